@@ -1,0 +1,2 @@
+#pragma once
+#define TZCOMM_API __attribute__((visibility("default")))

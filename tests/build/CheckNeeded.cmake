@@ -1,0 +1,17 @@
+# Fails when BINARY needs a library whose name starts with one of FORBIDDEN.
+# Direct dependencies come from the dynamic section; with TRANSITIVE, from ldd.
+if(TRANSITIVE)
+  execute_process(COMMAND ldd ${BINARY} OUTPUT_VARIABLE deps RESULT_VARIABLE rc)
+else()
+  execute_process(COMMAND readelf -d ${BINARY} OUTPUT_VARIABLE deps RESULT_VARIABLE rc)
+endif()
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cannot read the dependencies of ${BINARY}")
+endif()
+foreach(name IN LISTS FORBIDDEN)
+  string(REGEX MATCH "[\\[ \t]${name}[^ \t\n]*" hit "${deps}")
+  if(hit)
+    message(FATAL_ERROR "${BINARY} needs ${hit}, which its layer must not use")
+  endif()
+endforeach()
+message(STATUS "${BINARY}: dependencies allowed")

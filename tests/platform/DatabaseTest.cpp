@@ -1,0 +1,106 @@
+#include "platform/Database.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using platform::Database;
+using platform::DatabaseError;
+
+namespace {
+
+Database MakeTable(const std::string& path, const std::optional<std::string>& key = std::nullopt)
+{
+    Database db = Database::Open(path, Database::Mode::Create, key);
+    db.ExecScript("CREATE TABLE Motor (MotorID INTEGER PRIMARY KEY, Model TEXT, Data BLOB)");
+    return db;
+}
+
+TEST(Database, BoundValuesAreTakenLiterally)
+{
+    tztest::TempDir dir;
+    Database db = MakeTable(dir.File("m.db"));
+    const std::string model = "O'Brien\"; DROP TABLE Motor; --";
+    db.Prepare("INSERT INTO Motor (Model, Data) VALUES (?, ?)").Bind(1, model).Bind(2, platform::Blob{}).Execute();
+    auto st = db.Prepare("SELECT Model, Data, MotorID FROM Motor WHERE Model = ?");
+    st.Bind(1, model);
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Text(0), model);
+    EXPECT_FALSE(st.IsNull(1)) << "an empty blob is not NULL";
+    EXPECT_EQ(st.ColumnTable(0), "Motor");
+    EXPECT_EQ(st.ColumnTable(2), "Motor");
+    EXPECT_FALSE(st.Step());
+    EXPECT_TRUE(db.TableExists("motor"));
+}
+
+TEST(Database, KeyedFileRefusesWrongKeyAndOpensWithRightOne)
+{
+    tztest::TempDir dir;
+    const std::string path = dir.File("keyed.db");
+    {
+        Database db = MakeTable(path, std::string("secret"));
+        db.Prepare("INSERT INTO Motor (Model) VALUES (?)").Bind(1, "M1").Execute();
+    }
+    try {
+        Database::Open(path, Database::Mode::ReadWrite, std::string("wrong"));
+        FAIL() << "a wrong key must not open the file";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.IsNotADatabase()) << e.what();
+    }
+    EXPECT_THROW(Database::Open(path), DatabaseError) << "no key on a keyed file";
+    Database db = Database::Open(path, Database::Mode::ReadOnly, std::string("secret"));
+    auto st = db.Prepare("SELECT Model FROM Motor");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Text(0), "M1");
+}
+
+TEST(Database, NonDatabaseFileAndMissingFileFail)
+{
+    tztest::TempDir dir;
+    std::ofstream(dir.File("text.tdb")) << "this is plain text, long enough to be looked at by the engine\n";
+    try {
+        Database::Open(dir.File("text.tdb"));
+        FAIL();
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.IsNotADatabase());
+        EXPECT_FALSE(std::string(e.what()).empty());
+    }
+    EXPECT_THROW(Database::Open(dir.File("absent.tdb")), DatabaseError);
+}
+
+TEST(Database, TransactionRollsBackUnlessCommitted)
+{
+    tztest::TempDir dir;
+    Database db = MakeTable(dir.File("t.db"));
+    {
+        platform::Transaction tx(db);
+        db.Prepare("INSERT INTO Motor (Model) VALUES ('lost')").Execute();
+    }
+    {
+        platform::Transaction tx(db);
+        db.Prepare("INSERT INTO Motor (Model) VALUES ('kept')").Execute();
+        tx.Commit();
+    }
+    auto st = db.Prepare("SELECT group_concat(Model) FROM Motor");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Text(0), "kept");
+}
+
+TEST(Database, CopyToWritesACompleteCopyUnderTheSameKey)
+{
+    tztest::TempDir dir;
+    for (const auto& key : {std::optional<std::string>{}, std::optional<std::string>{"pw"}}) {
+        const std::string source = dir.File(key ? "k.db" : "p.db");
+        const std::string target = dir.File(key ? "k2.db" : "p2.db");
+        Database db = MakeTable(source, key);
+        db.Prepare("INSERT INTO Motor (Model) VALUES (?)").Bind(1, "copied").Execute();
+        db.CopyTo(target);
+        Database copy = Database::Open(target, Database::Mode::ReadOnly, key);
+        auto st = copy.Prepare("SELECT Model FROM Motor");
+        ASSERT_TRUE(st.Step());
+        EXPECT_EQ(st.Text(0), "copied");
+    }
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+// Each program starts offscreen, reaches its event loop and ends cleanly when asked.
+
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Runs the program, lets it settle, asks it to quit and returns its wait status.
+int StartAndQuit(const std::string& program, bool& stillRunningAfterStart)
+{
+    tztest::ScopedConfigHome config;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    // Long enough for a sanitizer build to create its window and enter the event loop.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    stillRunningAfterStart = ::waitpid(pid, &status, WNOHANG) == 0;
+    if (!stillRunningAfterStart)
+        return status;
+    ::kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+class ProgramStart : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ProgramStart, ReachesEventLoopAndQuitsCleanly)
+{
+    bool running = false;
+    int status = StartAndQuit(GetParam(), running);
+    ASSERT_TRUE(running) << GetParam() << " ended during start-up, status " << status;
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart, ::testing::Values(TAVRIN_EXE, KANDOR_EXE));
+
+} // namespace

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs, skipping those already installed.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build ccache pkg-config binutils
+  qt6-base-dev qt6-charts-dev libqscintilla2-qt6-dev
+  libsqlcipher-dev libcppunit-dev libgtest-dev
+  p7zip-full
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the optimised programs and starts Tavrin with a new,
+# empty off-line workspace. Arguments are passed on to Tavrin.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIN_TESTS=OFF
+cmake --build build
+exec build/bin/Tavrin "$@"
