@@ -1,0 +1,3 @@
+#include "comm/ByteSource.h"
+
+ByteSource::~ByteSource() = default;

@@ -1,0 +1,67 @@
+#pragma once
+// The master's data link of DF1 half-duplex: sends a message to a station, waits for its
+// acknowledge, then polls the station until it has collected the slave's reply and the
+// slave has nothing more to send. Stations must be found (RefreshNode, PollAll) before
+// they are addressed.
+
+#include "comm/NodeLink.h"
+#include "comm/TzCommExport.h"
+
+class SerialComm;
+
+class TZCOMM_API DF1Master {
+public:
+    static constexpr int MessageTotalTimeout = 60000;
+    static constexpr int MessageResponseTimeout = 300;
+    static constexpr unsigned short MaxMessage = 250;
+    static constexpr unsigned short ReplyBufferSize = 256;  // what a reply buffer must hold
+
+    static DF1Master* Instance();
+    DF1Master(const DF1Master&) = delete;
+    DF1Master& operator=(const DF1Master&) = delete;
+    virtual ~DF1Master();
+
+    // Binds the port and marks every station inactive; SetSerialComm binds only.
+    void Init(SerialComm* port);
+    void SetSerialComm(SerialComm* port) { m_link.Bind(port); }
+    bool IsNodeActive(short station) const { return m_link.IsActive(station); }
+    // Shortens the time-outs of a message exchange; for tests only.
+    void SetTimeouts(int totalTimeout, int responseTimeout);
+
+    // Sends a message and waits for the acknowledge.
+    void SendAMessage(short station, const unsigned char* data, unsigned short length);
+    // Sends a message, waits for the acknowledge and collects the slave's reply message
+    // into reply, which must hold 256 bytes.
+    void SendAMessage(short station, const unsigned char* data, unsigned short length,
+                      unsigned char* reply, unsigned short& replyLength);
+    // Polls stations 1 to 254 and records which answer.
+    void PollAll();
+    // Polls one station and records whether it answers; throws only for a bad station
+    // number or a missing port.
+    void RefreshNode(short station);
+
+protected:
+    DF1Master();
+    void BuildMessage(short station, const unsigned char* data, unsigned short length);
+    void SendDF1Message() { m_link.WriteFrame(false); }
+    void Poll(short station);
+    void SendResponse(unsigned char symbol);
+    void SendAndGetAck(short station);
+    void GetResponse(short station, unsigned char* buffer, unsigned short& length);
+    void SetNodeActive(unsigned char station) { m_link.SetActive(station, true); }
+    void SetNodeInactive(unsigned char station) { m_link.SetActive(station, false); }
+
+private:
+    static DF1Master* pInstance;
+
+    void CheckMessage(short station, unsigned short length);
+    // Polls the armed station until it answers DLE EOT, falls silent or the total
+    // time-out passes, and records the outcome.
+    void PollStation(short station);
+    [[noreturn]] void Lost(short station, const char* text);
+
+    NodeLink m_link;
+    int m_totalTimeout = MessageTotalTimeout;
+    int m_responseTimeout = MessageResponseTimeout;
+    bool m_messageReceived = false;
+};

@@ -1,0 +1,3 @@
+#include "comm/OstrelComm.h"
+
+template class FamilyComm<OstrelComm>;

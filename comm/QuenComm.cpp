@@ -1,0 +1,3 @@
+#include "comm/QuenComm.h"
+
+template class FamilyComm<QuenComm>;

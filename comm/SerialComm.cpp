@@ -1,0 +1,212 @@
+#include "comm/SerialComm.h"
+
+#include "comm/CommClock.h"
+#include "comm/CommTrace.h"
+#include "comm/TzCommError.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+bool BaudConstant(int baudRate, speed_t& speed)
+{
+    struct Entry {
+        int baud;
+        speed_t constant;
+    };
+    static constexpr Entry table[] = {
+        {50, B50}, {75, B75}, {110, B110}, {134, B134}, {150, B150}, {200, B200},
+        {300, B300}, {600, B600}, {1200, B1200}, {1800, B1800}, {2400, B2400},
+        {4800, B4800}, {9600, B9600}, {19200, B19200}, {38400, B38400}, {57600, B57600},
+        {115200, B115200}, {230400, B230400}, {460800, B460800}, {500000, B500000},
+        {576000, B576000}, {921600, B921600}, {1000000, B1000000}, {1152000, B1152000},
+        {1500000, B1500000}, {2000000, B2000000},
+    };
+    for (const Entry& e : table) {
+        if (e.baud == baudRate) {
+            speed = e.constant;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ByteSizeFlag(unsigned char byteSize, tcflag_t& flag)
+{
+    switch (byteSize) {
+    case 5: flag = CS5; return true;
+    case 6: flag = CS6; return true;
+    case 7: flag = CS7; return true;
+    case 8: flag = CS8; return true;
+    default: return false;
+    }
+}
+
+bool ParityFlags(unsigned char parity, tcflag_t& flags)
+{
+    switch (parity) {
+    case 0: flags = 0; return true;
+    case 1: flags = PARENB | PARODD; return true;
+    case 2: flags = PARENB; return true;
+    case 3: flags = PARENB | PARODD | CMSPAR; return true;
+    case 4: flags = PARENB | CMSPAR; return true;
+    default: return false;
+    }
+}
+
+// Writing one byte takes about a millisecond at the usual rates; a full output queue is
+// waited for that long per byte, plus a second of slack.
+constexpr int WriteSlackMs = 1000;
+
+} // namespace
+
+SerialComm::SerialComm() = default;
+
+SerialComm::~SerialComm()
+{
+    Close();
+}
+
+unsigned long SerialComm::SleepTimeForBaud(int baudRate)
+{
+    if (baudRate >= 9600)
+        return 1;
+    if (baudRate < 2400)
+        return 8;
+    return 4;
+}
+
+void SerialComm::Init(const std::string& port, int baudRate)
+{
+    Init(port, baudRate, 0, 8);
+}
+
+void SerialComm::Init(const std::string& port, int baudRate, unsigned char parity, unsigned char byteSize)
+{
+    Close();
+
+    int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw TzCommError(TzCommError::OpenFailed);
+
+    // TIOCEXCL keeps other openers out of the tty (not those with administrator rights);
+    // the advisory lock also keeps out every other program that honours it.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd, TIOCEXCL) != 0) {
+        int error = (errno == EWOULDBLOCK) ? EBUSY : errno;
+        ::close(fd);
+        throw TzCommError(TzCommError::OpenFailed, error);
+    }
+
+    auto fail = [fd](int error) {
+        ::ioctl(fd, TIOCNXCL);
+        ::close(fd);
+        throw TzCommError(TzCommError::PortFailed, error);
+    };
+
+    termios tio{};
+    if (::tcgetattr(fd, &tio) != 0)
+        fail(errno);
+    speed_t speed;
+    tcflag_t sizeFlag;
+    tcflag_t parityFlags;
+    if (!BaudConstant(baudRate, speed) || !ByteSizeFlag(byteSize, sizeFlag) || !ParityFlags(parity, parityFlags))
+        fail(EINVAL);
+
+    ::cfmakeraw(&tio);
+    tio.c_iflag &= ~(IXON | IXOFF | IXANY | IGNPAR | PARMRK);
+    tio.c_iflag |= parityFlags ? INPCK : 0;
+    tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS);
+    tio.c_cflag |= sizeFlag | parityFlags | CREAD | CLOCAL;
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0)
+        fail(errno);
+    if (::tcsetattr(fd, TCSANOW, &tio) != 0)
+        fail(errno);
+
+    // Held on, as the drives' interface converters expect; pseudo-terminals have no
+    // modem lines, so a failure here means nothing.
+    int lines = TIOCM_DTR | TIOCM_RTS;
+    if (::ioctl(fd, TIOCMBIS, &lines) != 0)
+        CommTrace::Write("DTR/RTS not raised on %s\n", port.c_str());
+
+    m_fd = fd;
+    m_sleepTime = SleepTimeForBaud(baudRate);
+}
+
+void SerialComm::Close()
+{
+    if (m_fd < 0)
+        return;
+    ::ioctl(m_fd, TIOCNXCL);
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+bool SerialComm::ReadPending(unsigned char& byte)
+{
+    ssize_t n = ::read(m_fd, &m_lastByte, 1);
+    if (n < 0 && errno != EAGAIN && errno != EINTR)
+        throw TzCommError(TzCommError::PortFailed);
+    m_readCount = n > 0 ? 1 : 0;
+    if (m_readCount == 0)
+        return false;
+    byte = m_lastByte;
+    return true;
+}
+
+bool SerialComm::ReadByte(unsigned char& byte)
+{
+    if (ReadPending(byte))
+        return true;
+    tzcomm::SleepMs(m_sleepTime);
+    return false;
+}
+
+void SerialComm::Write(const unsigned char* data, unsigned long length)
+{
+    std::uint32_t start = tzcomm::TickCount();
+    const std::int32_t limit = static_cast<std::int32_t>(length) + WriteSlackMs;
+    unsigned long done = 0;
+    while (done < length) {
+        ssize_t n = ::write(m_fd, data + done, length - done);
+        if (n > 0) {
+            done += static_cast<unsigned long>(n);
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            throw TzCommError(TzCommError::PortFailed);
+        std::int32_t left = limit - tzcomm::TicksSince(start);
+        if (left <= 0)
+            throw TzCommError(TzCommError::PortFailed, ETIMEDOUT);
+        pollfd p{m_fd, POLLOUT, 0};
+        ::poll(&p, 1, left);
+    }
+}
+
+void SerialComm::Purge(bool wait)
+{
+    unsigned char byte;
+    if (!wait && !ReadPending(byte))
+        return;
+    const std::uint32_t start = tzcomm::TickCount();
+    std::uint32_t last = start;
+    for (;;) {
+        bool got = ReadPending(byte);
+        if (tzcomm::TicksSince(start) > PurgeLimitMs)
+            throw TzCommError(TzCommError::PurgeTimeLimit, "Purge time limit exceeded.");
+        if (got) {
+            last = tzcomm::TickCount();
+            continue;
+        }
+        if (tzcomm::TicksSince(last) > PurgeQuietMs)
+            return;
+        tzcomm::SleepMs(m_sleepTime);
+    }
+}

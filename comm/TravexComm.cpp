@@ -1,0 +1,3 @@
+#include "comm/TravexComm.h"
+
+template class FamilyComm<TravexComm>;

@@ -1,0 +1,3 @@
+#include "comm/VexaABComm.h"
+
+template class FamilyComm<VexaABComm>;

@@ -1,0 +1,3 @@
+#include "comm/VexaAComm.h"
+
+template class FamilyComm<VexaAComm>;

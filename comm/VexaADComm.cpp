@@ -1,0 +1,3 @@
+#include "comm/VexaADComm.h"
+
+template class FamilyComm<VexaADComm>;

@@ -1,0 +1,3 @@
+#include "comm/VexaNBComm.h"
+
+template class FamilyComm<VexaNBComm>;

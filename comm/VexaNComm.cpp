@@ -1,0 +1,3 @@
+#include "comm/VexaNComm.h"
+
+template class FamilyComm<VexaNComm>;

@@ -1,0 +1,3 @@
+#include "comm/VexaNDComm.h"
+
+template class FamilyComm<VexaNDComm>;

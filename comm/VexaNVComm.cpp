@@ -1,0 +1,3 @@
+#include "comm/VexaNVComm.h"
+
+template class FamilyComm<VexaNVComm>;

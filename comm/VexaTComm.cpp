@@ -1,0 +1,3 @@
+#include "comm/VexaTComm.h"
+
+template class FamilyComm<VexaTComm>;

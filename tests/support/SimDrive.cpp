@@ -1,0 +1,350 @@
+#include "tests/support/SimDrive.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <stdexcept>
+#include <termios.h>
+#include <unistd.h>
+
+namespace tztest {
+
+namespace {
+
+constexpr char STX = 0x02, ETX = 0x03, CR = 0x0D, DLE = 0x10, SOH = 0x01, ENQ = 0x05;
+
+char Hex(unsigned value)
+{
+    return "0123456789ABCDEF"[value & 0x0F];
+}
+
+} // namespace
+
+std::string Ctl(unsigned char byte)
+{
+    return std::string(1, static_cast<char>(byte));
+}
+
+std::string AsciiFrame(const std::string& body)
+{
+    unsigned sum = ':';
+    for (char c : body)
+        sum += static_cast<unsigned char>(c);
+    return std::string(1, STX) + body + ':' + Hex(sum) + ETX;
+}
+
+std::string AsciiReply(int node, const std::string& value)
+{
+    char head[8];
+    std::snprintf(head, sizeof head, "%02X#RPL", node);
+    return AsciiFrame(head + value);
+}
+
+std::string KestFrame(const std::string& body)
+{
+    unsigned sum = 0;
+    for (char c : body)
+        sum += static_cast<unsigned char>(c);
+    unsigned check = (0u - sum) & 0xFF;
+    return ":" + body + Hex(check >> 4) + Hex(check) + CR;
+}
+
+std::string Df1SlaveMessage(const std::string& data)
+{
+    std::string frame = {DLE, STX};
+    unsigned sum = 0;
+    for (char c : data) {
+        frame += c;
+        if (c == DLE)
+            frame += DLE;
+        sum += static_cast<unsigned char>(c);
+    }
+    frame += DLE;
+    frame += ETX;
+    frame += static_cast<char>((0u - sum) & 0xFF);
+    return frame;
+}
+
+SimDrive::SimDrive(SimFraming framing) : m_framing(framing)
+{
+    termios raw{};
+    ::cfmakeraw(&raw);
+    char name[256] = {};
+    if (::openpty(&m_master, &m_slave, name, &raw, nullptr) != 0)
+        throw std::runtime_error("cannot open a pseudo-terminal");
+    m_path = name;
+    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    m_thread = std::thread([this] { Run(); });
+}
+
+SimDrive::~SimDrive()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_thread.join();
+    ::close(m_slave);
+    ::close(m_master);
+}
+
+void SimDrive::Script(std::initializer_list<std::string> answers)
+{
+    std::lock_guard lock(m_mutex);
+    m_script.assign(answers.begin(), answers.end());
+}
+
+void SimDrive::SetFallback(std::string answer)
+{
+    std::lock_guard lock(m_mutex);
+    m_fallback = std::move(answer);
+}
+
+void SimDrive::SetResponder(Responder responder)
+{
+    std::lock_guard lock(m_mutex);
+    m_responder = std::move(responder);
+}
+
+void SimDrive::Send(const std::string& bytes)
+{
+    std::lock_guard lock(m_mutex);
+    m_toSend += bytes;
+}
+
+void SimDrive::StartStream(char byte)
+{
+    std::lock_guard lock(m_mutex);
+    m_streaming = true;
+    m_streamByte = byte;
+}
+
+void SimDrive::StopStream()
+{
+    std::lock_guard lock(m_mutex);
+    m_streaming = false;
+}
+
+std::vector<std::string> SimDrive::Frames() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_frames;
+}
+
+std::string SimDrive::Received() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_received;
+}
+
+bool SimDrive::WaitForFrames(std::size_t count, int timeoutMs) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_framesChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                    [&] { return m_frames.size() >= count; });
+}
+
+bool SimDrive::WaitForBytes(std::size_t count, int timeoutMs) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_framesChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                    [&] { return m_received.size() >= count; });
+}
+
+void SimDrive::ClearLog()
+{
+    std::lock_guard lock(m_mutex);
+    m_frames.clear();
+    m_received.clear();
+}
+
+// The length of the complete frame at the start of pending (0: not complete yet); bytes
+// that cannot start a frame are dropped first.
+std::size_t SimDrive::FrameLength(std::string& pending) const
+{
+    const char start = m_framing == SimFraming::Ascii ? STX : m_framing == SimFraming::Kest ? ':' : DLE;
+    std::size_t first = pending.find(start);
+    pending.erase(0, first == std::string::npos ? pending.size() : first);
+    if (pending.empty())
+        return 0;
+    if (m_framing != SimFraming::Df1) {
+        std::size_t end = pending.find(m_framing == SimFraming::Ascii ? ETX : CR);
+        return end == std::string::npos ? 0 : end + 1;
+    }
+    if (pending.size() < 2)
+        return 0;
+    if (pending[1] == ENQ) {
+        std::size_t length = pending.size() > 2 && pending[2] == DLE ? 5 : 4;
+        return pending.size() >= length ? length : 0;
+    }
+    if (pending[1] != SOH)
+        return 2;
+    for (std::size_t i = 2; i + 1 < pending.size(); ++i) {
+        if (pending[i] != DLE)
+            continue;
+        if (pending[i + 1] == ETX)
+            return i + 2 < pending.size() ? i + 3 : 0;
+        ++i;  // a doubled DLE or DLE STX
+    }
+    return 0;
+}
+
+std::string SimDrive::Answer(const std::string& frame)
+{
+    Responder responder;
+    {
+        std::lock_guard lock(m_mutex);
+        m_frames.push_back(frame);
+        m_framesChanged.notify_all();
+        if (!m_responder) {
+            if (m_script.empty())
+                return m_fallback;
+            std::string answer = m_script.front();
+            m_script.pop_front();
+            return answer;
+        }
+        responder = m_responder;
+    }
+    return responder(frame);
+}
+
+void SimDrive::WriteAll(const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(m_master, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            return;
+        } else {
+            pollfd p{m_master, POLLOUT, 0};
+            ::poll(&p, 1, 10);
+        }
+    }
+}
+
+void SimDrive::Run()
+{
+    std::string pending;
+    for (;;) {
+        bool streaming;
+        char streamByte;
+        std::string toSend;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stop)
+                return;
+            streaming = m_streaming;
+            streamByte = m_streamByte;
+            toSend.swap(m_toSend);
+        }
+        if (!toSend.empty())
+            WriteAll(toSend);
+        if (streaming) {
+            ssize_t n = ::write(m_master, &streamByte, 1);
+            (void)n;  // a full line simply drops the byte
+        }
+
+        pollfd p{m_master, POLLIN, 0};
+        if (::poll(&p, 1, streaming ? 1 : 2) <= 0 || !(p.revents & POLLIN))
+            continue;
+        char buffer[512];
+        ssize_t n = ::read(m_master, buffer, sizeof buffer);
+        if (n <= 0)
+            continue;
+        {
+            std::lock_guard lock(m_mutex);
+            m_received.append(buffer, static_cast<std::size_t>(n));
+            m_framesChanged.notify_all();
+        }
+        pending.append(buffer, static_cast<std::size_t>(n));
+        while (std::size_t length = FrameLength(pending)) {
+            std::string frame = pending.substr(0, length);
+            pending.erase(0, length);
+            std::string answer = Answer(frame);
+            if (!answer.empty())
+                WriteAll(answer);
+        }
+    }
+}
+
+SimDf1Slave::SimDf1Slave(unsigned char station, Handler handler)
+    : m_station(station), m_handler(std::move(handler)), m_messageAnswer{DLE, 0x06}
+{
+}
+
+void SimDf1Slave::SetMessageAnswer(std::string answer)
+{
+    std::lock_guard lock(m_mutex);
+    m_messageAnswer = std::move(answer);
+}
+
+void SimDf1Slave::CorruptNextReply()
+{
+    std::lock_guard lock(m_mutex);
+    m_corruptNext = true;
+}
+
+std::vector<std::string> SimDf1Slave::Requests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+SimDrive::Responder SimDf1Slave::Responder()
+{
+    return [this](const std::string& frame) { return Respond(frame); };
+}
+
+std::string SimDf1Slave::Respond(const std::string& frame)
+{
+    std::lock_guard lock(m_mutex);
+    const auto symbol = static_cast<unsigned char>(frame[1]);
+    if (symbol == static_cast<unsigned char>(ENQ)) {
+        if (static_cast<unsigned char>(frame[2]) != m_station)
+            return {};
+        if (m_pending.empty())
+            return {DLE, 0x04};
+        std::string message = Df1SlaveMessage(m_pending.front());
+        if (m_corruptNext) {
+            message.back() = static_cast<char>(message.back() + 1);
+            m_corruptNext = false;
+        }
+        return message;
+    }
+    if (symbol == 0x06) {  // the master took the reply message
+        if (!m_pending.empty())
+            m_pending.pop_front();
+        return {};
+    }
+    if (symbol != static_cast<unsigned char>(SOH))
+        return {};
+
+    // DLE SOH station DLE STX data DLE ETX BCC, with every DLE of station and data doubled.
+    std::size_t i = 2;
+    const auto station = static_cast<unsigned char>(frame[i]);
+    i += station == static_cast<unsigned char>(DLE) ? 2 : 1;
+    if (station != m_station)
+        return {};
+    std::string data;
+    for (i += 2; i + 1 < frame.size(); ++i) {
+        if (frame[i] == DLE && frame[i + 1] == ETX)
+            break;
+        data += frame[i];
+        if (frame[i] == DLE)
+            ++i;
+    }
+    m_requests.push_back(data);
+    if (m_handler && m_messageAnswer == std::string{DLE, 0x06}) {
+        std::string reply = m_handler(data);
+        if (!reply.empty())
+            m_pending.push_back(reply);
+    }
+    return m_messageAnswer;
+}
+
+} // namespace tztest
