@@ -16,7 +16,9 @@ const ControlReply SoltAckTable[5] = {
 };
 
 const ReplyRules DriveReplyRules{std::string_view("\x06\x1F\x1D\x1E\x15\x18", 6), ReplyNak};
-const ReplyRules SoltReplyRules{std::string_view("\x06\x1F\x1D\x0F", 4), ReplyBad};
+// A lone record separator is no refusal to a Solt query, but it is no frame either: it
+// ends the reply as a garbled one rather than waiting for a frame that never comes.
+const ReplyRules SoltReplyRules{std::string_view("\x06\x1F\x1D\x0F\x1E", 5), ReplyBad};
 
 char HexDigit(int value)
 {

@@ -95,13 +95,14 @@ void SerialComm::Init(const std::string& port, int baudRate, unsigned char parit
     if (fd < 0)
         throw TzCommError(TzCommError::OpenFailed);
 
-    // TIOCEXCL keeps other openers out of the tty (not those with administrator rights);
-    // the advisory lock also keeps out every other program that honours it.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd, TIOCEXCL) != 0) {
+    // The advisory lock keeps out every program that honours it, administrators included;
+    // TIOCEXCL keeps every other opener out of the tty, administrators excepted.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int error = (errno == EWOULDBLOCK) ? EBUSY : errno;
         ::close(fd);
         throw TzCommError(TzCommError::OpenFailed, error);
     }
+    ::ioctl(fd, TIOCEXCL);  // a device that is no tty fails below
 
     auto fail = [fd](int error) {
         ::ioctl(fd, TIOCNXCL);

@@ -84,7 +84,7 @@ TEST(AsciiReplyTest, ReadsFramedRepliesAndLoneControlBytes)
         {Ctl(ACK), &DriveReplyRules, ReplyBad, Ctl(ACK)},
         {Ctl(NAK), &DriveReplyRules, ReplyBad, Ctl(NAK)},
         {Ctl(SI), &SoltReplyRules, ReplyBad, Ctl(SI)},
-        {Ctl(RS), &SoltReplyRules, ReplyTimeout, Ctl(RS)},  // no refusal in Solt replies
+        {Ctl(RS), &SoltReplyRules, ReplyBad, Ctl(RS)},
         {"\x02" "01#RP:5\x03", &DriveReplyRules, ReplyBad, "\x02" "01#RP:5\x03"},  // nine characters
         {badSum, &DriveReplyRules, ReplyNak, badSum},
         {badSum, &SoltReplyRules, ReplyBad, badSum},

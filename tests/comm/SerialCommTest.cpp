@@ -1,0 +1,171 @@
+// The serial port on a pseudo-terminal and the timed byte reader.
+#include "comm/SerialComm.h"
+#include "comm/TimedByteReader.h"
+#include "tests/comm/CommTestSupport.h"
+#include "tests/support/SimDrive.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace tzcomm;
+
+TEST(SerialCommTest, OpenFailuresAreCode2WithTheSystemText)
+{
+    SerialComm port;
+    TzCommError missing = CommErrorOf([&] { port.Init("/dev/tz-no-such-port", 9600); });
+    EXPECT_EQ(missing.GetError(), TzCommError::OpenFailed);
+    EXPECT_EQ(missing.GetMessage(), "No such file or directory");
+    EXPECT_FALSE(port.IsOpen());
+
+    tztest::SimDrive sim(tztest::SimFraming::Ascii);
+    SerialComm holder;
+    holder.Init(sim.Path(), 9600);
+    TzCommError held = CommErrorOf([&] { port.Init(sim.Path(), 9600); });
+    EXPECT_EQ(held.GetError(), TzCommError::OpenFailed);
+    EXPECT_EQ(held.GetMessage(), "Device or resource busy");
+
+    // Closing gives the port back.
+    holder.Close();
+    port.Init(sim.Path(), 9600);
+    EXPECT_TRUE(port.IsOpen());
+}
+
+TEST(SerialCommTest, SettingsThatCannotBeAppliedAreCode3)
+{
+    tztest::SimDrive sim(tztest::SimFraming::Ascii);
+    SerialComm port;
+    struct Case {
+        std::string path;
+        int baud;
+        unsigned char parity;
+        unsigned char byteSize;
+        std::string text;
+    } cases[] = {
+        {"/dev/null", 9600, 0, 8, "Inappropriate ioctl for device"},
+        {sim.Path(), 12345, 0, 8, "Invalid argument"},
+        {sim.Path(), 9600, 5, 8, "Invalid argument"},
+        {sim.Path(), 9600, 0, 9, "Invalid argument"},
+    };
+    for (const Case& c : cases) {
+        TzCommError e = CommErrorOf([&] { port.Init(c.path, c.baud, c.parity, c.byteSize); });
+        EXPECT_EQ(e.GetError(), TzCommError::PortFailed) << c.path << " " << c.baud;
+        EXPECT_EQ(e.GetMessage(), c.text);
+        EXPECT_FALSE(port.IsOpen());
+    }
+    // Every parity and byte size of the settings is accepted.
+    for (unsigned char parity = 0; parity <= 4; ++parity)
+        port.Init(sim.Path(), 19200, parity, parity % 2 ? 7 : 8);
+    EXPECT_TRUE(port.IsOpen());
+}
+
+TEST(SerialCommTest, SleepTimeFollowsTheBaudRate)
+{
+    tztest::SimDrive sim(tztest::SimFraming::Ascii);
+    SerialComm port;
+    const std::pair<int, unsigned long> cases[] = {
+        {115200, 1}, {19200, 1}, {9600, 1}, {4800, 4}, {2400, 4}, {1200, 8},
+    };
+    for (auto [baud, sleep] : cases) {
+        port.Init(sim.Path(), baud);
+        EXPECT_EQ(port.GetSleepTime(), sleep) << baud;
+    }
+}
+
+TEST(SerialCommTest, ReadsAndWritesBytes)
+{
+    tztest::SimDrive sim(tztest::SimFraming::Ascii);
+    SerialComm port;
+    port.Init(sim.Path(), 19200);
+    const unsigned char frame[] = {0x02, 'A', 0x03};
+    port.Write(frame, sizeof frame);
+    ASSERT_TRUE(sim.WaitForFrames(1, 1000));
+    EXPECT_EQ(sim.Frames()[0], "\x02" "A\x03");
+
+    unsigned char byte = 0;
+    EXPECT_FALSE(port.ReadByte(byte));
+    sim.Send("\x0D");
+    long long waited = MillisecondsOf([&] {
+        while (!port.ReadByte(byte)) {
+        }
+    });
+    EXPECT_EQ(byte, 0x0D);  // raw: a CR stays a CR
+    EXPECT_LT(waited, 1000);
+
+    port.Close();
+    EXPECT_EQ(CommErrorOf([&] { port.ReadByte(byte); }).GetError(), TzCommError::PortFailed);
+    EXPECT_EQ(CommErrorOf([&] { port.Write(frame, sizeof frame); }).GetError(), TzCommError::PortFailed);
+}
+
+TEST(SerialCommTest, PurgeWaitsForHalfASecondOfSilence)
+{
+    tztest::SimDrive sim(tztest::SimFraming::Ascii);
+    SerialComm port;
+    port.Init(sim.Path(), 19200);
+    EXPECT_LT(MillisecondsOf([&] { port.Purge(false); }), 100);
+    long long quiet = MillisecondsOf([&] { port.Purge(true); });
+    EXPECT_GE(quiet, 500);
+    EXPECT_LT(quiet, 1500);
+
+    // Pending input is discarded, and the purge still waits for silence.
+    sim.Send("stale");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_GE(MillisecondsOf([&] { port.Purge(false); }), 500);
+    unsigned char byte;
+    EXPECT_FALSE(port.ReadByte(byte));
+}
+
+TEST(TimedByteReaderTest, PushedBackValueComesFirstThenTheTimeOut)
+{
+    tztest::SimDrive sim(tztest::SimFraming::Ascii);
+    SerialComm port;
+    port.Init(sim.Path(), 19200);
+    TimedByteReader reader;
+    reader.Bind(&port, 50, 20);
+    reader.RestartTotalTimer();
+    reader.RestartResponseTimer();
+    std::this_thread::sleep_for(std::chrono::milliseconds(70));
+    reader.PushBack(ReplyGood);
+    EXPECT_EQ(reader.Next(), ReplyGood);
+    EXPECT_EQ(reader.Next(), TotalTimeoutPassed);
+}
+
+TEST(TimedByteReaderTest, ResponseTimeOutOnSilenceTotalTimeOutOnSlowBytes)
+{
+    tztest::SimDrive sim(tztest::SimFraming::Ascii);
+    SerialComm port;
+    port.Init(sim.Path(), 19200);
+    TimedByteReader reader;
+    reader.Bind(&port, 5000, 100);
+    reader.RestartTotalTimer();
+    reader.RestartResponseTimer();
+    short value = 0;
+    long long ms = MillisecondsOf([&] { value = reader.Next(); });
+    EXPECT_EQ(value, ResponseTimeoutPassed);
+    EXPECT_GE(ms, 100);
+    EXPECT_LT(ms, 1000);
+
+    // A byte every 60 ms never lets the 100 ms gap pass when the timer restarts per byte.
+    std::atomic<bool> stop{false};
+    std::thread slow([&] {
+        while (!stop) {
+            sim.Send("x");
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        }
+    });
+    reader.Bind(&port, 600, 100);
+    reader.RestartTotalTimer();
+    reader.RestartResponseTimer();
+    int bytes = 0;
+    ms = MillisecondsOf([&] {
+        while ((value = reader.Next()) < 256) {
+            ++bytes;
+            reader.RestartResponseTimer();
+        }
+    });
+    stop = true;
+    slow.join();
+    EXPECT_EQ(value, TotalTimeoutPassed);
+    EXPECT_GE(ms, 600);
+    EXPECT_GE(bytes, 5);
+}
