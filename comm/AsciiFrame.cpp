@@ -106,10 +106,9 @@ short ReadControlReply(ByteSource& source, std::span<const ControlReply> table)
 {
     for (;;) {
         short value = source.Next();
-        if (value == TotalTimeoutPassed)
-            return ReplyTimeout;
-        if (value == ResponseTimeoutPassed)
-            return ReplyNone;
+        short timeOut;
+        if (IsTimeOut(value, timeOut))
+            return timeOut;
         for (const ControlReply& entry : table) {
             if (value == entry.byte)
                 return entry.result;
@@ -122,10 +121,9 @@ short ReadFramedReply(ByteSource& source, std::string& text, const ReplyRules& r
     text.clear();
     for (;;) {
         short value = source.Next();
-        if (value == TotalTimeoutPassed)
-            return ReplyTimeout;
-        if (value == ResponseTimeoutPassed)
-            return ReplyNone;
+        short timeOut;
+        if (IsTimeOut(value, timeOut))
+            return timeOut;
         if (value == ReplyBad)
             return ReplyBad;
         if (value > 0xFF) {

@@ -28,6 +28,18 @@ enum ControlByte : unsigned char {
     SI = 0x0F, DLE = 0x10, NAK = 0x15, CAN = 0x18, GS = 0x1D, RS = 0x1E, US = 0x1F,
 };
 
+// Turns the two time-out values of ByteSource::Next into reader results.
+inline bool IsTimeOut(short value, short& result)
+{
+    if (value == TotalTimeoutPassed)
+        result = ReplyTimeout;
+    else if (value == ResponseTimeoutPassed)
+        result = ReplyNone;
+    else
+        return false;
+    return true;
+}
+
 } // namespace tzcomm
 
 class TZCOMM_API ByteSource {

@@ -28,22 +28,11 @@ void CheckStation(short station)
 
 } // namespace
 
-DF1Master* DF1Master::pInstance = nullptr;
-
-DF1Master* DF1Master::Instance()
-{
-    if (!pInstance)
-        pInstance = new DF1Master();
-    return pInstance;
-}
+template class ProtocolSingleton<DF1Master>;
 
 DF1Master::DF1Master() = default;
 
-DF1Master::~DF1Master()
-{
-    if (pInstance == this)
-        pInstance = nullptr;
-}
+DF1Master::~DF1Master() = default;
 
 void DF1Master::Init(SerialComm* port)
 {

@@ -5,21 +5,19 @@
 // they are addressed.
 
 #include "comm/NodeLink.h"
+#include "comm/ProtocolSingleton.h"
 #include "comm/TzCommExport.h"
 
 class SerialComm;
 
-class TZCOMM_API DF1Master {
+class TZCOMM_API DF1Master : public ProtocolSingleton<DF1Master> {
 public:
     static constexpr int MessageTotalTimeout = 60000;
     static constexpr int MessageResponseTimeout = 300;
     static constexpr unsigned short MaxMessage = 250;
     static constexpr unsigned short ReplyBufferSize = 256;  // what a reply buffer must hold
 
-    static DF1Master* Instance();
-    DF1Master(const DF1Master&) = delete;
-    DF1Master& operator=(const DF1Master&) = delete;
-    virtual ~DF1Master();
+    ~DF1Master() override;
 
     // Binds the port and marks every station inactive; SetSerialComm binds only.
     void Init(SerialComm* port);
@@ -41,6 +39,7 @@ public:
     void RefreshNode(short station);
 
 protected:
+    friend class ProtocolSingleton<DF1Master>;
     DF1Master();
     void BuildMessage(short station, const unsigned char* data, unsigned short length);
     void SendDF1Message() { m_link.WriteFrame(false); }
@@ -52,8 +51,6 @@ protected:
     void SetNodeInactive(unsigned char station) { m_link.SetActive(station, false); }
 
 private:
-    static DF1Master* pInstance;
-
     void CheckMessage(short station, unsigned short length);
     // Polls the armed station until it answers DLE EOT, falls silent or the total
     // time-out passes, and records the outcome.
@@ -65,3 +62,5 @@ private:
     int m_responseTimeout = MessageResponseTimeout;
     bool m_messageReceived = false;
 };
+
+extern template class ProtocolSingleton<DF1Master>;

@@ -224,21 +224,9 @@ void DriveComm::SendUntilTOK(short node, const std::string& command, const std::
     }
 
     BuildMessage(node, command);
-    WriteMessage(true);
-    std::string text;
-    auto poll = [&] {
-        for (;;) {
-            short r = ReadFramedReply(m_link.Reader(), text, DriveReplyRules);
-            if (r != ReplyGood || FramedReplyState(text) != "BSY")
-                return r;
-            WriteMessage(false);
-        }
-    };
-    result = m_link.ReadWithRetries(node, m_retryCount, poll, IsNoneOrNak);
-    if (result == ReplyGood && FramedReplyState(text) == "TOK")
+    result = m_link.PollUntilDone(node, m_retryCount, DriveReplyRules, IsNoneOrNak);
+    if (result == ReplyGood)
         return;
-    if (result == ReplyTimeout)
-        throw TzCommError(TzCommError::NoResponse, "Command Timeout");
     if (result == ReplyNak) {
         error = ChecksumError;
         return;

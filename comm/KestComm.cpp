@@ -24,22 +24,11 @@ void CheckDataLength(unsigned short length)
 
 } // namespace
 
-KestComm* KestComm::pInstance = nullptr;
-
-KestComm* KestComm::Instance()
-{
-    if (!pInstance)
-        pInstance = new KestComm();
-    return pInstance;
-}
+template class ProtocolSingleton<KestComm>;
 
 KestComm::KestComm() = default;
 
-KestComm::~KestComm()
-{
-    if (pInstance == this)
-        pInstance = nullptr;
-}
+KestComm::~KestComm() = default;
 
 void KestComm::Init(SerialComm* port)
 {

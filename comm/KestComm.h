@@ -5,6 +5,7 @@
 // digit of the command code.
 
 #include "comm/NodeLink.h"
+#include "comm/ProtocolSingleton.h"
 #include "comm/TzCommError.h"
 #include "comm/TzCommExport.h"
 
@@ -12,15 +13,12 @@
 
 class SerialComm;
 
-class TZCOMM_API KestComm {
+class TZCOMM_API KestComm : public ProtocolSingleton<KestComm> {
 public:
     static constexpr unsigned long DefaultTimeout = 2000;
     static constexpr unsigned ReplyBufferSize = 256;  // what a caller's reply buffer must hold
 
-    static KestComm* Instance();
-    KestComm(const KestComm&) = delete;
-    KestComm& operator=(const KestComm&) = delete;
-    virtual ~KestComm();
+    ~KestComm() override;
 
     // Binds the port and marks every node inactive; SetSerialComm binds only.
     void Init(SerialComm* port);
@@ -47,6 +45,7 @@ public:
     void RefreshNode(unsigned char node);
 
 protected:
+    friend class ProtocolSingleton<KestComm>;
     KestComm();
     void BuildMessage(unsigned char node, const unsigned char* data, unsigned short length);
     void WriteMessage() { m_link.WriteFrame(true); }
@@ -57,8 +56,6 @@ protected:
     void SetNodeInactive(unsigned char node) { m_link.SetActive(node, false); }
 
 private:
-    static KestComm* pInstance;
-
     void Arm(unsigned long timeout);
     void PurgeAndThrow(TzCommError::CommError code, const char* text);
 
@@ -66,3 +63,5 @@ private:
     unsigned char m_activeAttempts = 3;
     unsigned char m_inactiveAttempts = 1;
 };
+
+extern template class ProtocolSingleton<KestComm>;

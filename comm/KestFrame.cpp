@@ -43,10 +43,9 @@ short ReadKestReply(ByteSource& source, std::string& received)
     received.clear();
     for (;;) {
         short value = source.Next();
-        if (value == TotalTimeoutPassed)
-            return ReplyTimeout;
-        if (value == ResponseTimeoutPassed)
-            return ReplyNone;
+        short timeOut;
+        if (IsTimeOut(value, timeOut))
+            return timeOut;
         if (value > 0xFF)
             return value == ReplyGood ? ReplyGood : ReplyBad;
         received += static_cast<char>(value);

@@ -68,6 +68,27 @@ short NodeLink::ReadWithRetries(int node, int tries, const std::function<short()
     }
 }
 
+short NodeLink::PollUntilDone(int node, int tries, const tzcomm::ReplyRules& rules,
+                              const std::function<bool(short)>& retryable)
+{
+    WriteFrame(true);
+    std::string text;
+    auto poll = [&] {
+        for (;;) {
+            short result = tzcomm::ReadFramedReply(m_reader, text, rules);
+            if (result != tzcomm::ReplyGood || tzcomm::FramedReplyState(text) != "BSY")
+                return result;
+            WriteFrame(false);
+        }
+    };
+    short result = ReadWithRetries(node, tries, poll, retryable);
+    if (result == tzcomm::ReplyTimeout)
+        throw TzCommError(TzCommError::NoResponse, "Command Timeout");
+    if (result == tzcomm::ReplyGood && tzcomm::FramedReplyState(text) != "TOK")
+        return tzcomm::ReplyBad;
+    return result;
+}
+
 bool NodeLink::Acknowledged(int node, int tries, std::span<const tzcomm::ControlReply> table)
 {
     int attempts = 0;

@@ -45,6 +45,14 @@ public:
     short ReadWithRetries(int node, int tries, const std::function<short()>& read,
                           const std::function<bool(short)>& retryable);
 
+    // The poll phase of a command that runs until the drive reports "TOK": writes the
+    // frame (both timers restarted), re-polls at once after each "BSY" (response timer
+    // only) and resends as ReadWithRetries for the retryable results. ReplyGood once "TOK"
+    // came; ReplyBad for any other state; the total time-out throws TzCommError 4
+    // "Command Timeout"; other results are returned.
+    short PollUntilDone(int node, int tries, const tzcomm::ReplyRules& rules,
+                        const std::function<bool(short)>& retryable);
+
     // The "are you there" step of a node check: writes the frame and waits for a control
     // reply of the table. True when the node acknowledged; false when it stayed silent
     // (one send for an inactive node, tries sends for an active one, which is then marked

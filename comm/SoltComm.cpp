@@ -36,22 +36,11 @@ bool IsNone(short result)
 
 } // namespace
 
-SoltComm* SoltComm::pInstance = nullptr;
-
-SoltComm* SoltComm::Instance()
-{
-    if (!pInstance)
-        pInstance = new SoltComm();
-    return pInstance;
-}
+template class ProtocolSingleton<SoltComm>;
 
 SoltComm::SoltComm() = default;
 
-SoltComm::~SoltComm()
-{
-    if (pInstance == this)
-        pInstance = nullptr;
-}
+SoltComm::~SoltComm() = default;
 
 void SoltComm::Init(SerialComm* port)
 {
@@ -141,22 +130,8 @@ void SoltComm::SendUntilTOK(short node, const std::string& command, const std::s
     }
 
     BuildMessage(node, command);
-    WriteMessage(true);
-    std::string text;
-    auto poll = [&] {
-        for (;;) {
-            short r = ReadFramedReply(m_link.Reader(), text, SoltReplyRules);
-            if (r != ReplyGood || FramedReplyState(text) != "BSY")
-                return r;
-            WriteMessage(false);
-        }
-    };
-    result = m_link.ReadWithRetries(node, Tries, poll, IsNone);
-    if (result == ReplyGood && FramedReplyState(text) == "TOK")
-        return;
-    if (result == ReplyTimeout)
-        throw TzCommError(TzCommError::NoResponse, "Command Timeout");
-    ThrowBadResponse();
+    if (m_link.PollUntilDone(node, Tries, SoltReplyRules, IsNone) != ReplyGood)
+        ThrowBadResponse();
 }
 
 void SoltComm::DumbTerminalMsg(short node, const std::string& text, std::string& reply)

@@ -4,13 +4,14 @@
 // command-error numbering.
 
 #include "comm/NodeLink.h"
+#include "comm/ProtocolSingleton.h"
 #include "comm/TzCommExport.h"
 
 #include <string>
 
 class SerialComm;
 
-class TZCOMM_API SoltComm {
+class TZCOMM_API SoltComm : public ProtocolSingleton<SoltComm> {
 public:
     enum CommandError : int {
         Success = 0,
@@ -25,10 +26,7 @@ public:
     static constexpr int TotalTimeout = 20000;
     static constexpr int Tries = 3;
 
-    static SoltComm* Instance();
-    SoltComm(const SoltComm&) = delete;
-    SoltComm& operator=(const SoltComm&) = delete;
-    virtual ~SoltComm();
+    ~SoltComm() override;
 
     // Binds the port and marks nodes 1 to 255 inactive; SetSerialComm binds only.
     void Init(SerialComm* port);
@@ -49,6 +47,7 @@ public:
     void RefreshNode(short node);
 
 protected:
+    friend class ProtocolSingleton<SoltComm>;
     SoltComm();
     void BuildMessage(short node, const std::string& command);
     void WriteMessage(bool restartTotal) { m_link.WriteFrame(restartTotal); }
@@ -56,8 +55,6 @@ protected:
     void SetNodeInactive(unsigned char node) { m_link.SetActive(node, false); }
 
 private:
-    static SoltComm* pInstance;
-
     // A control reply, resending the command while silent or asked to repeat (and after
     // the total time-out when asked).
     short ReadAck(short node, bool retryTotalTimeout);
@@ -67,3 +64,5 @@ private:
     int m_totalTimeout = TotalTimeout;
     int m_responseTimeout = ResponseTimeout;
 };
+
+extern template class ProtocolSingleton<SoltComm>;

@@ -1,10 +1,20 @@
 #pragma once
-// Shared helpers of the TzComm tests: catching a TzCommError, timing a call.
+// Shared helpers of the TzComm tests: bytes from numbers, catching a TzCommError, timing a call.
 
 #include "comm/TzCommError.h"
 
 #include <chrono>
+#include <initializer_list>
+#include <string>
 #include <gtest/gtest.h>
+
+inline std::string Bytes(std::initializer_list<int> values)
+{
+    std::string s;
+    for (int v : values)
+        s += static_cast<char>(v);
+    return s;
+}
 
 template <class F>
 TzCommError CommErrorOf(F f)

@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s += static_cast<char>(v);
-    return s;
-}
-
 // A PCCC reply: DST, SRC, CMD, STS, TNS (echoed), then the count or EXT STS and the data.
 std::string PcccReply(const std::string& request, int sts, const std::string& tail)
 {

@@ -15,14 +15,6 @@ using tztest::Ctl;
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s += static_cast<char>(v);
-    return s;
-}
-
 } // namespace
 
 TEST(AsciiFrameTest, FramesCommandWithNodeAndChecksumDigit)

@@ -115,30 +115,37 @@ TEST(SerialCommTest, PurgeWaitsForHalfASecondOfSilence)
     EXPECT_FALSE(port.ReadByte(byte));
 }
 
-TEST(TimedByteReaderTest, PushedBackValueComesFirstThenTheTimeOut)
-{
-    tztest::SimDrive sim(tztest::SimFraming::Ascii);
+namespace {
+
+class TimedByteReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override { port.Init(sim.Path(), 19200); }
+    void Arm(int total, int response)
+    {
+        reader.Bind(&port, total, response);
+        reader.RestartTotalTimer();
+        reader.RestartResponseTimer();
+    }
+
+    tztest::SimDrive sim{tztest::SimFraming::Ascii};
     SerialComm port;
-    port.Init(sim.Path(), 19200);
     TimedByteReader reader;
-    reader.Bind(&port, 50, 20);
-    reader.RestartTotalTimer();
-    reader.RestartResponseTimer();
+};
+
+} // namespace
+
+TEST_F(TimedByteReaderTest, PushedBackValueComesFirstThenTheTimeOut)
+{
+    Arm(50, 20);
     std::this_thread::sleep_for(std::chrono::milliseconds(70));
     reader.PushBack(ReplyGood);
     EXPECT_EQ(reader.Next(), ReplyGood);
     EXPECT_EQ(reader.Next(), TotalTimeoutPassed);
 }
 
-TEST(TimedByteReaderTest, ResponseTimeOutOnSilenceTotalTimeOutOnSlowBytes)
+TEST_F(TimedByteReaderTest, ResponseTimeOutOnSilenceTotalTimeOutOnSlowBytes)
 {
-    tztest::SimDrive sim(tztest::SimFraming::Ascii);
-    SerialComm port;
-    port.Init(sim.Path(), 19200);
-    TimedByteReader reader;
-    reader.Bind(&port, 5000, 100);
-    reader.RestartTotalTimer();
-    reader.RestartResponseTimer();
+    Arm(5000, 100);
     short value = 0;
     long long ms = MillisecondsOf([&] { value = reader.Next(); });
     EXPECT_EQ(value, ResponseTimeoutPassed);
@@ -153,9 +160,7 @@ TEST(TimedByteReaderTest, ResponseTimeOutOnSilenceTotalTimeOutOnSlowBytes)
             std::this_thread::sleep_for(std::chrono::milliseconds(60));
         }
     });
-    reader.Bind(&port, 600, 100);
-    reader.RestartTotalTimer();
-    reader.RestartResponseTimer();
+    Arm(600, 100);
     int bytes = 0;
     ms = MillisecondsOf([&] {
         while ((value = reader.Next()) < 256) {

@@ -140,18 +140,20 @@ std::string SimDrive::Received() const
     return m_received;
 }
 
-bool SimDrive::WaitForFrames(std::size_t count, int timeoutMs) const
+bool SimDrive::WaitUntil(const std::function<bool()>& done, int timeoutMs) const
 {
     std::unique_lock lock(m_mutex);
-    return m_framesChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                    [&] { return m_frames.size() >= count; });
+    return m_framesChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), done);
+}
+
+bool SimDrive::WaitForFrames(std::size_t count, int timeoutMs) const
+{
+    return WaitUntil([&] { return m_frames.size() >= count; }, timeoutMs);
 }
 
 bool SimDrive::WaitForBytes(std::size_t count, int timeoutMs) const
 {
-    std::unique_lock lock(m_mutex);
-    return m_framesChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                    [&] { return m_received.size() >= count; });
+    return WaitUntil([&] { return m_received.size() >= count; }, timeoutMs);
 }
 
 void SimDrive::ClearLog()

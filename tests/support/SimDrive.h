@@ -62,6 +62,7 @@ public:
     void ClearLog();
 
 private:
+    bool WaitUntil(const std::function<bool()>& done, int timeoutMs) const;
     void Run();
     std::size_t FrameLength(std::string& pending) const;
     std::string Answer(const std::string& frame);
