@@ -167,6 +167,7 @@ void DriveComm::SendAndGetResponse(short node, const std::string& command, std::
 void DriveComm::GetResponse(short node, const std::string& command, std::string& reply, CommandError& error)
 {
     reply.clear();
+    m_link.RequirePort();
     m_link.Arm(m_totalTimeout, m_responseTimeout);
     ReadResponse(node, command, reply, error);
 }

@@ -14,8 +14,6 @@ namespace {
 constexpr std::size_t EchoLength = 7;  // ":", node digits, command code
 constexpr std::size_t FlagPosition = 3;
 
-const char NotInitializedText[] = "Datalink is not initialized for communication.";
-
 void CheckDataLength(unsigned short length)
 {
     if (length == 0 || length > KestMaxData)
@@ -131,8 +129,8 @@ void KestComm::DumbTerminalMsg(unsigned char node, const unsigned char* data, un
 {
     CheckDataLength(length);
     if (!m_link.Port()) {
-        replyLength = sizeof NotInitializedText - 1;
-        std::memcpy(reply, NotInitializedText, replyLength);
+        replyLength = sizeof NodeLink::NotInitializedText - 1;
+        std::memcpy(reply, NodeLink::NotInitializedText, replyLength);
         return;
     }
     BuildMessage(node, data, length);

@@ -8,7 +8,7 @@ NodeLink::NodeLink() = default;
 void NodeLink::RequirePort() const
 {
     if (!m_port)
-        throw TzCommError(TzCommError::NotInitialized, "Datalink is not initialized for communication.");
+        throw TzCommError(TzCommError::NotInitialized, NotInitializedText);
 }
 
 void NodeLink::Arm(int totalTimeout, int responseTimeout)

@@ -15,6 +15,8 @@ class SerialComm;
 
 class TZCOMM_API NodeLink {
 public:
+    static constexpr char NotInitializedText[] = "Datalink is not initialized for communication.";
+
     NodeLink();
 
     SerialComm* Port() const { return m_port; }
