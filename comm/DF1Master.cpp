@@ -12,9 +12,6 @@ using namespace tzcomm;
 namespace {
 
 constexpr unsigned char ResetSymbol = 0x0F;  // sent before polling and after a failed exchange
-constexpr int NodeCheckTotal = 1000;
-constexpr int NodeCheckResponse = 20;
-constexpr int PollAllTotal = 60000;
 constexpr int Tries = 3;
 
 void CheckStation(short station)
@@ -38,12 +35,6 @@ void DF1Master::Init(SerialComm* port)
 {
     m_link.Bind(port);
     m_link.SetRangeInactive(0, 255);
-}
-
-void DF1Master::SetTimeouts(int totalTimeout, int responseTimeout)
-{
-    m_totalTimeout = totalTimeout;
-    m_responseTimeout = responseTimeout;
 }
 
 void DF1Master::BuildMessage(short station, const unsigned char* data, unsigned short length)
@@ -85,7 +76,7 @@ void DF1Master::CheckMessage(short station, unsigned short length)
 void DF1Master::SendAMessage(short station, const unsigned char* data, unsigned short length)
 {
     CheckMessage(station, length);
-    m_link.Arm(m_totalTimeout, m_responseTimeout);
+    m_link.Arm(m_timeouts.messageTotal, m_timeouts.messageResponse);
     BuildMessage(station, data, length);
     SendAndGetAck(station);
 }
@@ -193,14 +184,14 @@ void DF1Master::RefreshNode(short station)
 {
     CheckStation(station);
     m_link.RequirePort();
-    m_link.Arm(NodeCheckTotal, NodeCheckResponse);
+    m_link.Arm(m_timeouts.checkTotal, m_timeouts.checkResponse);
     PollStation(station);
 }
 
 void DF1Master::PollAll()
 {
     m_link.RequirePort();
-    m_link.Arm(PollAllTotal, NodeCheckResponse);
+    m_link.Arm(m_timeouts.pollAllTotal, m_timeouts.checkResponse);
     for (short station = 1; station <= 254; ++station)
         PollStation(station);
 }

@@ -12,8 +12,14 @@ class SerialComm;
 
 class TZCOMM_API DF1Master : public ProtocolSingleton<DF1Master> {
 public:
-    static constexpr int MessageTotalTimeout = 60000;
-    static constexpr int MessageResponseTimeout = 300;
+    // Milliseconds. A message exchange, the check of one station and the poll of all.
+    struct Timeouts {
+        int messageTotal = 60000;
+        int messageResponse = 300;
+        int checkTotal = 1000;
+        int checkResponse = 20;
+        int pollAllTotal = 60000;
+    };
     static constexpr unsigned short MaxMessage = 250;
     static constexpr unsigned short ReplyBufferSize = 256;  // what a reply buffer must hold
 
@@ -23,8 +29,8 @@ public:
     void Init(SerialComm* port);
     void SetSerialComm(SerialComm* port) { m_link.Bind(port); }
     bool IsNodeActive(short station) const { return m_link.IsActive(station); }
-    // Shortens the time-outs of a message exchange; for tests only.
-    void SetTimeouts(int totalTimeout, int responseTimeout);
+    // Changes the time-outs from their defaults; for tests only.
+    void SetTimeouts(const Timeouts& timeouts) { m_timeouts = timeouts; }
 
     // Sends a message and waits for the acknowledge.
     void SendAMessage(short station, const unsigned char* data, unsigned short length);
@@ -58,8 +64,7 @@ private:
     [[noreturn]] void Lost(short station, const char* text);
 
     NodeLink m_link;
-    int m_totalTimeout = MessageTotalTimeout;
-    int m_responseTimeout = MessageResponseTimeout;
+    Timeouts m_timeouts;
     bool m_messageReceived = false;
 };
 

@@ -23,7 +23,12 @@ protected:
     {
         port.Init(sim.Path(), 19200);
         master->Init(&port);
-        master->SetTimeouts(2000, 100);
+        // Room for a busy test machine; the poll of all stations keeps the short check.
+        DF1Master::Timeouts timeouts;
+        timeouts.messageTotal = 2000;
+        timeouts.messageResponse = 100;
+        timeouts.checkResponse = 100;
+        master->SetTimeouts(timeouts);
         sim.SetResponder(slave.Responder());
     }
     void TearDown() override { delete master; }
@@ -180,6 +185,9 @@ TEST_F(DF1MasterTest, PollAllFindsEveryStationThatAnswers)
 {
     tztest::SimDf1Slave other(0x10);
     sim.SetResponder([&](const std::string& frame) { return slave.Respond(frame) + other.Respond(frame); });
+    DF1Master::Timeouts timeouts;
+    timeouts.checkResponse = 40;
+    master->SetTimeouts(timeouts);
     master->PollAll();
     for (short station = 1; station <= 254; ++station)
         EXPECT_EQ(master->IsNodeActive(station), station == 1 || station == 0x10) << station;

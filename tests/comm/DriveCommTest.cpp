@@ -146,6 +146,12 @@ TEST_F(DriveCommTest, SilenceCostsOneSendForAnUnknownNodeAndThreeForAnActiveOne)
     EXPECT_EQ(sim.Frames().size(), 3u);
     EXPECT_GE(ms, 3 * ResponseMs);
     EXPECT_FALSE(vexaA->IsNodeActive(1));
+
+    // A command may bring its own response time-out and number of sends.
+    RefreshActive();
+    ms = MillisecondsOf([&] { CommErrorOf([&] { vexaA->SendAndGetAck(1, "SET100 5", error, 40, 2); }); });
+    EXPECT_EQ(sim.Frames().size(), 2u);
+    EXPECT_LT(ms, 3 * ResponseMs);
 }
 
 TEST_F(DriveCommTest, QueriesReturnTheValueOrTheRefusal)

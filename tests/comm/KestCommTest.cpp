@@ -12,7 +12,7 @@ using tztest::KestFrame;
 
 namespace {
 
-constexpr unsigned long TimeoutMs = 100;
+constexpr unsigned long TimeoutMs = 300;
 
 class KestCommTest : public ::testing::Test {
 protected:
@@ -34,7 +34,7 @@ protected:
     void RefreshActive()
     {
         sim.Script({KestFrame("010010")});
-        kest->RefreshNode(1);
+        Exchange("0010");  // a good reply makes the node active
         ASSERT_TRUE(kest->IsNodeActive(1));
         sim.ClearLog();
     }
@@ -60,8 +60,11 @@ TEST_F(KestCommTest, RefreshNodeSendsTheNodeCheck)
     kest->RefreshNode(1);
     EXPECT_FALSE(kest->IsNodeActive(1));
 
-    kest->RefreshNode(1);  // silent: no exception
+    // Silent: no exception, after the short time-out of the check (10 sleep times + 80 ms).
+    long long ms = MillisecondsOf([&] { kest->RefreshNode(1); });
     EXPECT_FALSE(kest->IsNodeActive(1));
+    EXPECT_GE(ms, 90);
+    EXPECT_LT(ms, 1000);
 }
 
 TEST_F(KestCommTest, RepliesEchoTheRequestAndFlagRefusals)

@@ -152,15 +152,15 @@ TEST_F(TimedByteReaderTest, ResponseTimeOutOnSilenceTotalTimeOutOnSlowBytes)
     EXPECT_GE(ms, 100);
     EXPECT_LT(ms, 1000);
 
-    // A byte every 60 ms never lets the 100 ms gap pass when the timer restarts per byte.
+    // A byte every 50 ms never lets the 300 ms gap pass when the timer restarts per byte.
     std::atomic<bool> stop{false};
     std::thread slow([&] {
         while (!stop) {
             sim.Send("x");
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     });
-    Arm(600, 100);
+    Arm(1000, 300);
     int bytes = 0;
     ms = MillisecondsOf([&] {
         while ((value = reader.Next()) < 256) {
@@ -171,6 +171,6 @@ TEST_F(TimedByteReaderTest, ResponseTimeOutOnSilenceTotalTimeOutOnSlowBytes)
     stop = true;
     slow.join();
     EXPECT_EQ(value, TotalTimeoutPassed);
-    EXPECT_GE(ms, 600);
+    EXPECT_GE(ms, 1000);
     EXPECT_GE(bytes, 5);
 }
