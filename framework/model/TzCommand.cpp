@@ -1,10 +1,11 @@
 #include "framework/model/TzCommand.h"
 
-#include "framework/model/TzCommWarning.h"
+#include "framework/model/TzCommWarnSink.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStorage.h"
+#include "platform/MessageBox.h"
 
 #include <optional>
 
@@ -80,10 +81,10 @@ void TzCommand::SetEnabled(bool enabled)
 
 void TzCommand::SendCommWarnHistory(const std::string& text)
 {
-    TzCommWarning::Send(text);
+    TzCommWarnSink::Send(text);
 }
 
-void TzCommand::ShowMessage(const std::string&)
+void TzCommand::ShowMessage(const std::string& text)
 {
-    // Wired to the framework's message box presenter once it is in the library.
+    platform::ShowMessageBox(text);
 }

@@ -1,36 +1,51 @@
 #include "framework/model/TzStringTable.h"
 
-#include <span>
+#include <map>
 
 namespace {
 
-// The framework's own texts.
-const TzResourceString kBuiltIn[] = {
-    {45618, "Do you want to access this parameter in the future?"},
-};
+using Table = std::map<int, std::string>;
 
-std::span<const TzResourceString> s_module;
-
-const char* Find(std::span<const TzResourceString> table, int id)
+Table& English()
 {
-    for (const TzResourceString& entry : table)
-        if (entry.id == id && entry.text)
-            return entry.text;
-    return nullptr;
+    static Table s_table = {
+        {TzStringId::kAccessInFuture, "Do you want to access this parameter in the future?"},
+    };
+    return s_table;
+}
+
+Table& Language()
+{
+    static Table s_table;
+    return s_table;
+}
+
+void Fill(Table& target, const TzResourceString* table, std::size_t count)
+{
+    for (std::size_t i = 0; table && i < count; ++i) {
+        if (table[i].text)
+            target[table[i].id] = table[i].text;
+    }
 }
 
 } // namespace
 
 std::string TzStringTable::Load(int id)
 {
-    if (const char* text = Find(s_module, id))
-        return text;
-    if (const char* text = Find(kBuiltIn, id))
-        return text;
+    if (auto it = Language().find(id); it != Language().end())
+        return it->second;
+    if (auto it = English().find(id); it != English().end())
+        return it->second;
     return {};
 }
 
-void TzStringTable::SetModuleTable(const TzResourceString* table, std::size_t count)
+void TzStringTable::AddEnglish(const TzResourceString* table, std::size_t count)
 {
-    s_module = table ? std::span<const TzResourceString>(table, count) : std::span<const TzResourceString>();
+    Fill(English(), table, count);
+}
+
+void TzStringTable::SetLanguage(const TzResourceString* table, std::size_t count)
+{
+    Language().clear();
+    Fill(Language(), table, count);
 }

@@ -1,6 +1,7 @@
 #include "framework/model/TzCommand.h"
-#include "framework/model/TzCommWarning.h"
+#include "framework/model/TzCommWarnSink.h"
 #include "framework/model/TzObject.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/ModelDoubles.h"
 
 #include <gtest/gtest.h>
@@ -105,13 +106,25 @@ TEST_F(CommandFixture, SetEnabledAlwaysNotifies)
     EXPECT_EQ(reasons, (std::vector<int>{1, 1}));
 }
 
-TEST(TzCommWarning, SinkGetsNonEmptyTextsOnly)
+TEST(TzCommWarnSink, SinkGetsNonEmptyTextsOnly)
 {
     std::vector<std::string> texts;
     TzCommand::SendCommWarnHistory("dropped, no sink yet");
-    TzCommWarning::SetSink([&](const std::string& text) { texts.push_back(text); });
+    TzCommWarnSink::Install([&](const std::string& text) { texts.push_back(text); });
     TzCommand::SendCommWarnHistory("Gain: refused");
     TzCommand::SendCommWarnHistory("");
-    TzCommWarning::SetSink({});
+    TzCommWarnSink::Install({});
     EXPECT_EQ(texts, (std::vector<std::string>{"Gain: refused"}));
+}
+
+TEST_F(CommandFixture, ShowPutsEachFailureInAMessageBox)
+{
+    tztest::MessageRecorder user;
+    device.SetOffLine(true);
+    command.Execute(true);
+    device.SetOffLine(false);
+    storage.failReads = true;
+    command.Execute(TzStorage::Bytes{1}, true);
+    command.Execute(false);
+    EXPECT_EQ(user.Texts(), (std::vector<std::string>{"The Drive is Offline.", "storage refused"}));
 }
