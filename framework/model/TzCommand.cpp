@@ -1,6 +1,6 @@
 #include "framework/model/TzCommand.h"
 
-#include "framework/model/TzCommWarnSink.h"
+#include "framework/model/TzCommWarning.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzObject.h"
@@ -81,7 +81,7 @@ void TzCommand::SetEnabled(bool enabled)
 
 void TzCommand::SendCommWarnHistory(const std::string& text)
 {
-    TzCommWarnSink::Send(text);
+    TzCommWarning::Send(text);
 }
 
 void TzCommand::ShowMessage(const std::string& text)

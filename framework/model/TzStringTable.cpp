@@ -1,51 +1,36 @@
 #include "framework/model/TzStringTable.h"
 
-#include <map>
+#include <span>
 
 namespace {
 
-using Table = std::map<int, std::string>;
+// The framework's own texts.
+const TzResourceString kBuiltIn[] = {
+    {45618, "Do you want to access this parameter in the future?"},
+};
 
-Table& English()
-{
-    static Table s_table = {
-        {TzStringId::kAccessInFuture, "Do you want to access this parameter in the future?"},
-    };
-    return s_table;
-}
+std::span<const TzResourceString> s_module;
 
-Table& Language()
+const char* Find(std::span<const TzResourceString> table, int id)
 {
-    static Table s_table;
-    return s_table;
-}
-
-void Fill(Table& target, const TzResourceString* table, std::size_t count)
-{
-    for (std::size_t i = 0; table && i < count; ++i) {
-        if (table[i].text)
-            target[table[i].id] = table[i].text;
-    }
+    for (const TzResourceString& entry : table)
+        if (entry.id == id && entry.text)
+            return entry.text;
+    return nullptr;
 }
 
 } // namespace
 
 std::string TzStringTable::Load(int id)
 {
-    if (auto it = Language().find(id); it != Language().end())
-        return it->second;
-    if (auto it = English().find(id); it != English().end())
-        return it->second;
+    if (const char* text = Find(s_module, id))
+        return text;
+    if (const char* text = Find(kBuiltIn, id))
+        return text;
     return {};
 }
 
-void TzStringTable::AddEnglish(const TzResourceString* table, std::size_t count)
+void TzStringTable::SetModuleTable(const TzResourceString* table, std::size_t count)
 {
-    Fill(English(), table, count);
-}
-
-void TzStringTable::SetLanguage(const TzResourceString* table, std::size_t count)
-{
-    Language().clear();
-    Fill(Language(), table, count);
+    s_module = table ? std::span<const TzResourceString>(table, count) : std::span<const TzResourceString>();
 }

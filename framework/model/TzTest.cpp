@@ -1,6 +1,6 @@
 #include "framework/model/TzTest.h"
 
-#include "framework/model/TzCommWarnSink.h"
+#include "framework/model/TzCommWarning.h"
 #include "platform/MessageBox.h"
 #include "platform/SharedMemory.h"
 
@@ -49,5 +49,5 @@ void* TzTest::GetBaseFileAddress() const
 
 void TzTest::TestUmHistory()
 {
-    TzCommWarnSink::Send(nullptr);
+    TzCommWarning::Send(std::string());
 }

@@ -1,5 +1,5 @@
 #include "framework/model/TzCommand.h"
-#include "framework/model/TzCommWarnSink.h"
+#include "framework/model/TzCommWarning.h"
 #include "framework/model/TzObject.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModelDoubles.h"
@@ -106,14 +106,14 @@ TEST_F(CommandFixture, SetEnabledAlwaysNotifies)
     EXPECT_EQ(reasons, (std::vector<int>{1, 1}));
 }
 
-TEST(TzCommWarnSink, SinkGetsNonEmptyTextsOnly)
+TEST(TzCommWarning, SinkGetsNonEmptyTextsOnly)
 {
     std::vector<std::string> texts;
     TzCommand::SendCommWarnHistory("dropped, no sink yet");
-    TzCommWarnSink::Install([&](const std::string& text) { texts.push_back(text); });
+    TzCommWarning::SetSink([&](const std::string& text) { texts.push_back(text); });
     TzCommand::SendCommWarnHistory("Gain: refused");
     TzCommand::SendCommWarnHistory("");
-    TzCommWarnSink::Install({});
+    TzCommWarning::SetSink({});
     EXPECT_EQ(texts, (std::vector<std::string>{"Gain: refused"}));
 }
 

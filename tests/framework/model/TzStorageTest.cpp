@@ -73,8 +73,8 @@ TEST(TzError, CarriesCodeAndTextAndLoadsStringIds)
 
     EXPECT_EQ(TzError(0, 45618).GetMessage(), "Do you want to access this parameter in the future?");
     static const TzResourceString kTable[] = {{45618, "translated"}};
-    TzStringTable::SetLanguage(kTable, 1);
+    TzStringTable::SetModuleTable(kTable, 1);
     EXPECT_EQ(TzError(0, 45618).GetMessage(), "translated");
-    TzStringTable::SetLanguage(nullptr, 0);
+    TzStringTable::SetModuleTable(nullptr, 0);
     EXPECT_EQ(TzStringTable::Load(1), "");
 }

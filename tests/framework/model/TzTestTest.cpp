@@ -1,5 +1,5 @@
 #include "framework/model/TzCancelDlgState.h"
-#include "framework/model/TzCommWarnSink.h"
+#include "framework/model/TzCommWarning.h"
 #include "framework/model/TzTest.h"
 #include "platform/MessagePump.h"
 
@@ -26,11 +26,10 @@ TEST(TzTest, SharedBlockExistsOnlyInTestModeAndIsOwnerOnly)
 
     // The warning without a text goes nowhere.
     std::vector<std::string> warnings;
-    auto previous = TzCommWarnSink::Install([&](const std::string& text) { warnings.push_back(text); });
+    TzCommWarning::SetSink([&](const std::string& text) { warnings.push_back(text); });
     test->TestUmHistory();
-    TzCommWarnSink::Send(std::string());
-    TzCommWarnSink::Send("Gain: timeout");
-    TzCommWarnSink::Install(previous);
+    TzCommWarning::Send("Gain: timeout");
+    TzCommWarning::SetSink(nullptr);
     EXPECT_EQ(warnings, std::vector<std::string>{"Gain: timeout"});
     TzTest::SetTestMode(false);
 }
