@@ -5,6 +5,7 @@
 #include "framework/model/TzError.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStorage.h"
+#include "platform/MessageBox.h"
 
 #include <optional>
 
@@ -83,7 +84,7 @@ void TzCommand::SendCommWarnHistory(const std::string& text)
     TzCommWarning::Send(text);
 }
 
-void TzCommand::ShowMessage(const std::string&)
+void TzCommand::ShowMessage(const std::string& text)
 {
-    // Wired to the framework's message box presenter once it is in the library.
+    platform::ShowMessageBox(text);
 }

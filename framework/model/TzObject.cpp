@@ -1,10 +1,12 @@
 #include "framework/model/TzObject.h"
 
+#include "framework/model/DBStorage.h"
 #include "framework/model/TzCommand.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzStorage.h"
+#include "platform/MessageBox.h"
 
 #include <algorithm>
 
@@ -26,6 +28,13 @@ TzObject::~TzObject()
 bool TzObject::IsOffLineDevice() const
 {
     return m_pDevice && m_pDevice->IsOffLine();
+}
+
+DBStorage* TzObject::OffLineStorage() const
+{
+    if (!IsOffLineDevice())
+        return nullptr;
+    return dynamic_cast<DBStorage*>(m_pDevice->GetStorage());
 }
 
 // ---- Building ----------------------------------------------------------------------------
@@ -156,6 +165,16 @@ void TzObject::StoreChild(TzObject* child)
         child->Attach(m_pDevice, child->GetInstance(), 0);
     else
         child->Create(m_pDevice);
+    DBStorage* db = OffLineStorage();
+    if (!db)
+        return;
+    int object = 0;
+    if (!db->FindInstance(child->GetClass(), child->GetInstance(), object))
+        return;
+    std::vector<std::int32_t> linked;
+    db->GetChildren(m_classId, m_instance, linked);
+    if (std::find(linked.begin(), linked.end(), object) == linked.end())
+        db->AddChild(m_classId, m_instance, object);
 }
 
 void TzObject::Create(TzDevice* device)
@@ -215,6 +234,32 @@ void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
 
 void TzObject::AttachDBChildren()
 {
+    DBStorage* db = OffLineStorage();
+    if (!db || m_classId == -1 || m_instance == -1)
+        return;
+    std::vector<std::int32_t> numbers;
+    db->GetChildren(m_classId, m_instance, numbers);
+    for (std::int32_t number : numbers) {
+        int classId = 0;
+        int instance = 0;
+        try {
+            db->FindObject(number, classId, instance);
+        } catch (const TzError&) {
+            platform::ShowMessageBox("Corrupted data file. Data may have been lost.");
+            db->RemoveChild(m_classId, m_instance, number);
+            continue;
+        }
+        TzObject* child = m_pFactory ? m_pFactory->CreateObject(classId) : nullptr;
+        if (!child)
+            continue;
+        try {
+            child->Init();
+            child->SetInstance(instance);
+        } catch (const TzError& error) {
+            platform::ShowMessageBox(error.GetComboMessage());
+        }
+        AddChild(child, true);
+    }
 }
 
 void TzObject::AttachOnLineChildren()
@@ -236,6 +281,11 @@ void TzObject::MoveChild(TzObject* child)
     m_children.push_back(child);
     child->SetParent(this);
     UpdateAllObservers(TzUpdate::ChildAdded);
+    if (DBStorage* db = OffLineStorage()) {
+        int object = 0;
+        if (db->FindInstance(child->GetClass(), child->GetInstance(), object))
+            db->AddChild(m_classId, m_instance, object);
+    }
 }
 
 void TzObject::RemoveChild(TzObject* child)
@@ -243,7 +293,13 @@ void TzObject::RemoveChild(TzObject* child)
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end())
         return;
-    m_children.erase(it);
+    DBStorage* db = OffLineStorage();
+    if (db && child->GetInstance() != -1) {
+        int object = 0;
+        if (db->FindInstance(child->GetClass(), child->GetInstance(), object))
+            db->RemoveChild(m_classId, m_instance, object);
+    }
+    m_children.erase(std::find(m_children.begin(), m_children.end(), child));
     child->SetParent(nullptr);
     UpdateAllObservers(TzUpdate::ChildRemoved);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class DBStorage;
 class TzAttribute;
 class TzCommand;
 class TzDevice;
@@ -118,6 +119,8 @@ protected:
 
 private:
     bool IsOffLineDevice() const;
+    // The database store of an off-line device; null on line or for another store.
+    DBStorage* OffLineStorage() const;
     // Own value by `own`, plus every child's by `subtree`; false as soon as one fails.
     bool SumOverTree(bool (TzObject::*own)(std::int32_t&), bool (TzObject::*subtree)(std::int32_t&),
                      std::int32_t& total);

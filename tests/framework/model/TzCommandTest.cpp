@@ -1,6 +1,7 @@
 #include "framework/model/TzCommand.h"
 #include "framework/model/TzCommWarning.h"
 #include "framework/model/TzObject.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/ModelDoubles.h"
 
 #include <gtest/gtest.h>
@@ -114,4 +115,16 @@ TEST(TzCommWarning, SinkGetsNonEmptyTextsOnly)
     TzCommand::SendCommWarnHistory("");
     TzCommWarning::SetSink({});
     EXPECT_EQ(texts, (std::vector<std::string>{"Gain: refused"}));
+}
+
+TEST_F(CommandFixture, ShowPutsEachFailureInAMessageBox)
+{
+    tztest::MessageRecorder user;
+    device.SetOffLine(true);
+    command.Execute(true);
+    device.SetOffLine(false);
+    storage.failReads = true;
+    command.Execute(TzStorage::Bytes{1}, true);
+    command.Execute(false);
+    EXPECT_EQ(user.Texts(), (std::vector<std::string>{"The Drive is Offline.", "storage refused"}));
 }
