@@ -23,9 +23,9 @@ TzAttribute::TzAttribute(TzDevice*& device) : m_rDevice(device) {}
 
 TzAttribute::~TzAttribute()
 {
-    StopObservingUnits();
+    StopObserving(m_pUnits);
     TzDefault* defaultObject = m_pDefault;
-    StopObservingDefault();
+    StopObserving(m_pDefault);
     delete defaultObject;
 }
 
@@ -72,7 +72,7 @@ void TzAttribute::SetUnits(int stringId)
 
 void TzAttribute::SetUnitsObject(TzUnits* units)
 {
-    StopObservingUnits();
+    StopObserving(m_pUnits);
     m_pUnits = units;
     if (m_pUnits)
         m_pUnits->AddObserver(this);
@@ -96,7 +96,7 @@ void TzAttribute::SetDefaultValue(int stringId)
 
 void TzAttribute::SetDefaultObject(TzDefault* object)
 {
-    StopObservingDefault();
+    StopObserving(m_pDefault);
     m_pDefault = object;
     if (m_pDefault)
         m_pDefault->AddObserver(this);
@@ -318,14 +318,14 @@ void TzAttribute::OnUpdate(platform::Subject* subject, platform::Message* messag
     const int reason = TzUpdate::ReasonOf(message);
     if (m_pUnits && subject == static_cast<platform::Subject*>(m_pUnits)) {
         if (reason == TzUpdate::Destroying) {
-            StopObservingUnits();
+            StopObserving(m_pUnits);
             UpdateAllObservers(TzUpdate::UnitsChanged);
         } else if (reason == TzUpdate::UnitsChanged) {
             UpdateAllObservers(TzUpdate::UnitsChanged);
         }
     } else if (m_pDefault && subject == static_cast<platform::Subject*>(m_pDefault)) {
         if (reason == TzUpdate::Destroying) {
-            StopObservingDefault();
+            StopObserving(m_pDefault);
             UpdateAllObservers(TzUpdate::DefaultChanged);
         } else if (reason == TzUpdate::DefaultChanged) {
             UpdateAllObservers(TzUpdate::DefaultChanged);
@@ -377,18 +377,4 @@ void TzAttribute::AskAccessInFuture(const std::string& text)
     const std::string question = text + "\n" + TzStringTable::Load(kAccessInFutureText);
     if (platform::ShowMessageBox(question, platform::MsgType::kYesNo) == platform::MsgAnswer::kNo)
         SetReadable(false);
-}
-
-void TzAttribute::StopObservingUnits()
-{
-    if (m_pUnits)
-        m_pUnits->RemoveObserver(this);
-    m_pUnits = nullptr;
-}
-
-void TzAttribute::StopObservingDefault()
-{
-    if (m_pDefault)
-        m_pDefault->RemoveObserver(this);
-    m_pDefault = nullptr;
 }

@@ -217,9 +217,16 @@ protected:
     // Sends reason 0 to the rows (after an invalid entry or a failed write).
     void Redisplay() { UpdateAllObservers(TzUpdate::ValueChanged); }
 
+    // Stops observing the subject and forgets it.
+    template <typename S>
+    void StopObserving(S*& subject)
+    {
+        if (subject)
+            subject->RemoveObserver(this);
+        subject = nullptr;
+    }
+
 private:
-    void StopObservingUnits();
-    void StopObservingDefault();
 
     TzObject* m_pObject = nullptr;
     TzDevice*& m_rDevice;
