@@ -1,12 +1,15 @@
 #include "framework/model/TzObject.h"
 
 #include "framework/model/DBStorage.h"
+#include "framework/model/TzAttribute.h"
 #include "framework/model/TzCommand.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzStorage.h"
+#include "framework/model/TzStringAttribute.h"
 #include "platform/MessageBox.h"
+#include "platform/MessagePump.h"
 
 #include <algorithm>
 
@@ -14,7 +17,9 @@ TzFactory* TzObject::m_pFactory = nullptr;
 float TzObject::s_ImportVersion = 1.0f;
 int TzObject::s_NameAttributeID = -1;
 
-TzObject::TzObject() = default;
+TzObject::TzObject() : m_pName(new TzStringAttribute(m_pDevice, 0, TzStringAttribute::NoPadding, ' '))
+{
+}
 
 TzObject::~TzObject()
 {
@@ -23,6 +28,7 @@ TzObject::~TzObject()
     for (TzObject* child : children)
         delete child;
     UpdateAllObservers(TzUpdate::Destroying);
+    delete m_pName;
 }
 
 bool TzObject::IsOffLineDevice() const
@@ -41,6 +47,10 @@ DBStorage* TzObject::OffLineStorage() const
 
 void TzObject::Init()
 {
+    m_pName->SetObject(this);
+    m_pName->Define(s_NameAttributeID);
+    m_pName->SetName("Name");
+    AddProperty(m_pName);
 }
 
 // ---- Sizes and counts --------------------------------------------------------------------
@@ -64,6 +74,11 @@ bool TzObject::DoGetSize(std::int32_t& size)
 bool TzObject::GetTransCount(std::int32_t& count)
 {
     count = 0;
+    if (m_instance <= 0)
+        return true;
+    for (TzAttribute* property : m_properties)
+        if (property->GetAttribute() != -1)
+            ++count;
     return true;
 }
 
@@ -209,8 +224,10 @@ void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
         supported = false;
     }
     if (IsOffLineDevice()) {
-        if (m_instance != -1)
+        if (m_instance != -1) {
             UpdatePropertiesOffline();
+            m_pName->Refresh(false);
+        }
         AttachDBChildren();
         for (TzObject* child : ObjectList(m_children))
             if (child->GetInstance() == 0)
@@ -223,6 +240,7 @@ void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
             } else if (CheckVersion()) {
                 UpdatePropertiesOnline();
             }
+            m_pName->Refresh(false);
         }
         AttachOnLineChildren();
     } else {
@@ -321,37 +339,134 @@ void TzObject::Remove()
     m_instance = 0;
 }
 
-void TzObject::Copy(TzObject*, bool)
+void TzObject::Copy(TzObject* source, bool withChildren)
 {
+    // Properties pair up by position; a longer list keeps its tail as it is.
+    const AttributeList& from = source->GetProperties();
+    const AttributeList& to = GetProperties();
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+        from[i]->Refresh(false);
+        to[i]->SetAsString(from[i]->GetAsString());
+    }
+    if (!withChildren)
+        return;
+
+    while (!m_children.empty()) {
+        TzObject* child = m_children.front();
+        child->Remove();
+        std::erase(m_children, child);
+        delete child;
+    }
+    UpdateAllObservers(TzUpdate::ChildRemoved);
+
+    for (TzObject* sourceChild : ObjectList(source->GetChildren())) {
+        if (CopyCancelled())
+            break;
+        try {
+            std::unique_ptr<TzObject> made(m_pFactory ? m_pFactory->CreateObject(sourceChild->GetClass()) : nullptr);
+            if (!made)
+                continue;
+            made->Init();
+            made->Copy(sourceChild, true);
+            TzObject* child = made.release();
+            AddChild(child, true);
+            if (CopyCancelled()) {
+                try {
+                    child->Remove();
+                    std::erase(m_children, child);
+                    delete child;
+                } catch (const TzError&) {
+                    platform::ShowMessageBox("Unable to properly clean up after cancel.");
+                }
+            }
+        } catch (const TzError& error) {
+            platform::ShowMessageBox(error.GetComboMessage());
+        }
+    }
+}
+
+bool TzObject::CopyCancelled()
+{
+    platform::PumpPendingMessages();
+    return false;
 }
 
 void TzObject::Refresh()
 {
+    if (m_instance < 1)
+        return;
+    for (TzAttribute* property : m_properties)
+        property->Refresh(false);
+    for (TzAttribute* status : m_status)
+        status->Refresh(false);
 }
 
 void TzObject::RefreshAttr()
 {
+    if (m_instance < 1)
+        return;
+    for (TzAttribute* property : m_properties)
+        property->Refresh(false);
 }
 
 void TzObject::SaveAll()
 {
+    for (TzAttribute* property : m_properties)
+        property->Save();
     for (TzObject* child : m_children)
         child->SaveAll();
 }
 
 void TzObject::UpdatePropertiesOffline()
 {
+    TzStorage* storage = m_pDevice ? m_pDevice->GetStorage() : nullptr;
+    if (!storage)
+        return;
+    const std::uint32_t classVersion = m_version;
+    if (!CheckVersion()) {
+        // Never stored with a version: every missing value gets its default.
+        storage->WriteUlong(m_classId, m_instance, 1, classVersion, 4);
+        for (TzAttribute* property : m_properties)
+            if (property->GetAttribute() != -1 && !property->Exists())
+                property->Save();
+    } else if (m_version < classVersion) {
+        // Stored for older firmware: the values new since then get their defaults.
+        const std::uint32_t storedVersion = m_version;
+        for (TzAttribute* property : m_properties)
+            if (property->GetAttribute() != -1 && property->GetFirstVersion() > storedVersion)
+                property->Save();
+        storage->WriteUlong(m_classId, m_instance, 1, classVersion, 4);
+        m_version = classVersion;
+    }
+    for (TzAttribute* property : m_properties)
+        if (property->GetAttribute() != -1 || property->GetFirstVersion() != 0)
+            property->CheckSupported();
 }
 
 void TzObject::UpdatePropertiesOnline()
 {
+    for (TzAttribute* property : m_properties)
+        if (property->GetAttribute() != -1)
+            property->CheckSupported();
+    for (TzAttribute* status : m_status)
+        if (status->GetAttribute() != -1)
+            status->CheckSupported();
     for (TzCommand* command : m_commands)
         if (command->GetService() != 0)
             command->CheckSupported();
+    for (TzAttribute* misc : m_misc)
+        if (misc->GetAttribute() != -1)
+            misc->CheckSupported();
 }
 
 void TzObject::SetPropertiesUnsupported()
 {
+    for (AttributeList* list : {&m_properties, &m_status, &m_misc}) {
+        for (TzAttribute* attribute : *list) {
+            attribute->SetSupported(false);
+            attribute->Define(-1);
+        }
+    }
     for (TzCommand* command : m_commands) {
         command->SetSupported(false);
         command->Define(0);
@@ -360,17 +475,33 @@ void TzObject::SetPropertiesUnsupported()
 
 // ---- Lookups -----------------------------------------------------------------------------
 
-TzObject* TzObject::FindChild(const std::string&)
+TzObject* TzObject::FindChild(const std::string& name)
 {
+    for (TzObject* child : m_children)
+        if (child->GetName()->GetInternalAsString() == name)
+            return child;
     return nullptr;
 }
 
-TzAttribute* TzObject::FindAttribute(const std::string&, std::size_t&)
+TzAttribute* TzObject::FindAttribute(const std::string& key, std::size_t& position)
 {
+    const std::size_t count = m_properties.size();
+    const std::size_t start = position < count ? position : 0;
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t index = (start + step) % count;
+        if (m_properties[index]->GetKey() == key) {
+            position = index + 1;
+            return m_properties[index];
+        }
+    }
     return nullptr;
 }
 
-std::string TzObject::FindDataType(const std::string&)
+std::string TzObject::FindDataType(const std::string& ftNumber)
 {
-    return "UNKNOWN";
+    std::string type = "UNKNOWN";
+    for (TzAttribute* property : m_properties)
+        if (property->GetFTNumber() == ftNumber)
+            type = property->GetDataType();
+    return type;
 }

@@ -116,6 +116,8 @@ protected:
     virtual void UpdatePropertiesOffline();
     virtual void UpdatePropertiesOnline();
     void SetPropertiesUnsupported();
+    // Lets waiting window messages run; true once the user cancelled the operation.
+    bool CopyCancelled();
 
 private:
     bool IsOffLineDevice() const;
