@@ -7,6 +7,7 @@
 #include "framework/model/TzValIllegalChars.h"
 #include "framework/model/TzValRangeValidation.h"
 #include "framework/model/TzValStringLength.h"
+#include "framework/model/TzValUniqueName.h"
 #include "tests/support/TempDir.h"
 
 #include <fstream>
@@ -140,4 +141,36 @@ TEST_F(AttributeFixture, ValidationAnswersComeFromTheTestQueueAndUnexpectedBoxes
     EXPECT_EQ(warnings, std::vector<std::string>{"Gain: Value out of range"});
     EXPECT_EQ(gain.GetAsString(), "40");
     EXPECT_EQ(Stored<std::int32_t>(123), 40);
+}
+
+TEST(TzValUniqueName, SiblingsOfTheSameClassMayNotShareAName)
+{
+    tztest::MessageRecorder boxes;
+    auto child = [](TzObject& parent, int classId, const char* name) {
+        auto* object = new TzObject;
+        object->SetClass(classId);
+        object->Init();
+        object->GetName()->SetAsString(name);
+        parent.AddChild(object, false);
+        return object;
+    };
+    TzObject online, offline;
+    child(online, -500, "Drive A");
+    TzObject* b = child(online, -500, "Drive B");
+    child(online, -600, "Drive C");
+    child(offline, -500, "Drive D");
+    TzObject* root = child(offline, -181, "Root");
+    root->SetParent(nullptr);
+
+    TzStringAttribute* name = b->GetName();
+    auto* unique = new TzValUniqueName;
+    name->AddValidation(unique);
+    Check(*name, *unique, {{"Drive A", "Must be unique"}, {"drive a", nullptr}, {"Drive B", nullptr},
+                           {"Drive C", nullptr}, {"Drive D", nullptr}});
+    EXPECT_FALSE(name->Validate(" Drive A "));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Name: Must be unique"});
+
+    // An object without a parent has nothing to clash with.
+    TzValUniqueName alone;
+    Check(*root->GetName(), alone, {{"Drive D", nullptr}});
 }
