@@ -3,6 +3,8 @@
 # empty off-line workspace. Arguments are passed on to Tavrin.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Compiler cache hits also for clones in other folders.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 bash tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIN_TESTS=OFF
 cmake --build build

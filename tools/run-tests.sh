@@ -3,6 +3,8 @@
 # UndefinedBehaviorSanitizer and runs every test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Compiler cache hits also for clones in other folders.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 bash tools/install-deps.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_TESTS=ON
 cmake --build build-test
