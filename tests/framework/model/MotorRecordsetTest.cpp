@@ -211,6 +211,16 @@ TEST_F(MotorDatabase, CursorMovesBothWaysOverTheWholeResult)
     EXPECT_TRUE(startups.IsBOF());
     EXPECT_EQ(startups.m_StartupID, 3);
 
+    startups.MoveFirst();
+    EXPECT_TRUE(startups.FindFirst([&] { return startups.m_StartupName == "Hall Inputs"; }));
+    EXPECT_EQ(startups.m_StartupID, 1);
+    EXPECT_TRUE(startups.FindPrev([&] { return startups.m_StartupID > 1; }));
+    EXPECT_EQ(startups.m_StartupID, 2);
+    EXPECT_FALSE(startups.FindNext([&] { return startups.m_StartupID > 2; }));
+    EXPECT_EQ(startups.m_StartupID, 2); // stays where the search began
+    EXPECT_TRUE(startups.FindLast([&] { return startups.m_StartupID >= 2; }));
+    EXPECT_EQ(startups.m_StartupID, 2);
+
     startups.SetFilter("[StartupID] > ?", {std::int64_t{5}});
     startups.Requery();
     EXPECT_TRUE(startups.IsBOF());
