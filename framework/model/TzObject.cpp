@@ -6,10 +6,10 @@
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzFactory.h"
+#include "framework/model/TzProgress.h"
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzStringAttribute.h"
 #include "platform/MessageBox.h"
-#include "platform/MessagePump.h"
 
 #include <algorithm>
 
@@ -17,8 +17,10 @@ TzFactory* TzObject::m_pFactory = nullptr;
 float TzObject::s_ImportVersion = 1.0f;
 int TzObject::s_NameAttributeID = -1;
 
-TzObject::TzObject() : m_pName(new TzStringAttribute(m_pDevice, 0, TzStringAttribute::NoPadding, ' '))
+TzObject::TzObject()
 {
+    // Built here, once the device pointer it refers to exists.
+    m_pName = new TzStringAttribute(m_pDevice, 0, TzStringAttribute::NoPadding, ' ');
 }
 
 TzObject::~TzObject()
@@ -387,8 +389,7 @@ void TzObject::Copy(TzObject* source, bool withChildren)
 
 bool TzObject::CopyCancelled()
 {
-    platform::PumpPendingMessages();
-    return false;
+    return TzProgress::Instance()->IsCancelled();
 }
 
 void TzObject::Refresh()

@@ -1,101 +1,13 @@
-#include "framework/model/DBStorage.h"
-#include "framework/model/TzCommand.h"
-#include "framework/model/TzFactory.h"
-#include "framework/model/TzObject.h"
-#include "framework/model/TzStringAttribute.h"
+#include "tests/framework/model/TestTree.h"
 #include "tests/support/MessageRecorder.h"
-#include "tests/support/ModelDoubles.h"
-#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+using namespace tztest;
+
 namespace {
 
-constexpr int kFolder = -181;
-constexpr int kPage = -100;
-
-class Folder : public TzObject {
-public:
-    Folder() { SetClass(kFolder); }
-};
-
-// A page with two stored texts (the second new in firmware 150), a status text and a
-// command; it describes firmware 200.
-class Page : public TzObject {
-public:
-    TzStringAttribute label{GetDevice(), 0, TzStringAttribute::NoPadding, ' '};
-    TzStringAttribute added{GetDevice(), 0, TzStringAttribute::NoPadding, ' '};
-    TzStringAttribute status{GetDevice(), 0, TzStringAttribute::NoPadding, ' '};
-    TzCommand reset{GetDevice()};
-
-    Page()
-    {
-        SetClass(kPage);
-        SetVersion(200);
-    }
-    void Init() override
-    {
-        TzObject::Init();
-        Setup(label, 10, "Label", "default");
-        Setup(added, 11, "Added", "new");
-        added.SetFirstVersion(150);
-        AddProperty(&label);
-        AddProperty(&added);
-        Setup(status, 12, "State", "idle");
-        AddStatus(&status);
-        reset.SetObject(this);
-        reset.Define(5);
-        AddCommand(&reset);
-    }
-
-private:
-    void Setup(TzStringAttribute& attribute, int id, const char* name, const char* value)
-    {
-        attribute.SetObject(this);
-        attribute.Define(id);
-        attribute.SetName(name);
-        attribute.SetValue(value);
-    }
-};
-
-class TestFactory : public TzFactory {
-public:
-    TzObject* CreateObject(int classId) override
-    {
-        if (classId == kFolder)
-            return new Folder;
-        if (classId == kPage)
-            return new Page;
-        return nullptr;
-    }
-};
-
-class Reasons : public platform::Observer {
-public:
-    void OnUpdate(platform::Subject*, platform::Message* message) override { seen.push_back(TzUpdate::ReasonOf(message)); }
-    std::vector<int> seen;
-};
-
-struct ObjectFixture : ::testing::Test {
-    TestFactory factory;
-    tztest::TempDir dir;
-    std::string tmp = (dir.Path() / "tmp").string();
-    ObjectFixture() { TzObject::SetFactory(&factory); }
-    ~ObjectFixture() override { TzObject::SetFactory(nullptr); }
-};
-
-// A new off-line workspace with its device; `root` is created in it (instance 1).
-struct Workspace {
-    DBStorage db;
-    tztest::TestDevice device{&db, true};
-    Folder root;
-    explicit Workspace(const std::string& tmp) : db(tmp)
-    {
-        db.OpenDB();
-        root.Init();
-        root.Create(&device);
-    }
-};
+using ObjectFixture = TreeFixture;
 
 std::string Label(TzObject* object)
 {
