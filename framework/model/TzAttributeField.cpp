@@ -2,6 +2,9 @@
 
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongOptions.h"
+#include "framework/model/TzStringOptions.h"
 #include "platform/CText.h"
 
 namespace {
@@ -100,10 +103,16 @@ bool TzAttributeField::SetString(const std::string& text)
     return WriteBusy(text);
 }
 
-bool TzAttributeField::SetLongIndex(int)
+bool TzAttributeField::SetLongIndex(int index)
 {
     if (m_bBusy)
         return true;
+    // Not busy: the composite's change comes back and re-selects the same option.
+    if (m_pLongOptions)
+        return m_pLongOptions->IsValid(index)
+            && Write(HexText(static_cast<std::uint32_t>(m_pLongOptions->GetData(index))));
+    if (m_pStringOptions)
+        return m_pStringOptions->IsValid(index) && Write(m_pStringOptions->GetData(index));
     return true;
 }
 
@@ -130,16 +139,31 @@ std::string TzAttributeField::GetString() const
     return m_pComposite ? m_pComposite->GetFieldAsString(m_start, m_length) : std::string();
 }
 
-bool TzAttributeField::GetIndex(int&) const
+bool TzAttributeField::GetIndex(int& index) const
 {
-    return false;
+    if (m_pLongOptions) {
+        std::int32_t value = 0;
+        return GetLong(value) && m_pLongOptions->GetIndex(value, index);
+    }
+    return m_pStringOptions && m_pStringOptions->FindIndexByStrData(GetString(), index);
 }
 
 void TzAttributeField::UpdateMember()
 {
-    std::string text = GetString();
-    if (!m_trueText.empty())
-        text = text == m_trueText ? "1" : "0";
+    std::string text;
+    if (m_pLongOptions || m_pStringOptions) {
+        int index = -1;
+        if (!GetIndex(index)) {
+            if (auto* selection = dynamic_cast<TzIndexSelection*>(m_pMember))
+                selection->SetInvalid();
+            return;
+        }
+        text = platform::FormatC("%X", static_cast<unsigned>(index));
+    } else {
+        text = GetString();
+        if (!m_trueText.empty())
+            text = text == m_trueText ? "1" : "0";
+    }
     BusyScope busy(m_bBusy);
     m_pMember->SetInternalAsFormattedString(text, 2);
 }
