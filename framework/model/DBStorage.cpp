@@ -1,0 +1,764 @@
+#include "framework/model/DBStorage.h"
+
+#include "framework/model/TzError.h"
+#include "framework/model/TzFileRS.h"
+#include "framework/model/TzObjectRS.h"
+#include "framework/model/TzValueRS.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxInstance = 10000;
+constexpr int kLinkAttribute = -1;
+constexpr int kVersionAttribute = 1;
+constexpr std::int32_t kFreeSpace = 10000000;
+
+constexpr const char* kSchema = R"(
+BEGIN;
+CREATE TABLE Objects (Class SMALLINT, Instance SMALLINT, Object INTEGER PRIMARY KEY AUTOINCREMENT);
+CREATE TABLE Integers (Object INTEGER, Attribute INTEGER, Value INTEGER);
+CREATE TABLE Floats (Object INTEGER, Attribute INTEGER, Value REAL);
+CREATE TABLE Doubles (Object INTEGER, Attribute INTEGER, Value DOUBLE);
+CREATE TABLE Binary (Object INTEGER, Attribute INTEGER, Value BLOB);
+CREATE TABLE Booleans (Object INTEGER, Attribute INTEGER, Value BOOLEAN);
+CREATE TABLE Strings (Object INTEGER, Attribute INTEGER, Value TEXT);
+CREATE TABLE Files (Path TEXT, Value BLOB);
+CREATE INDEX ObjectsKey ON Objects (Class, Instance);
+CREATE INDEX IntegersKey ON Integers (Object, Attribute);
+CREATE INDEX FloatsKey ON Floats (Object, Attribute);
+CREATE INDEX DoublesKey ON Doubles (Object, Attribute);
+CREATE INDEX BinaryKey ON Binary (Object, Attribute);
+CREATE INDEX BooleansKey ON Booleans (Object, Attribute);
+CREATE INDEX StringsKey ON Strings (Object, Attribute);
+CREATE INDEX FilesKey ON Files (Path);
+COMMIT;
+)";
+
+TzError Failure(const char* text)
+{
+    return TzError(0, text);
+}
+
+// A file-system failure with the system's own text (at most 255 characters).
+TzError SystemError(int error)
+{
+    std::string text = std::strerror(error);
+    if (text.size() > 255)
+        text.resize(255);
+    return TzError(0, text);
+}
+
+bool MakeDirectories(const fs::path& dir)
+{
+    if (dir.empty())
+        return true;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return fs::is_directory(dir, ec);
+}
+
+// Reserves a new file by exclusive create; false when the name is taken or unusable.
+bool Reserve(const fs::path& path, bool& taken)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wx");
+    taken = !file && errno == EEXIST;
+    if (!file)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
+// "%f": six digits after the point, whatever the process locale.
+std::string FormatDouble(double value)
+{
+    char buffer[400];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    return std::string(buffer, result.ptr);
+}
+
+// The C library's decimal conversion: leading blanks skipped, the longest valid prefix
+// taken, 0 when there is none; independent of the process locale.
+double ParseDouble(const std::string& text)
+{
+    const char* begin = text.c_str();
+    const char* end = begin + text.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(*begin)))
+        ++begin;
+    if (begin < end && *begin == '+')
+        ++begin;
+    double value = 0;
+    auto result = std::from_chars(begin, end, value);
+    return result.ec == std::errc() ? value : 0.0;
+}
+
+} // namespace
+
+struct DBStorage::Records {
+    explicit Records(platform::Database& db)
+        : objects(db), booleans(db, "Booleans"), binary(db, "Binary"), floats(db, "Floats"),
+          integers(db, "Integers"), strings(db, "Strings"), files(db)
+    {
+    }
+    TzObjectRS objects;
+    TzBooleanRS booleans;
+    TzBinaryRS binary;
+    TzFloatRS floats;
+    TzIntegerRS integers;
+    TzStringRS strings;
+    TzFileRS files;
+};
+
+// ---- Construction and files --------------------------------------------------------------
+
+DBStorage::DBStorage(const std::string& tempDir)
+{
+    const fs::path dir = tempDir;
+    MakeDirectories(dir);
+    for (int number = 0;; ++number) {
+        const fs::path candidate = dir / ("qzrecvr" + std::to_string(number) + ".tdb");
+        bool taken = false;
+        // A name that cannot be created for another reason is kept: opening then reports it.
+        if (Reserve(candidate, taken) || !taken) {
+            m_tmpName = fs::absolute(candidate).string();
+            break;
+        }
+    }
+}
+
+DBStorage::~DBStorage()
+{
+    UpdateAllObservers(TzUpdate::Destroying);
+    Close();
+    std::error_code ec;
+    fs::remove(m_tmpName, ec);
+}
+
+bool DBStorage::IsOpen() const
+{
+    return m_db.IsOpen() && m_rs;
+}
+
+DBStorage::Records& DBStorage::Rs()
+{
+    if (!IsOpen())
+        throw Failure("No database is open");
+    return *m_rs;
+}
+
+void DBStorage::OpenDB()
+{
+    Close();
+    m_fileName.clear();
+    // Start from an empty working copy; the file keeps the name reserved.
+    std::ofstream(m_tmpName, std::ios::binary | std::ios::trunc);
+    OpenTmpDB();
+}
+
+void DBStorage::OpenDB(const std::string& fileName)
+{
+    Close();
+    const fs::path full = fs::absolute(fileName);
+    std::error_code ec;
+    if (fs::exists(full, ec)) {
+        fs::copy_file(full, m_tmpName, fs::copy_options::overwrite_existing, ec);
+        if (ec)
+            throw SystemError(ec.value());
+    } else {
+        std::ofstream(m_tmpName, std::ios::binary | std::ios::trunc);
+        if (!MakeDirectories(full.parent_path()))
+            throw Failure("Unable to create repository directory");
+    }
+    m_fileName = full.string();
+    OpenTmpDB();
+}
+
+void DBStorage::OpenTmpDB()
+{
+    Close();
+    if (!MakeDirectories(fs::path(m_tmpName).parent_path()))
+        throw Failure("Unable to create repository directory");
+    try {
+        m_db = platform::Database::Open(m_tmpName, platform::Database::Mode::Create);
+        auto tables = m_db.Prepare("SELECT count(*) FROM sqlite_master");
+        tables.Step();
+        if (tables.Int64(0) == 0)
+            m_db.ExecScript(kSchema);
+        m_rs = std::make_unique<Records>(m_db);
+        m_bModified = false;
+        UpdateTarskClass();
+    } catch (const platform::DatabaseError& error) {
+        Close();
+        throw TzError(error.Code(), error.what());
+    }
+}
+
+void DBStorage::SaveDBAs(const std::string& fileName)
+{
+    const fs::path target = fs::absolute(fileName);
+    std::error_code ec;
+    if (!fs::exists(target, ec)) {
+        if (!MakeDirectories(target.parent_path()))
+            throw Failure("Unable to create repository directory");
+    } else if (::access(target.c_str(), W_OK) != 0 || fs::is_directory(target, ec)) {
+        throw Failure("Unable to save file. May be read-only.");
+    }
+    if (!IsOpen())
+        OpenTmpDB();
+
+    // Compact into a new file beside the target, then put it in place in one step.
+    fs::path partial;
+    for (int number = 0;; ++number) {
+        partial = target;
+        partial += ".saving" + std::to_string(number);
+        bool taken = false;
+        if (Reserve(partial, taken))
+            break;
+        if (!taken)
+            throw Failure("Unable to save file. May be read-only.");
+    }
+    try {
+        m_db.CopyTo(partial.string());
+    } catch (const platform::DatabaseError& error) {
+        fs::remove(partial, ec);
+        throw TzError(error.Code(), error.what());
+    }
+    fs::rename(partial, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        throw Failure("Unable to save file. May be read-only.");
+    }
+    m_fileName = target.string();
+    m_bModified = false;
+}
+
+void DBStorage::SaveDB()
+{
+    if (m_fileName.empty())
+        throw Failure("No .tdb file specified");
+    SaveDBAs(m_fileName);
+}
+
+void DBStorage::Close()
+{
+    m_rs.reset();
+    m_db.Close();
+}
+
+void DBStorage::RemoveDB()
+{
+    Close();
+    std::error_code ec;
+    fs::remove(m_fileName, ec);
+}
+
+// ---- Tarsk edition -----------------------------------------------------------------------
+
+void DBStorage::SetTarskClassInfo(int class1, int class2, int class3, int low1, int high1, int low2, int high2)
+{
+    m_tarskInfo = {class1, class2, class3, low1, high1, low2, high2};
+}
+
+int DBStorage::UpdateNewClass(std::int16_t classId) const
+{
+    if (!m_bTarsk)
+        return classId;
+    if (classId >= -600 && classId <= -561)
+        return classId - 100;
+    switch (classId) {
+    case -560: return -655;
+    case -530: return -660;
+    case -527: return -659;
+    case -526: return -658;
+    case -523: return -657;
+    case -521: return -656;
+    default: return classId;
+    }
+}
+
+void DBStorage::UpdateTarskClass()
+{
+    if (!m_bTarsk || !m_rs->objects.ClassExists(-600))
+        return;
+    // Every row, not just the ones the search happened to reach.
+    for (const TzObjectRS::Row& row : m_rs->objects.AllRows()) {
+        const int remapped = UpdateNewClass(static_cast<std::int16_t>(row.classId));
+        if (remapped != row.classId)
+            m_rs->objects.SetClass(row.object, remapped);
+    }
+    m_bModified = true;
+}
+
+bool DBStorage::UsesTarskFallback(int classId, int attribute) const
+{
+    const auto& info = m_tarskInfo;
+    if (classId != info[0] && classId != info[1] && classId != info[2])
+        return false;
+    return (attribute >= info[3] && attribute <= info[4]) || (attribute >= info[5] && attribute <= info[6]);
+}
+
+// ---- Objects -----------------------------------------------------------------------------
+
+int DBStorage::ObjectNumber(int classId, int instance)
+{
+    auto object = Rs().objects.FindObject(classId, instance);
+    if (!object)
+        throw Failure("Object doesn't exist");
+    return *object;
+}
+
+bool DBStorage::Create(int classId, int& instance)
+{
+    try {
+        TzObjectRS& objects = Rs().objects;
+        if (instance == 0) {
+            const std::vector<int> used = objects.Instances(classId);
+            for (int candidate = 1; candidate <= kMaxInstance && instance == 0; ++candidate)
+                if (std::find(used.begin(), used.end(), candidate) == used.end())
+                    instance = candidate;
+            if (instance == 0)
+                throw Failure("Unable to find available instance to create");
+        } else if (objects.FindObject(classId, instance)) {
+            throw TzError(0, "Instance " + std::to_string(instance) + " of class " + std::to_string(classId) +
+                                 " already exists.");
+        }
+        objects.Add(classId, instance);
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+    m_bModified = true;
+    return true;
+}
+
+bool DBStorage::Delete(int classId, int instance)
+{
+    try {
+        const int object = ObjectNumber(classId, instance);
+        Records& rs = Rs();
+        rs.booleans.DeleteObject(object);
+        rs.floats.DeleteObject(object);
+        rs.integers.DeleteObject(object);
+        rs.strings.DeleteObject(object);
+        rs.binary.DeleteObject(object);
+        rs.objects.Delete(object);
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+    m_bModified = true;
+    return true;
+}
+
+bool DBStorage::ObjectExists(int classId, int instance)
+{
+    int object = 0;
+    return FindInstance(classId, instance, object);
+}
+
+bool DBStorage::GetInstanceList(int classId, std::vector<std::int32_t>& instances)
+{
+    try {
+        for (int instance : Rs().objects.Instances(classId))
+            instances.push_back(instance);
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+    return true;
+}
+
+bool DBStorage::GetVersion(int classId, int instance, std::uint32_t& version)
+{
+    try {
+        return ReadUlong(classId, instance, kVersionAttribute, version, 4);
+    } catch (const TzError&) {
+        return false;
+    }
+}
+
+bool DBStorage::GetFreeSpace(std::int32_t& freeBytes)
+{
+    freeBytes = kFreeSpace;
+    return true;
+}
+
+bool DBStorage::InvokeService(int, int, int, const std::uint8_t*, std::uint16_t, std::optional<Bytes>&)
+{
+    throw Failure("Services not supported with this storage type");
+}
+
+bool DBStorage::FindInstance(int classId, int instance, int& object)
+{
+    try {
+        auto found = Rs().objects.FindObject(classId, instance);
+        if (!found)
+            return false;
+        object = *found;
+        return true;
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+}
+
+bool DBStorage::FindObject(int object, int& classId, int& instance)
+{
+    std::optional<std::pair<int, int>> found;
+    try {
+        found = Rs().objects.FindClassInstance(object);
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+    if (!found)
+        throw Failure("Object doesn't exist");
+    classId = static_cast<std::int16_t>(found->first);
+    instance = static_cast<std::int16_t>(found->second);
+    return true;
+}
+
+bool DBStorage::AddChild(int parentClass, int parentInstance, int childObject)
+{
+    try {
+        auto parent = Rs().objects.FindObject(parentClass, parentInstance);
+        if (!parent)
+            throw Failure("Unable to add child. Parent doesn't exist");
+        if (m_rs->integers.ExistsValue(*parent, kLinkAttribute, childObject))
+            throw Failure("Parent already contains child");
+        m_rs->integers.Add(*parent, kLinkAttribute, childObject);
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+    m_bModified = true;
+    return true;
+}
+
+bool DBStorage::RemoveChild(int parentClass, int parentInstance, int childObject)
+{
+    try {
+        auto parent = Rs().objects.FindObject(parentClass, parentInstance);
+        if (!parent)
+            throw Failure("Unable to remove child. Parent doesn't exist");
+        if (!m_rs->integers.DeleteValue(*parent, kLinkAttribute, childObject))
+            throw TzError(0, "Parent " + std::to_string(*parent) + " does not contain child " +
+                                 std::to_string(childObject));
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+    m_bModified = true;
+    return true;
+}
+
+bool DBStorage::GetChildren(int parentClass, int parentInstance, std::vector<std::int32_t>& children)
+{
+    try {
+        auto parent = Rs().objects.FindObject(parentClass, parentInstance);
+        if (!parent)
+            throw Failure("Parent object does not exist");
+        for (std::int32_t child : m_rs->integers.FindAll(*parent, kLinkAttribute))
+            children.push_back(child);
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+    return true;
+}
+
+bool DBStorage::FindLongAttribute(int classId, int instance, int attribute)
+{
+    try {
+        return Rs().integers.Exists(ObjectNumber(classId, instance), attribute);
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+}
+
+// ---- Values ------------------------------------------------------------------------------
+
+template <typename T, typename Table>
+bool DBStorage::ReadValue(Table& table, int classId, int instance, int attribute, T& value, bool fallback)
+{
+    try {
+        const int object = ObjectNumber(classId, instance);
+        auto found = table.Find(object, attribute);
+        if (!found && fallback && UsesTarskFallback(classId, attribute))
+            found = table.Find(object, attribute - 0x10000);
+        if (!found)
+            throw Failure("Data doesn't exist");
+        value = std::move(*found);
+        return true;
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+}
+
+template <typename T, typename Table>
+bool DBStorage::WriteValue(Table& table, int classId, int instance, int attribute, const T& value)
+{
+    try {
+        table.Write(ObjectNumber(classId, instance), attribute, value);
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+    m_bModified = true;
+    return true;
+}
+
+bool DBStorage::ReadLong(int classId, int instance, int attribute, std::int32_t& value, int)
+{
+    return ReadValue(Rs().integers, classId, instance, attribute, value, true);
+}
+
+bool DBStorage::ReadUlong(int classId, int instance, int attribute, std::uint32_t& value, int size)
+{
+    std::int32_t raw = 0;
+    ReadLong(classId, instance, attribute, raw, size);
+    value = static_cast<std::uint32_t>(raw);
+    return true;
+}
+
+bool DBStorage::ReadString(int classId, int instance, int attribute, std::string& value)
+{
+    return ReadValue(Rs().strings, classId, instance, attribute, value, true);
+}
+
+// The Tarsk fallback belongs to the integer and text reads only.
+bool DBStorage::ReadBool(int classId, int instance, int attribute, bool& value)
+{
+    return ReadValue(Rs().booleans, classId, instance, attribute, value, false);
+}
+
+bool DBStorage::ReadFloat(int classId, int instance, int attribute, float& value)
+{
+    return ReadValue(Rs().floats, classId, instance, attribute, value, false);
+}
+
+bool DBStorage::ReadBinary(int classId, int instance, int attribute, Bytes& value)
+{
+    value.clear();
+    return ReadValue(Rs().binary, classId, instance, attribute, value, false);
+}
+
+bool DBStorage::ReadDouble(int classId, int instance, int attribute, double& value)
+{
+    std::string text;
+    ReadValue(Rs().strings, classId, instance, attribute, text, false);
+    value = ParseDouble(text);
+    return true;
+}
+
+bool DBStorage::WriteLong(int classId, int instance, int attribute, std::int32_t value, int)
+{
+    return WriteValue(Rs().integers, classId, instance, attribute, value);
+}
+
+bool DBStorage::WriteUlong(int classId, int instance, int attribute, std::uint32_t value, int size)
+{
+    return WriteLong(classId, instance, attribute, static_cast<std::int32_t>(value), size);
+}
+
+bool DBStorage::WriteString(int classId, int instance, int attribute, const std::string& value)
+{
+    return WriteValue(Rs().strings, classId, instance, attribute, value);
+}
+
+bool DBStorage::WriteBool(int classId, int instance, int attribute, bool value)
+{
+    return WriteValue(Rs().booleans, classId, instance, attribute, value);
+}
+
+bool DBStorage::WriteFloat(int classId, int instance, int attribute, float value)
+{
+    return WriteValue(Rs().floats, classId, instance, attribute, value);
+}
+
+bool DBStorage::WriteBinary(int classId, int instance, int attribute, const Bytes& value)
+{
+    return WriteValue(Rs().binary, classId, instance, attribute, value);
+}
+
+bool DBStorage::WriteDouble(int classId, int instance, int attribute, double value)
+{
+    return WriteValue(Rs().strings, classId, instance, attribute, FormatDouble(value));
+}
+
+// ---- Files and directories ---------------------------------------------------------------
+
+fs::path DBStorage::FormatPath(const std::string& path) const
+{
+    const TzError refused(0, "Invalid repository path \"" + path + "\"");
+    if (GetBaseDir().empty() || path.empty() || path.front() == '/' ||
+        path.find('\\') != std::string::npos || path.find('\0') != std::string::npos)
+        throw refused;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string part = path.substr(start, end - start);
+        if (part.empty() || part == "..")
+            throw refused;
+        start = end + 1;
+    }
+    std::error_code ec;
+    const fs::path base = fs::weakly_canonical(fs::absolute(GetBaseDir()), ec);
+    if (ec)
+        throw refused;
+    const fs::path result = (base / path).lexically_normal();
+    // Symbolic links on the way must not lead out of the base directory either.
+    const fs::path resolved = fs::weakly_canonical(result, ec);
+    if (ec)
+        throw refused;
+    const fs::path relative = resolved.lexically_relative(base);
+    if (relative.empty() || *relative.begin() == ".." || *relative.begin() == ".")
+        throw refused;
+    return result;
+}
+
+bool DBStorage::FileExists(const std::string& path)
+{
+    try {
+        return Rs().files.Exists(path);
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+}
+
+bool DBStorage::ReadFile(const std::string& path, Bytes& contents)
+{
+    try {
+        auto found = Rs().files.Find(path);
+        if (!found)
+            throw Failure("Data doesn't exist");
+        contents = std::move(*found);
+        return true;
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+}
+
+bool DBStorage::WriteFile(const std::string& path, const Bytes& contents)
+{
+    try {
+        Rs().files.Write(path, contents);
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+    m_bModified = true;
+    return true;
+}
+
+bool DBStorage::RemoveFile(const std::string& path)
+{
+    const fs::path disk = FormatPath(path);
+    try {
+        if (!Rs().files.Delete(path))
+            throw Failure("Data doesn't exist");
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+    m_bModified = true;
+    std::error_code ec;
+    if (fs::is_regular_file(disk, ec))
+        fs::remove(disk, ec);
+    return true;
+}
+
+bool DBStorage::Rename(const std::string& oldPath, const std::string& newPath)
+{
+    const fs::path oldDisk = FormatPath(oldPath);
+    const fs::path newDisk = FormatPath(newPath);
+    try {
+        if (oldPath.find('/') == std::string::npos)
+            Rs().files.RenameTree(oldPath, newPath);
+        else if (!Rs().files.RenameExact(oldPath, newPath))
+            throw Failure("Data doesn't exist");
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+    m_bModified = true;
+    std::error_code ec;
+    if (fs::is_directory(oldDisk, ec) || fs::is_regular_file(oldDisk, ec)) {
+        fs::rename(oldDisk, newDisk, ec);
+        if (ec)
+            throw SystemError(ec.value());
+    }
+    return true;
+}
+
+bool DBStorage::AddDir(const std::string&)
+{
+    return true;
+}
+
+bool DBStorage::AddTempDir(const std::string& path)
+{
+    const fs::path disk = FormatPath(path);
+    std::error_code ec;
+    fs::create_directories(disk, ec);
+    if (ec)
+        throw SystemError(ec.value());
+    return true;
+}
+
+bool DBStorage::DirExists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_directory(FormatPath(path), ec);
+}
+
+bool DBStorage::RemoveDir(const std::string& path)
+{
+    const fs::path disk = FormatPath(path);
+    std::error_code ec;
+    if (fs::is_directory(disk, ec))
+        fs::remove_all(disk, ec);
+    return true;
+}
+
+bool DBStorage::GetDirList(const std::string& path, std::vector<std::string>& dirs, std::vector<std::string>& files)
+{
+    const fs::path disk = FormatPath(path);
+    std::error_code ec;
+    for (fs::directory_iterator it(disk, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_directory(ec))
+            dirs.push_back(it->path().filename().string());
+        else
+            files.push_back(it->path().filename().string());
+    }
+    return true;
+}
+
+bool DBStorage::CreateTempFile(const std::string& path)
+{
+    Bytes contents;
+    ReadFile(path, contents);
+    if (contents.empty() || contents.back() != '\n')
+        contents.push_back('\n');
+    const fs::path disk = FormatPath(path);
+    std::ofstream out(disk, std::ios::binary | std::ios::trunc);
+    if (!out)
+        throw SystemError(errno);
+    out.write(reinterpret_cast<const char*>(contents.data()), static_cast<std::streamsize>(contents.size()));
+    out.close();
+    if (!out)
+        throw SystemError(errno);
+    return true;
+}
+
+bool DBStorage::SaveTempFile(const std::string& path)
+{
+    const fs::path disk = FormatPath(path);
+    std::ifstream in(disk, std::ios::binary);
+    if (!in)
+        throw SystemError(errno);
+    Bytes contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw SystemError(errno);
+    return WriteFile(path, contents);
+}

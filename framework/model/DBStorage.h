@@ -1,0 +1,141 @@
+#pragma once
+// The off-line store: object trees kept without a drive in a ".tdb" database file.
+//
+// The user's file is never worked on directly. Opening copies it to a private working
+// copy ("qzrecvr%d.tdb" in the temporary directory, the name reserved by an exclusive
+// create so no two storages share it); every change goes to the copy at once; saving
+// compacts the copy into a new file beside the user's file and renames it over the
+// target, so a failed save leaves the old file as it was. A working copy left behind by
+// a crash keeps its number and the next storage takes the next free one.
+//
+// Objects are rows (Class, Instance) with an automatic object number that keys their
+// value rows; a parent-child link is an Integers row (parent, -1, child number).
+
+#include "framework/model/TzStorage.h"
+#include "platform/Database.h"
+#include "platform/Observer.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TzFileRS;
+class TzObjectRS;
+template <typename T>
+class TzValueRS;
+
+class TZTOOLS_API DBStorage : public TzStorage, public platform::Observer {
+public:
+    // Reserves the working copy's name in `tempDir`; nothing is opened yet.
+    explicit DBStorage(const std::string& tempDir);
+    DBStorage(const DBStorage&) = delete;
+    DBStorage& operator=(const DBStorage&) = delete;
+    // Sends reason 3, closes, and deletes the working copy.
+    ~DBStorage() override;
+
+    // A new, empty workspace (no file name yet).
+    void OpenDB();
+    // Opens the user's file through a fresh working copy; a file that does not exist yet
+    // is created at the first save.
+    void OpenDB(const std::string& fileName);
+    void OpenTmpDB();
+    // Compacts the working copy into the file; the file name changes only on success.
+    void SaveDBAs(const std::string& fileName);
+    // "No .tdb file specified" for a never-saved workspace.
+    void SaveDB();
+    void Close();
+    // Closes, then deletes the user's file.
+    void RemoveDB();
+    bool IsOpen() const;
+
+    const std::string& GetFileName() const { return m_fileName; }
+    const std::string& GetTmpName() const { return m_tmpName; }
+    bool IsModified() const override { return m_bModified; }
+    void SetModified(bool modified) { m_bModified = modified; }
+
+    void SetTarsk(bool tarsk) { m_bTarsk = tarsk; }
+    // Three class ids, then the bounds of two attribute id ranges (inclusive).
+    void SetTarskClassInfo(int class1, int class2, int class3, int low1, int high1, int low2, int high2);
+    // The class an object of the Tarsk edition is kept under (unchanged unless Tarsk).
+    int UpdateNewClass(std::int16_t classId) const;
+
+    // Object operations.
+    bool Create(int classId, int& instance) override;
+    bool Delete(int classId, int instance) override;
+    bool ObjectExists(int classId, int instance) override;
+    bool GetInstanceList(int classId, std::vector<std::int32_t>& instances) override;
+    bool GetVersion(int classId, int instance, std::uint32_t& version) override;
+    bool GetFreeSpace(std::int32_t& freeBytes) override;
+    bool InvokeService(int classId, int instance, int service, const std::uint8_t* request,
+                       std::uint16_t requestLength, std::optional<Bytes>& response) override;
+    bool FindInstance(int classId, int instance, int& object);
+    bool FindObject(int object, int& classId, int& instance);
+    bool AddChild(int parentClass, int parentInstance, int childObject);
+    bool RemoveChild(int parentClass, int parentInstance, int childObject);
+    // Appends the object numbers of the parent's children (the list is not emptied).
+    bool GetChildren(int parentClass, int parentInstance, std::vector<std::int32_t>& children);
+    bool FindLongAttribute(int classId, int instance, int attribute);
+
+    // Values.
+    bool ReadBinary(int classId, int instance, int attribute, Bytes& value) override;
+    bool ReadBool(int classId, int instance, int attribute, bool& value) override;
+    bool ReadDouble(int classId, int instance, int attribute, double& value) override;
+    bool ReadFloat(int classId, int instance, int attribute, float& value) override;
+    bool ReadLong(int classId, int instance, int attribute, std::int32_t& value, int size) override;
+    bool ReadString(int classId, int instance, int attribute, std::string& value) override;
+    bool ReadUlong(int classId, int instance, int attribute, std::uint32_t& value, int size) override;
+    bool WriteBinary(int classId, int instance, int attribute, const Bytes& value) override;
+    bool WriteBool(int classId, int instance, int attribute, bool value) override;
+    bool WriteDouble(int classId, int instance, int attribute, double value) override;
+    bool WriteFloat(int classId, int instance, int attribute, float value) override;
+    bool WriteLong(int classId, int instance, int attribute, std::int32_t value, int size) override;
+    bool WriteString(int classId, int instance, int attribute, const std::string& value) override;
+    bool WriteUlong(int classId, int instance, int attribute, std::uint32_t value, int size) override;
+
+    // Files (stored in the Files table by repository path) and directories (on disk under
+    // the base directory).
+    bool AddDir(const std::string& path) override;
+    bool DirExists(const std::string& path) override;
+    bool FileExists(const std::string& path) override;
+    bool GetDirList(const std::string& path, std::vector<std::string>& dirs, std::vector<std::string>& files) override;
+    bool ReadFile(const std::string& path, Bytes& contents) override;
+    bool RemoveDir(const std::string& path) override;
+    bool RemoveFile(const std::string& path) override;
+    bool Rename(const std::string& oldPath, const std::string& newPath) override;
+    bool WriteFile(const std::string& path, const Bytes& contents) override;
+    virtual bool AddTempDir(const std::string& path);
+    // Writes the stored file to disk (ending it with a line feed when it lacks one).
+    virtual bool CreateTempFile(const std::string& path);
+    // Stores the disk file of the path.
+    virtual bool SaveTempFile(const std::string& path);
+
+    // The disk location of a repository path under the base directory. Refuses absolute
+    // paths, "..", empty parts, backslashes and NUL, and anything that would not lie
+    // inside the base directory.
+    std::filesystem::path FormatPath(const std::string& path) const;
+
+    // The observer side takes no notice of updates.
+    void OnUpdate(platform::Subject*, platform::Message*) override {}
+
+private:
+    struct Records;
+    Records& Rs();
+    int ObjectNumber(int classId, int instance);
+    bool UsesTarskFallback(int classId, int attribute) const;
+    template <typename T, typename Table>
+    bool ReadValue(Table& table, int classId, int instance, int attribute, T& value, bool fallback);
+    template <typename T, typename Table>
+    bool WriteValue(Table& table, int classId, int instance, int attribute, const T& value);
+    void UpdateTarskClass();
+
+    platform::Database m_db;
+    std::unique_ptr<Records> m_rs;
+    std::string m_tmpName;
+    std::string m_fileName;
+    std::array<int, 7> m_tarskInfo{};
+    bool m_bModified = false;
+    bool m_bTarsk = false;
+};

@@ -1,0 +1,346 @@
+#pragma once
+// One named value of a TzObject: a drive parameter, a status or monitor value, or a
+// setting kept with the object. It knows where its value lives (its owner's class and
+// instance, its own attribute id, the owner's device and storage), how a grid shows it,
+// what may be done with it, for which firmware it exists and how an entered text is
+// checked. The kinds hold the value and implement reading, writing and the texts.
+//
+// Attribute id: the upper 16 bits are the data class (arithmetic shift), the lower 16
+// bits the number; -1 means the value is not stored.
+
+#include "framework/model/TzModelExport.h"
+#include "framework/model/TzError.h"
+#include "framework/model/TzMvcModel.h"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TzDefault;
+class TzDevice;
+class TzObject;
+class TzRangeValidation;
+class TzStorage;
+class TzUnits;
+class TzValidation;
+
+class TZTOOLS_API TzAttribute : public TzMvcModel, public platform::Observer {
+public:
+    static constexpr std::uint32_t kAnyVersion = 0xFFFFFFFF;
+
+    // The attribute follows its owner to whatever device the owner is attached to.
+    explicit TzAttribute(TzDevice*& device);
+    TzAttribute(const TzAttribute&) = delete;
+    TzAttribute& operator=(const TzAttribute&) = delete;
+    ~TzAttribute() override;
+
+    // Binding and identity.
+    void SetObject(TzObject* object) { m_pObject = object; }
+    TzObject* GetObject() const { return m_pObject; }
+    void Define(int attribute) { m_attribute = attribute; }
+    int GetAttribute() const { return m_attribute; }
+    virtual std::string GetKey();
+    int GetNum_Observer() const { return ObserverCount(); }
+
+    // Name, units, default, minimum and maximum.
+    void SetName(const std::string& name);
+    void SetName(int stringId);
+    const std::string& GetName() const { return m_name; }
+    bool IsName(const std::string& name) const { return m_name == name; }
+    bool IsName(int stringId) const;
+    bool FindName(int stringId) const;
+    void SetUnits(const std::string& units);
+    void SetUnits(int stringId);
+    void SetUnitsObject(TzUnits* units);
+    TzUnits* GetUnitsObject() const { return m_pUnits; }
+    std::string GetUnits();
+    void SetDefaultValue(const std::string& text);
+    void SetDefaultValue(int stringId);
+    // The attribute owns the default object from now on; the previous one is let go
+    // without being deleted.
+    void SetDefaultObject(TzDefault* object);
+    TzDefault* GetDefaultObject() const { return m_pDefault; }
+    std::string GetDefaultValue();
+    void UpdateDefaultValue();
+    void SetMinValue(const std::string& text) { m_minText = text; }
+    void SetMaxValue(const std::string& text) { m_maxText = text; }
+    std::string GetMinValue();
+    std::string GetMaxValue();
+    virtual double GetMax();
+    virtual double GetMin();
+    virtual std::string GetMinAsString();
+    virtual std::string GetMaxAsString();
+    bool IsInclusiveMin() const;
+    bool IsInclusiveMax() const;
+    bool IsRangeValidation() const { return m_pRangeValidation != nullptr; }
+    TzRangeValidation* GetRangeValidation() const { return m_pRangeValidation; }
+
+    // Validation. The attribute owns its validations.
+    void AddValidation(TzValidation* validation);
+    void SetRangeValidation(TzRangeValidation* validation);
+    virtual void DeleteAllValidation();
+    void SetTestString(const std::string& text);
+    const std::string& GetTestString() const { return m_testString; }
+    // Runs the validations in order; the first refusal is shown (name prefixed) and false.
+    virtual bool Validate(const std::string& text);
+
+    // Flags and versions.
+    void SetEnabled(bool enabled);
+    bool GetEnabled() const { return m_bEnabled; }
+    void SetHidden(bool hidden);
+    bool IsHidden() const { return m_bHidden; }
+    void SetBold(bool bold) { m_bBold = bold; }
+    bool IsBold() const { return m_bBold; }
+    virtual void SetValueCenter(bool centre) { m_bValueCenter = centre; }
+    bool IsValueCenter() const { return m_bValueCenter; }
+    virtual void SetStringTypeValue(bool on) { m_bStringTypeValue = on; }
+    bool IsStringTypeValue() const { return m_bStringTypeValue; }
+    void SetReadable(bool readable) { m_bReadable = readable; }
+    bool IsReadable() const { return m_bReadable; }
+    void SetWritable(bool writable) { m_bWritable = writable; }
+    bool IsWritable() const { return m_bWritable; }
+    void SetSupported(bool supported) { m_bSupported = supported; }
+    bool IsSupported() const { return m_bSupported; }
+    void SetFirstVersion(std::uint32_t version) { m_firstVersion = version; }
+    std::uint32_t GetFirstVersion() const { return m_firstVersion; }
+    void SetLastVersion(std::uint32_t version) { m_lastVersion = version; }
+    std::uint32_t GetLastVersion() const { return m_lastVersion; }
+    // Firmware gating: outside the owner's version range the attribute becomes
+    // unsupported with id -1 for good.
+    void CheckSupported();
+    virtual bool IsReadValid();
+    virtual bool IsWriteValid();
+    void SetDulanOhtMode(bool on) { m_bDulanOhtMode = on; }
+    bool GetDulanOhtMode() const { return m_bDulanOhtMode; }
+
+    // Grid texts, help and reports.
+    void SetFTNumber(const std::string& text) { m_ftNumber = text; }
+    const std::string& GetFTNumberAsString() const { return m_ftNumber; }
+    virtual std::string GetFTNumber();
+    void SetTooltips(const std::string& text) { m_tooltip = text; }
+    const std::string& GetTooltips() const { return m_tooltip; }
+    void SetTooltipsType(int type) { m_tooltipType = type; }
+    int GetTooltipsType() const { return m_tooltipType; }
+    void SetTipsFileName(const std::string& name) { m_tipsFileName = name; }
+    const std::string& GetTipsFileNameAsString() const { return m_tipsFileName; }
+    virtual std::string GetTipsFileName();
+    // The folder of a help page: by page type, then by tooltip type or group.
+    virtual std::string GetClassPath(int type, int group);
+    void SetFlag(const std::string& text) { m_flag = text; }
+    void SetFlagValue(const std::string& text) { m_flag = text; }
+    const std::string& GetFlag() const { return m_flag; }
+    const std::string& GetFlagValue() const { return m_flag; }
+    void SetDataType(const std::string& text) { m_dataType = text; }
+    void SetTypeValue(const std::string& text) { m_dataType = text; }
+    const std::string& GetDataType() const { return m_dataType; }
+    const std::string& GetTypeValue() const { return m_dataType; }
+    void SetDataSize(const std::string& text) { m_dataSize = text; }
+    void SetSizeValue(const std::string& text) { m_dataSize = text; }
+    const std::string& GetDataSize() const { return m_dataSize; }
+    const std::string& GetSizeValue() const { return m_dataSize; }
+    void SetReportDataType(const std::string& text) { m_reportDataType = text; }
+    const std::string& GetReportDataType() const { return m_reportDataType; }
+    void SetModbusAddress(std::uint32_t address) { m_modbusAddress = address; }
+    std::uint32_t GetModbusAddress() const { return m_modbusAddress; }
+    void SetModbusByteSize(int size) { m_modbusByteSize = size; }
+    int GetModbusByteSize() const { return m_modbusByteSize; }
+
+    // Value access.
+    virtual bool Exists() = 0;
+    virtual std::string GetAsString() = 0;
+    virtual bool SetAsString(const std::string& text) = 0;
+    virtual bool SetAsString(int stringId);
+    virtual bool IsString(int stringId);
+    virtual bool IsNotString(int stringId);
+    // Selector 0 plain, 1 binary, 2 hexadecimal.
+    virtual std::string GetFormattedString(int selector);
+    virtual bool SetInternalAsFormattedString(const std::string& text, int selector) = 0;
+    virtual std::string GetInternalAsString() = 0;
+    virtual bool SetInternalAsString(const std::string& text) = 0;
+    virtual std::uint32_t GetInternalAsUINT() { return 0xFFFFFFFF; }
+    const std::string& GetPrevAsString() const { return m_prevText; }
+    void SetPrevAsString(const std::string& text) { m_prevText = text; }
+    // Re-reads the value. The base handles an attribute without an id of its own by
+    // refreshing the attributes of its refresh list.
+    virtual bool Refresh(bool force);
+    virtual bool Save() = 0;
+    void AddRefreshAttribute(TzAttribute* attribute) { m_refreshList.push_back(attribute); }
+
+    // Helpers for the kinds.
+    // The binary digits of the value, most significant first, exactly `bits` of them.
+    static std::string FormatBinary(std::int64_t value, int bits);
+    // The text without white space at either end.
+    static std::string TrimBlanks(const std::string& text);
+    // Files the text in the communication warning history.
+    static void SendCommWarnHistory(const std::string& text);
+
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+
+protected:
+    TzDevice* GetDevice() const { return m_rDevice; }
+    // The device's storage; null without a device.
+    TzStorage* GetStorage() const;
+    int OwnerClass() const;
+    int OwnerInstance() const;
+    bool IsOffLine() const;
+
+    // The text that goes to the warning history for a failed write: the error's text,
+    // after the name and ": " when the attribute has a name.
+    std::string ErrorText(const TzError& error) const;
+    // The handling of a TzError raised by a storage read during a refresh. Off line the
+    // value was missing: the current value is saved and the refresh goes on (true). On
+    // line the refresh fails (false) after asking, unless the storage says not to ask,
+    // whether the parameter is to be read in future; No makes it unreadable.
+    bool HandleReadError(const TzError& error);
+    // Asks the question of the text followed by the access question; No makes the
+    // attribute unreadable.
+    void AskAccessInFuture(const std::string& text);
+    // Off line: whether the probe read returns normally (a TzError means "missing").
+    template <typename Probe>
+    bool ExistsBy(Probe probe);
+
+    // The refresh protocol of the kinds: `read` fills a value read from the storage
+    // (false ends the refresh with false), then the value is taken and reason 0 sent
+    // when it differs or `force` is set.
+    template <typename T, typename Read>
+    bool RefreshValue(T& value, bool force, Read read);
+    // The save protocol of the kinds around their storage write.
+    template <typename Write>
+    bool SaveValue(Write write);
+    // The value-setting protocol of the kinds: `write` writes the new value to the
+    // storage when the attribute is write-valid and stored; reasons 17 and 0 follow.
+    template <typename T, typename Write>
+    bool SetValueProtocol(T& value, const T& newValue, Write write);
+
+    // Sends reason 0 to the rows (after an invalid entry or a failed write).
+    void Redisplay() { UpdateAllObservers(TzUpdate::ValueChanged); }
+
+    // Stops observing the subject and forgets it.
+    template <typename S>
+    void StopObserving(S*& subject)
+    {
+        if (subject)
+            subject->RemoveObserver(this);
+        subject = nullptr;
+    }
+
+private:
+
+    TzObject* m_pObject = nullptr;
+    TzDevice*& m_rDevice;
+    int m_attribute = -1;
+    bool m_bEnabled = true;
+    TzUnits* m_pUnits = nullptr;
+    TzDefault* m_pDefault = nullptr;
+    std::vector<TzAttribute*> m_refreshList;
+    std::string m_testString;
+    TzRangeValidation* m_pRangeValidation = nullptr;
+    std::uint32_t m_firstVersion = 0;
+    bool m_bSupported = true;
+    bool m_bDulanOhtMode = false;
+    std::string m_prevText;
+    bool m_bWritable = true;
+    bool m_bReadable = true;
+    std::string m_units;
+    std::string m_name;
+    bool m_bHidden = false;
+    bool m_bBold = false;
+    bool m_bValueCenter = false;
+    bool m_bStringTypeValue = false;
+    std::vector<std::unique_ptr<TzValidation>> m_validations;
+    std::uint32_t m_lastVersion = kAnyVersion;
+    std::string m_ftNumber;
+    std::string m_tipsFileName;
+    std::string m_defaultText;
+    std::string m_minText;
+    std::string m_maxText;
+    std::string m_tooltip;
+    int m_tooltipType = 0;
+    std::uint32_t m_modbusAddress = 0xFFFFFFFF;
+    std::string m_flag;
+    std::string m_dataType;
+    std::string m_dataSize;
+    std::string m_reportDataType;
+    int m_modbusByteSize = 2;
+};
+
+// The protocols shared by the kinds.
+
+template <typename Probe>
+bool TzAttribute::ExistsBy(Probe probe)
+{
+    if (m_attribute == -1 || !m_rDevice)
+        return false;
+    if (!IsOffLine())
+        return m_bSupported;
+    try {
+        probe();
+        return true;
+    } catch (const TzError&) {
+        return false;
+    }
+}
+
+template <typename T, typename Read>
+bool TzAttribute::RefreshValue(T& value, bool force, Read read)
+{
+    T fresh = value;
+    if (IsReadValid() && m_attribute != -1) {
+        try {
+            if (!read(fresh))
+                return false;
+        } catch (const TzError& error) {
+            if (!HandleReadError(error))
+                return false;
+            fresh = value;
+        }
+    }
+    if (fresh == value && !force)
+        return true;
+    value = fresh;
+    UpdateAllObservers(TzUpdate::ValueChanged);
+    return true;
+}
+
+template <typename Write>
+bool TzAttribute::SaveValue(Write write)
+{
+    if (!IsWriteValid() || m_attribute == -1)
+        return true;
+    try {
+        if (!write())
+            return false;
+    } catch (const TzError& error) {
+        SendCommWarnHistory(ErrorText(error));
+        Redisplay();
+        return false;
+    }
+    return true;
+}
+
+template <typename T, typename Write>
+bool TzAttribute::SetValueProtocol(T& value, const T& newValue, Write write)
+{
+    const bool changed = !(newValue == value);
+    if (IsWriteValid() && m_attribute != -1) {
+        try {
+            if (!write(newValue))
+                return false;
+        } catch (const TzError& error) {
+            SendCommWarnHistory(ErrorText(error));
+            return false;
+        }
+        SetPrevAsString(GetAsString());
+        value = newValue;
+        UpdateAllObservers(TzUpdate::ValueWritten);
+    } else {
+        value = newValue;
+        if (GetDefaultValue().empty())
+            m_defaultText = GetAsString();
+    }
+    if (changed)
+        UpdateAllObservers(TzUpdate::ValueChanged);
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "framework/model/TzCleanup.h"
+
+TzCleanup::~TzCleanup()
+{
+    m_pCleanable->Cleanup();
+}

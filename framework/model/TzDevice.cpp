@@ -1,0 +1,9 @@
+#include "framework/model/TzDevice.h"
+
+void TzDevice::Reset(bool)
+{
+}
+
+void TzDevice::Save(bool)
+{
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Creates a model object from its class id (the factory type id). The application
+// supplies the only concrete factory and installs it with TzObject::SetFactory.
+
+#include "framework/model/TzModelExport.h"
+
+class TzObject;
+
+class TZTOOLS_API TzFactory {
+public:
+    virtual ~TzFactory() = default;
+    // A new object, built but not initialised (the caller calls Init and owns it), or
+    // null for an unknown class id. Never throws.
+    virtual TzObject* CreateObject(int classId) = 0;
+};

@@ -1,0 +1,28 @@
+#include "framework/model/TzIdleController.h"
+
+TzIdleController* TzIdleController::m_pInstance = nullptr;
+bool TzIdleController::m_bFinish = false;
+
+TzIdleController* TzIdleController::Instance()
+{
+    if (!m_pInstance && !m_bFinish)
+        m_pInstance = new TzIdleController;
+    return m_pInstance;
+}
+
+void TzIdleController::DestroyInstance()
+{
+    delete m_pInstance;
+    m_pInstance = nullptr;
+}
+
+void TzIdleController::SetFinish(bool finish)
+{
+    m_bFinish = finish;
+}
+
+int TzIdleController::DoIdle()
+{
+    UpdateAllObservers(TzUpdate::Idle);
+    return ObserverCount() > 0 ? 1 : 0;
+}

@@ -1,0 +1,322 @@
+#include "framework/model/TzIntegerAttribute.h"
+
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzRangeValidation.h"
+#include "framework/model/TzStorage.h"
+#include "platform/CText.h"
+#include "platform/MessageBox.h"
+
+#include <cmath>
+
+template <typename T>
+bool TzIntegerAttribute<T>::FitsSize(T value) const
+{
+    double low = 0, high = 0;
+    return SizeLimits(low, high) && value >= low && value <= high;
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::SizeLimits(double& low, double& high) const
+{
+    switch (GetDataSize()) {
+    case 1:
+        low = kSigned ? -128.0 : 0.0;
+        high = kSigned ? 127.0 : 255.0;
+        return true;
+    case 2:
+        low = kSigned ? -32768.0 : 0.0;
+        high = kSigned ? 32767.0 : 65535.0;
+        return true;
+    case 3:
+        // Three bytes are an unsigned size only.
+        low = 0.0;
+        high = 16777215.0;
+        return !kSigned;
+    case 4:
+        low = kSigned ? -2147483648.0 : 0.0;
+        high = kSigned ? 2147483647.0 : 4294967295.0;
+        return true;
+    default: return false;
+    }
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::ReadStored(T& value)
+{
+    if constexpr (kSigned)
+        return GetStorage()->ReadLong(OwnerClass(), OwnerInstance(), GetAttribute(), value, GetDataSize());
+    else
+        return GetStorage()->ReadUlong(OwnerClass(), OwnerInstance(), GetAttribute(), value, GetDataSize());
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::WriteStored(T value)
+{
+    if constexpr (kSigned)
+        return GetStorage()->WriteLong(OwnerClass(), OwnerInstance(), GetAttribute(), value, GetDataSize());
+    else
+        return GetStorage()->WriteUlong(OwnerClass(), OwnerInstance(), GetAttribute(), value, GetDataSize());
+}
+
+template <typename T>
+double TzIntegerAttribute<T>::GetValue()
+{
+    double value = m_value;
+    return ScaleValue(value) ? value : static_cast<double>(m_value);
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::SetValue(double value)
+{
+    if (!UnscaleFromDisplay(value)) {
+        ReportInvalidValue();
+        return false;
+    }
+    const double rounded = std::floor(value + 0.5);
+    const double low = kSigned ? -2147483648.0 : 0.0;
+    const double high = kSigned ? 2147483647.0 : 4294967295.0;
+    if (!(rounded >= low && rounded <= high)) {
+        ReportInvalidValue();
+        return false;
+    }
+    return SetInternalValue(static_cast<T>(rounded));
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::SetInternalValue(T value)
+{
+    if (!FitsSize(value)) {
+        ReportInvalidValue();
+        return false;
+    }
+    return SetValueProtocol(m_value, value, [this](T newValue) { return WriteStored(newValue); });
+}
+
+template <typename T>
+void TzIntegerAttribute<T>::ReportInvalidValue()
+{
+    platform::ShowMessageBox(GetName().empty() ? "Invalid Entry" : GetName() + ": Invalid Entry",
+                             platform::MsgType::kOk);
+    Redisplay();
+}
+
+template <typename T>
+std::string TzIntegerAttribute<T>::DisplayText()
+{
+    double value = m_value;
+    if (!ScaleValue(value))
+        return "Scaling Error";
+    return FormatDisplayed(value);
+}
+
+template <typename T>
+std::string TzIntegerAttribute<T>::GetAsString()
+{
+    if constexpr (!kSigned) {
+        if (IsHex())
+            return platform::FormatC("0x%x", static_cast<unsigned>(m_value));
+    }
+    return DisplayText();
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::SetAsString(const std::string& text)
+{
+    if constexpr (!kSigned) {
+        if (IsHex()) {
+            unsigned value = 0;
+            if (platform::ScanC(text, "%x", &value) != 1) {
+                ReportInvalidValue();
+                return false;
+            }
+            return SetValue(static_cast<double>(value));
+        }
+    }
+    // The text shown now: the unchanged value is written once more.
+    if (text == GetAsString())
+        return SetInternalValue(m_value);
+    double value = 0;
+    if (!ReadDisplayed(text, value)) {
+        ReportInvalidValue();
+        return false;
+    }
+    return SetValue(value);
+}
+
+template <typename T>
+std::string TzIntegerAttribute<T>::GetInternalAsString()
+{
+    if constexpr (kSigned)
+        return platform::FormatC("%d", m_value);
+    else
+        return platform::FormatC("%u", m_value);
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::SetInternalAsString(const std::string& text)
+{
+    T value = 0;
+    int read = 0;
+    if constexpr (kSigned)
+        read = platform::ScanC(text, "%d", &value);
+    else
+        read = platform::ScanC(text, "%u", &value);
+    // A text that holds no number leaves the value alone.
+    return read == 1 && SetInternalValue(value);
+}
+
+template <typename T>
+std::string TzIntegerAttribute<T>::GetBinaryString()
+{
+    return FormatBinary(static_cast<std::int64_t>(m_value), GetDataSize() * 8);
+}
+
+template <typename T>
+std::string TzIntegerAttribute<T>::GetHexString()
+{
+    return platform::FormatC("0x%0*X", 2 * GetDataSize(), static_cast<unsigned>(m_value));
+}
+
+template <typename T>
+std::string TzIntegerAttribute<T>::GetFormattedString(int selector)
+{
+    if (kSigned && GetFormat())
+        return GetAsString();
+    double value = m_value;
+    if (!ScaleValue(value))
+        return "Scaling Error";
+    if (value != static_cast<double>(m_value) || selector == 0)
+        return GetAsString();
+    if (selector == 1)
+        return GetBinaryString();
+    if (selector == 2)
+        return GetHexString();
+    return {};
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::SetInternalAsFormattedString(const std::string& text, int selector)
+{
+    if (selector != 2)
+        return SetInternalAsString(text);
+    unsigned value = 0;
+    return platform::ScanC(text, "%X", &value) == 1 && SetInternalValue(static_cast<T>(value));
+}
+
+template <typename T>
+double TzIntegerAttribute<T>::GetMax()
+{
+    double low = 0, high = 0;
+    SizeLimits(low, high);
+    if (GetDataSize() != 1 && GetDataSize() != 2 && !(GetDataSize() == 3 && !kSigned))
+        high = kSigned ? 2147483647.0 : 4294967295.0;
+    if (const TzRangeValidation* range = GetRangeValidation(); range && range->GetMax() < high)
+        high = range->GetMax();
+    ScaleValue(high);
+    return high;
+}
+
+template <typename T>
+double TzIntegerAttribute<T>::GetMin()
+{
+    const TzRangeValidation* range = GetRangeValidation();
+    if constexpr (!kSigned) {
+        double low = range && range->GetMin() > 0 ? range->GetMin() : 0.0;
+        if (low > 0)
+            ScaleValue(low);
+        return low;
+    }
+    double low = 0, high = 0;
+    SizeLimits(low, high);
+    if (GetDataSize() != 1 && GetDataSize() != 2)
+        low = -2147483648.0;
+    if (range && range->GetMin() > low)
+        low = range->GetMin();
+    ScaleValue(low);
+    return low;
+}
+
+template <typename T>
+std::string TzIntegerAttribute<T>::GetMinAsString()
+{
+    return FormatDisplayed(GetMin());
+}
+
+template <typename T>
+std::string TzIntegerAttribute<T>::GetMaxAsString()
+{
+    return FormatDisplayed(GetMax());
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::GetUnscaledTestValue(double& value)
+{
+    return ReadDisplayed(GetTestString(), value) && UnscaleFromDisplay(value);
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::Exists()
+{
+    return ExistsBy([this] {
+        T scratch = 0;
+        ReadStored(scratch);
+    });
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::Refresh(bool force)
+{
+    if (TzAttribute::Refresh(force))
+        return true;
+    return RefreshValue(m_value, force, [this](T& value) { return ReadStored(value); });
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::Save()
+{
+    return SaveValue([this] { return WriteStored(m_value); });
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::Validate(const std::string& text)
+{
+    if (!TzAttribute::Validate(text))
+        return false;
+    std::string message;
+    if (CheckTestString(message))
+        return true;
+    TzMsgBox().Show(GetName().empty() ? message : GetName() + ": " + message, 0, 0);
+    return false;
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::CheckTestString(std::string& message)
+{
+    double value = 0;
+    if (!GetUnscaledTestValue(value)) {
+        message = "Invalid Entry";
+        return false;
+    }
+    double low = 0, high = 0;
+    if (!SizeLimits(low, high))
+        return false;
+    if (value < low) {
+        if (!kSigned) {
+            message = "Value cannot be less than 0";
+            return false;
+        }
+        message = ScaleValue(low) ? platform::FormatC("Value cannot be less than %g", low) : "Scaling Error";
+        return false;
+    }
+    if (value > high) {
+        if (!ScaleValue(high))
+            message = "Scaling Error";
+        else
+            message = platform::FormatC(kSigned ? "Value cannot be more than %g" : "Value cannot be more than %.11g", high);
+        return false;
+    }
+    return true;
+}
+
+template class TzIntegerAttribute<std::int32_t>;
+template class TzIntegerAttribute<std::uint32_t>;

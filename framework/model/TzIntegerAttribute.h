@@ -1,0 +1,67 @@
+#pragma once
+// The scaled integer kinds share everything but signedness: TzLongAttribute holds a
+// signed and TzUlongAttribute an unsigned 32-bit value, checked against its data size
+// and read and written through ReadLong/WriteLong or ReadUlong/WriteUlong.
+
+#include "framework/model/TzValAttribute.h"
+
+#include <cstdint>
+#include <type_traits>
+
+template <typename T>
+class TZTOOLS_API TzIntegerAttribute : public TzValAttribute {
+    static_assert(std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint32_t>);
+
+public:
+    static constexpr bool kSigned = std::is_signed_v<T>;
+
+    TzIntegerAttribute(TzDevice*& device, int dataSize) : TzValAttribute(device, dataSize) {}
+
+    double GetValue() override;
+    bool SetValue(double value) override;
+    T GetInternalValue() const { return m_value; }
+    std::uint32_t GetInternalAsUINT() override { return static_cast<std::uint32_t>(m_value); }
+    // The raw value, checked against the data size, through the value-setting protocol.
+    bool SetInternalValue(T value);
+
+    std::string GetAsString() override;
+    bool SetAsString(const std::string& text) override;
+    using TzAttribute::SetAsString;
+    std::string GetInternalAsString() override;
+    bool SetInternalAsString(const std::string& text) override;
+    std::string GetFormattedString(int selector) override;
+    bool SetInternalAsFormattedString(const std::string& text, int selector) override;
+    double GetMin() override;
+    double GetMax() override;
+    std::string GetMinAsString() override;
+    std::string GetMaxAsString() override;
+    bool GetUnscaledTestValue(double& value) override;
+    bool ScaleValue(double& value) override { return ScaleToDisplay(value); }
+    bool Exists() override;
+    bool Refresh(bool force) override;
+    bool Save() override;
+    bool Validate(const std::string& text) override;
+
+protected:
+    // The test text against the data size; false with the message (which may be empty).
+    bool CheckTestString(std::string& message);
+    // "Invalid Entry" (after the name) in a box, then reason 0 so rows show the old value.
+    void ReportInvalidValue();
+
+private:
+    // Whether the data size can hold the value.
+    bool FitsSize(T value) const;
+    // The smallest and largest stored value of the data size; false for a size this
+    // kind has not.
+    bool SizeLimits(double& low, double& high) const;
+    bool ReadStored(T& value);
+    bool WriteStored(T value);
+    std::string DisplayText();
+    std::string GetBinaryString();
+    std::string GetHexString();
+
+    T m_value = 0;
+};
+
+extern template class TzIntegerAttribute<std::int32_t>;
+extern template class TzIntegerAttribute<std::uint32_t>;

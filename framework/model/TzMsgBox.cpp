@@ -1,0 +1,26 @@
+#include "framework/model/TzMsgBox.h"
+
+#include "framework/model/TzStringTable.h"
+#include "framework/model/TzTestEx.h"
+#include "platform/MessageBox.h"
+
+int TzMsgBox::Show(const std::string& text, unsigned type, unsigned helpId)
+{
+    if (TzTestEx::s_bRunningTests) {
+        TzTestEx* harness = TzTestEx::Instance();
+        if (harness->IsRespQueEmpty()) {
+            harness->WriteToLog("Unexpected MsgBox: " + text);
+        } else if (harness->PeekRespTypeFromQue() == TzTestEx::eRespNumber) {
+            return static_cast<int>(harness->GetResponseFromQue().number);
+        } else {
+            // The wrong kind of answer stays queued for whoever expects it.
+            platform::ShowMessageBox("Test Error: MsgBox response has wrong type", platform::MsgType::kOk);
+        }
+    }
+    return platform::ShowMessageBox(text, type, helpId);
+}
+
+int TzMsgBox::Show(int textId, unsigned type, unsigned helpId)
+{
+    return Show(TzStringTable::Load(textId), type, helpId);
+}

@@ -1,0 +1,507 @@
+#include "framework/model/TzObject.h"
+
+#include "framework/model/DBStorage.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzCommand.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzError.h"
+#include "framework/model/TzFactory.h"
+#include "framework/model/TzStorage.h"
+#include "framework/model/TzStringAttribute.h"
+#include "platform/MessageBox.h"
+#include "platform/MessagePump.h"
+
+#include <algorithm>
+
+TzFactory* TzObject::m_pFactory = nullptr;
+float TzObject::s_ImportVersion = 1.0f;
+int TzObject::s_NameAttributeID = -1;
+
+TzObject::TzObject() : m_pName(new TzStringAttribute(m_pDevice, 0, TzStringAttribute::NoPadding, ' '))
+{
+}
+
+TzObject::~TzObject()
+{
+    ObjectList children;
+    children.swap(m_children);
+    for (TzObject* child : children)
+        delete child;
+    UpdateAllObservers(TzUpdate::Destroying);
+    delete m_pName;
+}
+
+bool TzObject::IsOffLineDevice() const
+{
+    return m_pDevice && m_pDevice->IsOffLine();
+}
+
+DBStorage* TzObject::OffLineStorage() const
+{
+    if (!IsOffLineDevice())
+        return nullptr;
+    return dynamic_cast<DBStorage*>(m_pDevice->GetStorage());
+}
+
+// ---- Building ----------------------------------------------------------------------------
+
+void TzObject::Init()
+{
+    m_pName->SetObject(this);
+    m_pName->Define(s_NameAttributeID);
+    m_pName->SetName("Name");
+    AddProperty(m_pName);
+}
+
+// ---- Sizes and counts --------------------------------------------------------------------
+
+std::string TzObject::GetPath()
+{
+    return {};
+}
+
+bool TzObject::GetSize(std::int32_t& size)
+{
+    size = 0;
+    return true;
+}
+
+bool TzObject::DoGetSize(std::int32_t& size)
+{
+    return SumOverTree(&TzObject::GetSize, &TzObject::DoGetSize, size);
+}
+
+bool TzObject::GetTransCount(std::int32_t& count)
+{
+    count = 0;
+    if (m_instance <= 0)
+        return true;
+    for (TzAttribute* property : m_properties)
+        if (property->GetAttribute() != -1)
+            ++count;
+    return true;
+}
+
+bool TzObject::DoGetTransCount(std::int32_t& count)
+{
+    return SumOverTree(&TzObject::GetTransCount, &TzObject::DoGetTransCount, count);
+}
+
+bool TzObject::SumOverTree(bool (TzObject::*own)(std::int32_t&), bool (TzObject::*subtree)(std::int32_t&),
+                           std::int32_t& total)
+{
+    std::int32_t sum = 0;
+    if (!(this->*own)(sum))
+        return false;
+    for (TzObject* child : m_children) {
+        std::int32_t part = 0;
+        if (!(child->*subtree)(part))
+            return false;
+        sum += part;
+    }
+    total = sum;
+    return true;
+}
+
+bool TzObject::Exists(TzDevice*)
+{
+    return m_instance != 0;
+}
+
+bool TzObject::CheckSpace(TzObject* toPlace, TzObject* replaced, std::string& message)
+{
+    std::int32_t freeSpace = 0;
+    std::int32_t needed = 0;
+    std::int32_t replacedSize = 0;
+    TzStorage* storage = m_pDevice ? m_pDevice->GetStorage() : nullptr;
+    bool ok = storage && storage->GetFreeSpace(freeSpace) && toPlace && toPlace->DoGetSize(needed);
+    if (ok && replaced)
+        ok = replaced->DoGetSize(replacedSize);
+    if (!ok) {
+        message = "Action failed - Unable to determine if space is available";
+        return false;
+    }
+    if (static_cast<std::int64_t>(freeSpace) + replacedSize - needed < 0) {
+        message = "Action failed - Not enough space.";
+        return false;
+    }
+    return true;
+}
+
+bool TzObject::CheckVersion()
+{
+    TzStorage* storage = m_pDevice ? m_pDevice->GetStorage() : nullptr;
+    if (!storage)
+        return false;
+    try {
+        std::uint32_t version = 0;
+        if (!storage->GetVersion(m_classId, m_instance, version))
+            return false;
+        m_version = version;
+        return true;
+    } catch (const TzError&) {
+        return false;
+    }
+}
+
+// ---- Tree and storage --------------------------------------------------------------------
+
+void TzObject::DoSetDevice(TzDevice* device)
+{
+    m_pDevice = device;
+    for (TzObject* child : m_children)
+        child->DoSetDevice(device);
+}
+
+void TzObject::AddChild(TzObject* child, bool notify)
+{
+    m_children.push_back(child);
+    child->SetParent(this);
+    StoreChild(child);
+    if (notify)
+        UpdateAllObservers(TzUpdate::ChildAdded);
+}
+
+TzObject* TzObject::GetChild(int classId)
+{
+    TzObject* child = m_pFactory ? m_pFactory->CreateObject(classId) : nullptr;
+    if (child) {
+        AddChild(child, true);
+        child->Init();
+    }
+    return child;
+}
+
+void TzObject::StoreChild(TzObject* child)
+{
+    if (!m_pDevice)
+        return;
+    if (child->Exists(m_pDevice))
+        child->Attach(m_pDevice, child->GetInstance(), 0);
+    else
+        child->Create(m_pDevice);
+    DBStorage* db = OffLineStorage();
+    if (!db)
+        return;
+    int object = 0;
+    if (!db->FindInstance(child->GetClass(), child->GetInstance(), object))
+        return;
+    std::vector<std::int32_t> linked;
+    db->GetChildren(m_classId, m_instance, linked);
+    if (std::find(linked.begin(), linked.end(), object) == linked.end())
+        db->AddChild(m_classId, m_instance, object);
+}
+
+void TzObject::Create(TzDevice* device)
+{
+    m_pDevice = device;
+    TzStorage* storage = device ? device->GetStorage() : nullptr;
+    if (!storage)
+        return;
+    int instance = 0;
+    storage->Create(m_classId, instance);
+    m_instance = instance;
+    if (device->IsOffLine()) {
+        storage->WriteUlong(m_classId, m_instance, 1, m_version, 4);
+        UpdatePropertiesOffline();
+    } else {
+        m_version = 0;
+        if (CheckVersion())
+            UpdatePropertiesOnline();
+    }
+    SaveAll();
+    for (TzObject* child : m_children)
+        StoreChild(child);
+}
+
+void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
+{
+    m_pDevice = device;
+    m_instance = instance;
+    bool supported = true;
+    if (device && device->GetVersion() < m_firstVersion) {
+        m_instance = -1;
+        supported = false;
+    }
+    if (IsOffLineDevice()) {
+        if (m_instance != -1) {
+            UpdatePropertiesOffline();
+            m_pName->Refresh(false);
+        }
+        AttachDBChildren();
+        for (TzObject* child : ObjectList(m_children))
+            if (child->GetInstance() == 0)
+                StoreChild(child);
+    } else if (supported) {
+        if (m_instance != -1) {
+            if (version != 0) {
+                m_version = version;
+                UpdatePropertiesOnline();
+            } else if (CheckVersion()) {
+                UpdatePropertiesOnline();
+            }
+            m_pName->Refresh(false);
+        }
+        AttachOnLineChildren();
+    } else {
+        SetPropertiesUnsupported();
+    }
+    if (!m_children.empty())
+        UpdateAllObservers(TzUpdate::ChildAdded);
+}
+
+void TzObject::AttachDBChildren()
+{
+    DBStorage* db = OffLineStorage();
+    if (!db || m_classId == -1 || m_instance == -1)
+        return;
+    std::vector<std::int32_t> numbers;
+    db->GetChildren(m_classId, m_instance, numbers);
+    for (std::int32_t number : numbers) {
+        int classId = 0;
+        int instance = 0;
+        try {
+            db->FindObject(number, classId, instance);
+        } catch (const TzError&) {
+            platform::ShowMessageBox("Corrupted data file. Data may have been lost.");
+            db->RemoveChild(m_classId, m_instance, number);
+            continue;
+        }
+        TzObject* child = m_pFactory ? m_pFactory->CreateObject(classId) : nullptr;
+        if (!child)
+            continue;
+        try {
+            child->Init();
+            child->SetInstance(instance);
+        } catch (const TzError& error) {
+            platform::ShowMessageBox(error.GetComboMessage());
+        }
+        AddChild(child, true);
+    }
+}
+
+void TzObject::AttachOnLineChildren()
+{
+}
+
+void TzObject::Detach()
+{
+    m_pDevice = nullptr;
+    m_instance = 0;
+    for (TzObject* child : m_children)
+        child->Detach();
+}
+
+void TzObject::MoveChild(TzObject* child)
+{
+    if (TzObject* oldParent = child->GetParent())
+        oldParent->RemoveChild(child);
+    m_children.push_back(child);
+    child->SetParent(this);
+    UpdateAllObservers(TzUpdate::ChildAdded);
+    if (DBStorage* db = OffLineStorage()) {
+        int object = 0;
+        if (db->FindInstance(child->GetClass(), child->GetInstance(), object))
+            db->AddChild(m_classId, m_instance, object);
+    }
+}
+
+void TzObject::RemoveChild(TzObject* child)
+{
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (it == m_children.end())
+        return;
+    DBStorage* db = OffLineStorage();
+    if (db && child->GetInstance() != -1) {
+        int object = 0;
+        if (db->FindInstance(child->GetClass(), child->GetInstance(), object))
+            db->RemoveChild(m_classId, m_instance, object);
+    }
+    m_children.erase(std::find(m_children.begin(), m_children.end(), child));
+    child->SetParent(nullptr);
+    UpdateAllObservers(TzUpdate::ChildRemoved);
+}
+
+void TzObject::Remove()
+{
+    while (!m_children.empty()) {
+        TzObject* child = m_children.front();
+        child->Remove(); // unlinks itself from this object
+        std::erase(m_children, child);
+        delete child;
+    }
+    if (m_pParent)
+        m_pParent->RemoveChild(this);
+    TzStorage* storage = m_pDevice ? m_pDevice->GetStorage() : nullptr;
+    if (m_instance > 0 && storage)
+        storage->Delete(m_classId, m_instance);
+    m_pDevice = nullptr;
+    m_instance = 0;
+}
+
+void TzObject::Copy(TzObject* source, bool withChildren)
+{
+    // Properties pair up by position; a longer list keeps its tail as it is.
+    const AttributeList& from = source->GetProperties();
+    const AttributeList& to = GetProperties();
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+        from[i]->Refresh(false);
+        to[i]->SetAsString(from[i]->GetAsString());
+    }
+    if (!withChildren)
+        return;
+
+    while (!m_children.empty()) {
+        TzObject* child = m_children.front();
+        child->Remove();
+        std::erase(m_children, child);
+        delete child;
+    }
+    UpdateAllObservers(TzUpdate::ChildRemoved);
+
+    for (TzObject* sourceChild : ObjectList(source->GetChildren())) {
+        if (CopyCancelled())
+            break;
+        try {
+            std::unique_ptr<TzObject> made(m_pFactory ? m_pFactory->CreateObject(sourceChild->GetClass()) : nullptr);
+            if (!made)
+                continue;
+            made->Init();
+            made->Copy(sourceChild, true);
+            TzObject* child = made.release();
+            AddChild(child, true);
+            if (CopyCancelled()) {
+                try {
+                    child->Remove();
+                    std::erase(m_children, child);
+                    delete child;
+                } catch (const TzError&) {
+                    platform::ShowMessageBox("Unable to properly clean up after cancel.");
+                }
+            }
+        } catch (const TzError& error) {
+            platform::ShowMessageBox(error.GetComboMessage());
+        }
+    }
+}
+
+bool TzObject::CopyCancelled()
+{
+    platform::PumpPendingMessages();
+    return false;
+}
+
+void TzObject::Refresh()
+{
+    if (m_instance < 1)
+        return;
+    for (TzAttribute* property : m_properties)
+        property->Refresh(false);
+    for (TzAttribute* status : m_status)
+        status->Refresh(false);
+}
+
+void TzObject::RefreshAttr()
+{
+    if (m_instance < 1)
+        return;
+    for (TzAttribute* property : m_properties)
+        property->Refresh(false);
+}
+
+void TzObject::SaveAll()
+{
+    for (TzAttribute* property : m_properties)
+        property->Save();
+    for (TzObject* child : m_children)
+        child->SaveAll();
+}
+
+void TzObject::UpdatePropertiesOffline()
+{
+    TzStorage* storage = m_pDevice ? m_pDevice->GetStorage() : nullptr;
+    if (!storage)
+        return;
+    const std::uint32_t classVersion = m_version;
+    if (!CheckVersion()) {
+        // Never stored with a version: every missing value gets its default.
+        storage->WriteUlong(m_classId, m_instance, 1, classVersion, 4);
+        for (TzAttribute* property : m_properties)
+            if (property->GetAttribute() != -1 && !property->Exists())
+                property->Save();
+    } else if (m_version < classVersion) {
+        // Stored for older firmware: the values new since then get their defaults.
+        const std::uint32_t storedVersion = m_version;
+        for (TzAttribute* property : m_properties)
+            if (property->GetAttribute() != -1 && property->GetFirstVersion() > storedVersion)
+                property->Save();
+        storage->WriteUlong(m_classId, m_instance, 1, classVersion, 4);
+        m_version = classVersion;
+    }
+    for (TzAttribute* property : m_properties)
+        if (property->GetAttribute() != -1 || property->GetFirstVersion() != 0)
+            property->CheckSupported();
+}
+
+void TzObject::UpdatePropertiesOnline()
+{
+    for (TzAttribute* property : m_properties)
+        if (property->GetAttribute() != -1)
+            property->CheckSupported();
+    for (TzAttribute* status : m_status)
+        if (status->GetAttribute() != -1)
+            status->CheckSupported();
+    for (TzCommand* command : m_commands)
+        if (command->GetService() != 0)
+            command->CheckSupported();
+    for (TzAttribute* misc : m_misc)
+        if (misc->GetAttribute() != -1)
+            misc->CheckSupported();
+}
+
+void TzObject::SetPropertiesUnsupported()
+{
+    for (AttributeList* list : {&m_properties, &m_status, &m_misc}) {
+        for (TzAttribute* attribute : *list) {
+            attribute->SetSupported(false);
+            attribute->Define(-1);
+        }
+    }
+    for (TzCommand* command : m_commands) {
+        command->SetSupported(false);
+        command->Define(0);
+    }
+}
+
+// ---- Lookups -----------------------------------------------------------------------------
+
+TzObject* TzObject::FindChild(const std::string& name)
+{
+    for (TzObject* child : m_children)
+        if (child->GetName()->GetInternalAsString() == name)
+            return child;
+    return nullptr;
+}
+
+TzAttribute* TzObject::FindAttribute(const std::string& key, std::size_t& position)
+{
+    const std::size_t count = m_properties.size();
+    const std::size_t start = position < count ? position : 0;
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t index = (start + step) % count;
+        if (m_properties[index]->GetKey() == key) {
+            position = index + 1;
+            return m_properties[index];
+        }
+    }
+    return nullptr;
+}
+
+std::string TzObject::FindDataType(const std::string& ftNumber)
+{
+    std::string type = "UNKNOWN";
+    for (TzAttribute* property : m_properties)
+        if (property->GetFTNumber() == ftNumber)
+            type = property->GetDataType();
+    return type;
+}

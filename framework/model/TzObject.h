@@ -1,0 +1,149 @@
+#pragma once
+// A node of an object tree: a drive, an axis, a page of parameters, a folder or project of
+// the off-line database. It owns its children, lists the attributes and commands it shows,
+// and binds itself to a TzDevice whose storage holds the values. Off line (the device says
+// so) the parent-child links are kept in the database as well.
+
+#include "framework/model/TzMvcModel.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DBStorage;
+class TzAttribute;
+class TzCommand;
+class TzDevice;
+class TzFactory;
+class TzStringAttribute;
+
+class TZTOOLS_API TzObject : public TzMvcModel {
+public:
+    using AttributeList = std::vector<TzAttribute*>;
+    using CommandList = std::vector<TzCommand*>;
+    using ObjectList = std::vector<TzObject*>;
+
+    TzObject();
+    TzObject(const TzObject&) = delete;
+    TzObject& operator=(const TzObject&) = delete;
+    // Deletes the children, then sends reason 3. The storage is not touched.
+    ~TzObject() override;
+
+    // Tree and storage operations.
+    virtual void AddChild(TzObject* child, bool notify);
+    virtual void Attach(TzDevice* device, int instance, std::uint32_t version);
+    virtual void AttachDBChildren();
+    virtual void AttachOnLineChildren();
+    virtual void Copy(TzObject* source, bool withChildren);
+    virtual void Create(TzDevice* device);
+    virtual void Detach();
+    virtual bool DoGetSize(std::int32_t& size);
+    virtual bool DoGetTransCount(std::int32_t& count);
+    virtual bool Exists(TzDevice* device);
+    // Creates a child of the class through the factory, adds (and so stores) it, then
+    // initialises it. Null for a class the factory does not know.
+    virtual TzObject* GetChild(int classId);
+    virtual CommandList& GetCommands() { return m_commands; }
+    virtual AttributeList& GetMiscAttributes() { return m_misc; }
+    virtual std::string GetPath();
+    virtual AttributeList& GetProperties() { return m_properties; }
+    virtual bool GetSize(std::int32_t& size);
+    virtual AttributeList& GetStatus() { return m_status; }
+    virtual bool GetTransCount(std::int32_t& count);
+    virtual void Init();
+    virtual void MoveChild(TzObject* child);
+    virtual void Refresh();
+    virtual void RefreshAttr();
+    virtual void Remove();
+    virtual void RemoveChild(TzObject* child);
+    virtual void SaveAll();
+    virtual void SetParent(TzObject* parent) { m_pParent = parent; }
+
+    // Building the object.
+    void AddProperty(TzAttribute* attribute) { m_properties.push_back(attribute); }
+    void AddStatus(TzAttribute* attribute) { m_status.push_back(attribute); }
+    void AddMiscAttribute(TzAttribute* attribute) { m_misc.push_back(attribute); }
+    void AddCommand(TzCommand* command) { m_commands.push_back(command); }
+    void DeleteAllProperty() { m_properties.clear(); }
+
+    // Stores a child in this object's device: attaches it when it exists there, creates
+    // it otherwise, and off line records the link row in the database.
+    void StoreChild(TzObject* child);
+
+    // Lookups.
+    TzObject* FindChild(const std::string& name);
+    // The property whose key equals `key`, searched from index `position` (the head when
+    // it is past the end), wrapping round once; `position` is left after the one found.
+    TzAttribute* FindAttribute(const std::string& key, std::size_t& position);
+    std::string FindDataType(const std::string& ftNumber);
+    bool CheckSpace(TzObject* toPlace, TzObject* replaced, std::string& message);
+
+    // Accessors.
+    const ObjectList& GetChildren() const { return m_children; }
+    int GetClass() const { return m_classId; }
+    void SetClass(int classId) { m_classId = classId; }
+    int GetInstance() const { return m_instance; }
+    void SetInstance(int instance) { m_instance = instance; }
+    // Attributes and commands keep a reference to this pointer.
+    TzDevice*& GetDevice() { return m_pDevice; }
+    void SetDevice(TzDevice* device) { m_pDevice = device; }
+    void DoSetDevice(TzDevice* device);
+    TzObject* GetParent() const { return m_pParent; }
+    std::uint32_t GetVersion() const { return m_version; }
+    void SetVersion(std::uint32_t version) { m_version = version; }
+    std::uint32_t GetFirstVersion() const { return m_firstVersion; }
+    void SetFirstVersion(std::uint32_t version) { m_firstVersion = version; }
+    int GetNodeNum() const { return m_nodeNum; }
+    void SetNodeNum(int node) { m_nodeNum = node; }
+    TzStringAttribute* GetName() { return m_pName; }
+    bool IsDulanOhtV82SpecialFW() const { return m_bDulanOhtV82SpecialFW; }
+    void SetDulanOhtV82SpecialFW(bool on) { m_bDulanOhtV82SpecialFW = on; }
+    bool IsOsSpecialFW_NZYN_CollisionDetection() const { return m_bOsSpecialFWCollisionDetection; }
+    void SetOsSpecialFW_NZYN_CollisionDetection(bool on) { m_bOsSpecialFWCollisionDetection = on; }
+
+    // Hooks the application fills at start-up.
+    static TzFactory* GetFactory() { return m_pFactory; }
+    static void SetFactory(TzFactory* factory) { m_pFactory = factory; }
+    static float GetImportVersion() { return s_ImportVersion; }
+    static void SetImportVersion(float version) { s_ImportVersion = version; }
+    static int GetNameAttributeID() { return s_NameAttributeID; }
+    static void SetNameAttributeID(int id) { s_NameAttributeID = id; }
+
+protected:
+    // Reads this object's stored version into the version field; false on any failure.
+    bool CheckVersion();
+    virtual void UpdatePropertiesOffline();
+    virtual void UpdatePropertiesOnline();
+    void SetPropertiesUnsupported();
+    // Lets waiting window messages run; true once the user cancelled the operation.
+    bool CopyCancelled();
+
+private:
+    bool IsOffLineDevice() const;
+    // The database store of an off-line device; null on line or for another store.
+    DBStorage* OffLineStorage() const;
+    // Own value by `own`, plus every child's by `subtree`; false as soon as one fails.
+    bool SumOverTree(bool (TzObject::*own)(std::int32_t&), bool (TzObject::*subtree)(std::int32_t&),
+                     std::int32_t& total);
+
+    std::uint32_t m_firstVersion = 0;
+    CommandList m_commands;
+    AttributeList m_properties;
+    AttributeList m_status;
+    AttributeList m_misc;
+    TzStringAttribute* m_pName = nullptr; // owned
+    ObjectList m_children;
+    int m_classId = 0;
+    int m_instance = 0;
+    TzDevice* m_pDevice = nullptr;
+    TzObject* m_pParent = nullptr;
+    bool m_bDulanOhtV82SpecialFW = false;
+    bool m_bOsSpecialFWCollisionDetection = false;
+    std::uint32_t m_version = 0;
+    int m_nodeNum = 0;
+
+    static TzFactory* m_pFactory;
+    static float s_ImportVersion;
+    static int s_NameAttributeID;
+};

@@ -1,0 +1,36 @@
+#include "framework/model/TzStringTable.h"
+
+#include <span>
+
+namespace {
+
+// The framework's own texts.
+const TzResourceString kBuiltIn[] = {
+    {45618, "Do you want to access this parameter in the future?"},
+};
+
+std::span<const TzResourceString> s_module;
+
+const char* Find(std::span<const TzResourceString> table, int id)
+{
+    for (const TzResourceString& entry : table)
+        if (entry.id == id && entry.text)
+            return entry.text;
+    return nullptr;
+}
+
+} // namespace
+
+std::string TzStringTable::Load(int id)
+{
+    if (const char* text = Find(s_module, id))
+        return text;
+    if (const char* text = Find(kBuiltIn, id))
+        return text;
+    return {};
+}
+
+void TzStringTable::SetModuleTable(const TzResourceString* table, std::size_t count)
+{
+    s_module = table ? std::span<const TzResourceString>(table, count) : std::span<const TzResourceString>();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Recordsets of the value tables (Object, Attribute, Value). Rows are found in the order
+// they were added, so the first match of a filter is the oldest row.
+
+#include "framework/model/TzRecordset.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+template <typename T>
+class TZTOOLS_API TzValueRS : public TzRecordset {
+public:
+    TzValueRS(platform::Database& db, const char* table);
+
+    // The value of the first row matching "Object = %d and Attribute = %d".
+    std::optional<T> Find(int object, int attribute);
+    bool Exists(int object, int attribute);
+    // Edits the first matching row, or appends one.
+    void Write(int object, int attribute, const T& value);
+    // Appends a row even when one matches (the parent-child link rows).
+    void Add(int object, int attribute, const T& value);
+    // Every value of the matching rows, first found first.
+    std::vector<T> FindAll(int object, int attribute);
+    bool ExistsValue(int object, int attribute, const T& value);
+    // Deletes the first row with exactly these three values; false when there is none.
+    bool DeleteValue(int object, int attribute, const T& value);
+    // Deletes every row of the object.
+    void DeleteObject(int object);
+
+private:
+    std::optional<std::int64_t> FirstRow(int object, int attribute);
+    std::optional<std::int64_t> FirstRowWithValue(int object, int attribute, const T& value);
+
+    std::string m_select;
+    std::string m_selectRow;
+    std::string m_selectRowWithValue;
+    std::string m_update;
+    std::string m_insert;
+    std::string m_deleteRow;
+    std::string m_deleteObject;
+};
+
+using TzIntegerRS = TzValueRS<std::int32_t>;
+using TzFloatRS = TzValueRS<float>;
+using TzDoubleRS = TzValueRS<double>;
+using TzBinaryRS = TzValueRS<platform::Blob>;
+using TzBooleanRS = TzValueRS<bool>;
+using TzStringRS = TzValueRS<std::string>;

@@ -1,0 +1,69 @@
+#include "platform/CText.h"
+
+#include <clocale>
+#include <cstdarg>
+#include <cstdio>
+#include <locale.h>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Switches the calling thread to the C locale until the end of the scope.
+class CLocaleScope {
+public:
+    CLocaleScope() : m_old(::uselocale(CLocale())) {}
+    ~CLocaleScope() { ::uselocale(m_old); }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    static locale_t CLocale()
+    {
+        static const locale_t s_c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        return s_c;
+    }
+    locale_t m_old;
+};
+
+} // namespace
+
+std::string FormatC(const char* format, ...)
+{
+    CLocaleScope scope;
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text;
+    if (length > 0) {
+        std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), format, again);
+        text.assign(buffer.data(), static_cast<std::size_t>(length));
+    }
+    va_end(again);
+    return text;
+}
+
+int ScanC(const std::string& text, const char* format, ...)
+{
+    CLocaleScope scope;
+    va_list args;
+    va_start(args, format);
+    const int count = std::vsscanf(text.c_str(), format, args);
+    va_end(args);
+    return count;
+}
+
+std::string FormatTimeC(const char* format, const std::tm& time)
+{
+    CLocaleScope scope;
+    char buffer[256];
+    const std::size_t length = std::strftime(buffer, sizeof buffer, format, &time);
+    return std::string(buffer, length);
+}
+
+} // namespace platform

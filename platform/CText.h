@@ -1,0 +1,20 @@
+#pragma once
+// printf/scanf-style formatting and parsing under the "C" locale rules, whatever locale
+// the process runs in (Qt switches the process to the user's locale, where "%f" could
+// produce a decimal comma). Only this thread's locale is switched, and only for the call.
+
+#include <ctime>
+#include <string>
+
+namespace platform {
+
+// The printf text of the format and arguments.
+std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// sscanf of the text with the format; the number of fields converted (EOF as -1).
+int ScanC(const std::string& text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
+
+// strftime of the time with the format ("%c" gives the C locale's date and time).
+std::string FormatTimeC(const char* format, const std::tm& time);
+
+} // namespace platform

@@ -1,0 +1,150 @@
+#include "platform/Observer.h"
+
+#include <algorithm>
+
+namespace platform {
+
+// ---- Observer ----------------------------------------------------------------------------
+
+Observer::~Observer()
+{
+    // Copy first: DetachAll edits m_subjects through Forget.
+    std::vector<Subject*> subjects = m_subjects;
+    std::sort(subjects.begin(), subjects.end());
+    subjects.erase(std::unique(subjects.begin(), subjects.end()), subjects.end());
+    for (Subject* subject : subjects)
+        subject->DetachAll(this);
+}
+
+void Observer::Forget(Subject* subject)
+{
+    auto it = std::find(m_subjects.begin(), m_subjects.end(), subject);
+    if (it != m_subjects.end())
+        m_subjects.erase(it);
+}
+
+// ---- Subject -----------------------------------------------------------------------------
+
+Subject::Subject(const Subject& other)
+{
+    CopyObserversFrom(other);
+}
+
+Subject& Subject::operator=(const Subject& other)
+{
+    if (this != &other) {
+        ReleaseAll();
+        CopyObserversFrom(other);
+    }
+    return *this;
+}
+
+Subject::~Subject()
+{
+    if (m_destroyed)
+        *m_destroyed = true;
+    ReleaseAll();
+}
+
+void Subject::CopyObserversFrom(const Subject& other)
+{
+    for (Observer* observer : other.m_observers) {
+        m_observers.push_back(observer);
+        observer->m_subjects.push_back(this);
+    }
+    for (Observer* observer : other.m_pending) {
+        m_observers.push_back(observer);
+        observer->m_subjects.push_back(this);
+    }
+}
+
+void Subject::ReleaseAll()
+{
+    for (Observer* observer : m_observers)
+        observer->Forget(this);
+    for (Observer* observer : m_pending)
+        observer->Forget(this);
+    m_observers.clear();
+    m_pending.clear();
+}
+
+void Subject::AddObserver(Observer* observer)
+{
+    if (!observer)
+        return;
+    observer->m_subjects.push_back(this);
+    if (m_notifying)
+        m_pending.push_back(observer);
+    else
+        m_observers.push_back(observer);
+}
+
+void Subject::EraseObserverAt(std::size_t index)
+{
+    m_observers.erase(m_observers.begin() + static_cast<std::ptrdiff_t>(index));
+    // An entry below a running walk's position moves the entries it has not reached yet.
+    for (std::size_t* cursor : m_cursors)
+        if (index < *cursor)
+            --*cursor;
+}
+
+void Subject::RemoveObserver(Observer* observer)
+{
+    if (!observer)
+        return;
+    auto it = std::find(m_observers.begin(), m_observers.end(), observer);
+    if (it != m_observers.end()) {
+        EraseObserverAt(static_cast<std::size_t>(it - m_observers.begin()));
+        observer->Forget(this);
+        return;
+    }
+    auto pending = std::find(m_pending.begin(), m_pending.end(), observer);
+    if (pending != m_pending.end()) {
+        m_pending.erase(pending);
+        observer->Forget(this);
+    }
+}
+
+void Subject::DetachAll(Observer* observer)
+{
+    for (std::size_t i = m_observers.size(); i-- > 0;)
+        if (m_observers[i] == observer)
+            EraseObserverAt(i);
+    std::erase(m_pending, observer);
+    std::erase(observer->m_subjects, this);
+}
+
+void Subject::Notify(Observer* except, Message* message)
+{
+    bool destroyed = false;
+    bool* outerFlag = m_destroyed;
+    m_destroyed = &destroyed;
+    m_notifying = true;
+    // Newest first. Removals during a handler adjust the position (EraseObserverAt), so
+    // a handler may detach itself or any other observer, or send a nested message.
+    std::size_t cursor = m_observers.size();
+    m_cursors.push_back(&cursor);
+    while (cursor > 0) {
+        --cursor;
+        Observer* observer = m_observers[cursor];
+        if (observer != except)
+            observer->OnUpdate(this, message);
+        if (destroyed)
+            break;
+    }
+    if (destroyed) {
+        // The subject died inside a handler; an enclosing delivery must stop as well.
+        if (outerFlag)
+            *outerFlag = true;
+        return;
+    }
+    m_cursors.pop_back();
+    m_destroyed = outerFlag;
+    m_notifying = false;
+    std::vector<Observer*> pending;
+    pending.swap(m_pending);
+    for (Observer* observer : pending)
+        m_observers.push_back(observer); // the back-link was made when it was queued
+}
+
+} // namespace platform

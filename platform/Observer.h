@@ -1,0 +1,76 @@
+#pragma once
+// Observer base of the model classes: a subject keeps its observers in the order they were
+// attached and calls them synchronously, newest first. Observers attached while a delivery
+// runs wait in a pending list and join after it; an observer may detach itself (or one
+// already served) from inside its handler. Neither side can dangle: a dying observer
+// detaches itself from every subject, a dying subject forgets its observers.
+
+#include <cstddef>
+#include <vector>
+
+namespace platform {
+
+class Subject;
+
+// Base of every change message; the subject builds it on its stack for one delivery.
+class Message {
+public:
+    virtual ~Message() = default;
+};
+
+class Observer {
+public:
+    Observer() = default;
+    // A copy observes nothing: attachments belong to the object that made them.
+    Observer(const Observer&) {}
+    Observer& operator=(const Observer&) { return *this; }
+    virtual ~Observer();
+
+    virtual void OnUpdate(Subject* subject, Message* message) = 0;
+
+    // Number of attachments this observer holds (one per entry in a subject's lists).
+    int AttachmentCount() const { return static_cast<int>(m_subjects.size()); }
+
+private:
+    friend class Subject;
+    void Forget(Subject* subject);
+    // One entry per attachment, so an observer attached twice is listed twice.
+    std::vector<Subject*> m_subjects;
+};
+
+class Subject {
+public:
+    Subject() = default;
+    // The copy gets the same observers (each attached once more); no delivery runs on it.
+    Subject(const Subject& other);
+    Subject& operator=(const Subject& other);
+    virtual ~Subject();
+
+    // A null observer is ignored. During a delivery the observer is queued and attached
+    // when the delivery ends.
+    virtual void AddObserver(Observer* observer);
+    // Removes the first entry of the observer (observer list first, then the pending one).
+    virtual void RemoveObserver(Observer* observer);
+    // Delivers the message to every attached observer except `except`, newest first.
+    void Notify(Observer* except, Message* message);
+
+    int ObserverCount() const { return static_cast<int>(m_observers.size()); }
+    bool IsNotifying() const { return m_notifying; }
+
+private:
+    friend class Observer;
+    void DetachAll(Observer* observer);
+    void EraseObserverAt(std::size_t index);
+    void CopyObserversFrom(const Subject& other);
+    void ReleaseAll();
+
+    std::vector<Observer*> m_observers;
+    std::vector<Observer*> m_pending;
+    bool m_notifying = false;
+    // Positions of the running deliveries (nested ones included), innermost last.
+    std::vector<std::size_t*> m_cursors;
+    // Set by the destructor when it runs inside this subject's own delivery.
+    bool* m_destroyed = nullptr;
+};
+
+} // namespace platform

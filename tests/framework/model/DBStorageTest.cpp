@@ -1,0 +1,414 @@
+#include "framework/model/DBStorage.h"
+#include "framework/model/TzError.h"
+#include "framework/model/TzEye.h"
+#include "platform/Database.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The message of the TzError that `action` throws; empty when it throws none.
+template <typename F>
+std::string ErrorOf(F&& action)
+{
+    try {
+        action();
+    } catch (const TzError& error) {
+        return error.GetMessage();
+    }
+    return {};
+}
+
+std::string Contents(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Workspace : ::testing::Test {
+    tztest::TempDir dir;
+    std::string tmp = (dir.Path() / "tmp").string();
+    DBStorage db{tmp};
+    Workspace() { db.OpenDB(); }
+
+    int NewObject(int classId)
+    {
+        int instance = 0;
+        db.Create(classId, instance);
+        return instance;
+    }
+};
+
+} // namespace
+
+TEST(DBStorageFiles, WorkingCopiesAreNumberedAndReservedPerStorage)
+{
+    tztest::TempDir dir;
+    const std::string tmp = (dir.Path() / "tmp").string();
+    std::string firstName;
+    {
+        DBStorage first(tmp);
+        DBStorage second(tmp);
+        EXPECT_EQ(fs::path(first.GetTmpName()).filename(), "qzrecvr0.tdb");
+        EXPECT_EQ(fs::path(second.GetTmpName()).filename(), "qzrecvr1.tdb");
+        first.OpenDB();
+        second.OpenDB();
+        firstName = first.GetTmpName();
+        EXPECT_TRUE(fs::exists(firstName));
+    }
+    EXPECT_FALSE(fs::exists(firstName)) << "a closed storage deletes its working copy";
+
+    // A copy left behind by a crash keeps its number.
+    std::ofstream(dir.Path() / "tmp" / "qzrecvr0.tdb") << "recovery";
+    DBStorage third(tmp);
+    EXPECT_EQ(fs::path(third.GetTmpName()).filename(), "qzrecvr1.tdb");
+}
+
+TEST(DBStorageFiles, SavingWritesTheUserFileOnlyOnSave)
+{
+    tztest::TempDir dir;
+    const std::string tmp = (dir.Path() / "tmp").string();
+    const fs::path file = dir.Path() / "work" / "drives.tdb";
+    {
+        DBStorage db(tmp);
+        db.OpenDB();
+        EXPECT_EQ(ErrorOf([&] { db.SaveDB(); }), "No .tdb file specified");
+        int instance = 0;
+        db.Create(-181, instance);
+        db.WriteString(-181, 1, -1000, "drives");
+        EXPECT_TRUE(db.IsModified());
+        db.SaveDBAs(file.string());
+        EXPECT_FALSE(db.IsModified());
+        EXPECT_EQ(db.GetFileName(), fs::absolute(file).string());
+    }
+    const std::string saved = Contents(file);
+    {
+        DBStorage db(tmp);
+        db.OpenDB(file.string());
+        std::string name;
+        db.ReadString(-181, 1, -1000, name);
+        EXPECT_EQ(name, "drives");
+        db.WriteString(-181, 1, -1000, "renamed");
+        EXPECT_EQ(Contents(file), saved) << "changes go to the working copy only";
+        db.SaveDB();
+        EXPECT_NE(Contents(file), saved);
+    }
+    DBStorage db(tmp);
+    db.OpenDB(file.string());
+    std::string name;
+    db.ReadString(-181, 1, -1000, name);
+    EXPECT_EQ(name, "renamed");
+
+    // Opening a file that does not exist yet creates its folder; the file comes at save.
+    const fs::path fresh = dir.Path() / "new" / "sub" / "fresh.tdb";
+    DBStorage other(tmp);
+    other.OpenDB(fresh.string());
+    EXPECT_TRUE(fs::is_directory(fresh.parent_path()));
+    EXPECT_FALSE(fs::exists(fresh));
+    other.SaveDB();
+    EXPECT_TRUE(fs::exists(fresh));
+}
+
+TEST(DBStorageFiles, AFailedSaveLeavesTheOldFileAndTheStorageUsable)
+{
+    tztest::TempDir dir;
+    const fs::path file = dir.Path() / "keep.tdb";
+    DBStorage db((dir.Path() / "tmp").string());
+    db.OpenDB();
+    int instance = 0;
+    db.Create(-181, instance);
+    db.SaveDBAs(file.string());
+    const std::string before = Contents(file);
+    db.WriteLong(-181, 1, 5, 99, 4);
+
+    {
+        // Another connection locks the working copy, so compacting it fails.
+        platform::Database lock = platform::Database::Open(db.GetTmpName());
+        lock.ExecScript("BEGIN EXCLUSIVE");
+        const fs::path other = dir.Path() / "other.tdb";
+        EXPECT_FALSE(ErrorOf([&] { db.SaveDBAs(other.string()); }).empty());
+        EXPECT_FALSE(ErrorOf([&] { db.SaveDB(); }).empty());
+        lock.ExecScript("ROLLBACK");
+        EXPECT_FALSE(fs::exists(other));
+    }
+    EXPECT_EQ(Contents(file), before);
+    EXPECT_EQ(db.GetFileName(), fs::absolute(file).string());
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        EXPECT_EQ(entry.path().string().find(".saving"), std::string::npos) << entry.path();
+
+    db.SaveDB();
+    DBStorage reopened((dir.Path() / "tmp").string());
+    reopened.OpenDB(file.string());
+    std::int32_t value = 0;
+    reopened.ReadLong(-181, 1, 5, value, 4);
+    EXPECT_EQ(value, 99);
+}
+
+TEST(DBStorageFiles, AFileThatIsNoDatabaseGivesTheEnginesText)
+{
+    tztest::TempDir dir;
+    const fs::path file = dir.Path() / "text.tdb";
+    std::ofstream(file) << "This is not a database, just some text that is long enough to be read.";
+    DBStorage db((dir.Path() / "tmp").string());
+    try {
+        db.OpenDB(file.string());
+        FAIL() << "no error";
+    } catch (const TzError& error) {
+        EXPECT_NE(error.GetError(), 0);
+        EXPECT_NE(error.GetMessage().find("not a database"), std::string::npos) << error.GetMessage();
+    }
+    EXPECT_EQ(Contents(file).substr(0, 7), "This is");
+}
+
+TEST_F(Workspace, CreateTakesTheLowestFreeInstanceAndRefusesTakenOnes)
+{
+    for (int instance : {1, 2, 4}) {
+        int given = instance;
+        db.Create(-500, given);
+    }
+    EXPECT_EQ(NewObject(-500), 3);
+    int taken = 2;
+    EXPECT_EQ(ErrorOf([&] { db.Create(-500, taken); }), "Instance 2 of class -500 already exists.");
+    std::vector<std::int32_t> instances;
+    db.GetInstanceList(-500, instances);
+    EXPECT_EQ(instances, (std::vector<std::int32_t>{1, 2, 4, 3}));
+    EXPECT_TRUE(db.ObjectExists(-500, 4));
+    EXPECT_FALSE(db.ObjectExists(-500, 5));
+}
+
+TEST_F(Workspace, ValuesRoundTripPerTable)
+{
+    NewObject(-181);
+    db.WriteLong(-181, 1, 10, -5, 2);
+    db.WriteUlong(-181, 1, 11, 0xFFFFFFFE, 4);
+    db.WriteBool(-181, 1, 12, true);
+    db.WriteFloat(-181, 1, 13, 1.25f);
+    db.WriteString(-181, 1, 14, "O'Brien \"x\"");
+    db.WriteBinary(-181, 1, 15, {0, 1, 2});
+    db.WriteLong(-181, 1, 10, 7, 4); // edits the row
+
+    std::int32_t l = 0;
+    std::uint32_t u = 0;
+    bool b = false;
+    float f = 0;
+    std::string s;
+    TzStorage::Bytes bytes{9, 9};
+    db.ReadLong(-181, 1, 10, l, 4);
+    db.ReadUlong(-181, 1, 11, u, 4);
+    db.ReadLong(-181, 1, 11, l, 4);
+    EXPECT_EQ(l, -2);
+    db.ReadLong(-181, 1, 10, l, 4);
+    db.ReadBool(-181, 1, 12, b);
+    db.ReadFloat(-181, 1, 13, f);
+    db.ReadString(-181, 1, 14, s);
+    db.ReadBinary(-181, 1, 15, bytes);
+    EXPECT_EQ(l, 7);
+    EXPECT_EQ(u, 0xFFFFFFFEu);
+    EXPECT_TRUE(b);
+    EXPECT_EQ(f, 1.25f);
+    EXPECT_EQ(s, "O'Brien \"x\"");
+    EXPECT_EQ(bytes, (TzStorage::Bytes{0, 1, 2}));
+    EXPECT_TRUE(db.FindLongAttribute(-181, 1, 10));
+    EXPECT_FALSE(db.FindLongAttribute(-181, 1, 12));
+
+    // Doubles are kept as "%f" texts in Strings.
+    struct Case {
+        double written;
+        double read;
+        const char* text;
+    } cases[] = {{0.0000004, 0.0, "0.000000"}, {12.5, 12.5, "12.500000"}, {-3.0, -3.0, "-3.000000"}};
+    for (const Case& c : cases) {
+        double d = -1;
+        db.WriteDouble(-181, 1, 20, c.written);
+        db.ReadDouble(-181, 1, 20, d);
+        db.ReadString(-181, 1, 20, s);
+        EXPECT_EQ(d, c.read);
+        EXPECT_EQ(s, c.text);
+    }
+    db.WriteString(-181, 1, 21, "  2.5abc");
+    double d = 0;
+    db.ReadDouble(-181, 1, 21, d);
+    EXPECT_EQ(d, 2.5);
+}
+
+TEST_F(Workspace, MissingObjectsAndValuesAreReportedAndNothingIsWritten)
+{
+    NewObject(-181);
+    std::int32_t l = 0;
+    std::string s;
+    EXPECT_EQ(ErrorOf([&] { db.ReadLong(-181, 1, 99, l, 4); }), "Data doesn't exist");
+    EXPECT_EQ(ErrorOf([&] { db.ReadString(-181, 1, 99, s); }), "Data doesn't exist");
+    EXPECT_EQ(ErrorOf([&] { db.WriteLong(-181, 2, 1, 5, 4); }), "Object doesn't exist");
+    EXPECT_EQ(ErrorOf([&] { db.WriteUlong(-181, 2, 1, 5, 4); }), "Object doesn't exist");
+    EXPECT_EQ(ErrorOf([&] { db.Delete(-181, 2); }), "Object doesn't exist");
+    int cls = 0, inst = 0;
+    EXPECT_EQ(ErrorOf([&] { db.FindObject(999, cls, inst); }), "Object doesn't exist");
+    std::uint32_t version = 0;
+    EXPECT_FALSE(db.GetVersion(-181, 1, version));
+    EXPECT_FALSE(db.GetVersion(-181, 9, version));
+    std::int32_t freeBytes = 0;
+    db.GetFreeSpace(freeBytes);
+    EXPECT_EQ(freeBytes, 10000000);
+    std::optional<TzStorage::Bytes> response;
+    EXPECT_EQ(ErrorOf([&] { db.InvokeService(-181, 1, 1, nullptr, 0, response); }),
+              "Services not supported with this storage type");
+
+    db.Close();
+    EXPECT_FALSE(ErrorOf([&] { db.ReadLong(-181, 1, 1, l, 4); }).empty()) << "closed, yet no error";
+}
+
+TEST_F(Workspace, ChildLinksKeepTheirOrderAndDeletingAParentKeepsItsChildren)
+{
+    NewObject(-181);
+    int numbers[3];
+    for (int& number : numbers) {
+        const int instance = NewObject(-100);
+        db.FindInstance(-100, instance, number);
+        db.AddChild(-181, 1, number);
+    }
+    EXPECT_EQ(ErrorOf([&] { db.AddChild(-181, 1, numbers[0]); }), "Parent already contains child");
+    EXPECT_EQ(ErrorOf([&] { db.AddChild(-181, 5, numbers[0]); }), "Unable to add child. Parent doesn't exist");
+    db.RemoveChild(-181, 1, numbers[1]);
+    std::vector<std::int32_t> children{42};
+    db.GetChildren(-181, 1, children);
+    EXPECT_EQ(children, (std::vector<std::int32_t>{42, numbers[0], numbers[2]}));
+
+    int parent = 0;
+    db.FindInstance(-181, 1, parent);
+    EXPECT_EQ(ErrorOf([&] { db.RemoveChild(-181, 1, numbers[1]); }),
+              "Parent " + std::to_string(parent) + " does not contain child " + std::to_string(numbers[1]));
+    EXPECT_EQ(ErrorOf([&] { db.RemoveChild(-181, 7, 1); }), "Unable to remove child. Parent doesn't exist");
+    EXPECT_EQ(ErrorOf([&] { db.GetChildren(-181, 7, children); }), "Parent object does not exist");
+
+    db.Delete(-181, 1);
+    EXPECT_FALSE(db.ObjectExists(-181, 1));
+    int cls = 0, inst = 0;
+    db.FindObject(numbers[2], cls, inst);
+    EXPECT_EQ(cls, -100);
+    EXPECT_EQ(inst, 3);
+    NewObject(-181);
+    children.clear();
+    db.GetChildren(-181, 1, children);
+    EXPECT_TRUE(children.empty()) << "a new object never inherits old link rows";
+}
+
+TEST_F(Workspace, EveryRecordExchangeMovesTheBusyLamp)
+{
+    NewObject(-181);
+    const auto before = TzEye::Instance()->GetCount();
+    db.WriteLong(-181, 1, 2, 3, 4);
+    std::int32_t value = 0;
+    db.ReadLong(-181, 1, 2, value, 4);
+    EXPECT_GE(TzEye::Instance()->GetCount(), before + 2);
+}
+
+TEST(DBStorageTarsk, OpeningRemapsEveryOldClassAndReadsFallBackToTheOldIds)
+{
+    tztest::TempDir dir;
+    const std::string tmp = (dir.Path() / "tmp").string();
+    const fs::path file = dir.Path() / "tarsk.tdb";
+    {
+        DBStorage db(tmp);
+        db.OpenDB();
+        for (int cls : {-600, -100, -560, -521, -590, -561}) {
+            int instance = 0;
+            db.Create(cls, instance);
+        }
+        db.SaveDBAs(file.string());
+    }
+    DBStorage db(tmp);
+    db.SetTarsk(true);
+    db.OpenDB(file.string());
+    EXPECT_TRUE(db.IsModified());
+    for (auto [from, to] : {std::pair{-600, -700}, {-100, -100}, {-560, -655}, {-521, -656}, {-590, -690}, {-561, -661}})
+        EXPECT_TRUE(db.ObjectExists(to, 1)) << from;
+    EXPECT_FALSE(db.ObjectExists(-600, 1));
+
+    db.SetTarskClassInfo(-695, -694, -685, 0x90000, 0x932C8, 0xC0001, 0xC0008);
+    int instance = 0;
+    db.Create(-695, instance);
+    db.WriteLong(-695, 1, 0x90005 - 0x10000, 17, 4);
+    db.WriteString(-695, 1, 0xC0008 - 0x10000, "old");
+    std::int32_t value = 0;
+    std::string text;
+    db.ReadLong(-695, 1, 0x90005, value, 4);
+    db.ReadString(-695, 1, 0xC0008, text);
+    EXPECT_EQ(value, 17);
+    EXPECT_EQ(text, "old");
+    db.WriteLong(-695, 1, 0xC0009 - 0x10000, 1, 4);
+    EXPECT_EQ(ErrorOf([&] { db.ReadLong(-695, 1, 0xC0009, value, 4); }), "Data doesn't exist");
+    EXPECT_EQ(db.UpdateNewClass(-527), -659);
+    db.SetTarsk(false);
+    EXPECT_EQ(db.UpdateNewClass(-527), -527);
+}
+
+TEST_F(Workspace, RepositoryPathsStayInsideTheBaseDirectory)
+{
+    db.SetBaseDir((dir.Path() / "base").string());
+    fs::create_directories(dir.Path() / "base" / "Proj");
+    fs::create_symlink(dir.Path(), dir.Path() / "base" / "escape");
+    for (const char* bad : {"", "/etc/passwd", "a/../../x", "..", "a//b", "a/", "a\\b", ".", "escape/x"})
+        EXPECT_FALSE(ErrorOf([&] { db.FormatPath(bad); }).empty()) << bad;
+    EXPECT_FALSE(ErrorOf([&] { db.FormatPath(std::string("a\0b", 3)); }).empty());
+    EXPECT_EQ(db.FormatPath("Proj/src/main.c"), fs::weakly_canonical(dir.Path()) / "base" / "Proj" / "src" / "main.c");
+    EXPECT_FALSE(ErrorOf([&] { db.RemoveDir(""); }).empty());
+    EXPECT_TRUE(fs::exists(dir.Path() / "base" / "Proj"));
+
+    DBStorage noBase((dir.Path() / "tmp").string());
+    EXPECT_FALSE(ErrorOf([&] { noBase.FormatPath("Proj"); }).empty()) << "no base directory, no disk paths";
+}
+
+TEST_F(Workspace, RenameMovesOnlyThePathAndWhatLiesUnderIt)
+{
+    db.SetBaseDir((dir.Path() / "base").string());
+    for (const char* path : {"Proj/src/Proj.c", "Proj/Settings.prj", "Project2/main.c", "Proj"})
+        db.WriteFile(path, {'x'});
+    db.AddTempDir("Proj/src");
+    db.Rename("Proj", "New");
+    for (const char* path : {"New/src/Proj.c", "New/Settings.prj", "Project2/main.c", "New"})
+        EXPECT_TRUE(db.FileExists(path)) << path;
+    EXPECT_FALSE(db.FileExists("Proj/Settings.prj"));
+    EXPECT_TRUE(db.DirExists("New/src"));
+    EXPECT_FALSE(db.DirExists("Proj"));
+
+    db.Rename("New/src/Proj.c", "New/src/Main.c");
+    EXPECT_TRUE(db.FileExists("New/src/Main.c"));
+    EXPECT_EQ(ErrorOf([&] { db.Rename("New/none.c", "New/x.c"); }), "Data doesn't exist");
+    EXPECT_FALSE(ErrorOf([&] { db.Rename("New", "../outside"); }).empty());
+    EXPECT_TRUE(db.FileExists("New/Settings.prj"));
+}
+
+TEST_F(Workspace, StoredFilesGoToDiskAndBack)
+{
+    db.SetBaseDir((dir.Path() / "base").string());
+    db.AddTempDir("Proj");
+    db.WriteFile("Proj/a.c", {'i', 'n', 't'});
+    db.CreateTempFile("Proj/a.c");
+    EXPECT_EQ(Contents(dir.Path() / "base" / "Proj" / "a.c"), "int\n");
+    std::ofstream(dir.Path() / "base" / "Proj" / "a.c") << "edited\n";
+    db.SaveTempFile("Proj/a.c");
+    TzStorage::Bytes bytes;
+    db.ReadFile("Proj/a.c", bytes);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "edited\n");
+
+    std::vector<std::string> dirs, files;
+    db.AddTempDir("Proj/lib");
+    db.GetDirList("Proj", dirs, files);
+    EXPECT_EQ(dirs, (std::vector<std::string>{"lib"}));
+    EXPECT_EQ(files, (std::vector<std::string>{"a.c"}));
+
+    db.RemoveFile("Proj/a.c");
+    EXPECT_FALSE(db.FileExists("Proj/a.c"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "base" / "Proj" / "a.c"));
+    EXPECT_EQ(ErrorOf([&] { db.RemoveFile("Proj/a.c"); }), "Data doesn't exist");
+    EXPECT_EQ(ErrorOf([&] { db.CreateTempFile("Proj/none.c"); }), "Data doesn't exist");
+    db.RemoveDir("Proj");
+    EXPECT_FALSE(db.DirExists("Proj"));
+}

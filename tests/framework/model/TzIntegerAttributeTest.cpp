@@ -1,0 +1,264 @@
+#include "AttributeFixture.h"
+
+#include "framework/model/TzFormat.h"
+#include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzScale.h"
+#include "framework/model/TzUlongAttribute.h"
+#include "framework/model/TzValRangeValidation.h"
+
+using tztest::AttributeFixture;
+
+namespace {
+
+class FactorScale : public TzScale {
+public:
+    explicit FactorScale(double factor) : factor(factor) {}
+    int GetPrecision() override { return precision; }
+    bool GetScaleFactor(double& f) override
+    {
+        f = factor;
+        return ok;
+    }
+    double factor;
+    int precision = 2;
+    bool ok = true;
+};
+
+struct IntegerFixture : AttributeFixture {
+    template <typename Kind>
+    std::unique_ptr<Kind> Make(int size, int id = 123)
+    {
+        auto attribute = std::make_unique<Kind>(object.GetDevice(), size);
+        attribute->SetObject(&object);
+        attribute->Define(id);
+        return attribute;
+    }
+};
+
+} // namespace
+
+TEST_F(IntegerFixture, DataSizeBoundsTheRawValue)
+{
+    struct Case { bool isSigned; int size; double raw; bool accepted; } cases[] = {
+        {true, 1, 127, true}, {true, 1, 128, false}, {true, 1, -129, false}, {true, 1, -128, true},
+        {true, 2, 32767, true}, {true, 2, -32769, false}, {true, 3, 0, false}, {true, 4, -2147483648.0, true},
+        {false, 1, 255, true}, {false, 1, 256, false}, {false, 3, 16777215, true}, {false, 3, 16777216, false},
+        {false, 4, 4294967295.0, true},
+    };
+    for (const Case& c : cases) {
+        boxes.Clear();
+        bool accepted = false;
+        if (c.isSigned)
+            accepted = Make<TzLongAttribute>(c.size)->SetInternalValue(static_cast<std::int32_t>(c.raw));
+        else
+            accepted = Make<TzUlongAttribute>(c.size)->SetInternalValue(static_cast<std::uint32_t>(c.raw));
+        EXPECT_EQ(accepted, c.accepted) << c.isSigned << " size " << c.size << " raw " << c.raw;
+        EXPECT_EQ(boxes.Texts(), accepted ? std::vector<std::string>{} : std::vector<std::string>{"Invalid Entry"});
+    }
+}
+
+TEST_F(IntegerFixture, ScaleAndPrecisionRoundHalvesUp)
+{
+    auto gain = Make<TzLongAttribute>(2);
+    gain->SetScale(10);
+    gain->SetPrecision(1);
+    gain->SetInternalValue(123);
+    EXPECT_EQ(gain->GetAsString(), "12.3");
+    struct Case { const char* text; std::int32_t raw; } cases[] = {
+        {"12.34", 123}, {"12.36", 124}, {"-0.04", 0}, {"-0.06", -1}, {"7", 70},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(gain->SetAsString(c.text)) << c.text;
+        EXPECT_EQ(gain->GetInternalValue(), c.raw) << c.text;
+        EXPECT_EQ(Stored<std::int32_t>(123), c.raw);
+    }
+    gain->SetScale(0);
+    EXPECT_EQ(gain->GetScale(), 10.0);
+    gain->SetPrecision(-2);
+    EXPECT_EQ(gain->GetPrecision(), 0);
+
+    gain->SetName("Gain");
+    EXPECT_FALSE(gain->SetAsString("abc"));
+    EXPECT_FALSE(gain->SetAsString("1e12"));
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Gain: Invalid Entry", "Gain: Invalid Entry"}));
+    EXPECT_EQ(gain->GetInternalValue(), 70);
+}
+
+TEST_F(IntegerFixture, TheShownTextAgainWritesOnceMoreWithoutAChange)
+{
+    auto gain = Make<TzLongAttribute>(2);
+    gain->SetInternalValue(5);
+    gain->AddObserver(&log);
+    const int writes = storage.writes;
+    EXPECT_TRUE(gain->SetAsString("5"));
+    EXPECT_EQ(storage.writes, writes + 1);
+    EXPECT_EQ(log.reasons, std::vector<int>{TzUpdate::ValueWritten});
+}
+
+TEST_F(IntegerFixture, IncrementsNeverFinerThanTheLastDecimal)
+{
+    auto speed = Make<TzLongAttribute>(4);
+    speed->SetPrecision(2);
+    struct Case { double increment; double expected; } cases[] = {{0, 0.01}, {0.005, 0.01}, {0.5, 0.5}};
+    for (const Case& c : cases) {
+        speed->SetIncrement(c.increment);
+        EXPECT_DOUBLE_EQ(speed->GetIncrement(), c.expected) << c.increment;
+    }
+    speed->SetIncrement(0);
+    EXPECT_EQ(speed->GetIncrAsString(), "0.01");
+    speed->SetPrecision(0);
+    EXPECT_EQ(speed->GetIncrAsString(), "1");
+}
+
+TEST_F(IntegerFixture, HexadecimalAndBinaryForms)
+{
+    auto mask = Make<TzUlongAttribute>(2);
+    mask->SetHex(true);
+    mask->SetInternalValue(255);
+    EXPECT_EQ(mask->GetAsString(), "0xff");
+    for (const char* text : {"ff", "FF", "0xFF"}) {
+        mask->SetInternalValue(0);
+        ASSERT_TRUE(mask->SetAsString(text)) << text;
+        EXPECT_EQ(mask->GetInternalValue(), 255u) << text;
+    }
+    EXPECT_EQ(mask->GetFormattedString(2), "0x00FF");
+    EXPECT_FALSE(mask->SetAsString("zz"));
+
+    auto bits = Make<TzUlongAttribute>(1);
+    bits->SetInternalValue(5);
+    EXPECT_EQ(bits->GetFormattedString(1), "00000101");
+    EXPECT_EQ(bits->GetFormattedString(0), "5");
+    EXPECT_EQ(bits->GetFormattedString(7), "");
+    bits->SetScale(10);
+    bits->SetPrecision(1);
+    EXPECT_EQ(bits->GetFormattedString(1), "0.5");
+
+    auto wide = Make<TzUlongAttribute>(4);
+    wide->SetInternalValue(0xFFFFFFFF);
+    EXPECT_EQ(wide->GetFormattedString(1), std::string(32, '1'));
+    EXPECT_TRUE(wide->SetInternalAsFormattedString("1A", 2));
+    EXPECT_EQ(wide->GetInternalAsString(), "26");
+
+    auto negative = Make<TzLongAttribute>(1);
+    negative->SetInternalValue(-2);
+    EXPECT_EQ(negative->GetFormattedString(1), "11111110");
+    EXPECT_EQ(negative->GetInternalAsString(), "-2");
+    EXPECT_TRUE(negative->SetInternalAsString("17"));
+    EXPECT_EQ(negative->GetInternalValue(), 17);
+    EXPECT_FALSE(negative->SetInternalAsString("seventeen"));
+    EXPECT_EQ(negative->GetInternalValue(), 17);
+}
+
+TEST_F(IntegerFixture, ValidateChecksTheDataSizeInDisplayedUnits)
+{
+    auto gain = Make<TzLongAttribute>(1);
+    gain->SetName("Gain");
+    gain->SetScale(10);
+    gain->SetPrecision(1);
+    struct Case { const char* text; bool ok; std::string box; } cases[] = {
+        {"12.7", true, ""},
+        {"12.75", false, "Gain: Value cannot be more than 12.7"},
+        {"-12.85", false, "Gain: Value cannot be less than -12.8"},
+        {"x5", false, "Gain: Invalid Entry"},
+    };
+    for (const Case& c : cases) {
+        boxes.Clear();
+        EXPECT_EQ(gain->Validate(c.text), c.ok) << c.text;
+        EXPECT_EQ(boxes.Texts(), c.ok ? std::vector<std::string>{} : std::vector<std::string>{c.box}) << c.text;
+    }
+
+    auto counts = Make<TzUlongAttribute>(2);
+    counts->SetScale(1000);
+    EXPECT_FALSE(counts->Validate("-1"));
+    EXPECT_FALSE(counts->Validate("65.536"));
+    EXPECT_EQ(boxes.Texts().back(), "Value cannot be more than 65.535");
+    EXPECT_EQ(boxes.Texts()[boxes.Texts().size() - 2], "Value cannot be less than 0");
+
+    // A signed size of 3 takes nothing: the refusal has no message after the name.
+    auto odd = Make<TzLongAttribute>(3);
+    odd->SetName("Odd");
+    boxes.Clear();
+    EXPECT_FALSE(odd->Validate("1"));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Odd: "});
+}
+
+TEST_F(IntegerFixture, LimitsFollowTheSizeTheRangeAndTheScale)
+{
+    auto gain = Make<TzLongAttribute>(2);
+    gain->SetScale(10);
+    gain->SetPrecision(1);
+    EXPECT_DOUBLE_EQ(gain->GetMax(), 3276.7);
+    auto* range = new TzValRangeValidation;
+    range->SetMax(100);
+    gain->SetRangeValidation(range);
+    EXPECT_DOUBLE_EQ(gain->GetMax(), 10.0);
+    EXPECT_EQ(gain->GetMaxAsString(), "10.0");
+    EXPECT_EQ(gain->GetMaxValue(), "10.0");
+    EXPECT_DOUBLE_EQ(gain->GetMin(), -3276.8);
+
+    auto counts = Make<TzUlongAttribute>(3);
+    EXPECT_DOUBLE_EQ(counts->GetMax(), 16777215.0);
+    EXPECT_DOUBLE_EQ(counts->GetMin(), 0.0);
+    auto* floor = new TzValRangeValidation;
+    floor->SetMin(20);
+    counts->SetScale(10);
+    counts->SetRangeValidation(floor);
+    EXPECT_DOUBLE_EQ(counts->GetMin(), 2.0);
+}
+
+TEST_F(IntegerFixture, ScaleObjectAndFormatObjectAreFollowed)
+{
+    auto current = Make<TzLongAttribute>(4);
+    current->SetInternalValue(100);
+    current->AddObserver(&log);
+    {
+        FactorScale amps(4);
+        current->SetScaleObject(&amps);
+        EXPECT_EQ(current->GetAsString(), "25.00");
+        ASSERT_TRUE(current->SetAsString("30"));
+        EXPECT_EQ(current->GetInternalValue(), 120);
+        log.reasons.clear();
+        amps.UpdateAllObservers(TzUpdate::ValueChanged);
+        EXPECT_EQ(log.reasons, (std::vector<int>{TzUpdate::ScaleChanged, TzUpdate::ValueChanged}));
+        amps.ok = false;
+        EXPECT_EQ(current->GetAsString(), "Scaling Error");
+        EXPECT_EQ(current->GetFormattedString(0), "Scaling Error");
+        EXPECT_FALSE(current->SetAsString("1"));
+        amps.ok = true;
+        log.reasons.clear();
+        amps.UpdateAllObservers(TzUpdate::Destroying); // as the family scale classes do
+    }
+    // The scale object went: only the attribute's own factor applies now.
+    EXPECT_EQ(log.reasons, std::vector<int>{TzUpdate::ValueChanged});
+    EXPECT_EQ(current->GetAsString(), "120");
+
+    auto* seconds = new TzFormat;
+    seconds->SetFormatString("%.3f");
+    current->SetFormat(seconds);
+    EXPECT_EQ(current->GetAsString(), "120.000");
+    ASSERT_TRUE(current->SetAsString("2.5"));
+    EXPECT_EQ(current->GetInternalValue(), 3);
+    log.reasons.clear();
+    seconds->SetFormatString("%.1f");
+    EXPECT_EQ(log.reasons, std::vector<int>{TzUpdate::ValueChanged});
+    EXPECT_EQ(current->GetAsString(), "3.0");
+    EXPECT_EQ(current->GetFormattedString(1), "3.0");
+    current->SetFormat(nullptr); // deletes the format
+    EXPECT_EQ(current->GetAsString(), "3");
+}
+
+TEST_F(IntegerFixture, RefreshAndSaveGoThroughTheStorageWithTheSize)
+{
+    auto gain = Make<TzUlongAttribute>(2);
+    Store<std::int32_t>(123, 77);
+    ASSERT_TRUE(gain->Refresh(false));
+    EXPECT_EQ(gain->GetInternalValue(), 77u);
+    EXPECT_TRUE(gain->Exists());
+    Store<std::int32_t>(123, 0);
+    gain->SetInternalValue(9);
+    EXPECT_EQ(Stored<std::int32_t>(123), 9);
+    storage.objects.begin()->second.erase(123);
+    EXPECT_FALSE(gain->Exists());
+    ASSERT_TRUE(gain->Save());
+    EXPECT_EQ(Stored<std::int32_t>(123), 9);
+}

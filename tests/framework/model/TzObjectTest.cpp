@@ -1,0 +1,257 @@
+#include "tests/framework/model/TestTree.h"
+#include "tests/support/MessageRecorder.h"
+
+#include <gtest/gtest.h>
+
+using namespace tztest;
+
+namespace {
+
+using ObjectFixture = TreeFixture;
+
+std::string Label(TzObject* object)
+{
+    return static_cast<Page*>(object)->label.GetAsString();
+}
+
+} // namespace
+
+TEST_F(ObjectFixture, AnOffLineTreeIsStoredWithItsLinksAndComesBackInOrder)
+{
+    const std::string file = (dir.Path() / "tree.tdb").string();
+    {
+        Workspace w(tmp);
+        TzObject& root = w.root;
+        DBStorage& db = w.db;
+        EXPECT_EQ(root.GetInstance(), 1);
+        for (const char* text : {"A", "B", "C"}) {
+            auto* page = static_cast<Page*>(root.GetChild(kPage));
+            ASSERT_NE(page, nullptr);
+            page->label.SetAsString(text);
+        }
+        EXPECT_EQ(root.GetChild(12345), nullptr);
+        std::vector<std::int32_t> links;
+        db.GetChildren(kFolder, 1, links);
+        EXPECT_EQ(links.size(), 3u);
+        db.SaveDBAs(file);
+    }
+    DBStorage db(tmp);
+    db.OpenDB(file);
+    tztest::TestDevice device(&db, true);
+    Folder root;
+    root.Init();
+    Reasons reasons;
+    root.AddObserver(&reasons);
+    root.Attach(&device, 1, 0);
+    ASSERT_EQ(root.GetChildren().size(), 3u);
+    std::vector<std::string> labels;
+    for (TzObject* child : root.GetChildren()) {
+        child->Refresh();
+        labels.push_back(Label(child));
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_FALSE(reasons.seen.empty());
+    EXPECT_EQ(reasons.seen.back(), TzUpdate::ChildAdded);
+    std::vector<std::int32_t> links;
+    db.GetChildren(kFolder, 1, links);
+    EXPECT_EQ(links.size(), 3u) << "attaching adds no second link";
+}
+
+TEST_F(ObjectFixture, ADanglingLinkIsReportedAndRemoved)
+{
+    Workspace w(tmp);
+    DBStorage& db = w.db;
+    w.root.GetChild(kPage);
+    db.AddChild(kFolder, 1, 999);
+    tztest::MessageRecorder user;
+    Folder root;
+    root.Init();
+    root.Attach(&w.device, 1, 0);
+    EXPECT_EQ(user.Texts(), (std::vector<std::string>{"Corrupted data file. Data may have been lost."}));
+    EXPECT_EQ(root.GetChildren().size(), 1u);
+    std::vector<std::int32_t> links;
+    db.GetChildren(kFolder, 1, links);
+    EXPECT_EQ(links.size(), 1u);
+}
+
+TEST_F(ObjectFixture, MoveRemoveAndDeleteKeepTheDatabaseInStep)
+{
+    Workspace w(tmp);
+    DBStorage& db = w.db;
+    TzObject& root = w.root;
+    TzObject* left = root.GetChild(kFolder);
+    TzObject* right = root.GetChild(kFolder);
+    TzObject* page = left->GetChild(kPage);
+    int pageNumber = 0;
+    db.FindInstance(kPage, page->GetInstance(), pageNumber);
+
+    right->MoveChild(page);
+    std::vector<std::int32_t> leftLinks, rightLinks;
+    db.GetChildren(kFolder, left->GetInstance(), leftLinks);
+    db.GetChildren(kFolder, right->GetInstance(), rightLinks);
+    EXPECT_TRUE(leftLinks.empty());
+    EXPECT_EQ(rightLinks, (std::vector<std::int32_t>{pageNumber}));
+    EXPECT_EQ(page->GetParent(), right);
+
+    Reasons reasons;
+    left->AddObserver(&reasons);
+    Folder stranger;
+    left->RemoveChild(&stranger);
+    EXPECT_TRUE(reasons.seen.empty()) << "removing a non-child does nothing";
+    left->RemoveObserver(&reasons);
+
+    const int rightInstance = right->GetInstance();
+    right->Remove();
+    delete right;
+    EXPECT_FALSE(db.ObjectExists(kFolder, rightInstance));
+    EXPECT_FALSE(db.ObjectExists(kPage, 1));
+    EXPECT_EQ(root.GetChildren().size(), 1u);
+    std::vector<std::int32_t> rootLinks;
+    db.GetChildren(kFolder, 1, rootLinks);
+    EXPECT_EQ(rootLinks.size(), 1u);
+}
+
+TEST_F(ObjectFixture, OnLineAnObjectNewerThanTheFirmwareIsUnsupportedThroughout)
+{
+    tztest::MemoryStorage storage;
+    tztest::TestDevice device(&storage, false);
+    device.SetVersion(100);
+    Page page;
+    page.Init();
+    page.SetFirstVersion(200);
+    page.Attach(&device, 1, 0);
+    EXPECT_EQ(page.GetInstance(), -1);
+    for (TzAttribute* attribute : {static_cast<TzAttribute*>(&page.label), static_cast<TzAttribute*>(&page.added),
+                                   static_cast<TzAttribute*>(&page.status)}) {
+        EXPECT_FALSE(attribute->IsSupported()) << attribute->GetName();
+        EXPECT_EQ(attribute->GetAttribute(), -1) << attribute->GetName();
+    }
+    EXPECT_FALSE(page.reset.IsSupported());
+    EXPECT_EQ(page.reset.GetService(), 0);
+    EXPECT_EQ(storage.writes, 0);
+
+    // A supported object on line takes the drive's version and gates by it.
+    Page supported;
+    supported.Init();
+    supported.added.SetFirstVersion(150);
+    supported.reset.SetFirstVersion(130);
+    supported.Attach(&device, 1, 120);
+    EXPECT_EQ(supported.GetInstance(), 1);
+    EXPECT_EQ(supported.GetVersion(), 120u);
+    EXPECT_FALSE(supported.added.IsSupported());
+    EXPECT_TRUE(supported.label.IsSupported());
+    EXPECT_FALSE(supported.reset.IsSupported());
+}
+
+TEST_F(ObjectFixture, OffLineAnObjectStoredForOlderFirmwareGetsTheNewDefaults)
+{
+    DBStorage db(tmp);
+    db.OpenDB();
+    tztest::TestDevice device(&db, true);
+    int instance = 0;
+    db.Create(kPage, instance);
+    db.WriteUlong(kPage, 1, 1, 100, 4);
+    db.WriteString(kPage, 1, 10, "stored");
+
+    Page page;
+    page.Init();
+    TzStringAttribute future{page.GetDevice(), 0, TzStringAttribute::NoPadding, ' '};
+    future.SetObject(&page);
+    future.Define(13);
+    future.SetFirstVersion(300);
+    page.AddProperty(&future);
+    page.Attach(&device, 1, 0);
+
+    std::string text;
+    db.ReadString(kPage, 1, 11, text);
+    EXPECT_EQ(text, "new");
+    db.ReadString(kPage, 1, 10, text);
+    EXPECT_EQ(text, "stored");
+    std::uint32_t version = 0;
+    db.GetVersion(kPage, 1, version);
+    EXPECT_EQ(version, 200u);
+    EXPECT_EQ(page.GetVersion(), 200u);
+    EXPECT_FALSE(db.FindLongAttribute(kPage, 1, 13));
+    EXPECT_EQ(future.GetAttribute(), -1) << "newer than the object's firmware";
+    page.Refresh();
+    EXPECT_EQ(page.label.GetAsString(), "stored");
+
+    // Stored without any version: the version and every missing value are written.
+    instance = 0;
+    db.Create(kPage, instance);
+    Page bare;
+    bare.Init();
+    bare.Attach(&device, instance, 0);
+    db.GetVersion(kPage, instance, version);
+    EXPECT_EQ(version, 200u);
+    db.ReadString(kPage, instance, 10, text);
+    EXPECT_EQ(text, "default");
+}
+
+TEST_F(ObjectFixture, AWriteSendsValueWrittenThenChangedOnlyOnAChange)
+{
+    Workspace w(tmp);
+    auto* page = static_cast<Page*>(w.root.GetChild(kPage));
+    Reasons reasons;
+    page->label.AddObserver(&reasons);
+    page->label.SetAsString("x");
+    page->label.SetAsString("x");
+    EXPECT_EQ(reasons.seen, (std::vector<int>{17, 0, 17}));
+}
+
+TEST_F(ObjectFixture, CountsLookupsAndSpace)
+{
+    tztest::MemoryStorage storage;
+    tztest::TestDevice device(&storage, false);
+    Folder root;
+    root.Init();
+    root.SetDevice(&device);
+    Page page;
+    page.Init();
+    std::int32_t count = -1;
+    page.GetTransCount(count);
+    EXPECT_EQ(count, 0) << "an unstored object makes no writes";
+    page.SetInstance(1);
+    page.GetTransCount(count);
+    EXPECT_EQ(count, 2) << "the name has no id of its own";
+
+    root.AddChild(new Page, false);
+    root.GetChildren().back()->Init();
+    root.GetChildren().back()->GetName()->SetAsString("Axis");
+    EXPECT_NE(root.FindChild("Axis"), nullptr);
+    EXPECT_EQ(root.FindChild("axis"), nullptr);
+
+    page.label.SetFTNumber("1.10");
+    page.added.SetFTNumber("1.11");
+    page.added.SetDataType("INT16");
+    EXPECT_EQ(page.FindDataType("1.11"), "INT16");
+    EXPECT_EQ(page.FindDataType("9.99"), "UNKNOWN");
+
+    std::size_t position = 0;
+    EXPECT_EQ(page.FindAttribute("11", position), &page.added);
+    EXPECT_EQ(position, 3u);
+    EXPECT_EQ(page.FindAttribute("10", position), &page.label) << "wraps round to the head";
+    EXPECT_EQ(page.FindAttribute("99", position), nullptr);
+
+    // Ten bytes in each of two folders.
+    struct Sized : Folder {
+        bool GetSize(std::int32_t& size) override
+        {
+            size = 10;
+            return true;
+        }
+    };
+    Sized block;
+    block.AddChild(new Sized, false);
+    std::string message;
+    storage.freeSpace = 20;
+    EXPECT_TRUE(root.CheckSpace(&block, nullptr, message));
+    storage.freeSpace = 15;
+    EXPECT_FALSE(root.CheckSpace(&block, nullptr, message));
+    EXPECT_EQ(message, "Action failed - Not enough space.");
+    Sized replaced;
+    EXPECT_TRUE(root.CheckSpace(&block, &replaced, message)) << "the replaced object's size counts as free";
+    Folder detached;
+    EXPECT_FALSE(detached.CheckSpace(&page, nullptr, message));
+    EXPECT_EQ(message, "Action failed - Unable to determine if space is available");
+}

@@ -1,0 +1,57 @@
+#include "platform/CText.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+using platform::FormatC;
+using platform::ScanC;
+
+namespace {
+
+// Switches the process to a locale with a decimal comma for one test, when installed.
+class CommaLocale {
+public:
+    CommaLocale() : m_old(std::setlocale(LC_ALL, nullptr))
+    {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
+            if (std::setlocale(LC_ALL, name)) {
+                m_active = true;
+                break;
+            }
+        }
+    }
+    ~CommaLocale() { std::setlocale(LC_ALL, m_old.c_str()); }
+    bool Active() const { return m_active; }
+
+private:
+    std::string m_old;
+    bool m_active = false;
+};
+
+} // namespace
+
+TEST(CText, NumbersUseThePointWhateverTheProcessLocale)
+{
+    CommaLocale comma;
+    EXPECT_EQ(FormatC("%.*f", 1, 12.34), "12.3");
+    EXPECT_EQ(FormatC("%g|%.11g|%f", 0.01, 1.5, 10.0), "0.01|1.5|10.000000");
+    double value = 0;
+    EXPECT_EQ(ScanC("2.5", "%lf", &value), 1);
+    EXPECT_DOUBLE_EQ(value, 2.5);
+    // The first number read counts; text in front of it reads nothing.
+    EXPECT_EQ(ScanC("5x", "%lf", &value), 1);
+    EXPECT_DOUBLE_EQ(value, 5.0);
+    EXPECT_EQ(ScanC("x5", "%lf", &value), 0);
+    EXPECT_EQ(ScanC("", "%lf", &value), -1);
+    if (!comma.Active())
+        GTEST_LOG_(INFO) << "no comma locale installed; checked under the C locale only";
+}
+
+TEST(CText, LongTextsAreNotCut)
+{
+    const std::string long_text(1000, 'a');
+    EXPECT_EQ(FormatC("%s!", long_text.c_str()), long_text + "!");
+    EXPECT_EQ(FormatC("%s", ""), "");
+}

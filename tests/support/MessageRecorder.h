@@ -1,0 +1,56 @@
+#pragma once
+// Stands in for the user at the message boxes for the life of the object: records every
+// box shown and answers from a list of answers (then with the box's default button).
+
+#include "platform/MessageBox.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tztest {
+
+class MessageRecorder {
+public:
+    struct Box {
+        std::string text;
+        unsigned type;
+    };
+
+    MessageRecorder() : m_presenter(std::make_shared<Presenter>()) { m_previous = platform::SetMessagePresenter(m_presenter); }
+    ~MessageRecorder() { platform::SetMessagePresenter(m_previous); }
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    // The next boxes are answered with these codes, in order.
+    void Answer(int code) { m_presenter->answers.push_back(code); }
+    const std::vector<Box>& Boxes() const { return m_presenter->boxes; }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const Box& box : m_presenter->boxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+    void Clear() { m_presenter->boxes.clear(); }
+
+private:
+    struct Presenter : platform::MessagePresenter {
+        int Present(const std::string& text, unsigned type, unsigned) override
+        {
+            boxes.push_back({text, type});
+            if (answers.empty())
+                return platform::DefaultAnswer(type);
+            const int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        std::vector<Box> boxes;
+        std::deque<int> answers;
+    };
+    std::shared_ptr<Presenter> m_presenter;
+    std::shared_ptr<platform::MessagePresenter> m_previous;
+};
+
+} // namespace tztest
