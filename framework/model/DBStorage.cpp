@@ -191,6 +191,9 @@ void DBStorage::OpenTmpDB()
         throw Failure("Unable to create repository directory");
     try {
         m_db = platform::Database::Open(m_tmpName, platform::Database::Mode::Create);
+        // Every change reaches the working copy at once; a program crash loses nothing,
+        // and the user's file itself is only written, fully synced, by the save.
+        m_db.ExecScript("PRAGMA synchronous = OFF");
         auto tables = m_db.Prepare("SELECT count(*) FROM sqlite_master");
         tables.Step();
         if (tables.Int64(0) == 0)

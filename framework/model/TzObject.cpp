@@ -6,10 +6,10 @@
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzFactory.h"
+#include "framework/model/TzProgress.h"
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzStringAttribute.h"
 #include "platform/MessageBox.h"
-#include "platform/MessagePump.h"
 
 #include <algorithm>
 
@@ -387,8 +387,7 @@ void TzObject::Copy(TzObject* source, bool withChildren)
 
 bool TzObject::CopyCancelled()
 {
-    platform::PumpPendingMessages();
-    return false;
+    return TzProgress::Instance()->IsCancelled();
 }
 
 void TzObject::Refresh()
