@@ -168,6 +168,8 @@ void DBStorage::OpenDB()
 
 void DBStorage::OpenDB(const std::string& fileName)
 {
+    if (fileName.empty())
+        throw Failure("No .tdb file specified");
     Close();
     const fs::path full = fs::absolute(fileName);
     std::error_code ec;
@@ -209,6 +211,8 @@ void DBStorage::OpenTmpDB()
 
 void DBStorage::SaveDBAs(const std::string& fileName)
 {
+    if (fileName.empty())
+        throw Failure("No .tdb file specified");
     const fs::path target = fs::absolute(fileName);
     std::error_code ec;
     if (!fs::exists(target, ec)) {

@@ -17,8 +17,10 @@ TzFactory* TzObject::m_pFactory = nullptr;
 float TzObject::s_ImportVersion = 1.0f;
 int TzObject::s_NameAttributeID = -1;
 
-TzObject::TzObject() : m_pName(new TzStringAttribute(m_pDevice, 0, TzStringAttribute::NoPadding, ' '))
+TzObject::TzObject()
 {
+    // Built here, once the device pointer it refers to exists.
+    m_pName = new TzStringAttribute(m_pDevice, 0, TzStringAttribute::NoPadding, ' ');
 }
 
 TzObject::~TzObject()

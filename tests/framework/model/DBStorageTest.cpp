@@ -89,6 +89,7 @@ TEST(DBStorageFiles, SavingWritesTheUserFileOnlyOnSave)
         DBStorage db(tmp);
         db.OpenDB();
         EXPECT_EQ(ErrorOf([&] { db.SaveDB(); }), "No .tdb file specified");
+        EXPECT_EQ(ErrorOf([&] { db.SaveDBAs(""); }), "No .tdb file specified");
         int instance = 0;
         db.Create(-181, instance);
         db.WriteString(-181, 1, -1000, "drives");

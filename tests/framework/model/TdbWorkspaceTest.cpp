@@ -3,6 +3,7 @@
 #include "framework/model/TzProgress.h"
 #include "platform/Database.h"
 #include "tests/framework/model/TestTree.h"
+#include "tests/support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -126,4 +127,23 @@ TEST_F(TdbWorkspace, ACancelledCopyKeepsTheChildrenCopiedBeforeIt)
     target.db.GetChildren(kFolder, 1, links);
     EXPECT_EQ(links.size(), 3u);
     EXPECT_EQ(static_cast<GainPage*>(target.root.GetChildren()[2])->gain.GetAsString(), "3.0");
+}
+
+TEST_F(TdbWorkspace, AChildThatCannotBeMadeIsReportedAndTheCopyGoesOn)
+{
+    Workspace source(tmp);
+    for (const char* text : {"1.0", "2.0", "3.0"})
+        static_cast<GainPage*>(source.root.GetChild(kGainPage))->gain.SetAsString(text);
+    Workspace target(tmp);
+    MessageRecorder user;
+    int made = 0;
+    factory.onCreate = [&](int) {
+        if (++made == 2)
+            throw TzError(0, "Out of memory for page");
+    };
+    target.root.Copy(&source.root, true);
+    factory.onCreate = nullptr;
+    EXPECT_EQ(user.Texts(), (std::vector<std::string>{"Out of memory for page"}));
+    ASSERT_EQ(target.root.GetChildren().size(), 2u);
+    EXPECT_EQ(static_cast<GainPage*>(target.root.GetChildren()[1])->gain.GetAsString(), "3.0");
 }
