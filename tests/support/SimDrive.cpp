@@ -451,7 +451,7 @@ std::string SimAsciiDrive::Answer(const std::string& command)
             m_values[read + command.substr(from, digits)] = command.substr(from + digits);
     };
     for (const std::string& mnemonic : m_untilDone) {
-        if (command.size() > mnemonic.size() && command.compare(0, mnemonic.size(), mnemonic) == 0) {
+        if (command.compare(0, mnemonic.size(), mnemonic) == 0) {
             if (mnemonic == "STR")
                 store("SET", 3, 3);
             else if (mnemonic == "XTR")

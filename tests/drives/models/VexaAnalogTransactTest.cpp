@@ -121,11 +121,17 @@ TEST_F(TransactTest, LinkFailuresOtherThanSilence)
     EXPECT_FALSE(storage.IsBroken());
     EXPECT_TRUE(boxes.Texts().empty());
 
-    // A comm bound to no port: no prompt, the message of its own, the link lost.
-    link.comm->Init(nullptr, 100, 3);
+    // Port failures: no prompt, the failure's own message, the link lost.
+    link.port.Close();
     EXPECT_FALSE(storage.Transact("LIV", "", reply, Acknowledge, 0, 0));
-    EXPECT_EQ(boxes.Texts(), Commands{"Communications were not initialized properly. \nTry restarting Tavrin."});
     EXPECT_TRUE(storage.IsBroken());
+    VexaAStorage unbound(link.comm, 1);
+    link.comm->Init(nullptr, 100, 3);
+    EXPECT_FALSE(unbound.Transact("LIV", "", reply, Acknowledge, 0, 0));
+    EXPECT_EQ(boxes.Texts(),
+              (Commands{"Unable to read from communications port. \nTry restarting Tavrin or rebooting your computer.",
+                        "Communications were not initialized properly. \nTry restarting Tavrin."}));
+    EXPECT_TRUE(unbound.IsBroken());
 }
 
 TEST_F(TransactTest, KindsAndHostCommands)
@@ -144,6 +150,12 @@ TEST_F(TransactTest, KindsAndHostCommands)
     EXPECT_TRUE(storage.ExecuteCommand("JOG", "", "+", reply, SendOnly, 0, 0));
     link.sim.WaitForFrames(3, 1000);
     EXPECT_EQ(link.Commands(), (Commands{"MDM0107", "SVROF", "JOG"}));
+
+    // Raw data goes out as the bytes of its digit pairs, without a frame.
+    link.Clear();
+    EXPECT_TRUE(storage.ExecuteCommand("", "", "41420D", reply, RawData, 0, 0));
+    EXPECT_TRUE(link.sim.WaitForBytes(3, 1000));
+    EXPECT_EQ(link.sim.Received(), "AB\r");
 
     // A kind the drive does not know sends nothing and succeeds.
     link.Clear();
