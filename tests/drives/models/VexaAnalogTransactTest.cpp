@@ -107,6 +107,23 @@ TEST_F(TransactTest, ASecondSilenceAfterTheRetryIsReportedWithoutAPrompt)
     EXPECT_TRUE(storage.IsBroken());
 }
 
+TEST_F(TransactTest, AGarbledAnswerToTheReprobeIsThrownAndTheLinkStaysLost)
+{
+    link.drive.SetSilent(3);
+    link.drive.Refuse({0x1D});  // "LIV" refused: not a drive that can be re-probed
+    boxes.Answer(kRetry);
+    std::int32_t value = 0;
+    try {
+        Read(value);
+        ADD_FAILURE() << "no error";
+    } catch (const TzError& e) {
+        EXPECT_EQ(e.GetError(), 0);
+        EXPECT_EQ(e.GetMessage(), VexaAStorage::kBadMessageText);
+    }
+    EXPECT_EQ(boxes.Texts(), Commands{kLostPrompt});
+    EXPECT_TRUE(storage.IsBroken());
+}
+
 TEST_F(TransactTest, LinkFailuresOtherThanSilence)
 {
     // A frame the library refuses to build is the program's fault: reported, link kept.
