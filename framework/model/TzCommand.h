@@ -56,6 +56,13 @@ public:
 protected:
     // Shows a text to the user the way command failures are shown.
     static void ShowMessage(const std::string& text);
+    // Keeps the outcome of an execution for GetLastError and GetLastMessage (derived
+    // commands that run their own exchange).
+    void SetLastFailure(int error, const std::string& message)
+    {
+        m_lastError = error;
+        m_lastMessage = message;
+    }
 
 private:
     bool m_bSupported = true;

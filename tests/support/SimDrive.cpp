@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -347,6 +348,128 @@ std::string SimDf1Slave::Respond(const std::string& frame)
             m_pending.push_back(reply);
     }
     return m_messageAnswer;
+}
+
+SimAsciiDrive::SimAsciiDrive(int node, const std::string& modelCode)
+    : m_node(node), m_acknowledged{"LIV"}, m_untilDone{"STR", "XTR"}
+{
+    m_values["SET702"] = modelCode;
+}
+
+SimDrive::Responder SimAsciiDrive::Responder()
+{
+    return [this](const std::string& frame) { return Respond(frame); };
+}
+
+void SimAsciiDrive::SetValue(const std::string& readCommand, const std::string& value)
+{
+    std::lock_guard lock(m_mutex);
+    m_values[readCommand] = value;
+}
+
+std::string SimAsciiDrive::Value(const std::string& readCommand) const
+{
+    std::lock_guard lock(m_mutex);
+    auto found = m_values.find(readCommand);
+    return found == m_values.end() ? std::string() : found->second;
+}
+
+void SimAsciiDrive::AddAcknowledged(const std::string& command)
+{
+    std::lock_guard lock(m_mutex);
+    m_acknowledged.push_back(command);
+}
+
+void SimAsciiDrive::AddUntilDone(const std::string& mnemonic)
+{
+    std::lock_guard lock(m_mutex);
+    m_untilDone.push_back(mnemonic);
+}
+
+void SimAsciiDrive::SetBusyPolls(int polls)
+{
+    std::lock_guard lock(m_mutex);
+    m_busyPolls = polls;
+}
+
+void SimAsciiDrive::Refuse(std::initializer_list<unsigned char> bytes)
+{
+    std::lock_guard lock(m_mutex);
+    m_refusals.insert(m_refusals.end(), bytes.begin(), bytes.end());
+}
+
+void SimAsciiDrive::SetSilent(int frames)
+{
+    std::lock_guard lock(m_mutex);
+    m_silent = frames;
+}
+
+std::string SimAsciiDrive::Respond(const std::string& frame)
+{
+    // STX, two node digits, "#", command, ":", checksum digit, ETX.
+    if (frame.size() < 7 || frame[3] != '#')
+        return {};
+    char digits[3] = {frame[1], frame[2], 0};
+    if (std::strtol(digits, nullptr, 16) != m_node)
+        return {};
+    const std::string command = frame.substr(4, frame.size() - 7);
+
+    std::lock_guard lock(m_mutex);
+    if (m_silent != 0) {
+        if (m_silent > 0)
+            --m_silent;
+        return {};
+    }
+    if (!m_refusals.empty()) {
+        const unsigned char refusal = m_refusals.front();
+        m_refusals.pop_front();
+        return Ctl(refusal);
+    }
+    return Answer(command);
+}
+
+// Called with the mutex held.
+std::string SimAsciiDrive::Answer(const std::string& command)
+{
+    constexpr unsigned char ACK = 0x06, US = 0x1F;
+    char head[4];
+    std::snprintf(head, sizeof head, "%02X#", m_node);
+    if (!m_polling.empty() && command == m_polling) {
+        if (m_busyLeft > 0) {
+            --m_busyLeft;
+            return AsciiFrame(head + std::string("BSY"));
+        }
+        m_polling.clear();
+        return AsciiFrame(head + std::string("TOK"));
+    }
+    for (const std::string& acknowledged : m_acknowledged)
+        if (command == acknowledged)
+            return Ctl(ACK);
+    // A parameter write: "CHP"/"STR" with three digits, "XHP"/"XTR" with five.
+    auto store = [&](const char* read, std::size_t digits, std::size_t from) {
+        if (command.size() > from + digits)
+            m_values[read + command.substr(from, digits)] = command.substr(from + digits);
+    };
+    for (const std::string& mnemonic : m_untilDone) {
+        if (command.compare(0, mnemonic.size(), mnemonic) == 0) {
+            if (mnemonic == "STR")
+                store("SET", 3, 3);
+            else if (mnemonic == "XTR")
+                store("XET", 5, 3);
+            m_polling = mnemonic;
+            m_busyLeft = m_busyPolls;
+            m_busyPolls = 0;
+            return Ctl(ACK);
+        }
+    }
+    if (command.rfind("CHP", 0) == 0 || command.rfind("XHP", 0) == 0) {
+        command[0] == 'C' ? store("SET", 3, 3) : store("XET", 5, 3);
+        return Ctl(ACK);
+    }
+    auto found = m_values.find(command);
+    if (found != m_values.end())
+        return AsciiReply(m_node, found->second);
+    return Ctl(US);
 }
 
 } // namespace tztest

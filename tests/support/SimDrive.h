@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -114,6 +115,50 @@ private:
     std::deque<std::string> m_pending;
     mutable std::mutex m_mutex;
     std::vector<std::string> m_requests;
+};
+
+// A drive of the ASCII protocol for SimDrive's responder, answering from a parameter table:
+// "LIV" is acknowledged; a read command found in the table ("SET005", "VER", "MDM73")
+// gets its value; "CHP"/"XHP" writes are acknowledged and stored under their read
+// command; an until-done command ("STR", "XTR" and those added) acknowledges its first
+// frame, stores what it writes, and answers its polls "BSY" as often as set, then "TOK".
+// Any other command is refused as invalid. Refusals queued for the next frames and
+// silence take precedence. Frames for another node go unanswered.
+class SimAsciiDrive {
+public:
+    // The model code is the answer to "SET702" that the node check reads.
+    explicit SimAsciiDrive(int node = 1, const std::string& modelCode = "310");
+
+    SimDrive::Responder Responder();
+    std::string Respond(const std::string& frame);
+
+    void SetValue(const std::string& readCommand, const std::string& value);
+    // Empty when the command is not in the table.
+    std::string Value(const std::string& readCommand) const;
+    // A command answered with an acknowledge alone.
+    void AddAcknowledged(const std::string& command);
+    // A command whose first frame starts with the mnemonic and whose polls are the mnemonic.
+    void AddUntilDone(const std::string& mnemonic);
+    // The polls of the next until-done command answer "BSY" this often before "TOK".
+    void SetBusyPolls(int polls);
+    // The next frames are answered with these control bytes, one each.
+    void Refuse(std::initializer_list<unsigned char> bytes);
+    // The next frames go unanswered (-1: until SetSilent(0)).
+    void SetSilent(int frames);
+
+private:
+    std::string Answer(const std::string& command);
+
+    int m_node;
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::string> m_values;
+    std::vector<std::string> m_acknowledged;
+    std::vector<std::string> m_untilDone;
+    std::string m_polling;  // the mnemonic being polled, if any
+    int m_busyPolls = 0;
+    int m_busyLeft = 0;
+    std::deque<unsigned char> m_refusals;
+    int m_silent = 0;
 };
 
 } // namespace tztest

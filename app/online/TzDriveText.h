@@ -1,0 +1,21 @@
+#pragma once
+// The number texts of the drive protocol, read and written without the process locale:
+// decimal values as the drive's "%d" fields, floats as the hexadecimal text of their bits.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TzDriveText {
+public:
+    // A decimal number at pos after blanks, with an optional sign; pos moves past it.
+    // False when no digit follows or the number does not fit 64 bits.
+    static bool ReadDecimal(std::string_view text, std::size_t& pos, std::int64_t& value);
+    // A hexadecimal number at the start after blanks (either case); false without a digit
+    // or above 32 bits.
+    static bool ReadHex(std::string_view text, std::uint32_t& value);
+    // Upper-case hexadecimal without leading zeros ("0" for zero).
+    static std::string Hex(std::uint32_t value);
+    // True when the text holds a byte below 0x20 or 0x7F, which would break a frame.
+    static bool HasControlByte(std::string_view text);
+};

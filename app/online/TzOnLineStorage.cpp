@@ -1,0 +1,47 @@
+#include "app/online/TzOnLineStorage.h"
+
+#include "app/shell/TzAppStrings.h"
+#include "framework/model/TzError.h"
+
+namespace {
+
+constexpr int kUnrecognized = 33005;
+
+// String ids of the fault codes 0 to 100.
+constexpr int kFaultTexts[101] = {
+    33004, 61453, 61454, 61455, 33006, 33007, 61473, 33085, 33086, 33008,  // 0-9
+    33009, 33010, 61456, 61457, 33011, 33087, 33088, 33012, 33013, 33014,  // 10-19
+    33015, 33016, 33017, 33018, 33019, 33089, 33090, 33020, 61451, 61446,  // 20-29
+    33091, 33092, 61446, 61458, 61459, 61460, 61461, 61462, kUnrecognized, 61471,  // 30-39
+    33115, 33116, kUnrecognized, kUnrecognized, kUnrecognized, kUnrecognized, kUnrecognized,
+    kUnrecognized, kUnrecognized, kUnrecognized,                           // 40-49
+    kUnrecognized, 33021, 33022, 33023, 33024, 33025, 33026, 33027, 61472, kUnrecognized,  // 50-59
+    33028, kUnrecognized, 33029, kUnrecognized, kUnrecognized, kUnrecognized, kUnrecognized,
+    kUnrecognized, kUnrecognized, kUnrecognized,                           // 60-69
+    kUnrecognized, kUnrecognized, kUnrecognized, kUnrecognized, 33030, kUnrecognized,
+    kUnrecognized, kUnrecognized, kUnrecognized, kUnrecognized,            // 70-79
+    kUnrecognized, kUnrecognized, 33031, kUnrecognized, kUnrecognized, kUnrecognized,
+    kUnrecognized, 61447, 61448, 61449,                                    // 80-89
+    kUnrecognized, kUnrecognized, 33032, 33033, 61450, 33034, 33035, 33036, 33037, 33038,  // 90-99
+    kUnrecognized,                                                         // 100
+};
+
+unsigned char CheckedNode(int node)
+{
+    if (node < 1 || node > 255)
+        throw TzError(6, "Invalid node number " + std::to_string(node));
+    return static_cast<unsigned char>(node);
+}
+
+} // namespace
+
+TzOnLineStorage::TzOnLineStorage(int node) : m_nNode(CheckedNode(node))
+{
+}
+
+std::string GetDriveFaultText(unsigned code)
+{
+    if (code == 255)
+        return "Drive Ready";
+    return TzAppStrings::Load(code <= 100 ? kFaultTexts[code] : kUnrecognized);
+}

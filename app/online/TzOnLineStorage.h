@@ -1,0 +1,44 @@
+#pragma once
+// Base of every storage that reads and writes a connected drive instead of the off-line
+// database: the drive's node number, one exchange with the drive (Transact) and one host
+// command (ExecuteCommand). Everything above the device sees only TzStorage.
+
+#include "framework/model/TzStorage.h"
+
+#include <string>
+
+// How one exchange talks to the drive; shared by DriveCommand, ExecuteCommand and Transact.
+enum TransactKind : int {
+    Acknowledge = 0,   // answered by an acknowledge character
+    UntilTok = 1,      // command and data in one frame, then polled until "TOK"
+    Response = 2,      // answered by a value text
+    RawData = 3,       // hexadecimal digit pairs written as bytes, no framing
+    SendOnly = 4,      // no answer awaited
+    LongResponse = 5,  // a reply read without sending
+};
+
+class TzOnLineStorage : public TzStorage {
+public:
+    // Throws TzError 6 for a node outside 1 to 255 (never reduced to its low byte).
+    explicit TzOnLineStorage(int node);
+    ~TzOnLineStorage() override = default;
+
+    // One host command of a DriveCommand: its mnemonic, argument, the extra data of an
+    // execution with data, the reply of a response kind, its kind, and the time-out and
+    // retry count of an acknowledged exchange (0: the comm's own).
+    virtual bool ExecuteCommand(std::string command, std::string argument, std::string data, std::string& reply,
+                                int kind, int timeout, int retries) = 0;
+    // One exchange with the drive. True when the drive answered as the kind expects;
+    // false, with the user informed, when the link is lost; TzError when the drive
+    // refuses the command for good.
+    virtual bool Transact(std::string command, std::string data, std::string& reply, int kind, int timeout,
+                          int retries) = 0;
+
+    unsigned char GetNode() const { return m_nNode; }
+
+private:
+    unsigned char m_nNode;
+};
+
+// The text of a fault code of the legacy drives (Fenn, Galt).
+std::string GetDriveFaultText(unsigned code);

@@ -1,0 +1,119 @@
+#include "app/shell/TzAppStrings.h"
+
+#include "framework/model/TzStringTable.h"
+#include "Resource/ResourceModule.h"
+
+#include <span>
+
+namespace {
+
+const TzResourceString kEnglish[] = {
+    // Serial port defaults.
+    {33000, "COM1"},
+    {33001, "115200"},
+    {33002, "8 DATA BITS, NO PARITY"},
+    // Fault texts of the legacy drives.
+    {33004, "No Drive Error"},
+    {33005, "Unrecognized Error"},
+    {33006, "Motor Overtemperature Fault"},
+    {33007, "IPM Fault"},
+    {33008, "Bus Undervoltage Fault"},
+    {33009, "Bus Overvoltage Fault"},
+    {33010, "Illegal Hall State Fault"},
+    {33011, "Option Card Communication Fault"},
+    {33012, "Excessive Average Current Fault"},
+    {33013, "Overspeed Fault"},
+    {33014, "Excess Following Error Fault"},
+    {33015, "Motor Encoder State Error Fault"},
+    {33016, "Auxiliary Encoder State Error Fault"},
+    {33017, "Motor Thermal Protection Fault"},
+    {33018, "IPM Thermal Protection Fault"},
+    {33019, "Excess Velocity Error Fault"},
+    {33020, "Axis Not Homed"},
+    {33021, "Boot Firmware Checksum Error"},
+    {33022, "Main Firmware Checksum Error"},
+    {33023, "User parameter memory has not been initialized"},
+    {33024, "NVRAM Memory Unreadable"},
+    {33025, "User Parameter Memory Corrupted"},
+    {33026, "Processor Watchdog Error"},
+    {33027, "Gate Array Watchdog Error"},
+    {33028, "Manufacturing Parameter Area Unitialized"},
+    {33029, "Manufacturing Parameter Area Corrupted"},
+    {33030, "NVRAM Memory Write Error"},
+    {33031, "Processory Bus Error"},
+    {33032, "Vendor Code Uninitialized"},
+    {33033, "DeviceNet(TM) Serial Number Uniitialized"},
+    {33034, "Option Board Dual Port Error"},
+    {33035, "Processor Unused Interrupt"},
+    {33036, "Processor Spurious Interrupt"},
+    {33037, "Processor Divide By Zero"},
+    {33038, "Processor Illegal Instruction"},
+    {33085, "Motor Enc Chan B Line Break"},
+    {33086, "Motor Enc Chan A Line Break"},
+    {33087, "Electrical Cycle Length Exceeded"},
+    {33088, "Overtravel Fault"},
+    {33089, "Sensor unassigned"},
+    {33090, "Motor speed limit exceeded"},
+    {33091, "Smart Encoder Comm Fault"},
+    {33092, "Smart Encoder Data Error"},
+    {33115, "230V Shunt Protection Error"},
+    {33116, "460V Shunt Protection Error"},
+    {61446, "Excessive Interpolated Feedback Frequency"},
+    {61447, "Illegal Event"},
+    {61448, "Breakpoint"},
+    {61449, "Option board main firmware corrupt"},
+    {61450, "Option board NVMEM error"},
+    {61451, "Motor Parameter Error"},
+    {61453, "Non-Volatile Memory Endurance Exceeded"},
+    {61454, "Position Change Exceeds Position Rollover / 2"},
+    {61455, "Absolute Feedback Range Exceeded"},
+    {61456, "Home Search Failed"},
+    {61457, "Home Position Outside Limits"},
+    {61458, "Absolute Position Exceeds Position Rollover"},
+    {61459, "Ground Short Error"},
+    {61460, "Soft-Starting Error"},
+    {61461, "Power Module Overtemperature"},
+    {61462, "AC Input Phase Loss"},
+    {61471, "Self Sensing Startup Error"},
+    {61472, "Excessive CPU Load"},
+    {61473, "SERCOS Hardware Overtravel"},
+    // Drive commands.
+    {45505, "The drive is off-line."},
+    {45509, "The command is not supported by this firmware version."},
+    // Lost links and port failures.
+    {45522, "Communication port overflow. \nReboot attached drives and rescan."},
+    {45523, "Unable to read from communications port. \nTry restarting Tavrin or rebooting your computer."},
+    {45524, "Communications have been lost with the drive, Retry?"},
+    {45533, "Communications were not initialized properly. \nTry restarting Tavrin."},
+    {45534, "Communications have been lost with node %d"},
+    // Final refusals of a drive command.
+    {45624, "Command disabled when drive is enabled."},
+    {45625, "Data value out of range"},
+    {45626, "Command not supported by drive"},
+    {45627, "Command cancelled by drive"},
+    {45628, "Data not ready"},
+    {45629, "Communication Error. Check cables."},
+    {45630, "Unexpected (unknown) error"},
+};
+
+} // namespace
+
+std::string TzAppStrings::Load(int id)
+{
+    std::string text = TzStringTable::Load(id);
+    if (!text.empty())
+        return text;
+    for (const TzResourceString& entry : std::span(kEnglish))
+        if (entry.id == id)
+            return entry.text;
+    return {};
+}
+
+std::string TzAppStrings::Format(int id, int number)
+{
+    std::string text = Load(id);
+    const std::size_t at = text.find("%d");
+    if (at != std::string::npos)
+        text.replace(at, 2, std::to_string(number));
+    return text;
+}

@@ -1,0 +1,18 @@
+#include "app/shell/TzAppStrings.h"
+#include "framework/model/TzStringTable.h"
+
+#include <gtest/gtest.h>
+
+TEST(TzAppStrings, EnglishUnlessTheLanguageLibraryHasTheText)
+{
+    EXPECT_EQ(TzAppStrings::Format(45534, 7), "Communications have been lost with node 7");
+    EXPECT_EQ(TzAppStrings::Load(1), "");
+
+    static const TzResourceString kTable[] = {{45534, "节点 %d 通信中断"}, {45524, nullptr}};
+    TzStringTable::SetModuleTable(kTable, 2);
+    EXPECT_EQ(TzAppStrings::Format(45534, 12), "节点 12 通信中断");
+    EXPECT_EQ(TzAppStrings::Load(45524), "Communications have been lost with the drive, Retry?");
+    // A text with no number field is left as it is.
+    EXPECT_EQ(TzAppStrings::Format(45524, 3), "Communications have been lost with the drive, Retry?");
+    TzStringTable::SetModuleTable(nullptr, 0);
+}

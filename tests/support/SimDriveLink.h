@@ -1,0 +1,51 @@
+#pragma once
+// A family protocol bound to a simulated ASCII drive at node 1 on a pseudo-terminal, with
+// short time-outs; the node has been found active, and the logs are clear.
+
+#include "comm/DriveComm.h"
+#include "comm/SerialComm.h"
+#include "comm/VexaAComm.h"
+#include "tests/support/SimDrive.h"
+
+#include <gtest/gtest.h>
+
+namespace tztest {
+
+struct SimDriveLink {
+    static constexpr int kResponseMs = 200;
+
+    explicit SimDriveLink(DriveComm* family = VexaAComm::Instance()) : comm(family)
+    {
+        sim.SetResponder(drive.Responder());
+        port.Init(sim.Path(), 115200);
+        comm->Init(&port, kResponseMs, 3);
+        // A busy machine may answer the first check late.
+        for (int i = 0; i < 3 && !comm->IsNodeActive(1); ++i)
+            comm->RefreshNode(1);
+        EXPECT_TRUE(comm->IsNodeActive(1));
+        Clear();
+    }
+    ~SimDriveLink() { delete comm; }  // the next Instance() starts afresh
+    SimDriveLink(const SimDriveLink&) = delete;
+    SimDriveLink& operator=(const SimDriveLink&) = delete;
+
+    void Clear()
+    {
+        sim.ClearLog();
+    }
+    // The command text of every frame received.
+    std::vector<std::string> Commands() const
+    {
+        std::vector<std::string> commands;
+        for (const std::string& frame : sim.Frames())
+            commands.push_back(frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : frame);
+        return commands;
+    }
+
+    SimDrive sim{SimFraming::Ascii};
+    SimAsciiDrive drive;
+    SerialComm port;
+    DriveComm* comm;
+};
+
+} // namespace tztest
