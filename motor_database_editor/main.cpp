@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::CatchTerminationSignals();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvik Dirivarado"));
     QApplication::setApplicationName(QStringLiteral("Kandor"));

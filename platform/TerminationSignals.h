@@ -4,7 +4,10 @@
 
 namespace platform {
 
-// Call once after the QCoreApplication exists.
+// Call first thing in main: from now on a termination request is kept, not fatal.
+void CatchTerminationSignals();
+
+// Call once the QCoreApplication exists: a kept or later request quits its event loop.
 void QuitEventLoopOnTermination();
 
 } // namespace platform

@@ -186,7 +186,8 @@ TEST_F(DF1MasterTest, PollAllFindsEveryStationThatAnswers)
     tztest::SimDf1Slave other(0x10);
     sim.SetResponder([&](const std::string& frame) { return slave.Respond(frame) + other.Respond(frame); });
     DF1Master::Timeouts timeouts;
-    timeouts.checkResponse = 40;
+    // Long enough for an answering station on a loaded machine; every silent one costs it once.
+    timeouts.checkResponse = 100;
     master->SetTimeouts(timeouts);
     master->PollAll();
     for (short station = 1; station <= 254; ++station)
