@@ -1,7 +1,14 @@
 #include "Settings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -20,7 +27,8 @@ QString Key(const std::string& section, const std::string& name)
 } // namespace
 
 Settings::Settings(Scope scope, const std::string& application)
-    : m_settings(std::make_unique<QSettings>(
+    : m_scope(scope)
+    , m_settings(std::make_unique<QSettings>(
           QSettings::IniFormat, scope == Scope::User ? QSettings::UserScope : QSettings::SystemScope,
           QString::fromLatin1(kOrganisation), QString::fromStdString(application)))
 {
@@ -52,13 +60,38 @@ int Settings::GetInt(const std::string& section, const std::string& name, int fa
     return ok ? result : fallback;
 }
 
+void Settings::KeepUserFilePrivate(bool create) const
+{
+    if (m_scope != Scope::User)
+        return;
+    const QString path = m_settings->fileName();
+    const QByteArray native = QFile::encodeName(path);
+    const bool exists = QFileInfo::exists(path);
+    if (!exists && !create)
+        return;
+    if (!exists) {
+        // Made empty with the owner-only mode; the store keeps a file's mode when it
+        // rewrites it.
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // Group and others lose their access; the owner's own bits are left as they are.
+    struct stat info {};
+    if (::stat(native.constData(), &info) == 0 && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::chmod(native.constData(), info.st_mode & S_IRWXU);
+}
+
 void Settings::SetString(const std::string& section, const std::string& name, const std::string& value)
 {
+    KeepUserFilePrivate(true);
     m_settings->setValue(Key(section, name), QString::fromStdString(value));
 }
 
 void Settings::SetInt(const std::string& section, const std::string& name, int value)
 {
+    KeepUserFilePrivate(true);
     m_settings->setValue(Key(section, name), value);
 }
 
@@ -90,6 +123,7 @@ bool Settings::IsWritable() const
 bool Settings::Sync()
 {
     m_settings->sync();
+    KeepUserFilePrivate(false);
     return m_settings->status() == QSettings::NoError;
 }
 

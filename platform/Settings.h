@@ -1,7 +1,8 @@
 #pragma once
 // The program's configuration store: INI files in the user's and the system's config
 // folders, with the key, section and value names of the Windows registry keys they
-// stand in for (the per-user key and the machine-wide key of the product).
+// stand in for (the per-user key and the machine-wide key of the product). The per-user
+// file is readable and writable by its owner only (0600).
 
 #include <memory>
 #include <string>
@@ -41,6 +42,10 @@ public:
     std::string FilePath() const;
 
 private:
+    // Makes the per-user file owner-only before a value goes into it.
+    void KeepUserFilePrivate(bool create) const;
+
+    Scope m_scope;
     std::unique_ptr<QSettings> m_settings;
 };
 

@@ -94,6 +94,17 @@ const TzResourceString kEnglish[] = {
     {45628, "Data not ready"},
     {45629, "Communication Error. Check cables."},
     {45630, "Unexpected (unknown) error"},
+    // Language choices, tip of the day and about box.
+    {33139, "English"},
+    {33140, "Korean"},
+    {33141, "Chinese"},
+    {39016, "Tip of the Day"},
+    {39017, "OK"},
+    {39018, "Next Tip"},
+    {39019, "Previous Tip"},
+    {39020, "Help"},
+    {39021, "Show Tips at Startup"},
+    {39023, "About %s"},
 };
 
 } // namespace

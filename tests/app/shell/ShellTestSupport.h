@@ -1,0 +1,108 @@
+#pragma once
+// What the shell tests share: a Qt application for the dialogs, throw-away settings and
+// cache folders, a driver for the program's modal dialogs, and the global data manager
+// taken down after each test.
+
+#include "app/shell/TzGlobalDataMgr.h"
+#include "app/shell/TzModalDialog.h"
+#include "platform/Settings.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace tztest {
+
+// The test program's Qt application exists (QtTestEnvironment makes it).
+inline void EnsureApplication()
+{
+    ASSERT_NE(QApplication::instance(), nullptr);
+}
+
+// The user's cache folder (the temporary and dump folders) inside a temporary directory.
+class ScopedCacheHome {
+public:
+    ScopedCacheHome()
+    {
+        const char* old = std::getenv("XDG_CACHE_HOME");
+        m_had = old != nullptr;
+        m_old = old ? old : "";
+        ::setenv("XDG_CACHE_HOME", m_dir.Path().c_str(), 1);
+    }
+    ~ScopedCacheHome()
+    {
+        if (m_had)
+            ::setenv("XDG_CACHE_HOME", m_old.c_str(), 1);
+        else
+            ::unsetenv("XDG_CACHE_HOME");
+    }
+    const std::filesystem::path& Path() const { return m_dir.Path(); }
+
+private:
+    TempDir m_dir;
+    std::string m_old;
+    bool m_had;
+};
+
+// Works every dialog run through TzModalDialog with the given function and counts the runs.
+class DialogDriver {
+public:
+    explicit DialogDriver(std::function<int(QDialog&)> work)
+    {
+        m_previous = TzModalDialog::SetDriver([this, work](QDialog& dialog) {
+            ++m_runs;
+            return work(dialog);
+        });
+    }
+    ~DialogDriver() { TzModalDialog::SetDriver(m_previous); }
+    int Runs() const { return m_runs; }
+
+private:
+    TzModalDialog::Driver m_previous;
+    int m_runs = 0;
+};
+
+// Fresh settings and cache folders, recorded message boxes, and no global data manager
+// left behind.
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override { EnsureApplication(); }
+    void TearDown() override
+    {
+        TzGlobalDataMgr::DestroyInstance();
+        TzGlobalDataMgr::SetProgramFolder("");
+    }
+
+    // Writes machine-wide values (the program itself only reads them).
+    static void SetMachineValue(const std::string& name, const std::string& value)
+    {
+        platform::Settings machine(platform::Settings::Scope::Machine);
+        machine.SetString("", name, value);
+        ASSERT_TRUE(machine.Sync());
+    }
+    static void SetUserValue(const std::string& section, const std::string& name, const std::string& value)
+    {
+        platform::Settings user(platform::Settings::Scope::User);
+        user.SetString(section, name, value);
+        ASSERT_TRUE(user.Sync());
+    }
+    static std::string UserValue(const std::string& section, const std::string& name, const std::string& fallback = "<absent>")
+    {
+        platform::Settings user(platform::Settings::Scope::User);
+        return user.GetString(section, name, fallback);
+    }
+
+    ScopedConfigHome m_config;
+    ScopedCacheHome m_cache;
+    MessageRecorder m_messages;
+};
+
+} // namespace tztest
