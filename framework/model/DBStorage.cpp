@@ -168,6 +168,8 @@ void DBStorage::OpenDB()
 
 void DBStorage::OpenDB(const std::string& fileName)
 {
+    if (fileName.empty())
+        throw Failure("No .tdb file specified");
     Close();
     const fs::path full = fs::absolute(fileName);
     std::error_code ec;
@@ -191,6 +193,9 @@ void DBStorage::OpenTmpDB()
         throw Failure("Unable to create repository directory");
     try {
         m_db = platform::Database::Open(m_tmpName, platform::Database::Mode::Create);
+        // Every change reaches the working copy at once; a program crash loses nothing,
+        // and the user's file itself is only written, fully synced, by the save.
+        m_db.ExecScript("PRAGMA synchronous = OFF");
         auto tables = m_db.Prepare("SELECT count(*) FROM sqlite_master");
         tables.Step();
         if (tables.Int64(0) == 0)
@@ -206,6 +211,8 @@ void DBStorage::OpenTmpDB()
 
 void DBStorage::SaveDBAs(const std::string& fileName)
 {
+    if (fileName.empty())
+        throw Failure("No .tdb file specified");
     const fs::path target = fs::absolute(fileName);
     std::error_code ec;
     if (!fs::exists(target, ec)) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 using platform::FormatC;
@@ -15,6 +17,8 @@ class CommaLocale {
 public:
     CommaLocale() : m_old(std::setlocale(LC_ALL, nullptr))
     {
+        // The build makes one in the build tree; an installed one serves as well.
+        ::setenv("LOCPATH", TZ_COMMA_LOCALE_DIR, 1);
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
             if (std::setlocale(LC_ALL, name)) {
                 m_active = true;
@@ -22,7 +26,11 @@ public:
             }
         }
     }
-    ~CommaLocale() { std::setlocale(LC_ALL, m_old.c_str()); }
+    ~CommaLocale()
+    {
+        std::setlocale(LC_ALL, m_old.c_str());
+        ::unsetenv("LOCPATH");
+    }
     bool Active() const { return m_active; }
 
 private:
@@ -35,6 +43,11 @@ private:
 TEST(CText, NumbersUseThePointWhateverTheProcessLocale)
 {
     CommaLocale comma;
+    if (comma.Active()) {
+        char native[32];
+        std::snprintf(native, sizeof native, "%.1f", 1.5);
+        EXPECT_STREQ(native, "1,5") << "the comma locale is in force";
+    }
     EXPECT_EQ(FormatC("%.*f", 1, 12.34), "12.3");
     EXPECT_EQ(FormatC("%g|%.11g|%f", 0.01, 1.5, 10.0), "0.01|1.5|10.000000");
     double value = 0;

@@ -53,6 +53,13 @@ TEST(DBStorageFiles, WorkingCopiesAreNumberedAndReservedPerStorage)
     tztest::TempDir dir;
     const std::string tmp = (dir.Path() / "tmp").string();
     std::string firstName;
+    struct Watcher : platform::Observer {
+        void OnUpdate(platform::Subject*, platform::Message* message) override
+        {
+            reasons.push_back(TzUpdate::ReasonOf(message));
+        }
+        std::vector<int> reasons;
+    } watcher;
     {
         DBStorage first(tmp);
         DBStorage second(tmp);
@@ -62,7 +69,9 @@ TEST(DBStorageFiles, WorkingCopiesAreNumberedAndReservedPerStorage)
         second.OpenDB();
         firstName = first.GetTmpName();
         EXPECT_TRUE(fs::exists(firstName));
+        first.AddObserver(&watcher);
     }
+    EXPECT_EQ(watcher.reasons, (std::vector<int>{TzUpdate::Destroying}));
     EXPECT_FALSE(fs::exists(firstName)) << "a closed storage deletes its working copy";
 
     // A copy left behind by a crash keeps its number.
@@ -80,6 +89,7 @@ TEST(DBStorageFiles, SavingWritesTheUserFileOnlyOnSave)
         DBStorage db(tmp);
         db.OpenDB();
         EXPECT_EQ(ErrorOf([&] { db.SaveDB(); }), "No .tdb file specified");
+        EXPECT_EQ(ErrorOf([&] { db.SaveDBAs(""); }), "No .tdb file specified");
         int instance = 0;
         db.Create(-181, instance);
         db.WriteString(-181, 1, -1000, "drives");

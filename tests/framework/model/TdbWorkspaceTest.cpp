@@ -1,7 +1,9 @@
 // A drive-shaped tree stored in a ".tdb" file, checked on the file itself.
 
+#include "framework/model/TzProgress.h"
 #include "platform/Database.h"
 #include "tests/framework/model/TestTree.h"
+#include "tests/support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -98,4 +100,50 @@ TEST_F(TdbWorkspace, CopyingATreeIntoAnotherStorageGivesEqualTexts)
         copy->Refresh();
         EXPECT_EQ(copy->gain.GetAsString(), static_cast<GainPage*>(from.GetChildren()[i])->gain.GetAsString());
     }
+}
+
+TEST_F(TdbWorkspace, ACancelledCopyKeepsTheChildrenCopiedBeforeIt)
+{
+    Workspace source(tmp);
+    for (const char* text : {"1.0", "2.0", "3.0", "4.0", "5.0"})
+        static_cast<GainPage*>(source.root.GetChild(kGainPage))->gain.SetAsString(text);
+    Workspace target(tmp);
+
+    // The user presses Cancel while the fourth child is being made.
+    int made = 0;
+    factory.onCreate = [&](int) {
+        if (++made == 4)
+            TzProgress::Instance()->SetCancelled(true);
+    };
+    target.root.Copy(&source.root, true);
+    factory.onCreate = nullptr;
+    TzProgress::DestroyInstance();
+
+    ASSERT_EQ(target.root.GetChildren().size(), 3u);
+    std::vector<std::int32_t> instances;
+    target.db.GetInstanceList(kGainPage, instances);
+    EXPECT_EQ(instances, (std::vector<std::int32_t>{1, 2, 3})) << "the fourth is gone from the storage";
+    std::vector<std::int32_t> links;
+    target.db.GetChildren(kFolder, 1, links);
+    EXPECT_EQ(links.size(), 3u);
+    EXPECT_EQ(static_cast<GainPage*>(target.root.GetChildren()[2])->gain.GetAsString(), "3.0");
+}
+
+TEST_F(TdbWorkspace, AChildThatCannotBeMadeIsReportedAndTheCopyGoesOn)
+{
+    Workspace source(tmp);
+    for (const char* text : {"1.0", "2.0", "3.0"})
+        static_cast<GainPage*>(source.root.GetChild(kGainPage))->gain.SetAsString(text);
+    Workspace target(tmp);
+    MessageRecorder user;
+    int made = 0;
+    factory.onCreate = [&](int) {
+        if (++made == 2)
+            throw TzError(0, "Out of memory for page");
+    };
+    target.root.Copy(&source.root, true);
+    factory.onCreate = nullptr;
+    EXPECT_EQ(user.Texts(), (std::vector<std::string>{"Out of memory for page"}));
+    ASSERT_EQ(target.root.GetChildren().size(), 2u);
+    EXPECT_EQ(static_cast<GainPage*>(target.root.GetChildren()[1])->gain.GetAsString(), "3.0");
 }
