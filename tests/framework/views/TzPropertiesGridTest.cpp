@@ -8,6 +8,8 @@
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzStaticHeader.h"
 
+#include <QTest>
+
 using tztest::GridFixture;
 
 namespace {
@@ -268,4 +270,42 @@ TEST(TzPropertyGroup, TotalCountTakesOneLevelOfSubGroups)
     group.AddGroup(second);
     EXPECT_EQ(group.GetCountProperties(), 2);
     EXPECT_EQ(group.GetTotalCountProperties(), 9);
+}
+
+TEST_F(GridFixture, MouseAndKeysEditThroughTheRealWindow)
+{
+    auto* speed = Long("Speed", 10, 5);
+    auto* accel = Long("Accel", 11, 6);
+    Add(new TzEditRow(speed, nullptr));
+    Add(new TzEditRow(accel, nullptr));
+    grid->resize(600, 200);
+    grid->show();
+    grid->UpdateRows();
+    QApplication::processEvents();
+
+    // Typing into the current cell opens its edit with the typed text; Enter moves on
+    // to the next row and hands the value to the row.
+    grid->setFocus();
+    QTest::keyClicks(grid.get(), "42");
+    ASSERT_TRUE(grid->IsActiveCurrentCell());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(speed->GetAsString(), "42");
+    EXPECT_TRUE(grid->IsCurrentCell(2, 4));
+
+    // Tab on the last row ends the edit in place.
+    QTest::keyClicks(grid.get(), "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(accel->GetAsString(), "9");
+    EXPECT_TRUE(grid->IsCurrentCell(2, 4));
+    EXPECT_FALSE(grid->IsActiveCurrentCell());
+
+    // A click makes a cell current; a second click opens its control.
+    const QRect first = grid->CalcRectFromRowCol(1, 4);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_TRUE(grid->IsCurrentCell(1, 4));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_TRUE(grid->IsActiveCurrentCell());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(grid->IsActiveCurrentCell());
+    EXPECT_EQ(speed->GetAsString(), "42");
 }

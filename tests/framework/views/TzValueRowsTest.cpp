@@ -1,6 +1,7 @@
 #include "GridFixture.h"
 
 #include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongBitField.h"
 #include "framework/model/TzLongOptions.h"
@@ -192,16 +193,18 @@ TEST_F(RowsFixture, SpinArrowsWriteClampedStepsAndLimitsFollowTheScale)
 
 TEST_F(RowsFixture, ProgressRowRoundsToTheNearestPercent)
 {
-    auto* progress = Long("Done", 10, 995);
-    progress->SetScale(10);
-    progress->SetPrecision(1);
-    progress->Refresh(true);
-    Add(new TzProgressRow(progress, nullptr));
+    TzFloatAttribute progress(object.GetDevice());
+    progress.SetObject(&object);
+    progress.Define(10);
+    Store(10, 99.5f);
+    progress.Refresh(true);
+    Add(new TzProgressRow(&progress, nullptr));
     grid->UpdateRows();
     EXPECT_EQ(grid->GetDisplayText(1, 4), "100 %");
-    Store(10, std::int32_t{994});
-    progress->Refresh(false);
+    Store(10, 99.4f);
+    progress.Refresh(false);
     EXPECT_EQ(grid->GetDisplayText(1, 4), "99 %");
+    grid.reset();
 }
 
 TEST_F(RowsFixture, BooleanRowsShowLampsAndWritePicksAtOnce)
