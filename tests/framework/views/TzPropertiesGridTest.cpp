@@ -309,3 +309,19 @@ TEST_F(GridFixture, MouseAndKeysEditThroughTheRealWindow)
     EXPECT_FALSE(grid->IsActiveCurrentCell());
     EXPECT_EQ(speed->GetAsString(), "42");
 }
+
+TEST_F(GridFixture, RowsOutliveTheirAttributesSafely)
+{
+    auto* speed = Long("Speed", 10, 5);
+    auto* status = Long("Status", 11, 6);
+    auto* row = Add(new TzAsStringRow(status, nullptr));
+    Add(new TzEditRow(speed, nullptr));
+    grid->UpdateRows();
+    attributes.clear(); // the object's attributes go first
+    EXPECT_EQ(row->GetAttribute(), nullptr);
+    EXPECT_EQ(grid->GetRowHeight(1), 0);
+    EXPECT_EQ(grid->GetRowHeight(2), 0);
+    for (TzGridRow* each : grid->GetRows())
+        each->Refresh(true);
+    EXPECT_TRUE(row->Validate("1"));
+}
