@@ -325,3 +325,16 @@ TEST_F(GridFixture, RowsOutliveTheirAttributesSafely)
         each->Refresh(true);
     EXPECT_TRUE(row->Validate("1"));
 }
+
+TEST_F(GridFixture, LongLabelWrapsAndItsRowGrows)
+{
+    Add(new TzLabelRow(new TzStaticHeader("Short", "")));
+    Add(new TzLabelRow(new TzStaticHeader(std::string(60, 'w') + " " + std::string(60, 'w') + " " + std::string(60, 'w'), "")));
+    grid->resize(300, 300);
+    grid->UpdateRows();
+    for (int col = 0; col <= 10; ++col)
+        grid->SetColWidth(col, 20);
+    for (TzGridRow* row : grid->GetRows())
+        row->Refresh(false);
+    EXPECT_GT(grid->GetRowHeight(2), 2 * grid->GetRowHeight(1));
+}
