@@ -20,6 +20,7 @@
 #include "framework/views/TzSpinRow.h"
 #include "framework/views/TzValSpinEdit.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTest>
@@ -107,6 +108,23 @@ TEST_F(RowsFixture, ChoiceRowOnOlderFirmwareWritesTheOptionItShows)
     EXPECT_EQ(mode->GetAsString(), "Auto") << "position 1 of the offered list is Auto, option 2";
     EXPECT_EQ(Stored<std::int32_t>(130), 2);
     EXPECT_EQ(grid->GetDisplayText(1, 4), "Auto");
+}
+
+TEST_F(RowsFixture, TabInTheDroppedListTakesTheEntryAndMovesOn)
+{
+    TzIndexSelection* mode = Mode();
+    Add(new TzChoiceRow(mode, nullptr));
+    Add(new TzChoiceRow(Mode(131), nullptr));
+    grid->show();
+    grid->UpdateRows();
+    ASSERT_TRUE(grid->StartEditing());
+    auto* combo = dynamic_cast<TzComboBox*>(grid->GetControl());
+    ASSERT_NE(combo, nullptr);
+    combo->showPopup();
+    combo->view()->setCurrentIndex(combo->model()->index(2, 0));
+    QTest::keyClick(combo->view(), Qt::Key_Tab);
+    EXPECT_EQ(mode->GetAsString(), "Auto");
+    EXPECT_TRUE(grid->IsCurrentCell(2, 4));
 }
 
 TEST_F(RowsFixture, RefusedPickPutsTheOldEntryBack)
