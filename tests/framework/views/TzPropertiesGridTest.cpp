@@ -1,8 +1,11 @@
 #include "GridFixture.h"
 
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzAsStringRow.h"
+#include "framework/views/TzDynamicHeader.h"
 #include "framework/views/TzEditRow.h"
+#include "framework/views/TzFullPathHeader.h"
 #include "framework/views/TzGroupRow.h"
 #include "framework/views/TzLabelRow.h"
 #include "framework/views/TzPropertyGroup.h"
@@ -337,4 +340,29 @@ TEST_F(GridFixture, LongLabelWrapsAndItsRowGrows)
     for (TzGridRow* row : grid->GetRows())
         row->Refresh(false);
     EXPECT_GT(grid->GetRowHeight(2), 2 * grid->GetRowHeight(1));
+}
+
+TEST_F(GridFixture, HeadersNameRowsByPathOrByAnotherAttribute)
+{
+    TzObject drive;
+    TzObject middle;
+    drive.SetDevice(&device);
+    middle.SetDevice(&device);
+    drive.GetName()->SetValue("Drive");
+    object.GetName()->SetValue("Axis");
+    object.SetParent(&middle);
+    middle.SetParent(&drive);
+    auto* speed = Long("Speed", 10, 5);
+    EXPECT_EQ(TzFullPathHeader::FullPath(speed), "Drive/Axis:Speed") << "empty names are left out";
+
+    Add(new TzEditRow(speed, new TzFullPathHeader(speed)));
+    Add(new TzEditRow(Long("Gain", 11, 1), new TzDynamicHeader(object.GetName())));
+    grid->UpdateRows();
+    EXPECT_EQ(grid->GetValueRowCol(1, 2), "Drive/Axis:Speed");
+    EXPECT_EQ(grid->GetValueRowCol(2, 2), "Axis");
+    object.GetName()->SetValue("Spindle");
+    EXPECT_EQ(grid->GetValueRowCol(1, 2), "Drive/Spindle:Speed");
+    EXPECT_EQ(grid->GetValueRowCol(2, 2), "Spindle");
+    grid.reset();
+    object.SetParent(nullptr);
 }
