@@ -5,6 +5,7 @@
 #include "framework/model/TzCommand.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
+#include "framework/model/TzExchangeFile.h"
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStorage.h"
@@ -12,6 +13,8 @@
 #include "platform/MessageBox.h"
 
 #include <algorithm>
+#include <istream>
+#include <ostream>
 
 TzFactory* TzObject::m_pFactory = nullptr;
 float TzObject::s_ImportVersion = 1.0f;
@@ -505,4 +508,82 @@ std::string TzObject::FindDataType(const std::string& ftNumber)
         if (property->GetFTNumber() == ftNumber)
             type = property->GetDataType();
     return type;
+}
+
+// ---- Exchange file -----------------------------------------------------------------------
+
+void TzObject::Export(std::ostream& out)
+{
+    Refresh();
+    out << "BeginAttributes:\n";
+    for (TzAttribute* property : m_properties)
+        if (property->GetAttribute() != -1)
+            out << property->GetKey() << ':' << property->GetInternalAsString() << '\n';
+    out << "EndAttributes:\n";
+    out << "BeginChildren:\n";
+    for (TzObject* child : m_children) {
+        out << "BeginChild:" << child->GetClass() << '\n';
+        child->Export(out);
+        out << "EndChild:\n";
+    }
+    out << "EndChildren:\n";
+}
+
+bool TzObject::Import(std::istream& in)
+{
+    return ReadBody(in, true);
+}
+
+bool TzObject::ImportScrap(std::istream& in)
+{
+    return ReadBody(in, false);
+}
+
+bool TzObject::ReadBody(std::istream& in, bool keep)
+{
+    auto corrupted = [] {
+        platform::ShowMessageBox(TzExchangeFile::kCorrupted);
+        return false;
+    };
+    std::string line;
+    std::string key;
+    std::string value;
+    if (!TzExchangeFile::ReadLine(in, line) || line != "BeginAttributes:")
+        return corrupted();
+
+    std::size_t position = 0;
+    const bool internal = s_ImportVersion > 1.0f;
+    for (;;) {
+        if (!TzExchangeFile::ReadLine(in, line))
+            return corrupted();
+        if (line == "EndAttributes:")
+            break;
+        TzExchangeFile::SplitLine(line, key, value);
+        if (!keep || key == "-1")
+            continue;
+        if (TzAttribute* attribute = FindAttribute(key, position)) {
+            if (internal)
+                attribute->SetInternalAsString(value);
+            else
+                attribute->SetAsString(value);
+        }
+    }
+
+    if (!TzExchangeFile::ReadLine(in, line) || line != "BeginChildren:")
+        return corrupted();
+    for (;;) {
+        if (!TzExchangeFile::ReadLine(in, line))
+            return corrupted();
+        TzExchangeFile::SplitLine(line, key, value);
+        if (key == "EndChildren")
+            return true;
+        int classId = 0;
+        if (key != "BeginChild" || !TzExchangeFile::ParseClassId(value, classId))
+            return corrupted();
+        TzObject* child = keep ? GetChild(classId) : nullptr;
+        if (!(child ? child->Import(in) : ImportScrap(in)))
+            return false;
+        if (!TzExchangeFile::ReadLine(in, line) || (TzExchangeFile::SplitLine(line, key, value), key != "EndChild"))
+            return corrupted();
+    }
 }

@@ -7,6 +7,7 @@
 #include "framework/model/TzMvcModel.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     virtual bool DoGetSize(std::int32_t& size);
     virtual bool DoGetTransCount(std::int32_t& count);
     virtual bool Exists(TzDevice* device);
+    // Exchange file: writes this object's body (its stored properties, then every child
+    // between "BeginChild:" and "EndChild:"), after refreshing it from its storage.
+    virtual void Export(std::ostream& out);
     // Creates a child of the class through the factory, adds (and so stores) it, then
     // initialises it. Null for a class the factory does not know.
     virtual TzObject* GetChild(int classId);
@@ -51,6 +55,9 @@ public:
     virtual bool GetSize(std::int32_t& size);
     virtual AttributeList& GetStatus() { return m_status; }
     virtual bool GetTransCount(std::int32_t& count);
+    // Exchange file: reads one object body into this created and initialised object,
+    // creating its children as it goes; false after showing that the file is corrupted.
+    virtual bool Import(std::istream& in);
     virtual void Init();
     virtual void MoveChild(TzObject* child);
     virtual void Refresh();
@@ -111,6 +118,8 @@ public:
     static void SetNameAttributeID(int id) { s_NameAttributeID = id; }
 
 protected:
+    // Reads one object body and discards it, with all its children; as Import.
+    bool ImportScrap(std::istream& in);
     // Reads this object's stored version into the version field; false on any failure.
     bool CheckVersion();
     virtual void UpdatePropertiesOffline();
@@ -121,6 +130,8 @@ protected:
 
 private:
     bool IsOffLineDevice() const;
+    // The body reader behind Import (`keep` set) and ImportScrap.
+    bool ReadBody(std::istream& in, bool keep);
     // The database store of an off-line device; null on line or for another store.
     DBStorage* OffLineStorage() const;
     // Own value by `own`, plus every child's by `subtree`; false as soon as one fails.

@@ -6,6 +6,7 @@ namespace {
 
 // The framework's own texts.
 const TzResourceString kBuiltIn[] = {
+    {19703, "1.2"}, // the version of the exchange files this program writes
     {45618, "Do you want to access this parameter in the future?"},
 };
 

@@ -1,0 +1,152 @@
+#include "framework/model/TzExchangeFile.h"
+
+#include "framework/model/TzError.h"
+#include "framework/model/TzFactory.h"
+#include "framework/model/TzObject.h"
+#include "framework/model/TzStringTable.h"
+#include "platform/CText.h"
+#include "platform/MessageBox.h"
+
+#include <charconv>
+#include <fstream>
+#include <istream>
+#include <memory>
+#include <ostream>
+
+bool TzExchangeFile::ReadLine(std::istream& in, std::string& line)
+{
+    if (!std::getline(in, line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
+bool TzExchangeFile::SplitLine(const std::string& line, std::string& key, std::string& value)
+{
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos) {
+        key = line;
+        value.clear();
+        return false;
+    }
+    key = line.substr(0, colon);
+    value = line.substr(colon + 1);
+    return true;
+}
+
+bool TzExchangeFile::ParseClassId(const std::string& text, int& classId)
+{
+    const char* end = text.data() + text.size();
+    int value = 0;
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || last != end || text.empty())
+        return false;
+    classId = value;
+    return true;
+}
+
+// ---- Writing -----------------------------------------------------------------------------
+
+void TzExchangeFile::Export(std::ostream& out, TzObject& object)
+{
+    out << "ExportFileVersion:" << TzStringTable::Load(kVersionTextId) << '\n';
+    out << "BeginObject:" << object.GetClass() << '\n';
+    object.Export(out);
+    out << "EndObject:\n";
+}
+
+void TzExchangeFile::Export(const std::string& path, TzObject& object)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        throw TzError(0, "Unable to create the file " + path + ".");
+    Export(out, object);
+    out.flush();
+    if (!out)
+        throw TzError(0, "Unable to write the file " + path + ".");
+}
+
+// ---- Reading -----------------------------------------------------------------------------
+
+TzObject* TzExchangeFile::Import(std::istream& in, TzObject& parent, const ImportRules& rules)
+{
+    std::string line;
+    std::string key;
+    std::string value;
+    if (!ReadLine(in, line) || (SplitLine(line, key, value), key.empty())) {
+        platform::ShowMessageBox(kWrongFormat);
+        return nullptr;
+    }
+    if (key == "ExportFileVersion") {
+        float version = 1.0f;
+        if (platform::ScanC(value, "%f", &version) != 1)
+            version = 1.0f;
+        TzObject::SetImportVersion(version);
+        if (!ReadLine(in, line)) {
+            platform::ShowMessageBox(kWrongFormat);
+            return nullptr;
+        }
+        SplitLine(line, key, value);
+    } else {
+        TzObject::SetImportVersion(1.0f);
+    }
+
+    int classId = 0;
+    if (key != "BeginObject" || !ParseClassId(value, classId)) {
+        platform::ShowMessageBox(kWrongFormat);
+        return nullptr;
+    }
+    TzFactory* factory = TzObject::GetFactory();
+    if ((rules.canImport && !rules.canImport(classId)) || !factory) {
+        platform::ShowMessageBox(kWrongType);
+        return nullptr;
+    }
+    std::unique_ptr<TzObject> object(factory->CreateObject(classId));
+    if (!object) {
+        // The node takes the class, but this program cannot make it.
+        platform::ShowMessageBox(kWrongType);
+        return nullptr;
+    }
+    object->Init();
+    if (!object->Import(in))
+        return nullptr;
+    if (!ReadLine(in, line) || (SplitLine(line, key, value), key != "EndObject")) {
+        platform::ShowMessageBox(kCorrupted);
+        return nullptr;
+    }
+    if (rules.beforeAdopt)
+        rules.beforeAdopt(*object);
+
+    TzObject* added = object.get();
+    try {
+        parent.AddChild(added, true);
+    } catch (const TzError& error) {
+        platform::ShowMessageBox(error.GetComboMessage());
+        platform::ShowMessageBox(kImportFailed);
+        // Whatever part of the subtree reached the storage goes with it.
+        try {
+            added->Remove();
+        } catch (const TzError&) {
+            try {
+                parent.RemoveChild(added);
+            } catch (const TzError&) {
+                // The storage refuses even that: the object stays the parent's to delete.
+                object.release();
+            }
+        }
+        return nullptr;
+    }
+    object.release();
+    return added;
+}
+
+TzObject* TzExchangeFile::Import(const std::string& path, TzObject& parent, const ImportRules& rules)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        platform::ShowMessageBox("Unable to open the file " + path + ".");
+        return nullptr;
+    }
+    return Import(in, parent, rules);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The ".uxf" exchange file: one object with all its descendants as text lines,
+//   ExportFileVersion:1.2
+//   BeginObject:<class id>
+//   <object body, TzObject::Export>
+//   EndObject:
+// Lines end with a line feed; a reader takes LF or CR LF and lines of any length. A file
+// without the version line is a version 1.0 file, whose values are display texts.
+
+#include "framework/model/TzModelExport.h"
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+class TzObject;
+
+class TZTOOLS_API TzExchangeFile {
+public:
+    // The string id of the version text the writer puts ("1.2").
+    static constexpr int kVersionTextId = 19703;
+
+    static constexpr const char* kCorrupted = "Import file is corrupted. Unable to complete import.";
+    static constexpr const char* kWrongFormat = "File does not have appropriate import format.";
+    static constexpr const char* kWrongType =
+        "Selected workspace node cannot import the type of data in the import file.";
+    static constexpr const char* kImportFailed = "Import failed.";
+
+    // What the node importing a file decides.
+    struct ImportRules {
+        // Whether the node takes an object of the class; empty takes any class.
+        std::function<bool(int classId)> canImport;
+        // Runs on the read object just before the node adopts it (to make its name unique).
+        std::function<void(TzObject& object)> beforeAdopt;
+    };
+
+    // Writes the whole file content for the object.
+    static void Export(std::ostream& out, TzObject& object);
+    // Creates (or replaces) the file; TzError when it cannot be written.
+    static void Export(const std::string& path, TzObject& object);
+
+    // Reads the file content, creates its object through the object factory and adds it
+    // under `parent` (which stores it and its subtree in the parent's storage). Returns the
+    // object added, or null after showing why; nothing of a failed import stays under
+    // the parent.
+    static TzObject* Import(std::istream& in, TzObject& parent, const ImportRules& rules = {});
+    static TzObject* Import(const std::string& path, TzObject& parent, const ImportRules& rules = {});
+
+    // The next line without its line end (LF, or CR LF); false at the end of the stream.
+    static bool ReadLine(std::istream& in, std::string& line);
+    // Splits the line at its first ":" into key and value (the rest of the line); false,
+    // with the whole line as key, when it has no ":".
+    static bool SplitLine(const std::string& line, std::string& key, std::string& value);
+    // A signed decimal number making up the whole text; false otherwise.
+    static bool ParseClassId(const std::string& text, int& classId);
+};

@@ -1,0 +1,75 @@
+#include "framework/model/TzIntegerOptions.h"
+
+#include "framework/model/TzStorage.h"
+#include "framework/model/TzStringTable.h"
+
+template <typename T>
+void TzIntegerOptions<T>::Add(T value, const std::string& text, std::uint32_t firstVersion, bool useBackup,
+                              T backupValue)
+{
+    AddOption(text, firstVersion, useBackup);
+    m_values.push_back(value);
+    m_backupValues.push_back(backupValue);
+}
+
+template <typename T>
+void TzIntegerOptions<T>::Add(T value, int textId, std::uint32_t firstVersion, bool useBackup, T backupValue)
+{
+    Add(value, TzStringTable::Load(textId), firstVersion, useBackup, backupValue);
+}
+
+template <typename T>
+T TzIntegerOptions<T>::GetData(int index) const
+{
+    CheckIndex(index);
+    return m_values[static_cast<std::size_t>(index)];
+}
+
+template <typename T>
+bool TzIntegerOptions<T>::GetIndex(T value, int& index) const
+{
+    return FindFirst(m_values, value, index);
+}
+
+template <typename T>
+void TzIntegerOptions<T>::AddInvalid()
+{
+    Add(kInvalidValue, kInvalidText, 0, false, kInvalidValue);
+}
+
+template <typename T>
+bool TzIntegerOptions<T>::ReadValue(TzStorage* storage, int classId, int instance, int attribute, int& index)
+{
+    T value = 0;
+    bool read = false;
+    if constexpr (std::is_signed_v<T>)
+        read = storage->ReadLong(classId, instance, attribute, value, m_dataSize);
+    else
+        read = storage->ReadUlong(classId, instance, attribute, value, m_dataSize);
+    return read && GetIndex(value, index);
+}
+
+template <typename T>
+bool TzIntegerOptions<T>::UseBackup(int& index)
+{
+    CheckIndex(index);
+    if (!UsesBackup(index))
+        return false;
+    GetIndex(m_backupValues[static_cast<std::size_t>(index)], index);
+    return true;
+}
+
+template <typename T>
+bool TzIntegerOptions<T>::WriteValue(TzStorage* storage, int classId, int instance, int attribute, int index)
+{
+    if (!IsValid(index))
+        return false;
+    const T value = m_values[static_cast<std::size_t>(index)];
+    if constexpr (std::is_signed_v<T>)
+        return storage->WriteLong(classId, instance, attribute, value, m_dataSize);
+    else
+        return storage->WriteUlong(classId, instance, attribute, value, m_dataSize);
+}
+
+template class TzIntegerOptions<std::int32_t>;
+template class TzIntegerOptions<std::uint32_t>;

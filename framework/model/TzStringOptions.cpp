@@ -1,0 +1,49 @@
+#include "framework/model/TzStringOptions.h"
+
+#include "framework/model/TzStorage.h"
+
+void TzStringOptions::Add(const std::string& stored, const std::string& shown, std::uint32_t firstVersion,
+                          bool useBackup, const std::string& backupStored)
+{
+    AddOption(shown, firstVersion, useBackup);
+    m_backupStored.push_back(backupStored);
+    m_stored.push_back(stored);
+}
+
+const std::string& TzStringOptions::GetData(int index) const
+{
+    CheckIndex(index);
+    return m_stored[static_cast<std::size_t>(index)];
+}
+
+bool TzStringOptions::FindIndexByStrData(const std::string& stored, int& index) const
+{
+    return FindFirst(m_stored, stored, index);
+}
+
+void TzStringOptions::AddInvalid()
+{
+    Add(kInvalidText, kInvalidText, 0, false, kInvalidText);
+}
+
+bool TzStringOptions::ReadValue(TzStorage* storage, int classId, int instance, int attribute, int& index)
+{
+    std::string stored;
+    return storage->ReadString(classId, instance, attribute, stored) && FindIndexByStrData(stored, index);
+}
+
+bool TzStringOptions::UseBackup(int& index)
+{
+    CheckIndex(index);
+    if (!UsesBackup(index))
+        return false;
+    FindIndexByStrData(m_backupStored[static_cast<std::size_t>(index)], index);
+    return true;
+}
+
+bool TzStringOptions::WriteValue(TzStorage* storage, int classId, int instance, int attribute, int index)
+{
+    if (!IsValid(index))
+        return false;
+    return storage->WriteString(classId, instance, attribute, m_stored[static_cast<std::size_t>(index)]);
+}

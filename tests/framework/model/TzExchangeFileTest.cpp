@@ -1,0 +1,302 @@
+// The ".uxf" exchange file: the exact lines written, reading back into another ".tdb",
+// version 1.0 files with display texts, skipped unknown classes and broken files.
+
+#include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzExchangeFile.h"
+#include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzStringAttribute.h"
+#include "tests/framework/model/TestTree.h"
+#include "tests/support/MessageRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace tztest;
+
+namespace {
+
+constexpr int kDrive = 5;
+constexpr int kAxis = 6;
+constexpr int kBoolId = 0x5000D;
+
+// Class 5: a scaled long (id 123, scale 10), a bit of a word (id 0x5000D, bit 2) and a
+// text (id 200).
+class Drive : public TzObject {
+public:
+    TzLongAttribute gain{GetDevice(), 2};
+    TzBoolAttribute brake{GetDevice(), 4, 2};
+    TzStringAttribute label{GetDevice(), 0, TzStringAttribute::NoPadding, ' '};
+    Drive() { SetClass(kDrive); }
+    void Init() override
+    {
+        TzObject::Init();
+        for (TzAttribute* a : std::initializer_list<TzAttribute*>{&gain, &brake, &label}) {
+            a->SetObject(this);
+            AddProperty(a);
+        }
+        gain.Define(123);
+        gain.SetScale(10);
+        brake.Define(kBoolId);
+        label.Define(200);
+    }
+};
+
+class Axis : public TzObject {
+public:
+    TzStringAttribute note{GetDevice(), 0, TzStringAttribute::Raw, ' '};
+    Axis() { SetClass(kAxis); }
+    void Init() override
+    {
+        TzObject::Init();
+        note.SetObject(this);
+        note.Define(300);
+        AddProperty(&note);
+    }
+};
+
+class ExchangeFactory : public TzFactory {
+public:
+    TzObject* CreateObject(int classId) override
+    {
+        if (classId == kDrive)
+            return new Drive;
+        if (classId == kAxis)
+            return new Axis;
+        return fallback.CreateObject(classId);
+    }
+    TestFactory fallback;
+};
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+std::int64_t ObjectCount(DBStorage& db)
+{
+    std::vector<std::int32_t> all;
+    for (int classId : {kDrive, kAxis, kFolder})
+        db.GetInstanceList(classId, all);
+    return static_cast<std::int64_t>(all.size());
+}
+
+struct ExchangeFile : ::testing::Test {
+    ExchangeFactory factory;
+    TempDir dir;
+    std::string tmp = (dir.Path() / "tmp").string();
+    MessageRecorder boxes;
+    ExchangeFile() { TzObject::SetFactory(&factory); }
+    ~ExchangeFile() override
+    {
+        TzObject::SetFactory(nullptr);
+        TzObject::SetImportVersion(1.0f);
+    }
+
+    // Reads the text under the root of a fresh workspace.
+    TzObject* ImportText(Workspace& w, const std::string& text, const TzExchangeFile::ImportRules& rules = {})
+    {
+        std::istringstream in(text);
+        return TzExchangeFile::Import(in, w.root, rules);
+    }
+};
+
+const std::string kBody = "BeginAttributes:\n123:123\nEndAttributes:\nBeginChildren:\nEndChildren:\n";
+
+TEST_F(ExchangeFile, ATreeIsWrittenLineByLineAndReadBackIntoAnotherDatabase)
+{
+    Workspace source(tmp + "1");
+    auto* drive = static_cast<Drive*>(source.root.GetChild(kDrive));
+    ASSERT_NE(drive, nullptr);
+    ASSERT_TRUE(drive->gain.SetInternalValue(123));
+    ASSERT_TRUE(drive->brake.SetValue(true));
+    ASSERT_TRUE(drive->label.SetValue("abc"));
+    auto* axis = static_cast<Axis*>(drive->GetChild(kAxis));
+    ASSERT_NE(axis, nullptr);
+    // A long value with a colon: the reader keeps the whole rest of the line.
+    const std::string note = "a:b " + std::string(400, 'x');
+    ASSERT_TRUE(axis->note.SetValue(note));
+
+    std::ostringstream out;
+    TzExchangeFile::Export(out, *drive);
+    EXPECT_EQ(out.str().find('\r'), std::string::npos);
+    EXPECT_EQ(Lines(out.str()),
+              (std::vector<std::string>{"ExportFileVersion:1.2", "BeginObject:5", "BeginAttributes:", "123:123",
+                                        "Bool.327693.2:true", "200:abc", "EndAttributes:", "BeginChildren:",
+                                        "BeginChild:6", "BeginAttributes:", "300:" + note, "EndAttributes:",
+                                        "BeginChildren:", "EndChildren:", "EndChild:", "EndChildren:",
+                                        "EndObject:"}));
+
+    Workspace target(tmp + "2");
+    auto* folder = target.root.GetChild(kFolder);
+    ASSERT_NE(folder, nullptr);
+    std::istringstream in(out.str());
+    auto* copy = dynamic_cast<Drive*>(TzExchangeFile::Import(in, *folder));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_FLOAT_EQ(TzObject::GetImportVersion(), 1.2f);
+    ASSERT_EQ(copy->GetParent(), folder);
+    ASSERT_GT(copy->GetInstance(), 0);
+
+    // The values reached the target database in internal units.
+    std::int32_t gain = 0;
+    std::uint32_t word = 0;
+    std::string label;
+    ASSERT_TRUE(target.db.ReadLong(kDrive, copy->GetInstance(), 123, gain, 2));
+    ASSERT_TRUE(target.db.ReadUlong(kDrive, copy->GetInstance(), kBoolId, word, 4));
+    ASSERT_TRUE(target.db.ReadString(kDrive, copy->GetInstance(), 200, label));
+    EXPECT_EQ(gain, 123);
+    EXPECT_EQ(word, 4u);
+    EXPECT_EQ(label, "abc");
+    ASSERT_EQ(copy->GetChildren().size(), 1u);
+    auto* axisCopy = static_cast<Axis*>(copy->GetChildren()[0]);
+    std::string noteCopy;
+    ASSERT_TRUE(target.db.ReadString(kAxis, axisCopy->GetInstance(), 300, noteCopy));
+    EXPECT_EQ(noteCopy, note);
+    std::int32_t linked = 0;
+    ASSERT_TRUE(target.db.FindInstance(kDrive, copy->GetInstance(), linked));
+    std::vector<std::int32_t> children;
+    target.db.GetChildren(kFolder, folder->GetInstance(), children);
+    EXPECT_EQ(children, std::vector<std::int32_t>{linked});
+}
+
+TEST_F(ExchangeFile, AFileThroughTheFileSystemWithCrLfLineEnds)
+{
+    Workspace source(tmp + "1");
+    auto* drive = static_cast<Drive*>(source.root.GetChild(kDrive));
+    ASSERT_TRUE(drive->label.SetValue("abc"));
+    const std::string path = dir.File("drive.uxf");
+    TzExchangeFile::Export(path, *drive);
+
+    std::ifstream written(path, std::ios::binary);
+    std::stringstream text;
+    text << written.rdbuf();
+    std::string crlf;
+    for (char c : text.str())
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string crlfPath = dir.File("crlf.uxf");
+    std::ofstream(crlfPath, std::ios::binary) << crlf;
+
+    Workspace target(tmp + "2");
+    auto* copy = dynamic_cast<Drive*>(TzExchangeFile::Import(crlfPath, target.root));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->label.GetValue(), "abc");
+
+    EXPECT_THROW(TzExchangeFile::Export(dir.File("missing/x.uxf"), *drive), TzError);
+    EXPECT_EQ(TzExchangeFile::Import(dir.File("none.uxf"), target.root), nullptr);
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+}
+
+TEST_F(ExchangeFile, AFileWithoutVersionIsReadWithDisplayTexts)
+{
+    Workspace w(tmp);
+    TzObject::SetImportVersion(1.2f);
+    auto* drive = dynamic_cast<Drive*>(ImportText(w, "BeginObject:5\n" + kBody + "EndObject:\n"));
+    ASSERT_NE(drive, nullptr);
+    EXPECT_FLOAT_EQ(TzObject::GetImportVersion(), 1.0f);
+    EXPECT_EQ(drive->gain.GetInternalValue(), 1230);
+    std::int32_t stored = 0;
+    ASSERT_TRUE(w.db.ReadLong(kDrive, drive->GetInstance(), 123, stored, 2));
+    EXPECT_EQ(stored, 1230);
+}
+
+TEST_F(ExchangeFile, UnknownKeysAndClassesAreSkipped)
+{
+    Workspace w(tmp);
+    const std::string text = "ExportFileVersion:1.2\nBeginObject:5\nBeginAttributes:\n"
+                             "-1:zzz\n999:1\n200:abc\nEndAttributes:\nBeginChildren:\n"
+                             // an unknown class holding a known one: skipped whole
+                             "BeginChild:77\nBeginAttributes:\n300:lost\nEndAttributes:\nBeginChildren:\n"
+                             "BeginChild:6\nBeginAttributes:\n300:lost too\nEndAttributes:\n"
+                             "BeginChildren:\nEndChildren:\nEndChild:\nEndChildren:\nEndChild:\n"
+                             "BeginChild:6\nBeginAttributes:\n300:kept\nEndAttributes:\n"
+                             "BeginChildren:\nEndChildren:\nEndChild:\n"
+                             "EndChildren:\nEndObject:\n";
+    auto* drive = dynamic_cast<Drive*>(ImportText(w, text));
+    ASSERT_NE(drive, nullptr);
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(drive->label.GetValue(), "abc");
+    ASSERT_EQ(drive->GetChildren().size(), 1u);
+    EXPECT_EQ(static_cast<Axis*>(drive->GetChildren()[0])->note.GetValue(), "kept");
+    EXPECT_EQ(ObjectCount(w.db), 3); // root, drive and the one axis
+}
+
+TEST_F(ExchangeFile, BrokenFilesAreRefusedAndAddNothing)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* message;
+    };
+    const std::string child = "BeginChild:6\nBeginAttributes:\nEndAttributes:\nBeginChildren:\nEndChildren:\nEndChild:\n";
+    const Case cases[] = {
+        {"empty file", "", TzExchangeFile::kWrongFormat},
+        {"first line without key", ":5\n", TzExchangeFile::kWrongFormat},
+        {"blank first line", "\nBeginObject:5\n", TzExchangeFile::kWrongFormat},
+        {"no object line", "ExportFileVersion:1.2\nBeginChild:5\n", TzExchangeFile::kWrongFormat},
+        {"version line only", "ExportFileVersion:1.2\n", TzExchangeFile::kWrongFormat},
+        {"cut before EndAttributes", "BeginObject:5\nBeginAttributes:\n123:123\n", TzExchangeFile::kCorrupted},
+        {"cut inside a child", "BeginObject:5\nBeginAttributes:\nEndAttributes:\nBeginChildren:\n" + child +
+                                   "BeginChild:6\nBeginAttributes:\n",
+         TzExchangeFile::kCorrupted},
+        {"missing EndChild", "BeginObject:5\nBeginAttributes:\nEndAttributes:\nBeginChildren:\nBeginChild:6\n"
+                             "BeginAttributes:\nEndAttributes:\nBeginChildren:\nEndChildren:\nEndChildren:\n",
+         TzExchangeFile::kCorrupted},
+        {"missing EndObject", "BeginObject:5\n" + kBody, TzExchangeFile::kCorrupted},
+        {"class the factory does not know", "BeginObject:4242\n" + kBody + "EndObject:\n",
+         TzExchangeFile::kWrongType},
+    };
+    for (const Case& c : cases) {
+        Workspace w(tmp + c.what);
+        boxes.Clear();
+        EXPECT_EQ(ImportText(w, c.text), nullptr) << c.what;
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.message}) << c.what;
+        EXPECT_TRUE(w.root.GetChildren().empty()) << c.what;
+        EXPECT_EQ(ObjectCount(w.db), 1) << c.what;
+    }
+}
+
+TEST_F(ExchangeFile, TheNodeDecidesTheClassAndTheNameBeforeAdopting)
+{
+    Workspace w(tmp);
+    const std::string text = "BeginObject:5\n" + kBody + "EndObject:\n";
+    TzExchangeFile::ImportRules refuse;
+    refuse.canImport = [](int classId) { return classId != kDrive; };
+    EXPECT_EQ(ImportText(w, text, refuse), nullptr);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{TzExchangeFile::kWrongType});
+
+    boxes.Clear();
+    TzExchangeFile::ImportRules rename;
+    bool adoptedYet = true;
+    rename.beforeAdopt = [&](TzObject& object) {
+        adoptedYet = object.GetParent() != nullptr;
+        object.GetName()->SetInternalAsString("Drive (2)");
+    };
+    TzObject* drive = ImportText(w, text, rename);
+    ASSERT_NE(drive, nullptr);
+    EXPECT_FALSE(adoptedYet);
+    EXPECT_EQ(drive->GetName()->GetValue(), "Drive (2)");
+}
+
+TEST_F(ExchangeFile, AStorageFailureWhileAdoptingLeavesNothingBehind)
+{
+    MemoryStorage storage;
+    TestDevice device{&storage, true};
+    Folder root;
+    root.Init();
+    root.Create(&device);
+    storage.failWrites = true;
+    std::istringstream in("BeginObject:5\n" + kBody + "EndObject:\n");
+    EXPECT_EQ(TzExchangeFile::Import(in, root), nullptr);
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{storage.failText, TzExchangeFile::kImportFailed}));
+    EXPECT_TRUE(root.GetChildren().empty());
+    EXPECT_EQ(storage.objects.size(), 1u);
+}
+
+} // namespace
