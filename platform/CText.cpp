@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <locale.h>
 #include <vector>
 
@@ -56,6 +57,16 @@ int ScanC(const std::string& text, const char* format, ...)
     const int count = std::vsscanf(text.c_str(), format, args);
     va_end(args);
     return count;
+}
+
+double StrToDoubleC(const std::string& text, std::size_t* end)
+{
+    CLocaleScope scope;
+    char* stop = nullptr;
+    const double value = std::strtod(text.c_str(), &stop);
+    if (end)
+        *end = static_cast<std::size_t>(stop - text.c_str());
+    return value;
 }
 
 std::string FormatTimeC(const char* format, const std::tm& time)

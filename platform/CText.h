@@ -3,6 +3,7 @@
 // the process runs in (Qt switches the process to the user's locale, where "%f" could
 // produce a decimal comma). Only this thread's locale is switched, and only for the call.
 
+#include <cstddef>
 #include <ctime>
 #include <string>
 
@@ -13,6 +14,10 @@ std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)
 
 // sscanf of the text with the format; the number of fields converted (EOF as -1).
 int ScanC(const std::string& text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
+
+// strtod of the text under the C locale; `end` (when given) receives the number of
+// characters the conversion used (0 when it read nothing).
+double StrToDoubleC(const std::string& text, std::size_t* end);
 
 // strftime of the time with the format ("%c" gives the C locale's date and time).
 std::string FormatTimeC(const char* format, const std::tm& time);

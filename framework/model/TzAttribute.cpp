@@ -1,5 +1,6 @@
 #include "framework/model/TzAttribute.h"
 
+#include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCommWarning.h"
 #include "framework/model/TzDefault.h"
 #include "framework/model/TzDevice.h"
@@ -17,12 +18,31 @@ namespace {
 
 constexpr int kAccessInFutureText = 45618;
 
+struct IdParts {
+    int dataClass;
+    int number;
+};
+
+IdParts Split(int id)
+{
+    return {id >> 16, id & 0xFFFF};
+}
+
+// Characters of the composite parameters 958 and 959, three for every other one.
+int FieldWidth(int number, int width958)
+{
+    if (number == 958)
+        return width958;
+    return number == 959 ? 64 : 3;
+}
+
 } // namespace
 
 TzAttribute::TzAttribute(TzDevice*& device) : m_rDevice(device) {}
 
 TzAttribute::~TzAttribute()
 {
+    delete m_pField;
     StopObserving(m_pUnits);
     TzDefault* defaultObject = m_pDefault;
     StopObserving(m_pDefault);
@@ -230,36 +250,159 @@ bool TzAttribute::IsWriteValid()
 
 std::string TzAttribute::GetFTNumber()
 {
+    if (!m_ftNumber.empty())
+        return m_ftNumber;
+    if (m_attribute != -1) {
+        const auto [c, n] = Split(m_attribute);
+        if (c == 0 && n < 600)
+            m_ftNumber = platform::FormatC("%01d.%02d", n / 100, n % 100);
+        else if (c == 7)
+            m_ftNumber = platform::FormatC("%02d.%02d", n / 100, n % 100);
+        else if (c == 9)
+            m_ftNumber = platform::FormatC("%02d.%03d", n / 1000, n % 1000);
+        else
+            m_ftNumber = " ";
+        return m_ftNumber;
+    }
+    if (!HasStoredField())
+        return {};
+    const auto [c, n] = Split(m_pField->GetFieldAttribute());
+    const std::string position =
+        FieldPositionText(FieldWidth(n, 30), m_pField->GetFieldStartPos(), m_pField->GetFieldLength());
+    if (c == 0 && n < 600)
+        m_ftNumber = platform::FormatC("%01d.%02d %s ", n / 100, n % 100, position.c_str());
+    else if (c == 6)
+        m_ftNumber = platform::FormatC("%02d.%02d %s ", n / 100, n % 100, position.c_str());
+    else if (c == 9)
+        m_ftNumber = platform::FormatC("%02d.%03d %s ", n / 1000, n % 1000, position.c_str());
+    else
+        m_ftNumber = " ";
     return m_ftNumber;
 }
 
 std::string TzAttribute::GetTipsFileName()
 {
-    return m_tipsFileName;
+    if (m_tooltipType == -1) {
+        m_tipsFileName.clear();
+        return {};
+    }
+    if (!m_tipsFileName.empty())
+        return m_tipsFileName;
+    std::string name;
+    if (m_attribute != -1) {
+        const auto [c, n] = Split(m_attribute);
+        switch (c) {
+        case 0: name = GetClassPath(0, n / 100) + platform::FormatC("Ft%01d.%02d.htm", n / 100, n % 100); break;
+        case 4:
+        case 5: name = GetClassPath(c, -1) + platform::FormatC("M%03d.htm", n); break;
+        case 7: name = platform::FormatC("%02d.%02d %s", n / 100, n % 100, ""); break;
+        case 9:
+            name = GetClassPath(9, -1) + platform::FormatC("I%02d.%03d.htm", n / 1000, n / 1000 < 2 ? n % 1000 : 0);
+            break;
+        default: break;
+        }
+    } else if (HasStoredField()) {
+        const auto [c, n] = Split(m_pField->GetFieldAttribute());
+        const std::string position =
+            FieldPositionText(FieldWidth(n, 32), m_pField->GetFieldStartPos(), m_pField->GetFieldLength());
+        if (c == 0 && n < 600)
+            name = GetClassPath(0, n / 100)
+                + platform::FormatC("FT%01d.%02d_%s.htm", n / 100, n % 100, position.c_str());
+        else if (c == 7)
+            name = platform::FormatC("%02d.%02d %s ", n / 100, n % 100, position.c_str());
+        else if (c == 9)
+            name = GetClassPath(9, -1)
+                + platform::FormatC("I%02d.%03d_%s.htm", n / 1000, n / 1000 < 2 ? n % 1000 : 0, position.c_str());
+    }
+    m_tipsFileName = name;
+    return name;
 }
 
 std::string TzAttribute::GetClassPath(int type, int group)
 {
     std::string path;
     switch (type) {
-    case 0: path = "Parameters/"; break;
+    case 0: path = "Parameters\\"; break;
     case 4:
-    case 5: path = "Monitors/"; break;
-    case 9: path = "Parameters/Index/"; break;
-    case 19: path = "Faults/"; break;
+    case 5: path = "Monitors\\"; break;
+    case 9: path = "Parameters\\Index\\"; break;
+    case 19: path = "Faults\\"; break;
     default: break;
     }
     switch (m_tooltipType) {
-    case 10: path += "VexaA/"; break;
-    case 11: path += "VexaN/"; break;
-    case 12: path += "VexaT/"; break;
-    case 13: path += "VexaD/"; break;
+    case 10: path += "VexaA\\"; break;
+    case 11: path += "VexaN\\"; break;
+    case 12: path += "VexaT\\"; break;
+    case 13: path += "VexaD\\"; break;
     default:
         if (group >= 0)
-            path += platform::FormatC("Group%d/", group);
+            path += platform::FormatC("Group%d\\", group);
         break;
     }
     return path;
+}
+
+std::string TzAttribute::FieldPositionText(int width, int start, int length)
+{
+    std::string text = platform::FormatC("D%d", width - start);
+    if (length > 1)
+        text += platform::FormatC("-D%d", width - length - start + 1);
+    return text;
+}
+
+bool TzAttribute::HasStoredField() const
+{
+    return m_attribute == -1 && m_pField && m_pField->Exists() && m_pField->GetFieldAttribute() != -1;
+}
+
+bool TzAttribute::ReportParts(int& group, int& index, int& position)
+{
+    position = -1;
+    if (m_attribute != -1) {
+        const auto [c, n] = Split(m_attribute);
+        group = n / 100;
+        index = n % 100;
+        return c == 0;
+    }
+    if (HasStoredField()) {
+        const auto [c, n] = Split(m_pField->GetFieldAttribute());
+        if (c == 0) {
+            group = n / 100;
+            index = n % 100;
+            position = FieldWidth(n, 30) - m_pField->GetFieldStartPos() + 1;
+            return true;
+        }
+    }
+    if (m_ftNumber.empty())
+        return false;
+    // A number set by the application: "<group>.<index> <position>", the position's last
+    // character a digit.
+    const std::size_t blank = m_ftNumber.find(' ');
+    if (blank == std::string::npos)
+        return false;
+    std::string rest = m_ftNumber.substr(blank + 1);
+    while (!rest.empty() && rest.back() == ' ')
+        rest.pop_back();
+    if (rest.empty() || rest.back() < '0' || rest.back() > '9')
+        return false;
+    if (platform::ScanC(m_ftNumber.substr(0, blank), "%d.%d", &group, &index) != 2)
+        return false;
+    position = rest.back() - '0' + 1;
+    return true;
+}
+
+std::string TzAttribute::ReportString(int axis, bool objectForm)
+{
+    int group = 0, index = 0, position = -1;
+    if (!ReportParts(group, index, position))
+        return {};
+    const int digit = axis <= 0 ? 2 : axis + 1;
+    const auto hexIndex = static_cast<unsigned>(index);
+    if (objectForm)
+        return position < 0 ? platform::FormatC("%d%d%02X", digit, group, hexIndex)
+                            : platform::FormatC("%d%d%02X:%02d", digit, group, hexIndex, position);
+    return position < 0 ? platform::FormatC("0x%d%d%02X,-", digit, group, hexIndex)
+                        : platform::FormatC("0x%d%d%02X,%d", digit, group, hexIndex, position);
 }
 
 bool TzAttribute::SetAsString(int stringId)
@@ -280,6 +423,31 @@ bool TzAttribute::IsNotString(int stringId)
 std::string TzAttribute::GetFormattedString(int)
 {
     return GetAsString();
+}
+
+void TzAttribute::SetField(TzAttributeField* field)
+{
+    if (field == m_pField)
+        return;
+    delete m_pField;
+    m_pField = field;
+    if (m_pField)
+        Save();
+}
+
+bool TzAttribute::FieldExists() const
+{
+    return m_pField->Exists();
+}
+
+bool TzAttribute::FieldSetLong(std::int32_t value)
+{
+    return m_pField->SetLong(value);
+}
+
+bool TzAttribute::FieldSetULong(std::uint32_t value)
+{
+    return m_pField->SetULong(value);
 }
 
 bool TzAttribute::Refresh(bool force)
@@ -366,7 +534,7 @@ bool TzAttribute::HandleReadError(const TzError& error)
         return true;
     }
     const TzStorage* storage = GetStorage();
-    if (storage && storage->GetNoShow_AlarmAccessFuture())
+    if (!AlwaysAskAccess() && storage && storage->GetNoShow_AlarmAccessFuture())
         return false;
     AskAccessInFuture(ErrorText(error));
     return false;
@@ -374,7 +542,17 @@ bool TzAttribute::HandleReadError(const TzError& error)
 
 void TzAttribute::AskAccessInFuture(const std::string& text)
 {
-    const std::string question = text + "\n" + TzStringTable::Load(kAccessInFutureText);
+    const std::string question = text + "\n" + AccessQuestion();
     if (platform::ShowMessageBox(question, platform::MsgType::kYesNo) == platform::MsgAnswer::kNo)
         SetReadable(false);
+}
+
+std::string TzAttribute::AccessQuestion() const
+{
+    return TzStringTable::Load(kAccessInFutureText);
+}
+
+void TzAttribute::ShowInvalidEntry() const
+{
+    platform::ShowMessageBox(m_name.empty() ? "Invalid Entry" : m_name + ": Invalid Entry", platform::MsgType::kOk);
 }

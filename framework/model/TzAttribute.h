@@ -16,8 +16,10 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+class TzAttributeField;
 class TzDefault;
 class TzDevice;
 class TzObject;
@@ -128,6 +130,10 @@ public:
     virtual std::string GetTipsFileName();
     // The folder of a help page: by page type, then by tooltip type or group.
     virtual std::string GetClassPath(int type, int group);
+    // The object index of report lines, axis 1 to 3 ("0x2117,-" for parameter 1.23 on
+    // axis 1); the object form drops the "0x" and writes ":%02d" for ",%d".
+    std::string GetReportString_Index(int axis) { return ReportString(axis, false); }
+    std::string GetReportString_ObjectIndex(int axis) { return ReportString(axis, true); }
     void SetFlag(const std::string& text) { m_flag = text; }
     void SetFlagValue(const std::string& text) { m_flag = text; }
     const std::string& GetFlag() const { return m_flag; }
@@ -168,6 +174,11 @@ public:
     virtual bool Save() = 0;
     void AddRefreshAttribute(TzAttribute* attribute) { m_refreshList.push_back(attribute); }
 
+    // Composite fields. The attribute owns its field; binding one writes the current
+    // value into the composite at once (through Save).
+    void SetField(TzAttributeField* field);
+    TzAttributeField* GetField() const { return m_pField; }
+
     // Helpers for the kinds.
     // The binary digits of the value, most significant first, exactly `bits` of them.
     static std::string FormatBinary(std::int64_t value, int bits);
@@ -197,6 +208,18 @@ protected:
     // Asks the question of the text followed by the access question; No makes the
     // attribute unreadable.
     void AskAccessInFuture(const std::string& text);
+    // The question after a failed read (string 45618 unless a kind asks its own).
+    virtual std::string AccessQuestion() const;
+    // Whether a failed read on line asks even when the storage says not to.
+    virtual bool AlwaysAskAccess() const { return false; }
+    // Hands a value to the composite field: whole numbers and on/off values go in as
+    // numbers; the kinds that hold anything else have no fields.
+    template <typename T>
+    bool HandToField(const T& value);
+    // The save protocol of a kind that supports composite fields: with a field the value
+    // goes there, else as SaveValue.
+    template <typename T, typename Write>
+    bool SaveValue(const T& value, Write write);
     // Off line: whether the probe read returns normally (a TzError means "missing").
     template <typename Probe>
     bool ExistsBy(Probe probe);
@@ -213,6 +236,22 @@ protected:
     // storage when the attribute is write-valid and stored; reasons 17 and 0 follow.
     template <typename T, typename Write>
     bool SetValueProtocol(T& value, const T& newValue, Write write);
+
+    bool FieldExists() const;
+    // The character positions of a composite field, counted down from the leftmost one,
+    // which is D<width>: "D28" for one character, "D28-D26" for three.
+    static std::string FieldPositionText(int width, int start, int length);
+    // A composite field that exists, in a composite that is stored.
+    bool HasStoredField() const;
+    // Group, index and (for a field or a set FT number; -1 otherwise) the position of
+    // the report index; false when the attribute has none.
+    bool ReportParts(int& group, int& index, int& position);
+    std::string ReportString(int axis, bool objectForm);
+    bool FieldSetLong(std::int32_t value);
+    bool FieldSetULong(std::uint32_t value);
+
+    // "Invalid Entry", after the name and ": " when the attribute has one, in a box.
+    void ShowInvalidEntry() const;
 
     // Sends reason 0 to the rows (after an invalid entry or a failed write).
     void Redisplay() { UpdateAllObservers(TzUpdate::ValueChanged); }
@@ -240,6 +279,7 @@ private:
     std::uint32_t m_firstVersion = 0;
     bool m_bSupported = true;
     bool m_bDulanOhtMode = false;
+    TzAttributeField* m_pField = nullptr;
     std::string m_prevText;
     bool m_bWritable = true;
     bool m_bReadable = true;
@@ -271,6 +311,8 @@ private:
 template <typename Probe>
 bool TzAttribute::ExistsBy(Probe probe)
 {
+    if (m_pField)
+        return FieldExists();
     if (m_attribute == -1 || !m_rDevice)
         return false;
     if (!IsOffLine())
@@ -324,6 +366,8 @@ template <typename T, typename Write>
 bool TzAttribute::SetValueProtocol(T& value, const T& newValue, Write write)
 {
     const bool changed = !(newValue == value);
+    if (m_pField && !HandToField(newValue))
+        return false;
     if (IsWriteValid() && m_attribute != -1) {
         try {
             if (!write(newValue))
@@ -343,4 +387,25 @@ bool TzAttribute::SetValueProtocol(T& value, const T& newValue, Write write)
     if (changed)
         UpdateAllObservers(TzUpdate::ValueChanged);
     return true;
+}
+
+template <typename T>
+bool TzAttribute::HandToField(const T& value)
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return FieldSetLong(value ? 1 : 0);
+    else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>)
+        return FieldSetLong(static_cast<std::int32_t>(value));
+    else if constexpr (std::is_integral_v<T>)
+        return FieldSetULong(static_cast<std::uint32_t>(value));
+    else
+        return true;
+}
+
+template <typename T, typename Write>
+bool TzAttribute::SaveValue(const T& value, Write write)
+{
+    if (m_pField)
+        return HandToField(value);
+    return SaveValue(write);
 }

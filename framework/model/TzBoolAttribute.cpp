@@ -1,5 +1,6 @@
 #include "framework/model/TzBoolAttribute.h"
 
+#include "framework/model/TzAttributeField.h"
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzStringTable.h"
 #include "platform/CText.h"
@@ -124,6 +125,16 @@ bool TzBoolAttribute::SetValue(bool value)
 
 bool TzBoolAttribute::Save()
 {
+    if (TzAttributeField* field = GetField()) {
+        if (m_bitPosition < 0 || m_bitPosition > 31)
+            return field->SetLong(m_value ? 1 : 0);
+        std::int32_t word = 0;
+        field->GetLong(word);
+        const std::uint32_t mask = 1u << m_bitPosition;
+        const std::uint32_t merged = m_value ? (static_cast<std::uint32_t>(word) | mask)
+                                             : (static_cast<std::uint32_t>(word) & ~mask);
+        return field->SetLong(static_cast<std::int32_t>(merged));
+    }
     return SaveValue([this] {
         std::uint32_t word = 0;
         return FormWord(m_value, word) && WriteWord(word);
@@ -157,7 +168,7 @@ std::string TzBoolAttribute::GetTipsFileName()
         return GetTipsFileNameAsString();
     const int id = GetAttribute();
     if (id == -1)
-        return {};
+        return FieldTipsFileName();
     if (static_cast<std::uint32_t>(id) > 0x9FFFF)
         return " ";
     const int dataClass = id >> 16;
@@ -188,4 +199,27 @@ std::string TzBoolAttribute::GetTipsFileName()
     }
     SetTipsFileName(folder + file);
     return folder + file;
+}
+
+std::string TzBoolAttribute::FieldTipsFileName()
+{
+    if (!HasStoredField())
+        return {};
+    const TzAttributeField* field = GetField();
+    const int dataClass = field->GetFieldAttribute() >> 16;
+    const int number = field->GetFieldAttribute() & 0xFFFF;
+    const std::string position = FieldPositionText(3, field->GetFieldStartPos(), field->GetFieldLength());
+    std::string name;
+    if (dataClass == 0 && number < 600)
+        name = GetClassPath(0, number / 100)
+            + platform::FormatC("FT%01d.%02d_%s.htm", number / 100, number % 100, position.c_str());
+    else if (dataClass == 6)
+        name = platform::FormatC("%02d.%02d %s ", number / 100, number % 100, position.c_str());
+    else if (dataClass == 8)
+        name = platform::FormatC("Index\\I%02d.%03d_%s.htm", number / 1000,
+                                 number / 1000 < 2 ? number % 1000 : 0, position.c_str());
+    else
+        return " ";
+    SetTipsFileName(name);
+    return name;
 }

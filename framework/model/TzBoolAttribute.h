@@ -52,6 +52,8 @@ private:
     // overwritten with zeros. Off line a word not stored yet counts as 0.
     bool FormWord(bool value, std::uint32_t& word);
     bool ValueOf(std::uint32_t word) const;
+    // The help page of a composite field's member.
+    std::string FieldTipsFileName();
 
     int m_dataSize;
     bool m_value = false;

@@ -274,7 +274,7 @@ bool TzIntegerAttribute<T>::Refresh(bool force)
 template <typename T>
 bool TzIntegerAttribute<T>::Save()
 {
-    return SaveValue([this] { return WriteStored(m_value); });
+    return SaveValue(m_value, [this] { return WriteStored(m_value); });
 }
 
 template <typename T>

@@ -96,10 +96,10 @@ TEST_F(BoolFixture, TextsKeysAndInternalForms)
 TEST_F(BoolFixture, HelpPageNames)
 {
     struct Case { int id; int bit; const char* name; } cases[] = {
-        {123, 4, "Parameters/Group1/1.23_B4"},
-        {123, -1, "Parameters/Group1/1.23"},
-        {(4 << 16) | 12, -1, "Monitors/M012.htm"},
-        {(5 << 16) | 7, 1, "Monitors/M007_B1.htm"},
+        {123, 4, "Parameters\\Group1\\1.23_B4"},
+        {123, -1, "Parameters\\Group1\\1.23"},
+        {(4 << 16) | 12, -1, "Monitors\\M012.htm"},
+        {(5 << 16) | 7, 1, "Monitors\\M007_B1.htm"},
         {(7 << 16) | 1203, 0, "12.03 0"},
         {(9 << 16) | 1234, -1, "01.234"},
         {(3 << 16) | 1, -1, " "},
@@ -113,5 +113,5 @@ TEST_F(BoolFixture, HelpPageNames)
     auto kept = Make(123, 2, 4);
     kept->GetTipsFileName();
     kept->Define(124);
-    EXPECT_EQ(kept->GetTipsFileName(), "Parameters/Group1/1.23_B4");
+    EXPECT_EQ(kept->GetTipsFileName(), "Parameters\\Group1\\1.23_B4");
 }

@@ -1,18 +1,16 @@
 #include "framework/model/TzEye.h"
 #include "framework/views/TzEyeWidget.h"
 
+#include "GridFixture.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
 
-int argc = 1;
-char name[] = "test_views";
-char* argv[] = {name, nullptr};
-
 TEST(TzEyeWidget, BarBouncesBetweenTheEdgesOfTheStrip)
 {
-    QApplication app(argc, argv);
+    tztest::App();
     TzEyeWidget first;
     TzEyeWidget lamp;
     EXPECT_EQ(lamp.TimerId(), first.TimerId() + 1);

@@ -1,0 +1,182 @@
+#include "framework/model/TzAttributeField.h"
+
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongOptions.h"
+#include "framework/model/TzStringOptions.h"
+#include "platform/CText.h"
+
+namespace {
+
+// Clears the flag on every exit of the scope, also when a write throws.
+class BusyScope {
+public:
+    explicit BusyScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~BusyScope() { m_flag = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+} // namespace
+
+TzAttributeField::TzAttributeField(TzAttribute* member, TzCompositeAttribute* composite, int start, int length)
+    : m_start(static_cast<std::uint8_t>(start)), m_length(static_cast<std::uint8_t>(length)), m_pMember(member),
+      m_pComposite(composite)
+{
+    if (m_pComposite)
+        m_pComposite->AddObserver(this);
+}
+
+TzAttributeField::~TzAttributeField()
+{
+    if (m_pComposite && m_pComposite->ObserverCount() > 0)
+        m_pComposite->RemoveObserver(this);
+}
+
+bool TzAttributeField::QueryGuid(const TzGuid&, void** out)
+{
+    if (out)
+        *out = nullptr;
+    return false;
+}
+
+int TzAttributeField::GetFieldAttribute() const
+{
+    return m_pComposite ? m_pComposite->GetAttribute() : -1;
+}
+
+bool TzAttributeField::Exists() const
+{
+    return m_pComposite && m_pComposite->Exists();
+}
+
+bool TzAttributeField::Refresh(bool force)
+{
+    return m_pComposite && m_pComposite->Refresh(force);
+}
+
+std::string TzAttributeField::HexText(std::uint32_t value) const
+{
+    return platform::FormatC("%0*X", static_cast<int>(m_length), static_cast<unsigned>(value));
+}
+
+bool TzAttributeField::Write(const std::string& text)
+{
+    return m_pComposite && m_pComposite->SetFieldAsString(text, m_start, m_length);
+}
+
+bool TzAttributeField::WriteBusy(const std::string& text)
+{
+    BusyScope busy(m_bBusy);
+    return Write(text);
+}
+
+bool TzAttributeField::SetULong(std::uint32_t value)
+{
+    if (m_bBusy)
+        return true;
+    return WriteBusy(HexText(value));
+}
+
+bool TzAttributeField::SetLong(std::int32_t value)
+{
+    if (m_bBusy)
+        return true;
+    if (m_trueText.empty())
+        return WriteBusy(HexText(static_cast<std::uint32_t>(value)));
+    const std::string& text = value != 0 ? m_trueText : m_falseText;
+    if (GetString() == text)
+        return true;
+    return WriteBusy(text);
+}
+
+bool TzAttributeField::SetString(const std::string& text)
+{
+    if (m_bBusy)
+        return true;
+    if (text.size() != m_length)
+        return false;
+    return WriteBusy(text);
+}
+
+bool TzAttributeField::SetLongIndex(int index)
+{
+    if (m_bBusy)
+        return true;
+    // Not busy: the composite's change comes back and re-selects the same option.
+    if (m_pLongOptions)
+        return m_pLongOptions->IsValid(index)
+            && Write(HexText(static_cast<std::uint32_t>(m_pLongOptions->GetData(index))));
+    if (m_pStringOptions)
+        return m_pStringOptions->IsValid(index) && Write(m_pStringOptions->GetData(index));
+    return true;
+}
+
+bool TzAttributeField::GetLong(std::int32_t& value) const
+{
+    std::uint32_t raw = 0;
+    if (!GetULong(raw))
+        return false;
+    value = static_cast<std::int32_t>(raw);
+    return true;
+}
+
+bool TzAttributeField::GetULong(std::uint32_t& value) const
+{
+    unsigned raw = 0;
+    if (platform::ScanC(GetString(), "%X", &raw) != 1)
+        return false;
+    value = raw;
+    return true;
+}
+
+std::string TzAttributeField::GetString() const
+{
+    return m_pComposite ? m_pComposite->GetFieldAsString(m_start, m_length) : std::string();
+}
+
+bool TzAttributeField::GetIndex(int& index) const
+{
+    if (m_pLongOptions) {
+        std::int32_t value = 0;
+        return GetLong(value) && m_pLongOptions->GetIndex(value, index);
+    }
+    return m_pStringOptions && m_pStringOptions->FindIndexByStrData(GetString(), index);
+}
+
+void TzAttributeField::UpdateMember()
+{
+    std::string text;
+    if (m_pLongOptions || m_pStringOptions) {
+        int index = -1;
+        if (!GetIndex(index)) {
+            if (auto* selection = dynamic_cast<TzIndexSelection*>(m_pMember))
+                selection->SetInvalid();
+            return;
+        }
+        text = platform::FormatC("%X", static_cast<unsigned>(index));
+    } else {
+        text = GetString();
+        if (!m_trueText.empty())
+            text = text == m_trueText ? "1" : "0";
+    }
+    BusyScope busy(m_bBusy);
+    m_pMember->SetInternalAsFormattedString(text, 2);
+}
+
+void TzAttributeField::OnUpdate(platform::Subject* subject, platform::Message* message)
+{
+    if (!m_pComposite || subject != static_cast<platform::Subject*>(m_pComposite))
+        return;
+    const int reason = TzUpdate::ReasonOf(message);
+    if (reason == TzUpdate::Destroying) {
+        m_pComposite->RemoveObserver(this);
+        m_pComposite = nullptr;
+    } else if (reason == TzUpdate::ValueChanged && !m_bBusy && m_pMember) {
+        UpdateMember();
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+// Binds an attribute (the member) to a character range of a composite attribute. The
+// member writes its value into the range through the field; every change of the
+// composite's text is handed back to the member, except to the member that is writing.
+
+#include "framework/model/TzModelExport.h"
+#include "framework/model/TzUpdate.h"
+#include "platform/Observer.h"
+
+#include <cstdint>
+#include <string>
+
+class TzAttribute;
+class TzCompositeAttribute;
+class TzLongOptions;
+class TzStringOptions;
+
+class TZTOOLS_API TzAttributeField : public platform::Observer {
+public:
+    // Observes the composite from now on. The member owns the field (TzAttribute::SetField).
+    TzAttributeField(TzAttribute* member, TzCompositeAttribute* composite, int start, int length);
+    TzAttributeField(const TzAttributeField&) = delete;
+    TzAttributeField& operator=(const TzAttributeField&) = delete;
+    ~TzAttributeField() override;
+
+    // Answers no interface.
+    virtual bool QueryGuid(const TzGuid& id, void** out);
+
+    // The option list that turns the field's text into an option index (not owned).
+    void SetLongOptions(TzLongOptions* options) { m_pLongOptions = options; }
+    void SetStringOptions(TzStringOptions* options) { m_pStringOptions = options; }
+    // The texts an on/off member stores in the field (of the field's length).
+    void SetTrueString(const std::string& text) { m_trueText = text; }
+    void SetFalseString(const std::string& text) { m_falseText = text; }
+
+    int GetFieldStartPos() const { return m_start; }
+    int GetFieldLength() const { return m_length; }
+    // The composite's attribute id (-1 without a composite).
+    int GetFieldAttribute() const;
+    TzCompositeAttribute* GetComposite() const { return m_pComposite; }
+
+    bool Exists() const;
+    bool Refresh(bool force);
+
+    // Writing from the member: true when there was nothing to do or the composite took
+    // the new text.
+    bool SetLong(std::int32_t value);
+    bool SetULong(std::uint32_t value);
+    bool SetString(const std::string& text);
+    bool SetLongIndex(int index);
+
+    // Reading: the field's characters as one hexadecimal number; false unless exactly
+    // one number is read.
+    bool GetLong(std::int32_t& value) const;
+    bool GetULong(std::uint32_t& value) const;
+    std::string GetString() const;
+    // The option index of the field's text; false when no option matches.
+    bool GetIndex(int& index) const;
+
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+
+private:
+    // The value as upper-case hexadecimal, zero-padded to the field's length.
+    std::string HexText(std::uint32_t value) const;
+    // Writes the text into the composite with the busy flag set, so that the change does
+    // not come back to the member that wrote it.
+    bool WriteBusy(const std::string& text);
+    bool Write(const std::string& text);
+    void UpdateMember();
+
+    std::uint8_t m_start;
+    std::uint8_t m_length;
+    TzAttribute* m_pMember;
+    TzCompositeAttribute* m_pComposite;
+    bool m_bBusy = false;
+    TzLongOptions* m_pLongOptions = nullptr;
+    TzStringOptions* m_pStringOptions = nullptr;
+    std::string m_trueText;
+    std::string m_falseText;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// A parameter that packs several settings into one text of hexadecimal digits. Each
+// setting is an attribute of its own kind, bound to a character range of the text by a
+// TzAttributeField; the composite is the only stored value.
+
+#include "framework/model/TzStringAttribute.h"
+
+class TZTOOLS_API TzCompositeAttribute : public TzStringAttribute {
+public:
+    // Raw text: no trimming, no padding. With the bit-field flag a text read on line must
+    // have 4 characters at least.
+    TzCompositeAttribute(TzDevice*& device, bool bitField);
+
+    // At most `length` characters of the text from `start`.
+    virtual std::string GetFieldAsString(int start, int length);
+    // Overwrites the characters from `start` with the first `length` characters of the
+    // text and sets the whole text. False, with nothing changed, when the range lies
+    // beyond the current text or the text is shorter than the range.
+    virtual bool SetFieldAsString(const std::string& text, int start, int length);
+};

@@ -1,0 +1,59 @@
+#include "framework/model/TzDoubleAttribute.h"
+
+#include "framework/model/TzFloatAttribute.h"
+#include "framework/model/TzStorage.h"
+#include "platform/CText.h"
+
+TzDoubleAttribute::TzDoubleAttribute(TzDevice*& device) : TzValAttribute(device, 4) {}
+
+bool TzDoubleAttribute::SetValue(double value)
+{
+    return SetValueProtocol(m_value, value, [this](double newValue) {
+        return GetStorage()->WriteDouble(OwnerClass(), OwnerInstance(), GetAttribute(), newValue);
+    });
+}
+
+std::string TzDoubleAttribute::GetAsString()
+{
+    return platform::FormatC("%f", m_value);
+}
+
+bool TzDoubleAttribute::SetAsString(const std::string& text)
+{
+    double value = 0;
+    if (platform::ScanC(text, "%lf", &value) != 1) {
+        ShowInvalidEntry();
+        return false;
+    }
+    return SetValue(value);
+}
+
+std::uint32_t TzDoubleAttribute::GetInternalAsUINT()
+{
+    return TzFloatAttribute::TruncatedLow32(m_value);
+}
+
+bool TzDoubleAttribute::Exists()
+{
+    return ExistsBy([this] {
+        double scratch = 0;
+        GetStorage()->ReadDouble(OwnerClass(), OwnerInstance(), GetAttribute(), scratch);
+    });
+}
+
+bool TzDoubleAttribute::Refresh(bool force)
+{
+    return RefreshValue(m_value, force, [this](double& value) {
+        return GetStorage()->ReadDouble(OwnerClass(), OwnerInstance(), GetAttribute(), value);
+    });
+}
+
+bool TzDoubleAttribute::Save()
+{
+    return SaveValue([this] { return GetStorage()->WriteDouble(OwnerClass(), OwnerInstance(), GetAttribute(), m_value); });
+}
+
+std::string TzDoubleAttribute::AccessQuestion() const
+{
+    return TzFloatAttribute::SaveQuestion();
+}

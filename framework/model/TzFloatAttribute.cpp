@@ -1,0 +1,77 @@
+#include "framework/model/TzFloatAttribute.h"
+
+#include "framework/model/TzStorage.h"
+#include "platform/CText.h"
+
+#include <cmath>
+
+TzFloatAttribute::TzFloatAttribute(TzDevice*& device) : TzAttribute(device) {}
+
+TzFloatAttribute::~TzFloatAttribute()
+{
+    UpdateAllObservers(TzUpdate::Destroying);
+}
+
+bool TzFloatAttribute::SetValue(float value)
+{
+    return SetValueProtocol(m_value, value, [this](float newValue) {
+        return GetStorage()->WriteFloat(OwnerClass(), OwnerInstance(), GetAttribute(), newValue);
+    });
+}
+
+std::string TzFloatAttribute::GetAsString()
+{
+    return platform::FormatC("%G", static_cast<double>(m_value));
+}
+
+bool TzFloatAttribute::SetAsString(const std::string& text)
+{
+    float value = 0;
+    if (platform::ScanC(text, "%f", &value) != 1) {
+        ShowInvalidEntry();
+        return false;
+    }
+    return SetValue(value);
+}
+
+std::uint32_t TzFloatAttribute::TruncatedLow32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double kLimit = 9223372036854775807.0;
+    if (value >= kLimit)
+        return 0xFFFFFFFF;
+    if (value <= -kLimit)
+        return 0;
+    return static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
+}
+
+std::string TzFloatAttribute::SaveQuestion()
+{
+    return "Do you want to save this parameter?";
+}
+
+std::uint32_t TzFloatAttribute::GetInternalAsUINT()
+{
+    return TruncatedLow32(m_value);
+}
+
+bool TzFloatAttribute::Exists()
+{
+    return ExistsBy([this] {
+        float scratch = 0;
+        GetStorage()->ReadFloat(OwnerClass(), OwnerInstance(), GetAttribute(), scratch);
+    });
+}
+
+bool TzFloatAttribute::Refresh(bool force)
+{
+    return RefreshValue(m_value, force, [this](float& value) {
+        return GetStorage()->ReadFloat(OwnerClass(), OwnerInstance(), GetAttribute(), value);
+    });
+}
+
+bool TzFloatAttribute::Save()
+{
+    return SaveValue([this] { return GetStorage()->WriteFloat(OwnerClass(), OwnerInstance(), GetAttribute(), m_value); });
+}

@@ -1,0 +1,40 @@
+#pragma once
+// An unscaled single-precision value.
+
+#include "framework/model/TzAttribute.h"
+
+class TZTOOLS_API TzFloatAttribute : public TzAttribute {
+public:
+    explicit TzFloatAttribute(TzDevice*& device);
+    // Sends reason 3 before the base goes.
+    ~TzFloatAttribute() override;
+
+    float GetValue() const { return m_value; }
+    // Through the value-setting protocol, without any check of the value.
+    bool SetValue(float value);
+
+    std::string GetAsString() override;
+    // One number, or "Invalid Entry" in a box and false.
+    bool SetAsString(const std::string& text) override;
+    using TzAttribute::SetAsString;
+    std::string GetInternalAsString() override { return GetAsString(); }
+    bool SetInternalAsString(const std::string& text) override { return SetAsString(text); }
+    bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text); }
+    // The value truncated to a whole number, its low 32 bits.
+    std::uint32_t GetInternalAsUINT() override;
+    bool Exists() override;
+    bool Refresh(bool force) override;
+    bool Save() override;
+
+    // The value truncated toward zero to a whole number, its low 32 bits (0 for a value
+    // that is not a number, the nearest limit for one beyond 64 bits).
+    static std::uint32_t TruncatedLow32(double value);
+    // The question after a failed read of the floating kinds.
+    static std::string SaveQuestion();
+
+protected:
+    std::string AccessQuestion() const override { return SaveQuestion(); }
+
+private:
+    float m_value = 0.0f;
+};

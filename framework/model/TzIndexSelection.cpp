@@ -1,0 +1,186 @@
+#include "framework/model/TzIndexSelection.h"
+
+#include "framework/model/TzAttributeField.h"
+#include "framework/model/TzLongOptions.h"
+#include "framework/model/TzOptions.h"
+#include "platform/CText.h"
+#include "platform/MessageBox.h"
+
+TzIndexSelection::TzIndexSelection(TzDevice*& device) : TzAttribute(device) {}
+
+TzIndexSelection::~TzIndexSelection()
+{
+    UpdateAllObservers(TzUpdate::Destroying);
+    delete m_pOptions;
+}
+
+void TzIndexSelection::SetOptions(TzOptions* options)
+{
+    if (options == m_pOptions)
+        return;
+    delete m_pOptions;
+    m_pOptions = options;
+    if (!m_pOptions)
+        return;
+    m_pOptions->AddInvalid();
+    // Chosen directly: the default choice that follows is what becomes the default text.
+    if (!m_pOptions->GetStrings().empty())
+        m_index = 0;
+}
+
+int TzIndexSelection::GetOptionsIndex()
+{
+    int index = -1;
+    if (!m_pOptions || !m_pOptions->GetIndex(GetAsString(), index))
+        return -1;
+    return index;
+}
+
+std::string TzIndexSelection::GetAsString()
+{
+    if (m_index == -1)
+        return TzOptions::kInvalidText;
+    return m_pOptions ? m_pOptions->GetAsString(m_index) : "?Invalid?";
+}
+
+bool TzIndexSelection::SetAsString(const std::string& text)
+{
+    int index = -1;
+    return m_pOptions && m_pOptions->GetIndex(text, index) && SetValue(index);
+}
+
+std::string TzIndexSelection::GetInternalAsString()
+{
+    if (GetDulanOhtMode()) {
+        if (TzAttributeField* field = GetField()) {
+            std::uint32_t value = 0;
+            field->GetULong(value);
+            return platform::FormatC("%u", value);
+        }
+        auto* values = dynamic_cast<TzLongOptions*>(m_pOptions);
+        if (values && values->IsValid(m_index))
+            return platform::FormatC("%d", values->GetData(m_index));
+    }
+    return platform::FormatC("%d", m_index);
+}
+
+bool TzIndexSelection::SetInternalAsString(const std::string& text)
+{
+    int index = 0;
+    // A text without a number leaves the choice alone.
+    return platform::ScanC(text, "%d", &index) == 1 && SetValue(index);
+}
+
+bool TzIndexSelection::SetInternalAsFormattedString(const std::string& text, int selector)
+{
+    if (selector != 2)
+        return SetInternalAsString(text);
+    unsigned index = 0;
+    return platform::ScanC(text, "%X", &index) == 1 && SetValue(static_cast<int>(index));
+}
+
+bool TzIndexSelection::WriteOption(int index)
+{
+    return m_pOptions->WriteValue(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), index);
+}
+
+void TzIndexSelection::WriteFailed(const TzError& error, int& index)
+{
+    SendCommWarnHistory(ErrorText(error));
+    try {
+        m_pOptions->ReadValue(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), index);
+    } catch (const TzError& readError) {
+        SendCommWarnHistory(ErrorText(readError));
+    }
+}
+
+bool TzIndexSelection::SetValue(int index)
+{
+    const bool changed = index != m_index;
+    if (!m_pOptions || !m_pOptions->IsValid(index)) {
+        m_index = -1;
+        return false;
+    }
+    if (TzAttributeField* field = GetField(); field && !field->SetLongIndex(index))
+        return false;
+    if (IsWriteValid() && GetAttribute() != -1) {
+        int chosen = index;
+        try {
+            if (!m_pOptions->IsSupported(index)) {
+                const std::string requested = m_pOptions->GetAsString(index);
+                if (!m_pOptions->UseBackup(chosen)) {
+                    platform::ShowMessageBox(
+                        platform::FormatC("Option %s for Attribute %s not supported by this firmware. Value will be left as %s.",
+                                          requested.c_str(), GetName().c_str(), GetAsString().c_str()),
+                        platform::MsgType::kOk);
+                    return true;
+                }
+                platform::ShowMessageBox(
+                    platform::FormatC("Option %s for Attribute %s not supported by this firmware. Using option %s instead.",
+                                      requested.c_str(), GetName().c_str(), m_pOptions->GetAsString(chosen).c_str()),
+                    platform::MsgType::kOk);
+            }
+            if (!WriteOption(chosen))
+                return false;
+        } catch (const TzError& error) {
+            // Show what the storage holds now; when that cannot be told the old choice
+            // stays, never the one that was not written.
+            int stored = m_index;
+            WriteFailed(error, stored);
+            m_index = stored;
+            Redisplay();
+            return false;
+        }
+        SetPrevAsString(GetAsString());
+        m_index = chosen;
+        UpdateAllObservers(TzUpdate::ValueWritten);
+    } else {
+        m_index = index;
+        if (GetDefaultValue().empty())
+            UpdateDefaultValue();
+    }
+    if (changed)
+        Redisplay();
+    return true;
+}
+
+void TzIndexSelection::SetInvalid()
+{
+    if (!m_pOptions || m_pOptions->GetCount() == 0)
+        return;
+    // The invalid entry is the last option of the whole list, whatever the firmware offers.
+    const int invalid = m_pOptions->GetCount() - 1;
+    if (invalid == m_index)
+        return;
+    m_index = invalid;
+    Redisplay();
+}
+
+bool TzIndexSelection::Refresh(bool force)
+{
+    if (TzAttribute::Refresh(force))
+        return true;
+    if (!m_pOptions)
+        return false;
+    return RefreshValue(m_index, force, [this](int& index) {
+        return m_pOptions->ReadValue(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), index);
+    });
+}
+
+bool TzIndexSelection::Save()
+{
+    if (TzAttributeField* field = GetField())
+        return field->SetLongIndex(m_index);
+    if (!IsWriteValid() || GetAttribute() == -1 || !m_pOptions)
+        return true;
+    return WriteOption(m_index);
+}
+
+bool TzIndexSelection::Exists()
+{
+    return ExistsBy([this] {
+        int scratch = 0;
+        if (m_pOptions)
+            m_pOptions->ReadValue(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), scratch);
+    });
+}

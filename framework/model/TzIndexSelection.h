@@ -1,0 +1,55 @@
+#pragma once
+// A choice parameter: the value is the index of the chosen option of an option list, the
+// storage holds that option's value. Options the drive's firmware does not offer are
+// replaced by their backup, or refused with a message.
+
+#include "framework/model/TzAttribute.h"
+
+class TzOptions;
+
+class TZTOOLS_API TzIndexSelection : public TzAttribute {
+public:
+    explicit TzIndexSelection(TzDevice*& device);
+    // Sends reason 3, then deletes the option list.
+    ~TzIndexSelection() override;
+
+    // Takes and owns the list, lets it append its invalid entry and selects option 0.
+    void SetOptions(TzOptions* options);
+    TzOptions* GetOptions() const { return m_pOptions; }
+
+    int GetValue() const { return m_index; }
+    std::uint32_t GetInternalAsUINT() override { return static_cast<std::uint32_t>(m_index); }
+    bool IsValid() const { return m_index != -1; }
+    // The option index of the shown text, -1 when none.
+    int GetOptionsIndex();
+    // Selects the index through the value-setting protocol; an index the list does not
+    // have selects nothing (-1) and gives false.
+    virtual bool SetValue(int index);
+    // Selects the invalid entry (the last option of the list).
+    void SetInvalid();
+
+    // "Unexpected Value" without a choice, else the option's text.
+    std::string GetAsString() override;
+    // The first option with exactly that text; false without a change when none has it.
+    bool SetAsString(const std::string& text) override;
+    using TzAttribute::SetAsString;
+    std::string GetInternalAsString() override;
+    bool SetInternalAsString(const std::string& text) override;
+    // Selector 2: the index in hexadecimal (how composite fields hand it over).
+    bool SetInternalAsFormattedString(const std::string& text, int selector) override;
+    bool Exists() override;
+    bool Refresh(bool force) override;
+    // A storage error is not caught here: it reaches the caller.
+    bool Save() override;
+
+protected:
+    bool AlwaysAskAccess() const override { return true; }
+
+private:
+    bool WriteOption(int index);
+    // After a failed write: the warning, then the stored choice read back.
+    void WriteFailed(const TzError& error, int& index);
+
+    int m_index = -1;
+    TzOptions* m_pOptions = nullptr;
+};

@@ -1,0 +1,106 @@
+#include "framework/views/TzComboBox.h"
+
+#include "framework/views/TzControlKind.h"
+#include "framework/views/TzGridWnd.h"
+
+#include <QLineEdit>
+
+#include <cstdlib>
+
+namespace {
+
+const char kUnexpectedValue[] = "Unexpected Value";
+
+bool ValueIsText(int flags)
+{
+    return !(flags & (TzControlKind::kComboZeroBased | TzControlKind::kComboOneBased));
+}
+
+} // namespace
+
+TzComboBox::TzComboBox(TzGridWnd* grid, int row, int col, int flags, QWidget* parent)
+    : QComboBox(parent), TzCellControl(grid, row, col), m_flags(flags)
+{
+    // A text value that is not matched exactly may be typed.
+    setEditable(ValueIsText(flags) && !(flags & TzControlKind::kComboText));
+    connect(this, &QComboBox::activated, this, [this] { Grid()->ModifyCell(Row(), Col()); });
+    if (lineEdit())
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Grid()->ModifyCell(Row(), Col()); });
+}
+
+std::vector<std::string> TzComboBox::EntriesOf(const std::string& choiceList)
+{
+    std::vector<std::string> entries;
+    std::size_t start = 0;
+    while (start < choiceList.size()) {
+        std::size_t end = choiceList.find('\n', start);
+        if (end == std::string::npos)
+            end = choiceList.size();
+        std::string line = choiceList.substr(start, end - start);
+        if (line != kUnexpectedValue)
+            entries.push_back(line);
+        start = end + 1;
+    }
+    return entries;
+}
+
+int TzComboBox::EntryFor(const std::vector<std::string>& entries, const std::string& value, int flags, bool byText)
+{
+    auto prefix = [&]() {
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].compare(0, value.size(), value) == 0)
+                return static_cast<int>(i);
+        return -1;
+    };
+    if (byText) {
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i] == value)
+                return static_cast<int>(i);
+        return prefix();
+    }
+    int position = -1;
+    if (flags & TzControlKind::kComboZeroBased)
+        position = std::atoi(value.c_str());
+    else if (flags & TzControlKind::kComboOneBased)
+        position = std::atoi(value.c_str()) - 1;
+    else
+        return prefix();
+    return position >= 0 && position < static_cast<int>(entries.size()) ? position : -1;
+}
+
+void TzComboBox::OnFillDroppedList(const std::string& choiceList)
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    for (const std::string& entry : EntriesOf(choiceList))
+        addItem(QString::fromStdString(entry));
+}
+
+void TzComboBox::Init(const TzCellStyle& style)
+{
+    OnFillDroppedList(style.GetChoiceList());
+    SetText(style.GetValue());
+}
+
+std::string TzComboBox::GetText() const
+{
+    if (ValueIsText(m_flags))
+        return currentText().toStdString();
+    const int index = currentIndex();
+    if (index < 0)
+        return {};
+    return std::to_string(m_flags & TzControlKind::kComboOneBased ? index + 1 : index);
+}
+
+void TzComboBox::SetText(const std::string& value)
+{
+    std::vector<std::string> entries;
+    for (int i = 0; i < count(); ++i)
+        entries.push_back(itemText(i).toStdString());
+    const bool byText = (m_flags & TzControlKind::kComboText) || ValueIsText(m_flags);
+    const QSignalBlocker blocker(this);
+    const int entry = EntryFor(entries, value, m_flags, byText);
+    setCurrentIndex(entry);
+    if (isEditable() && (entry < 0 || entries[static_cast<std::size_t>(entry)] != value))
+        setEditText(QString::fromStdString(value));
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The drop-down list control of grid cells. Its entries are the lines of the cell's
+// choice list, except "Unexpected Value", which an option list appends last and which is
+// never offered for picking. The combo flags decide what the cell's value is: the entry
+// text (1), its zero-based (4) or one-based (8) position; 16 makes the cell show the
+// entry text. A pick is reported to the grid at once as a change of the cell.
+
+#include "framework/views/TzCellControl.h"
+
+#include <QComboBox>
+
+#include <string>
+#include <vector>
+
+class TZTOOLS_API TzComboBox : public QComboBox, public TzCellControl {
+    Q_OBJECT
+public:
+    TzComboBox(TzGridWnd* grid, int row, int col, int flags, QWidget* parent);
+
+    QWidget* Widget() override { return this; }
+    void Init(const TzCellStyle& style) override;
+    std::string GetText() const override;
+    void SetText(const std::string& value) override;
+    void ShowDropDown() override { showPopup(); }
+    int GetFlags() const { return m_flags; }
+
+    // The entries offered for a choice list.
+    static std::vector<std::string> EntriesOf(const std::string& choiceList);
+    // The entry that the value selects (-1 for none). `byText` looks the text up exactly
+    // from the top, then by its beginning; otherwise the flags give the position.
+    static int EntryFor(const std::vector<std::string>& entries, const std::string& value, int flags, bool byText);
+
+private:
+    // Fills the list from the choice list (each time it drops down, and at the start).
+    void OnFillDroppedList(const std::string& choiceList);
+
+    int m_flags;
+};

@@ -1,0 +1,79 @@
+#include "framework/views/TzFileSelectionRow.h"
+
+#include "framework/model/TzAttribute.h"
+#include "framework/views/TzCellStyle.h"
+#include "framework/views/TzControlKind.h"
+#include "framework/views/TzTestAnswers.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+TzFileSelectionRow::TzFileSelectionRow(TzAttribute* attribute, int open, const std::string& defaultExtension,
+                                       std::uint32_t flags, const std::string& filter, TzRowHeader* header)
+    : TzEditRow(attribute, header), m_open(open), m_defaultExtension(defaultExtension), m_flags(flags), m_filter(filter)
+{
+}
+
+void TzFileSelectionRow::InitCells()
+{
+    TzEditRow::InitCells();
+    TzCellStyle style = TzCellStyle().SetControl(TzControlKind::kHotSpotEdit);
+    if (GetAttribute())
+        style.SetValue(GetAttribute()->GetAsString());
+    StyleValueCell(style);
+}
+
+std::string TzFileSelectionRow::QtFilter(const std::string& filter)
+{
+    // Pairs of description and pattern; the description already names the patterns.
+    std::string result;
+    std::size_t start = 0;
+    bool description = true;
+    while (start < filter.size()) {
+        std::size_t end = filter.find('|', start);
+        if (end == std::string::npos)
+            end = filter.size();
+        const std::string part = filter.substr(start, end - start);
+        if (part.empty())
+            break;
+        if (description) {
+            if (!result.empty())
+                result += ";;";
+            result += part;
+        }
+        description = !description;
+        start = end + 1;
+    }
+    return result;
+}
+
+std::string TzFileSelectionRow::AskPath()
+{
+    const std::string initial = GetAttribute()->GetAsString();
+    if (auto answer = TzTestAnswers::ForDialog(m_open ? "Open" : "Save As"))
+        return answer->code == 1 ? answer->text : std::string();
+    const QString filter = QString::fromStdString(QtFilter(m_filter));
+    QFileDialog dialog(nullptr, QString(), QString::fromStdString(initial), filter);
+    dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(m_open && (m_flags & kFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString::fromStdString(m_defaultExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath().toStdString();
+}
+
+void TzFileSelectionRow::OnClickedButton(int col)
+{
+    if (col != kValueCol || !GetAttribute())
+        return;
+    const std::string path = AskPath();
+    if (path.empty())
+        return;
+    // An error of the write is shown like every other row's; it never leaves the
+    // button's handler.
+    try {
+        GetAttribute()->SetAsString(path);
+    } catch (const TzError& error) {
+        ShowError(error);
+    }
+}

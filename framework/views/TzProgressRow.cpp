@@ -1,0 +1,52 @@
+#include "framework/views/TzProgressRow.h"
+
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzUpdate.h"
+#include "framework/views/TzCellStyle.h"
+#include "framework/views/TzControlKind.h"
+#include "platform/CText.h"
+
+#include <cmath>
+
+long TzProgressRow::Position(double value)
+{
+    return static_cast<long>(std::floor(value + 0.5));
+}
+
+void TzProgressRow::SetBar()
+{
+    if (!GetAttribute())
+        return;
+    double value = 0;
+    if (platform::ScanC(GetAttribute()->GetAsString(), "%lf", &value) != 1)
+        value = 0;
+    SetValueCell(std::to_string(Position(value)));
+}
+
+void TzProgressRow::InitCells()
+{
+    TzAttributeRow::InitCells();
+    using namespace TzUserAttribute;
+    StyleValueCell(TzCellStyle()
+                       .SetControl(TzControlKind::kProgress)
+                       .SetUserAttribute(kProgressLow, "0")
+                       .SetUserAttribute(kProgressHigh, "100")
+                       .SetUserAttribute(kProgressCaption, "%ld %%")
+                       .SetInterior(kWhite)
+                       .SetTextColor(0xFF0000)
+                       .SetDraw3dFrame(true));
+    SetBar();
+}
+
+void TzProgressRow::Refresh(bool force)
+{
+    if (GetAttribute())
+        GetAttribute()->Refresh(force);
+}
+
+void TzProgressRow::OnUpdate(platform::Subject* subject, platform::Message* message)
+{
+    if (IsOwnUpdate(subject) && TzUpdate::ReasonOf(message) == TzUpdate::ValueChanged)
+        SetBar();
+    TzAttributeRow::OnUpdate(subject, message);
+}

@@ -1,0 +1,398 @@
+#include "framework/views/TzPropertiesGrid.h"
+
+#include "framework/model/TzError.h"
+#include "framework/model/TzIdleController.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzUpdate.h"
+#include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzCellControl.h"
+#include "framework/views/TzCellStyle.h"
+#include "framework/views/TzControlKind.h"
+#include "framework/views/TzGridRow.h"
+#include "framework/views/TzViewStrings.h"
+#include "platform/CText.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+bool TzPropertiesGrid::s_wrapped = true;
+
+namespace {
+constexpr int kColumns = 10;
+constexpr int kNameCol = 2;
+constexpr int kValueCol = TzAttributeRow::kValueCol;
+} // namespace
+
+TzPropertiesGrid::TzPropertiesGrid(QWidget* parent)
+    : TzGridWnd(parent), m_ftCaption(TzViewStrings::Load(TzViewStrings::kFtNumber))
+{
+    OnInitialUpdate();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == this)
+            PassFocus(old);
+    });
+}
+
+TzPropertiesGrid::~TzPropertiesGrid()
+{
+    if (m_observingIdle)
+        if (TzIdleController* idle = TzIdleController::Instance())
+            idle->RemoveObserver(this);
+    DeleteRows();
+}
+
+void TzPropertiesGrid::DeleteRows()
+{
+    CancelEditing();
+    std::vector<TzGridRow*> rows;
+    rows.swap(m_rows);
+    for (TzGridRow* row : rows)
+        delete row;
+}
+
+void TzPropertiesGrid::OnInitialUpdate()
+{
+    const bool lock = LockUpdate(true);
+    SetRowCount(0);
+    SetColCount(kColumns);
+    SetDefaultRowHeight(18);
+    UpdateHeader(0, "");
+    UpdateHeader(1, m_ftCaption);
+    UpdateHeader(2, m_title);
+    const int captions[] = {TzViewStrings::kFlag,  TzViewStrings::kValue,   TzViewStrings::kType, TzViewStrings::kSize,
+                            TzViewStrings::kUnits, TzViewStrings::kDefault, TzViewStrings::kMin,  TzViewStrings::kMax};
+    for (int col = 3; col <= kColumns; ++col)
+        SetStyleRange(0, col, TzCellStyle().SetValue(TzViewStrings::Load(captions[col - 3])).SetFontSize(11).SetReadOnly(true));
+    ResizeColWidthsToFit(0, kColumns);
+    LockUpdate(lock);
+    if (!m_offLine)
+        if (TzIdleController* idle = TzIdleController::Instance()) {
+            idle->AddObserver(this);
+            m_observingIdle = true;
+        }
+}
+
+void TzPropertiesGrid::UpdateHeader(int col, const std::string& text)
+{
+    const bool lock = IsLockReadOnly();
+    SetLockReadOnly(false);
+    SetStyleRange(0, col, TzCellStyle().SetValue(text).SetFontSize(11).SetReadOnly(true));
+    SetLockReadOnly(lock);
+    ResizeColWidthsToFit(0, kColumns);
+}
+
+void TzPropertiesGrid::SetTitle(const std::string& title)
+{
+    m_title = title;
+    UpdateHeader(2, title);
+}
+
+void TzPropertiesGrid::SetTitle(int stringId)
+{
+    SetTitle(TzViewStrings::Load(stringId));
+}
+
+void TzPropertiesGrid::SetFtNumber(const std::string& caption)
+{
+    m_ftCaption = caption;
+    UpdateHeader(1, caption);
+}
+
+void TzPropertiesGrid::SetPanes(QWidget* next, QWidget* previous)
+{
+    m_nextPane = next;
+    m_prevPane = previous;
+}
+
+void TzPropertiesGrid::SetOffLine(bool offLine)
+{
+    m_offLine = offLine;
+    if (offLine && m_observingIdle) {
+        if (TzIdleController* idle = TzIdleController::Instance())
+            idle->RemoveObserver(this);
+        m_observingIdle = false;
+    }
+}
+
+void TzPropertiesGrid::SetFormatBase(int base)
+{
+    m_formatBase = base;
+    for (TzGridRow* row : m_rows)
+        row->Refresh(true);
+}
+
+TzGridRow* TzPropertiesGrid::RowAt(int row) const
+{
+    return row >= 1 && row <= static_cast<int>(m_rows.size()) ? m_rows[static_cast<std::size_t>(row - 1)] : nullptr;
+}
+
+void TzPropertiesGrid::UpdateRows()
+{
+    CancelEditing();
+    SetRowCount(0);
+    SetRowCount(static_cast<int>(m_rows.size()));
+    std::string longest;
+    int number = 1;
+    for (TzGridRow* row : m_rows) {
+        if (!row->IsInitialized())
+            row->Initialize(this);
+        row->SetRow(number++);
+        if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(row))
+            if (attributeRow->GetAttribute()) {
+                const std::string& name = GetValueRowCol(row->GetRow(), kNameCol);
+                if (name.size() > longest.size())
+                    longest = name;
+            }
+    }
+    m_refreshPos = 0;
+    const int nameWidth = TextWidth(longest);
+    if (!m_rows.empty()) {
+        ResizeColWidthsToFit(1, kColumns);
+        SetColWidth(kNameCol, nameWidth + 30);
+        for (TzGridRow* row : m_rows)
+            row->AdjustRowHeight();
+        if (GetColWidth(kValueCol) < 72)
+            SetColWidth(kValueCol, 72);
+        SetCurrentCell(1, kValueCol);
+    }
+    scrollToTop();
+}
+
+void TzPropertiesGrid::UpdateRowsData()
+{
+    int number = 1;
+    for (TzGridRow* row : m_rows) {
+        if (!row->IsInitialized())
+            row->Initialize(this);
+        row->SetRow(number++);
+    }
+    m_refreshPos = 0;
+    if (!m_rows.empty()) {
+        for (TzGridRow* row : m_rows)
+            row->AdjustRowHeight();
+        SetCurrentCell(1, kValueCol);
+    }
+    scrollToTop();
+}
+
+void TzPropertiesGrid::Backup()
+{
+    for (TzGridRow* row : m_rows)
+        row->Backup();
+}
+
+void TzPropertiesGrid::Revert()
+{
+    for (TzGridRow* row : m_rows)
+        row->Revert();
+}
+
+void TzPropertiesGrid::OnUpdate(platform::Subject*, platform::Message* message)
+{
+    if (TzUpdate::ReasonOf(message) == TzUpdate::Idle)
+        IdleRefresh();
+}
+
+void TzPropertiesGrid::IdleRefresh()
+{
+    if (width() <= 0 || height() <= 0)
+        return;
+    const QRect grid = GridRect();
+    TzGridRow* visible = nullptr;
+    bool reset = false;
+    while (m_refreshPos < m_rows.size()) {
+        TzGridRow* row = m_rows[m_refreshPos];
+        const int number = static_cast<int>(m_refreshPos) + 1;
+        ++m_refreshPos;
+        if (GetRowHeight(number) == 0)
+            continue;
+        const QRect rect = CalcRectFromRowCol(number, kNameCol);
+        const bool empty = rect.top() == rect.bottom() + 1 || rect.isNull();
+        if ((empty && !s_wrapped) || rect.top() >= grid.bottom() + 1) {
+            reset = true;
+            break;
+        }
+        if (rect.bottom() < grid.top() || (empty && s_wrapped))
+            continue;
+        s_wrapped = false;
+        visible = row;
+        break;
+    }
+    if (visible) {
+        int curRow = 0;
+        int curCol = 0;
+        if (GetCurrentCell(curRow, curCol)) {
+            const bool editing = curRow == visible->GetRow() && !m_alwaysRefresh && IsActiveCurrentCell();
+            if (!editing) {
+                try {
+                    visible->Refresh(false);
+                } catch (const TzError& error) {
+                    TzMsgBox().Show(platform::FormatC("Refresh Error: %s", error.GetMessage().c_str()), platform::MsgType::kOk);
+                }
+            }
+        }
+    }
+    if (reset || m_refreshPos >= m_rows.size()) {
+        m_refreshPos = 0;
+        s_wrapped = true;
+    }
+}
+
+bool TzPropertiesGrid::OnValidateCell(int row, int col)
+{
+    if (row == 0 || m_closing)
+        return true;
+    if (m_validating)
+        return false;
+    TzGridRow* target = RowAt(row);
+    (void)col;
+    if (!target || target->Validate(GetControlText()))
+        return true;
+    if (!m_viewInactive)
+        setFocus();
+    return false;
+}
+
+bool TzPropertiesGrid::OnEndEditing(int row, int col)
+{
+    if (row != 0 && m_closing)
+        return true;
+    if (row != 0)
+        if (TzGridRow* target = RowAt(row))
+            target->OnEndEditing(col);
+    return TzGridWnd::OnEndEditing(row, col);
+}
+
+void TzPropertiesGrid::OnModifyCell(int row, int col)
+{
+    TzGridWnd::OnModifyCell(row, col);
+    if (row == 0 || m_closing)
+        return;
+    if (TzGridRow* target = RowAt(row))
+        target->OnModifyCell(col);
+}
+
+bool TzPropertiesGrid::OnLButtonClickedRowCol(int row, int col, Qt::KeyboardModifiers modifiers, QPoint point)
+{
+    if (row == 0)
+        return false;
+    TzGridRow* target = RowAt(row);
+    if (!target)
+        return false;
+    ShowHelp(row);
+    return target->OnLButtonClicked(col, modifiers, point) != 0;
+}
+
+bool TzPropertiesGrid::OnClickedButtonRowCol(int row, int col)
+{
+    if (TzGridRow* target = RowAt(row)) {
+        target->OnClickedButton(col);
+        return true;
+    }
+    return false;
+}
+
+void TzPropertiesGrid::ShowHelp(int row)
+{
+    if (!m_helpView)
+        return;
+    if (TzGridRow* target = RowAt(row)) {
+        const std::string page = target->GetHelpTipsFileName();
+        if (!page.empty())
+            m_helpView(page);
+    }
+}
+
+bool TzPropertiesGrid::ProcessKeys(QWidget* sender, int key, Qt::KeyboardModifiers modifiers)
+{
+    int row = 1;
+    int col = kNameCol;
+    GetCurrentCell(row, col);
+    TzGridRow* target = RowAt(row);
+    const bool tabOrEnter = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (tabOrEnter) {
+        const bool up = key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
+        const int next = FindNextRow(row, !up);
+        bool changed = false;
+        if (next) {
+            if (!SetCurrentCell(next, col))
+                return true; // the value was refused: the cell stays in editing
+            changed = true;
+            if (col == kNameCol)
+                SetCurrentCell(next, kValueCol);
+            if (!up)
+                ShowHelp(next);
+        }
+        if (!changed && row != 0 && target) {
+            m_validating = true;
+            const bool valid = target->Validate(GetControlText());
+            m_validating = false;
+            if (valid) {
+                TransferCurrentCell();
+                target->OnEndEditing(col);
+            }
+        }
+        return true;
+    }
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        ShowHelp(row);
+        if (target && target->ProcessKeys(sender, key, modifiers))
+            return true;
+        return TzGridWnd::ProcessKeys(sender, key, modifiers);
+    }
+    if (key == Qt::Key_F1)
+        return TzGridWnd::ProcessKeys(sender, key, modifiers);
+    if (target && target->ProcessKeys(sender, key, modifiers))
+        return true;
+    return TzGridWnd::ProcessKeys(sender, key, modifiers);
+}
+
+void TzPropertiesGrid::wheelEvent(QWheelEvent* event)
+{
+    const int lines = event->angleDelta().y() / 120;
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - lines);
+    event->accept();
+}
+
+void TzPropertiesGrid::FocusPane(QWidget* pane)
+{
+    if (pane)
+        pane->setFocus(Qt::OtherFocusReason);
+}
+
+void TzPropertiesGrid::PassFocus(QWidget* previous)
+{
+    if (!m_collapsed && !m_rows.empty())
+        return;
+    const bool fromNext = previous && m_nextPane && (previous == m_nextPane || m_nextPane->isAncestorOf(previous));
+    FocusPane(fromNext ? m_prevPane : m_nextPane);
+}
+
+void TzPropertiesGrid::OnNextPaneCmd()
+{
+    FocusPane(m_nextPane);
+}
+
+void TzPropertiesGrid::OnPrevPaneCmd()
+{
+    FocusPane(m_prevPane);
+}
+
+void TzPropertiesGrid::StoreMoveRows(int from, int to, int destination)
+{
+    if (from < 1 || to < from || to > static_cast<int>(m_rows.size()))
+        return;
+    std::vector<TzGridRow*> block(m_rows.begin() + (from - 1), m_rows.begin() + to);
+    m_rows.erase(m_rows.begin() + (from - 1), m_rows.begin() + to);
+    int target = destination - 1;
+    if (destination > to)
+        target -= static_cast<int>(block.size());
+    target = std::clamp(target, 0, static_cast<int>(m_rows.size()));
+    m_rows.insert(m_rows.begin() + target, block.begin(), block.end());
+    UpdateRows();
+}

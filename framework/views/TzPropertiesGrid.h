@@ -1,0 +1,91 @@
+#pragma once
+// The grid in which a node's parameters or status values are listed, one row per line
+// in eleven columns. It owns its rows, numbers them, builds the caption row, hands
+// clicks, keys, validation and the end of editing to the row concerned, passes the
+// focus between the panes of its view and, while the drive is on line, re-reads one
+// visible row per idle notification.
+
+#include "framework/views/TzGridWnd.h"
+#include "platform/Observer.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TzGridRow;
+
+class TZTOOLS_API TzPropertiesGrid : public TzGridWnd, public platform::Observer {
+    Q_OBJECT
+public:
+    explicit TzPropertiesGrid(QWidget* parent = nullptr);
+    ~TzPropertiesGrid() override;
+
+    // The rows, in display order, owned by the grid; laid out with UpdateRows.
+    std::vector<TzGridRow*>& GetRows() { return m_rows; }
+    void SetTitle(const std::string& title);
+    void SetTitle(int stringId);
+    void SetFtNumber(const std::string& caption);
+    void SetPanes(QWidget* next, QWidget* previous);
+    void SetAlwaysRefresh(bool always) { m_alwaysRefresh = always; }
+    // On line again does not resume the idle refresh.
+    void SetOffLine(bool offLine);
+    bool IsOffLine() const { return m_offLine; }
+    int GetFormatBase() const { return m_formatBase; }
+    void SetFormatBase(int base);
+    void UpdateRows();
+    void UpdateRowsData();
+    void Backup();
+    void Revert();
+    void UpdateHeader(int col, const std::string& text);
+    // The help pane: shows a row's help page when it is clicked or reached by keys.
+    void SetHelpView(std::function<void(const std::string&)> show) { m_helpView = std::move(show); }
+    void SetCollapsed(bool collapsed) { m_collapsed = collapsed; }
+    bool IsCollapsed() const { return m_collapsed; }
+    void SetViewInactive(bool inactive) { m_viewInactive = inactive; }
+    // Set once the grid's frame received the close command: from then on nothing is
+    // validated or handed to the rows.
+    void SetCloseCommandReceived(bool received) { m_closing = received; }
+    // Moves rows from..to (grid rows) in front of the destination row, in the list too.
+    void StoreMoveRows(int from, int to, int destination);
+
+    void OnNextPaneCmd();
+    void OnPrevPaneCmd();
+    // The row of a grid row number, or null.
+    TzGridRow* RowAt(int row) const;
+
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+
+protected:
+    bool OnValidateCell(int row, int col) override;
+    bool OnEndEditing(int row, int col) override;
+    void OnModifyCell(int row, int col) override;
+    bool OnLButtonClickedRowCol(int row, int col, Qt::KeyboardModifiers modifiers, QPoint point) override;
+    bool OnClickedButtonRowCol(int row, int col) override;
+    bool ProcessKeys(QWidget* sender, int key, Qt::KeyboardModifiers modifiers) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void OnInitialUpdate();
+    void IdleRefresh();
+    void ShowHelp(int row);
+    void PassFocus(QWidget* previous);
+    void FocusPane(QWidget* pane);
+    void DeleteRows();
+
+    std::vector<TzGridRow*> m_rows;
+    std::string m_title;
+    std::string m_ftCaption;
+    bool m_offLine = false;
+    bool m_observingIdle = false;
+    int m_formatBase = 0;
+    bool m_alwaysRefresh = false;
+    std::function<void(const std::string&)> m_helpView;
+    QWidget* m_nextPane = nullptr;
+    QWidget* m_prevPane = nullptr;
+    bool m_collapsed = false;
+    bool m_viewInactive = false;
+    bool m_validating = false;
+    bool m_closing = false;
+    std::size_t m_refreshPos = 0;
+    static bool s_wrapped;
+};

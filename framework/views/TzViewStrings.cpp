@@ -1,0 +1,39 @@
+#include "framework/views/TzViewStrings.h"
+
+#include "framework/model/TzStringTable.h"
+
+namespace {
+
+struct Text {
+    int id;
+    const char* text;
+};
+
+const Text kBuiltIn[] = {
+    {TzViewStrings::kFtNumber, "Ft Number"},
+    {TzViewStrings::kParameter, "Parameter"},
+    {TzViewStrings::kValue, "Value"},
+    {TzViewStrings::kUnits, "Units"},
+    {TzViewStrings::kDefault, "Default"},
+    {TzViewStrings::kMin, "Min"},
+    {TzViewStrings::kMax, "Max"},
+    {TzViewStrings::kFlag, "Flag"},
+    {TzViewStrings::kSize, "size"},
+    {TzViewStrings::kType, "type"},
+    {TzViewStrings::kValueSpinEdit, "Value Spin Edit"},
+    {TzViewStrings::kSpinEditIncrement, "Spin Edit Increment"},
+    {TzViewStrings::kSpinEditPrecision, "Spin Edit Precision"},
+};
+
+} // namespace
+
+std::string TzViewStrings::Load(int id)
+{
+    std::string text = TzStringTable::Load(id);
+    if (!text.empty())
+        return text;
+    for (const Text& entry : kBuiltIn)
+        if (entry.id == id)
+            return entry.text;
+    return {};
+}

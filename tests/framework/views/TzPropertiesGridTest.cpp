@@ -1,0 +1,271 @@
+#include "GridFixture.h"
+
+#include "framework/model/TzMsgBox.h"
+#include "framework/views/TzAsStringRow.h"
+#include "framework/views/TzEditRow.h"
+#include "framework/views/TzGroupRow.h"
+#include "framework/views/TzLabelRow.h"
+#include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzStaticHeader.h"
+
+using tztest::GridFixture;
+
+namespace {
+
+// A row that records its refreshes in a shared log, and can fail them.
+class CountingRow : public TzGridRow {
+public:
+    CountingRow(std::vector<int>& log) : m_log(log) {}
+    void Refresh(bool) override
+    {
+        m_log.push_back(GetRow());
+        if (fail)
+            throw TzError(3, "timeout");
+    }
+    void AdjustRowHeight() override {}
+    bool fail = false;
+
+private:
+    std::vector<int>& m_log;
+};
+
+struct IdleFixture : GridFixture {
+    void Build(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            rows.push_back(Add(new CountingRow(refreshed)));
+        grid->UpdateRows();
+        // Exactly three rows of the default height fit.
+        grid->show();
+        const int chrome = grid->height() - grid->viewport()->height();
+        grid->resize(400, chrome + 3 * grid->GetDefaultRowHeight());
+        QApplication::processEvents();
+        ASSERT_EQ(grid->viewport()->height(), 3 * grid->GetDefaultRowHeight());
+        refreshed.clear();
+    }
+    // One idle notification; the row it refreshed, or 0.
+    int Idle()
+    {
+        refreshed.clear();
+        TzIdleController::Instance()->DoIdle();
+        return refreshed.empty() ? 0 : refreshed.front();
+    }
+    std::vector<int> refreshed;
+    std::vector<CountingRow*> rows;
+};
+
+} // namespace
+
+TEST_F(GridFixture, NewGridHasElevenCaptionsAndUpdateRowsMakesTheValueOfRowOneCurrent)
+{
+    grid->SetTitle("Parameter");
+    const std::vector<std::string> expected = {"", "Ft Number", "Parameter", "Flag", "Value", "type",
+                                               "size", "Units", "Default", "Min", "Max"};
+    ASSERT_EQ(grid->GetColCount(), 10);
+    for (int col = 0; col <= 10; ++col)
+        EXPECT_EQ(grid->GetValueRowCol(0, col), expected[static_cast<std::size_t>(col)]) << col;
+
+    Add(new TzEditRow(Long("Speed", 10, 5), nullptr));
+    Add(new TzEditRow(Long("Acceleration Limit", 11, 6), nullptr));
+    grid->UpdateRows();
+    int row = 0, col = 0;
+    ASSERT_TRUE(grid->GetCurrentCell(row, col));
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(col, 4);
+    EXPECT_EQ(grid->GetValueRowCol(2, 2), "Acceleration Limit");
+    EXPECT_EQ(grid->GetColWidth(2), grid->TextWidth("Acceleration Limit") + 30);
+    EXPECT_GE(grid->GetColWidth(4), 72);
+}
+
+TEST_F(IdleFixture, IdleRefreshCyclesThroughTheVisibleRowsOnly)
+{
+    Build(10);
+    std::vector<int> seen;
+    for (int i = 0; i < 9; ++i)
+        seen.push_back(Idle());
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 0, 1, 2, 3, 0, 1}));
+}
+
+TEST_F(IdleFixture, IdleRefreshSkipsHiddenRowsAndTheRowBeingEdited)
+{
+    Build(10);
+    rows[1]->Hide();
+    grid->UpdateRowsData(); // current cell back on row 1
+    EXPECT_EQ(Idle(), 1);
+    EXPECT_EQ(Idle(), 3) << "the hidden row 2 costs nothing";
+
+    // Row 1 is being edited: it is looked at but not refreshed.
+    while (Idle() != 0) {
+    }
+    ASSERT_TRUE(grid->StartEditing());
+    EXPECT_EQ(Idle(), 0);
+    EXPECT_EQ(Idle(), 3);
+    while (Idle() != 0) {
+    }
+    grid->SetAlwaysRefresh(true);
+    EXPECT_EQ(Idle(), 1) << "a status grid refreshes the edited row too";
+}
+
+TEST_F(IdleFixture, IdleRefreshStopsOffLineAndReportsFailuresWithoutStopping)
+{
+    Build(10);
+    rows[0]->fail = true;
+    EXPECT_EQ(Idle(), 1);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Refresh Error: timeout"});
+    EXPECT_EQ(Idle(), 2) << "the cycle goes on";
+
+    grid->SetOffLine(true);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Idle(), 0);
+}
+
+TEST_F(GridFixture, EditRowWritesTheNormalisedTextAndColoursAgainstTheDefault)
+{
+    struct Case { const char* typed; const char* shown; std::uint32_t interior; } cases[] = {
+        {"0010", "10", TzAttributeRow::kWhite},
+        {"12", "12", TzAttributeRow::kYellow},
+    };
+    auto* speed = Long("Speed", 10, 10, "10");
+    Add(new TzEditRow(speed, nullptr));
+    Add(new TzEditRow(Long("Other", 11, 1), nullptr));
+    grid->UpdateRows();
+    for (const Case& c : cases) {
+        Type(1, c.typed);
+        ASSERT_TRUE(grid->SetCurrentCell(2, 4));
+        EXPECT_EQ(Value(1), c.shown) << c.typed;
+        EXPECT_EQ(Interior(1), c.interior) << c.typed;
+        EXPECT_EQ(speed->GetAsString(), c.shown);
+    }
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(GridFixture, EditRowRefusalKeepsTheCellAndAnErrorLeavesTheRowUsable)
+{
+    auto* speed = Long("Speed", 10, 5);
+    auto* range = new TzValRangeValidation;
+    range->SetMin(0);
+    range->SetMax(100);
+    speed->SetRangeValidation(range);
+    Add(new TzEditRow(speed, nullptr));
+    Add(new TzEditRow(Long("Other", 11, 1), nullptr));
+    grid->UpdateRows();
+
+    Type(1, "500");
+    EXPECT_FALSE(grid->SetCurrentCell(2, 4)) << "a refused text keeps the cell";
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0].rfind("Speed: ", 0), 0u) << boxes.Texts()[0];
+    EXPECT_TRUE(grid->IsCurrentCell(1, 4));
+    EXPECT_TRUE(grid->IsActiveCurrentCell());
+    EXPECT_EQ(speed->GetAsString(), "5");
+
+    boxes.Clear();
+    grid->SetControlText("7");
+    speed->throwText = "Command disabled when drive is enabled.";
+    ASSERT_TRUE(grid->SetCurrentCell(2, 4));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Command disabled when drive is enabled."});
+    EXPECT_EQ(Value(1), "5") << "the cell shows the attribute's value again";
+
+    Type(1, "8");
+    ASSERT_TRUE(grid->SetCurrentCell(2, 4));
+    EXPECT_EQ(speed->GetAsString(), "8") << "the row stays usable";
+}
+
+TEST_F(GridFixture, DisabledRowsAreReadOnlyGreyAndStillShowNewValues)
+{
+    auto* speed = Long("Speed", 10, 5);
+    Add(new TzEditRow(speed, nullptr));
+    Add(new TzAsStringRow(Long("Status", 11, 9), nullptr));
+    grid->UpdateRows();
+    speed->SetEnabled(false);
+    EXPECT_TRUE(grid->GetStyleRowCol(1, 4).GetReadOnly());
+    EXPECT_EQ(grid->GetStyleRowCol(1, 7).GetTextColor(), TzAttributeRow::GrayText());
+    EXPECT_FALSE(grid->SetValueRange(1, 4, "x")) << "the lock guards read-only cells";
+
+    speed->SetAsString("6");
+    EXPECT_EQ(Value(1), "6");
+    speed->SetEnabled(true);
+    EXPECT_FALSE(grid->GetStyleRowCol(1, 4).GetReadOnly());
+    EXPECT_EQ(grid->GetStyleRowCol(1, 7).GetTextColor(), TzAttributeRow::WindowText());
+    EXPECT_EQ(Value(2), "9");
+}
+
+TEST_F(GridFixture, AttributeRowRewritesOnlyTheCellsAReasonConcerns)
+{
+    auto* speed = Long("Speed", 10, 5);
+    Add(new TzEditRow(speed, nullptr));
+    grid->UpdateRows();
+    for (int col : {3, 5, 6, 8, 9, 10})
+        grid->StoreControlValue(1, col, "old");
+    speed->SetDefaultValue("3");
+    speed->UpdateAllObservers(TzUpdate::DefaultChanged);
+    EXPECT_EQ(grid->GetValueRowCol(1, 8), "3");
+    EXPECT_EQ(grid->GetValueRowCol(1, 3), "old");
+    speed->SetFlag("R");
+    speed->UpdateAllObservers(TzUpdate::FlagTypeSizeChanged);
+    EXPECT_EQ(grid->GetValueRowCol(1, 3), "R");
+    EXPECT_NE(grid->GetValueRowCol(1, 9), "old");
+}
+
+TEST_F(GridFixture, DisplayRowKeepsARowHiddenAcrossVisibleUpdates)
+{
+    auto* speed = Long("Speed", 10, 5);
+    auto* row = Add(new TzEditRow(speed, nullptr));
+    grid->UpdateRows();
+    row->DisplayRow(true);
+    speed->SetHidden(false);
+    speed->UpdateAllObservers(TzUpdate::HiddenChanged);
+    EXPECT_EQ(grid->GetRowHeight(1), 0);
+    row->DisplayRow(false);
+    EXPECT_GT(grid->GetRowHeight(1), 0);
+    row->SetAttribute(nullptr);
+    EXPECT_EQ(grid->GetRowHeight(1), 0);
+    EXPECT_TRUE(row->Validate("anything"));
+}
+
+TEST_F(GridFixture, GroupRowOpensAndClosesAndReadsDynamicRowsOnFirstOpening)
+{
+    auto* group = Add(new TzGroupRow(new TzStaticHeader("Gains", "1")));
+    auto* speed = Long("Speed", 10, 5);
+    group->AddRow(Add(new TzEditRow(speed, nullptr)));
+    Add(new TzLabelRow(new TzStaticHeader("A caption", "")));
+    group->LoadRowsDynamic();
+    grid->UpdateRows();
+    EXPECT_EQ(grid->GetPictureId(1, 0), 19705) << "a placed group is open";
+    EXPECT_EQ(grid->GetValueRowCol(1, 2), "Gains");
+    EXPECT_EQ(grid->GetValueRowCol(3, 2), "A caption");
+
+    group->OnClicked(0); // close
+    EXPECT_EQ(grid->GetRowHeight(2), 0);
+    EXPECT_EQ(grid->GetPictureId(1, 0), 19702);
+
+    Store(10, std::int32_t{42});
+    group->OnClicked(0); // first opening reads the row
+    EXPECT_GT(grid->GetRowHeight(2), 0);
+    EXPECT_EQ(Value(2), "42");
+    group->OnClicked(0);
+    Store(10, std::int32_t{43});
+    group->OnClicked(0); // later openings do not
+    EXPECT_EQ(Value(2), "42");
+    EXPECT_TRUE(group->ProcessKeys(nullptr, Qt::Key_Space, {}));
+    EXPECT_FALSE(group->ProcessKeys(nullptr, Qt::Key_A, {}));
+}
+
+TEST(TzPropertyGroup, TotalCountTakesOneLevelOfSubGroups)
+{
+    TzPropertyGroup group;
+    auto* first = new TzPropertyGroup;
+    auto* second = new TzPropertyGroup;
+    auto* deeper = new TzPropertyGroup;
+    for (int i = 0; i < 3; ++i)
+        first->AddProperty(nullptr);
+    for (int i = 0; i < 4; ++i)
+        second->AddProperty(nullptr);
+    deeper->AddProperty(nullptr);
+    second->AddGroup(deeper);
+    group.AddProperty(nullptr);
+    group.AddProperty(nullptr);
+    group.AddGroup(first);
+    group.AddGroup(second);
+    EXPECT_EQ(group.GetCountProperties(), 2);
+    EXPECT_EQ(group.GetTotalCountProperties(), 9);
+}
