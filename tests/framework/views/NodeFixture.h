@@ -12,6 +12,7 @@
 #include "framework/views/TzMonitorRowFactory.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/framework/model/TestTree.h"
 #include "tests/support/MessageRecorder.h"
