@@ -181,3 +181,17 @@ void TzDynasetRS::MoveTo(int position)
     FieldExchange fx(FieldExchange::Mode::Load, nullptr, &m_rows[static_cast<std::size_t>(m_position)]);
     DoFieldExchange(fx);
 }
+
+bool TzDynasetRS::Find(int from, int step, const std::function<bool()>& match)
+{
+    if (!m_bOpen)
+        return false;
+    const int start = m_position;
+    for (int position = from; position >= 0 && position < GetRecordCount(); position += step) {
+        MoveTo(position);
+        if (match())
+            return true;
+    }
+    MoveTo(start);
+    return false;
+}

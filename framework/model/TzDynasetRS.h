@@ -15,6 +15,7 @@
 #include "framework/model/TzModelExport.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -60,6 +61,12 @@ public:
     void MoveNext() { MoveTo(m_position + 1); }
     void MovePrev() { MoveTo(m_position - 1); }
     int GetRecordCount() const { return static_cast<int>(m_rows.size()); }
+    // Stands on the first (next, last, previous) record whose bound members satisfy
+    // `match`; false, back on the record it started from, when none does.
+    bool FindFirst(const std::function<bool()>& match) { return Find(0, 1, match); }
+    bool FindNext(const std::function<bool()>& match) { return Find(m_position + 1, 1, match); }
+    bool FindLast(const std::function<bool()>& match) { return Find(GetRecordCount() - 1, -1, match); }
+    bool FindPrev(const std::function<bool()>& match) { return Find(m_position - 1, -1, match); }
 
 protected:
     // What the derived classes bind: one call per column, in the order of the class.
@@ -102,6 +109,7 @@ protected:
 
 private:
     void MoveTo(int position);
+    bool Find(int from, int step, const std::function<bool()>& match);
     std::vector<FieldExchange::Column> Columns();
 
     platform::Database* m_pDb;

@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <memory>
@@ -58,13 +59,35 @@ void TzExchangeFile::Export(std::ostream& out, TzObject& object)
 
 void TzExchangeFile::Export(const std::string& path, TzObject& object)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw TzError(0, "Unable to create the file " + path + ".");
-    Export(out, object);
-    out.flush();
-    if (!out)
-        throw TzError(0, "Unable to write the file " + path + ".");
+    // Written beside the target and renamed over it, so a failed export leaves an older
+    // file of the same name as it was.
+    const std::filesystem::path target(path);
+    const std::filesystem::path partial = target.string() + ".part";
+    auto fail = [&](const std::string& text) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        throw TzError(0, text + path + ".");
+    };
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        if (!out)
+            fail("Unable to create the file ");
+        try {
+            Export(out, object);
+        } catch (...) {
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(partial, ignored);
+            throw;
+        }
+        out.flush();
+        if (!out)
+            fail("Unable to write the file ");
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, target, error);
+    if (error)
+        fail("Unable to write the file ");
 }
 
 // ---- Reading -----------------------------------------------------------------------------

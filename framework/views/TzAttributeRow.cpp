@@ -337,3 +337,12 @@ bool TzAttributeRow::DispatchValueUpdate(platform::Subject* subject, platform::M
     }
     return true;
 }
+
+void TzAttributeRow::ShowValueText(const std::string& text)
+{
+    if (IsValueCellCurrent() && GetGrid()->IsActiveCurrentCell() && GetGrid()->GetControlText() != text)
+        GetGrid()->SetControlText(text);
+    if (GetValueCell() != text)
+        SetValueCell(text);
+    ColorValueCell();
+}

@@ -69,6 +69,9 @@ protected:
     static void ShowError(const TzError& error);
     // The value cell is the grid's current cell.
     bool IsValueCellCurrent() const;
+    // A new value text of the attribute: into the open control of the value cell when it
+    // shows another, into the cell when it differs; then the cell is coloured.
+    void ShowValueText(const std::string& text);
     // Runs a write or revert of the attribute; a TzError is shown (false).
     bool TryWrite(const std::function<void()>& write);
     // Revert of the text rows: the backup text written back, when the row has an

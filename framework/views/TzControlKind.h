@@ -51,15 +51,9 @@ inline bool IsCombo(int control) { return ComboFlagsOf(control) != 0; }
 
 } // namespace TzControlKind
 
-// User attributes of a cell style.
+// User attributes of a progress cell (the spin edit's are TzValSpinStep's).
 namespace TzUserAttribute {
 enum Id : int {
-    kSpinMin = 51014,
-    kSpinMax = 51015,
-    kSpinWrap = 51016,
-    kSpinEmptyValue = 51021,
-    kSpinIncrement = 19851,
-    kSpinPrecision = 19852,
     kProgressLow = 51060,
     kProgressHigh = 51061,
     kProgressCaption = 51062,

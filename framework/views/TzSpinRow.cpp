@@ -1,6 +1,7 @@
 #include "framework/views/TzSpinRow.h"
 
 #include "framework/model/TzUpdate.h"
+#include "framework/model/TzValSpinStep.h"
 #include "framework/model/TzValAttribute.h"
 #include "framework/views/TzCellStyle.h"
 #include "framework/views/TzControlKind.h"
@@ -20,13 +21,13 @@ void TzSpinRow::InitCells()
 {
     TzAttributeRow::InitCells();
     if (TzValAttribute* attribute = ValAttribute()) {
-        using namespace TzUserAttribute;
+        using S = TzValSpinStep;
         StyleValueCell(TzCellStyle()
                            .SetControl(TzControlKind::kValueSpinEdit)
-                           .SetUserAttribute(kSpinMin, platform::FormatC("%.17g", attribute->GetMin()))
-                           .SetUserAttribute(kSpinMax, platform::FormatC("%.17g", attribute->GetMax()))
-                           .SetUserAttribute(kSpinIncrement, attribute->GetIncrAsString())
-                           .SetUserAttribute(kSpinPrecision, std::to_string(attribute->GetPrecision()))
+                           .SetUserAttribute(S::kMinimumId, platform::FormatC("%.17g", attribute->GetMin()))
+                           .SetUserAttribute(S::kMaximumId, platform::FormatC("%.17g", attribute->GetMax()))
+                           .SetUserAttribute(S::kIncrementId, attribute->GetIncrAsString())
+                           .SetUserAttribute(S::kPrecisionId, std::to_string(attribute->GetPrecision()))
                            .SetWrapText(false));
         SetValueCell(attribute->GetAsString());
         ColorValueCell();
@@ -81,13 +82,13 @@ void TzSpinRow::OnUpdate(platform::Subject* subject, platform::Message* message)
     }, false);
     if (IsOwnUpdate(subject) && GetRow() > 0 && TzUpdate::ReasonOf(message) == TzUpdate::ScaleChanged) {
         // The spin limits follow new units.
-        using namespace TzUserAttribute;
+        using S = TzValSpinStep;
         TzValAttribute* attribute = ValAttribute();
         StyleValueCell(TzCellStyle()
-                           .SetUserAttribute(kSpinMin, attribute->GetMinAsString())
-                           .SetUserAttribute(kSpinMax, attribute->GetMaxAsString())
-                           .SetUserAttribute(kSpinIncrement, attribute->GetIncrAsString())
-                           .SetUserAttribute(kSpinPrecision, std::to_string(attribute->GetPrecision())));
+                           .SetUserAttribute(S::kMinimumId, attribute->GetMinAsString())
+                           .SetUserAttribute(S::kMaximumId, attribute->GetMaxAsString())
+                           .SetUserAttribute(S::kIncrementId, attribute->GetIncrAsString())
+                           .SetUserAttribute(S::kPrecisionId, std::to_string(attribute->GetPrecision())));
     }
     TzAttributeRow::OnUpdate(subject, message);
 }

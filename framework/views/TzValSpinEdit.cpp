@@ -1,6 +1,5 @@
 #include "framework/views/TzValSpinEdit.h"
 
-#include "framework/views/TzControlKind.h"
 #include "framework/views/TzGridWnd.h"
 #include "platform/CText.h"
 
@@ -51,16 +50,15 @@ TzValSpinEdit::TzValSpinEdit(TzGridWnd* grid, int row, int col, QWidget* parent)
     connect(m_down, &QToolButton::clicked, this, &TzValSpinEdit::StepDown);
 }
 
-TzValSpinEdit::Limits TzValSpinEdit::LimitsOf(const TzCellStyle& style)
+TzValSpinStep TzValSpinEdit::LimitsOf(const TzCellStyle& style)
 {
-    using namespace TzUserAttribute;
-    Limits limits;
-    limits.min = Number(style.GetUserAttribute(kSpinMin));
-    limits.max = Number(style.GetUserAttribute(kSpinMax));
-    limits.wrap = std::atoi(style.GetUserAttribute(kSpinWrap).c_str()) != 0;
-    limits.emptyValue = Number(style.GetUserAttribute(kSpinEmptyValue));
-    limits.increment = Number(style.GetUserAttribute(kSpinIncrement)).value_or(1.0);
-    const std::string precision = style.GetUserAttribute(kSpinPrecision);
+    TzValSpinStep limits;
+    limits.minimum = Number(style.GetUserAttribute(TzValSpinStep::kMinimumId));
+    limits.maximum = Number(style.GetUserAttribute(TzValSpinStep::kMaximumId));
+    limits.wrap = std::atoi(style.GetUserAttribute(TzValSpinStep::kWrapId).c_str()) != 0;
+    limits.emptyValue = Number(style.GetUserAttribute(TzValSpinStep::kEmptyValueId));
+    limits.increment = Number(style.GetUserAttribute(TzValSpinStep::kIncrementId)).value_or(1.0);
+    const std::string precision = style.GetUserAttribute(TzValSpinStep::kPrecisionId);
     limits.precision = precision.empty() ? -1 : std::atoi(precision.c_str());
     return limits;
 }
@@ -84,36 +82,11 @@ void TzValSpinEdit::SetText(const std::string& value)
     m_edit->setText(QString::fromStdString(value));
 }
 
-std::string TzValSpinEdit::Stepped(const std::string& text, bool up, const Limits& limits)
-{
-    double value = 0;
-    if (limits.emptyValue && text.empty())
-        value = *limits.emptyValue;
-    else
-        value = Number(text).value_or(0.0);
-    if (up) {
-        if (!limits.max || value < *limits.max)
-            value += limits.increment;
-        else if (limits.wrap && limits.min)
-            value = *limits.min;
-    } else {
-        if (!limits.min || value > *limits.min)
-            value -= limits.increment;
-        else if (limits.wrap && limits.max)
-            value = *limits.max;
-    }
-    if (limits.min && value < *limits.min)
-        value = *limits.min;
-    if (limits.max && value > *limits.max)
-        value = *limits.max;
-    return limits.precision >= 0 ? platform::FormatC("%.*f", limits.precision, value) : platform::FormatC("%g", value);
-}
-
 void TzValSpinEdit::Step(bool up)
 {
     if (m_readOnly)
         return;
-    SetText(Stepped(GetText(), up, m_limits));
+    SetText(m_limits.Click(GetText(), up));
     m_edit->selectAll();
     Grid()->ModifyCell(Row(), Col());
     Grid()->ClickButton(Row(), Col());

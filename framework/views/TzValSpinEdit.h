@@ -4,11 +4,10 @@
 // Every step is reported to the grid as a change of the cell and a button click, so the
 // row writes it at once.
 
+#include "framework/model/TzValSpinStep.h"
 #include "framework/views/TzCellControl.h"
 
 #include <QWidget>
-
-#include <optional>
 
 class QLineEdit;
 class QToolButton;
@@ -29,17 +28,8 @@ public:
     QToolButton* UpButton() const { return m_up; }
     QToolButton* DownButton() const { return m_down; }
 
-    // The stepped value of a text with these limits (the arrow press without the cell).
-    struct Limits {
-        std::optional<double> min;
-        std::optional<double> max;
-        bool wrap = false;
-        std::optional<double> emptyValue;
-        double increment = 1;
-        int precision = -1;
-    };
-    static std::string Stepped(const std::string& text, bool up, const Limits& limits);
-    static Limits LimitsOf(const TzCellStyle& style);
+    // The limits the cell's style describes.
+    static TzValSpinStep LimitsOf(const TzCellStyle& style);
 
 private:
     void Step(bool up);
@@ -47,6 +37,6 @@ private:
     QLineEdit* m_edit;
     QToolButton* m_up;
     QToolButton* m_down;
-    Limits m_limits;
+    TzValSpinStep m_limits;
     bool m_readOnly = false;
 };

@@ -1,6 +1,7 @@
 #include "AttributeFixture.h"
 
 #include "framework/model/TzAttributeField.h"
+#include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzLongAttribute.h"
 
@@ -78,6 +79,23 @@ TEST_F(TextsFixture, HelpPages)
         EXPECT_EQ(attribute->GetTipsFileName(), c.page) << c.id;
     }
     EXPECT_EQ(Member(Id(0, 123), 1, 2)->GetTipsFileName(), "Parameters\\Group1\\FT1.23_D2-D1.htm");
+
+    // A boolean member counts three characters whatever the composite.
+    struct BoolCase { int compositeId; int start; int length; const char* page; } boolCases[] = {
+        {Id(0, 145), 1, 2, "Parameters\\Group1\\FT1.45_D2-D1.htm"},
+        {Id(6, 412), 0, 1, "04.12 D3 "},
+        {Id(8, 1234), 2, 1, "Index\\I01.234_D1.htm"},
+        {Id(0, 600), 0, 1, " "},
+    };
+    for (const BoolCase& c : boolCases) {
+        composite.SetObject(&object);
+        composite.Define(c.compositeId);
+        composite.SetAsString("0000");
+        TzBoolAttribute flag(object.GetDevice(), 1, -1);
+        flag.SetObject(&object);
+        flag.SetField(new TzAttributeField(&flag, &composite, c.start, c.length));
+        EXPECT_EQ(flag.GetTipsFileName(), c.page) << c.compositeId;
+    }
 
     auto cleared = Make(123);
     cleared->SetTipsFileName("Own.htm");

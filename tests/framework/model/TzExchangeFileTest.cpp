@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -189,6 +190,16 @@ TEST_F(ExchangeFile, AFileThroughTheFileSystemWithCrLfLineEnds)
     EXPECT_EQ(copy->label.GetValue(), "abc");
 
     EXPECT_THROW(TzExchangeFile::Export(dir.File("missing/x.uxf"), *drive), TzError);
+    // A failed export leaves the file it was to replace as it was.
+    const std::string blocked = dir.File("blocked.uxf");
+    std::ofstream(blocked) << "old";
+    std::filesystem::create_directory(blocked + ".part");
+    std::filesystem::create_directory(blocked + ".part/x");
+    EXPECT_THROW(TzExchangeFile::Export(blocked, *drive), TzError);
+    std::ifstream old(blocked);
+    std::string oldText;
+    old >> oldText;
+    EXPECT_EQ(oldText, "old");
     EXPECT_EQ(TzExchangeFile::Import(dir.File("none.uxf"), target.root), nullptr);
     EXPECT_EQ(boxes.Texts().size(), 1u);
 }

@@ -1,0 +1,29 @@
+#include "framework/views/TzBoundControl.h"
+
+#include "framework/model/TzMvcModel.h"
+#include "framework/model/TzUpdate.h"
+
+TzBoundControl::~TzBoundControl()
+{
+    if (m_model)
+        m_model->RemoveObserver(this);
+}
+
+void TzBoundControl::Bind(TzMvcModel* model, std::initializer_list<int> reasons)
+{
+    if (m_model)
+        m_model->RemoveObserver(this);
+    m_model = model;
+    if (!m_model)
+        return;
+    m_model->AddObserver(this);
+    for (int reason : reasons) {
+        TzUpdate message(reason);
+        OnUpdate(m_model, &message);
+    }
+}
+
+int TzBoundControl::ReasonFrom(platform::Subject* subject, platform::Message* message) const
+{
+    return m_model && subject == m_model ? TzUpdate::ReasonOf(message) : -1;
+}

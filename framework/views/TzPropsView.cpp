@@ -1,0 +1,44 @@
+#include "framework/views/TzPropsView.h"
+
+#include "framework/views/TzPropertiesGrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QResizeEvent>
+
+TzPropsView::TzPropsView(QWidget* parent) : QWidget(parent), m_grid(new TzPropertiesGrid(this)) {}
+
+void TzPropsView::resizeEvent(QResizeEvent* event)
+{
+    const QSize size = event->size();
+    if (!isMinimized())
+        m_grid->setGeometry(0, 0, size.width(), size.height());
+    const bool squeezed = size.width() <= 0 || size.height() <= 0;
+    m_grid->SetCollapsed(squeezed);
+    if (m_showButton)
+        m_showButton->setChecked(!squeezed);
+    QWidget::resizeEvent(event);
+}
+
+void TzPropsView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        SaveFocusControl();
+    QWidget::changeEvent(event);
+}
+
+int TzPropsView::SaveFocusControl()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        return 0;
+    m_savedFocus = m_grid->isAncestorOf(focus) ? m_grid : focus;
+    return 1;
+}
+
+void TzPropsView::OnActivateView(bool active)
+{
+    m_grid->SetViewInactive(!active);
+    if (active && m_savedFocus)
+        m_savedFocus->setFocus();
+}

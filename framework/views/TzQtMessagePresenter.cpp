@@ -1,0 +1,61 @@
+#include "framework/views/TzQtMessagePresenter.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+QMessageBox::StandardButton TzQtMessagePresenter::ButtonOf(int answer)
+{
+    using namespace platform::MsgAnswer;
+    switch (answer) {
+    case kOk: return QMessageBox::Ok;
+    case kCancel: return QMessageBox::Cancel;
+    case kAbort: return QMessageBox::Abort;
+    case kRetry: return QMessageBox::Retry;
+    case kIgnore: return QMessageBox::Ignore;
+    case kYes: return QMessageBox::Yes;
+    case kNo: return QMessageBox::No;
+    default: return QMessageBox::NoButton;
+    }
+}
+
+int TzQtMessagePresenter::AnswerOf(QMessageBox::StandardButton button)
+{
+    for (int answer = platform::MsgAnswer::kOk; answer <= platform::MsgAnswer::kNo; ++answer)
+        if (ButtonOf(answer) == button)
+            return answer;
+    return platform::MsgAnswer::kCancel;
+}
+
+QMessageBox::Icon TzQtMessagePresenter::IconOf(unsigned type)
+{
+    using namespace platform::MsgType;
+    switch (type & kIconMask) {
+    case kIconError: return QMessageBox::Critical;
+    case kIconQuestion: return QMessageBox::Question;
+    case kIconWarning: return QMessageBox::Warning;
+    case kIconInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+int TzQtMessagePresenter::Present(const std::string& text, unsigned type, unsigned)
+{
+    QMessageBox box(IconOf(type), QApplication::applicationName(), QString::fromStdString(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    const std::vector<int> answers = platform::ButtonsOf(type);
+    for (int answer : answers)
+        box.addButton(ButtonOf(answer));
+    const int defaultAnswer = platform::DefaultAnswer(type);
+    box.setDefaultButton(ButtonOf(defaultAnswer));
+    // The box closed by its title bar gives the Cancel (or only) button's answer.
+    if (std::find(answers.begin(), answers.end(), platform::MsgAnswer::kCancel) != answers.end())
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (answers.size() == 1)
+        box.setEscapeButton(ButtonOf(answers.front()));
+    box.exec();
+    auto* clicked = box.clickedButton();
+    if (!clicked)
+        return answers.size() == 1 ? answers.front() : platform::MsgAnswer::kCancel;
+    return AnswerOf(box.standardButton(clicked));
+}

@@ -1,0 +1,19 @@
+#include "framework/views/TzToggleButtonController.h"
+
+#include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzMsgBox.h"
+#include "platform/MessageBox.h"
+
+#include <QAbstractButton>
+
+void TzToggleButtonController::OnClick()
+{
+    auto* attribute = dynamic_cast<TzBoolAttribute*>(GetModel());
+    if (!attribute || !Button())
+        return;
+    try {
+        attribute->SetValue(Button()->isChecked());
+    } catch (const TzError& error) {
+        TzMsgBox().Show(error.GetComboMessage(), platform::MsgType::kOk);
+    }
+}

@@ -1,0 +1,131 @@
+#include "GridFixture.h"
+
+#include "framework/model/TzValStringLength.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzChoiceAsStringRow.h"
+#include "framework/views/TzChoiceEditRow.h"
+#include "framework/views/TzIdlePump.h"
+#include "framework/views/TzPropsView.h"
+#include "framework/views/TzQtMessagePresenter.h"
+#include "framework/views/TzStringEntry.h"
+#include "framework/views/TzTabView.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+using tztest::GridFixture;
+
+TEST_F(GridFixture, EnableCheckRowTogglesOnlyFromItsHeaderCell)
+{
+    auto* speed = Long("Speed", 10, 5);
+    auto* status = Long("Status", 11, 6);
+    Add(new TzChoiceEditRow(speed, nullptr));
+    Add(new TzChoiceAsStringRow(status, nullptr));
+    grid->UpdateRows();
+    grid->RowAt(1)->Refresh(false);
+    EXPECT_EQ(grid->GetPictureId(1, 0), 19854) << "enabled: ticked box";
+
+    grid->ClickCell(1, 0);
+    EXPECT_FALSE(speed->GetEnabled());
+    EXPECT_EQ(grid->GetPictureId(1, 0), 19853);
+    EXPECT_TRUE(grid->GetStyleRowCol(1, 4).GetReadOnly()) << "the edit cell greys and locks";
+    grid->ClickCell(1, 0);
+    EXPECT_TRUE(speed->GetEnabled());
+    EXPECT_EQ(grid->GetPictureId(1, 0), 19854);
+    grid->ClickCell(1, 7);
+    EXPECT_TRUE(speed->GetEnabled()) << "other cells toggle nothing";
+
+    grid->ClickCell(2, 0);
+    EXPECT_FALSE(status->GetEnabled());
+    EXPECT_FALSE(grid->GetStyleRowCol(2, 4).GetReadOnly()) << "the read-only text row is not greyed";
+    EXPECT_EQ(grid->GetStyleRowCol(2, 7).GetTextColor(), TzAttributeRow::WindowText());
+}
+
+TEST(TzPropsView, ShowButtonFollowsWhetherThePaneIsSqueezed)
+{
+    tztest::App();
+    TzPropsView view;
+    QCheckBox show;
+    view.SetShowButton(&show);
+    view.resize(300, 0);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(show.isChecked());
+    EXPECT_TRUE(view.GetGrid()->IsCollapsed());
+    view.resize(300, 200);
+    QApplication::processEvents();
+    EXPECT_TRUE(show.isChecked());
+    EXPECT_EQ(view.GetGrid()->size(), QSize(300, 200));
+}
+
+TEST(TzTabView, TabControlTakesTheLargestPageAndEachViewTheNextId)
+{
+    tztest::App();
+    auto make = [](std::vector<QSize> sizes) {
+        auto view = std::make_unique<TzTabView>();
+        int n = 0;
+        for (QSize size : sizes) {
+            auto* page = new QWidget;
+            page->setGeometry(QRect(QPoint(5, 5), size));
+            view->AddTab(page, "Page " + std::to_string(++n));
+        }
+        view->OnInitialUpdate();
+        return view;
+    };
+    auto first = make({{100, 50}, {80, 120}, {60, 60}});
+    EXPECT_EQ(first->GetSizeRect().size(), QSize(100, 120));
+    EXPECT_EQ(first->GetTabControl()->geometry().size(), QSize(110, 150));
+    EXPECT_EQ(first->GetTabControl()->count(), 3);
+    auto second = make({{10, 10}});
+    EXPECT_EQ(second->GetTabControlId(), first->GetTabControlId() + 1);
+
+    tztest::ReasonLog log;
+    second->AddObserver(&log);
+    second.reset();
+    EXPECT_EQ(log.reasons, std::vector<int>{TzUpdate::Destroying});
+}
+
+TEST_F(GridFixture, TextEntryWithARefusingValidatorStaysOpen)
+{
+    TzStringAttribute name(object.GetDevice(), 8, TzStringAttribute::NoPadding, ' ');
+    name.SetName("Name");
+    name.SetLengthValidation(new TzValStringLength(4, 1));
+    TzStringEntry entry("Name:", "File Properties");
+    entry.SetAttribute(&name);
+    entry.m_strText = "Main";
+    entry.show();
+    EXPECT_EQ(entry.Edit()->text(), "Main");
+    entry.Edit()->setText("Too long");
+    entry.accept();
+    EXPECT_TRUE(entry.isVisible());
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    entry.Edit()->setText("Ok");
+    entry.accept();
+    EXPECT_EQ(entry.result(), QDialog::Accepted);
+    EXPECT_EQ(entry.m_strText, "Ok");
+}
+
+TEST(TzQtMessagePresenter, AnswerCodesMapToButtonsAndBack)
+{
+    for (int answer = platform::MsgAnswer::kOk; answer <= platform::MsgAnswer::kNo; ++answer)
+        EXPECT_EQ(TzQtMessagePresenter::AnswerOf(TzQtMessagePresenter::ButtonOf(answer)), answer);
+    EXPECT_EQ(TzQtMessagePresenter::IconOf(platform::MsgType::kYesNo | platform::MsgType::kIconQuestion),
+              QMessageBox::Question);
+}
+
+TEST(TzIdlePump, SendsIdleNotificationsWhileTheLoopRuns)
+{
+    tztest::App();
+    tztest::ReasonLog log;
+    TzIdleController::Instance()->AddObserver(&log);
+    TzIdlePump pump(10);
+    pump.Start();
+    QTest::qWait(100);
+    pump.Stop();
+    TzIdleController::Instance()->RemoveObserver(&log);
+    ASSERT_FALSE(log.reasons.empty());
+    EXPECT_EQ(log.reasons.front(), TzUpdate::Idle);
+    EXPECT_LT(log.reasons.size(), 20u) << "a timer, not a spinning loop";
+}
