@@ -10,6 +10,7 @@
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPaneSizing.h"
 #include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropsView.h"
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzServicesView.h"
 
@@ -113,8 +114,16 @@ TzPropertiesView::~TzPropertiesView()
 
 void TzPropertiesView::BuildPanes()
 {
-    m_pParamGrid = new TzPropertiesGrid;
-    QWidget* pane = m_pParamGrid;
+    // In a splitter the grid sits in a form pane of its own; alone it fills the view.
+    QWidget* pane = nullptr;
+    if (m_bStatus || m_bServices || m_bHelp) {
+        auto* form = new TzPropsView;
+        m_pParamGrid = form->GetGrid();
+        pane = form;
+    } else {
+        m_pParamGrid = new TzPropertiesGrid;
+        pane = m_pParamGrid;
+    }
     auto wrap = [&pane](Qt::Orientation orientation, QWidget* second) {
         auto* splitter = new QSplitter(orientation);
         splitter->setChildrenCollapsible(true);
@@ -135,8 +144,10 @@ void TzPropertiesView::BuildPanes()
         m_pServicesSplitter = wrap(Qt::Horizontal, m_pServicesView);
     }
     if (m_bStatus) {
-        m_pStatusGrid = new TzPropertiesGrid;
-        m_pStatusSplitter = wrap(Qt::Vertical, m_pStatusGrid);
+        auto* form = new TzPropsView;
+        form->SetShowButton(m_pShowStatus);
+        m_pStatusGrid = form->GetGrid();
+        m_pStatusSplitter = wrap(Qt::Vertical, form);
     }
     m_pOutermost = pane;
     m_pOutermost->setParent(this);
