@@ -10,12 +10,14 @@ int TzEyeWidget::s_nextTimerIdentifier = 100;
 int TzEyeWidget::s_position = 1;
 int TzEyeWidget::s_direction = 1;
 TzEyeWidget* TzEyeWidget::s_pInstance = nullptr;
+TzEyeWidget* TzEyeWidget::s_pPumping = nullptr;
 
 TzEyeWidget::TzEyeWidget(QWidget* parent) : QWidget(parent), m_timerIdentifier(s_nextTimerIdentifier++)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Increment repaints this lamp at once (and nothing else), so it moves during
+    // Increment repaints the newest lamp at once (and nothing else), so it moves during
     // blocking exchanges.
+    s_pPumping = this;
     TzEye::Instance()->SetPump([this] {
         if (m_bCreated && m_bVisible && isVisible())
             repaint();
@@ -24,7 +26,10 @@ TzEyeWidget::TzEyeWidget(QWidget* parent) : QWidget(parent), m_timerIdentifier(s
 
 TzEyeWidget::~TzEyeWidget()
 {
-    TzEye::Instance()->SetPump({});
+    if (s_pPumping == this) {
+        s_pPumping = nullptr;
+        TzEye::Instance()->SetPump({});
+    }
     if (s_pInstance == this)
         s_pInstance = nullptr;
 }

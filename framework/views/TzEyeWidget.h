@@ -63,6 +63,7 @@ private:
     static int s_position;
     static int s_direction;
     static TzEyeWidget* s_pInstance;
+    static TzEyeWidget* s_pPumping; // the lamp Increment repaints
     std::uint32_t m_paintedCount = 0;
     bool m_bCreated = false;
     bool m_bVisible = true;
