@@ -31,11 +31,8 @@ TzAttributeRow::TzAttributeRow(TzAttribute* attribute, TzRowHeader* header)
         m_attribute->AddObserver(this);
 }
 
-TzAttributeRow::~TzAttributeRow()
-{
-    if (m_attribute)
-        m_attribute->RemoveObserver(this);
-}
+// The observer base detaches the row from whatever it still observes.
+TzAttributeRow::~TzAttributeRow() = default;
 
 std::uint32_t TzAttributeRow::GrayText()
 {
@@ -238,6 +235,11 @@ void TzAttributeRow::OnUpdate(platform::Subject* subject, platform::Message* mes
         RefreshFlag();
         RefreshDataType();
         RefreshDataSize();
+        break;
+    case TzUpdate::Destroying:
+        // The row outlives its attribute in the grid: it forgets it and stays hidden.
+        m_attribute = nullptr;
+        Hide();
         break;
     default:
         break;

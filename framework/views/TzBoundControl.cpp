@@ -3,11 +3,8 @@
 #include "framework/model/TzMvcModel.h"
 #include "framework/model/TzUpdate.h"
 
-TzBoundControl::~TzBoundControl()
-{
-    if (m_model)
-        m_model->RemoveObserver(this);
-}
+// The observer base detaches the control from its model, even one already gone.
+TzBoundControl::~TzBoundControl() = default;
 
 void TzBoundControl::Bind(TzMvcModel* model, std::initializer_list<int> reasons)
 {

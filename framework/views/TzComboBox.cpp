@@ -3,6 +3,8 @@
 #include "framework/views/TzControlKind.h"
 #include "framework/views/TzGridWnd.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <cstdlib>
@@ -26,6 +28,25 @@ TzComboBox::TzComboBox(TzGridWnd* grid, int row, int col, int flags, QWidget* pa
     connect(this, &QComboBox::activated, this, [this] { Grid()->ModifyCell(Row(), Col()); });
     if (lineEdit())
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Grid()->ModifyCell(Row(), Col()); });
+    view()->installEventFilter(this);
+}
+
+bool TzComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            const int entry = view()->currentIndex().row();
+            hidePopup();
+            if (entry >= 0 && entry != currentIndex()) {
+                setCurrentIndex(entry);
+                emit activated(entry);
+            }
+            Grid()->SendKey(key);
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 std::vector<std::string> TzComboBox::EntriesOf(const std::string& choiceList)

@@ -30,6 +30,10 @@ public:
     // from the top, then by its beginning; otherwise the flags give the position.
     static int EntryFor(const std::vector<std::string>& entries, const std::string& value, int flags, bool byText);
 
+protected:
+    // Tab in the dropped list takes the highlighted entry and moves on to the next cell.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Fills the list from the choice list (each time it drops down, and at the start).
     void OnFillDroppedList(const std::string& choiceList);

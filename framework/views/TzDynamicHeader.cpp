@@ -22,10 +22,8 @@ TzDynamicHeader& TzDynamicHeader::operator=(const TzDynamicHeader& other)
     return *this;
 }
 
-TzDynamicHeader::~TzDynamicHeader()
-{
-    Observe(nullptr);
-}
+// The observer base detaches the header from its name attribute.
+TzDynamicHeader::~TzDynamicHeader() = default;
 
 void TzDynamicHeader::Observe(TzAttribute* name)
 {

@@ -7,10 +7,8 @@
 
 #include <algorithm>
 
-TzFullPathHeader::~TzFullPathHeader()
-{
-    StopObserving();
-}
+// The observer base detaches the header from the names it still observes.
+TzFullPathHeader::~TzFullPathHeader() = default;
 
 void TzFullPathHeader::StopObserving()
 {

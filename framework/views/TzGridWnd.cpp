@@ -756,7 +756,10 @@ void TzGridWnd::mouseDoubleClickEvent(QMouseEvent* event)
 
 bool TzGridWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_control && event->type() == QEvent::KeyPress) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // Keys in a dropped list belong to the list's control.
+    const bool inPopup = widget && widget->window()->windowType() == Qt::Popup;
+    if (m_control && event->type() == QEvent::KeyPress && !inPopup) {
         auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
         case Qt::Key_Tab:

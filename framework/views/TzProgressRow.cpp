@@ -1,10 +1,9 @@
 #include "framework/views/TzProgressRow.h"
 
-#include "framework/model/TzAttribute.h"
+#include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/views/TzCellStyle.h"
 #include "framework/views/TzControlKind.h"
-#include "platform/CText.h"
 
 #include <cmath>
 
@@ -13,14 +12,12 @@ long TzProgressRow::Position(double value)
     return static_cast<long>(std::floor(value + 0.5));
 }
 
+TzProgressRow::TzProgressRow(TzFloatAttribute* attribute, TzRowHeader* header) : TzAttributeRow(attribute, header) {}
+
 void TzProgressRow::SetBar()
 {
-    if (!GetAttribute())
-        return;
-    double value = 0;
-    if (platform::ScanC(GetAttribute()->GetAsString(), "%lf", &value) != 1)
-        value = 0;
-    SetValueCell(std::to_string(Position(value)));
+    if (auto* attribute = static_cast<TzFloatAttribute*>(GetAttribute()))
+        SetValueCell(std::to_string(Position(attribute->GetValue())));
 }
 
 void TzProgressRow::InitCells()

@@ -4,10 +4,11 @@
 
 #include "framework/views/TzAttributeRow.h"
 
+class TzFloatAttribute;
+
 class TZTOOLS_API TzProgressRow : public TzAttributeRow {
 public:
-    // The attribute's displayed value is the percentage (a floating attribute).
-    TzProgressRow(TzAttribute* attribute, TzRowHeader* header) : TzAttributeRow(attribute, header) {}
+    TzProgressRow(TzFloatAttribute* attribute, TzRowHeader* header);
 
     void Refresh(bool force) override;
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;

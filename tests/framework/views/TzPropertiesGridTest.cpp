@@ -1,12 +1,17 @@
 #include "GridFixture.h"
 
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzAsStringRow.h"
+#include "framework/views/TzDynamicHeader.h"
 #include "framework/views/TzEditRow.h"
+#include "framework/views/TzFullPathHeader.h"
 #include "framework/views/TzGroupRow.h"
 #include "framework/views/TzLabelRow.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzStaticHeader.h"
+
+#include <QTest>
 
 using tztest::GridFixture;
 
@@ -268,4 +273,96 @@ TEST(TzPropertyGroup, TotalCountTakesOneLevelOfSubGroups)
     group.AddGroup(second);
     EXPECT_EQ(group.GetCountProperties(), 2);
     EXPECT_EQ(group.GetTotalCountProperties(), 9);
+}
+
+TEST_F(GridFixture, MouseAndKeysEditThroughTheRealWindow)
+{
+    auto* speed = Long("Speed", 10, 5);
+    auto* accel = Long("Accel", 11, 6);
+    Add(new TzEditRow(speed, nullptr));
+    Add(new TzEditRow(accel, nullptr));
+    grid->resize(600, 200);
+    grid->show();
+    grid->UpdateRows();
+    QApplication::processEvents();
+
+    // Typing into the current cell opens its edit with the typed text; Enter moves on
+    // to the next row and hands the value to the row.
+    grid->setFocus();
+    QTest::keyClicks(grid.get(), "42");
+    ASSERT_TRUE(grid->IsActiveCurrentCell());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(speed->GetAsString(), "42");
+    EXPECT_TRUE(grid->IsCurrentCell(2, 4));
+
+    // Tab on the last row ends the edit in place.
+    QTest::keyClicks(grid.get(), "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(accel->GetAsString(), "9");
+    EXPECT_TRUE(grid->IsCurrentCell(2, 4));
+    EXPECT_FALSE(grid->IsActiveCurrentCell());
+
+    // A click makes a cell current; a second click opens its control.
+    const QRect first = grid->CalcRectFromRowCol(1, 4);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_TRUE(grid->IsCurrentCell(1, 4));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_TRUE(grid->IsActiveCurrentCell());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(grid->IsActiveCurrentCell());
+    EXPECT_EQ(speed->GetAsString(), "42");
+}
+
+TEST_F(GridFixture, RowsOutliveTheirAttributesSafely)
+{
+    auto* speed = Long("Speed", 10, 5);
+    auto* status = Long("Status", 11, 6);
+    auto* row = Add(new TzAsStringRow(status, nullptr));
+    Add(new TzEditRow(speed, nullptr));
+    grid->UpdateRows();
+    attributes.clear(); // the object's attributes go first
+    EXPECT_EQ(row->GetAttribute(), nullptr);
+    EXPECT_EQ(grid->GetRowHeight(1), 0);
+    EXPECT_EQ(grid->GetRowHeight(2), 0);
+    for (TzGridRow* each : grid->GetRows())
+        each->Refresh(true);
+    EXPECT_TRUE(row->Validate("1"));
+}
+
+TEST_F(GridFixture, LongLabelWrapsAndItsRowGrows)
+{
+    Add(new TzLabelRow(new TzStaticHeader("Short", "")));
+    Add(new TzLabelRow(new TzStaticHeader(std::string(60, 'w') + " " + std::string(60, 'w') + " " + std::string(60, 'w'), "")));
+    grid->resize(300, 300);
+    grid->UpdateRows();
+    for (int col = 0; col <= 10; ++col)
+        grid->SetColWidth(col, 20);
+    for (TzGridRow* row : grid->GetRows())
+        row->Refresh(false);
+    EXPECT_GT(grid->GetRowHeight(2), 2 * grid->GetRowHeight(1));
+}
+
+TEST_F(GridFixture, HeadersNameRowsByPathOrByAnotherAttribute)
+{
+    TzObject drive;
+    TzObject middle;
+    drive.SetDevice(&device);
+    middle.SetDevice(&device);
+    drive.GetName()->SetValue("Drive");
+    object.GetName()->SetValue("Axis");
+    object.SetParent(&middle);
+    middle.SetParent(&drive);
+    auto* speed = Long("Speed", 10, 5);
+    EXPECT_EQ(TzFullPathHeader::FullPath(speed), "Drive/Axis:Speed") << "empty names are left out";
+
+    Add(new TzEditRow(speed, new TzFullPathHeader(speed)));
+    Add(new TzEditRow(Long("Gain", 11, 1), new TzDynamicHeader(object.GetName())));
+    grid->UpdateRows();
+    EXPECT_EQ(grid->GetValueRowCol(1, 2), "Drive/Axis:Speed");
+    EXPECT_EQ(grid->GetValueRowCol(2, 2), "Axis");
+    object.GetName()->SetValue("Spindle");
+    EXPECT_EQ(grid->GetValueRowCol(1, 2), "Drive/Spindle:Speed");
+    EXPECT_EQ(grid->GetValueRowCol(2, 2), "Spindle");
+    grid.reset();
+    object.SetParent(nullptr);
 }

@@ -1,6 +1,7 @@
 #include "GridFixture.h"
 
 #include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongBitField.h"
 #include "framework/model/TzLongOptions.h"
@@ -19,6 +20,7 @@
 #include "framework/views/TzSpinRow.h"
 #include "framework/views/TzValSpinEdit.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTest>
@@ -108,6 +110,23 @@ TEST_F(RowsFixture, ChoiceRowOnOlderFirmwareWritesTheOptionItShows)
     EXPECT_EQ(grid->GetDisplayText(1, 4), "Auto");
 }
 
+TEST_F(RowsFixture, TabInTheDroppedListTakesTheEntryAndMovesOn)
+{
+    TzIndexSelection* mode = Mode();
+    Add(new TzChoiceRow(mode, nullptr));
+    Add(new TzChoiceRow(Mode(131), nullptr));
+    grid->show();
+    grid->UpdateRows();
+    ASSERT_TRUE(grid->StartEditing());
+    auto* combo = dynamic_cast<TzComboBox*>(grid->GetControl());
+    ASSERT_NE(combo, nullptr);
+    combo->showPopup();
+    combo->view()->setCurrentIndex(combo->model()->index(2, 0));
+    QTest::keyClick(combo->view(), Qt::Key_Tab);
+    EXPECT_EQ(mode->GetAsString(), "Auto");
+    EXPECT_TRUE(grid->IsCurrentCell(2, 4));
+}
+
 TEST_F(RowsFixture, RefusedPickPutsTheOldEntryBack)
 {
     TzIndexSelection* mode = Mode();
@@ -192,16 +211,18 @@ TEST_F(RowsFixture, SpinArrowsWriteClampedStepsAndLimitsFollowTheScale)
 
 TEST_F(RowsFixture, ProgressRowRoundsToTheNearestPercent)
 {
-    auto* progress = Long("Done", 10, 995);
-    progress->SetScale(10);
-    progress->SetPrecision(1);
-    progress->Refresh(true);
-    Add(new TzProgressRow(progress, nullptr));
+    TzFloatAttribute progress(object.GetDevice());
+    progress.SetObject(&object);
+    progress.Define(10);
+    Store(10, 99.5f);
+    progress.Refresh(true);
+    Add(new TzProgressRow(&progress, nullptr));
     grid->UpdateRows();
     EXPECT_EQ(grid->GetDisplayText(1, 4), "100 %");
-    Store(10, std::int32_t{994});
-    progress->Refresh(false);
+    Store(10, 99.4f);
+    progress.Refresh(false);
     EXPECT_EQ(grid->GetDisplayText(1, 4), "99 %");
+    grid.reset();
 }
 
 TEST_F(RowsFixture, BooleanRowsShowLampsAndWritePicksAtOnce)

@@ -4,6 +4,9 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzChoiceAsStringRow.h"
 #include "framework/views/TzChoiceEditRow.h"
+#include "framework/views/TzComboBox.h"
+#include "framework/views/TzControlKind.h"
+#include "framework/views/TzGridEdit.h"
 #include "framework/views/TzIdlePump.h"
 #include "framework/views/TzPropsView.h"
 #include "framework/views/TzQtMessagePresenter.h"
@@ -128,4 +131,49 @@ TEST(TzIdlePump, SendsIdleNotificationsWhileTheLoopRuns)
     ASSERT_FALSE(log.reasons.empty());
     EXPECT_EQ(log.reasons.front(), TzUpdate::Idle);
     EXPECT_LT(log.reasons.size(), 20u) << "a timer, not a spinning loop";
+}
+
+TEST(TzComboBox, EntryLookupFollowsTheComboFlags)
+{
+    const std::vector<std::string> entries = TzComboBox::EntriesOf("Off\nOn\nOnly\nUnexpected Value\n");
+    ASSERT_EQ(entries, (std::vector<std::string>{"Off", "On", "Only"}));
+    struct Case { const char* value; int flags; bool byText; int entry; } cases[] = {
+        {"1", TzControlKind::kComboOneBased, false, 0},
+        {"0", TzControlKind::kComboZeroBased, false, 0},
+        {"2", TzControlKind::kComboZeroBased, false, 2},
+        {"3", TzControlKind::kComboZeroBased, false, -1},
+        {"On", TzControlKind::kComboText, true, 1},
+        {"Onl", TzControlKind::kComboText, true, 2},
+        {"O", 0, false, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TzComboBox::EntryFor(entries, c.value, c.flags, c.byText), c.entry) << c.value << " " << c.flags;
+}
+
+TEST_F(GridFixture, UnknownControlsEditAndAnEmptyGridPassesTheFocusOn)
+{
+    grid->SetRowCount(1);
+    grid->SetStyleRange(1, 4, TzCellStyle().SetControl(12345).SetValue("x"));
+    ASSERT_TRUE(grid->SetCurrentCell(1, 4));
+    ASSERT_TRUE(grid->StartEditing());
+    EXPECT_NE(dynamic_cast<TzGridEdit*>(grid->GetControl()), nullptr);
+    grid->CancelEditing();
+    grid->SetRowCount(0);
+
+    QWidget window;
+    auto* previous = new QLineEdit(&window);
+    auto* next = new QLineEdit(&window);
+    grid->setParent(&window);
+    grid->SetPanes(next, previous);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    previous->setFocus();
+    QApplication::processEvents();
+    grid->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(next->hasFocus()) << "an empty grid hands the focus to the next pane";
+    grid->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(previous->hasFocus()) << "and back to the previous one when it came from the next";
+    grid->setParent(nullptr);
 }
