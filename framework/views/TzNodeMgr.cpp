@@ -704,8 +704,12 @@ void TzNodeMgr::ShowProperties()
 
     TzModelDoc* document = BuildPropsDoc();
     auto* view = document ? dynamic_cast<TzPropertiesView*>(document->GetFirstView()) : nullptr;
-    if (!view)
+    if (!view) {
+        // A document without a properties view is of no use here.
+        if (document)
+            document->OnCloseDocument();
         return;
+    }
     SetPropsView(view);
 
     const bool offLine = !m_pObject || !m_pObject->GetDevice() || m_pObject->GetDevice()->IsOffLine();
