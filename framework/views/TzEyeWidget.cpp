@@ -3,46 +3,110 @@
 #include "framework/model/TzEye.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QTimerEvent>
 
 int TzEyeWidget::s_nextTimerIdentifier = 100;
 int TzEyeWidget::s_position = 1;
 int TzEyeWidget::s_direction = 1;
-TzEyeWidget* TzEyeWidget::s_pumping = nullptr;
+TzEyeWidget* TzEyeWidget::s_pInstance = nullptr;
+TzEyeWidget* TzEyeWidget::s_pPumping = nullptr;
 
 TzEyeWidget::TzEyeWidget(QWidget* parent) : QWidget(parent), m_timerIdentifier(s_nextTimerIdentifier++)
 {
-    // Increment repaints this lamp at once, so it moves during blocking exchanges.
-    s_pumping = this;
-    TzEye::Instance()->SetPump([this] { repaint(); });
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Increment repaints the newest lamp at once (and nothing else), so it moves during
+    // blocking exchanges.
+    s_pPumping = this;
+    TzEye::Instance()->SetPump([this] {
+        if (m_bCreated && m_bVisible && isVisible())
+            repaint();
+    });
 }
 
 TzEyeWidget::~TzEyeWidget()
 {
-    if (s_pumping == this) {
-        s_pumping = nullptr;
+    if (s_pPumping == this) {
+        s_pPumping = nullptr;
         TzEye::Instance()->SetPump({});
     }
+    if (s_pInstance == this)
+        s_pInstance = nullptr;
+}
+
+TzEyeWidget* TzEyeWidget::Instance()
+{
+    if (!s_pInstance)
+        s_pInstance = new TzEyeWidget;
+    return s_pInstance;
+}
+
+void TzEyeWidget::DestroyInstance()
+{
+    delete s_pInstance;
+}
+
+int TzEyeWidget::Create(const QRect& rectangle, QWidget* parent, int)
+{
+    if (m_bCreated)
+        return 0;
+    setParent(parent);
+    setGeometry(rectangle);
+    show();
+    m_bCreated = OnInitEye() != 0;
+    return m_bCreated ? 1 : 0;
+}
+
+int TzEyeWidget::AttachStatic(QWidget* placeholder)
+{
+    if (!placeholder || m_bCreated)
+        return 0;
+    setParent(placeholder->parentWidget());
+    setGeometry(placeholder->geometry());
+    placeholder->hide();
+    show();
+    m_bCreated = true;
+    return OnInitEye();
+}
+
+int TzEyeWidget::OnInitEye()
+{
+    m_client = rect();
+    return 1;
+}
+
+void TzEyeWidget::StopTimer()
+{
+    if (m_timer)
+        killTimer(m_timer);
+    m_timer = 0;
+    m_bTimerRunning = false;
+}
+
+bool TzEyeWidget::StartTimer()
+{
+    m_timer = startTimer(m_scrollDelay);
+    m_bTimerRunning = m_timer != 0;
+    return m_bTimerRunning;
 }
 
 void TzEyeWidget::Start()
 {
-    if (m_timer)
-        killTimer(m_timer);
-    m_timer = startTimer(m_scrollDelay);
+    if (!m_bCreated)
+        return;
+    StopTimer();
+    m_client = rect();
+    StartTimer();
 }
 
 int TzEyeWidget::SetScrollDelay(int milliseconds)
 {
-    if (milliseconds != m_scrollDelay && m_timer) {
-        killTimer(m_timer);
-        m_timer = startTimer(milliseconds);
-        if (!m_timer) {
-            m_scrollDelay = milliseconds;
+    if (milliseconds != m_scrollDelay) {
+        StopTimer();
+        m_scrollDelay = milliseconds;
+        if (!StartTimer())
             return 0;
-        }
     }
-    m_scrollDelay = milliseconds;
     return 1;
 }
 
@@ -53,39 +117,83 @@ void TzEyeWidget::SetColors(const QColor& bar, const QColor& background)
     update();
 }
 
+void TzEyeWidget::SetFont(const QFont& font, bool redraw)
+{
+    m_pFont = std::make_unique<QFont>(font);
+    if (redraw && m_bCreated)
+        update();
+}
+
 void TzEyeWidget::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == m_timer)
+    if (m_timer && event->timerId() == m_timer)
         update();
     else
         QWidget::timerEvent(event);
 }
 
+void TzEyeWidget::showEvent(QShowEvent* event)
+{
+    m_bVisible = true;
+    QWidget::showEvent(event);
+}
+
+void TzEyeWidget::hideEvent(QHideEvent* event)
+{
+    m_bVisible = false;
+    QWidget::hideEvent(event);
+}
+
 void TzEyeWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect area = rect();
-    painter.fillRect(area, m_background);
+    DoPaint(painter);
+}
+
+void TzEyeWidget::DoPaint(QPainter& screen)
+{
+    if (!m_bVisible)
+        return;
+    m_client = rect();
+    if (m_client.isEmpty())
+        return;
+    // Drawn off screen, then copied in one go so the strip never flickers.
+    QPixmap buffer(m_client.size());
+    buffer.fill(m_background);
+    QPainter painter(&buffer);
+    if (m_pFont)
+        painter.setFont(*m_pFont);
     painter.setPen(m_bar);
     const std::uint32_t count = TzEye::Instance()->GetCount();
-    if (count == m_paintedCount) {
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("IDLE"));
+    m_bShowedIdle = count == m_paintedCount;
+    if (m_bShowedIdle) {
+        painter.drawText(m_client, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("IDLE"));
     } else {
         m_paintedCount = count;
         s_position += m_scrollStep * s_direction;
-        if (s_position < area.left()) {
-            s_position = area.left();
+        if (s_position < m_client.left()) {
+            s_position = m_client.left();
             s_direction = -s_direction;
-        } else if (s_position > area.right()) {
-            s_position = area.right();
+        } else if (s_position > m_client.right()) {
+            s_position = m_client.right();
             s_direction = -s_direction;
         }
-        painter.fillRect(QRect(s_position, area.top(), 2, area.height()), m_bar);
+        painter.fillRect(QRect(s_position, m_client.top(), 2, m_client.height()), m_bar);
     }
+    Draw3DBorder(painter, m_client.left(), m_client.top(), m_client.right() + 1, m_client.bottom() + 1);
+    painter.end();
+    screen.drawPixmap(0, 0, buffer);
+}
+
+void TzEyeWidget::Draw3DBorder(QPainter& painter, int left, int top, int right, int bottom)
+{
     painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(area.left(), area.bottom() - 1, area.left(), area.top());
-    painter.drawLine(area.left(), area.top(), area.right() - 1, area.top());
+    painter.drawLine(left, bottom - 2, left, top);
+    painter.drawLine(left, top, right - 1, top);
     painter.setPen(Qt::white);
-    painter.drawLine(area.right() - 1, area.top(), area.right() - 1, area.bottom() - 1);
-    painter.drawLine(area.right() - 1, area.bottom() - 1, area.left() - 1, area.bottom() - 1);
+    painter.drawLine(right - 1, top, right - 1, bottom - 1);
+    painter.drawLine(right - 1, bottom - 1, left - 1, bottom - 1);
+    painter.setPen(palette().color(QPalette::Button));
+    painter.drawLine(right - 2, top + 1, right - 2, bottom - 2);
+    painter.drawLine(right - 2, bottom - 2, left, bottom - 2);
 }

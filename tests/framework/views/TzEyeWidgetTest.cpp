@@ -8,23 +8,41 @@
 
 namespace {
 
-TEST(TzEyeWidget, BarBouncesBetweenTheEdgesOfTheStrip)
+TEST(TzEyeWidget, BeforeItsWindowExistsTheLampOnlyCounts)
 {
     tztest::App();
     TzEyeWidget first;
     TzEyeWidget lamp;
     EXPECT_EQ(lamp.TimerId(), first.TimerId() + 1);
+    lamp.Start();
+    EXPECT_FALSE(lamp.IsRunning()) << "Start before creation does nothing";
     EXPECT_EQ(lamp.SetScrollDelay(70), 1);
     EXPECT_FALSE(lamp.IsRunning()) << "an unchanged delay starts no timer";
+    const auto count = TzEye::Instance()->GetCount();
+    const int position = TzEyeWidget::Position();
+    TzEye::Instance()->Increment();
+    EXPECT_EQ(TzEye::Instance()->GetCount(), count + 1);
+    EXPECT_EQ(TzEyeWidget::Position(), position) << "nothing was drawn";
+}
 
-    lamp.resize(50, 10);
+TEST(TzEyeWidget, BarBouncesBetweenTheEdgesOfTheStripAndIdleShowsWhenNothingHappened)
+{
+    tztest::App();
+    QWidget bar;
+    bar.resize(200, 20);
+    bar.show();
+    TzEyeWidget lamp;
+    ASSERT_EQ(lamp.Create(QRect(0, 0, 50, 10), &bar, 0xFFFF), 1);
+    EXPECT_EQ(lamp.Create(QRect(0, 0, 50, 10), &bar, 0xFFFF), 0) << "only once";
     lamp.SetScrollStep(2);
-    lamp.show();
+    lamp.Start();
+    EXPECT_TRUE(lamp.IsRunning());
     QApplication::processEvents();
     int highest = 0;
     bool turned = false;
     for (int i = 0; i < 40; ++i) {
         TzEye::Instance()->Increment(); // repaints the lamp at once
+        EXPECT_FALSE(lamp.ShowedIdle());
         const int position = TzEyeWidget::Position();
         if (position < highest)
             turned = true;
@@ -32,6 +50,11 @@ TEST(TzEyeWidget, BarBouncesBetweenTheEdgesOfTheStrip)
     }
     EXPECT_EQ(highest, 49) << "the bar stops at the right edge";
     EXPECT_TRUE(turned) << "and then runs back";
+
+    lamp.repaint();
+    EXPECT_TRUE(lamp.ShowedIdle()) << "no Increment since the last paint";
+    TzEye::Instance()->Increment();
+    EXPECT_FALSE(lamp.ShowedIdle());
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+#include "framework/views/TzCommandRow.h"
+
+#include "framework/model/TzStringTable.h"
+#include "framework/views/TzCellStyle.h"
+#include "framework/views/TzGridWnd.h"
+#include "framework/views/TzNodeMgr.h"
+
+TzCommandRow::TzCommandRow(const std::string& text, unsigned command, TzNodeMgr* manager, unsigned control)
+    : m_text(text), m_command(command), m_control(control), m_pManager(manager)
+{
+}
+
+TzCommandRow::TzCommandRow(int textId, unsigned command, TzNodeMgr* manager, unsigned control)
+    : TzCommandRow(TzStringTable::Load(textId), command, manager, control)
+{
+}
+
+void TzCommandRow::OnClickedButton(int)
+{
+    if (m_pManager)
+        m_pManager->DoCommand(m_command);
+}
+
+void TzCommandRow::OnLButtonDown(int)
+{
+    if (m_pManager)
+        m_pManager->DoCommand2(m_command, kPressed);
+}
+
+void TzCommandRow::OnLButtonUp(int)
+{
+    if (m_pManager)
+        m_pManager->DoCommand2(m_command, kReleased);
+}
+
+int TzCommandRow::LButtonUp(unsigned, QPoint, unsigned)
+{
+    return 0;
+}
+
+void TzCommandRow::SetRow(int row)
+{
+    TzGridRow::SetRow(row);
+    TzGridWnd* grid = GetGrid();
+    if (!grid || row <= 0)
+        return;
+    grid->SetRowHeight(row, 25);
+    TzCellStyle style;
+    style.SetControl(static_cast<int>(m_control)).SetFontSize(11).SetChoiceList(m_text);
+    Unlock unlock(grid);
+    grid->SetStyleRange(row, 1, style);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// One button of a node's services pane: a text and a command id handed to the node
+// manager. A click runs DoCommand; pressing and releasing the button also report
+// DoCommand2 with phase 0 and 1, so a command can act only while its button is held.
+
+#include "framework/views/TzGridRow.h"
+
+#include <string>
+
+class TzNodeMgr;
+
+class TZTOOLS_API TzCommandRow : public TzGridRow {
+public:
+    static constexpr unsigned kPressed = 0;
+    static constexpr unsigned kReleased = 1;
+
+    TzCommandRow(const std::string& text, unsigned command, TzNodeMgr* manager, unsigned control);
+    TzCommandRow(int textId, unsigned command, TzNodeMgr* manager, unsigned control);
+
+    unsigned GetCommand() const { return m_command; }
+    const std::string& GetText() const { return m_text; }
+
+    void OnClickedButton(int col) override;
+    void OnLButtonDown(int col) override;
+    void OnLButtonUp(int col) override;
+    void SetRow(int row) override;
+    virtual int LButtonUp(unsigned flags, QPoint point, unsigned);
+    void Refresh(bool force) override { (void)force; }
+
+private:
+    std::string m_text;
+    unsigned m_command;
+    unsigned m_control;
+    TzNodeMgr* m_pManager;
+};

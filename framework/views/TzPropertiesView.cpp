@@ -1,0 +1,584 @@
+#include "framework/views/TzPropertiesView.h"
+
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzStringTable.h"
+#include "framework/model/TzTest.h"
+#include "framework/model/TzTestEx.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzAppServices.h"
+#include "framework/views/TzHelpView.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzPaneSizing.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropsView.h"
+#include "framework/views/TzServicesGrid.h"
+#include "framework/views/TzServicesView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSplitter>
+#include <QStyle>
+
+#include <algorithm>
+#include <cstring>
+
+bool TzPropertiesView::s_bCreateStatusPane = true;
+bool TzPropertiesView::s_bCreateServicesPane = true;
+bool TzPropertiesView::s_bCreateLabelPane = false;
+bool TzPropertiesView::s_bCreateHelpPane = false;
+
+namespace {
+
+TzPropertiesView::MonitorSetup& Setup()
+{
+    static TzPropertiesView::MonitorSetup s_setup;
+    return s_setup;
+}
+
+int ScrollBarExtent()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+// Grid columns: 0 expander, 1 FT number, 2 name, 3 flag, 4 value, 5 type, 6 size,
+// 7 units, 8 default, 9 minimum, 10 maximum.
+constexpr std::array<int, 4> kSimpleColumns = {1, 8, 9, 10};
+
+void HideColumns(TzGridWnd* grid, std::initializer_list<int> columns)
+{
+    for (int col : columns)
+        grid->SetColWidth(col, 0);
+}
+
+} // namespace
+
+void TzPropertiesView::SetMonitorSetup(MonitorSetup setup)
+{
+    Setup() = std::move(setup);
+}
+
+TzPropertiesView::TzPropertiesView(QWidget* parent)
+    : QWidget(parent), m_pShowHelps(new QCheckBox(QStringLiteral("Show Helps"), this)),
+      m_pShowStatus(new QCheckBox(QStringLiteral("Show Status"), this)),
+      m_pShowCommands(new QCheckBox(QStringLiteral("Show Commands"), this)),
+      m_pSimple(new QPushButton(QStringLiteral("Simple/Detail"), this)),
+      m_pSetup(new QPushButton(QStringLiteral("Setup..."), this)),
+      m_pRevert(new QPushButton(QStringLiteral("Revert"), this)),
+      m_pClose(new QPushButton(QStringLiteral("Close"), this)), m_pHelp(new QPushButton(QStringLiteral("Help"), this))
+{
+    // The switches are one-shot: each view takes them and puts them back.
+    m_bStatus = s_bCreateStatusPane;
+    s_bCreateStatusPane = true;
+    m_bServices = s_bCreateServicesPane;
+    s_bCreateServicesPane = true;
+    m_bLabel = s_bCreateLabelPane;
+    s_bCreateLabelPane = false;
+    m_bHelp = s_bCreateHelpPane;
+
+    BuildPanes();
+
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(20);
+    font.setStyleHint(QFont::SansSerif);
+    for (QWidget* button : std::initializer_list<QWidget*>{m_pShowHelps, m_pShowStatus, m_pShowCommands, m_pSimple,
+                                                           m_pSetup, m_pRevert, m_pClose, m_pHelp})
+        button->setFont(font);
+    m_pSetup->setEnabled(false);
+    const std::array<std::pair<QCheckBox*, bool>, 3> boxes = {
+        {{m_pShowHelps, m_bHelp}, {m_pShowStatus, m_bStatus}, {m_pShowCommands, m_bServices}}};
+    for (auto [box, present] : boxes) {
+        box->setChecked(present);
+        box->setEnabled(present);
+    }
+    m_pSimple->setEnabled(true);
+
+    connect(m_pShowHelps, &QCheckBox::clicked, this, [this] { OnShowTips(); });
+    connect(m_pShowStatus, &QCheckBox::clicked, this, [this] { OnShowStatus(); });
+    connect(m_pShowCommands, &QCheckBox::clicked, this, [this] { OnShowCommands(); });
+    connect(m_pSimple, &QPushButton::clicked, this, [this] { OnSimpleGrid(); });
+    connect(m_pSetup, &QPushButton::clicked, this, [this] { OnSetupMonitor(); });
+    connect(m_pRevert, &QPushButton::clicked, this, [this] { OnRevert(); });
+    connect(m_pHelp, &QPushButton::clicked, this, [this] { OnHelp(); });
+    connect(m_pClose, &QPushButton::clicked, this, [this] {
+        if (CSizableChildFrame* frame = GetParentFrame())
+            frame->close();
+    });
+}
+
+TzPropertiesView::~TzPropertiesView()
+{
+    UpdateAllObservers(TzUpdate::Destroying);
+}
+
+void TzPropertiesView::BuildPanes()
+{
+    // In a splitter the grid sits in a form pane of its own; alone it fills the view.
+    QWidget* pane = nullptr;
+    if (m_bStatus || m_bServices || m_bHelp) {
+        auto* form = new TzPropsView;
+        m_pParamGrid = form->GetGrid();
+        pane = form;
+    } else {
+        m_pParamGrid = new TzPropertiesGrid;
+        pane = m_pParamGrid;
+    }
+    auto wrap = [&pane](Qt::Orientation orientation, QWidget* second) {
+        auto* splitter = new QSplitter(orientation);
+        splitter->setChildrenCollapsible(true);
+        splitter->addWidget(pane);
+        splitter->addWidget(second);
+        pane = splitter;
+        return splitter;
+    };
+    // The help pane sits innermost, below the parameters; the services pane to the right
+    // of both; the status pane below everything.
+    if (m_bHelp) {
+        m_pHelpView = new TzHelpView;
+        m_pHelpSplitter = wrap(Qt::Vertical, m_pHelpView);
+    }
+    if (m_bServices) {
+        m_pServicesView = new TzServicesView;
+        m_pServicesGrid = m_pServicesView->GetGrid();
+        m_pServicesSplitter = wrap(Qt::Horizontal, m_pServicesView);
+    }
+    if (m_bStatus) {
+        auto* form = new TzPropsView;
+        form->SetShowButton(m_pShowStatus);
+        m_pStatusGrid = form->GetGrid();
+        m_pStatusSplitter = wrap(Qt::Vertical, form);
+    }
+    m_pOutermost = pane;
+    m_pOutermost->setParent(this);
+    m_pOutermost->setGeometry(0, 0, 1000, 1000);
+
+    if (m_pStatusGrid) {
+        m_pStatusGrid->SetAlwaysRefresh(true);
+        m_pStatusGrid->SetTitle("Status");
+    }
+    if (m_pServicesView)
+        m_pServicesView->SetShowButton(m_pShowCommands);
+    if (m_pHelpView) {
+        auto show = [help = m_pHelpView](const std::string& page) { help->SetHTMLName(page); };
+        m_pParamGrid->SetHelpView(show);
+        if (m_pStatusGrid)
+            m_pStatusGrid->SetHelpView(show);
+        m_pHelpView->SetViewTips(1);
+        m_pHelpView->SetShowButton(m_pShowHelps);
+        m_pHelpView->OnInitialUpdate();
+    }
+    const std::string title = TzStringTable::Load(20001);
+    m_pParamGrid->SetTitle(title.empty() ? std::string("Parameter") : title);
+    SetFocusRing();
+}
+
+void TzPropertiesView::SetFocusRing()
+{
+    if (m_pStatusGrid && m_pServicesGrid) {
+        m_pParamGrid->SetPanes(m_pServicesGrid, m_pHelp);
+        m_pServicesGrid->SetPanes(m_pStatusGrid, m_pParamGrid);
+        m_pStatusGrid->SetPanes(m_pShowStatus, m_pServicesGrid);
+    } else if (m_pServicesGrid) {
+        m_pParamGrid->SetPanes(m_pServicesGrid, m_pHelp);
+        m_pServicesGrid->SetPanes(m_pShowCommands, m_pParamGrid);
+    } else if (m_pStatusGrid) {
+        m_pParamGrid->SetPanes(m_pStatusGrid, m_pHelp);
+        m_pStatusGrid->SetPanes(m_pShowStatus, m_pParamGrid);
+    } else {
+        m_pParamGrid->SetPanes(m_pRevert, m_pHelp);
+    }
+}
+
+QCheckBox* TzPropertiesView::GetCheckBox(unsigned id) const
+{
+    switch (id) {
+    case kShowHelps: return m_pShowHelps;
+    case kShowStatus: return m_pShowStatus;
+    case kShowCommands: return m_pShowCommands;
+    default: return nullptr;
+    }
+}
+
+QPushButton* TzPropertiesView::GetButton(unsigned id) const
+{
+    switch (id) {
+    case kSimpleDetail: return m_pSimple;
+    case kSetup: return m_pSetup;
+    case kRevert: return m_pRevert;
+    case TzCommandId::kClose: return m_pClose;
+    case TzCommandId::kHelp: return m_pHelp;
+    default: return nullptr;
+    }
+}
+
+CSizableChildFrame* TzPropertiesView::GetParentFrame() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<CSizableChildFrame*>(w))
+            return frame;
+    return nullptr;
+}
+
+void TzPropertiesView::SetObject(TzObject* object)
+{
+    m_pObject = object;
+    if (m_pObject)
+        m_pSetup->setEnabled(m_bStatus && !m_bLabel);
+}
+
+void TzPropertiesView::SetPDOMaps()
+{
+    m_bPDOMaps = true;
+    ApplyColumnSets(100);
+}
+
+void TzPropertiesView::SetDefaultSizing(float heightShare, float second)
+{
+    m_heightShare = heightShare;
+    m_second = second;
+}
+
+// ---- sizes ---------------------------------------------------------------------------
+
+int TzPropertiesView::SumRowHeights(const TzGridWnd* grid)
+{
+    int total = 0;
+    if (grid)
+        for (int row = 0; row <= grid->GetRowCount(); ++row)
+            total += grid->GetRowHeight(row);
+    return total;
+}
+
+int TzPropertiesView::SumColWidths(const TzGridWnd* grid, int fromCol, int toCol)
+{
+    int total = 0;
+    if (grid)
+        for (int col = fromCol; col <= toCol; ++col)
+            total += grid->GetColWidth(col);
+    return total;
+}
+
+int TzPropertiesView::GridRows() const
+{
+    return SumRowHeights(m_pParamGrid) + ScrollBarExtent() + 2;
+}
+
+int TzPropertiesView::ServicesRows() const
+{
+    return m_pServicesGrid ? SumRowHeights(m_pServicesGrid) + ScrollBarExtent() + 2 : 0;
+}
+
+int TzPropertiesView::StatusRows() const
+{
+    return SumRowHeights(m_pStatusGrid) + ScrollBarExtent() + 13;
+}
+
+int TzPropertiesView::CommandsGrids(int extra) const
+{
+    return SumColWidths(m_pParamGrid, 0, m_pParamGrid->GetColCount() - 1) + extra;
+}
+
+int TzPropertiesView::CommandsWanted() const
+{
+    return SumColWidths(m_pServicesGrid, 0, m_pServicesGrid->GetColCount()) + ScrollBarExtent() + 4;
+}
+
+void TzPropertiesView::SetFirstPane(QSplitter* splitter, int first)
+{
+    if (!splitter)
+        return;
+    const bool vertical = splitter->orientation() == Qt::Vertical;
+    const int total = std::max(0, (vertical ? splitter->height() : splitter->width()) - splitter->handleWidth());
+    first = std::clamp(first, 0, total);
+    splitter->setSizes({first, total - first});
+}
+
+void TzPropertiesView::OnShowCommands()
+{
+    if (!m_pServicesSplitter)
+        return;
+    const int width = m_pServicesSplitter->width() - m_pServicesSplitter->handleWidth();
+    if (!m_pShowCommands->isChecked())
+        SetFirstPane(m_pServicesSplitter, width);
+    else
+        SetFirstPane(m_pServicesSplitter,
+                     TzPaneSizing::CommandsColumn(width, CommandsGrids(20), CommandsWanted()));
+}
+
+void TzPropertiesView::OnShowTips()
+{
+    if (!m_pHelpSplitter)
+        return;
+    const int height = m_pHelpSplitter->height() - m_pHelpSplitter->handleWidth();
+    if (!m_pShowHelps->isChecked())
+        SetFirstPane(m_pHelpSplitter, height);
+    else
+        SetFirstPane(m_pHelpSplitter, TzPaneSizing::TipsRow(height, m_heightShare, GridRows()));
+}
+
+void TzPropertiesView::ShowTips()
+{
+    if (m_pHelpView && !m_pShowHelps->isChecked())
+        m_pShowHelps->setChecked(true);
+    OnShowTips();
+}
+
+void TzPropertiesView::OnShowStatus()
+{
+    if (!m_pStatusSplitter)
+        return;
+    const int height = m_pStatusSplitter->height() - m_pStatusSplitter->handleWidth();
+    int top = height;
+    if (m_pShowStatus->isChecked())
+        top = TzPaneSizing::StatusRow(height, m_heightShare, std::max(GridRows(), ServicesRows()), StatusRows());
+    SetFirstPane(m_pStatusSplitter, top);
+    if (m_pHelpSplitter)
+        SetFirstPane(m_pHelpSplitter, top);
+    OnShowTips();
+    ApplyColumnSets(200);
+}
+
+void TzPropertiesView::UpdateStatus()
+{
+    OnShowStatus();
+}
+
+void TzPropertiesView::ApplyColumnSets(int labelWidth)
+{
+    if (m_pStatusGrid) {
+        if (m_bLabel) {
+            HideColumns(m_pStatusGrid, {3, 5, 6});
+            m_pStatusGrid->SetColWidth(4, labelWidth);
+            m_pStatusGrid->SetColWidth(7, labelWidth);
+            m_pStatusGrid->SetColWidth(2, 800);
+            for (int row = 1; row <= m_pStatusGrid->GetRowCount(); ++row)
+                if (m_pStatusGrid->GetRowHeight(row) > 0)
+                    m_pStatusGrid->ResizeRowHeightToFit(row);
+        } else {
+            HideColumns(m_pStatusGrid, {1, 3, 5, 6, 8, 9, 10});
+        }
+    }
+    if (m_bPDOMaps) {
+        m_pParamGrid->SetColWidth(4, 400);
+        HideColumns(m_pParamGrid, {7, 8, 9, 10});
+    } else {
+        HideColumns(m_pParamGrid, {3, 5, 6});
+    }
+    if (m_bSimple)
+        for (int col : kSimpleColumns)
+            m_pParamGrid->SetColWidth(col, 0);
+}
+
+void TzPropertiesView::SetSimpleGrid()
+{
+    for (std::size_t i = 0; i < kSimpleColumns.size(); ++i)
+        m_savedWidths[i] = m_pParamGrid->GetColWidth(kSimpleColumns[i]);
+    HideColumns(m_pParamGrid, {3, 5, 6, 1, 8, 9, 10});
+    m_bSimple = true;
+}
+
+void TzPropertiesView::OnSimpleGrid()
+{
+    if (!m_bSimple) {
+        SetSimpleGrid();
+        return;
+    }
+    HideColumns(m_pParamGrid, {3, 5, 6});
+    for (std::size_t i = 0; i < kSimpleColumns.size(); ++i)
+        m_pParamGrid->SetColWidth(kSimpleColumns[i], m_savedWidths[i]);
+    m_bSimple = false;
+}
+
+void TzPropertiesView::OnRevert()
+{
+    m_pParamGrid->Revert();
+}
+
+void TzPropertiesView::OnSetupMonitor()
+{
+    CSizableChildFrame* frame = GetParentFrame();
+    TzNodeMgr* controller = frame ? frame->GetController() : nullptr;
+    TzPropertyGroup* tree = controller ? controller->GetMonitorTree() : nullptr;
+    if (!tree) {
+        TzMsgBox().Show("Programmer's Error: No Setup tree defined");
+        return;
+    }
+    if (m_pStatusGrid && Setup() && Setup()(tree, m_pStatusGrid->GetRows()))
+        m_pStatusGrid->UpdateRows();
+    if (m_pStatusGrid)
+        HideColumns(m_pStatusGrid, {3, 5, 6, 1, 8, 9, 10});
+}
+
+void TzPropertiesView::OnHelp()
+{
+    CSizableChildFrame* frame = GetParentFrame();
+    const unsigned topic = frame ? frame->GetHelpTopic() : 0;
+    if (topic)
+        TzAppServices::Instance()->WinHelp(topic, TzCommandId::kHelpContext);
+    else
+        TzAppServices::Instance()->WinHelp(0, TzCommandId::kHelpContents);
+}
+
+bool TzPropertiesView::ButtonHasFocus() const
+{
+    const std::initializer_list<QWidget*> buttons = {m_pShowHelps, m_pShowStatus, m_pShowCommands, m_pSimple,
+                                                     m_pSetup,     m_pRevert,     m_pClose,        m_pHelp};
+    return std::find(buttons.begin(), buttons.end(), QApplication::focusWidget()) != buttons.end();
+}
+
+void TzPropertiesView::OnNextPaneCmd()
+{
+    if (!ButtonHasFocus())
+        m_pRevert->setFocus();
+    else
+        m_pParamGrid->setFocus();
+}
+
+void TzPropertiesView::OnPrevPaneCmd()
+{
+    if (!ButtonHasFocus()) {
+        m_pRevert->setFocus();
+        return;
+    }
+    if (m_pStatusGrid)
+        m_pStatusGrid->setFocus();
+    else if (m_pServicesGrid)
+        m_pServicesGrid->setFocus();
+    else
+        m_pParamGrid->setFocus();
+}
+
+bool TzPropertiesView::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    if (ui) {
+        switch (commandId) {
+        case TzCommandId::kNextPane:
+        case TzCommandId::kPrevPane:
+        case TzCommandId::kHelp:
+            ui->Enable(true);
+            return true;
+        default:
+            return false;
+        }
+    }
+    switch (commandId) {
+    case kSimpleDetail: OnSimpleGrid(); return true;
+    case kRevert: OnRevert(); return true;
+    case kSetup: OnSetupMonitor(); return true;
+    case kShowCommands: OnShowCommands(); return true;
+    case kShowStatus: OnShowStatus(); return true;
+    case kShowHelps: OnShowTips(); return true;
+    case TzCommandId::kHelp: OnHelp(); return true;
+    case TzCommandId::kNextPane: OnNextPaneCmd(); return true;
+    case TzCommandId::kPrevPane: OnPrevPaneCmd(); return true;
+    default: return false;
+    }
+}
+
+long TzPropertiesView::OnVtMessage(unsigned type, long position)
+{
+    if (!TzTestEx::s_bRunningTests)
+        return 0;
+    TzTest* test = TzTest::Instance();
+    auto* block = test ? static_cast<char*>(test->GetBaseFileAddress()) : nullptr;
+    if (!block)
+        return 0;
+    const int row = static_cast<int>((position >> 16) & 0xFFFF);
+    const int col = static_cast<int>(position & 0xFFFF);
+    auto writeRect = [block](const QRect& rect) {
+        const std::int32_t edges[4] = {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+        std::memcpy(block, edges, sizeof edges);
+    };
+    switch (type) {
+    case 1: {
+        const std::string text = m_pParamGrid->GetValueRowCol(row, col).substr(0, TzTest::kBlockSize - 1);
+        std::memcpy(block, text.c_str(), text.size() + 1);
+        break;
+    }
+    case 2:
+        m_pParamGrid->SetValueRange(row, col, std::string(block, strnlen(block, TzTest::kBlockSize)));
+        break;
+    case 3:
+        writeRect(m_pParamGrid->CalcRectFromRowCol(row, col));
+        break;
+    case 4:
+        if (m_pStatusGrid) {
+            const QRect rect = m_pStatusGrid->CalcRectFromRowCol(row, col);
+            writeRect(QRect(m_pStatusGrid->viewport()->mapToGlobal(rect.topLeft()), rect.size()));
+        }
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+// ---- layout --------------------------------------------------------------------------
+
+void TzPropertiesView::PlaceButtons(int cx, int cy)
+{
+    m_pHelp->setGeometry(cx - 65, cy - 35, 60, 30);
+    m_pClose->setGeometry(cx - 130, cy - 35, 60, 30);
+    m_pRevert->setGeometry(cx - 195, cy - 35, 60, 30);
+    m_pSetup->setGeometry(cx - 270, cy - 35, 70, 30);
+    m_pSimple->setGeometry(cx - 385, cy - 35, 110, 30);
+    m_pShowHelps->setGeometry(2, cy - 60, 148, 20);
+    m_pShowStatus->setGeometry(2, cy - 38, 148, 17);
+    m_pShowCommands->setGeometry(2, cy - 19, 148, 17);
+}
+
+void TzPropertiesView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QWidget* window = this->window();
+    if (!window || !window->isMinimized())
+        Layout(event->size().width(), event->size().height());
+    m_lastClient = event->size();
+}
+
+void TzPropertiesView::Layout(int cx, int cy)
+{
+    const int servicesColumn = m_pServicesSplitter && !m_pServicesSplitter->sizes().isEmpty()
+                                   ? m_pServicesSplitter->sizes().front()
+                                   : 0;
+    const int statusRow =
+        m_pStatusSplitter && !m_pStatusSplitter->sizes().isEmpty() ? m_pStatusSplitter->sizes().front() : 0;
+    m_pOutermost->setGeometry(2, 2, std::max(cx - 4, 0), std::max(cy - 65, 0));
+    const int width = std::max(cx - 4, 0);
+    const int height = std::max(cy - 65, 0);
+
+    if (m_pServicesSplitter) {
+        ApplyColumnSets(100);
+        const int grids = CommandsGrids(ScrollBarExtent() + 4);
+        const int wanted = CommandsWanted();
+        const int total = width - m_pServicesSplitter->handleWidth();
+        if (!m_bLaidOutServices) {
+            m_bLaidOutServices = true;
+            SetFirstPane(m_pServicesSplitter, TzPaneSizing::CommandsColumn(total, grids, wanted));
+        } else if (auto first =
+                       TzPaneSizing::Share(servicesColumn, cx - m_lastClient.width(), total, grids, wanted)) {
+            SetFirstPane(m_pServicesSplitter, *first);
+        }
+    }
+    if (m_pStatusSplitter) {
+        const int total = height - m_pStatusSplitter->handleWidth();
+        const int upper = std::min(static_cast<int>(m_heightShare * static_cast<float>(total)),
+                                   std::max(GridRows(), ServicesRows()));
+        const int status = StatusRows();
+        if (!m_bLaidOutStatus) {
+            m_bLaidOutStatus = true;
+            SetFirstPane(m_pStatusSplitter, std::max(upper, total - status));
+        } else if (auto first = TzPaneSizing::Share(statusRow, cy - m_lastClient.height(), total, upper, status)) {
+            SetFirstPane(m_pStatusSplitter, *first);
+        }
+        if (m_pHelpSplitter)
+            SetFirstPane(m_pHelpSplitter, m_pStatusSplitter->sizes().front());
+        OnShowTips();
+    } else if (m_pHelpSplitter) {
+        SetFirstPane(m_pHelpSplitter, height);
+        OnShowTips();
+    }
+    PlaceButtons(cx, cy);
+    ApplyColumnSets(200);
+}

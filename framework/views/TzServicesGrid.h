@@ -1,0 +1,61 @@
+#pragma once
+// The services pane's grid: one column of push buttons, one command row per command of
+// the node. A click runs the row's command; the button's press and release are reported
+// as well, the release also when the mouse leaves the pressed button.
+
+#include "framework/views/TzGridWnd.h"
+#include "framework/views/TzViewsExport.h"
+
+#include <vector>
+
+class TzGridRow;
+
+class TZTOOLS_API TzServicesGrid : public TzGridWnd {
+    Q_OBJECT
+public:
+    explicit TzServicesGrid(QWidget* parent = nullptr);
+    // Deletes the rows.
+    ~TzServicesGrid() override;
+
+    // Command rows only (grid row n is element n - 1); the grid owns them.
+    std::vector<TzGridRow*>& GetRows() { return m_rows; }
+    void DeleteRows();
+    void SetPanes(QWidget* next, QWidget* previous)
+    {
+        m_pNext = next;
+        m_pPrevious = previous;
+    }
+    void SetCollapsed(bool collapsed) { m_bCollapsed = collapsed; }
+    bool IsCollapsed() const { return m_bCollapsed; }
+    // Lays the rows out and hands their command ids to the frame.
+    void UpdateRows();
+    void OnInitialUpdate();
+
+    // The mouse on grid cells (row 0: not over a row).
+    void OnLButtonDown(int row, int col);
+    void OnLButtonUp(int row, int col);
+    void OnMouseMove(int row, int col);
+    void OnNextPaneCmd();
+    void OnPrevPaneCmd();
+
+protected:
+    bool OnClickedButtonRowCol(int row, int col) override;
+    bool ProcessKeys(QWidget* sender, int key, Qt::KeyboardModifiers modifiers) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    TzGridRow* RowAt(int row) const;
+    void CellAt(const QPoint& point, int& row, int& col) const;
+
+    std::vector<TzGridRow*> m_rows;
+    QWidget* m_pNext = nullptr;
+    QWidget* m_pPrevious = nullptr;
+    bool m_bCollapsed = false;
+    bool m_bPressed = false;
+    int m_pressedRow = 0;
+    int m_pressedCol = 0;
+};

@@ -1,0 +1,512 @@
+#include "framework/model/TzExchangeFile.h"
+#include "framework/model/TzLongAttribute.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzMenuTable.h"
+#include "framework/views/TzProgressMeter.h"
+#include "framework/views/TzPropertyGroup.h"
+
+#include "NodeFixture.h"
+
+#include <QMouseEvent>
+
+#include <fstream>
+#include <sstream>
+
+using namespace tztest;
+
+namespace {
+
+void DoubleClick(TzWorkspaceView& tree, QTreeWidgetItem* item)
+{
+    tree.show();
+    const QPoint point = tree.visualItemRect(item).center();
+    QMouseEvent event(QEvent::MouseButtonDblClick, point, tree.viewport()->mapToGlobal(point), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree.viewport(), &event);
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+using NodeWindows = NodeFixture;
+
+TEST_F(NodeWindows, ADoubleClickOpensOnePropertiesWindowAndASecondOnlyBringsItForward)
+{
+    Page* page = NewPage(root, "Gains");
+    TestNodeMgr* node = top->Child(page);
+    ASSERT_NE(node, nullptr);
+    rootItem->setExpanded(true);
+
+    DoubleClick(tree, node->GetNode());
+    ASSERT_NE(node->GetPropsView(), nullptr);
+    EXPECT_EQ(app.area->subWindowList().size(), 1);
+    EXPECT_EQ(node->GetPropsView()->GetParamGrid()->GetRows().size(), 3u) << "name, label and added text";
+    EXPECT_NE(node->GetPropsView()->GetStatusGrid(), nullptr) << "the page has a status value";
+    EXPECT_EQ(node->GetPropsFrame()->GetController(), node);
+
+    node->GetPropsFrame()->showMinimized();
+    DoubleClick(tree, node->GetNode());
+    EXPECT_EQ(node->documentsBuilt, 1);
+    EXPECT_EQ(app.area->subWindowList().size(), 1);
+    EXPECT_FALSE(node->GetPropsFrame()->isMinimized()) << "brought back";
+}
+
+TEST_F(NodeWindows, ANodeWithoutStatusValuesGetsNoStatusPaneAndTheSwitchIsBackAfterwards)
+{
+    Page* page = NewPage(root, "Gains", false);
+    TestNodeMgr* node = top->Child(page);
+    node->ShowProperties();
+    ASSERT_NE(node->GetPropsView(), nullptr);
+    EXPECT_EQ(node->GetPropsView()->GetStatusGrid(), nullptr);
+    EXPECT_TRUE(TzPropertiesView::s_bCreateStatusPane);
+}
+
+TEST_F(NodeWindows, ClosingThePropertiesWindowOfAnOnLinePageStoresTheDriveParameters)
+{
+    device.SetOffLine(false);
+    Page* page = NewPage(root, "Gains");
+    TestNodeMgr* node = top->Child(page);
+    node->ShowProperties();
+    ASSERT_TRUE(node->IsWindowOpen());
+    node->GetPropsFrame()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(device.saves, 1);
+    EXPECT_EQ(node->GetPropsView(), nullptr);
+    EXPECT_FALSE(node->IsWindowOpen());
+    EXPECT_TRUE(node->CloseWindows()) << "nothing left to close";
+    device.SetOffLine(true);
+}
+
+TEST_F(NodeWindows, TheTitleFollowsTheTitleAttributeAndRenamingFollowsTheName)
+{
+    Page* page = NewPage(root, "Gains");
+    TestNodeMgr* node = top->Child(page);
+    node->SetViewTitle("%s - Analog", &page->label);
+    node->ShowProperties();
+    CSizableChildFrame* frame = node->GetPropsFrame();
+    EXPECT_EQ(frame->GetDocument()->GetTitle(), "default - Analog");
+    page->label.SetAsString("Axis X");
+    EXPECT_EQ(frame->GetDocument()->GetTitle(), "Axis X - Analog");
+
+    std::string name = "Tuning";
+    EXPECT_TRUE(node->EditName(name));
+    EXPECT_EQ(node->GetNode()->text(0), "Tuning");
+}
+
+TEST_F(NodeWindows, TheCommandsMenuKeepsItsFirstTwoItemsWhenANodeGetsTheFocus)
+{
+    app.commands->addAction(QStringLiteral("Reset Drive"));
+    app.commands->addAction(QStringLiteral("Save"));
+    top->GettingFocus(true);
+    EXPECT_EQ(app.commands->actions().size(), 2);
+}
+
+TEST_F(NodeWindows, DriveCommandsReachTheDeviceOnlyOnLine)
+{
+    TzCmdUI state;
+    EXPECT_TRUE(top->OnCmdMsg(TzCommandId::kEnableDrive, &state));
+    EXPECT_FALSE(state.enabled) << "off line";
+    device.SetOffLine(false);
+    device.enabled = true;
+    TzCmdUI online;
+    top->OnCmdMsg(TzCommandId::kEnableDrive, &online);
+    EXPECT_TRUE(online.enabled);
+    EXPECT_TRUE(online.checked);
+    top->OnCmdMsg(TzCommandId::kEnableDrive, nullptr);
+    EXPECT_EQ(device.toggles, 1);
+    device.SetOffLine(true);
+
+    top->SetHelpTopic(0);
+    top->OnCmdMsg(TzCommandId::kHelp, nullptr);
+    top->SetHelpTopic(1234);
+    top->OnCmdMsg(TzCommandId::kHelp, nullptr);
+    EXPECT_EQ(app.help, (std::vector<std::pair<unsigned, unsigned>>{{0, 3}, {1234, 1}}));
+}
+
+TEST_F(NodeWindows, AContextMenuComesFromTheMenuTableAndANodeWithoutMenuHasNone)
+{
+    QMenu* owner = nullptr;
+    EXPECT_EQ(top->CreateContextMenu(owner), nullptr);
+    TzMenuTable::Set(500, {{"Drive", {{"&Copy", 57634}, {"", 0}, {"&Delete", 57632}}}, {"Page", {{"&Open", 1}}}});
+    top->SetMenu(500, 1);
+    QMenu* popup = top->CreateContextMenu(owner);
+    ASSERT_NE(popup, nullptr);
+    std::unique_ptr<QMenu> menu(owner);
+    ASSERT_EQ(popup->actions().size(), 1);
+    EXPECT_EQ(popup->actions()[0]->text(), "&Open");
+    EXPECT_EQ(popup->actions()[0]->data().toUInt(), 1u);
+    TzMenuTable::Remove(500);
+}
+
+TEST_F(NodeWindows, MonitorGroupsHoldTheSupportedStatusValuesOfTheSubtree)
+{
+    EXPECT_EQ(top->BuildMonitorGroup(), nullptr) << "no status anywhere";
+    Page* page = NewPage(root, "Gains");
+    top->Child(page)->GetStatuses()->SetName("State");
+    std::unique_ptr<TzPropertyGroup> group(top->BuildMonitorGroup());
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->GetGroups().size(), 1u);
+    EXPECT_EQ(group->GetGroups()[0]->GetName(), "State");
+    EXPECT_EQ(group->GetGroups()[0]->GetProperties(), std::vector<TzAttribute*>{&page->status});
+}
+
+// ---- unique names, delete, copy, paste and drag ----
+
+using NodeCopy = NodeFixture;
+
+TEST_F(NodeCopy, MakeUniqueNumbersTheNameAndCutsItToTheMaximum)
+{
+    std::string name = "Motor";
+    EXPECT_TRUE(top->MakeUnique(name, kPage, 0));
+    EXPECT_EQ(name, "Motor") << "no clash, no change";
+
+    NewPage(root, "Motor");
+    struct Case {
+        int maximum;
+        const char* expected;
+    };
+    for (const Case& c : {Case{0, "Motor1"}, Case{5, "Moto1"}, Case{1, "1"}}) {
+        std::string candidate = "Motor";
+        EXPECT_TRUE(top->MakeUnique(candidate, kPage, c.maximum));
+        EXPECT_EQ(candidate, c.expected) << "maximum " << c.maximum;
+    }
+    NewPage(root, "Motor1");
+    name = "Motor";
+    top->MakeUnique(name, kPage, 0);
+    EXPECT_EQ(name, "Motor2");
+    name = "Motor";
+    EXPECT_TRUE(top->MakeUnique(name, kFolder, 0));
+    EXPECT_EQ(name, "Motor") << "a sibling of another class is no clash";
+}
+
+TEST_F(NodeCopy, MakeUniqueReportsANumberThatNoLongerFits)
+{
+    for (const char* name : {"M", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
+        NewPage(root, name);
+    std::string name = "M";
+    EXPECT_FALSE(top->MakeUnique(name, kPage, 1));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Unable to make a unique name"});
+}
+
+TEST_F(NodeCopy, DeleteRemovesTheObjectFirstAndKeepsTheNodeWhenTheStorageRefuses)
+{
+    RefusingStorage storage;
+    CountingDevice drive(&storage, true);
+    Folder other;
+    TestNodeMgr* otherNode = AddTop(other, drive, "Other");
+    Page* page = NewPage(other, "Gains");
+    TestNodeMgr* node = otherNode->Child(page);
+    QTreeWidgetItem* item = node->GetNode();
+    storage.refuse = true;
+    EXPECT_FALSE(node->Delete());
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Object is in use"});
+    EXPECT_EQ(otherNode->GetNode()->childCount(), 1);
+    EXPECT_EQ(TzWorkspaceView::NodeMgrOf(item), node);
+    EXPECT_EQ(node->GetObject(), page);
+
+    Page* motor = NewPage(root, "Motor");
+    TestNodeMgr* second = top->Child(motor);
+    const int instance = motor->GetInstance();
+    ASSERT_TRUE(db.ObjectExists(kPage, instance));
+    EXPECT_TRUE(second->Delete());
+    delete second;
+    EXPECT_FALSE(db.ObjectExists(kPage, instance));
+    EXPECT_EQ(top->FindChild("Motor", kPage), nullptr);
+    EXPECT_TRUE(root.GetChildren().empty());
+    storage.refuse = false;
+}
+
+TEST_F(NodeCopy, DraggingOntoADescendantIsRefusedAndOntoTheParentMakesANumberedCopy)
+{
+    Folder* drive = new Folder;
+    drive->Init();
+    drive->GetName()->SetInternalAsString("Drive");
+    root.AddChild(drive, true);
+    TestNodeMgr* driveNode = top->Child(drive);
+    Page* axis = NewPage(*drive, "Axis");
+    TestNodeMgr* axisNode = driveNode->Child(axis);
+    ASSERT_NE(axisNode, nullptr);
+
+    axisNode->DragCopy(driveNode->GetNode());
+    axisNode->DragMove(driveNode->GetNode());
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Cannot copy object. The destination is a child of the object.",
+                                                       "Cannot move object. The destination is a child of the object."}));
+    boxes.Clear();
+
+    driveNode->DragCopy(axisNode->GetNode());
+    ASSERT_EQ(drive->GetChildren().size(), 2u);
+    EXPECT_EQ(drive->GetChildren()[1]->GetName()->GetInternalAsString(), "Axis1");
+    EXPECT_NE(driveNode->FindChild("Axis1", kPage), nullptr);
+    driveNode->DragMove(axisNode->GetNode());
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Cannot move object. Source and destination are the same."});
+}
+
+TEST_F(NodeCopy, MovingInsideOneDatabaseReParentsWithoutCopying)
+{
+    Folder* project = new Folder;
+    project->Init();
+    project->GetName()->SetInternalAsString("Project");
+    root.AddChild(project, true);
+    Page* page = NewPage(root, "Gains");
+    const int instance = page->GetInstance();
+    top->Child(project)->DragMove(top->Child(page)->GetNode());
+    EXPECT_EQ(page->GetParent(), project);
+    EXPECT_EQ(page->GetInstance(), instance) << "the same object";
+    EXPECT_EQ(top->FindChild("Gains", kPage), nullptr);
+    EXPECT_NE(top->Child(project)->FindChild("Gains", kPage), nullptr);
+}
+
+TEST_F(NodeCopy, PastingBesideASiblingOfTheSameNameAsksBeforeReplacingIt)
+{
+    Folder* project = new Folder;
+    project->Init();
+    project->GetName()->SetInternalAsString("Project");
+    root.AddChild(project, true);
+    Page* source = NewPage(root, "Gains");
+    source->label.SetAsString("copied");
+    Page* old = NewPage(*project, "Gains");
+    TestNodeMgr* projectNode = top->Child(project);
+    ASSERT_TRUE(top->Child(source)->Copy());
+
+    boxes.Answer(platform::MsgAnswer::kCancel);
+    EXPECT_FALSE(projectNode->Paste());
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Child Gains already exists, Replace it?"});
+    ASSERT_EQ(project->GetChildren().size(), 1u);
+    EXPECT_EQ(project->GetChildren()[0], old) << "Cancel leaves the old one";
+
+    boxes.Answer(platform::MsgAnswer::kOk);
+    EXPECT_TRUE(projectNode->Paste());
+    ASSERT_EQ(project->GetChildren().size(), 1u);
+    auto* pasted = dynamic_cast<Page*>(project->GetChildren()[0]);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_NE(pasted, old);
+    EXPECT_EQ(pasted->label.GetValue(), "copied");
+    EXPECT_EQ(projectNode->GetNode()->childCount(), 1);
+    EXPECT_NE(TzClipboard::Instance()->GetObject(), nullptr) << "the clipboard keeps its copy";
+}
+
+// A page that takes more room than the target has.
+class BigPage : public Page {
+public:
+    bool GetSize(std::int32_t& size) override
+    {
+        size = 500;
+        return true;
+    }
+};
+
+TEST_F(NodeCopy, ACopyThatDoesNotFitIsRefused)
+{
+    MemoryStorage small;
+    small.freeSpace = 100;
+    CountingDevice target(&small, true);
+    Folder other;
+    TestNodeMgr* node = AddTop(other, target, "Other");
+
+    BigPage big;
+    big.Init();
+    EXPECT_FALSE(node->CopyObject("Big", &big));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Action failed - Not enough space."});
+    EXPECT_TRUE(other.GetChildren().empty());
+}
+
+TEST_F(NodeCopy, ALongCopyShowsTheMeterAndItsCancelAsksFirst)
+{
+    std::string caption;
+    TzProgress::SetMeterOpener([&](TzProgress&, const std::string& text, bool) {
+        caption = text;
+        return true;
+    });
+    MemoryStorage drive;
+    CountingDevice online(&drive, false);
+    Folder source;
+    source.Init();
+    source.GetName()->SetInternalAsString("Drive");
+    source.Create(&online);
+    for (int i = 0; i < 30; ++i)
+        NewPage(source, "Page" + std::to_string(i)); // two stored texts each
+    Folder target;
+    target.Init();
+    target.Create(&device);
+    EXPECT_TRUE(top->ShowProgressMeter(&source, &target));
+    EXPECT_EQ(caption, "Copying Drive...");
+    TzProgress::Instance()->Cleanup();
+
+    top->SetUpdatingParams();
+    EXPECT_TRUE(top->ShowProgressMeter(&source, &target));
+    EXPECT_EQ(caption, "Updating Drive...");
+    TzProgress::Instance()->Cleanup();
+
+    Folder few;
+    few.Init();
+    few.Create(&online);
+    NewPage(few, "Only");
+    caption.clear();
+    EXPECT_FALSE(top->ShowProgressMeter(&few, &target)) << "50 transactions or fewer";
+    EXPECT_TRUE(caption.empty());
+    TzProgress::SetMeterOpener({});
+
+    // The meter's Cancel asks; No changes nothing, Yes cancels.
+    TzProgress* progress = TzProgress::Instance();
+    progress->Show("", 10, true);
+    auto* meter = new TzProgressMeter(progress, "Copying Drive...", true);
+    EXPECT_TRUE(meter->IsCancelVisible());
+    boxes.Answer(platform::MsgAnswer::kNo);
+    meter->OnCancel();
+    EXPECT_FALSE(progress->IsCancelled());
+    boxes.Answer(platform::MsgAnswer::kYes);
+    meter->OnCancel();
+    EXPECT_TRUE(progress->IsCancelled());
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>(2, TzProgressMeter::kCancelQuestion));
+    progress->Increment(5);
+    EXPECT_EQ(meter->GetPercentText(), "50 %");
+    progress->Cleanup(); // the meter goes with the end of the operation
+    source.Remove();
+    few.Remove();
+}
+
+TEST_F(NodeCopy, AMoveBetweenStoragesLeavesTheClipboardAsItWas)
+{
+    MemoryStorage memory;
+    CountingDevice other(&memory, true);
+    Folder elsewhere;
+    TestNodeMgr* node = AddTop(elsewhere, other, "Elsewhere");
+
+    Page* kept = NewPage(root, "Kept");
+    ASSERT_TRUE(top->Child(kept)->Copy());
+    TzObject* held = TzClipboard::Instance()->GetObject();
+    Page* moved = NewPage(root, "Moved");
+    node->DragMove(top->Child(moved)->GetNode());
+    EXPECT_EQ(top->FindChild("Moved", kPage), nullptr) << "the source went";
+    ASSERT_EQ(elsewhere.GetChildren().size(), 1u);
+    EXPECT_EQ(elsewhere.GetChildren()[0]->GetName()->GetInternalAsString(), "Moved");
+    EXPECT_EQ(TzClipboard::Instance()->GetObject(), held);
+    EXPECT_EQ(TzClipboard::Instance()->GetType(), kPage);
+}
+
+// ---- exchange files ----
+
+using NodeExchange = NodeFixture;
+
+TEST_F(NodeExchange, ExportWritesTheFramedObjectAndImportAddsItWithAUniqueName)
+{
+    Page* page = NewPage(root, "Gains");
+    page->label.SetAsString("exported");
+    const std::string file = dir.File("page.uxf");
+    EXPECT_TRUE(top->Child(page)->Export(file.c_str()));
+    const std::string text = ReadAll(file);
+    EXPECT_EQ(text.rfind("ExportFileVersion:1.2\nBeginObject:-100\n", 0), 0u) << text;
+    EXPECT_NE(text.find("EndObject:"), std::string::npos);
+
+    top->importable = {kPage};
+    top->Import(file.c_str());
+    ASSERT_EQ(root.GetChildren().size(), 2u);
+    auto* imported = dynamic_cast<Page*>(root.GetChildren()[1]);
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(imported->GetName()->GetInternalAsString(), "Gains1");
+    EXPECT_EQ(imported->label.GetValue(), "exported") << text;
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(NodeExchange, AnImportOfAClassTheNodeRefusesMakesNoObject)
+{
+    Page* page = NewPage(root, "Gains");
+    const std::string file = dir.File("page.uxf");
+    ASSERT_TRUE(top->Child(page)->Export(file.c_str()));
+    int made = 0;
+    factory.onCreate = [&](int) { ++made; };
+    top->Import(file.c_str());
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{
+                                 "Selected workspace node cannot import the type of data in the import file."});
+    factory.onCreate = {};
+}
+
+TEST_F(NodeExchange, AFileThatCannotBeWrittenIsReported)
+{
+    const std::string file = dir.File("missing/folder/page.uxf");
+    EXPECT_FALSE(top->Export(file.c_str()));
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+}
+
+// ---- reports ----
+
+class NodeReports : public NodeFixture {
+protected:
+    // A page with a 2-byte parameter at Modbus register 40.
+    TzLongAttribute* AddGain(Page* page)
+    {
+        auto* gain = new TzLongAttribute(page->GetDevice(), 2);
+        gain->SetObject(page);
+        gain->Define(30);
+        gain->SetName("Gain");
+        gain->SetFTNumber("Ft-1.02");
+        gain->SetUnits("Hz");
+        gain->SetDefaultValue("10");
+        gain->SetAsString("255");
+        gain->SetModbusAddress(40);
+        gain->SetModbusByteSize(2);
+        owned.emplace_back(gain);
+        return gain;
+    }
+    std::vector<std::unique_ptr<TzAttribute>> owned;
+};
+
+TEST_F(NodeReports, TheParameterReportAlignsValuesAtColumnSixty)
+{
+    Page* page = NewPage(root, "Gains");
+    TestNodeMgr* node = top->Child(page);
+    std::string text;
+    node->DoReport(text);
+    // Header "Gains", then the name and the two texts at indentation 3, values at 60.
+    const std::string lines = "   Name" + std::string(60 - 7, ' ') + "Gains \r\n" + "   Label" +
+                              std::string(60 - 8, ' ') + "default \r\n" + "   Added" + std::string(52, ' ') +
+                              "new \r\n";
+    EXPECT_EQ(text, "Gains\r\n" + lines + "\r\n");
+    EXPECT_EQ(TzNodeMgr::s_Indent, 0);
+
+    const std::string longName(70, 'N');
+    EXPECT_EQ(node->BuildReportLine(&page->label, 3, 60, longName), "   " + longName + " default \r\n");
+    page->label.SetHidden(true);
+    page->added.SetSupported(false);
+    page->GetName()->SetSupported(false);
+    text.clear();
+    node->Report(text);
+    EXPECT_EQ(text, "Gains\r\n\r\n") << "a hidden parameter keeps its group's header";
+}
+
+TEST_F(NodeReports, TheChangedParameterReportSkipsDefaultsAndReadOnlyRows)
+{
+    Page* page = NewPage(root, "Gains");
+    TestNodeMgr* node = top->Child(page);
+    TzLongAttribute* gain = AddGain(page);
+    EXPECT_EQ(node->BuildReportLine_DDP(gain, 3, 60, ""), "   Ft-1.02: Gain,255,Hz\r\n");
+    gain->SetFlag("ro");
+    EXPECT_EQ(node->BuildReportLine_DDP(gain, 3, 60, ""), "");
+    gain->SetFlag("rw");
+    gain->SetDefaultValue(" ");
+    EXPECT_EQ(node->BuildReportLine_DDP(gain, 3, 60, ""), "");
+    gain->SetDefaultValue("255");
+    EXPECT_EQ(node->BuildReportLine_DDP(gain, 3, 60, ""), "");
+}
+
+TEST_F(NodeReports, AModbusLineGivesTheRegisterInHexadecimal)
+{
+    Page* page = NewPage(root, "Gains");
+    TestNodeMgr* node = top->Child(page);
+    TzLongAttribute* gain = AddGain(page);
+    EXPECT_EQ(node->BuildModbusReportLine(gain, 3, 20, ""), "   40:00FF\r\n");
+    gain->SetModbusByteSize(4);
+    EXPECT_EQ(node->BuildModbusReportLine(gain, 3, 20, ""), "   40:000000FF\r\n");
+    gain->SetModbusByteSize(1);
+    EXPECT_EQ(node->BuildModbusReportLine(gain, 3, 20, ""), "   40:\r\n");
+    gain->SetModbusAddress(0xFFFFFFFF);
+    EXPECT_EQ(node->BuildModbusReportLine(gain, 3, 20, ""), "");
+}
+
+} // namespace

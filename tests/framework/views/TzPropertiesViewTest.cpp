@@ -1,0 +1,226 @@
+#include "framework/views/CHHCtrl.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzControlKind.h"
+#include "framework/views/TzHelpView.h"
+#include "framework/views/TzServicesGrid.h"
+
+#include "NodeFixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+
+using namespace tztest;
+
+namespace {
+
+using PropertiesView = NodeFixture;
+
+TEST_F(PropertiesView, ThePaneSwitchesAreOneShot)
+{
+    {
+        TzPropertiesView view;
+        EXPECT_NE(view.GetStatusGrid(), nullptr);
+        EXPECT_NE(view.GetServicesGrid(), nullptr);
+        EXPECT_EQ(view.GetHelpView(), nullptr);
+        EXPECT_FALSE(view.HasLabelFlag());
+    }
+    TzPropertiesView::s_bCreateStatusPane = false;
+    TzPropertiesView::s_bCreateServicesPane = false;
+    TzPropertiesView::s_bCreateLabelPane = true;
+    TzPropertiesView::s_bCreateHelpPane = true;
+    {
+        TzPropertiesView view;
+        EXPECT_EQ(view.GetStatusGrid(), nullptr);
+        EXPECT_EQ(view.GetServicesGrid(), nullptr);
+        EXPECT_NE(view.GetHelpView(), nullptr);
+        EXPECT_TRUE(view.HasLabelFlag());
+        EXPECT_FALSE(view.GetCheckBox(TzPropertiesView::kShowStatus)->isEnabled());
+    }
+    EXPECT_TRUE(TzPropertiesView::s_bCreateStatusPane);
+    EXPECT_TRUE(TzPropertiesView::s_bCreateServicesPane);
+    EXPECT_FALSE(TzPropertiesView::s_bCreateLabelPane);
+    EXPECT_TRUE(TzPropertiesView::s_bCreateHelpPane) << "the help switch stays";
+    TzPropertiesView::s_bCreateHelpPane = false;
+}
+
+TEST_F(PropertiesView, SimpleAndDetailRestoreTheColumnWidths)
+{
+    TzPropertiesView view;
+    TzPropertiesGrid* grid = view.GetParamGrid();
+    grid->SetColWidth(1, 41);
+    grid->SetColWidth(8, 42);
+    view.OnSimpleGrid();
+    EXPECT_EQ(grid->GetColWidth(1), 0);
+    EXPECT_EQ(grid->GetColWidth(8), 0);
+    view.OnSimpleGrid();
+    EXPECT_EQ(grid->GetColWidth(1), 41);
+    EXPECT_EQ(grid->GetColWidth(8), 42);
+    EXPECT_EQ(grid->GetColWidth(5), 0) << "the type column stays hidden";
+}
+
+TEST_F(PropertiesView, ASetupWithoutMonitorTreeIsAProgrammersError)
+{
+    TzPropertiesView view;
+    view.OnSetupMonitor();
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Programmer's Error: No Setup tree defined"});
+}
+
+class Services : public NodeFixture {
+protected:
+    Services()
+    {
+        node = top->Child(NewPage(root, "Jog"));
+        document = new TzModelDoc;
+        frame = document->AddView(new TzPropertiesView, app.area);
+        view = static_cast<TzPropertiesView*>(document->GetFirstView());
+        grid = view->GetServicesGrid();
+        frame->SetController(node);
+        grid->GetRows().push_back(new TzCommandRow("Jog +", 32812, node, TzControlKind::kPushButton));
+        grid->GetRows().push_back(new TzCommandRow("Jog -", 32813, node, TzControlKind::kPushButton));
+        grid->UpdateRows();
+        frame->resize(800, 600);
+        frame->show();
+        QCoreApplication::processEvents();
+    }
+    ~Services() override { document->OnCloseDocument(); }
+
+    void Mouse(QEvent::Type type, const QPoint& point, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, point, grid->viewport()->mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid->viewport(), &event);
+    }
+    QPoint Cell(int row) { return grid->CalcRectFromRowCol(row, 1).center(); }
+
+    TestNodeMgr* node;
+    TzModelDoc* document;
+    CSizableChildFrame* frame;
+    TzPropertiesView* view;
+    TzServicesGrid* grid;
+};
+
+using Command = std::pair<unsigned, unsigned>;
+constexpr unsigned kClick = 99;
+
+TEST_F(Services, PressMoveOffAndReleaseGiveOnePressAndOneReleaseAndNoClick)
+{
+    ASSERT_EQ(grid->GetRowCount(), 2);
+    Mouse(QEvent::MouseButtonPress, Cell(1), Qt::LeftButton);
+    Mouse(QEvent::MouseMove, Cell(2), Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, Cell(2), Qt::NoButton);
+    EXPECT_EQ(node->commands, (std::vector<Command>{{32812, 0}, {32812, 1}}));
+
+    node->commands.clear();
+    Mouse(QEvent::MouseButtonPress, Cell(2), Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, Cell(2), Qt::NoButton);
+    EXPECT_EQ(node->commands, (std::vector<Command>{{32813, 0}, {32813, kClick}, {32813, 1}}));
+}
+
+TEST_F(Services, TheFrameRoutesTheNodesCommandsToItsController)
+{
+    EXPECT_EQ(frame->GetCommandIds(), (std::vector<std::uint32_t>{32812, 32813}));
+    device.SetOffLine(false);
+    EXPECT_TRUE(frame->OnCmdMsg(TzCommandId::kEnableDrive, nullptr));
+    EXPECT_EQ(device.toggles, 1) << "a drive command works from the window";
+    device.SetOffLine(true);
+    EXPECT_FALSE(frame->OnCmdMsg(4711, nullptr)) << "not one of the node's ids";
+
+    TzCmdUI save;
+    EXPECT_TRUE(frame->OnCmdMsg(TzCommandId::kSave, &save));
+    EXPECT_FALSE(save.enabled);
+    TzCmdUI locate;
+    frame->OnCmdMsg(TzCommandId::kLocate, &locate);
+    EXPECT_TRUE(locate.enabled);
+    frame->OnLocate();
+    EXPECT_EQ(tree.currentItem(), node->GetNode());
+    EXPECT_EQ(app.workspaceActivations, 1);
+}
+
+TEST(SizableChildFrame, WithoutControllerLocateIsOffAndClosingAsksNobody)
+{
+    App();
+    CSizableChildFrame frame(nullptr);
+    TzCmdUI locate;
+    frame.OnCmdMsg(TzCommandId::kLocate, &locate);
+    EXPECT_FALSE(locate.enabled);
+    EXPECT_TRUE(frame.OkToClose());
+    frame.SetMinWidth(200);
+    EXPECT_EQ(frame.minimumWidth(), 200);
+    frame.SetMinWidth(-1);
+    EXPECT_EQ(frame.minimumWidth(), 0);
+}
+
+// ---- help pane ----
+
+class HelpPane : public ::testing::Test {
+protected:
+    HelpPane()
+    {
+        App();
+        previous = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(dir.Path().string()));
+    }
+    ~HelpPane() override { QDir::setCurrent(previous); }
+    void Write(const QString& path, const QByteArray& text)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    TempDir dir;
+    QString previous;
+    MessageRecorder boxes;
+};
+
+TEST_F(HelpPane, AMissingHelpSetLeavesThePaneBlank)
+{
+    TzHelpView view;
+    view.SetLanguage(1);
+    view.OnInitialUpdate();
+    EXPECT_FALSE(view.IsReady());
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find("Tips_KO"), std::string::npos);
+    view.SetViewTips(1);
+    view.SetHTMLName("a.htm");
+    EXPECT_EQ(view.GetCurrentPage(), "");
+}
+
+TEST_F(HelpPane, PagesAndContextIdsOpenOnlyPagesOfTheHelpSet)
+{
+    Write("Tips_EN/Logo.htm", "<p>logo</p>");
+    Write("Tips_EN/Gains/a.htm", "<p>gain</p>");
+    Write("Tips_EN/Context.map", "7=Gains/a.htm\r\n8=missing.htm\r\n");
+    Write("secret.htm", "<p>secret</p>");
+    TzHelpView view;
+    view.OnInitialUpdate();
+    ASSERT_TRUE(view.IsReady());
+    EXPECT_EQ(view.GetBrowser()->GetShownPage(), "Logo.htm");
+
+    view.SetHTMLName("Gains/a.htm");
+    EXPECT_EQ(view.GetBrowser()->GetShownPage(), "Logo.htm") << "tips are off";
+    view.SetViewTips(1);
+    view.SetHTMLName("Gains/a.htm");
+    EXPECT_EQ(view.GetBrowser()->GetShownPage(), "Gains/a.htm");
+    EXPECT_NE(view.GetBrowser()->toPlainText().indexOf("gain"), -1);
+
+    view.SetID(8);
+    EXPECT_EQ(view.GetBrowser()->GetShownPage(), "Gains/a.htm") << "a mapped page that is missing changes nothing";
+    view.SetHTMLName("../secret.htm");
+    EXPECT_EQ(view.GetBrowser()->GetShownPage(), "") << "outside the help set";
+    EXPECT_EQ(view.GetBrowser()->toPlainText(), "");
+    view.SetID(7);
+    EXPECT_EQ(view.GetBrowser()->GetShownPage(), "Gains/a.htm");
+
+    QCheckBox show;
+    view.SetShowButton(&show);
+    show.setChecked(false);
+    view.SetHTMLName("Logo.htm");
+    EXPECT_EQ(view.GetBrowser()->GetShownPage(), "Gains/a.htm") << "the pane is switched off";
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "framework/model/TzTest.h"
+#include "framework/model/TzTestEx.h"
+#include "framework/views/TzWorkspaceDoc.h"
+
+#include "NodeFixture.h"
+
+#include <QDockWidget>
+#include <QKeyEvent>
+
+#include <cstring>
+#include <sstream>
+
+using namespace tztest;
+
+namespace {
+
+class Workspace : public NodeFixture {
+protected:
+    Workspace()
+    {
+        drive = AddTop(driveObject, driveDevice, "Drive");
+        axis = drive->Child(NewPage(driveObject, "Axis"));
+    }
+    MemoryStorage driveStorage;
+    CountingDevice driveDevice{&driveStorage, true};
+    Folder driveObject;
+    TestNodeMgr* drive;
+    TestNodeMgr* axis;
+};
+
+TEST_F(Workspace, OnlyDisplayedNodesAreTickedAndANestedTickIsDropped)
+{
+    Page* page = NewPage(root, "Gains");
+    TestNodeMgr* visible = top->Child(page);
+    rootItem->setExpanded(true);
+    drive->GetNode()->setExpanded(false);
+    tree.AddTimerNode(visible);
+    tree.AddTimerNode(axis);
+    tree.OnTimer(TzWorkspaceView::kTimerId);
+    EXPECT_EQ(visible->ticks, 1);
+    EXPECT_EQ(axis->ticks, 0) << "its branch is collapsed";
+
+    drive->GetNode()->setExpanded(true);
+    visible->onTick = [&] { tree.OnTimer(TzWorkspaceView::kTimerId); };
+    tree.OnTimer(TzWorkspaceView::kTimerId);
+    EXPECT_EQ(visible->ticks, 2) << "the tick inside the tick was dropped";
+    EXPECT_EQ(axis->ticks, 1);
+    tree.OnTimer(999);
+    EXPECT_EQ(axis->ticks, 1) << "another timer ticks nobody";
+    tree.RemoveTimerNode(visible);
+    tree.RemoveTimerNode(axis);
+}
+
+TEST_F(Workspace, APathOfItemTextsFindsTheNode)
+{
+    EXPECT_EQ(tree.GetNodeMgr("Drive?Axis"), axis);
+    EXPECT_EQ(tree.GetNodeMgr("Drive"), drive);
+    EXPECT_EQ(tree.GetNodeMgr("Workspace?Axis"), nullptr) << "Axis is no child of Workspace";
+    EXPECT_EQ(tree.GetNodeMgr("Drive?Nothing"), nullptr);
+    EXPECT_EQ(tree.GetNodeMgr(""), nullptr);
+}
+
+TEST_F(Workspace, DeleteSendsEraseToTheSelectedNodeAndTheCopyProbeListsTheTopNodes)
+{
+    tree.setCurrentItem(axis->GetNode());
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tree, &key);
+    EXPECT_EQ(axis->erases, 1);
+    EXPECT_EQ(drive->erases, 0);
+
+    std::ostringstream probe;
+    drive->copyable = false;
+    tree.TestCopy(probe);
+    EXPECT_EQ(probe.str(), "Workspace is enabled\nDrive is not enabled\n");
+}
+
+TEST_F(Workspace, ADragTargetsTheNearestAcceptingAncestorAndCtrlSwitchesToCopy)
+{
+    Page* page = NewPage(root, "Gains");
+    rootItem->setExpanded(true);
+    drive->GetNode()->setExpanded(true);
+    tree.show();
+    axis->acceptDrop = false;
+    tree.setCurrentItem(top->Child(page)->GetNode());
+    tree.BeginDrag(QPoint());
+    EXPECT_EQ(tree.DragCursorId(), TzWorkspaceView::kCursorNoDrop);
+    const QPoint over = tree.visualItemRect(axis->GetNode()).center();
+    tree.DragOver(over, false);
+    EXPECT_EQ(tree.GetDropTarget(), drive->GetNode()) << "the axis refuses, its parent takes it";
+    EXPECT_EQ(tree.DragCursorId(), TzWorkspaceView::kCursorMove);
+    tree.DragOver(over, true);
+    EXPECT_EQ(tree.DragCursorId(), TzWorkspaceView::kCursorCopy);
+    tree.Drop();
+    EXPECT_FALSE(tree.IsDragging());
+    ASSERT_EQ(driveObject.GetChildren().size(), 2u) << "copied under the drive";
+    EXPECT_EQ(driveObject.GetChildren()[1]->GetName()->GetInternalAsString(), "Gains");
+    EXPECT_EQ(root.GetChildren().size(), 1u) << "the source stays";
+}
+
+TEST_F(Workspace, OnlyANodeThatAllowsItIsRenamedInPlace)
+{
+    EXPECT_FALSE(tree.OnBeginLabelEdit(axis->GetNode()));
+    axis->SetLabelEdit(true);
+    EXPECT_TRUE(tree.OnBeginLabelEdit(axis->GetNode()));
+    tree.OnEndLabelEdit(axis->GetNode(), QStringLiteral("Axis X"));
+    EXPECT_EQ(axis->GetNode()->text(0), "Axis X");
+    EXPECT_EQ(axis->GetObject()->GetName()->GetInternalAsString(), "Axis X");
+}
+
+TEST_F(Workspace, TheTestToolIsAnsweredOnlyDuringTheSelfTestRun)
+{
+    TzTest::SetTestMode(true);
+    TzTest* test = TzTest::Instance();
+    ASSERT_NE(test, nullptr);
+    auto* block = static_cast<char*>(test->GetBaseFileAddress());
+    ASSERT_NE(block, nullptr);
+    std::strcpy(block, "Drive?Axis");
+    tree.OnVtMessage(9, 0);
+    EXPECT_STREQ(block, "Drive?Axis") << "not answered outside a self-test run";
+    TzTestEx::s_bRunningTests = true;
+    tree.OnVtMessage(9, 0);
+    std::int32_t found = 0;
+    std::memcpy(&found, block, sizeof found);
+    EXPECT_EQ(found, 1);
+    std::strcpy(block, "Drive?None");
+    tree.OnVtMessage(9, 0);
+    std::memcpy(&found, block, sizeof found);
+    EXPECT_EQ(found, 0);
+    TzTestEx::s_bRunningTests = false;
+    TzTest::SetTestMode(false);
+}
+
+TEST_F(Workspace, ClosingTheWorkspaceFrameOnlyTogglesItsPane)
+{
+    QDockWidget dock;
+    auto* frame = new QWidget;
+    dock.setWidget(frame);
+    dock.show();
+    TzWorkspaceDoc document;
+    EXPECT_FALSE(document.CanCloseFrame(frame));
+    EXPECT_TRUE(dock.isHidden());
+    EXPECT_FALSE(document.CanCloseFrame(frame));
+    EXPECT_FALSE(dock.isHidden());
+}
+
+} // namespace
