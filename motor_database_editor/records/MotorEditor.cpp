@@ -73,6 +73,7 @@ void MotorEditor::Build(const std::vector<FrameEntry>& frames, const std::vector
         switch (entry.kind) {
         case FieldKind::Text: {
             auto* box = new QLineEdit(frame);
+            box->setMinimumWidth(110);
             if (*entry.column)
                 m_binder->Bind(box, entry.column, entry.focus);
             field = box;
@@ -86,6 +87,7 @@ void MotorEditor::Build(const std::vector<FrameEntry>& frames, const std::vector
         }
         case FieldKind::Choice: {
             auto* choice = new QComboBox(frame);
+            choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             m_binder->Bind(choice, entry.column);
             field = choice;
             break;

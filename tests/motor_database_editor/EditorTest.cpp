@@ -221,5 +221,26 @@ TEST_F(EditorTest, ThermalDialogCancelKeepsWhatWasStoredAndDropsTheRest)
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
+TEST_F(EditorTest, ADatabaseLockedByAnotherProgramIsReportedAndTriedAgain)
+{
+    QPointer<kandor::MotorEditor> editor = Open("R1");
+    ASSERT_TRUE(editor);
+    // Another program holds the write lock until the user asks to try again.
+    m_watch.ExecScript("BEGIN IMMEDIATE");
+    QStringList texts;
+    kandor::MessageBox::SetHandler([&](const QString& text, kandor::MessageBox::Buttons buttons) {
+        texts << text;
+        EXPECT_EQ(buttons, kandor::MessageBox::Buttons::RetryCancel);
+        m_watch.ExecScript("COMMIT");
+        return kandor::MessageBox::Answer::Retry;
+    });
+    editor->findChild<QLineEdit*>("txtResistance")->setText("4");
+    EXPECT_TRUE(editor->SaveRecord());
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith("The motor database is in use by another program.")) << texts[0].toStdString();
+    EXPECT_EQ(Query("SELECT Resistance FROM Motor WHERE MotorID = ?", 1), "4.0");
+    EXPECT_EQ(messages.endRequests, 0);
+}
+
 } // namespace
 } // namespace kandortest
