@@ -4,6 +4,7 @@
 #include "motor_database_editor/app/frmAbout.h"
 #include "motor_database_editor/database/MotorDbError.h"
 #include "motor_database_editor/database/Recordset.h"
+#include "motor_database_editor/motor_files/MtrWriter.h"
 #include "motor_database_editor/records/EditInduction.h"
 #include "motor_database_editor/records/EditLinear.h"
 #include "motor_database_editor/records/EditRotary.h"
@@ -188,6 +189,7 @@ void MainWin::BuildWindow()
     connect(btnNewInduction, &QPushButton::clicked, this, [this] { NewMotor(QStringLiteral("Induction")); });
     connect(btnEdit, &QPushButton::clicked, this, &MainWin::EditSelected);
     connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelp(1132); });
+    connect(btnGenMtr, &QPushButton::clicked, this, &MainWin::GenMtr);
     layout->addLayout(row, 2, 0);
     setCentralWidget(central);
 
@@ -254,6 +256,48 @@ QString MainWin::SelectDBFile()
     if (dlgDialog->exec() != QDialog::Accepted || dlgDialog->selectedFiles().isEmpty())
         return {};
     return dlgDialog->selectedFiles().first();
+}
+
+QString MainWin::GetMtrFileName(const QString& proposedName)
+{
+    dlgDialog->setWindowTitle(QStringLiteral("Save .mtr File As"));
+    dlgDialog->setAcceptMode(QFileDialog::AcceptSave);
+    dlgDialog->setFileMode(QFileDialog::AnyFile);
+    dlgDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dlgDialog->setNameFilter(QStringLiteral("(*.MTR) (*.mtr *.MTR)"));
+    dlgDialog->selectFile(proposedName + QStringLiteral(".mtr"));
+    if (dlgDialog->exec() != QDialog::Accepted || dlgDialog->selectedFiles().isEmpty())
+        return {};
+    return dlgDialog->selectedFiles().first();
+}
+
+void MainWin::GenMtr()
+{
+    Selection selection;
+    if (!Selected(selection))
+        return;
+    MtrWriter::Result file;
+    try {
+        file = MtrWriter::Generate(CN.Db(), selection.motorId, selection.type);
+    } catch (const MotorDbError& e) {
+        ReportCommandError(e);
+        return;
+    }
+    if (!file.error.isEmpty()) {
+        MessageBox::Show(file.error, MessageBox::Buttons::Ok, this);
+        return;
+    }
+    const QString path = GetMtrFileName(file.proposedName);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo::exists(path)
+        && MessageBox::Show(QStringLiteral("File: ") + path + QStringLiteral(" already exists. Overwrite?"),
+                            MessageBox::Buttons::OkCancel, this)
+               != MessageBox::Answer::Ok)
+        return;
+    QString error;
+    if (!MtrWriter::Save(path, file.lines, error))
+        MessageBox::Show(error, MessageBox::Buttons::Ok, this);
 }
 
 bool MainWin::ConnectTo(QString path)

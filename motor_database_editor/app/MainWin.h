@@ -54,8 +54,12 @@ public:
     // Asks for a motor database file; empty when the user cancelled.
     virtual QString SelectDBFile();
 
+    // Asks where to save a motor text file; empty when the user cancelled.
+    virtual QString GetMtrFileName(const QString& proposedName);
+
     // The commands.
     void FileOpen();
+    void GenMtr();
     void NewMotor(const QString& typeName);
     void EditSelected();
     void DuplicateSelected();

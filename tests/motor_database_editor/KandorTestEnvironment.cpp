@@ -65,6 +65,12 @@ QString TestMainWin::SelectDBFile()
     return file;
 }
 
+QString TestMainWin::GetMtrFileName(const QString& proposedName)
+{
+    proposedMtrName = proposedName;
+    return mtrPath;
+}
+
 KandorTest::KandorTest()
     : m_path(m_dir.File("Motors.mdb")), m_db(tztest::CreateMotorDatabase(m_path)),
       m_watch(tztest::OpenMotorDatabase(m_path))

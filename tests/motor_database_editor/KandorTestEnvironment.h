@@ -21,7 +21,14 @@
 #include <QTreeWidget>
 
 #include <deque>
+#include <ostream>
 #include <string>
+
+// Readable QStrings in the tests' failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace kandortest {
 
@@ -41,6 +48,10 @@ public:
     std::deque<QString> files;
     int dialogs = 0;
     QString SelectDBFile() override;
+    // The Save dialog of motor text files: returns mtrPath, remembers the proposal.
+    QString mtrPath;
+    QString proposedMtrName;
+    QString GetMtrFileName(const QString& proposedName) override;
 };
 
 // A motor fixture database in a temporary folder.
