@@ -1,9 +1,12 @@
 #include "motor_database_editor/app/MainWin.h"
 
 #include "motor_database_editor/app/MessageBox.h"
+#include "motor_database_editor/app/UpdateForm.h"
 #include "motor_database_editor/app/frmAbout.h"
 #include "motor_database_editor/database/MotorDbError.h"
 #include "motor_database_editor/database/Recordset.h"
+#include "motor_database_editor/exchange/MotorExchange.h"
+#include "motor_database_editor/exchange/MotorMigration.h"
 #include "motor_database_editor/motor_files/MtrWriter.h"
 #include "motor_database_editor/records/EditInduction.h"
 #include "motor_database_editor/records/EditLinear.h"
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QThread>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -98,13 +102,10 @@ void MainWin::BuildMenus()
         fileNew->addAction(QStringLiteral("&Induction"), this, [this] { NewMotor(QStringLiteral("Induction")); });
     mnuFileNewInduction->setVisible(false);
     file->addAction(QStringLiteral("&Open..."), this, &MainWin::FileOpen);
-    QAction* migrate = file->addAction(QStringLiteral("Migrate Custom Motors from..."));
-    migrate->setEnabled(false);
+    file->addAction(QStringLiteral("Migrate Custom Motors from..."), this, &MainWin::FileMigrate);
     file->addSeparator();
-    QAction* import = file->addAction(QStringLiteral("&Import"));
-    import->setEnabled(false);
-    QAction* exportMotor = file->addAction(QStringLiteral("&Export"));
-    exportMotor->setEnabled(false);
+    file->addAction(QStringLiteral("&Import"), this, &MainWin::FileImport);
+    file->addAction(QStringLiteral("&Export"), this, &MainWin::FileExport);
     file->addSeparator()->setVisible(false);
     file->addAction(QStringLiteral("E&xit"), this, &MainWin::FileExit);
 
@@ -226,8 +227,10 @@ bool MainWin::Load(const QString& commandLine)
     BlobMode = commandLine.contains(QLatin1String("/Blob"));
     btnGenMtr->setVisible(BlobMode);
     btnGenBlob->setVisible(BlobMode);
-    if (commandLine.contains(QLatin1String("/Update")))
+    if (commandLine.contains(QLatin1String("/Update"))) {
+        RunUpdateMode(commandLine);
         return false;
+    }
 
     lvwDB->clear();
     lvwDB->setColumnCount(ColumnCount);
@@ -247,28 +250,53 @@ bool MainWin::Load(const QString& commandLine)
     return true;
 }
 
-QString MainWin::SelectDBFile()
+QString MainWin::ShowFileDialog(const QString& title, const QString& filter, QFileDialog::AcceptMode mode,
+                                const QString& fileName)
 {
-    dlgDialog->setWindowTitle(QStringLiteral("Open Motor Database"));
-    dlgDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dlgDialog->setFileMode(QFileDialog::ExistingFile);
-    dlgDialog->setNameFilter(QStringLiteral("(*.MDB) (*.mdb *.MDB)"));
+    dlgDialog->setWindowTitle(title);
+    dlgDialog->setAcceptMode(mode);
+    dlgDialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The commands ask before they replace a file.
+    dlgDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dlgDialog->setNameFilter(filter);
+    if (!fileName.isNull())
+        dlgDialog->selectFile(fileName);
     if (dlgDialog->exec() != QDialog::Accepted || dlgDialog->selectedFiles().isEmpty())
         return {};
     return dlgDialog->selectedFiles().first();
 }
 
+QString MainWin::SelectDBFile()
+{
+    return ShowFileDialog(QStringLiteral("Open Motor Database"), QStringLiteral("(*.MDB) (*.mdb *.MDB)"),
+                          QFileDialog::AcceptOpen, QString());
+}
+
+QString MainWin::SelectExportFile(const QString& model)
+{
+    return ShowFileDialog(QStringLiteral("Create Export File"), QStringLiteral("(*.MXF) (*.mxf *.MXF)"),
+                          QFileDialog::AcceptSave, model + QStringLiteral(".mxf"));
+}
+
+QString MainWin::SelectImportFile()
+{
+    return ShowFileDialog(QStringLiteral("Open Import File"),
+                          QStringLiteral("Motor Exchange File (*.MXF) (*.mxf *.MXF)"), QFileDialog::AcceptOpen,
+                          QStringLiteral(""));
+}
+
+bool MainWin::AskOverwrite(const QString& path)
+{
+    return !QFileInfo::exists(path)
+           || MessageBox::Show(QStringLiteral("File: ") + path + QStringLiteral(" already exists. Overwrite?"),
+                               MessageBox::Buttons::OkCancel, this)
+                  == MessageBox::Answer::Ok;
+}
+
 QString MainWin::GetMtrFileName(const QString& proposedName)
 {
-    dlgDialog->setWindowTitle(QStringLiteral("Save .mtr File As"));
-    dlgDialog->setAcceptMode(QFileDialog::AcceptSave);
-    dlgDialog->setFileMode(QFileDialog::AnyFile);
-    dlgDialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dlgDialog->setNameFilter(QStringLiteral("(*.MTR) (*.mtr *.MTR)"));
-    dlgDialog->selectFile(proposedName + QStringLiteral(".mtr"));
-    if (dlgDialog->exec() != QDialog::Accepted || dlgDialog->selectedFiles().isEmpty())
-        return {};
-    return dlgDialog->selectedFiles().first();
+    return ShowFileDialog(QStringLiteral("Save .mtr File As"), QStringLiteral("(*.MTR) (*.mtr *.MTR)"),
+                          QFileDialog::AcceptSave, proposedName + QStringLiteral(".mtr"));
 }
 
 void MainWin::GenMtr()
@@ -290,14 +318,219 @@ void MainWin::GenMtr()
     const QString path = GetMtrFileName(file.proposedName);
     if (path.isEmpty())
         return;
-    if (QFileInfo::exists(path)
-        && MessageBox::Show(QStringLiteral("File: ") + path + QStringLiteral(" already exists. Overwrite?"),
-                            MessageBox::Buttons::OkCancel, this)
-               != MessageBox::Answer::Ok)
+    if (!AskOverwrite(path))
         return;
     QString error;
     if (!MtrWriter::Save(path, file.lines, error))
         MessageBox::Show(error, MessageBox::Buttons::Ok, this);
+}
+
+namespace {
+
+MotorExchange::Questions ImportQuestions(QWidget* parent)
+{
+    MotorExchange::Questions questions;
+    questions.overwrite = [parent](const QString& model) {
+        return MessageBox::Show(QStringLiteral("Motor ") + model + QStringLiteral(" already exists in database. Overwrite it?"),
+                                MessageBox::Buttons::YesNo, parent)
+               == MessageBox::Answer::Yes;
+    };
+    questions.newName = [parent](const QString& prompt) {
+        return MessageBox::AskText(prompt, QStringLiteral("Enter Name"), parent);
+    };
+    questions.cancelled = [parent] {
+        MessageBox::Show(QStringLiteral("Import Cancelled"), MessageBox::Buttons::Ok, parent, QStringLiteral("Import"));
+    };
+    return questions;
+}
+
+} // namespace
+
+void MainWin::FileExport()
+{
+    Selection selection;
+    if (!Selected(selection))
+        return;
+    const QString path = SelectExportFile(selection.model);
+    if (path.isEmpty() || !AskOverwrite(path))
+        return;
+    try {
+        MotorExchange::Export_By_ID(CN.Db(), selection.motorId, path);
+    } catch (const MotorDbError& e) {
+        ReportCommandError(e);
+    }
+}
+
+void MainWin::FileImport()
+{
+    const QString path = SelectImportFile();
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo::exists(path)) {
+        MessageBox::Show(QStringLiteral("File: ") + path + QStringLiteral(" doesn't exist."), MessageBox::Buttons::Ok,
+                         this);
+        return;
+    }
+    try {
+        // The file's own extension decides, not a folder name that happens to hold ".mxf".
+        if (QFileInfo(path).suffix().compare(QLatin1String("mxf"), Qt::CaseInsensitive) == 0)
+            MotorExchange::Import_mxf(CN.Db(), path, ImportQuestions(this), MotorExchange::Match::ByPosition);
+        else
+            MessageBox::Show(QStringLiteral("Only motor exchange files (.mxf) can be imported."),
+                             MessageBox::Buttons::Ok, this);
+    } catch (const MotorDbError& e) {
+        ReportCommandError(e);
+    }
+    RefreshList();
+}
+
+void MainWin::FileMigrate()
+{
+    for (;;) {
+        const QString path = SelectDBFile();
+        if (path.isEmpty())
+            return;
+        MotorDatabase source;
+        std::unique_ptr<UpdateForm> form;
+        try {
+            source.Open(path);
+            const std::vector<short> motors = MotorMigration::CustomMotors(source.Db());
+            if (!motors.empty()) {
+                form = std::make_unique<UpdateForm>();
+                UpdateWindow = form.get();
+                form->SetMax(static_cast<int>(motors.size()));
+                form->show();
+                QCoreApplication::processEvents();
+            }
+            MotorMigration::Run(source.Db(), CN.Db(), motors, ImportQuestions(this), [&form] {
+                if (form)
+                    form->Increment();
+            });
+            source.Close();
+            RefreshList();
+            return;
+        } catch (const MotorDbError& e) {
+            switch (e.GetKind()) {
+            case MotorDbError::Kind::MissingTable:
+                MessageBox::Show(path + QStringLiteral(" is not a valid Motor Database file"), MessageBox::Buttons::Ok,
+                                 this);
+                break;
+            case MotorDbError::Kind::Refused:
+            case MotorDbError::Kind::Locked:
+                MessageBox::Show(QString::fromStdString(e.Description()), MessageBox::Buttons::Ok, this);
+                break;
+            case MotorDbError::Kind::TypeMismatch:
+            case MotorDbError::Kind::Other:
+                MessageBox::Show(QStringLiteral("Unexpected Error: ") + QString::fromStdString(e.Description()),
+                                 MessageBox::Buttons::Ok, this);
+                break;
+            }
+            source.Close();
+            RefreshList();
+        }
+    }
+}
+
+void MainWin::RunUpdateMode(const QString& commandLine)
+{
+    auto form = std::make_unique<UpdateForm>();
+    UpdateWindow = form.get();
+    form->show();
+    QCoreApplication::processEvents();
+    UpdateTime = false;
+    UpdateTimer->start();
+
+    const QString text = commandLine.mid(commandLine.indexOf(QLatin1String("/Update")) + 7).trimmed();
+    auto fail = [this](const QString& message) {
+        MessageBox::Show(QStringLiteral("Database update failed. ") + message, MessageBox::Buttons::Ok, this);
+    };
+    QString oldName;
+    QString rest;
+    bool valid = true;
+    if (text.startsWith(QLatin1Char('"'))) {
+        const qsizetype close = text.indexOf(QLatin1Char('"'), 1);
+        valid = close > 0;
+        if (valid) {
+            oldName = text.mid(1, close - 1);
+            rest = text.mid(close + 1).trimmed();
+        }
+    } else {
+        const qsizetype blank = text.indexOf(QLatin1Char(' '));
+        valid = blank > 0;
+        if (valid) {
+            oldName = text.left(blank);
+            rest = text.mid(blank).trimmed();
+        }
+    }
+    if (!valid)
+        fail(QStringLiteral("Bad filenames: ") + text);
+    QString newName = rest;
+    if (valid && rest.startsWith(QLatin1Char('"'))) {
+        const qsizetype close = rest.indexOf(QLatin1Char('"'), 1);
+        valid = close > 0;
+        if (valid)
+            newName = rest.mid(1, close - 1);
+        else
+            fail(QStringLiteral("Bad new filename: ") + rest);
+    }
+    if (valid) {
+        if (!QFileInfo::exists(oldName)) {
+            fail(QStringLiteral("Old file doesn't exist: ") + oldName);
+        } else if (!QFileInfo::exists(newName)) {
+            fail(QStringLiteral("New file doesn't exist: ") + newName);
+        } else {
+            QCoreApplication::processEvents();
+            UpdateDatabase(oldName, newName);
+            // The progress window stays until the timer has ticked once.
+            for (int round = 0; round < 800 && !UpdateTime; ++round) {
+                QCoreApplication::processEvents();
+                QThread::msleep(2);
+            }
+        }
+    }
+    form->close();
+}
+
+void MainWin::UpdateDatabase(const QString& oldFile, const QString& newFile)
+{
+    MotorDatabase source;
+    try {
+        source.Open(oldFile);
+        CN.Open(newFile);
+        const std::vector<short> motors = MotorMigration::CustomMotors(source.Db());
+        if (!motors.empty() && UpdateWindow)
+            UpdateWindow->SetMax(static_cast<int>(motors.size()));
+        const MotorMigration::Result result =
+            MotorMigration::Run(source.Db(), CN.Db(), motors, ImportQuestions(this), [this] {
+                if (UpdateWindow)
+                    UpdateWindow->Increment();
+                QCoreApplication::processEvents();
+            });
+        source.Close();
+        const int missing = result.skipped + result.failed;
+        if (missing > 0) {
+            // The old database is the only copy of the motors that did not make it.
+            QString text = QStringLiteral("Database update incomplete: ") + QString::number(missing)
+                           + QStringLiteral(" custom motor(s) were not copied");
+            if (!result.firstError.isEmpty())
+                text += QStringLiteral(" (") + result.firstError + QLatin1Char(')');
+            MessageBox::Show(text + QStringLiteral(". The old database ") + oldFile + QStringLiteral(" is kept."),
+                             MessageBox::Buttons::Ok, this);
+            return;
+        }
+        if (!QFileInfo(oldFile).isWritable() || !QFile::remove(oldFile))
+            MessageBox::Show(QStringLiteral("Database update failed. The old database ") + oldFile
+                                 + QStringLiteral(" could not be deleted."),
+                             MessageBox::Buttons::Ok, this);
+    } catch (const MotorDbError& e) {
+        source.Close();
+        const QString what = e.GetKind() == MotorDbError::Kind::MissingTable
+                                 ? QStringLiteral(" is not a valid Motor Database file")
+                                 : QStringLiteral(": ") + QString::fromStdString(e.Description());
+        MessageBox::Show(QStringLiteral("Database update failed. ") + QFileInfo(oldFile).fileName() + QStringLiteral(" / ")
+                             + QFileInfo(newFile).fileName() + what,
+                         MessageBox::Buttons::Ok, this);
+    }
 }
 
 bool MainWin::ConnectTo(QString path)

@@ -5,13 +5,13 @@
 
 #include "motor_database_editor/database/MotorDatabase.h"
 
+#include <QFileDialog>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
 #include <QString>
 
 class QAction;
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +24,7 @@ namespace kandor {
 
 class MotorDbError;
 class MotorEditor;
+class UpdateForm;
 class frmAbout;
 
 class MainWin : public QMainWindow {
@@ -47,6 +48,7 @@ public:
     bool InductionMode = false;
     bool BlobMode = false;
     bool UpdateTime = false;
+    QPointer<UpdateForm> UpdateWindow;
     QString HelpFile;
 
     // Refills the list from CN; errors go to the caller.
@@ -57,8 +59,19 @@ public:
     // Asks where to save a motor text file; empty when the user cancelled.
     virtual QString GetMtrFileName(const QString& proposedName);
 
+    // The Save dialog of the Export command and the Open dialog of the Import command;
+    // empty when the user cancelled.
+    virtual QString SelectExportFile(const QString& model);
+    virtual QString SelectImportFile();
+
     // The commands.
     void FileOpen();
+    void FileExport();
+    void FileImport();
+    void FileMigrate();
+    // Copies the custom motors of the old database into the new one and deletes the old
+    // one, unless a motor could not be copied.
+    void UpdateDatabase(const QString& oldFile, const QString& newFile);
     void GenMtr();
     void NewMotor(const QString& typeName);
     void EditSelected();
@@ -102,6 +115,10 @@ private:
         QString model;
     };
     bool Selected(Selection& selection) const;
+    void RunUpdateMode(const QString& commandLine);
+    bool AskOverwrite(const QString& path);
+    QString ShowFileDialog(const QString& title, const QString& filter, QFileDialog::AcceptMode mode,
+                           const QString& fileName);
     bool ConnectTo(QString path);
     void OpenEditor(MotorEditor* editor, short motorId, bool readOnly);
     MotorEditor* CreateEditor(const QString& typeName);

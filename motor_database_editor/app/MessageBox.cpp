@@ -2,6 +2,8 @@
 
 #include "motor_database_editor/database/MotorDbError.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -17,6 +19,12 @@ MessageBox::Handler& CurrentHandler()
     return handler;
 }
 
+MessageBox::TextHandler& CurrentTextHandler()
+{
+    static MessageBox::TextHandler handler;
+    return handler;
+}
+
 MessageBox::EndHandler& CurrentEndHandler()
 {
     static MessageBox::EndHandler handler;
@@ -25,11 +33,11 @@ MessageBox::EndHandler& CurrentEndHandler()
 
 } // namespace
 
-MessageBox::Answer MessageBox::Show(const QString& text, Buttons buttons, QWidget* parent)
+MessageBox::Answer MessageBox::Show(const QString& text, Buttons buttons, QWidget* parent, const QString& title)
 {
     if (CurrentHandler())
         return CurrentHandler()(text, buttons);
-    QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
     switch (buttons) {
     case Buttons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -40,12 +48,19 @@ MessageBox::Answer MessageBox::Show(const QString& text, Buttons buttons, QWidge
     case Buttons::RetryCancel:
         box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
         break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Ok:
         return Answer::Ok;
     case QMessageBox::Retry:
         return Answer::Retry;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
     default:
         return Answer::Cancel;
     }
@@ -66,6 +81,20 @@ void MessageBox::EndProgram()
     }
     std::fflush(nullptr);
     std::_Exit(EXIT_FAILURE);
+}
+
+QString MessageBox::AskText(const QString& prompt, const QString& title, QWidget* parent)
+{
+    if (CurrentTextHandler())
+        return CurrentTextHandler()(prompt, title);
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, QString(), &ok);
+    return ok ? text : QString();
+}
+
+void MessageBox::SetTextHandler(TextHandler handler)
+{
+    CurrentTextHandler() = std::move(handler);
 }
 
 void MessageBox::SetHandler(Handler handler)

@@ -47,12 +47,21 @@ Messages::Messages()
         return answer;
     });
     kandor::MessageBox::SetEndHandler([this] { ++endRequests; });
+    kandor::MessageBox::SetTextHandler([this](const QString& prompt, const QString&) {
+        prompts << prompt;
+        if (names.empty())
+            return QString();
+        QString name = names.front();
+        names.pop_front();
+        return name;
+    });
 }
 
 Messages::~Messages()
 {
     kandor::MessageBox::SetHandler({});
     kandor::MessageBox::SetEndHandler({});
+    kandor::MessageBox::SetTextHandler({});
 }
 
 QString TestMainWin::SelectDBFile()

@@ -39,6 +39,9 @@ public:
     ~Messages();
     QStringList texts;
     std::deque<kandor::MessageBox::Answer> answers;
+    // Answers of the input boxes, and their prompts.
+    std::deque<QString> names;
+    QStringList prompts;
     int endRequests = 0;
 };
 
@@ -52,6 +55,10 @@ public:
     QString mtrPath;
     QString proposedMtrName;
     QString GetMtrFileName(const QString& proposedName) override;
+    // The Export and Import dialogs return this path.
+    QString exchangePath;
+    QString SelectExportFile(const QString&) override { return exchangePath; }
+    QString SelectImportFile() override { return exchangePath; }
 };
 
 // A motor fixture database in a temporary folder.
