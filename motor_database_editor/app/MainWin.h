@@ -73,6 +73,7 @@ public:
     // one, unless a motor could not be copied.
     void UpdateDatabase(const QString& oldFile, const QString& newFile);
     void GenMtr();
+    void GenBlob();
     void NewMotor(const QString& typeName);
     void EditSelected();
     void DuplicateSelected();

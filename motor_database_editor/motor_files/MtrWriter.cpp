@@ -3,6 +3,7 @@
 #include "motor_database_editor/database/MotorDbError.h"
 #include "motor_database_editor/database/Recordset.h"
 #include "motor_database_editor/motor_files/MtrFormat.h"
+#include "motor_database_editor/motor_files/RecordValues.h"
 #include "motor_database_editor/records/MotorRecords.h"
 
 #include <QSaveFile>
@@ -19,54 +20,22 @@ using Precision = MtrFormat::Precision;
 
 const double kRootTwo = std::sqrt(2.0);
 
-// A value the file cannot be made from; its text is the message the user sees.
-struct Refusal {
-    QString message;
-};
+const QString kUnable = QStringLiteral("Unable to Generate Mtr File. ");
 
 [[noreturn]] void Refuse(const QString& message)
 {
-    throw Refusal{message};
+    throw FileRefusal{message};
 }
 
 QString Unable(const QString& what)
 {
-    return QStringLiteral("Unable to Generate Mtr File. ") + what;
+    return kUnable + what;
 }
 
-// Reads the values of one record and refuses missing ones and zero divisors by name.
-class Values {
+// The record's values; a refusal names the column.
+class Values : public RecordValues {
 public:
-    explicit Values(const Recordset& rs) : m_rs(rs) {}
-
-    double Number(const char* column) const
-    {
-        const QVariant value = m_rs.Value(column);
-        if (value.isNull())
-            Refuse(Unable(QLatin1String(column) + QStringLiteral(" has no value.")));
-        return value.toDouble();
-    }
-    double Divisor(const char* column) const
-    {
-        const double value = Number(column);
-        if (value == 0)
-            Refuse(Unable(QLatin1String(column) + QStringLiteral(" must not be 0.")));
-        return value;
-    }
-    QString Text(const char* column) const { return m_rs.Text(column); }
-    bool Flag(const char* column) const
-    {
-        const QVariant value = m_rs.Value(column);
-        return !value.isNull() && value.toLongLong() != 0;
-    }
-    bool Is(const char* column, int wanted) const
-    {
-        const QVariant value = m_rs.Value(column);
-        return !value.isNull() && value.toLongLong() == wanted;
-    }
-
-private:
-    const Recordset& m_rs;
+    explicit Values(const Recordset& rs) : RecordValues(rs, kUnable) {}
 };
 
 // Collects the lines of one record: fields get a comma, except the record's last line.
@@ -198,7 +167,7 @@ MtrWriter::Result Run(platform::Database& db, short motorId, const QString& type
         const QString fileName = record.Text("MtrFileName");
         result.proposedName = fileName.isEmpty() ? QStringLiteral("*") : fileName;
         result.lines = build(record);
-    } catch (const Refusal& refusal) {
+    } catch (const FileRefusal& refusal) {
         result.error = refusal.message;
         result.lines.clear();
     } catch (const MotorDbError& e) {
