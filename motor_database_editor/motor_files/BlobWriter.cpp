@@ -2,11 +2,9 @@
 
 #include "motor_database_editor/database/MotorDbError.h"
 #include "motor_database_editor/database/Recordset.h"
-#include "motor_database_editor/motor_files/MtrFormat.h"
+#include "motor_database_editor/motor_files/MotorImage.h"
 #include "motor_database_editor/motor_files/RecordValues.h"
 #include "motor_database_editor/records/MotorRecords.h"
-
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -22,56 +20,19 @@ const QString kUnable = QStringLiteral("Unable to Generate Blob. ");
     throw FileRefusal{kUnable + what};
 }
 
-// Rounded to the nearest whole number, a half to the even neighbour.
 double Round(double value)
 {
-    return std::nearbyint(value);
+    return MotorImage::Round(value);
 }
 
-class Image {
+class Image : public MotorImage {
 public:
-    QByteArray bytes = QByteArray(BlobWriter::kSize, '\0');
-
-    void Byte(int at, double value, const char* what)
-    {
-        Put(at, Round(value), 0xFF, what, 1);
-    }
-    void Word(int at, double value, const char* what)
-    {
-        Put(at, Round(value), 0xFFFF, what, 2);
-    }
-    void Long(int at, double value, const char* what)
-    {
-        Put(at, Round(value), 2147483647.0, what, 4);
-    }
+    Image() : MotorImage(BlobWriter::kSize, kUnable) {}
     void Checksum(int at, int first, int last)
     {
-        Put(at, static_cast<double>(BlobWriter::SumWords(bytes, first, last) % 65536), 0xFFFF, "checksum", 2);
-    }
-
-private:
-    void Put(int at, double value, double maximum, const char* what, int size)
-    {
-        if (!std::isfinite(value) || value < 0 || value > maximum)
-            Refuse(QLatin1String(what) + QStringLiteral(" does not fit its field."));
-        auto whole = static_cast<unsigned long long>(value);
-        for (int i = size - 1; i >= 0; --i) {
-            bytes[at + i] = static_cast<char>(whole & 0xFF);
-            whole >>= 8;
-        }
+        Word(at, static_cast<double>(BlobWriter::SumWords(bytes, first, last) % 65536), "checksum");
     }
 };
-
-// "0x" and hexadecimal digits, or a decimal number.
-double TextNumber(const QString& text, const char* column)
-{
-    bool ok = false;
-    const double value = text.startsWith(QLatin1String("0x")) ? static_cast<double>(text.mid(2).toLongLong(&ok, 16))
-                                                              : Round(QLocale::c().toDouble(text.trimmed(), &ok));
-    if (!ok)
-        Refuse(QLatin1String(column) + QStringLiteral(" is not a number."));
-    return value;
-}
 
 int ResolutionCode(double value)
 {
@@ -94,8 +55,7 @@ long BlobWriter::SumWords(const QByteArray& image, int first, int last)
 
 BlobWriter::Result BlobWriter::Generate(platform::Database& db, short motorId, const Options& options)
 {
-    Result result;
-    try {
+    return MotorImage::Make([&] {
         Recordset r = Recordset::Open(db, MotorRecords::RecordQuery(QStringLiteral("Rotary")), {motorId});
         if (r.IsEOF())
             Refuse(QStringLiteral("The motor is not in the database."));
@@ -126,10 +86,9 @@ BlobWriter::Result BlobWriter::Generate(platform::Database& db, short motorId, c
 
         Image img;
         img.Byte(0, scaled ? 4 : 3, "scale flag");
-        img.Byte(1, TextNumber(revision, "MtrRevision"), "MtrRevision");
-        const QByteArray model = MtrFormat::Encode({r.Text("MtrModel").left(16).leftJustified(16)}).left(16);
-        img.bytes.replace(2, 16, model);
-        img.Word(18, TextNumber(r.Text("MtrMotorId"), "MtrMotorId"), "MtrMotorId");
+        img.Byte(1, img.TextNumber(revision, "MtrRevision"), "MtrRevision");
+        img.Model(2, r.Text("MtrModel"));
+        img.Word(18, img.TextNumber(r.Text("MtrMotorId"), "MtrMotorId"), "MtrMotorId");
         img.bytes.replace(20, 10, QByteArray(10, ' '));
         img.Checksum(30, 0, 29);
 
@@ -180,14 +139,7 @@ BlobWriter::Result BlobWriter::Generate(platform::Database& db, short motorId, c
         img.Word(102, std::min(65535.0, Round(1000 * thermal.Number("RthWE"))), "RthWE");
         img.Byte(104, ratio, "gear ratio");
         img.Byte(105, scaled ? 1 : 0, "scale flag");
-        Recordset flux = Recordset::Open(db, MotorRecords::FluxQuery(), {motorId});
-        const RecordValues fluxValues(flux, kUnable);
-        for (int index = 1; index <= 8; ++index) {
-            flux.MoveFirst();
-            if (!flux.Find("Index", index))
-                Refuse(QStringLiteral("The motor has no flux saturation row ") + QString::number(index) + QLatin1Char('.'));
-            img.Byte(109 + index, 255 * fluxValues.Number("Saturation"), "Saturation");
-        }
+        img.FluxSaturation(db, motorId, 110);
         img.Byte(118, values.Number("MaxBoost"), "MaxBoost");
         img.Checksum(126, 96, 125);
 
@@ -201,13 +153,8 @@ BlobWriter::Result BlobWriter::Generate(platform::Database& db, short motorId, c
         const int resolution = resolver ? ResolutionCode(resolverPoles / 2) : ResolutionCode(lines);
         img.Long(248, options.encoderCode + 128.0 * resolution + 8192.0 * options.multiTurnCode, "feedback word");
         img.Checksum(254, 0, 253);
-        result.image = img.bytes;
-    } catch (const FileRefusal& refusal) {
-        result.error = refusal.message;
-    } catch (const MotorDbError& e) {
-        result.error = QString::fromStdString(e.Description());
-    }
-    return result;
+        return img.bytes;
+    });
 }
 
 } // namespace kandor

@@ -4,12 +4,10 @@
 // 16-bit words. Unsigned numbers are stored high byte first. The whole image is computed
 // before a file is touched; a value that does not fit its field refuses the image.
 
+#include "motor_database_editor/motor_files/MotorImage.h"
+
 #include <QByteArray>
 #include <QString>
-
-namespace platform {
-class Database;
-}
 
 namespace kandor {
 
@@ -32,12 +30,10 @@ public:
         bool ip67 = false;
         int encoderCode = 1;    // "SRS"
         int multiTurnCode = 1;  // "1"
+        bool reversePhasing = true;  // encoder data files only
     };
 
-    struct Result {
-        QString error;  // the refusal's message; empty when the image is ready
-        QByteArray image;
-    };
+    using Result = MotorImageResult;
 
     static Result Generate(platform::Database& db, short motorId, const Options& options);
     // The sum of the words (byte i × 256 + byte i+1) for i = first, first+2, ... up to last.

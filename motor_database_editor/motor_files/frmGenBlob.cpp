@@ -3,6 +3,7 @@
 #include "motor_database_editor/app/MainWin.h"
 #include "motor_database_editor/app/MessageBox.h"
 #include "motor_database_editor/database/MotorDbError.h"
+#include "motor_database_editor/motor_files/TefWriter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,14 +41,17 @@ QGroupBox* Frame(QWidget* parent, const char* title)
 
 } // namespace
 
-frmGenBlob::frmGenBlob(MainWin& main, short motorId) : QDialog(&main), MyMotor(motorId), m_main(main)
+frmGenBlob::frmGenBlob(MainWin& main, short motorId, bool encoderData)
+    : QDialog(&main), MyMotor(motorId), m_main(main), m_encoderData(encoderData)
 {
-    setWindowTitle(QStringLiteral("Generate Blob"));
+    setWindowTitle(encoderData ? QStringLiteral("Generate Tef") : QStringLiteral("Generate Blob"));
     auto* layout = new QGridLayout(this);
     QGroupBox* electrical = Frame(this, "Electrical");
     chkLimit = Add<QCheckBox>(electrical, "chkLimit", "Integrated Limit Switch", false);
     chkMSStyle = Add<QCheckBox>(electrical, "chkMSStyle", "MS Style Connectors", true);
     chkIronless = Add<QCheckBox>(electrical, "chkIronless", "Ironless", false);
+    if (encoderData)
+        chkRevPhasing = Add<QCheckBox>(electrical, "chkRevPhasing", "Reverse Phasing", true);
     QGroupBox* mechanical = Frame(this, "Mechanical");
     chkKeyway = Add<QCheckBox>(mechanical, "chkKeyway", "Key Way", true);
     chkBrake = Add<QCheckBox>(mechanical, "chkBrake", "Brake", false);
@@ -79,10 +83,15 @@ frmGenBlob::frmGenBlob(MainWin& main, short motorId) : QDialog(&main), MyMotor(m
     for (int code = 0; code < 13; ++code)
         cmbMultiRes->addItem(QLatin1String(resolutions[code]), code);
     cmbMultiRes->setCurrentIndex(1);
-    layout->addWidget(new QLabel(QStringLiteral("Encoder Type"), this), 2, 0);
-    layout->addWidget(EncoderType, 3, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Multi-turn Resolution"), this), 2, 1);
-    layout->addWidget(cmbMultiRes, 3, 1);
+    if (!encoderData) {
+        layout->addWidget(new QLabel(QStringLiteral("Encoder Type"), this), 2, 0);
+        layout->addWidget(EncoderType, 3, 0);
+        layout->addWidget(new QLabel(QStringLiteral("Multi-turn Resolution"), this), 2, 1);
+        layout->addWidget(cmbMultiRes, 3, 1);
+    } else {
+        EncoderType->hide();
+        cmbMultiRes->hide();
+    }
 
     auto* generate = new QPushButton(QStringLiteral("Generate..."), this);
     generate->setObjectName(QStringLiteral("btnGenerate"));
@@ -91,7 +100,7 @@ frmGenBlob::frmGenBlob(MainWin& main, short motorId) : QDialog(&main), MyMotor(m
     layout->addWidget(generate, 4, 0);
     layout->addWidget(close, 4, 1);
     connect(generate, &QPushButton::clicked, this, [this] {
-        const QString path = SelectBlobFile(QStringLiteral("Blob"));
+        const QString path = SelectFile();
         if (!path.isEmpty())
             Generate(path);
     });
@@ -111,18 +120,23 @@ BlobWriter::Options frmGenBlob::Choices() const
                     : mntNEMA->isChecked()  ? BlobWriter::Mount::NEMA
                                             : BlobWriter::Mount::IEC;
     options.ip67 = ip67->isChecked();
+    options.reversePhasing = chkRevPhasing && chkRevPhasing->isChecked();
     options.encoderCode = EncoderType->currentIndex() < 0 ? 1 : EncoderType->currentData().toInt();
     options.multiTurnCode = cmbMultiRes->currentIndex() < 0 ? 1 : cmbMultiRes->currentData().toInt();
     return options;
 }
 
-QString frmGenBlob::SelectBlobFile(const QString& baseName)
+QString frmGenBlob::SelectFile()
 {
-    QFileDialog dialog(this, QStringLiteral("Write Blob File"), QString(), QStringLiteral("(*.BLB) (*.blb *.BLB)"));
+    const QString baseName = m_encoderData ? QStringLiteral("Tef") : QStringLiteral("Blob");
+    const QString extension = m_encoderData ? QStringLiteral(".tef") : QStringLiteral(".blb");
+    QFileDialog dialog(this, m_encoderData ? QStringLiteral("Write .tef File") : QStringLiteral("Write Blob File"),
+                       QString(),
+                       m_encoderData ? QStringLiteral("(*.TEF) (*.tef *.TEF)") : QStringLiteral("(*.BLB) (*.blb *.BLB)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectFile(baseName + QStringLiteral(".blb"));
+    dialog.selectFile(baseName + extension);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
@@ -137,7 +151,8 @@ void frmGenBlob::Generate(const QString& path)
         return;
     BlobWriter::Result blob;
     try {
-        blob = BlobWriter::Generate(m_main.CN.Db(), MyMotor, Choices());
+        blob = m_encoderData ? TefWriter::Generate(m_main.CN.Db(), MyMotor, Choices())
+                             : BlobWriter::Generate(m_main.CN.Db(), MyMotor, Choices());
     } catch (const MotorDbError& e) {
         m_main.ReportCommandError(e);
         return;

@@ -112,3 +112,38 @@ TEST_F(BlobWriterTest, TheCommandTakesOnlyRotaryMotorsWithABlobEncoder)
 
 } // namespace
 } // namespace kandortest
+
+#include "motor_database_editor/motor_files/TefWriter.h"
+
+namespace kandortest {
+namespace {
+
+using kandor::TefWriter;
+
+TEST_F(BlobWriterTest, EncoderDataFileLayoutAndChecksum)
+{
+    m_db.ExecScript("UPDATE Motor SET EncoderID = 4, ContinuousCurrent = 2.5 WHERE MotorID = 1;"
+                    "UPDATE RotaryMotor SET Inertia = 0.5, \"Torque Constant\" = 15.99 WHERE MotorID = 1");
+    BlobWriter::Result tef = TefWriter::Generate(m_db, 1, {});
+    ASSERT_TRUE(tef.error.isEmpty()) << tef.error.toStdString();
+    const QByteArray& b = tef.image;
+    ASSERT_EQ(b.size(), 80);
+    EXPECT_EQ(static_cast<quint8>(b[79]), TefWriter::SumBytes(b, 0, 78) % 256);
+    EXPECT_EQ(b[0], 80) << "reverse phasing and MS style connectors";
+    EXPECT_EQ(b[1], 8);
+    EXPECT_EQ(b[2], 1);
+    EXPECT_EQ(b[33], 65);
+    EXPECT_EQ(Long(b, 34), 0x8000);
+    EXPECT_EQ(Word(b, 38), 0x0140);
+    EXPECT_EQ(Word(b, 42), 3000);
+    EXPECT_EQ(Word(b, 46), 65495);
+    EXPECT_EQ(Word(b, 52), 65535);
+
+    m_db.ExecScript("UPDATE RotaryMotor SET \"Torque Constant\" = 16 WHERE MotorID = 1");
+    EXPECT_EQ(TefWriter::Generate(m_db, 1, {}).error, "Unable to Generate Tef. Torque Constant does not fit its field.");
+    m_db.ExecScript("UPDATE Motor SET MtrRevision = '' WHERE MotorID = 1");
+    EXPECT_EQ(TefWriter::Generate(m_db, 1, {}).error, "Mtr Rev cannot be empty. Enter 0xNNN");
+}
+
+} // namespace
+} // namespace kandortest
