@@ -5,6 +5,7 @@
 #include "motor_database_editor/app/frmAbout.h"
 #include "motor_database_editor/database/MotorDbError.h"
 #include "motor_database_editor/database/Recordset.h"
+#include "motor_database_editor/exchange/LegacyMtrImport.h"
 #include "motor_database_editor/exchange/MotorExchange.h"
 #include "motor_database_editor/exchange/MotorMigration.h"
 #include "motor_database_editor/motor_files/MtrWriter.h"
@@ -283,8 +284,8 @@ QString MainWin::SelectExportFile(const QString& model)
 QString MainWin::SelectImportFile()
 {
     return ShowFileDialog(QStringLiteral("Open Import File"),
-                          QStringLiteral("Motor Exchange File (*.MXF) (*.mxf *.MXF)"), QFileDialog::AcceptOpen,
-                          QStringLiteral(""));
+                          QStringLiteral("Motor Exchange File (*.MXF) (*.mxf *.MXF);;Pyrr Master MTR file (*.MTR) (*.mtr *.MTR)"),
+                          QFileDialog::AcceptOpen, QStringLiteral(""));
 }
 
 bool MainWin::AskOverwrite(const QString& path)
@@ -376,6 +377,9 @@ MotorExchange::Questions ImportQuestions(QWidget* parent)
     questions.newName = [parent](const QString& prompt) {
         return MessageBox::AskText(prompt, QStringLiteral("Enter Name"), parent);
     };
+    questions.information = [parent](const QString& text) {
+        MessageBox::Show(text, MessageBox::Buttons::Ok, parent, QStringLiteral("Information"));
+    };
     questions.cancelled = [parent] {
         MessageBox::Show(QStringLiteral("Import Cancelled"), MessageBox::Buttons::Ok, parent, QStringLiteral("Import"));
     };
@@ -414,8 +418,7 @@ void MainWin::FileImport()
         if (QFileInfo(path).suffix().compare(QLatin1String("mxf"), Qt::CaseInsensitive) == 0)
             MotorExchange::Import_mxf(CN.Db(), path, ImportQuestions(this), MotorExchange::Match::ByPosition);
         else
-            MessageBox::Show(QStringLiteral("Only motor exchange files (.mxf) can be imported."),
-                             MessageBox::Buttons::Ok, this);
+            LegacyMtrImport::Import_mtr(CN.Db(), path, ImportQuestions(this));
     } catch (const MotorDbError& e) {
         ReportCommandError(e);
     }

@@ -242,6 +242,30 @@ void MotorExchange::Export_By_ID(platform::Database& db, short id, const QString
                            "Unable to write " + fileName.toStdString() + ": " + file.errorString().toStdString());
 }
 
+bool MotorExchange::ChooseTarget(platform::Database& db, const QString& model, const Questions& questions,
+                                 Target& target)
+{
+    target = Target{};
+    target.name = model;
+    Recordset existing = Recordset::Open(db, "SELECT * FROM Motor WHERE Model = ?", {model});
+    if (existing.IsEOF())
+        return true;
+    if (questions.overwrite(model)) {
+        target.isNew = false;
+        target.id = static_cast<short>(existing.Value("MotorID").toLongLong());
+        target.typeId = existing.Value("TypeID").toLongLong();
+        return true;
+    }
+    target.name = questions.newName(QStringLiteral("Enter a new name for the imported motor"));
+    while (!target.name.isEmpty() && ModelTaken(db, target.name))
+        target.name = questions.newName(QStringLiteral("Name in use. Enter another name"));
+    if (!target.name.isEmpty())
+        return true;
+    if (questions.cancelled)
+        questions.cancelled();
+    return false;
+}
+
 MotorExchange::Outcome MotorExchange::Import_mxf(platform::Database& db, const QString& fileName,
                                                  const Questions& questions, Match match, short* motorId)
 {
@@ -252,29 +276,15 @@ MotorExchange::Outcome MotorExchange::Import_mxf(platform::Database& db, const Q
     const QString model = motorRow[static_cast<size_t>(motor.IndexOf(QStringLiteral("Model")))].toString();
 
     // The questions come before anything is written.
-    bool isNew = true;
-    QString name = model;
-    short id = 0;
-    Recordset existing = Recordset::Open(db, "SELECT * FROM Motor WHERE Model = ?", {model});
-    if (!existing.IsEOF()) {
-        if (questions.overwrite(model)) {
-            isNew = false;
-            id = static_cast<short>(existing.Value("MotorID").toLongLong());
-            if (existing.Value("TypeID").toLongLong() != typeId)
-                throw MotorDbError(MotorDbError::Kind::Refused,
-                                   "Motor " + model.toStdString()
-                                       + " is of another motor type in the database and cannot be overwritten.");
-        } else {
-            name = questions.newName(QStringLiteral("Enter a new name for the imported motor"));
-            while (!name.isEmpty() && ModelTaken(db, name))
-                name = questions.newName(QStringLiteral("Name in use. Enter another name"));
-            if (name.isEmpty()) {
-                if (questions.cancelled)
-                    questions.cancelled();
-                return Outcome::Cancelled;
-            }
-        }
-    }
+    Target chosen;
+    if (!ChooseTarget(db, model, questions, chosen))
+        return Outcome::Cancelled;
+    if (!chosen.isNew && chosen.typeId != typeId)
+        throw MotorDbError(MotorDbError::Kind::Refused, "Motor " + model.toStdString()
+                                                            + " is of another motor type in the database and cannot be overwritten.");
+    const bool isNew = chosen.isNew;
+    const QString name = chosen.name;
+    short id = chosen.id;
 
     std::unique_ptr<platform::Transaction> transaction;
     try {

@@ -29,7 +29,20 @@ public:
         std::function<QString(const QString& prompt)> newName;
         // Told when the user gave no name: "Import Cancelled".
         std::function<void()> cancelled;
+        // An informative message with the title "Information".
+        std::function<void(const QString& text)> information;
     };
+
+    // Where an imported model goes: a new motor under the model (or a new name the user
+    // gives), or the motor of that model when the user agrees to overwrite it. False when
+    // the user cancelled.
+    struct Target {
+        bool isNew = true;
+        short id = 0;  // the overwritten motor's MotorID
+        QString name;
+        qlonglong typeId = 0;  // the overwritten motor's TypeID
+    };
+    static bool ChooseTarget(platform::Database& db, const QString& model, const Questions& questions, Target& target);
 
     enum class Outcome { Imported, Cancelled };
 

@@ -96,13 +96,31 @@ QString MtrFormat::NameLine(const QString& model, const QString& comment)
     return QStringLiteral("{\"") + model.leftJustified(16) + QStringLiteral("\"},") + comment;
 }
 
+namespace {
+
+// The characters of 0x80 to 0x9F in Windows-1252; 0 where the code page has none.
+constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+} // namespace
+
+QString MtrFormat::Decode(const QByteArray& bytes)
+{
+    QString text;
+    for (char c : bytes) {
+        const auto byte = static_cast<quint8>(c);
+        if (byte >= 0x80 && byte < 0xA0)
+            text += QChar(kHigh[byte - 0x80] ? kHigh[byte - 0x80] : char16_t(0xFFFD));
+        else
+            text += QChar(byte);
+    }
+    return text;
+}
+
 QByteArray MtrFormat::Encode(const QStringList& lines)
 {
-    // The characters of 0x80 to 0x9F in Windows-1252; 0 where the code page has none.
-    static const char16_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     QByteArray bytes;
     for (const QString& line : lines) {
         for (QChar c : line) {
@@ -112,7 +130,7 @@ QByteArray MtrFormat::Encode(const QStringList& lines)
                 byte = static_cast<char>(u);
             } else {
                 for (int i = 0; i < 32; ++i)
-                    if (high[i] == u && u != 0)
+                    if (kHigh[i] == u && u != 0)
                         byte = static_cast<char>(0x80 + i);
             }
             bytes += byte;

@@ -30,6 +30,8 @@ public:
     // The file's bytes: Windows-1252 text, every line ended by CR LF; a character the code
     // page lacks is written as "?".
     static QByteArray Encode(const QStringList& lines);
+    // Windows-1252 bytes as text (a byte the code page leaves undefined reads as U+FFFD).
+    static QString Decode(const QByteArray& bytes);
 };
 
 } // namespace kandor

@@ -47,7 +47,7 @@ private:
     std::unique_ptr<platform::Transaction> m_transaction;
 };
 
-short InsertMotor(platform::Database& db, Type type)
+short InsertRecord(platform::Database& db, Type type)
 {
     const short id = MotorRecords::NextMotorID(db);
     const char* typeName = type == Type::Rotary ? "Rotary" : type == Type::Linear ? "Linear" : "Induction";
@@ -81,7 +81,7 @@ short InsertMotor(platform::Database& db, Type type)
 short AddInTransaction(platform::Database& db, Type type)
 {
     WriteTransaction transaction(db);
-    const short id = InsertMotor(db, type);
+    const short id = InsertRecord(db, type);
     transaction.Commit();
     return id;
 }
@@ -158,6 +158,11 @@ short MotorRecords::AddMotor(platform::Database& db, const QString& typeName)
     return AddInTransaction(db, TypeOf(typeName));
 }
 
+short MotorRecords::InsertMotor(platform::Database& db, const QString& typeName)
+{
+    return InsertRecord(db, TypeOf(typeName));
+}
+
 QString MotorRecords::MakeCopyName(platform::Database& db, const QString& model)
 {
     Recordset motors = Recordset::Open(db, "SELECT * FROM Motor");
@@ -183,7 +188,7 @@ short MotorRecords::DuplicateMotor(platform::Database& db, short sourceId, const
     if (source.IsEOF())
         throw MotorDbError(MotorDbError::Kind::Refused,
                            "Motor " + std::to_string(sourceId) + " is no longer in the database.");
-    const short newId = InsertMotor(db, type);
+    const short newId = InsertRecord(db, type);
     Recordset copy = Recordset::Open(db, RecordQuery(typeName), {newId});
     CopyRow(source, copy);
     const std::string table = type == Type::Rotary ? "RotaryMotor" : type == Type::Linear ? "LinearMotor" : "InductionMotor";

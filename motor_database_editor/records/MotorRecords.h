@@ -29,6 +29,8 @@ public:
     static short AddInductionMotor(platform::Database& db);
     // The creation routine of a type name.
     static short AddMotor(platform::Database& db, const QString& typeName);
+    // The same for a caller that holds a write transaction already.
+    static short InsertMotor(platform::Database& db, const QString& typeName);
 
     // The first of Model_Copy, Model_Copy_1, Model_Copy_2, ... that no motor uses.
     static QString MakeCopyName(platform::Database& db, const QString& model);

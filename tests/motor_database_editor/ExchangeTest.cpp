@@ -1,12 +1,15 @@
 // Motor exchange files and the migration of custom motors between motor databases.
 
 #include "motor_database_editor/app/UpdateForm.h"
+#include "motor_database_editor/exchange/LegacyMtrImport.h"
 #include "motor_database_editor/exchange/MotorExchange.h"
 #include "tests/motor_database_editor/KandorTestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
+
+#include <cstring>
 
 using kandor::MessageBox;
 using kandor::MotorExchange;
@@ -138,12 +141,83 @@ TEST_F(ExchangeTest, FileLayoutAndTheCommands)
         // A ".mtr" file in a folder named like an exchange file is no exchange file.
         QDir().mkpath(QString::fromStdString(m_dir.File("dir.mxf")));
         window.exchangePath = QString::fromStdString(m_dir.File("dir.mxf/motor.mtr"));
-        QFile::copy(QString::fromStdString(m_dir.File("ind.mxf")), window.exchangePath);
+        {
+            QFile legacy(window.exchangePath);
+            EXPECT_TRUE(legacy.open(QIODevice::WriteOnly));
+            legacy.write("\x05short");
+        }
         messages.texts.clear();
         window.FileImport();
-        EXPECT_EQ(messages.texts, QStringList{"Only motor exchange files (.mxf) can be imported."});
+        EXPECT_EQ(messages.texts, QStringList{window.exchangePath + " is not a motor file of the expected format."});
         return true;
     }());
+}
+
+// A record of the other tool's binary motor file.
+QByteArray LegacyRecord(const QByteArray& model, int startup, int poleValue, int protection)
+{
+    QByteArray bytes(1, static_cast<char>(model.size()));
+    bytes += model;
+    bytes += QByteArray(4, '\0');
+    auto number = [&bytes](double value) {
+        char raw[8];
+        std::memcpy(raw, &value, 8);
+        bytes += QByteArray(raw, 8);
+    };
+    auto word = [&bytes](int value) {
+        bytes += static_cast<char>(value & 0xFF);
+        bytes += static_cast<char>((value >> 8) & 0xFF);
+    };
+    // Resistance, -, intermittent current, speed, thermal, torque constant, inertia,
+    // inductance, -, Hall offset, lines, continuous current, -.
+    for (double value : {2.5, 0.0, 30.0, 4000.0, 1500.0, 0.75, 1.25, 8.0, 0.0, 30.0, 2048.0, 10.0, 0.0})
+        number(value);
+    word(1);
+    word(startup);
+    word(poleValue);
+    word(protection);
+    return bytes;
+}
+
+TEST_F(ExchangeTest, LegacyMotorFilesBecomeRotaryMotors)
+{
+    const QString file = QString::fromStdString(m_dir.File("legacy.mtr"));
+    auto write = [&file](const QByteArray& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    QStringList information;
+    MotorExchange::Questions questions = Answers({}, {});
+    questions.information = [&information](const QString& text) { information << text; };
+
+    write(LegacyRecord("LEG", 2, 1, 1));
+    short id = -1;
+    ASSERT_EQ(kandor::LegacyMtrImport::Import_mtr(m_db, file, questions, &id), MotorExchange::Outcome::Imported);
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(information, QStringList{"The file specifies a startup type other than Hall/Hall. Startup commutation "
+                                       "will be set to Hall Inputs"});
+    EXPECT_EQ(Query("SELECT Model || '/' || Resistance || '/' || StartupID || '/' || IntegralThermostat || '/' || "
+                    "SoftwareProtection || '/' || HallInputOffset FROM Motor WHERE MotorID = ?",
+                    0),
+              "LEG/2.5/1/1/1/30");
+    EXPECT_EQ(Query("SELECT PolesPerRevolution || '/' || LinesPerRevolution || '/' || \"Torque Constant\" FROM "
+                    "RotaryMotor WHERE MotorID = ?",
+                    0),
+              "4/2048/0.75");
+    EXPECT_EQ(Query("SELECT CthWA || '/' || RthWA FROM Protection WHERE MotorID = ?", 0), "1500.0/1.0");
+    EXPECT_EQ(Count("SELECT count(*) FROM FluxSaturation WHERE MotorID = ?", 0), 8);
+
+    // The same model again, answered with Yes: the motor keeps its MotorID.
+    information.clear();
+    write(LegacyRecord("LEG", 4, 0, 0));
+    questions = Answers({true}, {});
+    questions.information = [&information](const QString& text) { information << text; };
+    ASSERT_EQ(kandor::LegacyMtrImport::Import_mtr(m_db, file, questions, &id), MotorExchange::Outcome::Imported);
+    EXPECT_EQ(id, 0);
+    EXPECT_TRUE(information.isEmpty());
+    EXPECT_EQ(Query("SELECT PolesPerRevolution FROM RotaryMotor WHERE MotorID = ?", 0), "2");
+    EXPECT_EQ(Count("SELECT count(*) FROM Motor WHERE MotorID >= ?", 0), 1);
 }
 
 class MigrationTest : public ExchangeTest {
