@@ -260,15 +260,33 @@ TEST_F(MigrationTest, FromTheMenuTheCustomMotorsAreAddedAndTheOldFileStays)
     EXPECT_EQ(window.lvwDB->topLevelItemCount(), 4);
 }
 
-TEST_F(MigrationTest, UpdateModeCopiesAndDeletesTheOldFileUnlessAMotorWasLeftBehind)
+TEST_F(MigrationTest, UpdateModeRefusesBadNamesWithoutShowingTheWindow)
 {
-    {
+    const QString old = Path();
+    const QString missing = QString::fromStdString(m_dir.File("missing.mdb"));
+    const struct {
+        QString commandLine;
+        QString message;
+    } cases[] = {
+        {"/Update " + old, "Database update failed. Bad filenames: " + old},
+        {"/Update", "Database update failed. Bad filenames: "},
+        {"/Update \"" + old + "\" \"" + missing, "Database update failed. Bad new filename: \"" + missing},
+        {"/Update " + missing + " " + old, "Database update failed. Old file doesn't exist: " + missing},
+        {"/Update \"" + old + "\"", "Database update failed. New file doesn't exist: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commandLine.toStdString());
         TestMainWin window;
         Messages messages;
-        EXPECT_FALSE(window.Load("/Update " + Path()));
-        EXPECT_EQ(messages.texts, QStringList{"Database update failed. Bad filenames: " + Path()});
+        EXPECT_FALSE(window.Load(c.commandLine));
+        EXPECT_EQ(messages.texts, QStringList{c.message});
         EXPECT_EQ(window.dialogs, 0);
+        EXPECT_TRUE(QFile::exists(old));
     }
+}
+
+TEST_F(MigrationTest, UpdateModeCopiesAndDeletesTheOldFileUnlessAMotorWasLeftBehind)
+{
     // A motor the user declines to rename keeps the old database.
     m_other.Prepare("UPDATE Motor SET Model = 'Custom7' WHERE MotorID = 0").Execute();
     {
