@@ -3,6 +3,7 @@
 #include "motor_database_editor/app/UpdateForm.h"
 #include "motor_database_editor/exchange/LegacyMtrImport.h"
 #include "motor_database_editor/exchange/MotorExchange.h"
+#include "motor_database_editor/exchange/MotorMigration.h"
 #include "tests/motor_database_editor/KandorTestEnvironment.h"
 
 #include <QDir>
@@ -258,6 +259,22 @@ TEST_F(MigrationTest, FromTheMenuTheCustomMotorsAreAddedAndTheOldFileStays)
     EXPECT_EQ(OldBytes(), before);
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
     EXPECT_EQ(window.lvwDB->topLevelItemCount(), 4);
+}
+
+TEST_F(ExchangeTest, TheMigrationMatchesColumnsByName)
+{
+    // An older database whose RotaryMotor table orders its columns otherwise.
+    m_db.ExecScript("DROP TABLE RotaryMotor; CREATE TABLE RotaryMotor (MotorID INTEGER PRIMARY KEY, "
+                    "MaximumSpeed DOUBLE, Inertia DOUBLE, \"Torque Constant\" REAL)");
+    AddMotor(1, "Old", 0);
+    m_db.ExecScript("UPDATE RotaryMotor SET \"Torque Constant\" = 0.5 WHERE MotorID = 1");
+    const std::vector<short> motors = kandor::MotorMigration::CustomMotors(m_db);
+    ASSERT_EQ(motors, std::vector<short>{1});
+    const auto result = kandor::MotorMigration::Run(m_db, m_other, motors, Answers({}, {}), {});
+    EXPECT_EQ(result.copied, 1);
+    auto st = m_other.Prepare("SELECT \"Torque Constant\", Inertia, MaximumSpeed FROM RotaryMotor WHERE MotorID = 0");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Text(0) + "/" + st.Text(1) + "/" + st.Text(2), "0.5/1.5/3000.0");
 }
 
 TEST_F(MigrationTest, UpdateModeRefusesBadNamesWithoutShowingTheWindow)
