@@ -53,7 +53,7 @@ QString MtrFormat::Number(double value, const char* pattern, Precision precision
     const int keep = exponent + decimals + 1;  // digits of the mantissa left of the cut
     std::string scaled;
     if (keep <= 0) {
-        scaled = keep == 0 && mantissa[0] >= '5' ? "1" : "0";
+        scaled.assign(1, keep == 0 && mantissa[0] >= '5' ? '1' : '0');
     } else if (keep >= static_cast<int>(mantissa.size())) {
         scaled = mantissa + std::string(static_cast<size_t>(keep) - mantissa.size(), '0');
     } else {
