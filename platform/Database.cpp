@@ -145,6 +145,18 @@ std::string Statement::ColumnTable(int column) const
     return name ? name : "";
 }
 
+std::string Statement::ColumnOrigin(int column) const
+{
+    const char* name = sqlite3_column_origin_name(m_stmt, column);
+    return name ? name : "";
+}
+
+std::string Statement::ColumnDeclType(int column) const
+{
+    const char* type = sqlite3_column_decltype(m_stmt, column);
+    return type ? type : "";
+}
+
 bool Statement::IsNull(int column) const
 {
     return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
@@ -289,6 +301,22 @@ bool Database::TableExists(std::string_view table)
     Statement st = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
     st.Bind(1, table);
     return st.Step();
+}
+
+Database::ColumnInfo Database::Column(const std::string& table, const std::string& column)
+{
+    if (!m_db)
+        throw DatabaseError(SQLITE_MISUSE, "database is not open");
+    const char* type = nullptr;
+    const char* collation = nullptr;
+    int notNull = 0;
+    int primaryKey = 0;
+    int autoIncrement = 0;
+    int rc = sqlite3_table_column_metadata(m_db, nullptr, table.c_str(), column.c_str(), &type,
+                                           &collation, &notNull, &primaryKey, &autoIncrement);
+    if (rc != SQLITE_OK)
+        Throw(m_db, rc);
+    return ColumnInfo{type ? type : "", notNull != 0, primaryKey != 0};
 }
 
 void Database::SetBusyTimeout(int milliseconds)

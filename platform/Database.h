@@ -62,6 +62,10 @@ public:
     std::string ColumnName(int column) const;
     // The table a result column comes from; empty for an expression.
     std::string ColumnTable(int column) const;
+    // The name the column has in that table (the result may call it otherwise).
+    std::string ColumnOrigin(int column) const;
+    // The type the table declares for the column; empty for an expression.
+    std::string ColumnDeclType(int column) const;
     bool IsNull(int column) const;
     std::int64_t Int64(int column) const;
     double Double(int column) const;
@@ -102,6 +106,14 @@ public:
     std::int64_t LastInsertId() const;
     int Changes() const;
     bool TableExists(std::string_view table);
+
+    // What the schema says of one column of a table.
+    struct ColumnInfo {
+        std::string declaredType;
+        bool notNull = false;
+        bool primaryKey = false;
+    };
+    ColumnInfo Column(const std::string& table, const std::string& column);
     // Milliseconds to wait for another connection's lock before a busy error.
     void SetBusyTimeout(int milliseconds);
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the optimised programs and starts Tavrin with a new,
-# empty off-line workspace. Arguments are passed on to Tavrin.
+# empty off-line workspace. When Tavrin's settings name no motor database, an empty one
+# is created in the user's data folder first and the settings point at it.
+# Arguments are passed on to Tavrin.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Compiler cache hits also for clones in other folders.
@@ -8,4 +10,5 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 bash tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIN_TESTS=OFF
 cmake --build build
+build/bin/MotorDatabaseSetup
 exec build/bin/Tavrin "$@"

@@ -30,8 +30,15 @@ TEST(Database, BoundValuesAreTakenLiterally)
     EXPECT_FALSE(st.IsNull(1)) << "an empty blob is not NULL";
     EXPECT_EQ(st.ColumnTable(0), "Motor");
     EXPECT_EQ(st.ColumnTable(2), "Motor");
+    EXPECT_EQ(st.ColumnOrigin(0), "Model");
+    EXPECT_EQ(st.ColumnDeclType(1), "BLOB");
     EXPECT_FALSE(st.Step());
     EXPECT_TRUE(db.TableExists("motor"));
+    auto key = db.Column("Motor", "MotorID");
+    EXPECT_TRUE(key.primaryKey);
+    EXPECT_EQ(key.declaredType, "INTEGER");
+    EXPECT_FALSE(db.Column("Motor", "Model").primaryKey);
+    EXPECT_THROW(db.Column("Motor", "NoSuchColumn"), DatabaseError);
 }
 
 TEST(Database, KeyedFileRefusesWrongKeyAndOpensWithRightOne)

@@ -1,0 +1,20 @@
+#pragma once
+// Reads the binary motor file of another configuration tool (".mtr", not the text file
+// Kandor writes) as a rotary motor of the open database: new, under another name, or over
+// the motor of the same model. The whole import is one transaction.
+
+#include "motor_database_editor/exchange/MotorExchange.h"
+
+namespace kandor {
+
+class LegacyMtrImport {
+public:
+    // The record's fixed length after the model name.
+    static constexpr int kFixedLength = 116;
+
+    // Throws MotorDbError, also for a file shorter than its record.
+    static MotorExchange::Outcome Import_mtr(platform::Database& db, const QString& fileName,
+                                             const MotorExchange::Questions& questions, short* motorId = nullptr);
+};
+
+} // namespace kandor

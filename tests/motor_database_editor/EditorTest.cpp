@@ -1,0 +1,246 @@
+// The record editors and their dialogs: a field saves when it is left, a refused value
+// brings its message once and the focus back, nothing is stored unless a value changed.
+
+#include "motor_database_editor/records/EditLinear.h"
+#include "motor_database_editor/records/MotorEditor.h"
+#include "motor_database_editor/records/frmFlux.h"
+#include "motor_database_editor/records/frmProtection.h"
+#include "tests/motor_database_editor/KandorTestEnvironment.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using kandor::EditLinear;
+using kandor::MainWin;
+
+namespace kandortest {
+namespace {
+
+class EditorTest : public KandorTest {
+protected:
+    void SetUp() override
+    {
+        AddMotor(1, "R1", 0);
+        AddMotor(2, "L2", 1);
+        m_db.Prepare("UPDATE Motor SET EncoderID = 7, HallInputOffset = 15, IntermittentCurrent = 10 "
+                     "WHERE MotorID = 2").Execute();
+        window.files = {Path()};
+        ASSERT_TRUE(window.Load(QString()));
+    }
+    kandor::MotorEditor* Open(const QString& model, const QString& commandLineMode = QString())
+    {
+        window.InternalMode = commandLineMode == "/Internal";
+        for (int i = 0; i < window.lvwDB->topLevelItemCount(); ++i)
+            if (window.lvwDB->topLevelItem(i)->text(MainWin::ColModel) == model)
+                window.lvwDB->setCurrentItem(window.lvwDB->topLevelItem(i));
+        window.EditSelected();
+        kandor::MotorEditor* editor = window.Editors.value(
+            kandor::MotorEditor::EditorKeyFor(static_cast<short>(window.lvwDB->currentItem()->text(0).toInt())));
+        if (editor) {
+            QApplication::setActiveWindow(editor);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
+        }
+        return editor;
+    }
+    static void Leave(QWidget* from, QWidget* to)
+    {
+        from->setFocus(Qt::TabFocusReason);
+        Settle();
+        to->setFocus(Qt::TabFocusReason);
+        Settle();
+    }
+
+    Messages messages;
+    TestMainWin window;
+};
+
+TEST_F(EditorTest, LeavingAFieldWithTextThatIsNoNumberShowsOneMessageAndKeepsTheFocus)
+{
+    QPointer<kandor::MotorEditor> editor = Open("R1");
+    ASSERT_TRUE(editor);
+    auto* resistance = editor->findChild<QLineEdit*>("txtResistance");
+    auto* inductance = editor->findChild<QLineEdit*>("txtInductance");
+    resistance->setFocus(Qt::TabFocusReason);
+    Settle();
+    resistance->setText("abc");
+    inductance->setFocus(Qt::TabFocusReason);
+    Settle();
+    EXPECT_EQ(messages.texts, QStringList{"Validation Error: Check for empty or wrong data type in field."});
+    EXPECT_EQ(QApplication::focusWidget(), resistance);
+    EXPECT_EQ(resistance->text(), "abc");
+    EXPECT_EQ(Query("SELECT EncoderID FROM Motor WHERE MotorID = ?", 1), "2") << "the encoder is left alone";
+
+    // A valid value is stored when the field is left, before the window closes.
+    resistance->setText("1.25");
+    inductance->setFocus(Qt::TabFocusReason);
+    Settle();
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(Query("SELECT Resistance FROM Motor WHERE MotorID = ?", 1), "1.25");
+    EXPECT_TRUE(editor);
+
+    // Enter presses "Close": a refused value keeps the window open.
+    inductance->setText("-1");
+    QTest::keyClick(inductance, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(messages.texts.last(), "Validation Error: Inductance must not be negative");
+    ASSERT_TRUE(editor);
+    inductance->setText("2");
+    QTest::keyClick(inductance, Qt::Key_Return);
+    Settle();
+    EXPECT_FALSE(editor);
+    EXPECT_EQ(Query("SELECT Inductance FROM Motor WHERE MotorID = ?", 1), "2.0");
+}
+
+TEST_F(EditorTest, OpeningAndClosingWithoutAChangeStoresNothing)
+{
+    AddMotor(3, "L3", 1);
+    window.FillList();
+    for (const char* model : {"R1", "L3"}) {
+        SCOPED_TRACE(model);
+        const int before = DataVersion();
+        QPointer<kandor::MotorEditor> editor = Open(model, "/Internal");
+        ASSERT_TRUE(editor);
+        Leave(editor->findChild<QLineEdit*>("txtModel"), editor->findChild<QLineEdit*>("txtResistance"));
+        EXPECT_TRUE(editor->close());
+        Settle();
+        EXPECT_EQ(DataVersion(), before);
+    }
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
+}
+
+TEST_F(EditorTest, RotaryEditorOffersItsEncoderTypesAndFollowsItsCheckBoxes)
+{
+    QPointer<kandor::MotorEditor> editor = Open("R1");
+    ASSERT_TRUE(editor);
+    auto* encoder = editor->findChild<QComboBox*>("dcEncoder");
+    QStringList ids;
+    for (int i = 0; i < encoder->count(); ++i)
+        ids << encoder->itemData(i).toString();
+    EXPECT_EQ(ids, (QStringList{"1", "2", "3", "4", "5", "6", "8", "9"}));
+    EXPECT_EQ(encoder->currentData().toString(), "2");
+    EXPECT_FALSE(editor->findChild<QPushButton*>("btnThermal")->isEnabled());
+    EXPECT_FALSE(editor->findChild<QLineEdit*>("txtGearRatioNum")->isEnabled());
+    EXPECT_FALSE(editor->findChild<QCheckBox*>("chkStandardMotor")->isEnabled());
+    editor->findChild<QCheckBox*>("chkGearBox")->setChecked(true);
+    editor->findChild<QCheckBox*>("chkSoftwareProtection")->setChecked(true);
+    EXPECT_TRUE(editor->findChild<QLineEdit*>("txtGearRatioNum")->isEnabled());
+    EXPECT_TRUE(editor->findChild<QPushButton*>("btnThermal")->isEnabled());
+    EXPECT_TRUE(editor->Frame("Mtr/Blob Data")->isHidden()) << "without /Blob";
+    EXPECT_TRUE(editor->close());
+    Settle();
+    EXPECT_EQ(Query("SELECT GearBox || SoftwareProtection FROM Motor, RotaryMotor WHERE Motor.MotorID = ? "
+                    "AND RotaryMotor.MotorID = Motor.MotorID",
+                    1),
+              "11");
+}
+
+TEST_F(EditorTest, LinearCompanionsAndTheHallEncoderRule)
+{
+    const struct {
+        const char* source;
+        const char* rms;
+    } currents[] = {{"10", "7.07"}, {"14.14", "9.99"}, {"-10", "-7.08"}, {"1", "0.7"}, {"", ""}, {"x", ""}};
+    for (const auto& c : currents)
+        EXPECT_EQ(EditLinear::RmsText(c.source), c.rms) << c.source;
+    const struct {
+        const char* source;
+        const char* pitch;
+    } lines[] = {{"4000", "62.5"}, {"1000", "250"}, {"3", "83333.3333333333"}, {"0", ""}, {"", ""}};
+    for (const auto& c : lines)
+        EXPECT_EQ(EditLinear::LinePitchText(c.source), c.pitch) << c.source;
+
+    QPointer<kandor::MotorEditor> editor = Open("L2");
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->findChild<QLineEdit*>("txtIntermittentCurrent2")->text(), "7.07");
+    editor->findChild<QLineEdit*>("txtLinesPerMeter")->setText("4000");
+    EXPECT_EQ(editor->findChild<QLineEdit*>("txtLinesPerMeter2")->text(), "62.5");
+    // Encoder 7 forced the Hall start-up with no offset, and the opening stored that change.
+    EXPECT_EQ(editor->findChild<QComboBox*>("dcStartup")->currentText(), "Hall Inputs");
+    EXPECT_FALSE(editor->findChild<QLineEdit*>("txtHallInputOffset")->isEnabled());
+    EXPECT_EQ(Query("SELECT HallInputOffset || '/' || StartupID FROM Motor WHERE MotorID = ?", 2), "0/1");
+    auto* encoder = editor->findChild<QComboBox*>("dcEncoder");
+    EXPECT_EQ(encoder->count(), 2);
+    encoder->setCurrentIndex(encoder->findData("1"));
+    static_cast<EditLinear*>(editor.data())->EncoderRule();
+    EXPECT_TRUE(editor->findChild<QLineEdit*>("txtHallInputOffset")->isEnabled());
+    EXPECT_EQ(Query("SELECT EncoderID FROM Motor WHERE MotorID = ?", 2), "7") << "the rule stores nothing";
+    EXPECT_TRUE(editor->close());
+    Settle();
+    EXPECT_EQ(Query("SELECT EncoderID || '/' || LinesPerMeter FROM Motor, LinearMotor WHERE Motor.MotorID = ? "
+                    "AND LinearMotor.MotorID = Motor.MotorID",
+                    2),
+              "1/4000");
+}
+
+TEST_F(EditorTest, FluxDialogStoresOnCloseAndStopsAtARefusedRow)
+{
+    {
+        kandor::frmFlux flux(window, 1, false, nullptr);
+        flux.show();
+        Settle();
+        for (int i = 0; i < kandor::frmFlux::kRows; ++i)
+            EXPECT_EQ(flux.Flux(i)->text(), "1");
+        flux.Flux(3)->setText("0.9");
+        flux.Flux(2)->setText("abc");
+        flux.Flux(0)->setText("0.8");
+        EXPECT_FALSE(flux.SaveFlux());
+        EXPECT_EQ(messages.texts, QStringList{"Validation Error: Check for empty or wrong data type in fields."});
+        EXPECT_EQ(Query("SELECT Saturation FROM FluxSaturation WHERE MotorID = ? AND `Index` = 1", 1), "0.8");
+        EXPECT_EQ(Query("SELECT Saturation FROM FluxSaturation WHERE MotorID = ? AND `Index` = 4", 1), "1.0");
+        flux.Flux(2)->setText("0.95");
+        EXPECT_TRUE(flux.SaveFlux());
+        EXPECT_EQ(Query("SELECT group_concat(Saturation, ' ') FROM (SELECT Saturation FROM FluxSaturation "
+                        "WHERE MotorID = ? ORDER BY `Index`)",
+                        1),
+                  "0.8 1.0 0.95 0.9 1.0 1.0 1.0 1.0");
+    }
+}
+
+TEST_F(EditorTest, ThermalDialogCancelKeepsWhatWasStoredAndDropsTheRest)
+{
+    kandor::frmProtection dialog(window, 1, false, nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* cth = dialog.findChild<QLineEdit*>("txtCthWE");
+    auto* rthA = dialog.findChild<QLineEdit*>("txtRthWA");
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("txtRthWE")->text(), "0.5");
+    cth->setFocus(Qt::TabFocusReason);
+    Settle();
+    cth->setText("40");
+    rthA->setFocus(Qt::TabFocusReason);
+    Settle();
+    rthA->setText("3");
+    QTest::keyClick(rthA, Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Query("SELECT CthWE || '/' || ifnull(RthWA, 'null') FROM Protection WHERE MotorID = ?", 1), "40.0/null");
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(EditorTest, ADatabaseLockedByAnotherProgramIsReportedAndTriedAgain)
+{
+    QPointer<kandor::MotorEditor> editor = Open("R1");
+    ASSERT_TRUE(editor);
+    // Another program holds the write lock until the user asks to try again.
+    m_watch.ExecScript("BEGIN IMMEDIATE");
+    QStringList texts;
+    kandor::MessageBox::SetHandler([&](const QString& text, kandor::MessageBox::Buttons buttons) {
+        texts << text;
+        EXPECT_EQ(buttons, kandor::MessageBox::Buttons::RetryCancel);
+        m_watch.ExecScript("COMMIT");
+        return kandor::MessageBox::Answer::Retry;
+    });
+    editor->findChild<QLineEdit*>("txtResistance")->setText("4");
+    EXPECT_TRUE(editor->SaveRecord());
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith("The motor database is in use by another program.")) << texts[0].toStdString();
+    EXPECT_EQ(Query("SELECT Resistance FROM Motor WHERE MotorID = ?", 1), "4.0");
+    EXPECT_EQ(messages.endRequests, 0);
+}
+
+} // namespace
+} // namespace kandortest

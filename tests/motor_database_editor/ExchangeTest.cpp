@@ -1,0 +1,332 @@
+// Motor exchange files and the migration of custom motors between motor databases.
+
+#include "motor_database_editor/app/UpdateForm.h"
+#include "motor_database_editor/exchange/LegacyMtrImport.h"
+#include "motor_database_editor/exchange/MotorExchange.h"
+#include "motor_database_editor/exchange/MotorMigration.h"
+#include "tests/motor_database_editor/KandorTestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+
+#include <cstring>
+
+using kandor::MessageBox;
+using kandor::MotorExchange;
+
+namespace kandortest {
+namespace {
+
+class ExchangeTest : public KandorTest {
+protected:
+    ExchangeTest() : m_otherPath(m_dir.File("Other.mdb")), m_other(tztest::CreateMotorDatabase(m_otherPath)) {}
+
+    // The motor's rows as text, without its MotorID, to compare two databases.
+    static std::string Rows(platform::Database& db, int id)
+    {
+        std::string text;
+        for (const char* sql :
+             {"SELECT * FROM Motor WHERE MotorID = ?", "SELECT * FROM RotaryMotor WHERE MotorID = ?",
+              "SELECT * FROM Protection WHERE MotorID = ?",
+              "SELECT `Index`, `Current`, Saturation FROM FluxSaturation WHERE MotorID = ? ORDER BY `Index`"}) {
+            auto st = db.Prepare(sql);
+            st.Bind(1, id);
+            while (st.Step())
+                for (int c = 0; c < st.ColumnCount(); ++c)
+                    if (st.ColumnName(c) != "MotorID")
+                        text += (st.IsNull(c) ? "<null>" : st.Text(c)) + "|";
+            text += "\n";
+        }
+        return text;
+    }
+    MotorExchange::Questions Answers(std::vector<bool> overwrite, std::deque<QString> names)
+    {
+        m_overwrite = std::move(overwrite);
+        m_names = std::move(names);
+        MotorExchange::Questions q;
+        q.overwrite = [this](const QString& model) {
+            asked << model;
+            bool yes = !m_overwrite.empty() && m_overwrite.front();
+            if (!m_overwrite.empty())
+                m_overwrite.erase(m_overwrite.begin());
+            return yes;
+        };
+        q.newName = [this](const QString& prompt) {
+            asked << prompt;
+            QString name = m_names.empty() ? QString() : m_names.front();
+            if (!m_names.empty())
+                m_names.pop_front();
+            return name;
+        };
+        return q;
+    }
+
+    std::string m_otherPath;
+    platform::Database m_other;
+    QStringList asked;
+    std::vector<bool> m_overwrite;
+    std::deque<QString> m_names;
+};
+
+TEST_F(ExchangeTest, ARotaryMotorArrivesEqualUnderTheNextMotorId)
+{
+    AddMotor(4, "M4", 0);
+    m_db.ExecScript("UPDATE Motor SET Resistance = 1.5, MtrModel = 'x''y' WHERE MotorID = 4;"
+                    "UPDATE FluxSaturation SET Saturation = 0.25 WHERE MotorID = 4 AND `Index` = 3");
+    m_other.Prepare("INSERT INTO Motor (MotorID, Model) VALUES (9, 'Nine')").Execute();
+    const QString file = QString::fromStdString(m_dir.File("m4.mxf"));
+    MotorExchange::Export_By_ID(m_db, 4, file);
+    short id = -1;
+    EXPECT_EQ(MotorExchange::Import_mxf(m_other, file, Answers({}, {}), MotorExchange::Match::ByPosition, &id),
+              MotorExchange::Outcome::Imported);
+    EXPECT_EQ(id, 10);
+    EXPECT_EQ(Rows(m_other, 10), Rows(m_db, 4));
+    EXPECT_TRUE(asked.isEmpty());
+}
+
+TEST_F(ExchangeTest, AnExistingModelIsOverwrittenRenamedOrLeftAlone)
+{
+    AddMotor(4, "M4", 0);
+    m_db.ExecScript("UPDATE Motor SET Resistance = 7 WHERE MotorID = 4");
+    const QString file = QString::fromStdString(m_dir.File("m4.mxf"));
+    MotorExchange::Export_By_ID(m_db, 4, file);
+    m_db.ExecScript("UPDATE Motor SET Resistance = 1 WHERE MotorID = 4");
+    AddMotor(5, "Taken", 0);
+
+    const int before = DataVersion();
+    EXPECT_EQ(MotorExchange::Import_mxf(m_db, file, Answers({false}, {}), MotorExchange::Match::ByPosition),
+              MotorExchange::Outcome::Cancelled);
+    EXPECT_EQ(DataVersion(), before) << "nothing written";
+    EXPECT_EQ(asked, (QStringList{"M4", "Enter a new name for the imported motor"}));
+
+    asked.clear();
+    short id = -1;
+    MotorExchange::Import_mxf(m_db, file, Answers({false}, {"Taken", "Fresh"}), MotorExchange::Match::ByPosition, &id);
+    EXPECT_EQ(asked, (QStringList{"M4", "Enter a new name for the imported motor", "Name in use. Enter another name"}));
+    EXPECT_EQ(id, 6);
+    EXPECT_EQ(Query("SELECT Model || '/' || Resistance FROM Motor WHERE MotorID = ?", 6), "Fresh/7.0");
+
+    MotorExchange::Import_mxf(m_db, file, Answers({true}, {}), MotorExchange::Match::ByPosition, &id);
+    EXPECT_EQ(id, 4) << "an overwrite keeps the MotorID";
+    EXPECT_EQ(Query("SELECT Resistance FROM Motor WHERE MotorID = ?", 4), "7.0");
+}
+
+TEST_F(ExchangeTest, FileLayoutAndTheCommands)
+{
+    AddMotor(3, "Ind", 2);
+    ASSERT_TRUE([&] {
+        TestMainWin window;
+        Messages messages;
+        window.files = {Path()};
+        if (!window.Load("/Induction"))
+            return false;
+        window.lvwDB->setCurrentItem(window.lvwDB->topLevelItem(0));
+        window.exchangePath = QString::fromStdString(m_dir.File("ind.mxf"));
+        window.FileExport();
+        QFile file(window.exchangePath);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        // Motor and Type sections, then the end mark of an induction motor.
+        const int motor = static_cast<quint8>(bytes[0]) | static_cast<quint8>(bytes[1]) << 8;
+        const int type = static_cast<quint8>(bytes[2 + motor]) | static_cast<quint8>(bytes[3 + motor]) << 8;
+        EXPECT_EQ(bytes.size(), 2 + motor + 2 + type + 2);
+        EXPECT_TRUE(bytes.endsWith(QByteArray(2, '\0')));
+
+        // Import answered with No and no name: nothing changes, the list is refilled.
+        messages.answers = {MessageBox::Answer::No};
+        window.FileImport();
+        EXPECT_EQ(messages.texts, (QStringList{"Motor Ind already exists in database. Overwrite it?", "Import Cancelled"}));
+        EXPECT_EQ(Count("SELECT count(*) FROM Motor WHERE MotorID <> ?", 3), 0);
+
+        // A ".mtr" file in a folder named like an exchange file is no exchange file.
+        QDir().mkpath(QString::fromStdString(m_dir.File("dir.mxf")));
+        window.exchangePath = QString::fromStdString(m_dir.File("dir.mxf/motor.mtr"));
+        {
+            QFile legacy(window.exchangePath);
+            EXPECT_TRUE(legacy.open(QIODevice::WriteOnly));
+            legacy.write("\x05short");
+        }
+        messages.texts.clear();
+        window.FileImport();
+        EXPECT_EQ(messages.texts, QStringList{window.exchangePath + " is not a motor file of the expected format."});
+        return true;
+    }());
+}
+
+// A record of the other tool's binary motor file.
+QByteArray LegacyRecord(const QByteArray& model, int startup, int poleValue, int protection)
+{
+    QByteArray bytes(1, static_cast<char>(model.size()));
+    bytes += model;
+    bytes += QByteArray(4, '\0');
+    auto number = [&bytes](double value) {
+        char raw[8];
+        std::memcpy(raw, &value, 8);
+        bytes += QByteArray(raw, 8);
+    };
+    auto word = [&bytes](int value) {
+        bytes += static_cast<char>(value & 0xFF);
+        bytes += static_cast<char>((value >> 8) & 0xFF);
+    };
+    // Resistance, -, intermittent current, speed, thermal, torque constant, inertia,
+    // inductance, -, Hall offset, lines, continuous current, -.
+    for (double value : {2.5, 0.0, 30.0, 4000.0, 1500.0, 0.75, 1.25, 8.0, 0.0, 30.0, 2048.0, 10.0, 0.0})
+        number(value);
+    word(1);
+    word(startup);
+    word(poleValue);
+    word(protection);
+    return bytes;
+}
+
+TEST_F(ExchangeTest, LegacyMotorFilesBecomeRotaryMotors)
+{
+    const QString file = QString::fromStdString(m_dir.File("legacy.mtr"));
+    auto write = [&file](const QByteArray& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    QStringList information;
+    MotorExchange::Questions questions = Answers({}, {});
+    questions.information = [&information](const QString& text) { information << text; };
+
+    write(LegacyRecord("LEG", 2, 1, 1));
+    short id = -1;
+    ASSERT_EQ(kandor::LegacyMtrImport::Import_mtr(m_db, file, questions, &id), MotorExchange::Outcome::Imported);
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(information, QStringList{"The file specifies a startup type other than Hall/Hall. Startup commutation "
+                                       "will be set to Hall Inputs"});
+    EXPECT_EQ(Query("SELECT Model || '/' || Resistance || '/' || StartupID || '/' || IntegralThermostat || '/' || "
+                    "SoftwareProtection || '/' || HallInputOffset FROM Motor WHERE MotorID = ?",
+                    0),
+              "LEG/2.5/1/1/1/30");
+    EXPECT_EQ(Query("SELECT PolesPerRevolution || '/' || LinesPerRevolution || '/' || \"Torque Constant\" FROM "
+                    "RotaryMotor WHERE MotorID = ?",
+                    0),
+              "4/2048/0.75");
+    EXPECT_EQ(Query("SELECT CthWA || '/' || RthWA FROM Protection WHERE MotorID = ?", 0), "1500.0/1.0");
+    EXPECT_EQ(Count("SELECT count(*) FROM FluxSaturation WHERE MotorID = ?", 0), 8);
+
+    // The same model again, answered with Yes: the motor keeps its MotorID.
+    information.clear();
+    write(LegacyRecord("LEG", 4, 0, 0));
+    questions = Answers({true}, {});
+    questions.information = [&information](const QString& text) { information << text; };
+    ASSERT_EQ(kandor::LegacyMtrImport::Import_mtr(m_db, file, questions, &id), MotorExchange::Outcome::Imported);
+    EXPECT_EQ(id, 0);
+    EXPECT_TRUE(information.isEmpty());
+    EXPECT_EQ(Query("SELECT PolesPerRevolution FROM RotaryMotor WHERE MotorID = ?", 0), "2");
+    EXPECT_EQ(Count("SELECT count(*) FROM Motor WHERE MotorID >= ?", 0), 1);
+}
+
+class MigrationTest : public ExchangeTest {
+protected:
+    void SetUp() override
+    {
+        // The old database: three custom motors and a standard one.
+        for (int id : {2, 5, 7})
+            AddMotor(id, "Custom" + std::to_string(id), id == 5 ? 1 : 0);
+        AddMotor(9, "Std9", 0, true);
+        m_db.Close();
+        m_watch.Close();
+        m_other.Prepare("INSERT INTO Motor (MotorID, Model) VALUES (0, 'Zero')").Execute();
+        m_other.Prepare("INSERT INTO RotaryMotor (MotorID) VALUES (0)").Execute();
+    }
+    QByteArray OldBytes()
+    {
+        QFile file(Path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    std::string OtherModels()
+    {
+        auto st = m_other.Prepare("SELECT group_concat(Model, ',') FROM (SELECT Model FROM Motor ORDER BY MotorID)");
+        st.Step();
+        return st.Text(0);
+    }
+};
+
+TEST_F(MigrationTest, FromTheMenuTheCustomMotorsAreAddedAndTheOldFileStays)
+{
+    const QByteArray before = OldBytes();
+    TestMainWin window;
+    Messages messages;
+    window.files = {QString::fromStdString(m_otherPath), Path()};
+    ASSERT_TRUE(window.Load(QString()));
+    window.FileMigrate();
+    EXPECT_EQ(OtherModels(), "Zero,Custom2,Custom5,Custom7");
+    EXPECT_EQ(OldBytes(), before);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
+    EXPECT_EQ(window.lvwDB->topLevelItemCount(), 4);
+}
+
+TEST_F(ExchangeTest, TheMigrationMatchesColumnsByName)
+{
+    // An older database whose RotaryMotor table orders its columns otherwise.
+    m_db.ExecScript("DROP TABLE RotaryMotor; CREATE TABLE RotaryMotor (MotorID INTEGER PRIMARY KEY, "
+                    "MaximumSpeed DOUBLE, Inertia DOUBLE, \"Torque Constant\" REAL)");
+    AddMotor(1, "Old", 0);
+    m_db.ExecScript("UPDATE RotaryMotor SET \"Torque Constant\" = 0.5 WHERE MotorID = 1");
+    const std::vector<short> motors = kandor::MotorMigration::CustomMotors(m_db);
+    ASSERT_EQ(motors, std::vector<short>{1});
+    const auto result = kandor::MotorMigration::Run(m_db, m_other, motors, Answers({}, {}), {});
+    EXPECT_EQ(result.copied, 1);
+    auto st = m_other.Prepare("SELECT \"Torque Constant\", Inertia, MaximumSpeed FROM RotaryMotor WHERE MotorID = 0");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Text(0) + "/" + st.Text(1) + "/" + st.Text(2), "0.5/1.5/3000.0");
+}
+
+TEST_F(MigrationTest, UpdateModeRefusesBadNamesWithoutShowingTheWindow)
+{
+    const QString old = Path();
+    const QString missing = QString::fromStdString(m_dir.File("missing.mdb"));
+    const struct {
+        QString commandLine;
+        QString message;
+    } cases[] = {
+        {"/Update " + old, "Database update failed. Bad filenames: " + old},
+        {"/Update", "Database update failed. Bad filenames: "},
+        {"/Update \"" + old + "\" \"" + missing, "Database update failed. Bad new filename: \"" + missing},
+        {"/Update " + missing + " " + old, "Database update failed. Old file doesn't exist: " + missing},
+        {"/Update \"" + old + "\"", "Database update failed. New file doesn't exist: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commandLine.toStdString());
+        TestMainWin window;
+        Messages messages;
+        EXPECT_FALSE(window.Load(c.commandLine));
+        EXPECT_EQ(messages.texts, QStringList{c.message});
+        EXPECT_EQ(window.dialogs, 0);
+        EXPECT_TRUE(QFile::exists(old));
+    }
+}
+
+TEST_F(MigrationTest, UpdateModeCopiesAndDeletesTheOldFileUnlessAMotorWasLeftBehind)
+{
+    // A motor the user declines to rename keeps the old database.
+    m_other.Prepare("UPDATE Motor SET Model = 'Custom7' WHERE MotorID = 0").Execute();
+    {
+        TestMainWin window;
+        Messages messages;
+        messages.answers = {MessageBox::Answer::No};
+        EXPECT_FALSE(window.Load("/Update \"" + Path() + "\" \"" + QString::fromStdString(m_otherPath) + "\""));
+        EXPECT_TRUE(QFile::exists(Path()));
+        ASSERT_FALSE(messages.texts.isEmpty());
+        EXPECT_TRUE(messages.texts.last().startsWith("Database update incomplete: 1 custom motor(s) were not copied"))
+            << messages.texts.last().toStdString();
+    }
+    m_other.ExecScript("DELETE FROM FluxSaturation; DELETE FROM Protection; DELETE FROM LinearMotor;"
+                       "DELETE FROM RotaryMotor WHERE MotorID <> 0; DELETE FROM Motor WHERE MotorID <> 0");
+    m_other.Prepare("UPDATE Motor SET Model = 'Zero' WHERE MotorID = 0").Execute();
+    TestMainWin window;
+    Messages messages;
+    EXPECT_FALSE(window.Load("/Update " + Path() + " " + QString::fromStdString(m_otherPath)));
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
+    EXPECT_EQ(OtherModels(), "Zero,Custom2,Custom5,Custom7");
+    EXPECT_FALSE(QFile::exists(Path())) << "the old database is deleted";
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
+} // namespace kandortest
