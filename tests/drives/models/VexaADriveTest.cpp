@@ -228,7 +228,6 @@ TEST_F(OffLine, AnOldEncodedVersionAndABadChildLinkAreMended)
     {
         Created created(tmp, factory);
         DBStorage& db = created.db;
-        VexaADrive* drive = created.drive.get();
         ASSERT_TRUE(db.WriteUlong(-600, 1, -997, 0x20E00, 4));
         std::vector<std::int32_t> links;
         db.GetChildren(-600, 1, links);
