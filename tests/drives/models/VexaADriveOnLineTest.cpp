@@ -36,7 +36,7 @@ struct VexaAOnLine : ::testing::Test {
             {"VER", "00526"},     {"STE", " P00000READY0"}, {"SET951", "Axis 1"}, {"SET960", "0"},
             {"SET953", "Counts"}, {"SET952", "1.0"},         {"SET955", "RPM"},    {"SET954", "1.0"},
             {"SET957", "Revs/s/s"}, {"SET956", "1.0"},       {"SET206", "41667"},  {"SET207", "20833"},
-            {"MDM78", "62"},      {"SET007", "12"},
+            {"MDM78", "62"},      {"SET007", "12"},          {"SET950", "ORM-A1-0100"},
         };
         for (const auto& [command, value] : values)
             sim.SetValue(command, value);
@@ -81,4 +81,54 @@ TEST_F(VexaAOnLine, AttachReadsThePropertiesAndTheStatusText)
     ASSERT_TRUE(drive->Attr("Statuses").Refresh(true));
     EXPECT_EQ(drive->Attr("Fault/Warning").GetAsString(), "No Error");
     EXPECT_EQ(drive->Attr("Warning Status").GetAsString(), "0000000000000000");
+}
+
+TEST_F(VexaAOnLine, ResetNeedingWritesGiveOneQuestionAtTheNextIdleMoment)
+{
+    link.drive.AddAcknowledged("ETC16");
+    Attach();
+    TzAttribute& modes = drive->Attr("Operation Modes (Main/Override)");
+    ASSERT_TRUE(modes.SetAsString("Indexing/None"));
+    ASSERT_TRUE(modes.SetAsString("Preset Velocity/None"));
+    EXPECT_TRUE(drive->IsResetPromptPending());
+    EXPECT_TRUE(boxes.Texts().empty()) << "never asked from inside the write";
+
+    link.Clear();
+    boxes.Answer(platform::MsgAnswer::kYes);
+    const auto start = std::chrono::steady_clock::now();
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000))
+        << "the drive is given time to come back before LIV";
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"The drive must be reset to make your change take effect. Reset drive now?"});
+    EXPECT_FALSE(drive->IsResetPromptPending());
+
+    const std::vector<std::string> commands = link.Commands();
+    const auto find = [&](const std::string& start) {
+        return std::find_if(commands.begin(), commands.end(),
+                            [&](const std::string& c) { return c.rfind(start, 0) == 0; });
+    };
+    const auto save = find("STR");
+    const auto reset = find("ETC16");
+    const auto live = find("LIV");
+    ASSERT_NE(save, commands.end());
+    ASSERT_NE(reset, commands.end());
+    ASSERT_NE(live, commands.end());
+    EXPECT_LT(save, reset);
+    EXPECT_LT(reset, live);
+
+    boxes.Clear();
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_TRUE(boxes.Texts().empty()) << "one question for both writes";
+}
+
+TEST_F(VexaAOnLine, TheSameTextOrAnOffLineDriveSchedulesNothing)
+{
+    Attach();
+    TzAttribute& modes = drive->Attr("Operation Modes (Main/Override)");
+    const std::string current = modes.GetAsString();
+    ASSERT_TRUE(modes.SetAsString(current));
+    EXPECT_FALSE(drive->IsResetPromptPending());
+    ASSERT_TRUE(drive->Attr("Auxiliary Function Selection 1").SetAsString("0001"));
+    EXPECT_TRUE(drive->IsResetPromptPending());
 }
