@@ -21,6 +21,7 @@ void VexaAScope::Init()
     m_samplePeriod.Define(-1);
     m_samplePeriod.SetName("Sample Period");
     m_samplePeriod.SetUnits("ms");
+    m_samplePeriod.SetPrecision(3);
     AddStatus(&m_sampleTime);
 }
 
