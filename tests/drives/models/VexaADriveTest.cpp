@@ -4,6 +4,7 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaAParameters.h"
 #include "drives/models/VexaAStatusText.h"
+#include "drives/io/VexaADigIn.h"
 #include "drives/motor/VexaAMotor.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzDoubleAttribute.h"
@@ -247,4 +248,87 @@ TEST_F(OffLine, AnOldEncodedVersionAndABadChildLinkAreMended)
     EXPECT_EQ(links.size(), 18u);
     for (TzObject* page : loaded.drive->GetChildren())
         EXPECT_GT(page->GetInstance(), 0) << page->GetClass();
+}
+
+TEST_F(VexaADriveTest, BothRampTimesAtTheirMaximumSwitchTheLimitsOff)
+{
+    std::unique_ptr<VexaADrive> drive(factory.Make());
+    TzAttribute& limits = drive->Attr("Acceleration Limits");
+    EXPECT_EQ(limits.GetAsString(), "Active");
+    ASSERT_TRUE(drive->Attr("Acceleration Time").SetInternalAsString("2147483647"));
+    EXPECT_EQ(limits.GetAsString(), "Active") << "one of the two is not enough";
+    ASSERT_TRUE(drive->Attr("Deceleration Time").SetInternalAsString("2147483647"));
+    EXPECT_EQ(limits.GetAsString(), "Inactive");
+    for (const char* row : {"Acceleration Time to Max Speed", "Deceleration Time to Max Speed", "Acceleration",
+                            "Deceleration", "S-Curve Time"})
+        EXPECT_TRUE(drive->Attr(row).IsHidden()) << row;
+    ASSERT_TRUE(drive->Attr("Deceleration Time").SetInternalAsString("20833"));
+    EXPECT_EQ(limits.GetAsString(), "Active");
+    EXPECT_FALSE(drive->Attr("Acceleration").IsHidden());
+    EXPECT_EQ(drive->Attr("Deceleration").GetInternalAsString(), "20833");
+}
+
+TEST_F(VexaADriveTest, TouchProbeCompositeAndBitChoicesFollowEachOther)
+{
+    std::unique_ptr<VexaADrive> drive(factory.Make());
+    TzAttribute& function = *drive->Find("Touch Probe Function", 321);
+    ASSERT_TRUE(function.SetAsString("0301"));
+    EXPECT_EQ(drive->Attr("Touch Probe 1 Enable").GetAsString(), "Enable");
+    EXPECT_EQ(drive->Attr("Touch probe 1 Source").GetAsString(), "Trigger with Index Pulse");
+    EXPECT_EQ(drive->Attr("Touch probe 2 Source").GetAsString(), "Trigger with Index Pulse");
+    EXPECT_EQ(drive->Attr("Sampling at Negative Edge of Touch Probe 1").GetAsString(), "OFF");
+    ASSERT_TRUE(drive->Attr("Touch probe 1 Source").SetAsString("Trigger with Touch Probe 1 Input"));
+    EXPECT_EQ(function.GetAsString(), "0201");
+    ASSERT_TRUE(drive->Attr("Sampling at Negative Edge of Touch Probe 2").SetAsString("ON"));
+    EXPECT_EQ(function.GetAsString(), "8201");
+}
+
+TEST_F(VexaADriveTest, FirmwareChoosesZeroClampDefaultsAndNewSettings)
+{
+    struct Case {
+        std::uint32_t firmware;
+        const char* rotaryDefault;
+        bool shuntSupported;
+    };
+    for (const Case& c : {Case{516, "0", true}, Case{517, "0.00", true}, Case{511, "0", false}}) {
+        auto* drive = new VexaADrive;
+        drive->SetVersion(c.firmware);
+        drive->Init();
+        EXPECT_EQ(drive->Attr("Zero Clamp").GetDefaultValue(), c.rotaryDefault) << c.firmware;
+        for (const char* name : {"STO Circuit Verification Mode", "Shunt Resistor Connection",
+                                 "External Shunt Resistance", "External Shunt Resistor Power Rate"})
+            EXPECT_EQ(drive->Attr(name).GetFirstVersion() <= c.firmware, c.shuntSupported) << name;
+        delete drive;
+    }
+}
+
+TEST_F(VexaADriveTest, TheWindowStatusIsNamedByTheOperatingMode)
+{
+    std::unique_ptr<VexaADrive> drive(factory.Make());
+    const char* names[] = {"Within Position Window", "Within Speed Window", "Within Position Window",
+                           "Within Speed Window", "Within Position Window"};
+    auto& mode = static_cast<TzIndexSelection&>(drive->Attr("Current Operating Mode"));
+    for (int value = 0; value < 5; ++value) {
+        ASSERT_TRUE(mode.SetValue(value));
+        EXPECT_EQ(drive->Attr("Within Velocity/Position Window").GetName(), names[value]) << value;
+    }
+    ASSERT_TRUE(drive->Attr("Statuses").SetAsString("PF00000READY0"));
+    drive->UpdateCurrentOperatingMode(true);
+    EXPECT_EQ(mode.GetAsString(), "Follower");
+    drive->UpdateCurrentOperatingMode(false);
+    EXPECT_EQ(mode.GetAsString(), "Preset Velocity");
+}
+
+TEST_F(VexaADriveTest, TheOverrideInputPicksTheSecondModeOfThePair)
+{
+    std::unique_ptr<VexaADrive> drive(factory.Make());
+    ASSERT_TRUE(drive->Attr("Statuses").SetAsString("PF00000READY0"));
+    ASSERT_TRUE(drive->GetDigIn()->GetOverrideAllocation().SetAsString("3000"));
+    ASSERT_TRUE(drive->Attr("IO Status").SetAsString("000000000000000004"));
+    EXPECT_EQ(drive->Attr("Current Operating Mode").GetAsString(), "Follower") << "pin 3 is bit 2";
+    ASSERT_TRUE(drive->Attr("IO Status").SetAsString("000000000000000003"));
+    EXPECT_EQ(drive->Attr("Current Operating Mode").GetAsString(), "Preset Velocity");
+    ASSERT_TRUE(drive->GetDigIn()->GetOverrideAllocation().SetAsString("0000"));
+    ASSERT_TRUE(drive->Attr("IO Status").SetAsString("000000000000000004"));
+    EXPECT_EQ(drive->Attr("Current Operating Mode").GetAsString(), "Preset Velocity") << "no pin assigned";
 }
