@@ -39,13 +39,11 @@ bool VexaADevice::IsEnabled()
 
 void VexaADevice::ToggleEnable()
 {
-    if (!m_drive)
-        return;
     if (IsEnabled())
         Disable();
     else if (IsOffLine())
         platform::ShowMessageBox("The Drive is Offline.");
-    else
+    else if (m_drive)
         m_drive->GetServoOnCommand().Execute(true);
 }
 

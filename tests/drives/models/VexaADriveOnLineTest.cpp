@@ -69,6 +69,7 @@ TEST_F(VexaAOnLine, AttachReadsThePropertiesAndTheStatusText)
     ASSERT_TRUE(drive->Attr("Drive Address").Refresh(true));
     EXPECT_EQ(drive->Attr("Drive Address").GetAsString(), "12");
     EXPECT_EQ(device.GetDrive(), drive.get());
+    EXPECT_TRUE(drive->Attr("STO Circuit Verification Mode").GetEnabled()) << "product code 310";
     for (const auto& box : boxes.Texts())
         ADD_FAILURE() << box;
 
@@ -131,4 +132,19 @@ TEST_F(VexaAOnLine, TheSameTextOrAnOffLineDriveSchedulesNothing)
     EXPECT_FALSE(drive->IsResetPromptPending());
     ASSERT_TRUE(drive->Attr("Auxiliary Function Selection 1").SetAsString("0001"));
     EXPECT_TRUE(drive->IsResetPromptPending());
+}
+
+TEST_F(VexaAOnLine, TheEnableToggleFollowsDriveEnabled)
+{
+    link.drive.AddAcknowledged("SVRON");
+    link.drive.AddAcknowledged("SVROF");
+    Attach();
+    device.ToggleEnable();
+    link.drive.SetValue("STE", " P00100READY1");
+    device.ToggleEnable();
+    const std::vector<std::string> commands = link.Commands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "SVRON"), commands.end());
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "SVROF"), commands.end());
+    EXPECT_LT(std::find(commands.begin(), commands.end(), "SVRON"),
+              std::find(commands.begin(), commands.end(), "SVROF"));
 }
