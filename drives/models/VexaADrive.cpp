@@ -78,6 +78,14 @@ double SafeMilliseconds(double numerator, double a, double f)
     return std::floor(value + 0.5);
 }
 
+// A ramp time as the attribute holds it: truncated and kept inside its range.
+std::uint32_t RampTime(double milliseconds)
+{
+    if (!(milliseconds > 0))
+        return 0;
+    return milliseconds >= kNoLimit ? kNoLimit : static_cast<std::uint32_t>(milliseconds);
+}
+
 void Range(TzAttribute& attribute, double min, double max)
 {
     auto* range = new TzValRangeValidation();
@@ -429,7 +437,7 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
         const std::uint32_t value = Ulong(Attr(accel ? "Acceleration" : "Deceleration")).GetInternalValue();
         Ulong(Attr(accel ? "Acceleration Time" : "Deceleration Time")).SetInternalValue(value);
         Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
-            .SetInternalValue(static_cast<std::uint32_t>(CalcTimeToMaxSpeed(value)));
+            .SetInternalValue(RampTime(CalcTimeToMaxSpeed(value)));
     } else if (is("Acceleration Time") || is("Deceleration Time")) {
         OnAccelerationTimes();
     } else if (is("Control Mode") || is("IO Status") || (m_observedInput && subject == m_observedInput)) {
@@ -470,7 +478,7 @@ void VexaADrive::OnAccelerationLimits()
         const std::uint32_t value = Ulong(Attr(accel ? "Acceleration" : "Deceleration")).GetInternalValue();
         Ulong(Attr(accel ? "Acceleration Time" : "Deceleration Time")).SetInternalValue(value);
         Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
-            .SetInternalValue(static_cast<std::uint32_t>(CalcTimeToMaxSpeed(value)));
+            .SetInternalValue(RampTime(CalcTimeToMaxSpeed(value)));
     }
 }
 
@@ -494,7 +502,7 @@ void VexaADrive::OnAccelerationTimes()
         auto& rate = Ulong(Attr(accel ? "Acceleration" : "Deceleration"));
         rate.SetInternalValue(time.GetInternalValue());
         Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
-            .SetInternalValue(static_cast<std::uint32_t>(CalcTimeToMaxSpeed(rate.GetInternalValue())));
+            .SetInternalValue(RampTime(CalcTimeToMaxSpeed(rate.GetInternalValue())));
     }
 }
 

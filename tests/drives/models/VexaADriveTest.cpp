@@ -149,6 +149,11 @@ TEST_F(VexaADriveTest, RampTimesOfAZeroDivisorAreZero)
     EXPECT_EQ(drive->CalcTimeToMaxSpeed(41667), 0) << "a maximum speed of 0 from a file";
     EXPECT_EQ(drive->CalcIndexRampTime(41667, 0), 0) << "a velocity of 0";
     EXPECT_EQ(drive->CalcIndexRampTime(0, 100), 0);
+
+    motor.GetMaxRotarySpeed().SetValue(1e12);
+    ASSERT_TRUE(drive->Attr("Acceleration").SetInternalAsString("1"));
+    EXPECT_EQ(drive->Attr("Acceleration Time to Max Speed").GetInternalAsString(), "2147483647")
+        << "a time past the attribute's range is held at its maximum";
 }
 
 // ---- Off line in a ".tdb" file ----------------------------------------------------------
