@@ -57,15 +57,27 @@ TEST_F(VexaADriveTest, TheFactoryMakesADriveWithThePropertiesInOrder)
     EXPECT_EQ(drive->Parameters().All().size(), 164u) << "165 with the object name";
 }
 
-TEST_F(VexaADriveTest, DriveAddressTakesOneTo247)
+TEST_F(VexaADriveTest, RangesAcceptAndRefuse)
 {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"Drive Address", "1", true},           {"Drive Address", "247", true},
+        {"Drive Address", "0", false},          {"Drive Address", "248", false},
+        {"Acceleration Time", "0", true},       {"Deceleration Time", "0", false},
+        {"Manual Velocity Limit", "0", false},  {"Initial Current Bias", "-100", true},
+        {"Initial Current Bias", "-101", false},
+    };
     std::unique_ptr<VexaADrive> drive(factory.Make());
-    TzAttribute& address = drive->Attr("Drive Address");
-    for (const char* good : {"1", "247"})
-        EXPECT_TRUE(address.Validate(good)) << good;
-    for (const char* bad : {"0", "248"})
-        EXPECT_FALSE(address.Validate(bad)) << bad;
-    EXPECT_EQ(boxes.Boxes().size(), 2u);
+    std::size_t refusals = 0;
+    for (const Case& c : cases) {
+        EXPECT_EQ(drive->Attr(c.name).Validate(c.text), c.accepted) << c.name << " " << c.text;
+        refusals += c.accepted ? 0 : 1;
+    }
+    EXPECT_EQ(boxes.Boxes().size(), refusals) << "each refusal is shown";
 }
 
 TEST_F(VexaADriveTest, FieldChoicesWriteTheirDigitsOfTheComposite)
