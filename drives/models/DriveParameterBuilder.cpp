@@ -1,0 +1,252 @@
+#include "drives/models/DriveParameterBuilder.h"
+
+#include "framework/model/TzAttributeField.h"
+#include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzFloatAttribute.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzLongOptions.h"
+#include "framework/model/TzRangeValidation.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzStringOptions.h"
+#include "framework/model/TzUlongAttribute.h"
+#include "framework/model/TzUlongOptions.h"
+#include "framework/model/TzValRangeValidation.h"
+
+#include <stdexcept>
+
+namespace drive_param {
+
+namespace {
+
+double Number(const char* text)
+{
+    // Table values are plain C-locale numbers.
+    return std::stod(text);
+}
+
+TzOptions* MakeOptions(TzObject* owner, const OptionList& list)
+{
+    switch (list.kind) {
+    case Options::Long: {
+        auto* options = new TzLongOptions(owner, list.dataSize);
+        for (const Option& o : list.entries)
+            options->Add(o.value, o.text);
+        return options;
+    }
+    case Options::Ulong: {
+        auto* options = new TzUlongOptions(owner, list.dataSize);
+        for (const Option& o : list.entries)
+            options->Add(static_cast<std::uint32_t>(o.value), o.text);
+        return options;
+    }
+    case Options::Strings: {
+        auto* options = new TzStringOptions(owner);
+        for (const Option& o : list.entries)
+            options->Add(o.stored, o.text);
+        return options;
+    }
+    }
+    return nullptr;
+}
+
+void SetIntegerValue(TzAttribute& attribute, const Def& def)
+{
+    if (def.kind == Kind::Ulong) {
+        auto& a = static_cast<TzUlongAttribute&>(attribute);
+        if (def.valueKind == Value::Internal)
+            a.SetInternalValue(static_cast<std::uint32_t>(Number(def.value)));
+        else
+            a.SetValue(Number(def.value));
+    } else {
+        auto& a = static_cast<TzLongAttribute&>(attribute);
+        if (def.valueKind == Value::Internal)
+            a.SetInternalValue(static_cast<std::int32_t>(Number(def.value)));
+        else
+            a.SetValue(Number(def.value));
+    }
+}
+
+} // namespace
+
+Builder::Builder(TzObject* owner, TzDevice*& device) : m_owner(owner), m_device(device) {}
+
+Builder::~Builder()
+{
+    // Fields observe their composites: delete in reverse order so members go first.
+    while (!m_owned.empty())
+        m_owned.pop_back();
+}
+
+TzAttribute* Builder::Make(const Def& def)
+{
+    switch (def.kind) {
+    case Kind::Ulong:
+        return new TzUlongAttribute(m_device, def.size);
+    case Kind::Long:
+        return new TzLongAttribute(m_device, def.size);
+    case Kind::Bool:
+        return new TzBoolAttribute(m_device, def.size, def.bit);
+    case Kind::Choice:
+        return new TzIndexSelection(m_device);
+    case Kind::Composite:
+        return new TzCompositeAttribute(m_device, (def.flags & Bitfield) != 0);
+    case Kind::String:
+        return new TzStringAttribute(m_device, def.size, TzStringAttribute::NoPadding, ' ');
+    case Kind::Float:
+        return new TzFloatAttribute(m_device);
+    }
+    throw std::logic_error("unknown attribute kind");
+}
+
+void Builder::Build(std::span<const Def> table)
+{
+    for (const Def& def : table) {
+        TzAttribute* attribute = Make(def);
+        m_owned.emplace_back(attribute);
+        m_order.push_back(attribute);
+        m_defs.push_back(&def);
+        m_byName.emplace(def.name, attribute);
+        Configure(*attribute, def);
+    }
+}
+
+void Builder::Configure(TzAttribute& a, const Def& def)
+{
+    if (def.range != Range::None) {
+        TzRangeValidation* range =
+            def.range == Range::Drive ? new TzValRangeValidation() : new TzRangeValidation();
+        range->SetMin(def.min);
+        range->SetMax(def.max);
+        a.SetRangeValidation(range);
+    }
+    a.SetObject(m_owner);
+    a.Define(def.id);
+    a.SetName(def.name);
+    if (def.units)
+        a.SetUnits(def.units);
+    if (auto* val = dynamic_cast<TzValAttribute*>(&a)) {
+        if (def.scale != 0)
+            val->SetScale(def.scale);
+        if (def.precision >= 0)
+            val->SetPrecision(def.precision);
+    }
+    if (def.minText)
+        a.SetMinValue(def.minText);
+    if (def.maxText)
+        a.SetMaxValue(def.maxText);
+    if (def.ft)
+        a.SetFTNumber(def.ft);
+    if (def.flags & Tooltip10)
+        a.SetTooltipsType(10);
+    if (def.firstVersion)
+        a.SetFirstVersion(def.firstVersion);
+    if (def.kind == Kind::Bool && def.falseText)
+        static_cast<TzBoolAttribute&>(a).SetStrings(def.falseText, def.trueText);
+
+    TzOptions* options = nullptr;
+    if (def.kind == Kind::Choice && def.options) {
+        options = MakeOptions(m_owner, *def.options);
+        static_cast<TzIndexSelection&>(a).SetOptions(options);
+    }
+    if (def.composite) {
+        auto* composite = dynamic_cast<TzCompositeAttribute*>(Find(def.composite));
+        if (!composite)
+            throw std::logic_error(std::string("field before its composite: ") + def.name);
+        auto* field = new TzAttributeField(&a, composite, def.start, def.length);
+        if (options && def.options->kind == Options::Long)
+            field->SetLongOptions(static_cast<TzLongOptions*>(options));
+        if (options && def.options->kind == Options::Strings)
+            field->SetStringOptions(static_cast<TzStringOptions*>(options));
+        if (def.kind == Kind::Bool && def.falseText) {
+            field->SetFalseString(def.falseText);
+            field->SetTrueString(def.trueText);
+        }
+        a.SetField(field);
+        a.AddRefreshAttribute(composite);
+    }
+    if (def.rotary && onMotorDefault)
+        onMotorDefault(a, def);
+
+    if (def.valueKind != Value::None) {
+        switch (def.kind) {
+        case Kind::Ulong:
+        case Kind::Long:
+            SetIntegerValue(a, def);
+            break;
+        case Kind::Bool:
+            static_cast<TzBoolAttribute&>(a).SetValue(std::string(def.value) == "true");
+            break;
+        case Kind::Choice:
+            if (def.valueKind == Value::Index)
+                static_cast<TzIndexSelection&>(a).SetValue(static_cast<int>(Number(def.value)));
+            else
+                a.SetAsString(std::string(def.value));
+            break;
+        case Kind::Composite:
+        case Kind::String:
+            static_cast<TzStringAttribute&>(a).SetValue(def.value);
+            break;
+        case Kind::Float:
+            static_cast<TzFloatAttribute&>(a).SetValue(static_cast<float>(Number(def.value)));
+            break;
+        }
+    }
+    if (def.flags & Hidden)
+        a.SetHidden(true);
+    if (def.flags & ReadOnly)
+        a.SetWritable(false);
+    if (def.flags & Disabled)
+        a.SetEnabled(false);
+}
+
+void Builder::LinkRefreshPartners()
+{
+    for (std::size_t i = 0; i < m_order.size(); ++i)
+        for (const char* partner : m_defs[i]->refresh)
+            if (partner)
+                m_order[i]->AddRefreshAttribute(&Get(partner));
+}
+
+TzAttribute* Builder::Find(const std::string& name) const
+{
+    auto it = m_byName.find(name);
+    return it == m_byName.end() ? nullptr : it->second;
+}
+
+TzAttribute* Builder::Find(const std::string& name, int id) const
+{
+    auto [first, last] = m_byName.equal_range(name);
+    for (auto it = first; it != last; ++it)
+        if (it->second->GetAttribute() == id)
+            return it->second;
+    return nullptr;
+}
+
+TzAttribute& Builder::Get(const std::string& name) const
+{
+    TzAttribute* attribute = Find(name);
+    if (!attribute)
+        throw std::out_of_range("no attribute named " + name);
+    return *attribute;
+}
+
+std::vector<TzAttribute*> Builder::Observed() const
+{
+    std::vector<TzAttribute*> observed;
+    for (std::size_t i = 0; i < m_order.size(); ++i)
+        if (m_defs[i]->flags & drive_param::Observed)
+            observed.push_back(m_order[i]);
+    return observed;
+}
+
+const Def* Builder::DefOf(const TzAttribute* attribute) const
+{
+    for (std::size_t i = 0; i < m_order.size(); ++i)
+        if (m_order[i] == attribute)
+            return m_defs[i];
+    return nullptr;
+}
+
+} // namespace drive_param

@@ -1,0 +1,802 @@
+#include "drives/models/VexaADrive.h"
+
+#include "app/factory/DriveCommand.h"
+#include "drives/io/VexaAAnalogOut.h"
+#include "drives/io/VexaADigIn.h"
+#include "drives/io/VexaADigOut.h"
+#include "drives/models/VexaADefault.h"
+#include "drives/models/VexaADevice.h"
+#include "drives/models/VexaAParameters.h"
+#include "drives/models/VexaAStatusText.h"
+#include "drives/motion/VexaAControlPanel.h"
+#include "drives/motor/VexaAEncoder.h"
+#include "drives/motor/VexaAFullyClosed.h"
+#include "drives/motor/VexaALinear.h"
+#include "drives/motor/VexaAMotor.h"
+#include "drives/params/VexaAGroupMode.h"
+#include "drives/params/VexaAOperMode.h"
+#include "drives/scope/VexaAScope.h"
+#include "drives/service/VexaAFaults.h"
+#include "drives/service/VexaAServiceInfo.h"
+#include "drives/tuning/VexaABodePlot.h"
+#include "drives/tuning/VexaAResonant.h"
+#include "drives/tuning/VexaATuning.h"
+#include "drives/tuning/VexaATuningless.h"
+#include "drives/tuning/VexaAVibration.h"
+#include "framework/model/DBStorage.h"
+#include "framework/model/TzAttributeField.h"
+#include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzError.h"
+#include "framework/model/TzFloatAttribute.h"
+#include "framework/model/TzIdleController.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzIndexedName.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzRangeValidation.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
+#include "framework/model/TzValRangeValidation.h"
+#include "framework/model/TzValStringLength.h"
+#include "framework/model/TzValUniqueName.h"
+#include "platform/MessageBox.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+bool VexaADrive::s_updating = false;
+
+namespace {
+
+constexpr std::uint32_t kNoLimit = 2147483647u;
+
+// Sets the guard for the writes of one update and clears it however they end.
+class UpdateGuard {
+public:
+    explicit UpdateGuard(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~UpdateGuard() { m_flag = false; }
+    UpdateGuard(const UpdateGuard&) = delete;
+    UpdateGuard& operator=(const UpdateGuard&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+TzUlongAttribute& Ulong(TzAttribute& attribute)
+{
+    return static_cast<TzUlongAttribute&>(attribute);
+}
+
+// A quotient that is a finite number, or 0: divisors come from files and drives.
+double SafeMilliseconds(double numerator, double a, double f)
+{
+    const double value = numerator / a / f;
+    if (!std::isfinite(value))
+        return 0;
+    return std::floor(value + 0.5);
+}
+
+// A ramp time as the attribute holds it: truncated and kept inside its range.
+std::uint32_t RampTime(double milliseconds)
+{
+    if (!(milliseconds > 0))
+        return 0;
+    return milliseconds >= kNoLimit ? kNoLimit : static_cast<std::uint32_t>(milliseconds);
+}
+
+void Range(TzAttribute& attribute, double min, double max)
+{
+    auto* range = new TzValRangeValidation();
+    range->SetMin(min);
+    range->SetMax(max);
+    attribute.SetRangeValidation(range);
+}
+
+struct TouchProbeBit {
+    const char* name;
+    int bit;
+};
+constexpr TouchProbeBit kTouchProbeBits[] = {
+    {"Touch Probe 1 Enable", 0},
+    {"Touch Probe 2 Enable", 1},
+    {"Touch Probe 1 Trigger Event Mode", 4},
+    {"Touch Probe 2 Trigger Event Mode", 5},
+    {"Touch probe 1 Source", 8},
+    {"Touch probe 2 Source", 9},
+    {"Sampling at Positive Edge of Touch Probe 1", 12},
+    {"Sampling at Negative Edge of Touch Probe 1", 13},
+    {"Sampling at Positive Edge of Touch Probe 2", 14},
+    {"Sampling at Negative Edge of Touch Probe 2", 15},
+};
+
+} // namespace
+
+VexaADrive::VexaADrive()
+    : m_params(this, GetDevice()),
+      m_operMode(new VexaAOperMode),
+      m_digIn(new VexaADigIn),
+      m_digOut(new VexaADigOut),
+      m_scope(new VexaAScope),
+      m_motor(new VexaAMotor),
+      m_linear(new VexaALinear),
+      m_encoder(new VexaAEncoder),
+      m_tuning(new VexaATuning),
+      m_tuningless(new VexaATuningless),
+      m_resonant(new VexaAResonant),
+      m_vibration(new VexaAVibration),
+      m_bodePlot(new VexaABodePlot),
+      m_monitor(new TzObject),
+      m_analogOut(new VexaAAnalogOut),
+      m_faults(new VexaAFaults),
+      m_serviceInfo(new VexaAServiceInfo),
+      m_groupMode(new VexaAGroupMode),
+      m_controlPanel(new VexaAControlPanel),
+      m_fullyClosed(new VexaAFullyClosed)
+{
+    SetClass(kClassId);
+    for (std::size_t i = 0; i < vexaa::Commands().size(); ++i)
+        m_commands.push_back(std::make_unique<DriveCommand>(GetDevice()));
+    SetVersion(kNewVersion);
+}
+
+VexaADrive::~VexaADrive()
+{
+    if (m_resetPending)
+        TzIdleController::Instance()->RemoveObserver(this);
+    for (TzAttribute* attribute : m_observed)
+        attribute->RemoveObserver(this);
+    if (m_observedInput)
+        m_observedInput->RemoveObserver(this);
+    delete m_monitor;
+    m_windowName.reset();
+    if (!m_initialised) {
+        // Pages become children in Init; before that the drive holds them alone.
+        for (const PageSlot& slot : Pages())
+            delete slot.page;
+    }
+}
+
+std::vector<VexaADrive::PageSlot> VexaADrive::Pages() const
+{
+    return {{VexaAOperMode::kClassId, m_operMode},     {VexaADigIn::kClassId, m_digIn},
+            {VexaADigOut::kClassId, m_digOut},         {VexaAScope::kClassId, m_scope},
+            {VexaAMotor::kClassId, m_motor},           {VexaALinear::kClassId, m_linear},
+            {VexaAEncoder::kClassId, m_encoder},       {VexaATuning::kClassId, m_tuning},
+            {VexaATuningless::kClassId, m_tuningless}, {VexaAResonant::kClassId, m_resonant},
+            {VexaAVibration::kClassId, m_vibration},   {VexaABodePlot::kClassId, m_bodePlot},
+            {VexaAAnalogOut::kClassId, m_analogOut},   {VexaAFaults::kClassId, m_faults},
+            {VexaAServiceInfo::kClassId, m_serviceInfo}, {VexaAGroupMode::kClassId, m_groupMode},
+            {VexaAControlPanel::kClassId, m_controlPanel}, {VexaAFullyClosed::kClassId, m_fullyClosed}};
+}
+
+TzObject* VexaADrive::PageOf(int classId) const
+{
+    for (const PageSlot& slot : Pages())
+        if (slot.classId == classId)
+            return slot.page;
+    return nullptr;
+}
+
+TzObject* VexaADrive::GetChild(int classId)
+{
+    return PageOf(classId);
+}
+
+TzObject* VexaADrive::GetTuning() { return m_tuning; }
+TzObject* VexaADrive::GetTuningless() { return m_tuningless; }
+TzObject* VexaADrive::GetResonant() { return m_resonant; }
+TzObject* VexaADrive::GetScope() { return m_scope; }
+
+TzAttribute* VexaADrive::GetCurrentFeedbackAttribute()
+{
+    return Find("Current Feedback(RMS)");
+}
+
+DriveCommand& VexaADrive::GetServoOffCommand()
+{
+    return *m_commands[6];
+}
+
+DriveCommand& VexaADrive::GetServoOnCommand()
+{
+    return *m_commands[7];
+}
+
+VexaADefault* VexaADrive::NewMotorDefault(const std::string& rotary, const std::string& linear)
+{
+    auto made = std::make_unique<VexaADefault>(this);
+    made->AttachToMotorType();
+    made->SetBaseDefault(rotary);
+    made->SetLinearDefault(linear);
+    m_defaults.push_back(std::move(made));
+    return m_defaults.back().get();
+}
+
+std::uint32_t VexaADrive::FirmwareVersion()
+{
+    return Ulong(Attr("VexaA Current Firmware Version")).GetInternalValue();
+}
+
+void VexaADrive::Init()
+{
+    Drive::Init();
+    SetClass(kClassId);
+
+    TzStringAttribute* name = GetName();
+    name->Define(951);
+    name->SetName("Drive Name");
+    name->SetLengthValidation(new TzValStringLength(32, 0));
+    name->AddValidation(new TzValUniqueName());
+    name->SetValue("Drive");
+
+    m_monitor->SetParent(this);
+    for (const PageSlot& slot : Pages())
+        AddChild(slot.page, false);
+    m_initialised = true;
+
+    // The pages the defaults follow must exist before any attribute takes one.
+    m_motor->Init();
+
+    m_params.onMotorDefault = [this](TzAttribute& attribute, const drive_param::Def& def) {
+        attribute.SetDefaultObject(NewMotorDefault(def.rotary, def.linear));
+    };
+    m_params.Build(vexaa::SettingsTable());
+    Ulong(Attr("VexaA Current Firmware Version")).SetInternalValue(GetVersion());
+    m_params.Build(vexaa::StatusTable());
+    m_params.LinkRefreshPartners();
+    DefineFirmwareDependent();
+
+    auto* mode = static_cast<TzIndexSelection*>(Find("Current Operating Mode"));
+    m_windowName = std::make_unique<TzIndexedName>(mode, Find("Within Velocity/Position Window"), 5);
+    const char* windows[] = {"Within Position Window", "Within Speed Window", "Within Position Window",
+                             "Within Speed Window", "Within Position Window"};
+    for (int value = 0; value < 5; ++value)
+        m_windowName->AddName(value, windows[value]);
+
+    for (std::size_t i = 0; i < m_commands.size(); ++i) {
+        const vexaa::CommandDef& def = vexaa::Commands()[i];
+        m_commands[i]->SetObject(this);
+        m_commands[i]->Define(def.mnemonic, def.argument, def.kind);
+    }
+
+    for (const char* property : vexaa::PropertyOrder())
+        AddProperty(&Attr(property));
+    for (const char* status : vexaa::StatusOrder())
+        AddStatus(&Attr(status));
+    for (auto& command : m_commands)
+        AddCommand(command.get());
+
+    for (const PageSlot& slot : Pages())
+        if (slot.page != m_motor)
+            slot.page->Init();
+    m_monitor->Init();
+
+    m_observedInput = &m_digIn->GetOverrideAllocation();
+    Attr("Current Operating Mode").AddRefreshAttribute(m_observedInput);
+    m_observed = m_params.Observed();
+    for (TzAttribute* attribute : m_observed)
+        attribute->AddObserver(this);
+    m_observedInput->AddObserver(this);
+
+    static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(true);
+    OnAccelerationLimits();
+}
+
+void VexaADrive::DefineFirmwareDependent()
+{
+    const std::uint32_t version = FirmwareVersion();
+    if (version < 512) {
+        auto& statuses = static_cast<TzCompositeAttribute&>(Attr("Statuses"));
+        statuses.Define(drive_param::Id(1, 0));
+        TzAttribute& soft = Attr("Soft Enabled");
+        soft.SetField(new TzAttributeField(&soft, &statuses, 10, 1));
+        statuses.SetValue(" P00000RDY0");
+    }
+    SetZeroClamp(version);
+}
+
+void VexaADrive::SetZeroClamp(std::uint32_t version)
+{
+    TzAttribute& zeroClamp = Attr("Zero Clamp");
+    if (version >= 517)
+        zeroClamp.SetDefaultObject(NewMotorDefault("0.00", "0.00000"));
+    else
+        zeroClamp.SetDefaultObject(NewMotorDefault("0", "0.000"));
+}
+
+void VexaADrive::Attach(TzDevice* device, int instance, std::uint32_t)
+{
+    TzAttribute& firmware = Attr("VexaA Current Firmware Version");
+    firmware.Refresh(true);
+    {
+        UpdateGuard guard(s_updating);
+        static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(false);
+    }
+    TzObject::Attach(device, instance, 0);
+    for (const char* name : {"VexaA Current Firmware Version", "Acceleration Time", "Acceleration Time to Max Speed",
+                             "Deceleration Time", "Deceleration Time to Max Speed", "Displayed Units",
+                             "Position Scaling Label", "Position Scaling Data", "Velocity Scaling Label",
+                             "Velocity Scaling Data", "Acceleration Scaling Label", "Acceleration Scaling Data"})
+        Attr(name).Refresh(true);
+    OnAccelerationTimes();
+
+    const std::uint32_t version = GetVersion();
+    if (version < 259) {
+        Range(Attr("In Position Size"), 0, 2500);
+        Range(Attr("Near Position Size"), 0, 2500);
+        Attr("ZYN Motor Model").SetReadable(false);
+        Attr("ZYN Motor Model").SetWritable(false);
+    }
+    if (version < 517) {
+        Range(Attr("In Position Size"), 0, 2500);
+        Range(Attr("Near Position Size"), 0, 2500);
+        SetZeroClamp(version);
+    }
+}
+
+void VexaADrive::AttachDBChildren()
+{
+    TzDevice* device = GetDevice();
+    auto* db = device ? dynamic_cast<DBStorage*>(device->GetStorage()) : nullptr;
+    if (!db)
+        return;
+    std::vector<std::int32_t> children;
+    db->GetChildren(GetClass(), GetInstance(), children);
+
+    SetVersion(256);
+    auto& firmware = Ulong(Attr("VexaA Current Firmware Version"));
+    firmware.Refresh(true);
+    if (firmware.GetInternalValue() >= 65536)
+        firmware.SetInternalValue(firmware.GetInternalValue() / 256);
+    SetVersion(firmware.GetInternalValue());
+    Attr("CPLD Version").Refresh(true);
+
+    for (std::int32_t number : children) {
+        int classId = 0;
+        int instance = 0;
+        bool found = false;
+        try {
+            found = db->FindObject(number, classId, instance);
+        } catch (const TzError&) {
+            found = false;
+        }
+        if (!found) {
+            TzMsgBox().Show("Corrupted project database. Data may have been lost.");
+            db->RemoveChild(GetClass(), GetInstance(), number);
+            continue;
+        }
+        if (TzObject* page = PageOf(classId))
+            page->Attach(device, instance, 0);
+    }
+    m_monitor->Attach(device, -1, 0);
+}
+
+void VexaADrive::AttachOnLineChildren()
+{
+    TzObject::AttachOnLineChildren();
+    TzDevice* device = GetDevice();
+    const std::uint32_t version = GetVersion();
+    for (TzObject* page : std::initializer_list<TzObject*>{
+             m_operMode, m_digIn, m_digOut, m_scope, m_motor, m_linear, m_fullyClosed, m_encoder, m_tuning,
+             m_tuningless, m_resonant, m_vibration, m_bodePlot, m_analogOut, m_faults, m_serviceInfo,
+             m_groupMode, m_controlPanel})
+        page->Attach(device, 1, version);
+    m_monitor->Attach(device, -1, 0);
+    if (GetName()->GetValue().empty())
+        GetName()->SetValue("Drive");
+    TzIndexSelection& product = m_serviceInfo->GetProductCode();
+    product.Refresh(true);
+    if (product.GetAsString() == "ZYN : VexaA Advanced")
+        Attr("STO Circuit Verification Mode").SetEnabled(true);
+    if (auto* vexaDevice = dynamic_cast<VexaADevice*>(device))
+        vexaDevice->SetDrive(this);
+}
+
+void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message)
+{
+    const int reason = TzUpdate::ReasonOf(message);
+    if (reason == TzUpdate::ValueWritten) {
+        if (subject == Find("Operation Modes (Main/Override)")) {
+            TzAttribute& modes = Attr("Operation Modes (Main/Override)");
+            if (modes.GetPrevAsString() != modes.GetAsString())
+                ScheduleResetPrompt();
+        } else if (subject == Find("Auxiliary Function Selection 1")) {
+            ScheduleResetPrompt();
+        }
+        return;
+    }
+    if (reason == TzUpdate::Idle) {
+        if (m_resetPending) {
+            m_resetPending = false;
+            TzIdleController::Instance()->RemoveObserver(this);
+            PromptReset();
+        }
+        return;
+    }
+    if (reason == TzUpdate::Destroying) {
+        if (m_observedInput && subject == m_observedInput) {
+            m_observedInput->RemoveObserver(this);
+            m_observedInput = nullptr;
+        }
+        std::erase_if(m_observed, [subject](TzAttribute* a) { return a == subject; });
+        return;
+    }
+    if (reason != TzUpdate::ValueChanged || s_updating)
+        return;
+
+    auto is = [&](const char* name) { return subject == Find(name); };
+    if (is("Acceleration Limits")) {
+        OnAccelerationLimits();
+    } else if (is("Acceleration") || is("Deceleration")) {
+        if (!static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).GetValue())
+            return;
+        const bool accel = is("Acceleration");
+        UpdateGuard guard(s_updating);
+        const std::uint32_t value = Ulong(Attr(accel ? "Acceleration" : "Deceleration")).GetInternalValue();
+        Ulong(Attr(accel ? "Acceleration Time" : "Deceleration Time")).SetInternalValue(value);
+        Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
+            .SetInternalValue(RampTime(CalcTimeToMaxSpeed(value)));
+    } else if (is("Acceleration Time") || is("Deceleration Time")) {
+        OnAccelerationTimes();
+    } else if (is("Control Mode") || is("IO Status") || (m_observedInput && subject == m_observedInput)) {
+        OnOverrideInput();
+    } else if (is("Statuses")) {
+        ApplyStatusText();
+    } else if (subject == Find("Touch Probe Function", 321)) {
+        OnTouchProbeFunction();
+    } else {
+        for (const TouchProbeBit& bit : kTouchProbeBits)
+            if (is(bit.name)) {
+                OnTouchProbeBit();
+                break;
+            }
+    }
+}
+
+void VexaADrive::ShowAccelerationRows(bool shown)
+{
+    for (const char* name : {"Acceleration Time to Max Speed", "Deceleration Time to Max Speed", "Acceleration",
+                             "Deceleration", "S-Curve Time"})
+        Attr(name).SetHidden(!shown);
+}
+
+void VexaADrive::OnAccelerationLimits()
+{
+    UpdateGuard guard(s_updating);
+    if (!static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).GetValue()) {
+        Ulong(Attr("Acceleration Time")).SetInternalValue(kNoLimit);
+        Ulong(Attr("Deceleration Time")).SetInternalValue(kNoLimit);
+        Ulong(Attr("Acceleration Time to Max Speed")).SetInternalValue(0);
+        Ulong(Attr("Deceleration Time to Max Speed")).SetInternalValue(0);
+        ShowAccelerationRows(false);
+        return;
+    }
+    ShowAccelerationRows(true);
+    for (bool accel : {true, false}) {
+        const std::uint32_t value = Ulong(Attr(accel ? "Acceleration" : "Deceleration")).GetInternalValue();
+        Ulong(Attr(accel ? "Acceleration Time" : "Deceleration Time")).SetInternalValue(value);
+        Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
+            .SetInternalValue(RampTime(CalcTimeToMaxSpeed(value)));
+    }
+}
+
+void VexaADrive::OnAccelerationTimes()
+{
+    UpdateGuard guard(s_updating);
+    auto& accelTime = Ulong(Attr("Acceleration Time"));
+    auto& decelTime = Ulong(Attr("Deceleration Time"));
+    accelTime.Refresh(false);
+    decelTime.Refresh(false);
+    auto& limits = static_cast<TzBoolAttribute&>(Attr("Acceleration Limits"));
+    if (accelTime.GetInternalValue() == kNoLimit && decelTime.GetInternalValue() == kNoLimit) {
+        limits.SetValue(false);
+        ShowAccelerationRows(false);
+        return;
+    }
+    limits.SetValue(true);
+    ShowAccelerationRows(true);
+    for (bool accel : {true, false}) {
+        auto& time = accel ? accelTime : decelTime;
+        auto& rate = Ulong(Attr(accel ? "Acceleration" : "Deceleration"));
+        rate.SetInternalValue(time.GetInternalValue());
+        Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
+            .SetInternalValue(RampTime(CalcTimeToMaxSpeed(rate.GetInternalValue())));
+    }
+}
+
+void VexaADrive::OnOverrideInput()
+{
+    bool active = false;
+    if (m_observedInput) {
+        const std::string alloc = m_observedInput->GetAsString();
+        const int pin = alloc.empty() ? 0 : TzStringAttribute::ToHexVal(alloc[0]);
+        const std::string io = Attr("IO Status").GetAsString();
+        unsigned long long value = 0;
+        bool digits = !io.empty();
+        for (char c : io) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            value = value * 10 + static_cast<unsigned>(c - '0');
+        }
+        active = digits && pin != 0 && pin <= 64 && ((value >> (pin - 1)) & 1u);
+    }
+    UpdateGuard guard(s_updating);
+    UpdateCurrentOperatingMode(active);
+}
+
+void VexaADrive::UpdateCurrentOperatingMode(bool overrideActive)
+{
+    std::string text = Attr("Control Mode").GetAsString();
+    if (text != "Unexpected Value") {
+        const auto slash = text.find('/');
+        if (slash != std::string::npos)
+            text = overrideActive ? text.substr(slash + 1) : text.substr(0, slash);
+    }
+    Attr("Current Operating Mode").SetAsString(text);
+}
+
+void VexaADrive::ApplyStatusText()
+{
+    const auto status = vexaa::ReadStatus(Attr("Statuses").GetAsString(), FirmwareVersion());
+    if (!status)
+        return;
+    UpdateGuard guard(s_updating);
+    Attr("Fault/Warning").SetAsString(status->faultWarning);
+    Attr("Warning Status").SetAsString(status->warningStatus);
+}
+
+void VexaADrive::OnTouchProbeFunction()
+{
+    const std::string text = Attr("Touch Probe Function").GetAsString();
+    unsigned value = 0;
+    for (char c : text)
+        value = value * 16 + static_cast<unsigned>(TzStringAttribute::ToHexVal(c));
+    UpdateGuard guard(s_updating);
+    for (const TouchProbeBit& bit : kTouchProbeBits)
+        static_cast<TzIndexSelection&>(Attr(bit.name)).SetValue((value >> bit.bit) & 1u);
+}
+
+void VexaADrive::OnTouchProbeBit()
+{
+    unsigned value = 0;
+    for (const TouchProbeBit& bit : kTouchProbeBits)
+        if (static_cast<TzIndexSelection&>(Attr(bit.name)).GetValue() == 1)
+            value |= 1u << bit.bit;
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", value & 0xFFFFu);
+    UpdateGuard guard(s_updating);
+    Find("Touch Probe Function", 321)->SetAsString(text);
+}
+
+double VexaADrive::CalcTimeToMaxSpeed(double a)
+{
+    if (a == 0)
+        return 0;
+    const std::string type = m_motor->GetMotorType().GetAsString();
+    const bool linear = type == "Linear";
+    const bool rotary = type == "Rotary";
+    double k = 1;
+    if (linear)
+        k = 1 / m_motor->GetMaxLinearSpeed().GetValue();
+    else if (rotary)
+        k = 1 / m_motor->GetMaxRotarySpeed().GetValue();
+    const double perMotor = linear ? 0.1 : rotary ? 60 : 1;
+    double f = k;
+    switch (static_cast<TzIndexSelection&>(Attr("Displayed Units")).GetValue()) {
+    case 0:
+    case 1:
+        f = k * perMotor;
+        break;
+    case 2:
+        f = static_cast<TzFloatAttribute&>(Attr("Acceleration Scaling Data")).GetValue() * k * perMotor;
+        break;
+    default:
+        break;
+    }
+    return SafeMilliseconds(100000, a, f);
+}
+
+double VexaADrive::CalcIndexRampTime(double a, unsigned v)
+{
+    if (a == 0)
+        return 0;
+    const std::string type = m_motor->GetMotorType().GetAsString();
+    const bool linear = type == "Linear";
+    const bool rotary = type == "Rotary";
+    const double k = (linear || rotary) ? 1.0 / v : 1.0;
+    double f = k;
+    switch (static_cast<TzIndexSelection&>(Attr("Displayed Units")).GetValue()) {
+    case 0:
+    case 1:
+        f = rotary ? k * 0.6 : k;
+        break;
+    case 2:
+        f = static_cast<TzFloatAttribute&>(Attr("Acceleration Scaling Data")).GetValue() * (rotary ? k * 0.6 : k);
+        break;
+    default:
+        break;
+    }
+    return SafeMilliseconds(1000, a, f);
+}
+
+void VexaADrive::SaveParameters()
+{
+    TzDevice* device = GetDevice();
+    if (!device || device->IsOffLine())
+        return;
+    TzAttribute& save = Attr("Save Powerup");
+    save.Refresh(true);
+    save.Save();
+}
+
+void VexaADrive::ResetDrive(bool ask)
+{
+    TzDevice* device = GetDevice();
+    if (!device)
+        return;
+    if (device->IsOffLine()) {
+        TzMsgBox().Show("The Drive is Offline.");
+        return;
+    }
+    if (device->IsEnabled()) {
+        TzMsgBox().Show("Can't reset drive while drive Enable active ", platform::MsgType::kIconWarning);
+        return;
+    }
+    if (ask && TzMsgBox().Show("Are you sure you want to RESET the Drive?",
+                               platform::MsgType::kYesNo | platform::MsgType::kIconQuestion |
+                                   platform::MsgType::kDefButton2) != platform::MsgAnswer::kYes)
+        return;
+    SaveParameters();
+    m_commands[1]->Execute(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    GetLiveCommand().Execute_withTimeoutAndRetry(true, 500, 10);
+    m_motor->RefreshFromDrive();
+    m_scope->UpdateSampleTimeBase();
+}
+
+void VexaADrive::PromptReset()
+{
+    TzDevice* device = GetDevice();
+    if (!device || device->IsOffLine())
+        return;
+    if (device->IsEnabled()) {
+        TzMsgBox().Show("Can't reset drive while drive Enable active ", platform::MsgType::kIconWarning);
+        return;
+    }
+    m_motor->WarnBissAngleSearchIfPending();
+    if (TzMsgBox().Show("The drive must be reset to make your change take effect. Reset drive now?",
+                        platform::MsgType::kYesNo) == platform::MsgAnswer::kYes)
+        ResetDrive(false);
+}
+
+void VexaADrive::ScheduleResetPrompt()
+{
+    TzDevice* device = GetDevice();
+    if (!device || m_resetPending || device->IsOffLine())
+        return;
+    TzIdleController::Instance()->AddObserver(this);
+    m_resetPending = true;
+}
+
+void VexaADrive::ClearFaults()
+{
+    if (m_faults)
+        m_faults->GetClearFaultCommand().Execute(true);
+}
+
+void VexaADrive::Copy(TzObject* source, bool)
+{
+    auto* from = dynamic_cast<VexaADrive*>(source);
+    if (!from || source->GetClass() != kClassId)
+        return; // the other drive kinds this drive can take are not built yet
+    CopyFromVexaA(*from);
+}
+
+void VexaADrive::CopyFromVexaA(VexaADrive& from)
+{
+    auto& firmware = Ulong(Attr("VexaA Current Firmware Version"));
+    auto& cpld = Ulong(Attr("CPLD Version"));
+    auto& fromCpld = Ulong(from.Attr("CPLD Version"));
+    const std::uint32_t sourceVersion = from.FirmwareVersion();
+    const std::uint32_t ownVersion = FirmwareVersion();
+    const std::uint32_t ownCpld = cpld.GetInternalValue();
+    if (!GetDevice()) {
+        SetVersion(sourceVersion);
+        firmware.SetInternalValue(sourceVersion);
+        firmware.Save();
+        cpld.SetInternalValue(fromCpld.GetInternalValue());
+    }
+    const std::uint32_t version = FirmwareVersion();
+
+    m_motor->Copy(from.m_motor, true);
+    if (CopyCancelled())
+        return;
+
+    if (sourceVersion >= 512 && version >= 512) {
+        TzAttribute& zeroClamp = Attr("Zero Clamp");
+        zeroClamp.SetWritable(false);
+        TzObject::Copy(&from, false);
+        zeroClamp.SetWritable(true);
+    } else {
+        if (sourceVersion < 512)
+            for (const char* name : {"Shunt Resistor Connection", "External Shunt Resistance",
+                                     "External Shunt Resistor Power Rate"})
+                from.Attr(name).SetReadable(false);
+        from.Refresh();
+        GetName()->SetAsString(from.GetName()->GetAsString());
+        auto copyText = [&](const char* name) { Attr(name).SetAsString(from.Attr(name).GetAsString()); };
+        for (const char* name :
+             {"Serial Port Cfg", "Io Control Authority", "ZYN Motor Model", "Displayed Units", "Position Scaling Label",
+              "Position Scaling Data", "Velocity Scaling Label", "Velocity Scaling Data", "Acceleration Scaling Label",
+              "Acceleration Scaling Data", "Operation Modes (Main/Override)", "Selection of 4 Basic Modes",
+              "Auxiliary Function Selection 1", "Auxiliary Function Selection 2", "Jog Velocity Command"})
+            copyText(name);
+        Ulong(Attr("Acceleration Time")).SetInternalValue(Ulong(from.Attr("Acceleration")).GetInternalValue());
+        Ulong(Attr("Deceleration Time")).SetInternalValue(Ulong(from.Attr("Deceleration")).GetInternalValue());
+        Attr("Acceleration Time").Save();
+        Attr("Deceleration Time").Save();
+        for (const char* name :
+             {"S-Curve Time", "Manual Velocity Limit", "Velocity Limit Mode", "Velocity Window", "Up to Velocity",
+              "Zero Clamp", "Follower", "In Position Size", "Near Position Size", "Positive Internal Current Limit",
+              "Negative Internal Current Limit", "Positive External Current Limit", "Negative External Current Limit",
+              "Maximum Stopping Current", "Initial Current Bias", "Current Feedback Squared Integrator Interval",
+              "RMS Current Feedback Threshold 1", "RMS Current Feedback Threshold 2", "Brake Inactive Delay",
+              "Disable Delay", "Brake Active Delay", "Braking Application Velocity",
+              "Display Monitoring Variable on Status Display Mode", "Power Sag Warning Enable",
+              "Power Sag Current Limit", "Power Sag Current Limit Release Time"})
+            copyText(name);
+        if (version >= 512) {
+            Attr("STO Circuit Verification Mode").SetAsString("Disable");
+            Attr("Shunt Resistor Connection").SetAsString("Internal");
+            Attr("External Shunt Resistance").SetAsString("0");
+            Attr("External Shunt Resistor Power Rate").SetAsString("0");
+        }
+    }
+    if (GetDevice()) {
+        firmware.SetInternalValue(ownVersion);
+        cpld.SetInternalValue(ownCpld);
+    }
+
+    TzAttribute& fromZero = from.Attr("Zero Clamp");
+    fromZero.Refresh(true);
+    const std::uint32_t zero = Ulong(fromZero).GetInternalValue();
+    auto& zeroClamp = Ulong(Attr("Zero Clamp"));
+    SetZeroClamp(version);
+    zeroClamp.Refresh(true);
+    const double max = zeroClamp.GetMax();
+    zeroClamp.SetInternalValue(zero > max ? static_cast<std::uint32_t>(max) : zero);
+    zeroClamp.Save();
+    if (CopyCancelled())
+        return;
+
+    struct Step {
+        TzObject* to;
+        TzObject* from;
+        std::uint32_t since;
+    };
+    const Step steps[] = {
+        {m_operMode, from.m_operMode, 0},     {m_digIn, from.m_digIn, 0},
+        {m_digOut, from.m_digOut, 0},         {m_motor, from.m_motor, 0},
+        {m_linear, from.m_linear, 259},       {m_fullyClosed, from.m_fullyClosed, 259},
+        {m_encoder, from.m_encoder, 0},       {m_tuning, from.m_tuning, 0},
+        {m_tuningless, from.m_tuningless, 276}, {m_resonant, from.m_resonant, 0},
+        {m_vibration, from.m_vibration, 276}, {m_analogOut, from.m_analogOut, 0},
+        {m_scope, from.m_scope, 0},           {m_bodePlot, from.m_bodePlot, 259},
+        {m_faults, from.m_faults, 0},
+    };
+    for (const Step& step : steps) {
+        if (version < step.since)
+            continue;
+        step.to->Copy(step.from, true);
+        if (CopyCancelled())
+            return;
+    }
+    from.m_serviceInfo->Refresh();
+    m_serviceInfo->Copy(from.m_serviceInfo, true);
+    if (GetDevice() && !GetDevice()->IsOffLine())
+        m_motor->WarnBissAngleSearchIfPending();
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The root object of one VexaA drive: owns its pages and its drive-level parameters,
+// status and monitor values (built from the VexaA tables), keeps the values that depend
+// on each other consistent, and offers the drive operations (save, reset with its
+// deferred question, clear faults, ramp-time formulas). The same class serves an off-line
+// drive in a ".tdb" file and a connected one; only its device differs.
+
+#include "app/factory/Drive.h"
+#include "drives/models/DriveParameterBuilder.h"
+#include "platform/Observer.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DriveCommand;
+class TzIndexedName;
+class VexaADefault;
+class VexaAOperMode;
+class VexaADigIn;
+class VexaADigOut;
+class VexaAScope;
+class VexaAMotor;
+class VexaALinear;
+class VexaAEncoder;
+class VexaATuning;
+class VexaATuningless;
+class VexaAResonant;
+class VexaAVibration;
+class VexaABodePlot;
+class VexaAAnalogOut;
+class VexaAFaults;
+class VexaAServiceInfo;
+class VexaAGroupMode;
+class VexaAControlPanel;
+class VexaAFullyClosed;
+
+class VexaADrive : public Drive, public platform::Observer {
+public:
+    static constexpr int kClassId = -600;
+    static constexpr std::uint32_t kNewVersion = 526;
+
+    VexaADrive();
+    ~VexaADrive() override;
+
+    void Init() override;
+    void Attach(TzDevice* device, int instance, std::uint32_t version) override;
+    void AttachDBChildren() override;
+    void AttachOnLineChildren() override;
+    void Copy(TzObject* source, bool deep) override;
+    void Create(TzDevice* device) override { TzObject::Create(device); }
+    // The page of that class id; null for any other id.
+    TzObject* GetChild(int classId) override;
+
+    TzObject* GetTuning() override;
+    TzObject* GetTuningless() override;
+    TzObject* GetResonant() override;
+    TzObject* GetScope() override;
+    TzAttribute* GetCurrentFeedbackAttribute() override;
+    DriveCommand& GetServoOffCommand() override;
+    DriveCommand& GetServoOnCommand();
+    // The drive commands in command-list order.
+    DriveCommand& GetDriveCommand(std::size_t index) { return *m_commands.at(index); }
+
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+
+    void SaveParameters();
+    void ResetDrive(bool ask);
+    void PromptReset();
+    void ScheduleResetPrompt();
+    bool IsResetPromptPending() const { return m_resetPending; }
+    void ClearFaults();
+    double CalcTimeToMaxSpeed(double acceleration);
+    double CalcIndexRampTime(double acceleration, unsigned velocity);
+    void UpdateCurrentOperatingMode(bool overrideActive);
+
+    // A drive-level attribute by name (the first of that name); null when there is none.
+    TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
+    TzAttribute* Find(const std::string& name, int id) const { return m_params.Find(name, id); }
+    TzAttribute& Attr(const std::string& name) const { return m_params.Get(name); }
+    const drive_param::Builder& Parameters() const { return m_params; }
+
+    VexaAMotor* GetMotor() const { return m_motor; }
+    VexaADigIn* GetDigIn() const { return m_digIn; }
+    VexaAScope* GetScopePage() const { return m_scope; }
+    VexaAFaults* GetFaults() const { return m_faults; }
+    VexaAServiceInfo* GetServiceInfo() const { return m_serviceInfo; }
+
+private:
+    // One page of the drive: its class id and the pointer the drive keeps.
+    struct PageSlot {
+        int classId;
+        TzObject* page;
+    };
+    std::vector<PageSlot> Pages() const;
+    TzObject* PageOf(int classId) const;
+
+    void CopyFromVexaA(VexaADrive& from);
+    void DefineFirmwareDependent();
+    VexaADefault* NewMotorDefault(const std::string& rotary, const std::string& linear);
+    void SetZeroClamp(std::uint32_t version);
+    std::uint32_t FirmwareVersion();
+    void ApplyStatusText();
+    void OnAccelerationLimits();
+    void OnAccelerationTimes();
+    void OnOverrideInput();
+    void OnTouchProbeFunction();
+    void OnTouchProbeBit();
+    void ShowAccelerationRows(bool shown);
+
+    drive_param::Builder m_params;
+    std::vector<std::unique_ptr<DriveCommand>> m_commands;
+    std::vector<std::unique_ptr<VexaADefault>> m_defaults; // outlive the attributes' use
+    std::unique_ptr<TzIndexedName> m_windowName;
+    std::vector<TzAttribute*> m_observed;
+    TzAttribute* m_observedInput = nullptr;
+    bool m_resetPending = false;
+    bool m_initialised = false;
+
+    VexaAOperMode* m_operMode;
+    VexaADigIn* m_digIn;
+    VexaADigOut* m_digOut;
+    VexaAScope* m_scope;
+    VexaAMotor* m_motor;
+    VexaALinear* m_linear;
+    VexaAEncoder* m_encoder;
+    VexaATuning* m_tuning;
+    VexaATuningless* m_tuningless;
+    VexaAResonant* m_resonant;
+    VexaAVibration* m_vibration;
+    VexaABodePlot* m_bodePlot;
+    TzObject* m_monitor;
+    VexaAAnalogOut* m_analogOut;
+    VexaAFaults* m_faults;
+    VexaAServiceInfo* m_serviceInfo;
+    VexaAGroupMode* m_groupMode;
+    VexaAControlPanel* m_controlPanel;
+    VexaAFullyClosed* m_fullyClosed;
+
+    static bool s_updating; // set while OnUpdate writes dependent attributes
+};

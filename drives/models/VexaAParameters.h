@@ -1,0 +1,26 @@
+#pragma once
+// The VexaA drive-level parameter, status and monitor definitions as data tables, with
+// the property and status list orders and the drive commands.
+
+#include "drives/models/DriveParameterBuilder.h"
+
+#include <span>
+
+namespace vexaa {
+
+// The settings parameters, then the status and monitor values, each in definition order.
+std::span<const drive_param::Def> SettingsTable();
+std::span<const drive_param::Def> StatusTable();
+
+// Names of the properties after the name attribute, and of the status list, in order.
+std::span<const char* const> PropertyOrder();
+std::span<const char* const> StatusOrder();
+
+struct CommandDef {
+    const char* mnemonic;
+    const char* argument;
+    int kind; // TransactKind
+};
+std::span<const CommandDef> Commands();
+
+} // namespace vexaa

@@ -1,0 +1,12 @@
+#include "drives/motor/VexaAEncoder.h"
+
+VexaAEncoder::VexaAEncoder()
+{
+    SetClass(kClassId);
+}
+
+void VexaAEncoder::Init()
+{
+    TzObject::Init();
+    SetClass(kClassId);
+}

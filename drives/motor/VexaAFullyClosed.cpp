@@ -1,0 +1,12 @@
+#include "drives/motor/VexaAFullyClosed.h"
+
+VexaAFullyClosed::VexaAFullyClosed()
+{
+    SetClass(kClassId);
+}
+
+void VexaAFullyClosed::Init()
+{
+    TzObject::Init();
+    SetClass(kClassId);
+}

@@ -1,0 +1,54 @@
+#include "drives/motor/VexaAMotor.h"
+
+#include "framework/model/TzLongOptions.h"
+
+VexaAMotor::VexaAMotor()
+{
+    SetClass(kClassId);
+}
+
+void VexaAMotor::Init()
+{
+    TzObject::Init();
+    SetClass(kClassId);
+
+    m_model.SetObject(this);
+    m_model.Define(950);
+    m_model.SetName("Motor Model");
+    m_model.SetValue("UNKNOWN");
+
+    auto* types = new TzLongOptions(this, 1);
+    types->Add(0, "Rotary");
+    types->Add(1, "Linear");
+    m_motorType.SetObject(this);
+    m_motorType.Define(-1);
+    m_motorType.SetName("Motor Type");
+    m_motorType.SetOptions(types);
+    m_motorType.SetValue(0);
+
+    struct Value {
+        TzDoubleAttribute* attribute;
+        const char* name;
+        double value;
+    };
+    for (const Value& v : {Value{&m_continuousCurrent, "Motor Continuous Current", 0.0},
+                           Value{&m_maxLinearSpeed, "Maximum linear Speed", 0.0},
+                           Value{&m_maxRotarySpeed, "Maximum rotary speed - RPM", 0.0}}) {
+        v.attribute->SetObject(this);
+        v.attribute->Define(-1);
+        v.attribute->SetName(v.name);
+        v.attribute->SetValue(v.value);
+    }
+    AddProperty(&m_model);
+    AddProperty(&m_motorType);
+}
+
+void VexaAMotor::RefreshFromDrive()
+{
+    m_busy = true;
+    for (TzAttribute* a : {static_cast<TzAttribute*>(&m_model), static_cast<TzAttribute*>(&m_motorType),
+                           static_cast<TzAttribute*>(&m_continuousCurrent),
+                           static_cast<TzAttribute*>(&m_maxLinearSpeed), static_cast<TzAttribute*>(&m_maxRotarySpeed)})
+        a->Refresh(true);
+    m_busy = false;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Operating-mode page of a VexaA drive: a child of the drive object, created, initialised, attached and copied by it.
+// It carries no parameters of its own yet.
+
+#include "framework/model/TzObject.h"
+
+class VexaAOperMode : public TzObject {
+public:
+    static constexpr int kClassId = -599;
+
+    VexaAOperMode();
+    void Init() override;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Oscilloscope page of a VexaA drive: the drive's base sample interval "Sample Time"
+// (monitor value 78) and the user's "Sample Period", re-scaled from that interval.
+
+#include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzObject.h"
+#include "framework/model/TzUlongAttribute.h"
+
+class VexaAScope : public TzObject {
+public:
+    static constexpr int kClassId = -591;
+
+    VexaAScope();
+    void Init() override;
+    void Attach(TzDevice* device, int instance, std::uint32_t version) override;
+
+    // Re-reads the base interval and gives "Sample Period" its scale, step and default.
+    // Does nothing in the WEXO edition, whose sample period is fixed.
+    void UpdateSampleTimeBase();
+    static void SetFixedSamplePeriod(bool fixed) { s_fixedSamplePeriod = fixed; }
+
+    TzLongAttribute& GetSampleTime() { return m_sampleTime; }
+    TzUlongAttribute& GetSamplePeriod() { return m_samplePeriod; }
+
+private:
+    TzLongAttribute m_sampleTime{GetDevice(), 4};
+    TzUlongAttribute m_samplePeriod{GetDevice(), 4};
+    static bool s_fixedSamplePeriod;
+};

@@ -1,0 +1,12 @@
+#include "drives/tuning/VexaABodePlot.h"
+
+VexaABodePlot::VexaABodePlot()
+{
+    SetClass(kClassId);
+}
+
+void VexaABodePlot::Init()
+{
+    TzObject::Init();
+    SetClass(kClassId);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Bode plot page of a VexaA drive: a child of the drive object, created, initialised, attached and copied by it.
+// It carries no parameters of its own yet.
+
+#include "framework/model/TzObject.h"
+
+class VexaABodePlot : public TzObject {
+public:
+    static constexpr int kClassId = -527;
+
+    VexaABodePlot();
+    void Init() override;
+};

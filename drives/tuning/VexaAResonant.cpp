@@ -1,0 +1,12 @@
+#include "drives/tuning/VexaAResonant.h"
+
+VexaAResonant::VexaAResonant()
+{
+    SetClass(kClassId);
+}
+
+void VexaAResonant::Init()
+{
+    TzObject::Init();
+    SetClass(kClassId);
+}

@@ -1,0 +1,12 @@
+#include "drives/tuning/VexaATuningless.h"
+
+VexaATuningless::VexaATuningless()
+{
+    SetClass(kClassId);
+}
+
+void VexaATuningless::Init()
+{
+    TzObject::Init();
+    SetClass(kClassId);
+}

@@ -1,0 +1,119 @@
+// Copying one VexaA drive into another.
+
+#include "drives/models/VexaADevice.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/motor/VexaAMotor.h"
+#include "framework/model/DBStorage.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzProgress.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUpdate.h"
+#include "tests/drives/models/VexaATestFactory.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tztest;
+
+namespace {
+
+std::vector<std::string> Texts(VexaADrive& drive)
+{
+    std::vector<std::string> texts;
+    for (TzAttribute* attribute : drive.GetProperties())
+        texts.push_back(attribute->GetAsString());
+    return texts;
+}
+
+// Counts the copies a page receives: a deep page copy replaces its children.
+struct CopySeen : platform::Observer {
+    void OnUpdate(platform::Subject*, platform::Message* message) override
+    {
+        if (TzUpdate::ReasonOf(message) == TzUpdate::ChildRemoved)
+            ++copies;
+    }
+    int copies = 0;
+};
+
+struct VexaACopy : ::testing::Test {
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    std::unique_ptr<VexaADrive> source{factory.Make()};
+
+    VexaACopy()
+    {
+        source->GetName()->SetAsString("Source");
+        source->Attr("Drive Address").SetAsString("33");
+        source->Attr("Baud Rate").SetAsString("115200 bps");
+        source->Attr("Operation Modes (Main/Override)").SetAsString("Indexing/None");
+        source->Attr("Velocity Scaling Label").SetAsString("mm/s");
+        source->Attr("Initial Current Bias").SetAsString("-7");
+        source->Attr("Zero Clamp").SetInternalAsString("120");
+    }
+};
+
+} // namespace
+
+TEST_F(VexaACopy, ADriveOfNewFirmwareTakesEveryProperty)
+{
+    std::unique_ptr<VexaADrive> target(factory.Make());
+    target->Copy(source.get(), true);
+    EXPECT_EQ(Texts(*target), Texts(*source));
+    EXPECT_EQ(target->Attr("Zero Clamp").GetInternalAsString(), "120");
+}
+
+TEST_F(VexaACopy, OldFirmwareGetsNoLinearFullyClosedOrBodePlotCopy)
+{
+    TempDir dir;
+    DBStorage db((dir.Path() / "tmp").string());
+    db.OpenDB();
+    VexaADevice device;
+    device.SetStorage(&db);
+    device.SetOffLine(true);
+    auto* target = new VexaADrive;
+    target->SetVersion(258);
+    target->Init();
+    std::unique_ptr<VexaADrive> owned(target);
+    target->Create(&device);
+
+    std::map<int, CopySeen> seen;
+    for (TzObject* page : target->GetChildren())
+        page->AddObserver(&seen[page->GetClass()]);
+    target->Copy(source.get(), true);
+    for (TzObject* page : target->GetChildren())
+        page->RemoveObserver(&seen[page->GetClass()]);
+
+    EXPECT_EQ(seen[-526].copies, 0) << "Linear";
+    EXPECT_EQ(seen[-499].copies, 0) << "FullyClosed";
+    EXPECT_EQ(seen[-527].copies, 0) << "BodePlot";
+    EXPECT_EQ(seen[-521].copies, 0) << "Tuningless";
+    EXPECT_EQ(seen[-590].copies, 2) << "the Motor page is copied first and again with the pages";
+    EXPECT_EQ(seen[-588].copies, 1) << "Tuning";
+    EXPECT_EQ(seen[-585].copies, 1) << "ServiceInfo";
+    EXPECT_EQ(target->GetName()->GetAsString(), "Source");
+    EXPECT_EQ(target->Attr("Velocity Scaling Label").GetAsString(), "mm/s");
+    EXPECT_EQ(target->GetVersion(), 258u) << "an attached drive keeps its own firmware";
+}
+
+TEST_F(VexaACopy, ACancelStopsBetweenSteps)
+{
+    std::unique_ptr<VexaADrive> target(factory.Make());
+    TzProgress::Instance()->SetCancelled(true);
+    target->Copy(source.get(), true);
+    TzProgress::DestroyInstance();
+    EXPECT_EQ(target->GetName()->GetAsString(), "Drive") << "stopped after the Motor page";
+}
+
+TEST_F(VexaACopy, OtherSourcesChangeNothing)
+{
+    std::unique_ptr<VexaADrive> target(factory.Make());
+    TzObject other;
+    other.Init();
+    other.SetClass(-181);
+    const auto before = Texts(*target);
+    target->Copy(&other, true);
+    EXPECT_EQ(Texts(*target), before);
+}
