@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the optimised programs and starts Tavrin with a new,
 # empty off-line workspace. When Tavrin's settings name no motor database, an empty one
-# is created in the user's data folder first and the settings point at it.
+# is created in Tavrin's install folder first and the settings name it.
 # Arguments are passed on to Tavrin.
 set -euo pipefail
 cd "$(dirname "$0")/.."

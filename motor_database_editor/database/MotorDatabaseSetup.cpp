@@ -39,16 +39,18 @@ void MotorDatabaseSetup::Create(const QString& path)
     }
 }
 
-QString MotorDatabaseSetup::Ensure(const QString& dataFolder)
+QString MotorDatabaseSetup::Ensure(const QString& installFolder)
 {
+    // Tavrin keeps the motor database in its install folder and names it by file name only.
+    const QDir folder(installFolder);
     platform::Settings settings(platform::Settings::Scope::User);
     const std::string configured = settings.GetString(Names::kFileSection, Names::kFileName);
     if (!configured.empty())
-        return QString::fromStdString(configured);
-    const QString path = QDir(dataFolder).absoluteFilePath(QLatin1String(kFileName));
+        return folder.absoluteFilePath(QString::fromStdString(configured));
+    const QString path = folder.absoluteFilePath(QLatin1String(kFileName));
     if (!QFileInfo::exists(path))
         Create(path);
-    settings.SetString(Names::kFileSection, Names::kFileName, path.toStdString());
+    settings.SetString(Names::kFileSection, Names::kFileName, kFileName);
     if (!settings.Sync())
         throw MotorDbError(MotorDbError::Kind::Refused, "The settings file " + settings.FilePath() + " cannot be written.");
     return path;

@@ -1,8 +1,9 @@
 #pragma once
 // Makes sure Tavrin's settings name a motor database: when they name none, an empty one
-// (the tables, the lookup rows and the current version, no motors) is created in the
-// given folder, keyed with the shared password, and the settings point at it. A database
-// the settings already name is left alone.
+// (the tables, the lookup rows and the current version, no motors) is created in Tavrin's
+// install folder, keyed with the shared password, and the settings name it ("Kandor
+// Filename" holds a file name of the install folder). A database the settings already
+// name is left alone.
 
 #include <QString>
 
@@ -13,7 +14,7 @@ public:
     static constexpr const char* kFileName = "Motors.mdb";
 
     // Returns the motor database the settings name afterwards. Throws MotorDbError.
-    static QString Ensure(const QString& dataFolder);
+    static QString Ensure(const QString& installFolder);
     // Writes a new, empty, keyed motor database; an existing file is not touched.
     static void Create(const QString& path);
 };

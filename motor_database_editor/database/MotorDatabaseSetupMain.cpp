@@ -1,19 +1,23 @@
 // Run by tools/run-tavrin.sh before Tavrin starts: gives a new machine an empty motor
-// database in the user's data folder when Tavrin's settings name none.
+// database in Tavrin's install folder when Tavrin's settings name none. The install folder
+// is the machine-wide "Install" value, else the folder of the programs.
 
 #include "motor_database_editor/database/MotorDatabaseSetup.h"
 #include "motor_database_editor/database/MotorDbError.h"
+#include "platform/Settings.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
+
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                           + QStringLiteral("/Orvik Dirivarado/Tavrin");
+    platform::Settings machine(platform::Settings::Scope::Machine);
+    QString folder = QString::fromStdString(machine.GetString("", "Install"));
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath();
     try {
         const QString path = kandor::MotorDatabaseSetup::Ensure(folder);
         std::printf("Motor database: %s\n", path.toLocal8Bit().constData());

@@ -63,7 +63,8 @@ TEST_F(MotorDatabaseTest, SetupCreatesAnEmptyKeyedDatabaseAndPointsTavrinAtIt)
     const QString path = MotorDatabaseSetup::Ensure(folder);
     EXPECT_EQ(path, folder + "/Motors.mdb");
     platform::Settings reread(platform::Settings::Scope::User);
-    EXPECT_EQ(reread.GetString(Names::kFileSection, Names::kFileName), path.toStdString());
+    EXPECT_EQ(reread.GetString(Names::kFileSection, Names::kFileName), "Motors.mdb")
+        << "a file name of the install folder, as Tavrin reads it";
     EXPECT_THROW(platform::Database::Open(path.toStdString()), platform::DatabaseError) << "keyed";
 
     // Kandor accepts it, and it holds no motor.
@@ -75,7 +76,11 @@ TEST_F(MotorDatabaseTest, SetupCreatesAnEmptyKeyedDatabaseAndPointsTavrinAtIt)
     EXPECT_EQ(window.lvwDB->topLevelItemCount(), 0);
 
     // A second run leaves the database and the setting as they are.
-    EXPECT_EQ(MotorDatabaseSetup::Ensure(QString::fromStdString(data.File("elsewhere"))), path);
+    EXPECT_EQ(MotorDatabaseSetup::Ensure(folder), path);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(data.File("elsewhere/Motors.mdb"))));
+    MotorDatabaseSetup::Ensure(QString::fromStdString(data.File("elsewhere")));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(data.File("elsewhere/Motors.mdb"))))
+        << "a configured database is never made again";
     settings.Remove(Names::kFileSection, Names::kFileName);
     settings.Sync();
 }
