@@ -24,11 +24,14 @@ PCCC::PCCC(DF1Master* master) : m_master(master) {}
 std::vector<unsigned char> PCCC::CreateCommandPacket(unsigned char destination, const unsigned char* data,
                                                      unsigned char length) const
 {
-    std::vector<unsigned char> packet = {
+    const unsigned char header[] = {
         destination, 0x00, Command, 0x00,
         static_cast<unsigned char>(m_transaction & 0xFF), static_cast<unsigned char>(m_transaction >> 8),
         Function, length,
     };
+    std::vector<unsigned char> packet;
+    packet.reserve(sizeof header + length);
+    packet.insert(packet.end(), header, header + sizeof header);
     packet.insert(packet.end(), data, data + length);
     return packet;
 }
