@@ -25,11 +25,13 @@ status=0
 for target in "${targets[@]}"; do
   work="build-fuzz/corpus/$target"
   mkdir -p "$work"
+  dict=()
+  [ -f "tests/fuzz/$target.dict" ] && dict=(-dict="tests/fuzz/$target.dict")
   echo "== $target: ${seconds} s"
   # Every kept input (crashes found earlier included) must pass before the search starts.
   if ! build-fuzz/bin/"$target" -runs=0 tests/fuzz/corpus/"$target" >"build-fuzz/$target.log" 2>&1 ||
      ! build-fuzz/bin/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-         -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$target-" \
+         -print_final_stats=1 "${dict[@]}" -artifact_prefix="build-fuzz/crashes/$target-" \
          "$work" tests/fuzz/corpus/"$target" >>"build-fuzz/$target.log" 2>&1; then
     echo "FAILED: $target (see build-fuzz/$target.log)"
     tail -40 "build-fuzz/$target.log"
