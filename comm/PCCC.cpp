@@ -9,7 +9,6 @@ namespace {
 
 constexpr unsigned char Command = 0x0F;
 constexpr unsigned char Function = 0x95;
-constexpr unsigned HeaderSize = 8;
 constexpr unsigned ReplyHeaderSize = 7;  // up to the data count (or EXT STS) at offset 6
 
 [[noreturn]] void ThrowBadReply()
@@ -51,6 +50,12 @@ void PCCC::Encapsulate(unsigned char destination, const unsigned char* data, uns
     }
     ++m_transaction;
 
+    DecodeReply(reply, received, replyData, replyCapacity, replyLength, status);
+}
+
+void PCCC::DecodeReply(const unsigned char* reply, unsigned short received, unsigned char* replyData,
+                       unsigned short replyCapacity, unsigned short& replyLength, unsigned short& status)
+{
     replyLength = 0;
     if (received < ReplyHeaderSize)
         ThrowBadReply();

@@ -24,6 +24,9 @@ public:
     void Encapsulate(unsigned char destination, const unsigned char* data, unsigned char length,
                      unsigned char* replyData, unsigned short replyCapacity, unsigned short& replyLength,
                      unsigned short& status);
+    // Unpacks a reply message of `received` bytes as Encapsulate does, with its errors.
+    static void DecodeReply(const unsigned char* reply, unsigned short received, unsigned char* replyData,
+                            unsigned short replyCapacity, unsigned short& replyLength, unsigned short& status);
     // One request without reply (acknowledge only).
     void Encapsulate(unsigned char destination, const unsigned char* data, unsigned char length);
 

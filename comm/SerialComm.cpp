@@ -113,9 +113,9 @@ void SerialComm::Init(const std::string& port, int baudRate, unsigned char parit
     termios tio{};
     if (::tcgetattr(fd, &tio) != 0)
         fail(errno);
-    speed_t speed;
-    tcflag_t sizeFlag;
-    tcflag_t parityFlags;
+    speed_t speed = 0;
+    tcflag_t sizeFlag = 0;
+    tcflag_t parityFlags = 0;
     if (!BaudConstant(baudRate, speed) || !ByteSizeFlag(byteSize, sizeFlag) || !ParityFlags(parity, parityFlags))
         fail(EINVAL);
 

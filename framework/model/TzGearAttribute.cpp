@@ -175,6 +175,15 @@ bool TzGearAttribute::ReadBoth(std::int32_t& value)
 
 bool TzGearAttribute::Refresh(bool force)
 {
+    // An off-line read that fails saves the value, and a save that fails refreshes: when
+    // the store refuses both, the second refresh stops the circle.
+    if (m_refreshing)
+        return false;
+    m_refreshing = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_refreshing};
     return RefreshValue(m_value, force, [this](std::int32_t& value) { return ReadBoth(value); });
 }
 

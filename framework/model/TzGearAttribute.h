@@ -47,4 +47,5 @@ private:
 
     std::int32_t m_value = -9999;
     int m_masterId = -1;
+    bool m_refreshing = false;  // a failed save refreshes, and a failed read may save
 };

@@ -398,6 +398,46 @@ void SimAsciiDrive::Refuse(std::initializer_list<unsigned char> bytes)
     m_refusals.insert(m_refusals.end(), bytes.begin(), bytes.end());
 }
 
+void SimAsciiDrive::RefuseAfterAcknowledge(unsigned char byte)
+{
+    std::lock_guard lock(m_mutex);
+    m_pollRefusal = byte;
+}
+
+void SimAsciiDrive::InjectReplyFault(SimReplyFault fault, int count)
+{
+    std::lock_guard lock(m_mutex);
+    m_fault = fault;
+    m_faultsLeft = count;
+}
+
+// Called with the mutex held.
+std::string SimAsciiDrive::Faulty(std::string reply)
+{
+    constexpr std::size_t kHeader = 4;  // STX, two node digits, "#"
+    if (m_fault == SimReplyFault::None || m_faultsLeft == 0 || reply.size() < kHeader + 4 ||
+        reply[0] != '\x02')
+        return reply;
+    if (m_faultsLeft > 0)
+        --m_faultsLeft;
+    switch (m_fault) {
+    case SimReplyFault::DropByte:
+        reply.erase(reply.size() > 10 ? 7 : kHeader, 1);
+        break;
+    case SimReplyFault::BadChecksum: {
+        char& digit = reply[reply.size() - 2];
+        digit = digit == '0' ? '1' : '0';
+        break;
+    }
+    case SimReplyFault::CutShort:
+        reply.resize(reply.size() / 2);
+        break;
+    case SimReplyFault::None:
+        break;
+    }
+    return reply;
+}
+
 void SimAsciiDrive::SetSilent(int frames)
 {
     std::lock_guard lock(m_mutex);
@@ -425,7 +465,7 @@ std::string SimAsciiDrive::Respond(const std::string& frame)
         m_refusals.pop_front();
         return Ctl(refusal);
     }
-    return Answer(command);
+    return Faulty(Answer(command));
 }
 
 // Called with the mutex held.
@@ -435,30 +475,45 @@ std::string SimAsciiDrive::Answer(const std::string& command)
     char head[4];
     std::snprintf(head, sizeof head, "%02X#", m_node);
     if (!m_polling.empty() && command == m_polling) {
-        if (m_busyLeft > 0) {
-            --m_busyLeft;
+        if (m_refusingPolls)
+            return Ctl(m_refusingPolls);
+        if (m_busyLeft != 0) {
+            if (m_busyLeft > 0)
+                --m_busyLeft;
             return AsciiFrame(head + std::string("BSY"));
         }
         m_polling.clear();
+        if (!m_pendingWrite.first.empty())
+            m_values[m_pendingWrite.first] = m_pendingWrite.second;
+        m_pendingWrite = {};
         return AsciiFrame(head + std::string("TOK"));
     }
     for (const std::string& acknowledged : m_acknowledged)
         if (command == acknowledged)
             return Ctl(ACK);
     // A parameter write: "CHP"/"STR" with three digits, "XHP"/"XTR" with five.
-    auto store = [&](const char* read, std::size_t digits, std::size_t from) {
+    auto written = [&](const char* read, std::size_t digits, std::size_t from) {
         if (command.size() > from + digits)
-            m_values[read + command.substr(from, digits)] = command.substr(from + digits);
+            return std::make_pair(read + command.substr(from, digits), command.substr(from + digits));
+        return std::pair<std::string, std::string>();
+    };
+    auto store = [&](const char* read, std::size_t digits, std::size_t from) {
+        auto [key, value] = written(read, digits, from);
+        if (!key.empty())
+            m_values[key] = value;
     };
     for (const std::string& mnemonic : m_untilDone) {
         if (command.compare(0, mnemonic.size(), mnemonic) == 0) {
+            m_pendingWrite = {};
             if (mnemonic == "STR")
-                store("SET", 3, 3);
+                m_pendingWrite = written("SET", 3, 3);
             else if (mnemonic == "XTR")
-                store("XET", 5, 3);
+                m_pendingWrite = written("XET", 5, 3);
             m_polling = mnemonic;
             m_busyLeft = m_busyPolls;
             m_busyPolls = 0;
+            m_refusingPolls = m_pollRefusal;
+            m_pollRefusal = 0;
             return Ctl(ACK);
         }
     }

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tztest {
@@ -117,11 +118,20 @@ private:
     std::vector<std::string> m_requests;
 };
 
+// Faults a SimAsciiDrive can put into its framed replies (values, "BSY", "TOK").
+enum class SimReplyFault {
+    None,
+    DropByte,     // the first byte after the reply header is lost
+    BadChecksum,  // the checksum digit is wrong
+    CutShort,     // only the first half is sent, then silence
+};
+
 // A drive of the ASCII protocol for SimDrive's responder, answering from a parameter table:
 // "LIV" is acknowledged; a read command found in the table ("SET005", "VER", "MDM73")
 // gets its value; "CHP"/"XHP" writes are acknowledged and stored under their read
 // command; an until-done command ("STR", "XTR" and those added) acknowledges its first
-// frame, stores what it writes, and answers its polls "BSY" as often as set, then "TOK".
+// frame, answers its polls "BSY" as often as set, then "TOK", and stores what it writes
+// when it answers "TOK".
 // Any other command is refused as invalid. Refusals queued for the next frames and
 // silence take precedence. Frames for another node go unanswered.
 class SimAsciiDrive {
@@ -139,8 +149,14 @@ public:
     void AddAcknowledged(const std::string& command);
     // A command whose first frame starts with the mnemonic and whose polls are the mnemonic.
     void AddUntilDone(const std::string& mnemonic);
-    // The polls of the next until-done command answer "BSY" this often before "TOK".
+    // The polls of the next until-done command answer "BSY" this often before "TOK"
+    // (-1: for ever).
     void SetBusyPolls(int polls);
+    // The polls of the next until-done command, acknowledged as usual, are refused with
+    // the control byte, and the command is not carried out.
+    void RefuseAfterAcknowledge(unsigned char byte);
+    // The next framed replies carry the fault (count -1: every one until it is changed).
+    void InjectReplyFault(SimReplyFault fault, int count = -1);
     // The next frames are answered with these control bytes, one each.
     void Refuse(std::initializer_list<unsigned char> bytes);
     // The next frames go unanswered (-1: until SetSilent(0)).
@@ -154,9 +170,16 @@ private:
     std::map<std::string, std::string> m_values;
     std::vector<std::string> m_acknowledged;
     std::vector<std::string> m_untilDone;
+    std::string Faulty(std::string reply);
+
     std::string m_polling;  // the mnemonic being polled, if any
+    std::pair<std::string, std::string> m_pendingWrite;  // stored when the polls end in "TOK"
     int m_busyPolls = 0;
     int m_busyLeft = 0;
+    unsigned char m_pollRefusal = 0;  // armed for the next until-done command
+    unsigned char m_refusingPolls = 0;
+    SimReplyFault m_fault = SimReplyFault::None;
+    int m_faultsLeft = 0;
     std::deque<unsigned char> m_refusals;
     int m_silent = 0;
 };

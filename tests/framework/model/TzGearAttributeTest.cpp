@@ -113,3 +113,17 @@ TEST_F(GearFixture, RefreshAndExistenceUseBothIds)
     ASSERT_TRUE(gear->Refresh(false));
     EXPECT_EQ(log.reasons, std::vector<int>{TzUpdate::ValueChanged});
 }
+
+TEST_F(GearFixture, AnOffLineStoreThatRefusesReadAndWriteEndsTheRefresh)
+{
+    // A missing value is saved, and a failed save refreshes: with both refused the
+    // refresh must come back instead of going round for ever.
+    auto gear = Make();
+    gear->SetName("Ratio");
+    ASSERT_TRUE(gear->SetAsString("3:4"));
+    storage.failReads = true;
+    storage.failWrites = true;
+    gear->Refresh(true);
+    EXPECT_EQ(gear->GetAsString(), "3:4");
+    EXPECT_EQ(warnings, std::vector<std::string>{"Ratio: " + storage.failText});
+}

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
+# in build-fuzz and runs each for the given number of seconds (default 30), starting from
+# its seed corpus in tests/fuzz/corpus/<target>. New inputs go to build-fuzz/corpus; a
+# crashing input is written to build-fuzz/crashes and fails the run.
+#   tools/run-fuzz.sh [seconds] [target...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-30}"
+shift || true
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+bash tools/install-deps.sh
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_FUZZ=ON
+cmake --build build-fuzz
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  targets=(fuzz_ascii_reply fuzz_solt_reply fuzz_kest_reply fuzz_df1_pccc fuzz_uxf_import fuzz_tdb_open)
+fi
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+mkdir -p build-fuzz/crashes
+status=0
+for target in "${targets[@]}"; do
+  work="build-fuzz/corpus/$target"
+  mkdir -p "$work"
+  dict=()
+  [ -f "tests/fuzz/$target.dict" ] && dict=(-dict="tests/fuzz/$target.dict")
+  echo "== $target: ${seconds} s"
+  # Every kept input (crashes found earlier included) must pass before the search starts.
+  if ! build-fuzz/bin/"$target" -runs=0 tests/fuzz/corpus/"$target" >"build-fuzz/$target.log" 2>&1 ||
+     ! build-fuzz/bin/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+         -print_final_stats=1 "${dict[@]}" -artifact_prefix="build-fuzz/crashes/$target-" \
+         "$work" tests/fuzz/corpus/"$target" >>"build-fuzz/$target.log" 2>&1; then
+    echo "FAILED: $target (see build-fuzz/$target.log)"
+    tail -40 "build-fuzz/$target.log"
+    status=1
+  else
+    grep -E '^stat::number_of_executed_units' "build-fuzz/$target.log" || true
+  fi
+done
+exit $status
