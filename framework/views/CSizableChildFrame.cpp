@@ -18,10 +18,17 @@ CSizableChildFrame::CSizableChildFrame(TzModelDoc* document, QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &QMdiSubWindow::aboutToActivate, this, &CSizableChildFrame::OnActivated);
+    m_stateConnection = connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+        const bool active = now.testFlag(Qt::WindowActive);
+        if (active != before.testFlag(Qt::WindowActive))
+            TellViewActivation(active);
+    });
 }
 
 CSizableChildFrame::~CSizableChildFrame()
 {
+    // The base class still reports state changes while it goes; this frame is gone by then.
+    disconnect(m_stateConnection);
     // The view goes with the frame, while the document can still be reached.
     delete widget();
     if (m_pDocument)
@@ -125,6 +132,14 @@ void CSizableChildFrame::OnLocate()
         tree->setFocus();
     }
     TzAppServices::Instance()->ActivateWorkspacePane();
+}
+
+void CSizableChildFrame::TellViewActivation(bool active)
+{
+    // Views that care about their activation offer OnActivateView(bool).
+    QWidget* view = widget();
+    if (view && view->metaObject()->indexOfMethod("OnActivateView(bool)") >= 0)
+        QMetaObject::invokeMethod(view, "OnActivateView", Q_ARG(bool, active));
 }
 
 void CSizableChildFrame::OnActivated()

@@ -57,6 +57,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // Tells the view that the frame became active or stopped being so.
+    void TellViewActivation(bool active);
 
 private:
     friend class TzModelDoc;
@@ -64,6 +66,7 @@ private:
     void ApplyMinimum();
 
     TzModelDoc* m_pDocument;
+    QMetaObject::Connection m_stateConnection;
     std::vector<std::uint32_t> m_commandIds;
     bool m_bCloseCommand = false;
     TzNodeMgr* m_pController = nullptr;

@@ -9,10 +9,12 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -597,6 +599,59 @@ void TzGridWnd::SetControlText(const std::string& text)
 {
     if (m_control)
         m_control->SetText(text);
+}
+
+bool TzGridWnd::CanCopy() const
+{
+    int row = 0;
+    int col = 0;
+    return GetCurrentCell(row, col);
+}
+
+bool TzGridWnd::CanCut() const
+{
+    return CanStartEditing();
+}
+
+bool TzGridWnd::CanPaste() const
+{
+    return CanStartEditing() && !QApplication::clipboard()->text().isEmpty();
+}
+
+bool TzGridWnd::Copy()
+{
+    if (!CanCopy())
+        return false;
+    const std::string text = m_control ? m_control->GetText() : GetDisplayText(m_curRow, m_curCol);
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    return true;
+}
+
+bool TzGridWnd::Cut()
+{
+    if (!CanCut() || !Copy())
+        return false;
+    return PutControlText({});
+}
+
+bool TzGridWnd::Paste()
+{
+    if (!CanPaste())
+        return false;
+    QString text = QApplication::clipboard()->text();
+    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\\t\\r\\n]")));
+    if (end >= 0)
+        text.truncate(end);
+    return PutControlText(text.toStdString());
+}
+
+bool TzGridWnd::PutControlText(const std::string& text)
+{
+    if (!StartEditing())
+        return false;
+    m_control->SetText(text);
+    ModifyCell(m_curRow, m_curCol);
+    return true;
 }
 
 void TzGridWnd::CellChanged(int row, int col)

@@ -95,6 +95,17 @@ public:
     // Whether the current cell takes an editing control.
     bool CanStartEditing() const;
 
+    // Clipboard, on the current cell. Copy takes the open control's text, else the text
+    // the cell shows. Cut and Paste only fill the cell's editing control: the value reaches
+    // the cell through the row's validation when the cell is left, like a typed one.
+    // Paste takes the clipboard's first cell (up to a tab or the line end).
+    bool CanCopy() const;
+    bool CanCut() const;
+    bool CanPaste() const;
+    bool Copy();
+    bool Cut();
+    bool Paste();
+
     // Reports from the controls.
     void ModifyCell(int row, int col);
     void ClickButton(int row, int col);
@@ -138,6 +149,7 @@ private:
     void PlaceControl();
     void CloseControl();
     void ApplyRowHeight(int row);
+    bool PutControlText(const std::string& text);
 
     Model* m_model;
     Delegate* m_delegate;

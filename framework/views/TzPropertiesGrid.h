@@ -42,6 +42,7 @@ public:
     void SetCollapsed(bool collapsed) { m_collapsed = collapsed; }
     bool IsCollapsed() const { return m_collapsed; }
     void SetViewInactive(bool inactive) { m_viewInactive = inactive; }
+    bool IsViewInactive() const { return m_viewInactive; }
     // Set once the grid's frame received the close command: from then on nothing is
     // validated or handed to the rows.
     void SetCloseCommandReceived(bool received) { m_closing = received; }

@@ -458,6 +458,15 @@ bool TzPropertiesView::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         case TzCommandId::kHelp:
             ui->Enable(true);
             return true;
+        case TzCommandId::kCopy:
+            ui->Enable(m_pParamGrid->CanCopy());
+            return true;
+        case TzCommandId::kCut:
+            ui->Enable(m_pParamGrid->CanCut());
+            return true;
+        case TzCommandId::kPaste:
+            ui->Enable(m_pParamGrid->CanPaste());
+            return true;
         default:
             return false;
         }
@@ -472,8 +481,18 @@ bool TzPropertiesView::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     case TzCommandId::kHelp: OnHelp(); return true;
     case TzCommandId::kNextPane: OnNextPaneCmd(); return true;
     case TzCommandId::kPrevPane: OnPrevPaneCmd(); return true;
+    case TzCommandId::kCopy: m_pParamGrid->Copy(); return true;
+    case TzCommandId::kCut: m_pParamGrid->Cut(); return true;
+    case TzCommandId::kPaste: m_pParamGrid->Paste(); return true;
     default: return false;
     }
+}
+
+void TzPropertiesView::OnActivateView(bool activate)
+{
+    // The frame itself keeps the focused child while it is inactive and gives the focus
+    // back to it on activation.
+    m_pParamGrid->SetViewInactive(!activate);
 }
 
 long TzPropertiesView::OnVtMessage(unsigned type, long position)

@@ -93,6 +93,8 @@ public:
     void OnHelp();
     void OnNextPaneCmd();
     void OnPrevPaneCmd();
+    // The frame's activation changed: the parameter grid learns whether its view is active.
+    Q_INVOKABLE void OnActivateView(bool activate);
     // The test tool's cell queries (message 49124); answered while the self-tests run.
     long OnVtMessage(unsigned type, long position);
 

@@ -2,15 +2,19 @@
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzControlKind.h"
+#include "framework/views/TzEditRow.h"
 #include "framework/views/TzHelpView.h"
 #include "framework/views/TzServicesGrid.h"
 
 #include "NodeFixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
 
 using namespace tztest;
 
@@ -136,6 +140,109 @@ TEST_F(Services, TheFrameRoutesTheNodesCommandsToItsController)
     frame->OnLocate();
     EXPECT_EQ(tree.currentItem(), node->GetNode());
     EXPECT_EQ(app.workspaceActivations, 1);
+}
+
+// ---- clipboard and activation ----
+
+// A view with only its parameter grid: an editable speed (0 to 100) and a read-only status.
+class ViewClipboard : public GridFixture {
+protected:
+    ViewClipboard()
+    {
+        TzPropertiesView::s_bCreateStatusPane = false;
+        TzPropertiesView::s_bCreateServicesPane = false;
+        view = std::make_unique<TzPropertiesView>();
+        TzPropertiesGrid* params = view->GetParamGrid();
+        speed = Long("Speed", 10, 5);
+        auto* range = new TzValRangeValidation;
+        range->SetMin(0);
+        range->SetMax(100);
+        speed->SetRangeValidation(range);
+        params->GetRows().push_back(new TzEditRow(speed, nullptr));
+        params->GetRows().push_back(new TzAsStringRow(Long("Status", 11, 9), nullptr));
+        params->UpdateRows();
+    }
+    bool Enabled(unsigned id)
+    {
+        TzCmdUI ui;
+        return view->OnCmdMsg(id, &ui) && ui.answered && ui.enabled;
+    }
+    void Run(unsigned id) { ASSERT_TRUE(view->OnCmdMsg(id, nullptr)); }
+    static QString Clipboard() { return QApplication::clipboard()->text(); }
+    static void SetClipboard(const char* text) { QApplication::clipboard()->setText(QString::fromUtf8(text)); }
+
+    std::unique_ptr<TzPropertiesView> view;
+    ThrowingLong* speed = nullptr;
+};
+
+TEST_F(ViewClipboard, CopyCutAndPasteWorkOnTheParameterGridThroughTheRowsValidation)
+{
+    TzPropertiesGrid* params = view->GetParamGrid();
+    SetClipboard("");
+    EXPECT_TRUE(Enabled(TzCommandId::kCopy));
+    EXPECT_TRUE(Enabled(TzCommandId::kCut));
+    EXPECT_FALSE(Enabled(TzCommandId::kPaste)) << "nothing to paste";
+    Run(TzCommandId::kCopy);
+    EXPECT_EQ(Clipboard(), QStringLiteral("5"));
+
+    ASSERT_TRUE(params->SetCurrentCell(2, TzAttributeRow::kValueCol));
+    EXPECT_TRUE(Enabled(TzCommandId::kCopy));
+    EXPECT_FALSE(Enabled(TzCommandId::kCut)) << "a read-only cell";
+    EXPECT_FALSE(Enabled(TzCommandId::kPaste)) << "a read-only cell";
+    Run(TzCommandId::kCopy);
+    EXPECT_EQ(Clipboard(), QStringLiteral("9"));
+    Run(TzCommandId::kPaste);
+    EXPECT_EQ(params->GetValueRowCol(2, TzAttributeRow::kValueCol), "9");
+
+    ASSERT_TRUE(params->SetCurrentCell(1, TzAttributeRow::kValueCol));
+    SetClipboard("500\t1\r\n2");
+    EXPECT_TRUE(Enabled(TzCommandId::kPaste));
+    Run(TzCommandId::kPaste);
+    EXPECT_EQ(params->GetControlText(), "500") << "the first cell of the clipboard";
+    EXPECT_FALSE(params->SetCurrentCell(2, TzAttributeRow::kValueCol)) << "the row refuses a pasted 500";
+    EXPECT_EQ(speed->GetAsString(), "5");
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+
+    SetClipboard("42\r\n");
+    Run(TzCommandId::kPaste);
+    ASSERT_TRUE(params->SetCurrentCell(2, TzAttributeRow::kValueCol));
+    EXPECT_EQ(speed->GetAsString(), "42");
+
+    ASSERT_TRUE(params->SetCurrentCell(1, TzAttributeRow::kValueCol));
+    Run(TzCommandId::kCut);
+    EXPECT_EQ(Clipboard(), QStringLiteral("42"));
+    EXPECT_EQ(params->GetControlText(), "") << "cut empties the editing control";
+    params->CancelEditing();
+    EXPECT_EQ(speed->GetAsString(), "42") << "nothing reaches the drive before the cell is left";
+}
+
+TEST(PropertiesViewActivation, TheParameterGridFollowsItsFramesActivationAndTheFocusComesBack)
+{
+    AppDouble app;
+    auto* first = new TzPropertiesView;
+    auto* second = new TzPropertiesView;
+    CSizableChildFrame* firstFrame = (new TzModelDoc)->AddView(first, app.area);
+    CSizableChildFrame* secondFrame = (new TzModelDoc)->AddView(second, app.area);
+    app.main.show();
+    QApplication::setActiveWindow(&app.main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.main));
+    firstFrame->show();
+    secondFrame->show();
+
+    app.area->setActiveSubWindow(secondFrame);
+    EXPECT_FALSE(second->GetParamGrid()->IsViewInactive());
+    app.area->setActiveSubWindow(firstFrame);
+    EXPECT_FALSE(first->GetParamGrid()->IsViewInactive());
+    EXPECT_TRUE(second->GetParamGrid()->IsViewInactive());
+
+    QWidget* revert = first->GetButton(TzPropertiesView::kRevert);
+    revert->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), revert);
+    app.area->setActiveSubWindow(secondFrame);
+    EXPECT_TRUE(first->GetParamGrid()->IsViewInactive());
+    app.area->setActiveSubWindow(firstFrame);
+    EXPECT_FALSE(first->GetParamGrid()->IsViewInactive());
+    EXPECT_EQ(QApplication::focusWidget(), revert) << "the focus comes back where it was";
 }
 
 TEST(SizableChildFrame, WithoutControllerLocateIsOffAndClosingAsksNobody)
