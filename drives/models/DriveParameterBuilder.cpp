@@ -112,6 +112,19 @@ void Builder::Build(std::span<const Def> table)
     }
 }
 
+void Builder::AssignUnitObjects()
+{
+    for (std::size_t i = 0; i < m_order.size(); ++i) {
+        TzAttribute* attribute = m_order[i];
+        const Def* def = m_defs[i];
+        if (def->unitsObject && unitsObjectOf)
+            attribute->SetUnitsObject(unitsObjectOf(def->unitsObject));
+        if (def->scaleObject && scaleObjectOf)
+            if (auto* val = dynamic_cast<TzValAttribute*>(attribute))
+                val->SetScaleObject(scaleObjectOf(def->scaleObject));
+    }
+}
+
 void Builder::Configure(TzAttribute& a, const Def& def)
 {
     if (def.range != Range::None) {

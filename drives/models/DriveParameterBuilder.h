@@ -14,6 +14,8 @@
 
 class TzAttribute;
 class TzDevice;
+class TzScale;
+class TzUnits;
 class TzObject;
 
 namespace drive_param {
@@ -59,7 +61,9 @@ struct Def {
     int size = 4;           // data size in bytes, or a string's padded length (0 = none)
     int bit = -1;           // bit of a Bool on a word
     const char* units = nullptr;
+    const char* unitsObject = nullptr; // the owner's units object of that kind (e.g. "VelocityUnits")
     double scale = 0;       // fixed factor (0 = none)
+    const char* scaleObject = nullptr; // the owner's scale object of that kind (e.g. "VelocityScale")
     int precision = -1;
     Range range = Range::None;
     double min = 0;
@@ -106,6 +110,12 @@ public:
     std::vector<TzAttribute*> Observed() const;
     const Def* DefOf(const TzAttribute* attribute) const;
 
+    // Gives every attribute built so far the units and scale objects its record names.
+    // Separate from Build: the objects observe some of these attributes first.
+    void AssignUnitObjects();
+    // The owner's units and scale objects named by the records' unitsObject/scaleObject.
+    std::function<TzUnits*(const char*)> unitsObjectOf;
+    std::function<TzScale*(const char*)> scaleObjectOf;
     // Called for each record that names rotary/linear default texts, before its value.
     std::function<void(TzAttribute&, const Def&)> onMotorDefault;
 

@@ -23,6 +23,8 @@
 #include "drives/tuning/VexaATuning.h"
 #include "drives/tuning/VexaATuningless.h"
 #include "drives/tuning/VexaAVibration.h"
+#include "drives/units/VexaAScales.h"
+#include "drives/units/VexaAUnitObjects.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
@@ -36,6 +38,7 @@
 #include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
+#include "framework/model/TzValAttribute.h"
 #include "framework/model/TzValRangeValidation.h"
 #include "framework/model/TzValStringLength.h"
 #include "framework/model/TzValUniqueName.h"
@@ -44,7 +47,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 
 bool VexaADrive::s_updating = false;
 
@@ -133,7 +138,23 @@ VexaADrive::VexaADrive()
       m_serviceInfo(new VexaAServiceInfo),
       m_groupMode(new VexaAGroupMode),
       m_controlPanel(new VexaAControlPanel),
-      m_fullyClosed(new VexaAFullyClosed)
+      m_fullyClosed(new VexaAFullyClosed),
+      m_velocityScale(std::make_unique<VexaAVelocityScale>(this)),
+      m_velocityScale100(std::make_unique<VexaAVelocityScale100>(this)),
+      m_velocityUnits(std::make_unique<VexaAVelocityUnits>(this)),
+      m_currentScale(std::make_unique<VexaACurrentScale>(this)),
+      m_positionScale(std::make_unique<VexaAPositionScale>(this)),
+      m_positionMeterScale(std::make_unique<VexaAPositionMeterScale>(this)),
+      m_accelScale(std::make_unique<VexaAAccelScale>(this)),
+      m_positionUnits(std::make_unique<VexaAPositionUnits>(this)),
+      m_accelUnits(std::make_unique<VexaAAccelUnits>(this)),
+      m_accelUserUnits(std::make_unique<VexaAAccelUserUnits>(this)),
+      m_velocityUserUnits(std::make_unique<VexaAVelocityUserUnits>(this)),
+      m_analogVelocityScale(std::make_unique<VexaAAnalogVelocityScale>(this)),
+      m_analogVelocityUnits(std::make_unique<VexaAAnalogVelocityUnits>(this)),
+      m_analogOut1Units(std::make_unique<VexaAAnalogOut1Units>(this)),
+      m_analogOut2Units(std::make_unique<VexaAAnalogOut2Units>(this)),
+      m_viscousFrictionUnits(std::make_unique<VexaAViscousFrictionCoefficientUnits>(this))
 {
     SetClass(kClassId);
     for (std::size_t i = 0; i < vexaa::Commands().size(); ++i)
@@ -150,6 +171,8 @@ VexaADrive::~VexaADrive()
     if (m_observedInput)
         m_observedInput->RemoveObserver(this);
     delete m_monitor;
+    // Before the attributes go: each object tells its attributes to drop it.
+    DeleteUnitObjects();
     m_windowName.reset();
     if (!m_initialised) {
         // Pages become children in Init; before that the drive holds them alone.
@@ -177,6 +200,77 @@ TzObject* VexaADrive::PageOf(int classId) const
         if (slot.classId == classId)
             return slot.page;
     return nullptr;
+}
+
+TzScale* VexaADrive::ScaleObjectOf(const std::string& kind) const
+{
+    const std::pair<const char*, TzScale*> scales[] = {
+        {"VelocityScale", m_velocityScale.get()},     {"VelocityScale100", m_velocityScale100.get()},
+        {"PositionScale", m_positionScale.get()},     {"PositionMeterScale", m_positionMeterScale.get()},
+        {"AccelScale", m_accelScale.get()},           {"CurrentScale", m_currentScale.get()},
+        {"AnalogVelocityScale", m_analogVelocityScale.get()}};
+    for (const auto& [name, scale] : scales)
+        if (kind == name)
+            return scale;
+    throw std::out_of_range("no VexaA scale object " + kind);
+}
+
+TzUnits* VexaADrive::UnitsObjectOf(const std::string& kind) const
+{
+    const std::pair<const char*, TzUnits*> units[] = {
+        {"VelocityUnits", m_velocityUnits.get()},
+        {"PositionUnits", m_positionUnits.get()},
+        {"AccelUnits", m_accelUnits.get()},
+        {"AccelUserUnits", m_accelUserUnits.get()},
+        {"VelocityUserUnits", m_velocityUserUnits.get()},
+        {"AnalogVelocityUnits", m_analogVelocityUnits.get()},
+        {"AnalogOut1Units", m_analogOut1Units.get()},
+        {"AnalogOut2Units", m_analogOut2Units.get()},
+        {"ViscousFrictionCoefficientUnits", m_viscousFrictionUnits.get()}};
+    for (const auto& [name, object] : units)
+        if (kind == name)
+            return object;
+    throw std::out_of_range("no VexaA units object " + kind);
+}
+
+void VexaADrive::ObserveUnitSources()
+{
+    m_velocityScale->ObserveSources();
+    m_velocityScale100->ObserveSources();
+    m_velocityUnits->ObserveSources();
+    m_positionScale->ObserveSources();
+    m_positionMeterScale->ObserveSources();
+    m_accelScale->ObserveSources();
+    m_currentScale->ObserveSources();
+    m_positionUnits->ObserveSources();
+    m_accelUnits->ObserveSources();
+    m_accelUserUnits->ObserveSources();
+    m_velocityUserUnits->ObserveSources();
+    m_analogVelocityScale->ObserveSources();
+    m_analogVelocityUnits->ObserveSources();
+    m_viscousFrictionUnits->ObserveSources();
+    m_analogOut1Units->ObserveSources();
+    m_analogOut2Units->ObserveSources();
+}
+
+void VexaADrive::DeleteUnitObjects()
+{
+    m_positionScale.reset();
+    m_positionMeterScale.reset();
+    m_accelScale.reset();
+    m_accelUnits.reset();
+    m_accelUserUnits.reset();
+    m_velocityUserUnits.reset();
+    m_positionUnits.reset();
+    m_analogVelocityScale.reset();
+    m_analogVelocityUnits.reset();
+    m_analogOut1Units.reset();
+    m_analogOut2Units.reset();
+    m_currentScale.reset();
+    m_velocityScale.reset();
+    m_velocityScale100.reset();
+    m_velocityUnits.reset();
+    m_viscousFrictionUnits.reset();
 }
 
 TzObject* VexaADrive::GetChild(int classId)
@@ -239,6 +333,8 @@ void VexaADrive::Init()
     // The pages the defaults follow must exist before any attribute takes one.
     m_motor->Init();
 
+    m_params.unitsObjectOf = [this](const char* kind) { return UnitsObjectOf(kind); };
+    m_params.scaleObjectOf = [this](const char* kind) { return ScaleObjectOf(kind); };
     m_params.onMotorDefault = [this](TzAttribute& attribute, const drive_param::Def& def) {
         attribute.SetDefaultObject(NewMotorDefault(def.rotary, def.linear));
     };
@@ -246,6 +342,10 @@ void VexaADrive::Init()
     Ulong(Attr("VexaA Current Firmware Version")).SetInternalValue(GetVersion());
     m_params.Build(vexaa::StatusTable());
     m_params.LinkRefreshPartners();
+    // The scale and units objects follow the motor type, the units choice and the user
+    // scaling; they observe those before any attribute takes one.
+    ObserveUnitSources();
+    m_params.AssignUnitObjects();
     DefineFirmwareDependent();
 
     auto* mode = static_cast<TzIndexSelection*>(Find("Current Operating Mode"));
@@ -299,11 +399,14 @@ void VexaADrive::DefineFirmwareDependent()
 
 void VexaADrive::SetZeroClamp(std::uint32_t version)
 {
-    TzAttribute& zeroClamp = Attr("Zero Clamp");
-    if (version >= 517)
+    auto& zeroClamp = static_cast<TzValAttribute&>(Attr("Zero Clamp"));
+    if (version >= 517) {
         zeroClamp.SetDefaultObject(NewMotorDefault("0.00", "0.00000"));
-    else
+        zeroClamp.SetScaleObject(m_velocityScale100.get());
+    } else {
         zeroClamp.SetDefaultObject(NewMotorDefault("0", "0.000"));
+        zeroClamp.SetScaleObject(m_velocityScale.get());
+    }
 }
 
 void VexaADrive::Attach(TzDevice* device, int instance, std::uint32_t)

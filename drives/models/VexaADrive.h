@@ -36,6 +36,24 @@ class VexaAServiceInfo;
 class VexaAGroupMode;
 class VexaAControlPanel;
 class VexaAFullyClosed;
+class VexaAVelocityScale;
+class VexaAVelocityScale100;
+class VexaAPositionScale;
+class VexaAPositionMeterScale;
+class VexaAAccelScale;
+class VexaACurrentScale;
+class VexaAAnalogVelocityScale;
+class VexaAVelocityUnits;
+class VexaAPositionUnits;
+class VexaAAccelUnits;
+class VexaAAccelUserUnits;
+class VexaAVelocityUserUnits;
+class VexaAAnalogVelocityUnits;
+class VexaAAnalogOut1Units;
+class VexaAAnalogOut2Units;
+class VexaAViscousFrictionCoefficientUnits;
+class TzScale;
+class TzUnits;
 
 class VexaADrive : public Drive, public platform::Observer {
 public:
@@ -88,6 +106,27 @@ public:
     VexaAFaults* GetFaults() const { return m_faults; }
     VexaAServiceInfo* GetServiceInfo() const { return m_serviceInfo; }
 
+    // The drive's scale and units objects; pages give them to their own attributes.
+    VexaAVelocityScale* GetVelocityScale() const { return m_velocityScale.get(); }
+    VexaAVelocityScale100* GetVelocityScale100() const { return m_velocityScale100.get(); }
+    VexaAPositionScale* GetPositionScale() const { return m_positionScale.get(); }
+    VexaAPositionMeterScale* GetPositionMeterScale() const { return m_positionMeterScale.get(); }
+    VexaAAccelScale* GetAccelScale() const { return m_accelScale.get(); }
+    VexaACurrentScale* GetCurrentScale() const { return m_currentScale.get(); }
+    VexaAAnalogVelocityScale* GetAnalogVelocityScale() const { return m_analogVelocityScale.get(); }
+    VexaAVelocityUnits* GetVelocityUnits() const { return m_velocityUnits.get(); }
+    VexaAPositionUnits* GetPositionUnits() const { return m_positionUnits.get(); }
+    VexaAAccelUnits* GetAccelUnits() const { return m_accelUnits.get(); }
+    VexaAAccelUserUnits* GetAccelUserUnits() const { return m_accelUserUnits.get(); }
+    VexaAVelocityUserUnits* GetVelocityUserUnits() const { return m_velocityUserUnits.get(); }
+    VexaAAnalogVelocityUnits* GetAnalogVelocityUnits() const { return m_analogVelocityUnits.get(); }
+    VexaAAnalogOut1Units* GetAnalogOut1Units() const { return m_analogOut1Units.get(); }
+    VexaAAnalogOut2Units* GetAnalogOut2Units() const { return m_analogOut2Units.get(); }
+    VexaAViscousFrictionCoefficientUnits* GetViscousFrictionCoefficientUnits() const
+    {
+        return m_viscousFrictionUnits.get();
+    }
+
 private:
     // One page of the drive: its class id and the pointer the drive keeps.
     struct PageSlot {
@@ -98,6 +137,11 @@ private:
     TzObject* PageOf(int classId) const;
 
     void CopyFromVexaA(VexaADrive& from);
+    // The scale or units object of a parameter record's kind ("VelocityScale", ...).
+    TzScale* ScaleObjectOf(const std::string& kind) const;
+    TzUnits* UnitsObjectOf(const std::string& kind) const;
+    void ObserveUnitSources();
+    void DeleteUnitObjects();
     void DefineFirmwareDependent();
     VexaADefault* NewMotorDefault(const std::string& rotary, const std::string& linear);
     void SetZeroClamp(std::uint32_t version);
@@ -138,6 +182,23 @@ private:
     VexaAGroupMode* m_groupMode;
     VexaAControlPanel* m_controlPanel;
     VexaAFullyClosed* m_fullyClosed;
+
+    std::unique_ptr<VexaAVelocityScale> m_velocityScale;
+    std::unique_ptr<VexaAVelocityScale100> m_velocityScale100;
+    std::unique_ptr<VexaAVelocityUnits> m_velocityUnits;
+    std::unique_ptr<VexaACurrentScale> m_currentScale;
+    std::unique_ptr<VexaAPositionScale> m_positionScale;
+    std::unique_ptr<VexaAPositionMeterScale> m_positionMeterScale;
+    std::unique_ptr<VexaAAccelScale> m_accelScale;
+    std::unique_ptr<VexaAPositionUnits> m_positionUnits;
+    std::unique_ptr<VexaAAccelUnits> m_accelUnits;
+    std::unique_ptr<VexaAAccelUserUnits> m_accelUserUnits;
+    std::unique_ptr<VexaAVelocityUserUnits> m_velocityUserUnits;
+    std::unique_ptr<VexaAAnalogVelocityScale> m_analogVelocityScale;
+    std::unique_ptr<VexaAAnalogVelocityUnits> m_analogVelocityUnits;
+    std::unique_ptr<VexaAAnalogOut1Units> m_analogOut1Units;
+    std::unique_ptr<VexaAAnalogOut2Units> m_analogOut2Units;
+    std::unique_ptr<VexaAViscousFrictionCoefficientUnits> m_viscousFrictionUnits;
 
     static bool s_updating; // set while OnUpdate writes dependent attributes
 };

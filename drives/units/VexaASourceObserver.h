@@ -1,0 +1,51 @@
+#pragma once
+// Shared part of the VexaA scale and units objects: the drive attributes an object
+// depends on, observing them once the drive asks, forwarding their changes to the
+// object's own observers, and letting go of them when one of them goes.
+
+#include "framework/model/TzScale.h"
+#include "framework/model/TzUnits.h"
+
+#include <span>
+#include <vector>
+
+class TzAttribute;
+class VexaADrive;
+
+namespace vexaa_units {
+
+// An attribute an object follows: the drive's attribute of that name, or the motor
+// page's motor type for kMotorType.
+inline constexpr const char* kMotorType = "Motor Type";
+
+template <class Base>
+class SourceObserver : public Base {
+public:
+    ~SourceObserver() override;
+
+    // Looks up and starts observing every source, then counts as ready. Called once by
+    // the drive's Init, before any attribute takes the object.
+    virtual void ObserveSources();
+    bool IsReady() const { return m_ready; }
+    VexaADrive* GetDrive() const { return m_drive; }
+
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+
+protected:
+    // `changed` is the reason sent when a source changes (0 for scales, 11 for units).
+    SourceObserver(VexaADrive* drive, std::span<const char* const> sources, int changed);
+
+private:
+    void StopObserving();
+
+    VexaADrive* m_drive;
+    std::span<const char* const> m_sources;
+    int m_changed;
+    std::vector<TzAttribute*> m_observed;
+    bool m_ready = false;
+};
+
+using SourceScale = SourceObserver<TzScale>;
+using SourceUnits = SourceObserver<TzUnits>;
+
+} // namespace vexaa_units
