@@ -105,6 +105,13 @@ const TzResourceString kEnglish[] = {
     {39020, "Help"},
     {39021, "Show Tips at Startup"},
     {39023, "About %s"},
+    // Main window and start-up.
+    {201, "Command"},
+    {20538, "Customize"},
+    {39000, "Open Last File: %s"},
+    {39001, "%s requires a '.tdb' file to store off-line data."},
+    {39025, "Workspace"},
+    {39029, "Save changes to %s?"},
 };
 
 } // namespace
