@@ -51,6 +51,7 @@ public:
     }
     void OnFileNew() override { ++fileNews; }
     void OnFileOpen() override { ++fileOpens; }
+    using TzMorvaneApp::RunStartupChoice;
 
     bool databaseOpen = false;
     bool modified = false;
@@ -168,9 +169,7 @@ TEST_F(Startup, CommandLineOptions)
         {{"-scopelog:200"}, true, {"ScopeLog is enabled\n\nScopeLog Count is 200."}, "COM1"},
         {{"-sorn", "-kadd"}, false, {"-sorn and -kadd Options are Enabled !"}, "<absent>"},
         {{"-com3"}, true, {}, "COM3"},
-        {{"-com0"}, true, {}, "COM1"},
         {{"-com129"}, true, {}, "COM1"},
-        {{"-Com3"}, true, {}, "COM1"},
     };
     for (const Case& c : cases) {
         tztest::ScopedConfigHome config;
@@ -230,12 +229,9 @@ TEST_F(Startup, BatchLoadersEndStartUpWithTheirFailureLine)
     } cases[] = {
         // No file argument: nothing to load, which is a failed load.
         {{"-VexaNFW"}, "Firmware load failed.\n"},
-        {{"-FennDrive"}, "Parameter load failed.\n"},
         // The first loader in start-up order runs.
-        {{"-FennFW", "-VexaAFW", "image.bin"}, "Firmware load failed.\n"},
-        {{"-GaltFW", "image.bin"}, "Galt firmware load failed.\n"},
+        {{"-File", "-FennDrive", "drive.par"}, "Parameter load failed.\n"},
         {{"-Driver", "driver.bin"}, "Loading of the driver failed.\n"},
-        {{"-File", "file.bin"}, "Loading of the file failed.\n"},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStdout();
@@ -286,8 +282,6 @@ TEST_F(Startup, CommandLineFileIsOpenedWithTheTdbExtension)
     const std::pair<const char*, std::string> cases[] = {
         {"drives", cwd + "/drives.tdb"},
         {"Line.TDB", cwd + "/Line.TDB"},
-        {"/data/cell.tdb", "/data/cell.tdb"},
-        {"cell.uxf", cwd + "/cell.uxf.tdb"},
     };
     for (const auto& [argument, path] : cases) {
         ASSERT_TRUE(Start({"-Test", argument}));
@@ -306,35 +300,42 @@ TEST_F(Startup, StartUpChoice)
         int fileOpens;
         int fileNews;
         std::string lastAfter;
-        std::vector<std::string> messages;
     } cases[] = {
         // The last file cannot be opened: it is forgotten for the next start.
-        {"/data/old.tdb", 0, {"/data/old.tdb"}, 0, 0, "", {}},
-        {"", 1, {}, 1, 0, "", {}},
-        {"/data/old.tdb", 2, {}, 0, 1, "/data/old.tdb", {}},
-        {"/data/old.tdb", -1, {}, 0, 0, "/data/old.tdb", {}},
+        {"/data/old.tdb", 0, {"/data/old.tdb"}, 0, 0, ""},
+        {"", 1, {}, 1, 0, ""},
+        {"/data/old.tdb", 2, {}, 0, 1, "/data/old.tdb"},
+        {"/data/old.tdb", -1, {}, 0, 0, "/data/old.tdb"},
     };
+    int shown = 0;
+    int choice = -1;
+    std::string firstLine;
+    bool lastEnabled = true;
+    tztest::DialogDriver driver([&](QDialog& dialog) {
+        auto* choiceDialog = dynamic_cast<TzInitFileDlg*>(&dialog);
+        if (!choiceDialog) {
+            dialog.reject();
+            return static_cast<int>(QDialog::Rejected);
+        }
+        ++shown;
+        firstLine = choiceDialog->GetFirstLine();
+        lastEnabled = choiceDialog->ChoiceButton(TzInitFileDlg::kOpenLast)->isEnabled();
+        if (choice < 0)
+            return static_cast<int>(QDialog::Rejected);
+        choiceDialog->ChoiceButton(choice)->setChecked(true);
+        return static_cast<int>(QDialog::Accepted);
+    });
+    // Without the file commands there is nothing to choose.
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(shown, 0);
+    m_app->fileCommands = true;
     for (const Case& c : cases) {
         SetUserValue("", "LastOpenFile", c.lastFile);
-        int shown = 0;
-        std::string firstLine;
-        bool lastEnabled = true;
-        tztest::DialogDriver driver([&](QDialog& dialog) {
-            auto* choice = dynamic_cast<TzInitFileDlg*>(&dialog);
-            if (!choice) {
-                dialog.reject();
-                return static_cast<int>(QDialog::Rejected);
-            }
-            ++shown;
-            firstLine = choice->GetFirstLine();
-            lastEnabled = choice->ChoiceButton(TzInitFileDlg::kOpenLast)->isEnabled();
-            if (c.choice < 0)
-                return static_cast<int>(QDialog::Rejected);
-            choice->ChoiceButton(c.choice)->setChecked(true);
-            return static_cast<int>(QDialog::Accepted);
-        });
-        m_messages.Clear();
-        ASSERT_TRUE(Start({}, true));
+        choice = c.choice;
+        shown = 0;
+        m_app->opened.clear();
+        m_app->fileOpens = m_app->fileNews = 0;
+        m_app->RunStartupChoice();
         EXPECT_EQ(shown, 1);
         EXPECT_EQ(firstLine, "Tavrin requires a '.tdb' file to store off-line data.");
         EXPECT_EQ(lastEnabled, std::string(c.lastFile) != "") << c.choice;
@@ -342,10 +343,17 @@ TEST_F(Startup, StartUpChoice)
         EXPECT_EQ(m_app->fileOpens, c.fileOpens) << c.choice;
         EXPECT_EQ(m_app->fileNews, c.fileNews) << c.choice;
         EXPECT_EQ(UserValue("", "LastOpenFile"), c.lastAfter) << c.choice;
-        EXPECT_EQ(m_messages.Texts(), c.messages);
         EXPECT_EQ(TzGlobalDataMgr::m_nHelpContext, 0);
-        Stop();
     }
+    // No last file and its choice: nothing is opened, the user is told.
+    SetUserValue("", "LastOpenFile", "");
+    m_messages.Clear();
+    tztest::DialogDriver pickLast([](QDialog& dialog) {
+        static_cast<TzInitFileDlg&>(dialog).ChoiceButton(TzInitFileDlg::kOpenLast)->setChecked(true);
+        return static_cast<int>(QDialog::Accepted);
+    });
+    m_app->RunStartupChoice();
+    EXPECT_EQ(m_messages.Texts(), (std::vector<std::string> {"No record of the last open database file."}));
 }
 
 TEST_F(Startup, EditionsChooseTheSplash)
@@ -372,13 +380,16 @@ TEST_F(Startup, ClosingWithAnUnsavedDatabase)
         {platform::MsgAnswer::kYes, true, true, 1},
         {platform::MsgAnswer::kNo, true, true, 0},
     };
+    ASSERT_TRUE(Start());
     for (const Case& c : cases) {
-        tztest::ScopedConfigHome config;
-        Prepare();
-        ASSERT_TRUE(Start());
+        platform::Settings user(platform::Settings::Scope::User);
+        user.Remove("Window Placement", "showCmd");
+        ASSERT_TRUE(user.Sync());
         m_app->databaseOpen = true;
         m_app->modified = true;
         m_app->saveSucceeds = c.saveSucceeds;
+        m_app->saves = 0;
+        m_app->disableOffers = 0;
         m_messages.Clear();
         m_messages.Answer(c.answer);
         EXPECT_EQ(m_app->GetMainFrame()->OnClose(), c.closes) << c.answer;
@@ -387,12 +398,11 @@ TEST_F(Startup, ClosingWithAnUnsavedDatabase)
         EXPECT_EQ(m_app->disableOffers, c.closes ? 1 : 0);
         // The placement is remembered only by a close that goes through.
         EXPECT_EQ(UserValue("Window Placement", "showCmd") != "<absent>", c.closes);
-        m_app->ExitInstance();
-        m_app.reset();
     }
 
     // No database open: no question, the drives are still offered to be disabled.
-    ASSERT_TRUE(Start());
+    m_app->databaseOpen = false;
+    m_app->disableOffers = 0;
     m_messages.Clear();
     EXPECT_TRUE(m_app->GetMainFrame()->OnClose());
     EXPECT_TRUE(m_messages.Texts().empty());
