@@ -112,6 +112,12 @@ const TzResourceString kEnglish[] = {
     {39028, "Off-Line : %s"},
     {39029, "Save changes to %s?"},
     {45513, "No data to save"},
+    // Main window and start-up.
+    {201, "Command"},
+    {20538, "Customize"},
+    {39000, "Open Last File: %s"},
+    {39001, "%s requires a '.tdb' file to store off-line data."},
+    {39025, "Workspace"},
 };
 
 } // namespace
