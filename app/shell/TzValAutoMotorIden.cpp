@@ -1,0 +1,15 @@
+#include "app/shell/TzValAutoMotorIden.h"
+
+#include "framework/model/TzAttribute.h"
+
+bool TzValAutoMotorIden::Test(std::string& message)
+{
+    const std::string encoder = m_encoder ? m_encoder->GetAsString() : std::string();
+    if (encoder != "SRS/SRM" && encoder != "SKS/SKM")
+        return true;
+    if (GetAttribute()->GetTestString() != "Disabled")
+        return true;
+    message = "Can't disable Auto Motor Iden when a motor with SRS/SRM or SKS/SKM \n"
+              "encoder type is selected.";
+    return false;
+}
