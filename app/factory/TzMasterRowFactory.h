@@ -18,10 +18,11 @@ public:
     static constexpr int kOstrelPDOMapMode = -1163;
     static constexpr int kVexaNVDrive = -1500;
     static constexpr int kVexaNVPDOMapMode = -1464;
-    // The Fenn motor page, whose motor list has a fixed filter.
+    // The Fenn motor page, whose motor list has a fixed filter. The column Index is
+    // bracketed: the database engine reads a bare Index as the keyword.
     static constexpr int kFennMotor = -171;
     static constexpr const char* kFennMotorFilter =
-        "TypeID<>2 AND EncoderID<>4 AND [Motor].[MotorID] = [FluxSaturation].[MotorID] AND (Index = 8)";
+        "TypeID<>2 AND EncoderID<>4 AND [Motor].[MotorID] = [FluxSaturation].[MotorID] AND ([Index] = 8)";
 
     TzMasterRowFactory() = default;
     // The instance made by Instance forgets itself, so the next call makes a new one.

@@ -8,6 +8,8 @@
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzLongBitField.h"
+#include "framework/model/TzMotorOptions.h"
+#include "framework/model/TzMotorRS.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzStringTable.h"
@@ -26,6 +28,8 @@
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzStaticHeader.h"
+#include "tests/support/MotorDatabaseFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +299,51 @@ TEST_F(TzMasterRowFactoryTest, ChannelAndVariableRowsComeFromTheOwnerPage)
         if (header)
             EXPECT_EQ(header->GetHeaderNumber(), "Value");
     }
+}
+
+// A motor page over a motor table.
+class MotorPage : public TzObject, public TzGridRowSource {
+public:
+    TzMotorRS* GetMotorRS() override { return recordset; }
+    std::string GetMotorFilter() override { return "[Motor].[MotorID] = [FluxSaturation].[MotorID] AND [Index] = 8"; }
+    TzMotorRS* recordset = nullptr;
+};
+
+TEST_F(TzMasterRowFactoryTest, MotorRowsListTheOwnersMotorTableAndTheFennFilterReadsIt)
+{
+    tztest::ScopedConfigHome config;
+    tztest::TempDir dir;
+    platform::Database db = tztest::CreateMotorDatabase(dir.File("motors.mdb"));
+    const struct {
+        int id;
+        const char* model;
+        int type;
+        int encoder;
+    } motors[] = {{1, "R1", 0, 3}, {2, "R2", 2, 3}, {3, "R3", 0, 4}};
+    for (const auto& m : motors) {
+        auto motor = db.Prepare("INSERT INTO Motor (MotorID, Model, TypeID, StandardMotor, EncoderID) VALUES (?, ?, ?, 0, ?)");
+        motor.Bind(1, m.id).Bind(2, m.model).Bind(3, m.type).Bind(4, m.encoder);
+        motor.Execute();
+        auto flux = db.Prepare("INSERT INTO FluxSaturation (MotorID, `Index`, `Current`, Saturation) VALUES (?, 8, 1, 1)");
+        flux.Bind(1, m.id);
+        flux.Execute();
+    }
+    TzMotorRS table(&db);
+    MotorPage page;
+    page.SetClass(-590);
+    page.recordset = &table;
+    EXPECT_EQ(Row(Make(&page, 950, "Motor Model")), "motor-choice");
+
+    // The Fenn motors: neither of type 2 nor with encoder 4.
+    TzMotorOptions fenn(&page, &table, TzMasterRowFactory::kFennMotorFilter);
+    ASSERT_EQ(fenn.GetCount(), 1);
+    EXPECT_EQ(fenn.GetAsString(0), "R1");
+    page.SetClass(TzMasterRowFactory::kFennMotor);
+    EXPECT_EQ(Row(Make(&page, 0xEB0001, "Motor"), false), "motor-choice");
+
+    // A table that cannot be read leaves the row without motors, and nothing is thrown.
+    db.ExecScript("DROP TABLE FluxSaturation");
+    EXPECT_EQ(Row(Make(&page, 0xEB0001, "Motor"), false), "motor-choice");
 }
 
 // A page node whose property group holds the page's attributes.
