@@ -1,0 +1,39 @@
+#include "framework/views/TzTestBlock.h"
+
+#include "framework/model/TzTest.h"
+#include "framework/model/TzTestEx.h"
+
+#include <cstdint>
+#include <cstring>
+
+char* TzTestBlock::Get()
+{
+    if (!TzTestEx::s_bRunningTests)
+        return nullptr;
+    TzTest* test = TzTest::Instance();
+    return test ? static_cast<char*>(test->GetBaseFileAddress()) : nullptr;
+}
+
+void TzTestBlock::WriteText(const std::string& text)
+{
+    if (char* block = Get()) {
+        const std::string cut = text.substr(0, TzTest::kBlockSize - 1);
+        std::memcpy(block, cut.c_str(), cut.size() + 1);
+    }
+}
+
+std::string TzTestBlock::ReadText()
+{
+    const char* block = Get();
+    return block ? std::string(block, strnlen(block, TzTest::kBlockSize)) : std::string();
+}
+
+void TzTestBlock::WriteRect(const QRect& rect)
+{
+    char* block = Get();
+    if (!block)
+        return;
+    const std::int32_t edges[4] = {rect.left(), rect.right() + 1, rect.top(), rect.bottom() + 1};
+    for (int i = 0; i < 4; ++i)
+        std::memcpy(block + 16 * i, &edges[i], sizeof edges[i]);
+}
