@@ -513,15 +513,5 @@ void TzMonitorView::resizeEvent(QResizeEvent* event)
 
 long TzMonitorView::OnVtMessage(unsigned type, long argument)
 {
-    if (!TzTestBlock::Get())
-        return 0;
-    const int row = static_cast<int>((argument >> 16) & 0xFFFF);
-    const int col = static_cast<int>(argument & 0xFFFF);
-    switch (type) {
-    case 1: TzTestBlock::WriteText(m_pGrid->GetValueRowCol(row, col)); break;
-    case 2: m_pGrid->SetValueRange(row, col, TzTestBlock::ReadText()); break;
-    case 3: TzTestBlock::WriteRect(m_pGrid->CalcRectFromRowCol(row, col)); break;
-    default: break;
-    }
-    return 0;
+    return TzTestBlock::AnswerCellQuery(m_pGrid, type, argument);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/model/TzTest.h"
 #include "framework/model/TzTestEx.h"
+#include "framework/views/TzGridWnd.h"
 
 #include <cstdint>
 #include <cstring>
@@ -36,4 +37,19 @@ void TzTestBlock::WriteRect(const QRect& rect)
     const std::int32_t edges[4] = {rect.left(), rect.right() + 1, rect.top(), rect.bottom() + 1};
     for (int i = 0; i < 4; ++i)
         std::memcpy(block + 16 * i, &edges[i], sizeof edges[i]);
+}
+
+long TzTestBlock::AnswerCellQuery(TzGridWnd* grid, unsigned type, long argument)
+{
+    if (!grid || !Get())
+        return 0;
+    const int row = static_cast<int>((argument >> 16) & 0xFFFF);
+    const int col = static_cast<int>(argument & 0xFFFF);
+    switch (type) {
+    case 1: WriteText(grid->GetValueRowCol(row, col)); break;
+    case 2: grid->SetValueRange(row, col, ReadText()); break;
+    case 3: WriteRect(grid->CalcRectFromRowCol(row, col)); break;
+    default: break;
+    }
+    return 0;
 }

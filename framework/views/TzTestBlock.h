@@ -9,6 +9,8 @@
 
 #include <string>
 
+class TzGridWnd;
+
 class TZTOOLS_API TzTestBlock {
 public:
     // The block while the self-tests run, else null.
@@ -18,4 +20,8 @@ public:
     static std::string ReadText();
     // Left at byte 0, right at byte 16, top at byte 32, bottom at byte 48 (32-bit each).
     static void WriteRect(const QRect& rect);
+    // A grid cell query; the argument holds the row in its upper and the column in its
+    // lower 16 bits: 1 the cell's text into the block, 2 the block's text into the cell,
+    // 3 the cell's rectangle into the block. Returns 0.
+    static long AnswerCellQuery(TzGridWnd* grid, unsigned type, long argument);
 };
