@@ -21,6 +21,9 @@ TzGraph::TzGraph() : m_axisX(new QValueAxis)
     setAnimationOptions(QChart::NoAnimation);
     m_axisX->setLabelFormat(QStringLiteral(" %g ms "));
     m_axisX->setMinorGridLineVisible(false);
+    QFont labels = m_axisX->labelsFont();
+    labels.setPixelSize(10);
+    m_axisX->setLabelsFont(labels);
     addAxis(m_axisX, Qt::AlignBottom);
     LayoutPlotArea();
 }

@@ -47,7 +47,7 @@ constexpr LabelDef kGroups[] = {
     {TzScopeServicesView::kSignalSet, " Signal Set & Tact ", 8, 62},
     {TzScopeServicesView::kOtherSignalSet, "Other Signal Set", 8, 122},
     {TzScopeServicesView::kService, "Service", 266, 122},
-    {TzScopeServicesView::kChannelGroup, "  Channel  ", 520, 2},
+    {TzScopeServicesView::kChannelGroup, "  Channel  ", 8, 182},
 };
 
 const QColor kChannelColors[4] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 0, 0), QColor(0, 255, 0)};
@@ -86,11 +86,11 @@ TzScopeServicesView::TzScopeServicesView(QWidget* parent) : QWidget(parent), m_y
     for (int channel = 0; channel < 4; ++channel) {
         auto* swatch = new TzSwatchButton(this);
         swatch->SetColor(kChannelColors[channel]);
-        swatch->setGeometry(520, 26 + channel * 26, 22, 22);
+        swatch->setGeometry(12, 208 + channel * 26, 22, 22);
         swatch->hide();
         auto* label = new QLabel(QStringLiteral("Channel %1").arg(QChar('A' + channel)), this);
         label->setFont(channelFont);
-        label->setGeometry(548, 26 + channel * 26, 300, 22);
+        label->setGeometry(40, 208 + channel * 26, 360, 22);
         label->hide();
         m_swatches[static_cast<std::size_t>(channel)] = swatch;
         m_channelLabels[static_cast<std::size_t>(channel)] = label;
@@ -99,11 +99,11 @@ TzScopeServicesView::TzScopeServicesView(QWidget* parent) : QWidget(parent), m_y
     }
     auto* caption = new QLabel(QStringLiteral("y-axis Labels:"), this);
     caption->setFont(buttonFont);
-    caption->move(520, 134);
+    caption->move(400, 212);
     caption->adjustSize();
     m_controls[kYLabelsCaption] = caption;
     m_yLabels->setFont(buttonFont);
-    m_yLabels->setGeometry(660, 130, 140, 30);
+    m_yLabels->setGeometry(400, 240, 140, 30);
     m_yLabels->addItems({QStringLiteral("Default"), QStringLiteral("Channel A"), QStringLiteral("Channel B"),
                          QStringLiteral("Channel C"), QStringLiteral("Channel D")});
     m_yLabels->SetBeforePopup([this] { OnCbnDropdownCboYlabel(); });

@@ -1,4 +1,10 @@
+#include "framework/model/TzChannelOption.h"
+#include "framework/model/TzChannelOptionList.h"
 #include "framework/model/TzIdleController.h"
+#include "framework/model/TzUlongAttribute.h"
+#include "framework/views/TzChannelHeader.h"
+#include "framework/views/TzChannelSetup.h"
+#include "framework/views/TzDropComboBox.h"
 #include "framework/views/TzFileDialog.h"
 #include "framework/views/TzGraph.h"
 #include "framework/views/TzGraphControl.h"
@@ -15,6 +21,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +215,69 @@ TEST(TzOscilloscopeScale, LabelsShareTheGridBetweenChannels)
     EXPECT_EQ(texts(1, 1, 0, 8), (Texts{"0", "2", "4", "6"}));
     EXPECT_EQ(texts(1, 0, 0, 8), (Texts{"", "", "", ""}));
     EXPECT_EQ(texts(0, 0, 1e-17, 4 + 1e-17)[0], "0");
+}
+
+TEST(TzChannelSetup, OneCheckedSignalAtATime)
+{
+    App();
+    TzChannelOptionList root;
+    root.SetName("Signals");
+    auto* motion = new TzChannelOptionList;
+    motion->SetName("Motion");
+    root.AddChild(motion);
+    TzChannelOption current(3, nullptr, nullptr, true, false);
+    current.SetName("Current");
+    TzChannelOption velocity(7, nullptr, nullptr, true, false);
+    velocity.SetName("Velocity");
+    root.AddOption(&current);
+    motion->AddOption(&velocity);
+
+    TzChannelSetup dialog(&root, nullptr, &current);
+    EXPECT_EQ(dialog.windowTitle(), "Channel Setup");
+    QTreeWidgetItem* heading = dialog.GetTree()->topLevelItem(0);
+    EXPECT_EQ(heading->child(0)->text(0), "Current"); // signals before sub-lists
+    dialog.FindItem(&velocity)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(dialog.FindItem(&current)->checkState(0), Qt::Unchecked);
+    dialog.accept();
+    EXPECT_EQ(dialog.GetOption(), &velocity);
+
+    TzChannelSetup none(&root, nullptr, &current);
+    none.FindItem(&current)->setCheckState(0, Qt::Unchecked);
+    none.accept();
+    EXPECT_EQ(none.GetOption(), nullptr);
+}
+
+TEST(TzChannelHeader, NameOfTheSelectedSignal)
+{
+    App();
+    TzChannelOptionList root;
+    TzChannelOption velocity(7, nullptr, nullptr, true, false);
+    velocity.SetName("Velocity");
+    root.AddOption(&velocity);
+    TzDevice* device = nullptr;
+    TzUlongAttribute selection(device, 4);
+    selection.Define(-1);
+    TzChannelHeader header(&selection, &root);
+    EXPECT_EQ(header.SelectedName(), "");
+    selection.SetValue(7);
+    EXPECT_EQ(header.SelectedName(), "Velocity");
+}
+
+TEST_F(ScopeViewFixture, ServicesPaneSendsButtonsAndSwitchesToTheRecorder)
+{
+    TzScopeServicesView& pane = *view.GetScopeServicesView();
+    view.SetObject(&scope);
+    scope.SetChannels(2);
+    pane.OnCbnDropdownCboYlabel();
+    EXPECT_EQ(pane.GetYLabelsCtrl()->count(), 3);
+    pane.SetLabelText(0, "Channel A: 1 V/grid");
+    EXPECT_TRUE(pane.GetLabelColorCtrl(0)->isVisibleTo(&pane));
+    pane.SetBlackboxPane();
+    EXPECT_TRUE(pane.GetBlackboxStartCtrl()->isVisibleTo(&pane));
+    EXPECT_FALSE(pane.GetArmTriggerCtrl()->isVisibleTo(&pane));
+    EXPECT_FALSE(pane.GetYLabelsCtrl()->isVisibleTo(&pane));
+    EXPECT_TRUE(pane.GetLabelColorCtrl(0)->isVisibleTo(&pane));
+    EXPECT_EQ(pane.GetLabelColorCtrl(4), nullptr);
 }
 
 } // namespace
