@@ -8,6 +8,7 @@
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaAParameters.h"
 #include "drives/models/VexaAStatusText.h"
+#include "drives/models/VexaAnalogUpdateGuard.h"
 #include "drives/motion/VexaAControlPanel.h"
 #include "drives/motor/VexaAEncoder.h"
 #include "drives/motor/VexaAFullyClosed.h"
@@ -56,18 +57,6 @@ bool VexaADrive::s_updating = false;
 namespace {
 
 constexpr std::uint32_t kNoLimit = 2147483647u;
-
-// Sets the guard for the writes of one update and clears it however they end.
-class UpdateGuard {
-public:
-    explicit UpdateGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~UpdateGuard() { m_flag = false; }
-    UpdateGuard(const UpdateGuard&) = delete;
-    UpdateGuard& operator=(const UpdateGuard&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 TzUlongAttribute& Ulong(TzAttribute& attribute)
 {
@@ -414,7 +403,7 @@ void VexaADrive::Attach(TzDevice* device, int instance, std::uint32_t)
     TzAttribute& firmware = Attr("VexaA Current Firmware Version");
     firmware.Refresh(true);
     {
-        UpdateGuard guard(s_updating);
+        VexaAnalogUpdateGuard guard(s_updating);
         static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(false);
     }
     TzObject::Attach(device, instance, 0);
@@ -536,7 +525,7 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
         if (!static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).GetValue())
             return;
         const bool accel = is("Acceleration");
-        UpdateGuard guard(s_updating);
+        VexaAnalogUpdateGuard guard(s_updating);
         const std::uint32_t value = Ulong(Attr(accel ? "Acceleration" : "Deceleration")).GetInternalValue();
         Ulong(Attr(accel ? "Acceleration Time" : "Deceleration Time")).SetInternalValue(value);
         Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
@@ -567,7 +556,7 @@ void VexaADrive::ShowAccelerationRows(bool shown)
 
 void VexaADrive::OnAccelerationLimits()
 {
-    UpdateGuard guard(s_updating);
+    VexaAnalogUpdateGuard guard(s_updating);
     if (!static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).GetValue()) {
         Ulong(Attr("Acceleration Time")).SetInternalValue(kNoLimit);
         Ulong(Attr("Deceleration Time")).SetInternalValue(kNoLimit);
@@ -587,7 +576,7 @@ void VexaADrive::OnAccelerationLimits()
 
 void VexaADrive::OnAccelerationTimes()
 {
-    UpdateGuard guard(s_updating);
+    VexaAnalogUpdateGuard guard(s_updating);
     auto& accelTime = Ulong(Attr("Acceleration Time"));
     auto& decelTime = Ulong(Attr("Deceleration Time"));
     accelTime.Refresh(false);
@@ -627,7 +616,7 @@ void VexaADrive::OnOverrideInput()
         }
         active = digits && pin != 0 && pin <= 64 && ((value >> (pin - 1)) & 1u);
     }
-    UpdateGuard guard(s_updating);
+    VexaAnalogUpdateGuard guard(s_updating);
     UpdateCurrentOperatingMode(active);
 }
 
@@ -647,7 +636,7 @@ void VexaADrive::ApplyStatusText()
     const auto status = vexaa::ReadStatus(Attr("Statuses").GetAsString(), FirmwareVersion());
     if (!status)
         return;
-    UpdateGuard guard(s_updating);
+    VexaAnalogUpdateGuard guard(s_updating);
     Attr("Fault/Warning").SetAsString(status->faultWarning);
     Attr("Warning Status").SetAsString(status->warningStatus);
 }
@@ -658,7 +647,7 @@ void VexaADrive::OnTouchProbeFunction()
     unsigned value = 0;
     for (char c : text)
         value = value * 16 + static_cast<unsigned>(TzStringAttribute::ToHexVal(c));
-    UpdateGuard guard(s_updating);
+    VexaAnalogUpdateGuard guard(s_updating);
     for (const TouchProbeBit& bit : kTouchProbeBits)
         static_cast<TzIndexSelection&>(Attr(bit.name)).SetValue((value >> bit.bit) & 1u);
 }
@@ -671,7 +660,7 @@ void VexaADrive::OnTouchProbeBit()
             value |= 1u << bit.bit;
     char text[8];
     std::snprintf(text, sizeof text, "%04X", value & 0xFFFFu);
-    UpdateGuard guard(s_updating);
+    VexaAnalogUpdateGuard guard(s_updating);
     Find("Touch Probe Function", 321)->SetAsString(text);
 }
 
