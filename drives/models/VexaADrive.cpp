@@ -133,39 +133,9 @@ const VexaAnalogFamily& Family()
 
 // The VexaA classes of the pages and the scale and units objects.
 struct VexaAParts {
-    using OperMode = VexaAOperMode;
-    using DigIn = VexaADigIn;
-    using DigOut = VexaADigOut;
-    using Scope = VexaAScope;
-    using Motor = VexaAMotor;
-    using Linear = VexaALinear;
-    using Encoder = VexaAEncoder;
-    using Tuning = VexaATuning;
-    using Tuningless = VexaATuningless;
-    using Resonant = VexaAResonant;
-    using Vibration = VexaAVibration;
-    using BodePlot = VexaABodePlot;
-    using AnalogOut = VexaAAnalogOut;
-    using Faults = VexaAFaults;
-    using ServiceInfo = VexaAServiceInfo;
-    using GroupMode = VexaAGroupMode;
-    using ControlPanel = VexaAControlPanel;
+    TZ_VEXA_ANALOG_PARTS(VexaA);
     using ExtraPage = VexaAFullyClosed;
-    using VelocityScale = VexaAVelocityScale;
     using VelocityScale100 = VexaAVelocityScale100;
-    using VelocityUnits = VexaAVelocityUnits;
-    using CurrentScale = VexaACurrentScale;
-    using PositionScale = VexaAPositionScale;
-    using PositionMeterScale = VexaAPositionMeterScale;
-    using AccelScale = VexaAAccelScale;
-    using PositionUnits = VexaAPositionUnits;
-    using AccelUnits = VexaAAccelUnits;
-    using AccelUserUnits = VexaAAccelUserUnits;
-    using VelocityUserUnits = VexaAVelocityUserUnits;
-    using AnalogVelocityScale = VexaAAnalogVelocityScale;
-    using AnalogVelocityUnits = VexaAAnalogVelocityUnits;
-    using AnalogOut1Units = VexaAAnalogOut1Units;
-    using AnalogOut2Units = VexaAAnalogOut2Units;
     using ViscousFrictionCoefficientUnits = VexaAViscousFrictionCoefficientUnits;
     using TuningInPositionSizeUnits = void;
 };
@@ -329,7 +299,7 @@ DriveCommand& VexaADrive::GetServoOnCommand()
 
 VexaADefault* VexaADrive::NewMotorDefault(const std::string& rotary, const std::string& linear)
 {
-    auto made = std::make_unique<VexaADefault>(this);
+    std::unique_ptr<VexaADefault> made = m_makeDefault(this);
     made->AttachToMotorType();
     made->SetBaseDefault(rotary);
     made->SetLinearDefault(linear);
@@ -371,7 +341,14 @@ void VexaADrive::Init()
     m_params.Build(m_family.settings);
     Ulong(Attr(m_family.firmwareName)).SetInternalValue(GetVersion());
     m_params.Build(m_family.status);
-    m_params.SetModbusAddresses(m_family.modbus);
+    std::vector<drive_param::ModbusAddress> registers;
+    for (const drive_param::ModbusAddress& entry : m_family.modbus) {
+        if (entry.id == 951)
+            name->SetModbusAddress(entry.address); // the object name
+        else
+            registers.push_back(entry);
+    }
+    m_params.SetModbusAddresses(registers);
     m_params.LinkRefreshPartners();
     // The scale and units objects follow the motor type, the units choice and the user
     // scaling; they observe those before any attribute takes one.
@@ -513,6 +490,8 @@ void VexaADrive::AttachDBChildren()
         SetVersion(firmware.GetInternalValue());
     } else {
         firmware.Refresh(true);
+        // The attach read the stored object version into the field; this drive keeps its own.
+        SetVersion(m_family.newVersion);
     }
     Attr("CPLD Version").Refresh(true);
 
@@ -550,8 +529,7 @@ void VexaADrive::AttachOnLineChildren()
     if (GetName()->GetValue().empty())
         GetName()->SetValue("Drive");
     TzIndexSelection& product = m_serviceInfo->GetProductCode();
-    if (m_family.refreshProductCode)
-        product.Refresh(true);
+    product.Refresh(true);
     if (product.GetAsString() == m_family.advancedProduct)
         Attr("STO Circuit Verification Mode").SetEnabled(true);
     if (auto* vexaDevice = dynamic_cast<VexaADevice*>(device))

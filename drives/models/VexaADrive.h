@@ -181,6 +181,7 @@ private:
     drive_param::Builder m_params;
     std::vector<std::unique_ptr<DriveCommand>> m_commands;
     std::vector<std::unique_ptr<VexaADefault>> m_defaults; // outlive the attributes' use
+    std::unique_ptr<VexaADefault> (*m_makeDefault)(VexaADrive* drive) = nullptr; // the variant's class
     std::unique_ptr<TzIndexedName> m_windowName;
     std::vector<TzAttribute*> m_observed;
     TzAttribute* m_observedInput = nullptr;

@@ -11,6 +11,43 @@
 #include <memory>
 #include <type_traits>
 
+// The classes every variant has, named after the variant: P##OperMode and so on. A parts
+// list adds ExtraPage, VelocityScale100, ViscousFrictionCoefficientUnits and
+// TuningInPositionSizeUnits.
+#define TZ_VEXA_ANALOG_PARTS(P) \
+    using OperMode = P##OperMode; \
+    using DigIn = P##DigIn; \
+    using DigOut = P##DigOut; \
+    using Scope = P##Scope; \
+    using Motor = P##Motor; \
+    using Linear = P##Linear; \
+    using Encoder = P##Encoder; \
+    using Tuning = P##Tuning; \
+    using Tuningless = P##Tuningless; \
+    using Resonant = P##Resonant; \
+    using Vibration = P##Vibration; \
+    using BodePlot = P##BodePlot; \
+    using AnalogOut = P##AnalogOut; \
+    using Faults = P##Faults; \
+    using ServiceInfo = P##ServiceInfo; \
+    using GroupMode = P##GroupMode; \
+    using ControlPanel = P##ControlPanel; \
+    using VelocityScale = P##VelocityScale; \
+    using VelocityUnits = P##VelocityUnits; \
+    using CurrentScale = P##CurrentScale; \
+    using PositionScale = P##PositionScale; \
+    using PositionMeterScale = P##PositionMeterScale; \
+    using AccelScale = P##AccelScale; \
+    using PositionUnits = P##PositionUnits; \
+    using AccelUnits = P##AccelUnits; \
+    using AccelUserUnits = P##AccelUserUnits; \
+    using VelocityUserUnits = P##VelocityUserUnits; \
+    using AnalogVelocityScale = P##AnalogVelocityScale; \
+    using AnalogVelocityUnits = P##AnalogVelocityUnits; \
+    using AnalogOut1Units = P##AnalogOut1Units; \
+    using AnalogOut2Units = P##AnalogOut2Units; \
+    using Default = P##Default
+
 namespace vexaa_parts {
 
 template <class Object, class Held>
@@ -25,6 +62,9 @@ void Make(std::unique_ptr<Held>& slot, VexaADrive* drive)
 template <class Parts>
 void VexaADrive::MakeParts()
 {
+    m_makeDefault = [](VexaADrive* drive) -> std::unique_ptr<VexaADefault> {
+        return std::make_unique<typename Parts::Default>(drive);
+    };
     m_operMode = new typename Parts::OperMode;
     m_digIn = new typename Parts::DigIn;
     m_digOut = new typename Parts::DigOut;

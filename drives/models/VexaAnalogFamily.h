@@ -35,8 +35,6 @@ struct VexaAnalogFamily {
     bool pagesThroughDrive = true;
     // A drive loaded from a ".tdb" takes the stored firmware version as its version.
     bool versionFromDatabase = true;
-    // The product code is read again before its text is compared.
-    bool refreshProductCode = true;
     // "AC Line Loss Check" loses its single-phase choice on a known drive model.
     bool lineLossByDriveModel = false;
     // A copy from the own family gives "Zero Clamp" a new default capped at its maximum.
