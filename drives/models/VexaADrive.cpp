@@ -1,6 +1,7 @@
 #include "drives/models/VexaADrive.h"
 
 #include "app/factory/DriveCommand.h"
+#include "app/shell/TzMonitor.h"
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaADigIn.h"
 #include "drives/io/VexaADigOut.h"
