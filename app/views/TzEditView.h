@@ -4,6 +4,11 @@
 
 #include "app/views/TzTextView.h"
 
+#include <vector>
+
+class QFontMetrics;
+class QPainter;
+
 class TzEditDoc;
 class TzEditorController;
 class TzEditorNode;
@@ -25,11 +30,35 @@ public:
     // Save, then the commands of every text view.
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
 
+    // Printing without the print view. A printed row is a piece of one source line: the
+    // line and the column it starts at.
+    struct PrintRow {
+        int line;
+        int column;
+        friend bool operator==(const PrintRow&, const PrintRow&) = default;
+    };
+    // Cuts every line into rows that fit the width; while line numbers are printed, no
+    // row is longer than the widest row less the number column.
+    void SetPagination(const QFontMetrics& metrics, int width);
+    const std::vector<PrintRow>& GetPrintRows() const { return m_printRows; }
+    int GetNumberWidth() const { return m_numberWidth; }
+    // The texts of the rows of a 1-based page; on the dialog's first page the row count
+    // of the numbering starts again at 1.
+    std::vector<QString> PageRows(int page, int rowsPerPage, int firstPage);
+    // The title on the top line and a rule one and a half lines below it.
+    void PrintHeader(QPainter& painter, const QRect& area);
+    void PrintBody(QPainter& painter, const QRect& area, int page, int firstPage);
+
 protected:
     std::string GetPrintTitle() const override;
     bool PrintsLineNumbers() const override;
+    void PrintPages(QsciPrinter& printer) override;
 
 private:
     TzEditDoc* m_pDocument;
     TzEditorNode* m_pOwner = nullptr;
+    int m_printRow = 1;
+    bool m_bPrintLineNumbers = false;
+    int m_numberWidth = 0;
+    std::vector<PrintRow> m_printRows;
 };

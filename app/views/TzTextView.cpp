@@ -66,13 +66,18 @@ void TzTextView::Print(bool preview)
     if (preview) {
         QPrintPreviewDialog dialog(&printer, this);
         connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-                [this](QPrinter* target) { static_cast<QsciPrinter*>(target)->printRange(this); });
+                [this](QPrinter* target) { PrintPages(*static_cast<QsciPrinter*>(target)); });
         TzModalDialog::Exec(dialog);
         return;
     }
     QPrintDialog dialog(&printer, this);
     if (TzModalDialog::Exec(dialog) == QDialog::Accepted)
-        printer.printRange(this);
+        PrintPages(printer);
+}
+
+void TzTextView::PrintPages(QsciPrinter& printer)
+{
+    printer.printRange(this);
 }
 
 bool TzTextView::OnCmdMsg(unsigned commandId, TzCmdUI* ui)

@@ -10,6 +10,7 @@
 
 #include <string>
 
+class QsciPrinter;
 class TzTextController;
 
 class TzTextView : public QsciScintilla, public TzMvcModel, public TzCommandTarget {
@@ -39,6 +40,8 @@ protected:
     virtual std::string GetPrintTitle() const = 0;
     // Whether the printed page carries line numbers.
     virtual bool PrintsLineNumbers() const = 0;
+    // Prints the pages without the print view: the editor widget's own page layout.
+    virtual void PrintPages(QsciPrinter& printer);
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 

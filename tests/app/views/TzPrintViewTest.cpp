@@ -5,6 +5,7 @@
 #include "app/views/TzWebView.h"
 #include "tests/app/views/ViewsTestSupport.h"
 
+#include <QFontMetrics>
 #include <QPrintDialog>
 
 namespace {
@@ -134,6 +135,66 @@ TEST_F(PrintView, PrintGoesToThePrinterChosenInTheDialog)
     QCoreApplication::processEvents();
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_EQ(tztest::ReadText(pdf).rfind("%PDF", 0), 0u);
+}
+
+} // namespace
+
+namespace {
+
+class OwnPrinting : public tztest::ShellTest {
+protected:
+    void TearDown() override
+    {
+        TzTextController::SetShowLineNumbers(true);
+        tztest::ShellTest::TearDown();
+    }
+    TzEditDoc m_document;
+    TzEditView m_view{&m_document};
+};
+
+TEST_F(OwnPrinting, LinesAreCutIntoRowsAndNumberedByPrintedRow)
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    const QFontMetrics metrics(font);
+    const int tenCharacters = 10 * metrics.horizontalAdvance(QLatin1Char('x'));
+    ASSERT_EQ(metrics.horizontalAdvance(QLatin1Char('a')), metrics.horizontalAdvance(QLatin1Char('x')))
+        << "needs a fixed-width font";
+    m_view.setText(QString(25, QLatin1Char('x')) + "\nab\n\nlast");
+
+    TzTextController::SetShowLineNumbers(true);
+    m_view.SetPagination(metrics, tenCharacters);
+    // Four lines: number column 1 + 1 wide; rows of at most 10 - 2 characters.
+    using Row = TzEditView::PrintRow;
+    EXPECT_EQ(m_view.GetNumberWidth(), 2);
+    EXPECT_EQ(m_view.GetPrintRows(), (std::vector<Row>{{0, 0}, {0, 8}, {0, 16}, {0, 24}, {1, 0}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(m_view.PageRows(1, 3, 1), (std::vector<QString>{"1 xxxxxxxx", "  xxxxxxxx", "  xxxxxxxx"}));
+    // A continuation row at the top of a page takes the next count.
+    EXPECT_EQ(m_view.PageRows(2, 3, 1), (std::vector<QString>{"2 x", "3 ab", "4 "}));
+    EXPECT_EQ(m_view.PageRows(3, 3, 1), (std::vector<QString>{"5 last"}));
+    EXPECT_EQ(m_view.PageRows(3, 3, 3), (std::vector<QString>{"1 last"}));
+
+    TzTextController::SetShowLineNumbers(false);
+    m_view.SetPagination(metrics, tenCharacters);
+    EXPECT_EQ(m_view.GetPrintRows(), (std::vector<Row>{{0, 0}, {0, 10}, {0, 20}, {1, 0}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(m_view.PageRows(1, 6, 1), (std::vector<QString>{"xxxxxxxxxx", "xxxxxxxxxx", "xxxxx", "ab", "", "last"}));
+}
+
+TEST_F(OwnPrinting, WithoutAPrintViewTheEditorPrintsItsOwnPages)
+{
+    ASSERT_EQ(TzWebView::GetPrintView(), nullptr);
+    tztest::TempDir dir;
+    const fs::path pdf = dir.Path() / "own.pdf";
+    m_view.setText(QStringLiteral("int main(void)\n{\n}\n"));
+    tztest::DialogDriver driver([&](QDialog& dialog) {
+        auto& print = dynamic_cast<QPrintDialog&>(dialog);
+        print.printer()->setOutputFormat(QPrinter::PdfFormat);
+        print.printer()->setOutputFileName(QString::fromStdString(pdf.string()));
+        return QDialog::Accepted;
+    });
+    m_view.OnFilePrint();
+    EXPECT_EQ(tztest::ReadText(pdf).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(m_view.GetPrintRows().size(), 4u);
 }
 
 } // namespace
