@@ -1,6 +1,7 @@
 #include "app/views/TzTextView.h"
 
 #include "app/shell/TzModalDialog.h"
+#include "app/views/TzReportLexer.h"
 #include "app/views/TzTextController.h"
 #include "app/views/TzWebView.h"
 
@@ -35,14 +36,18 @@ TzTextView::~TzTextView()
 void TzTextView::SetLanguage(const std::string& language)
 {
     m_language = language;
-    if (language == "C") {
-        auto* lexer = new QsciLexerCPP(this);
-        lexer->setDefaultFont(font());
-        lexer->setFont(font());
-        setLexer(lexer);
-    } else {
-        setLexer(nullptr);
+    QsciLexer* colouring = nullptr;
+    if (language == "C")
+        colouring = new QsciLexerCPP(this);
+    else if (language == "REPORT")
+        colouring = new TzReportLexer(this);
+    if (colouring) {
+        colouring->setDefaultFont(font());
+        colouring->setFont(font());
     }
+    QsciLexer* previous = lexer();
+    setLexer(colouring);
+    delete previous;
     setTabWidth(kTabSize);
 }
 

@@ -1,4 +1,5 @@
 #include "app/views/TzReportDoc.h"
+#include "app/views/TzReportLexer.h"
 #include "app/views/TzReportView.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzNodeMgr.h"
@@ -63,6 +64,28 @@ TEST_F(ReportWindow, HelpOfTheReportViewWinsAndTopicZeroOpensTheContents)
     TzCmdUI ui;
     EXPECT_TRUE(withTopic->OnCmdMsg(32939, &ui));
     EXPECT_TRUE(without->OnCmdMsg(32944, &ui));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReportWindow, ReportTextIsColouredByHeadingsAndNumbers)
+{
+    TzReportView* view = TzReportDoc::OpenReport(nullptr, "A - Report", "Tuning\r\n    Gain      12 rpm\r\n", 0,
+                                                 &m_workbook);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->lexer(), nullptr);
+    EXPECT_STREQ(view->lexer()->language(), "REPORT");
+    view->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+    auto styleAt = [view](long position) {
+        return static_cast<int>(view->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, position));
+    };
+    EXPECT_EQ(styleAt(0), TzReportLexer::kHeading);
+    const long number = static_cast<long>(std::string("Tuning\r\n    Gain      ").size());
+    EXPECT_EQ(styleAt(number), TzReportLexer::kNumber);
+    EXPECT_EQ(styleAt(number + 1), TzReportLexer::kNumber);
+    EXPECT_EQ(styleAt(number + 3), TzReportLexer::kDefault);
 }
 
 } // namespace
