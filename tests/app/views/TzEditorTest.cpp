@@ -2,9 +2,12 @@
 #include "app/views/TzEditFrame.h"
 #include "app/views/TzEditView.h"
 #include "app/views/TzEditorController.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzWorkspaceView.h"
 #include "tests/app/views/ViewsTestSupport.h"
 
 #include <QMenu>
+#include <QTreeWidgetItem>
 
 #include <sys/stat.h>
 
@@ -238,6 +241,39 @@ TEST_F(Editor, SplitPanesShareTheTextUpToTwoRowsAndColumns)
     views[3]->append(QStringLiteral("// more\n"));
     EXPECT_EQ(view->text(), views[3]->text());
     EXPECT_TRUE(frame->GetDocument()->IsModified());
+}
+
+} // namespace
+
+namespace {
+
+class FileNode : public TzNodeMgr, public TzEditorNode {
+public:
+    using TzNodeMgr::TzNodeMgr;
+    void SetupNode() override {}
+    bool IsInProject() override { return false; }
+    void BuildProject() override {}
+    TzNodeMgr* GetEditorNodeMgr() override { return this; }
+};
+
+class WorkspacePane : public tztest::HelpRecorder {
+public:
+    void ActivateWorkspacePane() override { ++activations; }
+    int activations = 0;
+};
+
+TEST_F(Editor, LocateSelectsTheFilesItemAndBringsTheWorkspaceForward)
+{
+    TzWorkspaceView tree;
+    auto* folder = new QTreeWidgetItem(&tree, QStringList{QStringLiteral("prog")});
+    auto* item = new QTreeWidgetItem(folder, QStringList{QStringLiteral("main.c")});
+    FileNode node(item, &m_stored.file, &tree);
+    WorkspacePane pane;
+    TzEditView* view = Open(&node);
+    ASSERT_NE(view, nullptr);
+    FrameOf(view)->OnCmdMsg(TzCommandId::kLocate, nullptr);
+    EXPECT_EQ(tree.currentItem(), item);
+    EXPECT_EQ(pane.activations, 1);
 }
 
 } // namespace
