@@ -1,6 +1,7 @@
 #include "drives/models/VexaADrive.h"
 
 #include "app/factory/DriveCommand.h"
+#include "app/shell/TzMonitor.h"
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaADigIn.h"
 #include "drives/io/VexaADigOut.h"
@@ -132,7 +133,7 @@ VexaADrive::VexaADrive()
       m_resonant(new VexaAResonant),
       m_vibration(new VexaAVibration),
       m_bodePlot(new VexaABodePlot),
-      m_monitor(new TzObject),
+      m_monitor(new TzMonitor),
       m_analogOut(new VexaAAnalogOut),
       m_faults(new VexaAFaults),
       m_serviceInfo(new VexaAServiceInfo),

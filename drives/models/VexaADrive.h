@@ -105,6 +105,8 @@ public:
     VexaAScope* GetScopePage() const { return m_scope; }
     VexaAFaults* GetFaults() const { return m_faults; }
     VexaAServiceInfo* GetServiceInfo() const { return m_serviceInfo; }
+    // The "Monitor" child (class -161), which is not one of the pages.
+    TzObject* GetMonitor() const { return m_monitor; }
 
     // The drive's scale and units objects; pages give them to their own attributes.
     VexaAVelocityScale* GetVelocityScale() const { return m_velocityScale.get(); }
