@@ -1,5 +1,6 @@
 #include "app/shell/TzMorvaneApp.h"
 
+#include "app/online/TzOnLine.h"
 #include "app/shell/TzAppStrings.h"
 #include "platform/Settings.h"
 
@@ -62,6 +63,9 @@ TzMorvaneApp::TzMorvaneApp()
 
 TzMorvaneApp::~TzMorvaneApp()
 {
+    if (m_pOnLine)
+        m_pOnLine->Shutdown();
+    m_pOnLine.reset();
     if (s_pApp == this)
         s_pApp = m_pPrevious;
 }
@@ -127,4 +131,20 @@ std::string TzMorvaneApp::GetPortDevice()
     if (mapped.find('/') != std::string::npos || mapped == "." || mapped == "..")
         return {};
     return "/dev/" + mapped;
+}
+
+// ---- On-line connection ----------------------------------------------------------------
+
+TzOnLine& TzMorvaneApp::GetOnLine()
+{
+    if (!m_pOnLine)
+        m_pOnLine = std::make_unique<TzOnLine>();
+    return *m_pOnLine;
+}
+
+void TzMorvaneApp::ClearAxisItems()
+{
+    m_AxisItems.clear();
+    m_bQuenFound = false;
+    m_bOstrelFound = false;
 }

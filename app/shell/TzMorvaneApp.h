@@ -3,7 +3,12 @@
 // start-up options). For now it holds no Qt application object, so the on-line code and
 // its tests use it headless; the program's start-up fills it.
 
+#include <memory>
 #include <string>
+#include <vector>
+
+class QTreeWidgetItem;
+class TzOnLine;
 
 class TzMorvaneApp {
 public:
@@ -50,7 +55,40 @@ public:
     void SetBlobMode(bool on) { m_bBlobMode = on; }
     const std::string& GetFormat() const { return m_format; }
 
+    // ---- On-line connection ------------------------------------------------------------
+    // The on-line root, made on first use and kept for the whole run.
+    TzOnLine& GetOnLine();
+    bool HasOnLine() const { return m_pOnLine != nullptr; }
+    // The tree items of the connected Quen and Ostrel drive roots, in the order the
+    // on-line tree added them, and whether the scan found such drives.
+    void ClearAxisItems();
+    void AddAxisItem(QTreeWidgetItem* item) { m_AxisItems.push_back(item); }
+    const std::vector<QTreeWidgetItem*>& GetAxisItems() const { return m_AxisItems; }
+    void SetQuenFound(bool found) { m_bQuenFound = found; }
+    void SetOstrelFound(bool found) { m_bOstrelFound = found; }
+    bool IsQuenFound() const { return m_bQuenFound; }
+    bool IsOstrelFound() const { return m_bOstrelFound; }
+    // Command-line options the on-line code and the drive nodes read.
+    bool IsTestMode() const { return m_bTestMode; }
+    void SetTestMode(bool on) { m_bTestMode = on; }
+    bool IsSercosMode() const { return m_bSercosMode; }
+    void SetSercosMode(bool on) { m_bSercosMode = on; }
+    bool IsEngMode() const { return m_bEngMode; }
+    void SetEngMode(bool on) { m_bEngMode = on; }
+    bool IsKaddMode() const { return m_bKaddMode; }
+    void SetKaddMode(bool on) { m_bKaddMode = on; }
+
 private:
+    std::unique_ptr<TzOnLine> m_pOnLine;
+    std::vector<QTreeWidgetItem*> m_AxisItems;
+    bool m_bQuenFound = false;
+    bool m_bOstrelFound = false;
+    bool m_bTestMode = false;
+    bool m_bSercosMode = false;
+    bool m_bEngMode = false;
+    bool m_bKaddMode = false;
+    // ---- end of the on-line connection -------------------------------------------------
+
     std::string m_portName;
     std::string m_baudRate;
     std::string m_format;

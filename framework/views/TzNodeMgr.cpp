@@ -27,6 +27,7 @@
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzStaticHeader.h"
 #include "framework/views/TzVariantCarrier.h"
+#include "framework/views/TzWaitCursor.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/MessageBox.h"
 
@@ -47,22 +48,7 @@ TzMonitorRowFactory* TzNodeMgr::s_pRowFactory = nullptr;
 
 namespace {
 
-// Shows the wait cursor for the life of the guard.
-class WaitCursor {
-public:
-    WaitCursor()
-    {
-        if (qApp)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (qApp)
-            QApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+using WaitCursor = TzWaitCursor;
 
 void Say(const std::string& text)
 {
