@@ -22,8 +22,9 @@ void UpperCase(std::string& text)
             c = static_cast<char>(c - 'a' + 'A');
 }
 
-// The number of a "COMn" name (any case), or -1 for any other name.
-int ComNumber(const std::string& name)
+} // namespace
+
+int TzMorvaneApp::ComNumber(const std::string& name)
 {
     if (name.size() < 4 || name.size() > 7)
         return -1;
@@ -38,6 +39,8 @@ int ComNumber(const std::string& name)
     }
     return number;
 }
+
+namespace {
 
 // The leading decimal number of the text after blanks, with an optional sign.
 bool LeadingNumber(const std::string& text, int& value)
@@ -115,7 +118,11 @@ unsigned char TzMorvaneApp::GetDataBits()
 
 std::string TzMorvaneApp::GetPortDevice()
 {
-    const std::string& name = GetPortName();
+    return DeviceOfPort(GetPortName());
+}
+
+std::string TzMorvaneApp::DeviceOfPort(const std::string& name)
+{
     const int number = ComNumber(name);
     if (number < 0)
         return name;

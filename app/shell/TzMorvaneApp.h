@@ -46,6 +46,10 @@ public:
     // "Serial Port Map" ("COM3" = "ttyUSB0" or a full path), else to /dev/ttyS<n-1>; any
     // other name is taken as the device path. Empty for "COM0".
     std::string GetPortDevice();
+    // The device a port name stands for, by the rule of GetPortDevice.
+    static std::string DeviceOfPort(const std::string& name);
+    // The number of a "COMn" name (any case), or -1 for any other name.
+    static int ComNumber(const std::string& name);
 
     void SetPortName(const std::string& name) { m_portName = name; }
     void SetBaudRate(const std::string& text) { m_baudRate = text; }

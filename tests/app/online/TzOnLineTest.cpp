@@ -51,6 +51,11 @@ struct BrokenMakers {
 TEST(TzScanInfo, DefaultsStoredValuesAndNodeLimits)
 {
     ScopedConfigHome home;
+    {
+        platform::Settings user(platform::Settings::Scope::User);
+        for (const std::string& name : user.Names("ScanInfo"))
+            user.Remove("ScanInfo", name);
+    }
     TzScanInfo info;
     for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i) {
         const std::string word = TzScanInfo::Rows()[i].word;
