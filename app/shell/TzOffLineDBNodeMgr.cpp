@@ -37,7 +37,9 @@ TzNodeMgr* MakeNode(TzObject* object, TzTreeItem* item, TzWorkspaceView* tree)
 }
 
 // The child nodes: class, image, node manager. A family's node manager goes into its row
-// when the family is built; a row without one gives its objects no node yet.
+// when the family is built; a row without one gives its objects no node yet. The VexaAB,
+// VexaAD and VexaT drives are VexaA drives underneath: the VexaA node serves them until
+// their own nodes exist.
 struct ChildNodeRow {
     int classId;
     int image;
@@ -46,14 +48,14 @@ struct ChildNodeRow {
 const ChildNodeRow kChildNodes[] = {
     {16, 30, nullptr},    // TzLumeqNodeMgr
     {-1500, 89, nullptr}, // VexaNVNodeMgr
-    {-1300, 86, nullptr}, // VexaADNodeMgr
+    {-1300, 86, &MakeNode<VexaANodeMgr>},
     {-1259, 87, nullptr}, // VexaNDNodeMgr
     {-1200, 91, nullptr}, // OstrelNodeMgr
     {-1000, 85, nullptr}, // QuenNodeMgr
-    {-900, 82, nullptr},  // VexaABNodeMgr
+    {-900, 82, &MakeNode<VexaANodeMgr>},
     {-859, 83, nullptr},  // VexaNBNodeMgr
     {-797, 90, nullptr},  // TravexNodeMgr
-    {-700, 79, nullptr},  // VexaTNodeMgr
+    {-700, 79, &MakeNode<VexaANodeMgr>},
     {-600, 50, &MakeNode<VexaANodeMgr>},
     {-559, 51, nullptr},  // VexaNNodeMgr
     {-199, 32, nullptr},  // TzProjectNodeMgr

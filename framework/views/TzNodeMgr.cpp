@@ -48,6 +48,8 @@ TzMonitorRowFactory* TzNodeMgr::s_pRowFactory = nullptr;
 
 namespace {
 
+using WaitCursor = TzWaitCursor;
+
 void Say(const std::string& text)
 {
     TzMsgBox().Show(text);

@@ -96,7 +96,7 @@ protected:
     {
         return app->GetOffLineItem() ? app->GetOffLineItem()->text(0).toStdString() : "<none>";
     }
-    TzOffLineDBNodeMgr* Node() const { return app->GetOffLineNodeMgr(); }
+    TzOffLineDBNodeMgr* Node() const { return app->GetOffLineDBNodeMgr(); }
     VexaADrive* InsertVexaA() { return dynamic_cast<VexaADrive*>(Node()->InsertDrive(kInsertVexaA)); }
     // A new workspace with two drives, saved as the file.
     void SavedPlant(const std::string& path)
@@ -151,7 +151,7 @@ TEST_F(FileCommands, NewInsertSaveAsAndReopenShowTheSameTree)
     ASSERT_TRUE(app->CloseDatabase());
     EXPECT_FALSE(app->IsDatabaseOpen());
     EXPECT_EQ(tree.topLevelItemCount(), 0);
-    ASSERT_EQ(app->OpenDocumentFile(plant), 1);
+    ASSERT_TRUE(app->OpenDocumentFile(plant));
     EXPECT_EQ(RootLabel(), "Off-Line : plant.tdb");
     EXPECT_EQ(ChildTexts(app->GetOffLineItem()), (std::vector<std::string>{"Drive", "Drive1"}));
     EXPECT_EQ(app->GetOffLineRoot()->GetChildren().at(1)->GetClass(), VexaADrive::kClassId);
@@ -214,7 +214,7 @@ TEST_F(FileCommands, AFileThatIsNoDatabaseLeavesNoneOpen)
     app->OnFileNew();
     InsertVexaA();
     m_messages.Answer(kNo); // do not save the new workspace
-    EXPECT_EQ(app->OpenDocumentFile(junk), 0);
+    EXPECT_FALSE(app->OpenDocumentFile(junk));
     EXPECT_FALSE(app->IsDatabaseOpen());
     EXPECT_EQ(tree.topLevelItemCount(), 0);
     const std::vector<std::string> expected = {"Save changes to Unsaved?", NotADatabase(junk)};
@@ -237,12 +237,12 @@ TEST_F(FileCommands, AFileThatIsNoDatabaseLeavesNoneOpen)
     platform::Database::Open(locked).ExecScript(
         "CREATE TRIGGER refuse BEFORE INSERT ON Objects BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     m_messages.Clear();
-    EXPECT_EQ(app->OpenDocumentFile(locked), 0);
+    EXPECT_FALSE(app->OpenDocumentFile(locked));
     EXPECT_FALSE(app->IsDatabaseOpen());
     EXPECT_EQ(m_messages.Texts().size(), 1u);
 
     m_messages.Clear();
-    EXPECT_EQ(app->OpenDocumentFile(File("gone.tdb")), 0);
+    EXPECT_FALSE(app->OpenDocumentFile(File("gone.tdb")));
     EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"The database file " + File("gone.tdb") + " does not exist."});
 }
 
@@ -255,7 +255,7 @@ TEST_F(FileCommands, ADatabaseWithoutItsRootGetsOneNamedAfterTheFile)
         db.OpenDB(line3);
         db.SaveDB();
     }
-    ASSERT_EQ(app->OpenDocumentFile(line3), 1);
+    ASSERT_TRUE(app->OpenDocumentFile(line3));
     EXPECT_EQ(app->GetOffLineRoot()->GetName()->GetValue(), "Line3.tdb");
     EXPECT_EQ(RootLabel(), "Off-Line : Line3.tdb");
     int object = 0;
