@@ -4,13 +4,13 @@
 
 #include "drives/models/VexaABDevice.h"
 #include "drives/models/VexaABDrive.h"
-#include "drives/models/VexaADDrive.h"
-#include "drives/models/VexaTDrive.h"
 #include "drives/models/VexaABStorage.h"
 #include "drives/models/VexaADDevice.h"
+#include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADStorage.h"
 #include "drives/models/VexaAVariantParameters.h"
 #include "drives/models/VexaTDevice.h"
+#include "drives/models/VexaTDrive.h"
 #include "drives/models/VexaTStorage.h"
 #include "drives/service/VexaAServiceInfo.h"
 #include "framework/model/DBStorage.h"
@@ -19,7 +19,7 @@
 #include "framework/model/TzOptions.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
-#include "tests/drives/models/VexaAnalogFactoryScope.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SimDriveLink.h"
 #include "tests/support/TempDir.h"
@@ -51,7 +51,7 @@ Texts Names(const std::vector<TzAttribute*>& attributes)
 }
 
 struct Variants : ::testing::Test {
-    VexaAnalogFactoryScope factory;
+    VexaAFactoryScope factory;
     MessageRecorder boxes;
 };
 
@@ -226,7 +226,7 @@ namespace {
 template <class DriveT, class StorageT, class DeviceT>
 struct OnLine : ::testing::Test {
     MessageRecorder boxes;
-    VexaAnalogFactoryScope factory;
+    VexaAFactoryScope factory;
     SimDriveLink link;
     std::unique_ptr<StorageT> storage;
     DeviceT device;
