@@ -1,5 +1,6 @@
 #include "app/shell/TzMorvaneApp.h"
 
+#include "app/factory/TzMasterRowFactory.h"
 #include "app/shell/CDlgSelectKandor.h"
 #include "app/shell/TzAboutDlg.h"
 #include "app/online/TzOnLine.h"
@@ -28,6 +29,9 @@
 #include "framework/views/CGridControlFactory.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzIdlePump.h"
+#include "framework/views/TzMonitorSetup.h"
+#include "framework/views/TzMonitorView.h"
+#include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzProgressMeter.h"
 #include "framework/views/TzQtMessagePresenter.h"
 #include "framework/views/TzWorkspaceView.h"
@@ -523,6 +527,25 @@ bool TzMorvaneApp::RestoreWindowPlacement(QWidget* window)
     else
         window->showNormal();
     return true;
+}
+
+// ---- Row factory -------------------------------------------------------------------------------
+
+void TzMorvaneApp::InstallRowFactory()
+{
+    TzMasterRowFactory* rows = TzMasterRowFactory::Instance();
+    rows->SetEngineering(m_bEngMode);
+    TzMonitorSetup::SetFactory(rows);
+    TzMonitorView::SetFactory(rows);
+    TzNodeMgr::SetFactory(rows);
+}
+
+void TzMorvaneApp::DeleteRowFactory()
+{
+    TzMonitorSetup::SetFactory(nullptr);
+    TzMonitorView::SetFactory(nullptr);
+    TzNodeMgr::SetFactory(nullptr);
+    TzMasterRowFactory::DestroyInstance();
 }
 
 // ---- Command-line options ------------------------------------------------------------------

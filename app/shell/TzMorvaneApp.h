@@ -201,8 +201,10 @@ protected:
     // Each is a step of start-up or shut-down that another part of the program carries
     // out; until it exists the step does nothing (and start-up goes on).
     virtual void InstallObjectFactory() {}
-    virtual void InstallRowFactory() {}
-    virtual void DeleteRowFactory() {}
+    // The row factory goes to the monitor set-ups, monitor views and node managers, with
+    // the engineering option; shut-down takes it from them and deletes it.
+    virtual void InstallRowFactory();
+    virtual void DeleteRowFactory();
     virtual void ReadScanInfo() {}
     // Runs one command-line batch loader on the file; false when the load failed.
     virtual bool RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const std::string& path);

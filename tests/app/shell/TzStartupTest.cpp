@@ -3,6 +3,7 @@
 // start-up, the temporary folder of the run, the close sequence and the main-window
 // messages.
 
+#include "app/factory/TzMasterRowFactory.h"
 #include "app/shell/TzInitFileDlg.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMainWindowEvent.h"
@@ -11,6 +12,9 @@
 #include "framework/model/TzCommWarning.h"
 #include "framework/model/TzObject.h"
 #include "framework/views/TzAppServices.h"
+#include "framework/views/TzMonitorSetup.h"
+#include "framework/views/TzMonitorView.h"
+#include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/support/MotorDatabaseFixture.h"
@@ -184,6 +188,20 @@ TEST_F(Startup, CommandLineOptions)
         m_app->ExitInstance();
         m_app.reset();
     }
+}
+
+TEST_F(Startup, TheRowFactoryServesEveryGridWhileTheProgramRuns)
+{
+    ASSERT_TRUE(Start({"-eng"}));
+    TzMonitorRowFactory* rows = TzNodeMgr::GetRowFactory();
+    ASSERT_EQ(rows, TzMasterRowFactory::Instance());
+    EXPECT_EQ(TzMonitorView::GetFactory(), rows);
+    EXPECT_EQ(TzMonitorSetup::GetFactory(), rows);
+    EXPECT_TRUE(TzMasterRowFactory::Instance()->IsEngineering());
+    Stop();
+    EXPECT_EQ(TzNodeMgr::GetRowFactory(), nullptr);
+    EXPECT_EQ(TzMonitorView::GetFactory(), nullptr);
+    EXPECT_EQ(TzMonitorSetup::GetFactory(), nullptr);
 }
 
 TEST_F(Startup, EachStartUpFailureShowsItsMessageAndEnds)
