@@ -316,7 +316,7 @@ void TzMainFrame::SetWorkbookMode(bool on)
 bool TzMainFrame::OnCommand(unsigned command)
 {
     // The active node window first.
-    if (auto* child = dynamic_cast<CSizableChildFrame*>(m_mdiArea->activeSubWindow()))
+    if (auto* child = dynamic_cast<TzCommandTarget*>(m_mdiArea->activeSubWindow()))
         if (child->OnCmdMsg(command, nullptr))
             return true;
     switch (command) {

@@ -18,6 +18,9 @@
 #include "app/shell/TzTestRunnerDlg.h"
 #include "app/shell/TzTipOfDay.h"
 #include "app/shell/TzUserOptions.h"
+#include "app/views/TzOutputView.h"
+#include "app/views/TzTextController.h"
+#include "app/views/TzWebView.h"
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzCommWarning.h"
 #include "framework/model/TzIdleController.h"
@@ -43,9 +46,9 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplashScreen>
 #include <QUrl>
@@ -265,6 +268,10 @@ bool TzMorvaneApp::StartUserInterface()
         return false;
     }
     InstallUserInterfaceHooks();
+    if (auto* linePane = m_pMainFrame->findChild<QLabel*>(QString::number(TzMainFrame::kLinePane))) {
+        linePane->setText(QString::fromLatin1(TzTextController::kInitialLineColText));
+        TzTextController::SetLineColPane(linePane);
+    }
 
     m_nSplashBitmap = m_bTarsk ? kSplashTarsk : (m_bHbr ? kSplashHbr : kSplashStandard);
     std::unique_ptr<QSplashScreen> splash = MakeSplash(m_nSplashBitmap);
@@ -306,6 +313,7 @@ bool TzMorvaneApp::StartUserInterface()
     ReadSerialSettings();
 
     m_bShowLineNumbers = data->ReadShowLineNumbers();
+    TzTextController::SetShowLineNumbers(m_bShowLineNumbers);
     data->m_bShowPanes = 1;
     ShowTipOfDay(false);
 
@@ -323,8 +331,10 @@ bool TzMorvaneApp::StartUserInterface()
 
 int TzMorvaneApp::ExitInstance()
 {
+    m_bShowLineNumbers = TzTextController::GetShowLineNumbers();
     if (m_bUserInterface && TzGlobalDataMgr::Exists())
         TzGlobalDataMgr::Instance()->WriteShowLineNumbers(m_bShowLineNumbers);
+    TzTextController::SetLineColPane(nullptr);
     m_pScopeLog.reset();
     RemoveUserInterfaceHooks();
     delete m_pMainFrame;
@@ -440,10 +450,14 @@ void TzMorvaneApp::RunStartupChoice()
 
 QWidget* TzMorvaneApp::CreateOutputView()
 {
-    auto* view = new QPlainTextEdit;
+    auto* view = new TzOutputView;
     view->setObjectName(QStringLiteral("Output"));
-    view->setReadOnly(true);
     return view;
+}
+
+void TzMorvaneApp::CreatePrintView()
+{
+    TzWebView::CreatePrintView(m_pMainFrame);
 }
 
 void TzMorvaneApp::WinHelp(unsigned topic, unsigned command)

@@ -211,9 +211,9 @@ protected:
     virtual void RegisterEditorLanguages() {}
     virtual void CreateDocumentTemplates() {}
     virtual void DeleteDocumentTemplates() {}
-    // The view of the output pane (read-only text until the output window exists).
+    // The view of the output pane and the hidden print view.
     virtual QWidget* CreateOutputView();
-    virtual void CreatePrintView() {}
+    virtual void CreatePrintView();
     virtual void AddWorkspaceRoots() {}
     // The start-up choice when no database was opened from the command line.
     void RunStartupChoice();

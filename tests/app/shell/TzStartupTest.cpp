@@ -9,6 +9,8 @@
 #include "app/shell/TzMainWindowEvent.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzSelfTests.h"
+#include "app/views/TzOutputView.h"
+#include "app/views/TzWebView.h"
 #include "framework/model/TzCommWarning.h"
 #include "framework/model/TzObject.h"
 #include "framework/views/TzAppServices.h"
@@ -21,6 +23,7 @@
 
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -148,6 +151,13 @@ TEST_F(Startup, FirstStartOpensTheMainWindowWithItsBarsAndPanesAndWritesSerialDe
     EXPECT_EQ(frame->OutputPane()->windowTitle(), "Output");
     EXPECT_EQ(frame->OutputPane()->widget(), m_app->GetOutputView());
     EXPECT_TRUE(frame->OutputPane()->isHidden());
+    // The text windows: the output view, the hidden print view and the line pane.
+    EXPECT_NE(qobject_cast<TzOutputView*>(m_app->GetOutputView()), nullptr);
+    ASSERT_NE(TzWebView::GetPrintView(), nullptr);
+    EXPECT_EQ(TzWebView::GetPrintView()->parentWidget(), frame);
+    auto* linePane = frame->findChild<QLabel*>(QString::number(TzMainFrame::kLinePane));
+    ASSERT_NE(linePane, nullptr);
+    EXPECT_EQ(linePane->text(), "Ln 1, Col 1");
     EXPECT_TRUE(frame->NoticeBar()->isHidden());
     EXPECT_EQ(m_app->GetSplashBitmap(), TzMorvaneApp::kSplashStandard);
 
