@@ -7,6 +7,7 @@
 
 #include "framework/model/TzMvcModel.h"
 #include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzFormLayout.h"
 #include "framework/views/TzViewsExport.h"
 #include "platform/Observer.h"
 
@@ -31,12 +32,12 @@ class TZTOOLS_API TzJogControlView : public QWidget, public TzMvcModel, public p
 public:
     // Control ids of the form.
     enum : unsigned {
-        kShowHelps = 19877,
-        kShowStatus = 19809,
-        kShowCommands = 19808,
-        kSimpleDetail = 19855,
-        kSetup = 19807,
-        kRevert = 19805,
+        kShowHelps = TzFormLayout::kShowHelps,
+        kShowStatus = TzFormLayout::kShowStatus,
+        kShowCommands = TzFormLayout::kShowCommands,
+        kSimpleDetail = TzFormLayout::kSimpleDetail,
+        kSetup = TzFormLayout::kSetup,
+        kRevert = TzFormLayout::kRevert,
     };
 
     // Switches for the next view made: each view takes them and puts them back to their
@@ -94,10 +95,6 @@ private:
     void UpdateTabs();
     void ApplyColumns(int labelWidth);
     void Layout(int cx, int cy);
-    bool LayoutButtonHasFocus() const;
-    static void SetFirstPane(QSplitter* splitter, int first);
-    static int RowHeights(const TzGridWnd* grid);
-    static int ColWidths(const TzGridWnd* grid);
     int UpperNeed(int available) const;
     int StatusTarget() const;
 
@@ -117,14 +114,7 @@ private:
     float m_second = 0.6f;
     TzScope* m_pScope = nullptr;
     TzObject* m_pObject = nullptr;
-    QCheckBox* m_pShowHelps;
-    QCheckBox* m_pShowStatus;
-    QCheckBox* m_pShowCommands;
-    QPushButton* m_pSimple;
-    QPushButton* m_pSetup;
-    QPushButton* m_pRevert;
-    QPushButton* m_pClose;
-    QPushButton* m_pHelp;
+    TzFormLayout m_form;
     QSize m_lastClient;
     bool m_bColumnsLaidOut = false;
     bool m_bRowsLaidOut = false;

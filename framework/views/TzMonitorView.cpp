@@ -14,6 +14,7 @@
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzFormLayout.h"
 #include "framework/views/TzGroupRow.h"
 #include "framework/views/TzModelDoc.h"
 #include "framework/views/TzMonitorRowFactory.h"
@@ -131,10 +132,7 @@ QPushButton* TzMonitorView::GetButton(unsigned id) const
 
 CSizableChildFrame* TzMonitorView::GetParentFrame() const
 {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* frame = qobject_cast<CSizableChildFrame*>(w))
-            return frame;
-    return nullptr;
+    return TzFormLayout::FrameOf(this);
 }
 
 TzPropertyGroup* TzMonitorView::GetTree() const

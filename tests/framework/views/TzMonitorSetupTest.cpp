@@ -1,4 +1,7 @@
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzModelDoc.h"
 #include "framework/views/TzMonitorSetup.h"
+#include "framework/views/TzPropertiesView.h"
 
 #include "MonitorFixture.h"
 
@@ -108,6 +111,21 @@ TEST_F(MonitorSetupTest, NothingCheckedLeavesNoRowsAndCancelChangesNothing)
     dialog.OnClickItem(Item(dialog, {"Drive1", "Status", "Current"}));
     dialog.accept();
     EXPECT_TRUE(rows.empty());
+}
+
+TEST_F(MonitorSetupTest, PropertiesViewSetupRunsTheDialogOnItsStatusRows)
+{
+    auto* document = new TzModelDoc;
+    auto* view = new TzPropertiesView;
+    CSizableChildFrame* frame = document->AddView(view, nullptr);
+    frame->SetController(&node);
+    WhenModal<TzMonitorSetup>([](TzMonitorSetup& dialog) {
+        dialog.OnClickItem(dialog.GetTree()->topLevelItem(0)->child(0)->child(1)); // Speed
+        dialog.accept();
+    });
+    view->OnSetupMonitor();
+    EXPECT_EQ(Describe(view->GetStatusGrid()->GetRows()), (std::vector<std::string>{"group:Status", "Speed"}));
+    delete frame;
 }
 
 } // namespace
