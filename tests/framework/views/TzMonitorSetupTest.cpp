@@ -5,6 +5,8 @@
 
 #include "MonitorFixture.h"
 
+#include <QStyle>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace tztest;
@@ -78,6 +80,23 @@ TEST_F(MonitorSetupTest, ClicksCheckDownwardsAndRecalculateAncestors)
     EXPECT_EQ(TzMonitorSetup::GetState(torque), TzMonitorSetup::kChecked);
     EXPECT_EQ(TzMonitorSetup::GetState(Item(dialog, {"Drive1", "Status", "Limits", "Voltage"})), TzMonitorSetup::kChecked);
     EXPECT_EQ(TzMonitorSetup::GetState(status), TzMonitorSetup::kPartly);
+}
+
+TEST_F(MonitorSetupTest, OnlyAClickOnTheCheckBoxChangesTheState)
+{
+    TzMonitorSetup dialog(&tree, rows);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget* view = dialog.GetTree();
+    QTreeWidgetItem* status = Item(dialog, {"Drive1", "Status"});
+    const QRect rect = view->visualItemRect(status);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 2, rect.center().y()));
+    EXPECT_EQ(TzMonitorSetup::GetState(status), TzMonitorSetup::kUnchecked);
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    const int box = view->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + margin + box / 2, rect.center().y()));
+    EXPECT_EQ(TzMonitorSetup::GetState(status), TzMonitorSetup::kChecked);
+    EXPECT_EQ(TzMonitorSetup::GetState(Item(dialog, {"Drive1", "Status", "Limits", "Torque"})), TzMonitorSetup::kChecked);
 }
 
 TEST_F(MonitorSetupTest, OkRebuildsRowsInPreOrderUnderGroupRows)
