@@ -1,6 +1,9 @@
 #include "framework/views/TzJogControlView.h"
 
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzIdleController.h"
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzScope.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzJogControlServicesView.h"
@@ -66,6 +69,40 @@ TzJogControlView::TzJogControlView(QWidget* parent)
 TzJogControlView::~TzJogControlView()
 {
     UpdateAllObservers(TzUpdate::Destroying);
+    StopObserving();
+}
+
+void TzJogControlView::StopObserving()
+{
+    if (m_bObservingIdle)
+        if (TzIdleController* idle = TzIdleController::Instance())
+            idle->RemoveObserver(this);
+    m_bObservingIdle = false;
+    if (m_pScope)
+        m_pScope->RemoveObserver(this);
+    m_pScope = nullptr;
+}
+
+void TzJogControlView::SetObject(TzScope* scope)
+{
+    StopObserving();
+    m_pScope = scope;
+    if (!scope)
+        return;
+    scope->AddObserver(this);
+    TzDevice* device = scope->GetDevice();
+    if (!(device && device->IsOffLine()))
+        if (TzIdleController* idle = TzIdleController::Instance()) {
+            idle->AddObserver(this);
+            m_bObservingIdle = true;
+        }
+}
+
+void TzJogControlView::OnUpdate(platform::Subject* subject, platform::Message* message)
+{
+    if (m_pScope && subject == static_cast<platform::Subject*>(m_pScope) &&
+        TzUpdate::ReasonOf(message) == TzUpdate::Destroying)
+        m_pScope = nullptr;
 }
 
 void TzJogControlView::BuildPanes()

@@ -52,8 +52,9 @@ public:
 
     void SetObject(TzObject* object) { m_pObject = object; }
     TzObject* GetObject() const { return m_pObject; }
-    // The scope whose status rows the set-up edits; enables "Setup..." on first display.
-    void SetObject(TzScope* scope) { m_pScope = scope; }
+    // The scope whose status rows the set-up edits (enables "Setup..." on first display):
+    // observed, and unless its drive is off line the idle controller too.
+    void SetObject(TzScope* scope);
     TzScope* GetScope() const { return m_pScope; }
     TzJogControlServicesView* GetScopeServicesView() const { return m_pJogPane; }
     // Hands the node manager to the jog pane.
@@ -73,7 +74,8 @@ public:
 
     void OnInitialUpdate();
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
-    void OnUpdate(platform::Subject*, platform::Message*) override {}
+    // Forgets a scope that is being destroyed; nothing else.
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
     void OnShowCommands();
     void OnShowStatus();
     void OnSimpleGrid();
@@ -92,6 +94,7 @@ protected:
 
 private:
     void BuildPanes();
+    void StopObserving();
     void UpdateTabs();
     void ApplyColumns(int labelWidth);
     void Layout(int cx, int cy);
@@ -119,4 +122,5 @@ private:
     bool m_bColumnsLaidOut = false;
     bool m_bRowsLaidOut = false;
     bool m_bInitialised = false;
+    bool m_bObservingIdle = false;
 };

@@ -5,6 +5,7 @@
 #include "framework/views/TzMonitorSetup.h"
 
 #include "MonitorFixture.h"
+#include "ScopeFixture.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -37,13 +38,14 @@ protected:
         delete frame;
         TzMonitorSetup::SetFactory(nullptr);
     }
-    TzJogControlView* Open(TzNodeMgr* controller)
+    TzJogControlView* Open(TzNodeMgr* controller, TzScope* scope = nullptr)
     {
         auto* view = new TzJogControlView;
         document = new TzModelDoc;
         frame = document->AddView(view, nullptr);
         frame->SetController(controller);
         view->SetObject(&object);
+        view->SetObject(scope);
         view->SetCmdNodeMgr(&node);
         frame->resize(900, 600);
         frame->show();
@@ -104,6 +106,17 @@ TEST_F(JogControlTest, PaneSwitchIsOneShot)
     TzJogControlView* next = Open(&node);
     EXPECT_NE(next->GetScopeServicesView(), nullptr);
     EXPECT_TRUE(next->GetCheckBox(TzJogControlView::kShowCommands)->isEnabled());
+}
+
+TEST_F(JogControlTest, AScopeEnablesSetupAndMayGoBeforeTheView)
+{
+    EXPECT_FALSE(Open(&node)->GetButton(TzJogControlView::kSetup)->isEnabled());
+    delete frame;
+    auto scope = std::make_unique<TestScope>(true);
+    TzJogControlView* view = Open(&node, scope.get());
+    EXPECT_TRUE(view->GetButton(TzJogControlView::kSetup)->isEnabled());
+    scope.reset();
+    EXPECT_EQ(view->GetScope(), nullptr);
 }
 
 TEST_F(JogControlTest, SimpleDetailTwiceRestoresTheColumns)
