@@ -348,8 +348,26 @@ void TzJogControlView::OnHelp()
     TzFormLayout::ShowHelp(this);
 }
 
+// The pane that holds the focus, when it is one of the view's panes.
+QWidget* TzJogControlView::FocusedPane() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* pane : std::initializer_list<QWidget*>{m_pJogPane, m_pParamGrid, m_pStatusGrid})
+        if (pane && focus && (focus == pane || pane->isAncestorOf(focus)))
+            return pane;
+    return nullptr;
+}
+
 void TzJogControlView::OnNextPaneCmd()
 {
+    // Inside a pane the pane's own order holds.
+    if (QWidget* pane = FocusedPane()) {
+        if (pane == m_pJogPane)
+            m_pJogPane->OnNextPaneCmd();
+        else
+            static_cast<TzPropertiesGrid*>(pane)->OnNextPaneCmd();
+        return;
+    }
     if (m_form.HasFocus(false)) {
         m_pParamGrid->setFocus();
         m_pParamGrid->activateWindow();
@@ -360,6 +378,13 @@ void TzJogControlView::OnNextPaneCmd()
 
 void TzJogControlView::OnPrevPaneCmd()
 {
+    if (QWidget* pane = FocusedPane()) {
+        if (pane == m_pJogPane)
+            m_pJogPane->OnPrevPaneCmd();
+        else
+            static_cast<TzPropertiesGrid*>(pane)->OnPrevPaneCmd();
+        return;
+    }
     if (!m_form.HasFocus(false)) {
         m_form.revert->setFocus();
         return;

@@ -95,6 +95,7 @@ protected:
 private:
     void BuildPanes();
     void StopObserving();
+    QWidget* FocusedPane() const;
     void UpdateTabs();
     void ApplyColumns(int labelWidth);
     void Layout(int cx, int cy);

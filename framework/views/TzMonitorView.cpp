@@ -468,6 +468,38 @@ void TzMonitorView::OnPrevPaneCmd()
     OnNextPaneCmd();
 }
 
+bool TzMonitorView::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    switch (commandId) {
+    case TzCommandId::kNextPane:
+    case TzCommandId::kPrevPane:
+    case TzCommandId::kHelp:
+    case kSetup:
+    case kSave:
+    case kLoad:
+    case kResetPeaks:
+    case kDisplayRows:
+        break;
+    default:
+        return false;
+    }
+    if (ui) {
+        ui->Enable(true);
+        return true;
+    }
+    switch (commandId) {
+    case TzCommandId::kNextPane: OnNextPaneCmd(); break;
+    case TzCommandId::kPrevPane: OnPrevPaneCmd(); break;
+    case TzCommandId::kHelp: OnHelp(); break;
+    case kSetup: OnSetup(); break;
+    case kSave: OnSave(); break;
+    case kLoad: OnLoad(); break;
+    case kResetPeaks: OnResetPeaks(); break;
+    default: OnDisplayRows(); break;
+    }
+    return true;
+}
+
 void TzMonitorView::wheelEvent(QWheelEvent* event)
 {
     const int delta = event->angleDelta().y();

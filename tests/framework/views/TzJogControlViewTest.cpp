@@ -119,6 +119,35 @@ TEST_F(JogControlTest, AScopeEnablesSetupAndMayGoBeforeTheView)
     EXPECT_EQ(view->GetScope(), nullptr);
 }
 
+TEST_F(JogControlTest, PaneCommandsFollowThePanesOrder)
+{
+    TzJogControlView* view = Open(&node);
+    // Empty grids hand the focus on; these hold a row each.
+    view->GetParamGrid()->GetRows().push_back(new TzAsStringRow(speed, nullptr));
+    view->GetParamGrid()->UpdateRows();
+    view->GetStatusGrid()->GetRows().push_back(new TzAsStringRow(current, nullptr));
+    view->GetStatusGrid()->UpdateRows();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    TzJogControlServicesView* pane = view->GetScopeServicesView();
+    auto focusIn = [](QWidget* widget) {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == widget || widget->isAncestorOf(focus));
+    };
+    view->GetButton(TzJogControlView::kRevert)->setFocus();
+    view->OnCmdMsg(TzCommandId::kNextPane, nullptr);
+    EXPECT_TRUE(focusIn(view->GetParamGrid()));
+    pane->GetButton(TzJogControlServicesView::kSetPosition)->setFocus();
+    view->OnCmdMsg(TzCommandId::kNextPane, nullptr);
+    EXPECT_TRUE(focusIn(view->GetStatusGrid()));
+    pane->GetButton(TzJogControlServicesView::kSetPosition)->setFocus();
+    view->OnCmdMsg(TzCommandId::kPrevPane, nullptr);
+    EXPECT_TRUE(focusIn(view->GetParamGrid()));
+    view->GetButton(TzJogControlView::kSimpleDetail)->setFocus();
+    view->OnCmdMsg(TzCommandId::kPrevPane, nullptr);
+    EXPECT_TRUE(focusIn(view->GetStatusGrid())) << "the last pane";
+}
+
 TEST_F(JogControlTest, SimpleDetailTwiceRestoresTheColumns)
 {
     TzJogControlView* view = Open(&node);
