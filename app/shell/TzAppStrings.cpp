@@ -121,7 +121,6 @@ const TzResourceString kEnglish[] = {
     // Workspace tree and the off-line database.
     {4454, "Monitor"},
     {33003, "Unexpected error setting up repository. Contact support"},
-    {39027, "On-Line Drives"},
     {39028, "Off-Line : %s"},
     {39029, "Save changes to %s?"},
     {45513, "No data to save"},
