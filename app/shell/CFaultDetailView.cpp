@@ -126,6 +126,21 @@ void CFaultDetailView::OnUpdate(platform::Subject* subject, platform::Message* m
     }
 }
 
+bool CFaultDetailView::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    if (commandId != TzCommandId::kNextPane && commandId != TzCommandId::kPrevPane && commandId != TzCommandId::kHelp)
+        return false;
+    if (ui)
+        ui->Enable(true);
+    else if (commandId == TzCommandId::kNextPane)
+        OnNextPane();
+    else if (commandId == TzCommandId::kPrevPane)
+        OnPrevPane();
+    else
+        OnHelp();
+    return true;
+}
+
 TzScopeRange CFaultDetailView::AxisOf(int channel, const std::vector<double>& samples) const
 {
     const std::string type = m_pFaults->GetTraceScaleTypeText(channel);

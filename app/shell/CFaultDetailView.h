@@ -6,6 +6,7 @@
 
 #include "framework/model/TzMvcModel.h"
 #include "framework/model/TzScopeRange.h"
+#include "framework/views/TzCommandTarget.h"
 
 #include <QRect>
 #include <QWidget>
@@ -24,7 +25,7 @@ class TzPropertiesGrid;
 class TzPropsView;
 class TzScopeChartView;
 
-class CFaultDetailView : public QWidget, public TzMvcModel, public platform::Observer {
+class CFaultDetailView : public QWidget, public TzMvcModel, public platform::Observer, public TzCommandTarget {
     Q_OBJECT
 public:
     enum : unsigned {
@@ -58,6 +59,8 @@ public:
     QCheckBox* GetCheckBox(unsigned id) const;
 
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+    // The pane commands and Help, always enabled.
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
 
     // Save... asks the file dialog for the path, then writes there.
     void OnSave();

@@ -6,6 +6,7 @@
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzScope.h"
 #include "framework/model/TzScopeData.h"
+#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzFileDialog.h"
 #include "framework/views/TzGraph.h"
 #include "framework/views/TzGraphControl.h"
@@ -147,6 +148,31 @@ QPushButton* TzScopeView::GetButton(unsigned id) const
 QCheckBox* TzScopeView::GetCheckBox(unsigned id) const
 {
     return id == kShowProperties ? m_pShowProperties : id == kShowCommands ? m_pShowCommands : nullptr;
+}
+
+bool TzScopeView::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    TzPropertiesGrid* grid = GetGrid();
+    if (ui) {
+        switch (commandId) {
+        case TzCommandId::kNextPane:
+        case TzCommandId::kPrevPane:
+        case TzCommandId::kHelp: ui->Enable(true); return true;
+        case TzCommandId::kCopy: ui->Enable(grid->CanCopy()); return true;
+        case TzCommandId::kCut: ui->Enable(grid->CanCut()); return true;
+        case TzCommandId::kPaste: ui->Enable(grid->CanPaste()); return true;
+        default: return false;
+        }
+    }
+    switch (commandId) {
+    case TzCommandId::kNextPane: OnNextPaneCmd(); return true;
+    case TzCommandId::kPrevPane: OnPrevPaneCmd(); return true;
+    case TzCommandId::kHelp: OnHelp(); return true;
+    case TzCommandId::kCopy: grid->Copy(); return true;
+    case TzCommandId::kCut: grid->Cut(); return true;
+    case TzCommandId::kPaste: grid->Paste(); return true;
+    default: return false;
+    }
 }
 
 // ---- capture and plotting ------------------------------------------------------------

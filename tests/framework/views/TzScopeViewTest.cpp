@@ -280,5 +280,60 @@ TEST_F(ScopeViewFixture, ServicesPaneSendsButtonsAndSwitchesToTheRecorder)
     EXPECT_EQ(pane.GetLabelColorCtrl(4), nullptr);
 }
 
+TEST(TzScope, FreshScopeAndItsFlags)
+{
+    MessageRecorder boxes;
+    TestScope scope(false);
+    EXPECT_EQ(scope.GetChannelsNum(), 4);
+    EXPECT_EQ(scope.GetNumSamples(), 300);
+    EXPECT_EQ(scope.GetNumDataPoints(), 300);
+    EXPECT_EQ(scope.GetChannelLegend(0), "Channel A");
+    EXPECT_EQ(scope.GetChannelLegend(3), "Channel D");
+    EXPECT_EQ(scope.TzScope::GetChannelScale(1), 0.0);
+    EXPECT_EQ(scope.TzScope::GetChannelOffset(1), 0.0);
+    EXPECT_FALSE(scope.IsReading());
+    scope.TzScope::ArmTrigger();
+    EXPECT_TRUE(scope.IsArmed());
+    EXPECT_EQ(scope.IsSnapShotTuning(), 0);
+    scope.ArmTuningTrigger();
+    EXPECT_EQ(scope.IsSnapShotTuning(), 1);
+    scope.TzScope::ArmTrigger();
+    EXPECT_EQ(scope.IsSnapShotTuning(), 0);
+}
+
+TEST(TzScope, ScaleTypeIsTheOptionValueWhateverItsText)
+{
+    TestScope scope(false);
+    auto* options = new TzLongOptions(&scope, 4);
+    options->Add(1, "\xe6\x89\x8b\xe5\x8a\xa8"); // first in the list, value 1 (manual)
+    options->Add(0, "\xe8\x87\xaa\xe5\x8a\xa8");
+    scope.GetChnScaleType(0)->SetOptions(options);
+    scope.GetChnScaleType(0)->SetValue(0);
+    EXPECT_EQ(scope.GetScaleType_MultiLang(0), TzScope::kManual);
+    EXPECT_FALSE(scope.GetChnScaleType(0)->GetDulanOhtMode());
+    scope.GetChnScaleType(0)->SetValue(1);
+    EXPECT_EQ(scope.GetScaleType_MultiLang(0), TzScope::kAutomatic);
+    EXPECT_EQ(scope.GetChnScaleType(4), nullptr);
+}
+
+TEST_F(ScopeViewFixture, TwoChannelScopeIsNeverAskedForChannelsCAndD)
+{
+    struct TwoChannels : TestScope {
+        TwoChannels() : TestScope(true) { SetChannels(2); }
+        bool IsChannelEnabled(int channel) override
+        {
+            EXPECT_LT(channel, 2);
+            return TestScope::IsChannelEnabled(channel);
+        }
+    } two;
+    two.enabled = {true, true, true, true};
+    two.valid = {true, true, true, true};
+    view.SetObject(&two);
+    two.ArmTrigger();
+    two.complete = true;
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_EQ(two.reads, (std::vector<int>{0, 1}));
+}
+
 } // namespace
 } // namespace tztest
