@@ -27,8 +27,8 @@
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzStaticHeader.h"
 #include "framework/views/TzVariantCarrier.h"
-#include "framework/views/TzWorkspaceView.h"
 #include "framework/views/TzWaitCursor.h"
+#include "framework/views/TzWorkspaceView.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
@@ -47,6 +47,8 @@ short TzNodeMgr::s_Indent = 0;
 TzMonitorRowFactory* TzNodeMgr::s_pRowFactory = nullptr;
 
 namespace {
+
+using WaitCursor = TzWaitCursor;
 
 void Say(const std::string& text)
 {

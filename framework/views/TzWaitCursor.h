@@ -1,20 +1,15 @@
 #pragma once
-// Shows the wait cursor for the lifetime of the guard.
+// Shows the wait cursor for the life of the guard (nothing without an application).
 
-#include <QApplication>
+#include "framework/views/TzViewsExport.h"
 
-class TzWaitCursor {
+class TZTOOLS_API TzWaitCursor {
 public:
-    TzWaitCursor()
-    {
-        if (qApp)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~TzWaitCursor()
-    {
-        if (qApp)
-            QApplication::restoreOverrideCursor();
-    }
+    TzWaitCursor();
+    ~TzWaitCursor();
     TzWaitCursor(const TzWaitCursor&) = delete;
     TzWaitCursor& operator=(const TzWaitCursor&) = delete;
+
+private:
+    bool m_bShown;
 };
