@@ -16,6 +16,7 @@
 #include "framework/views/TzScopeChartView.h"
 #include "framework/views/TzScopeServicesView.h"
 #include "framework/views/TzSwatchButton.h"
+#include "framework/views/TzTestBlock.h"
 #include "framework/views/TzTraceWindow.h"
 #include "framework/views/TzWaitCursor.h"
 
@@ -173,6 +174,11 @@ bool TzScopeView::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     case TzCommandId::kPaste: grid->Paste(); return true;
     default: return false;
     }
+}
+
+long TzScopeView::OnVtMessage(unsigned type, long argument)
+{
+    return TzTestBlock::AnswerCellQuery(GetGrid(), type, argument);
 }
 
 // ---- capture and plotting ------------------------------------------------------------

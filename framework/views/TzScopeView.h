@@ -73,6 +73,8 @@ public:
     // The edit commands go to the grid (enabled when it can copy, cut or paste); the pane
     // commands and Help are always enabled.
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+    // The test tool's cell queries on the settings grid (message 49124).
+    long OnVtMessage(unsigned type, long argument);
 
     // The buttons' handlers; Save... and Open... ask the file dialog for the path.
     void OnSaveData();

@@ -1,6 +1,8 @@
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelOptionList.h"
 #include "framework/model/TzIdleController.h"
+#include "framework/model/TzTest.h"
+#include "framework/model/TzTestEx.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/views/TzChannelHeader.h"
 #include "framework/views/TzChannelSetup.h"
@@ -18,6 +20,7 @@
 #include "GridFixture.h"
 #include "ScopeFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -217,20 +220,31 @@ TEST(TzOscilloscopeScale, LabelsShareTheGridBetweenChannels)
     EXPECT_EQ(texts(0, 0, 1e-17, 4 + 1e-17)[0], "0");
 }
 
+// "Signals" with "Current" and the sub-list "Motion" with "Velocity".
+struct SignalTree {
+    SignalTree()
+    {
+        root.SetName("Signals");
+        auto* motion = new TzChannelOptionList;
+        motion->SetName("Motion");
+        root.AddChild(motion);
+        current.SetName("Current");
+        velocity.SetName("Velocity");
+        root.AddOption(&current);
+        motion->AddOption(&velocity);
+    }
+    TzChannelOptionList root;
+    TzChannelOption current{3, nullptr, nullptr, true, false};
+    TzChannelOption velocity{7, nullptr, nullptr, true, false};
+};
+
 TEST(TzChannelSetup, OneCheckedSignalAtATime)
 {
     App();
-    TzChannelOptionList root;
-    root.SetName("Signals");
-    auto* motion = new TzChannelOptionList;
-    motion->SetName("Motion");
-    root.AddChild(motion);
-    TzChannelOption current(3, nullptr, nullptr, true, false);
-    current.SetName("Current");
-    TzChannelOption velocity(7, nullptr, nullptr, true, false);
-    velocity.SetName("Velocity");
-    root.AddOption(&current);
-    motion->AddOption(&velocity);
+    SignalTree tree;
+    TzChannelOptionList& root = tree.root;
+    TzChannelOption& current = tree.current;
+    TzChannelOption& velocity = tree.velocity;
 
     TzChannelSetup dialog(&root, nullptr, &current);
     EXPECT_EQ(dialog.windowTitle(), "Channel Setup");
@@ -333,6 +347,33 @@ TEST_F(ScopeViewFixture, TwoChannelScopeIsNeverAskedForChannelsCAndD)
     two.complete = true;
     TzIdleController::Instance()->DoIdle();
     EXPECT_EQ(two.reads, (std::vector<int>{0, 1}));
+}
+
+TEST(TzChannelSetup, TestToolGetsTheSignalScripts)
+{
+    App();
+    SignalTree tree;
+    TzChannelSetup dialog(&tree.root);
+
+    TempDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(dir.File("")));
+    TzTest::SetTestMode(true);
+    TzTestEx::s_bRunningTests = true;
+    dialog.OnVtMessage(7, 0);
+    dialog.OnVtMessage(8, 0);
+    TzTestEx::s_bRunningTests = false;
+    TzTest::SetTestMode(false);
+    QDir::setCurrent(previous);
+    auto read = [&](const char* name) {
+        QFile file(QString::fromStdString(dir.File(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    };
+    EXPECT_EQ(read("ChannelFennStrings.inc"), "' This is a generated file. \n\n"
+                                              "GLOBAL ChannelFennStrings(150) AS STRING\n"
+                                              "ChannelFennStrings(0) = \"Signals?Current\"\n"
+                                              "ChannelFennStrings(1) = \"Signals?Motion?Velocity\"\n");
+    EXPECT_EQ(read("ChannelGaltStrings.inc").substr(0, 31), "' This is a generated file.  \n\n");
 }
 
 } // namespace
