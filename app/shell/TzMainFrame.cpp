@@ -6,6 +6,8 @@
 #include "app/shell/TzModalDialog.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzObject.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzEyeWidget.h"
@@ -29,9 +31,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeWidgetItem>
@@ -54,8 +59,32 @@ QString Id(unsigned id)
     return QString::number(id);
 }
 
-// Standard pictures for the buttons that have one; the others show their text.
-QIcon IconOf(QStyle* style, unsigned command)
+// A small picture of a button without a standard one: the initials of its words.
+QIcon LetterIcon(const QString& text, const QPalette& palette)
+{
+    QString letters;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (letters.size() < 2)
+            letters += word.at(0).toUpper();
+    QPixmap picture(22, 22);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(palette.color(QPalette::Mid));
+    painter.setBrush(palette.color(QPalette::Base));
+    painter.drawRoundedRect(QRectF(1.5, 1.5, 19, 19), 4, 4);
+    QFont font = painter.font();
+    font.setPixelSize(letters.size() > 1 ? 9 : 12);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(palette.color(QPalette::Text));
+    painter.drawText(picture.rect(), Qt::AlignCenter, letters);
+    painter.end();
+    return QIcon(picture);
+}
+
+// Standard pictures for the buttons that have one; the others show their initials.
+QIcon IconOf(QStyle* style, unsigned command, const QString& text)
 {
     switch (command) {
     case 57600: return style->standardIcon(QStyle::SP_FileIcon);
@@ -68,7 +97,7 @@ QIcon IconOf(QStyle* style, unsigned command)
     case 32789: return style->standardIcon(QStyle::SP_MediaPlay);
     case 32790: return style->standardIcon(QStyle::SP_MediaStop);
     case 42546: return style->standardIcon(QStyle::SP_MessageBoxWarning);
-    default: return {};
+    default: return LetterIcon(text, style->standardPalette());
     }
 }
 
@@ -147,6 +176,8 @@ TzMainFrame::TzMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new Q
     setCentralWidget(m_mdiArea);
     setWindowTitle(QStringLiteral("Tavrin"));
     resize(1024, 768);
+    // Tabs of frames that show a connected drive are marked green.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateTabs(); });
     // The end of the user's session closes the window as the user would.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { OnClose(); });
 }
@@ -218,7 +249,9 @@ void TzMainFrame::BuildToolBars()
             }
             QAction* action = CommandAction(button.command);
             if (!action) {
-                action = new QAction(IconOf(style(), button.command), QString::fromUtf8(button.text), this);
+                const QString text = QString::fromUtf8(button.text);
+                action = new QAction(IconOf(style(), button.command, text), text, this);
+                action->setToolTip(text);
                 action->setData(button.command);
                 connect(action, &QAction::triggered, this, [this, command = button.command] { OnCommand(command); });
             }
@@ -303,6 +336,25 @@ QDockWidget* TzMainFrame::SetOutputView(QWidget* view, const std::string& title)
     m_pOutputPane->setWindowTitle(QString::fromStdString(title));
     m_pOutputPane->setWidget(view);
     return m_pOutputPane;
+}
+
+bool TzMainFrame::IsOnLineFrame(QMdiSubWindow* frame)
+{
+    auto* child = dynamic_cast<CSizableChildFrame*>(frame);
+    TzNodeMgr* controller = child ? child->GetController() : nullptr;
+    TzObject* object = controller ? controller->GetObject() : nullptr;
+    TzDevice* device = object ? object->GetDevice() : nullptr;
+    return device && !device->IsOffLine();
+}
+
+void TzMainFrame::UpdateTabs()
+{
+    auto* tabs = m_mdiArea->findChild<QTabBar*>();
+    if (!tabs)
+        return;
+    const QList<QMdiSubWindow*> frames = m_mdiArea->subWindowList();
+    for (int i = 0; i < tabs->count() && i < frames.size(); ++i)
+        tabs->setTabTextColor(i, IsOnLineFrame(frames[i]) ? QColor(0, 255, 0) : palette().color(QPalette::WindowText));
 }
 
 void TzMainFrame::SetWorkbookMode(bool on)

@@ -17,6 +17,7 @@ class QAction;
 class QDockWidget;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QToolBar;
 class TzEyeWidget;
 class TzMainWindowEvent;
@@ -108,6 +109,9 @@ private:
     void ShowToolbarsDialog();
     void ShowCustomizeDialog();
     void SaveBarState();
+    // Marks the tabs of frames whose node's drive is connected.
+    void UpdateTabs();
+    static bool IsOnLineFrame(QMdiSubWindow* frame);
 
     QMdiArea* m_mdiArea;
     std::vector<QToolBar*> m_toolBars;

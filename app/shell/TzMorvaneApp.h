@@ -248,6 +248,14 @@ private:
     // Scope log.
     std::unique_ptr<TzScopeLog> m_pScopeLog;
 
+    // Off-line database: storage, root folder, tree item and off-line device.
+
+    // On-line root and its tree item.
+
+    // Document templates.
+
+    // Tool windows: comm warning history, tuning and auto-setup windows.
+
     // Exit.
     int m_nExitCode = 0;
     TzMorvaneApp* m_pPrevious = nullptr;
