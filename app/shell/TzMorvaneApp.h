@@ -221,6 +221,8 @@ private:
     bool StartUserInterface();
     void InstallUserInterfaceHooks();
     void RemoveUserInterfaceHooks();
+    void InstallMessagePresenter();
+    void RemoveMessagePresenter();
     // Writes the loader's failure line to standard output and sets the exit code.
     void ReportBatchFailure(TzCommandLineInfo::BatchLoader loader);
 
