@@ -38,6 +38,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
@@ -53,6 +54,7 @@ constexpr unsigned kSaveQuestionHelp = 61699;
 constexpr int kCustomizeResult = 43099;
 constexpr int kWorkspaceWidth = 280;
 constexpr int kEyeWidth = 100;
+constexpr int kCommandUpdateMs = 250;
 
 QString Id(unsigned id)
 {
@@ -233,6 +235,15 @@ bool TzMainFrame::OnCreate()
     m_pMotionCmdsBar->hide();
     m_pNoticeBar->hide();
     SetWorkbookMode(true);
+
+    // Buttons and menu items follow the state of their commands.
+    auto* updates = new QTimer(this);
+    connect(updates, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            UpdateCommandStates();
+    });
+    updates->start(kCommandUpdateMs);
+    UpdateCommandStates();
     return true;
 }
 
@@ -365,6 +376,53 @@ void TzMainFrame::SetWorkbookMode(bool on)
         action->setChecked(on);
 }
 
+TzWorkspaceView* TzMainFrame::CommandTree() const
+{
+    auto* tree = qobject_cast<TzWorkspaceView*>(m_pWorkspacePane ? m_pWorkspacePane->widget() : nullptr);
+    // The tree takes the commands while it has the focus or no other window is active.
+    if (tree && (tree->hasFocus() || !m_mdiArea->activeSubWindow()))
+        return tree;
+    return nullptr;
+}
+
+bool TzMainFrame::IsFrameCommand(unsigned command)
+{
+    switch (command) {
+    case kCmdWorkspace:
+    case kCmdHelpContents:
+    case kCmdReleaseNotes:
+    case kCmdCustomize:
+    case kCmdToolbars:
+    case kCmdWorkbookMode:
+    case kCmdMotionCmds: return true;
+    default: return false;
+    }
+}
+
+void TzMainFrame::UpdateCommandStates()
+{
+    auto* child = dynamic_cast<CSizableChildFrame*>(m_mdiArea->activeSubWindow());
+    TzWorkspaceView* tree = CommandTree();
+    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    for (QAction* action : findChildren<QAction*>()) {
+        if (!action->data().isValid())
+            continue;
+        const unsigned command = action->data().toUInt();
+        TzCmdUI ui;
+        ui.checked = action->isChecked();
+        bool handled = (child && child->OnCmdMsg(command, &ui)) || IsFrameCommand(command)
+            || (tree && tree->RouteCommand(command, &ui)) || (app && app->OnUpdateCommand(command, ui));
+        if (command == kCmdWorkbookMode)
+            ui.checked = m_bWorkbookMode;
+        if (command == kCmdMotionCmds)
+            ui.checked = m_pMotionCmdsBar && m_pMotionCmdsBar->isVisible();
+        // A command nobody takes is greyed out.
+        action->setEnabled(handled && ui.enabled);
+        if (action->isCheckable())
+            action->setChecked(ui.checked);
+    }
+}
+
 bool TzMainFrame::OnCommand(unsigned command)
 {
     // The active node window first.
@@ -385,9 +443,8 @@ bool TzMainFrame::OnCommand(unsigned command)
     default: break;
     }
     // The selected workspace node, then the application.
-    if (auto* tree = qobject_cast<TzWorkspaceView*>(m_pWorkspacePane ? m_pWorkspacePane->widget() : nullptr))
-        if (tree->hasFocus() && tree->RouteCommand(command))
-            return true;
+    if (TzWorkspaceView* tree = CommandTree(); tree && tree->RouteCommand(command))
+        return true;
     TzMorvaneApp* app = TzMorvaneApp::GetApp();
     return app && app->OnCommand(command);
 }

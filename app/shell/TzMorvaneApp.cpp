@@ -660,6 +660,20 @@ bool TzMorvaneApp::OnCommand(unsigned command)
     }
 }
 
+bool TzMorvaneApp::OnUpdateCommand(unsigned command, TzCmdUI& ui)
+{
+    switch (command) {
+    case kCmdAbout:
+    case kCmdTipOfDay:
+    case kCmdRestoreHiddenMessages:
+    case kCmdUserOptions:
+    case kCmdMotorDatabase:
+    case kCmdExit: ui.Enable(true); return true;
+    case kCmdTest: ui.Enable(m_bTestMode); return m_bTestMode;
+    default: return false;
+    }
+}
+
 // ---- Serial settings in use ----------------------------------------------------------------
 
 void TzMorvaneApp::ReadSerialSettings()

@@ -20,6 +20,7 @@ class TzIdlePump;
 class TzLanguageLibrary;
 class TzMainFrame;
 class TzNodeMgr;
+struct TzCmdUI;
 class TzScopeLog;
 class TzWorkspaceView;
 
@@ -159,6 +160,8 @@ public:
     // Runs an application command of the main window's menus and toolbars; false when
     // the application has no handler for it.
     virtual bool OnCommand(unsigned command);
+    // The state of such a command; false when the application has no handler for it.
+    virtual bool OnUpdateCommand(unsigned command, TzCmdUI& ui);
 
     // ---- Off-line database (the file commands fill these in) -----------------------------
     virtual bool IsDatabaseOpen() const { return false; }

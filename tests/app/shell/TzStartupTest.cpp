@@ -16,6 +16,7 @@
 #include "tests/support/MotorDatabaseFixture.h"
 
 #include <QDockWidget>
+#include <QAction>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -153,6 +154,16 @@ TEST_F(Startup, FirstStartOpensTheMainWindowWithItsBarsAndPanesAndWritesSerialDe
     EXPECT_EQ(UserValue("Serial Port", "Response Timeout"), "1000");
     EXPECT_EQ(UserValue("", "Compile Options"), "");
     EXPECT_EQ(TzObject::GetNameAttributeID(), -1);
+    // Buttons follow their commands: the frame's and the application's own are on, one
+    // that nothing handles yet is greyed out.
+    frame->UpdateCommandStates();
+    EXPECT_TRUE(frame->CommandAction(TzMorvaneApp::kCmdAbout)->isEnabled());
+    EXPECT_TRUE(frame->CommandAction(TzMainFrame::kCmdWorkbookMode)->isChecked());
+    EXPECT_FALSE(frame->CommandAction(32788)->isEnabled()); // Build
+    frame->OnCommand(TzMainFrame::kCmdWorkbookMode);
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(frame->CommandAction(TzMainFrame::kCmdWorkbookMode)->isChecked());
+    EXPECT_FALSE(frame->IsWorkbookMode());
     // Without the "Test" option the Help menu has no "Test" item and no self-test entry.
     EXPECT_EQ(frame->CommandAction(TzMorvaneApp::kCmdTest), nullptr);
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_FW_UPGRADE_TEST), 0);
