@@ -17,6 +17,8 @@
 
 #include <QDockWidget>
 #include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -465,6 +467,26 @@ TEST_F(Startup, MainWindowMessages)
     // No off-line database node: opening its children fails.
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_OFFLINE_UIOPEN_TEST), 0);
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_TDB_SAVE_TEST), 0);
+}
+
+TEST_F(Startup, ToolbarsDialogLeadsToTheCustomizeSheet)
+{
+    ASSERT_TRUE(Start());
+    TzMainFrame* frame = m_app->GetMainFrame();
+    std::vector<std::pair<std::string, int>> shown; // title and help context
+    tztest::DialogDriver driver([&](QDialog& dialog) {
+        shown.emplace_back(dialog.windowTitle().toStdString(), TzGlobalDataMgr::m_nHelpContext);
+        if (shown.size() == 1) {
+            dialog.findChild<QCheckBox*>(QString::number(TzMainFrame::kFileToolBar))->setChecked(false);
+            dialog.findChild<QPushButton*>(QStringLiteral("customize"))->click();
+            return dialog.result();
+        }
+        return static_cast<int>(QDialog::Rejected);
+    });
+    frame->OnCommand(TzMainFrame::kCmdToolbars);
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>> {{"Toolbars", 32783}, {"Customize", 200}}));
+    EXPECT_FALSE(frame->ToolBar(TzMainFrame::kFileToolBar)->isVisible());
+    EXPECT_EQ(TzGlobalDataMgr::m_nHelpContext, 0);
 }
 
 TEST_F(Startup, ScreenshotShowsBarsAndPanes)
