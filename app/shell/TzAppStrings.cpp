@@ -125,7 +125,6 @@ const TzResourceString kEnglish[] = {
     {33003, "Unexpected error setting up repository. Contact support"},
     {39028, "Off-Line : %s"},
     {39029, "Save changes to %s?"},
-    {45513, "No data to save"},
     // Main window and start-up.
     {201, "Command"},
     {20538, "Customize"},

@@ -171,6 +171,7 @@ TzMorvaneApp::~TzMorvaneApp()
     if (m_pOnLine)
         m_pOnLine->Shutdown();
     m_pOnLine.reset();
+    RemoveMessagePresenter();
     if (s_pApp == this)
         s_pApp = m_pPrevious;
 }
@@ -185,6 +186,7 @@ TzMorvaneApp* TzMorvaneApp::GetApp()
 bool TzMorvaneApp::InitInstance(const std::vector<std::string>& arguments)
 {
     TzInstallCrashFilter(TzGlobalDataMgr::GetDumpFolder().string());
+    InstallMessagePresenter();
 
     TzCommandLineInfo info;
     info.ParseCommandLine(arguments);
@@ -356,6 +358,7 @@ int TzMorvaneApp::ExitInstance()
     TzClipboard::DestroyInstance();
     TzIdleController::DestroyInstance();
     TzRemoveDumpFolder(TzGlobalDataMgr::GetDumpFolder().string());
+    RemoveMessagePresenter();
     m_bUserInterface = false;
     return m_nExitCode;
 }
@@ -363,13 +366,6 @@ int TzMorvaneApp::ExitInstance()
 void TzMorvaneApp::InstallUserInterfaceHooks()
 {
     TzAppServices::SetInstance(m_pMainFrame);
-    // Message boxes become Qt boxes, unless someone already stands in for the user.
-    std::shared_ptr<platform::MessagePresenter> qt = std::make_shared<TzQtMessagePresenter>();
-    std::shared_ptr<platform::MessagePresenter> previous = platform::SetMessagePresenter(qt);
-    if (previous && !dynamic_cast<platform::DefaultAnswerPresenter*>(previous.get()))
-        platform::SetMessagePresenter(previous);
-    else
-        m_pPresenter = qt;
     TzProgressMeter::Install();
     m_pIdlePump = std::make_unique<TzIdlePump>();
     m_pIdlePump->Start();
@@ -391,12 +387,30 @@ void TzMorvaneApp::RemoveUserInterfaceHooks()
     m_pIdlePump.reset();
     TzProgress::SetMeterOpener({});
     TzProgress::SetMainWindowEnabler({});
-    if (m_pPresenter) {
-        platform::SetMessagePresenter(nullptr);
-        m_pPresenter.reset();
-    }
     if (TzAppServices::Instance() == m_pMainFrame)
         TzAppServices::SetInstance(nullptr);
+}
+
+void TzMorvaneApp::InstallMessagePresenter()
+{
+    // Message boxes become Qt boxes from the first message of start-up on, unless someone
+    // already stands in for the user.
+    if (m_pPresenter)
+        return;
+    std::shared_ptr<platform::MessagePresenter> qt = std::make_shared<TzQtMessagePresenter>();
+    std::shared_ptr<platform::MessagePresenter> previous = platform::SetMessagePresenter(qt);
+    if (previous && !dynamic_cast<platform::DefaultAnswerPresenter*>(previous.get()))
+        platform::SetMessagePresenter(previous);
+    else
+        m_pPresenter = qt;
+}
+
+void TzMorvaneApp::RemoveMessagePresenter()
+{
+    if (!m_pPresenter)
+        return;
+    platform::SetMessagePresenter(nullptr);
+    m_pPresenter.reset();
 }
 
 bool TzMorvaneApp::RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const std::string& path)
@@ -686,6 +700,20 @@ bool TzMorvaneApp::OnCommand(unsigned command)
         if (m_pMainFrame)
             m_pMainFrame->close();
         return true;
+    default: return false;
+    }
+}
+
+bool TzMorvaneApp::OnUpdateCommand(unsigned command, TzCmdUI& ui)
+{
+    switch (command) {
+    case kCmdAbout:
+    case kCmdTipOfDay:
+    case kCmdRestoreHiddenMessages:
+    case kCmdUserOptions:
+    case kCmdMotorDatabase:
+    case kCmdExit: ui.Enable(true); return true;
+    case kCmdTest: ui.Enable(m_bTestMode); return m_bTestMode;
     default: return false;
     }
 }

@@ -20,6 +20,7 @@ class TzIdlePump;
 class TzLanguageLibrary;
 class TzMainFrame;
 class TzNodeMgr;
+struct TzCmdUI;
 class TzScopeLog;
 class TzWorkspaceView;
 class QTreeWidgetItem;
@@ -165,6 +166,8 @@ public:
     // Runs an application command of the main window's menus and toolbars; false when
     // the application has no handler for it.
     virtual bool OnCommand(unsigned command);
+    // The state of such a command; false when the application has no handler for it.
+    virtual bool OnUpdateCommand(unsigned command, TzCmdUI& ui);
 
     // ---- Off-line database (the file commands fill these in) -----------------------------
     virtual bool IsDatabaseOpen() const { return false; }
@@ -229,6 +232,8 @@ private:
     bool StartUserInterface();
     void InstallUserInterfaceHooks();
     void RemoveUserInterfaceHooks();
+    void InstallMessagePresenter();
+    void RemoveMessagePresenter();
     // Writes the loader's failure line to standard output and sets the exit code.
     void ReportBatchFailure(TzCommandLineInfo::BatchLoader loader);
 
@@ -285,6 +290,14 @@ private:
 
     // Scope log.
     std::unique_ptr<TzScopeLog> m_pScopeLog;
+
+    // Off-line database: storage, root folder, tree item and off-line device.
+
+    // On-line root and its tree item.
+
+    // Document templates.
+
+    // Tool windows: comm warning history, tuning and auto-setup windows.
 
     // Exit.
     int m_nExitCode = 0;

@@ -22,6 +22,9 @@
 #include "tests/support/MotorDatabaseFixture.h"
 
 #include <QDockWidget>
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -167,6 +170,16 @@ TEST_F(Startup, FirstStartOpensTheMainWindowWithItsBarsAndPanesAndWritesSerialDe
     EXPECT_EQ(UserValue("Serial Port", "Response Timeout"), "1000");
     EXPECT_EQ(UserValue("", "Compile Options"), "");
     EXPECT_EQ(TzObject::GetNameAttributeID(), -1);
+    // Buttons follow their commands: the frame's and the application's own are on, one
+    // that nothing handles yet is greyed out.
+    frame->UpdateCommandStates();
+    EXPECT_TRUE(frame->CommandAction(TzMorvaneApp::kCmdAbout)->isEnabled());
+    EXPECT_TRUE(frame->CommandAction(TzMainFrame::kCmdWorkbookMode)->isChecked());
+    EXPECT_FALSE(frame->CommandAction(32788)->isEnabled()); // Build
+    frame->OnCommand(TzMainFrame::kCmdWorkbookMode);
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(frame->CommandAction(TzMainFrame::kCmdWorkbookMode)->isChecked());
+    EXPECT_FALSE(frame->IsWorkbookMode());
     // Without the "Test" option the Help menu has no "Test" item and no self-test entry.
     EXPECT_EQ(frame->CommandAction(TzMorvaneApp::kCmdTest), nullptr);
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_FW_UPGRADE_TEST), 0);
@@ -482,6 +495,26 @@ TEST_F(Startup, MainWindowMessages)
     // No off-line database node: opening its children fails.
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_OFFLINE_UIOPEN_TEST), 0);
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_TDB_SAVE_TEST), 0);
+}
+
+TEST_F(Startup, ToolbarsDialogLeadsToTheCustomizeSheet)
+{
+    ASSERT_TRUE(Start());
+    TzMainFrame* frame = m_app->GetMainFrame();
+    std::vector<std::pair<std::string, int>> shown; // title and help context
+    tztest::DialogDriver driver([&](QDialog& dialog) {
+        shown.emplace_back(dialog.windowTitle().toStdString(), TzGlobalDataMgr::m_nHelpContext);
+        if (shown.size() == 1) {
+            dialog.findChild<QCheckBox*>(QString::number(TzMainFrame::kFileToolBar))->setChecked(false);
+            dialog.findChild<QPushButton*>(QStringLiteral("customize"))->click();
+            return dialog.result();
+        }
+        return static_cast<int>(QDialog::Rejected);
+    });
+    frame->OnCommand(TzMainFrame::kCmdToolbars);
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>> {{"Toolbars", 32783}, {"Customize", 200}}));
+    EXPECT_FALSE(frame->ToolBar(TzMainFrame::kFileToolBar)->isVisible());
+    EXPECT_EQ(TzGlobalDataMgr::m_nHelpContext, 0);
 }
 
 TEST_F(Startup, ScreenshotShowsBarsAndPanes)
