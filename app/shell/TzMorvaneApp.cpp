@@ -1,5 +1,6 @@
 #include "app/shell/TzMorvaneApp.h"
 
+#include "app/factory/TzMasterRowFactory.h"
 #include "app/shell/CDlgSelectKandor.h"
 #include "app/shell/TzAboutDlg.h"
 #include "app/online/TzOnLine.h"
@@ -20,6 +21,9 @@
 #include "app/shell/TzTestRunnerDlg.h"
 #include "app/shell/TzTipOfDay.h"
 #include "app/shell/TzUserOptions.h"
+#include "app/views/TzOutputView.h"
+#include "app/views/TzTextController.h"
+#include "app/views/TzWebView.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzCommWarning.h"
@@ -34,6 +38,9 @@
 #include "framework/views/CGridControlFactory.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzIdlePump.h"
+#include "framework/views/TzMonitorSetup.h"
+#include "framework/views/TzMonitorView.h"
+#include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzProgressMeter.h"
 #include "framework/views/TzQtMessagePresenter.h"
 #include "framework/views/TzWaitCursor.h"
@@ -47,9 +54,9 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplashScreen>
 #include <QTreeWidgetItem>
@@ -176,6 +183,7 @@ TzMorvaneApp::~TzMorvaneApp()
     if (m_pOnLine)
         m_pOnLine->Shutdown();
     m_pOnLine.reset();
+    RemoveMessagePresenter();
     if (s_pApp == this)
         s_pApp = m_pPrevious;
 }
@@ -190,6 +198,7 @@ TzMorvaneApp* TzMorvaneApp::GetApp()
 bool TzMorvaneApp::InitInstance(const std::vector<std::string>& arguments)
 {
     TzInstallCrashFilter(TzGlobalDataMgr::GetDumpFolder().string());
+    InstallMessagePresenter();
 
     TzCommandLineInfo info;
     info.ParseCommandLine(arguments);
@@ -273,6 +282,10 @@ bool TzMorvaneApp::StartUserInterface()
         return false;
     }
     InstallUserInterfaceHooks();
+    if (auto* linePane = m_pMainFrame->findChild<QLabel*>(QString::number(TzMainFrame::kLinePane))) {
+        linePane->setText(QString::fromLatin1(TzTextController::kInitialLineColText));
+        TzTextController::SetLineColPane(linePane);
+    }
 
     m_nSplashBitmap = m_bTarsk ? kSplashTarsk : (m_bHbr ? kSplashHbr : kSplashStandard);
     std::unique_ptr<QSplashScreen> splash = MakeSplash(m_nSplashBitmap);
@@ -314,6 +327,7 @@ bool TzMorvaneApp::StartUserInterface()
     ReadSerialSettings();
 
     m_bShowLineNumbers = data->ReadShowLineNumbers();
+    TzTextController::SetShowLineNumbers(m_bShowLineNumbers);
     data->m_bShowPanes = 1;
     ShowTipOfDay(false);
 
@@ -331,8 +345,10 @@ bool TzMorvaneApp::StartUserInterface()
 
 int TzMorvaneApp::ExitInstance()
 {
+    m_bShowLineNumbers = TzTextController::GetShowLineNumbers();
     if (m_bUserInterface && TzGlobalDataMgr::Exists())
         TzGlobalDataMgr::Instance()->WriteShowLineNumbers(m_bShowLineNumbers);
+    TzTextController::SetLineColPane(nullptr);
     m_pScopeLog.reset();
     RemoveUserInterfaceHooks();
     delete m_pMainFrame;
@@ -354,6 +370,7 @@ int TzMorvaneApp::ExitInstance()
     TzClipboard::DestroyInstance();
     TzIdleController::DestroyInstance();
     TzRemoveDumpFolder(TzGlobalDataMgr::GetDumpFolder().string());
+    RemoveMessagePresenter();
     m_bUserInterface = false;
     return m_nExitCode;
 }
@@ -361,13 +378,6 @@ int TzMorvaneApp::ExitInstance()
 void TzMorvaneApp::InstallUserInterfaceHooks()
 {
     TzAppServices::SetInstance(m_pMainFrame);
-    // Message boxes become Qt boxes, unless someone already stands in for the user.
-    std::shared_ptr<platform::MessagePresenter> qt = std::make_shared<TzQtMessagePresenter>();
-    std::shared_ptr<platform::MessagePresenter> previous = platform::SetMessagePresenter(qt);
-    if (previous && !dynamic_cast<platform::DefaultAnswerPresenter*>(previous.get()))
-        platform::SetMessagePresenter(previous);
-    else
-        m_pPresenter = qt;
     TzProgressMeter::Install();
     m_pIdlePump = std::make_unique<TzIdlePump>();
     m_pIdlePump->Start();
@@ -389,12 +399,30 @@ void TzMorvaneApp::RemoveUserInterfaceHooks()
     m_pIdlePump.reset();
     TzProgress::SetMeterOpener({});
     TzProgress::SetMainWindowEnabler({});
-    if (m_pPresenter) {
-        platform::SetMessagePresenter(nullptr);
-        m_pPresenter.reset();
-    }
     if (TzAppServices::Instance() == m_pMainFrame)
         TzAppServices::SetInstance(nullptr);
+}
+
+void TzMorvaneApp::InstallMessagePresenter()
+{
+    // Message boxes become Qt boxes from the first message of start-up on, unless someone
+    // already stands in for the user.
+    if (m_pPresenter)
+        return;
+    std::shared_ptr<platform::MessagePresenter> qt = std::make_shared<TzQtMessagePresenter>();
+    std::shared_ptr<platform::MessagePresenter> previous = platform::SetMessagePresenter(qt);
+    if (previous && !dynamic_cast<platform::DefaultAnswerPresenter*>(previous.get()))
+        platform::SetMessagePresenter(previous);
+    else
+        m_pPresenter = qt;
+}
+
+void TzMorvaneApp::RemoveMessagePresenter()
+{
+    if (!m_pPresenter)
+        return;
+    platform::SetMessagePresenter(nullptr);
+    m_pPresenter.reset();
 }
 
 bool TzMorvaneApp::RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const std::string& path)
@@ -448,10 +476,14 @@ void TzMorvaneApp::RunStartupChoice()
 
 QWidget* TzMorvaneApp::CreateOutputView()
 {
-    auto* view = new QPlainTextEdit;
+    auto* view = new TzOutputView;
     view->setObjectName(QStringLiteral("Output"));
-    view->setReadOnly(true);
     return view;
+}
+
+void TzMorvaneApp::CreatePrintView()
+{
+    TzWebView::CreatePrintView(m_pMainFrame);
 }
 
 void TzMorvaneApp::WinHelp(unsigned topic, unsigned command)
@@ -535,6 +567,25 @@ bool TzMorvaneApp::RestoreWindowPlacement(QWidget* window)
     else
         window->showNormal();
     return true;
+}
+
+// ---- Row factory -------------------------------------------------------------------------------
+
+void TzMorvaneApp::InstallRowFactory()
+{
+    TzMasterRowFactory* rows = TzMasterRowFactory::Instance();
+    rows->SetEngineering(m_bEngMode);
+    TzMonitorSetup::SetFactory(rows);
+    TzMonitorView::SetFactory(rows);
+    TzNodeMgr::SetFactory(rows);
+}
+
+void TzMorvaneApp::DeleteRowFactory()
+{
+    TzMonitorSetup::SetFactory(nullptr);
+    TzMonitorView::SetFactory(nullptr);
+    TzNodeMgr::SetFactory(nullptr);
+    TzMasterRowFactory::DestroyInstance();
 }
 
 // ---- Command-line options ------------------------------------------------------------------
@@ -661,7 +712,21 @@ bool TzMorvaneApp::OnCommand(unsigned command)
         if (m_pMainFrame)
             m_pMainFrame->close();
         return true;
-    default: return false;
+    default: return OnFileCommand(command, nullptr);
+    }
+}
+
+bool TzMorvaneApp::OnUpdateCommand(unsigned command, TzCmdUI& ui)
+{
+    switch (command) {
+    case kCmdAbout:
+    case kCmdTipOfDay:
+    case kCmdRestoreHiddenMessages:
+    case kCmdUserOptions:
+    case kCmdMotorDatabase:
+    case kCmdExit: ui.Enable(true); return true;
+    case kCmdTest: ui.Enable(m_bTestMode); return m_bTestMode;
+    default: return OnFileCommand(command, &ui);
     }
 }
 
@@ -1137,6 +1202,51 @@ bool TzMorvaneApp::OnRecentFile(unsigned commandId)
             RemoveRecentFile(static_cast<std::size_t>(found - m_recentFiles.begin()));
     }
     return true;
+}
+
+bool TzMorvaneApp::OnFileCommand(unsigned command, TzCmdUI* ui)
+{
+    const bool open = IsDatabaseOpen();
+    switch (command) {
+    case kCmdFileNew:
+    case kCmdFileOpen:
+    case kCmdFileSave:
+        if (ui)
+            ui->Enable(true);
+        else if (command == kCmdFileNew)
+            OnFileNew();
+        else if (command == kCmdFileOpen)
+            OnFileOpen();
+        else
+            OnFileSave();
+        return true;
+    case kCmdFileSaveAs:
+    case kCmdFileClose:
+        if (ui)
+            ui->Enable(open);
+        else if (command == kCmdFileSaveAs)
+            OnFileSaveAs();
+        else
+            OnFileClose();
+        return true;
+    default: break;
+    }
+    if (command >= kFirstRecentFile && command <= kLastRecentFile) {
+        if (ui)
+            ui->Enable(!GetRecentFiles().empty());
+        else
+            OnRecentFile(command);
+        return true;
+    }
+    // The Insert commands go to the database node, whichever node is selected.
+    if (TzOffLineDBNodeMgr::DriveClassOfCommand(command) != 0 || command == TzOffLineDBNodeMgr::kInsertProject) {
+        if (ui)
+            ui->Enable(open);
+        else if (open)
+            GetOffLineDBNodeMgr()->OnCmdMsg(command, nullptr);
+        return true;
+    }
+    return false;
 }
 
 void TzMorvaneApp::OnFileSave()

@@ -25,6 +25,7 @@ class TzKestFolder;
 class TzNodeMgr;
 class TzObject;
 class TzOffLineDBNodeMgr;
+struct TzCmdUI;
 class TzScopeLog;
 class TzWorkspaceView;
 class QTreeWidgetItem;
@@ -170,6 +171,8 @@ public:
     // Runs an application command of the main window's menus and toolbars; false when
     // the application has no handler for it.
     virtual bool OnCommand(unsigned command);
+    // The state of such a command; false when the application has no handler for it.
+    virtual bool OnUpdateCommand(unsigned command, TzCmdUI& ui);
 
     // ---- The off-line database file -------------------------------------------------
     // At most one ".tdb" file is open. Its storage works on a private copy in the run's
@@ -178,6 +181,11 @@ public:
     static constexpr const char* kLastOpenFile = "LastOpenFile";
     static constexpr const char* kRecentFileSection = "Recent File List";
     static constexpr int kRecentFileCount = 4;
+    static constexpr unsigned kCmdFileNew = 57600;
+    static constexpr unsigned kCmdFileOpen = 57601;
+    static constexpr unsigned kCmdFileSave = 32821;
+    static constexpr unsigned kCmdFileSaveAs = 32780;
+    static constexpr unsigned kCmdFileClose = 32781;
     static constexpr unsigned kFirstRecentFile = 57616;
     static constexpr unsigned kLastRecentFile = 57631;
 
@@ -200,7 +208,9 @@ public:
     const std::vector<std::string>& GetRecentFiles();
     virtual bool HasFileCommands() const { return true; }
 
-    // The File menu.
+    // The File menu's commands, the recent files and the Insert commands of the database
+    // (with a state object: only their state); false for any other command.
+    bool OnFileCommand(unsigned command, TzCmdUI* ui);
     virtual void OnFileNew();
     virtual void OnFileOpen();
     void OnFileSave();
@@ -272,17 +282,19 @@ protected:
     // Each is a step of start-up or shut-down that another part of the program carries
     // out; until it exists the step does nothing (and start-up goes on).
     virtual void InstallObjectFactory() {}
-    virtual void InstallRowFactory() {}
-    virtual void DeleteRowFactory() {}
+    // The row factory goes to the monitor set-ups, monitor views and node managers, with
+    // the engineering option; shut-down takes it from them and deletes it.
+    virtual void InstallRowFactory();
+    virtual void DeleteRowFactory();
     virtual void ReadScanInfo() {}
     // Runs one command-line batch loader on the file; false when the load failed.
     virtual bool RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const std::string& path);
     virtual void RegisterEditorLanguages() {}
     virtual void CreateDocumentTemplates() {}
     virtual void DeleteDocumentTemplates() {}
-    // The view of the output pane (read-only text until the output window exists).
+    // The view of the output pane and the hidden print view.
     virtual QWidget* CreateOutputView();
-    virtual void CreatePrintView() {}
+    virtual void CreatePrintView();
     virtual void AddWorkspaceRoots() {}
     // The start-up choice when no database was opened from the command line.
     void RunStartupChoice();
@@ -297,6 +309,8 @@ private:
     bool StartUserInterface();
     void InstallUserInterfaceHooks();
     void RemoveUserInterfaceHooks();
+    void InstallMessagePresenter();
+    void RemoveMessagePresenter();
     // Writes the loader's failure line to standard output and sets the exit code.
     void ReportBatchFailure(TzCommandLineInfo::BatchLoader loader);
 
@@ -353,6 +367,14 @@ private:
 
     // Scope log.
     std::unique_ptr<TzScopeLog> m_pScopeLog;
+
+    // Off-line database: storage, root folder, tree item and off-line device.
+
+    // On-line root and its tree item.
+
+    // Document templates.
+
+    // Tool windows: comm warning history, tuning and auto-setup windows.
 
     // Exit.
     int m_nExitCode = 0;

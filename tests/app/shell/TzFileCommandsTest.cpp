@@ -328,3 +328,31 @@ TEST_F(FileCommands, AnExportedDriveImportsWithItsValues)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FileCommands, TheMenuCommandsReachTheDatabase)
+{
+    MakeWorkFolder();
+    TzCmdUI closeState;
+    EXPECT_TRUE(app->OnUpdateCommand(TzMorvaneApp::kCmdFileClose, closeState));
+    EXPECT_FALSE(closeState.enabled);
+    EXPECT_TRUE(app->OnCommand(TzMorvaneApp::kCmdFileNew));
+    ASSERT_TRUE(app->IsDatabaseOpen());
+    EXPECT_TRUE(app->OnCommand(kInsertVexaA));
+    EXPECT_EQ(ChildTexts(app->GetOffLineItem()), std::vector<std::string>{"Drive"});
+    Choose({File("menu")});
+    EXPECT_TRUE(app->OnCommand(TzMorvaneApp::kCmdFileSave));
+    EXPECT_TRUE(fs::is_regular_file(File("menu.tdb")));
+    EXPECT_TRUE(app->OnCommand(TzMorvaneApp::kCmdFileClose));
+    EXPECT_FALSE(app->IsDatabaseOpen());
+    // Saving under a name leaves the recent files; an opened file is their first entry.
+    EXPECT_TRUE(app->GetRecentFiles().empty());
+    ASSERT_TRUE(app->OpenDocumentFile(File("menu.tdb")));
+    ASSERT_TRUE(app->CloseDatabase());
+    EXPECT_TRUE(app->OnCommand(TzMorvaneApp::kFirstRecentFile));
+    EXPECT_EQ(app->GetFilePath(), File("menu.tdb"));
+    EXPECT_FALSE(app->OnCommand(12345));
+}
+
+} // namespace
