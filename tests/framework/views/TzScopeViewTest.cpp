@@ -24,7 +24,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -374,6 +376,21 @@ TEST(TzChannelSetup, TestToolGetsTheSignalScripts)
                                               "ChannelFennStrings(0) = \"Signals?Current\"\n"
                                               "ChannelFennStrings(1) = \"Signals?Motion?Velocity\"\n");
     EXPECT_EQ(read("ChannelGaltStrings.inc").substr(0, 31), "' This is a generated file.  \n\n");
+}
+
+TEST_F(ScopeViewFixture, HiddenPanesComeBackAtTheirSize)
+{
+    view.resize(1000, 700);
+    view.show();
+    QCoreApplication::processEvents();
+    QSplitter* outer = view.findChild<QSplitter*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(outer, nullptr);
+    const int width = outer->sizes().value(1);
+    ASSERT_GT(width, 0);
+    view.GetCheckBox(TzScopeView::kShowProperties)->click();
+    EXPECT_EQ(outer->sizes().value(1), 0);
+    view.GetCheckBox(TzScopeView::kShowProperties)->click();
+    EXPECT_NEAR(outer->sizes().value(1), width + 11, 12);
 }
 
 } // namespace
