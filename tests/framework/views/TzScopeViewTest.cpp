@@ -308,6 +308,12 @@ TEST(TzScope, FreshScopeAndItsFlags)
     EXPECT_EQ(scope.TzScope::GetChannelScale(1), 0.0);
     EXPECT_EQ(scope.TzScope::GetChannelOffset(1), 0.0);
     EXPECT_FALSE(scope.IsReading());
+    scope.InitCollectionDataProgress(0);
+    TzFloatAttribute* progress = scope.GetCollectionDataProgress();
+    EXPECT_EQ(progress->GetObject(), &scope);
+    EXPECT_EQ(progress->GetAttribute(), -1);
+    EXPECT_EQ(progress->GetValue(), 0.0f);
+    EXPECT_FALSE(progress->IsWritable());
     scope.TzScope::ArmTrigger();
     EXPECT_TRUE(scope.IsArmed());
     EXPECT_EQ(scope.IsSnapShotTuning(), 0);
