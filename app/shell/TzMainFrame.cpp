@@ -5,6 +5,7 @@
 #include "app/shell/TzMainWindowEvent.h"
 #include "app/shell/TzModalDialog.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzObject.h"

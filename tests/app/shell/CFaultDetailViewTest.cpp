@@ -103,7 +103,7 @@ TEST_F(FaultDetailFixture, AxesFollowTheScaleTypes)
     faults.offset[1] = 1;
     faults.scaleType[3]->SetValue(2); // Same As ChA
     view.SetObject(&faults);
-    view.UpdateGraphs();
+    faults.UpdateAllObservers(TzUpdate::ValueChanged); // a setting changed: the view rebuilds
     const auto& ranges = view.GetLastRanges();
     EXPECT_EQ(ranges[0], (TzScopeRange{-170, 510, 170}));
     EXPECT_EQ(ranges[1], (TzScopeRange{-3, 5, 2}));

@@ -494,6 +494,12 @@ TEST_F(Startup, MainWindowMessages)
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_FW_UPGRADE_TEST), 1);
     // No off-line database node: opening its children fails.
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_OFFLINE_UIOPEN_TEST), 0);
+    // The save request offers to copy the connected drives into a new file; Cancel ends it.
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kCancel);
+    EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_TDB_SAVE_TEST), 0);
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_EQ(m_messages.Texts()[0].rfind("All online drives will be copied to offline", 0), 0u);
     // Saving with no database asks for a new one first, then saves.
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_TDB_SAVE_TEST), 1);
     EXPECT_EQ(m_app->fileNews, 1);

@@ -24,7 +24,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -306,6 +308,12 @@ TEST(TzScope, FreshScopeAndItsFlags)
     EXPECT_EQ(scope.TzScope::GetChannelScale(1), 0.0);
     EXPECT_EQ(scope.TzScope::GetChannelOffset(1), 0.0);
     EXPECT_FALSE(scope.IsReading());
+    scope.InitCollectionDataProgress(0);
+    TzFloatAttribute* progress = scope.GetCollectionDataProgress();
+    EXPECT_EQ(progress->GetObject(), &scope);
+    EXPECT_EQ(progress->GetAttribute(), -1);
+    EXPECT_EQ(progress->GetValue(), 0.0f);
+    EXPECT_FALSE(progress->IsWritable());
     scope.TzScope::ArmTrigger();
     EXPECT_TRUE(scope.IsArmed());
     EXPECT_EQ(scope.IsSnapShotTuning(), 0);
@@ -374,6 +382,21 @@ TEST(TzChannelSetup, TestToolGetsTheSignalScripts)
                                               "ChannelFennStrings(0) = \"Signals?Current\"\n"
                                               "ChannelFennStrings(1) = \"Signals?Motion?Velocity\"\n");
     EXPECT_EQ(read("ChannelGaltStrings.inc").substr(0, 31), "' This is a generated file.  \n\n");
+}
+
+TEST_F(ScopeViewFixture, HiddenPanesComeBackAtTheirSize)
+{
+    view.resize(1000, 700);
+    view.show();
+    QCoreApplication::processEvents();
+    QSplitter* outer = view.findChild<QSplitter*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(outer, nullptr);
+    const int width = outer->sizes().value(1);
+    ASSERT_GT(width, 0);
+    view.GetCheckBox(TzScopeView::kShowProperties)->click();
+    EXPECT_EQ(outer->sizes().value(1), 0);
+    view.GetCheckBox(TzScopeView::kShowProperties)->click();
+    EXPECT_NEAR(outer->sizes().value(1), width + 11, 12);
 }
 
 } // namespace
