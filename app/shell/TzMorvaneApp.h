@@ -3,12 +3,20 @@
 // start-up options). For now it holds no Qt application object, so the on-line code and
 // its tests use it headless; the program's start-up fills it.
 
+#include "app/shell/TzTuningWindow.h"
+
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class CCommWarningHistory;
 class QTreeWidgetItem;
+class TzObject;
 class TzOnLine;
+class TzWorkspaceView;
+struct TzCmdUI;
 
 class TzMorvaneApp {
 public:
@@ -82,8 +90,77 @@ public:
     bool IsKaddMode() const { return m_bKaddMode; }
     void SetKaddMode(bool on) { m_bKaddMode = on; }
 
+    // Copies a connected drive (null: every one) into the off-line database and saves it;
+    // the off-line database commands install how (none: nothing is copied).
+    using OffLineCopier = std::function<bool(TzObject* drive, bool flag)>;
+    using OffLineSaver = std::function<void()>;
+    void SetOffLineCommands(OffLineCopier copier, OffLineSaver saver);
+    bool CopyDriveToOffLine(TzObject* drive, bool flag);
+    void SaveOffLineDatabase();
+
+    // The comm warning history window: made hidden at start-up, the sink of every warning.
+    void CreateCommWarnHistory();
+    void DestroyCommWarnHistory();
+    CCommWarningHistory* GetCommWarnHistory() const { return m_pCommWarnHistory.get(); }
+
+    // The application's commands of the serial line, the connected drives and the
+    // windows: true when the command is one of them (run, or its state in `ui`).
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui);
+    // The tree items of the "On-Line Drives" branch (for View Faults, View Monitors).
+    void SetWorkspace(TzWorkspaceView* tree) { m_pWorkspace = tree; }
+    void OnSerialPort();
+    void OnViewFaults();
+    void OnViewMonitors();
+
+    // Tuning windows: one auto-setup and two tact-time windows per family. Opening one
+    // replaces the window of that kind and family; the families' root nodes close their
+    // three when they go.
+    enum class TuningKind { AutoSetup, TactTime, TuninglessTactTime };
+    static constexpr std::size_t kTuningKinds = 3;
+    static constexpr const char* kTuningFamilies[] = {"VexaA",  "VexaN",  "VexaAB", "VexaNB", "VexaAD",
+                                                      "VexaND", "VexaNV", "Quen",   "Ostrel"};
+    static constexpr std::size_t kTuningFamilyCount = std::size(kTuningFamilies);
+    // Makes the window of a kind for a drive of the family (the tuning pages install it).
+    using TuningWindowMaker = std::function<std::unique_ptr<TzTuningWindow>(TzObject* drive, TuningKind kind)>;
+    void SetTuningWindowMaker(const std::string& family, TuningWindowMaker maker);
+    // The refresh timer's identifier of an auto-setup window; 0 when it did not show.
+    int ShowTuningWindow(const std::string& family, TuningKind kind, TzObject* drive);
+    void CloseTuningWindow(const std::string& family, TuningKind kind);
+    // The three windows of the family, auto-setup first.
+    void CloseTuningWindows(const std::string& family);
+    TzTuningWindow* GetTuningWindow(const std::string& family, TuningKind kind) const;
+
+#define TZ_TUNING_LAUNCHERS(F)                                                                                  \
+    int ShowAutoSetup##F(TzObject* drive) { return ShowTuningWindow(#F, TuningKind::AutoSetup, drive); }       \
+    void ShowTactTime##F(TzObject* drive) { ShowTuningWindow(#F, TuningKind::TactTime, drive); }               \
+    void ShowTuninglessTactTime##F(TzObject* drive) { ShowTuningWindow(#F, TuningKind::TuninglessTactTime, drive); } \
+    void CloseAutoSetup##F() { CloseTuningWindow(#F, TuningKind::AutoSetup); }                                  \
+    void CloseTactTime##F() { CloseTuningWindow(#F, TuningKind::TactTime); }                                    \
+    void CloseTuninglessTactTime##F() { CloseTuningWindow(#F, TuningKind::TuninglessTactTime); }
+    TZ_TUNING_LAUNCHERS(VexaA)
+    TZ_TUNING_LAUNCHERS(VexaN)
+    TZ_TUNING_LAUNCHERS(VexaAB)
+    TZ_TUNING_LAUNCHERS(VexaNB)
+    TZ_TUNING_LAUNCHERS(VexaAD)
+    TZ_TUNING_LAUNCHERS(VexaND)
+    TZ_TUNING_LAUNCHERS(VexaNV)
+    TZ_TUNING_LAUNCHERS(Quen)
+    TZ_TUNING_LAUNCHERS(Ostrel)
+#undef TZ_TUNING_LAUNCHERS
+
 private:
+    struct TuningSlots {
+        TuningWindowMaker maker;
+        std::array<std::unique_ptr<TzTuningWindow>, kTuningKinds> windows;
+    };
+    TuningSlots* SlotsOf(const std::string& family) const;
+
     std::unique_ptr<TzOnLine> m_pOnLine;
+    std::unique_ptr<CCommWarningHistory> m_pCommWarnHistory;
+    mutable std::array<TuningSlots, kTuningFamilyCount> m_tuningSlots;
+    OffLineCopier m_offLineCopier;
+    OffLineSaver m_offLineSaver;
+    TzWorkspaceView* m_pWorkspace = nullptr;
     std::vector<QTreeWidgetItem*> m_AxisItems;
     bool m_bQuenFound = false;
     bool m_bOstrelFound = false;
