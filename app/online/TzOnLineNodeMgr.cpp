@@ -4,7 +4,11 @@
 #include "app/online/TzOnLineStorage.h"
 #include "app/shell/TzChoicesNoshow.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/VexaABNodeMgr.h"
+#include "drives/models/VexaADNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
+#include "drives/models/VexaTNodeMgr.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
@@ -31,6 +35,9 @@ std::map<int, TzOnLineNodeMgr::Kind>& Kinds()
         std::map<int, TzOnLineNodeMgr::Kind> built;
         built[-600] = {50, &Make<VexaANodeMgr>, "VexaA", "Message5", 1392,
                        [](TzNodeMgr& node) { static_cast<VexaANodeMgr&>(node).RunSetupWizard(); }};
+        built[-700] = {79, &Make<VexaTNodeMgr>};
+        built[-900] = {82, &Make<VexaABNodeMgr>};
+        built[-1300] = {86, &Make<VexaADNodeMgr>};
         return built;
     }();
     return kinds;
@@ -144,7 +151,7 @@ void TzOnLineNodeMgr::AddDriveNodes(bool select)
             continue;
         const std::string name = drive->GetName() ? drive->GetName()->GetValue() : std::string();
         auto* item = new QTreeWidgetItem(GetNode(), {QString::fromStdString(name)});
-        item->setData(0, Qt::UserRole + 1, kind->image);
+        item->setData(0, TzOffLineDBNodeMgr::kImageRole, kind->image);
         TzNodeMgr* node = kind->make(drive, item, GetTree());
         TzWorkspaceView::SetNodeMgr(item, node);
         node->SetupNode();

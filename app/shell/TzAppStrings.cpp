@@ -118,6 +118,19 @@ const TzResourceString kEnglish[] = {
     {39020, "Help"},
     {39021, "Show Tips at Startup"},
     {39023, "About %s"},
+    // Workspace tree and the off-line database.
+    {4454, "Monitor"},
+    {33003, "Unexpected error setting up repository. Contact support"},
+    {39027, "On-Line Drives"},
+    {39028, "Off-Line : %s"},
+    {39029, "Save changes to %s?"},
+    {45513, "No data to save"},
+    // Main window and start-up.
+    {201, "Command"},
+    {20538, "Customize"},
+    {39000, "Open Last File: %s"},
+    {39001, "%s requires a '.tdb' file to store off-line data."},
+    {39025, "Workspace"},
 };
 
 } // namespace

@@ -20,6 +20,8 @@ public:
     // The singleton, created empty (not open) on first use.
     static TzGlobalDataMgr* Instance();
     static void DestroyInstance();
+    // Whether the singleton exists (without making it).
+    static bool Exists() { return s_pInstance != nullptr; }
 
     // Connects the settings keys, finds the install folder and the motor database file,
     // opens the motor database and installs the object factory. Shows one message and
@@ -39,6 +41,7 @@ public:
     // The folder the program file lies in (start-up gives it); the install folder when
     // the machine-wide settings name none.
     static void SetProgramFolder(const std::string& folder) { s_strProgramFolder = folder; }
+    static const std::string& GetProgramFolder() { return s_strProgramFolder; }
 
     // Makes a new numbered folder for this run under the temporary root.
     bool CreateTempDir();

@@ -1,12 +1,547 @@
 #include "app/shell/TzMainFrame.h"
 
+#include "app/shell/TzAppStrings.h"
+#include "app/shell/TzGlobalDataMgr.h"
+#include "app/shell/TzMainWindowEvent.h"
+#include "app/shell/TzModalDialog.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzEyeWidget.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "platform/CText.h"
+#include "platform/MessageBox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeWidgetItem>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+constexpr unsigned kCmdHelpContext = TzCommandId::kHelpContext;
+constexpr unsigned kCmdHelpContents = TzCommandId::kHelpContents;
+constexpr unsigned kReleaseNotesTopic = 1131;
+constexpr unsigned kSaveQuestionHelp = 61699;
+constexpr int kCustomizeResult = 43099;
+constexpr int kWorkspaceWidth = 280;
+constexpr int kEyeWidth = 100;
+
+QString Id(unsigned id)
+{
+    return QString::number(id);
+}
+
+// Standard pictures for the buttons that have one; the others show their text.
+QIcon IconOf(QStyle* style, unsigned command)
+{
+    switch (command) {
+    case 57600: return style->standardIcon(QStyle::SP_FileIcon);
+    case 57601: return style->standardIcon(QStyle::SP_DialogOpenButton);
+    case 32821: return style->standardIcon(QStyle::SP_DialogSaveButton);
+    case 57664: return style->standardIcon(QStyle::SP_MessageBoxInformation);
+    case 57632: return style->standardIcon(QStyle::SP_TrashIcon);
+    case 57643: return style->standardIcon(QStyle::SP_ArrowBack);
+    case 57644: return style->standardIcon(QStyle::SP_ArrowForward);
+    case 32789: return style->standardIcon(QStyle::SP_MediaPlay);
+    case 32790: return style->standardIcon(QStyle::SP_MediaStop);
+    case 42546: return style->standardIcon(QStyle::SP_MessageBoxWarning);
+    default: return {};
+    }
+}
+
+struct MenuItem {
+    const char* text;
+    unsigned command; // 0: separator
+};
+struct MenuDef {
+    const char* title;
+    std::vector<MenuItem> items;
+};
+
+const std::vector<MenuDef>& MainMenu()
+{
+    static const std::vector<MenuDef> menu = {
+        {"&File",
+         {{"&New", 57600}, {"&Open...", 57601}, {"&Save", 32821}, {nullptr, 0}, {"Motor Database...", 42638},
+          {nullptr, 0}, {"E&xit", TzMorvaneApp::kCmdExit}}},
+        {"&View",
+         {{"&Toolbars...", TzMainFrame::kCmdToolbars}, {"&Customize...", TzMainFrame::kCmdCustomize},
+          {"&Workspace", TzMainFrame::kCmdWorkspace}, {"Workbook &Mode", TzMainFrame::kCmdWorkbookMode}}},
+        {"&Tools",
+         {{"&Rescan", 32793}, {"Rescan &Options...", 33114}, {"&Serial Port...", 32794}, {nullptr, 0},
+          {"User Options...", TzMorvaneApp::kCmdUserOptions},
+          {"Restore all hidden messages", TzMorvaneApp::kCmdRestoreHiddenMessages}}},
+        {"&Help",
+         {{"Contents and Index", TzMainFrame::kCmdHelpContents}, {"Release Notes", TzMainFrame::kCmdReleaseNotes},
+          {"&Tip Of The Day...", TzMorvaneApp::kCmdTipOfDay}, {nullptr, 0}, {"&About Tavrin...", 57664},
+          {"Test", TzMorvaneApp::kCmdTest}}},
+    };
+    return menu;
+}
+
+} // namespace
+
+const std::vector<TzMainFrame::ToolBarDef>& TzMainFrame::ToolBars()
+{
+    static const std::vector<ToolBarDef> bars = {
+        {kFileToolBar,
+         "File",
+         {{57600, "New"}, {57601, "Open"}, {32821, "Save"}, {57607, "Print"}, {57664, "About"}, {42501, "Locate"},
+          {42546, "Comm Warnings"}}},
+        {kEditToolBar,
+         "Edit",
+         {{57635, "Cut"},
+          {57634, "Copy"},
+          {57637, "Paste"},
+          {57632, "Delete"},
+          {0, nullptr},
+          {57636, "Find"},
+          {45041, "Find in Files"},
+          {0, nullptr},
+          {57643, "Undo"},
+          {57644, "Redo"},
+          {0, nullptr},
+          {45267, "Toggle Bookmark"},
+          {45300, "Next Bookmark"},
+          {45333, "Previous Bookmark"},
+          {45366, "Clear All Bookmarks"}}},
+        {kProgramToolBar, "Program", {{32788, "Build"}, {32789, "Run"}, {32790, "Stop"}, {32791, "Kill"}}},
+        {kEnableToolBar,
+         "Enable",
+         {{42500, "Enabled"},
+          {32850, "Disable All"},
+          {32853, "Reset"},
+          {32855, "Clear Faults"},
+          {42573, "Clear All Faults"},
+          {42585, "Save Parameters"}}},
+    };
+    return bars;
+}
 
 TzMainFrame::TzMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
 {
-    m_mdiArea->setViewMode(QMdiArea::TabbedView);
+    setObjectName(QStringLiteral("TzMainFrame"));
     m_mdiArea->setTabsClosable(true);
     setCentralWidget(m_mdiArea);
     setWindowTitle(QStringLiteral("Tavrin"));
     resize(1024, 768);
+    // The end of the user's session closes the window as the user would.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { OnClose(); });
+}
+
+TzMainFrame::~TzMainFrame()
+{
+    if (TzAppServices::Instance() == this)
+        TzAppServices::SetInstance(nullptr);
+    TzEyeWidget::DestroyInstance();
+}
+
+bool TzMainFrame::OnCreate()
+{
+    BuildToolBars();
+    BuildStatusBar();
+    setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
+
+    m_pMotionCmdsBar = MakeBar(kMotionCmdsBar, QStringLiteral("Motion Library"), Qt::RightDockWidgetArea);
+    m_pMotionCmdsBar->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    resizeDocks({m_pMotionCmdsBar}, {130}, Qt::Vertical);
+
+    m_pNoticeBar = MakeBar(kNoticeBar, QString(), Qt::TopDockWidgetArea);
+    auto* notice = new QLabel(
+        QStringLiteral("Online drive has a old firmware in new hardware. Please update a new firmware."), m_pNoticeBar);
+    m_pNoticeBar->setWidget(notice);
+
+    // The menu bar of the frame.
+    const bool testMode = TzMorvaneApp::GetApp() && TzMorvaneApp::GetApp()->IsTestMode();
+    for (const MenuDef& def : MainMenu()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(def.title));
+        for (const MenuItem& item : def.items) {
+            if (!item.text) {
+                menu->addSeparator();
+                continue;
+            }
+            // The "Test" item exists only with the "Test" option.
+            if (item.command == TzMorvaneApp::kCmdTest && !testMode)
+                continue;
+            QAction* action = CommandAction(item.command);
+            if (!action) {
+                action = new QAction(QString::fromUtf8(item.text), this);
+                action->setData(item.command);
+                connect(action, &QAction::triggered, this, [this, command = item.command] { OnCommand(command); });
+            }
+            if (item.command == kCmdWorkbookMode) {
+                action->setCheckable(true);
+                action->setChecked(m_bWorkbookMode);
+            }
+            menu->addAction(action);
+        }
+    }
+
+    m_pMotionCmdsBar->hide();
+    m_pNoticeBar->hide();
+    SetWorkbookMode(true);
+    return true;
+}
+
+void TzMainFrame::BuildToolBars()
+{
+    for (const ToolBarDef& def : ToolBars()) {
+        auto* bar = new QToolBar(QString::fromUtf8(def.name), this);
+        bar->setObjectName(Id(def.id));
+        bar->setAllowedAreas(Qt::AllToolBarAreas);
+        for (const Button& button : def.buttons) {
+            if (button.command == 0) {
+                bar->addSeparator();
+                continue;
+            }
+            QAction* action = CommandAction(button.command);
+            if (!action) {
+                action = new QAction(IconOf(style(), button.command), QString::fromUtf8(button.text), this);
+                action->setData(button.command);
+                connect(action, &QAction::triggered, this, [this, command = button.command] { OnCommand(command); });
+            }
+            bar->addAction(action);
+        }
+        addToolBar(Qt::TopToolBarArea, bar);
+        m_toolBars.push_back(bar);
+    }
+}
+
+void TzMainFrame::BuildStatusBar()
+{
+    QStatusBar* status = statusBar();
+    status->setObjectName(Id(kStatusBar));
+    status->showMessage(QString());
+
+    m_pEye = TzEyeWidget::Instance();
+    m_pEye->Create(QRect(0, 0, kEyeWidth, status->sizeHint().height()), status, static_cast<int>(kEyePane));
+    m_pEye->setObjectName(Id(kEyePane));
+    m_pEye->setFixedWidth(kEyeWidth);
+    m_pEye->SetScrollStep(2);
+    m_pEye->SetColors(palette().color(QPalette::WindowText), palette().color(QPalette::Window));
+    m_pEye->SetFont(font(), false);
+    status->addPermanentWidget(m_pEye);
+    m_pEye->Start();
+
+    m_pLinePane = new QLabel(status);
+    m_pLinePane->setObjectName(Id(kLinePane));
+    status->addPermanentWidget(m_pLinePane);
+    for (const auto& [id, text] : {std::pair{59137u, "CAP"}, std::pair{59138u, "NUM"}, std::pair{59139u, "SCRL"}}) {
+        auto* pane = new QLabel(QString::fromUtf8(text), status);
+        pane->setObjectName(Id(id));
+        pane->setEnabled(false);
+        status->addPermanentWidget(pane);
+    }
+}
+
+QDockWidget* TzMainFrame::MakeBar(unsigned id, const QString& title, Qt::DockWidgetArea area)
+{
+    auto* bar = new QDockWidget(title, this);
+    bar->setObjectName(Id(id));
+    addDockWidget(area, bar);
+    return bar;
+}
+
+QToolBar* TzMainFrame::ToolBar(unsigned id) const
+{
+    for (QToolBar* bar : m_toolBars)
+        if (bar->objectName() == Id(id))
+            return bar;
+    return nullptr;
+}
+
+QAction* TzMainFrame::CommandAction(unsigned command) const
+{
+    for (QAction* action : findChildren<QAction*>())
+        if (action->data().isValid() && action->data().toUInt() == command)
+            return action;
+    return nullptr;
+}
+
+QDockWidget* TzMainFrame::SetWorkspaceView(QWidget* view, const std::string& title)
+{
+    if (!view)
+        return nullptr;
+    if (!m_pWorkspacePane)
+        m_pWorkspacePane = MakeBar(kCmdWorkspace, QString(), Qt::LeftDockWidgetArea);
+    m_pWorkspacePane->setWindowTitle(QString::fromStdString(title));
+    m_pWorkspacePane->setWidget(view);
+    m_pWorkspacePane->show();
+    resizeDocks({m_pWorkspacePane}, {kWorkspaceWidth}, Qt::Horizontal);
+    return m_pWorkspacePane;
+}
+
+QDockWidget* TzMainFrame::SetOutputView(QWidget* view, const std::string& title)
+{
+    if (!view)
+        return nullptr;
+    if (!m_pOutputPane)
+        m_pOutputPane = MakeBar(0, QString(), Qt::BottomDockWidgetArea);
+    m_pOutputPane->setObjectName(QStringLiteral("OutputPane"));
+    m_pOutputPane->setWindowTitle(QString::fromStdString(title));
+    m_pOutputPane->setWidget(view);
+    return m_pOutputPane;
+}
+
+void TzMainFrame::SetWorkbookMode(bool on)
+{
+    m_bWorkbookMode = on;
+    m_mdiArea->setViewMode(on ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+    if (QAction* action = CommandAction(kCmdWorkbookMode))
+        action->setChecked(on);
+}
+
+bool TzMainFrame::OnCommand(unsigned command)
+{
+    // The active node window first.
+    if (auto* child = dynamic_cast<CSizableChildFrame*>(m_mdiArea->activeSubWindow()))
+        if (child->OnCmdMsg(command, nullptr))
+            return true;
+    switch (command) {
+    case kCmdWorkspace: ActivateWorkspacePane(); return true;
+    case kCmdHelpContents: WinHelp(0, kCmdHelpContents); return true;
+    case kCmdReleaseNotes: WinHelp(kReleaseNotesTopic, kCmdHelpContext); return true;
+    case kCmdCustomize: ShowCustomizeDialog(); return true;
+    case kCmdToolbars: ShowToolbarsDialog(); return true;
+    case kCmdWorkbookMode: SetWorkbookMode(!m_bWorkbookMode); return true;
+    case kCmdMotionCmds:
+        if (m_pMotionCmdsBar)
+            m_pMotionCmdsBar->setVisible(m_pMotionCmdsBar->isHidden());
+        return true;
+    default: break;
+    }
+    // The selected workspace node, then the application.
+    if (auto* tree = qobject_cast<TzWorkspaceView*>(m_pWorkspacePane ? m_pWorkspacePane->widget() : nullptr))
+        if (tree->hasFocus() && tree->RouteCommand(command))
+            return true;
+    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    return app && app->OnCommand(command);
+}
+
+void TzMainFrame::ActivateWorkspacePane()
+{
+    if (!m_pWorkspacePane || !m_pWorkspacePane->widget())
+        return;
+    if (m_pWorkspacePane->isHidden())
+        m_pWorkspacePane->show();
+    auto* tree = qobject_cast<TzWorkspaceView*>(m_pWorkspacePane->widget());
+    // A label being edited keeps the focus.
+    if (tree && tree->findChild<QLineEdit*>() && tree->findChild<QLineEdit*>()->isVisible())
+        return;
+    m_pWorkspacePane->raise();
+    m_pWorkspacePane->widget()->setFocus();
+}
+
+void TzMainFrame::WinHelp(unsigned topic, unsigned command)
+{
+    if (TzMorvaneApp* app = TzMorvaneApp::GetApp())
+        app->WinHelp(topic, command);
+}
+
+QMenuBar* TzMainFrame::GetMenuBar()
+{
+    return menuBar();
+}
+
+void TzMainFrame::SetTabIcon(CSizableChildFrame* frame, const QIcon& icon)
+{
+    if (frame)
+        frame->setWindowIcon(icon);
+}
+
+bool TzMainFrame::event(QEvent* event)
+{
+    if (TzMainWindowEvent::IsMainWindowMessage(static_cast<int>(event->type()))) {
+        auto* message = static_cast<TzMainWindowEvent*>(event);
+        message->SetResult(OnMainWindowMessage(*message));
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+long TzMainFrame::OnMainWindowMessage(const TzMainWindowEvent& message)
+{
+    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    if (!app)
+        return 0;
+    if (message.Message() == TzMainWindowEvent::kFirst) {
+        // A warning without text (the framework's own test sends one) adds nothing.
+        if (message.Text() && !message.Text()->empty())
+            app->AddCommWarning(platform::FormatC("%s", message.Text()->c_str()));
+        return 0;
+    }
+    // The self-test requests exist only with the "Test" option.
+    if (!app->IsTestMode())
+        return 0;
+    try {
+        switch (message.Message()) {
+        case 2029: return OpenChildNodes(app->GetOffLineNodeMgr());
+        case 2030: return OpenChildNodes(app->GetOnLineNodeMgr());
+        case 2031: return app->RunFirmwareUpgrade() ? 1 : 0;
+        case 2032: return app->SaveWithOnLineCopy(true) ? 1 : 0;
+        case 2033: return app->LoadIntoConnectedDrives() ? 1 : 0;
+        default: return 0;
+        }
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+long TzMainFrame::OpenChildNodes(TzNodeMgr* node)
+{
+    if (!node || !node->GetNode())
+        return 0;
+    try {
+        TzTreeItem* item = node->GetNode();
+        for (int i = 0; i < item->childCount(); ++i)
+            if (TzNodeMgr* child = TzWorkspaceView::NodeMgrOf(item->child(i)))
+                child->DoDefaultAction();
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return 1;
+}
+
+void TzMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_bClosing || OnClose()) {
+        event->accept();
+        // The program ends with its main window.
+        QCoreApplication::quit();
+    } else {
+        event->ignore();
+    }
+}
+
+bool TzMainFrame::OnClose()
+{
+    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    if (app && app->IsDatabaseOpen()) {
+        if (!app->CloseDatabaseWindows())
+            return false;
+        if (app->IsDatabaseModified()) {
+            const int answer = TzMsgBox().Show(
+                platform::FormatC(TzAppStrings::Load(39029).c_str(), app->GetDatabaseName().c_str()),
+                platform::MsgType::kYesNoCancel | platform::MsgType::kIconQuestion, kSaveQuestionHelp);
+            if (answer == platform::MsgAnswer::kCancel)
+                return false;
+            // A save that did not succeed keeps the program open, so nothing is lost.
+            if (answer == platform::MsgAnswer::kYes && !app->SaveDatabase())
+                return false;
+        }
+    }
+    if (app)
+        app->OfferDisableOnClose();
+    SaveBarState();
+    if (app)
+        app->SaveWindowPlacement(this);
+    m_bClosing = true;
+    return true;
+}
+
+void TzMainFrame::SaveBarState()
+{
+    if (!TzGlobalDataMgr::Exists())
+        return;
+    TzGlobalDataMgr* data = TzGlobalDataMgr::Instance();
+    if (data->OpenUserKey(kBarStateName, true, false))
+        data->GetUserRegistry().WriteString("State", saveState().toBase64().toStdString());
+}
+
+void TzMainFrame::ShowToolbarsDialog()
+{
+    TzGlobalDataMgr::m_nHelpContext = static_cast<int>(kCmdToolbars);
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Toolbars"));
+    auto* layout = new QVBoxLayout(&dialog);
+    for (QToolBar* bar : m_toolBars) {
+        auto* box = new QCheckBox(bar->windowTitle(), &dialog);
+        box->setObjectName(bar->objectName());
+        box->setChecked(bar->isVisible());
+        connect(box, &QCheckBox::toggled, bar, &QToolBar::setVisible);
+        layout->addWidget(box);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QPushButton* customize = buttons->addButton(QStringLiteral("&Customize..."), QDialogButtonBox::ActionRole);
+    customize->setObjectName(QStringLiteral("customize"));
+    connect(customize, &QPushButton::clicked, &dialog, [&dialog] { dialog.done(kCustomizeResult); });
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    const int result = TzModalDialog::Exec(dialog);
+    TzGlobalDataMgr::m_nHelpContext = 0;
+    if (result == kCustomizeResult)
+        ShowCustomizeDialog();
+}
+
+void TzMainFrame::ShowCustomizeDialog()
+{
+    TzGlobalDataMgr::m_nHelpContext = static_cast<int>(kCmdCustomize);
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("Customize"));
+    dialog.setWindowTitle(QString::fromStdString(TzAppStrings::Load(20538)));
+    auto* tabs = new QTabWidget(&dialog);
+
+    auto* barsPage = new QWidget(tabs);
+    auto* barsLayout = new QVBoxLayout(barsPage);
+    for (QToolBar* bar : m_toolBars) {
+        auto* box = new QCheckBox(bar->windowTitle(), barsPage);
+        box->setChecked(bar->isVisible());
+        connect(box, &QCheckBox::toggled, bar, &QToolBar::setVisible);
+        barsLayout->addWidget(box);
+    }
+    barsLayout->addStretch();
+    tabs->addTab(barsPage, QStringLiteral("Toolbars"));
+
+    // The button groups and, for the chosen group, its buttons.
+    auto* commandsPage = new QWidget(tabs);
+    auto* commandsLayout = new QHBoxLayout(commandsPage);
+    auto* groups = new QListWidget(commandsPage);
+    groups->setObjectName(QStringLiteral("groups"));
+    auto* commands = new QListWidget(commandsPage);
+    commands->setObjectName(QStringLiteral("commands"));
+    for (const ToolBarDef& def : ToolBars())
+        groups->addItem(QString::fromUtf8(def.name));
+    connect(groups, &QListWidget::currentRowChanged, commands, [commands](int row) {
+        commands->clear();
+        if (row < 0 || row >= static_cast<int>(ToolBars().size()))
+            return;
+        for (const Button& button : ToolBars()[static_cast<std::size_t>(row)].buttons)
+            if (button.command != 0)
+                commands->addItem(QString::fromUtf8(button.text));
+    });
+    groups->setCurrentRow(0);
+    commandsLayout->addWidget(groups);
+    commandsLayout->addWidget(commands);
+    tabs->addTab(commandsPage, QString::fromStdString(TzAppStrings::Load(201)));
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(tabs);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    TzModalDialog::Exec(dialog);
+    TzGlobalDataMgr::m_nHelpContext = 0;
 }

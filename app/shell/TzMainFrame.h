@@ -1,16 +1,122 @@
 #pragma once
-// The program's main window: an MDI frame whose children are shown as tabs.
+// The program's main window: a workbook (an MDI area whose children are tabs) with the
+// toolbars "File", "Edit", "Program" and "Enable", a status bar with the busy lamp, the
+// docked workspace and output panes, the motion commands bar and the hidden firmware
+// notice bar. It answers the close request (save question, offer to disable enabled
+// drives, remembered bar state and placement) and the main-window messages 2028 to 2033.
+// It is the views' window of the application services.
+
+#include "framework/views/TzAppServices.h"
 
 #include <QMainWindow>
 
-class QMdiArea;
+#include <string>
+#include <vector>
 
-class TzMainFrame : public QMainWindow {
+class QAction;
+class QDockWidget;
+class QLabel;
+class QMdiArea;
+class QToolBar;
+class TzEyeWidget;
+class TzMainWindowEvent;
+class TzNodeMgr;
+
+class TzMainFrame : public QMainWindow, public TzAppServices {
     Q_OBJECT
 public:
+    // Ids of the bars and panes (the frame's child windows keep them as object names).
+    static constexpr unsigned kFileToolBar = 59392;
+    static constexpr unsigned kEditToolBar = 59397;
+    static constexpr unsigned kProgramToolBar = 59398;
+    static constexpr unsigned kEnableToolBar = 59399;
+    static constexpr unsigned kStatusBar = 59393;
+    static constexpr unsigned kEyePane = 61452;
+    static constexpr unsigned kLinePane = 32885;
+    static constexpr unsigned kMotionCmdsBar = 302;
+    static constexpr unsigned kNoticeBar = 360;
+    // The name the bar layout is saved under.
+    static constexpr const char* kBarStateName = "Toolbar03";
+
+    // Commands of the frame itself.
+    static constexpr unsigned kCmdWorkspace = 32884;
+    static constexpr unsigned kCmdHelpContents = 32795;
+    static constexpr unsigned kCmdReleaseNotes = 32935;
+    static constexpr unsigned kCmdCustomize = 200;
+    static constexpr unsigned kCmdToolbars = 32783;
+    static constexpr unsigned kCmdWorkbookMode = 32786;
+    static constexpr unsigned kCmdMotionCmds = 32943;
+
+    struct Button {
+        unsigned command; // 0: separator
+        const char* text;
+    };
+    struct ToolBarDef {
+        unsigned id;
+        const char* name;
+        std::vector<Button> buttons;
+    };
+    // The four toolbars with their buttons, in docking order.
+    static const std::vector<ToolBarDef>& ToolBars();
+
     explicit TzMainFrame(QWidget* parent = nullptr);
+    ~TzMainFrame() override;
+
+    // Builds the bars; false when a bar could not be made (start-up then ends).
+    bool OnCreate();
+
     QMdiArea* MdiArea() const { return m_mdiArea; }
+    QToolBar* ToolBar(unsigned id) const;
+    QDockWidget* WorkspacePane() const { return m_pWorkspacePane; }
+    QDockWidget* OutputPane() const { return m_pOutputPane; }
+    QDockWidget* MotionCmdsBar() const { return m_pMotionCmdsBar; }
+    QDockWidget* NoticeBar() const { return m_pNoticeBar; }
+    TzEyeWidget* Eye() const { return m_pEye; }
+    QAction* CommandAction(unsigned command) const;
+
+    // Docks the workspace view on the left (280 wide) and the output view at the bottom.
+    QDockWidget* SetWorkspaceView(QWidget* view, const std::string& title);
+    QDockWidget* SetOutputView(QWidget* view, const std::string& title);
+
+    // Runs a command: the active child frame first, then the frame, then the application.
+    bool OnCommand(unsigned command);
+    bool IsWorkbookMode() const { return m_bWorkbookMode; }
+    void SetWorkbookMode(bool on);
+    // The close sequence; false when it was abandoned (the window stays open).
+    bool OnClose();
+
+    // The application services of the views.
+    void WinHelp(unsigned topic, unsigned command) override;
+    QWidget* GetMainWindow() override { return this; }
+    QMenuBar* GetMenuBar() override;
+    QMdiArea* GetMdiArea() override { return m_mdiArea; }
+    void SetTabIcon(CSizableChildFrame* frame, const QIcon& icon) override;
+    void ActivateWorkspacePane() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void BuildToolBars();
+    void BuildStatusBar();
+    QDockWidget* MakeBar(unsigned id, const QString& title, Qt::DockWidgetArea area);
+    long OnMainWindowMessage(const TzMainWindowEvent& message);
+    // The default action of every child node of the node; 1, or 0 without the node or when
+    // an error escaped.
+    static long OpenChildNodes(TzNodeMgr* node);
+    void ShowToolbarsDialog();
+    void ShowCustomizeDialog();
+    void SaveBarState();
+
     QMdiArea* m_mdiArea;
+    std::vector<QToolBar*> m_toolBars;
+    QLabel* m_pLinePane = nullptr;
+    TzEyeWidget* m_pEye = nullptr;
+    QDockWidget* m_pWorkspacePane = nullptr;
+    QDockWidget* m_pOutputPane = nullptr;
+    QDockWidget* m_pMotionCmdsBar = nullptr;
+    QDockWidget* m_pNoticeBar = nullptr;
+    bool m_bWorkbookMode = true;
+    bool m_bClosing = false;
 };

@@ -1,7 +1,11 @@
 #pragma once
-// The application object: the settings the whole program reads (serial port, language,
-// start-up options). For now it holds no Qt application object, so the on-line code and
-// its tests use it headless; the program's start-up fills it.
+// The application object: start-up and shut-down of the program, the options of its
+// command line, the serial settings in use, the language library, the main window with its
+// panes and the window-placement memory. The serial settings and option flags are plain
+// data, so the on-line code and its tests use the object headless; InitInstance builds the
+// user interface once a Qt application exists.
+
+#include "app/shell/TzCommandLineInfo.h"
 
 #include "app/shell/TzTuningWindow.h"
 
@@ -12,6 +16,17 @@
 #include <vector>
 
 class CCommWarningHistory;
+class CGridControlFactory;
+class QWidget;
+namespace platform {
+class MessagePresenter;
+}
+class TzIdlePump;
+class TzLanguageLibrary;
+class TzMainFrame;
+class TzNodeMgr;
+class TzScopeLog;
+class TzWorkspaceView;
 class QTreeWidgetItem;
 class TzObject;
 class TzOnLine;
@@ -22,21 +37,91 @@ class TzMorvaneApp {
 public:
     static constexpr const char* kSerialSection = "Serial Port";
     static constexpr const char* kPortMapSection = "Serial Port Map";
+    static constexpr const char* kPlacementSection = "Window Placement";
     static constexpr int kDefaultResponseTimeout = 1000;
     static constexpr int kFallbackBaudRate = 38400;
+    // Splash bitmaps of the editions.
+    static constexpr int kSplashTarsk = 282;
+    static constexpr int kSplashHbr = 283;
+    static constexpr int kSplashStandard = 270;
+    // Application commands of the main window's menus and toolbars.
+    static constexpr unsigned kCmdAbout = 57664;
+    static constexpr unsigned kCmdExit = 57665;
+    static constexpr unsigned kCmdTipOfDay = 32883;
+    static constexpr unsigned kCmdTest = 33113;
+    static constexpr unsigned kCmdRestoreHiddenMessages = 304;
+    static constexpr unsigned kCmdUserOptions = 32957;
+    static constexpr unsigned kCmdMotorDatabase = 42638;
 
     // The settings start at their defaults. The newest application object is the
     // program's one (GetApp).
     TzMorvaneApp();
-    ~TzMorvaneApp();
+    virtual ~TzMorvaneApp();
     TzMorvaneApp(const TzMorvaneApp&) = delete;
     TzMorvaneApp& operator=(const TzMorvaneApp&) = delete;
 
     static TzMorvaneApp* GetApp();
 
+    // ---- Start-up and shut-down -------------------------------------------------------
+    // Start-up with the program's arguments (the program name first); false ends the
+    // program (ExitInstance still runs).
+    bool InitInstance(const std::vector<std::string>& arguments);
+    // Shut-down; the process exit code (m_nExitCode when it is not 0).
+    int ExitInstance();
+    // The help entry point: the running modal dialog's help context replaces the topic.
+    void WinHelp(unsigned topic, unsigned command);
+    unsigned GetLastHelpTopic() const { return m_nLastHelpTopic; }
+    bool RestoreWindowPlacement(QWidget* window);
+    void SaveWindowPlacement(QWidget* window);
+
+    TzMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    TzWorkspaceView* GetWorkspaceView() const { return m_pWorkspaceView; }
+    QWidget* GetOutputView() const { return m_pOutputView; }
+    int GetSplashBitmap() const { return m_nSplashBitmap; }
+    int GetExitCode() const { return m_nExitCode; }
+    // The program editor's line numbers ("Line Numbers"/"Show"), written back at exit.
+    bool m_bShowLineNumbers = true;
+
+    // ---- Command-line options ----------------------------------------------------------
+    // Copies every option of the parsed command line into the application.
+    void CopyOptions(const TzCommandLineInfo& info);
+    bool IsTestMode() const { return m_bTestMode; }
+    bool IsManufacturingMode() const { return m_bMfgMode; }
+    bool IsSercosMode() const { return m_bSercos; }
+    bool IsBlobMode() const { return m_bBlobMode; }
+    void SetBlobMode(bool on) { m_bBlobMode = on; }
+
+    bool m_bTestMode = false;
+    bool m_bEngMode = false;
+    bool m_bMfgMode = false;
+    bool m_bBlobMode = false;
+    bool m_bZyn = false;
+    bool m_bAdmin = false;
+    bool m_bDravo = false;
+    bool m_bTarsk = false;
+    bool m_bHbr = false;
+    bool m_bWexo = false;
+    bool m_bMulti = false;
+    bool m_bScopeLog = false;
+    bool m_bSercos = false;
+    bool m_bLinear = false;
+    bool m_bQuiet = false;
+    bool m_bSorn = false;
+    bool m_bKadd = false;
+    int m_nScopeLogCount = 0;
+    bool m_bComOverride = false;
+    std::string m_strComOverride;
+    // The batch loader the command line asked for and its file argument.
+    TzCommandLineInfo::BatchLoader m_nBatchLoader = TzCommandLineInfo::BatchLoader::None;
+    std::string m_strCommandLineFile;
+
+    // ---- Serial settings in use ---------------------------------------------------------
     // Reads "Port", "Baud Rate", "Format" and "Response Timeout" of the per-user section
     // "Serial Port"; a missing value keeps its default.
     void LoadSerialSettings();
+    // Start-up's reading: the port override replaces the port, which is written back in
+    // every case; other missing values are written with their defaults.
+    void ReadSerialSettings();
 
     // "COMn" names are upper-cased in place; any other name (a device path) stays as it is.
     const std::string& GetPortName();
@@ -46,10 +131,6 @@ public:
     unsigned char GetParity();
     unsigned char GetDataBits();
     int GetResponseTimeout() const { return m_responseTimeout; }
-    // 0 English, 1 Korean, 2 Chinese.
-    int GetLanguage() const { return m_language; }
-    bool IsBlobMode() const { return m_bBlobMode; }
-
     // The device to open for the port name: a "COMn" name maps through the per-user section
     // "Serial Port Map" ("COM3" = "ttyUSB0" or a full path), else to /dev/ttyS<n-1>; any
     // other name is taken as the device path. Empty for "COM0".
@@ -63,10 +144,114 @@ public:
     void SetBaudRate(const std::string& text) { m_baudRate = text; }
     void SetFormat(const std::string& text) { m_format = text; }
     void SetResponseTimeout(int ms) { m_responseTimeout = ms; }
-    void SetLanguage(int language) { m_language = language; }
-    void SetBlobMode(bool on) { m_bBlobMode = on; }
     const std::string& GetFormat() const { return m_format; }
 
+    // ---- Language -----------------------------------------------------------------------
+    // 0 English, 1 Korean, 2 Chinese.
+    int GetLanguage() const { return m_language; }
+    void SetLanguage(int language) { m_language = language; }
+    bool IsLanguageLibraryLoaded() const;
+
+    // ---- Scope log ----------------------------------------------------------------------
+    bool CreateScopeLogMapping();
+    bool WriteScopeLog(const std::vector<double>& samples);
+    bool ReadScopeLogTime(double& timeStamp);
+
+    // ---- Messages, options and small dialogs ----------------------------------------------
+    void ShowDriveAddedMessage(const std::string& driveName);
+    void OnRestoreHiddenMessages();
+    void OnUserOptions();
+    int ReadCopyDepth();
+    int m_nCopyDepth = 0;
+    void OnMotorDatabase();
+    void OnAppAbout();
+    void ShowTipOfDay(bool force);
+    void OnTipOfDay() { ShowTipOfDay(true); }
+    // The "Test" command: the self-test runner (only with the "Test" option).
+    void OnTest();
+
+    // Runs an application command of the main window's menus and toolbars; false when
+    // the application has no handler for it.
+    virtual bool OnCommand(unsigned command);
+
+    // ---- Off-line database (the file commands fill these in) -----------------------------
+    virtual bool IsDatabaseOpen() const { return false; }
+    // Asks the database node to close its windows; false when one refuses.
+    virtual bool CloseDatabaseWindows() { return true; }
+    virtual bool IsDatabaseModified() const { return false; }
+    virtual std::string GetDatabaseName() const { return {}; }
+    // File Save; false when the database was not saved.
+    virtual bool SaveDatabase() { return false; }
+    // Opens the database file (a full path ending in ".tdb"); false when it was not opened.
+    virtual bool OpenDocumentFile(const std::string& path) { (void)path; return false; }
+    virtual TzNodeMgr* GetOffLineNodeMgr() const { return nullptr; }
+    // File New and File Open (commands 57600 and 57601).
+    virtual void OnFileNew() {}
+    virtual void OnFileOpen() {}
+    // Whether the file commands exist (the start-up choice is offered only then).
+    virtual bool HasFileCommands() const { return false; }
+
+    // ---- On-line connection (the on-line root fills these in) -----------------------------
+    virtual TzNodeMgr* GetOnLineNodeMgr() const;
+    // Files a comm warning in the warning history window.
+    virtual void AddCommWarning(const std::string& text);
+    // Offers to disable the enabled drives when the main window closes.
+    virtual void OfferDisableOnClose();
+
+    // ---- Self-test entry points of the main window (only with the "Test" option) ----------
+    virtual bool RunFirmwareUpgrade() { return false; }
+    virtual bool SaveWithOnLineCopy(bool ask) { (void)ask; return false; }
+    // File Open, then the copy of the opened drives into the connected ones.
+    virtual bool LoadIntoConnectedDrives() { return false; }
+
+protected:
+    // ---- Start-up hook points -----------------------------------------------------------
+    // Each is a step of start-up or shut-down that another part of the program carries
+    // out; until it exists the step does nothing (and start-up goes on).
+    virtual void InstallObjectFactory() {}
+    virtual void InstallRowFactory() {}
+    virtual void DeleteRowFactory() {}
+    virtual void ReadScanInfo();
+    // Runs one command-line batch loader on the file; false when the load failed.
+    virtual bool RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const std::string& path);
+    virtual void RegisterEditorLanguages() {}
+    virtual void CreateDocumentTemplates() {}
+    virtual void DeleteDocumentTemplates() {}
+    // The view of the output pane (read-only text until the output window exists).
+    virtual QWidget* CreateOutputView();
+    virtual void CreatePrintView() {}
+    virtual void AddWorkspaceRoots();
+    // The start-up choice when no database was opened from the command line.
+    void RunStartupChoice();
+    virtual std::vector<std::string> EnumeratePorts();
+    virtual void StartFirstScan();
+    virtual void CreateCommWarnHistory();
+    virtual void DeleteCommWarnHistory();
+    virtual void CloseDatabase() {}
+    virtual void DeleteToolWindows() {}
+    virtual void ShutdownOnLine();
+
+private:
+    bool StartUserInterface();
+    void InstallUserInterfaceHooks();
+    void RemoveUserInterfaceHooks();
+    // Writes the loader's failure line to standard output and sets the exit code.
+    void ReportBatchFailure(TzCommandLineInfo::BatchLoader loader);
+
+    // Main window and panes.
+    TzMainFrame* m_pMainFrame = nullptr;
+    TzWorkspaceView* m_pWorkspaceView = nullptr;
+    QWidget* m_pOutputView = nullptr;
+    std::unique_ptr<TzIdlePump> m_pIdlePump;
+    std::unique_ptr<CGridControlFactory> m_pGridControlFactory;
+    int m_nSplashBitmap = 0;
+    unsigned m_nLastHelpTopic = 0;
+    bool m_bUserInterface = false;
+    std::shared_ptr<platform::MessagePresenter> m_pPresenter;
+
+    // Serial settings.
+
+public:
     // ---- On-line connection ------------------------------------------------------------
     // The on-line root, made on first use and kept for the whole run.
     TzOnLine& GetOnLine();
@@ -81,14 +266,12 @@ public:
     bool IsQuenFound() const { return m_bQuenFound; }
     bool IsOstrelFound() const { return m_bOstrelFound; }
     // Command-line options the on-line code and the drive nodes read.
-    bool IsTestMode() const { return m_bTestMode; }
     void SetTestMode(bool on) { m_bTestMode = on; }
-    bool IsSercosMode() const { return m_bSercosMode; }
-    void SetSercosMode(bool on) { m_bSercosMode = on; }
+    void SetSercosMode(bool on) { m_bSercos = on; }
     bool IsEngMode() const { return m_bEngMode; }
     void SetEngMode(bool on) { m_bEngMode = on; }
-    bool IsKaddMode() const { return m_bKaddMode; }
-    void SetKaddMode(bool on) { m_bKaddMode = on; }
+    bool IsKaddMode() const { return m_bKadd; }
+    void SetKaddMode(bool on) { m_bKadd = on; }
 
     // Copies a connected drive (null: every one) into the off-line database and saves it;
     // the off-line database commands install how (none: nothing is copied).
@@ -98,16 +281,12 @@ public:
     bool CopyDriveToOffLine(TzObject* drive, bool flag);
     void SaveOffLineDatabase();
 
-    // The comm warning history window: made hidden at start-up, the sink of every warning.
-    void CreateCommWarnHistory();
-    void DestroyCommWarnHistory();
+    // The comm warning history window, made hidden at start-up.
     CCommWarningHistory* GetCommWarnHistory() const { return m_pCommWarnHistory.get(); }
 
     // The application's commands of the serial line, the connected drives and the
     // windows: true when the command is one of them (run, or its state in `ui`).
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui);
-    // The tree items of the "On-Line Drives" branch (for View Faults, View Monitors).
-    void SetWorkspace(TzWorkspaceView* tree) { m_pWorkspace = tree; }
     void OnSerialPort();
     void OnViewFaults();
     void OnViewMonitors();
@@ -160,21 +339,25 @@ private:
     mutable std::array<TuningSlots, kTuningFamilyCount> m_tuningSlots;
     OffLineCopier m_offLineCopier;
     OffLineSaver m_offLineSaver;
-    TzWorkspaceView* m_pWorkspace = nullptr;
+    QTreeWidgetItem* m_hOnLineItem = nullptr;
     std::vector<QTreeWidgetItem*> m_AxisItems;
     bool m_bQuenFound = false;
     bool m_bOstrelFound = false;
-    bool m_bTestMode = false;
-    bool m_bSercosMode = false;
-    bool m_bEngMode = false;
-    bool m_bKaddMode = false;
     // ---- end of the on-line connection -------------------------------------------------
 
     std::string m_portName;
     std::string m_baudRate;
     std::string m_format;
     int m_responseTimeout = kDefaultResponseTimeout;
+
+    // Language.
     int m_language = 0;
-    bool m_bBlobMode = false;
+    std::unique_ptr<TzLanguageLibrary> m_hLanguageLib;
+
+    // Scope log.
+    std::unique_ptr<TzScopeLog> m_pScopeLog;
+
+    // Exit.
+    int m_nExitCode = 0;
     TzMorvaneApp* m_pPrevious = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzModalDialog.h"
+#include "app/shell/TzMonitorNodeMgr.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaADigIn.h"
@@ -67,6 +69,10 @@ namespace {
 
 constexpr int kDrive = 0;
 constexpr int kAnalogPage = -597;
+// The sixteenth pages of the other analog families.
+constexpr int kRotaryPageAB = -799;
+constexpr int kFullyClosedPageAD = -1199;
+constexpr int kRotaryPageT = -653;
 constexpr unsigned kFactoryResetStyle = platform::MsgType::kYesNo | platform::MsgType::kIconQuestion |
                                         platform::MsgType::kDefButton2;
 
@@ -150,6 +156,28 @@ const char* const kFirstProperties[] = {"AC Line Loss Check", "Command Polarity"
 const char* const kStatusRows[] = {"Current Operating Mode", "Within Velocity/Position Window", "Rotation Detection",
                                    "Fault/Warning", "Current Limit - Positive", "Current Limit - Negative"};
 
+template <class Page>
+bool Is(TzObject* object)
+{
+    return dynamic_cast<Page*>(object) != nullptr;
+}
+
+struct PageKind {
+    int classId;
+    bool (*is)(TzObject*);
+};
+const PageKind kPageKinds[] = {
+    {VexaAOperMode::kClassId, &Is<VexaAOperMode>},       {VexaAMotor::kClassId, &Is<VexaAMotor>},
+    {VexaATuning::kClassId, &Is<VexaATuning>},           {VexaATuningless::kClassId, &Is<VexaATuningless>},
+    {VexaAResonant::kClassId, &Is<VexaAResonant>},       {VexaAVibration::kClassId, &Is<VexaAVibration>},
+    {VexaABodePlot::kClassId, &Is<VexaABodePlot>},       {VexaAEncoder::kClassId, &Is<VexaAEncoder>},
+    {VexaADigIn::kClassId, &Is<VexaADigIn>},             {VexaADigOut::kClassId, &Is<VexaADigOut>},
+    {VexaAAnalogOut::kClassId, &Is<VexaAAnalogOut>},     {VexaAScope::kClassId, &Is<VexaAScope>},
+    {VexaAFaults::kClassId, &Is<VexaAFaults>},           {VexaALinear::kClassId, &Is<VexaALinear>},
+    {VexaAServiceInfo::kClassId, &Is<VexaAServiceInfo>}, {VexaAControlPanel::kClassId, &Is<VexaAControlPanel>},
+    {VexaAGroupMode::kClassId, &Is<VexaAGroupMode>},
+};
+
 std::string Text(int id, const char* english)
 {
     const std::string text = TzAppStrings::Load(id);
@@ -187,7 +215,41 @@ const VexaANodeMgr::Family& VexaANodeMgr::VexaA()
     static const Family family = {
         "VexaA", 370, 1300, 1350, 42535, 42534, 42530, 1370, 1391, 1392, {-600, -119}, -600, true,
         {4460, "Fully Closed System", 81, VexaAFullyClosed::kClassId, 522},
-        true, true, false, true, false,
+        true, true, false, true, false, false,
+        Family::Linear::Gated, false, false, false,
+    };
+    return family;
+}
+
+const VexaANodeMgr::Family& VexaANodeMgr::VexaAB()
+{
+    static const Family family = {
+        "VexaAB", 500, 1600, 1650, 42805, 42804, 42800, 1670, 1691, 1692, {-900, -119}, -900, false,
+        {4471, "3rd Party Rotary Motor Setup", 84, kRotaryPageAB, 0},
+        true, false, false, true, false, false,
+        Family::Linear::BiSS, true, true, false,
+    };
+    return family;
+}
+
+const VexaANodeMgr::Family& VexaANodeMgr::VexaAD()
+{
+    static const Family family = {
+        "VexaAD", 61500, 1882, 1916, 61534, 61533, 61529, 1936, 1950, 1951, {-1300, -119}, -1300, false,
+        {4460, "Fully Closed System", 81, kFullyClosedPageAD, 0},
+        false, false, false, true, false, false,
+        Family::Linear::AqBBiSSFullyClosed, true, false, false,
+    };
+    return family;
+}
+
+const VexaANodeMgr::Family& VexaANodeMgr::VexaT()
+{
+    static const Family family = {
+        "VexaT", 450, 1500, 1550, 42706, 42705, 42701, 1570, 1591, 1592, {-700}, -700, false,
+        {4471, "3rd Party Rotary Motor Setup", 84, kRotaryPageT, 0},
+        false, false, true, false, true, true,
+        Family::Linear::Converter, true, false, true,
     };
     return family;
 }
@@ -208,9 +270,16 @@ TzObject* VexaANodeMgr::Page(int classId) const
 {
     if (!m_pDrive || classId == kDrive)
         return m_pDrive;
+    // The other variants' pages derive from the VexaA pages under ids of their own.
+    const auto kind = std::find_if(std::begin(kPageKinds), std::end(kPageKinds),
+                                   [&](const PageKind& page) { return page.classId == classId; });
     for (TzObject* child : m_pDrive->GetChildren())
-        if (child->GetClass() == classId)
+        if (child->GetClass() == classId || (kind != std::end(kPageKinds) && kind->is(child)))
             return child;
+    if (classId == kAnalogPage)
+        for (int id : {-597, -897, -1297, -697})
+            if (TzObject* found = FindClass(m_pDrive, id))
+                return found;
     return FindClass(m_pDrive, classId);
 }
 
@@ -282,9 +351,14 @@ void VexaANodeMgr::BuildChildren()
         if (!Gate(child.fromVersion))
             continue;
         auto* item = new QTreeWidgetItem(GetNode(), {QString::fromStdString(Text(child.captionId, child.caption))});
-        item->setData(0, Qt::UserRole + 1, child.image);
-        TzObject* page = child.pageClassId == kDrive ? nullptr : Page(child.pageClassId);
-        auto* manager = new TzPageNodeMgr(item, page, GetTree());
+        item->setData(0, TzOffLineDBNodeMgr::kImageRole, child.image);
+        TzNodeMgr* manager = nullptr;
+        if (child.pageClassId == kDrive) {
+            auto* drive = dynamic_cast<VexaADrive*>(m_pDrive);
+            manager = new TzMonitorNodeMgr(drive ? drive->GetMonitor() : nullptr, item, GetTree());
+        } else {
+            manager = new TzPageNodeMgr(item, Page(child.pageClassId), GetTree());
+        }
         TzWorkspaceView::SetNodeMgr(item, manager);
         manager->SetupNode();
     }
@@ -342,7 +416,7 @@ TzPropertyGroup* VexaANodeMgr::GetMonitorTree()
 
 void VexaANodeMgr::BuildMonitorTree(TzPropertyGroup& root)
 {
-    const std::uint32_t firmware = FirmwareNumber();
+    const std::uint32_t firmware = m_family.firmwareGates ? FirmwareNumber() : 0xFFFFFFFFu;
     const auto group = [&](TzPropertyGroup& parent, int id, const char* name,
                            std::initializer_list<Entry> entries) -> TzPropertyGroup& {
         auto* sub = new TzPropertyGroup;
@@ -370,18 +444,28 @@ void VexaANodeMgr::BuildMonitorTree(TzPropertyGroup& root)
           {{"Velocity Command", tuning}, {"Velocity Feedback", tuning}, {"Velocity Error", tuning},
            {"Within Velocity/Position Window"}, {"Rotation Detection"}, {"Velocity Limited"}, {"Integrator Inhibit"},
            {"Zero Velocity Clamp Enable"}});
-    TzPropertyGroup& current = group(root, 40372, "Current Signals",
-                                     {{"Current Command", tuning}, {"Current Feedback", tuning},
-                                      {"Current Commnad(D-Axis)", tuning}, {"U Phase Current", tuning},
-                                      {"V Phase Current", tuning}, {"W Phase Current", tuning},
-                                      {"Absolute Maximum Current Command"}, {"Current Limited"}});
-    for (const char* name : {"Current Limit - Negative", "Current Limit - Positive", "Current Feedback(RMS)",
-                             "Maximum Current Feedback(RMS)", "Resonance Estimation Frequency(ANF)"})
+    TzPropertyGroup& current = group(root, 40372, "Current Signals", {{"Current Command", tuning}, {"Current Feedback", tuning}});
+    if (!m_family.angleSearchCurrent)
+        if (TzAttribute* attribute = Attr("Current Commnad(D-Axis)", tuning))
+            current.AddProperty(attribute);
+    for (const char* name : {"U Phase Current", "V Phase Current", "W Phase Current"})
+        if (TzAttribute* attribute = Attr(name, tuning))
+            current.AddProperty(attribute);
+    for (const char* name : {"Absolute Maximum Current Command", "Current Limited", "Current Limit - Negative",
+                             "Current Limit - Positive", "Current Feedback(RMS)", "Maximum Current Feedback(RMS)",
+                             "Resonance Estimation Frequency(ANF)"})
         if (TzAttribute* attribute = Attr(name))
             current.AddProperty(attribute);
-    group(root, 40386, "Encoder Signals",
-          {{"Hall State:S1", VexaAEncoder::kClassId}, {"Hall State:S2", VexaAEncoder::kClassId},
-           {"Hall State:S3", VexaAEncoder::kClassId}});
+    if (m_family.angleSearchCurrent)
+        if (TzAttribute* attribute = Attr("Angle Search Current Command(Hall Sensorless)", tuning))
+            current.AddProperty(attribute);
+    TzPropertyGroup& encoder = group(root, 40386, "Encoder Signals",
+                                     {{"Hall State:S1", VexaAEncoder::kClassId}, {"Hall State:S2", VexaAEncoder::kClassId},
+                                      {"Hall State:S3", VexaAEncoder::kClassId}});
+    if (m_family.encoderLinear)
+        for (const char* name : {"ABSS Data", "ABSA Data", "Hall Value"})
+            if (TzAttribute* attribute = Attr(name, VexaALinear::kClassId))
+                encoder.AddProperty(attribute);
     TzPropertyGroup& inputs = group(root, 40390, "Digital Inputs", {});
     for (int i = 1; i <= 11; ++i)
         if (TzAttribute* attribute = Attr("Input " + std::to_string(i) + " State", VexaADigIn::kClassId))
@@ -399,7 +483,10 @@ void VexaANodeMgr::BuildMonitorTree(TzPropertyGroup& root)
     if (TzObject* page = Page(VexaAFaults::kClassId))
         for (TzAttribute* attribute : page->GetStatus())
             faults.AddProperty(attribute);
-    group(root, 40398, "System", {{"Power Accumulated Time"}, {"Motion Build Date"}});
+    TzPropertyGroup& system = group(root, 40398, "System", {{"Power Accumulated Time"}, {"Motion Build Date"}});
+    if (m_family.systemInertia)
+        if (TzAttribute* attribute = Attr("Real Time Estimated Inertia(Mass) Ratio"))
+            system.AddProperty(attribute);
     TzPropertyGroup& modes = group(root, 4439, "Mode Configuration", {});
     group(modes, 40401, "Preset",
           {{"Preset Select 1"}, {"Preset Select 2"}, {"Preset Select 3"}, {"Velocity Direction"},
@@ -416,20 +503,40 @@ void VexaANodeMgr::BuildMonitorTree(TzPropertyGroup& root)
             indexing.AddProperty(attribute);
     const std::initializer_list<Entry> alarms = {{"Convert Alarm", linear}, {"CSE(Phase Alarm)", linear},
                                                  {"ZE(Resolution Alarm)", linear}, {"CE(Pulse Alarm)", linear}};
-    if (firmware >= 515) {
+    const auto aqbAndBiss = [&] {
         TzPropertyGroup& aqb = group(root, 0, "Linear(AqB Scale Type)",
                                      {{"ABSS Data", linear}, {"ABSA Data", linear}, {"Hall Value", linear},
                                       {"Converter FPGA Ver.", linear}});
         group(aqb, 40431, "Converter Alarm", alarms);
         group(root, 0, "Linear(BiSS Scale Type)", {{"ABSS Data(BiSS)", linear}, {"ABSA Data(BiSS)", linear}});
-    } else if (firmware >= 259) {
-        TzPropertyGroup& converter = group(root, 0, "Linear Converter",
-                                           {{"ABSS Data", linear}, {"ABSA Data", linear}, {"Hall Value", linear},
-                                            {"Converter FPGA Ver.", linear, 276}});
-        group(converter, 40431, "Converter Alarm", alarms);
+    };
+    const auto converter = [&](bool textFromTable) {
+        TzPropertyGroup& group12 = group(root, 0, "Linear Converter",
+                                         {{"ABSS Data", linear}, {"ABSA Data", linear}, {"Hall Value", linear},
+                                          {"Converter FPGA Ver.", linear, 276}});
+        group(group12, textFromTable ? 40431 : 0, "Converter Alarm", alarms);
+    };
+    switch (m_family.linear) {
+    case Family::Linear::Gated:
+        if (firmware >= 515)
+            aqbAndBiss();
+        else if (firmware >= 259)
+            converter(true);
+        break;
+    case Family::Linear::BiSS:
+        group(root, 0, "Linear(BiSS Scale Type)", {{"ABSS Data(BiSS)", linear}, {"ABSA Data(BiSS)", linear}});
+        break;
+    case Family::Linear::AqBBiSSFullyClosed:
+        aqbAndBiss();
+        break;
+    case Family::Linear::Converter:
+        converter(false);
+        break;
     }
-    if (firmware >= 522) {
-        const int closed = VexaAFullyClosed::kClassId;
+    const bool fullyClosed = m_family.linear == Family::Linear::AqBBiSSFullyClosed ||
+                             (m_family.linear == Family::Linear::Gated && firmware >= 522);
+    if (fullyClosed) {
+        const int closed = m_family.child16.pageClassId;
         group(root, 4460, "Fully Closed System",
               {{"[ A ] Load Side Feedback Pulse", closed},
                {"[ B ] Motor Side Feedback Pulse(Before Conversion)", closed},
@@ -720,12 +827,12 @@ void VexaANodeMgr::ShowVelocityControlPanel()
             row(4873, "Jog Forward", kJogForward);
             row(4874, "Jog Reverse", kJogReverse);
             if (engineering)
-                row(m_family.modbusMenu ? 4888 : 0, "Test Run", kTestRun);
+                row(m_family.engTextsFromTable ? 4888 : 0, "Test Run", kTestRun);
             row(4875, "Jog Enable", kJogEnable);
             row(4876, "Jog Disable", kJogDisable);
             if (engineering) {
-                row(m_family.modbusMenu ? 4886 : 0, "Continuous Jog Forward", kContinuousJogForward);
-                row(m_family.modbusMenu ? 4887 : 0, "Continuous Jog Reverse", kContinuousJogReverse);
+                row(m_family.engTextsFromTable ? 4886 : 0, "Continuous Jog Forward", kContinuousJogForward);
+                row(m_family.engTextsFromTable ? 4887 : 0, "Continuous Jog Reverse", kContinuousJogReverse);
             }
             services->UpdateRows();
         }

@@ -68,8 +68,18 @@ public:
         bool shuntOffset;               // "Shunt Overload Fault Trip Level Offset"
         bool enabledDropTest;           // a drop onto an enabled drive is refused
         bool modbusMenu;                // the context menu keeps "Drive Modbus Report"
+        bool engTextsFromTable;         // the engineering jog texts come from the string table
+        // The monitor tree.
+        enum class Linear { Gated, BiSS, AqBBiSSFullyClosed, Converter };
+        Linear linear;
+        bool angleSearchCurrent;  // "Current Signals" ends with the angle search current
+        bool encoderLinear;       // "Encoder Signals" adds the linear scale data
+        bool systemInertia;       // "System" adds the estimated inertia ratio
     };
     static const Family& VexaA();
+    static const Family& VexaAB();
+    static const Family& VexaAD();
+    static const Family& VexaT();
 
     VexaANodeMgr(TzObject* drive, TzTreeItem* item, TzWorkspaceView* tree);
     ~VexaANodeMgr() override;

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -13,13 +15,37 @@
 
 namespace {
 
+// Gives Tavrin what it needs to start: an install folder (the machine-wide settings) with
+// an empty motor database that the user's settings name, and no tip at start-up.
+void PrepareInstall(const std::filesystem::path& config)
+{
+    const std::filesystem::path install = config / "install";
+    std::filesystem::create_directories(install);
+    std::filesystem::create_directories(config / "system" / "Orvik Dirivarado");
+    std::filesystem::create_directories(config / "user" / "Orvik Dirivarado");
+    std::ofstream(config / "system" / "Orvik Dirivarado" / "Tavrin.ini") << "[General]\nInstall=" << install.string() << "\n";
+    std::ofstream(config / "user" / "Orvik Dirivarado" / "Tavrin.ini") << "[Tip%20Of%20Day]\nShowAtStartup=0\n";
+    const std::string setup = MOTOR_SETUP_EXE;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::execl(setup.c_str(), setup.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "motor database set-up failed";
+}
+
 // Runs the program, lets it settle, asks it to quit and returns its wait status.
 int StartAndQuit(const std::string& program, bool& stillRunningAfterStart)
 {
     tztest::ScopedConfigHome config;
+    PrepareInstall(config.Path());
     pid_t pid = ::fork();
     if (pid == 0) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::setenv("XDG_CACHE_HOME", (config.Path() / "cache").c_str(), 1);
         ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }

@@ -1,10 +1,31 @@
 #include "tests/support/TempDir.h"
 
+#include <QSettings>
+#include <QString>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 
 namespace tztest {
+
+namespace {
+
+// Qt works out the settings folders once per process; a changed environment reaches the
+// settings only when the folders are set again.
+void ApplyConfigFolders()
+{
+    const char* home = std::getenv("XDG_CONFIG_HOME");
+    const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+    const char* user = std::getenv("HOME");
+    std::string userFolder = home && *home ? home : (std::string(user ? user : "") + "/.config");
+    std::string systemFolder = dirs && *dirs ? std::string(dirs) : std::string("/etc/xdg");
+    systemFolder = systemFolder.substr(0, systemFolder.find(':'));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(userFolder));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, QString::fromStdString(systemFolder));
+}
+
+} // namespace
 
 TempDir::TempDir()
 {
@@ -32,6 +53,7 @@ ScopedConfigHome::ScopedConfigHome()
     std::filesystem::create_directories(m_dir.Path() / "system");
     ::setenv("XDG_CONFIG_HOME", (m_dir.Path() / "user").c_str(), 1);
     ::setenv("XDG_CONFIG_DIRS", (m_dir.Path() / "system").c_str(), 1);
+    ApplyConfigFolders();
 }
 
 ScopedConfigHome::~ScopedConfigHome()
@@ -44,6 +66,7 @@ ScopedConfigHome::~ScopedConfigHome()
         ::setenv("XDG_CONFIG_DIRS", m_oldDirs.c_str(), 1);
     else
         ::unsetenv("XDG_CONFIG_DIRS");
+    ApplyConfigFolders();
 }
 
 } // namespace tztest

@@ -8,7 +8,7 @@
 #include "comm/DriveComm.h"
 #include "framework/model/TzIdleController.h"
 #include "platform/Settings.h"
-#include "tests/drives/models/VexaATestFactory.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SimDrive.h"
 #include "tests/support/TempDir.h"

@@ -1,22 +1,14 @@
 #pragma once
-// Makes the VexaA drive by its type id, as the master factory will: enough for the drive
-// tests to create drives and to load them from a ".tdb" file.
+// The program's master factory installed for the life of the scope, so that the drive
+// tests create VexaA drives and load them from ".tdb" files as the program does.
 
+#include "app/factory/TzMasterFactory.h"
 #include "drives/models/VexaADrive.h"
-#include "framework/model/TzFactory.h"
 
 namespace tztest {
 
-class VexaATestFactory : public TzFactory {
-public:
-    TzObject* CreateObject(int classId) override
-    {
-        return classId == VexaADrive::kClassId ? new VexaADrive : nullptr;
-    }
-};
-
 struct VexaAFactoryScope {
-    VexaATestFactory factory;
+    TzMasterFactory factory;
     VexaAFactoryScope() { TzObject::SetFactory(&factory); }
     ~VexaAFactoryScope() { TzObject::SetFactory(nullptr); }
     VexaAFactoryScope(const VexaAFactoryScope&) = delete;
