@@ -10,10 +10,15 @@
 
 #include <QPointer>
 
+#include "app/shell/TzTuningWindow.h"
+
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class CCommWarningHistory;
 class CGridControlFactory;
 class QWidget;
 namespace platform {
@@ -31,7 +36,10 @@ class TzKestFolder;
 class TzObject;
 class TzOffLineDBNodeMgr;
 class QTreeWidgetItem;
+class TzObject;
 class TzOnLine;
+class TzWorkspaceView;
+struct TzCmdUI;
 
 class TzMorvaneApp {
 public:
@@ -194,11 +202,11 @@ public:
     virtual bool HasFileCommands() const { return true; }
 
     // ---- On-line connection (the on-line root fills these in) -----------------------------
-    virtual TzNodeMgr* GetOnLineNodeMgr() const { return nullptr; }
+    virtual TzNodeMgr* GetOnLineNodeMgr() const;
     // Files a comm warning in the warning history window.
-    virtual void AddCommWarning(const std::string& text) { (void)text; }
+    virtual void AddCommWarning(const std::string& text);
     // Offers to disable the enabled drives when the main window closes.
-    virtual void OfferDisableOnClose() {}
+    virtual void OfferDisableOnClose();
 
     // ---- Self-test entry points of the main window (only with the "Test" option) ----------
     virtual bool RunFirmwareUpgrade() { return false; }
@@ -216,7 +224,7 @@ protected:
     // the engineering option; shut-down takes it from them and deletes it.
     virtual void InstallRowFactory();
     virtual void DeleteRowFactory();
-    virtual void ReadScanInfo() {}
+    virtual void ReadScanInfo();
     // Runs one command-line batch loader on the file; false when the load failed.
     virtual bool RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const std::string& path);
     virtual void RegisterEditorLanguages() {}
@@ -225,15 +233,15 @@ protected:
     // The view of the output pane and the hidden print view.
     virtual QWidget* CreateOutputView();
     virtual void CreatePrintView();
-    virtual void AddWorkspaceRoots() {}
+    virtual void AddWorkspaceRoots();
     // The start-up choice when no database was opened from the command line.
     void RunStartupChoice();
-    virtual std::vector<std::string> EnumeratePorts() { return {}; }
-    virtual void StartFirstScan() {}
-    virtual void CreateCommWarnHistory() {}
-    virtual void DeleteCommWarnHistory() {}
+    virtual std::vector<std::string> EnumeratePorts();
+    virtual void StartFirstScan();
+    virtual void CreateCommWarnHistory();
+    virtual void DeleteCommWarnHistory();
     virtual void DeleteToolWindows() {}
-    virtual void ShutdownOnLine() {}
+    virtual void ShutdownOnLine();
     // ---- The off-line database file -------------------------------------------------
     // At most one ".tdb" file is open. Its storage works on a private copy in the run's
     // temporary folder; the file on disk changes only when it is saved, and a save writes
@@ -348,8 +356,73 @@ public:
     bool IsKaddMode() const { return m_bKadd; }
     void SetKaddMode(bool on) { m_bKadd = on; }
 
+    // Copies a connected drive (null: every one) into the off-line database and saves it;
+    // the off-line database commands install how (none: nothing is copied).
+    using OffLineCopier = std::function<bool(TzObject* drive, bool flag)>;
+    using OffLineSaver = std::function<void()>;
+    void SetOffLineCommands(OffLineCopier copier, OffLineSaver saver);
+    bool CopyDriveToOffLine(TzObject* drive, bool flag);
+    void SaveOffLineDatabase();
+
+    // The comm warning history window, made hidden at start-up.
+    CCommWarningHistory* GetCommWarnHistory() const { return m_pCommWarnHistory.get(); }
+
+    // The application's commands of the serial line, the connected drives and the
+    // windows: true when the command is one of them (run, or its state in `ui`).
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui);
+    void OnSerialPort();
+    void OnViewFaults();
+    void OnViewMonitors();
+
+    // Tuning windows: one auto-setup and two tact-time windows per family. Opening one
+    // replaces the window of that kind and family; the families' root nodes close their
+    // three when they go.
+    enum class TuningKind { AutoSetup, TactTime, TuninglessTactTime };
+    static constexpr std::size_t kTuningKinds = 3;
+    static constexpr const char* kTuningFamilies[] = {"VexaA",  "VexaN",  "VexaAB", "VexaNB", "VexaAD",
+                                                      "VexaND", "VexaNV", "Quen",   "Ostrel"};
+    static constexpr std::size_t kTuningFamilyCount = std::size(kTuningFamilies);
+    // Makes the window of a kind for a drive of the family (the tuning pages install it).
+    using TuningWindowMaker = std::function<std::unique_ptr<TzTuningWindow>(TzObject* drive, TuningKind kind)>;
+    void SetTuningWindowMaker(const std::string& family, TuningWindowMaker maker);
+    // The refresh timer's identifier of an auto-setup window; 0 when it did not show.
+    int ShowTuningWindow(const std::string& family, TuningKind kind, TzObject* drive);
+    void CloseTuningWindow(const std::string& family, TuningKind kind);
+    // The three windows of the family, auto-setup first.
+    void CloseTuningWindows(const std::string& family);
+    TzTuningWindow* GetTuningWindow(const std::string& family, TuningKind kind) const;
+
+#define TZ_TUNING_LAUNCHERS(F)                                                                                  \
+    int ShowAutoSetup##F(TzObject* drive) { return ShowTuningWindow(#F, TuningKind::AutoSetup, drive); }       \
+    void ShowTactTime##F(TzObject* drive) { ShowTuningWindow(#F, TuningKind::TactTime, drive); }               \
+    void ShowTuninglessTactTime##F(TzObject* drive) { ShowTuningWindow(#F, TuningKind::TuninglessTactTime, drive); } \
+    void CloseAutoSetup##F() { CloseTuningWindow(#F, TuningKind::AutoSetup); }                                  \
+    void CloseTactTime##F() { CloseTuningWindow(#F, TuningKind::TactTime); }                                    \
+    void CloseTuninglessTactTime##F() { CloseTuningWindow(#F, TuningKind::TuninglessTactTime); }
+    TZ_TUNING_LAUNCHERS(VexaA)
+    TZ_TUNING_LAUNCHERS(VexaN)
+    TZ_TUNING_LAUNCHERS(VexaAB)
+    TZ_TUNING_LAUNCHERS(VexaNB)
+    TZ_TUNING_LAUNCHERS(VexaAD)
+    TZ_TUNING_LAUNCHERS(VexaND)
+    TZ_TUNING_LAUNCHERS(VexaNV)
+    TZ_TUNING_LAUNCHERS(Quen)
+    TZ_TUNING_LAUNCHERS(Ostrel)
+#undef TZ_TUNING_LAUNCHERS
+
 private:
+    struct TuningSlots {
+        TuningWindowMaker maker;
+        std::array<std::unique_ptr<TzTuningWindow>, kTuningKinds> windows;
+    };
+    TuningSlots* SlotsOf(const std::string& family) const;
+
     std::unique_ptr<TzOnLine> m_pOnLine;
+    std::unique_ptr<CCommWarningHistory> m_pCommWarnHistory;
+    mutable std::array<TuningSlots, kTuningFamilyCount> m_tuningSlots;
+    OffLineCopier m_offLineCopier;
+    OffLineSaver m_offLineSaver;
+    QTreeWidgetItem* m_hOnLineItem = nullptr;
     std::vector<QTreeWidgetItem*> m_AxisItems;
     bool m_bQuenFound = false;
     bool m_bOstrelFound = false;
