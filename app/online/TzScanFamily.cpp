@@ -13,8 +13,14 @@
 #include "comm/VexaNDComm.h"
 #include "comm/VexaNVComm.h"
 #include "comm/VexaTComm.h"
+#include "drives/models/VexaABDevice.h"
+#include "drives/models/VexaABStorage.h"
+#include "drives/models/VexaADDevice.h"
+#include "drives/models/VexaADStorage.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaAStorage.h"
+#include "drives/models/VexaTDevice.h"
+#include "drives/models/VexaTStorage.h"
 
 #include <algorithm>
 #include <map>
@@ -26,12 +32,21 @@ using Store = TzScanFamily::StoreVersion;
 
 constexpr int kTarskCode = 301;
 
+template <class Storage, class Device>
+TzScanFamily::Makers Family()
+{
+    return {[](DriveComm* comm, int node) -> TzOnLineStorage* { return new Storage(comm, node); },
+            [] { return static_cast<TzDevice*>(new Device); }, {}};
+}
+
 // The families whose storage and device classes are built.
 std::map<int, TzScanFamily::Makers> BuiltFamilies()
 {
     std::map<int, TzScanFamily::Makers> makers;
-    makers[7] = {[](DriveComm* comm, int node) -> TzOnLineStorage* { return new VexaAStorage(comm, node); },
-                 [] { return static_cast<TzDevice*>(new VexaADevice); }, {}};
+    makers[7] = Family<VexaAStorage, VexaADevice>();
+    makers[9] = Family<VexaTStorage, VexaTDevice>();
+    makers[10] = Family<VexaABStorage, VexaABDevice>();
+    makers[14] = Family<VexaADStorage, VexaADDevice>();
     return makers;
 }
 

@@ -8,12 +8,18 @@
 #include "app/shell/TzCommandLineInfo.h"
 #include "app/shell/TzOffLineDevice.h"
 
+#include <QPointer>
+
+#include "app/shell/TzTuningWindow.h"
+
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class CCommWarningHistory;
 class CGridControlFactory;
-class DBStorage;
 class QWidget;
 namespace platform {
 class MessagePresenter;
@@ -21,15 +27,19 @@ class MessagePresenter;
 class TzIdlePump;
 class TzLanguageLibrary;
 class TzMainFrame;
-class TzKestFolder;
 class TzNodeMgr;
-class TzObject;
-class TzOffLineDBNodeMgr;
 struct TzCmdUI;
 class TzScopeLog;
 class TzWorkspaceView;
+class DBStorage;
+class TzKestFolder;
+class TzObject;
+class TzOffLineDBNodeMgr;
 class QTreeWidgetItem;
+class TzObject;
 class TzOnLine;
+class TzWorkspaceView;
+struct TzCmdUI;
 
 class TzMorvaneApp {
 public:
@@ -73,7 +83,7 @@ public:
     void SaveWindowPlacement(QWidget* window);
 
     TzMainFrame* GetMainFrame() const { return m_pMainFrame; }
-    TzWorkspaceView* GetWorkspaceView() const { return m_pWorkspaceView; }
+    TzWorkspaceView* GetWorkspaceView() const;
     QWidget* GetOutputView() const { return m_pOutputView; }
     int GetSplashBitmap() const { return m_nSplashBitmap; }
     int GetExitCode() const { return m_nExitCode; }
@@ -174,106 +184,34 @@ public:
     // The state of such a command; false when the application has no handler for it.
     virtual bool OnUpdateCommand(unsigned command, TzCmdUI& ui);
 
-    // ---- The off-line database file -------------------------------------------------
-    // At most one ".tdb" file is open. Its storage works on a private copy in the run's
-    // temporary folder; the file on disk changes only when it is saved, and a save writes
-    // a complete new file beside the old one before it takes its place.
-    static constexpr const char* kLastOpenFile = "LastOpenFile";
-    static constexpr const char* kRecentFileSection = "Recent File List";
-    static constexpr int kRecentFileCount = 4;
-    static constexpr unsigned kCmdFileNew = 57600;
-    static constexpr unsigned kCmdFileOpen = 57601;
-    static constexpr unsigned kCmdFileSave = 32821;
-    static constexpr unsigned kCmdFileSaveAs = 32780;
-    static constexpr unsigned kCmdFileClose = 32781;
-    static constexpr unsigned kFirstRecentFile = 57616;
-    static constexpr unsigned kLastRecentFile = 57631;
-
-    // The tree that shows the database (the user interface's own, or a test's).
-    void SetWorkspaceView(TzWorkspaceView* view) { m_pWorkspaceView = view; }
-
+    // ---- Off-line database: the state the main window asks for ---------------------------
     virtual bool IsDatabaseOpen() const;
     // Asks the database node to close its windows; false when one refuses.
     virtual bool CloseDatabaseWindows();
     virtual bool IsDatabaseModified() const;
-    // The root folder's name.
     virtual std::string GetDatabaseName() const;
-    DBStorage* GetDBStorage() const { return m_pDBStorage; }
-    TzKestFolder* GetOffLineRoot() const { return m_pOffLineRoot; }
-    QTreeWidgetItem* GetOffLineItem() const { return m_hOffLineItem; }
-    virtual TzNodeMgr* GetOffLineNodeMgr() const;
-    TzOffLineDBNodeMgr* GetOffLineDBNodeMgr() const;
-    const std::string& GetFilePath() const { return m_strFilePath; }
-    // Most recent first.
-    const std::vector<std::string>& GetRecentFiles();
-    virtual bool HasFileCommands() const { return true; }
-
-    // The File menu's commands, the recent files and the Insert commands of the database
-    // (with a state object: only their state); false for any other command.
-    bool OnFileCommand(unsigned command, TzCmdUI* ui);
-    virtual void OnFileNew();
-    virtual void OnFileOpen();
-    void OnFileSave();
-    void OnFileSaveAs();
-    void OnFileClose();
-    bool OnRecentFile(unsigned commandId);
-    // Opens the file as the database; false when it was not opened.
-    virtual bool OpenDocumentFile(const std::string& path);
-
-    // The ".tdb" file dialog; ".tdb" is appended to a name without it. True after OK.
-    bool PromptForDatabaseFile(std::string& path, const std::string& title, bool open);
-    // A new storage with an empty workspace named "Unsaved"; null after saying why.
-    DBStorage* CreateNewDatabase();
-    // A storage over the file; null after saying why.
-    DBStorage* OpenDatabase(const std::string& path);
-    // Makes the storage (now owned) the open database and shows it in the tree.
-    void AttachDatabase(DBStorage* storage);
-    // False when a window or the user refuses, or when the asked-for save failed.
-    bool CloseDatabase();
     // File Save; true when saved, or when there was nothing to save.
     virtual bool SaveDatabase();
-    virtual bool SaveWithOnLineCopy(bool suppressQuestion);
-    bool CopyOnLineToOffLine(TzObject* only, bool suppressQuestion);
-    // Inserts the database's root item (the on-line root item is the on-line branch's).
-    void AddWorkspaceRoot(TzWorkspaceView* view, bool online);
-    // The root folder's record, named after the file, unless the database has it.
-    bool EnsureRootFolder(DBStorage* storage);
-    // A new storage in the run's temporary folder, which is also its base directory.
-    DBStorage* CreateOffLineStorage();
-
-private:
-    bool SaveAs();
-    // Deletes the open database's node, objects and storage without asking (the tree's
-    // items only while the tree is there).
-    void ReleaseDatabase();
-    void RememberLastFile(const std::string& path);
-    void AddRecentFile(const std::string& path);
-    void RemoveRecentFile(std::size_t index);
-    void LoadRecentFiles();
-    void StoreRecentFiles();
-    // Attaches the opened storage and remembers its file.
-    void Opened(DBStorage* storage);
-
-    QTreeWidgetItem* m_hOffLineItem = nullptr;
-    DBStorage* m_pDBStorage = nullptr;      // owned
-    TzKestFolder* m_pOffLineRoot = nullptr; // owned
-    TzOffLineDevice m_OffLineDevice;
-    std::string m_strFilePath;
-    std::vector<std::string> m_recentFiles;
-    bool m_bRecentFilesLoaded = false;
-
-public:
-    // ---- end of the off-line database file ------------------------------------------
+    // Opens the file as the database; false when it was not opened.
+    virtual bool OpenDocumentFile(const std::string& path);
+    virtual TzOffLineDBNodeMgr* GetOffLineNodeMgr() const;
+    // File New and File Open (commands 57600 and 57601).
+    virtual void OnFileNew();
+    virtual void OnFileOpen();
+    // Whether the file commands exist (the start-up choice is offered only then).
+    virtual bool HasFileCommands() const { return true; }
 
     // ---- On-line connection (the on-line root fills these in) -----------------------------
-    virtual TzNodeMgr* GetOnLineNodeMgr() const { return nullptr; }
+    virtual TzNodeMgr* GetOnLineNodeMgr() const;
     // Files a comm warning in the warning history window.
-    virtual void AddCommWarning(const std::string& text) { (void)text; }
+    virtual void AddCommWarning(const std::string& text);
     // Offers to disable the enabled drives when the main window closes.
-    virtual void OfferDisableOnClose() {}
+    virtual void OfferDisableOnClose();
 
     // ---- Self-test entry points of the main window (only with the "Test" option) ----------
     virtual bool RunFirmwareUpgrade() { return false; }
+    // Save, after offering to copy the connected drives into the database.
+    virtual bool SaveWithOnLineCopy(bool suppressQuestion);
     // File Open, then the copy of the opened drives into the connected ones.
     virtual bool LoadIntoConnectedDrives() { return false; }
 
@@ -286,7 +224,7 @@ protected:
     // the engineering option; shut-down takes it from them and deletes it.
     virtual void InstallRowFactory();
     virtual void DeleteRowFactory();
-    virtual void ReadScanInfo() {}
+    virtual void ReadScanInfo();
     // Runs one command-line batch loader on the file; false when the load failed.
     virtual bool RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const std::string& path);
     virtual void RegisterEditorLanguages() {}
@@ -295,15 +233,91 @@ protected:
     // The view of the output pane and the hidden print view.
     virtual QWidget* CreateOutputView();
     virtual void CreatePrintView();
-    virtual void AddWorkspaceRoots() {}
+    virtual void AddWorkspaceRoots();
     // The start-up choice when no database was opened from the command line.
     void RunStartupChoice();
-    virtual std::vector<std::string> EnumeratePorts() { return {}; }
-    virtual void StartFirstScan() {}
-    virtual void CreateCommWarnHistory() {}
-    virtual void DeleteCommWarnHistory() {}
+    virtual std::vector<std::string> EnumeratePorts();
+    virtual void StartFirstScan();
+    virtual void CreateCommWarnHistory();
+    virtual void DeleteCommWarnHistory();
     virtual void DeleteToolWindows() {}
-    virtual void ShutdownOnLine() {}
+    virtual void ShutdownOnLine();
+    // ---- The off-line database file -------------------------------------------------
+    // At most one ".tdb" file is open. Its storage works on a private copy in the run's
+    // temporary folder; the file on disk changes only when it is saved, and a save writes
+    // a complete new file beside the old one before it takes its place.
+public:
+    static constexpr const char* kLastOpenFile = "LastOpenFile";
+    static constexpr const char* kRecentFileSection = "Recent File List";
+    static constexpr int kRecentFileCount = 4;
+    static constexpr unsigned kCmdFileNew = 57600;
+    static constexpr unsigned kCmdFileOpen = 57601;
+    static constexpr unsigned kCmdFileSave = 32821;
+    static constexpr unsigned kCmdFileSaveAs = 32780;
+    static constexpr unsigned kCmdFileClose = 32781;
+    static constexpr unsigned kFirstRecentFile = 57616;
+    static constexpr unsigned kLastRecentFile = 57631;
+
+    void SetWorkspaceView(TzWorkspaceView* view);
+    // The parent of the connected drives (null while there is none); Save offers to copy
+    // its children into the database.
+    void SetOnLineRoot(TzObject* root) { m_pOnLineRoot = root; }
+    void SetTarsk(bool tarsk) { m_bTarsk = tarsk; }
+
+    DBStorage* GetDBStorage() const { return m_pDBStorage; }
+    TzKestFolder* GetOffLineRoot() const { return m_pOffLineRoot; }
+    QTreeWidgetItem* GetOffLineItem() const { return m_hOffLineItem; }
+    const std::string& GetFilePath() const { return m_strFilePath; }
+    // Most recent first.
+    const std::vector<std::string>& GetRecentFiles();
+
+    // The File menu's commands, the recent files and the Insert commands of the database
+    // (with a state object: only their state); false for any other command.
+    bool OnFileCommand(unsigned command, TzCmdUI* ui);
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileClose();
+    bool OnRecentFile(unsigned commandId);
+
+    // The ".tdb" file dialog; ".tdb" is appended to a name without it. True after OK.
+    bool PromptForDatabaseFile(std::string& path, const std::string& title, bool open);
+    // A new storage with an empty workspace named "Unsaved"; null after saying why.
+    DBStorage* CreateNewDatabase();
+    // A storage over the file; null after saying why.
+    DBStorage* OpenDatabase(const std::string& path);
+    // Makes the storage (now owned) the open database and shows it in the tree.
+    void AttachDatabase(DBStorage* storage);
+    // False when a window or the user refuses, or when the asked-for save failed.
+    virtual bool CloseDatabase();
+    bool CopyOnLineToOffLine(TzObject* only, bool suppressQuestion);
+    // Inserts the database's root item (the on-line root item is the on-line branch's).
+    void AddWorkspaceRoot(TzWorkspaceView* view, bool online);
+    // The root folder's record, named after the file, unless the database has it.
+    bool EnsureRootFolder(DBStorage* storage);
+    // A new storage in the run's temporary folder, which is also its base directory.
+    DBStorage* CreateOffLineStorage();
+
+private:
+    bool SaveAs();
+    // Deletes the open database's node, objects and storage without asking.
+    void ReleaseDatabase();
+    void RememberLastFile(const std::string& path);
+    void AddRecentFile(const std::string& path);
+    void RemoveRecentFile(std::size_t index);
+    void LoadRecentFiles();
+    void StoreRecentFiles();
+    // Attaches the opened storage and remembers its file.
+    void Opened(DBStorage* storage);
+
+    TzObject* m_pOnLineRoot = nullptr;
+    QTreeWidgetItem* m_hOffLineItem = nullptr;
+    DBStorage* m_pDBStorage = nullptr;      // owned
+    TzKestFolder* m_pOffLineRoot = nullptr; // owned
+    TzOffLineDevice m_OffLineDevice;
+    std::string m_strFilePath;
+    std::vector<std::string> m_recentFiles;
+    bool m_bRecentFilesLoaded = false;
+    // ---- end of the off-line database file ------------------------------------------
 
 private:
     bool StartUserInterface();
@@ -316,7 +330,7 @@ private:
 
     // Main window and panes.
     TzMainFrame* m_pMainFrame = nullptr;
-    TzWorkspaceView* m_pWorkspaceView = nullptr;
+    QPointer<TzWorkspaceView> m_pWorkspaceView; // cleared when the tree goes
     QWidget* m_pOutputView = nullptr;
     std::unique_ptr<TzIdlePump> m_pIdlePump;
     std::unique_ptr<CGridControlFactory> m_pGridControlFactory;
@@ -349,8 +363,73 @@ public:
     bool IsKaddMode() const { return m_bKadd; }
     void SetKaddMode(bool on) { m_bKadd = on; }
 
+    // Copies a connected drive (null: every one) into the off-line database and saves it;
+    // the off-line database commands install how (none: nothing is copied).
+    using OffLineCopier = std::function<bool(TzObject* drive, bool flag)>;
+    using OffLineSaver = std::function<void()>;
+    void SetOffLineCommands(OffLineCopier copier, OffLineSaver saver);
+    bool CopyDriveToOffLine(TzObject* drive, bool flag);
+    void SaveOffLineDatabase();
+
+    // The comm warning history window, made hidden at start-up.
+    CCommWarningHistory* GetCommWarnHistory() const { return m_pCommWarnHistory.get(); }
+
+    // The application's commands of the serial line, the connected drives and the
+    // windows: true when the command is one of them (run, or its state in `ui`).
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui);
+    void OnSerialPort();
+    void OnViewFaults();
+    void OnViewMonitors();
+
+    // Tuning windows: one auto-setup and two tact-time windows per family. Opening one
+    // replaces the window of that kind and family; the families' root nodes close their
+    // three when they go.
+    enum class TuningKind { AutoSetup, TactTime, TuninglessTactTime };
+    static constexpr std::size_t kTuningKinds = 3;
+    static constexpr const char* kTuningFamilies[] = {"VexaA",  "VexaN",  "VexaAB", "VexaNB", "VexaAD",
+                                                      "VexaND", "VexaNV", "Quen",   "Ostrel"};
+    static constexpr std::size_t kTuningFamilyCount = std::size(kTuningFamilies);
+    // Makes the window of a kind for a drive of the family (the tuning pages install it).
+    using TuningWindowMaker = std::function<std::unique_ptr<TzTuningWindow>(TzObject* drive, TuningKind kind)>;
+    void SetTuningWindowMaker(const std::string& family, TuningWindowMaker maker);
+    // The refresh timer's identifier of an auto-setup window; 0 when it did not show.
+    int ShowTuningWindow(const std::string& family, TuningKind kind, TzObject* drive);
+    void CloseTuningWindow(const std::string& family, TuningKind kind);
+    // The three windows of the family, auto-setup first.
+    void CloseTuningWindows(const std::string& family);
+    TzTuningWindow* GetTuningWindow(const std::string& family, TuningKind kind) const;
+
+#define TZ_TUNING_LAUNCHERS(F)                                                                                  \
+    int ShowAutoSetup##F(TzObject* drive) { return ShowTuningWindow(#F, TuningKind::AutoSetup, drive); }       \
+    void ShowTactTime##F(TzObject* drive) { ShowTuningWindow(#F, TuningKind::TactTime, drive); }               \
+    void ShowTuninglessTactTime##F(TzObject* drive) { ShowTuningWindow(#F, TuningKind::TuninglessTactTime, drive); } \
+    void CloseAutoSetup##F() { CloseTuningWindow(#F, TuningKind::AutoSetup); }                                  \
+    void CloseTactTime##F() { CloseTuningWindow(#F, TuningKind::TactTime); }                                    \
+    void CloseTuninglessTactTime##F() { CloseTuningWindow(#F, TuningKind::TuninglessTactTime); }
+    TZ_TUNING_LAUNCHERS(VexaA)
+    TZ_TUNING_LAUNCHERS(VexaN)
+    TZ_TUNING_LAUNCHERS(VexaAB)
+    TZ_TUNING_LAUNCHERS(VexaNB)
+    TZ_TUNING_LAUNCHERS(VexaAD)
+    TZ_TUNING_LAUNCHERS(VexaND)
+    TZ_TUNING_LAUNCHERS(VexaNV)
+    TZ_TUNING_LAUNCHERS(Quen)
+    TZ_TUNING_LAUNCHERS(Ostrel)
+#undef TZ_TUNING_LAUNCHERS
+
 private:
+    struct TuningSlots {
+        TuningWindowMaker maker;
+        std::array<std::unique_ptr<TzTuningWindow>, kTuningKinds> windows;
+    };
+    TuningSlots* SlotsOf(const std::string& family) const;
+
     std::unique_ptr<TzOnLine> m_pOnLine;
+    std::unique_ptr<CCommWarningHistory> m_pCommWarnHistory;
+    mutable std::array<TuningSlots, kTuningFamilyCount> m_tuningSlots;
+    OffLineCopier m_offLineCopier;
+    OffLineSaver m_offLineSaver;
+    QTreeWidgetItem* m_hOnLineItem = nullptr;
     std::vector<QTreeWidgetItem*> m_AxisItems;
     bool m_bQuenFound = false;
     bool m_bOstrelFound = false;

@@ -2,7 +2,10 @@
 
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzModalDialog.h"
+#include "drives/models/VexaABNodeMgr.h"
+#include "drives/models/VexaADNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
+#include "drives/models/VexaTNodeMgr.h"
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzObject.h"
@@ -37,9 +40,7 @@ TzNodeMgr* MakeNode(TzObject* object, TzTreeItem* item, TzWorkspaceView* tree)
 }
 
 // The child nodes: class, image, node manager. A family's node manager goes into its row
-// when the family is built; a row without one gives its objects no node yet. The VexaAB,
-// VexaAD and VexaT drives are VexaA drives underneath: the VexaA node serves them until
-// their own nodes exist.
+// when the family is built; a row without one gives its objects no node yet.
 struct ChildNodeRow {
     int classId;
     int image;
@@ -48,14 +49,14 @@ struct ChildNodeRow {
 const ChildNodeRow kChildNodes[] = {
     {16, 30, nullptr},    // TzLumeqNodeMgr
     {-1500, 89, nullptr}, // VexaNVNodeMgr
-    {-1300, 86, &MakeNode<VexaANodeMgr>},
+    {-1300, 86, &MakeNode<VexaADNodeMgr>},
     {-1259, 87, nullptr}, // VexaNDNodeMgr
     {-1200, 91, nullptr}, // OstrelNodeMgr
     {-1000, 85, nullptr}, // QuenNodeMgr
-    {-900, 82, &MakeNode<VexaANodeMgr>},
+    {-900, 82, &MakeNode<VexaABNodeMgr>},
     {-859, 83, nullptr},  // VexaNBNodeMgr
     {-797, 90, nullptr},  // TravexNodeMgr
-    {-700, 79, &MakeNode<VexaANodeMgr>},
+    {-700, 79, &MakeNode<VexaTNodeMgr>},
     {-600, 50, &MakeNode<VexaANodeMgr>},
     {-559, 51, nullptr},  // VexaNNodeMgr
     {-199, 32, nullptr},  // TzProjectNodeMgr

@@ -1,14 +1,151 @@
 #pragma once
-// The tree node of a VexaA drive root: the drive's "Monitor" node below it.
+// The tree node of one VexaA drive, on line or off line: its nineteen page nodes (some
+// only from a firmware version on), the drive's own property rows in collapsed groups,
+// its status rows and monitor tree, its commands (reset, factory reset, save, the
+// velocity control panel with jogging, copy to the off-line database, setup wizard) and
+// its reports. The VexaAB, VexaAD and VexaT root nodes are the same node over their own
+// drive with the family values of their Family record.
 
 #include "framework/views/TzNodeMgr.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class DriveCommand;
+class TzAttribute;
+
 class VexaANodeMgr : public TzNodeMgr {
 public:
-    static constexpr int kMonitorImage = 36;
+    // Command ids of the analog root nodes.
+    enum Command : unsigned {
+        kResetSelectedDrive = 32844,
+        kSetupWizard = 325,
+        kDriveReport = 32888,
+        kModbusReport = 32950,
+        kCopyToOffLineAndSave = 32946,
+        kExport = 32779,
+        kProperties = 32782,
+        kBatchDownload = 397,
+        kJogForward = 32812,
+        kJogReverse = 32813,
+        kTestRun = 42516,
+        kJogEnable = 42517,
+        kJogDisable = 42522,
+        kContinuousJogForward = 33122,
+        kContinuousJogReverse = 33123,
+    };
+    static constexpr std::uint16_t kVelocityPanelIcon = 19731;
+    static constexpr unsigned kServicesControl = 52514;
+
+    // A child page node of the drive.
+    struct Child {
+        int captionId;
+        const char* caption;
+        int image;
+        int pageClassId;  // 0: the drive has no object for it (the Monitor node)
+        std::uint32_t fromVersion;  // 0: always
+    };
+
+    // What differs between the analog families.
+    struct Family {
+        const char* word;  // "VexaA"
+        unsigned menu;
+        unsigned helpTopic;
+        unsigned propsHelpTopic;
+        unsigned velocityPanelCommand;
+        unsigned factoryResetCommand;
+        unsigned saveCommand;
+        unsigned velocityPanelHelp;
+        unsigned reportHelp;
+        unsigned wizardHelp;
+        std::vector<int> dropClasses;  // drives that may be dropped on an on-line node
+        int pasteClass;
+        bool firmwareGates;
+        Child child16;
+        bool currentLimitBand;          // "Current Limit Band" in "Current Limits"
+        bool positionFunctionsOfPages;  // the hold time and monitoring method too
+        bool shuntOffset;               // "Shunt Overload Fault Trip Level Offset"
+        bool enabledDropTest;           // a drop onto an enabled drive is refused
+        bool modbusMenu;                // the context menu keeps "Drive Modbus Report"
+        bool engTextsFromTable;         // the engineering jog texts come from the string table
+        // The monitor tree.
+        enum class Linear { Gated, BiSS, AqBBiSSFullyClosed, Converter };
+        Linear linear;
+        bool angleSearchCurrent;  // "Current Signals" ends with the angle search current
+        bool encoderLinear;       // "Encoder Signals" adds the linear scale data
+        bool systemInertia;       // "System" adds the estimated inertia ratio
+    };
+    static const Family& VexaA();
+    static const Family& VexaAB();
+    static const Family& VexaAD();
+    static const Family& VexaT();
 
     VexaANodeMgr(TzObject* drive, TzTreeItem* item, TzWorkspaceView* tree);
+    ~VexaANodeMgr() override;
 
-    // Inserts the "Monitor" item with its node manager.
     void SetupNode() override;
+    TzPropertyGroup* GetMonitorTree() override;
+    void CanDrop(TzTreeItem* dragged, TzTreeItem*& target, bool& copyOnPlainDrop, bool& copyOnCtrlDrop) override;
+    void DragCopy(TzTreeItem* dragged) override;
+    void Cleanup() override;
+    bool CanClose(CSizableChildFrame* frame) override;
+    QMenu* CreateContextMenu(QMenu*& menu) override;
+    void DoCommand(unsigned) override {}
+    void DoCommand2(unsigned commandId, unsigned phase) override;
+    void BuildCommandRows(RowList& rows) override;
+    TzModelDoc* BuildPropsDoc() override;
+    void DefaultAction() override;
+    std::string BuildModbusReportLine(TzAttribute* attribute, short indent, short column,
+                                      const std::string& text) override;
+    void ModbusReport(std::string& text) override;
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+
+    // Commands.
+    void SendJogCommand();
+    void ResetToFactorySettings();
+    void ShowVelocityControlPanel();
+    void OnCopyToOffLineAndSave();
+    void OnDriveReport();
+    void RunSetupWizard();
+    void OnResetSelectedDrive();
+    void OnSaveParameters();
+
+    int GetJogState() const { return m_nJogState; }
+    void SetJogState(int state) { m_nJogState = state; }
+    CSizableChildFrame* GetVelocityPanelFrame() const { return m_pVelocityPanelFrame; }
+    // The report window last opened for the node, and its text.
+    QWidget* GetReportView() const { return m_pReportView; }
+    std::string GetReportText() const;
+    // The firmware version number the gates compare with.
+    std::uint32_t FirmwareNumber() const;
+
+    // Opens a report window titled `title` with the text.
+    void ShowReport(const std::string& title, const std::string& text, unsigned helpTopic);
+
+protected:
+    VexaANodeMgr(TzObject* drive, TzTreeItem* item, TzWorkspaceView* tree, const Family& family);
+    const Family& GetFamily() const { return m_family; }
+    // A drive-level attribute by name, or one of the page of that class id (null if none).
+    TzAttribute* Attr(const std::string& name, int pageClassId = 0) const;
+    DriveCommand* Command(const std::string& mnemonic, const std::string& argument = "") const;
+
+    // Any attribute the drive defines (composite fields and monitor values included).
+    virtual TzAttribute* DriveAttribute(const std::string& name) const;
+    // The family's auto-setup and tact-time windows close with the node.
+    virtual void CloseTuningWindows();
+    virtual void BuildMonitorTree(TzPropertyGroup& root);
+
+private:
+    void BuildChildren();
+    void BuildProperties();
+    bool Gate(std::uint32_t from) const;
+    bool Execute(DriveCommand* command, const std::string& data = {});
+    TzObject* Page(int classId) const;
+
+    const Family& m_family;
+    TzObject* m_pDrive;
+    int m_nJogState = 0;
+    CSizableChildFrame* m_pVelocityPanelFrame = nullptr;
+    QWidget* m_pReportView = nullptr;
 };

@@ -96,7 +96,7 @@ protected:
     {
         return app->GetOffLineItem() ? app->GetOffLineItem()->text(0).toStdString() : "<none>";
     }
-    TzOffLineDBNodeMgr* Node() const { return app->GetOffLineDBNodeMgr(); }
+    TzOffLineDBNodeMgr* Node() const { return app->GetOffLineNodeMgr(); }
     VexaADrive* InsertVexaA() { return dynamic_cast<VexaADrive*>(Node()->InsertDrive(kInsertVexaA)); }
     // A new workspace with two drives, saved as the file.
     void SavedPlant(const std::string& path)
@@ -136,7 +136,9 @@ TEST_F(FileCommands, NewInsertSaveAsAndReopenShowTheSameTree)
     InsertVexaA();
     InsertVexaA();
     EXPECT_EQ(ChildTexts(app->GetOffLineItem()), (std::vector<std::string>{"Drive", "Drive1"}));
-    ASSERT_EQ(ChildTexts(app->GetOffLineItem()->child(0)), std::vector<std::string>{"Monitor"});
+    // The drive's node shows its pages and the monitor node.
+    const std::vector<std::string> pages = ChildTexts(app->GetOffLineItem()->child(0));
+    ASSERT_NE(std::find(pages.begin(), pages.end(), "Monitor"), pages.end());
 
     Choose({File("plant")});
     app->OnFileSave(); // never saved: asks for the name
@@ -154,6 +156,7 @@ TEST_F(FileCommands, NewInsertSaveAsAndReopenShowTheSameTree)
     ASSERT_TRUE(app->OpenDocumentFile(plant));
     EXPECT_EQ(RootLabel(), "Off-Line : plant.tdb");
     EXPECT_EQ(ChildTexts(app->GetOffLineItem()), (std::vector<std::string>{"Drive", "Drive1"}));
+    EXPECT_EQ(ChildTexts(app->GetOffLineItem()->child(0)), pages);
     EXPECT_EQ(app->GetOffLineRoot()->GetChildren().at(1)->GetClass(), VexaADrive::kClassId);
     EXPECT_EQ(app->GetRecentFiles(), std::vector<std::string>{plant});
     EXPECT_TRUE(m_messages.Boxes().empty()) << m_messages.Texts().front();

@@ -1,0 +1,37 @@
+#pragma once
+// Handlers that the root tree nodes of several drive families share: clipboard and
+// editing commands, overwriting a drive with a dropped one, the on-line-only command
+// state, and opening the node's properties window.
+
+class TzModelDoc;
+class TzNodeMgr;
+struct TzCmdUI;
+class QTreeWidgetItem;
+
+namespace drive_node {
+
+// The node's drive is connected (its device is on line).
+bool IsOnLine(TzNodeMgr& node);
+// The node's drive is connected and enabled.
+bool IsEnabled(TzNodeMgr& node);
+
+// A new properties document with one properties view in the main window's workbook.
+TzModelDoc* OpenPropertiesDocument();
+// Remembers the user-interface language in the node, then shows its properties.
+void ShowPropertiesDefault(TzNodeMgr& node);
+
+void OnEditCopyNode(TzNodeMgr& node);
+// Asks before the node's object is cut.
+void OnEditCutNode(TzNodeMgr& node);
+// Off line only: asks, deletes the drive and then the node manager itself (the node is
+// gone when this returns true).
+bool OnEditClearDrive(TzNodeMgr& node);
+// Overwrites the node's drive with the clipboard's object.
+void OnEditPasteNode(TzNodeMgr& node);
+// Overwrites the node's drive with the dropped drive; refused while the drive is enabled.
+void DragCopyEnabledDrive(TzNodeMgr& node, QTreeWidgetItem* dragged);
+// The same without the enabled test.
+void OverwriteFromDrop(TzNodeMgr& node, QTreeWidgetItem* dragged);
+void OnUpdateOnLineOnly(TzNodeMgr& node, TzCmdUI* ui);
+
+} // namespace drive_node
