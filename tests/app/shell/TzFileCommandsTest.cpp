@@ -7,6 +7,7 @@
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzTestEx.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/Database.h"
 #include "tests/app/shell/ShellTestSupport.h"
@@ -356,6 +357,31 @@ TEST_F(FileCommands, TheMenuCommandsReachTheDatabase)
     EXPECT_TRUE(app->OnCommand(TzMorvaneApp::kFirstRecentFile));
     EXPECT_EQ(app->GetFilePath(), File("menu.tdb"));
     EXPECT_FALSE(app->OnCommand(12345));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FileCommands, SelfTestsNameTheImportFile)
+{
+    MakeWorkFolder();
+    app->OnFileNew();
+    InsertVexaA();
+    const std::string exchange = File("drive.uxf");
+    ASSERT_TRUE(TzWorkspaceView::NodeMgrOf(app->GetOffLineItem()->child(0))->Export(exchange.c_str()));
+    TzTestEx::s_bRunningTests = true;
+    TzTestEx::Instance()->AddResponseToQue(exchange);
+    Node()->OnCmdMsg(TzOffLineDBNodeMgr::kImport, nullptr);
+    // A number where the name belongs is reported (the box takes that answer), then the
+    // dialog asks (cancelled here).
+    TzTestEx::Instance()->AddResponseToQue(std::uint32_t{1});
+    Choose({""});
+    Node()->OnCmdMsg(TzOffLineDBNodeMgr::kImport, nullptr);
+    TzTestEx::Instance()->EmptyRespQue();
+    TzTestEx::s_bRunningTests = false;
+    EXPECT_EQ(ChildTexts(app->GetOffLineItem()), (std::vector<std::string>{"Drive", "Drive1"}));
+    EXPECT_TRUE(chosen.empty());
 }
 
 } // namespace
