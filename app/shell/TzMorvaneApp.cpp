@@ -1230,6 +1230,11 @@ bool TzMorvaneApp::OnRecentFile(unsigned commandId)
     return true;
 }
 
+TzObject* TzMorvaneApp::ConnectedDrivesRoot() const
+{
+    return m_pOnLineRoot ? m_pOnLineRoot : m_pOnLine.get();
+}
+
 bool TzMorvaneApp::OnFileCommand(unsigned command, TzCmdUI* ui)
 {
     const bool open = IsDatabaseOpen();
@@ -1292,7 +1297,8 @@ void TzMorvaneApp::OnFileClose()
 
 bool TzMorvaneApp::SaveWithOnLineCopy(bool suppressQuestion)
 {
-    const bool connected = m_pOnLineRoot && !m_pOnLineRoot->GetChildren().empty();
+    TzObject* online = ConnectedDrivesRoot();
+    const bool connected = online && !online->GetChildren().empty();
     if (IsDatabaseOpen()) {
         if (connected) {
             TzChoicesNoshow question("Message3", "Do you want to copy on-line data to offline before saving?", kSaveHelp,
@@ -1318,9 +1324,10 @@ bool TzMorvaneApp::CopyOnLineToOffLine(TzObject* only, bool suppressQuestion)
     if (!IsDatabaseOpen())
         OnFileNew();
     TzOffLineDBNodeMgr* node = GetOffLineNodeMgr();
-    if (!IsDatabaseOpen() || !node || !m_pOnLineRoot)
+    TzObject* online = ConnectedDrivesRoot();
+    if (!IsDatabaseOpen() || !node || !online)
         return true;
-    const std::vector<TzObject*> drives = m_pOnLineRoot->GetChildren();
+    const std::vector<TzObject*> drives = online->GetChildren();
     for (TzObject* drive : drives) {
         if (only && drive != only)
             continue;

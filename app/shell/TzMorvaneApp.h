@@ -259,8 +259,8 @@ public:
     static constexpr unsigned kLastRecentFile = 57631;
 
     void SetWorkspaceView(TzWorkspaceView* view);
-    // The parent of the connected drives (null while there is none); Save offers to copy
-    // its children into the database.
+    // The parent of the connected drives whose copy Save offers: this one when set (a
+    // test's), else the on-line root.
     void SetOnLineRoot(TzObject* root) { m_pOnLineRoot = root; }
     void SetTarsk(bool tarsk) { m_bTarsk = tarsk; }
 
@@ -308,6 +308,7 @@ private:
     void StoreRecentFiles();
     // Attaches the opened storage and remembers its file.
     void Opened(DBStorage* storage);
+    TzObject* ConnectedDrivesRoot() const;
 
     TzObject* m_pOnLineRoot = nullptr;
     QTreeWidgetItem* m_hOffLineItem = nullptr;

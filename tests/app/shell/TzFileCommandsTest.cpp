@@ -385,3 +385,25 @@ TEST_F(FileCommands, SelfTestsNameTheImportFile)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FileCommands, SaveWithoutADatabaseCopiesTheConnectedDrivesIntoANewOne)
+{
+    MakeWorkFolder();
+    TzObject online;
+    auto* drive = new VexaADrive;
+    drive->Init();
+    drive->GetName()->SetValue("Axis 1");
+    online.AddChild(drive, false);
+    app->SetOnLineRoot(&online);
+    Choose({""}); // the name of the new file is not given
+    EXPECT_FALSE(app->SaveWithOnLineCopy(false));
+    ASSERT_TRUE(app->IsDatabaseOpen());
+    EXPECT_TRUE(app->GetFilePath().empty());
+    EXPECT_EQ(ChildTexts(app->GetOffLineItem()), std::vector<std::string>{"Axis 1"});
+    EXPECT_EQ(m_messages.Texts().at(0).rfind("All online drives will be copied to offline", 0), 0u);
+    app->SetOnLineRoot(nullptr);
+}
+
+} // namespace
