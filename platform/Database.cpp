@@ -345,7 +345,9 @@ void Database::CopyTo(const std::string& targetPath) const
     sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE)
         Throw(target, rc);
-    // The backup copies pages as they are; a vacuum drops the free ones.
+    // The backup copies pages as they are; a vacuum drops the free ones. The copy is a
+    // single file whatever journal the source keeps.
+    CheckRc(target, sqlite3_exec(target, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr));
     CheckRc(target, sqlite3_exec(target, "VACUUM", nullptr, nullptr, nullptr));
 }
 

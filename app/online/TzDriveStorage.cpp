@@ -209,22 +209,30 @@ void TzDriveStorage::ReportCommError(TzCommError::CommError code)
     TzMsgBox().Show(text, platform::MsgType::kOk);
 }
 
-bool TzDriveStorage::ReadVersionNumber(const char* command, std::uint32_t& value)
+bool TzDriveStorage::ReadNumber(const char* command, std::int64_t& number, bool& parsed)
 {
+    parsed = false;
     try {
         std::string reply;
         if (!Transact(command, "", reply, Response, 0, 0))
             return false;
         std::size_t pos = 0;
-        std::int64_t number = 0;
-        if (!TzDriveText::ReadDecimal(reply, pos, number))
-            return false;
-        value = static_cast<std::uint32_t>(number);
+        parsed = TzDriveText::ReadDecimal(reply, pos, number);
         return true;
     } catch (const TzError& error) {
         ShowVersionError(error);
         return false;
     }
+}
+
+bool TzDriveStorage::ReadVersionNumber(const char* command, std::uint32_t& value)
+{
+    std::int64_t number = 0;
+    bool parsed = false;
+    if (!ReadNumber(command, number, parsed) || !parsed)
+        return false;
+    value = static_cast<std::uint32_t>(number);
+    return true;
 }
 
 bool TzDriveStorage::GetHardwareVersion(int, int, std::uint32_t& value)
@@ -245,4 +253,15 @@ bool TzDriveStorage::GetProductRevision(int, int, std::uint32_t& value)
 bool TzDriveStorage::GetProductType(int, int, std::uint32_t& value)
 {
     return ReadVersionNumber("MDM75", value);
+}
+
+bool TzDriveStorage::ReadDriveType(int, int, int& code)
+{
+    std::int64_t number = 0;
+    bool parsed = false;
+    if (!ReadNumber("SET702", number, parsed))
+        return false;
+    if (parsed)
+        code = static_cast<int>(number);
+    return true;
 }

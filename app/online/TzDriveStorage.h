@@ -50,6 +50,10 @@ public:
     virtual bool GetProductRevision(int classId, int instance, std::uint32_t& value);
     virtual bool GetProductType(int classId, int instance, std::uint32_t& value);
 
+    // The drive's model code (parameter 702, "SET702"); false, leaving the code as it
+    // was, when the exchange fails. A refusal is shown, not thrown.
+    bool ReadDriveType(int classId, int instance, int& code);
+
     DriveComm* GetComm() const { return m_pComm; }
 
 protected:
@@ -64,6 +68,8 @@ private:
     // One call of the kind's comm operation; false for a kind that sends nothing.
     bool CallComm(const std::string& command, const std::string& data, std::string& reply, int kind,
                   int timeout, int retries, DriveComm::CommandError& error);
+    // One "%d" read; true when the exchange went through, `parsed` when a number came.
+    bool ReadNumber(const char* command, std::int64_t& number, bool& parsed);
     // A "%d" read of one of the drive's version numbers.
     bool ReadVersionNumber(const char* command, std::uint32_t& value);
 

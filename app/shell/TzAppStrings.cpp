@@ -94,6 +94,19 @@ const TzResourceString kEnglish[] = {
     {45628, "Data not ready"},
     {45629, "Communication Error. Check cables."},
     {45630, "Unexpected (unknown) error"},
+    // The on-line connection: scan, removal, firmware checks and the serial line.
+    {39002, "Scanning Node %d..."},
+    {39003, "Removing drive %s from workspace..."},
+    {39004, "Attaching to Node %d..."},
+    {39005, "Firmware on node %d is too old. The firmware must be upgraded."},
+    {39006, "Firmware on node %d is too new for this version of %s.\nYou must install a current version of %s to access this drive."},
+    {39007, "Firmware on node %d is older than this version of %s.\nSome parameters may be assigned default values"},
+    {39008, "Firmware on node %d is newer than this version of %s.\nNew parameters may not be accessible"},
+    {39009, "%d - Needs Firmware Upgrade!"},
+    {39010, "Unable to initialize serial communications. COM port unavailable"},
+    {39011, "The drive software enable is active. Do you want to disable the drive?"},
+    {39012, "%d - <Unnamed Drive>"},
+    {39027, "On-Line Drives"},
     // Language choices, tip of the day and about box.
     {33139, "English"},
     {33140, "Korean"},
@@ -105,13 +118,18 @@ const TzResourceString kEnglish[] = {
     {39020, "Help"},
     {39021, "Show Tips at Startup"},
     {39023, "About %s"},
+    // Workspace tree and the off-line database.
+    {4454, "Monitor"},
+    {33003, "Unexpected error setting up repository. Contact support"},
+    {39028, "Off-Line : %s"},
+    {39029, "Save changes to %s?"},
+    {45513, "No data to save"},
     // Main window and start-up.
     {201, "Command"},
     {20538, "Customize"},
     {39000, "Open Last File: %s"},
     {39001, "%s requires a '.tdb' file to store off-line data."},
     {39025, "Workspace"},
-    {39029, "Save changes to %s?"},
 };
 
 } // namespace

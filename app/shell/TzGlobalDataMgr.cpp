@@ -1,5 +1,6 @@
 #include "app/shell/TzGlobalDataMgr.h"
 
+#include "app/factory/TzMasterFactory.h"
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
@@ -59,7 +60,8 @@ void TzGlobalDataMgr::DestroyInstance()
     s_pInstance = nullptr;
 }
 
-TzGlobalDataMgr::TzGlobalDataMgr() = default;
+// The master factory is made with the manager; Open installs it for the framework.
+TzGlobalDataMgr::TzGlobalDataMgr() : m_pFactory(std::make_unique<TzMasterFactory>()) {}
 
 TzGlobalDataMgr::~TzGlobalDataMgr()
 {

@@ -2,6 +2,7 @@
 
 #include "app/shell/CDlgSelectKandor.h"
 #include "app/shell/TzAboutDlg.h"
+#include "app/online/TzOnLine.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzCrashDump.h"
 #include "app/shell/TzGlobalDataMgr.h"
@@ -68,8 +69,9 @@ void UpperCase(std::string& text)
             c = static_cast<char>(c - 'a' + 'A');
 }
 
-// The number of a "COMn" name (any case), or -1 for any other name.
-int ComNumber(const std::string& name)
+} // namespace
+
+int TzMorvaneApp::ComNumber(const std::string& name)
 {
     if (name.size() < 4 || name.size() > 7)
         return -1;
@@ -84,6 +86,8 @@ int ComNumber(const std::string& name)
     }
     return number;
 }
+
+namespace {
 
 // The leading decimal number of the text after blanks, with an optional sign.
 bool LeadingNumber(const std::string& text, int& value)
@@ -157,6 +161,9 @@ TzMorvaneApp::~TzMorvaneApp()
 {
     RemoveUserInterfaceHooks();
     delete m_pMainFrame;
+    if (m_pOnLine)
+        m_pOnLine->Shutdown();
+    m_pOnLine.reset();
     RemoveMessagePresenter();
     if (s_pApp == this)
         s_pApp = m_pPrevious;
@@ -744,7 +751,11 @@ unsigned char TzMorvaneApp::GetDataBits()
 
 std::string TzMorvaneApp::GetPortDevice()
 {
-    const std::string& name = GetPortName();
+    return DeviceOfPort(GetPortName());
+}
+
+std::string TzMorvaneApp::DeviceOfPort(const std::string& name)
+{
     const int number = ComNumber(name);
     if (number < 0)
         return name;
@@ -760,4 +771,20 @@ std::string TzMorvaneApp::GetPortDevice()
     if (mapped.find('/') != std::string::npos || mapped == "." || mapped == "..")
         return {};
     return "/dev/" + mapped;
+}
+
+// ---- On-line connection ----------------------------------------------------------------
+
+TzOnLine& TzMorvaneApp::GetOnLine()
+{
+    if (!m_pOnLine)
+        m_pOnLine = std::make_unique<TzOnLine>();
+    return *m_pOnLine;
+}
+
+void TzMorvaneApp::ClearAxisItems()
+{
+    m_AxisItems.clear();
+    m_bQuenFound = false;
+    m_bOstrelFound = false;
 }

@@ -23,6 +23,8 @@ class TzNodeMgr;
 struct TzCmdUI;
 class TzScopeLog;
 class TzWorkspaceView;
+class QTreeWidgetItem;
+class TzOnLine;
 
 class TzMorvaneApp {
 public:
@@ -126,6 +128,10 @@ public:
     // "Serial Port Map" ("COM3" = "ttyUSB0" or a full path), else to /dev/ttyS<n-1>; any
     // other name is taken as the device path. Empty for "COM0".
     std::string GetPortDevice();
+    // The device a port name stands for, by the rule of GetPortDevice.
+    static std::string DeviceOfPort(const std::string& name);
+    // The number of a "COMn" name (any case), or -1 for any other name.
+    static int ComNumber(const std::string& name);
 
     void SetPortName(const std::string& name) { m_portName = name; }
     void SetBaudRate(const std::string& text) { m_baudRate = text; }
@@ -241,6 +247,36 @@ private:
     std::shared_ptr<platform::MessagePresenter> m_pPresenter;
 
     // Serial settings.
+
+public:
+    // ---- On-line connection ------------------------------------------------------------
+    // The on-line root, made on first use and kept for the whole run.
+    TzOnLine& GetOnLine();
+    bool HasOnLine() const { return m_pOnLine != nullptr; }
+    // The tree items of the connected Quen and Ostrel drive roots, in the order the
+    // on-line tree added them, and whether the scan found such drives.
+    void ClearAxisItems();
+    void AddAxisItem(QTreeWidgetItem* item) { m_AxisItems.push_back(item); }
+    const std::vector<QTreeWidgetItem*>& GetAxisItems() const { return m_AxisItems; }
+    void SetQuenFound(bool found) { m_bQuenFound = found; }
+    void SetOstrelFound(bool found) { m_bOstrelFound = found; }
+    bool IsQuenFound() const { return m_bQuenFound; }
+    bool IsOstrelFound() const { return m_bOstrelFound; }
+    // Command-line options the on-line code and the drive nodes read.
+    void SetTestMode(bool on) { m_bTestMode = on; }
+    void SetSercosMode(bool on) { m_bSercos = on; }
+    bool IsEngMode() const { return m_bEngMode; }
+    void SetEngMode(bool on) { m_bEngMode = on; }
+    bool IsKaddMode() const { return m_bKadd; }
+    void SetKaddMode(bool on) { m_bKadd = on; }
+
+private:
+    std::unique_ptr<TzOnLine> m_pOnLine;
+    std::vector<QTreeWidgetItem*> m_AxisItems;
+    bool m_bQuenFound = false;
+    bool m_bOstrelFound = false;
+    // ---- end of the on-line connection -------------------------------------------------
+
     std::string m_portName;
     std::string m_baudRate;
     std::string m_format;
@@ -254,8 +290,6 @@ private:
     std::unique_ptr<TzScopeLog> m_pScopeLog;
 
     // Off-line database: storage, root folder, tree item and off-line device.
-
-    // On-line root and its tree item.
 
     // Document templates.
 

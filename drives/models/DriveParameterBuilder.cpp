@@ -14,6 +14,7 @@
 #include "framework/model/TzUlongOptions.h"
 #include "framework/model/TzValRangeValidation.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace drive_param {
@@ -69,6 +70,16 @@ void SetIntegerValue(TzAttribute& attribute, const Def& def)
 }
 
 } // namespace
+
+std::vector<Def> Edited(std::span<const Def> base, std::span<const Edit<Def>> edits)
+{
+    return EditedBy<Def>(base, edits, [](const Def& def) { return def.name; });
+}
+
+std::vector<const char*> Edited(std::span<const char* const> base, std::span<const Edit<const char*>> edits)
+{
+    return EditedBy<const char*>(base, edits, [](const char* const& name) { return name; });
+}
 
 Builder::Builder(TzObject* owner, TzDevice*& device) : m_owner(owner), m_device(device) {}
 
@@ -153,8 +164,10 @@ void Builder::Configure(TzAttribute& a, const Def& def)
         a.SetFTNumber(def.ft);
     if (def.flags & Tooltip10)
         a.SetTooltipsType(10);
-    if (def.firstVersion)
+    if (def.firstVersion && m_firstVersions)
         a.SetFirstVersion(def.firstVersion);
+    if (def.tooltip)
+        a.SetTooltips(def.tooltip);
     if (def.kind == Kind::Bool && def.falseText)
         static_cast<TzBoolAttribute&>(a).SetStrings(def.falseText, def.trueText);
 
@@ -212,6 +225,19 @@ void Builder::Configure(TzAttribute& a, const Def& def)
         a.SetWritable(false);
     if (def.flags & Disabled)
         a.SetEnabled(false);
+}
+
+void Builder::SetModbusAddresses(std::span<const ModbusAddress> addresses)
+{
+    for (const ModbusAddress& entry : addresses) {
+        auto it = std::find_if(m_order.begin(), m_order.end(),
+                               [&](TzAttribute* a) { return a->GetAttribute() == entry.id; });
+        if (it == m_order.end())
+            throw std::logic_error("no parameter for Modbus register " + std::to_string(entry.address));
+        (*it)->SetModbusAddress(entry.address);
+        if (entry.byteSize != 2)
+            (*it)->SetModbusByteSize(entry.byteSize);
+    }
 }
 
 void Builder::LinkRefreshPartners()

@@ -3,12 +3,14 @@
 // range, value at definition, options, composite field, flags) and one builder that makes
 // the attributes of a drive object from a table of them. A family adds tables, not code.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,59 @@ struct Def {
     const char* minText = nullptr;
     const char* maxText = nullptr;
     const char* refresh[4] = {};
+    const char* tooltip = nullptr;
+};
+
+// A variant's table written as the differences from another: the record (or list entry)
+// named `at` is replaced, removed, or followed by an inserted one; `at` null appends.
+enum class EditOp : std::uint8_t { Replace, Remove, InsertAfter };
+
+template <class T>
+struct Edit {
+    EditOp op;
+    const char* at;
+    T item{};
+};
+
+// The base table with the edits applied in order, entries named by `nameOf`. A name that
+// no entry has is a mistake in the edits and throws std::logic_error.
+template <class T>
+std::vector<T> EditedBy(std::span<const T> base, std::span<const Edit<T>> edits, const char* (*nameOf)(const T&))
+{
+    std::vector<T> table(base.begin(), base.end());
+    for (const Edit<T>& edit : edits) {
+        if (!edit.at) {
+            table.push_back(edit.item);
+            continue;
+        }
+        auto it = std::find_if(table.begin(), table.end(),
+                               [&](const T& entry) { return std::string(nameOf(entry)) == edit.at; });
+        if (it == table.end())
+            throw std::logic_error(std::string("no table entry named ") + edit.at);
+        switch (edit.op) {
+        case EditOp::Replace:
+            *it = edit.item;
+            break;
+        case EditOp::Remove:
+            table.erase(it);
+            break;
+        case EditOp::InsertAfter:
+            table.insert(it + 1, edit.item);
+            break;
+        }
+    }
+    return table;
+}
+
+std::vector<Def> Edited(std::span<const Def> base, std::span<const Edit<Def>> edits);
+std::vector<const char*> Edited(std::span<const char* const> base, std::span<const Edit<const char*>> edits);
+
+// The Modbus register of a parameter: the first of the 16-bit registers that hold it, and
+// how many bytes it takes there (2 or 4).
+struct ModbusAddress {
+    int id;
+    std::uint32_t address;
+    int byteSize = 2;
 };
 
 // Makes and owns the attributes of one object.
@@ -97,6 +152,10 @@ public:
     // Defines every record of the table, in table order. A field's composite must come
     // before it; refresh partners may come later (they are linked at the end).
     void Build(std::span<const Def> table);
+    // Without first versions, every record is built as supported by any firmware.
+    void SetFirstVersions(bool used) { m_firstVersions = used; }
+    // Gives the attributes built so far with those ids their Modbus registers.
+    void SetModbusAddresses(std::span<const ModbusAddress> addresses);
     // Links every refresh partner named by the records built so far.
     void LinkRefreshPartners();
 
@@ -129,6 +188,7 @@ private:
     std::vector<TzAttribute*> m_order;
     std::vector<const Def*> m_defs;
     std::multimap<std::string, TzAttribute*> m_byName;
+    bool m_firstVersions = true;
 };
 
 } // namespace drive_param

@@ -1,13 +1,16 @@
 #include "drives/models/VexaADrive.h"
 
 #include "app/factory/DriveCommand.h"
+#include "app/shell/TzMonitor.h"
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaADigIn.h"
 #include "drives/io/VexaADigOut.h"
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaADevice.h"
+#include "drives/models/VexaADriveParts.h"
 #include "drives/models/VexaAParameters.h"
 #include "drives/models/VexaAStatusText.h"
+#include "drives/models/VexaAnalogUpdateGuard.h"
 #include "drives/motion/VexaAControlPanel.h"
 #include "drives/motor/VexaAEncoder.h"
 #include "drives/motor/VexaAFullyClosed.h"
@@ -34,6 +37,7 @@
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzIndexedName.h"
+#include "framework/model/TzLongOptions.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzStringAttribute.h"
@@ -51,23 +55,9 @@
 #include <thread>
 #include <utility>
 
-bool VexaADrive::s_updating = false;
-
 namespace {
 
 constexpr std::uint32_t kNoLimit = 2147483647u;
-
-// Sets the guard for the writes of one update and clears it however they end.
-class UpdateGuard {
-public:
-    explicit UpdateGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~UpdateGuard() { m_flag = false; }
-    UpdateGuard(const UpdateGuard&) = delete;
-    UpdateGuard& operator=(const UpdateGuard&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 TzUlongAttribute& Ulong(TzAttribute& attribute)
 {
@@ -118,48 +108,51 @@ constexpr TouchProbeBit kTouchProbeBits[] = {
 
 } // namespace
 
-VexaADrive::VexaADrive()
-    : m_params(this, GetDevice()),
-      m_operMode(new VexaAOperMode),
-      m_digIn(new VexaADigIn),
-      m_digOut(new VexaADigOut),
-      m_scope(new VexaAScope),
-      m_motor(new VexaAMotor),
-      m_linear(new VexaALinear),
-      m_encoder(new VexaAEncoder),
-      m_tuning(new VexaATuning),
-      m_tuningless(new VexaATuningless),
-      m_resonant(new VexaAResonant),
-      m_vibration(new VexaAVibration),
-      m_bodePlot(new VexaABodePlot),
-      m_monitor(new TzObject),
-      m_analogOut(new VexaAAnalogOut),
-      m_faults(new VexaAFaults),
-      m_serviceInfo(new VexaAServiceInfo),
-      m_groupMode(new VexaAGroupMode),
-      m_controlPanel(new VexaAControlPanel),
-      m_fullyClosed(new VexaAFullyClosed),
-      m_velocityScale(std::make_unique<VexaAVelocityScale>(this)),
-      m_velocityScale100(std::make_unique<VexaAVelocityScale100>(this)),
-      m_velocityUnits(std::make_unique<VexaAVelocityUnits>(this)),
-      m_currentScale(std::make_unique<VexaACurrentScale>(this)),
-      m_positionScale(std::make_unique<VexaAPositionScale>(this)),
-      m_positionMeterScale(std::make_unique<VexaAPositionMeterScale>(this)),
-      m_accelScale(std::make_unique<VexaAAccelScale>(this)),
-      m_positionUnits(std::make_unique<VexaAPositionUnits>(this)),
-      m_accelUnits(std::make_unique<VexaAAccelUnits>(this)),
-      m_accelUserUnits(std::make_unique<VexaAAccelUserUnits>(this)),
-      m_velocityUserUnits(std::make_unique<VexaAVelocityUserUnits>(this)),
-      m_analogVelocityScale(std::make_unique<VexaAAnalogVelocityScale>(this)),
-      m_analogVelocityUnits(std::make_unique<VexaAAnalogVelocityUnits>(this)),
-      m_analogOut1Units(std::make_unique<VexaAAnalogOut1Units>(this)),
-      m_analogOut2Units(std::make_unique<VexaAAnalogOut2Units>(this)),
-      m_viscousFrictionUnits(std::make_unique<VexaAViscousFrictionCoefficientUnits>(this))
+namespace vexaa {
+
+namespace {
+bool s_updating = false;
+} // namespace
+
+const VexaAnalogFamily& Family()
 {
-    SetClass(kClassId);
+    static const VexaAnalogFamily family{
+        .classId = VexaADrive::kClassId,
+        .newVersion = VexaADrive::kNewVersion,
+        .firmwareName = "VexaA Current Firmware Version",
+        .advancedProduct = "ZYN : VexaA Advanced",
+        .settings = SettingsTable(),
+        .status = StatusTable(),
+        .properties = PropertyOrder(),
+        .statusOrder = StatusOrder(),
+        .updating = &s_updating,
+    };
+    return family;
+}
+
+} // namespace vexaa
+
+// The VexaA classes of the pages and the scale and units objects.
+struct VexaAParts {
+    TZ_VEXA_ANALOG_PARTS(VexaA);
+    using ExtraPage = VexaAFullyClosed;
+    using VelocityScale100 = VexaAVelocityScale100;
+    using ViscousFrictionCoefficientUnits = VexaAViscousFrictionCoefficientUnits;
+    using TuningInPositionSizeUnits = void;
+};
+
+VexaADrive::VexaADrive() : VexaADrive(vexaa::Family())
+{
+    MakeParts<VexaAParts>();
+}
+
+VexaADrive::VexaADrive(const VexaAnalogFamily& family)
+    : m_family(family), m_updating(*family.updating), m_params(this, GetDevice())
+{
+    SetClass(m_family.classId);
     for (std::size_t i = 0; i < vexaa::Commands().size(); ++i)
         m_commands.push_back(std::make_unique<DriveCommand>(GetDevice()));
-    SetVersion(kNewVersion);
+    SetVersion(m_family.newVersion);
 }
 
 VexaADrive::~VexaADrive()
@@ -183,15 +176,18 @@ VexaADrive::~VexaADrive()
 
 std::vector<VexaADrive::PageSlot> VexaADrive::Pages() const
 {
-    return {{VexaAOperMode::kClassId, m_operMode},     {VexaADigIn::kClassId, m_digIn},
-            {VexaADigOut::kClassId, m_digOut},         {VexaAScope::kClassId, m_scope},
-            {VexaAMotor::kClassId, m_motor},           {VexaALinear::kClassId, m_linear},
-            {VexaAEncoder::kClassId, m_encoder},       {VexaATuning::kClassId, m_tuning},
-            {VexaATuningless::kClassId, m_tuningless}, {VexaAResonant::kClassId, m_resonant},
-            {VexaAVibration::kClassId, m_vibration},   {VexaABodePlot::kClassId, m_bodePlot},
-            {VexaAAnalogOut::kClassId, m_analogOut},   {VexaAFaults::kClassId, m_faults},
-            {VexaAServiceInfo::kClassId, m_serviceInfo}, {VexaAGroupMode::kClassId, m_groupMode},
-            {VexaAControlPanel::kClassId, m_controlPanel}, {VexaAFullyClosed::kClassId, m_fullyClosed}};
+    std::vector<TzObject*> pages{m_operMode, m_digIn,    m_digOut,     m_scope,     m_motor,
+                                 m_linear,   m_encoder,  m_tuning,     m_tuningless, m_resonant,
+                                 m_vibration, m_bodePlot, m_analogOut, m_faults,    m_serviceInfo,
+                                 m_groupMode, m_controlPanel};
+    if (m_family.extraPageAfterLinear)
+        pages.insert(pages.begin() + 6, m_extraPage);
+    else
+        pages.push_back(m_extraPage);
+    std::vector<PageSlot> slots;
+    for (TzObject* page : pages)
+        slots.push_back({page->GetClass(), page});
+    return slots;
 }
 
 TzObject* VexaADrive::PageOf(int classId) const
@@ -211,7 +207,7 @@ TzScale* VexaADrive::ScaleObjectOf(const std::string& kind) const
         {"AnalogVelocityScale", m_analogVelocityScale.get()}};
     for (const auto& [name, scale] : scales)
         if (kind == name)
-            return scale;
+            return scale; // null where the variant has none
     throw std::out_of_range("no VexaA scale object " + kind);
 }
 
@@ -235,22 +231,25 @@ TzUnits* VexaADrive::UnitsObjectOf(const std::string& kind) const
 
 void VexaADrive::ObserveUnitSources()
 {
-    m_velocityScale->ObserveSources();
-    m_velocityScale100->ObserveSources();
+    // In the order the sources are told; a variant may lack some of the objects.
+    for (auto* object : std::initializer_list<vexaa_units::SourceScale*>{
+             m_velocityScale.get(), m_velocityScale100.get()})
+        if (object)
+            object->ObserveSources();
     m_velocityUnits->ObserveSources();
     m_positionScale->ObserveSources();
     m_positionMeterScale->ObserveSources();
     m_accelScale->ObserveSources();
     m_currentScale->ObserveSources();
-    m_positionUnits->ObserveSources();
-    m_accelUnits->ObserveSources();
-    m_accelUserUnits->ObserveSources();
-    m_velocityUserUnits->ObserveSources();
+    for (auto* object : std::initializer_list<vexaa_units::SourceUnits*>{
+             m_positionUnits.get(), m_accelUnits.get(), m_accelUserUnits.get(), m_velocityUserUnits.get()})
+        object->ObserveSources();
     m_analogVelocityScale->ObserveSources();
-    m_analogVelocityUnits->ObserveSources();
-    m_viscousFrictionUnits->ObserveSources();
-    m_analogOut1Units->ObserveSources();
-    m_analogOut2Units->ObserveSources();
+    for (auto* object : std::initializer_list<vexaa_units::SourceUnits*>{
+             m_analogVelocityUnits.get(), m_viscousFrictionUnits.get(), m_tuningInPositionSizeUnits.get(),
+             m_analogOut1Units.get(), m_analogOut2Units.get()})
+        if (object)
+            object->ObserveSources();
 }
 
 void VexaADrive::DeleteUnitObjects()
@@ -271,6 +270,7 @@ void VexaADrive::DeleteUnitObjects()
     m_velocityScale100.reset();
     m_velocityUnits.reset();
     m_viscousFrictionUnits.reset();
+    m_tuningInPositionSizeUnits.reset();
 }
 
 TzObject* VexaADrive::GetChild(int classId)
@@ -278,10 +278,10 @@ TzObject* VexaADrive::GetChild(int classId)
     return PageOf(classId);
 }
 
-TzObject* VexaADrive::GetTuning() { return m_tuning; }
-TzObject* VexaADrive::GetTuningless() { return m_tuningless; }
-TzObject* VexaADrive::GetResonant() { return m_resonant; }
-TzObject* VexaADrive::GetScope() { return m_scope; }
+TzObject* VexaADrive::GetTuning() { return m_family.pagesThroughDrive ? m_tuning : nullptr; }
+TzObject* VexaADrive::GetTuningless() { return m_family.pagesThroughDrive ? m_tuningless : nullptr; }
+TzObject* VexaADrive::GetResonant() { return m_family.pagesThroughDrive ? m_resonant : nullptr; }
+TzObject* VexaADrive::GetScope() { return m_family.pagesThroughDrive ? m_scope : nullptr; }
 
 TzAttribute* VexaADrive::GetCurrentFeedbackAttribute()
 {
@@ -300,7 +300,7 @@ DriveCommand& VexaADrive::GetServoOnCommand()
 
 VexaADefault* VexaADrive::NewMotorDefault(const std::string& rotary, const std::string& linear)
 {
-    auto made = std::make_unique<VexaADefault>(this);
+    std::unique_ptr<VexaADefault> made = m_makeDefault(this);
     made->AttachToMotorType();
     made->SetBaseDefault(rotary);
     made->SetLinearDefault(linear);
@@ -310,13 +310,13 @@ VexaADefault* VexaADrive::NewMotorDefault(const std::string& rotary, const std::
 
 std::uint32_t VexaADrive::FirmwareVersion()
 {
-    return Ulong(Attr("VexaA Current Firmware Version")).GetInternalValue();
+    return Ulong(Attr(m_family.firmwareName)).GetInternalValue();
 }
 
 void VexaADrive::Init()
 {
     Drive::Init();
-    SetClass(kClassId);
+    SetClass(m_family.classId);
 
     TzStringAttribute* name = GetName();
     name->Define(951);
@@ -338,9 +338,18 @@ void VexaADrive::Init()
     m_params.onMotorDefault = [this](TzAttribute& attribute, const drive_param::Def& def) {
         attribute.SetDefaultObject(NewMotorDefault(def.rotary, def.linear));
     };
-    m_params.Build(vexaa::SettingsTable());
-    Ulong(Attr("VexaA Current Firmware Version")).SetInternalValue(GetVersion());
-    m_params.Build(vexaa::StatusTable());
+    m_params.SetFirstVersions(m_family.firmwareGates);
+    m_params.Build(m_family.settings);
+    Ulong(Attr(m_family.firmwareName)).SetInternalValue(GetVersion());
+    m_params.Build(m_family.status);
+    std::vector<drive_param::ModbusAddress> registers;
+    for (const drive_param::ModbusAddress& entry : m_family.modbus) {
+        if (entry.id == 951)
+            name->SetModbusAddress(entry.address); // the object name
+        else
+            registers.push_back(entry);
+    }
+    m_params.SetModbusAddresses(registers);
     m_params.LinkRefreshPartners();
     // The scale and units objects follow the motor type, the units choice and the user
     // scaling; they observe those before any attribute takes one.
@@ -361,9 +370,9 @@ void VexaADrive::Init()
         m_commands[i]->Define(def.mnemonic, def.argument, def.kind);
     }
 
-    for (const char* property : vexaa::PropertyOrder())
+    for (const char* property : m_family.properties)
         AddProperty(&Attr(property));
-    for (const char* status : vexaa::StatusOrder())
+    for (const char* status : m_family.statusOrder)
         AddStatus(&Attr(status));
     for (auto& command : m_commands)
         AddCommand(command.get());
@@ -386,7 +395,7 @@ void VexaADrive::Init()
 
 void VexaADrive::DefineFirmwareDependent()
 {
-    const std::uint32_t version = FirmwareVersion();
+    const std::uint32_t version = m_family.firmwareGates ? FirmwareVersion() : m_family.builtVersion;
     if (version < 512) {
         auto& statuses = static_cast<TzCompositeAttribute&>(Attr("Statuses"));
         statuses.Define(drive_param::Id(1, 0));
@@ -411,20 +420,24 @@ void VexaADrive::SetZeroClamp(std::uint32_t version)
 
 void VexaADrive::Attach(TzDevice* device, int instance, std::uint32_t)
 {
-    TzAttribute& firmware = Attr("VexaA Current Firmware Version");
+    TzAttribute& firmware = Attr(m_family.firmwareName);
     firmware.Refresh(true);
     {
-        UpdateGuard guard(s_updating);
+        VexaAnalogUpdateGuard guard(m_updating);
         static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(false);
     }
     TzObject::Attach(device, instance, 0);
-    for (const char* name : {"VexaA Current Firmware Version", "Acceleration Time", "Acceleration Time to Max Speed",
-                             "Deceleration Time", "Deceleration Time to Max Speed", "Displayed Units",
+    firmware.Refresh(true);
+    for (const char* name : {"Acceleration Time", "Acceleration Time to Max Speed", "Deceleration Time", "Deceleration Time to Max Speed", "Displayed Units",
                              "Position Scaling Label", "Position Scaling Data", "Velocity Scaling Label",
                              "Velocity Scaling Data", "Acceleration Scaling Label", "Acceleration Scaling Data"})
         Attr(name).Refresh(true);
     OnAccelerationTimes();
 
+    if (m_family.lineLossByDriveModel)
+        LimitLineLossCheck();
+    if (!m_family.firmwareGates)
+        return;
     const std::uint32_t version = GetVersion();
     if (version < 259) {
         Range(Attr("In Position Size"), 0, 2500);
@@ -439,6 +452,27 @@ void VexaADrive::Attach(TzDevice* device, int instance, std::uint32_t)
     }
 }
 
+void VexaADrive::LimitLineLossCheck()
+{
+    TzIndexSelection* model = GetDriveModel();
+    if (!model)
+        return;
+    model->Refresh(true);
+    auto* codes = dynamic_cast<TzLongOptions*>(model->GetOptions());
+    const int index = model->GetValue();
+    if (!codes || !codes->IsValid(index) || codes->GetData(index) < 7)
+        return;
+    auto& lineLoss = static_cast<TzIndexSelection&>(Attr("AC Line Loss Check"));
+    auto* options = new TzLongOptions(this, 2);
+    options->Add(0, "Enable");
+    options->Add(1, "Disable");
+    lineLoss.SetOptions(options); // deletes the list the field also read through
+    if (TzAttributeField* field = lineLoss.GetField())
+        field->SetLongOptions(options);
+    // The new list starts at its first choice: show again what the drive holds.
+    lineLoss.Refresh(true);
+}
+
 void VexaADrive::AttachDBChildren()
 {
     TzDevice* device = GetDevice();
@@ -448,12 +482,18 @@ void VexaADrive::AttachDBChildren()
     std::vector<std::int32_t> children;
     db->GetChildren(GetClass(), GetInstance(), children);
 
-    SetVersion(256);
-    auto& firmware = Ulong(Attr("VexaA Current Firmware Version"));
-    firmware.Refresh(true);
-    if (firmware.GetInternalValue() >= 65536)
-        firmware.SetInternalValue(firmware.GetInternalValue() / 256);
-    SetVersion(firmware.GetInternalValue());
+    auto& firmware = Ulong(Attr(m_family.firmwareName));
+    if (m_family.versionFromDatabase) {
+        SetVersion(256);
+        firmware.Refresh(true);
+        if (firmware.GetInternalValue() >= 65536)
+            firmware.SetInternalValue(firmware.GetInternalValue() / 256);
+        SetVersion(firmware.GetInternalValue());
+    } else {
+        firmware.Refresh(true);
+        // The attach read the stored object version into the field; this drive keeps its own.
+        SetVersion(m_family.newVersion);
+    }
     Attr("CPLD Version").Refresh(true);
 
     for (std::int32_t number : children) {
@@ -482,7 +522,7 @@ void VexaADrive::AttachOnLineChildren()
     TzDevice* device = GetDevice();
     const std::uint32_t version = GetVersion();
     for (TzObject* page : std::initializer_list<TzObject*>{
-             m_operMode, m_digIn, m_digOut, m_scope, m_motor, m_linear, m_fullyClosed, m_encoder, m_tuning,
+             m_operMode, m_digIn, m_digOut, m_scope, m_motor, m_linear, m_extraPage, m_encoder, m_tuning,
              m_tuningless, m_resonant, m_vibration, m_bodePlot, m_analogOut, m_faults, m_serviceInfo,
              m_groupMode, m_controlPanel})
         page->Attach(device, 1, version);
@@ -491,7 +531,7 @@ void VexaADrive::AttachOnLineChildren()
         GetName()->SetValue("Drive");
     TzIndexSelection& product = m_serviceInfo->GetProductCode();
     product.Refresh(true);
-    if (product.GetAsString() == "ZYN : VexaA Advanced")
+    if (product.GetAsString() == m_family.advancedProduct)
         Attr("STO Circuit Verification Mode").SetEnabled(true);
     if (auto* vexaDevice = dynamic_cast<VexaADevice*>(device))
         vexaDevice->SetDrive(this);
@@ -526,7 +566,7 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
         std::erase_if(m_observed, [subject](TzAttribute* a) { return a == subject; });
         return;
     }
-    if (reason != TzUpdate::ValueChanged || s_updating)
+    if (reason != TzUpdate::ValueChanged || m_updating)
         return;
 
     auto is = [&](const char* name) { return subject == Find(name); };
@@ -536,7 +576,7 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
         if (!static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).GetValue())
             return;
         const bool accel = is("Acceleration");
-        UpdateGuard guard(s_updating);
+        VexaAnalogUpdateGuard guard(m_updating);
         const std::uint32_t value = Ulong(Attr(accel ? "Acceleration" : "Deceleration")).GetInternalValue();
         Ulong(Attr(accel ? "Acceleration Time" : "Deceleration Time")).SetInternalValue(value);
         Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
@@ -567,7 +607,7 @@ void VexaADrive::ShowAccelerationRows(bool shown)
 
 void VexaADrive::OnAccelerationLimits()
 {
-    UpdateGuard guard(s_updating);
+    VexaAnalogUpdateGuard guard(m_updating);
     if (!static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).GetValue()) {
         Ulong(Attr("Acceleration Time")).SetInternalValue(kNoLimit);
         Ulong(Attr("Deceleration Time")).SetInternalValue(kNoLimit);
@@ -587,7 +627,7 @@ void VexaADrive::OnAccelerationLimits()
 
 void VexaADrive::OnAccelerationTimes()
 {
-    UpdateGuard guard(s_updating);
+    VexaAnalogUpdateGuard guard(m_updating);
     auto& accelTime = Ulong(Attr("Acceleration Time"));
     auto& decelTime = Ulong(Attr("Deceleration Time"));
     accelTime.Refresh(false);
@@ -627,7 +667,7 @@ void VexaADrive::OnOverrideInput()
         }
         active = digits && pin != 0 && pin <= 64 && ((value >> (pin - 1)) & 1u);
     }
-    UpdateGuard guard(s_updating);
+    VexaAnalogUpdateGuard guard(m_updating);
     UpdateCurrentOperatingMode(active);
 }
 
@@ -644,11 +684,14 @@ void VexaADrive::UpdateCurrentOperatingMode(bool overrideActive)
 
 void VexaADrive::ApplyStatusText()
 {
-    const auto status = vexaa::ReadStatus(Attr("Statuses").GetAsString(), FirmwareVersion());
+    const std::string reply = Attr("Statuses").GetAsString();
+    const auto status = m_family.statusTables ? vexaa::ReadWideStatus(reply, *m_family.statusTables)
+                                              : vexaa::ReadStatus(reply, FirmwareVersion());
     if (!status)
         return;
-    UpdateGuard guard(s_updating);
-    Attr("Fault/Warning").SetAsString(status->faultWarning);
+    VexaAnalogUpdateGuard guard(m_updating);
+    if (status->faultWarning)
+        Attr("Fault/Warning").SetAsString(*status->faultWarning);
     Attr("Warning Status").SetAsString(status->warningStatus);
 }
 
@@ -658,7 +701,7 @@ void VexaADrive::OnTouchProbeFunction()
     unsigned value = 0;
     for (char c : text)
         value = value * 16 + static_cast<unsigned>(TzStringAttribute::ToHexVal(c));
-    UpdateGuard guard(s_updating);
+    VexaAnalogUpdateGuard guard(m_updating);
     for (const TouchProbeBit& bit : kTouchProbeBits)
         static_cast<TzIndexSelection&>(Attr(bit.name)).SetValue((value >> bit.bit) & 1u);
 }
@@ -671,7 +714,7 @@ void VexaADrive::OnTouchProbeBit()
             value |= 1u << bit.bit;
     char text[8];
     std::snprintf(text, sizeof text, "%04X", value & 0xFFFFu);
-    UpdateGuard guard(s_updating);
+    VexaAnalogUpdateGuard guard(m_updating);
     Find("Touch Probe Function", 321)->SetAsString(text);
 }
 
@@ -755,7 +798,10 @@ void VexaADrive::ResetDrive(bool ask)
         return;
     SaveParameters();
     m_commands[1]->Execute(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    if (m_resetWait)
+        m_resetWait(m_family.resetWaitMs);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(m_family.resetWaitMs));
     GetLiveCommand().Execute_withTimeoutAndRetry(true, 500, 10);
     m_motor->RefreshFromDrive();
     m_scope->UpdateSampleTimeBase();
@@ -770,7 +816,8 @@ void VexaADrive::PromptReset()
         TzMsgBox().Show("Can't reset drive while drive Enable active ", platform::MsgType::kIconWarning);
         return;
     }
-    m_motor->WarnBissAngleSearchIfPending();
+    if (m_family.angleSearchWarning)
+        m_motor->WarnBissAngleSearchIfPending();
     if (TzMsgBox().Show("The drive must be reset to make your change take effect. Reset drive now?",
                         platform::MsgType::kYesNo) == platform::MsgAnswer::kYes)
         ResetDrive(false);
@@ -794,36 +841,42 @@ void VexaADrive::ClearFaults()
 void VexaADrive::Copy(TzObject* source, bool)
 {
     auto* from = dynamic_cast<VexaADrive*>(source);
-    if (!from || source->GetClass() != kClassId)
-        return; // the other drive kinds this drive can take are not built yet
-    CopyFromVexaA(*from);
+    if (!from || source->GetClass() != m_family.classId || &from->m_family != &m_family)
+        return; // the other drive kinds a variant can take are not built yet
+    CopyFromSameFamily(*from);
 }
 
-void VexaADrive::CopyFromVexaA(VexaADrive& from)
+void VexaADrive::CopyFromSameFamily(VexaADrive& from)
 {
-    auto& firmware = Ulong(Attr("VexaA Current Firmware Version"));
+    auto& firmware = Ulong(Attr(m_family.firmwareName));
     auto& cpld = Ulong(Attr("CPLD Version"));
     auto& fromCpld = Ulong(from.Attr("CPLD Version"));
     const std::uint32_t sourceVersion = from.FirmwareVersion();
     const std::uint32_t ownVersion = FirmwareVersion();
     const std::uint32_t ownCpld = cpld.GetInternalValue();
     if (!GetDevice()) {
-        SetVersion(sourceVersion);
         firmware.SetInternalValue(sourceVersion);
-        firmware.Save();
+        if (m_family.versionFromDatabase) {
+            SetVersion(sourceVersion);
+            firmware.Save();
+        }
         cpld.SetInternalValue(fromCpld.GetInternalValue());
     }
-    const std::uint32_t version = FirmwareVersion();
+    // The variants other than VexaA copy as between two drives of the newest firmware.
+    const bool gated = m_family.firmwareGates;
+    const std::uint32_t version = gated ? FirmwareVersion() : m_family.builtVersion;
 
     m_motor->Copy(from.m_motor, true);
     if (CopyCancelled())
         return;
 
-    if (sourceVersion >= 512 && version >= 512) {
+    if (!gated || (sourceVersion >= 512 && version >= 512)) {
         TzAttribute& zeroClamp = Attr("Zero Clamp");
-        zeroClamp.SetWritable(false);
+        zeroClamp.SetWritable(!m_family.copyZeroClamp);
         TzObject::Copy(&from, false);
         zeroClamp.SetWritable(true);
+        if (!m_family.copyZeroClamp && CopyCancelled())
+            return;
     } else {
         if (sourceVersion < 512)
             for (const char* name : {"Shunt Resistor Connection", "External Shunt Resistance",
@@ -864,15 +917,17 @@ void VexaADrive::CopyFromVexaA(VexaADrive& from)
         cpld.SetInternalValue(ownCpld);
     }
 
-    TzAttribute& fromZero = from.Attr("Zero Clamp");
-    fromZero.Refresh(true);
-    const std::uint32_t zero = Ulong(fromZero).GetInternalValue();
-    auto& zeroClamp = Ulong(Attr("Zero Clamp"));
-    SetZeroClamp(version);
-    zeroClamp.Refresh(true);
-    const double max = zeroClamp.GetMax();
-    zeroClamp.SetInternalValue(zero > max ? static_cast<std::uint32_t>(max) : zero);
-    zeroClamp.Save();
+    if (m_family.copyZeroClamp) {
+        TzAttribute& fromZero = from.Attr("Zero Clamp");
+        fromZero.Refresh(true);
+        const std::uint32_t zero = Ulong(fromZero).GetInternalValue();
+        auto& zeroClamp = Ulong(Attr("Zero Clamp"));
+        SetZeroClamp(version);
+        zeroClamp.Refresh(true);
+        const double max = zeroClamp.GetMax();
+        zeroClamp.SetInternalValue(zero > max ? static_cast<std::uint32_t>(max) : zero);
+        zeroClamp.Save();
+    }
     if (CopyCancelled())
         return;
 
@@ -884,7 +939,7 @@ void VexaADrive::CopyFromVexaA(VexaADrive& from)
     const Step steps[] = {
         {m_operMode, from.m_operMode, 0},     {m_digIn, from.m_digIn, 0},
         {m_digOut, from.m_digOut, 0},         {m_motor, from.m_motor, 0},
-        {m_linear, from.m_linear, 259},       {m_fullyClosed, from.m_fullyClosed, 259},
+        {m_linear, from.m_linear, 259},       {m_extraPage, from.m_extraPage, 259},
         {m_encoder, from.m_encoder, 0},       {m_tuning, from.m_tuning, 0},
         {m_tuningless, from.m_tuningless, 276}, {m_resonant, from.m_resonant, 0},
         {m_vibration, from.m_vibration, 276}, {m_analogOut, from.m_analogOut, 0},
@@ -892,7 +947,7 @@ void VexaADrive::CopyFromVexaA(VexaADrive& from)
         {m_faults, from.m_faults, 0},
     };
     for (const Step& step : steps) {
-        if (version < step.since)
+        if (gated && version < step.since)
             continue;
         step.to->Copy(step.from, true);
         if (CopyCancelled())

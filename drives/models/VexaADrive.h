@@ -4,13 +4,19 @@
 // on each other consistent, and offers the drive operations (save, reset with its
 // deferred question, clear faults, ramp-time formulas). The same class serves an off-line
 // drive in a ".tdb" file and a connected one; only its device differs.
+//
+// The other variants of the analog line (VexaAB, VexaAD, VexaT) are this drive with
+// their own family description (tables, class id, the rules that differ) and their own
+// page and scale classes, which derive from the VexaA ones.
 
 #include "app/factory/Drive.h"
 #include "drives/models/DriveParameterBuilder.h"
+#include "drives/models/VexaAnalogFamily.h"
 #include "platform/Observer.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +58,7 @@ class VexaAAnalogVelocityUnits;
 class VexaAAnalogOut1Units;
 class VexaAAnalogOut2Units;
 class VexaAViscousFrictionCoefficientUnits;
+class TzIndexSelection;
 class TzScale;
 class TzUnits;
 
@@ -93,6 +100,9 @@ public:
     double CalcTimeToMaxSpeed(double acceleration);
     double CalcIndexRampTime(double acceleration, unsigned velocity);
     void UpdateCurrentOperatingMode(bool overrideActive);
+    // How the reset waits for the drive between "ETC16" and "LIV" (a sleep unless set).
+    void SetResetWait(std::function<void(int milliseconds)> wait) { m_resetWait = std::move(wait); }
+    const VexaAnalogFamily& Family() const { return m_family; }
 
     // A drive-level attribute by name (the first of that name); null when there is none.
     TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
@@ -105,6 +115,8 @@ public:
     VexaAScope* GetScopePage() const { return m_scope; }
     VexaAFaults* GetFaults() const { return m_faults; }
     VexaAServiceInfo* GetServiceInfo() const { return m_serviceInfo; }
+    // The "Monitor" child (class -161), which is not one of the pages.
+    TzObject* GetMonitor() const { return m_monitor; }
 
     // The drive's scale and units objects; pages give them to their own attributes.
     VexaAVelocityScale* GetVelocityScale() const { return m_velocityScale.get(); }
@@ -126,6 +138,16 @@ public:
     {
         return m_viscousFrictionUnits.get();
     }
+    VexaAPositionUnits* GetTuningInPositionSizeUnits() const { return m_tuningInPositionSizeUnits.get(); }
+
+protected:
+    // A variant's drive: its constructor then makes its pages and scale objects with
+    // MakeParts (drives/models/VexaADriveParts.h).
+    explicit VexaADrive(const VexaAnalogFamily& family);
+    template <class Parts>
+    void MakeParts();
+    // The ServiceInfo page's "Drive Model" of the variants that have one.
+    virtual TzIndexSelection* GetDriveModel() { return nullptr; }
 
 private:
     // One page of the drive: its class id and the pointer the drive keeps.
@@ -136,7 +158,8 @@ private:
     std::vector<PageSlot> Pages() const;
     TzObject* PageOf(int classId) const;
 
-    void CopyFromVexaA(VexaADrive& from);
+    void CopyFromSameFamily(VexaADrive& from);
+    void LimitLineLossCheck();
     // The scale or units object of a parameter record's kind ("VelocityScale", ...).
     TzScale* ScaleObjectOf(const std::string& kind) const;
     TzUnits* UnitsObjectOf(const std::string& kind) const;
@@ -154,34 +177,38 @@ private:
     void OnTouchProbeBit();
     void ShowAccelerationRows(bool shown);
 
+    const VexaAnalogFamily& m_family;
+    std::function<void(int)> m_resetWait;
+    bool& m_updating; // the family's guard, set while OnUpdate writes dependent attributes
     drive_param::Builder m_params;
     std::vector<std::unique_ptr<DriveCommand>> m_commands;
     std::vector<std::unique_ptr<VexaADefault>> m_defaults; // outlive the attributes' use
+    std::unique_ptr<VexaADefault> (*m_makeDefault)(VexaADrive* drive) = nullptr; // the variant's class
     std::unique_ptr<TzIndexedName> m_windowName;
     std::vector<TzAttribute*> m_observed;
     TzAttribute* m_observedInput = nullptr;
     bool m_resetPending = false;
     bool m_initialised = false;
 
-    VexaAOperMode* m_operMode;
-    VexaADigIn* m_digIn;
-    VexaADigOut* m_digOut;
-    VexaAScope* m_scope;
-    VexaAMotor* m_motor;
-    VexaALinear* m_linear;
-    VexaAEncoder* m_encoder;
-    VexaATuning* m_tuning;
-    VexaATuningless* m_tuningless;
-    VexaAResonant* m_resonant;
-    VexaAVibration* m_vibration;
-    VexaABodePlot* m_bodePlot;
-    TzObject* m_monitor;
-    VexaAAnalogOut* m_analogOut;
-    VexaAFaults* m_faults;
-    VexaAServiceInfo* m_serviceInfo;
-    VexaAGroupMode* m_groupMode;
-    VexaAControlPanel* m_controlPanel;
-    VexaAFullyClosed* m_fullyClosed;
+    VexaAOperMode* m_operMode = nullptr;
+    VexaADigIn* m_digIn = nullptr;
+    VexaADigOut* m_digOut = nullptr;
+    VexaAScope* m_scope = nullptr;
+    VexaAMotor* m_motor = nullptr;
+    VexaALinear* m_linear = nullptr;
+    VexaAEncoder* m_encoder = nullptr;
+    VexaATuning* m_tuning = nullptr;
+    VexaATuningless* m_tuningless = nullptr;
+    VexaAResonant* m_resonant = nullptr;
+    VexaAVibration* m_vibration = nullptr;
+    VexaABodePlot* m_bodePlot = nullptr;
+    TzObject* m_monitor = nullptr;
+    VexaAAnalogOut* m_analogOut = nullptr;
+    VexaAFaults* m_faults = nullptr;
+    VexaAServiceInfo* m_serviceInfo = nullptr;
+    VexaAGroupMode* m_groupMode = nullptr;
+    VexaAControlPanel* m_controlPanel = nullptr;
+    TzObject* m_extraPage = nullptr; // the fully closed page, or a variant's rotary page
 
     std::unique_ptr<VexaAVelocityScale> m_velocityScale;
     std::unique_ptr<VexaAVelocityScale100> m_velocityScale100;
@@ -199,6 +226,5 @@ private:
     std::unique_ptr<VexaAAnalogOut1Units> m_analogOut1Units;
     std::unique_ptr<VexaAAnalogOut2Units> m_analogOut2Units;
     std::unique_ptr<VexaAViscousFrictionCoefficientUnits> m_viscousFrictionUnits;
-
-    static bool s_updating; // set while OnUpdate writes dependent attributes
+    std::unique_ptr<VexaAPositionUnits> m_tuningInPositionSizeUnits; // VexaAD only
 };

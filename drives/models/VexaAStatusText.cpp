@@ -11,11 +11,6 @@ namespace vexaa {
 
 namespace {
 
-struct Warning {
-    std::uint32_t mask;
-    const char* text;
-};
-
 // Below firmware 512 the first eight.
 constexpr Warning kWarnings[] = {
     {1, "Warning : Absolute Encoder Battery"},     {2, "Warning : Single-Turn Counting Error"},
@@ -108,10 +103,8 @@ std::string CodeFor(const Fault& fault, std::uint32_t firmware)
     return firmware >= 512 ? code : "E" + code.substr(3);
 }
 
-std::string WarningTexts(std::uint32_t value, std::uint32_t firmware)
+std::string WarningTexts(std::uint32_t value, std::span<const Warning> table, int bits)
 {
-    const std::span<const Warning> table(kWarnings, firmware >= 512 ? 9 : 8);
-    const int bits = firmware >= 512 ? 16 : 8;
     std::string found;
     int count = 0;
     std::size_t next = 0;
@@ -151,6 +144,22 @@ int HexValue(const std::string& digits, bool& ok)
     return value;
 }
 
+std::string WarningTexts(std::uint32_t value, std::uint32_t firmware)
+{
+    return WarningTexts(value, std::span<const Warning>(kWarnings, firmware >= 512 ? 9 : 8), firmware >= 512 ? 16 : 8);
+}
+
+// The 16-bit form's tables of that firmware (512 on).
+StatusTables TablesOf(std::uint32_t firmware)
+{
+    StatusTables tables;
+    tables.warnings.assign(std::begin(kWarnings), std::end(kWarnings));
+    for (const Fault& fault : kFaults)
+        if (InTable(fault, firmware))
+            tables.faults.push_back({fault.code, fault.text});
+    return tables;
+}
+
 } // namespace
 
 std::optional<std::string> FaultText(const std::string& code, std::uint32_t firmware)
@@ -161,38 +170,74 @@ std::optional<std::string> FaultText(const std::string& code, std::uint32_t firm
     return std::nullopt;
 }
 
-std::optional<StatusText> ReadStatus(const std::string& reply, std::uint32_t firmware)
+StatusTables WideTables()
 {
-    const bool wide = firmware >= 512;
-    const std::size_t hexDigits = wide ? 4 : 2;
-    const std::size_t markerLength = wide ? 5 : 3;
-    const char* marker = wide ? "READY" : "RDY";
-    const std::string zeros(wide ? 16 : 8, '0');
+    return TablesOf(515);
+}
+
+std::optional<StatusText> ReadWideStatus(const std::string& reply, const StatusTables& tables)
+{
     if (reply.size() <= 7)
         return std::nullopt;
     const std::string rest = reply.substr(7);
     StatusText status;
     if (rest[0] == 'W') {
-        if (rest.size() < 1 + hexDigits)
-            return std::nullopt;
         bool ok = false;
-        const int value = HexValue(rest.substr(1, hexDigits), ok);
+        const int value = rest.size() < 5 ? 0 : HexValue(rest.substr(1, 4), ok);
         if (!ok)
             return std::nullopt;
-        status.warningStatus = TzAttribute::FormatBinary(value, wide ? 16 : 8);
+        status.warningStatus = TzAttribute::FormatBinary(value, 16);
+        status.faultWarning = WarningTexts(static_cast<std::uint32_t>(value), tables.warnings, 16);
+        return status;
+    }
+    if (rest.size() < 5)
+        return std::nullopt;
+    const std::string code = rest.substr(0, 5);
+    if (code == "READY") {
+        status.faultWarning = "No Error";
+    } else {
+        for (const FaultCode& fault : tables.faults)
+            if (code == fault.code) {
+                status.faultWarning = fault.text;
+                break;
+            }
+    }
+    status.warningStatus = std::string(16, '0');
+    return status;
+}
+
+std::optional<StatusText> ReadStatus(const std::string& reply, std::uint32_t firmware)
+{
+    if (firmware >= 512) {
+        auto status = ReadWideStatus(reply, TablesOf(firmware));
+        if (status && !status->faultWarning)
+            status->faultWarning = "Unrecognized Fault : " + reply.substr(7, 5);
+        return status;
+    }
+    // Below 512: two warning digits, "RDY" and three-character fault codes.
+    if (reply.size() <= 7)
+        return std::nullopt;
+    const std::string rest = reply.substr(7);
+    StatusText status;
+    if (rest[0] == 'W') {
+        bool ok = false;
+        const int value = rest.size() < 3 ? 0 : HexValue(rest.substr(1, 2), ok);
+        if (!ok)
+            return std::nullopt;
+        status.warningStatus = TzAttribute::FormatBinary(value, 8);
         status.faultWarning = WarningTexts(static_cast<std::uint32_t>(value), firmware);
         return status;
     }
-    if (rest.size() < markerLength)
+    if (rest.size() < 3)
         return std::nullopt;
-    const std::string code = rest.substr(0, markerLength);
-    if (code == marker)
+    const std::string code = rest.substr(0, 3);
+    if (code == "RDY")
         status.faultWarning = "No Error";
     else if (auto text = FaultText(code, firmware))
         status.faultWarning = *text;
     else
         status.faultWarning = "Unrecognized Fault : " + code;
-    status.warningStatus = zeros;
+    status.warningStatus = std::string(8, '0');
     return status;
 }
 

@@ -5,13 +5,37 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vexaa {
 
 struct StatusText {
-    std::string faultWarning;  // the text for "Fault/Warning"
-    std::string warningStatus; // the warning word in binary, for "Warning Status"
+    std::optional<std::string> faultWarning; // the text for "Fault/Warning"; none: left as it is
+    std::string warningStatus;               // the warning word in binary, for "Warning Status"
 };
+
+struct Warning {
+    std::uint32_t mask;
+    const char* text;
+};
+
+struct FaultCode {
+    const char* code;
+    const char* text;
+};
+
+// The warning and fault tables of the 16-bit status form, warnings in mask order.
+struct StatusTables {
+    std::vector<Warning> warnings;
+    std::vector<FaultCode> faults;
+};
+
+// VexaA's tables from firmware 515 on, which the other variants edit.
+StatusTables WideTables();
+
+// The 16-bit form with these tables: a fault code that the table does not hold leaves
+// "Fault/Warning" as it is.
+std::optional<StatusText> ReadWideStatus(const std::string& reply, const StatusTables& tables);
 
 // Nothing when the reply is too short to hold a status. A fault code that no table knows
 // gives "Unrecognized Fault : " and the code.

@@ -143,6 +143,16 @@ DBStorage::~DBStorage()
     Close();
     std::error_code ec;
     fs::remove(m_tmpName, ec);
+    RemoveLogFiles();
+}
+
+void DBStorage::RemoveLogFiles() const
+{
+    // The engine's log beside the working copy; left only by a run that ended abruptly,
+    // and never to be replayed onto a copy that replaced the working file.
+    std::error_code ec;
+    fs::remove(m_tmpName + "-wal", ec);
+    fs::remove(m_tmpName + "-shm", ec);
 }
 
 bool DBStorage::IsOpen() const
@@ -162,6 +172,7 @@ void DBStorage::OpenDB()
     Close();
     m_fileName.clear();
     // Start from an empty working copy; the file keeps the name reserved.
+    RemoveLogFiles();
     std::ofstream(m_tmpName, std::ios::binary | std::ios::trunc);
     OpenTmpDB();
 }
@@ -171,6 +182,7 @@ void DBStorage::OpenDB(const std::string& fileName)
     if (fileName.empty())
         throw Failure("No .tdb file specified");
     Close();
+    RemoveLogFiles();
     const fs::path full = fs::absolute(fileName);
     std::error_code ec;
     if (fs::exists(full, ec)) {
@@ -194,7 +206,9 @@ void DBStorage::OpenTmpDB()
     try {
         m_db = platform::Database::Open(m_tmpName, platform::Database::Mode::Create);
         // The working copy is the only copy of unsaved changes: keep it consistent on disk
-        // (synced at the critical moments) while the user's file is only written by a save.
+        // while the user's file is only written by a save. A write-ahead log does that
+        // without a sync at every value written (a drive is hundreds of rows).
+        m_db.ExecScript("PRAGMA journal_mode = WAL");
         m_db.ExecScript("PRAGMA synchronous = NORMAL");
         auto tables = m_db.Prepare("SELECT count(*) FROM sqlite_master");
         tables.Step();

@@ -121,6 +121,7 @@ public:
     void OnUpdate(platform::Subject*, platform::Message*) override {}
 
 private:
+    void RemoveLogFiles() const;
     struct Records;
     Records& Rs();
     int ObjectNumber(int classId, int instance);

@@ -20,7 +20,12 @@ long CharacterCount(const std::string& text)
 
 bool TzValStringLength::Test(std::string& message)
 {
-    const long length = CharacterCount(GetAttribute()->GetTestString());
+    return TestLength(GetAttribute()->GetTestString(), message);
+}
+
+bool TzValStringLength::TestLength(const std::string& text, std::string& message) const
+{
+    const long length = CharacterCount(text);
     if (length > m_maxLength) {
         message = platform::FormatC("Cannot be more than %d characters", m_maxLength);
         return false;

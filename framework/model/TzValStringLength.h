@@ -11,6 +11,10 @@ public:
     int GetMinLength() const { return m_minLength; }
     bool Test(std::string& message) override;
 
+protected:
+    // The length check of a text (derived checks measure a part of the entered text).
+    bool TestLength(const std::string& text, std::string& message) const;
+
 private:
     int m_maxLength;
     int m_minLength;

@@ -2,6 +2,8 @@
 
 #include "framework/model/TzIdleController.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTimerEvent>
 
 TzIdlePump::TzIdlePump(int intervalMs, QObject* parent) : QObject(parent), m_interval(intervalMs) {}
@@ -28,6 +30,10 @@ void TzIdlePump::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != m_timer)
         return QObject::timerEvent(event);
+    // Nothing runs behind an open message box: its question may be about the very work
+    // an idle step would do (a lost drive, a scan result).
+    if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        return;
     if (TzIdleController* idle = TzIdleController::Instance())
         idle->DoIdle();
 }

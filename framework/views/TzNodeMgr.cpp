@@ -27,6 +27,7 @@
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzStaticHeader.h"
 #include "framework/views/TzVariantCarrier.h"
+#include "framework/views/TzWaitCursor.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/MessageBox.h"
 
@@ -47,22 +48,7 @@ TzMonitorRowFactory* TzNodeMgr::s_pRowFactory = nullptr;
 
 namespace {
 
-// Shows the wait cursor for the life of the guard.
-class WaitCursor {
-public:
-    WaitCursor()
-    {
-        if (qApp)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (qApp)
-            QApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+using WaitCursor = TzWaitCursor;
 
 void Say(const std::string& text)
 {
@@ -691,7 +677,7 @@ void TzNodeMgr::ShowProperties()
 {
     if (ShowProps())
         return;
-    WaitCursor wait;
+    TzWaitCursor wait;
     const bool noStatus = m_pStatuses->GetProperties().empty() && m_pStatuses->GetGroups().empty() &&
                           m_pStatuses->GetLabeles().empty();
     if (noStatus)
@@ -1303,7 +1289,7 @@ bool TzNodeMgr::Paste()
 
 bool TzNodeMgr::Overwrite(TzObject* source)
 {
-    WaitCursor wait;
+    TzWaitCursor wait;
     if (!source) {
         TzClipboard* clipboard = TzClipboard::Instance();
         source = clipboard ? clipboard->GetObject() : nullptr;
@@ -1332,7 +1318,7 @@ bool TzNodeMgr::Overwrite(TzObject* source)
 
 void TzNodeMgr::DragCopy(TzTreeItem* dragged)
 {
-    WaitCursor wait;
+    TzWaitCursor wait;
     TzNodeMgr* draggedMgr = TzWorkspaceView::NodeMgrOf(dragged);
     TzObject* draggedObject = draggedMgr ? draggedMgr->GetObject() : nullptr;
     if (!draggedObject)
@@ -1352,7 +1338,7 @@ void TzNodeMgr::DragCopy(TzTreeItem* dragged)
 
 void TzNodeMgr::DragMove(TzTreeItem* dragged)
 {
-    WaitCursor wait;
+    TzWaitCursor wait;
     TzNodeMgr* draggedMgr = TzWorkspaceView::NodeMgrOf(dragged);
     TzObject* draggedObject = draggedMgr ? draggedMgr->GetObject() : nullptr;
     if (!draggedObject || !m_pObject)
@@ -1398,7 +1384,7 @@ bool TzNodeMgr::Export(const char* path)
             return true;
         file = dialog.selectedFiles().front().toStdString();
     }
-    WaitCursor wait;
+    TzWaitCursor wait;
     try {
         TzExchangeFile::Export(file, *m_pObject);
     } catch (const TzError& error) {
@@ -1423,7 +1409,7 @@ void TzNodeMgr::Import(const char* path)
             return;
         file = dialog.selectedFiles().front().toStdString();
     }
-    WaitCursor wait;
+    TzWaitCursor wait;
     TzExchangeFile::ImportRules rules;
     rules.canImport = [this](int classId) { return CanImport(classId); };
     rules.beforeAdopt = [this](TzObject& object) {

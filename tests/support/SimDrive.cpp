@@ -157,11 +157,24 @@ bool SimDrive::WaitForBytes(std::size_t count, int timeoutMs) const
     return WaitUntil([&] { return m_received.size() >= count; }, timeoutMs);
 }
 
+void SimDrive::SetLineRate(int baud)
+{
+    std::lock_guard lock(m_mutex);
+    m_baud = baud;
+}
+
+std::size_t SimDrive::BytesExchanged() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_received.size() + m_sent;
+}
+
 void SimDrive::ClearLog()
 {
     std::lock_guard lock(m_mutex);
     m_frames.clear();
     m_received.clear();
+    m_sent = 0;
 }
 
 // The length of the complete frame at the start of pending (0: not complete yet); bytes
@@ -216,6 +229,10 @@ std::string SimDrive::Answer(const std::string& frame)
 
 void SimDrive::WriteAll(const std::string& bytes)
 {
+    {
+        std::lock_guard lock(m_mutex);
+        m_sent += bytes.size();
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(m_master, bytes.data() + done, bytes.size() - done);
@@ -269,6 +286,17 @@ void SimDrive::Run()
             std::string frame = pending.substr(0, length);
             pending.erase(0, length);
             std::string answer = Answer(frame);
+            int baud;
+            {
+                std::lock_guard lock(m_mutex);
+                baud = m_baud;
+            }
+            if (baud > 0) {
+                // Ten bits a byte: the frame's own bytes, then the answer's.
+                const auto wire = std::chrono::nanoseconds(
+                    static_cast<long long>((frame.size() + answer.size()) * 10'000'000'000ULL / baud));
+                std::this_thread::sleep_for(wire);
+            }
             if (!answer.empty())
                 WriteAll(answer);
         }

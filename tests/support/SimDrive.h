@@ -56,6 +56,13 @@ public:
     void StartStream(char byte);
     void StopStream();
 
+    // Paces the line like a serial line of that many baud (10 bits a byte): a received frame
+    // is answered only after its own bytes and the answer's bytes would have crossed the
+    // wire. 0 (the default) answers at once.
+    void SetLineRate(int baud);
+    // Every byte that crossed the line, both ways, since the last ClearLog.
+    std::size_t BytesExchanged() const;
+
     std::vector<std::string> Frames() const;
     std::string Received() const;  // every byte received, framed or not
     // Waits until at least count frames have come; false after timeoutMs.
@@ -86,6 +93,8 @@ private:
     std::vector<std::string> m_frames;
     std::string m_received;
     bool m_stop = false;
+    int m_baud = 0;
+    std::size_t m_sent = 0;
     std::thread m_thread;
 };
 

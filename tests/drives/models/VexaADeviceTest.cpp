@@ -5,7 +5,7 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/motor/VexaAMotor.h"
 #include "framework/model/TzAttribute.h"
-#include "tests/drives/models/VexaATestFactory.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
-#include "tests/drives/models/VexaATestFactory.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TempDir.h"
 

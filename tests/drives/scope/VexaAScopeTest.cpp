@@ -2,7 +2,7 @@
 
 #include "drives/models/VexaADrive.h"
 #include "drives/scope/VexaAScope.h"
-#include "tests/drives/models/VexaATestFactory.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
 
 #include <gtest/gtest.h>
 

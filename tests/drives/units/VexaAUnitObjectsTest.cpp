@@ -7,7 +7,7 @@
 #include "drives/units/VexaAUnitObjects.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzValAttribute.h"
-#include "tests/drives/models/VexaATestFactory.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -126,6 +128,35 @@ TEST(DBStorageFiles, SavingWritesTheUserFileOnlyOnSave)
     EXPECT_TRUE(fs::exists(fresh));
 }
 
+namespace {
+
+// Limits the size of every file the process writes for its lifetime (a write past it
+// fails instead of raising the signal).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
 TEST(DBStorageFiles, AFailedSaveLeavesTheOldFileAndTheStorageUsable)
 {
     tztest::TempDir dir;
@@ -139,13 +170,11 @@ TEST(DBStorageFiles, AFailedSaveLeavesTheOldFileAndTheStorageUsable)
     db.WriteLong(-181, 1, 5, 99, 4);
 
     {
-        // Another connection locks the working copy, so compacting it fails.
-        platform::Database lock = platform::Database::Open(db.GetTmpName());
-        lock.ExecScript("BEGIN EXCLUSIVE");
+        // No file of the process may grow past one page, so compacting into a new file fails.
+        FileSizeLimit limit(4096);
         const fs::path other = dir.Path() / "other.tdb";
         EXPECT_FALSE(ErrorOf([&] { db.SaveDBAs(other.string()); }).empty());
         EXPECT_FALSE(ErrorOf([&] { db.SaveDB(); }).empty());
-        lock.ExecScript("ROLLBACK");
         EXPECT_FALSE(fs::exists(other));
     }
     EXPECT_EQ(Contents(file), before);

@@ -1,0 +1,289 @@
+#include "app/factory/TzMasterFactory.h"
+
+#include "app/shell/TzKestFolder.h"
+#include "drives/io/VexaAAnalogOut.h"
+#include "drives/io/VexaABAnalogOut.h"
+#include "drives/io/VexaABDigIn.h"
+#include "drives/io/VexaABDigOut.h"
+#include "drives/io/VexaADAnalogOut.h"
+#include "drives/io/VexaADDigIn.h"
+#include "drives/io/VexaADDigOut.h"
+#include "drives/io/VexaADigIn.h"
+#include "drives/io/VexaADigOut.h"
+#include "drives/io/VexaTAnalogOut.h"
+#include "drives/io/VexaTDigIn.h"
+#include "drives/io/VexaTDigOut.h"
+#include "drives/models/VexaABDrive.h"
+#include "drives/models/VexaADDrive.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/models/VexaTDrive.h"
+#include "drives/motor/VexaABEncoder.h"
+#include "drives/motor/VexaABLinear.h"
+#include "drives/motor/VexaABMotor.h"
+#include "drives/motor/VexaABRotary.h"
+#include "drives/motor/VexaADEncoder.h"
+#include "drives/motor/VexaADFullyClosed.h"
+#include "drives/motor/VexaADLinear.h"
+#include "drives/motor/VexaADMotor.h"
+#include "drives/motor/VexaAEncoder.h"
+#include "drives/motor/VexaAFullyClosed.h"
+#include "drives/motor/VexaALinear.h"
+#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/VexaTEncoder.h"
+#include "drives/motor/VexaTLinear.h"
+#include "drives/motor/VexaTMotor.h"
+#include "drives/motor/VexaTRotary.h"
+#include "drives/params/VexaABOperMode.h"
+#include "drives/params/VexaADOperMode.h"
+#include "drives/params/VexaAOperMode.h"
+#include "drives/params/VexaTOperMode.h"
+#include "drives/scope/VexaABScope.h"
+#include "drives/scope/VexaADScope.h"
+#include "drives/scope/VexaAScope.h"
+#include "drives/scope/VexaTScope.h"
+#include "drives/service/VexaABFaults.h"
+#include "drives/service/VexaABServiceInfo.h"
+#include "drives/service/VexaADFaults.h"
+#include "drives/service/VexaADServiceInfo.h"
+#include "drives/service/VexaAFaults.h"
+#include "drives/service/VexaAServiceInfo.h"
+#include "drives/service/VexaTFaults.h"
+#include "drives/service/VexaTServiceInfo.h"
+#include "drives/tuning/VexaABBodePlot.h"
+#include "drives/tuning/VexaABResonant.h"
+#include "drives/tuning/VexaABTuning.h"
+#include "drives/tuning/VexaABTuningless.h"
+#include "drives/tuning/VexaABVibration.h"
+#include "drives/tuning/VexaABodePlot.h"
+#include "drives/tuning/VexaADBodePlot.h"
+#include "drives/tuning/VexaADResonant.h"
+#include "drives/tuning/VexaADTuning.h"
+#include "drives/tuning/VexaADTuningless.h"
+#include "drives/tuning/VexaADVibration.h"
+#include "drives/tuning/VexaAResonant.h"
+#include "drives/tuning/VexaATuning.h"
+#include "drives/tuning/VexaATuningless.h"
+#include "drives/tuning/VexaAVibration.h"
+#include "drives/tuning/VexaTBodePlot.h"
+#include "drives/tuning/VexaTResonant.h"
+#include "drives/tuning/VexaTTuning.h"
+#include "drives/tuning/VexaTTuningless.h"
+#include "drives/tuning/VexaTVibration.h"
+#include "framework/model/TzObject.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The family blocks: one row per kind, one column per family; 0 where the family has no
+// class of that kind. The class is the family name followed by the kind.
+constexpr std::size_t kFamilyCount = 14;
+constexpr const char* kFamilies[kFamilyCount] = {"VexaA", "VexaAB", "VexaAD", "VexaT", "VexaN", "VexaNB", "VexaNV",
+                                                 "VexaND", "Ostrel", "Quen", "Travex", "Solt", "Brenn", "Pramo"};
+
+struct KindRow {
+    const char* kind;
+    int ids[kFamilyCount];
+};
+
+// clang-format off
+constexpr KindRow kFamilyBlocks[] = {
+    //               VexaA  VexaAB VexaAD VexaT  VexaN  VexaNB VexaNV VexaND Ostrel Quen   Travex Solt  Brenn Pramo
+    {"Drive",       {-600,  -900,  -1300, -700,  -559,  -859,  -1500, -1259, -1200, -1000, -797,  -151, -119, -136}},
+    {"OperMode",    {-599,  -899,  -1299, -699,  0,     0,     0,     0,     0,     0,     0,     -150, -118, -135}},
+    {"Preset",      {-598,  -898,  -1298, -698,  0,     0,     0,     0,     0,     0,     0,     -149, -117, -134}},
+    {"Analog",      {-597,  -897,  -1297, -697,  0,     0,     0,     0,     0,     0,     0,     -148, -116, -133}},
+    {"Follower",    {-596,  -896,  -1296, -696,  0,     0,     0,     0,     0,     0,     0,     -147, -115, -132}},
+    {"Index",       {-595,  -895,  -1295, -695,  0,     0,     0,     0,     0,     0,     0,     0,    -114, -131}},
+    {"Homing",      {-594,  -894,  -1294, -694,  -553,  -853,  -1494, -1253, -1194, -994,  -791,  0,    -103, -120}},
+    {"DigIn",       {-593,  -893,  -1293, -693,  -552,  -852,  -1493, -1252, -1193, -993,  -790,  -146, -113, -130}},
+    {"DigOut",      {-592,  -892,  -1292, -692,  -551,  -851,  -1492, -1251, -1192, -992,  -789,  -145, -112, -129}},
+    {"Scope",       {-591,  -891,  -1291, -691,  -550,  -850,  -1491, -1250, -1191, -991,  -788,  -144, -111, -128}},
+    {"Motor",       {-590,  -890,  -1290, -690,  -549,  -849,  -1490, -1249, -1190, -990,  -787,  -143, -110, -127}},
+    {"Encoder",     {-589,  -889,  -1289, -689,  -548,  -848,  -1489, -1248, -1189, -989,  -786,  -142, -109, -126}},
+    {"Tuning",      {-588,  -888,  -1288, -688,  -547,  -847,  -1488, -1247, -1188, -988,  -785,  -141, -108, -125}},
+    {"AnalogOut",   {-587,  -887,  -1287, -687,  0,     0,     0,     0,     0,     0,     0,     -140, -107, -124}},
+    {"Faults",      {-586,  -886,  -1286, -686,  -545,  -845,  -1486, -1245, -1186, -986,  -783,  -139, -106, -123}},
+    {"ServiceInfo", {-585,  -885,  -1285, -685,  -544,  -844,  -1485, -1244, -1185, -985,  -782,  -138, -105, -122}},
+    {"Resonant",    {-530,  -830,  -1230, -660,  -529,  -829,  -1471, -1229, -1171, -971,  -768,  0,    0,    0}},
+    {"Travex",      {0,     0,     0,     0,     0,     0,     0,     -1228, -1170, -970,  -767,  0,    0,    0}},
+    {"Linear",      {-526,  -826,  -1226, -658,  -525,  -825,  -1469, -1225, -1169, -969,  0,     0,    0,    0}},
+    {"BodePlot",    {-527,  -827,  -1227, -659,  -524,  -824,  -1468, -1224, -1168, -968,  -766,  0,    0,    0}},
+    {"Vibration",   {-523,  -823,  -1223, -657,  -522,  -822,  -1467, -1222, -1167, -967,  -765,  0,    0,    0}},
+    {"Tuningless",  {-521,  -821,  -1221, -656,  -520,  -820,  -1466, -1220, -1166, -966,  0,     0,    0,    0}},
+    {"FullyClosed", {-499,  0,     -1199, 0,     -498,  0,     -1465, -1198, 0,     0,     0,     0,    0,    0}},
+    {"Rotary",      {0,     -799,  0,     -653,  0,     -798,  0,     0,     0,     0,     0,     0,    0,    0}},
+    {"Blackbox",    {0,     0,     0,     0,     0,     0,     0,     0,     -1165, -965,  0,     0,    0,    0}},
+    {"PDOMap0",     {0,     0,     0,     0,     -518,  -818,  -1463, -1218, -1162, -962,  0,     0,    0,    0}},
+    {"PDOMap1",     {0,     0,     0,     0,     -517,  -817,  -1462, -1217, -1161, -961,  0,     0,    0,    0}},
+    {"PDOMap2",     {0,     0,     0,     0,     -516,  -816,  -1461, -1216, -1160, -960,  0,     0,    0,    0}},
+    {"PDOMap3",     {0,     0,     0,     0,     -515,  -815,  -1460, -1215, -1159, -959,  0,     0,    0,    0}},
+    {"PDOMap4",     {0,     0,     0,     0,     -514,  -814,  -1459, -1214, -1158, -958,  0,     0,    0,    0}},
+    {"PDOMap5",     {0,     0,     0,     0,     -513,  -813,  -1458, -1213, -1157, -957,  0,     0,    0,    0}},
+    {"PDOMap6",     {0,     0,     0,     0,     -512,  -812,  -1457, -1212, -1156, -956,  0,     0,    0,    0}},
+    {"PDOCommand",  {0,     0,     0,     0,     -508,  -808,  -1453, -1208, -1150, -950,  0,     0,    0,    0}},
+};
+// clang-format on
+
+// The legacy and shared classes.
+const TzMasterFactory::TypeId kLegacyIds[] = {
+    {-199, "TzProject", false},        {-198, "TzFile", true},           {-197, "TzFile", true},
+    {-196, "TzMotion", false},         {-195, "TzVariablesList", false}, {-193, "TzProgramsFolder", true},
+    {-192, "GaltAnaInBank", false},    {-191, "GaltAnaOutBank", false},  {-190, "TzDigInBankGalt", false},
+    {-189, "TzDigOutBankGalt", false}, {-185, "TzEncodersGalt", false},  {-184, "TzFile", true},
+    {-182, "TzProjectsFolder", true},  {-181, "TzKestFolder", true},     {-180, "TzOperMode", false},
+    {-179, "TzOperMode", false},       {-178, "TzDrive", false},         {-177, "TzDrive", false},
+    {-176, "FennAnalog", false},       {-175, "TzPreset", false},        {-174, "TzFollower", false},
+    {-173, "TzIndexing", false},       {-172, "TzHoming", false},        {-171, "TzMotorFenn", false},
+    {-170, "TzTuning", false},         {-169, "TzEncodersFenn", false},  {-168, "TzDigInFenn", false},
+    {-167, "TzDigOutFenn", false},     {-166, "FennAnalogOut", false},   {-165, "TzFaults", false},
+    {-164, "TzKestScope", false},      {-163, "TzServiceInfo", false},   {-159, "TzFile", true},
+    {-155, "TzCamFile", false},        {1, "TzJogGalt", false},          {2, "TzDigInGalt", false},
+    {3, "TzDigOutGalt", false},        {4, "TzScopeGalt", false},        {5, "TzFile", true},
+    {7, "TzMoveGalt", false},          {8, "TzProgram", false},          {9, "TzPRegGalt", false},
+    {10, "TzVRegGalt", false},         {13, "TzMotorGalt", false},       {14, "TzEncoderGalt", false},
+    {15, "GaltAxis", false},           {16, "TzLumeq", false},           {17, "TzGearGalt", false},
+    {18, "TzCamGalt", false},          {24, "TzVariable", false},        {27, "TzCamTable", false},
+};
+
+std::vector<TzMasterFactory::TypeId> BuildTable()
+{
+    std::vector<TzMasterFactory::TypeId> table;
+    for (const KindRow& row : kFamilyBlocks)
+        for (std::size_t family = 0; family < kFamilyCount; ++family)
+            if (row.ids[family] != 0)
+                table.push_back({row.ids[family], std::string(kFamilies[family]) + row.kind, false});
+    for (const TzMasterFactory::TypeId& legacy : kLegacyIds)
+        table.push_back(legacy);
+    return table;
+}
+
+} // namespace
+
+// Each class that exists registers here, one line per class and id.
+void TzMasterFactory::RegisterBuiltClasses()
+{
+    Register<TzKestFolder>(-181);
+
+    Register<VexaADrive>(-600);
+    Register<VexaAOperMode>(-599);
+    Register<VexaADigIn>(-593);
+    Register<VexaADigOut>(-592);
+    Register<VexaAScope>(-591);
+    Register<VexaAMotor>(-590);
+    Register<VexaAEncoder>(-589);
+    Register<VexaATuning>(-588);
+    Register<VexaAAnalogOut>(-587);
+    Register<VexaAFaults>(-586);
+    Register<VexaAServiceInfo>(-585);
+    Register<VexaAResonant>(-530);
+    Register<VexaALinear>(-526);
+    Register<VexaABodePlot>(-527);
+    Register<VexaAVibration>(-523);
+    Register<VexaATuningless>(-521);
+    Register<VexaAFullyClosed>(-499);
+
+    Register<VexaABDrive>(-900);
+    Register<VexaABOperMode>(-899);
+    Register<VexaABDigIn>(-893);
+    Register<VexaABDigOut>(-892);
+    Register<VexaABScope>(-891);
+    Register<VexaABMotor>(-890);
+    Register<VexaABEncoder>(-889);
+    Register<VexaABTuning>(-888);
+    Register<VexaABAnalogOut>(-887);
+    Register<VexaABFaults>(-886);
+    Register<VexaABServiceInfo>(-885);
+    Register<VexaABResonant>(-830);
+    Register<VexaABLinear>(-826);
+    Register<VexaABBodePlot>(-827);
+    Register<VexaABVibration>(-823);
+    Register<VexaABTuningless>(-821);
+    Register<VexaABRotary>(-799);
+
+    Register<VexaADDrive>(-1300);
+    Register<VexaADOperMode>(-1299);
+    Register<VexaADDigIn>(-1293);
+    Register<VexaADDigOut>(-1292);
+    Register<VexaADScope>(-1291);
+    Register<VexaADMotor>(-1290);
+    Register<VexaADEncoder>(-1289);
+    Register<VexaADTuning>(-1288);
+    Register<VexaADAnalogOut>(-1287);
+    Register<VexaADFaults>(-1286);
+    Register<VexaADServiceInfo>(-1285);
+    Register<VexaADResonant>(-1230);
+    Register<VexaADLinear>(-1226);
+    Register<VexaADBodePlot>(-1227);
+    Register<VexaADVibration>(-1223);
+    Register<VexaADTuningless>(-1221);
+    Register<VexaADFullyClosed>(-1199);
+
+    Register<VexaTDrive>(-700);
+    Register<VexaTOperMode>(-699);
+    Register<VexaTDigIn>(-693);
+    Register<VexaTDigOut>(-692);
+    Register<VexaTScope>(-691);
+    Register<VexaTMotor>(-690);
+    Register<VexaTEncoder>(-689);
+    Register<VexaTTuning>(-688);
+    Register<VexaTAnalogOut>(-687);
+    Register<VexaTFaults>(-686);
+    Register<VexaTServiceInfo>(-685);
+    Register<VexaTResonant>(-660);
+    Register<VexaTLinear>(-658);
+    Register<VexaTBodePlot>(-659);
+    Register<VexaTVibration>(-657);
+    Register<VexaTTuningless>(-656);
+    Register<VexaTRotary>(-653);
+}
+
+TzMasterFactory::TzMasterFactory()
+{
+    RegisterBuiltClasses();
+}
+
+const std::vector<TzMasterFactory::TypeId>& TzMasterFactory::TypeIds()
+{
+    static const std::vector<TypeId> table = BuildTable();
+    return table;
+}
+
+const TzMasterFactory::TypeId* TzMasterFactory::FindTypeId(int typeId)
+{
+    // Row index by id, made once: the lookup of Create is a plain array access.
+    static const auto index = [] {
+        std::array<int, kHighestId - kLowestId + 1> rows;
+        rows.fill(-1);
+        const auto& table = TypeIds();
+        for (std::size_t i = 0; i < table.size(); ++i)
+            rows[Slot(table[i].id)] = static_cast<int>(i);
+        return rows;
+    }();
+    if (typeId < kLowestId || typeId > kHighestId || index[Slot(typeId)] < 0)
+        return nullptr;
+    return &TypeIds()[static_cast<std::size_t>(index[Slot(typeId)])];
+}
+
+void TzMasterFactory::Register(int typeId, Creator creator)
+{
+    if (!FindTypeId(typeId))
+        throw std::logic_error("type id " + std::to_string(typeId) + " is not in the factory's table");
+    m_creators[Slot(typeId)] = creator;
+}
+
+bool TzMasterFactory::IsRegistered(int typeId) const
+{
+    return FindTypeId(typeId) && m_creators[Slot(typeId)] != nullptr;
+}
+
+TzObject* TzMasterFactory::CreateObject(int typeId)
+{
+    const TypeId* row = FindTypeId(typeId);
+    if (!row || !m_creators[Slot(typeId)])
+        return nullptr;
+    TzObject* object = m_creators[Slot(typeId)](typeId);
+    if (object && row->stamp)
+        object->SetClass(typeId);
+    return object;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Creates every model object of the program from its type id (its class id). The ids are
+// a stored format: the Class column of the off-line database and the class of a ".uxf"
+// object name them, so an id always names the same class.
+//
+// The table of all ids is data (TypeIds); a class takes part once it is registered for its
+// id, which each family does with one line in RegisterBuiltClasses (TzMasterFactory.cpp).
+// An id of the table whose class is not registered yet, and any id outside the table,
+// creates nothing.
+
+#include "framework/model/TzFactory.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class TzObject;
+
+class TzMasterFactory : public TzFactory {
+public:
+    static constexpr int kLowestId = -1500;
+    static constexpr int kHighestId = 27;
+
+    // Builds a new object for the id; the argument is the requested type id.
+    using Creator = TzObject* (*)(int typeId);
+
+    // One id of the table.
+    struct TypeId {
+        int id;
+        std::string className;
+        // The class serves several ids or its constructor sets another number: the new
+        // object's class id is set to the id it was created for.
+        bool stamp;
+    };
+
+    // Registers every class that is built.
+    TzMasterFactory();
+    ~TzMasterFactory() override = default;
+
+    // A new object of the id's class (not attached, not initialised; the caller owns it),
+    // or null. Never throws for an unknown id.
+    TzObject* CreateObject(int typeId) override;
+
+    // Makes the class of the id available; the id must be one of the table's (a
+    // std::logic_error otherwise, so a typing slip cannot go unnoticed).
+    void Register(int typeId, Creator creator);
+    template <typename T>
+    void Register(int typeId)
+    {
+        Register(typeId, [](int) -> TzObject* { return new T; });
+    }
+    // For the classes constructed with their type id.
+    template <typename T>
+    void RegisterWithId(int typeId)
+    {
+        Register(typeId, [](int id) -> TzObject* { return new T(id); });
+    }
+
+    bool IsRegistered(int typeId) const;
+    // Every id of the table, family blocks first.
+    static const std::vector<TypeId>& TypeIds();
+    // The table row of the id; null when the id is not in the table.
+    static const TypeId* FindTypeId(int typeId);
+
+private:
+    void RegisterBuiltClasses();
+    static std::size_t Slot(int typeId) { return static_cast<std::size_t>(typeId - kLowestId); }
+
+    std::array<Creator, kHighestId - kLowestId + 1> m_creators{};
+};

@@ -1,0 +1,131 @@
+#include "app/online/TzScanFamily.h"
+
+#include "comm/BrennComm.h"
+#include "comm/OstrelComm.h"
+#include "comm/PramoComm.h"
+#include "comm/QuenComm.h"
+#include "comm/TravexComm.h"
+#include "comm/VexaABComm.h"
+#include "comm/VexaAComm.h"
+#include "comm/VexaADComm.h"
+#include "comm/VexaNBComm.h"
+#include "comm/VexaNComm.h"
+#include "comm/VexaNDComm.h"
+#include "comm/VexaNVComm.h"
+#include "comm/VexaTComm.h"
+#include "drives/models/VexaADevice.h"
+#include "drives/models/VexaAStorage.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using Rule = TzScanFamily::MajorRule;
+using Store = TzScanFamily::StoreVersion;
+
+constexpr int kTarskCode = 301;
+
+// The families whose storage and device classes are built.
+std::map<int, TzScanFamily::Makers> BuiltFamilies()
+{
+    std::map<int, TzScanFamily::Makers> makers;
+    makers[7] = {[](DriveComm* comm, int node) -> TzOnLineStorage* { return new VexaAStorage(comm, node); },
+                 [] { return static_cast<TzDevice*>(new VexaADevice); }, {}};
+    return makers;
+}
+
+std::map<int, TzScanFamily::Makers>& Registry()
+{
+    static std::map<int, TzScanFamily::Makers> makers = BuiltFamilies();
+    return makers;
+}
+
+} // namespace
+
+const std::vector<TzScanFamily>& TzScanFamily::ProbeOrder()
+{
+    static const std::vector<TzScanFamily> families = {
+        {"VexaA", 7, &VexaAComm::Instance, {300, 310}, -600, -560, Rule::Checked, 1, 2, 255, false, Store::AroundInit, false},
+        {"VexaN", 8, &VexaNComm::Instance, {305, 315}, -559, -531, Rule::Checked, 1, 2, 153, false, Store::AroundInit, false},
+        {"VexaT", 9, &VexaTComm::Instance, {302, 312}, -700, -655, Rule::Checked, 1, 2, 255, false, Store::AroundInit, false},
+        {"VexaAB", 10, &VexaABComm::Instance, {1301, 1310}, -900, -860, Rule::Checked, 1, 2, 255, false, Store::AroundInit, false},
+        {"VexaNB", 11, &VexaNBComm::Instance, {1305, 1315}, -859, -831, Rule::Checked, 1, 2, 153, false, Store::AroundInit, false},
+        {"Travex", 12, &TravexComm::Instance, {306}, -797, 0, Rule::Inside, 0, 0, 153, false, Store::AroundInit, false},
+        {"Quen", 13, &QuenComm::Instance, {400}, -1000, 0, Rule::Inside, 0, 0, 153, false, Store::AroundInit, true},
+        {"Ostrel", 16, &OstrelComm::Instance, {600, 610}, -1200, 0, Rule::Inside, 0, 0, 153, false, Store::AroundInit, true},
+        {"VexaAD", 14, &VexaADComm::Instance, {510}, -1300, 0, Rule::Inside, 0, 0, 255, false, Store::AroundInit, false},
+        {"VexaND", 15, &VexaNDComm::Instance, {515}, -1259, -1231, Rule::HbrOne, 1, 2, 153, false, Store::AroundInit, false},
+        {"VexaNV", 17, &VexaNVComm::Instance, {307, 317}, -1500, -1472, Rule::Checked, 1, 2, 153, false, Store::AroundInit, false},
+        {"Brenn", 4, &BrennComm::Instance, {100, 200, 201, 202}, -119, -104, Rule::Checked, 1, 1, 153, true, Store::AfterInit, false},
+        {"Pramo", 5, &PramoComm::Instance, {0}, -136, -121, Rule::AdminOne, 1, 1, 49, false, Store::Never, false},
+    };
+    return families;
+}
+
+const TzScanFamily* TzScanFamily::ByScanType(int scanType)
+{
+    for (const TzScanFamily& family : ProbeOrder())
+        if (family.scanType == scanType)
+            return &family;
+    return nullptr;
+}
+
+const TzScanFamily* TzScanFamily::ByDriveClass(int classId)
+{
+    for (const TzScanFamily& family : ProbeOrder())
+        if (family.driveClassId == classId)
+            return &family;
+    return nullptr;
+}
+
+const TzScanFamily* TzScanFamily::ByBrokenClass(int classId)
+{
+    for (const TzScanFamily& family : ProbeOrder())
+        if (family.brokenClassId != 0 && family.brokenClassId == classId)
+            return &family;
+    return nullptr;
+}
+
+bool TzScanFamily::Accepts(int code, const Options& options) const
+{
+    if (scanType == 5 && options.admin)
+        return true;
+    if (code == kTarskCode) {
+        if (scanType == 7)
+            return !options.tarsk;
+        if (scanType == 9)
+            return options.tarsk;
+    }
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+void TzScanFamily::Split(unsigned version, const Options& options, int& major, int& minor) const
+{
+    if (packedPatch) {
+        major = static_cast<int>((version >> 16) & 0xFF);
+        minor = static_cast<int>((version >> 8) & 0xFF);
+    } else {
+        major = static_cast<int>(version >> 8);
+        minor = static_cast<int>(version & 0xFF);
+    }
+    if ((majorRule == MajorRule::HbrOne && options.hbr) || (majorRule == MajorRule::AdminOne && options.admin))
+        major = 1;
+}
+
+const TzScanFamily::Makers& TzScanFamily::MakersOf(int scanType)
+{
+    static const Makers none;
+    const auto it = Registry().find(scanType);
+    return it == Registry().end() ? none : it->second;
+}
+
+TzScanFamily::Makers TzScanFamily::SetMakers(int scanType, Makers makers)
+{
+    Makers previous = MakersOf(scanType);
+    if (makers.storage || makers.device || makers.brokenDrive)
+        Registry()[scanType] = std::move(makers);
+    else
+        Registry().erase(scanType);
+    return previous;
+}

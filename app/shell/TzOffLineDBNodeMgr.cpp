@@ -1,0 +1,366 @@
+#include "app/shell/TzOffLineDBNodeMgr.h"
+
+#include "app/shell/TzGlobalDataMgr.h"
+#include "app/shell/TzModalDialog.h"
+#include "drives/models/VexaANodeMgr.h"
+#include "framework/model/TzClipboard.h"
+#include "framework/model/TzFactory.h"
+#include "framework/model/TzObject.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUpdate.h"
+#include "framework/views/TzAppServices.h"
+#include "framework/views/TzWorkspaceView.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace {
+
+constexpr int kGalt = 16;
+constexpr int kFennIndexing = -178;
+constexpr int kFenn = -177;
+constexpr int kBrenn = -119;
+constexpr unsigned kSercosBit = 0x20;
+
+using NodeMaker = TzNodeMgr* (*)(TzObject*, TzTreeItem*, TzWorkspaceView*);
+
+template <typename T>
+TzNodeMgr* MakeNode(TzObject* object, TzTreeItem* item, TzWorkspaceView* tree)
+{
+    return new T(object, item, tree);
+}
+
+// The child nodes: class, image, node manager. A family's node manager goes into its row
+// when the family is built; a row without one gives its objects no node yet.
+struct ChildNodeRow {
+    int classId;
+    int image;
+    NodeMaker make;
+};
+const ChildNodeRow kChildNodes[] = {
+    {16, 30, nullptr},    // TzLumeqNodeMgr
+    {-1500, 89, nullptr}, // VexaNVNodeMgr
+    {-1300, 86, nullptr}, // VexaADNodeMgr
+    {-1259, 87, nullptr}, // VexaNDNodeMgr
+    {-1200, 91, nullptr}, // OstrelNodeMgr
+    {-1000, 85, nullptr}, // QuenNodeMgr
+    {-900, 82, nullptr},  // VexaABNodeMgr
+    {-859, 83, nullptr},  // VexaNBNodeMgr
+    {-797, 90, nullptr},  // TravexNodeMgr
+    {-700, 79, nullptr},  // VexaTNodeMgr
+    {-600, 50, &MakeNode<VexaANodeMgr>},
+    {-559, 51, nullptr},  // VexaNNodeMgr
+    {-199, 32, nullptr},  // TzProjectNodeMgr
+    {-178, 31, nullptr},  // TzDriveNodeMgr
+    {-177, 31, nullptr},  // TzDriveNodeMgr
+    {-151, 47, nullptr},  // SoltNodeMgr
+    {-136, 49, nullptr},  // PramoNodeMgr
+    {-119, 48, nullptr},  // BrennNodeMgr
+};
+
+const ChildNodeRow* ChildNodeOf(int classId)
+{
+    for (const ChildNodeRow& row : kChildNodes)
+        if (row.classId == classId)
+            return &row;
+    return nullptr;
+}
+
+// The drives of the newer families: placed after the legacy drives and their own class.
+constexpr int kNewerDrives[] = {-1500, -1300, -1259, -1200, -1000, -900, -859, -797, -700, -600, -559, -151, -136};
+
+struct InsertRow {
+    unsigned command;
+    int classId;
+};
+constexpr InsertRow kInserts[] = {
+    {32947, -151},  // Solt
+    {33117, -119},  // Brenn
+    {33131, -136},  // Pramo
+    {42541, -600},  // VexaA
+    {42700, -700},  // VexaT
+    {42561, -559},  // VexaN
+    {42811, -900},  // VexaAB
+    {42847, -859},  // VexaNB
+    {42637, -1500}, // VexaNV
+    {61715, -797},  // Travex
+    {46042, -1000}, // Quen
+    {61540, -1300}, // VexaAD
+    {61606, -1259}, // VexaND
+    {42548, -1200}, // Ostrel
+};
+
+bool Contains(std::initializer_list<int> ids, int id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool IsFenn(int classId)
+{
+    return classId == kFenn || classId == kFennIndexing;
+}
+
+// Whether an item of class `existing` stays in front of a new child of class `added`.
+bool Skips(int added, int existing)
+{
+    if (added == kGalt)
+        return IsFenn(existing) || existing == kGalt;
+    if (added == kFennIndexing)
+        return IsFenn(existing);
+    if (added == kFenn)
+        return existing == kFenn;
+    if (added == kBrenn || std::find(std::begin(kNewerDrives), std::end(kNewerDrives), added) != std::end(kNewerDrives))
+        return IsFenn(existing) || existing == kGalt || existing == added;
+    return true;
+}
+
+std::string NameOf(TzObject* object)
+{
+    return object->GetName() ? object->GetName()->GetInternalAsString() : std::string();
+}
+
+// A Fenn drive with the Sercos bit in its product type cannot be dropped here.
+bool IsSercosFenn(TzObject* object)
+{
+    if (!IsFenn(object->GetClass()))
+        return false;
+    for (TzAttribute* attribute : object->GetProperties()) {
+        if (attribute->GetName() != "Product Type")
+            continue;
+        try {
+            return (std::stoul(attribute->GetAsString()) & kSercosBit) != 0;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return false;
+}
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+TzOffLineDBNodeMgr::TzOffLineDBNodeMgr(TzObject* root, TzTreeItem* item, TzWorkspaceView* tree)
+    : TzNodeMgr(item, root, tree)
+{
+}
+
+bool TzOffLineDBNodeMgr::IsRootLevelClass(long classId)
+{
+    return Contains({-1500, -1300, -1259, -1200, -1000, -900, -859, -797, -700, -600, -559, -199, -178, -177,
+                     -151, -136, -119, 16},
+                    static_cast<int>(classId));
+}
+
+int TzOffLineDBNodeMgr::DriveClassOfCommand(unsigned commandId)
+{
+    for (const InsertRow& row : kInserts)
+        if (row.command == commandId)
+            return row.classId;
+    return commandId == kInsertGalt ? kGalt : 0;
+}
+
+int TzOffLineDBNodeMgr::ChildImageOf(int classId)
+{
+    const ChildNodeRow* row = ChildNodeOf(classId);
+    return row ? row->image : -1;
+}
+
+bool TzOffLineDBNodeMgr::CanImport(long classId)
+{
+    return IsRootLevelClass(classId);
+}
+
+void TzOffLineDBNodeMgr::CanDrop(TzTreeItem* dragged, TzTreeItem*& target, bool& copyOnPlainDrop, bool& copyOnCtrlDrop)
+{
+    target = nullptr;
+    TzNodeMgr* manager = TzWorkspaceView::NodeMgrOf(dragged);
+    TzObject* object = manager ? manager->GetObject() : nullptr;
+    if (!object || !IsRootLevelClass(object->GetClass()) || IsSercosFenn(object))
+        return;
+    target = GetNode();
+    copyOnPlainDrop = true;
+    copyOnCtrlDrop = false;
+}
+
+void TzOffLineDBNodeMgr::SetupNode()
+{
+    SetMenu(kMenuId, kMenuSubIndex);
+    TzUpdate update(TzUpdate::NodeSetup);
+    OnUpdate(GetObject(), &update);
+    SetHelpTopic(kHelpTopicId);
+}
+
+int TzOffLineDBNodeMgr::FindInsertPosition(int classId) const
+{
+    TzTreeItem* item = GetNode();
+    int position = 0;
+    for (; position < item->childCount(); ++position) {
+        TzNodeMgr* manager = TzWorkspaceView::NodeMgrOf(item->child(position));
+        TzObject* object = manager ? manager->GetObject() : nullptr;
+        if (!object || !Skips(classId, object->GetClass()))
+            break;
+    }
+    return position;
+}
+
+void TzOffLineDBNodeMgr::BuildChildNodes(bool selectNew)
+{
+    TzObject* root = GetObject();
+    TzTreeItem* item = GetNode();
+    if (!root || !item)
+        return;
+    TzTreeItem* last = nullptr;
+    const auto& children = root->GetChildren();
+    for (TzObject* child : children) {
+        last = nullptr;
+        if (FindChild(static_cast<TzMvcModel*>(child)))
+            continue;
+        const ChildNodeRow* row = ChildNodeOf(child->GetClass());
+        if (!row || !row->make)
+            continue;
+        auto* childItem = new QTreeWidgetItem({QString::fromStdString(NameOf(child))});
+        childItem->setData(0, kImageRole, row->image);
+        item->insertChild(FindInsertPosition(child->GetClass()), childItem);
+        TzNodeMgr* manager = row->make(child, childItem, GetTree());
+        TzWorkspaceView::SetNodeMgr(childItem, manager);
+        manager->SetupNode();
+        last = childItem;
+    }
+    if (selectNew && last && GetTree()) {
+        GetTree()->setCurrentItem(last);
+        GetTree()->viewport()->update();
+    }
+}
+
+void TzOffLineDBNodeMgr::OnUpdate(platform::Subject* subject, platform::Message* message)
+{
+    const int reason = TzUpdate::ReasonOf(message);
+    TzObject* root = GetObject();
+    if (root && subject == static_cast<platform::Subject*>(root)
+        && (reason == TzUpdate::ChildAdded || reason == TzUpdate::NodeSetup)) {
+        BuildChildNodes(reason == TzUpdate::ChildAdded);
+        return;
+    }
+    if (reason == TzUpdate::ValueChanged && root && root->GetName()
+        && subject == static_cast<platform::Subject*>(root->GetName())) {
+        if (GetNode())
+            GetNode()->setText(0, QString::fromStdString("Off-line: " + NameOf(root)));
+        return;
+    }
+    TzNodeMgr::OnUpdate(subject, message);
+}
+
+bool TzOffLineDBNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    if (commandId == TzCommandId::kPaste) {
+        if (ui) {
+            TzClipboard* clipboard = TzClipboard::Instance();
+            ui->Enable(clipboard && clipboard->GetObject() && IsRootLevelClass(clipboard->GetType()));
+        } else {
+            Paste();
+        }
+        return true;
+    }
+    if (commandId == kImport) {
+        if (!ui)
+            OnImport();
+        return true;
+    }
+    if (commandId == kInsertProject) {
+        if (!ui)
+            InsertProject();
+        return true;
+    }
+    if (DriveClassOfCommand(commandId) != 0) {
+        if (!ui)
+            InsertDrive(commandId);
+        return true;
+    }
+    return TzNodeMgr::OnCmdMsg(commandId, ui);
+}
+
+TzObject* TzOffLineDBNodeMgr::AddNamed(TzObject* object, const std::string& name)
+{
+    std::string unique = name;
+    TzStringAttribute* attribute = object->GetName();
+    MakeUnique(unique, object->GetClass(), attribute ? attribute->GetMaxLength() : 0);
+    if (attribute)
+        attribute->SetValue(unique);
+    GetObject()->AddChild(object, true);
+    return object;
+}
+
+TzObject* TzOffLineDBNodeMgr::InsertDrive(unsigned commandId)
+{
+    const int classId = DriveClassOfCommand(commandId);
+    TzFactory* factory = TzObject::GetFactory();
+    if (classId == 0 || !factory || !GetObject())
+        return nullptr;
+    WaitCursor wait;
+    TzObject* drive = factory->CreateObject(classId);
+    if (!drive)
+        return nullptr;
+    drive->Init();
+    return AddNamed(drive, "Drive");
+}
+
+void TzOffLineDBNodeMgr::InsertGaltDrive()
+{
+    InsertDrive(kInsertGalt);
+}
+
+void TzOffLineDBNodeMgr::InsertProject()
+{
+    const std::string install = TzGlobalDataMgr::Instance()->GetInstallPath();
+    std::error_code ec;
+    if (!install.empty()) {
+        const std::filesystem::path templateFile = std::filesystem::path(install) / "New Project.uxf";
+        if (std::filesystem::is_regular_file(templateFile, ec)) {
+            Import(templateFile.string().c_str());
+            return;
+        }
+    }
+    TzFactory* factory = TzObject::GetFactory();
+    TzObject* project = factory && GetObject() ? factory->CreateObject(-199) : nullptr;
+    if (!project)
+        return;
+    project->Init();
+    AddNamed(project, "Project");
+}
+
+void TzOffLineDBNodeMgr::OnImport()
+{
+    QFileDialog dialog(TzAppServices::Instance() ? TzAppServices::Instance()->GetMainWindow() : nullptr,
+                       QStringLiteral("Import From:"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("uxf"));
+    dialog.setNameFilters({QStringLiteral("User data eXchange File (*.uxf)"),
+                           QStringLiteral("Ivo/Jorn Parameter File (*.par)"),
+                           QStringLiteral("Lisk program script(*.qps)"), QStringLiteral("All Files (*)")});
+    if (TzModalDialog::Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    ImportFile(dialog.selectedFiles().front().toStdString());
+}
+
+void TzOffLineDBNodeMgr::ImportFile(const std::string& path)
+{
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".uxf")
+        Import(path.c_str());
+}

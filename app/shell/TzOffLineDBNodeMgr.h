@@ -1,0 +1,58 @@
+#pragma once
+// The node of the open off-line database in the workspace tree, over its root folder.
+// It decides which objects the branch takes by paste, drag and import (the root-level
+// classes), creates new off-line drives, imports exchange files, and builds one child
+// node per drive or project with the family's node manager, image and place.
+
+#include "framework/views/TzNodeMgr.h"
+
+#include <string>
+
+class TzOffLineDBNodeMgr : public TzNodeMgr {
+public:
+    static constexpr unsigned kMenuId = 251;
+    static constexpr int kMenuSubIndex = 1;
+    static constexpr unsigned kHelpTopicId = 1063;
+    static constexpr unsigned kImport = 32778;
+    static constexpr unsigned kInsertProject = 32774;
+    static constexpr unsigned kInsertGalt = 32773;
+    static constexpr unsigned kInsertFenn = 32772;
+    // The tree item's image index is kept in this item data role.
+    static constexpr int kImageRole = 0x0100 + 2;
+
+    TzOffLineDBNodeMgr(TzObject* root, TzTreeItem* item, TzWorkspaceView* tree);
+
+    void CanDrop(TzTreeItem* dragged, TzTreeItem*& target, bool& copyOnPlainDrop, bool& copyOnCtrlDrop) override;
+    bool CanImport(long classId) override;
+    // Menu 251/1, help topic 1063, then the child nodes.
+    void SetupNode() override;
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+
+    // The drives and projects the branch holds directly.
+    static bool IsRootLevelClass(long classId);
+    // The drive class an Insert command creates; 0 for any other command.
+    static int DriveClassOfCommand(unsigned commandId);
+    // The image of a child node of the class; -1 when the class gets no node.
+    static int ChildImageOf(int classId);
+
+    // A new drive of the command's family named "Drive" (made unique within its class)
+    // under the root; null when the family's drive class is not available.
+    TzObject* InsertDrive(unsigned commandId);
+    void InsertGaltDrive();
+    // A project from the install folder's "New Project.uxf", else a default project.
+    void InsertProject();
+    // Asks for the file ("Import From:") and imports it.
+    void OnImport();
+    // Imports by the extension (any case): ".uxf" exchange files; other kinds do nothing.
+    void ImportFile(const std::string& path);
+
+    // The index among the item's children before which a new child of the class goes
+    // (the child count: after the last).
+    int FindInsertPosition(int classId) const;
+
+private:
+    // Adds the object under the root with a name unique within its class.
+    TzObject* AddNamed(TzObject* object, const std::string& name);
+    void BuildChildNodes(bool selectNew);
+};

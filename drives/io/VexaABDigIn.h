@@ -1,0 +1,9 @@
+#pragma once
+// The digital-input page of a VexaAB drive: a child of the drive object, created, initialised,
+// attached and copied by it; it behaves as the VexaA digital-input page.
+
+#include "drives/io/VexaADigIn.h"
+#include "drives/models/VexaAnalogPage.h"
+
+class VexaABDigIn final : public VexaAnalogPage<VexaADigIn, -893> {
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The analog-output page of a VexaT drive: a child of the drive object, created, initialised,
+// attached and copied by it; it behaves as the VexaA analog-output page.
+
+#include "drives/io/VexaAAnalogOut.h"
+#include "drives/models/VexaAnalogPage.h"
+
+class VexaTAnalogOut final : public VexaAnalogPage<VexaAAnalogOut, -687> {
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The gear-ratio update manager of the VexaA pages (encoder output ratio, follower gear
+// ratios), with the guard of its own family.
+
+#include "drives/models/VexaAnalogGearUpdateMgr.h"
+
+class VexaAGearUpdateMgr final : public VexaAnalogGearUpdateMgr {
+public:
+    VexaAGearUpdateMgr(TzUlongAttribute* numerator, TzUlongAttribute* denominator, TzStringAttribute* ratio)
+        : VexaAnalogGearUpdateMgr(numerator, denominator, ratio, s_guard)
+    {
+    }
+
+private:
+    static inline bool s_guard = false;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// A default text of a VexaT drive that follows its motor: one text for rotary motors, one
+// for linear motors, chosen by the "Motor Type" of the drive's Motor page.
+
+#include "drives/models/VexaADefault.h"
+
+class VexaTDefault final : public VexaADefault {
+public:
+    using VexaADefault::VexaADefault;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The encoder page of a VexaAD drive: a child of the drive object, created, initialised,
+// attached and copied by it; it behaves as the VexaA encoder page.
+
+#include "drives/models/VexaAnalogPage.h"
+#include "drives/motor/VexaAEncoder.h"
+
+class VexaADEncoder final : public VexaAnalogPage<VexaAEncoder, -1289> {
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The parameter-group page of a VexaT drive: a child of the drive object, created, initialised,
+// attached and copied by it; it behaves as the VexaA parameter-group page.
+
+#include "drives/models/VexaAnalogPage.h"
+#include "drives/params/VexaAGroupMode.h"
+
+class VexaTGroupMode final : public VexaAnalogPage<VexaAGroupMode, -679> {
+};

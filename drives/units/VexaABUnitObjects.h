@@ -1,0 +1,30 @@
+#pragma once
+// The scale and units objects of a VexaAB drive: the VexaA objects under the VexaAB names.
+
+#include "drives/units/VexaAScales.h"
+#include "drives/units/VexaAUnitObjects.h"
+
+#define TZ_VEXAAB_OBJECT(NAME)                                                                          \
+    class VexaAB##NAME final : public VexaA##NAME {                                                     \
+    public:                                                                                           \
+        using VexaA##NAME::VexaA##NAME;                                                               \
+    }
+
+TZ_VEXAAB_OBJECT(VelocityScale);
+TZ_VEXAAB_OBJECT(VelocityUnits);
+TZ_VEXAAB_OBJECT(CurrentScale);
+TZ_VEXAAB_OBJECT(PositionScale);
+TZ_VEXAAB_OBJECT(PositionMeterScale);
+TZ_VEXAAB_OBJECT(AccelScale);
+TZ_VEXAAB_OBJECT(PositionUnits);
+TZ_VEXAAB_OBJECT(AccelUnits);
+TZ_VEXAAB_OBJECT(AccelUserUnits);
+TZ_VEXAAB_OBJECT(VelocityUserUnits);
+TZ_VEXAAB_OBJECT(AnalogVelocityScale);
+TZ_VEXAAB_OBJECT(AnalogVelocityUnits);
+TZ_VEXAAB_OBJECT(AnalogOut1Units);
+TZ_VEXAAB_OBJECT(AnalogOut2Units);
+TZ_VEXAAB_OBJECT(VelocityScale100);
+TZ_VEXAAB_OBJECT(ViscousFrictionCoefficientUnits);
+
+#undef TZ_VEXAAB_OBJECT

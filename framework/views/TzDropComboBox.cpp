@@ -1,0 +1,8 @@
+#include "framework/views/TzDropComboBox.h"
+
+void TzDropComboBox::showPopup()
+{
+    if (m_refill)
+        m_refill();
+    QComboBox::showPopup();
+}

@@ -1,0 +1,34 @@
+#include "framework/views/TzFileDialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+TzFileDialog::Chooser& Installed()
+{
+    static TzFileDialog::Chooser chooser;
+    return chooser;
+}
+} // namespace
+
+TzFileDialog::Chooser TzFileDialog::SetChooser(Chooser chooser)
+{
+    Chooser previous = std::move(Installed());
+    Installed() = std::move(chooser);
+    return previous;
+}
+
+std::string TzFileDialog::Choose(const Request& request, QWidget* parent)
+{
+    if (Installed())
+        return Installed()(request);
+    QFileDialog dialog(parent, QString::fromStdString(request.title), QString(),
+                       QString::fromStdString(request.filter));
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QString::fromStdString(request.extension));
+    dialog.selectFile(QString::fromStdString(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front().toStdString();
+}

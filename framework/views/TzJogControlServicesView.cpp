@@ -1,0 +1,189 @@
+#include "framework/views/TzJogControlServicesView.h"
+
+#include "framework/views/TzNodeMgr.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+// Dialog units of the pane's form to pixels.
+constexpr double kUnitX = 1.75;
+constexpr double kUnitY = 1.75;
+
+QRect Units(int x, int y, int width, int height)
+{
+    return QRect(static_cast<int>(x * kUnitX), static_cast<int>(y * kUnitY), static_cast<int>(width * kUnitX),
+                 static_cast<int>(height * kUnitY));
+}
+
+// A colour brightened by an offset on each channel.
+QColor Lighter(const QColor& colour, int offset)
+{
+    return QColor(std::min(colour.red() + offset, 255), std::min(colour.green() + offset, 255),
+                  std::min(colour.blue() + offset, 255));
+}
+
+} // namespace
+
+TzJogControlServicesView::TzJogControlServicesView(QWidget* parent)
+    : QWidget(parent), m_pReverse(new QToolButton(this)), m_pForward(new QToolButton(this)),
+      m_pJogOn(new QToolButton(this)), m_pJogOff(new QToolButton(this)), m_pSetPosition(new QToolButton(this))
+{
+    auto* jog = new QGroupBox(QStringLiteral("  Jog Control  "), this);
+    jog->setGeometry(Units(7, 7, 122, 100));
+    auto* zero = new QGroupBox(QStringLiteral("  Convert to ' 0' Position  "), this);
+    zero->setGeometry(Units(7, 115, 122, 52));
+    const struct {
+        QToolButton* button;
+        unsigned id;
+        const char* text;
+        QRect place;
+    } buttons[] = {
+        {m_pReverse, kReverse, "Reverse\n-", Units(21, 21, 36, 35)},
+        {m_pForward, kForward, "Forward\n+", Units(74, 21, 36, 35)},
+        {m_pJogOn, kJogOn, "Jog On", Units(21, 60, 36, 35)},
+        {m_pJogOff, kJogOff, "Jog Off", Units(74, 60, 36, 35)},
+        {m_pSetPosition, kSetPosition, "Set Position", Units(22, 128, 90, 30)},
+    };
+    for (const auto& b : buttons) {
+        b.button->setText(QString::fromUtf8(b.text));
+        b.button->setProperty("controlId", b.id);
+        b.button->setGeometry(b.place);
+        b.button->raise();
+        b.button->installEventFilter(this);
+    }
+    installEventFilter(this);
+    resize(Units(0, 0, 135, 177).size());
+}
+
+QToolButton* TzJogControlServicesView::GetButton(unsigned id) const
+{
+    switch (id) {
+    case kForward: return m_pForward;
+    case kReverse: return m_pReverse;
+    case kJogOn: return m_pJogOn;
+    case kJogOff: return m_pJogOff;
+    case kSetPosition: return m_pSetPosition;
+    default: return nullptr;
+    }
+}
+
+void TzJogControlServicesView::SetPanes(QWidget* next, QWidget* previous)
+{
+    m_pNext = next;
+    m_pPrevious = previous;
+}
+
+void TzJogControlServicesView::UpdateJogState()
+{
+    if (m_bJogEnabled)
+        UpdateJogOn();
+    else
+        UpdateJogOff();
+}
+
+void TzJogControlServicesView::UpdateJogOn()
+{
+    m_pJogOff->setEnabled(true);
+    m_pJogOn->setEnabled(false);
+}
+
+void TzJogControlServicesView::UpdateJogOff()
+{
+    m_pJogOff->setEnabled(false);
+    m_pJogOn->setEnabled(true);
+}
+
+void TzJogControlServicesView::Send(unsigned id, unsigned phase)
+{
+    if (m_pNodeMgr)
+        m_pNodeMgr->DoCommand2(id, phase);
+}
+
+bool TzJogControlServicesView::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            Send(kJogOff, kPressed);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            break;
+        const bool pressed = event->type() == QEvent::MouseButtonPress;
+        if (watched == m_pForward || watched == m_pReverse)
+            Send(watched == m_pForward ? kForward : kReverse, pressed ? kPressed : kReleased);
+        else if (!pressed && (watched == m_pJogOn || watched == m_pJogOff || watched == m_pSetPosition))
+            Send(watched->property("controlId").toUInt(), kPressed);
+        break; // the buttons still get their mouse messages
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TzJogControlServicesView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_bShown)
+        return;
+    m_bShown = true;
+    const struct {
+        QToolButton* button;
+        QStyle::StandardPixmap icon;
+        Qt::ToolButtonStyle style;
+    } icons[] = {
+        {m_pJogOff, QStyle::SP_MediaStop, Qt::ToolButtonTextUnderIcon},
+        {m_pJogOn, QStyle::SP_MediaPlay, Qt::ToolButtonTextUnderIcon},
+        {m_pReverse, QStyle::SP_ArrowLeft, Qt::ToolButtonTextUnderIcon},
+        {m_pForward, QStyle::SP_ArrowRight, Qt::ToolButtonTextUnderIcon},
+        {m_pSetPosition, QStyle::SP_BrowserReload, Qt::ToolButtonTextBesideIcon},
+    };
+    const QColor hover = Lighter(palette().color(QPalette::Button), 30);
+    const QString sheet = QStringLiteral("QToolButton:hover { background-color: %1; color: rgb(0, 128, 0); }")
+                              .arg(hover.name());
+    for (const auto& i : icons) {
+        i.button->setIcon(style()->standardIcon(i.icon));
+        i.button->setToolButtonStyle(i.style);
+        i.button->setStyleSheet(sheet);
+    }
+    UpdateJogOff();
+    Send(0, kReady);
+}
+
+void TzJogControlServicesView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The pane counts as shown while it is not squeezed to nothing.
+    if (m_pShowButton)
+        m_pShowButton->setChecked(width() > 0);
+}
+
+void TzJogControlServicesView::FocusAndActivate(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setFocus();
+    window->activateWindow();
+}
+
+void TzJogControlServicesView::OnNextPaneCmd()
+{
+    FocusAndActivate(m_pNext);
+}
+
+void TzJogControlServicesView::OnPrevPaneCmd()
+{
+    FocusAndActivate(m_pPrevious);
+}

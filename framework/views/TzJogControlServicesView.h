@@ -1,0 +1,73 @@
+#pragma once
+// The jog pane of a jog control view: Reverse and Forward (held to jog), Jog On, Jog Off
+// and Set Position. The pane sends nothing to the drive: each button is reported to the
+// panel's node manager as DoCommand2 (control id, phase), and the node manager turns it
+// into drive commands and pushes the jog-enabled state back.
+
+#include "framework/views/TzViewsExport.h"
+
+#include <QWidget>
+
+class QAbstractButton;
+class QToolButton;
+class TzJogControlView;
+class TzNodeMgr;
+
+class TZTOOLS_API TzJogControlServicesView : public QWidget {
+    Q_OBJECT
+public:
+    // Control ids, also the ids reported to the node manager.
+    enum : unsigned {
+        kForward = 32812,
+        kReverse = 32813,
+        kJogOn = 42517,
+        kJogOff = 42522,
+        kSetPosition = 42736,
+    };
+    // Phases: a button pressed (or clicked), released; the pane is ready (with id 0).
+    enum : unsigned { kPressed = 0, kReleased = 1, kReady = 10 };
+
+    explicit TzJogControlServicesView(QWidget* parent = nullptr);
+
+    // Must be set before the pane receives input.
+    void SetCmdNodeMgr(TzNodeMgr* manager) { m_pNodeMgr = manager; }
+    TzNodeMgr* GetCmdNodeMgr() const { return m_pNodeMgr; }
+    void SetScopeView(TzJogControlView* view) { m_pView = view; }
+    TzJogControlView* GetScopeView() const { return m_pView; }
+    void SetShowButton(QAbstractButton* button) { m_pShowButton = button; }
+    void SetPanes(QWidget* next, QWidget* previous);
+
+    void SetJogEnabled(bool enabled) { m_bJogEnabled = enabled; }
+    bool IsJogEnabled() const { return m_bJogEnabled; }
+    // Enabled: "Jog Off" usable and "Jog On" not; otherwise the reverse.
+    void UpdateJogState();
+    void UpdateJogOn();
+    void UpdateJogOff();
+
+    QToolButton* GetButton(unsigned id) const;
+
+    void OnNextPaneCmd();
+    void OnPrevPaneCmd();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Send(unsigned id, unsigned phase);
+    static void FocusAndActivate(QWidget* window);
+
+    QToolButton* m_pReverse;
+    QToolButton* m_pForward;
+    QToolButton* m_pJogOn;
+    QToolButton* m_pJogOff;
+    QToolButton* m_pSetPosition;
+    TzNodeMgr* m_pNodeMgr = nullptr;
+    TzJogControlView* m_pView = nullptr;
+    QAbstractButton* m_pShowButton = nullptr;
+    QWidget* m_pNext = nullptr;
+    QWidget* m_pPrevious = nullptr;
+    bool m_bJogEnabled = false;
+    bool m_bShown = false;
+};

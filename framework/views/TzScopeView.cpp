@@ -1,0 +1,479 @@
+#include "framework/views/TzScopeView.h"
+
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzError.h"
+#include "framework/model/TzIdleController.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzScope.h"
+#include "framework/model/TzScopeData.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzAppServices.h"
+#include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzFileDialog.h"
+#include "framework/views/TzGraph.h"
+#include "framework/views/TzGraphControl.h"
+#include "framework/views/TzGraphDisplay.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropsView.h"
+#include "framework/views/TzScopeChartView.h"
+#include "framework/views/TzScopeServicesView.h"
+#include "framework/views/TzSplitterPanes.h"
+#include "framework/views/TzSwatchButton.h"
+#include "framework/views/TzWaitCursor.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSplitter>
+
+#include <algorithm>
+
+namespace {
+constexpr const char* kNoDataToSave = "No data to save";
+constexpr int kSimpleColumns[4] = {1, 8, 9, 10};
+
+TzFileDialog::Request ScopeFileRequest(bool save)
+{
+    TzFileDialog::Request request;
+    request.save = save;
+    request.title = save ? "Save To:" : "Open with:";
+    request.fileName = "ScopeData.csv";
+    request.extension = "csv";
+    request.filter = "csv file (*.csv);;All Files (*)";
+    return request;
+}
+
+} // namespace
+
+TzScopeView::TzScopeView(QWidget* parent)
+    : QWidget(parent), m_pOuter(new QSplitter(Qt::Horizontal, this)), m_pSave(new QPushButton(QStringLiteral("Save..."), this)),
+      m_pOpen(new QPushButton(QStringLiteral("Open..."), this)),
+      m_pShowProperties(new QCheckBox(QStringLiteral("Show Properties"), this)),
+      m_pShowCommands(new QCheckBox(QStringLiteral("Show Commands"), this)),
+      m_pSimple(new QPushButton(QStringLiteral("Simple/Detail"), this)),
+      m_pRevert(new QPushButton(QStringLiteral("Revert"), this)), m_pHelp(new QPushButton(QStringLiteral("Help"), this)),
+      m_pClose(new QPushButton(QStringLiteral("Close"), this))
+{
+    m_pInner = new QSplitter(Qt::Vertical, m_pOuter);
+    m_pInner->setFrameShape(QFrame::Box);
+    m_pChart = new TzScopeChartView(m_pInner);
+    m_pServices = new TzScopeServicesView(m_pInner);
+    m_pProps = new TzPropsView(m_pOuter);
+    m_pOuter->addWidget(m_pInner);
+    m_pOuter->addWidget(m_pProps);
+    m_pInner->addWidget(m_pChart);
+    m_pInner->addWidget(m_pServices);
+    for (QSplitter* splitter : {m_pOuter, m_pInner})
+        splitter->setChildrenCollapsible(true);
+
+    m_pProps->SetShowButton(m_pShowProperties);
+    m_pServices->SetShowButton(m_pShowCommands);
+    GetGrid()->SetTitle("Property");
+    m_pServices->SetScopeView(this);
+    GetGrid()->SetPanes(m_pServices->GetArmTriggerCtrl(), m_pHelp);
+    m_pServices->SetPanes(m_pShowProperties, GetGrid());
+
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(20);
+    font.setStyleHint(QFont::SansSerif);
+    for (QWidget* button : std::initializer_list<QWidget*>{m_pSave, m_pOpen, m_pShowProperties, m_pShowCommands,
+                                                           m_pSimple, m_pRevert, m_pHelp, m_pClose})
+        button->setFont(font);
+    m_pShowProperties->setChecked(true);
+    m_pShowCommands->setChecked(true);
+
+    connect(m_pSave, &QPushButton::clicked, this, [this] { OnSaveData(); });
+    connect(m_pOpen, &QPushButton::clicked, this, [this] { OnOpenData(); });
+    connect(m_pShowProperties, &QCheckBox::clicked, this, [this] { OnShowProperties(); });
+    connect(m_pShowCommands, &QCheckBox::clicked, this, [this] { OnShowCommands(); });
+    connect(m_pSimple, &QPushButton::clicked, this, [this] { OnSimpleGrid(); });
+    connect(m_pRevert, &QPushButton::clicked, this, [this] { OnRevert(); });
+    connect(m_pHelp, &QPushButton::clicked, this, [this] { OnHelp(); });
+    connect(m_pClose, &QPushButton::clicked, this, [this] {
+        if (QWidget* frame = window(); frame && frame != this)
+            frame->close();
+        else
+            close();
+    });
+}
+
+TzScopeView::~TzScopeView()
+{
+    if (m_observingIdle) {
+        if (TzIdleController* idle = TzIdleController::Instance())
+            idle->RemoveObserver(this);
+    }
+    UpdateAllObservers(TzUpdate::Destroying);
+    if (m_pScope)
+        m_pScope->RemoveObserver(this);
+}
+
+void TzScopeView::SetObject(TzScope* scope)
+{
+    if (m_pScope)
+        m_pScope->RemoveObserver(this);
+    m_pScope = scope;
+    if (!scope)
+        return;
+    scope->AddObserver(this);
+    TzDevice* device = scope->GetDevice();
+    if (device && !device->IsOffLine() && !m_observingIdle) {
+        if (TzIdleController* idle = TzIdleController::Instance()) {
+            idle->AddObserver(this);
+            m_observingIdle = true;
+        }
+    }
+}
+
+void TzScopeView::SetCmdNodeMgr(TzNodeMgr* manager)
+{
+    m_pServices->SetCmdNodeMgr(manager);
+}
+
+TzGraphControl* TzScopeView::GetGraphControl() const
+{
+    return m_pChart->GetGraphControl();
+}
+
+TzPropertiesGrid* TzScopeView::GetGrid() const
+{
+    return m_pProps->GetGrid();
+}
+
+QPushButton* TzScopeView::GetButton(unsigned id) const
+{
+    switch (id) {
+    case kSave: return m_pSave;
+    case kOpen: return m_pOpen;
+    case kSimpleDetail: return m_pSimple;
+    case kRevert: return m_pRevert;
+    case kHelp: return m_pHelp;
+    case kClose: return m_pClose;
+    default: return nullptr;
+    }
+}
+
+QCheckBox* TzScopeView::GetCheckBox(unsigned id) const
+{
+    return id == kShowProperties ? m_pShowProperties : id == kShowCommands ? m_pShowCommands : nullptr;
+}
+
+// ---- capture and plotting ------------------------------------------------------------
+
+void TzScopeView::OnUpdate(platform::Subject* subject, platform::Message* message)
+{
+    const int reason = TzUpdate::ReasonOf(message);
+    if (!m_pScope)
+        return;
+    if (reason == TzUpdate::Idle) {
+        if (m_pScope->PollTrigger())
+            PlotData(true);
+    } else if (reason == TzUpdate::ValueChanged && subject == m_pScope) {
+        PlotData(false);
+    } else if (reason == TzUpdate::Destroying && subject == m_pScope) {
+        m_pScope = nullptr;
+    }
+}
+
+void TzScopeView::PlotData(bool collect)
+{
+    PlotData(collect, m_pScope ? m_pScope->GetNumSamples() : 0);
+}
+
+void TzScopeView::PlotData(bool collect, int points)
+{
+    if (!m_pScope)
+        return;
+    TzScope& scope = *m_pScope;
+    const double dt = scope.GetSampleInterval();
+    TzGraph* graph = GetGraphControl()->GetGraph();
+    graph->KillData();
+    const int channels = std::clamp(scope.GetChannelsNum(), 0, TzScope::kMaxChannels);
+    if (collect) {
+        for (int channel = 0; channel < channels; ++channel) {
+            if (scope.IsChannelEnabled(channel))
+                scope.ReadChannelData(channel);
+        }
+        if (scope.GetRunContinuous())
+            scope.ArmTrigger();
+        else
+            scope.Idle();
+    }
+    m_buffer.assign(static_cast<std::size_t>(std::max(points, 0)), 0.0);
+    const std::size_t n = m_buffer.size();
+    m_ranges = {};
+    m_shown = {};
+    int shown = 0;
+    for (int channel = 0; channel < channels; ++channel) {
+        if (!scope.IsChannelEnabled(channel) || !scope.IsChannelDataValid(channel)) {
+            m_pServices->SetLabelText(channel, {});
+            continue;
+        }
+        TzGraphDisplay* display = graph->GetComponent(shown);
+        if (!display) {
+            display = new TzGraphDisplay;
+            graph->AddComponent(display);
+        }
+        TzSwatchButton* swatch = m_pServices->GetLabelColorCtrl(channel);
+        display->SetChannel(channel);
+        display->SetYLabels(m_yLabels);
+        display->SetLabelColorCtrl(swatch);
+
+        std::fill(m_buffer.begin(), m_buffer.end(), 0.0);
+        scope.GetChannelData(channel, m_buffer);
+        m_buffer.resize(n);
+        QList<QPointF> curve;
+        curve.reserve(static_cast<qsizetype>(n));
+        for (std::size_t k = 0; k < n; ++k)
+            curve.append(QPointF(static_cast<double>(k) * dt, m_buffer[k]));
+        display->SetData(curve, swatch ? swatch->GetColor() : QColor(Qt::black));
+
+        TzScopeRange range;
+        const int type = scope.GetScaleType_MultiLang(channel);
+        const double manualScale = scope.GetChannelScale(channel);
+        if (type == TzScope::kManual && manualScale != 0.0) {
+            range = TzScopeRange::Manual(scope.GetChannelOffset(channel), manualScale);
+        } else if (const int other = type - TzScope::kSameAsA;
+                   type >= TzScope::kSameAsA && other < channel && m_shown[static_cast<std::size_t>(other)]) {
+            range = m_ranges[static_cast<std::size_t>(other)];
+        } else {
+            // Automatic, manual without a scale, or the same range as a channel that has
+            // none in this pass (not shown, or shown later).
+            range = TzScopeRange::Automatic(m_buffer);
+        }
+        const double lastX = n ? static_cast<double>(n - 1) * dt : 0.0;
+        display->SetTimeBetweenDivisions(dt * scope.GetSamplesPerDiv());
+        display->SetRangeX(0.0, lastX + dt);
+        display->SetRangeY(range.minimum, range.maximum);
+        m_pServices->SetLabelText(
+            channel, TzScopeRange::GridLabel(scope.GetChannelLegend(channel), range.step, scope.GetChannelUnits(channel)));
+        m_ranges[static_cast<std::size_t>(channel)] = range;
+        m_shown[static_cast<std::size_t>(channel)] = true;
+        ++shown;
+    }
+    for (int index = graph->GetComponentCount() - 1; index >= shown; --index)
+        graph->RemoveComponent(index);
+    GetGraphControl()->viewport()->update();
+    if (scope.IsSnapShotTuning())
+        scope.ShowSnapShotTuning();
+}
+
+// ---- scope data files ----------------------------------------------------------------
+
+TzScopeData TzScopeView::CollectColumns()
+{
+    TzScopeData data;
+    if (!m_pScope)
+        return data;
+    TzScope& scope = *m_pScope;
+    const int channels = std::min(scope.GetChannelsNum(), TzScope::kMaxChannels);
+    for (int channel = 0; channel < channels; ++channel) {
+        if (!scope.IsChannelEnabled(channel) || !scope.IsChannelDataValid(channel))
+            continue;
+        TzScopeData::Column column;
+        column.values.assign(m_buffer.size(), 0.0);
+        scope.GetChannelData(channel, column.values);
+        column.values.resize(m_buffer.size());
+        column.title = TzScopeData::ColumnTitle(scope.GetChnNameNum(channel), scope.GetChannelLegend(channel),
+                                                scope.GetChannelUnits(channel));
+        data.columns.push_back(std::move(column));
+    }
+    return data;
+}
+
+void TzScopeView::OnSaveData()
+{
+    if (!m_pScope)
+        return;
+    m_pScope->UpdateSweepParameters(0);
+    if (m_pScope->GetChannelsNum() <= 0 || CollectColumns().columns.empty()) {
+        TzMsgBox().Show(kNoDataToSave);
+        return;
+    }
+    const std::string path = TzFileDialog::Choose(ScopeFileRequest(true), this);
+    if (!path.empty())
+        SaveData(path);
+}
+
+bool TzScopeView::SaveData(const std::string& path)
+{
+    if (!m_pScope)
+        return false;
+    TzScope& scope = *m_pScope;
+    TzWaitCursor wait;
+    scope.UpdateSweepParameters(0);
+    TzScopeData data = CollectColumns();
+    if (data.columns.empty()) {
+        TzMsgBox().Show(kNoDataToSave);
+        return false;
+    }
+    data.samplePeriod = scope.GetSamplePeriod();
+    data.samplesPerDivision = scope.GetSamplesperdivision();
+    data.triggerSignalNum = scope.GetTriggerSignalNum();
+    data.triggerSignal = scope.GetTriggerSignal();
+    data.triggerModeNum = scope.GetTriggerModeNum();
+    data.triggerMode = scope.GetTriggerMode();
+    data.triggerThreshold = scope.GetTriggerThreshold();
+    data.pretrigger = scope.GetPretrigger();
+    const std::string text = data.Format(scope.GetSampleInterval());
+
+    QFile file(QString::fromStdString(path));
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+                         file.flush();
+    if (written) {
+        file.close();
+        return true;
+    }
+    const std::string reason = file.errorString().toStdString();
+    file.close();
+    TzMsgBox().Show("The scope data could not be saved to \"" + path + "\": " + reason);
+    return false;
+}
+
+void TzScopeView::OnOpenData()
+{
+    if (!m_pScope)
+        return;
+    GetGraphControl()->GetGraph()->KillData();
+    const std::string path = TzFileDialog::Choose(ScopeFileRequest(false), this);
+    if (!path.empty())
+        OpenData(path);
+}
+
+bool TzScopeView::OpenData(const std::string& path)
+{
+    if (!m_pScope)
+        return false;
+    TzScope& scope = *m_pScope;
+    GetGraphControl()->GetGraph()->KillData();
+    TzScopeData data;
+    {
+        TzWaitCursor wait;
+        QFile file(QString::fromStdString(path));
+        try {
+            if (!file.open(QIODevice::ReadOnly))
+                throw TzError(0, TzScopeData::kLoadError);
+            const QByteArray bytes = file.readAll();
+            data = TzScopeData::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        } catch (const TzError& error) {
+            TzMsgBox().Show(error.GetMessage());
+            return false;
+        }
+    }
+    if (data.samplePeriod)
+        scope.SetSamplePeriod(*data.samplePeriod);
+    if (data.samplesPerDivision)
+        scope.SetSamplesperdivision(*data.samplesPerDivision);
+    if (data.triggerSignalNum)
+        scope.SetTriggerSignalNum(*data.triggerSignalNum);
+    if (data.triggerModeNum)
+        scope.SetTriggerModeNum(*data.triggerModeNum);
+    if (data.triggerThreshold)
+        scope.SetTriggerThreshold(*data.triggerThreshold);
+    if (data.pretrigger)
+        scope.SetPretrigger(*data.pretrigger);
+    const int channels = std::clamp(scope.GetChannelsNum(), 0, TzScope::kMaxChannels);
+    for (int channel = 0; channel < channels; ++channel) {
+        if (static_cast<std::size_t>(channel) < data.channelNums.size())
+            scope.SetChnNameNum(channel, data.channelNums[static_cast<std::size_t>(channel)]);
+        else
+            scope.EnableChannel(channel, false);
+    }
+    scope.UpdateSweepParameters(1);
+
+    // Columns go to channels by position, whatever their titles say.
+    const std::size_t rows = data.rows.size();
+    m_buffer.assign(rows, 0.0);
+    for (int channel = 0; channel < channels; ++channel) {
+        for (std::size_t row = 0; row < rows; ++row)
+            m_buffer[row] = data.rows[row][static_cast<std::size_t>(channel)];
+        scope.SetChannelData(channel, m_buffer);
+    }
+    PlotData(false, static_cast<int>(rows));
+    return true;
+}
+
+// ---- panes ---------------------------------------------------------------------------
+
+void TzScopeView::OnShowProperties()
+{
+    TzSplitterPanes::ShowSecond(m_pOuter, m_pShowProperties->isChecked(), m_hiddenWidth, 0.6);
+}
+
+void TzScopeView::OnShowCommands()
+{
+    TzSplitterPanes::ShowSecond(m_pInner, m_pShowCommands->isChecked(), m_hiddenHeight, 0.8);
+}
+
+void TzScopeView::OnSimpleGrid()
+{
+    TzPropertiesGrid* grid = GetGrid();
+    if (!m_bSimple) {
+        for (std::size_t i = 0; i < m_savedWidths.size(); ++i) {
+            m_savedWidths[i] = grid->GetColWidth(kSimpleColumns[i]);
+            grid->SetColWidth(kSimpleColumns[i], 0);
+        }
+    } else {
+        for (std::size_t i = 0; i < m_savedWidths.size(); ++i)
+            grid->SetColWidth(kSimpleColumns[i], m_savedWidths[i]);
+    }
+    m_bSimple = !m_bSimple;
+}
+
+void TzScopeView::OnRevert()
+{
+    GetGrid()->Revert();
+}
+
+void TzScopeView::OnHelp()
+{
+    CSizableChildFrame* frame = nullptr;
+    for (QWidget* w = parentWidget(); w && !frame; w = w->parentWidget())
+        frame = qobject_cast<CSizableChildFrame*>(w);
+    const unsigned topic = frame ? frame->GetHelpTopic() : 0;
+    if (TzAppServices* app = TzAppServices::Instance())
+        app->WinHelp(topic, topic ? TzCommandId::kHelpContext : TzCommandId::kHelpContents);
+}
+
+void TzScopeView::OnNextPaneCmd()
+{
+    GetGrid()->setFocus();
+}
+
+void TzScopeView::OnPrevPaneCmd()
+{
+    if (QPushButton* arm = m_pServices->GetArmTriggerCtrl())
+        arm->setFocus();
+}
+
+void TzScopeView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Layout(event->size().width(), event->size().height());
+    m_lastClient = rect();
+}
+
+void TzScopeView::Layout(int cx, int cy)
+{
+    const QList<int> columns = m_pOuter->sizes();
+    const QList<int> rows = m_pInner->sizes();
+    const bool first = m_lastClient.isEmpty();
+    m_pOuter->setGeometry(2, 2, cx - 4, cy - 45);
+    const int width = first ? -1 : columns.value(0);
+    const int column0 = TzSplitterPanes::FollowResize(width, cx - m_lastClient.width(), cx - 2, 0.5);
+    m_pOuter->setSizes({column0, std::max(0, cx - 4 - column0)});
+    const int height = first ? -1 : rows.value(0);
+    const int row0 = TzSplitterPanes::FollowResize(height, cy - m_lastClient.height(), cy - 43, 0.54);
+    m_pInner->setSizes({row0, std::max(0, cy - 45 - row0)});
+
+    m_pHelp->setGeometry(cx - 65, cy - 35, 60, 30);
+    m_pClose->setGeometry(cx - 130, cy - 35, 60, 30);
+    m_pRevert->setGeometry(cx - 195, cy - 35, 60, 30);
+    m_pSave->setGeometry(cx - 260, cy - 35, 60, 30);
+    m_pOpen->setGeometry(cx - 325, cy - 35, 60, 30);
+    m_pSimple->setGeometry(cx - 435, cy - 35, 105, 30);
+    m_pShowProperties->setGeometry(2, cy - 41, 148, 20);
+    m_pShowCommands->setGeometry(2, cy - 19, 148, 17);
+}

@@ -1,0 +1,138 @@
+#include "app/factory/TzMasterFactory.h"
+#include "app/shell/TzKestFolder.h"
+#include "framework/model/DBStorage.h"
+#include "tests/support/ModelDoubles.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+// Switch on once every family is built: then every id of the table must have its class.
+constexpr bool kEveryFamilyBuilt = false;
+
+TEST(TzMasterFactory, TheTableHoldsEachIdOnceInsideTheStoredRange)
+{
+    const auto& table = TzMasterFactory::TypeIds();
+    std::set<int> ids;
+    for (const TzMasterFactory::TypeId& row : table) {
+        EXPECT_TRUE(ids.insert(row.id).second) << row.id;
+        EXPECT_GE(row.id, TzMasterFactory::kLowestId);
+        EXPECT_LE(row.id, TzMasterFactory::kHighestId);
+        EXPECT_EQ(TzMasterFactory::FindTypeId(row.id), &row);
+    }
+    const std::pair<int, const char*> samples[] = {
+        {-1494, "VexaNVHoming"}, {-600, "VexaADrive"},    {-767, "TravexTravex"}, {-1228, "VexaNDTravex"},
+        {-499, "VexaAFullyClosed"}, {-103, "BrennHoming"}, {-1150, "OstrelPDOCommand"}, {-181, "TzKestFolder"},
+        {-182, "TzProjectsFolder"}, {5, "TzFile"},         {16, "TzLumeq"},           {27, "TzCamTable"},
+    };
+    for (const auto& [id, name] : samples) {
+        const TzMasterFactory::TypeId* row = TzMasterFactory::FindTypeId(id);
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_EQ(row->className, name) << id;
+    }
+    EXPECT_EQ(table.size(), 295u + 51u);
+}
+
+TEST(TzMasterFactory, IdsOutsideTheTableAndBootModeIdsCreateNothing)
+{
+    TzMasterFactory factory;
+    for (int id : {0, 6, 11, 12, 28, -1501, -1470, -188, -187, -186, -161, -200, -579, -583}) {
+        EXPECT_EQ(factory.CreateObject(id), nullptr) << id;
+        EXPECT_FALSE(factory.IsRegistered(id)) << id;
+    }
+    for (int id : {-1472, -1260, -1231, -1172, -972, -860, -831, -769, -655, -560, -531, -183, -160, -137, -121, -104})
+        EXPECT_EQ(TzMasterFactory::FindTypeId(id), nullptr) << id;
+    EXPECT_THROW(factory.Register<TzKestFolder>(-1470), std::logic_error);
+}
+
+// Stand-ins for classes of later families, with the constructors' own numbers.
+struct ProjectsFolder : TzObject {
+    ProjectsFolder() { SetClass(-194); }
+};
+struct File : TzObject {
+    File() { SetClass(5); }
+};
+
+TEST(TzMasterFactory, SharedAndRenumberedClassesAnswerToTheIdTheyWereCreatedFor)
+{
+    TzMasterFactory factory;
+    std::unique_ptr<TzObject> root(factory.CreateObject(-181));
+    ASSERT_NE(dynamic_cast<TzKestFolder*>(root.get()), nullptr);
+    EXPECT_EQ(root->GetClass(), -181);
+    EXPECT_EQ(TzKestFolder().GetClass(), -200);
+
+    factory.Register<ProjectsFolder>(-182);
+    factory.Register<File>(5);
+    factory.Register<File>(-198);
+    for (int id : {-182, 5, -198}) {
+        std::unique_ptr<TzObject> made(factory.CreateObject(id));
+        ASSERT_NE(made, nullptr) << id;
+        EXPECT_EQ(made->GetClass(), id);
+    }
+    EXPECT_NE(dynamic_cast<File*>(std::unique_ptr<TzObject>(factory.CreateObject(-198)).get()), nullptr);
+}
+
+// Each registered class is created, initialised and stored under a root folder; the
+// saved file read back creates every child again with its class id.
+TEST(TzMasterFactory, EveryRegisteredIdSurvivesSaveAndReload)
+{
+    tztest::TempDir dir;
+    TzMasterFactory factory;
+    TzObject::SetFactory(&factory);
+    std::vector<int> registered;
+    for (const TzMasterFactory::TypeId& row : TzMasterFactory::TypeIds())
+        if (factory.IsRegistered(row.id) && row.id != TzKestFolder::kClassId)
+            registered.push_back(row.id);
+    ASSERT_FALSE(registered.empty());
+    const std::string file = dir.File("every.tdb");
+    {
+        DBStorage db(dir.File("tmp"));
+        db.OpenDB();
+        tztest::TestDevice device(&db, true);
+        TzKestFolder root;
+        root.Init();
+        root.SetClass(TzKestFolder::kClassId);
+        root.Create(&device);
+        for (int id : registered) {
+            TzObject* object = factory.CreateObject(id);
+            ASSERT_NE(object, nullptr) << id;
+            object->Init();
+            EXPECT_EQ(object->GetClass(), id) << TzMasterFactory::FindTypeId(id)->className;
+            root.AddChild(object, false);
+        }
+        db.SaveDBAs(file);
+        root.Detach();
+    }
+    DBStorage db(dir.File("tmp"));
+    db.OpenDB(file);
+    tztest::TestDevice device(&db, true);
+    TzKestFolder root;
+    root.Init();
+    root.SetClass(TzKestFolder::kClassId);
+    root.Attach(&device, TzKestFolder::kInstance, 0);
+    std::vector<int> reloaded;
+    for (TzObject* child : root.GetChildren())
+        reloaded.push_back(child->GetClass());
+    EXPECT_EQ(reloaded, registered);
+    root.Detach();
+    TzObject::SetFactory(nullptr);
+}
+
+TEST(TzMasterFactory, EveryIdOfTheTableHasItsClass)
+{
+    if (!kEveryFamilyBuilt)
+        GTEST_SKIP() << "switched on once every family is built";
+    TzMasterFactory factory;
+    for (const TzMasterFactory::TypeId& row : TzMasterFactory::TypeIds()) {
+        std::unique_ptr<TzObject> made(factory.CreateObject(row.id));
+        ASSERT_NE(made, nullptr) << row.id << " " << row.className;
+        made->Init();
+        EXPECT_EQ(made->GetClass(), row.id) << row.className;
+    }
+}
+
+} // namespace

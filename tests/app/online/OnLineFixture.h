@@ -1,0 +1,73 @@
+#pragma once
+// The on-line connection as a user has it: the application's serial settings name "COM3",
+// which the per-user port map sends to a simulated VexaA drive at node 1 on a
+// pseudo-terminal; the object factory makes VexaA drives; every message box is recorded.
+
+#include "app/online/TzOnLine.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "comm/DriveComm.h"
+#include "framework/model/TzIdleController.h"
+#include "platform/Settings.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/SimDrive.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace tztest {
+
+struct OnLineFixture : ::testing::Test {
+    static constexpr int kResponseMs = 150;
+
+    ScopedConfigHome home;
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    SimDrive sim{SimFraming::Ascii};
+    SimAsciiDrive drive{1, "310"};
+    TzMorvaneApp app;
+
+    OnLineFixture()
+    {
+        // What a scan and an attach read besides the page values.
+        const std::pair<const char*, const char*> values[] = {
+            {"VER", "2.14"},      {"STE", " P00000READY0"}, {"SET951", "Drive"},  {"SET960", "0"},
+            {"SET953", "Counts"}, {"SET952", "1.0"},         {"SET955", "RPM"},    {"SET954", "1.0"},
+            {"SET957", "Revs/s/s"}, {"SET956", "1.0"},       {"SET206", "41667"},  {"SET207", "20833"},
+            {"MDM78", "62"},      {"SET007", "12"},          {"SET950", "ORM-A1-0100"},
+        };
+        for (const auto& [command, value] : values)
+            drive.SetValue(command, value);
+        sim.SetResponder(drive.Responder());
+        MapPort("COM3", sim.Path());
+        app.SetPortName("COM3");
+        app.SetResponseTimeout(kResponseMs);
+    }
+    ~OnLineFixture() override
+    {
+        if (app.HasOnLine())
+            app.GetOnLine().Shutdown();
+        TzIdleController::DestroyInstance();
+    }
+
+    static void MapPort(const std::string& name, const std::string& device)
+    {
+        platform::Settings user(platform::Settings::Scope::User);
+        user.SetString(TzMorvaneApp::kPortMapSection, name, device);
+        user.Sync();
+    }
+
+    TzOnLine& OnLine() { return app.GetOnLine(); }
+
+    // Idle notifications until the scan has ended (at most `steps`).
+    void RunScan(int steps = 20)
+    {
+        for (int i = 0; i < steps && OnLine().IsScanning(); ++i)
+            TzIdleController::Instance()->DoIdle();
+    }
+};
+
+} // namespace tztest

@@ -1,0 +1,197 @@
+#include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMonitor.h"
+#include "app/shell/TzMonitorNodeMgr.h"
+#include "app/shell/TzNewDriveTypeDlg.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "framework/model/TzClipboard.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzTestEx.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/shell/ShellTestSupport.h"
+
+#include <QListWidget>
+#include <QTreeWidgetItem>
+
+namespace {
+
+using tztest::ShellTest;
+
+// A node over an object of a given class.
+class PlainNode : public TzNodeMgr {
+public:
+    using TzNodeMgr::TzNodeMgr;
+    void SetupNode() override {}
+};
+
+class OffLineBranch : public ShellTest {
+protected:
+    OffLineBranch()
+    {
+        root.Init();
+        root.SetClass(TzKestFolder::kClassId);
+        rootItem = new QTreeWidgetItem(&tree, {QStringLiteral("Off-Line : plant.tdb")});
+        node = new TzOffLineDBNodeMgr(&root, rootItem, &tree);
+        TzWorkspaceView::SetNodeMgr(rootItem, node);
+    }
+    ~OffLineBranch() override
+    {
+        tree.OnDestroy();
+        for (auto& object : objects)
+            object.reset();
+    }
+    // An item of the class at the end of the branch.
+    QTreeWidgetItem* Add(int classId)
+    {
+        objects.push_back(std::make_unique<TzObject>());
+        objects.back()->Init();
+        objects.back()->SetClass(classId);
+        auto* item = new QTreeWidgetItem(rootItem, {QString::number(classId)});
+        TzWorkspaceView::SetNodeMgr(item, new PlainNode(item, objects.back().get(), &tree));
+        return item;
+    }
+
+    TzWorkspaceView tree;
+    TzKestFolder root;
+    QTreeWidgetItem* rootItem;
+    TzOffLineDBNodeMgr* node;
+    std::vector<std::unique_ptr<TzObject>> objects;
+};
+
+TEST_F(OffLineBranch, LegacyDrivesStayOnTopAndDrivesFollowTheirOwnClass)
+{
+    for (int id : {-178, -177, 16, -559, -600})
+        Add(id);
+    const std::pair<int, int> cases[] = {
+        {-559, 4}, {-600, 3}, {16, 3}, {-178, 2}, {-177, 0}, {-119, 3}, {-1500, 3}, {-199, 5}, {-151, 3},
+    };
+    for (const auto& [classId, position] : cases)
+        EXPECT_EQ(node->FindInsertPosition(classId), position) << classId;
+}
+
+TEST_F(OffLineBranch, RootLevelClassesDecideImportDropAndPaste)
+{
+    for (int id : {-1500, -1300, -1259, -1200, -1000, -900, -859, -797, -700, -600, -559, -199, -178, -177, -151, -136,
+                   -119, 16})
+        EXPECT_TRUE(node->CanImport(id)) << id;
+    for (int id : {-181, -161, -599, 5, 0})
+        EXPECT_FALSE(node->CanImport(id)) << id;
+
+    QTreeWidgetItem* target = nullptr;
+    bool plain = false;
+    bool ctrl = true;
+    node->CanDrop(Add(-600), target, plain, ctrl);
+    EXPECT_EQ(target, rootItem);
+    EXPECT_TRUE(plain);
+    EXPECT_FALSE(ctrl);
+    node->CanDrop(Add(-599), target, plain, ctrl);
+    EXPECT_EQ(target, nullptr);
+
+    TzCmdUI ui;
+    TzClipboard::Instance()->Clear();
+    EXPECT_TRUE(node->OnCmdMsg(TzCommandId::kPaste, &ui));
+    EXPECT_FALSE(ui.enabled);
+}
+
+TEST_F(OffLineBranch, ARenamedRootRelabelsItsItem)
+{
+    root.GetName()->SetValue("line3.tdb");
+    EXPECT_EQ(rootItem->text(0).toStdString(), "Off-line: line3.tdb");
+}
+
+TEST(TzMonitorNodeMgr, HelpTopicsAndSetUpNamesFollowTheDriveFamily)
+{
+    struct Case {
+        int driveClass;
+        unsigned node;
+        unsigned properties;
+        const char* valueName;
+        bool greys;
+    } cases[] = {
+        {-600, 1315, 1365, "MonitorVexaA", false},  {-559, 1407, 1463, "MonitorVexaN", true},
+        {-700, 1515, 1565, "MonitorVexaT", false},  {-1500, 1513, 1563, "MonitorVexaN_V", false},
+        {-859, 1707, 1763, "MonitorVexaN_L", true}, {-1000, 1407, 1463, "MonitorOs", true},
+        {-797, 2040, 2084, "MonitorTravex", true},  {-1300, 1315, 1365, "MonitorVexaA_D", false},
+        {-119, 1213, 1263, "MonitorBrenn", false},  {-177, 1513, 1563, "MonitorFenn", false},
+        {16, 1513, 1563, "MonitorGalt", false},     {-136, 1513, 1563, "MonitorPramo", false},
+    };
+    for (const Case& c : cases) {
+        TzObject drive;
+        drive.SetClass(c.driveClass);
+        auto* monitor = new TzMonitor;
+        monitor->Init();
+        drive.AddChild(monitor, false);
+        TzMonitorNodeMgr node(monitor, nullptr, nullptr);
+        node.SetupNode();
+        EXPECT_EQ(node.GetHelpTopic(), c.node) << c.driveClass;
+        EXPECT_EQ(node.GetPropsHelpTopic(), c.properties) << c.driveClass;
+        EXPECT_EQ(node.GetRegistryValueName(), c.valueName) << c.driveClass;
+        // Disable All is left to the application unless the family greys it.
+        TzCmdUI disableAll;
+        EXPECT_EQ(node.OnCmdMsg(TzMonitorNodeMgr::kDisableAll, &disableAll), c.greys) << c.driveClass;
+        TzCmdUI enable;
+        enable.checked = true;
+        node.OnCmdMsg(TzCommandId::kEnableDrive, &enable);
+        if (c.greys)
+            EXPECT_FALSE(enable.enabled || enable.checked || disableAll.enabled || disableAll.checked) << c.driveClass;
+    }
+    TzMonitor monitor;
+    monitor.Init();
+    EXPECT_EQ(monitor.GetClass(), -161);
+    EXPECT_EQ(monitor.GetVersion(), 1u);
+    EXPECT_EQ(monitor.GetName()->GetValue(), "Monitor");
+    EXPECT_EQ(monitor.GetResetPeaks(), nullptr);
+}
+
+class NewDriveType : public ShellTest {};
+
+TEST_F(NewDriveType, TheChosenRowGivesBitsCodeAndText)
+{
+    TzNewDriveTypeDlg dialog;
+    ASSERT_EQ(dialog.List()->count(), TzNewDriveTypeDlg::kModelCount);
+    const int variantBits[] = {14, 13, 30, 29};
+    for (int i = 0; i < TzNewDriveTypeDlg::kModelCount; ++i) {
+        EXPECT_EQ(TzNewDriveTypeDlg::ModelAt(i).productTypeBits, variantBits[i / 11]) << i;
+        EXPECT_EQ(TzNewDriveTypeDlg::ModelAt(i).modelCode, i % 11) << i;
+    }
+    tztest::DialogDriver driver([](QDialog& shown) {
+        static_cast<TzNewDriveTypeDlg&>(shown).List()->setCurrentRow(13);
+        shown.accept();
+        return shown.result();
+    });
+    EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_productTypeBits, 13);
+    EXPECT_EQ(dialog.m_modelCode, 2);
+    EXPECT_EQ(dialog.m_modelText, TzNewDriveTypeDlg::ModelAt(13).text);
+
+    TzNewDriveTypeDlg none;
+    tztest::DialogDriver clearing([](QDialog& shown) {
+        static_cast<TzNewDriveTypeDlg&>(shown).List()->clearSelection();
+        shown.accept();
+        return shown.result();
+    });
+    EXPECT_EQ(none.DoModal(), QDialog::Rejected);
+}
+
+TEST_F(NewDriveType, SelfTestsNameTheModelInTheSettings)
+{
+    TzTestEx::s_bRunningTests = true;
+    SetUserValue("Test", "ModelFenn", TzNewDriveTypeDlg::ModelAt(40).text);
+    TzNewDriveTypeDlg chosen;
+    EXPECT_EQ(chosen.DoModal(), QDialog::Accepted);
+    EXPECT_EQ(chosen.m_productTypeBits, 29);
+    EXPECT_EQ(chosen.m_modelCode, 7);
+    EXPECT_TRUE(m_messages.Boxes().empty());
+
+    SetUserValue("Test", "ModelFenn", "no such model");
+    tztest::DialogDriver driver([](QDialog& shown) {
+        shown.reject();
+        return shown.result();
+    });
+    TzNewDriveTypeDlg unknown;
+    EXPECT_EQ(unknown.DoModal(), QDialog::Rejected);
+    EXPECT_EQ(driver.Runs(), 1);
+    TzTestEx::s_bRunningTests = false;
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Test Error: Invalid Fenn Model"});
+}
+
+} // namespace

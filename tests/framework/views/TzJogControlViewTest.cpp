@@ -1,0 +1,143 @@
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzJogControlServicesView.h"
+#include "framework/views/TzJogControlView.h"
+#include "framework/views/TzModelDoc.h"
+#include "framework/views/TzMonitorSetup.h"
+
+#include "MonitorFixture.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace tztest;
+
+namespace {
+
+using Commands = std::vector<std::pair<unsigned, unsigned>>;
+
+// Counts the key presses that reach a widget.
+class KeyCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        keys += event->type() == QEvent::KeyPress ? 1 : 0;
+        return false;
+    }
+    int keys = 0;
+};
+
+class JogControlTest : public MonitorFixture {
+protected:
+    JogControlTest() { TzMonitorSetup::SetFactory(&factory); }
+    ~JogControlTest() override
+    {
+        delete frame;
+        TzMonitorSetup::SetFactory(nullptr);
+    }
+    TzJogControlView* Open(TzNodeMgr* controller)
+    {
+        auto* view = new TzJogControlView;
+        document = new TzModelDoc;
+        frame = document->AddView(view, nullptr);
+        frame->SetController(controller);
+        view->SetObject(&object);
+        view->SetCmdNodeMgr(&node);
+        frame->resize(900, 600);
+        frame->show();
+        return view;
+    }
+    TzModelDoc* document = nullptr;
+    CSizableChildFrame* frame = nullptr;
+};
+
+TEST_F(JogControlTest, PaneReportsItsButtonsToTheNodeManager)
+{
+    TzJogControlView* view = Open(&node);
+    TzJogControlServicesView* pane = view->GetScopeServicesView();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    // First display: the pane says it is ready, with "Jog Off" not yet usable.
+    EXPECT_EQ(node.commands, (Commands{{0, 10}}));
+    EXPECT_FALSE(pane->GetButton(TzJogControlServicesView::kJogOff)->isEnabled());
+    EXPECT_TRUE(pane->GetButton(TzJogControlServicesView::kJogOn)->isEnabled());
+    EXPECT_EQ(pane->GetButton(TzJogControlServicesView::kForward)->text(), "Forward\n+");
+
+    node.commands.clear();
+    QToolButton* forward = pane->GetButton(TzJogControlServicesView::kForward);
+    QTest::mousePress(forward, Qt::LeftButton);
+    EXPECT_EQ(node.commands, (Commands{{32812, 0}}));
+    QTest::mouseRelease(forward, Qt::LeftButton);
+    QTest::mouseClick(pane->GetButton(TzJogControlServicesView::kReverse), Qt::LeftButton);
+    QTest::mouseClick(pane->GetButton(TzJogControlServicesView::kJogOn), Qt::LeftButton);
+    QTest::mouseClick(pane->GetButton(TzJogControlServicesView::kSetPosition), Qt::LeftButton);
+    EXPECT_EQ(node.commands, (Commands{{32812, 0}, {32812, 1}, {32813, 0}, {32813, 1}, {42517, 0}, {42736, 0}}));
+
+    // Escape anywhere in the pane switches jogging off and goes no further.
+    node.commands.clear();
+    KeyCounter form;
+    view->installEventFilter(&form);
+    pane->installEventFilter(&form);
+    QTest::keyClick(pane->GetButton(TzJogControlServicesView::kSetPosition), Qt::Key_Escape);
+    EXPECT_EQ(node.commands, (Commands{{42522, 0}}));
+    EXPECT_EQ(form.keys, 0);
+
+    pane->SetJogEnabled(true);
+    pane->UpdateJogState();
+    EXPECT_TRUE(pane->GetButton(TzJogControlServicesView::kJogOff)->isEnabled());
+    EXPECT_FALSE(pane->GetButton(TzJogControlServicesView::kJogOn)->isEnabled());
+}
+
+TEST_F(JogControlTest, PaneSwitchIsOneShot)
+{
+    TzJogControlView::s_bCreateServicesPane = false;
+    TzJogControlView* bare = Open(&node);
+    EXPECT_EQ(bare->GetScopeServicesView(), nullptr);
+    EXPECT_EQ(bare->GetColumnSplitter(), nullptr);
+    QCheckBox* commands = bare->GetCheckBox(TzJogControlView::kShowCommands);
+    EXPECT_FALSE(commands->isChecked());
+    EXPECT_FALSE(commands->isEnabled());
+    EXPECT_FALSE(bare->GetCheckBox(TzJogControlView::kShowHelps)->isEnabled());
+    delete frame;
+    TzJogControlView* next = Open(&node);
+    EXPECT_NE(next->GetScopeServicesView(), nullptr);
+    EXPECT_TRUE(next->GetCheckBox(TzJogControlView::kShowCommands)->isEnabled());
+}
+
+TEST_F(JogControlTest, SimpleDetailTwiceRestoresTheColumns)
+{
+    TzJogControlView* view = Open(&node);
+    TzPropertiesGrid* grid = view->GetParamGrid();
+    grid->SetColWidth(1, 41);
+    grid->SetColWidth(8, 42);
+    grid->SetColWidth(9, 43);
+    grid->SetColWidth(10, 44);
+    view->OnSimpleGrid();
+    for (int col : {1, 3, 5, 6, 8, 9, 10})
+        EXPECT_EQ(grid->GetColWidth(col), 0) << col;
+    view->OnSimpleGrid();
+    EXPECT_EQ((std::vector<int>{grid->GetColWidth(1), grid->GetColWidth(8), grid->GetColWidth(9), grid->GetColWidth(10)}),
+              (std::vector<int>{41, 42, 43, 44}));
+    for (int col : {3, 5, 6})
+        EXPECT_EQ(grid->GetColWidth(col), 0) << col;
+}
+
+TEST_F(JogControlTest, SetupEditsTheStatusRowsOfTheMonitorTree)
+{
+    MonitorTreeNode bare(nullptr);
+    TzJogControlView* view = Open(&bare);
+    view->OnSetup();
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Programmer's Error: No Setup tree defined"});
+    frame->SetController(&node);
+    WhenModal<TzMonitorSetup>([](TzMonitorSetup& dialog) {
+        dialog.OnClickItem(dialog.GetTree()->topLevelItem(0)->child(0)->child(0)); // Limits
+        dialog.accept();
+    });
+    view->OnSetup();
+    EXPECT_EQ(Describe(view->GetStatusGrid()->GetRows()), (std::vector<std::string>{"group:Limits", "Torque", "Voltage"}));
+    EXPECT_EQ(view->GetStatusGrid()->GetRowCount(), 3);
+}
+
+} // namespace

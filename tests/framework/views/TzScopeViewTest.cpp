@@ -1,0 +1,284 @@
+#include "framework/model/TzChannelOption.h"
+#include "framework/model/TzChannelOptionList.h"
+#include "framework/model/TzIdleController.h"
+#include "framework/model/TzUlongAttribute.h"
+#include "framework/views/TzChannelHeader.h"
+#include "framework/views/TzChannelSetup.h"
+#include "framework/views/TzDropComboBox.h"
+#include "framework/views/TzFileDialog.h"
+#include "framework/views/TzGraph.h"
+#include "framework/views/TzGraphControl.h"
+#include "framework/views/TzGraphDisplay.h"
+#include "framework/views/TzOscilloscopeScale.h"
+#include "framework/views/TzScopeServicesView.h"
+#include "framework/views/TzScopeView.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TempDir.h"
+
+#include "GridFixture.h"
+#include "ScopeFixture.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace tztest {
+namespace {
+
+struct ScopeViewFixture : ::testing::Test {
+    std::string Label(int channel) const
+    {
+        QLabel* label = view.GetScopeServicesView()->GetChannelLabel(channel);
+        return label->isVisibleTo(&view) ? label->text().toStdString() : std::string();
+    }
+    QApplication& app = App();
+    TestScope scope{true};
+    TzScopeView view;
+};
+
+TEST_F(ScopeViewFixture, CaptureCycleReadsEnabledChannelsThenRearmsOrIdles)
+{
+    scope.enabled = {true, false, true, false};
+    scope.samples[0] = Ramp(12, 47, 300);
+    scope.samples[2] = Ramp(0, 1, 300);
+    view.SetObject(&scope);
+    scope.ArmTrigger();
+    TzIdleController::Instance()->DoIdle();
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_EQ(scope.polls, 2);
+    EXPECT_TRUE(scope.reads.empty());
+
+    scope.complete = true;
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_EQ(scope.reads, (std::vector<int>{0, 2}));
+    EXPECT_EQ(scope.idles, 1);
+    EXPECT_EQ(scope.arms, 1);
+    EXPECT_EQ(view.GetLastRanges()[0], (TzScopeRange{10, 50, 10}));
+    EXPECT_EQ(Label(0), "Channel A: 10 rpm/grid");
+    EXPECT_EQ(Label(1), "");
+    EXPECT_EQ(view.GetGraphControl()->GetGraph()->GetComponentCount(), 2);
+
+    // Run continuous: a finished capture is plotted and armed again at once.
+    scope.SetRunContinuous(true);
+    scope.ArmTrigger();
+    scope.complete = true;
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_EQ(scope.arms, 3);
+    EXPECT_TRUE(scope.IsArmed());
+    EXPECT_EQ(scope.idles, 1);
+    EXPECT_EQ(scope.reads.size(), 4u);
+}
+
+TEST_F(ScopeViewFixture, OffLineScopeIsNeverPolled)
+{
+    TestScope offLine(false);
+    view.SetObject(&offLine);
+    offLine.ArmTrigger();
+    offLine.complete = true;
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_EQ(offLine.polls, 0);
+}
+
+TEST_F(ScopeViewFixture, ScaleTypesChooseTheRange)
+{
+    scope.enabled = {true, true, true, true};
+    scope.valid = {true, true, false, true};
+    scope.samples = {Ramp(12, 47, 300), Ramp(0, 500, 300), {}, Ramp(-1, 1, 300)};
+    scope.SetScaleType(0, 1); // manual, but without a scale: automatic
+    scope.SetScaleType(1, 1);
+    scope.scale[1] = 2;
+    scope.offset[1] = 1;
+    scope.SetScaleType(3, 4); // the same as channel C, which is not drawn: automatic
+    view.SetObject(&scope);
+    view.PlotData(false);
+    const auto& ranges = view.GetLastRanges();
+    EXPECT_EQ(ranges[0], (TzScopeRange{10, 50, 10}));
+    EXPECT_EQ(ranges[1], (TzScopeRange{-3, 5, 2}));
+    EXPECT_EQ(ranges[3], TzScopeRange::Automatic(scope.samples[3]));
+    EXPECT_EQ(Label(2), "");
+    scope.SetScaleType(3, 2); // the same as channel A
+    view.PlotData(false);
+    EXPECT_EQ(view.GetLastRanges()[3], ranges[0]);
+    EXPECT_EQ(Label(3), "Channel D: 10 rpm/grid");
+}
+
+TEST_F(ScopeViewFixture, ScopeDataRoundTrip)
+{
+    TempDir dir;
+    const std::string path = dir.File("ScopeData.csv");
+    scope.enabled = {true, false, true, false};
+    scope.valid = {true, false, true, false};
+    scope.samples[0] = {1.25, -2.5, 3};
+    scope.samples[2] = {10, 20, 30.25};
+    scope.SetChnNameNum(0, 4);
+    scope.SetChnNameNum(2, 11);
+    scope.SetSamplePeriod("1 ms");
+    scope.SetNumSamples(3);
+    view.SetObject(&scope);
+    view.PlotData(false);
+    TzFileDialog::SetChooser([&](const TzFileDialog::Request& request) {
+        EXPECT_EQ(request.fileName, "ScopeData.csv");
+        return path;
+    });
+    view.OnSaveData();
+    TzFileDialog::SetChooser({});
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string text = file.readAll().toStdString();
+    EXPECT_NE(text.find("Time (ms) , [4] Channel A (rpm) , [11] Channel C (rpm)\r\n"
+                        "0 , 1.250 , 10.000\r\n1 , -2.500 , 20.000\r\n2 , 3.000 , 30.250\r\n"),
+              std::string::npos);
+
+    // Columns load by position: A and C come back as A and B; C and D are off.
+    TestScope loaded(false);
+    loaded.enabled = {true, true, true, true};
+    TzScopeView other;
+    other.SetObject(&loaded);
+    ASSERT_TRUE(other.OpenData(path));
+    EXPECT_EQ(loaded.enabled, (std::array<bool, 4>{true, true, false, false}));
+    EXPECT_EQ(loaded.GetChnNameNum(1), 11);
+    EXPECT_EQ(loaded.GetSamplePeriod(), "1 ms");
+    EXPECT_EQ(loaded.samples[1], (std::vector<double>{10, 20, 30.25}));
+    EXPECT_EQ(loaded.sweepUpdates, (std::vector<int>{1}));
+}
+
+TEST_F(ScopeViewFixture, FileFailuresAreReported)
+{
+    MessageRecorder boxes;
+    TempDir dir;
+    view.SetObject(&scope);
+    view.OnSaveData();
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"No data to save"}));
+
+    scope.enabled[0] = scope.valid[0] = true;
+    scope.samples[0] = {1, 2};
+    view.PlotData(false);
+    boxes.Clear();
+    EXPECT_FALSE(view.SaveData(dir.File("missing/ScopeData.csv")));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find("could not be saved"), std::string::npos);
+
+    const std::string bad = dir.File("bad.csv");
+    QFile file(QString::fromStdString(bad));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a , 1\nb\nc\nd\ne\nf\nTime (ms) , Channel A\n1 , 2\n");
+    file.close();
+    boxes.Clear();
+    EXPECT_FALSE(view.OpenData(bad));
+    EXPECT_FALSE(view.OpenData(dir.File("none.csv")));
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>(2, "No data to load or data error")));
+}
+
+TEST_F(ScopeViewFixture, ScreenshotShowsBothTraces)
+{
+    scope.enabled = {true, true, false, false};
+    scope.valid = {true, true, false, false};
+    scope.samples[0] = Ramp(0, 100, 300);
+    scope.samples[1] = Ramp(100, 0, 300);
+    view.SetObject(&scope);
+    view.resize(1000, 700);
+    view.show();
+    view.PlotData(false);
+    QCoreApplication::processEvents();
+    const QImage image = view.GetGraphControl()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int red = 0;
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            red += pixel == qRgb(255, 0, 0);
+            blue += pixel == qRgb(0, 0, 255);
+        }
+    }
+    EXPECT_GT(red, 200);
+    EXPECT_GT(blue, 200);
+}
+
+TEST(TzOscilloscopeScale, LabelsShareTheGridBetweenChannels)
+{
+    auto texts = [](int channel, int choice, double low, double high) {
+        TzOscilloscopeScale scale;
+        scale.SetChannel(channel);
+        scale.SetYLabels(choice);
+        std::vector<std::string> result;
+        for (const auto& label : scale.CreateLabels(low, high, 400, 12))
+            result.push_back(label.text);
+        return result;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(texts(0, -1, 0, 8), (Texts{"0", "", "", ""}));
+    EXPECT_EQ(texts(2, -1, 0, 8), (Texts{"", "", "4", ""}));
+    EXPECT_EQ(texts(1, 1, 0, 8), (Texts{"0", "2", "4", "6"}));
+    EXPECT_EQ(texts(1, 0, 0, 8), (Texts{"", "", "", ""}));
+    EXPECT_EQ(texts(0, 0, 1e-17, 4 + 1e-17)[0], "0");
+}
+
+TEST(TzChannelSetup, OneCheckedSignalAtATime)
+{
+    App();
+    TzChannelOptionList root;
+    root.SetName("Signals");
+    auto* motion = new TzChannelOptionList;
+    motion->SetName("Motion");
+    root.AddChild(motion);
+    TzChannelOption current(3, nullptr, nullptr, true, false);
+    current.SetName("Current");
+    TzChannelOption velocity(7, nullptr, nullptr, true, false);
+    velocity.SetName("Velocity");
+    root.AddOption(&current);
+    motion->AddOption(&velocity);
+
+    TzChannelSetup dialog(&root, nullptr, &current);
+    EXPECT_EQ(dialog.windowTitle(), "Channel Setup");
+    QTreeWidgetItem* heading = dialog.GetTree()->topLevelItem(0);
+    EXPECT_EQ(heading->child(0)->text(0), "Current"); // signals before sub-lists
+    dialog.FindItem(&velocity)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(dialog.FindItem(&current)->checkState(0), Qt::Unchecked);
+    dialog.accept();
+    EXPECT_EQ(dialog.GetOption(), &velocity);
+
+    TzChannelSetup none(&root, nullptr, &current);
+    none.FindItem(&current)->setCheckState(0, Qt::Unchecked);
+    none.accept();
+    EXPECT_EQ(none.GetOption(), nullptr);
+}
+
+TEST(TzChannelHeader, NameOfTheSelectedSignal)
+{
+    App();
+    TzChannelOptionList root;
+    TzChannelOption velocity(7, nullptr, nullptr, true, false);
+    velocity.SetName("Velocity");
+    root.AddOption(&velocity);
+    TzDevice* device = nullptr;
+    TzUlongAttribute selection(device, 4);
+    selection.Define(-1);
+    TzChannelHeader header(&selection, &root);
+    EXPECT_EQ(header.SelectedName(), "");
+    selection.SetValue(7);
+    EXPECT_EQ(header.SelectedName(), "Velocity");
+}
+
+TEST_F(ScopeViewFixture, ServicesPaneSendsButtonsAndSwitchesToTheRecorder)
+{
+    TzScopeServicesView& pane = *view.GetScopeServicesView();
+    view.SetObject(&scope);
+    scope.SetChannels(2);
+    pane.OnCbnDropdownCboYlabel();
+    EXPECT_EQ(pane.GetYLabelsCtrl()->count(), 3);
+    pane.SetLabelText(0, "Channel A: 1 V/grid");
+    EXPECT_TRUE(pane.GetLabelColorCtrl(0)->isVisibleTo(&pane));
+    pane.SetBlackboxPane();
+    EXPECT_TRUE(pane.GetBlackboxStartCtrl()->isVisibleTo(&pane));
+    EXPECT_FALSE(pane.GetArmTriggerCtrl()->isVisibleTo(&pane));
+    EXPECT_FALSE(pane.GetYLabelsCtrl()->isVisibleTo(&pane));
+    EXPECT_TRUE(pane.GetLabelColorCtrl(0)->isVisibleTo(&pane));
+    EXPECT_EQ(pane.GetLabelColorCtrl(4), nullptr);
+}
+
+} // namespace
+} // namespace tztest
