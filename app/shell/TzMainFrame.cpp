@@ -5,6 +5,7 @@
 #include "app/shell/TzMainWindowEvent.h"
 #include "app/shell/TzModalDialog.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "app/views/TzEditFrame.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzObject.h"
@@ -186,6 +187,9 @@ TzMainFrame::TzMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new Q
 
 TzMainFrame::~TzMainFrame()
 {
+    // The workbook's children go with the frame; their last activation signals find no
+    // frame to update.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
     if (TzAppServices::Instance() == this)
         TzAppServices::SetInstance(nullptr);
     TzEyeWidget::DestroyInstance();
@@ -239,8 +243,10 @@ bool TzMainFrame::OnCreate()
     // Buttons and menu items follow the state of their commands.
     auto* updates = new QTimer(this);
     connect(updates, &QTimer::timeout, this, [this] {
-        if (isVisible())
+        if (isVisible()) {
             UpdateCommandStates();
+            UpdateTabs();
+        }
     });
     updates->start(kCommandUpdateMs);
     UpdateCommandStates();
@@ -364,8 +370,14 @@ void TzMainFrame::UpdateTabs()
     if (!tabs)
         return;
     const QList<QMdiSubWindow*> frames = m_mdiArea->subWindowList();
-    for (int i = 0; i < tabs->count() && i < frames.size(); ++i)
+    for (int i = 0; i < tabs->count() && i < frames.size(); ++i) {
         tabs->setTabTextColor(i, IsOnLineFrame(frames[i]) ? QColor(0, 255, 0) : palette().color(QPalette::WindowText));
+        // An editor's tab shows the file's own name, without the path of its folders.
+        if (dynamic_cast<TzEditFrame*>(frames[i])) {
+            const QString title = frames[i]->windowTitle();
+            tabs->setTabText(i, title.mid(title.lastIndexOf(QLatin1Char('/')) + 1));
+        }
+    }
 }
 
 void TzMainFrame::SetWorkbookMode(bool on)
@@ -414,8 +426,10 @@ void TzMainFrame::UpdateCommandStates()
             || (tree && tree->RouteCommand(command, &ui)) || (app && app->OnUpdateCommand(command, ui));
         if (command == kCmdWorkbookMode)
             ui.checked = m_bWorkbookMode;
-        if (command == kCmdMotionCmds)
+        if (command == kCmdMotionCmds) {
             ui.checked = m_pMotionCmdsBar && m_pMotionCmdsBar->isVisible();
+            ui.enabled = dynamic_cast<TzEditFrame*>(m_mdiArea->activeSubWindow()) != nullptr;
+        }
         // A command nobody takes is greyed out.
         action->setEnabled(handled && ui.enabled);
         if (action->isCheckable())

@@ -8,6 +8,7 @@
 #include "app/shell/TzMainWindowEvent.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzSelfTests.h"
+#include "app/views/TzEditFrame.h"
 #include "framework/model/TzCommWarning.h"
 #include "framework/model/TzObject.h"
 #include "framework/views/TzAppServices.h"
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QToolBar>
 
 #include <fstream>
@@ -487,6 +489,28 @@ TEST_F(Startup, ToolbarsDialogLeadsToTheCustomizeSheet)
     EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>> {{"Toolbars", 32783}, {"Customize", 200}}));
     EXPECT_FALSE(frame->ToolBar(TzMainFrame::kFileToolBar)->isVisible());
     EXPECT_EQ(TzGlobalDataMgr::m_nHelpContext, 0);
+}
+
+TEST_F(Startup, EditorTabsShowTheFileNameAndTheMotionBarCommandNeedsAnEditor)
+{
+    ASSERT_TRUE(Start());
+    TzMainFrame* frame = m_app->GetMainFrame();
+    QAction* motionBar = new QAction(frame);
+    motionBar->setData(TzMainFrame::kCmdMotionCmds);
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(motionBar->isEnabled());
+
+    auto* editor = new TzEditFrame;
+    editor->setWindowTitle(QStringLiteral("Conveyor/Programs/main.c"));
+    frame->MdiArea()->addSubWindow(editor);
+    editor->show();
+    frame->MdiArea()->setActiveSubWindow(editor);
+    frame->UpdateCommandStates();
+    EXPECT_TRUE(motionBar->isEnabled());
+    auto* tabs = frame->MdiArea()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), "main.c");
 }
 
 TEST_F(Startup, ScreenshotShowsBarsAndPanes)
