@@ -168,6 +168,13 @@ TEST_F(Startup, FirstStartOpensTheMainWindowWithItsBarsAndPanesAndWritesSerialDe
     frame->UpdateCommandStates();
     EXPECT_FALSE(frame->CommandAction(TzMainFrame::kCmdWorkbookMode)->isChecked());
     EXPECT_FALSE(frame->IsWorkbookMode());
+    // Help goes to the topic asked for, or to the running dialog's help context.
+    frame->OnCommand(TzMainFrame::kCmdReleaseNotes);
+    EXPECT_EQ(m_app->GetLastHelpTopic(), 1131u);
+    TzGlobalDataMgr::m_nHelpContext = 1110;
+    m_app->WinHelp(57664, 1);
+    TzGlobalDataMgr::m_nHelpContext = 0;
+    EXPECT_EQ(m_app->GetLastHelpTopic(), 1110u);
     // Without the "Test" option the Help menu has no "Test" item and no self-test entry.
     EXPECT_EQ(frame->CommandAction(TzMorvaneApp::kCmdTest), nullptr);
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_FW_UPGRADE_TEST), 0);
