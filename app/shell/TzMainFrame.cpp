@@ -5,6 +5,7 @@
 #include "app/shell/TzMainWindowEvent.h"
 #include "app/shell/TzModalDialog.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/views/TzEditFrame.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzDevice.h"
@@ -117,7 +118,8 @@ const std::vector<MenuDef>& MainMenu()
 {
     static const std::vector<MenuDef> menu = {
         {"&File",
-         {{"&New", 57600}, {"&Open...", 57601}, {"&Save", 32821}, {nullptr, 0}, {"Motor Database...", 42638},
+         {{"&New", 57600}, {"&Open...", 57601}, {"&Close", 57602}, {"&Save", 32821}, {"Save &As...", 57604},
+          {nullptr, 0}, {"Motor Database...", 42638},
           {nullptr, 0}, {"E&xit", TzMorvaneApp::kCmdExit}}},
         {"&View",
          {{"&Toolbars...", TzMainFrame::kCmdToolbars}, {"&Customize...", TzMainFrame::kCmdCustomize},
@@ -440,7 +442,7 @@ void TzMainFrame::UpdateCommandStates()
 bool TzMainFrame::OnCommand(unsigned command)
 {
     // The active node window first.
-    if (auto* child = dynamic_cast<CSizableChildFrame*>(m_mdiArea->activeSubWindow()))
+    if (auto* child = dynamic_cast<TzCommandTarget*>(m_mdiArea->activeSubWindow()))
         if (child->OnCmdMsg(command, nullptr))
             return true;
     switch (command) {
