@@ -732,7 +732,15 @@ bool TzMorvaneApp::OnCommand(unsigned command)
         if (m_pMainFrame)
             m_pMainFrame->close();
         return true;
-    default: return OnCmdMsg(command, nullptr);
+    case kCmdFileNew: OnFileNew(); return true;
+    case kCmdFileOpen: OnFileOpen(); return true;
+    case kCmdFileClose: OnFileClose(); return true;
+    case kCmdFileSave: OnFileSave(); return true;
+    case kCmdFileSaveAs: OnFileSaveAs(); return true;
+    default:
+        if (command >= kFirstRecentFile && command <= kLastRecentFile)
+            return OnRecentFile(command);
+        return OnCmdMsg(command, nullptr);
     }
 }
 
@@ -744,9 +752,19 @@ bool TzMorvaneApp::OnUpdateCommand(unsigned command, TzCmdUI& ui)
     case kCmdRestoreHiddenMessages:
     case kCmdUserOptions:
     case kCmdMotorDatabase:
-    case kCmdExit: ui.Enable(true); return true;
+    case kCmdExit:
+    case kCmdFileNew:
+    case kCmdFileOpen: ui.Enable(true); return true;
+    case kCmdFileClose:
+    case kCmdFileSave:
+    case kCmdFileSaveAs: ui.Enable(IsDatabaseOpen()); return true;
     case kCmdTest: ui.Enable(m_bTestMode); return m_bTestMode;
-    default: return false;
+    default:
+        if (command >= kFirstRecentFile && command <= kLastRecentFile) {
+            ui.Enable(true);
+            return true;
+        }
+        return OnCmdMsg(command, &ui);
     }
 }
 

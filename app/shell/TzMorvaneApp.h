@@ -60,6 +60,11 @@ public:
     static constexpr unsigned kCmdRestoreHiddenMessages = 304;
     static constexpr unsigned kCmdUserOptions = 32957;
     static constexpr unsigned kCmdMotorDatabase = 42638;
+    static constexpr unsigned kCmdFileNew = 57600;
+    static constexpr unsigned kCmdFileOpen = 57601;
+    static constexpr unsigned kCmdFileClose = 57602;
+    static constexpr unsigned kCmdFileSave = 32821;
+    static constexpr unsigned kCmdFileSaveAs = 57604;
 
     // The settings start at their defaults. The newest application object is the
     // program's one (GetApp).
@@ -441,8 +446,6 @@ private:
     std::unique_ptr<TzScopeLog> m_pScopeLog;
 
     // Off-line database: storage, root folder, tree item and off-line device.
-
-    // On-line root and its tree item.
 
     // Document templates.
 
