@@ -6,6 +6,7 @@
 #include "app/shell/TzModalDialog.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "app/views/TzEditFrame.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzObject.h"
@@ -117,7 +118,8 @@ const std::vector<MenuDef>& MainMenu()
 {
     static const std::vector<MenuDef> menu = {
         {"&File",
-         {{"&New", 57600}, {"&Open...", 57601}, {"&Save", 32821}, {nullptr, 0}, {"Motor Database...", 42638},
+         {{"&New", 57600}, {"&Open...", 57601}, {"&Close", 57602}, {"&Save", 32821}, {"Save &As...", 57604},
+          {nullptr, 0}, {"Motor Database...", 42638},
           {nullptr, 0}, {"E&xit", TzMorvaneApp::kCmdExit}}},
         {"&View",
          {{"&Toolbars...", TzMainFrame::kCmdToolbars}, {"&Customize...", TzMainFrame::kCmdCustomize},
@@ -188,6 +190,9 @@ TzMainFrame::TzMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new Q
 
 TzMainFrame::~TzMainFrame()
 {
+    // The workbook's children go with the frame; their last activation signals find no
+    // frame to update.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
     if (TzAppServices::Instance() == this)
         TzAppServices::SetInstance(nullptr);
     TzEyeWidget::DestroyInstance();
@@ -241,8 +246,10 @@ bool TzMainFrame::OnCreate()
     // Buttons and menu items follow the state of their commands.
     auto* updates = new QTimer(this);
     connect(updates, &QTimer::timeout, this, [this] {
-        if (isVisible())
+        if (isVisible()) {
             UpdateCommandStates();
+            UpdateTabs();
+        }
     });
     updates->start(kCommandUpdateMs);
     UpdateCommandStates();
@@ -366,8 +373,14 @@ void TzMainFrame::UpdateTabs()
     if (!tabs)
         return;
     const QList<QMdiSubWindow*> frames = m_mdiArea->subWindowList();
-    for (int i = 0; i < tabs->count() && i < frames.size(); ++i)
+    for (int i = 0; i < tabs->count() && i < frames.size(); ++i) {
         tabs->setTabTextColor(i, IsOnLineFrame(frames[i]) ? QColor(0, 255, 0) : palette().color(QPalette::WindowText));
+        // An editor's tab shows the file's own name, without the path of its folders.
+        if (dynamic_cast<TzEditFrame*>(frames[i])) {
+            const QString title = frames[i]->windowTitle();
+            tabs->setTabText(i, title.mid(title.lastIndexOf(QLatin1Char('/')) + 1));
+        }
+    }
 }
 
 void TzMainFrame::SetWorkbookMode(bool on)
@@ -416,8 +429,10 @@ void TzMainFrame::UpdateCommandStates()
             || (tree && tree->RouteCommand(command, &ui)) || (app && app->OnUpdateCommand(command, ui));
         if (command == kCmdWorkbookMode)
             ui.checked = m_bWorkbookMode;
-        if (command == kCmdMotionCmds)
+        if (command == kCmdMotionCmds) {
             ui.checked = m_pMotionCmdsBar && m_pMotionCmdsBar->isVisible();
+            ui.enabled = dynamic_cast<TzEditFrame*>(m_mdiArea->activeSubWindow()) != nullptr;
+        }
         // A command nobody takes is greyed out.
         action->setEnabled(handled && ui.enabled);
         if (action->isCheckable())

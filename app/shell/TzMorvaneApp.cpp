@@ -732,7 +732,15 @@ bool TzMorvaneApp::OnCommand(unsigned command)
         if (m_pMainFrame)
             m_pMainFrame->close();
         return true;
-    default: return OnFileCommand(command, nullptr) || OnCmdMsg(command, nullptr);
+    case kCmdFileNew: OnFileNew(); return true;
+    case kCmdFileOpen: OnFileOpen(); return true;
+    case kCmdFileClose: OnFileClose(); return true;
+    case kCmdFileSave: OnFileSave(); return true;
+    case kCmdFileSaveAs: OnFileSaveAs(); return true;
+    default:
+        if (command >= kFirstRecentFile && command <= kLastRecentFile)
+            return OnRecentFile(command);
+        return OnInsertCommand(command, nullptr) || OnCmdMsg(command, nullptr);
     }
 }
 
@@ -744,9 +752,19 @@ bool TzMorvaneApp::OnUpdateCommand(unsigned command, TzCmdUI& ui)
     case kCmdRestoreHiddenMessages:
     case kCmdUserOptions:
     case kCmdMotorDatabase:
-    case kCmdExit: ui.Enable(true); return true;
+    case kCmdExit:
+    case kCmdFileNew:
+    case kCmdFileOpen: ui.Enable(true); return true;
+    case kCmdFileClose:
+    case kCmdFileSave:
+    case kCmdFileSaveAs: ui.Enable(IsDatabaseOpen()); return true;
     case kCmdTest: ui.Enable(m_bTestMode); return m_bTestMode;
-    default: return OnFileCommand(command, &ui);
+    default:
+        if (command >= kFirstRecentFile && command <= kLastRecentFile) {
+            ui.Enable(true);
+            return true;
+        }
+        return OnInsertCommand(command, &ui) || OnCmdMsg(command, &ui);
     }
 }
 
@@ -1235,40 +1253,9 @@ TzObject* TzMorvaneApp::ConnectedDrivesRoot() const
     return m_pOnLineRoot ? m_pOnLineRoot : m_pOnLine.get();
 }
 
-bool TzMorvaneApp::OnFileCommand(unsigned command, TzCmdUI* ui)
+bool TzMorvaneApp::OnInsertCommand(unsigned command, TzCmdUI* ui)
 {
     const bool open = IsDatabaseOpen();
-    switch (command) {
-    case kCmdFileNew:
-    case kCmdFileOpen:
-    case kCmdFileSave:
-        if (ui)
-            ui->Enable(true);
-        else if (command == kCmdFileNew)
-            OnFileNew();
-        else if (command == kCmdFileOpen)
-            OnFileOpen();
-        else
-            OnFileSave();
-        return true;
-    case kCmdFileSaveAs:
-    case kCmdFileClose:
-        if (ui)
-            ui->Enable(open);
-        else if (command == kCmdFileSaveAs)
-            OnFileSaveAs();
-        else
-            OnFileClose();
-        return true;
-    default: break;
-    }
-    if (command >= kFirstRecentFile && command <= kLastRecentFile) {
-        if (ui)
-            ui->Enable(!GetRecentFiles().empty());
-        else
-            OnRecentFile(command);
-        return true;
-    }
     // The Insert commands go to the database node, whichever node is selected.
     if (TzOffLineDBNodeMgr::DriveClassOfCommand(command) != 0 || command == TzOffLineDBNodeMgr::kInsertProject) {
         if (ui)

@@ -60,6 +60,11 @@ public:
     static constexpr unsigned kCmdRestoreHiddenMessages = 304;
     static constexpr unsigned kCmdUserOptions = 32957;
     static constexpr unsigned kCmdMotorDatabase = 42638;
+    static constexpr unsigned kCmdFileNew = 57600;
+    static constexpr unsigned kCmdFileOpen = 57601;
+    static constexpr unsigned kCmdFileClose = 57602;
+    static constexpr unsigned kCmdFileSave = 32821;
+    static constexpr unsigned kCmdFileSaveAs = 57604;
 
     // The settings start at their defaults. The newest application object is the
     // program's one (GetApp).
@@ -250,11 +255,6 @@ public:
     static constexpr const char* kLastOpenFile = "LastOpenFile";
     static constexpr const char* kRecentFileSection = "Recent File List";
     static constexpr int kRecentFileCount = 4;
-    static constexpr unsigned kCmdFileNew = 57600;
-    static constexpr unsigned kCmdFileOpen = 57601;
-    static constexpr unsigned kCmdFileSave = 32821;
-    static constexpr unsigned kCmdFileSaveAs = 32780;
-    static constexpr unsigned kCmdFileClose = 32781;
     static constexpr unsigned kFirstRecentFile = 57616;
     static constexpr unsigned kLastRecentFile = 57631;
 
@@ -271,9 +271,9 @@ public:
     // Most recent first.
     const std::vector<std::string>& GetRecentFiles();
 
-    // The File menu's commands, the recent files and the Insert commands of the database
-    // (with a state object: only their state); false for any other command.
-    bool OnFileCommand(unsigned command, TzCmdUI* ui);
+    // The Insert commands of the database, whichever node is selected (with a state
+    // object: only their state, enabled while a database is open); false for others.
+    bool OnInsertCommand(unsigned command, TzCmdUI* ui);
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileClose();
@@ -449,8 +449,6 @@ private:
     std::unique_ptr<TzScopeLog> m_pScopeLog;
 
     // Off-line database: storage, root folder, tree item and off-line device.
-
-    // On-line root and its tree item.
 
     // Document templates.
 

@@ -9,6 +9,7 @@
 #include "app/shell/TzMainWindowEvent.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzSelfTests.h"
+#include "app/views/TzEditFrame.h"
 #include "app/views/TzOutputView.h"
 #include "app/views/TzWebView.h"
 #include "framework/model/TzCommWarning.h"
@@ -31,6 +32,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QToolBar>
 
 #include <fstream>
@@ -51,8 +53,11 @@ public:
         return saveSucceeds;
     }
     void OfferDisableOnClose() override { ++disableOffers; }
+    // The machine's own serial devices stay untouched: parallel test runs would fight over them.
+    void StartFirstScan() override { ++firstScans; }
     void AddCommWarning(const std::string& text) override { warnings.push_back(text); }
     bool RunFirmwareUpgrade() override { return true; }
+    int firstScans = 0;
     bool HasFileCommands() const override { return fileCommands; }
     bool OpenDocumentFile(const std::string& path) override
     {
@@ -176,10 +181,22 @@ TEST_F(Startup, FirstStartOpensTheMainWindowWithItsBarsAndPanesAndWritesSerialDe
     EXPECT_TRUE(frame->CommandAction(TzMorvaneApp::kCmdAbout)->isEnabled());
     EXPECT_TRUE(frame->CommandAction(TzMainFrame::kCmdWorkbookMode)->isChecked());
     EXPECT_FALSE(frame->CommandAction(32788)->isEnabled()); // Build
+    // The file commands: New always, Save only with an open database.
+    EXPECT_TRUE(frame->CommandAction(TzMorvaneApp::kCmdFileNew)->isEnabled());
+    EXPECT_FALSE(frame->CommandAction(TzMorvaneApp::kCmdFileSave)->isEnabled());
+    frame->CommandAction(TzMorvaneApp::kCmdFileNew)->trigger();
+    EXPECT_EQ(m_app->fileNews, 1);
     frame->OnCommand(TzMainFrame::kCmdWorkbookMode);
     frame->UpdateCommandStates();
     EXPECT_FALSE(frame->CommandAction(TzMainFrame::kCmdWorkbookMode)->isChecked());
     EXPECT_FALSE(frame->IsWorkbookMode());
+    // Help goes to the topic asked for, or to the running dialog's help context.
+    frame->OnCommand(TzMainFrame::kCmdReleaseNotes);
+    EXPECT_EQ(m_app->GetLastHelpTopic(), 1131u);
+    TzGlobalDataMgr::m_nHelpContext = 1110;
+    m_app->WinHelp(57664, 1);
+    TzGlobalDataMgr::m_nHelpContext = 0;
+    EXPECT_EQ(m_app->GetLastHelpTopic(), 1110u);
     // Without the "Test" option the Help menu has no "Test" item and no self-test entry.
     EXPECT_EQ(frame->CommandAction(TzMorvaneApp::kCmdTest), nullptr);
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_FW_UPGRADE_TEST), 0);
@@ -524,6 +541,28 @@ TEST_F(Startup, ToolbarsDialogLeadsToTheCustomizeSheet)
     EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>> {{"Toolbars", 32783}, {"Customize", 200}}));
     EXPECT_FALSE(frame->ToolBar(TzMainFrame::kFileToolBar)->isVisible());
     EXPECT_EQ(TzGlobalDataMgr::m_nHelpContext, 0);
+}
+
+TEST_F(Startup, EditorTabsShowTheFileNameAndTheMotionBarCommandNeedsAnEditor)
+{
+    ASSERT_TRUE(Start());
+    TzMainFrame* frame = m_app->GetMainFrame();
+    QAction* motionBar = new QAction(frame);
+    motionBar->setData(TzMainFrame::kCmdMotionCmds);
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(motionBar->isEnabled());
+
+    auto* editor = new TzEditFrame;
+    editor->setWindowTitle(QStringLiteral("Conveyor/Programs/main.c"));
+    frame->MdiArea()->addSubWindow(editor);
+    editor->show();
+    frame->MdiArea()->setActiveSubWindow(editor);
+    frame->UpdateCommandStates();
+    EXPECT_TRUE(motionBar->isEnabled());
+    auto* tabs = frame->MdiArea()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), "main.c");
 }
 
 TEST_F(Startup, ScreenshotShowsBarsAndPanes)
