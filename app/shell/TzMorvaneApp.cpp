@@ -740,7 +740,7 @@ bool TzMorvaneApp::OnCommand(unsigned command)
     default:
         if (command >= kFirstRecentFile && command <= kLastRecentFile)
             return OnRecentFile(command);
-        return OnCmdMsg(command, nullptr);
+        return OnInsertCommand(command, nullptr) || OnCmdMsg(command, nullptr);
     }
 }
 
@@ -764,7 +764,7 @@ bool TzMorvaneApp::OnUpdateCommand(unsigned command, TzCmdUI& ui)
             ui.Enable(true);
             return true;
         }
-        return OnCmdMsg(command, &ui);
+        return OnInsertCommand(command, &ui) || OnCmdMsg(command, &ui);
     }
 }
 
@@ -1248,6 +1248,25 @@ bool TzMorvaneApp::OnRecentFile(unsigned commandId)
     return true;
 }
 
+TzObject* TzMorvaneApp::ConnectedDrivesRoot() const
+{
+    return m_pOnLineRoot ? m_pOnLineRoot : m_pOnLine.get();
+}
+
+bool TzMorvaneApp::OnInsertCommand(unsigned command, TzCmdUI* ui)
+{
+    const bool open = IsDatabaseOpen();
+    // The Insert commands go to the database node, whichever node is selected.
+    if (TzOffLineDBNodeMgr::DriveClassOfCommand(command) != 0 || command == TzOffLineDBNodeMgr::kInsertProject) {
+        if (ui)
+            ui->Enable(open);
+        else if (open)
+            GetOffLineNodeMgr()->OnCmdMsg(command, nullptr);
+        return true;
+    }
+    return false;
+}
+
 void TzMorvaneApp::OnFileSave()
 {
     SaveWithOnLineCopy(false);
@@ -1265,7 +1284,8 @@ void TzMorvaneApp::OnFileClose()
 
 bool TzMorvaneApp::SaveWithOnLineCopy(bool suppressQuestion)
 {
-    const bool connected = m_pOnLineRoot && !m_pOnLineRoot->GetChildren().empty();
+    TzObject* online = ConnectedDrivesRoot();
+    const bool connected = online && !online->GetChildren().empty();
     if (IsDatabaseOpen()) {
         if (connected) {
             TzChoicesNoshow question("Message3", "Do you want to copy on-line data to offline before saving?", kSaveHelp,
@@ -1291,9 +1311,10 @@ bool TzMorvaneApp::CopyOnLineToOffLine(TzObject* only, bool suppressQuestion)
     if (!IsDatabaseOpen())
         OnFileNew();
     TzOffLineDBNodeMgr* node = GetOffLineNodeMgr();
-    if (!IsDatabaseOpen() || !node || !m_pOnLineRoot)
+    TzObject* online = ConnectedDrivesRoot();
+    if (!IsDatabaseOpen() || !node || !online)
         return true;
-    const std::vector<TzObject*> drives = m_pOnLineRoot->GetChildren();
+    const std::vector<TzObject*> drives = online->GetChildren();
     for (TzObject* drive : drives) {
         if (only && drive != only)
             continue;

@@ -259,8 +259,8 @@ public:
     static constexpr unsigned kLastRecentFile = 57631;
 
     void SetWorkspaceView(TzWorkspaceView* view);
-    // The parent of the connected drives (null while there is none); Save offers to copy
-    // its children into the database.
+    // The parent of the connected drives whose copy Save offers: this one when set (a
+    // test's), else the on-line root.
     void SetOnLineRoot(TzObject* root) { m_pOnLineRoot = root; }
     void SetTarsk(bool tarsk) { m_bTarsk = tarsk; }
 
@@ -271,7 +271,9 @@ public:
     // Most recent first.
     const std::vector<std::string>& GetRecentFiles();
 
-    // The File menu.
+    // The Insert commands of the database, whichever node is selected (with a state
+    // object: only their state, enabled while a database is open); false for others.
+    bool OnInsertCommand(unsigned command, TzCmdUI* ui);
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileClose();
@@ -306,6 +308,7 @@ private:
     void StoreRecentFiles();
     // Attaches the opened storage and remembers its file.
     void Opened(DBStorage* storage);
+    TzObject* ConnectedDrivesRoot() const;
 
     TzObject* m_pOnLineRoot = nullptr;
     QTreeWidgetItem* m_hOffLineItem = nullptr;

@@ -9,7 +9,9 @@
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzObject.h"
+#include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzTestEx.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzWaitCursor.h"
@@ -338,6 +340,16 @@ void TzOffLineDBNodeMgr::InsertProject()
 
 void TzOffLineDBNodeMgr::OnImport()
 {
+    // The self-tests name the file in their queue of answers.
+    if (TzTestEx::s_bRunningTests) {
+        TzTestEx* harness = TzTestEx::Instance();
+        if (!harness->IsRespQueEmpty() && harness->PeekRespTypeFromQue() == TzTestEx::eRespText) {
+            ImportFile(harness->GetResponseFromQue().text);
+            return;
+        }
+        harness->WriteToLog("Error: Wrong response type for FileImport Name.");
+        TzMsgBox().Show("Test Error: Wrong response type for FileImport Name.");
+    }
     QFileDialog dialog(TzAppServices::Instance() ? TzAppServices::Instance()->GetMainWindow() : nullptr,
                        QStringLiteral("Import From:"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

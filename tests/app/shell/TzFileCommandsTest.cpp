@@ -7,6 +7,7 @@
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzTestEx.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/Database.h"
 #include "tests/app/shell/ShellTestSupport.h"
@@ -153,7 +154,7 @@ TEST_F(FileCommands, NewInsertSaveAsAndReopenShowTheSameTree)
     ASSERT_TRUE(app->CloseDatabase());
     EXPECT_FALSE(app->IsDatabaseOpen());
     EXPECT_EQ(tree.topLevelItemCount(), 0);
-    ASSERT_EQ(app->OpenDocumentFile(plant), 1);
+    ASSERT_TRUE(app->OpenDocumentFile(plant));
     EXPECT_EQ(RootLabel(), "Off-Line : plant.tdb");
     EXPECT_EQ(ChildTexts(app->GetOffLineItem()), (std::vector<std::string>{"Drive", "Drive1"}));
     EXPECT_EQ(ChildTexts(app->GetOffLineItem()->child(0)), pages);
@@ -217,7 +218,7 @@ TEST_F(FileCommands, AFileThatIsNoDatabaseLeavesNoneOpen)
     app->OnFileNew();
     InsertVexaA();
     m_messages.Answer(kNo); // do not save the new workspace
-    EXPECT_EQ(app->OpenDocumentFile(junk), 0);
+    EXPECT_FALSE(app->OpenDocumentFile(junk));
     EXPECT_FALSE(app->IsDatabaseOpen());
     EXPECT_EQ(tree.topLevelItemCount(), 0);
     const std::vector<std::string> expected = {"Save changes to Unsaved?", NotADatabase(junk)};
@@ -240,12 +241,12 @@ TEST_F(FileCommands, AFileThatIsNoDatabaseLeavesNoneOpen)
     platform::Database::Open(locked).ExecScript(
         "CREATE TRIGGER refuse BEFORE INSERT ON Objects BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     m_messages.Clear();
-    EXPECT_EQ(app->OpenDocumentFile(locked), 0);
+    EXPECT_FALSE(app->OpenDocumentFile(locked));
     EXPECT_FALSE(app->IsDatabaseOpen());
     EXPECT_EQ(m_messages.Texts().size(), 1u);
 
     m_messages.Clear();
-    EXPECT_EQ(app->OpenDocumentFile(File("gone.tdb")), 0);
+    EXPECT_FALSE(app->OpenDocumentFile(File("gone.tdb")));
     EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"The database file " + File("gone.tdb") + " does not exist."});
 }
 
@@ -258,7 +259,7 @@ TEST_F(FileCommands, ADatabaseWithoutItsRootGetsOneNamedAfterTheFile)
         db.OpenDB(line3);
         db.SaveDB();
     }
-    ASSERT_EQ(app->OpenDocumentFile(line3), 1);
+    ASSERT_TRUE(app->OpenDocumentFile(line3));
     EXPECT_EQ(app->GetOffLineRoot()->GetName()->GetValue(), "Line3.tdb");
     EXPECT_EQ(RootLabel(), "Off-Line : Line3.tdb");
     int object = 0;
@@ -328,6 +329,81 @@ TEST_F(FileCommands, AnExportedDriveImportsWithItsValues)
     Node()->ImportFile(exchange);
     Node()->ImportFile(File("drive.txt"));
     EXPECT_EQ(ChildTexts(app->GetOffLineItem()), (std::vector<std::string>{"Line A", "Line A1"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FileCommands, TheMenuCommandsReachTheDatabase)
+{
+    MakeWorkFolder();
+    TzCmdUI closeState;
+    EXPECT_TRUE(app->OnUpdateCommand(TzMorvaneApp::kCmdFileClose, closeState));
+    EXPECT_FALSE(closeState.enabled);
+    EXPECT_TRUE(app->OnCommand(TzMorvaneApp::kCmdFileNew));
+    ASSERT_TRUE(app->IsDatabaseOpen());
+    EXPECT_TRUE(app->OnCommand(kInsertVexaA));
+    EXPECT_EQ(ChildTexts(app->GetOffLineItem()), std::vector<std::string>{"Drive"});
+    Choose({File("menu")});
+    EXPECT_TRUE(app->OnCommand(TzMorvaneApp::kCmdFileSave));
+    EXPECT_TRUE(fs::is_regular_file(File("menu.tdb")));
+    EXPECT_TRUE(app->OnCommand(TzMorvaneApp::kCmdFileClose));
+    EXPECT_FALSE(app->IsDatabaseOpen());
+    // Saving under a name leaves the recent files; an opened file is their first entry.
+    EXPECT_TRUE(app->GetRecentFiles().empty());
+    ASSERT_TRUE(app->OpenDocumentFile(File("menu.tdb")));
+    ASSERT_TRUE(app->CloseDatabase());
+    EXPECT_TRUE(app->OnCommand(TzMorvaneApp::kFirstRecentFile));
+    EXPECT_EQ(app->GetFilePath(), File("menu.tdb"));
+    EXPECT_FALSE(app->OnCommand(12345));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FileCommands, SelfTestsNameTheImportFile)
+{
+    MakeWorkFolder();
+    app->OnFileNew();
+    InsertVexaA();
+    const std::string exchange = File("drive.uxf");
+    ASSERT_TRUE(TzWorkspaceView::NodeMgrOf(app->GetOffLineItem()->child(0))->Export(exchange.c_str()));
+    TzTestEx::s_bRunningTests = true;
+    TzTestEx::Instance()->AddResponseToQue(exchange);
+    Node()->OnCmdMsg(TzOffLineDBNodeMgr::kImport, nullptr);
+    // A number where the name belongs is reported (the box takes that answer), then the
+    // dialog asks (cancelled here).
+    TzTestEx::Instance()->AddResponseToQue(std::uint32_t{1});
+    Choose({""});
+    Node()->OnCmdMsg(TzOffLineDBNodeMgr::kImport, nullptr);
+    TzTestEx::Instance()->EmptyRespQue();
+    TzTestEx::s_bRunningTests = false;
+    EXPECT_EQ(ChildTexts(app->GetOffLineItem()), (std::vector<std::string>{"Drive", "Drive1"}));
+    EXPECT_TRUE(chosen.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FileCommands, SaveWithoutADatabaseCopiesTheConnectedDrivesIntoANewOne)
+{
+    MakeWorkFolder();
+    TzObject online;
+    auto* drive = new VexaADrive;
+    drive->Init();
+    drive->GetName()->SetValue("Axis 1");
+    online.AddChild(drive, false);
+    app->SetOnLineRoot(&online);
+    Choose({""}); // the name of the new file is not given
+    EXPECT_FALSE(app->SaveWithOnLineCopy(false));
+    ASSERT_TRUE(app->IsDatabaseOpen());
+    EXPECT_TRUE(app->GetFilePath().empty());
+    EXPECT_EQ(ChildTexts(app->GetOffLineItem()), std::vector<std::string>{"Axis 1"});
+    EXPECT_EQ(m_messages.Texts().at(0).rfind("All online drives will be copied to offline", 0), 0u);
+    app->SetOnLineRoot(nullptr);
 }
 
 } // namespace

@@ -517,6 +517,10 @@ TEST_F(Startup, MainWindowMessages)
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_TDB_SAVE_TEST), 0);
     ASSERT_EQ(m_messages.Texts().size(), 1u);
     EXPECT_EQ(m_messages.Texts()[0].rfind("All online drives will be copied to offline", 0), 0u);
+    // Saving with no database asks for a new one first, then saves.
+    EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_TDB_SAVE_TEST), 1);
+    EXPECT_EQ(m_app->fileNews, 1);
+    EXPECT_EQ(m_app->saves, 1);
 }
 
 TEST_F(Startup, ToolbarsDialogLeadsToTheCustomizeSheet)
