@@ -207,7 +207,10 @@ void DBStorage::OpenTmpDB()
         m_db = platform::Database::Open(m_tmpName, platform::Database::Mode::Create);
         // The working copy is the only copy of unsaved changes: keep it consistent on disk
         // while the user's file is only written by a save. A write-ahead log does that
-        // without a sync at every value written (a drive is hundreds of rows).
+        // without a sync at every value written (a drive is hundreds of rows). The copy is
+        // this storage's alone, so it holds the file's lock for as long as it is open
+        // instead of taking and dropping it around every value.
+        m_db.ExecScript("PRAGMA locking_mode = EXCLUSIVE");
         m_db.ExecScript("PRAGMA journal_mode = WAL");
         m_db.ExecScript("PRAGMA synchronous = NORMAL");
         auto tables = m_db.Prepare("SELECT count(*) FROM sqlite_master");
