@@ -8,6 +8,7 @@
 #include "app/shell/TzAboutDlg.h"
 #include "app/online/TzOnLine.h"
 #include "app/online/TzRescanDlg.h"
+#include "app/factory/TzMasterRowFactory.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzCrashDump.h"
 #include "app/shell/TzGlobalDataMgr.h"
@@ -175,6 +176,8 @@ TzMorvaneApp::~TzMorvaneApp()
     DeleteCommWarnHistory();
     RemoveUserInterfaceHooks();
     delete m_pMainFrame;
+    if (m_pRowFactory && TzNodeMgr::GetRowFactory() == m_pRowFactory.get())
+        TzNodeMgr::SetFactory(nullptr);
     if (m_pOnLine)
         m_pOnLine->Shutdown();
     m_pOnLine.reset();
@@ -817,6 +820,20 @@ void TzMorvaneApp::AddCommWarning(const std::string& text)
 {
     if (m_pCommWarnHistory)
         m_pCommWarnHistory->AddWarning(text);
+}
+
+void TzMorvaneApp::InstallRowFactory()
+{
+    if (!m_pRowFactory)
+        m_pRowFactory = std::make_unique<TzMasterRowFactory>();
+    TzNodeMgr::SetFactory(m_pRowFactory.get());
+}
+
+void TzMorvaneApp::DeleteRowFactory()
+{
+    if (TzNodeMgr::GetRowFactory() == m_pRowFactory.get())
+        TzNodeMgr::SetFactory(nullptr);
+    m_pRowFactory.reset();
 }
 
 void TzMorvaneApp::ReadScanInfo()

@@ -28,6 +28,7 @@ class TzNodeMgr;
 class TzScopeLog;
 class TzWorkspaceView;
 class QTreeWidgetItem;
+class TzMonitorRowFactory;
 class TzObject;
 class TzOnLine;
 class TzWorkspaceView;
@@ -209,8 +210,8 @@ protected:
     // Each is a step of start-up or shut-down that another part of the program carries
     // out; until it exists the step does nothing (and start-up goes on).
     virtual void InstallObjectFactory() {}
-    virtual void InstallRowFactory() {}
-    virtual void DeleteRowFactory() {}
+    virtual void InstallRowFactory();
+    virtual void DeleteRowFactory();
     virtual void ReadScanInfo();
     // Runs one command-line batch loader on the file; false when the load failed.
     virtual bool RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const std::string& path);
@@ -335,6 +336,7 @@ private:
     TuningSlots* SlotsOf(const std::string& family) const;
 
     std::unique_ptr<TzOnLine> m_pOnLine;
+    std::unique_ptr<TzMonitorRowFactory> m_pRowFactory;
     std::unique_ptr<CCommWarningHistory> m_pCommWarnHistory;
     mutable std::array<TuningSlots, kTuningFamilyCount> m_tuningSlots;
     OffLineCopier m_offLineCopier;
