@@ -9,7 +9,7 @@
 #include "drives/models/VexaAStorage.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIdleController.h"
-#include "tests/drives/models/VexaATestFactory.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SimDrive.h"
 

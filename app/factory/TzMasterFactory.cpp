@@ -2,22 +2,73 @@
 
 #include "app/shell/TzKestFolder.h"
 #include "drives/io/VexaAAnalogOut.h"
+#include "drives/io/VexaABAnalogOut.h"
+#include "drives/io/VexaABDigIn.h"
+#include "drives/io/VexaABDigOut.h"
+#include "drives/io/VexaADAnalogOut.h"
+#include "drives/io/VexaADDigIn.h"
+#include "drives/io/VexaADDigOut.h"
 #include "drives/io/VexaADigIn.h"
 #include "drives/io/VexaADigOut.h"
+#include "drives/io/VexaTAnalogOut.h"
+#include "drives/io/VexaTDigIn.h"
+#include "drives/io/VexaTDigOut.h"
+#include "drives/models/VexaABDrive.h"
+#include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaTDrive.h"
+#include "drives/motor/VexaABEncoder.h"
+#include "drives/motor/VexaABLinear.h"
+#include "drives/motor/VexaABMotor.h"
+#include "drives/motor/VexaABRotary.h"
+#include "drives/motor/VexaADEncoder.h"
+#include "drives/motor/VexaADFullyClosed.h"
+#include "drives/motor/VexaADLinear.h"
+#include "drives/motor/VexaADMotor.h"
 #include "drives/motor/VexaAEncoder.h"
 #include "drives/motor/VexaAFullyClosed.h"
 #include "drives/motor/VexaALinear.h"
 #include "drives/motor/VexaAMotor.h"
+#include "drives/motor/VexaTEncoder.h"
+#include "drives/motor/VexaTLinear.h"
+#include "drives/motor/VexaTMotor.h"
+#include "drives/motor/VexaTRotary.h"
+#include "drives/params/VexaABOperMode.h"
+#include "drives/params/VexaADOperMode.h"
 #include "drives/params/VexaAOperMode.h"
+#include "drives/params/VexaTOperMode.h"
+#include "drives/scope/VexaABScope.h"
+#include "drives/scope/VexaADScope.h"
 #include "drives/scope/VexaAScope.h"
+#include "drives/scope/VexaTScope.h"
+#include "drives/service/VexaABFaults.h"
+#include "drives/service/VexaABServiceInfo.h"
+#include "drives/service/VexaADFaults.h"
+#include "drives/service/VexaADServiceInfo.h"
 #include "drives/service/VexaAFaults.h"
 #include "drives/service/VexaAServiceInfo.h"
+#include "drives/service/VexaTFaults.h"
+#include "drives/service/VexaTServiceInfo.h"
+#include "drives/tuning/VexaABBodePlot.h"
+#include "drives/tuning/VexaABResonant.h"
+#include "drives/tuning/VexaABTuning.h"
+#include "drives/tuning/VexaABTuningless.h"
+#include "drives/tuning/VexaABVibration.h"
 #include "drives/tuning/VexaABodePlot.h"
+#include "drives/tuning/VexaADBodePlot.h"
+#include "drives/tuning/VexaADResonant.h"
+#include "drives/tuning/VexaADTuning.h"
+#include "drives/tuning/VexaADTuningless.h"
+#include "drives/tuning/VexaADVibration.h"
 #include "drives/tuning/VexaAResonant.h"
 #include "drives/tuning/VexaATuning.h"
 #include "drives/tuning/VexaATuningless.h"
 #include "drives/tuning/VexaAVibration.h"
+#include "drives/tuning/VexaTBodePlot.h"
+#include "drives/tuning/VexaTResonant.h"
+#include "drives/tuning/VexaTTuning.h"
+#include "drives/tuning/VexaTTuningless.h"
+#include "drives/tuning/VexaTVibration.h"
 #include "framework/model/TzObject.h"
 
 #include <stdexcept>
@@ -131,6 +182,60 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<VexaAVibration>(-523);
     Register<VexaATuningless>(-521);
     Register<VexaAFullyClosed>(-499);
+
+    Register<VexaABDrive>(-900);
+    Register<VexaABOperMode>(-899);
+    Register<VexaABDigIn>(-893);
+    Register<VexaABDigOut>(-892);
+    Register<VexaABScope>(-891);
+    Register<VexaABMotor>(-890);
+    Register<VexaABEncoder>(-889);
+    Register<VexaABTuning>(-888);
+    Register<VexaABAnalogOut>(-887);
+    Register<VexaABFaults>(-886);
+    Register<VexaABServiceInfo>(-885);
+    Register<VexaABResonant>(-830);
+    Register<VexaABLinear>(-826);
+    Register<VexaABBodePlot>(-827);
+    Register<VexaABVibration>(-823);
+    Register<VexaABTuningless>(-821);
+    Register<VexaABRotary>(-799);
+
+    Register<VexaADDrive>(-1300);
+    Register<VexaADOperMode>(-1299);
+    Register<VexaADDigIn>(-1293);
+    Register<VexaADDigOut>(-1292);
+    Register<VexaADScope>(-1291);
+    Register<VexaADMotor>(-1290);
+    Register<VexaADEncoder>(-1289);
+    Register<VexaADTuning>(-1288);
+    Register<VexaADAnalogOut>(-1287);
+    Register<VexaADFaults>(-1286);
+    Register<VexaADServiceInfo>(-1285);
+    Register<VexaADResonant>(-1230);
+    Register<VexaADLinear>(-1226);
+    Register<VexaADBodePlot>(-1227);
+    Register<VexaADVibration>(-1223);
+    Register<VexaADTuningless>(-1221);
+    Register<VexaADFullyClosed>(-1199);
+
+    Register<VexaTDrive>(-700);
+    Register<VexaTOperMode>(-699);
+    Register<VexaTDigIn>(-693);
+    Register<VexaTDigOut>(-692);
+    Register<VexaTScope>(-691);
+    Register<VexaTMotor>(-690);
+    Register<VexaTEncoder>(-689);
+    Register<VexaTTuning>(-688);
+    Register<VexaTAnalogOut>(-687);
+    Register<VexaTFaults>(-686);
+    Register<VexaTServiceInfo>(-685);
+    Register<VexaTResonant>(-660);
+    Register<VexaTLinear>(-658);
+    Register<VexaTBodePlot>(-659);
+    Register<VexaTVibration>(-657);
+    Register<VexaTTuningless>(-656);
+    Register<VexaTRotary>(-653);
 }
 
 TzMasterFactory::TzMasterFactory()

@@ -32,6 +32,8 @@ public:
 
     // The program's one factory, made on the first call; deleted at exit by its owner.
     static TzMasterRowFactory* Instance();
+    // Deletes the factory made by Instance, when there is one.
+    static void DestroyInstance() { delete s_instance; }
 
     // A new row for the attribute (the caller owns it), or null where the rules say no
     // row. `statusRow` is false for a property group, true for status groups and monitors.

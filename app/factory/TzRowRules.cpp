@@ -27,6 +27,8 @@ bool Contains(const TzAttribute& attribute, const char* fragment)
 
 bool Holds(unsigned when, bool status, bool engineering, const TzAttribute& attribute)
 {
+    if (when == 0)
+        return true;
     const bool rw = attribute.GetFlagValue() == "rw";
     const bool selection = dynamic_cast<const TzIndexSelection*>(&attribute) != nullptr;
     const struct {

@@ -80,6 +80,8 @@ const TzResourceString kEnglish[] = {
     // Drive commands.
     {45505, "The drive is off-line."},
     {45509, "The command is not supported by this firmware version."},
+    // Fault detail window.
+    {45513, "No data to save"},
     // Lost links and port failures.
     {45522, "Communication port overflow. \nReboot attached drives and rescan."},
     {45523, "Unable to read from communications port. \nTry restarting Tavrin or rebooting your computer."},
@@ -121,10 +123,8 @@ const TzResourceString kEnglish[] = {
     // Workspace tree and the off-line database.
     {4454, "Monitor"},
     {33003, "Unexpected error setting up repository. Contact support"},
-    {39027, "On-Line Drives"},
     {39028, "Off-Line : %s"},
     {39029, "Save changes to %s?"},
-    {45513, "No data to save"},
     // Main window and start-up.
     {201, "Command"},
     {20538, "Customize"},

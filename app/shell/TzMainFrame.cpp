@@ -5,7 +5,10 @@
 #include "app/shell/TzMainWindowEvent.h"
 #include "app/shell/TzModalDialog.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzObject.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzEyeWidget.h"
@@ -29,10 +32,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
@@ -48,14 +55,39 @@ constexpr unsigned kSaveQuestionHelp = 61699;
 constexpr int kCustomizeResult = 43099;
 constexpr int kWorkspaceWidth = 280;
 constexpr int kEyeWidth = 100;
+constexpr int kCommandUpdateMs = 250;
 
 QString Id(unsigned id)
 {
     return QString::number(id);
 }
 
-// Standard pictures for the buttons that have one; the others show their text.
-QIcon IconOf(QStyle* style, unsigned command)
+// A small picture of a button without a standard one: the initials of its words.
+QIcon LetterIcon(const QString& text, const QPalette& palette)
+{
+    QString letters;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (letters.size() < 2)
+            letters += word.at(0).toUpper();
+    QPixmap picture(22, 22);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(palette.color(QPalette::Mid));
+    painter.setBrush(palette.color(QPalette::Base));
+    painter.drawRoundedRect(QRectF(1.5, 1.5, 19, 19), 4, 4);
+    QFont font = painter.font();
+    font.setPixelSize(letters.size() > 1 ? 9 : 12);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(palette.color(QPalette::Text));
+    painter.drawText(picture.rect(), Qt::AlignCenter, letters);
+    painter.end();
+    return QIcon(picture);
+}
+
+// Standard pictures for the buttons that have one; the others show their initials.
+QIcon IconOf(QStyle* style, unsigned command, const QString& text)
 {
     switch (command) {
     case 57600: return style->standardIcon(QStyle::SP_FileIcon);
@@ -68,7 +100,7 @@ QIcon IconOf(QStyle* style, unsigned command)
     case 32789: return style->standardIcon(QStyle::SP_MediaPlay);
     case 32790: return style->standardIcon(QStyle::SP_MediaStop);
     case 42546: return style->standardIcon(QStyle::SP_MessageBoxWarning);
-    default: return {};
+    default: return LetterIcon(text, style->standardPalette());
     }
 }
 
@@ -148,12 +180,17 @@ TzMainFrame::TzMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new Q
     setCentralWidget(m_mdiArea);
     setWindowTitle(QStringLiteral("Tavrin"));
     resize(1024, 768);
+    // Tabs of frames that show a connected drive are marked green.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateTabs(); });
     // The end of the user's session closes the window as the user would.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { OnClose(); });
 }
 
 TzMainFrame::~TzMainFrame()
 {
+    // The workbook's windows close after this part of the frame is gone: their activation
+    // must not reach it.
+    m_mdiArea->disconnect(this);
     if (TzAppServices::Instance() == this)
         TzAppServices::SetInstance(nullptr);
     TzEyeWidget::DestroyInstance();
@@ -203,6 +240,15 @@ bool TzMainFrame::OnCreate()
     m_pMotionCmdsBar->hide();
     m_pNoticeBar->hide();
     SetWorkbookMode(true);
+
+    // Buttons and menu items follow the state of their commands.
+    auto* updates = new QTimer(this);
+    connect(updates, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            UpdateCommandStates();
+    });
+    updates->start(kCommandUpdateMs);
+    UpdateCommandStates();
     return true;
 }
 
@@ -219,7 +265,9 @@ void TzMainFrame::BuildToolBars()
             }
             QAction* action = CommandAction(button.command);
             if (!action) {
-                action = new QAction(IconOf(style(), button.command), QString::fromUtf8(button.text), this);
+                const QString text = QString::fromUtf8(button.text);
+                action = new QAction(IconOf(style(), button.command, text), text, this);
+                action->setToolTip(text);
                 action->setData(button.command);
                 connect(action, &QAction::triggered, this, [this, command = button.command] { OnCommand(command); });
             }
@@ -306,6 +354,25 @@ QDockWidget* TzMainFrame::SetOutputView(QWidget* view, const std::string& title)
     return m_pOutputPane;
 }
 
+bool TzMainFrame::IsOnLineFrame(QMdiSubWindow* frame)
+{
+    auto* child = dynamic_cast<CSizableChildFrame*>(frame);
+    TzNodeMgr* controller = child ? child->GetController() : nullptr;
+    TzObject* object = controller ? controller->GetObject() : nullptr;
+    TzDevice* device = object ? object->GetDevice() : nullptr;
+    return device && !device->IsOffLine();
+}
+
+void TzMainFrame::UpdateTabs()
+{
+    auto* tabs = m_mdiArea->findChild<QTabBar*>();
+    if (!tabs)
+        return;
+    const QList<QMdiSubWindow*> frames = m_mdiArea->subWindowList();
+    for (int i = 0; i < tabs->count() && i < frames.size(); ++i)
+        tabs->setTabTextColor(i, IsOnLineFrame(frames[i]) ? QColor(0, 255, 0) : palette().color(QPalette::WindowText));
+}
+
 void TzMainFrame::SetWorkbookMode(bool on)
 {
     m_bWorkbookMode = on;
@@ -314,10 +381,57 @@ void TzMainFrame::SetWorkbookMode(bool on)
         action->setChecked(on);
 }
 
+TzWorkspaceView* TzMainFrame::CommandTree() const
+{
+    auto* tree = qobject_cast<TzWorkspaceView*>(m_pWorkspacePane ? m_pWorkspacePane->widget() : nullptr);
+    // The tree takes the commands while it has the focus or no other window is active.
+    if (tree && (tree->hasFocus() || !m_mdiArea->activeSubWindow()))
+        return tree;
+    return nullptr;
+}
+
+bool TzMainFrame::IsFrameCommand(unsigned command)
+{
+    switch (command) {
+    case kCmdWorkspace:
+    case kCmdHelpContents:
+    case kCmdReleaseNotes:
+    case kCmdCustomize:
+    case kCmdToolbars:
+    case kCmdWorkbookMode:
+    case kCmdMotionCmds: return true;
+    default: return false;
+    }
+}
+
+void TzMainFrame::UpdateCommandStates()
+{
+    auto* child = dynamic_cast<CSizableChildFrame*>(m_mdiArea->activeSubWindow());
+    TzWorkspaceView* tree = CommandTree();
+    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    for (QAction* action : findChildren<QAction*>()) {
+        if (!action->data().isValid())
+            continue;
+        const unsigned command = action->data().toUInt();
+        TzCmdUI ui;
+        ui.checked = action->isChecked();
+        bool handled = (child && child->OnCmdMsg(command, &ui)) || IsFrameCommand(command)
+            || (tree && tree->RouteCommand(command, &ui)) || (app && app->OnUpdateCommand(command, ui));
+        if (command == kCmdWorkbookMode)
+            ui.checked = m_bWorkbookMode;
+        if (command == kCmdMotionCmds)
+            ui.checked = m_pMotionCmdsBar && m_pMotionCmdsBar->isVisible();
+        // A command nobody takes is greyed out.
+        action->setEnabled(handled && ui.enabled);
+        if (action->isCheckable())
+            action->setChecked(ui.checked);
+    }
+}
+
 bool TzMainFrame::OnCommand(unsigned command)
 {
     // The active node window first.
-    if (auto* child = dynamic_cast<CSizableChildFrame*>(m_mdiArea->activeSubWindow()))
+    if (auto* child = dynamic_cast<TzCommandTarget*>(m_mdiArea->activeSubWindow()))
         if (child->OnCmdMsg(command, nullptr))
             return true;
     switch (command) {
@@ -334,9 +448,8 @@ bool TzMainFrame::OnCommand(unsigned command)
     default: break;
     }
     // The selected workspace node, then the application.
-    if (auto* tree = qobject_cast<TzWorkspaceView*>(m_pWorkspacePane ? m_pWorkspacePane->widget() : nullptr))
-        if (tree->hasFocus() && tree->RouteCommand(command))
-            return true;
+    if (TzWorkspaceView* tree = CommandTree(); tree && tree->RouteCommand(command))
+        return true;
     TzMorvaneApp* app = TzMorvaneApp::GetApp();
     return app && app->OnCommand(command);
 }

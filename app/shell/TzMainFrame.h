@@ -17,10 +17,12 @@ class QAction;
 class QDockWidget;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QToolBar;
 class TzEyeWidget;
 class TzMainWindowEvent;
 class TzNodeMgr;
+class TzWorkspaceView;
 
 class TzMainFrame : public QMainWindow, public TzAppServices {
     Q_OBJECT
@@ -80,6 +82,8 @@ public:
 
     // Runs a command: the active child frame first, then the frame, then the application.
     bool OnCommand(unsigned command);
+    // Enables, disables and checks the buttons and menu items by the same road.
+    void UpdateCommandStates();
     bool IsWorkbookMode() const { return m_bWorkbookMode; }
     void SetWorkbookMode(bool on);
     // The close sequence; false when it was abandoned (the window stays open).
@@ -108,6 +112,12 @@ private:
     void ShowToolbarsDialog();
     void ShowCustomizeDialog();
     void SaveBarState();
+    // Marks the tabs of frames whose node's drive is connected.
+    void UpdateTabs();
+    static bool IsOnLineFrame(QMdiSubWindow* frame);
+    static bool IsFrameCommand(unsigned command);
+    // The workspace tree when it takes the commands, else null.
+    TzWorkspaceView* CommandTree() const;
 
     QMdiArea* m_mdiArea;
     std::vector<QToolBar*> m_toolBars;

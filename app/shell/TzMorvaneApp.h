@@ -6,6 +6,9 @@
 // user interface once a Qt application exists.
 
 #include "app/shell/TzCommandLineInfo.h"
+#include "app/shell/TzOffLineDevice.h"
+
+#include <QPointer>
 
 #include "app/shell/TzTuningWindow.h"
 
@@ -25,10 +28,14 @@ class TzIdlePump;
 class TzLanguageLibrary;
 class TzMainFrame;
 class TzNodeMgr;
+struct TzCmdUI;
 class TzScopeLog;
 class TzWorkspaceView;
+class DBStorage;
+class TzKestFolder;
+class TzObject;
+class TzOffLineDBNodeMgr;
 class QTreeWidgetItem;
-class TzMonitorRowFactory;
 class TzObject;
 class TzOnLine;
 class TzWorkspaceView;
@@ -76,7 +83,7 @@ public:
     void SaveWindowPlacement(QWidget* window);
 
     TzMainFrame* GetMainFrame() const { return m_pMainFrame; }
-    TzWorkspaceView* GetWorkspaceView() const { return m_pWorkspaceView; }
+    TzWorkspaceView* GetWorkspaceView() const;
     QWidget* GetOutputView() const { return m_pOutputView; }
     int GetSplashBitmap() const { return m_nSplashBitmap; }
     int GetExitCode() const { return m_nExitCode; }
@@ -174,23 +181,25 @@ public:
     // Runs an application command of the main window's menus and toolbars; false when
     // the application has no handler for it.
     virtual bool OnCommand(unsigned command);
+    // The state of such a command; false when the application has no handler for it.
+    virtual bool OnUpdateCommand(unsigned command, TzCmdUI& ui);
 
-    // ---- Off-line database (the file commands fill these in) -----------------------------
-    virtual bool IsDatabaseOpen() const { return false; }
+    // ---- Off-line database: the state the main window asks for ---------------------------
+    virtual bool IsDatabaseOpen() const;
     // Asks the database node to close its windows; false when one refuses.
-    virtual bool CloseDatabaseWindows() { return true; }
-    virtual bool IsDatabaseModified() const { return false; }
-    virtual std::string GetDatabaseName() const { return {}; }
-    // File Save; false when the database was not saved.
-    virtual bool SaveDatabase() { return false; }
-    // Opens the database file (a full path ending in ".tdb"); false when it was not opened.
-    virtual bool OpenDocumentFile(const std::string& path) { (void)path; return false; }
-    virtual TzNodeMgr* GetOffLineNodeMgr() const { return nullptr; }
+    virtual bool CloseDatabaseWindows();
+    virtual bool IsDatabaseModified() const;
+    virtual std::string GetDatabaseName() const;
+    // File Save; true when saved, or when there was nothing to save.
+    virtual bool SaveDatabase();
+    // Opens the file as the database; false when it was not opened.
+    virtual bool OpenDocumentFile(const std::string& path);
+    virtual TzOffLineDBNodeMgr* GetOffLineNodeMgr() const;
     // File New and File Open (commands 57600 and 57601).
-    virtual void OnFileNew() {}
-    virtual void OnFileOpen() {}
+    virtual void OnFileNew();
+    virtual void OnFileOpen();
     // Whether the file commands exist (the start-up choice is offered only then).
-    virtual bool HasFileCommands() const { return false; }
+    virtual bool HasFileCommands() const { return true; }
 
     // ---- On-line connection (the on-line root fills these in) -----------------------------
     virtual TzNodeMgr* GetOnLineNodeMgr() const;
@@ -201,7 +210,8 @@ public:
 
     // ---- Self-test entry points of the main window (only with the "Test" option) ----------
     virtual bool RunFirmwareUpgrade() { return false; }
-    virtual bool SaveWithOnLineCopy(bool ask) { (void)ask; return false; }
+    // Save, after offering to copy the connected drives into the database.
+    virtual bool SaveWithOnLineCopy(bool suppressQuestion);
     // File Open, then the copy of the opened drives into the connected ones.
     virtual bool LoadIntoConnectedDrives() { return false; }
 
@@ -210,6 +220,8 @@ protected:
     // Each is a step of start-up or shut-down that another part of the program carries
     // out; until it exists the step does nothing (and start-up goes on).
     virtual void InstallObjectFactory() {}
+    // The row factory goes to the monitor set-ups, monitor views and node managers, with
+    // the engineering option; shut-down takes it from them and deletes it.
     virtual void InstallRowFactory();
     virtual void DeleteRowFactory();
     virtual void ReadScanInfo();
@@ -218,9 +230,9 @@ protected:
     virtual void RegisterEditorLanguages() {}
     virtual void CreateDocumentTemplates() {}
     virtual void DeleteDocumentTemplates() {}
-    // The view of the output pane (read-only text until the output window exists).
+    // The view of the output pane and the hidden print view.
     virtual QWidget* CreateOutputView();
-    virtual void CreatePrintView() {}
+    virtual void CreatePrintView();
     virtual void AddWorkspaceRoots();
     // The start-up choice when no database was opened from the command line.
     void RunStartupChoice();
@@ -228,20 +240,90 @@ protected:
     virtual void StartFirstScan();
     virtual void CreateCommWarnHistory();
     virtual void DeleteCommWarnHistory();
-    virtual void CloseDatabase() {}
     virtual void DeleteToolWindows() {}
     virtual void ShutdownOnLine();
+    // ---- The off-line database file -------------------------------------------------
+    // At most one ".tdb" file is open. Its storage works on a private copy in the run's
+    // temporary folder; the file on disk changes only when it is saved, and a save writes
+    // a complete new file beside the old one before it takes its place.
+public:
+    static constexpr const char* kLastOpenFile = "LastOpenFile";
+    static constexpr const char* kRecentFileSection = "Recent File List";
+    static constexpr int kRecentFileCount = 4;
+    static constexpr unsigned kFirstRecentFile = 57616;
+    static constexpr unsigned kLastRecentFile = 57631;
+
+    void SetWorkspaceView(TzWorkspaceView* view);
+    // The parent of the connected drives (null while there is none); Save offers to copy
+    // its children into the database.
+    void SetOnLineRoot(TzObject* root) { m_pOnLineRoot = root; }
+    void SetTarsk(bool tarsk) { m_bTarsk = tarsk; }
+
+    DBStorage* GetDBStorage() const { return m_pDBStorage; }
+    TzKestFolder* GetOffLineRoot() const { return m_pOffLineRoot; }
+    QTreeWidgetItem* GetOffLineItem() const { return m_hOffLineItem; }
+    const std::string& GetFilePath() const { return m_strFilePath; }
+    // Most recent first.
+    const std::vector<std::string>& GetRecentFiles();
+
+    // The File menu.
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileClose();
+    bool OnRecentFile(unsigned commandId);
+
+    // The ".tdb" file dialog; ".tdb" is appended to a name without it. True after OK.
+    bool PromptForDatabaseFile(std::string& path, const std::string& title, bool open);
+    // A new storage with an empty workspace named "Unsaved"; null after saying why.
+    DBStorage* CreateNewDatabase();
+    // A storage over the file; null after saying why.
+    DBStorage* OpenDatabase(const std::string& path);
+    // Makes the storage (now owned) the open database and shows it in the tree.
+    void AttachDatabase(DBStorage* storage);
+    // False when a window or the user refuses, or when the asked-for save failed.
+    virtual bool CloseDatabase();
+    bool CopyOnLineToOffLine(TzObject* only, bool suppressQuestion);
+    // Inserts the database's root item (the on-line root item is the on-line branch's).
+    void AddWorkspaceRoot(TzWorkspaceView* view, bool online);
+    // The root folder's record, named after the file, unless the database has it.
+    bool EnsureRootFolder(DBStorage* storage);
+    // A new storage in the run's temporary folder, which is also its base directory.
+    DBStorage* CreateOffLineStorage();
+
+private:
+    bool SaveAs();
+    // Deletes the open database's node, objects and storage without asking.
+    void ReleaseDatabase();
+    void RememberLastFile(const std::string& path);
+    void AddRecentFile(const std::string& path);
+    void RemoveRecentFile(std::size_t index);
+    void LoadRecentFiles();
+    void StoreRecentFiles();
+    // Attaches the opened storage and remembers its file.
+    void Opened(DBStorage* storage);
+
+    TzObject* m_pOnLineRoot = nullptr;
+    QTreeWidgetItem* m_hOffLineItem = nullptr;
+    DBStorage* m_pDBStorage = nullptr;      // owned
+    TzKestFolder* m_pOffLineRoot = nullptr; // owned
+    TzOffLineDevice m_OffLineDevice;
+    std::string m_strFilePath;
+    std::vector<std::string> m_recentFiles;
+    bool m_bRecentFilesLoaded = false;
+    // ---- end of the off-line database file ------------------------------------------
 
 private:
     bool StartUserInterface();
     void InstallUserInterfaceHooks();
     void RemoveUserInterfaceHooks();
+    void InstallMessagePresenter();
+    void RemoveMessagePresenter();
     // Writes the loader's failure line to standard output and sets the exit code.
     void ReportBatchFailure(TzCommandLineInfo::BatchLoader loader);
 
     // Main window and panes.
     TzMainFrame* m_pMainFrame = nullptr;
-    TzWorkspaceView* m_pWorkspaceView = nullptr;
+    QPointer<TzWorkspaceView> m_pWorkspaceView; // cleared when the tree goes
     QWidget* m_pOutputView = nullptr;
     std::unique_ptr<TzIdlePump> m_pIdlePump;
     std::unique_ptr<CGridControlFactory> m_pGridControlFactory;
@@ -274,11 +356,8 @@ public:
     bool IsKaddMode() const { return m_bKadd; }
     void SetKaddMode(bool on) { m_bKadd = on; }
 
-    // Copies a connected drive (null: every one) into the off-line database and saves it;
-    // the off-line database commands install how (none: nothing is copied).
-    using OffLineCopier = std::function<bool(TzObject* drive, bool flag)>;
-    using OffLineSaver = std::function<void()>;
-    void SetOffLineCommands(OffLineCopier copier, OffLineSaver saver);
+    // Copies a connected drive (null: every one) into the off-line database (a new one when
+    // none is open) under its name, and saves the database.
     bool CopyDriveToOffLine(TzObject* drive, bool flag);
     void SaveOffLineDatabase();
 
@@ -336,11 +415,8 @@ private:
     TuningSlots* SlotsOf(const std::string& family) const;
 
     std::unique_ptr<TzOnLine> m_pOnLine;
-    std::unique_ptr<TzMonitorRowFactory> m_pRowFactory;
     std::unique_ptr<CCommWarningHistory> m_pCommWarnHistory;
     mutable std::array<TuningSlots, kTuningFamilyCount> m_tuningSlots;
-    OffLineCopier m_offLineCopier;
-    OffLineSaver m_offLineSaver;
     QTreeWidgetItem* m_hOnLineItem = nullptr;
     std::vector<QTreeWidgetItem*> m_AxisItems;
     bool m_bQuenFound = false;
@@ -358,6 +434,14 @@ private:
 
     // Scope log.
     std::unique_ptr<TzScopeLog> m_pScopeLog;
+
+    // Off-line database: storage, root folder, tree item and off-line device.
+
+    // On-line root and its tree item.
+
+    // Document templates.
+
+    // Tool windows: comm warning history, tuning and auto-setup windows.
 
     // Exit.
     int m_nExitCode = 0;

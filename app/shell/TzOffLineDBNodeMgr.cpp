@@ -12,6 +12,7 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/views/TzAppServices.h"
+#include "framework/views/TzWaitCursor.h"
 #include "framework/views/TzWorkspaceView.h"
 
 #include <QApplication>
@@ -143,14 +144,6 @@ bool IsSercosFenn(TzObject* object)
     }
     return false;
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -311,7 +304,7 @@ TzObject* TzOffLineDBNodeMgr::InsertDrive(unsigned commandId)
     TzFactory* factory = TzObject::GetFactory();
     if (classId == 0 || !factory || !GetObject())
         return nullptr;
-    WaitCursor wait;
+    TzWaitCursor wait;
     TzObject* drive = factory->CreateObject(classId);
     if (!drive)
         return nullptr;

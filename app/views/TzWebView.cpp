@@ -20,6 +20,8 @@ TzWebView::TzWebView(QWidget* parent) : QWidget(parent), m_printer(QPrinter::Hig
 
 TzWebView::~TzWebView()
 {
+    if (!TzGlobalDataMgr::Exists())
+        return;
     TzGlobalDataMgr* data = TzGlobalDataMgr::Instance();
     if (data->m_pPrintView == this)
         data->m_pPrintView = nullptr;

@@ -3,6 +3,7 @@
 // `Parts` names the variant's class for each. A variant without an object names void.
 // Included by the drive sources of the four variants.
 
+#include "app/shell/TzMonitor.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/units/VexaAScales.h"
 #include "drives/units/VexaAUnitObjects.h"
@@ -77,7 +78,7 @@ void VexaADrive::MakeParts()
     m_resonant = new typename Parts::Resonant;
     m_vibration = new typename Parts::Vibration;
     m_bodePlot = new typename Parts::BodePlot;
-    m_monitor = new TzObject;
+    m_monitor = new TzMonitor;
     m_analogOut = new typename Parts::AnalogOut;
     m_faults = new typename Parts::Faults;
     m_serviceInfo = new typename Parts::ServiceInfo;

@@ -20,7 +20,7 @@ struct VexaAnalogFamily {
     std::span<const drive_param::Def> status;
     std::span<const char* const> properties;
     std::span<const char* const> statusOrder;
-    std::span<const drive_param::ModbusAddress> modbus;
+    std::span<const drive_param::ModbusAddress> modbus = {};
     // The 16-bit status tables; null: VexaA's, chosen by the firmware version.
     const vexaa::StatusTables* statusTables = nullptr;
 

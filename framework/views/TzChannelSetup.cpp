@@ -2,6 +2,7 @@
 
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelOptionList.h"
+#include "framework/views/TzTestBlock.h"
 
 #include <QDialogButtonBox>
 #include <QTreeWidget>
@@ -116,4 +117,17 @@ void TzChannelSetup::accept()
 {
     m_pSelected = GetSelectedOption(m_tree->invisibleRootItem());
     QDialog::accept();
+}
+
+long TzChannelSetup::OnVtMessage(unsigned type, long)
+{
+    if (!TzTestBlock::Get())
+        return 0;
+    if (type == 3)
+        TzTestBlock::AnswerTreePathQuery(m_tree);
+    else if (type == 7)
+        TzTestBlock::WriteTreeScript(m_tree, "ChannelFennStrings", "' This is a generated file. \n\n");
+    else if (type == 8)
+        TzTestBlock::WriteTreeScript(m_tree, "ChannelGaltStrings", "' This is a generated file.  \n\n");
+    return 0;
 }

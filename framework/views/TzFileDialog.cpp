@@ -1,5 +1,7 @@
 #include "framework/views/TzFileDialog.h"
 
+#include "framework/views/TzTestAnswers.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -22,6 +24,8 @@ std::string TzFileDialog::Choose(const Request& request, QWidget* parent)
 {
     if (Installed())
         return Installed()(request);
+    if (auto answer = TzTestAnswers::ForDialog(request.title))
+        return answer->code == 1 ? answer->text : std::string();
     QFileDialog dialog(parent, QString::fromStdString(request.title), QString(),
                        QString::fromStdString(request.filter));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -1,6 +1,7 @@
 #pragma once
 // The file dialog of the views' Save... and Open... buttons. The program shows the Qt
-// dialog; a test installs a chooser that answers at once.
+// dialog; a test installs a chooser that answers at once, and while the built-in test
+// harness runs the dialog takes the harness's answer for its title.
 
 #include "framework/views/TzViewsExport.h"
 

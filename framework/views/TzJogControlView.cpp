@@ -1,6 +1,9 @@
 #include "framework/views/TzJogControlView.h"
 
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzIdleController.h"
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzScope.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzJogControlServicesView.h"
@@ -31,26 +34,20 @@ int ScrollBar()
     return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
-// Grid columns: 1 help number, 2 parameter, 3 flag, 4 value, 5 type, 6 size, 7 units,
-// 8 default, 9 minimum, 10 maximum.
-constexpr std::array<int, 4> kSimpleColumns = {1, 8, 9, 10};
-
-void Hide(TzGridWnd* grid, std::initializer_list<int> columns)
+int RowHeights(const TzGridWnd* grid)
 {
-    for (int col : columns)
-        grid->SetColWidth(col, 0);
+    return TzFormLayout::SumRowHeights(grid);
+}
+
+int ColWidths(const TzGridWnd* grid)
+{
+    return grid ? TzFormLayout::SumColWidths(grid, 0, grid->GetColCount() - 1) : 0;
 }
 
 } // namespace
 
 TzJogControlView::TzJogControlView(QWidget* parent)
-    : QWidget(parent), m_pShowHelps(new QCheckBox(QStringLiteral("Show Helps"), this)),
-      m_pShowStatus(new QCheckBox(QStringLiteral("Show Status"), this)),
-      m_pShowCommands(new QCheckBox(QStringLiteral("Show Commands"), this)),
-      m_pSimple(new QPushButton(QStringLiteral("Simple/Detail"), this)),
-      m_pSetup(new QPushButton(QStringLiteral("Setup..."), this)),
-      m_pRevert(new QPushButton(QStringLiteral("Revert"), this)),
-      m_pClose(new QPushButton(QStringLiteral("Close"), this)), m_pHelp(new QPushButton(QStringLiteral("Help"), this))
+    : QWidget(parent), m_form(this)
 {
     m_bStatus = s_bCreateStatusPane;
     m_bJog = s_bCreateServicesPane;
@@ -60,22 +57,52 @@ TzJogControlView::TzJogControlView(QWidget* parent)
     s_bCreateLabelPane = false;
     BuildPanes();
 
-    connect(m_pShowStatus, &QCheckBox::clicked, this, [this] { OnShowStatus(); });
-    connect(m_pShowCommands, &QCheckBox::clicked, this, [this] { OnShowCommands(); });
-    connect(m_pSimple, &QPushButton::clicked, this, [this] { OnSimpleGrid(); });
-    connect(m_pSetup, &QPushButton::clicked, this, [this] { OnSetup(); });
-    connect(m_pRevert, &QPushButton::clicked, this, [this] { OnRevert(); });
-    connect(m_pHelp, &QPushButton::clicked, this, [this] { OnHelp(); });
-    connect(m_pClose, &QPushButton::clicked, this, [this] {
-        if (CSizableChildFrame* frame = GetParentFrame())
-            frame->close();
-    });
+    connect(m_form.showStatus, &QCheckBox::clicked, this, [this] { OnShowStatus(); });
+    connect(m_form.showCommands, &QCheckBox::clicked, this, [this] { OnShowCommands(); });
+    connect(m_form.simple, &QPushButton::clicked, this, [this] { OnSimpleGrid(); });
+    connect(m_form.setup, &QPushButton::clicked, this, [this] { OnSetup(); });
+    connect(m_form.revert, &QPushButton::clicked, this, [this] { OnRevert(); });
+    connect(m_form.help, &QPushButton::clicked, this, [this] { OnHelp(); });
     OnInitialUpdate();
 }
 
 TzJogControlView::~TzJogControlView()
 {
     UpdateAllObservers(TzUpdate::Destroying);
+    StopObserving();
+}
+
+void TzJogControlView::StopObserving()
+{
+    if (m_bObservingIdle)
+        if (TzIdleController* idle = TzIdleController::Instance())
+            idle->RemoveObserver(this);
+    m_bObservingIdle = false;
+    if (m_pScope)
+        m_pScope->RemoveObserver(this);
+    m_pScope = nullptr;
+}
+
+void TzJogControlView::SetObject(TzScope* scope)
+{
+    StopObserving();
+    m_pScope = scope;
+    if (!scope)
+        return;
+    scope->AddObserver(this);
+    TzDevice* device = scope->GetDevice();
+    if (!(device && device->IsOffLine()))
+        if (TzIdleController* idle = TzIdleController::Instance()) {
+            idle->AddObserver(this);
+            m_bObservingIdle = true;
+        }
+}
+
+void TzJogControlView::OnUpdate(platform::Subject* subject, platform::Message* message)
+{
+    if (m_pScope && subject == static_cast<platform::Subject*>(m_pScope) &&
+        TzUpdate::ReasonOf(message) == TzUpdate::Destroying)
+        m_pScope = nullptr;
 }
 
 void TzJogControlView::BuildPanes()
@@ -100,13 +127,13 @@ void TzJogControlView::BuildPanes()
     if (m_bJog) {
         m_pJogPane = new TzJogControlServicesView;
         m_pJogPane->SetScopeView(this);
-        m_pJogPane->SetShowButton(m_pShowCommands);
+        m_pJogPane->SetShowButton(m_form.showCommands);
         m_pColumnSplitter = wrap(Qt::Horizontal, m_pJogPane);
         m_pColumnSplitter->setSizes({200, 300});
     }
     if (m_bStatus) {
         auto* form = new TzPropsView;
-        form->SetShowButton(m_pShowStatus);
+        form->SetShowButton(m_form.showStatus);
         m_pStatusGrid = form->GetGrid();
         m_pStatusGrid->SetAlwaysRefresh(true);
         m_pStatusGrid->SetTitle("Status");
@@ -122,37 +149,31 @@ void TzJogControlView::BuildPanes()
 void TzJogControlView::UpdateTabs()
 {
     if (m_pStatusGrid && m_pJogPane) {
-        m_pParamGrid->SetPanes(m_pJogPane, m_pHelp);
+        m_pParamGrid->SetPanes(m_pJogPane, m_form.help);
         m_pJogPane->SetPanes(m_pStatusGrid, m_pParamGrid);
-        m_pStatusGrid->SetPanes(m_pShowStatus, m_pJogPane);
+        m_pStatusGrid->SetPanes(m_form.showStatus, m_pJogPane);
     } else if (m_pJogPane) {
-        m_pParamGrid->SetPanes(m_pJogPane, m_pHelp);
-        m_pJogPane->SetPanes(m_pShowCommands, m_pParamGrid);
+        m_pParamGrid->SetPanes(m_pJogPane, m_form.help);
+        m_pJogPane->SetPanes(m_form.showCommands, m_pParamGrid);
     } else if (m_pStatusGrid) {
-        m_pParamGrid->SetPanes(m_pStatusGrid, m_pHelp);
-        m_pStatusGrid->SetPanes(m_pShowStatus, m_pParamGrid);
+        m_pParamGrid->SetPanes(m_pStatusGrid, m_form.help);
+        m_pStatusGrid->SetPanes(m_form.showStatus, m_pParamGrid);
     } else {
-        m_pParamGrid->SetPanes(m_pRevert, m_pHelp);
+        m_pParamGrid->SetPanes(m_form.revert, m_form.help);
     }
 }
 
 void TzJogControlView::OnInitialUpdate()
 {
-    m_pSetup->setEnabled(m_pScope && m_bStatus && !m_bLabel);
+    m_form.setup->setEnabled(m_pScope && m_bStatus && !m_bLabel);
     const std::array<std::pair<QCheckBox*, bool>, 3> boxes = {
-        {{m_pShowHelps, false}, {m_pShowStatus, m_bStatus}, {m_pShowCommands, m_bJog}}};
+        {{m_form.showHelps, false}, {m_form.showStatus, m_bStatus}, {m_form.showCommands, m_bJog}}};
     for (auto [box, present] : boxes) {
         if (!present)
             box->setChecked(false);
         box->setEnabled(present);
     }
-    m_pSimple->setEnabled(true);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(20);
-    font.setStyleHint(QFont::SansSerif);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_pShowHelps, m_pShowStatus, m_pShowCommands, m_pSimple,
-                                                            m_pSetup, m_pRevert, m_pClose, m_pHelp})
-        control->setFont(font);
+    m_form.simple->setEnabled(true);
 }
 
 void TzJogControlView::showEvent(QShowEvent* event)
@@ -166,32 +187,17 @@ void TzJogControlView::showEvent(QShowEvent* event)
 
 QCheckBox* TzJogControlView::GetCheckBox(unsigned id) const
 {
-    switch (id) {
-    case kShowHelps: return m_pShowHelps;
-    case kShowStatus: return m_pShowStatus;
-    case kShowCommands: return m_pShowCommands;
-    default: return nullptr;
-    }
+    return m_form.GetCheckBox(id);
 }
 
 QPushButton* TzJogControlView::GetButton(unsigned id) const
 {
-    switch (id) {
-    case kSimpleDetail: return m_pSimple;
-    case kSetup: return m_pSetup;
-    case kRevert: return m_pRevert;
-    case TzCommandId::kClose: return m_pClose;
-    case TzCommandId::kHelp: return m_pHelp;
-    default: return nullptr;
-    }
+    return m_form.GetButton(id);
 }
 
 CSizableChildFrame* TzJogControlView::GetParentFrame() const
 {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* frame = qobject_cast<CSizableChildFrame*>(w))
-            return frame;
-    return nullptr;
+    return TzFormLayout::FrameOf(this);
 }
 
 void TzJogControlView::SetCmdNodeMgr(TzNodeMgr* manager)
@@ -221,68 +227,16 @@ void TzJogControlView::UpdateStatus()
 
 void TzJogControlView::ApplyColumns(int labelWidth)
 {
-    if (m_bPDOMaps) {
-        m_pParamGrid->SetColWidth(4, 400);
-        Hide(m_pParamGrid, {7, 8, 9, 10});
-    } else {
-        Hide(m_pParamGrid, {3, 5, 6});
-    }
-    if (m_bSimple)
-        for (int col : kSimpleColumns)
-            m_pParamGrid->SetColWidth(col, 0);
-    if (!m_pStatusGrid)
-        return;
-    if (!m_bLabel) {
-        Hide(m_pStatusGrid, {1, 3, 5, 6, 8, 9, 10});
-        return;
-    }
-    Hide(m_pStatusGrid, {3, 5, 6});
-    m_pStatusGrid->SetColWidth(4, labelWidth);
-    m_pStatusGrid->SetColWidth(7, labelWidth);
-    m_pStatusGrid->SetColWidth(2, 800);
-    for (int row = 1; row <= m_pStatusGrid->GetRowCount(); ++row)
-        m_pStatusGrid->ResizeRowHeightToFit(row);
+    TzFormLayout::ApplyColumnSets(m_pParamGrid, m_pStatusGrid, m_bLabel, m_bPDOMaps, m_bSimple, labelWidth);
 }
 
 void TzJogControlView::OnSimpleGrid()
 {
-    if (!m_bSimple) {
-        for (std::size_t i = 0; i < kSimpleColumns.size(); ++i)
-            m_savedWidths[i] = m_pParamGrid->GetColWidth(kSimpleColumns[i]);
-        m_bSimple = true;
-    } else {
-        m_bSimple = false;
-        for (std::size_t i = 0; i < kSimpleColumns.size(); ++i)
-            m_pParamGrid->SetColWidth(kSimpleColumns[i], m_savedWidths[i]);
-    }
-    ApplyColumns(100);
+    m_bSimple = !m_bSimple;
+    TzFormLayout::SetSimple(m_pParamGrid, m_bSimple, m_savedWidths);
 }
 
 // ---- panes -----------------------------------------------------------------------------
-
-int TzJogControlView::RowHeights(const TzGridWnd* grid)
-{
-    int total = 0;
-    for (int row = 0; grid && row <= grid->GetRowCount(); ++row)
-        total += grid->GetRowHeight(row);
-    return total;
-}
-
-int TzJogControlView::ColWidths(const TzGridWnd* grid)
-{
-    int total = 0;
-    for (int col = 0; grid && col < grid->GetColCount(); ++col)
-        total += grid->GetColWidth(col);
-    return total;
-}
-
-void TzJogControlView::SetFirstPane(QSplitter* splitter, int first)
-{
-    const bool vertical = splitter->orientation() == Qt::Vertical;
-    const int total = std::max(0, (vertical ? splitter->height() : splitter->width()) - splitter->handleWidth());
-    first = std::clamp(first, 0, total);
-    splitter->setSizes({first, total - first});
-}
 
 int TzJogControlView::UpperNeed(int available) const
 {
@@ -302,10 +256,10 @@ void TzJogControlView::OnShowCommands()
     if (!m_pColumnSplitter)
         return;
     const int width = m_pColumnSplitter->width() - m_pColumnSplitter->handleWidth();
-    if (m_pShowCommands->isChecked())
-        SetFirstPane(m_pColumnSplitter, std::max(ColWidths(m_pParamGrid) + 20, width - 300));
+    if (m_form.showCommands->isChecked())
+        TzFormLayout::SetFirstPane(m_pColumnSplitter, std::max(ColWidths(m_pParamGrid) + 20, width - 300));
     else
-        SetFirstPane(m_pColumnSplitter, width);
+        TzFormLayout::SetFirstPane(m_pColumnSplitter, width);
 }
 
 void TzJogControlView::OnShowStatus()
@@ -314,10 +268,10 @@ void TzJogControlView::OnShowStatus()
         return;
     const int height = m_pRowSplitter->height() - m_pRowSplitter->handleWidth();
     int upper = height;
-    if (m_pShowStatus->isChecked())
+    if (m_form.showStatus->isChecked())
         upper = TzPaneSizing::StatusRow(height, m_heightShare, RowHeights(m_pParamGrid) + ScrollBar() + 2,
                                         StatusTarget());
-    SetFirstPane(m_pRowSplitter, upper);
+    TzFormLayout::SetFirstPane(m_pRowSplitter, upper);
     ApplyColumns(200);
 }
 
@@ -341,9 +295,9 @@ void TzJogControlView::Layout(int cx, int cy)
     auto share = [](QSplitter* splitter, bool& laidOut, int first, int change, int total, int need, int target) {
         if (!laidOut) {
             laidOut = true;
-            SetFirstPane(splitter, std::max(need, total - target));
+            TzFormLayout::SetFirstPane(splitter, std::max(need, total - target));
         } else if (auto size = TzPaneSizing::Share(first, change, total, need, target)) {
-            SetFirstPane(splitter, *size);
+            TzFormLayout::SetFirstPane(splitter, *size);
         }
     };
     if (m_pRowSplitter) {
@@ -357,14 +311,7 @@ void TzJogControlView::Layout(int cx, int cy)
         share(m_pColumnSplitter, m_bColumnsLaidOut, columnFirst, cx - m_lastClient.width(), total,
               ColWidths(m_pParamGrid) + ScrollBar() + 4, 300);
     }
-    m_pHelp->setGeometry(cx - 65, cy - 35, 60, 30);
-    m_pClose->setGeometry(cx - 130, cy - 35, 60, 30);
-    m_pRevert->setGeometry(cx - 195, cy - 35, 60, 30);
-    m_pSetup->setGeometry(cx - 270, cy - 35, 70, 30);
-    m_pSimple->setGeometry(cx - 385, cy - 35, 110, 30);
-    m_pShowHelps->setGeometry(2, cy - 60, 148, 20);
-    m_pShowStatus->setGeometry(2, cy - 38, 148, 17);
-    m_pShowCommands->setGeometry(2, cy - 19, 148, 17);
+    m_form.Place(cx, cy);
     ApplyColumns(200);
     if (m_pJogPane)
         m_pJogPane->UpdateJogState();
@@ -393,40 +340,53 @@ void TzJogControlView::OnSetup()
         m_pStatusGrid->UpdateRows();
         OnShowStatus();
     }
-    Hide(m_pStatusGrid, {1, 3, 5, 6, 8, 9, 10});
+    TzFormLayout::HideColumns(m_pStatusGrid, {1, 3, 5, 6, 8, 9, 10});
 }
 
 void TzJogControlView::OnHelp()
 {
-    CSizableChildFrame* frame = GetParentFrame();
-    const unsigned topic = frame ? frame->GetHelpTopic() : 0;
-    TzAppServices::Instance()->WinHelp(topic, topic ? TzCommandId::kHelpContext : TzCommandId::kHelpContents);
+    TzFormLayout::ShowHelp(this);
 }
 
-bool TzJogControlView::LayoutButtonHasFocus() const
+// The pane that holds the focus, when it is one of the view's panes.
+QWidget* TzJogControlView::FocusedPane() const
 {
-    const QWidget* focus = QApplication::focusWidget();
-    for (const QWidget* control : std::initializer_list<const QWidget*>{m_pShowStatus, m_pShowCommands, m_pSimple,
-                                                                        m_pSetup, m_pRevert, m_pClose, m_pHelp})
-        if (focus == control)
-            return true;
-    return false;
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* pane : std::initializer_list<QWidget*>{m_pJogPane, m_pParamGrid, m_pStatusGrid})
+        if (pane && focus && (focus == pane || pane->isAncestorOf(focus)))
+            return pane;
+    return nullptr;
 }
 
 void TzJogControlView::OnNextPaneCmd()
 {
-    if (LayoutButtonHasFocus()) {
+    // Inside a pane the pane's own order holds.
+    if (QWidget* pane = FocusedPane()) {
+        if (pane == m_pJogPane)
+            m_pJogPane->OnNextPaneCmd();
+        else
+            static_cast<TzPropertiesGrid*>(pane)->OnNextPaneCmd();
+        return;
+    }
+    if (m_form.HasFocus(false)) {
         m_pParamGrid->setFocus();
         m_pParamGrid->activateWindow();
     } else {
-        m_pRevert->setFocus();
+        m_form.revert->setFocus();
     }
 }
 
 void TzJogControlView::OnPrevPaneCmd()
 {
-    if (!LayoutButtonHasFocus()) {
-        m_pRevert->setFocus();
+    if (QWidget* pane = FocusedPane()) {
+        if (pane == m_pJogPane)
+            m_pJogPane->OnPrevPaneCmd();
+        else
+            static_cast<TzPropertiesGrid*>(pane)->OnPrevPaneCmd();
+        return;
+    }
+    if (!m_form.HasFocus(false)) {
+        m_form.revert->setFocus();
         return;
     }
     QWidget* last = m_pStatusGrid ? static_cast<QWidget*>(m_pStatusGrid)

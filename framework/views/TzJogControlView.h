@@ -7,6 +7,7 @@
 
 #include "framework/model/TzMvcModel.h"
 #include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzFormLayout.h"
 #include "framework/views/TzViewsExport.h"
 #include "platform/Observer.h"
 
@@ -31,12 +32,12 @@ class TZTOOLS_API TzJogControlView : public QWidget, public TzMvcModel, public p
 public:
     // Control ids of the form.
     enum : unsigned {
-        kShowHelps = 19877,
-        kShowStatus = 19809,
-        kShowCommands = 19808,
-        kSimpleDetail = 19855,
-        kSetup = 19807,
-        kRevert = 19805,
+        kShowHelps = TzFormLayout::kShowHelps,
+        kShowStatus = TzFormLayout::kShowStatus,
+        kShowCommands = TzFormLayout::kShowCommands,
+        kSimpleDetail = TzFormLayout::kSimpleDetail,
+        kSetup = TzFormLayout::kSetup,
+        kRevert = TzFormLayout::kRevert,
     };
 
     // Switches for the next view made: each view takes them and puts them back to their
@@ -51,8 +52,9 @@ public:
 
     void SetObject(TzObject* object) { m_pObject = object; }
     TzObject* GetObject() const { return m_pObject; }
-    // The scope whose status rows the set-up edits; enables "Setup..." on first display.
-    void SetObject(TzScope* scope) { m_pScope = scope; }
+    // The scope whose status rows the set-up edits (enables "Setup..." on first display):
+    // observed, and unless its drive is off line the idle controller too.
+    void SetObject(TzScope* scope);
     TzScope* GetScope() const { return m_pScope; }
     TzJogControlServicesView* GetScopeServicesView() const { return m_pJogPane; }
     // Hands the node manager to the jog pane.
@@ -72,7 +74,8 @@ public:
 
     void OnInitialUpdate();
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
-    void OnUpdate(platform::Subject*, platform::Message*) override {}
+    // Forgets a scope that is being destroyed; nothing else.
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
     void OnShowCommands();
     void OnShowStatus();
     void OnSimpleGrid();
@@ -91,13 +94,11 @@ protected:
 
 private:
     void BuildPanes();
+    void StopObserving();
+    QWidget* FocusedPane() const;
     void UpdateTabs();
     void ApplyColumns(int labelWidth);
     void Layout(int cx, int cy);
-    bool LayoutButtonHasFocus() const;
-    static void SetFirstPane(QSplitter* splitter, int first);
-    static int RowHeights(const TzGridWnd* grid);
-    static int ColWidths(const TzGridWnd* grid);
     int UpperNeed(int available) const;
     int StatusTarget() const;
 
@@ -117,16 +118,10 @@ private:
     float m_second = 0.6f;
     TzScope* m_pScope = nullptr;
     TzObject* m_pObject = nullptr;
-    QCheckBox* m_pShowHelps;
-    QCheckBox* m_pShowStatus;
-    QCheckBox* m_pShowCommands;
-    QPushButton* m_pSimple;
-    QPushButton* m_pSetup;
-    QPushButton* m_pRevert;
-    QPushButton* m_pClose;
-    QPushButton* m_pHelp;
+    TzFormLayout m_form;
     QSize m_lastClient;
     bool m_bColumnsLaidOut = false;
     bool m_bRowsLaidOut = false;
     bool m_bInitialised = false;
+    bool m_bObservingIdle = false;
 };

@@ -235,58 +235,22 @@ void TzMonitorSetup::BuildRows(QTreeWidgetItem* item)
 
 std::string TzMonitorSetup::GetTreePath(const QTreeWidgetItem* item)
 {
-    std::string path;
-    for (; item; item = item->parent())
-        path = path.empty() ? item->text(0).toStdString() : item->text(0).toStdString() + "?" + path;
-    return path;
+    return TzTestBlock::TreePath(item);
 }
 
 void TzMonitorSetup::TreeStrings(QTreeWidgetItem* item, std::ostream& out, const std::string& arrayName, int& number)
 {
-    for (int i = 0; i < item->childCount(); ++i) {
-        QTreeWidgetItem* child = item->child(i);
-        if (child->childCount() == 0)
-            out << arrayName << "(" << number++ << ") = \"" << GetTreePath(child) << "\"\n";
-        else
-            TreeStrings(child, out, arrayName, number);
-    }
+    TzTestBlock::TreeStrings(item, out, arrayName, number);
 }
 
 long TzMonitorSetup::OnVtMessage(unsigned type, long)
 {
     if (!TzTestBlock::Get())
         return 0;
-    if (type == 3) {
-        // Walk the "?"-separated path from the first top-level item.
-        std::istringstream path(TzTestBlock::ReadText());
-        std::string component;
-        QTreeWidgetItem* item = nullptr;
-        QTreeWidgetItem* parent = nullptr;
-        bool first = true;
-        while (std::getline(path, component, '?')) {
-            const int count = first ? m_tree->topLevelItemCount() : (parent ? parent->childCount() : 0);
-            item = nullptr;
-            for (int i = 0; i < count && !item; ++i) {
-                QTreeWidgetItem* candidate = first ? m_tree->topLevelItem(i) : parent->child(i);
-                if (candidate->text(0).toStdString() == component)
-                    item = candidate;
-            }
-            first = false;
-            parent = item;
-            if (!item)
-                break;
-        }
-        TzTestBlock::WriteRect(item ? m_tree->visualItemRect(item) : QRect(0, 0, 0, 0));
-        return 0;
-    }
-    if (type == 5 || type == 6) {
-        const std::string name = type == 5 ? "MonitorFennStrings" : "MonitorGaltStrings";
-        std::ofstream out(name + ".inc");
-        out << "' This is a generated file. \n\n";
-        out << "GLOBAL " << name << "(150) AS STRING\n";
-        int number = 0;
-        if (QTreeWidgetItem* top = m_tree->topLevelItem(0))
-            TreeStrings(top, out, name, number);
-    }
+    if (type == 3)
+        TzTestBlock::AnswerTreePathQuery(m_tree);
+    else if (type == 5 || type == 6)
+        TzTestBlock::WriteTreeScript(m_tree, type == 5 ? "MonitorFennStrings" : "MonitorGaltStrings",
+                                     "' This is a generated file. \n\n");
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzFormLayout.h"
 #include "framework/views/TzGroupRow.h"
 #include "framework/views/TzModelDoc.h"
 #include "framework/views/TzMonitorRowFactory.h"
@@ -131,10 +132,7 @@ QPushButton* TzMonitorView::GetButton(unsigned id) const
 
 CSizableChildFrame* TzMonitorView::GetParentFrame() const
 {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* frame = qobject_cast<CSizableChildFrame*>(w))
-            return frame;
-    return nullptr;
+    return TzFormLayout::FrameOf(this);
 }
 
 TzPropertyGroup* TzMonitorView::GetTree() const
@@ -468,6 +466,38 @@ void TzMonitorView::OnNextPaneCmd()
 void TzMonitorView::OnPrevPaneCmd()
 {
     OnNextPaneCmd();
+}
+
+bool TzMonitorView::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    switch (commandId) {
+    case TzCommandId::kNextPane:
+    case TzCommandId::kPrevPane:
+    case TzCommandId::kHelp:
+    case kSetup:
+    case kSave:
+    case kLoad:
+    case kResetPeaks:
+    case kDisplayRows:
+        break;
+    default:
+        return false;
+    }
+    if (ui) {
+        ui->Enable(true);
+        return true;
+    }
+    switch (commandId) {
+    case TzCommandId::kNextPane: OnNextPaneCmd(); break;
+    case TzCommandId::kPrevPane: OnPrevPaneCmd(); break;
+    case TzCommandId::kHelp: OnHelp(); break;
+    case kSetup: OnSetup(); break;
+    case kSave: OnSave(); break;
+    case kLoad: OnLoad(); break;
+    case kResetPeaks: OnResetPeaks(); break;
+    default: OnDisplayRows(); break;
+    }
+    return true;
 }
 
 void TzMonitorView::wheelEvent(QWheelEvent* event)

@@ -7,6 +7,7 @@
 // the opener as an event of that type).
 
 #include "framework/model/TzMvcModel.h"
+#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzViewsExport.h"
 #include "platform/Observer.h"
 
@@ -32,7 +33,10 @@ class TzPropertiesGrid;
 class TzPropertyGroup;
 class TzStringAttribute;
 
-class TZTOOLS_API TzMonitorView : public QWidget, public TzMvcModel, public platform::Observer {
+class TZTOOLS_API TzMonitorView : public QWidget,
+                                  public TzMvcModel,
+                                  public platform::Observer,
+                                  public TzCommandTarget {
     Q_OBJECT
 public:
     // Control ids of the form.
@@ -79,6 +83,8 @@ public:
     QPushButton* GetButton(unsigned id) const;
 
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+    // The form's buttons, command 42502, Help and the pane commands (always enabled).
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
     void OnInitialUpdate();
     // The test tool's cell queries (message 49124); answered while the self-tests run.
     long OnVtMessage(unsigned type, long argument);

@@ -7,6 +7,7 @@
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzHelpView.h"
+#include "framework/views/TzMonitorSetup.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPaneSizing.h"
 #include "framework/views/TzPropertiesGrid.h"
@@ -31,9 +32,13 @@ bool TzPropertiesView::s_bCreateHelpPane = false;
 
 namespace {
 
+// The status set-up runs the monitor setup dialog unless the program installs another.
 TzPropertiesView::MonitorSetup& Setup()
 {
-    static TzPropertiesView::MonitorSetup s_setup;
+    static TzPropertiesView::MonitorSetup s_setup = [](TzPropertyGroup* tree, std::vector<TzGridRow*>& rows) {
+        TzMonitorSetup dialog(tree, rows);
+        return dialog.exec() == QDialog::Accepted;
+    };
     return s_setup;
 }
 
@@ -44,13 +49,10 @@ int ScrollBarExtent()
 
 // Grid columns: 0 expander, 1 FT number, 2 name, 3 flag, 4 value, 5 type, 6 size,
 // 7 units, 8 default, 9 minimum, 10 maximum.
-constexpr std::array<int, 4> kSimpleColumns = {1, 8, 9, 10};
-
-void HideColumns(TzGridWnd* grid, std::initializer_list<int> columns)
-{
-    for (int col : columns)
-        grid->SetColWidth(col, 0);
-}
+constexpr auto HideColumns = &TzFormLayout::HideColumns;
+constexpr auto SumRowHeights = &TzFormLayout::SumRowHeights;
+constexpr auto SumColWidths = &TzFormLayout::SumColWidths;
+constexpr auto SetFirstPane = &TzFormLayout::SetFirstPane;
 
 } // namespace
 
@@ -60,13 +62,9 @@ void TzPropertiesView::SetMonitorSetup(MonitorSetup setup)
 }
 
 TzPropertiesView::TzPropertiesView(QWidget* parent)
-    : QWidget(parent), m_pShowHelps(new QCheckBox(QStringLiteral("Show Helps"), this)),
-      m_pShowStatus(new QCheckBox(QStringLiteral("Show Status"), this)),
-      m_pShowCommands(new QCheckBox(QStringLiteral("Show Commands"), this)),
-      m_pSimple(new QPushButton(QStringLiteral("Simple/Detail"), this)),
-      m_pSetup(new QPushButton(QStringLiteral("Setup..."), this)),
-      m_pRevert(new QPushButton(QStringLiteral("Revert"), this)),
-      m_pClose(new QPushButton(QStringLiteral("Close"), this)), m_pHelp(new QPushButton(QStringLiteral("Help"), this))
+    : QWidget(parent), m_form(this), m_pShowHelps(m_form.showHelps), m_pShowStatus(m_form.showStatus),
+      m_pShowCommands(m_form.showCommands), m_pSimple(m_form.simple), m_pSetup(m_form.setup), m_pRevert(m_form.revert),
+      m_pClose(m_form.close), m_pHelp(m_form.help)
 {
     // The switches are one-shot: each view takes them and puts them back.
     m_bStatus = s_bCreateStatusPane;
@@ -79,12 +77,6 @@ TzPropertiesView::TzPropertiesView(QWidget* parent)
 
     BuildPanes();
 
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(20);
-    font.setStyleHint(QFont::SansSerif);
-    for (QWidget* button : std::initializer_list<QWidget*>{m_pShowHelps, m_pShowStatus, m_pShowCommands, m_pSimple,
-                                                           m_pSetup, m_pRevert, m_pClose, m_pHelp})
-        button->setFont(font);
     m_pSetup->setEnabled(false);
     const std::array<std::pair<QCheckBox*, bool>, 3> boxes = {
         {{m_pShowHelps, m_bHelp}, {m_pShowStatus, m_bStatus}, {m_pShowCommands, m_bServices}}};
@@ -101,10 +93,6 @@ TzPropertiesView::TzPropertiesView(QWidget* parent)
     connect(m_pSetup, &QPushButton::clicked, this, [this] { OnSetupMonitor(); });
     connect(m_pRevert, &QPushButton::clicked, this, [this] { OnRevert(); });
     connect(m_pHelp, &QPushButton::clicked, this, [this] { OnHelp(); });
-    connect(m_pClose, &QPushButton::clicked, this, [this] {
-        if (CSizableChildFrame* frame = GetParentFrame())
-            frame->close();
-    });
 }
 
 TzPropertiesView::~TzPropertiesView()
@@ -192,32 +180,17 @@ void TzPropertiesView::SetFocusRing()
 
 QCheckBox* TzPropertiesView::GetCheckBox(unsigned id) const
 {
-    switch (id) {
-    case kShowHelps: return m_pShowHelps;
-    case kShowStatus: return m_pShowStatus;
-    case kShowCommands: return m_pShowCommands;
-    default: return nullptr;
-    }
+    return m_form.GetCheckBox(id);
 }
 
 QPushButton* TzPropertiesView::GetButton(unsigned id) const
 {
-    switch (id) {
-    case kSimpleDetail: return m_pSimple;
-    case kSetup: return m_pSetup;
-    case kRevert: return m_pRevert;
-    case TzCommandId::kClose: return m_pClose;
-    case TzCommandId::kHelp: return m_pHelp;
-    default: return nullptr;
-    }
+    return m_form.GetButton(id);
 }
 
 CSizableChildFrame* TzPropertiesView::GetParentFrame() const
 {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* frame = qobject_cast<CSizableChildFrame*>(w))
-            return frame;
-    return nullptr;
+    return TzFormLayout::FrameOf(this);
 }
 
 void TzPropertiesView::SetObject(TzObject* object)
@@ -240,24 +213,6 @@ void TzPropertiesView::SetDefaultSizing(float heightShare, float second)
 }
 
 // ---- sizes ---------------------------------------------------------------------------
-
-int TzPropertiesView::SumRowHeights(const TzGridWnd* grid)
-{
-    int total = 0;
-    if (grid)
-        for (int row = 0; row <= grid->GetRowCount(); ++row)
-            total += grid->GetRowHeight(row);
-    return total;
-}
-
-int TzPropertiesView::SumColWidths(const TzGridWnd* grid, int fromCol, int toCol)
-{
-    int total = 0;
-    if (grid)
-        for (int col = fromCol; col <= toCol; ++col)
-            total += grid->GetColWidth(col);
-    return total;
-}
 
 int TzPropertiesView::GridRows() const
 {
@@ -282,16 +237,6 @@ int TzPropertiesView::CommandsGrids(int extra) const
 int TzPropertiesView::CommandsWanted() const
 {
     return SumColWidths(m_pServicesGrid, 0, m_pServicesGrid->GetColCount()) + ScrollBarExtent() + 4;
-}
-
-void TzPropertiesView::SetFirstPane(QSplitter* splitter, int first)
-{
-    if (!splitter)
-        return;
-    const bool vertical = splitter->orientation() == Qt::Vertical;
-    const int total = std::max(0, (vertical ? splitter->height() : splitter->width()) - splitter->handleWidth());
-    first = std::clamp(first, 0, total);
-    splitter->setSizes({first, total - first});
 }
 
 void TzPropertiesView::OnShowCommands()
@@ -346,48 +291,19 @@ void TzPropertiesView::UpdateStatus()
 
 void TzPropertiesView::ApplyColumnSets(int labelWidth)
 {
-    if (m_pStatusGrid) {
-        if (m_bLabel) {
-            HideColumns(m_pStatusGrid, {3, 5, 6});
-            m_pStatusGrid->SetColWidth(4, labelWidth);
-            m_pStatusGrid->SetColWidth(7, labelWidth);
-            m_pStatusGrid->SetColWidth(2, 800);
-            for (int row = 1; row <= m_pStatusGrid->GetRowCount(); ++row)
-                if (m_pStatusGrid->GetRowHeight(row) > 0)
-                    m_pStatusGrid->ResizeRowHeightToFit(row);
-        } else {
-            HideColumns(m_pStatusGrid, {1, 3, 5, 6, 8, 9, 10});
-        }
-    }
-    if (m_bPDOMaps) {
-        m_pParamGrid->SetColWidth(4, 400);
-        HideColumns(m_pParamGrid, {7, 8, 9, 10});
-    } else {
-        HideColumns(m_pParamGrid, {3, 5, 6});
-    }
-    if (m_bSimple)
-        for (int col : kSimpleColumns)
-            m_pParamGrid->SetColWidth(col, 0);
+    TzFormLayout::ApplyColumnSets(m_pParamGrid, m_pStatusGrid, m_bLabel, m_bPDOMaps, m_bSimple, labelWidth);
 }
 
 void TzPropertiesView::SetSimpleGrid()
 {
-    for (std::size_t i = 0; i < kSimpleColumns.size(); ++i)
-        m_savedWidths[i] = m_pParamGrid->GetColWidth(kSimpleColumns[i]);
-    HideColumns(m_pParamGrid, {3, 5, 6, 1, 8, 9, 10});
+    TzFormLayout::SetSimple(m_pParamGrid, true, m_savedWidths);
     m_bSimple = true;
 }
 
 void TzPropertiesView::OnSimpleGrid()
 {
-    if (!m_bSimple) {
-        SetSimpleGrid();
-        return;
-    }
-    HideColumns(m_pParamGrid, {3, 5, 6});
-    for (std::size_t i = 0; i < kSimpleColumns.size(); ++i)
-        m_pParamGrid->SetColWidth(kSimpleColumns[i], m_savedWidths[i]);
-    m_bSimple = false;
+    m_bSimple = !m_bSimple;
+    TzFormLayout::SetSimple(m_pParamGrid, m_bSimple, m_savedWidths);
 }
 
 void TzPropertiesView::OnRevert()
@@ -412,24 +328,12 @@ void TzPropertiesView::OnSetupMonitor()
 
 void TzPropertiesView::OnHelp()
 {
-    CSizableChildFrame* frame = GetParentFrame();
-    const unsigned topic = frame ? frame->GetHelpTopic() : 0;
-    if (topic)
-        TzAppServices::Instance()->WinHelp(topic, TzCommandId::kHelpContext);
-    else
-        TzAppServices::Instance()->WinHelp(0, TzCommandId::kHelpContents);
-}
-
-bool TzPropertiesView::ButtonHasFocus() const
-{
-    const std::initializer_list<QWidget*> buttons = {m_pShowHelps, m_pShowStatus, m_pShowCommands, m_pSimple,
-                                                     m_pSetup,     m_pRevert,     m_pClose,        m_pHelp};
-    return std::find(buttons.begin(), buttons.end(), QApplication::focusWidget()) != buttons.end();
+    TzFormLayout::ShowHelp(this);
 }
 
 void TzPropertiesView::OnNextPaneCmd()
 {
-    if (!ButtonHasFocus())
+    if (!m_form.HasFocus(true))
         m_pRevert->setFocus();
     else
         m_pParamGrid->setFocus();
@@ -437,7 +341,7 @@ void TzPropertiesView::OnNextPaneCmd()
 
 void TzPropertiesView::OnPrevPaneCmd()
 {
-    if (!ButtonHasFocus()) {
+    if (!m_form.HasFocus(true)) {
         m_pRevert->setFocus();
         return;
     }
@@ -535,18 +439,6 @@ long TzPropertiesView::OnVtMessage(unsigned type, long position)
 
 // ---- layout --------------------------------------------------------------------------
 
-void TzPropertiesView::PlaceButtons(int cx, int cy)
-{
-    m_pHelp->setGeometry(cx - 65, cy - 35, 60, 30);
-    m_pClose->setGeometry(cx - 130, cy - 35, 60, 30);
-    m_pRevert->setGeometry(cx - 195, cy - 35, 60, 30);
-    m_pSetup->setGeometry(cx - 270, cy - 35, 70, 30);
-    m_pSimple->setGeometry(cx - 385, cy - 35, 110, 30);
-    m_pShowHelps->setGeometry(2, cy - 60, 148, 20);
-    m_pShowStatus->setGeometry(2, cy - 38, 148, 17);
-    m_pShowCommands->setGeometry(2, cy - 19, 148, 17);
-}
-
 void TzPropertiesView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -598,6 +490,6 @@ void TzPropertiesView::Layout(int cx, int cy)
         SetFirstPane(m_pHelpSplitter, height);
         OnShowTips();
     }
-    PlaceButtons(cx, cy);
+    m_form.Place(cx, cy);
     ApplyColumnSets(200);
 }

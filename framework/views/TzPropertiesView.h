@@ -9,6 +9,7 @@
 
 #include "framework/model/TzMvcModel.h"
 #include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzFormLayout.h"
 #include "framework/views/TzViewsExport.h"
 
 #include <QSize>
@@ -36,12 +37,12 @@ class TZTOOLS_API TzPropertiesView : public QWidget, public TzMvcModel, public T
 public:
     // Control ids of the form.
     enum : unsigned {
-        kShowHelps = 19877,
-        kShowStatus = 19809,
-        kShowCommands = 19808,
-        kSimpleDetail = 19855,
-        kSetup = 19807,
-        kRevert = 19805,
+        kShowHelps = TzFormLayout::kShowHelps,
+        kShowStatus = TzFormLayout::kShowStatus,
+        kShowCommands = TzFormLayout::kShowCommands,
+        kSimpleDetail = TzFormLayout::kSimpleDetail,
+        kSetup = TzFormLayout::kSetup,
+        kRevert = TzFormLayout::kRevert,
     };
 
     // Pane switches for the next view to be made: the status and services switches go
@@ -104,13 +105,8 @@ protected:
 private:
     void BuildPanes();
     void SetFocusRing();
-    bool ButtonHasFocus() const;
-    void PlaceButtons(int cx, int cy);
     void ApplyColumnSets(int labelWidth);
     void Layout(int cx, int cy);
-    static void SetFirstPane(QSplitter* splitter, int first);
-    static int SumRowHeights(const TzGridWnd* grid);
-    static int SumColWidths(const TzGridWnd* grid, int fromCol, int toCol);
     int GridRows() const;
     int ServicesRows() const;
     int StatusRows() const;
@@ -137,6 +133,7 @@ private:
     bool m_bLaidOutStatus = false;
     float m_heightShare = 0.6f;
     float m_second = 0.7f;
+    TzFormLayout m_form;
     QCheckBox* m_pShowHelps;
     QCheckBox* m_pShowStatus;
     QCheckBox* m_pShowCommands;

@@ -6,8 +6,6 @@
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzScope.h"
 #include "framework/model/TzScopeData.h"
-#include "framework/views/CSizableChildFrame.h"
-#include "framework/views/TzAppServices.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzFileDialog.h"
 #include "framework/views/TzGraph.h"
@@ -17,8 +15,9 @@
 #include "framework/views/TzPropsView.h"
 #include "framework/views/TzScopeChartView.h"
 #include "framework/views/TzScopeServicesView.h"
-#include "framework/views/TzSplitterPanes.h"
 #include "framework/views/TzSwatchButton.h"
+#include "framework/views/TzTestBlock.h"
+#include "framework/views/TzTraceWindow.h"
 #include "framework/views/TzWaitCursor.h"
 
 #include <QCheckBox>
@@ -74,9 +73,7 @@ TzScopeView::TzScopeView(QWidget* parent)
     GetGrid()->SetPanes(m_pServices->GetArmTriggerCtrl(), m_pHelp);
     m_pServices->SetPanes(m_pShowProperties, GetGrid());
 
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(20);
-    font.setStyleHint(QFont::SansSerif);
+    const QFont font = TzTraceWindow::ButtonFont();
     for (QWidget* button : std::initializer_list<QWidget*>{m_pSave, m_pOpen, m_pShowProperties, m_pShowCommands,
                                                            m_pSimple, m_pRevert, m_pHelp, m_pClose})
         button->setFont(font);
@@ -90,12 +87,7 @@ TzScopeView::TzScopeView(QWidget* parent)
     connect(m_pSimple, &QPushButton::clicked, this, [this] { OnSimpleGrid(); });
     connect(m_pRevert, &QPushButton::clicked, this, [this] { OnRevert(); });
     connect(m_pHelp, &QPushButton::clicked, this, [this] { OnHelp(); });
-    connect(m_pClose, &QPushButton::clicked, this, [this] {
-        if (QWidget* frame = window(); frame && frame != this)
-            frame->close();
-        else
-            close();
-    });
+    connect(m_pClose, &QPushButton::clicked, this, [this] { TzTraceWindow::CloseFrame(this); });
 }
 
 TzScopeView::~TzScopeView()
@@ -157,6 +149,36 @@ QPushButton* TzScopeView::GetButton(unsigned id) const
 QCheckBox* TzScopeView::GetCheckBox(unsigned id) const
 {
     return id == kShowProperties ? m_pShowProperties : id == kShowCommands ? m_pShowCommands : nullptr;
+}
+
+bool TzScopeView::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    TzPropertiesGrid* grid = GetGrid();
+    if (ui) {
+        switch (commandId) {
+        case TzCommandId::kNextPane:
+        case TzCommandId::kPrevPane:
+        case TzCommandId::kHelp: ui->Enable(true); return true;
+        case TzCommandId::kCopy: ui->Enable(grid->CanCopy()); return true;
+        case TzCommandId::kCut: ui->Enable(grid->CanCut()); return true;
+        case TzCommandId::kPaste: ui->Enable(grid->CanPaste()); return true;
+        default: return false;
+        }
+    }
+    switch (commandId) {
+    case TzCommandId::kNextPane: OnNextPaneCmd(); return true;
+    case TzCommandId::kPrevPane: OnPrevPaneCmd(); return true;
+    case TzCommandId::kHelp: OnHelp(); return true;
+    case TzCommandId::kCopy: grid->Copy(); return true;
+    case TzCommandId::kCut: grid->Cut(); return true;
+    case TzCommandId::kPaste: grid->Paste(); return true;
+    default: return false;
+    }
+}
+
+long TzScopeView::OnVtMessage(unsigned type, long argument)
+{
+    return TzTestBlock::AnswerCellQuery(GetGrid(), type, argument);
 }
 
 // ---- capture and plotting ------------------------------------------------------------
@@ -318,16 +340,9 @@ bool TzScopeView::SaveData(const std::string& path)
     data.pretrigger = scope.GetPretrigger();
     const std::string text = data.Format(scope.GetSampleInterval());
 
-    QFile file(QString::fromStdString(path));
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                         file.flush();
-    if (written) {
-        file.close();
+    std::string reason;
+    if (TzTraceWindow::WriteFile(path, text, reason))
         return true;
-    }
-    const std::string reason = file.errorString().toStdString();
-    file.close();
     TzMsgBox().Show("The scope data could not be saved to \"" + path + "\": " + reason);
     return false;
 }
@@ -399,12 +414,12 @@ bool TzScopeView::OpenData(const std::string& path)
 
 void TzScopeView::OnShowProperties()
 {
-    TzSplitterPanes::ShowSecond(m_pOuter, m_pShowProperties->isChecked(), m_hiddenWidth, 0.6);
+    TzTraceWindow::ShowSecond(m_pOuter, m_pShowProperties->isChecked(), m_hiddenWidth, 0.6);
 }
 
 void TzScopeView::OnShowCommands()
 {
-    TzSplitterPanes::ShowSecond(m_pInner, m_pShowCommands->isChecked(), m_hiddenHeight, 0.8);
+    TzTraceWindow::ShowSecond(m_pInner, m_pShowCommands->isChecked(), m_hiddenHeight, 0.8);
 }
 
 void TzScopeView::OnSimpleGrid()
@@ -429,12 +444,7 @@ void TzScopeView::OnRevert()
 
 void TzScopeView::OnHelp()
 {
-    CSizableChildFrame* frame = nullptr;
-    for (QWidget* w = parentWidget(); w && !frame; w = w->parentWidget())
-        frame = qobject_cast<CSizableChildFrame*>(w);
-    const unsigned topic = frame ? frame->GetHelpTopic() : 0;
-    if (TzAppServices* app = TzAppServices::Instance())
-        app->WinHelp(topic, topic ? TzCommandId::kHelpContext : TzCommandId::kHelpContents);
+    TzTraceWindow::ShowHelp(this);
 }
 
 void TzScopeView::OnNextPaneCmd()
@@ -457,17 +467,7 @@ void TzScopeView::resizeEvent(QResizeEvent* event)
 
 void TzScopeView::Layout(int cx, int cy)
 {
-    const QList<int> columns = m_pOuter->sizes();
-    const QList<int> rows = m_pInner->sizes();
-    const bool first = m_lastClient.isEmpty();
-    m_pOuter->setGeometry(2, 2, cx - 4, cy - 45);
-    const int width = first ? -1 : columns.value(0);
-    const int column0 = TzSplitterPanes::FollowResize(width, cx - m_lastClient.width(), cx - 2, 0.5);
-    m_pOuter->setSizes({column0, std::max(0, cx - 4 - column0)});
-    const int height = first ? -1 : rows.value(0);
-    const int row0 = TzSplitterPanes::FollowResize(height, cy - m_lastClient.height(), cy - 43, 0.54);
-    m_pInner->setSizes({row0, std::max(0, cy - 45 - row0)});
-
+    TzTraceWindow::LayoutSplitters(m_pOuter, m_pInner, m_lastClient, cx, cy, 45);
     m_pHelp->setGeometry(cx - 65, cy - 35, 60, 30);
     m_pClose->setGeometry(cx - 130, cy - 35, 60, 30);
     m_pRevert->setGeometry(cx - 195, cy - 35, 60, 30);

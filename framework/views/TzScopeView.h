@@ -7,6 +7,7 @@
 
 #include "framework/model/TzMvcModel.h"
 #include "framework/model/TzScopeRange.h"
+#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzViewsExport.h"
 
 #include <QRect>
@@ -28,7 +29,7 @@ class TzScopeChartView;
 class TzScopeServicesView;
 struct TzScopeData;
 
-class TZTOOLS_API TzScopeView : public QWidget, public TzMvcModel, public platform::Observer {
+class TZTOOLS_API TzScopeView : public QWidget, public TzMvcModel, public platform::Observer, public TzCommandTarget {
     Q_OBJECT
 public:
     enum : unsigned {
@@ -69,6 +70,11 @@ public:
     static int CountUnderNumber(double step) { return TzScopeRange::CountUnderNumber(step); }
 
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+    // The edit commands go to the grid (enabled when it can copy, cut or paste); the pane
+    // commands and Help are always enabled.
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+    // The test tool's cell queries on the settings grid (message 49124).
+    long OnVtMessage(unsigned type, long argument);
 
     // The buttons' handlers; Save... and Open... ask the file dialog for the path.
     void OnSaveData();

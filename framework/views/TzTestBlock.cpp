@@ -4,8 +4,12 @@
 #include "framework/model/TzTestEx.h"
 #include "framework/views/TzGridWnd.h"
 
+#include <QTreeWidget>
+
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 char* TzTestBlock::Get()
 {
@@ -52,4 +56,60 @@ long TzTestBlock::AnswerCellQuery(TzGridWnd* grid, unsigned type, long argument)
     default: break;
     }
     return 0;
+}
+
+std::string TzTestBlock::TreePath(const QTreeWidgetItem* item)
+{
+    std::string path;
+    for (; item; item = item->parent())
+        path = path.empty() ? item->text(0).toStdString() : item->text(0).toStdString() + "?" + path;
+    return path;
+}
+
+void TzTestBlock::AnswerTreePathQuery(QTreeWidget* tree)
+{
+    if (!tree || !Get())
+        return;
+    std::istringstream path(ReadText());
+    std::string component;
+    QTreeWidgetItem* item = nullptr;
+    QTreeWidgetItem* parent = nullptr;
+    bool first = true;
+    while (std::getline(path, component, '?')) {
+        const int count = first ? tree->topLevelItemCount() : (parent ? parent->childCount() : 0);
+        item = nullptr;
+        for (int i = 0; i < count && !item; ++i) {
+            QTreeWidgetItem* candidate = first ? tree->topLevelItem(i) : parent->child(i);
+            if (candidate->text(0).toStdString() == component)
+                item = candidate;
+        }
+        first = false;
+        parent = item;
+        if (!item)
+            break;
+    }
+    WriteRect(item ? tree->visualItemRect(item) : QRect(0, 0, 0, 0));
+}
+
+void TzTestBlock::TreeStrings(const QTreeWidgetItem* item, std::ostream& out, const std::string& arrayName, int& number)
+{
+    for (int i = 0; i < item->childCount(); ++i) {
+        const QTreeWidgetItem* child = item->child(i);
+        if (child->childCount() == 0)
+            out << arrayName << "(" << number++ << ") = \"" << TreePath(child) << "\"\n";
+        else
+            TreeStrings(child, out, arrayName, number);
+    }
+}
+
+void TzTestBlock::WriteTreeScript(QTreeWidget* tree, const std::string& arrayName, const std::string& firstLine)
+{
+    if (!tree)
+        return;
+    std::ofstream out(arrayName + ".inc");
+    out << firstLine;
+    out << "GLOBAL " << arrayName << "(150) AS STRING\n";
+    int number = 0;
+    if (const QTreeWidgetItem* top = tree->topLevelItem(0))
+        TreeStrings(top, out, arrayName, number);
 }

@@ -7,8 +7,11 @@
 
 #include <QRect>
 
+#include <iosfwd>
 #include <string>
 
+class QTreeWidget;
+class QTreeWidgetItem;
 class TzGridWnd;
 
 class TZTOOLS_API TzTestBlock {
@@ -24,4 +27,15 @@ public:
     // lower 16 bits: 1 the cell's text into the block, 2 the block's text into the cell,
     // 3 the cell's rectangle into the block. Returns 0.
     static long AnswerCellQuery(TzGridWnd* grid, unsigned type, long argument);
+
+    // Tree queries of the set-up dialogs. The item's labels from the top down, joined by "?".
+    static std::string TreePath(const QTreeWidgetItem* item);
+    // The label rectangle of the item the block's "?"-separated path names (from the first
+    // top-level items down) into the block; an empty rectangle when no item has that path.
+    static void AnswerTreePathQuery(QTreeWidget* tree);
+    // One script line `array(n) = "path"` per leaf below the item, numbering from `number`.
+    static void TreeStrings(const QTreeWidgetItem* item, std::ostream& out, const std::string& arrayName, int& number);
+    // Writes "<array>.inc" into the current folder: the first line, the declaration
+    // "GLOBAL <array>(150) AS STRING" and the strings of the first top-level item's leaves.
+    static void WriteTreeScript(QTreeWidget* tree, const std::string& arrayName, const std::string& firstLine);
 };

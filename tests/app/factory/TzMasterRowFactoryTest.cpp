@@ -5,6 +5,7 @@
 #include "app/factory/TzVersionRow.h"
 #include "app/factory/TzVersionRowFenn.h"
 #include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzLongBitField.h"
@@ -24,6 +25,8 @@
 #include "framework/views/TzFileSelectionRow.h"
 #include "framework/views/TzGridBitmaps.h"
 #include "framework/views/TzMotorChoiceRow.h"
+#include "framework/views/TzProgressRow.h"
+#include "framework/views/TzSpinRow.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertyGroup.h"
@@ -53,7 +56,8 @@ std::string Kind(TzGridRow* row)
         {typeid(TzBoolEditRow), "bool-edit"},  {typeid(TzCheckListRow), "check-list"},
         {typeid(TzChoiceAsStringRow), "choice-text"}, {typeid(TzFileSelectionRow), "file"},
         {typeid(TzMotorChoiceRow), "motor-choice"},   {typeid(TzVersionRow), "version"},
-        {typeid(TzVersionRowFenn), "version-Fenn"},
+        {typeid(TzVersionRowFenn), "version-Fenn"},   {typeid(TzSpinRow), "spin"},
+        {typeid(TzProgressRow), "progress"},
     };
     for (const auto& [type, label] : kinds)
         if (type == std::type_index(typeid(*row)))
@@ -61,7 +65,7 @@ std::string Kind(TzGridRow* row)
     return typeid(*row).name();
 }
 
-enum class Attr { Long, Bool, Selection, Bits };
+enum class Attr { Long, Bool, Selection, Bits, Float };
 
 // A page object whose owner tree is built per case, with attributes of every kind.
 class TzMasterRowFactoryTest : public ::testing::Test {
@@ -95,6 +99,7 @@ protected:
         case Attr::Bool: attribute = std::make_unique<TzBoolAttribute>(owner->GetDevice(), 2, 0); break;
         case Attr::Selection: attribute = std::make_unique<TzIndexSelection>(owner->GetDevice()); break;
         case Attr::Bits: attribute = std::make_unique<TzLongBitField>(owner->GetDevice(), 4, 4); break;
+        case Attr::Float: attribute = std::make_unique<TzFloatAttribute>(owner->GetDevice()); break;
         }
         attribute->SetObject(owner);
         attribute->Define(id);
@@ -169,6 +174,8 @@ TEST_F(TzMasterRowFactoryTest, RowKindsFollowTheRulesOfTheOwnerClass)
         {"Solt inputs, input", -146, {-151}, -1, "Input 2", Attr::Bits, false, false, "check-list"},
         {"Fenn drive, 350 not a selection", -178, {}, 0x15E0001, "Mode", Attr::Bool, false, false, "bool-edit"},
         {"Fenn drive, 350 a selection", -178, {}, 0x15E0001, "Mode", Attr::Selection, false, false, "choice"},
+        {"Fenn tuning gain", -170, {-178}, 0x320001, "Gain", Attr::Long, false, false, "spin"},
+        {"Galt sequencer", 25, {}, 128, "Progress", Attr::Float, true, false, "progress"},
         // Unlisted classes of the main path: by data class.
         {"unlisted, data class 2", -3000, {}, 0x20005, "Version", Attr::Long, false, false, "version-Fenn"},
         {"unlisted, data class 207", -3000, {}, 0xCF0005, "Flag", Attr::Bool, true, false, "check"},

@@ -3,20 +3,30 @@
 // start-up, the temporary folder of the run, the close sequence and the main-window
 // messages.
 
+#include "app/factory/TzMasterRowFactory.h"
 #include "app/shell/TzInitFileDlg.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMainWindowEvent.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzSelfTests.h"
+#include "app/views/TzOutputView.h"
+#include "app/views/TzWebView.h"
 #include "framework/model/TzCommWarning.h"
 #include "framework/model/TzObject.h"
 #include "framework/views/TzAppServices.h"
+#include "framework/views/TzMonitorSetup.h"
+#include "framework/views/TzMonitorView.h"
+#include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/support/MotorDatabaseFixture.h"
 
 #include <QDockWidget>
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -144,6 +154,13 @@ TEST_F(Startup, FirstStartOpensTheMainWindowWithItsBarsAndPanesAndWritesSerialDe
     EXPECT_EQ(frame->OutputPane()->windowTitle(), "Output");
     EXPECT_EQ(frame->OutputPane()->widget(), m_app->GetOutputView());
     EXPECT_TRUE(frame->OutputPane()->isHidden());
+    // The text windows: the output view, the hidden print view and the line pane.
+    EXPECT_NE(qobject_cast<TzOutputView*>(m_app->GetOutputView()), nullptr);
+    ASSERT_NE(TzWebView::GetPrintView(), nullptr);
+    EXPECT_EQ(TzWebView::GetPrintView()->parentWidget(), frame);
+    auto* linePane = frame->findChild<QLabel*>(QString::number(TzMainFrame::kLinePane));
+    ASSERT_NE(linePane, nullptr);
+    EXPECT_EQ(linePane->text(), "Ln 1, Col 1");
     EXPECT_TRUE(frame->NoticeBar()->isHidden());
     EXPECT_EQ(m_app->GetSplashBitmap(), TzMorvaneApp::kSplashStandard);
 
@@ -153,6 +170,16 @@ TEST_F(Startup, FirstStartOpensTheMainWindowWithItsBarsAndPanesAndWritesSerialDe
     EXPECT_EQ(UserValue("Serial Port", "Response Timeout"), "1000");
     EXPECT_EQ(UserValue("", "Compile Options"), "");
     EXPECT_EQ(TzObject::GetNameAttributeID(), -1);
+    // Buttons follow their commands: the frame's and the application's own are on, one
+    // that nothing handles yet is greyed out.
+    frame->UpdateCommandStates();
+    EXPECT_TRUE(frame->CommandAction(TzMorvaneApp::kCmdAbout)->isEnabled());
+    EXPECT_TRUE(frame->CommandAction(TzMainFrame::kCmdWorkbookMode)->isChecked());
+    EXPECT_FALSE(frame->CommandAction(32788)->isEnabled()); // Build
+    frame->OnCommand(TzMainFrame::kCmdWorkbookMode);
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(frame->CommandAction(TzMainFrame::kCmdWorkbookMode)->isChecked());
+    EXPECT_FALSE(frame->IsWorkbookMode());
     // Without the "Test" option the Help menu has no "Test" item and no self-test entry.
     EXPECT_EQ(frame->CommandAction(TzMorvaneApp::kCmdTest), nullptr);
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_FW_UPGRADE_TEST), 0);
@@ -184,6 +211,20 @@ TEST_F(Startup, CommandLineOptions)
         m_app->ExitInstance();
         m_app.reset();
     }
+}
+
+TEST_F(Startup, TheRowFactoryServesEveryGridWhileTheProgramRuns)
+{
+    ASSERT_TRUE(Start({"-eng"}));
+    TzMonitorRowFactory* rows = TzNodeMgr::GetRowFactory();
+    ASSERT_EQ(rows, TzMasterRowFactory::Instance());
+    EXPECT_EQ(TzMonitorView::GetFactory(), rows);
+    EXPECT_EQ(TzMonitorSetup::GetFactory(), rows);
+    EXPECT_TRUE(TzMasterRowFactory::Instance()->IsEngineering());
+    Stop();
+    EXPECT_EQ(TzNodeMgr::GetRowFactory(), nullptr);
+    EXPECT_EQ(TzMonitorView::GetFactory(), nullptr);
+    EXPECT_EQ(TzMonitorSetup::GetFactory(), nullptr);
 }
 
 TEST_F(Startup, EachStartUpFailureShowsItsMessageAndEnds)
@@ -453,7 +494,32 @@ TEST_F(Startup, MainWindowMessages)
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_FW_UPGRADE_TEST), 1);
     // No off-line database node: opening its children fails.
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_OFFLINE_UIOPEN_TEST), 0);
+    // The save request offers to copy the connected drives into a new file; Cancel ends it.
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kCancel);
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_TDB_SAVE_TEST), 0);
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_EQ(m_messages.Texts()[0].rfind("All online drives will be copied to offline", 0), 0u);
+}
+
+TEST_F(Startup, ToolbarsDialogLeadsToTheCustomizeSheet)
+{
+    ASSERT_TRUE(Start());
+    TzMainFrame* frame = m_app->GetMainFrame();
+    std::vector<std::pair<std::string, int>> shown; // title and help context
+    tztest::DialogDriver driver([&](QDialog& dialog) {
+        shown.emplace_back(dialog.windowTitle().toStdString(), TzGlobalDataMgr::m_nHelpContext);
+        if (shown.size() == 1) {
+            dialog.findChild<QCheckBox*>(QString::number(TzMainFrame::kFileToolBar))->setChecked(false);
+            dialog.findChild<QPushButton*>(QStringLiteral("customize"))->click();
+            return dialog.result();
+        }
+        return static_cast<int>(QDialog::Rejected);
+    });
+    frame->OnCommand(TzMainFrame::kCmdToolbars);
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>> {{"Toolbars", 32783}, {"Customize", 200}}));
+    EXPECT_FALSE(frame->ToolBar(TzMainFrame::kFileToolBar)->isVisible());
+    EXPECT_EQ(TzGlobalDataMgr::m_nHelpContext, 0);
 }
 
 TEST_F(Startup, ScreenshotShowsBarsAndPanes)

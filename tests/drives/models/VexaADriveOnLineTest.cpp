@@ -96,10 +96,10 @@ TEST_F(VexaAOnLine, ResetNeedingWritesGiveOneQuestionAtTheNextIdleMoment)
 
     link.Clear();
     boxes.Answer(platform::MsgAnswer::kYes);
-    const auto start = std::chrono::steady_clock::now();
+    std::vector<int> waits;
+    drive->SetResetWait([&](int milliseconds) { waits.push_back(milliseconds); });
     TzIdleController::Instance()->DoIdle();
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000))
-        << "the drive is given time to come back before LIV";
+    EXPECT_EQ(waits, std::vector<int>{3000}) << "the drive is given time to come back before LIV";
     EXPECT_EQ(boxes.Texts(),
               std::vector<std::string>{"The drive must be reset to make your change take effect. Reset drive now?"});
     EXPECT_FALSE(drive->IsResetPromptPending());

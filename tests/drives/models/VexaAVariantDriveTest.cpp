@@ -3,11 +3,14 @@
 // rule, the STO choice of the advanced products, the VexaT reset and its Modbus lines.
 
 #include "drives/models/VexaABDevice.h"
+#include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaABStorage.h"
 #include "drives/models/VexaADDevice.h"
+#include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADStorage.h"
 #include "drives/models/VexaAVariantParameters.h"
 #include "drives/models/VexaTDevice.h"
+#include "drives/models/VexaTDrive.h"
 #include "drives/models/VexaTStorage.h"
 #include "drives/service/VexaAServiceInfo.h"
 #include "framework/model/DBStorage.h"
@@ -16,7 +19,7 @@
 #include "framework/model/TzOptions.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
-#include "tests/drives/models/VexaAnalogTestFactory.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SimDriveLink.h"
 #include "tests/support/TempDir.h"
@@ -48,7 +51,7 @@ Texts Names(const std::vector<TzAttribute*>& attributes)
 }
 
 struct Variants : ::testing::Test {
-    VexaAnalogFactoryScope factory;
+    VexaAFactoryScope factory;
     MessageRecorder boxes;
 };
 
@@ -142,6 +145,38 @@ TEST_F(Variants, TheVexaTModbusMapGivesTheReportLines)
         EXPECT_EQ(vexat::ModbusReportLine(t->Attr(none)), std::nullopt) << none;
 }
 
+TEST_F(Variants, ACopyTakesADriveOfTheOwnFamilyOnly)
+{
+    const auto texts = [](VexaADrive& drive) {
+        Texts values;
+        for (TzAttribute* attribute : drive.GetProperties())
+            values.push_back(attribute->GetAsString());
+        return values;
+    };
+    const auto edited = [](VexaADrive* drive) {
+        drive->GetName()->SetAsString("Source");
+        drive->Attr("Velocity Limit Mode").SetAsString("Analog Input");
+        drive->Attr("Drive Address").SetAsString("33");
+        drive->Attr("Zero Clamp").SetInternalAsString("120");
+        return drive;
+    };
+    std::unique_ptr<VexaADrive> vexaA(factory.Make<VexaADrive>());
+    vexaA->GetName()->SetAsString("Source");
+    for (VexaADrive* source : std::initializer_list<VexaADrive*>{edited(factory.Make<VexaABDrive>()),
+                                                                 edited(factory.Make<VexaTDrive>())}) {
+        std::unique_ptr<VexaADrive> owned(source);
+        SCOPED_TRACE(source->GetClass());
+        std::unique_ptr<VexaADrive> target(source->GetClass() == VexaABDrive::kClassId
+                                               ? static_cast<VexaADrive*>(factory.Make<VexaABDrive>())
+                                               : factory.Make<VexaTDrive>());
+        const Texts before = texts(*target);
+        target->Copy(vexaA.get(), true);
+        EXPECT_EQ(texts(*target), before) << "a VexaA source changes nothing";
+        target->Copy(source, true);
+        EXPECT_EQ(texts(*target), texts(*source));
+    }
+}
+
 // ---- Off line in a ".tdb" file ----------------------------------------------------------
 
 TEST_F(Variants, AVariantDriveKeepsItsValuesInATdbFile)
@@ -191,7 +226,7 @@ namespace {
 template <class DriveT, class StorageT, class DeviceT>
 struct OnLine : ::testing::Test {
     MessageRecorder boxes;
-    VexaAnalogFactoryScope factory;
+    VexaAFactoryScope factory;
     SimDriveLink link;
     std::unique_ptr<StorageT> storage;
     DeviceT device;

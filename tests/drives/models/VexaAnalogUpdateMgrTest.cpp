@@ -104,7 +104,8 @@ TEST_F(Gear, AnEditedTextIsParsedValidatedAndWrittenIntoTheCounts)
         const char* entered;
         const char* shown;
         Texts commands;
-        const char* box; // how the one message box begins, if one is shown
+        const char* box; // how the first message box begins, if one is shown
+        std::size_t boxes = box ? 1 : 0;
     };
     const Case cases[] = {
         {"2.9:1", "2:1", {"CHP3262", "CHP3271"}, nullptr},
@@ -113,6 +114,7 @@ TEST_F(Gear, AnEditedTextIsParsedValidatedAndWrittenIntoTheCounts)
         {"3 :4", "1:2", {}, "Invalid Ratio Format"},
         {"34", "1:2", {}, "Invalid Ratio Format"},
         {"0:4", "1:2", {}, "Output Counts"},
+        {"0:0", "1:2", {}, "Output Counts", 2}, // both counts are asked, the numerator first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entered);
@@ -128,7 +130,7 @@ TEST_F(Gear, AnEditedTextIsParsedValidatedAndWrittenIntoTheCounts)
         if (!c.box) {
             EXPECT_TRUE(boxes.Texts().empty());
         } else {
-            ASSERT_EQ(boxes.Texts().size(), 1u);
+            ASSERT_EQ(boxes.Texts().size(), c.boxes);
             EXPECT_EQ(boxes.Texts().front().rfind(c.box, 0), 0u) << boxes.Texts().front();
         }
     }

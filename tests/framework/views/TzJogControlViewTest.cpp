@@ -5,6 +5,7 @@
 #include "framework/views/TzMonitorSetup.h"
 
 #include "MonitorFixture.h"
+#include "ScopeFixture.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -37,13 +38,14 @@ protected:
         delete frame;
         TzMonitorSetup::SetFactory(nullptr);
     }
-    TzJogControlView* Open(TzNodeMgr* controller)
+    TzJogControlView* Open(TzNodeMgr* controller, TzScope* scope = nullptr)
     {
         auto* view = new TzJogControlView;
         document = new TzModelDoc;
         frame = document->AddView(view, nullptr);
         frame->SetController(controller);
         view->SetObject(&object);
+        view->SetObject(scope);
         view->SetCmdNodeMgr(&node);
         frame->resize(900, 600);
         frame->show();
@@ -104,6 +106,46 @@ TEST_F(JogControlTest, PaneSwitchIsOneShot)
     TzJogControlView* next = Open(&node);
     EXPECT_NE(next->GetScopeServicesView(), nullptr);
     EXPECT_TRUE(next->GetCheckBox(TzJogControlView::kShowCommands)->isEnabled());
+}
+
+TEST_F(JogControlTest, AScopeEnablesSetupAndMayGoBeforeTheView)
+{
+    EXPECT_FALSE(Open(&node)->GetButton(TzJogControlView::kSetup)->isEnabled());
+    delete frame;
+    auto scope = std::make_unique<TestScope>(true);
+    TzJogControlView* view = Open(&node, scope.get());
+    EXPECT_TRUE(view->GetButton(TzJogControlView::kSetup)->isEnabled());
+    scope.reset();
+    EXPECT_EQ(view->GetScope(), nullptr);
+}
+
+TEST_F(JogControlTest, PaneCommandsFollowThePanesOrder)
+{
+    TzJogControlView* view = Open(&node);
+    // Empty grids hand the focus on; these hold a row each.
+    view->GetParamGrid()->GetRows().push_back(new TzAsStringRow(speed, nullptr));
+    view->GetParamGrid()->UpdateRows();
+    view->GetStatusGrid()->GetRows().push_back(new TzAsStringRow(current, nullptr));
+    view->GetStatusGrid()->UpdateRows();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    TzJogControlServicesView* pane = view->GetScopeServicesView();
+    auto focusIn = [](QWidget* widget) {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == widget || widget->isAncestorOf(focus));
+    };
+    view->GetButton(TzJogControlView::kRevert)->setFocus();
+    view->OnCmdMsg(TzCommandId::kNextPane, nullptr);
+    EXPECT_TRUE(focusIn(view->GetParamGrid()));
+    pane->GetButton(TzJogControlServicesView::kSetPosition)->setFocus();
+    view->OnCmdMsg(TzCommandId::kNextPane, nullptr);
+    EXPECT_TRUE(focusIn(view->GetStatusGrid()));
+    pane->GetButton(TzJogControlServicesView::kSetPosition)->setFocus();
+    view->OnCmdMsg(TzCommandId::kPrevPane, nullptr);
+    EXPECT_TRUE(focusIn(view->GetParamGrid()));
+    view->GetButton(TzJogControlView::kSimpleDetail)->setFocus();
+    view->OnCmdMsg(TzCommandId::kPrevPane, nullptr);
+    EXPECT_TRUE(focusIn(view->GetStatusGrid())) << "the last pane";
 }
 
 TEST_F(JogControlTest, SimpleDetailTwiceRestoresTheColumns)

@@ -1,7 +1,18 @@
+#include "framework/model/TzTest.h"
+#include "framework/model/TzTestEx.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzModelDoc.h"
 #include "framework/views/TzMonitorSetup.h"
+#include "framework/views/TzPropertiesView.h"
 
 #include "MonitorFixture.h"
 
+#include <QStyle>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace tztest;
@@ -77,6 +88,23 @@ TEST_F(MonitorSetupTest, ClicksCheckDownwardsAndRecalculateAncestors)
     EXPECT_EQ(TzMonitorSetup::GetState(status), TzMonitorSetup::kPartly);
 }
 
+TEST_F(MonitorSetupTest, OnlyAClickOnTheCheckBoxChangesTheState)
+{
+    TzMonitorSetup dialog(&tree, rows);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget* view = dialog.GetTree();
+    QTreeWidgetItem* status = Item(dialog, {"Drive1", "Status"});
+    const QRect rect = view->visualItemRect(status);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 2, rect.center().y()));
+    EXPECT_EQ(TzMonitorSetup::GetState(status), TzMonitorSetup::kUnchecked);
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    const int box = view->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + margin + box / 2, rect.center().y()));
+    EXPECT_EQ(TzMonitorSetup::GetState(status), TzMonitorSetup::kChecked);
+    EXPECT_EQ(TzMonitorSetup::GetState(Item(dialog, {"Drive1", "Status", "Limits", "Torque"})), TzMonitorSetup::kChecked);
+}
+
 TEST_F(MonitorSetupTest, OkRebuildsRowsInPreOrderUnderGroupRows)
 {
     TzGridRow* old = new TzAsStringRow(current, nullptr);
@@ -108,6 +136,61 @@ TEST_F(MonitorSetupTest, NothingCheckedLeavesNoRowsAndCancelChangesNothing)
     dialog.OnClickItem(Item(dialog, {"Drive1", "Status", "Current"}));
     dialog.accept();
     EXPECT_TRUE(rows.empty());
+}
+
+TEST_F(MonitorSetupTest, TestToolFindsItemsByPathAndGetsTheScriptStrings)
+{
+    TzMonitorSetup dialog(&tree, rows);
+    dialog.show();
+    dialog.GetTree()->expandAll();
+    TzTest::SetTestMode(true);
+    TzTestEx::s_bRunningTests = true;
+    auto* block = static_cast<char*>(TzTest::Instance()->GetBaseFileAddress());
+    ASSERT_NE(block, nullptr);
+    auto edges = [block] {
+        std::int32_t values[4];
+        for (int i = 0; i < 4; ++i)
+            std::memcpy(&values[i], block + 16 * i, sizeof values[i]);
+        return std::vector<std::int32_t>(values, values + 4);
+    };
+    std::strcpy(block, "Drive1?Status?Speed");
+    dialog.OnVtMessage(3, 0);
+    const QRect rect = dialog.GetTree()->visualItemRect(Item(dialog, {"Drive1", "Status", "Speed"}));
+    EXPECT_EQ(edges(), (std::vector<std::int32_t>{rect.left(), rect.right() + 1, rect.top(), rect.bottom() + 1}));
+    std::strcpy(block, "Drive1?Nowhere");
+    dialog.OnVtMessage(3, 0);
+    EXPECT_EQ(edges(), (std::vector<std::int32_t>{0, 0, 0, 0}));
+
+    TempDir dir;
+    const std::filesystem::path kept = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    dialog.OnVtMessage(5, 0);
+    std::filesystem::current_path(kept);
+    TzTestEx::s_bRunningTests = false;
+    TzTest::SetTestMode(false);
+    std::ifstream in(dir.Path() / "MonitorFennStrings.inc");
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "' This is a generated file. \n\nGLOBAL MonitorFennStrings(150) AS STRING\n"
+                          "MonitorFennStrings(0) = \"Drive1?Status?Limits?Torque\"\n"
+                          "MonitorFennStrings(1) = \"Drive1?Status?Limits?Voltage\"\n"
+                          "MonitorFennStrings(2) = \"Drive1?Status?Speed\"\n"
+                          "MonitorFennStrings(3) = \"Drive1?Status?Current\"\n");
+}
+
+TEST_F(MonitorSetupTest, PropertiesViewSetupRunsTheDialogOnItsStatusRows)
+{
+    auto* document = new TzModelDoc;
+    auto* view = new TzPropertiesView;
+    CSizableChildFrame* frame = document->AddView(view, nullptr);
+    frame->SetController(&node);
+    WhenModal<TzMonitorSetup>([](TzMonitorSetup& dialog) {
+        dialog.OnClickItem(dialog.GetTree()->topLevelItem(0)->child(0)->child(1)); // Speed
+        dialog.accept();
+    });
+    view->OnSetupMonitor();
+    EXPECT_EQ(Describe(view->GetStatusGrid()->GetRows()), (std::vector<std::string>{"group:Status", "Speed"}));
+    delete frame;
 }
 
 } // namespace

@@ -114,6 +114,7 @@ TEST_F(MonitorViewTest, SavedSetupIsWrittenAndLoadsForAnotherRootName)
               (std::vector<std::string>{"group:Status", "Speed", "group:Limits", "Torque"}));
     EXPECT_EQ(view->GetFileName(), "Fast");
     EXPECT_EQ(view->GetFormatCombo()->currentText(), "Decimal");
+    EXPECT_TRUE(view->GetGrid()->IsOffLine()) << "an off-line drive's values are not re-read at idle";
 }
 
 TEST_F(MonitorViewTest, LoadTakesTheFormatAndSkipsWhatTheTreeNoLongerHas)

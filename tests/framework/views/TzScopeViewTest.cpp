@@ -1,6 +1,8 @@
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelOptionList.h"
 #include "framework/model/TzIdleController.h"
+#include "framework/model/TzTest.h"
+#include "framework/model/TzTestEx.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/views/TzChannelHeader.h"
 #include "framework/views/TzChannelSetup.h"
@@ -18,10 +20,13 @@
 #include "GridFixture.h"
 #include "ScopeFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -217,20 +222,31 @@ TEST(TzOscilloscopeScale, LabelsShareTheGridBetweenChannels)
     EXPECT_EQ(texts(0, 0, 1e-17, 4 + 1e-17)[0], "0");
 }
 
+// "Signals" with "Current" and the sub-list "Motion" with "Velocity".
+struct SignalTree {
+    SignalTree()
+    {
+        root.SetName("Signals");
+        auto* motion = new TzChannelOptionList;
+        motion->SetName("Motion");
+        root.AddChild(motion);
+        current.SetName("Current");
+        velocity.SetName("Velocity");
+        root.AddOption(&current);
+        motion->AddOption(&velocity);
+    }
+    TzChannelOptionList root;
+    TzChannelOption current{3, nullptr, nullptr, true, false};
+    TzChannelOption velocity{7, nullptr, nullptr, true, false};
+};
+
 TEST(TzChannelSetup, OneCheckedSignalAtATime)
 {
     App();
-    TzChannelOptionList root;
-    root.SetName("Signals");
-    auto* motion = new TzChannelOptionList;
-    motion->SetName("Motion");
-    root.AddChild(motion);
-    TzChannelOption current(3, nullptr, nullptr, true, false);
-    current.SetName("Current");
-    TzChannelOption velocity(7, nullptr, nullptr, true, false);
-    velocity.SetName("Velocity");
-    root.AddOption(&current);
-    motion->AddOption(&velocity);
+    SignalTree tree;
+    TzChannelOptionList& root = tree.root;
+    TzChannelOption& current = tree.current;
+    TzChannelOption& velocity = tree.velocity;
 
     TzChannelSetup dialog(&root, nullptr, &current);
     EXPECT_EQ(dialog.windowTitle(), "Channel Setup");
@@ -278,6 +294,109 @@ TEST_F(ScopeViewFixture, ServicesPaneSendsButtonsAndSwitchesToTheRecorder)
     EXPECT_FALSE(pane.GetYLabelsCtrl()->isVisibleTo(&pane));
     EXPECT_TRUE(pane.GetLabelColorCtrl(0)->isVisibleTo(&pane));
     EXPECT_EQ(pane.GetLabelColorCtrl(4), nullptr);
+}
+
+TEST(TzScope, FreshScopeAndItsFlags)
+{
+    MessageRecorder boxes;
+    TestScope scope(false);
+    EXPECT_EQ(scope.GetChannelsNum(), 4);
+    EXPECT_EQ(scope.GetNumSamples(), 300);
+    EXPECT_EQ(scope.GetNumDataPoints(), 300);
+    EXPECT_EQ(scope.GetChannelLegend(0), "Channel A");
+    EXPECT_EQ(scope.GetChannelLegend(3), "Channel D");
+    EXPECT_EQ(scope.TzScope::GetChannelScale(1), 0.0);
+    EXPECT_EQ(scope.TzScope::GetChannelOffset(1), 0.0);
+    EXPECT_FALSE(scope.IsReading());
+    scope.InitCollectionDataProgress(0);
+    TzFloatAttribute* progress = scope.GetCollectionDataProgress();
+    EXPECT_EQ(progress->GetObject(), &scope);
+    EXPECT_EQ(progress->GetAttribute(), -1);
+    EXPECT_EQ(progress->GetValue(), 0.0f);
+    EXPECT_FALSE(progress->IsWritable());
+    scope.TzScope::ArmTrigger();
+    EXPECT_TRUE(scope.IsArmed());
+    EXPECT_EQ(scope.IsSnapShotTuning(), 0);
+    scope.ArmTuningTrigger();
+    EXPECT_EQ(scope.IsSnapShotTuning(), 1);
+    scope.TzScope::ArmTrigger();
+    EXPECT_EQ(scope.IsSnapShotTuning(), 0);
+}
+
+TEST(TzScope, ScaleTypeIsTheOptionValueWhateverItsText)
+{
+    TestScope scope(false);
+    auto* options = new TzLongOptions(&scope, 4);
+    options->Add(1, "\xe6\x89\x8b\xe5\x8a\xa8"); // first in the list, value 1 (manual)
+    options->Add(0, "\xe8\x87\xaa\xe5\x8a\xa8");
+    scope.GetChnScaleType(0)->SetOptions(options);
+    scope.GetChnScaleType(0)->SetValue(0);
+    EXPECT_EQ(scope.GetScaleType_MultiLang(0), TzScope::kManual);
+    EXPECT_FALSE(scope.GetChnScaleType(0)->GetDulanOhtMode());
+    scope.GetChnScaleType(0)->SetValue(1);
+    EXPECT_EQ(scope.GetScaleType_MultiLang(0), TzScope::kAutomatic);
+    EXPECT_EQ(scope.GetChnScaleType(4), nullptr);
+}
+
+TEST_F(ScopeViewFixture, TwoChannelScopeIsNeverAskedForChannelsCAndD)
+{
+    struct TwoChannels : TestScope {
+        TwoChannels() : TestScope(true) { SetChannels(2); }
+        bool IsChannelEnabled(int channel) override
+        {
+            EXPECT_LT(channel, 2);
+            return TestScope::IsChannelEnabled(channel);
+        }
+    } two;
+    two.enabled = {true, true, true, true};
+    two.valid = {true, true, true, true};
+    view.SetObject(&two);
+    two.ArmTrigger();
+    two.complete = true;
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_EQ(two.reads, (std::vector<int>{0, 1}));
+}
+
+TEST(TzChannelSetup, TestToolGetsTheSignalScripts)
+{
+    App();
+    SignalTree tree;
+    TzChannelSetup dialog(&tree.root);
+
+    TempDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(dir.File("")));
+    TzTest::SetTestMode(true);
+    TzTestEx::s_bRunningTests = true;
+    dialog.OnVtMessage(7, 0);
+    dialog.OnVtMessage(8, 0);
+    TzTestEx::s_bRunningTests = false;
+    TzTest::SetTestMode(false);
+    QDir::setCurrent(previous);
+    auto read = [&](const char* name) {
+        QFile file(QString::fromStdString(dir.File(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    };
+    EXPECT_EQ(read("ChannelFennStrings.inc"), "' This is a generated file. \n\n"
+                                              "GLOBAL ChannelFennStrings(150) AS STRING\n"
+                                              "ChannelFennStrings(0) = \"Signals?Current\"\n"
+                                              "ChannelFennStrings(1) = \"Signals?Motion?Velocity\"\n");
+    EXPECT_EQ(read("ChannelGaltStrings.inc").substr(0, 31), "' This is a generated file.  \n\n");
+}
+
+TEST_F(ScopeViewFixture, HiddenPanesComeBackAtTheirSize)
+{
+    view.resize(1000, 700);
+    view.show();
+    QCoreApplication::processEvents();
+    QSplitter* outer = view.findChild<QSplitter*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(outer, nullptr);
+    const int width = outer->sizes().value(1);
+    ASSERT_GT(width, 0);
+    view.GetCheckBox(TzScopeView::kShowProperties)->click();
+    EXPECT_EQ(outer->sizes().value(1), 0);
+    view.GetCheckBox(TzScopeView::kShowProperties)->click();
+    EXPECT_NEAR(outer->sizes().value(1), width + 11, 12);
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+#include "framework/views/TzTraceWindow.h"
+
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzAppServices.h"
+#include "framework/views/TzCommandTarget.h"
+
+#include <QFile>
+#include <QRect>
+#include <QSplitter>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace TzTraceWindow {
+
+QFont ButtonFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(20);
+    font.setWeight(QFont::Normal);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+void CloseFrame(QWidget* view)
+{
+    QWidget* frame = view->window();
+    (frame ? frame : view)->close();
+}
+
+void ShowHelp(QWidget* view)
+{
+    CSizableChildFrame* frame = nullptr;
+    for (QWidget* w = view->parentWidget(); w && !frame; w = w->parentWidget())
+        frame = qobject_cast<CSizableChildFrame*>(w);
+    const unsigned topic = frame ? frame->GetHelpTopic() : 0;
+    if (TzAppServices* app = TzAppServices::Instance())
+        app->WinHelp(topic, topic ? TzCommandId::kHelpContext : TzCommandId::kHelpContents);
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes, std::string& reason)
+{
+    QFile file(QString::fromStdString(path));
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes.data(), size) == size && file.flush())
+        return true;
+    reason = file.errorString().toStdString();
+    return false;
+}
+
+void ShowSecond(QSplitter* splitter, bool show, int& remembered, double share)
+{
+    const int total = splitter->orientation() == Qt::Horizontal ? splitter->width() : splitter->height();
+    if (show) {
+        const int first = remembered > 0 ? total - remembered - 11 : static_cast<int>(total * share);
+        splitter->setSizes({first, std::max(0, total - first)});
+    } else {
+        remembered = splitter->sizes().value(1);
+        splitter->setSizes({total, 0});
+    }
+}
+
+int FollowResize(int current, int change, int total, double firstShare)
+{
+    if (current <= 0)
+        return static_cast<int>(total * firstShare);
+    return std::max(100, current + change);
+}
+
+void LayoutSplitters(QSplitter* outer, QSplitter* inner, const QRect& last, int cx, int cy, int bottom)
+{
+    const bool first = last.isEmpty();
+    const int column = first ? -1 : outer->sizes().value(0);
+    const int row = first ? -1 : inner->sizes().value(0);
+    outer->setGeometry(2, 2, cx - 4, cy - bottom);
+    const int column0 = FollowResize(column, cx - last.width(), cx - 2, 0.5);
+    outer->setSizes({column0, std::max(0, cx - 4 - column0)});
+    const int row0 = FollowResize(row, cy - last.height(), cy - bottom + 2, 0.54);
+    inner->setSizes({row0, std::max(0, cy - bottom - row0)});
+}
+
+} // namespace TzTraceWindow
