@@ -3,8 +3,12 @@
 // the grid goes to the drive.
 
 #include "app/online/TzOnLine.h"
+#include "app/shell/TzKestFolder.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/models/VexaANodeMgr.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
@@ -17,6 +21,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTreeWidgetItem>
 
@@ -62,10 +67,15 @@ protected:
     SimDrive m_sim{SimFraming::Ascii};
     SimAsciiDrive m_drive{1, "310"};
     std::vector<std::string> m_offers;
+    std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
         if (auto* question = dialog.findChild<QLabel*>(QStringLiteral("question"))) {
             m_offers.push_back(question->text().toStdString());
             return 7;  // No
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
+            files->selectFile(QString::fromStdString(m_saveAs));
+            return static_cast<int>(QDialog::Accepted);
         }
         dialog.reject();
         return static_cast<int>(QDialog::Rejected);
@@ -114,4 +124,17 @@ TEST_F(TavrinOnLine, TheScannedDrivesParameterGoesToTheDrive)
         written = written || frame.find("CHP412") != std::string::npos;
     EXPECT_TRUE(written) << ::testing::PrintToString(m_sim.Frames());
     EXPECT_EQ(m_drive.Value("SET412").substr(0, 1), "7");
+
+    // The drive goes into a new off-line database, saved as a ".tdb" and opened again.
+    m_saveAs = m_install.File("Line 1.tdb");
+    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->GetChildren().size(), 1u);
+    auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetName()->GetValue(), "Drive");
 }
