@@ -136,7 +136,9 @@ TEST_F(FileCommands, NewInsertSaveAsAndReopenShowTheSameTree)
     InsertVexaA();
     InsertVexaA();
     EXPECT_EQ(ChildTexts(app->GetOffLineItem()), (std::vector<std::string>{"Drive", "Drive1"}));
-    ASSERT_EQ(ChildTexts(app->GetOffLineItem()->child(0)), std::vector<std::string>{"Monitor"});
+    const std::vector<std::string> pages = ChildTexts(app->GetOffLineItem()->child(0));
+    ASSERT_EQ(pages.size(), 19u) << "the VexaA drive node's pages";
+    EXPECT_EQ(pages[11], "Monitor");
 
     Choose({File("plant")});
     app->OnFileSave(); // never saved: asks for the name
