@@ -1,13 +1,14 @@
 #include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+
+#include "app/factory/TzMasterRowFactory.h"
 #include "app/online/CCommWarningHistory.h"
 #include "app/online/TzCommSetup.h"
 #include "app/online/TzOnLineNodeMgr.h"
-#include "app/online/TzRescanDlg.h"
-
-#include "app/factory/TzMasterRowFactory.h"
 #include "app/shell/CDlgSelectKandor.h"
 #include "app/shell/TzAboutDlg.h"
 #include "app/online/TzOnLine.h"
+#include "app/online/TzRescanDlg.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzCrashDump.h"
 #include "app/shell/TzGlobalDataMgr.h"
@@ -34,6 +35,7 @@
 #include "framework/model/TzRegistry.h"
 #include "framework/model/TzTestEx.h"
 #include "framework/views/CGridControlFactory.h"
+#include "framework/views/TzAppServices.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzIdlePump.h"
 #include "framework/views/TzMonitorSetup.h"
@@ -54,12 +56,12 @@
 #include "platform/MessageBox.h"
 #include "platform/Settings.h"
 
+#include <QMdiArea>
+#include <QStringList>
+#include <QTreeWidgetItem>
+#include <QWidget>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QMdiArea>
-#include <QPlainTextEdit>
-#include <QStringList>
-#include <QWidget>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QLabel>
@@ -857,326 +859,6 @@ void TzMorvaneApp::ClearAxisItems()
     m_bQuenFound = false;
     m_bOstrelFound = false;
 }
-
-bool TzMorvaneApp::CopyDriveToOffLine(TzObject* drive, bool flag)
-{
-    return CopyOnLineToOffLine(drive, flag);
-}
-
-void TzMorvaneApp::SaveOffLineDatabase()
-{
-    SaveDatabase();
-}
-
-void TzMorvaneApp::CreateCommWarnHistory()
-{
-    if (!m_pCommWarnHistory)
-        m_pCommWarnHistory = std::make_unique<CCommWarningHistory>();
-    m_pCommWarnHistory->hide();
-    // Without the main window the warnings go straight to the window.
-    if (!m_pMainFrame) {
-        CCommWarningHistory* history = m_pCommWarnHistory.get();
-        TzCommWarning::SetSink([history](const std::string& text) { history->AddWarning(text); });
-    }
-}
-
-void TzMorvaneApp::DeleteCommWarnHistory()
-{
-    if (!m_pCommWarnHistory)
-        return;
-    if (!m_pMainFrame)
-        TzCommWarning::SetSink({});
-    m_pCommWarnHistory.reset();
-}
-
-void TzMorvaneApp::AddCommWarning(const std::string& text)
-{
-    if (m_pCommWarnHistory)
-        m_pCommWarnHistory->AddWarning(text);
-}
-
-void TzMorvaneApp::ReadScanInfo()
-{
-    GetOnLine().ReadScanInfo();
-}
-
-std::vector<std::string> TzMorvaneApp::EnumeratePorts()
-{
-    TzCommSetup setup;
-    QStringList names;
-    setup.GetPortNames(names);
-    std::vector<std::string> ports;
-    for (const QString& name : names)
-        ports.push_back(name.toStdString());
-    return ports;
-}
-
-void TzMorvaneApp::StartFirstScan()
-{
-    TzOnLine& online = GetOnLine();
-    online.SetOptions({m_bTarsk, m_bHbr, m_bAdmin});
-    online.Refresh();
-}
-
-void TzMorvaneApp::ShutdownOnLine()
-{
-    if (m_pOnLine)
-        m_pOnLine->Shutdown();
-}
-
-void TzMorvaneApp::OfferDisableOnClose()
-{
-    if (m_pOnLine)
-        m_pOnLine->AskDisableEnabledDrives();
-}
-
-void TzMorvaneApp::AddWorkspaceRoots()
-{
-    if (!m_pWorkspaceView)
-        return;
-    m_hOnLineItem = new QTreeWidgetItem(m_pWorkspaceView, {QString::fromStdString(TzAppStrings::Load(39027))});
-    m_hOnLineItem->setData(0, TzOffLineDBNodeMgr::kImageRole, 0);
-    auto* node = new TzOnLineNodeMgr(&GetOnLine(), m_hOnLineItem, m_pWorkspaceView);
-    TzWorkspaceView::SetNodeMgr(m_hOnLineItem, node);
-    node->SetupNode();
-}
-
-TzNodeMgr* TzMorvaneApp::GetOnLineNodeMgr() const
-{
-    return m_hOnLineItem ? TzWorkspaceView::NodeMgrOf(m_hOnLineItem) : nullptr;
-}
-
-namespace {
-
-// Application command ids.
-namespace AppCommand {
-constexpr unsigned kRescan = 32793;
-constexpr unsigned kRescanOptions = 33114;
-constexpr unsigned kSerialPort = 32794;
-constexpr unsigned kDisableAll = 32850;
-constexpr unsigned kClearAllFaults = 42573;
-constexpr unsigned kShowCommWarnings = 42546;
-constexpr unsigned kUpgradeFirmware = 32848;
-constexpr unsigned kBatchDownload = 397;
-constexpr unsigned kViewFaults = 61803;
-constexpr unsigned kViewMonitors = 42570;
-constexpr unsigned kKestHostCommand = 32828;
-constexpr unsigned kSoltHostCommand = 33112;
-constexpr unsigned kBrennHostCommand = 33119;
-} // namespace AppCommand
-
-constexpr int kVexaNDriveClass = -559;
-constexpr int kQuenFaultsClass = -986;
-constexpr int kOstrelFaultsClass = -1186;
-constexpr int kMonitorClass = -161;
-
-} // namespace
-
-bool TzMorvaneApp::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
-{
-    using namespace AppCommand;
-    const bool port = m_pOnLine && m_pOnLine->GetSerialPort();
-    const bool connected = m_pOnLine && !m_pOnLine->GetChildren().empty();
-    if (ui) {
-        switch (commandId) {
-        case kRescan:
-        case kRescanOptions:
-        case kSerialPort:
-            ui->Enable(true);
-            return true;
-        case kDisableAll: {
-            bool network = false;
-            if (m_pOnLine)
-                for (TzObject* drive : m_pOnLine->GetChildren())
-                    network = network || drive->GetClass() == kVexaNDriveClass;
-            ui->Enable(port && !network);
-            return true;
-        }
-        case kClearAllFaults:
-            ui->Enable(m_bQuenFound || m_bOstrelFound);
-            return true;
-        case kShowCommWarnings:
-            ui->Enable(m_pCommWarnHistory != nullptr);
-            return true;
-        case kUpgradeFirmware:
-        case kBatchDownload:
-            ui->Enable(connected);
-            return true;
-        case kViewFaults:
-        case kViewMonitors:
-            ui->Enable(!m_AxisItems.empty());
-            return true;
-        case kKestHostCommand:
-        case kSoltHostCommand:
-        case kBrennHostCommand:
-            ui->Enable(port);
-            return true;
-        default:
-            return false;
-        }
-    }
-    switch (commandId) {
-    case kRescan:
-        GetOnLine().Refresh();
-        return true;
-    case kRescanOptions: {
-        TzRescanDlg dialog(&GetOnLine());
-        TzModalDialog::Exec(dialog);
-        return true;
-    }
-    case kSerialPort:
-        OnSerialPort();
-        return true;
-    case kDisableAll:
-        GetOnLine().DisableAllDrives();
-        return true;
-    case kClearAllFaults:
-        GetOnLine().ClearAllFaults();
-        return true;
-    case kShowCommWarnings:
-        if (m_pCommWarnHistory) {
-            m_pCommWarnHistory->show();
-            m_pCommWarnHistory->raise();
-        }
-        return true;
-    case kViewFaults:
-        OnViewFaults();
-        return true;
-    case kViewMonitors:
-        OnViewMonitors();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TzMorvaneApp::OnSerialPort()
-{
-    platform::Settings user(platform::Settings::Scope::User);
-    TzCommSetup dialog;
-    const std::string stored = user.GetString(kSerialSection, "Port", TzAppStrings::Load(33000));
-    dialog.m_strPort = stored != m_portName ? m_portName : stored;
-    dialog.m_strBaudRate = user.GetString(kSerialSection, "Baud Rate", TzAppStrings::Load(33001));
-    dialog.m_strFormat = user.GetString(kSerialSection, "Format", TzAppStrings::Load(33002));
-    dialog.m_nResponseTimeout = user.GetInt(kSerialSection, "Response Timeout", kDefaultResponseTimeout);
-    dialog.Prepare();
-    if (TzModalDialog::Exec(dialog) != QDialog::Accepted)
-        return;
-    user.SetString(kSerialSection, "Port", dialog.m_strPort);
-    user.SetString(kSerialSection, "Baud Rate", dialog.m_strBaudRate);
-    user.SetString(kSerialSection, "Format", dialog.m_strFormat);
-    user.SetInt(kSerialSection, "Response Timeout", dialog.m_nResponseTimeout);
-    user.Sync();
-    m_portName = dialog.m_strPort;
-    m_baudRate = dialog.m_strBaudRate;
-    m_format = dialog.m_strFormat;
-    m_responseTimeout = dialog.m_nResponseTimeout;
-    GetOnLine().SetupComm();
-}
-
-namespace {
-
-// Opens the named child window of every multi-axis drive root, the last one first, and
-// tiles the document windows.
-void OpenAxisWindows(const std::vector<QTreeWidgetItem*>& items, const std::string& name, int classId)
-{
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        TzNodeMgr* root = TzWorkspaceView::NodeMgrOf(*it);
-        if (!root || classId == 0)
-            continue;
-        if (TzTreeItem* child = root->FindChild(name, classId))
-            if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(child))
-                node->DefaultAction();
-    }
-    if (TzAppServices* services = TzAppServices::Instance())
-        if (QMdiArea* area = services->GetMdiArea())
-            area->tileSubWindows();
-}
-
-} // namespace
-
-void TzMorvaneApp::OnViewFaults()
-{
-    if (m_AxisItems.empty())
-        return;
-    OpenAxisWindows(m_AxisItems, "Faults", m_bQuenFound ? kQuenFaultsClass : m_bOstrelFound ? kOstrelFaultsClass : 0);
-}
-
-void TzMorvaneApp::OnViewMonitors()
-{
-    if (m_AxisItems.empty())
-        return;
-    OpenAxisWindows(m_AxisItems, "Monitor", m_bQuenFound || m_bOstrelFound ? kMonitorClass : 0);
-}
-
-// ---- Tuning windows --------------------------------------------------------------------
-
-TzMorvaneApp::TuningSlots* TzMorvaneApp::SlotsOf(const std::string& family) const
-{
-    for (std::size_t i = 0; i < kTuningFamilyCount; ++i)
-        if (family == kTuningFamilies[i])
-            return &m_tuningSlots[i];
-    return nullptr;
-}
-
-void TzMorvaneApp::SetTuningWindowMaker(const std::string& family, TuningWindowMaker maker)
-{
-    if (TuningSlots* family_slots = SlotsOf(family))
-        family_slots->maker = std::move(maker);
-}
-
-TzTuningWindow* TzMorvaneApp::GetTuningWindow(const std::string& family, TuningKind kind) const
-{
-    TuningSlots* family_slots = SlotsOf(family);
-    return family_slots ? family_slots->windows[static_cast<std::size_t>(kind)].get() : nullptr;
-}
-
-void TzMorvaneApp::CloseTuningWindow(const std::string& family, TuningKind kind)
-{
-    TuningSlots* family_slots = SlotsOf(family);
-    if (!family_slots)
-        return;
-    std::unique_ptr<TzTuningWindow>& slot = family_slots->windows[static_cast<std::size_t>(kind)];
-    if (!slot)
-        return;
-    slot->StopTimer();
-    if (QWidget* widget = slot->GetWidget())
-        widget->close();
-    slot.reset();
-}
-
-void TzMorvaneApp::CloseTuningWindows(const std::string& family)
-{
-    CloseTuningWindow(family, TuningKind::AutoSetup);
-    CloseTuningWindow(family, TuningKind::TactTime);
-    CloseTuningWindow(family, TuningKind::TuninglessTactTime);
-}
-
-int TzMorvaneApp::ShowTuningWindow(const std::string& family, TuningKind kind, TzObject* drive)
-{
-    TuningSlots* family_slots = SlotsOf(family);
-    if (!family_slots)
-        return 0;
-    CloseTuningWindow(family, kind);
-    if (!family_slots->maker)
-        return 0;
-    std::unique_ptr<TzTuningWindow>& slot = family_slots->windows[static_cast<std::size_t>(kind)];
-    slot = family_slots->maker(drive, kind);
-    if (!slot || !slot->GetWidget())
-        return 0;
-    const bool tactTime = kind != TuningKind::AutoSetup;
-    const bool tuningless = kind == TuningKind::TuninglessTactTime;
-    if (tactTime)
-        slot->SetTuningless(tuningless);
-    slot->GetWidget()->show();
-    if (!slot->GetWidget()->isVisible())
-        return 0;
-    if (tactTime)
-        slot->SetTuningless(tuningless);
-    const int timer = slot->StartRefresh();
-    return tactTime ? 0 : timer;
-}
-
 // ---- The off-line database file -------------------------------------------------------
 
 namespace {
@@ -1748,3 +1430,322 @@ void TzMorvaneApp::RemoveRecentFile(std::size_t index)
     StoreRecentFiles();
 }
 // ---- end of the off-line database file ----------------------------------------------
+
+bool TzMorvaneApp::CopyDriveToOffLine(TzObject* drive, bool flag)
+{
+    return CopyOnLineToOffLine(drive, flag);
+}
+
+void TzMorvaneApp::SaveOffLineDatabase()
+{
+    SaveDatabase();
+}
+
+void TzMorvaneApp::CreateCommWarnHistory()
+{
+    if (!m_pCommWarnHistory)
+        m_pCommWarnHistory = std::make_unique<CCommWarningHistory>();
+    m_pCommWarnHistory->hide();
+    // Without the main window the warnings go straight to the window.
+    if (!m_pMainFrame) {
+        CCommWarningHistory* history = m_pCommWarnHistory.get();
+        TzCommWarning::SetSink([history](const std::string& text) { history->AddWarning(text); });
+    }
+}
+
+void TzMorvaneApp::DeleteCommWarnHistory()
+{
+    if (!m_pCommWarnHistory)
+        return;
+    if (!m_pMainFrame)
+        TzCommWarning::SetSink({});
+    m_pCommWarnHistory.reset();
+}
+
+void TzMorvaneApp::AddCommWarning(const std::string& text)
+{
+    if (m_pCommWarnHistory)
+        m_pCommWarnHistory->AddWarning(text);
+}
+
+void TzMorvaneApp::ReadScanInfo()
+{
+    GetOnLine().ReadScanInfo();
+}
+
+std::vector<std::string> TzMorvaneApp::EnumeratePorts()
+{
+    TzCommSetup setup;
+    QStringList names;
+    setup.GetPortNames(names);
+    std::vector<std::string> ports;
+    for (const QString& name : names)
+        ports.push_back(name.toStdString());
+    return ports;
+}
+
+void TzMorvaneApp::StartFirstScan()
+{
+    TzOnLine& online = GetOnLine();
+    online.SetOptions({m_bTarsk, m_bHbr, m_bAdmin});
+    online.Refresh();
+}
+
+void TzMorvaneApp::ShutdownOnLine()
+{
+    if (m_pOnLine)
+        m_pOnLine->Shutdown();
+}
+
+void TzMorvaneApp::OfferDisableOnClose()
+{
+    if (m_pOnLine)
+        m_pOnLine->AskDisableEnabledDrives();
+}
+
+void TzMorvaneApp::AddWorkspaceRoots()
+{
+    if (!m_pWorkspaceView)
+        return;
+    m_hOnLineItem = new QTreeWidgetItem(m_pWorkspaceView, {QString::fromStdString(TzAppStrings::Load(39027))});
+    m_hOnLineItem->setData(0, TzOffLineDBNodeMgr::kImageRole, 0);
+    auto* node = new TzOnLineNodeMgr(&GetOnLine(), m_hOnLineItem, m_pWorkspaceView);
+    TzWorkspaceView::SetNodeMgr(m_hOnLineItem, node);
+    node->SetupNode();
+}
+
+TzNodeMgr* TzMorvaneApp::GetOnLineNodeMgr() const
+{
+    return m_hOnLineItem ? TzWorkspaceView::NodeMgrOf(m_hOnLineItem) : nullptr;
+}
+
+namespace {
+
+// Application command ids.
+namespace AppCommand {
+constexpr unsigned kRescan = 32793;
+constexpr unsigned kRescanOptions = 33114;
+constexpr unsigned kSerialPort = 32794;
+constexpr unsigned kDisableAll = 32850;
+constexpr unsigned kClearAllFaults = 42573;
+constexpr unsigned kShowCommWarnings = 42546;
+constexpr unsigned kUpgradeFirmware = 32848;
+constexpr unsigned kBatchDownload = 397;
+constexpr unsigned kViewFaults = 61803;
+constexpr unsigned kViewMonitors = 42570;
+constexpr unsigned kKestHostCommand = 32828;
+constexpr unsigned kSoltHostCommand = 33112;
+constexpr unsigned kBrennHostCommand = 33119;
+} // namespace AppCommand
+
+constexpr int kVexaNDriveClass = -559;
+constexpr int kQuenFaultsClass = -986;
+constexpr int kOstrelFaultsClass = -1186;
+constexpr int kMonitorClass = -161;
+
+} // namespace
+
+bool TzMorvaneApp::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    using namespace AppCommand;
+    const bool port = m_pOnLine && m_pOnLine->GetSerialPort();
+    const bool connected = m_pOnLine && !m_pOnLine->GetChildren().empty();
+    if (ui) {
+        switch (commandId) {
+        case kRescan:
+        case kRescanOptions:
+        case kSerialPort:
+            ui->Enable(true);
+            return true;
+        case kDisableAll: {
+            bool network = false;
+            if (m_pOnLine)
+                for (TzObject* drive : m_pOnLine->GetChildren())
+                    network = network || drive->GetClass() == kVexaNDriveClass;
+            ui->Enable(port && !network);
+            return true;
+        }
+        case kClearAllFaults:
+            ui->Enable(m_bQuenFound || m_bOstrelFound);
+            return true;
+        case kShowCommWarnings:
+            ui->Enable(m_pCommWarnHistory != nullptr);
+            return true;
+        case kUpgradeFirmware:
+        case kBatchDownload:
+            ui->Enable(connected);
+            return true;
+        case kViewFaults:
+        case kViewMonitors:
+            ui->Enable(!m_AxisItems.empty());
+            return true;
+        case kKestHostCommand:
+        case kSoltHostCommand:
+        case kBrennHostCommand:
+            ui->Enable(port);
+            return true;
+        default:
+            return false;
+        }
+    }
+    switch (commandId) {
+    case kRescan:
+        GetOnLine().Refresh();
+        return true;
+    case kRescanOptions: {
+        TzRescanDlg dialog(&GetOnLine());
+        TzModalDialog::Exec(dialog);
+        return true;
+    }
+    case kSerialPort:
+        OnSerialPort();
+        return true;
+    case kDisableAll:
+        GetOnLine().DisableAllDrives();
+        return true;
+    case kClearAllFaults:
+        GetOnLine().ClearAllFaults();
+        return true;
+    case kShowCommWarnings:
+        if (m_pCommWarnHistory) {
+            m_pCommWarnHistory->show();
+            m_pCommWarnHistory->raise();
+        }
+        return true;
+    case kViewFaults:
+        OnViewFaults();
+        return true;
+    case kViewMonitors:
+        OnViewMonitors();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TzMorvaneApp::OnSerialPort()
+{
+    platform::Settings user(platform::Settings::Scope::User);
+    TzCommSetup dialog;
+    const std::string stored = user.GetString(kSerialSection, "Port", TzAppStrings::Load(33000));
+    dialog.m_strPort = stored != m_portName ? m_portName : stored;
+    dialog.m_strBaudRate = user.GetString(kSerialSection, "Baud Rate", TzAppStrings::Load(33001));
+    dialog.m_strFormat = user.GetString(kSerialSection, "Format", TzAppStrings::Load(33002));
+    dialog.m_nResponseTimeout = user.GetInt(kSerialSection, "Response Timeout", kDefaultResponseTimeout);
+    dialog.Prepare();
+    if (TzModalDialog::Exec(dialog) != QDialog::Accepted)
+        return;
+    user.SetString(kSerialSection, "Port", dialog.m_strPort);
+    user.SetString(kSerialSection, "Baud Rate", dialog.m_strBaudRate);
+    user.SetString(kSerialSection, "Format", dialog.m_strFormat);
+    user.SetInt(kSerialSection, "Response Timeout", dialog.m_nResponseTimeout);
+    user.Sync();
+    m_portName = dialog.m_strPort;
+    m_baudRate = dialog.m_strBaudRate;
+    m_format = dialog.m_strFormat;
+    m_responseTimeout = dialog.m_nResponseTimeout;
+    GetOnLine().SetupComm();
+}
+
+namespace {
+
+// Opens the named child window of every multi-axis drive root, the last one first, and
+// tiles the document windows.
+void OpenAxisWindows(const std::vector<QTreeWidgetItem*>& items, const std::string& name, int classId)
+{
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        TzNodeMgr* root = TzWorkspaceView::NodeMgrOf(*it);
+        if (!root || classId == 0)
+            continue;
+        if (TzTreeItem* child = root->FindChild(name, classId))
+            if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(child))
+                node->DefaultAction();
+    }
+    if (TzAppServices* services = TzAppServices::Instance())
+        if (QMdiArea* area = services->GetMdiArea())
+            area->tileSubWindows();
+}
+
+} // namespace
+
+void TzMorvaneApp::OnViewFaults()
+{
+    if (m_AxisItems.empty())
+        return;
+    OpenAxisWindows(m_AxisItems, "Faults", m_bQuenFound ? kQuenFaultsClass : m_bOstrelFound ? kOstrelFaultsClass : 0);
+}
+
+void TzMorvaneApp::OnViewMonitors()
+{
+    if (m_AxisItems.empty())
+        return;
+    OpenAxisWindows(m_AxisItems, "Monitor", m_bQuenFound || m_bOstrelFound ? kMonitorClass : 0);
+}
+
+// ---- Tuning windows --------------------------------------------------------------------
+
+TzMorvaneApp::TuningSlots* TzMorvaneApp::SlotsOf(const std::string& family) const
+{
+    for (std::size_t i = 0; i < kTuningFamilyCount; ++i)
+        if (family == kTuningFamilies[i])
+            return &m_tuningSlots[i];
+    return nullptr;
+}
+
+void TzMorvaneApp::SetTuningWindowMaker(const std::string& family, TuningWindowMaker maker)
+{
+    if (TuningSlots* family_slots = SlotsOf(family))
+        family_slots->maker = std::move(maker);
+}
+
+TzTuningWindow* TzMorvaneApp::GetTuningWindow(const std::string& family, TuningKind kind) const
+{
+    TuningSlots* family_slots = SlotsOf(family);
+    return family_slots ? family_slots->windows[static_cast<std::size_t>(kind)].get() : nullptr;
+}
+
+void TzMorvaneApp::CloseTuningWindow(const std::string& family, TuningKind kind)
+{
+    TuningSlots* family_slots = SlotsOf(family);
+    if (!family_slots)
+        return;
+    std::unique_ptr<TzTuningWindow>& slot = family_slots->windows[static_cast<std::size_t>(kind)];
+    if (!slot)
+        return;
+    slot->StopTimer();
+    if (QWidget* widget = slot->GetWidget())
+        widget->close();
+    slot.reset();
+}
+
+void TzMorvaneApp::CloseTuningWindows(const std::string& family)
+{
+    CloseTuningWindow(family, TuningKind::AutoSetup);
+    CloseTuningWindow(family, TuningKind::TactTime);
+    CloseTuningWindow(family, TuningKind::TuninglessTactTime);
+}
+
+int TzMorvaneApp::ShowTuningWindow(const std::string& family, TuningKind kind, TzObject* drive)
+{
+    TuningSlots* family_slots = SlotsOf(family);
+    if (!family_slots)
+        return 0;
+    CloseTuningWindow(family, kind);
+    if (!family_slots->maker)
+        return 0;
+    std::unique_ptr<TzTuningWindow>& slot = family_slots->windows[static_cast<std::size_t>(kind)];
+    slot = family_slots->maker(drive, kind);
+    if (!slot || !slot->GetWidget())
+        return 0;
+    const bool tactTime = kind != TuningKind::AutoSetup;
+    const bool tuningless = kind == TuningKind::TuninglessTactTime;
+    if (tactTime)
+        slot->SetTuningless(tuningless);
+    slot->GetWidget()->show();
+    if (!slot->GetWidget()->isVisible())
+        return 0;
+    if (tactTime)
+        slot->SetTuningless(tuningless);
+    const int timer = slot->StartRefresh();
+    return tactTime ? 0 : timer;
+}

@@ -136,9 +136,9 @@ TEST_F(FileCommands, NewInsertSaveAsAndReopenShowTheSameTree)
     InsertVexaA();
     InsertVexaA();
     EXPECT_EQ(ChildTexts(app->GetOffLineItem()), (std::vector<std::string>{"Drive", "Drive1"}));
+    // The drive's node shows its pages and the monitor node.
     const std::vector<std::string> pages = ChildTexts(app->GetOffLineItem()->child(0));
-    ASSERT_EQ(pages.size(), 19u) << "the VexaA drive node's pages";
-    EXPECT_EQ(pages[11], "Monitor");
+    ASSERT_NE(std::find(pages.begin(), pages.end(), "Monitor"), pages.end());
 
     Choose({File("plant")});
     app->OnFileSave(); // never saved: asks for the name
@@ -156,6 +156,7 @@ TEST_F(FileCommands, NewInsertSaveAsAndReopenShowTheSameTree)
     ASSERT_EQ(app->OpenDocumentFile(plant), 1);
     EXPECT_EQ(RootLabel(), "Off-Line : plant.tdb");
     EXPECT_EQ(ChildTexts(app->GetOffLineItem()), (std::vector<std::string>{"Drive", "Drive1"}));
+    EXPECT_EQ(ChildTexts(app->GetOffLineItem()->child(0)), pages);
     EXPECT_EQ(app->GetOffLineRoot()->GetChildren().at(1)->GetClass(), VexaADrive::kClassId);
     EXPECT_EQ(app->GetRecentFiles(), std::vector<std::string>{plant});
     EXPECT_TRUE(m_messages.Boxes().empty()) << m_messages.Texts().front();

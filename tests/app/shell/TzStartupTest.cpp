@@ -51,8 +51,11 @@ public:
         return saveSucceeds;
     }
     void OfferDisableOnClose() override { ++disableOffers; }
+    // The machine's own serial devices stay untouched: parallel test runs would fight over them.
+    void StartFirstScan() override { ++firstScans; }
     void AddCommWarning(const std::string& text) override { warnings.push_back(text); }
     bool RunFirmwareUpgrade() override { return true; }
+    int firstScans = 0;
     bool HasFileCommands() const override { return fileCommands; }
     bool OpenDocumentFile(const std::string& path) override
     {
