@@ -324,6 +324,7 @@ void TzOnLine::Refresh()
     }
     m_pScanning->SetRange(m_nStartNode, m_nEndNode);
     m_nCurrentNode = m_nStartNode;
+    m_nNextFamily = 0;
     m_pScanning->SetPosition(m_nCurrentNode);
     RegisterIdle();
 }
@@ -343,21 +344,30 @@ void TzOnLine::ScanStep()
         return;
     }
     const int node = m_nCurrentNode;
-    m_pScanning->SetStatusText(TzAppStrings::Format(39002, node));
+    if (m_nNextFamily == 0)
+        m_pScanning->SetStatusText(TzAppStrings::Format(39002, node));
 
+    // One family per notification, so that the window stays live while a silent node is
+    // asked family after family.
+    while (m_nNextFamily < TzScanInfo::kFamilyCount && !m_scanInfo.At(m_nNextFamily).Holds(node))
+        ++m_nNextFamily;
     TzObject* drive = nullptr;
-    std::string message;
-    for (std::size_t i = 0; i < TzScanInfo::kFamilyCount && !drive; ++i) {
-        const TzScanInfo::Entry& entry = m_scanInfo.At(i);
-        if (!entry.Holds(node))
-            continue;
-        const int result = ScanNode(node, drive, message, TzScanInfo::Rows()[i].scanType);
+    if (m_nNextFamily < TzScanInfo::kFamilyCount) {
+        std::string message;
+        const int result = ScanNode(node, drive, message, TzScanInfo::Rows()[m_nNextFamily++].scanType);
         if (result != NoRemark)
             TzMsgBox().Show(message, platform::MsgType::kOk);
         // A message box lets the user stop the scan or close the program meanwhile.
         if (!m_bScanning)
             return;
+        if (!drive) {
+            while (m_nNextFamily < TzScanInfo::kFamilyCount && !m_scanInfo.At(m_nNextFamily).Holds(node))
+                ++m_nNextFamily;
+            if (m_nNextFamily < TzScanInfo::kFamilyCount)
+                return;  // the next family at this node comes with the next notification
+        }
     }
+    m_nNextFamily = 0;
 
     const bool multiAxis = drive && (drive->GetClass() == kQuenDriveClass || drive->GetClass() == kOstrelDriveClass);
     if (drive) {

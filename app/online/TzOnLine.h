@@ -2,8 +2,8 @@
 // The root of the "On-Line" branch: every drive that answers on the serial line hangs
 // under it with the storage and device through which it talks to the drive. It owns the
 // serial port and the PCCC messenger, keeps the attached drives by node number, keeps the
-// scan settings, and drives the scan: Refresh starts it, and every idle notification
-// probes one node, family by family. Drives whose link was lost are removed at the next
+// scan settings, and drives the scan: Refresh starts it, and the idle notifications probe
+// one node after the other, one family per notification. Drives whose link was lost are removed at the next
 // idle notification.
 
 #include "app/online/TzScanFamily.h"
@@ -118,6 +118,8 @@ private:
     int m_nCurrentNode = 0;
     int m_nStartNode = 0;
     int m_nEndNode = 0;
+    // The next family of the scan-settings table to ask at the current node.
+    std::size_t m_nNextFamily = 0;
     std::unique_ptr<TzScanning> m_pScanning;
     std::deque<TzObject*> m_removalQueue;
     bool m_bIdleObserver = false;

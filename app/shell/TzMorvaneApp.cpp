@@ -864,8 +864,10 @@ std::string TzMorvaneApp::DeviceOfPort(const std::string& name)
 
 TzOnLine& TzMorvaneApp::GetOnLine()
 {
-    if (!m_pOnLine)
+    if (!m_pOnLine) {
         m_pOnLine = std::make_unique<TzOnLine>();
+        SetOnLineRoot(m_pOnLine.get());
+    }
     return *m_pOnLine;
 }
 
@@ -1468,21 +1470,14 @@ void TzMorvaneApp::RemoveRecentFile(std::size_t index)
 }
 // ---- end of the off-line database file ----------------------------------------------
 
-void TzMorvaneApp::SetOffLineCommands(OffLineCopier copier, OffLineSaver saver)
-{
-    m_offLineCopier = std::move(copier);
-    m_offLineSaver = std::move(saver);
-}
-
 bool TzMorvaneApp::CopyDriveToOffLine(TzObject* drive, bool flag)
 {
-    return m_offLineCopier && m_offLineCopier(drive, flag);
+    return CopyOnLineToOffLine(drive, flag);
 }
 
 void TzMorvaneApp::SaveOffLineDatabase()
 {
-    if (m_offLineSaver)
-        m_offLineSaver();
+    SaveDatabase();
 }
 
 void TzMorvaneApp::CreateCommWarnHistory()

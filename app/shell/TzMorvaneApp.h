@@ -364,11 +364,8 @@ public:
     bool IsKaddMode() const { return m_bKadd; }
     void SetKaddMode(bool on) { m_bKadd = on; }
 
-    // Copies a connected drive (null: every one) into the off-line database and saves it;
-    // the off-line database commands install how (none: nothing is copied).
-    using OffLineCopier = std::function<bool(TzObject* drive, bool flag)>;
-    using OffLineSaver = std::function<void()>;
-    void SetOffLineCommands(OffLineCopier copier, OffLineSaver saver);
+    // Copies a connected drive (null: every one) into the off-line database (a new one when
+    // none is open) under its name, and saves the database.
     bool CopyDriveToOffLine(TzObject* drive, bool flag);
     void SaveOffLineDatabase();
 
@@ -428,8 +425,6 @@ private:
     std::unique_ptr<TzOnLine> m_pOnLine;
     std::unique_ptr<CCommWarningHistory> m_pCommWarnHistory;
     mutable std::array<TuningSlots, kTuningFamilyCount> m_tuningSlots;
-    OffLineCopier m_offLineCopier;
-    OffLineSaver m_offLineSaver;
     QTreeWidgetItem* m_hOnLineItem = nullptr;
     std::vector<QTreeWidgetItem*> m_AxisItems;
     bool m_bQuenFound = false;
