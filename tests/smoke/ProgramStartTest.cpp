@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <pty.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -16,15 +17,17 @@
 namespace {
 
 // Gives Tavrin what it needs to start: an install folder (the machine-wide settings) with
-// an empty motor database that the user's settings name, and no tip at start-up.
-void PrepareInstall(const std::filesystem::path& config)
+// an empty motor database that the user's settings name, no tip at start-up, and a serial
+// line of its own (no drive answers on it) instead of the machine's first serial device.
+void PrepareInstall(const std::filesystem::path& config, const std::string& line)
 {
     const std::filesystem::path install = config / "install";
     std::filesystem::create_directories(install);
     std::filesystem::create_directories(config / "system" / "Orvik Dirivarado");
     std::filesystem::create_directories(config / "user" / "Orvik Dirivarado");
     std::ofstream(config / "system" / "Orvik Dirivarado" / "Tavrin.ini") << "[General]\nInstall=" << install.string() << "\n";
-    std::ofstream(config / "user" / "Orvik Dirivarado" / "Tavrin.ini") << "[Tip%20Of%20Day]\nShowAtStartup=0\n";
+    std::ofstream(config / "user" / "Orvik Dirivarado" / "Tavrin.ini")
+        << "[Tip%20Of%20Day]\nShowAtStartup=0\n[Serial%20Port%20Map]\nCOM1=" << line << "\n";
     const std::string setup = MOTOR_SETUP_EXE;
     pid_t pid = ::fork();
     if (pid == 0) {
@@ -37,11 +40,38 @@ void PrepareInstall(const std::filesystem::path& config)
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "motor database set-up failed";
 }
 
+// A pseudo-terminal whose far end stays open and never answers.
+class SilentLine {
+public:
+    SilentLine()
+    {
+        char name[256] = {};
+        if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) == 0)
+            m_path = name;
+    }
+    ~SilentLine()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+        if (m_slave >= 0)
+            ::close(m_slave);
+    }
+    SilentLine(const SilentLine&) = delete;
+    SilentLine& operator=(const SilentLine&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    int m_master = -1;
+    int m_slave = -1;
+    std::string m_path;
+};
+
 // Runs the program, lets it settle, asks it to quit and returns its wait status.
 int StartAndQuit(const std::string& program, bool& stillRunningAfterStart)
 {
     tztest::ScopedConfigHome config;
-    PrepareInstall(config.Path());
+    SilentLine line;
+    PrepareInstall(config.Path(), line.Path());
     pid_t pid = ::fork();
     if (pid == 0) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
