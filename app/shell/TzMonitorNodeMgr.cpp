@@ -1,6 +1,20 @@
 #include "app/shell/TzMonitorNodeMgr.h"
 
+#include "app/shell/TzGlobalDataMgr.h"
+#include "app/shell/TzMonitor.h"
 #include "framework/model/TzObject.h"
+#include "framework/model/TzUpdate.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzAppServices.h"
+#include "framework/views/TzFormLayout.h"
+#include "framework/views/TzModelDoc.h"
+#include "framework/views/TzMonitorView.h"
+#include "framework/views/TzWaitCursor.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +55,17 @@ constexpr int kGreyingClasses[] = {-559, -859, -1000, -797}; // VexaN, VexaNB, Q
 TzMonitorNodeMgr::TzMonitorNodeMgr(TzObject* monitor, TzTreeItem* item, TzWorkspaceView* tree)
     : TzNodeMgr(item, monitor, tree)
 {
+    m_views.reserve(10);
+}
+
+TzMonitorNodeMgr::~TzMonitorNodeMgr()
+{
+    for (TzMonitorView* view : m_views) {
+        static_cast<TzMvcModel*>(view)->RemoveObserver(this);
+        view->SetController(nullptr);
+        if (CSizableChildFrame* frame = TzFormLayout::FrameOf(view))
+            frame->SetController(nullptr);
+    }
 }
 
 TzObject* TzMonitorNodeMgr::GetDrive() const
@@ -102,4 +127,71 @@ bool TzMonitorNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     if (commandId == kDisableAll)
         return false;
     return TzNodeMgr::OnCmdMsg(commandId, ui);
+}
+
+void TzMonitorNodeMgr::DefaultAction()
+{
+    TzWaitCursor wait;
+    auto* monitor = dynamic_cast<TzMonitor*>(GetObject());
+    TzObject* drive = GetDrive();
+    TzAppServices* services = TzAppServices::Instance();
+    if (!drive || !services)
+        return;
+
+    auto* document = new TzModelDoc;
+    auto* view = new TzMonitorView;
+    CSizableChildFrame* frame = document->AddView(view, services->GetMdiArea());
+    view->SetObject(drive);
+    view->SetHelpTopic(GetHelpTopic());
+    view->SetResetPeaks(monitor ? monitor->GetResetPeaks() : nullptr);
+    view->SetDataMgr(TzGlobalDataMgr::Instance());
+    view->SetRegistryValueName(GetRegistryValueName());
+    view->SetController(this);
+    if (frame)
+        frame->SetController(this);
+    view->SetMonitorTitle();
+
+    if (frame) {
+        // Fit the frame to the form, never growing it past the size the workbook gave it.
+        const QSize form = frame->sizeHint();
+        frame->resize(std::min(frame->width(), form.width()), std::min(frame->height(), form.height()));
+        frame->ActivateFrame(-1);
+    }
+
+    m_views.push_back(view);
+    static_cast<TzMvcModel*>(view)->AddObserver(this);
+
+    // Let the new window be created and painted before it loads its set-up.
+    QCoreApplication::processEvents();
+    QCoreApplication::postEvent(view, new QEvent(TzMonitorView::DisplayRowsEvent()));
+}
+
+bool TzMonitorNodeMgr::CloseWindows()
+{
+    // Each closed view tells its destruction, which takes it off the list.
+    for (TzMonitorView* view : std::vector<TzMonitorView*>(m_views)) {
+        CSizableChildFrame* frame = TzFormLayout::FrameOf(view);
+        if (frame && frame->GetDocument())
+            frame->GetDocument()->OnCloseDocument();
+    }
+    for (TzMonitorView* view : m_views)
+        static_cast<TzMvcModel*>(view)->RemoveObserver(this);
+    m_views.clear();
+    return true;
+}
+
+void TzMonitorNodeMgr::OnUpdate(platform::Subject* subject, platform::Message* message)
+{
+    const auto it = std::find_if(m_views.begin(), m_views.end(), [subject](TzMonitorView* view) {
+        return static_cast<platform::Subject*>(static_cast<TzMvcModel*>(view)) == subject;
+    });
+    if (it == m_views.end()) {
+        // The monitor object itself: the base keeps its own bookkeeping.
+        TzNodeMgr::OnUpdate(subject, message);
+        return;
+    }
+    if (TzUpdate::ReasonOf(message) != TzUpdate::Destroying)
+        return;
+    static_cast<TzMvcModel*>(*it)->RemoveObserver(this);
+    m_views.erase(it);
 }

@@ -3,14 +3,28 @@
 #include "app/shell/TzMonitorNodeMgr.h"
 #include "app/shell/TzNewDriveTypeDlg.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/models/VexaANodeMgr.h"
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzTestEx.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzAppServices.h"
+#include "framework/views/TzFormLayout.h"
+#include "framework/views/TzModelDoc.h"
+#include "framework/views/TzMonitorView.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/ShellTestSupport.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPushButton>
 #include <QTreeWidgetItem>
+
+#include <memory>
 
 namespace {
 
@@ -131,8 +145,9 @@ TEST(TzMonitorNodeMgr, HelpTopicsAndSetUpNamesFollowTheDriveFamily)
         TzCmdUI enable;
         enable.checked = true;
         node.OnCmdMsg(TzCommandId::kEnableDrive, &enable);
-        if (c.greys)
+        if (c.greys) {
             EXPECT_FALSE(enable.enabled || enable.checked || disableAll.enabled || disableAll.checked) << c.driveClass;
+        }
     }
     TzMonitor monitor;
     monitor.Init();
@@ -140,6 +155,85 @@ TEST(TzMonitorNodeMgr, HelpTopicsAndSetUpNamesFollowTheDriveFamily)
     EXPECT_EQ(monitor.GetVersion(), 1u);
     EXPECT_EQ(monitor.GetName()->GetValue(), "Monitor");
     EXPECT_EQ(monitor.GetResetPeaks(), nullptr);
+}
+
+// The program's workbook as the node windows see it.
+class Workbook : public TzAppServices {
+public:
+    Workbook()
+    {
+        main.setCentralWidget(area);
+        main.resize(1000, 800);
+        TzAppServices::SetInstance(this);
+    }
+    ~Workbook() override { TzAppServices::SetInstance(nullptr); }
+    QWidget* GetMainWindow() override { return &main; }
+    QMdiArea* GetMdiArea() override { return area; }
+
+    QMainWindow main;
+    QMdiArea* area = new QMdiArea;
+};
+
+class MonitorNode : public ShellTest {
+protected:
+    MonitorNode()
+    {
+        drive.reset(factory.Make());
+        item = new QTreeWidgetItem(&tree, {QStringLiteral("Drive")});
+        node = new VexaANodeMgr(drive.get(), item, &tree);
+        TzWorkspaceView::SetNodeMgr(item, node);
+        node->SetupNode();
+        for (int i = 0; i < item->childCount() && !monitor; ++i) {
+            if (item->child(i)->text(0) == QStringLiteral("Monitor"))
+                monitor = dynamic_cast<TzMonitorNodeMgr*>(TzWorkspaceView::NodeMgrOf(item->child(i)));
+        }
+    }
+    ~MonitorNode() override
+    {
+        tree.OnDestroy();
+        drive.reset();
+    }
+
+    tztest::VexaAFactoryScope factory;
+    Workbook workbook;
+    TzWorkspaceView tree;
+    std::unique_ptr<VexaADrive> drive;
+    QTreeWidgetItem* item = nullptr;
+    VexaANodeMgr* node = nullptr;
+    TzMonitorNodeMgr* monitor = nullptr;
+};
+
+TEST_F(MonitorNode, EachOpenAddsAMonitorWindowOnTheDriveUntilItCloses)
+{
+    ASSERT_NE(monitor, nullptr);
+    monitor->DefaultAction();
+    monitor->DefaultAction();
+    ASSERT_EQ(monitor->GetMonitorViews().size(), 2u);
+    EXPECT_EQ(workbook.area->subWindowList().size(), 2);
+    for (TzMonitorView* view : monitor->GetMonitorViews()) {
+        EXPECT_EQ(view->GetObject(), drive.get());
+        EXPECT_EQ(view->GetRegistryValueName(), "MonitorVexaA");
+        EXPECT_EQ(view->GetDataMgr(), TzGlobalDataMgr::Instance());
+        EXPECT_FALSE(view->GetButton(TzMonitorView::kResetPeaks)->isVisibleTo(view));
+        CSizableChildFrame* frame = TzFormLayout::FrameOf(view);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetController(), monitor);
+    }
+    EXPECT_EQ(workbook.area->activeSubWindow(), TzFormLayout::FrameOf(monitor->GetMonitorViews().back()));
+    // The posted display command loads the family's default set-up; with none stored the
+    // view writes back "_" under the family's value name.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(UserValue("Monitor", "MonitorVexaA"), "_");
+
+    // Closing one window takes only that one off the list.
+    TzMonitorView* second = monitor->GetMonitorViews().back();
+    TzFormLayout::FrameOf(monitor->GetMonitorViews().front())->GetDocument()->OnCloseDocument();
+    ASSERT_EQ(monitor->GetMonitorViews().size(), 1u);
+    EXPECT_EQ(monitor->GetMonitorViews().front(), second);
+    EXPECT_TRUE(monitor->CloseWindows());
+    EXPECT_TRUE(monitor->GetMonitorViews().empty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(workbook.area->subWindowList().empty());
 }
 
 class NewDriveType : public ShellTest {};
