@@ -1,12 +1,13 @@
 // Tavrin as a user starts it, with the simulated drive on the port the settings name:
 // the scan finds the drive, a double-click opens its parameters, and a value changed in
-// the grid goes to the drive.
+// the grid goes to the drive and, copied to a new off-line database, comes back from the saved file.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzAttributeRow.h"
@@ -51,6 +52,16 @@ protected:
             m_app->ExitInstance();
         m_app.reset();
         ShellTest::TearDown();
+    }
+
+    // The grid row showing the named attribute; -1 when there is none.
+    static int RowOf(TzPropertiesGrid& grid, const std::string& name)
+    {
+        for (TzGridRow* candidate : grid.GetRows())
+            if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate))
+                if (attributeRow->GetAttribute()->GetName() == name)
+                    return attributeRow->GetRow();
+        return -1;
     }
 
     // Lets the program's event loop run until the condition holds (at most 10 s).
@@ -108,11 +119,7 @@ TEST_F(TavrinOnLine, TheScannedDrivesParameterGoesToTheDrive)
     TzPropertiesGrid* grid = view->GetParamGrid();
     ASSERT_NE(grid, nullptr);
 
-    int row = -1;
-    for (TzGridRow* candidate : grid->GetRows())
-        if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate))
-            if (attributeRow->GetAttribute()->GetName() == "Initial Current Bias")
-                row = attributeRow->GetRow();
+    const int row = RowOf(*grid, "Initial Current Bias");
     ASSERT_GT(row, 0);
     m_sim.ClearLog();
     ASSERT_TRUE(grid->SetCurrentCell(row, TzAttributeRow::kValueCol));
@@ -137,4 +144,22 @@ TEST_F(TavrinOnLine, TheScannedDrivesParameterGoesToTheDrive)
     auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetName()->GetValue(), "Drive");
+
+    // The reopened drive shows what was copied: the edited value and the drive's own address.
+    TzNodeMgr* offLineNode = m_app->GetOffLineNodeMgr();
+    ASSERT_NE(offLineNode, nullptr);
+    TzTreeItem* storedItem = offLineNode->FindChild("Drive", stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    TzNodeMgr* storedNode = TzWorkspaceView::NodeMgrOf(storedItem);
+    ASSERT_NE(storedNode, nullptr);
+    storedNode->DoDefaultAction();
+    ASSERT_NE(storedNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* storedGrid = storedNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(storedGrid, nullptr);
+    for (const auto& [name, value] : {std::pair{"Initial Current Bias", "7"}, std::pair{"Drive Address", "12"}}) {
+        const int storedRow = RowOf(*storedGrid, name);
+        ASSERT_GT(storedRow, 0) << name;
+        EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), value) << name;
+        EXPECT_EQ(stored->Attr(name).GetAsString(), value) << name;
+    }
 }

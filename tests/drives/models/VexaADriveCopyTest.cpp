@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 using namespace tztest;
@@ -36,6 +37,21 @@ struct CopySeen : platform::Observer {
             ++copies;
     }
     int copies = 0;
+};
+
+// An off-line workspace: a database working copy (empty, or opened from `file`) behind a device.
+struct OffLineWorkspace {
+    explicit OffLineWorkspace(const std::filesystem::path& work, const std::string& file = {}) : db(work.string())
+    {
+        if (file.empty())
+            db.OpenDB();
+        else
+            db.OpenDB(file);
+        device.SetStorage(&db);
+        device.SetOffLine(true);
+    }
+    DBStorage db;
+    VexaADevice device;
 };
 
 struct VexaACopy : ::testing::Test {
@@ -68,16 +84,12 @@ TEST_F(VexaACopy, ADriveOfNewFirmwareTakesEveryProperty)
 TEST_F(VexaACopy, OldFirmwareGetsNoLinearFullyClosedOrBodePlotCopy)
 {
     TempDir dir;
-    DBStorage db((dir.Path() / "tmp").string());
-    db.OpenDB();
-    VexaADevice device;
-    device.SetStorage(&db);
-    device.SetOffLine(true);
+    OffLineWorkspace workspace(dir.Path() / "tmp");
     auto* target = new VexaADrive;
     target->SetVersion(258);
     target->Init();
     std::unique_ptr<VexaADrive> owned(target);
-    target->Create(&device);
+    target->Create(&workspace.device);
 
     std::map<int, CopySeen> seen;
     for (TzObject* page : target->GetChildren())
@@ -116,4 +128,31 @@ TEST_F(VexaACopy, OtherSourcesChangeNothing)
     const auto before = Texts(*target);
     target->Copy(&other, true);
     EXPECT_EQ(Texts(*target), before);
+}
+
+TEST_F(VexaACopy, ACopyPlacedInADatabaseKeepsItsValuesThroughSaveAndOpen)
+{
+    TempDir dir;
+    const std::string file = (dir.Path() / "Line.tdb").string();
+    int instance = 0;
+    {
+        OffLineWorkspace workspace(dir.Path() / "work");
+        auto* made = new VexaADrive;
+        made->Init();
+        std::unique_ptr<VexaADrive> owned(made);
+        made->Copy(source.get(), true);
+        made->Create(&workspace.device);
+        EXPECT_EQ(made->Attr("Initial Current Bias").GetAsString(), "-7");
+        instance = made->GetInstance();
+        workspace.db.SaveDBAs(file);
+    }
+    OffLineWorkspace reopened(dir.Path() / "again", file);
+    VexaADrive stored;
+    stored.Init();
+    stored.Attach(&reopened.device, instance, 0);
+    // An attached drive reads its values from the file when they are shown or refreshed.
+    stored.Refresh();
+    EXPECT_EQ(stored.Attr("Initial Current Bias").GetAsString(), "-7");
+    EXPECT_EQ(stored.Attr("Drive Address").GetAsString(), "33");
+    EXPECT_EQ(stored.GetName()->GetAsString(), "Source");
 }
