@@ -1,4 +1,5 @@
 #include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzTestBlock.h"
 
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStringTable.h"
@@ -409,10 +410,6 @@ long TzPropertiesView::OnVtMessage(unsigned type, long position)
         return 0;
     const int row = static_cast<int>((position >> 16) & 0xFFFF);
     const int col = static_cast<int>(position & 0xFFFF);
-    auto writeRect = [block](const QRect& rect) {
-        const std::int32_t edges[4] = {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
-        std::memcpy(block, edges, sizeof edges);
-    };
     switch (type) {
     case 1: {
         const std::string text = m_pParamGrid->GetValueRowCol(row, col).substr(0, TzTest::kBlockSize - 1);
@@ -423,12 +420,12 @@ long TzPropertiesView::OnVtMessage(unsigned type, long position)
         m_pParamGrid->SetValueRange(row, col, std::string(block, strnlen(block, TzTest::kBlockSize)));
         break;
     case 3:
-        writeRect(m_pParamGrid->CalcRectFromRowCol(row, col));
+        TzTestBlock::WriteRect(m_pParamGrid->CalcRectFromRowCol(row, col));
         break;
     case 4:
         if (m_pStatusGrid) {
             const QRect rect = m_pStatusGrid->CalcRectFromRowCol(row, col);
-            writeRect(QRect(m_pStatusGrid->viewport()->mapToGlobal(rect.topLeft()), rect.size()));
+            TzTestBlock::WriteRect(QRect(m_pStatusGrid->viewport()->mapToGlobal(rect.topLeft()), rect.size()));
         }
         break;
     default:

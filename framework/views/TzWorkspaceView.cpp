@@ -1,4 +1,5 @@
 #include "framework/views/TzWorkspaceView.h"
+#include "framework/views/TzTestBlock.h"
 
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzTest.h"
@@ -197,10 +198,7 @@ long TzWorkspaceView::OnVtMessage(unsigned code, long)
     QTreeWidgetItem* item = FindPath(this, path, complete);
     switch (code) {
     case 3: {
-        const QRect rect = item ? visualItemRect(item) : QRect();
-        const std::int32_t edges[4] = {rect.left(), rect.right() + 1, rect.top(), rect.bottom() + 1};
-        for (int i = 0; i < 4; ++i)
-            std::memcpy(block + 16 * i, &edges[i], sizeof edges[i]);
+        TzTestBlock::WriteRect(item ? visualItemRect(item) : QRect());
         break;
     }
     case 9: {

@@ -1,3 +1,5 @@
+#include "framework/model/TzTest.h"
+#include "framework/model/TzTestEx.h"
 #include "framework/views/CHHCtrl.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCommandRow.h"
@@ -15,6 +17,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+
+#include <vector>
+
+#include <cstring>
 
 using namespace tztest;
 
@@ -214,6 +220,27 @@ TEST_F(ViewClipboard, CopyCutAndPasteWorkOnTheParameterGridThroughTheRowsValidat
     EXPECT_EQ(params->GetControlText(), "") << "cut empties the editing control";
     params->CancelEditing();
     EXPECT_EQ(speed->GetAsString(), "42") << "nothing reaches the drive before the cell is left";
+}
+
+TEST_F(ViewClipboard, TheTestToolReadsAParameterCellAndItsRectangleInTheHarnessLayout)
+{
+    TzTest::SetTestMode(true);
+    TzTestEx::s_bRunningTests = true;
+    auto* block = static_cast<char*>(TzTest::Instance()->GetBaseFileAddress());
+    ASSERT_NE(block, nullptr);
+    const long cell = (1L << 16) | TzAttributeRow::kValueCol;
+    view->OnVtMessage(1, cell);
+    EXPECT_STREQ(block, "5");
+    view->OnVtMessage(3, cell);
+    std::int32_t edges[4];
+    for (int i = 0; i < 4; ++i)
+        std::memcpy(&edges[i], block + 16 * i, sizeof edges[i]);
+    const QRect rect = view->GetParamGrid()->CalcRectFromRowCol(1, TzAttributeRow::kValueCol);
+    EXPECT_EQ(std::vector<std::int32_t>(edges, edges + 4),
+              (std::vector<std::int32_t>{rect.left(), rect.right() + 1, rect.top(), rect.bottom() + 1}))
+        << "left, right, top and bottom at bytes 0, 16, 32 and 48";
+    TzTestEx::s_bRunningTests = false;
+    TzTest::SetTestMode(false);
 }
 
 TEST(PropertiesViewActivation, TheParameterGridFollowsItsFramesActivationAndTheFocusComesBack)
