@@ -59,6 +59,27 @@ struct PacedDrive {
     ~PacedDrive() { delete comm; }
 };
 
+// The paced line with the drive's storage and on-line device. One attach over the line
+// unpaced teaches the simulated drive every parameter it is asked for; then the line is
+// paced.
+struct OnLineBench {
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    PacedDrive line;
+    VexaAStorage storage{line.comm, 1};
+    VexaADevice device;
+
+    OnLineBench()
+    {
+        device.SetStorage(&storage);
+        device.SetOffLine(false);
+        std::unique_ptr<VexaADrive> warm(factory.Make());
+        warm->Attach(&device, 1, 0);
+        line.sim.SetLineRate(kBaud);
+    }
+    ~OnLineBench() { TzIdleController::DestroyInstance(); }
+};
+
 void ReportWire(benchmark::State& state, std::size_t bytes, double seconds)
 {
     const double wire = static_cast<double>(bytes) * 10.0 / kBaud;
@@ -70,19 +91,10 @@ void ReportWire(benchmark::State& state, std::size_t bytes, double seconds)
 // Connecting to the drive: the attach reads the drive's properties, status and pages.
 void BM_AttachVexaA(benchmark::State& state)
 {
-    MessageRecorder boxes;
-    VexaAFactoryScope factory;
-    PacedDrive line;
-    VexaAStorage storage(line.comm, 1);
-    VexaADevice device;
-    device.SetStorage(&storage);
-    device.SetOffLine(false);
-    {
-        // One attach unpaced teaches the simulated drive every parameter it is asked for.
-        std::unique_ptr<VexaADrive> warm(factory.Make());
-        warm->Attach(&device, 1, 0);
-    }
-    line.sim.SetLineRate(kBaud);
+    OnLineBench bench;
+    PacedDrive& line = bench.line;
+    VexaAFactoryScope& factory = bench.factory;
+    VexaADevice& device = bench.device;
     std::size_t bytes = 0;
     double seconds = 0;
     for (auto _ : state) {
@@ -100,21 +112,16 @@ void BM_AttachVexaA(benchmark::State& state)
     }
     ReportWire(state, bytes / state.iterations(), seconds / state.iterations());
     state.counters["frames"] = static_cast<double>(line.sim.Frames().size());
-    TzIdleController::DestroyInstance();
 }
 
 // Reading every property of an attached drive again (a refresh of the parameter grid).
 void BM_RefreshVexaAProperties(benchmark::State& state)
 {
-    MessageRecorder boxes;
-    VexaAFactoryScope factory;
-    PacedDrive line;
-    VexaAStorage storage(line.comm, 1);
-    VexaADevice device;
-    device.SetStorage(&storage);
-    device.SetOffLine(false);
-    std::unique_ptr<VexaADrive> drive(factory.Make());
-    drive->Attach(&device, 1, 0);
+    OnLineBench bench;
+    PacedDrive& line = bench.line;
+    std::unique_ptr<VexaADrive> drive(bench.factory.Make());
+    line.sim.SetLineRate(0);
+    drive->Attach(&bench.device, 1, 0);
     line.sim.SetLineRate(kBaud);
     std::size_t bytes = 0;
     double seconds = 0;
@@ -131,7 +138,6 @@ void BM_RefreshVexaAProperties(benchmark::State& state)
     ReportWire(state, bytes / state.iterations(), seconds / state.iterations());
     state.counters["properties_read"] = static_cast<double>(read);
     drive.reset();
-    TzIdleController::DestroyInstance();
 }
 
 } // namespace
