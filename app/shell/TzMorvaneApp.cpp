@@ -80,7 +80,6 @@
 #include <QFileDialog>
 #include <QTreeWidgetItem>
 
-#include <cctype>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -139,7 +138,7 @@ void Tell(const std::string& text)
     TzMsgBox().Show(text, platform::MsgType::kOk | platform::MsgType::kIconInformation);
 }
 
-// The absolute form of a command-line path; empty stays empty.
+// The absolute, normalised form of a path; empty stays empty.
 std::string FullPath(const std::string& path)
 {
     if (path.empty())
@@ -881,8 +880,6 @@ void TzMorvaneApp::ClearAxisItems()
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kRootClass = TzKestFolder::kClassId;
 constexpr int kRootInstance = TzKestFolder::kInstance;
 constexpr int kRootName = TzKestFolder::kNameAttribute;
@@ -930,13 +927,6 @@ std::string FileNamePart(const std::string& path)
     return fs::path(path).filename().string();
 }
 
-std::string Absolute(const std::string& path)
-{
-    std::error_code ec;
-    const fs::path full = fs::absolute(path, ec);
-    return ec ? path : full.lexically_normal().string();
-}
-
 bool Exists(const std::string& path)
 {
     std::error_code ec;
@@ -948,7 +938,7 @@ bool Exists(const std::string& path)
 bool CanReplace(const std::string& path)
 {
     std::error_code ec;
-    const fs::path target = Absolute(path);
+    const fs::path target = FullPath(path);
     return !fs::is_directory(target, ec) && ::access(target.c_str(), W_OK) == 0
         && ::access(target.parent_path().c_str(), W_OK | X_OK) == 0;
 }
@@ -1064,10 +1054,7 @@ bool TzMorvaneApp::PromptForDatabaseFile(std::string& path, const std::string& t
     if (TzModalDialog::Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     path = dialog.selectedFiles().front().toStdString();
-    std::string extension = fs::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension != ".tdb")
+    if (!HasTdbExtension(path))
         path += ".tdb";
     return true;
 }
@@ -1094,7 +1081,7 @@ DBStorage* TzMorvaneApp::CreateNewDatabase()
 
 DBStorage* TzMorvaneApp::OpenDatabase(const std::string& path)
 {
-    const std::string full = Absolute(path);
+    const std::string full = FullPath(path);
     if (IsDatabaseOpen() && m_pDBStorage->GetFileName() == full) {
         Say(Fill("%s is already open.", FileNamePart(full)));
         return nullptr;
@@ -1353,7 +1340,7 @@ bool TzMorvaneApp::SaveAs()
     std::string path;
     if (!PromptForDatabaseFile(path, "Save As", false))
         return false;
-    path = Absolute(path);
+    path = FullPath(path);
     if (!m_strFilePath.empty() && path == m_strFilePath)
         return SaveWithOnLineCopy(false);
     // The old file stays until the new one is complete: it is only checked here.

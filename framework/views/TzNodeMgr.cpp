@@ -48,8 +48,6 @@ TzMonitorRowFactory* TzNodeMgr::s_pRowFactory = nullptr;
 
 namespace {
 
-using WaitCursor = TzWaitCursor;
-
 void Say(const std::string& text)
 {
     TzMsgBox().Show(text);

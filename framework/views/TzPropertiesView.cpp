@@ -1,10 +1,7 @@
 #include "framework/views/TzPropertiesView.h"
-#include "framework/views/TzTestBlock.h"
 
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStringTable.h"
-#include "framework/model/TzTest.h"
-#include "framework/model/TzTestEx.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzHelpView.h"
@@ -15,6 +12,7 @@
 #include "framework/views/TzPropsView.h"
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzServicesView.h"
+#include "framework/views/TzTestBlock.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +22,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <cstring>
 
 bool TzPropertiesView::s_bCreateStatusPane = true;
 bool TzPropertiesView::s_bCreateServicesPane = true;
@@ -402,34 +399,13 @@ void TzPropertiesView::OnActivateView(bool activate)
 
 long TzPropertiesView::OnVtMessage(unsigned type, long position)
 {
-    if (!TzTestEx::s_bRunningTests)
-        return 0;
-    TzTest* test = TzTest::Instance();
-    auto* block = test ? static_cast<char*>(test->GetBaseFileAddress()) : nullptr;
-    if (!block)
-        return 0;
-    const int row = static_cast<int>((position >> 16) & 0xFFFF);
-    const int col = static_cast<int>(position & 0xFFFF);
-    switch (type) {
-    case 1: {
-        const std::string text = m_pParamGrid->GetValueRowCol(row, col).substr(0, TzTest::kBlockSize - 1);
-        std::memcpy(block, text.c_str(), text.size() + 1);
-        break;
-    }
-    case 2:
-        m_pParamGrid->SetValueRange(row, col, std::string(block, strnlen(block, TzTest::kBlockSize)));
-        break;
-    case 3:
-        TzTestBlock::WriteRect(m_pParamGrid->CalcRectFromRowCol(row, col));
-        break;
-    case 4:
-        if (m_pStatusGrid) {
-            const QRect rect = m_pStatusGrid->CalcRectFromRowCol(row, col);
-            TzTestBlock::WriteRect(QRect(m_pStatusGrid->viewport()->mapToGlobal(rect.topLeft()), rect.size()));
-        }
-        break;
-    default:
-        break;
+    // Type 4: a cell of the status grid, in screen coordinates; the rest as every grid view.
+    if (type != 4)
+        return TzTestBlock::AnswerCellQuery(m_pParamGrid, type, position);
+    if (m_pStatusGrid && TzTestBlock::Get()) {
+        const QRect rect = m_pStatusGrid->CalcRectFromRowCol(static_cast<int>((position >> 16) & 0xFFFF),
+                                                             static_cast<int>(position & 0xFFFF));
+        TzTestBlock::WriteRect(QRect(m_pStatusGrid->viewport()->mapToGlobal(rect.topLeft()), rect.size()));
     }
     return 0;
 }

@@ -1,10 +1,10 @@
 #include "framework/views/TzWorkspaceView.h"
-#include "framework/views/TzTestBlock.h"
 
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzTest.h"
 #include "framework/model/TzTestEx.h"
 #include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzTestBlock.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
