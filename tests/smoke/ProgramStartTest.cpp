@@ -66,6 +66,17 @@ private:
     std::string m_path;
 };
 
+// Whether the process has a handler of its own for SIGTERM (the "SigCgt" mask of /proc).
+bool CatchesTermination(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("SigCgt:", 0) == 0)
+            return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1;
+    return false;
+}
+
 // Runs the program, lets it settle, asks it to quit and returns its wait status.
 int StartAndQuit(const std::string& program, bool& stillRunningAfterStart)
 {
@@ -80,6 +91,10 @@ int StartAndQuit(const std::string& program, bool& stillRunningAfterStart)
         ::_exit(127);
     }
     int status = 0;
+    // On a loaded machine a sanitizer build may take long to reach main(): the request to
+    // quit is sent only once the program catches it, then it gets time to reach its loop.
+    for (int i = 0; i < 1200 && !CatchesTermination(pid); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     // Long enough for a sanitizer build to create its window and enter the event loop.
     std::this_thread::sleep_for(std::chrono::seconds(3));
     stillRunningAfterStart = ::waitpid(pid, &status, WNOHANG) == 0;
