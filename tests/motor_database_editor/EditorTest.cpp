@@ -217,7 +217,8 @@ TEST_F(EditorTest, ThermalDialogCancelKeepsWhatWasStoredAndDropsTheRest)
     QTest::keyClick(rthA, Qt::Key_Escape);
     Settle();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(Query("SELECT CthWE || '/' || ifnull(RthWA, 'null') FROM Protection WHERE MotorID = ?", 1), "40.0/null");
+    EXPECT_EQ(Query("SELECT CthWE || '/' || ifnull(RthWA, 'null') FROM Protection WHERE MotorID = ?", 1), "40.0/0.1")
+        << "RthWA keeps the column's default";
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
