@@ -5,6 +5,16 @@
 -- Declared types tell the record layer how to convert an entered text: INTEGER (long),
 -- SMALLINT (16 bits), TINYINT (byte), REAL (single), DOUBLE (double), BOOLEAN (0 or 1,
 -- tested as "<> 0"), TEXT. A rule's name is the message the user sees when a value breaks it.
+--
+-- A new motor is written with its keys, its Model and (for linear and induction motors)
+-- its TypeID only; every other column starts at its default. The motor files read columns
+-- that the editors leave disabled or that a user need not fill in for a first motor file
+-- (gear ratio without a gearbox, thermal values without software protection, the flux
+-- table, the blob-data band), so those columns have defaults that describe "none" in a
+-- form the files can carry: a new motor is written to its files as soon as its visible
+-- fields are filled. Columns the user must fill (the electrical and mechanical data, the
+-- texts of the motor files) have none. MotorDatabaseSetup adds these defaults to a file
+-- made before them without changing a row.
 
 CREATE TABLE MotorTypes (
     TypeID INTEGER PRIMARY KEY,
@@ -49,7 +59,8 @@ CREATE TABLE Motor (
     EncoderID INTEGER REFERENCES EncoderTypes (EncoderID),
     CommutationID INTEGER REFERENCES CommutationTypes (CommutationID),
     StartupID INTEGER REFERENCES StartupTypes (StartupID),
-    HallInputOffset SMALLINT
+    -- Degrees: 0 until the Hall sensors' position is measured.
+    HallInputOffset SMALLINT DEFAULT 0
         CONSTRAINT "Hall Input Offset must lie between -32768 and 32767" CHECK (HallInputOffset BETWEEN -32768 AND 32767),
     IntegralThermostat BOOLEAN NOT NULL DEFAULT 0
         CONSTRAINT "Integral Thermostat must be 0 or 1" CHECK (IntegralThermostat IN (0, 1)),
@@ -65,9 +76,11 @@ CREATE TABLE Motor (
     MtrRevision TEXT,
     MtrPublic BOOLEAN NOT NULL DEFAULT 0
         CONSTRAINT "Public must be 0 or 1" CHECK (MtrPublic IN (0, 1)),
-    RatedOutput REAL
+    -- kW: 0 stands for a rating not stated.
+    RatedOutput REAL DEFAULT 0
         CONSTRAINT "Rated Output must not be negative" CHECK (RatedOutput >= 0),
-    MaxBoost REAL
+    -- %: no current beyond the continuous rating.
+    MaxBoost REAL DEFAULT 0
         CONSTRAINT "Max Current Boost must not be negative" CHECK (MaxBoost >= 0)
 );
 
@@ -83,15 +96,18 @@ CREATE TABLE RotaryMotor (
         CONSTRAINT "Maximum Speed must not be negative" CHECK (MaximumSpeed >= 0),
     LinesPerRevolution INTEGER
         CONSTRAINT "Lines Per Revolution must not be negative" CHECK (LinesPerRevolution >= 0),
-    StallTorque REAL
+    -- Nm: 0 stands for a stall torque not stated.
+    StallTorque REAL DEFAULT 0
         CONSTRAINT "Stall Torque must not be negative" CHECK (StallTorque >= 0),
-    ResolverPoles INTEGER
+    -- No resolver fitted.
+    ResolverPoles INTEGER DEFAULT 0
         CONSTRAINT "Resolver Poles must not be negative" CHECK (ResolverPoles >= 0),
     GearBox BOOLEAN NOT NULL DEFAULT 0
         CONSTRAINT "Integral Gearbox must be 0 or 1" CHECK (GearBox IN (0, 1)),
-    GearRatioNumerator SMALLINT
+    -- Without a gearbox the shaft is the output: one motor revolution per output revolution.
+    GearRatioNumerator SMALLINT DEFAULT 1
         CONSTRAINT "Gear ratio output shaft revs must lie between 0 and 32767" CHECK (GearRatioNumerator BETWEEN 0 AND 32767),
-    GearRatioDenominator SMALLINT
+    GearRatioDenominator SMALLINT DEFAULT 1
         CONSTRAINT "Gear ratio motor revs must lie between 0 and 32767" CHECK (GearRatioDenominator BETWEEN 0 AND 32767)
 );
 
@@ -107,7 +123,8 @@ CREATE TABLE LinearMotor (
         CONSTRAINT "Maximum Speed must not be negative" CHECK (MaximumSpeed >= 0),
     LinesPerMeter INTEGER
         CONSTRAINT "Lines Per Meter must not be negative" CHECK (LinesPerMeter >= 0),
-    StallForce REAL
+    -- N: 0 stands for a stall force not stated.
+    StallForce REAL DEFAULT 0
         CONSTRAINT "Stall Force must not be negative" CHECK (StallForce >= 0),
     Ironless BOOLEAN NOT NULL DEFAULT 0
         CONSTRAINT "Ironless must be 0 or 1" CHECK (Ironless IN (0, 1))
@@ -145,12 +162,22 @@ CREATE TABLE InductionMotor (
     MtrNameComment TEXT
 );
 
+-- The motor files carry the thermal model whether or not the motor has software protection
+-- (they have no flag for it), so a new row holds a mild model rather than nothing: a
+-- winding well coupled to its frame and the frame to the air, so that ordinary losses
+-- raise the modelled temperature little (100 W give 5 degrees C over the encoder and 10 over
+-- the ambient), with time constants Rth x Cth of 10 s and 100 s. No value is 0, so a
+-- model that divides by a resistance or a time constant stays defined.
 CREATE TABLE Protection (
     MotorID INTEGER PRIMARY KEY REFERENCES Motor (MotorID) DEFERRABLE INITIALLY DEFERRED,
-    RthWE DOUBLE CONSTRAINT "Rth(w-e) must not be negative" CHECK (RthWE >= 0),
-    CthWE DOUBLE CONSTRAINT "Cth(w-e) must not be negative" CHECK (CthWE >= 0),
-    RthWA DOUBLE CONSTRAINT "Rth(w-a) must not be negative" CHECK (RthWA >= 0),
-    CthWA DOUBLE CONSTRAINT "Cth(w-a) must not be negative" CHECK (CthWA >= 0)
+    -- degrees C per W, winding to encoder
+    RthWE DOUBLE DEFAULT 0.05 CONSTRAINT "Rth(w-e) must not be negative" CHECK (RthWE >= 0),
+    -- W-s per degree C, winding to encoder
+    CthWE DOUBLE DEFAULT 200 CONSTRAINT "Cth(w-e) must not be negative" CHECK (CthWE >= 0),
+    -- degrees C per W, winding to ambient
+    RthWA DOUBLE DEFAULT 0.1 CONSTRAINT "Rth(w-a) must not be negative" CHECK (RthWA >= 0),
+    -- W-s per degree C, winding to ambient
+    CthWA DOUBLE DEFAULT 1000 CONSTRAINT "Cth(w-a) must not be negative" CHECK (CthWA >= 0)
 );
 
 CREATE TABLE FluxSaturation (
@@ -159,7 +186,8 @@ CREATE TABLE FluxSaturation (
         CONSTRAINT "Index must lie between 1 and 8" CHECK (`Index` BETWEEN 1 AND 8),
     `Current` REAL
         CONSTRAINT "Current must lie between 0 and 1" CHECK (`Current` BETWEEN 0 AND 1),
-    Saturation REAL
+    -- A fraction of full flux: 1.0 (100 %), a motor that does not saturate.
+    Saturation REAL DEFAULT 1.0
         CONSTRAINT "Saturation must lie between 0 and 1" CHECK (Saturation BETWEEN 0 AND 1),
     PRIMARY KEY (MotorID, `Index`)
 );

@@ -296,6 +296,17 @@ int Database::Changes() const
     return sqlite3_changes(m_db);
 }
 
+std::string Database::QuoteIdentifier(std::string_view name)
+{
+    std::string quoted = "\"";
+    for (char c : name) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + "\"";
+}
+
 bool Database::TableExists(std::string_view table)
 {
     Statement st = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");

@@ -106,6 +106,9 @@ public:
     std::int64_t LastInsertId() const;
     int Changes() const;
     bool TableExists(std::string_view table);
+    // A table or column name in double quotes, for SQL built from names the schema reports
+    // (never from outside input): "Torque Constant" stays one name.
+    static std::string QuoteIdentifier(std::string_view name);
 
     // What the schema says of one column of a table.
     struct ColumnInfo {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the optimised programs and starts Tavrin with a new,
-# empty off-line workspace. When Tavrin's settings name no motor database, an empty one
-# is created in Tavrin's install folder first and the settings name it.
+# empty off-line workspace. First MotorDatabaseSetup makes sure the motor database that
+# Tavrin's settings name exists and opens: it creates an empty one in Tavrin's install
+# folder when the settings name none or the named file is missing, brings an older file's
+# column defaults up to date, and stops the script when no motor database can be had.
 # Arguments are passed on to Tavrin.
 set -euo pipefail
 cd "$(dirname "$0")/.."

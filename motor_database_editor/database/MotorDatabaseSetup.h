@@ -1,11 +1,15 @@
 #pragma once
-// Makes sure Tavrin's settings name a motor database: when they name none, an empty one
-// (the tables, the lookup rows and the current version, no motors) is created in Tavrin's
-// install folder, keyed with the shared password, and the settings name it ("Kandor
-// Filename" holds a file name of the install folder). A database the settings already
-// name is left alone.
+// Makes sure Tavrin's settings name a motor database that exists and opens. Tavrin keeps
+// the motor database in its install folder and names it by file name ("Kandor Filename").
+// When the settings name none, the install folder's "Motors.mdb" is named (created first,
+// empty and keyed with the shared password, when it does not exist). When they name one,
+// that file is checked, or created when it does not exist. An existing file is opened
+// with the shared password, its version checked, and the column defaults of the current
+// schema added (its rows are not changed). The report says what was done; nothing is
+// reported that was not made or checked.
 
 #include <QString>
+#include <QStringList>
 
 namespace kandor {
 
@@ -13,10 +17,19 @@ class MotorDatabaseSetup {
 public:
     static constexpr const char* kFileName = "Motors.mdb";
 
-    // Returns the motor database the settings name afterwards. Throws MotorDbError.
-    static QString Ensure(const QString& installFolder);
+    struct Outcome {
+        QString path;        // the motor database the settings name afterwards
+        QStringList report;  // what was done, one line each
+    };
+
+    // Throws MotorDbError with a message that names the file when the database cannot be
+    // made, opened or named in the settings.
+    static Outcome Ensure(const QString& installFolder);
     // Writes a new, empty, keyed motor database; an existing file is not touched.
     static void Create(const QString& path);
+    // Opens an existing motor database, checks its version and adds the current defaults;
+    // the lines of the report.
+    static QStringList Check(const QString& path);
 };
 
 } // namespace kandor

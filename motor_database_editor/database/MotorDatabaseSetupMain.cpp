@@ -1,13 +1,14 @@
-// Run by tools/run-tavrin.sh before Tavrin starts: gives a new machine an empty motor
-// database in Tavrin's install folder when Tavrin's settings name none. The install folder
-// is the machine-wide "Install" value, else the folder of the programs.
+// Run by tools/run-tavrin.sh before Tavrin starts: makes sure Tavrin's settings name a
+// motor database of Tavrin's install folder that exists and opens (creating an empty one
+// where none exists) and says what it did. The install folder is the machine-wide
+// "Install" value, else the folder of the programs. Exit status 1 when no motor database
+// could be made, opened or named.
 
 #include "motor_database_editor/database/MotorDatabaseSetup.h"
 #include "motor_database_editor/database/MotorDbError.h"
 #include "platform/Settings.h"
 
 #include <QCoreApplication>
-
 
 #include <cstdio>
 
@@ -19,8 +20,9 @@ int main(int argc, char** argv)
     if (folder.isEmpty())
         folder = QCoreApplication::applicationDirPath();
     try {
-        const QString path = kandor::MotorDatabaseSetup::Ensure(folder);
-        std::printf("Motor database: %s\n", path.toLocal8Bit().constData());
+        const kandor::MotorDatabaseSetup::Outcome outcome = kandor::MotorDatabaseSetup::Ensure(folder);
+        for (const QString& line : outcome.report)
+            std::printf("%s\n", line.toLocal8Bit().constData());
     } catch (const kandor::MotorDbError& e) {
         std::fprintf(stderr, "No motor database could be set up: %s\n", e.what());
         return 1;

@@ -32,13 +32,7 @@ Recordset::Kind KindOf(std::string declared)
 
 std::string Quote(const std::string& identifier)
 {
-    std::string quoted = "\"";
-    for (char c : identifier) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + "\"";
+    return platform::Database::QuoteIdentifier(identifier);
 }
 
 enum class NumberKind { None, Whole, Real };

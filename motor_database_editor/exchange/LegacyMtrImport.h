@@ -12,7 +12,9 @@ public:
     // The record's fixed length after the model name.
     static constexpr int kFixedLength = 116;
 
-    // Throws MotorDbError, also for a file shorter than its record.
+    // Throws MotorDbError. A file that is no motor file of this format (shorter than its
+    // record, or with a value that does not fit its column) is refused with one message
+    // before anything is asked or written.
     static MotorExchange::Outcome Import_mtr(platform::Database& db, const QString& fileName,
                                              const MotorExchange::Questions& questions, short* motorId = nullptr);
 };

@@ -4,6 +4,7 @@
 #include "motor_database_editor/app/MessageBox.h"
 #include "motor_database_editor/database/MotorDbError.h"
 #include "motor_database_editor/database/Recordset.h"
+#include "motor_database_editor/records/AccessibleNames.h"
 #include "motor_database_editor/records/MotorRecords.h"
 #include "motor_database_editor/records/RecordBinder.h"
 #include "motor_database_editor/records/frmFlux.h"
@@ -60,6 +61,7 @@ void MotorEditor::Build(const std::vector<FrameEntry>& frames, const std::vector
         new QGridLayout(frame);
         m_grid->addWidget(frame, entry.row, entry.column, entry.rowSpan, entry.columnSpan);
     }
+    QString lastLabel;
     for (const FieldEntry& entry : fields) {
         QGroupBox* frame = Frame(QLatin1String(entry.frame));
         auto* layout = static_cast<QGridLayout*>(frame->layout());
@@ -100,8 +102,15 @@ void MotorEditor::Build(const std::vector<FrameEntry>& frames, const std::vector
             auto* unit = new QLabel(QLatin1String(entry.unit), frame);
             unit->setObjectName(QStringLiteral("unit") + control);
             layout->addWidget(unit, row, 2);
+            field->setAccessibleDescription(unit->text());
         }
+        // A field without a label shows the one above it in another unit.
+        if (*entry.label)
+            lastLabel = AccessibleNames::FromLabelText(label->text());
+        else
+            field->setAccessibleName(lastLabel + QStringLiteral(" (") + QLatin1String(entry.unit) + QLatin1Char(')'));
     }
+    AccessibleNames::FromLabels(this);
     m_choices = choices;
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();

@@ -3,6 +3,7 @@
 #include "motor_database_editor/app/MainWin.h"
 #include "motor_database_editor/database/MotorDbError.h"
 #include "motor_database_editor/database/Recordset.h"
+#include "motor_database_editor/records/AccessibleNames.h"
 #include "motor_database_editor/records/MotorRecords.h"
 #include "motor_database_editor/records/RecordBinder.h"
 
@@ -44,9 +45,11 @@ frmFlux::frmFlux(MainWin& main, short motorId, bool readOnly, QWidget* parent)
     auto* layout = new QGridLayout(this);
     auto* filter = new SelectOnFocus(this);
     for (int i = 0; i < kRows; ++i) {
-        layout->addWidget(new QLabel(QLatin1String(kLabels[i]), this), i, 0);
+        auto* label = new QLabel(QLatin1String(kLabels[i]), this);
+        layout->addWidget(label, i, 0);
         m_flux[i] = new QLineEdit(this);
         m_flux[i]->setObjectName(QStringLiteral("Flux") + QString::number(i));
+        label->setBuddy(m_flux[i]);
         m_flux[i]->installEventFilter(filter);
         layout->addWidget(m_flux[i], i, 1);
     }
@@ -55,6 +58,7 @@ frmFlux::frmFlux(MainWin& main, short motorId, bool readOnly, QWidget* parent)
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &frmFlux::reject);
     layout->addWidget(close, kRows, 1);
+    AccessibleNames::FromLabels(this);
 }
 
 frmFlux::~frmFlux() = default;

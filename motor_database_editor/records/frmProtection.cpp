@@ -3,6 +3,7 @@
 #include "motor_database_editor/app/MainWin.h"
 #include "motor_database_editor/database/MotorDbError.h"
 #include "motor_database_editor/database/Recordset.h"
+#include "motor_database_editor/records/AccessibleNames.h"
 #include "motor_database_editor/records/MotorRecords.h"
 #include "motor_database_editor/records/RecordBinder.h"
 
@@ -35,9 +36,12 @@ frmProtection::frmProtection(MainWin& main, short motorId, bool readOnly, QWidge
     auto* layout = new QGridLayout(this);
     int row = 0;
     for (const auto& field : kFields) {
-        layout->addWidget(new QLabel(QLatin1String(field.label), this), row, 0);
+        auto* label = new QLabel(QLatin1String(field.label), this);
+        layout->addWidget(label, row, 0);
         auto* box = new QLineEdit(this);
         box->setObjectName(QLatin1String(field.control));
+        label->setBuddy(box);
+        box->setAccessibleDescription(QLatin1String(field.unit));
         m_binder->Bind(box, field.column, true);
         layout->addWidget(box, row, 1);
         layout->addWidget(new QLabel(QLatin1String(field.unit), this), row, 2);
@@ -60,6 +64,7 @@ frmProtection::frmProtection(MainWin& main, short motorId, bool readOnly, QWidge
         reject();
     });
     connect(cancel, &QPushButton::clicked, this, &frmProtection::reject);
+    AccessibleNames::FromLabels(this);
 }
 
 frmProtection::~frmProtection() = default;

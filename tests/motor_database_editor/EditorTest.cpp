@@ -7,11 +7,15 @@
 #include "motor_database_editor/records/frmProtection.h"
 #include "tests/motor_database_editor/KandorTestEnvironment.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <map>
+#include <vector>
 
 using kandor::EditLinear;
 using kandor::MainWin;
@@ -217,7 +221,8 @@ TEST_F(EditorTest, ThermalDialogCancelKeepsWhatWasStoredAndDropsTheRest)
     QTest::keyClick(rthA, Qt::Key_Escape);
     Settle();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(Query("SELECT CthWE || '/' || ifnull(RthWA, 'null') FROM Protection WHERE MotorID = ?", 1), "40.0/null");
+    EXPECT_EQ(Query("SELECT CthWE || '/' || ifnull(RthWA, 'null') FROM Protection WHERE MotorID = ?", 1), "40.0/0.1")
+        << "RthWA keeps the column's default";
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
@@ -240,6 +245,83 @@ TEST_F(EditorTest, ADatabaseLockedByAnotherProgramIsReportedAndTriedAgain)
     EXPECT_TRUE(texts[0].startsWith("The motor database is in use by another program.")) << texts[0].toStdString();
     EXPECT_EQ(Query("SELECT Resistance FROM Motor WHERE MotorID = ?", 1), "4.0");
     EXPECT_EQ(messages.endRequests, 0);
+}
+
+// The inputs of a window as assistive tools reach them: the accessible tree from the window
+// down, by role.
+void Inputs(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& found)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child)
+            continue;
+        const QAccessible::Role role = child->role();
+        if (role == QAccessible::EditableText || role == QAccessible::ComboBox || role == QAccessible::CheckBox)
+            found.push_back(child);
+        else
+            Inputs(child, found);
+    }
+}
+
+std::map<QString, QString> Names(QWidget* window)
+{
+    std::vector<QAccessibleInterface*> inputs;
+    Inputs(QAccessible::queryAccessibleInterface(window), inputs);
+    std::map<QString, QString> names;
+    for (QAccessibleInterface* input : inputs)
+        names[input->object()->objectName()] = input->text(QAccessible::Name);
+    return names;
+}
+
+QString Description(QWidget* window, const char* field)
+{
+    return QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(field))->text(QAccessible::Description);
+}
+
+TEST_F(EditorTest, AnAccessibilityWalkOfTheRotaryEditorFindsEveryInputNamedByItsLabel)
+{
+    QPointer<kandor::MotorEditor> editor = Open("R1");
+    ASSERT_TRUE(editor);
+    const std::map<QString, QString> names = Names(editor);
+    const int inputs = editor->findChildren<QLineEdit*>().size() + editor->findChildren<QComboBox*>().size()
+                       + editor->findChildren<QCheckBox*>().size();
+    EXPECT_EQ(static_cast<int>(names.size()), inputs) << "every input is reached";
+    for (const auto& [field, name] : names)
+        EXPECT_FALSE(name.isEmpty()) << field.toStdString();
+    EXPECT_EQ(names.at("txtResistance"), "Resistance");
+    EXPECT_EQ(names.at("dcEncoder"), "Encoder Type");
+    EXPECT_EQ(names.at("chkGearBox"), "Integral Gearbox");
+    EXPECT_EQ(names.at("txtMtrModel"), ".mtr Model") << "in the hidden blob band too";
+    EXPECT_EQ(Description(editor, "txtResistance"), "Ohms");
+
+    // Picking, typing and ticking leave every name as it was; the value is the pick.
+    auto* encoder = editor->findChild<QComboBox*>("dcEncoder");
+    for (QComboBox* choice : editor->findChildren<QComboBox*>())
+        choice->setCurrentIndex(choice->count() - 1);
+    editor->findChild<QLineEdit*>("txtResistance")->setText("1.5");
+    editor->findChild<QCheckBox*>("chkGearBox")->toggle();
+    EXPECT_EQ(Names(editor), names);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(encoder)->text(QAccessible::Value), encoder->currentText());
+}
+
+TEST_F(EditorTest, TheLinearEditorAndTheRowDialogsNameTheirFieldsToo)
+{
+    QPointer<kandor::MotorEditor> editor = Open("L2");
+    ASSERT_TRUE(editor);
+    const std::map<QString, QString> linear = Names(editor);
+    EXPECT_EQ(linear.at("txtIntermittentCurrent2"), "Intermittent Current (Arms)") << "a field without a label";
+    EXPECT_EQ(linear.at("txtLinesPerMeter2"), "Lines Per Meter (um)");
+
+    kandor::frmFlux flux(window, 2, false, editor);
+    const std::map<QString, QString> fluxNames = Names(&flux);
+    EXPECT_EQ(fluxNames.size(), 8u);
+    EXPECT_EQ(fluxNames.at("Flux0"), "1/8 Peak Current");
+    EXPECT_EQ(fluxNames.at("Flux7"), "Peak Current");
+    kandor::frmProtection protection(window, 2, false, editor);
+    EXPECT_EQ(Names(&protection),
+              (std::map<QString, QString>{{"txtCthWA", "Cth(w-a)"}, {"txtCthWE", "Cth(w-e)"}, {"txtRthWA", "Rth(w-a)"},
+                                          {"txtRthWE", "Rth(w-e)"}}));
+    EXPECT_EQ(Description(&protection, "txtCthWA"), "W-s/C");
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "motor_database_editor/exchange/LegacyMtrImport.h"
 #include "motor_database_editor/exchange/MotorExchange.h"
 #include "motor_database_editor/exchange/MotorMigration.h"
+#include "motor_database_editor/motor_files/MtrFormat.h"
+#include "motor_database_editor/motor_files/MtrWriter.h"
 #include "tests/motor_database_editor/KandorTestEnvironment.h"
 
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QProgressBar>
 
 #include <cstring>
+#include <limits>
+#include <random>
 
 using kandor::MessageBox;
 using kandor::MotorExchange;
@@ -149,13 +153,25 @@ TEST_F(ExchangeTest, FileLayoutAndTheCommands)
         }
         messages.texts.clear();
         window.FileImport();
-        EXPECT_EQ(messages.texts, QStringList{window.exchangePath + " is not a motor file of the expected format."});
+        EXPECT_EQ(messages.texts, QStringList{window.exchangePath + " is not a binary motor file of the Pyrr Master "
+                                                                    "MTR format; nothing was imported."});
         return true;
     }());
 }
 
+// The numbers of a legacy record: resistance, -, intermittent current, speed, thermal,
+// torque constant, inertia, inductance, -, Hall offset, lines, continuous current, -.
+std::vector<double> LegacyNumbers(int index = -1, double value = 0)
+{
+    std::vector<double> numbers = {2.5, 0.0, 30.0, 4000.0, 1500.0, 0.75, 1.25, 8.0, 0.0, 30.0, 2048.0, 10.0, 0.0};
+    if (index >= 0)
+        numbers[static_cast<size_t>(index)] = value;
+    return numbers;
+}
+
 // A record of the other tool's binary motor file.
-QByteArray LegacyRecord(const QByteArray& model, int startup, int poleValue, int protection)
+QByteArray LegacyRecord(const QByteArray& model, int startup, int poleValue, int protection,
+                        const std::vector<double>& numbers = LegacyNumbers())
 {
     QByteArray bytes(1, static_cast<char>(model.size()));
     bytes += model;
@@ -169,9 +185,7 @@ QByteArray LegacyRecord(const QByteArray& model, int startup, int poleValue, int
         bytes += static_cast<char>(value & 0xFF);
         bytes += static_cast<char>((value >> 8) & 0xFF);
     };
-    // Resistance, -, intermittent current, speed, thermal, torque constant, inertia,
-    // inductance, -, Hall offset, lines, continuous current, -.
-    for (double value : {2.5, 0.0, 30.0, 4000.0, 1500.0, 0.75, 1.25, 8.0, 0.0, 30.0, 2048.0, 10.0, 0.0})
+    for (double value : numbers)
         number(value);
     word(1);
     word(startup);
@@ -219,6 +233,80 @@ TEST_F(ExchangeTest, LegacyMotorFilesBecomeRotaryMotors)
     EXPECT_TRUE(information.isEmpty());
     EXPECT_EQ(Query("SELECT PolesPerRevolution FROM RotaryMotor WHERE MotorID = ?", 0), "2");
     EXPECT_EQ(Count("SELECT count(*) FROM Motor WHERE MotorID >= ?", 0), 1);
+}
+
+TEST_F(ExchangeTest, AFileThatIsNoBinaryMotorFileIsRefusedBeforeAnythingIsAsked)
+{
+    // The model of the records below exists: a file read any later would first bring the
+    // overwrite question.
+    AddMotor(5, "LEG", 0);
+    m_db.ExecScript("UPDATE Motor SET MtrModel = 'LEG', ContinuousCurrent = 10, IntermittentCurrent = 20, "
+                    "Resistance = 1, Inductance = 1, RatedVoltage = 230 WHERE MotorID = 5;"
+                    "UPDATE RotaryMotor SET \"Torque Constant\" = 1, PolesPerRevolution = 8, Inertia = 1 "
+                    "WHERE MotorID = 5;");
+    const kandor::MtrWriter::Result text = kandor::MtrWriter::GenMtrRotary(m_db, 5);
+    ASSERT_TRUE(text.error.isEmpty()) << text.error.toStdString();
+    std::mt19937 random(84);
+    auto randomBytes = [&random](int size) {
+        QByteArray bytes;
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>(random() & 0xFF);
+        return bytes;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool motorFile;
+    } cases[] = {
+        {"a text file", QByteArray("Motor data, one value a line\r\n").repeated(20), false},
+        {"Kandor's own motor text file", kandor::MtrFormat::Encode(text.lines), false},
+        {"64 random bytes", randomBytes(64), false},
+        {"random bytes longer than a record", randomBytes(400), false},
+        {"a record one byte short", LegacyRecord("LEG", 4, 1, 0).chopped(1), false},
+        {"a record without a model name", LegacyRecord("", 4, 1, 0), false},
+        {"a resistance that is no number", LegacyRecord("LEG", 4, 1, 0, LegacyNumbers(0, nan)), false},
+        {"a negative inductance", LegacyRecord("LEG", 4, 1, 0, LegacyNumbers(7, -1)), false},
+        {"a current beyond single precision", LegacyRecord("LEG", 4, 1, 0, LegacyNumbers(11, 1e39)), false},
+        {"a Hall offset beyond 16 bits", LegacyRecord("LEG", 4, 1, 0, LegacyNumbers(9, 32767.5)), false},
+        {"lines per revolution beyond a long", LegacyRecord("LEG", 4, 1, 0, LegacyNumbers(10, 2147483648.0)), false},
+        {"a pole count beyond a byte", LegacyRecord("LEG", 4, 127, 0), false},
+        {"a pole count below 0", LegacyRecord("LEG", 4, -2, 0), false},
+        {"protection with a thermal value that is no number", LegacyRecord("LEG", 4, 1, 1, LegacyNumbers(4, infinity)),
+         false},
+        {"the largest pole count and Hall offset", LegacyRecord("NEW1", 4, 126, 0, LegacyNumbers(9, -32768)), true},
+        {"an unused thermal value without protection", LegacyRecord("NEW2", 4, -1, 0, LegacyNumbers(4, nan)), true},
+    };
+    Messages messages;
+    TestMainWin window;
+    window.files = {Path()};
+    ASSERT_TRUE(window.Load(QString()));
+    window.exchangePath = QString::fromStdString(m_dir.File("motor.mtr"));
+    for (const auto& c : cases) {
+        {
+            QFile file(window.exchangePath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        messages.texts.clear();
+        const int motors = Count("SELECT count(*) FROM Motor WHERE MotorID <> ?", -1);
+        const int version = DataVersion();
+        window.FileImport();
+        if (c.motorFile) {
+            EXPECT_TRUE(messages.texts.isEmpty()) << c.what << ": " << messages.texts.join('|').toStdString();
+            EXPECT_EQ(Count("SELECT count(*) FROM Motor WHERE MotorID <> ?", -1), motors + 1) << c.what;
+            continue;
+        }
+        EXPECT_EQ(messages.texts, QStringList{window.exchangePath + " is not a binary motor file of the Pyrr Master "
+                                                                    "MTR format; nothing was imported."})
+            << c.what;
+        EXPECT_EQ(DataVersion(), version) << c.what << ": nothing is written";
+    }
+    EXPECT_EQ(Query("SELECT group_concat(PolesPerRevolution || '/' || HallInputOffset) FROM (SELECT * FROM "
+                    "RotaryMotor JOIN Motor USING (MotorID) WHERE Model LIKE 'NEW%' AND MotorID > ? ORDER BY Model)",
+                    -1),
+              "254/-32768,0/30");
 }
 
 class MigrationTest : public ExchangeTest {

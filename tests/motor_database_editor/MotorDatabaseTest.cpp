@@ -60,7 +60,7 @@ TEST_F(MotorDatabaseTest, SetupCreatesAnEmptyKeyedDatabaseAndPointsTavrinAtIt)
     tztest::TempDir data;
     const QString folder = QString::fromStdString(data.File("share"));
 
-    const QString path = MotorDatabaseSetup::Ensure(folder);
+    const QString path = MotorDatabaseSetup::Ensure(folder).path;
     EXPECT_EQ(path, folder + "/Motors.mdb");
     platform::Settings reread(platform::Settings::Scope::User);
     EXPECT_EQ(reread.GetString(Names::kFileSection, Names::kFileName), "Motors.mdb")
@@ -75,12 +75,12 @@ TEST_F(MotorDatabaseTest, SetupCreatesAnEmptyKeyedDatabaseAndPointsTavrinAtIt)
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
     EXPECT_EQ(window.lvwDB->topLevelItemCount(), 0);
 
-    // A second run leaves the database and the setting as they are.
-    EXPECT_EQ(MotorDatabaseSetup::Ensure(folder), path);
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(data.File("elsewhere/Motors.mdb"))));
-    MotorDatabaseSetup::Ensure(QString::fromStdString(data.File("elsewhere")));
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(data.File("elsewhere/Motors.mdb"))))
-        << "a configured database is never made again";
+    // A second run checks the database and leaves it and the setting as they are.
+    window.CN.Close();
+    const MotorDatabaseSetup::Outcome again = MotorDatabaseSetup::Ensure(folder);
+    EXPECT_EQ(again.path, path);
+    EXPECT_EQ(again.report, (QStringList{"Motor database named in the settings: Motors.mdb",
+                                         "Motor database: " + path + " exists and opens (version 2015.05.04)."}));
     settings.Remove(Names::kFileSection, Names::kFileName);
     settings.Sync();
 }

@@ -42,7 +42,8 @@ TEST_F(MotorRecordsTest, NewRotaryOnAnEmptyTableIsMotorZeroWithItsPlaceholderRow
                     "WHERE MotorID = ? ORDER BY `Index`)",
                     0),
               "1:0.125 2:0.25 3:0.375 4:0.5 5:0.625 6:0.75 7:0.875 8:1.0");
-    EXPECT_EQ(Count("SELECT count(*) FROM FluxSaturation WHERE MotorID = ? AND Saturation IS NOT NULL", 0), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM FluxSaturation WHERE MotorID = ? AND Saturation = 1.0", 0), 8)
+        << "Saturation is not written and takes the column's default";
     EXPECT_EQ(Count("SELECT count(*) FROM Protection WHERE MotorID = ?", 0), 1);
 
     EXPECT_EQ(MotorRecords::AddLinearMotor(m_db), 1);

@@ -3,9 +3,17 @@
 
 #include "motor_database_editor/motor_files/MtrFormat.h"
 #include "motor_database_editor/motor_files/MtrWriter.h"
+#include "motor_database_editor/motor_files/frmGenBlob.h"
+#include "motor_database_editor/records/MotorEditor.h"
 #include "tests/motor_database_editor/KandorTestEnvironment.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPushButton>
+#include <QTimer>
+
+#include <utility>
+#include <vector>
 
 using kandor::MtrFormat;
 using kandor::MtrWriter;
@@ -215,6 +223,119 @@ TEST_F(MtrWriterTest, GenMtrAsksBeforeReplacingAFileAndWritesCrLfLines)
     EXPECT_EQ(bytes.count("\r\n"), 41);
     EXPECT_TRUE(bytes.endsWith("*/\r\n"));
     EXPECT_EQ(window.proposedMtrName, "*");
+}
+
+// A new motor as a user makes it: New, the visible fields typed in, the editor closed, then
+// the file commands, with the gearbox, the software protection and the flux table left
+// as the database gives them.
+class NewMotorFilesTest : public MtrWriterTest {
+protected:
+    using Fields = std::vector<std::pair<const char*, const char*>>;
+
+    void SetUp() override
+    {
+        window.files = {Path()};
+        ASSERT_TRUE(window.Load("/Blob"));
+    }
+    void Fill(QPushButton* command, short id, const Fields& fields, const QString& encoder = QString())
+    {
+        command->click();
+        Settle();
+        QPointer<kandor::MotorEditor> editor = window.Editors.value(kandor::MotorEditor::EditorKeyFor(id));
+        ASSERT_TRUE(editor);
+        for (const auto& [name, text] : fields) {
+            auto* box = editor->findChild<QLineEdit*>(name);
+            ASSERT_TRUE(box && box->isVisibleTo(editor) && box->isEnabled()) << name;
+            box->setText(text);
+        }
+        if (!encoder.isEmpty()) {
+            auto* choice = editor->findChild<QComboBox*>("dcEncoder");
+            choice->setCurrentIndex(choice->findText(encoder));
+        }
+        editor->close();
+        Settle();
+        EXPECT_FALSE(editor) << "the editor saved and closed";
+    }
+    void Select(short id)
+    {
+        for (int i = 0; i < window.lvwDB->topLevelItemCount(); ++i)
+            if (window.lvwDB->topLevelItem(i)->text(kandor::MainWin::ColID) == QString::number(id))
+                window.lvwDB->setCurrentItem(window.lvwDB->topLevelItem(i));
+    }
+    QStringList WrittenLines(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromLatin1(file.readAll()).split("\r\n");
+        lines.removeLast();
+        return lines;
+    }
+
+    Messages messages;
+    TestMainWin window;
+};
+
+TEST_F(NewMotorFilesTest, ANewMotorWithItsVisibleFieldsFilledGoesIntoItsFiles)
+{
+    Fill(window.btnNewRotary, 0,
+         {{"txtModel", "Rotary 0"}, {"txtTorqueConstant", "0.75"}, {"txtInertia", "1.25"},
+          {"txtPolesPerRevolution", "8"}, {"txtResistance", "2.5"}, {"txtInductance", "8"},
+          {"txtRatedVoltage", "230"}, {"txtMaximumSpeed", "3000"}, {"txtIntermittentCurrent", "30"},
+          {"txtContinuousCurrent", "10"}, {"txtMtrModel", "ROT0"}, {"txtLinesPerRevolution", "1000"},
+          {"txtMotorId", "0x1A3"}, {"txtRev", "0x01"}},
+         "SRS/SRM");
+    window.mtrPath = QString::fromStdString(m_dir.File("rotary.mtr"));
+    Select(0);
+    window.GenMtr();
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
+    const QStringList rotary = WrittenLines(window.mtrPath);
+    ASSERT_EQ(rotary.size(), 41);
+    EXPECT_EQ(Value(rotary, 7), "{0x000},") << "no gearbox";
+    EXPECT_EQ(Value(rotary, 29), "0.10,");
+    EXPECT_EQ(Value(rotary, 30), "1000.0,");
+    EXPECT_EQ(Value(rotary, 31), "0.05,");
+    EXPECT_EQ(Value(rotary, 32), "200.0,");
+    EXPECT_EQ(Value(rotary, 33), "1,") << "gear ratio 1:1";
+    EXPECT_TRUE(rotary[33].startsWith("{255,255,255,255,255,255,255,255},")) << rotary[33].toStdString();
+    EXPECT_EQ(Value(rotary, 41), "0") << "no current boost";
+
+    // Its blob, from the "Generate Blob" window with the options it opens with.
+    const QString blobPath = QString::fromStdString(m_dir.File("rotary.blb"));
+    bool generated = false;
+    QTimer::singleShot(0, &window, [&] {
+        if (auto* blob = qobject_cast<kandor::frmGenBlob*>(QApplication::activeModalWidget())) {
+            blob->Generate(blobPath);
+            generated = true;
+            blob->reject();
+        }
+    });
+    window.GenBlob();
+    EXPECT_TRUE(generated);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
+    QFile blob(blobPath);
+    ASSERT_TRUE(blob.open(QIODevice::ReadOnly));
+    const QByteArray image = blob.readAll();
+    ASSERT_EQ(image.size(), 256);
+    EXPECT_EQ(image[104], 1) << "gear ratio";
+    EXPECT_EQ(image.mid(96, 8), QByteArray("\x03\xE8\x00\x64\x00\xC8\x00\x32", 8)) << "the thermal defaults";
+    EXPECT_EQ(image.mid(110, 8), QByteArray(8, '\xFF'));
+
+    Fill(window.btnNewLinear, 1,
+         {{"txtModel", "Linear 1"}, {"txtForceConstant", "100"}, {"txtMass", "4.5"},
+          {"txtElectricalCycleLength", "0.032"}, {"txtResistance", "2.5"}, {"txtInductance", "10"},
+          {"txtRatedVoltage", "230"}, {"txtMaximumSpeed", "5"}, {"txtIntermittentCurrent", "20"},
+          {"txtContinuousCurrent", "10"}, {"txtMtrModel", "LIN1"}});
+    window.mtrPath = QString::fromStdString(m_dir.File("linear.mtr"));
+    Select(1);
+    window.GenMtr();
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
+    const QStringList linear = WrittenLines(window.mtrPath);
+    ASSERT_EQ(linear.size(), 41);
+    EXPECT_EQ(Value(linear, 6), "LINEAR_PM,");
+    EXPECT_EQ(Value(linear, 29), "0.10,");
+    EXPECT_EQ(Value(linear, 32), "200.0,");
+    EXPECT_TRUE(linear[33].startsWith("{255,255,255,255,255,255,255,255},"));
 }
 
 } // namespace

@@ -49,7 +49,8 @@ protected:
         protection.Bind(1, id);
         protection.Execute();
         auto typed = db.Prepare(type == 0 ? "INSERT INTO RotaryMotor (MotorID, \"Torque Constant\", "
-                                            "PolesPerRevolution, GearBox, GearRatioNumerator) VALUES (?, 0.75, 8, 1, 3)"
+                                            "PolesPerRevolution, GearBox, GearRatioNumerator, GearRatioDenominator) "
+                                            "VALUES (?, 0.75, 8, 1, 3, NULL)"
                                           : "INSERT INTO LinearMotor (MotorID, Mass, LinesPerMeter) VALUES (?, 2.5, 1000)");
         typed.Bind(1, id);
         typed.Execute();
