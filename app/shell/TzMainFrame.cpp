@@ -6,6 +6,7 @@
 #include "app/shell/TzModalDialog.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "app/shell/TzSelfTests.h"
 #include "app/views/TzEditFrame.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzDevice.h"
@@ -35,6 +36,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -105,75 +107,7 @@ QIcon IconOf(QStyle* style, unsigned command, const QString& text)
     }
 }
 
-struct MenuItem {
-    const char* text;
-    unsigned command; // 0: separator
-};
-struct MenuDef {
-    const char* title;
-    std::vector<MenuItem> items;
-};
-
-const std::vector<MenuDef>& MainMenu()
-{
-    static const std::vector<MenuDef> menu = {
-        {"&File",
-         {{"&New", 57600}, {"&Open...", 57601}, {"&Close", 57602}, {"&Save", 32821}, {"Save &As...", 57604},
-          {nullptr, 0}, {"Motor Database...", 42638},
-          {nullptr, 0}, {"E&xit", TzMorvaneApp::kCmdExit}}},
-        {"&View",
-         {{"&Toolbars...", TzMainFrame::kCmdToolbars}, {"&Customize...", TzMainFrame::kCmdCustomize},
-          {"&Workspace", TzMainFrame::kCmdWorkspace}, {"Workbook &Mode", TzMainFrame::kCmdWorkbookMode}}},
-        {"&Tools",
-         {{"&Rescan", 32793}, {"Rescan &Options...", 33114}, {"&Serial Port...", 32794}, {nullptr, 0},
-          {"User Options...", TzMorvaneApp::kCmdUserOptions},
-          {"Restore all hidden messages", TzMorvaneApp::kCmdRestoreHiddenMessages}}},
-        {"&Help",
-         {{"Contents and Index", TzMainFrame::kCmdHelpContents}, {"Release Notes", TzMainFrame::kCmdReleaseNotes},
-          {"&Tip Of The Day...", TzMorvaneApp::kCmdTipOfDay}, {nullptr, 0}, {"&About Tavrin...", 57664},
-          {"Test", TzMorvaneApp::kCmdTest}}},
-    };
-    return menu;
-}
-
 } // namespace
-
-const std::vector<TzMainFrame::ToolBarDef>& TzMainFrame::ToolBars()
-{
-    static const std::vector<ToolBarDef> bars = {
-        {kFileToolBar,
-         "File",
-         {{57600, "New"}, {57601, "Open"}, {32821, "Save"}, {57607, "Print"}, {57664, "About"}, {42501, "Locate"},
-          {42546, "Comm Warnings"}}},
-        {kEditToolBar,
-         "Edit",
-         {{57635, "Cut"},
-          {57634, "Copy"},
-          {57637, "Paste"},
-          {57632, "Delete"},
-          {0, nullptr},
-          {57636, "Find"},
-          {45041, "Find in Files"},
-          {0, nullptr},
-          {57643, "Undo"},
-          {57644, "Redo"},
-          {0, nullptr},
-          {45267, "Toggle Bookmark"},
-          {45300, "Next Bookmark"},
-          {45333, "Previous Bookmark"},
-          {45366, "Clear All Bookmarks"}}},
-        {kProgramToolBar, "Program", {{32788, "Build"}, {32789, "Run"}, {32790, "Stop"}, {32791, "Kill"}}},
-        {kEnableToolBar,
-         "Enable",
-         {{42500, "Enabled"},
-          {32850, "Disable All"},
-          {32853, "Reset"},
-          {32855, "Clear Faults"},
-          {42573, "Clear All Faults"},
-          {42585, "Save Parameters"}}},
-    };
-    return bars;
-}
 
 TzMainFrame::TzMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
 {
@@ -213,31 +147,7 @@ bool TzMainFrame::OnCreate()
         QStringLiteral("Online drive has a old firmware in new hardware. Please update a new firmware."), m_pNoticeBar);
     m_pNoticeBar->setWidget(notice);
 
-    // The menu bar of the frame.
-    const bool testMode = TzMorvaneApp::GetApp() && TzMorvaneApp::GetApp()->IsTestMode();
-    for (const MenuDef& def : MainMenu()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(def.title));
-        for (const MenuItem& item : def.items) {
-            if (!item.text) {
-                menu->addSeparator();
-                continue;
-            }
-            // The "Test" item exists only with the "Test" option.
-            if (item.command == TzMorvaneApp::kCmdTest && !testMode)
-                continue;
-            QAction* action = CommandAction(item.command);
-            if (!action) {
-                action = new QAction(QString::fromUtf8(item.text), this);
-                action->setData(item.command);
-                connect(action, &QAction::triggered, this, [this, command = item.command] { OnCommand(command); });
-            }
-            if (item.command == kCmdWorkbookMode) {
-                action->setCheckable(true);
-                action->setChecked(m_bWorkbookMode);
-            }
-            menu->addAction(action);
-        }
-    }
+    BuildMenus();
 
     m_pMotionCmdsBar->hide();
     m_pNoticeBar->hide();
@@ -256,29 +166,113 @@ bool TzMainFrame::OnCreate()
     return true;
 }
 
+QAction* TzMainFrame::ActionFor(const TzAppCommands::Command& row, unsigned command)
+{
+    if (QAction* action = CommandAction(command))
+        return action;
+    const QString tip = QString::fromStdString(TzAppCommands::ToolTip(row));
+    auto* action = new QAction(row.text ? QString::fromUtf8(row.text) : tip, this);
+    action->setData(command);
+    action->setToolTip(tip);
+    action->setStatusTip(QString::fromStdString(TzAppCommands::StatusText(row)));
+    if (row.shortcut)
+        action->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut)));
+    action->setCheckable(row.checkable);
+    connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
+    return action;
+}
+
 void TzMainFrame::BuildToolBars()
 {
-    for (const ToolBarDef& def : ToolBars()) {
+    for (const TzAppCommands::ToolBar& def : TzAppCommands::ToolBars()) {
         auto* bar = new QToolBar(QString::fromUtf8(def.name), this);
         bar->setObjectName(Id(def.id));
         bar->setAllowedAreas(Qt::AllToolBarAreas);
-        for (const Button& button : def.buttons) {
-            if (button.command == 0) {
+        for (const unsigned command : def.buttons) {
+            const TzAppCommands::Command* row = command != 0 ? TzAppCommands::Find(command) : nullptr;
+            if (!row) {
                 bar->addSeparator();
                 continue;
             }
-            QAction* action = CommandAction(button.command);
-            if (!action) {
-                const QString text = QString::fromUtf8(button.text);
-                action = new QAction(IconOf(style(), button.command, text), text, this);
-                action->setToolTip(text);
-                action->setData(button.command);
-                connect(action, &QAction::triggered, this, [this, command = button.command] { OnCommand(command); });
-            }
+            QAction* action = ActionFor(*row, command);
+            const QString text = action->toolTip();
+            action->setIcon(IconOf(style(), command, text));
             bar->addAction(action);
         }
         addToolBar(Qt::TopToolBarArea, bar);
         m_toolBars.push_back(bar);
+    }
+}
+
+void TzMainFrame::BuildMenus()
+{
+    // The "Test" item exists only with the "Test" option.
+    const bool testMode = TzMorvaneApp::GetApp() && TzMorvaneApp::GetApp()->IsTestMode();
+    const auto wanted = [testMode](unsigned command) { return command != TzMorvaneApp::kCmdTest || testMode; };
+    for (const TzAppCommands::Menu& def : TzAppCommands::MainMenu()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(def.title));
+        for (const unsigned command : def.items) {
+            const TzAppCommands::Command* row = command != 0 ? TzAppCommands::Find(command) : nullptr;
+            if (!row) {
+                menu->addSeparator();
+                continue;
+            }
+            if (!wanted(command))
+                continue;
+            // A range of entries shows the framework's usual number of them.
+            const unsigned last = row->lastId != 0 ? row->id + TzMorvaneApp::kRecentFileCount - 1 : command;
+            for (unsigned id = command; id <= last; ++id)
+                menu->addAction(ActionFor(*row, id));
+        }
+        if (def.windowList)
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillWindowList(menu); });
+    }
+    // The commands without a menu item or a button: their accelerators work in the window.
+    for (const TzAppCommands::Command& row : TzAppCommands::Commands())
+        if (row.lastId == 0 && wanted(row.id) && !CommandAction(row.id))
+            addAction(ActionFor(row, row.id));
+    UpdateRecentFiles();
+}
+
+void TzMainFrame::UpdateRecentFiles()
+{
+    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const std::vector<std::string> none;
+    const std::vector<std::string>& files = app ? app->GetRecentFiles() : none;
+    for (unsigned i = 0; i < static_cast<unsigned>(TzMorvaneApp::kRecentFileCount); ++i) {
+        QAction* action = CommandAction(TzMorvaneApp::kFirstRecentFile + i);
+        if (!action)
+            continue;
+        // Without a list the first entry stands for it, greyed out.
+        if (i < files.size())
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromStdString(files[i])));
+        else if (i == 0)
+            action->setText(QString::fromUtf8(TzAppCommands::Find(TzMorvaneApp::kFirstRecentFile)->text));
+        action->setVisible(i == 0 || i < files.size());
+    }
+}
+
+void TzMainFrame::FillWindowList(QMenu* menu)
+{
+    for (QAction* action : m_windowList) {
+        menu->removeAction(action);
+        delete action;
+    }
+    m_windowList.clear();
+    const QList<QMdiSubWindow*> frames = m_mdiArea->subWindowList();
+    if (frames.isEmpty())
+        return;
+    m_windowList.push_back(menu->addSeparator());
+    for (int i = 0; i < frames.size(); ++i) {
+        QMdiSubWindow* frame = frames[i];
+        QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(frame->windowTitle()));
+        action->setCheckable(true);
+        action->setChecked(frame == m_mdiArea->currentSubWindow());
+        connect(action, &QAction::triggered, this, [this, frame = QPointer<QMdiSubWindow>(frame)] {
+            if (frame)
+                m_mdiArea->setActiveSubWindow(frame);
+        });
+        m_windowList.push_back(action);
     }
 }
 
@@ -395,28 +389,22 @@ TzWorkspaceView* TzMainFrame::CommandTree() const
 {
     auto* tree = qobject_cast<TzWorkspaceView*>(m_pWorkspacePane ? m_pWorkspacePane->widget() : nullptr);
     // The tree takes the commands while it has the focus or no other window is active.
-    if (tree && (tree->hasFocus() || !m_mdiArea->activeSubWindow()))
+    if (tree && (tree->hasFocus() || !m_mdiArea->currentSubWindow()))
         return tree;
     return nullptr;
 }
 
 bool TzMainFrame::IsFrameCommand(unsigned command)
 {
-    switch (command) {
-    case kCmdWorkspace:
-    case kCmdHelpContents:
-    case kCmdReleaseNotes:
-    case kCmdCustomize:
-    case kCmdToolbars:
-    case kCmdWorkbookMode:
-    case kCmdMotionCmds: return true;
-    default: return false;
-    }
+    const TzAppCommands::Command* row = TzAppCommands::Find(command);
+    return row && row->target == TzAppCommands::Target::Frame;
 }
 
 void TzMainFrame::UpdateCommandStates()
 {
-    auto* child = dynamic_cast<CSizableChildFrame*>(m_mdiArea->activeSubWindow());
+    // The window that takes the commands: the current document window, which stays
+    // current while a dialog or another program has the focus.
+    auto* child = dynamic_cast<CSizableChildFrame*>(m_mdiArea->currentSubWindow());
     TzWorkspaceView* tree = CommandTree();
     TzMorvaneApp* app = TzMorvaneApp::GetApp();
     for (QAction* action : findChildren<QAction*>()) {
@@ -426,24 +414,30 @@ void TzMainFrame::UpdateCommandStates()
         TzCmdUI ui;
         ui.checked = action->isChecked();
         bool handled = (child && child->OnCmdMsg(command, &ui)) || IsFrameCommand(command)
-            || (tree && tree->RouteCommand(command, &ui)) || (app && app->OnUpdateCommand(command, ui));
+            || (tree && tree->RouteCommand(command, &ui));
+        if (!handled && app) {
+            // An application rule may leave the item as it is.
+            ui.enabled = action->isEnabled();
+            handled = app->OnUpdateCommand(command, ui);
+        }
         if (command == kCmdWorkbookMode)
             ui.checked = m_bWorkbookMode;
         if (command == kCmdMotionCmds) {
             ui.checked = m_pMotionCmdsBar && m_pMotionCmdsBar->isVisible();
-            ui.enabled = dynamic_cast<TzEditFrame*>(m_mdiArea->activeSubWindow()) != nullptr;
+            ui.enabled = dynamic_cast<TzEditFrame*>(m_mdiArea->currentSubWindow()) != nullptr;
         }
         // A command nobody takes is greyed out.
         action->setEnabled(handled && ui.enabled);
         if (action->isCheckable())
             action->setChecked(ui.checked);
     }
+    UpdateRecentFiles();
 }
 
 bool TzMainFrame::OnCommand(unsigned command)
 {
     // The active node window first.
-    if (auto* child = dynamic_cast<TzCommandTarget*>(m_mdiArea->activeSubWindow()))
+    if (auto* child = dynamic_cast<TzCommandTarget*>(m_mdiArea->currentSubWindow()))
         if (child->OnCmdMsg(command, nullptr))
             return true;
     switch (command) {
@@ -525,7 +519,11 @@ long TzMainFrame::OnMainWindowMessage(const TzMainWindowEvent& message)
         switch (message.Message()) {
         case 2029: return OpenChildNodes(app->GetOffLineNodeMgr());
         case 2030: return OpenChildNodes(app->GetOnLineNodeMgr());
-        case 2031: return app->RunFirmwareUpgrade() ? 1 : 0;
+        case 2031:
+            // Without the firmware dialogs the firmware test cannot run at all.
+            if (!app->HasFirmwareDialogs())
+                return TzSelfTests::kNotRun;
+            return app->RunFirmwareUpgrade() ? 1 : 0;
         case 2032: return app->SaveWithOnLineCopy(true) ? 1 : 0;
         case 2033: return app->LoadIntoConnectedDrives() ? 1 : 0;
         default: return 0;
@@ -647,15 +645,16 @@ void TzMainFrame::ShowCustomizeDialog()
     groups->setObjectName(QStringLiteral("groups"));
     auto* commands = new QListWidget(commandsPage);
     commands->setObjectName(QStringLiteral("commands"));
-    for (const ToolBarDef& def : ToolBars())
+    const std::vector<TzAppCommands::ToolBar>& bars = TzAppCommands::ToolBars();
+    for (const TzAppCommands::ToolBar& def : bars)
         groups->addItem(QString::fromUtf8(def.name));
-    connect(groups, &QListWidget::currentRowChanged, commands, [commands](int row) {
+    connect(groups, &QListWidget::currentRowChanged, commands, [commands, &bars](int row) {
         commands->clear();
-        if (row < 0 || row >= static_cast<int>(ToolBars().size()))
+        if (row < 0 || row >= static_cast<int>(bars.size()))
             return;
-        for (const Button& button : ToolBars()[static_cast<std::size_t>(row)].buttons)
-            if (button.command != 0)
-                commands->addItem(QString::fromUtf8(button.text));
+        for (const unsigned command : bars[static_cast<std::size_t>(row)].buttons)
+            if (const TzAppCommands::Command* button = command != 0 ? TzAppCommands::Find(command) : nullptr)
+                commands->addItem(QString::fromStdString(TzAppCommands::ToolTip(*button)));
     });
     groups->setCurrentRow(0);
     commandsLayout->addWidget(groups);

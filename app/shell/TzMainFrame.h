@@ -4,8 +4,10 @@
 // docked workspace and output panes, the motion commands bar and the hidden firmware
 // notice bar. It answers the close request (save question, offer to disable enabled
 // drives, remembered bar state and placement) and the main-window messages 2028 to 2033.
-// It is the views' window of the application services.
+// Its menus, toolbars and accelerators are built from the application's command table
+// (TzAppCommands). It is the views' window of the application services.
 
+#include "app/shell/TzAppCommands.h"
 #include "framework/views/TzAppServices.h"
 
 #include <QMainWindow>
@@ -18,6 +20,7 @@ class QDockWidget;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QToolBar;
 class TzEyeWidget;
 class TzMainWindowEvent;
@@ -48,18 +51,6 @@ public:
     static constexpr unsigned kCmdToolbars = 32783;
     static constexpr unsigned kCmdWorkbookMode = 32786;
     static constexpr unsigned kCmdMotionCmds = 32943;
-
-    struct Button {
-        unsigned command; // 0: separator
-        const char* text;
-    };
-    struct ToolBarDef {
-        unsigned id;
-        const char* name;
-        std::vector<Button> buttons;
-    };
-    // The four toolbars with their buttons, in docking order.
-    static const std::vector<ToolBarDef>& ToolBars();
 
     explicit TzMainFrame(QWidget* parent = nullptr);
     ~TzMainFrame() override;
@@ -103,6 +94,14 @@ protected:
 
 private:
     void BuildToolBars();
+    void BuildMenus();
+    // The action of the command id (made on first use from the command's row), which the
+    // menus, the toolbars and the accelerators share.
+    QAction* ActionFor(const TzAppCommands::Command& row, unsigned command);
+    // The recent-file entries of the File menu follow the application's list.
+    void UpdateRecentFiles();
+    // The open document windows at the end of the Window menu.
+    void FillWindowList(QMenu* menu);
     void BuildStatusBar();
     QDockWidget* MakeBar(unsigned id, const QString& title, Qt::DockWidgetArea area);
     long OnMainWindowMessage(const TzMainWindowEvent& message);
@@ -121,6 +120,7 @@ private:
 
     QMdiArea* m_mdiArea;
     std::vector<QToolBar*> m_toolBars;
+    std::vector<QAction*> m_windowList;
     QLabel* m_pLinePane = nullptr;
     TzEyeWidget* m_pEye = nullptr;
     QDockWidget* m_pWorkspacePane = nullptr;

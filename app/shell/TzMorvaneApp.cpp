@@ -7,8 +7,9 @@
 #include "app/online/TzOnLineNodeMgr.h"
 #include "app/shell/CDlgSelectKandor.h"
 #include "app/shell/TzAboutDlg.h"
+#include "app/shell/TzAppCommands.h"
 #include "app/online/TzOnLine.h"
-#include "app/online/TzRescanDlg.h"
+#include "app/online/TzScanFamily.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzCrashDump.h"
 #include "app/shell/TzGlobalDataMgr.h"
@@ -26,6 +27,7 @@
 #include "app/views/TzOutputView.h"
 #include "app/views/TzTextController.h"
 #include "app/views/TzWebView.h"
+#include "framework/model/TzCleanup.h"
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzCommWarning.h"
 #include "framework/model/TzIdleController.h"
@@ -57,6 +59,8 @@
 #include "platform/Settings.h"
 
 #include <QMdiArea>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QStringList>
 #include <QTreeWidgetItem>
 #include <QWidget>
@@ -251,6 +255,10 @@ bool TzMorvaneApp::InitInstance(const std::vector<std::string>& arguments)
     }
 
     if (m_nBatchLoader != TzCommandLineInfo::BatchLoader::None) {
+        if (!HasBatchLoader(m_nBatchLoader)) {
+            ReportMissingLoader(m_nBatchLoader);
+            return false;
+        }
         // A loader without a file has nothing to load: that is a failed load too.
         const std::string path = FullPath(m_strCommandLineFile);
         if (path.empty() || !RunBatchLoader(m_nBatchLoader, path))
@@ -464,6 +472,34 @@ void TzMorvaneApp::ReportBatchFailure(TzCommandLineInfo::BatchLoader loader)
     default: break;
     }
     std::fputs(line, stdout);
+    std::fflush(stdout);
+    m_nExitCode = 1;
+}
+
+void TzMorvaneApp::ReportMissingLoader(TzCommandLineInfo::BatchLoader loader)
+{
+    using Loader = TzCommandLineInfo::BatchLoader;
+    struct Row {
+        Loader loader;
+        const char* name;
+    };
+    static constexpr Row kLoaders[] = {
+        {Loader::VexaNFW, "The VexaN firmware loader (-VexaNFW)"},
+        {Loader::VexaAFW, "The VexaA firmware loader (-VexaAFW)"},
+        {Loader::VexaTFW, "The VexaT firmware loader (-VexaTFW)"},
+        {Loader::VexaNBFW, "The VexaNB firmware loader (-VexaNBFW)"},
+        {Loader::VexaABFW, "The VexaAB firmware loader (-VexaABFW)"},
+        {Loader::FennFW, "The Fenn firmware loader (-FennFW)"},
+        {Loader::FennDrive, "The Fenn parameter loader (-FennDrive)"},
+        {Loader::GaltFW, "The Galt firmware loader (-GaltFW)"},
+        {Loader::Driver, "The driver loader (-Driver)"},
+        {Loader::File, "The file loader (-File)"},
+    };
+    const char* name = "The batch loader";
+    for (const Row& row : kLoaders)
+        if (row.loader == loader)
+            name = row.name;
+    std::fputs(platform::FormatC("%s is not available in this build.\n", name).c_str(), stdout);
     std::fflush(stdout);
     m_nExitCode = 1;
 }
@@ -716,55 +752,12 @@ void TzMorvaneApp::OnTest()
 
 bool TzMorvaneApp::OnCommand(unsigned command)
 {
-    switch (command) {
-    case kCmdAbout: OnAppAbout(); return true;
-    case kCmdTipOfDay: OnTipOfDay(); return true;
-    case kCmdRestoreHiddenMessages: OnRestoreHiddenMessages(); return true;
-    case kCmdUserOptions: OnUserOptions(); return true;
-    case kCmdMotorDatabase: OnMotorDatabase(); return true;
-    case kCmdTest:
-        if (!m_bTestMode)
-            return false;
-        OnTest();
-        return true;
-    case kCmdExit:
-        if (m_pMainFrame)
-            m_pMainFrame->close();
-        return true;
-    case kCmdFileNew: OnFileNew(); return true;
-    case kCmdFileOpen: OnFileOpen(); return true;
-    case kCmdFileClose: OnFileClose(); return true;
-    case kCmdFileSave: OnFileSave(); return true;
-    case kCmdFileSaveAs: OnFileSaveAs(); return true;
-    default:
-        if (command >= kFirstRecentFile && command <= kLastRecentFile)
-            return OnRecentFile(command);
-        return OnInsertCommand(command, nullptr) || OnCmdMsg(command, nullptr);
-    }
+    return TzAppCommands::Run(*this, command);
 }
 
 bool TzMorvaneApp::OnUpdateCommand(unsigned command, TzCmdUI& ui)
 {
-    switch (command) {
-    case kCmdAbout:
-    case kCmdTipOfDay:
-    case kCmdRestoreHiddenMessages:
-    case kCmdUserOptions:
-    case kCmdMotorDatabase:
-    case kCmdExit:
-    case kCmdFileNew:
-    case kCmdFileOpen: ui.Enable(true); return true;
-    case kCmdFileClose:
-    case kCmdFileSave:
-    case kCmdFileSaveAs: ui.Enable(IsDatabaseOpen()); return true;
-    case kCmdTest: ui.Enable(m_bTestMode); return m_bTestMode;
-    default:
-        if (command >= kFirstRecentFile && command <= kLastRecentFile) {
-            ui.Enable(true);
-            return true;
-        }
-        return OnInsertCommand(command, &ui) || OnCmdMsg(command, &ui);
-    }
+    return TzAppCommands::Update(*this, command, ui);
 }
 
 // ---- Serial settings in use ----------------------------------------------------------------
@@ -1242,18 +1235,11 @@ TzObject* TzMorvaneApp::ConnectedDrivesRoot() const
     return m_pOnLineRoot ? m_pOnLineRoot : m_pOnLine.get();
 }
 
-bool TzMorvaneApp::OnInsertCommand(unsigned command, TzCmdUI* ui)
+void TzMorvaneApp::OnInsertDrive(unsigned command)
 {
-    const bool open = IsDatabaseOpen();
     // The Insert commands go to the database node, whichever node is selected.
-    if (TzOffLineDBNodeMgr::DriveClassOfCommand(command) != 0 || command == TzOffLineDBNodeMgr::kInsertProject) {
-        if (ui)
-            ui->Enable(open);
-        else if (open)
-            GetOffLineNodeMgr()->OnCmdMsg(command, nullptr);
-        return true;
-    }
-    return false;
+    if (IsDatabaseOpen())
+        GetOffLineNodeMgr()->OnCmdMsg(command, nullptr);
 }
 
 void TzMorvaneApp::OnFileSave()
@@ -1547,107 +1533,11 @@ TzNodeMgr* TzMorvaneApp::GetOnLineNodeMgr() const
 
 namespace {
 
-// Application command ids.
-namespace AppCommand {
-constexpr unsigned kRescan = 32793;
-constexpr unsigned kRescanOptions = 33114;
-constexpr unsigned kSerialPort = 32794;
-constexpr unsigned kDisableAll = 32850;
-constexpr unsigned kClearAllFaults = 42573;
-constexpr unsigned kShowCommWarnings = 42546;
-constexpr unsigned kUpgradeFirmware = 32848;
-constexpr unsigned kBatchDownload = 397;
-constexpr unsigned kViewFaults = 61803;
-constexpr unsigned kViewMonitors = 42570;
-constexpr unsigned kKestHostCommand = 32828;
-constexpr unsigned kSoltHostCommand = 33112;
-constexpr unsigned kBrennHostCommand = 33119;
-} // namespace AppCommand
-
-constexpr int kVexaNDriveClass = -559;
 constexpr int kQuenFaultsClass = -986;
 constexpr int kOstrelFaultsClass = -1186;
 constexpr int kMonitorClass = -161;
 
 } // namespace
-
-bool TzMorvaneApp::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
-{
-    using namespace AppCommand;
-    const bool port = m_pOnLine && m_pOnLine->GetSerialPort();
-    const bool connected = m_pOnLine && !m_pOnLine->GetChildren().empty();
-    if (ui) {
-        switch (commandId) {
-        case kRescan:
-        case kRescanOptions:
-        case kSerialPort:
-            ui->Enable(true);
-            return true;
-        case kDisableAll: {
-            bool network = false;
-            if (m_pOnLine)
-                for (TzObject* drive : m_pOnLine->GetChildren())
-                    network = network || drive->GetClass() == kVexaNDriveClass;
-            ui->Enable(port && !network);
-            return true;
-        }
-        case kClearAllFaults:
-            ui->Enable(m_bQuenFound || m_bOstrelFound);
-            return true;
-        case kShowCommWarnings:
-            ui->Enable(m_pCommWarnHistory != nullptr);
-            return true;
-        case kUpgradeFirmware:
-        case kBatchDownload:
-            ui->Enable(connected);
-            return true;
-        case kViewFaults:
-        case kViewMonitors:
-            ui->Enable(!m_AxisItems.empty());
-            return true;
-        case kKestHostCommand:
-        case kSoltHostCommand:
-        case kBrennHostCommand:
-            ui->Enable(port);
-            return true;
-        default:
-            return false;
-        }
-    }
-    switch (commandId) {
-    case kRescan:
-        GetOnLine().Refresh();
-        return true;
-    case kRescanOptions: {
-        TzRescanDlg dialog(&GetOnLine());
-        TzModalDialog::Exec(dialog);
-        return true;
-    }
-    case kSerialPort:
-        OnSerialPort();
-        return true;
-    case kDisableAll:
-        GetOnLine().DisableAllDrives();
-        return true;
-    case kClearAllFaults:
-        GetOnLine().ClearAllFaults();
-        return true;
-    case kShowCommWarnings:
-        if (m_pCommWarnHistory) {
-            m_pCommWarnHistory->show();
-            m_pCommWarnHistory->raise();
-        }
-        return true;
-    case kViewFaults:
-        OnViewFaults();
-        return true;
-    case kViewMonitors:
-        OnViewMonitors();
-        return true;
-    default:
-        return false;
-    }
-}
 
 void TzMorvaneApp::OnSerialPort()
 {
@@ -1706,6 +1596,165 @@ void TzMorvaneApp::OnViewMonitors()
     if (m_AxisItems.empty())
         return;
     OpenAxisWindows(m_AxisItems, "Monitor", m_bQuenFound || m_bOstrelFound ? kMonitorClass : 0);
+}
+
+// ---- Application commands ----------------------------------------------------------------
+
+namespace {
+
+constexpr unsigned kRescanCommand = 32793;
+
+// The drives that answer with one axis per node (Quen and Ostrel).
+bool IsMultiAxisDrive(const TzObject* drive)
+{
+    const TzScanFamily* family = TzScanFamily::ByDriveClass(drive->GetClass());
+    return family && family->multiAxis;
+}
+
+// Shows the docking pane that holds the view when it is hidden, hides it when it is shown.
+void TogglePane(QWidget* view)
+{
+    for (QWidget* parent = view ? view->parentWidget() : nullptr; parent; parent = parent->parentWidget())
+        if (auto* pane = qobject_cast<QDockWidget*>(parent)) {
+            pane->setVisible(pane->isHidden());
+            return;
+        }
+}
+
+// Runs the command once the current one has finished.
+void PostCommand(TzMainFrame* frame, unsigned command)
+{
+    if (frame)
+        QMetaObject::invokeMethod(frame, [frame, command] { frame->OnCommand(command); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+bool TzMorvaneApp::HasConnectedDrive() const
+{
+    TzObject* online = ConnectedDrivesRoot();
+    return online && !online->GetChildren().empty();
+}
+
+void TzMorvaneApp::OnReplaceAllAxes()
+{
+    TzWaitCursor wait;
+    if (Say("Are you sure you want to replace?", platform::MsgType::kOkCancel) != platform::MsgAnswer::kCancel)
+        ReplaceAllAxes();
+}
+
+bool TzMorvaneApp::CopyIntoConnectedDrive(TzObject* connected, TzObject* offline)
+{
+    if (TzNodeMgr* node = GetOnLineNodeMgr())
+        node->ShowProgressMeter(offline, connected);
+    try {
+        TzCleanup guard(*TzProgress::Instance());
+        connected->Copy(offline, false);
+    } catch (const TzError& error) {
+        Say(error.GetComboMessage());
+        return false;
+    }
+    return true;
+}
+
+bool TzMorvaneApp::ReplaceAllAxes()
+{
+    TzObject* online = ConnectedDrivesRoot();
+    if (!online || online->GetChildren().empty() || !IsDatabaseOpen())
+        return false;
+    const std::vector<TzObject*> offline = m_pOffLineRoot->GetChildren();
+    auto next = offline.begin();
+    bool copied = true;
+    for (TzObject* drive : std::vector<TzObject*>(online->GetChildren())) {
+        if (next == offline.end())
+            break;
+        if (!IsMultiAxisDrive(drive))
+            continue;
+        copied = CopyIntoConnectedDrive(drive, *next) && copied;
+        ++next;
+    }
+    return copied;
+}
+
+bool TzMorvaneApp::ReplaceSingleDrive()
+{
+    TzObject* online = ConnectedDrivesRoot();
+    if (!online || online->GetChildren().size() != 1 || !IsDatabaseOpen()
+        || m_pOffLineRoot->GetChildren().size() != 1)
+        return false;
+    return CopyIntoConnectedDrive(online->GetChildren().front(), m_pOffLineRoot->GetChildren().front());
+}
+
+bool TzMorvaneApp::LoadIntoConnectedDrives()
+{
+    OnFileOpen();
+    return m_bQuenFound || m_bOstrelFound ? ReplaceAllAxes() : ReplaceSingleDrive();
+}
+
+void TzMorvaneApp::OnCloseAll()
+{
+    // A window of the database that refuses to close keeps the on-line windows open too.
+    if (TzOffLineDBNodeMgr* database = GetOffLineNodeMgr(); database && !database->DoCloseWindows())
+        return;
+    if (TzNodeMgr* online = GetOnLineNodeMgr())
+        online->DoCloseWindows();
+}
+
+void TzMorvaneApp::OnViewWorkspace()
+{
+    TogglePane(m_pWorkspaceView);
+}
+
+void TzMorvaneApp::OnViewOutput()
+{
+    TogglePane(m_pOutputView);
+}
+
+bool TzMorvaneApp::IsWorkspaceVisible() const
+{
+    return m_pWorkspaceView && m_pWorkspaceView->isVisible();
+}
+
+bool TzMorvaneApp::IsOutputVisible() const
+{
+    return m_pOutputView && m_pOutputView->isVisible();
+}
+
+void TzMorvaneApp::OnPrintSetup()
+{
+    if (TzWebView* view = TzGlobalDataMgr::Exists() ? TzWebView::GetPrintView() : nullptr) {
+        view->PostCommand(TzWebView::kPrintSetup);
+        return;
+    }
+    QPrinter printer;
+    QPageSetupDialog dialog(&printer, m_pMainFrame);
+    TzModalDialog::Exec(dialog);
+}
+
+void TzMorvaneApp::OnUpgradeFirmware()
+{
+    RunFirmwareCommand(&TzMorvaneApp::RunFirmwareUpgrade, "Upgrade Firmware");
+}
+
+void TzMorvaneApp::OnBatchDownload()
+{
+    RunFirmwareCommand(&TzMorvaneApp::RunBatchDownload, "Batch Download");
+}
+
+void TzMorvaneApp::RunFirmwareCommand(bool (TzMorvaneApp::*dialog)(), const char* name)
+{
+    if (!HasFirmwareDialogs()) {
+        TzAppCommands::SayNotAvailable(name);
+        return;
+    }
+    (this->*dialog)();
+    // The line is scanned again once the dialog has closed, whatever its outcome.
+    PostCommand(m_pMainFrame, kRescanCommand);
+}
+
+bool TzMorvaneApp::OnRecoverCommunications()
+{
+    return TzAppCommands::SayNotAvailable("Recover Communications");
 }
 
 // ---- Tuning windows --------------------------------------------------------------------

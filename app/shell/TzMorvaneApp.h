@@ -62,9 +62,9 @@ public:
     static constexpr unsigned kCmdMotorDatabase = 42638;
     static constexpr unsigned kCmdFileNew = 57600;
     static constexpr unsigned kCmdFileOpen = 57601;
-    static constexpr unsigned kCmdFileClose = 57602;
+    static constexpr unsigned kCmdFileClose = 32781;
     static constexpr unsigned kCmdFileSave = 32821;
-    static constexpr unsigned kCmdFileSaveAs = 57604;
+    static constexpr unsigned kCmdFileSaveAs = 32780;
 
     // The settings start at their defaults. The newest application object is the
     // program's one (GetApp).
@@ -183,11 +183,43 @@ public:
     // The "Test" command: the self-test runner (only with the "Test" option).
     void OnTest();
 
-    // Runs an application command of the main window's menus and toolbars; false when
-    // the application has no handler for it.
+    // Runs an application command of the main window's menus, toolbars and accelerators
+    // (their table: TzAppCommands); false when the application has no handler for it.
     virtual bool OnCommand(unsigned command);
     // The state of such a command; false when the application has no handler for it.
     virtual bool OnUpdateCommand(unsigned command, TzCmdUI& ui);
+
+    // ---- Application commands --------------------------------------------------------------
+    // Whether a drive is connected (a child of the on-line root).
+    bool HasConnectedDrive() const;
+    // "Replace (All Axes)": asks, then ReplaceAllAxes.
+    void OnReplaceAllAxes();
+    // Copies the off-line root's children, from the first on, into the connected Quen and
+    // Ostrel drives in their on-line order; other drives are passed over. False when
+    // nothing could be paired (no drive connected, no database) or a copy failed.
+    bool ReplaceAllAxes();
+    // With one connected drive and one off-line drive, copies the off-line drive into the
+    // connected one; false otherwise, or when the copy failed.
+    bool ReplaceSingleDrive();
+    // Closes the database's windows, then, unless one refused, the on-line windows.
+    void OnCloseAll();
+    // Show or hide the pane of the workspace or the output view.
+    void OnViewWorkspace();
+    void OnViewOutput();
+    bool IsWorkspaceVisible() const;
+    bool IsOutputVisible() const;
+    // The print view's page set-up, else the printer's own.
+    void OnPrintSetup();
+    // The Insert commands: forwarded to the database node while a database is open.
+    void OnInsertDrive(unsigned command);
+    // The firmware dialogs: the menu commands run them, then rescan the line.
+    void OnUpgradeFirmware();
+    void OnBatchDownload();
+    // Whether the firmware upgrade and batch download dialogs are part of the build.
+    virtual bool HasFirmwareDialogs() const { return false; }
+    virtual bool RunBatchDownload() { return false; }
+    // The communications recovery wizard; false when it did not run.
+    bool OnRecoverCommunications();
 
     // ---- Off-line database: the state the main window asks for ---------------------------
     virtual bool IsDatabaseOpen() const;
@@ -214,11 +246,12 @@ public:
     virtual void OfferDisableOnClose();
 
     // ---- Self-test entry points of the main window (only with the "Test" option) ----------
+    // The firmware upgrade dialog without the rescan of the menu command.
     virtual bool RunFirmwareUpgrade() { return false; }
     // Save, after offering to copy the connected drives into the database.
     virtual bool SaveWithOnLineCopy(bool suppressQuestion);
     // File Open, then the copy of the opened drives into the connected ones.
-    virtual bool LoadIntoConnectedDrives() { return false; }
+    virtual bool LoadIntoConnectedDrives();
 
 protected:
     // ---- Start-up hook points -----------------------------------------------------------
@@ -230,6 +263,8 @@ protected:
     virtual void InstallRowFactory();
     virtual void DeleteRowFactory();
     virtual void ReadScanInfo();
+    // Whether the command-line batch loader is part of the build.
+    virtual bool HasBatchLoader(TzCommandLineInfo::BatchLoader) const { return false; }
     // Runs one command-line batch loader on the file; false when the load failed.
     virtual bool RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const std::string& path);
     virtual void RegisterEditorLanguages() {}
@@ -271,9 +306,6 @@ public:
     // Most recent first.
     const std::vector<std::string>& GetRecentFiles();
 
-    // The Insert commands of the database, whichever node is selected (with a state
-    // object: only their state, enabled while a database is open); false for others.
-    bool OnInsertCommand(unsigned command, TzCmdUI* ui);
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileClose();
@@ -328,6 +360,12 @@ private:
     void RemoveMessagePresenter();
     // Writes the loader's failure line to standard output and sets the exit code.
     void ReportBatchFailure(TzCommandLineInfo::BatchLoader loader);
+    // Writes which loader this build does not hold and sets the exit code.
+    void ReportMissingLoader(TzCommandLineInfo::BatchLoader loader);
+    // A firmware dialog of the menus, then a rescan.
+    void RunFirmwareCommand(bool (TzMorvaneApp::*dialog)(), const char* name);
+    // Copies the off-line drive into the connected one under the on-line node's progress.
+    bool CopyIntoConnectedDrive(TzObject* connected, TzObject* offline);
 
     // Main window and panes.
     TzMainFrame* m_pMainFrame = nullptr;
@@ -372,9 +410,6 @@ public:
     // The comm warning history window, made hidden at start-up.
     CCommWarningHistory* GetCommWarnHistory() const { return m_pCommWarnHistory.get(); }
 
-    // The application's commands of the serial line, the connected drives and the
-    // windows: true when the command is one of them (run, or its state in `ui`).
-    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui);
     void OnSerialPort();
     void OnViewFaults();
     void OnViewMonitors();

@@ -1,5 +1,6 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 
+#include "app/factory/TzMasterFactory.h"
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzModalDialog.h"
 #include "drives/models/VexaABNodeMgr.h"
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr int kGalt = 16;
+constexpr int kProject = -199;
 constexpr int kFennIndexing = -178;
 constexpr int kFenn = -177;
 constexpr int kBrenn = -119;
@@ -169,6 +171,18 @@ int TzOffLineDBNodeMgr::DriveClassOfCommand(unsigned commandId)
     return commandId == kInsertGalt ? kGalt : 0;
 }
 
+bool TzOffLineDBNodeMgr::CanInsert(unsigned commandId)
+{
+    const int classId = commandId == kInsertProject ? kProject : DriveClassOfCommand(commandId);
+    if (classId == 0)
+        return false;
+    TzFactory* factory = TzObject::GetFactory();
+    // Only the program's own factory can tell; any other one is asked when inserting.
+    if (auto* master = dynamic_cast<TzMasterFactory*>(factory))
+        return master->IsRegistered(classId);
+    return factory != nullptr;
+}
+
 int TzOffLineDBNodeMgr::ChildImageOf(int classId)
 {
     const ChildNodeRow* row = ChildNodeOf(classId);
@@ -276,13 +290,12 @@ bool TzOffLineDBNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
             OnImport();
         return true;
     }
-    if (commandId == kInsertProject) {
-        if (!ui)
+    if (commandId == kInsertProject || DriveClassOfCommand(commandId) != 0) {
+        if (ui)
+            ui->Enable(CanInsert(commandId));
+        else if (commandId == kInsertProject)
             InsertProject();
-        return true;
-    }
-    if (DriveClassOfCommand(commandId) != 0) {
-        if (!ui)
+        else
             InsertDrive(commandId);
         return true;
     }
@@ -331,7 +344,7 @@ void TzOffLineDBNodeMgr::InsertProject()
         }
     }
     TzFactory* factory = TzObject::GetFactory();
-    TzObject* project = factory && GetObject() ? factory->CreateObject(-199) : nullptr;
+    TzObject* project = factory && GetObject() ? factory->CreateObject(kProject) : nullptr;
     if (!project)
         return;
     project->Init();

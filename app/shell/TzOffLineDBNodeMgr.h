@@ -33,6 +33,9 @@ public:
     static bool IsRootLevelClass(long classId);
     // The drive class an Insert command creates; 0 for any other command.
     static int DriveClassOfCommand(unsigned commandId);
+    // Whether the object factory makes what the Insert command inserts (a drive of its
+    // family, or a project): registering a family's drive class enables its entries.
+    static bool CanInsert(unsigned commandId);
     // The image of a child node of the class; -1 when the class gets no node.
     static int ChildImageOf(int classId);
 

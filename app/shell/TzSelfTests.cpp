@@ -1,8 +1,10 @@
 #include "app/shell/TzSelfTests.h"
 
+#include <cppunit/Protector.h>
 #include <cppunit/SourceLine.h>
 #include <cppunit/TestFailure.h>
 #include <cppunit/TestResult.h>
+#include <cppunit/TestListener.h>
 #include <cppunit/TestResultCollector.h>
 #include <cppunit/extensions/HelperMacros.h>
 #include <cppunit/extensions/TestFactoryRegistry.h>
@@ -17,6 +19,34 @@ TzSelfTests::MainWindowHandler& Handler()
     static TzSelfTests::MainWindowHandler handler;
     return handler;
 }
+
+// The name of the test that runs.
+class CurrentTest : public CppUnit::TestListener {
+public:
+    void startTest(CppUnit::Test* test) override { name = test->getName(); }
+    std::string name;
+};
+
+// Takes the tests that raise NotRun out of the outcome: it catches the exception before
+// the run would count it as an error.
+class NotRunProtector : public CppUnit::Protector {
+public:
+    NotRunProtector(const CurrentTest& current, TzSelfTests::NotRunList* list) : m_current(current), m_pList(list) {}
+    bool protect(const CppUnit::Functor& functor, const CppUnit::ProtectorContext&) override
+    {
+        try {
+            return functor();
+        } catch (const TzSelfTests::NotRun& reason) {
+            if (m_pList)
+                m_pList->emplace_back(m_current.name, reason.what());
+            return false;
+        }
+    }
+
+private:
+    const CurrentTest& m_current;
+    TzSelfTests::NotRunList* m_pList;
+};
 
 } // namespace
 
@@ -41,23 +71,32 @@ CppUnit::Test* TzSelfTests::MakeAllTests()
     return CppUnit::TestFactoryRegistry::getRegistry(kRegistryName).makeTest();
 }
 
-void TzSelfTests::Run(CppUnit::Test* test, CppUnit::TestResultCollector& collector)
+void TzSelfTests::Run(CppUnit::Test* test, CppUnit::TestResultCollector& collector, NotRunList* notRun)
 {
+    CurrentTest current;
     CppUnit::TestResult result;
+    result.addListener(&current);
     result.addListener(&collector);
+    // The result owns its protectors.
+    result.pushProtector(new NotRunProtector(current, notRun));
     test->run(&result);
 }
 
-std::string TzSelfTests::Report(const CppUnit::TestResultCollector& collector)
+std::string TzSelfTests::Report(const CppUnit::TestResultCollector& collector, const NotRunList& notRun)
 {
     std::ostringstream text;
-    text << collector.runTests() << " test(s) run, " << collector.testFailures() << " failure(s), "
-         << collector.testErrors() << " error(s).\n";
+    text << collector.runTests() - static_cast<int>(notRun.size()) << " test(s) run, " << collector.testFailures()
+         << " failure(s), " << collector.testErrors() << " error(s)";
+    if (!notRun.empty())
+        text << ", " << notRun.size() << " not run";
+    text << ".\n";
     for (const CppUnit::TestFailure* failure : collector.failures()) {
         text << (failure->isError() ? "Error: " : "Failure: ") << failure->failedTestName() << "\n  "
              << failure->thrownException()->what() << "\n  " << failure->sourceLine().fileName() << ":"
              << failure->sourceLine().lineNumber() << "\n";
     }
+    for (const auto& [test, why] : notRun)
+        text << "Not run: " << test << "\n  " << why << "\n";
     return text.str();
 }
 
@@ -83,7 +122,13 @@ class FwUpgradeTest : public CppUnit::TestFixture {
     CPPUNIT_TEST_SUITE_END();
 
 public:
-    void FwUpgrade() { CPPUNIT_ASSERT(TzSelfTests::SendToMainWindow(UM_FW_UPGRADE_TEST) != 0); }
+    void FwUpgrade()
+    {
+        const long answer = TzSelfTests::SendToMainWindow(UM_FW_UPGRADE_TEST);
+        if (answer == TzSelfTests::kNotRun)
+            throw TzSelfTests::NotRun("The firmware upgrade dialog is not available in this build.");
+        CPPUNIT_ASSERT_MESSAGE("TzSelfTests::SendToMainWindow(UM_FW_UPGRADE_TEST) != 0", answer != 0);
+    }
 };
 
 // Saves the off-line database with the connected drives, then loads it into them.

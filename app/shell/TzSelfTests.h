@@ -5,7 +5,10 @@
 // at start-up in the named registry "All Tests".
 
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace CppUnit {
 class Test;
@@ -25,6 +28,17 @@ enum TzMainWindowMessage : int {
 class TzSelfTests {
 public:
     static constexpr const char* kRegistryName = "All Tests";
+    // The main window's answer to a test whose feature this build does not hold.
+    static constexpr long kNotRun = -1;
+
+    // Raised by a test that cannot run; the run reports it as not run, neither passed
+    // nor failed.
+    class NotRun : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+    // The tests that did not run: the test's name and why.
+    using NotRunList = std::vector<std::pair<std::string, std::string>>;
 
     // The main window's handler of the self-test messages; the main frame installs it
     // only when the program runs with the "Test" option (empty removes it).
@@ -37,8 +51,9 @@ public:
     // A new test holding every registered suite (the caller owns it).
     static CppUnit::Test* MakeAllTests();
     // Runs the test and collects its outcome; the collector's failures name each failed
-    // assertion with its file and line.
-    static void Run(CppUnit::Test* test, CppUnit::TestResultCollector& collector);
-    // A plain-text account of the collected outcome, one line per failure.
-    static std::string Report(const CppUnit::TestResultCollector& collector);
+    // assertion with its file and line. The tests that could not run go to `notRun`.
+    static void Run(CppUnit::Test* test, CppUnit::TestResultCollector& collector, NotRunList* notRun = nullptr);
+    // A plain-text account of the collected outcome, one line per failure and per test
+    // that did not run.
+    static std::string Report(const CppUnit::TestResultCollector& collector, const NotRunList& notRun = {});
 };

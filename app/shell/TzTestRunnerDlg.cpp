@@ -69,8 +69,9 @@ void TzTestRunnerDlg::RunSelected()
     if (QTreeWidgetItem* item = m_pTree->currentItem())
         test = static_cast<CppUnit::Test*>(item->data(0, kTestRole).value<void*>());
     CppUnit::TestResultCollector collector;
-    TzSelfTests::Run(test, collector);
-    m_pResults->setPlainText(QString::fromStdString(TzSelfTests::Report(collector)));
+    TzSelfTests::NotRunList notRun;
+    TzSelfTests::Run(test, collector, &notRun);
+    m_pResults->setPlainText(QString::fromStdString(TzSelfTests::Report(collector, notRun)));
 }
 
 QString TzTestRunnerDlg::GetResultText() const

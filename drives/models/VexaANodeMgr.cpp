@@ -8,6 +8,8 @@
 #include "app/shell/TzMonitorNodeMgr.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "app/views/TzReportDoc.h"
+#include "app/views/TzReportView.h"
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaADigIn.h"
 #include "drives/io/VexaADigOut.h"
@@ -56,7 +58,6 @@
 
 #include <QFileDialog>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QTreeWidgetItem>
 
 #include <algorithm>
@@ -861,27 +862,14 @@ void VexaANodeMgr::ShowReport(const std::string& title, const std::string& text,
     TzAppServices* services = TzAppServices::Instance();
     if (!services)
         return;
-    auto* document = new TzModelDoc;
-    auto* view = new QPlainTextEdit;
-    view->setReadOnly(true);
-    view->setObjectName(QStringLiteral("TzReportView"));
-    view->setPlainText(QString::fromStdString(text));
-    CSizableChildFrame* frame = document->AddView(view, services->GetMdiArea());
-    AddSimpleView(view, nullptr);
-    if (frame) {
-        frame->SetController(this);
-        frame->SetHelpTopic(helpTopic);
-    }
-    document->SetTitle(title);
-    m_pReportView = view;
-    if (frame)
-        frame->ActivateFrame();
+    // A report window: its text prints and previews through the print view.
+    m_pReportView = TzReportDoc::OpenReport(this, title, text, static_cast<int>(helpTopic), services->GetMdiArea());
 }
 
 std::string VexaANodeMgr::GetReportText() const
 {
-    auto* view = qobject_cast<QPlainTextEdit*>(m_pReportView);
-    return view ? view->toPlainText().toStdString() : std::string();
+    auto* view = qobject_cast<TzReportView*>(m_pReportView.data());
+    return view ? view->text().toStdString() : std::string();
 }
 
 void VexaANodeMgr::OnDriveReport()

@@ -8,6 +8,9 @@
 
 #include "framework/views/TzNodeMgr.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -147,5 +150,6 @@ private:
     TzObject* m_pDrive;
     int m_nJogState = 0;
     CSizableChildFrame* m_pVelocityPanelFrame = nullptr;
-    QWidget* m_pReportView = nullptr;
+    // Cleared when the window closes.
+    QPointer<QWidget> m_pReportView;
 };

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -323,8 +324,13 @@ void MainWin::GenMtr()
         return;
     if (!AskOverwrite(path))
         return;
+    // The old file goes first, a read-only one too; the new one is then written afresh.
     QString error;
-    if (!MtrWriter::Save(path, file.lines, error))
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        error = QStringLiteral("Unable to replace ") + path;
+    else
+        MtrWriter::Save(path, file.lines, error);
+    if (!error.isEmpty())
         MessageBox::Show(error, MessageBox::Buttons::Ok, this);
 }
 

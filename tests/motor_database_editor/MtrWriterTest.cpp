@@ -9,8 +9,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <utility>
 #include <vector>
@@ -20,6 +24,31 @@ using kandor::MtrWriter;
 
 namespace kandortest {
 namespace {
+
+// A user's rights for the scope, so that a read-only file is read-only to the program: a
+// test run by the superuser acts as an unprivileged user, in a folder that user may write.
+class UserRights {
+public:
+    explicit UserRights(const std::string& folder)
+    {
+        if (::geteuid() != 0)
+            return;
+        ::chmod(folder.c_str(), 0777);
+        // The saved user id stays the superuser's, so the rights come back at the end.
+        m_dropped = ::setresuid(kNobody, kNobody, 0) == 0;
+    }
+    ~UserRights()
+    {
+        if (m_dropped)
+            (void)::setresuid(0, 0, 0);
+    }
+    UserRights(const UserRights&) = delete;
+    UserRights& operator=(const UserRights&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool m_dropped = false;
+};
 
 TEST(MtrFormat, NumbersFollowTheirPatternWhateverTheLocale)
 {
@@ -214,8 +243,13 @@ TEST_F(MtrWriterTest, GenMtrAsksBeforeReplacingAFileAndWritesCrLfLines)
     EXPECT_EQ(file.readAll(), "old contents");
     file.close();
 
+    // OK replaces the old file even when it is read-only: the new one is written afresh.
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadOther));
     QLocale::setDefault(QLocale(QLocale::German));
-    window.GenMtr();
+    {
+        UserRights user(m_dir.Path().string());
+        window.GenMtr();
+    }
     QLocale::setDefault(QLocale::c());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -223,6 +257,7 @@ TEST_F(MtrWriterTest, GenMtrAsksBeforeReplacingAFileAndWritesCrLfLines)
     EXPECT_EQ(bytes.count("\r\n"), 41);
     EXPECT_TRUE(bytes.endsWith("*/\r\n"));
     EXPECT_EQ(window.proposedMtrName, "*");
+    EXPECT_EQ(messages.texts.size(), 2) << "the question, asked twice, and nothing else";
 }
 
 // A new motor as a user makes it: New, the visible fields typed in, the editor closed, then

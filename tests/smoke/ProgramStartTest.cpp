@@ -124,4 +124,36 @@ TEST_P(ProgramStart, ReachesEventLoopAndQuitsCleanly)
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart, ::testing::Values(TAVRIN_EXE, KANDOR_EXE));
 
+// A command-line firmware loader this build does not hold: the program says which one on
+// its standard output and ends with a failure, without a window.
+TEST(ProgramStart, AMissingCommandLineLoaderIsNamedAndFails)
+{
+    tztest::ScopedConfigHome config;
+    SilentLine line;
+    PrepareInstall(config.Path(), line.Path());
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const std::string program = TAVRIN_EXE;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::setenv("XDG_CACHE_HOME", (config.Path() / "cache").c_str(), 1);
+        ::execl(program.c_str(), program.c_str(), "-VexaAFW", "x.bin", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string printed;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        printed.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_EQ(printed, "The VexaA firmware loader (-VexaAFW) is not available in this build.\n");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+}
+
 } // namespace

@@ -16,12 +16,11 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/OnLineFixture.h"
+#include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
-#include "tests/support/MotorDatabaseFixture.h"
 #include "tests/support/SimDrive.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QTreeWidgetItem>
@@ -35,14 +34,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        CreateMotorDatabase(m_install.File("Motors.mdb"));
-        SetMachineValue("Install", m_install.Path().string());
-        SetUserValue("", "Kandor Filename", "Motors.mdb");
-        SetUserValue("Serial Port", "Port", "COM3");
-        SetUserValue("Serial Port Map", "COM3", m_sim.Path());
-        platform::Settings user(platform::Settings::Scope::User);
-        user.SetInt("Serial Port", "Response Timeout", 150);
-        user.Sync();
+        InstallProgram(m_install, m_sim.Path());
         SetVexaAValues(m_drive);
         m_sim.SetResponder(m_drive.Responder());
     }
@@ -62,16 +54,6 @@ protected:
                 if (attributeRow->GetAttribute()->GetName() == name)
                     return attributeRow->GetRow();
         return -1;
-    }
-
-    // Lets the program's event loop run until the condition holds (at most 10 s).
-    static bool RunUntil(const std::function<bool()>& done)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < 10000)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
     }
 
     TempDir m_install;
@@ -101,7 +83,7 @@ TEST_F(TavrinOnLine, TheScannedDrivesParameterGoesToTheDrive)
     m_app = std::make_unique<TzMorvaneApp>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
     TzOnLine& online = m_app->GetOnLine();
-    ASSERT_TRUE(RunUntil([&] { return !online.IsScanning(); }));
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
     ASSERT_EQ(online.GetChildren().size(), 1u) << "messages: " << ::testing::PrintToString(m_messages.Texts());
     EXPECT_EQ(m_offers, std::vector<std::string>{"Connected to VexaA Drive: \"Drive\" on node 1.\nWould you like to "
                                                  "run a wizard to help you configure this drive?"});

@@ -3,7 +3,13 @@
 
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzTuningWindow.h"
+#include "drives/models/VexaADDrive.h"
+#include "drives/models/VexaADNodeMgr.h"
 #include "framework/model/TzObject.h"
+#include "tests/app/online/OnLineFixture.h"
+#include "tests/app/online/WorkspaceDouble.h"
+
+#include <QTreeWidgetItem>
 
 #include <QWidget>
 
@@ -72,3 +78,40 @@ TEST(TzTuningWindows, OneWindowPerFamilyAndKind)
     EXPECT_EQ(app.GetTuningWindow("VexaN", Kind::TactTime), nullptr);
     EXPECT_EQ(app.ShowAutoSetupVexaA(&first), 0) << "no window class for the family: nothing opens";
 }
+
+namespace {
+
+using TuningWindowsOfADriveNode = tztest::OnLineFixture;
+
+TEST_F(TuningWindowsOfADriveNode, RemovingTheDrivesRootNodeClosesItsThreeWindowsAutoSetupFirst)
+{
+    static Log log;  // outlives the fixture's application
+    log.events.clear();
+    tztest::WorkspaceDouble workspace(OnLine());
+    using Kind = TzMorvaneApp::TuningKind;
+    app.SetTuningWindowMaker("VexaAD", [](TzObject* drive, Kind kind) {
+        const char* kinds[] = {"auto", "tact", "tuningless"};
+        return std::make_unique<TestWindow>(log, drive, kinds[static_cast<int>(kind)]);
+    });
+    std::unique_ptr<VexaADDrive> drive(factory.Make<VexaADDrive>());
+    ASSERT_NE(drive, nullptr);
+    auto* item = new QTreeWidgetItem(&workspace.tree, {QStringLiteral("AD")});
+    auto* node = new VexaADNodeMgr(drive.get(), item, &workspace.tree);
+    TzWorkspaceView::SetNodeMgr(item, node);
+    node->SetupNode();
+    app.ShowAutoSetupVexaAD(drive.get());
+    app.ShowTactTimeVexaAD(drive.get());
+    app.ShowTuninglessTactTimeVexaAD(drive.get());
+    log.events.clear();
+
+    node->Cleanup();
+    EXPECT_EQ(log.events, (std::vector<std::string>{"stop auto", "stop tact", "stop tuningless"}));
+    for (const Kind kind : {Kind::AutoSetup, Kind::TactTime, Kind::TuninglessTactTime})
+        EXPECT_EQ(app.GetTuningWindow("VexaAD", kind), nullptr);
+    TzWorkspaceView::SetNodeMgr(item, nullptr);
+    delete node;
+    delete item;
+    app.CloseTuningWindows("VexaAD");
+}
+
+} // namespace

@@ -407,3 +407,56 @@ TEST_F(FileCommands, SaveWithoutADatabaseCopiesTheConnectedDrivesIntoANewOne)
 }
 
 } // namespace
+
+namespace {
+
+// A connected drive of the given class that records what it was asked to copy.
+class CopyRecorder : public TzObject {
+public:
+    explicit CopyRecorder(int classId) { SetClass(classId); }
+    void Copy(TzObject* source, bool withChildren) override
+    {
+        sources.push_back(source);
+        children = withChildren;
+    }
+    std::vector<TzObject*> sources;
+    bool children = true;
+};
+
+// Replace (All Axes) with stand-ins for the Quen and Ostrel drives.
+TEST_F(FileCommands, ReplaceAllAxesGivesTheOffLineDrivesInOrderToTheMultiAxisDrivesOnly)
+{
+    constexpr int kQuenDrive = -1000;
+    constexpr int kOstrelDrive = -1200;
+    MakeWorkFolder();
+    TzObject online;
+    auto* quen = new CopyRecorder(kQuenDrive);
+    auto* vexa = new CopyRecorder(VexaADrive::kClassId);
+    auto* ostrel = new CopyRecorder(kOstrelDrive);
+    auto* last = new CopyRecorder(kQuenDrive);
+    for (TzObject* drive : std::initializer_list<TzObject*>{quen, vexa, ostrel, last})
+        online.AddChild(drive, false);
+    app->SetOnLineRoot(&online);
+    EXPECT_FALSE(app->ReplaceAllAxes()) << "no database: nothing to pair";
+
+    app->OnFileNew();
+    TzObject* first = InsertVexaA();
+    TzObject* second = InsertVexaA();
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(app->ReplaceAllAxes());
+    EXPECT_EQ(quen->sources, std::vector<TzObject*>{first});
+    EXPECT_TRUE(vexa->sources.empty());
+    EXPECT_EQ(ostrel->sources, std::vector<TzObject*>{second});
+    EXPECT_TRUE(last->sources.empty()) << "the off-line drives ran out";
+    EXPECT_FALSE(quen->children) << "the drive alone, without its pages";
+    // Four connected drives: the single-drive replace has none to choose.
+    EXPECT_FALSE(app->ReplaceSingleDrive());
+
+    TzObject none;
+    app->SetOnLineRoot(&none);
+    EXPECT_FALSE(app->ReplaceAllAxes());
+    EXPECT_FALSE(app->ReplaceSingleDrive());
+    app->SetOnLineRoot(nullptr);
+}
+
+} // namespace

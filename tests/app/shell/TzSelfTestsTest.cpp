@@ -73,6 +73,22 @@ TEST_F(SelfTests, ZeroAnswersAndRaisedErrorsAreFailuresNamingTheMessage)
     EXPECT_NE(report.find("UM_FW_UPGRADE_TEST"), std::string::npos) << report;
 }
 
+TEST_F(SelfTests, ATestTheBuildCannotRunIsReportedAsNotRunNeitherPassedNorFailed)
+{
+    TzSelfTests::SetMainWindow([](int message) { return message == UM_FW_UPGRADE_TEST ? TzSelfTests::kNotRun : 1L; });
+    CppUnit::TestResultCollector result;
+    TzSelfTests::NotRunList notRun;
+    m_all.reset(TzSelfTests::MakeAllTests());
+    TzSelfTests::Run(m_all.get(), result, &notRun);
+    EXPECT_TRUE(result.wasSuccessful());
+    ASSERT_EQ(notRun.size(), 1u);
+    EXPECT_EQ(notRun.front().first, "FwUpgradeTest::FwUpgrade");
+    const std::string report = TzSelfTests::Report(result, notRun);
+    EXPECT_EQ(report.rfind("4 test(s) run, 0 failure(s), 0 error(s), 1 not run.\nNot run: FwUpgradeTest::FwUpgrade\n", 0),
+              0u)
+        << report;
+}
+
 TEST_F(SelfTests, RunnerDialogRunsTheRegistryWithoutAMainWindow)
 {
     tztest::EnsureApplication();

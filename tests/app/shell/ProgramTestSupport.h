@@ -1,0 +1,43 @@
+#pragma once
+// Tavrin as a user has it installed, for the tests that start the whole program in the
+// test process: an install folder with a motor database that the settings name, the
+// serial port "COM3" mapped to a (simulated) line with a short response time-out, and the
+// program's event loop run until something has happened.
+
+#include "platform/Settings.h"
+#include "tests/support/MotorDatabaseFixture.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <functional>
+#include <string>
+
+namespace tztest {
+
+inline void InstallProgram(const TempDir& install, const std::string& line)
+{
+    CreateMotorDatabase(install.File("Motors.mdb"));
+    platform::Settings machine(platform::Settings::Scope::Machine);
+    machine.SetString("", "Install", install.Path().string());
+    machine.Sync();
+    platform::Settings user(platform::Settings::Scope::User);
+    user.SetString("", "Kandor Filename", "Motors.mdb");
+    user.SetString("Serial Port", "Port", "COM3");
+    user.SetString("Serial Port Map", "COM3", line);
+    user.SetInt("Serial Port", "Response Timeout", 150);
+    user.Sync();
+}
+
+// Lets the event loop run until the condition holds (at most 10 s); whether it holds.
+inline bool RunEventsUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+} // namespace tztest
