@@ -12,6 +12,9 @@
 #include "app/factory/Drive.h"
 #include "drives/models/DriveParameterBuilder.h"
 #include "drives/models/VexaAnalogFamily.h"
+#include "drives/models/VexaDeferredReset.h"
+#include "drives/models/VexaDevice.h"
+#include "drives/models/VexaTouchProbe.h"
 #include "platform/Observer.h"
 
 #include <array>
@@ -62,7 +65,7 @@ class TzIndexSelection;
 class TzScale;
 class TzUnits;
 
-class VexaADrive : public Drive, public platform::Observer {
+class VexaADrive : public Drive, public platform::Observer, public VexaDeviceTarget {
 public:
     static constexpr int kClassId = -600;
     static constexpr std::uint32_t kNewVersion = 526;
@@ -85,18 +88,20 @@ public:
     TzObject* GetScope() override;
     TzAttribute* GetCurrentFeedbackAttribute() override;
     DriveCommand& GetServoOffCommand() override;
-    DriveCommand& GetServoOnCommand();
+    DriveCommand& GetServoOnCommand() override;
     // The drive commands in command-list order.
     DriveCommand& GetDriveCommand(std::size_t index) { return *m_commands.at(index); }
 
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
-    void SaveParameters();
-    void ResetDrive(bool ask);
+    void SaveParameters() override;
+    void ResetDrive(bool ask) override;
     void PromptReset();
     void ScheduleResetPrompt();
-    bool IsResetPromptPending() const { return m_resetPending; }
-    void ClearFaults();
+    bool IsResetPromptPending() const { return m_deferredReset.IsPending(); }
+    void ClearFaults() override;
+    // Re-reads "Statuses" and answers "Drive Enabled".
+    bool RefreshEnabled() override;
     double CalcTimeToMaxSpeed(double acceleration);
     double CalcIndexRampTime(double acceleration, unsigned velocity);
     void UpdateCurrentOperatingMode(bool overrideActive);
@@ -173,6 +178,7 @@ private:
     void OnAccelerationLimits();
     void OnAccelerationTimes();
     void OnOverrideInput();
+    vexa_touch_probe::Lookup FindByName() const;
     void OnTouchProbeFunction();
     void OnTouchProbeBit();
     void ShowAccelerationRows(bool shown);
@@ -187,7 +193,7 @@ private:
     std::unique_ptr<TzIndexedName> m_windowName;
     std::vector<TzAttribute*> m_observed;
     TzAttribute* m_observedInput = nullptr;
-    bool m_resetPending = false;
+    VexaDeferredReset m_deferredReset{[this] { PromptReset(); }};
     bool m_initialised = false;
 
     VexaAOperMode* m_operMode = nullptr;

@@ -45,8 +45,9 @@ struct SimDriveLink {
         return commands;
     }
 
-    SimDrive sim{SimFraming::Ascii};
+    // The drive goes after the line: the line's thread may still be answering from it.
     SimAsciiDrive drive;
+    SimDrive sim{SimFraming::Ascii};
     SerialComm port;
     DriveComm* comm;
 };

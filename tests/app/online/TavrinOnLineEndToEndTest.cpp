@@ -75,8 +75,8 @@ protected:
     }
 
     TempDir m_install;
+    SimAsciiDrive m_drive{1, "310"};  // after the line, whose thread answers from it
     SimDrive m_sim{SimFraming::Ascii};
-    SimAsciiDrive m_drive{1, "310"};
     std::vector<std::string> m_offers;
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
