@@ -7,8 +7,10 @@
 #include "drives/io/VexaADigOut.h"
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaADevice.h"
+#include "drives/models/VexaACopyFromVexaN.h"
 #include "drives/models/VexaADriveParts.h"
 #include "drives/models/VexaDriveCommon.h"
+#include "drives/models/VexaNetworkDrive.h"
 #include "drives/models/VexaAParameters.h"
 #include "drives/models/VexaAStatusText.h"
 #include "drives/models/VexaAnalogUpdateGuard.h"
@@ -110,6 +112,7 @@ const VexaAnalogFamily& Family()
         .status = StatusTable(),
         .properties = PropertyOrder(),
         .statusOrder = StatusOrder(),
+        .copiesVexaN = true,
         .updating = &s_updating,
     };
     return family;
@@ -760,10 +763,27 @@ void VexaADrive::ClearFaults()
 
 void VexaADrive::Copy(TzObject* source, bool)
 {
+    if (source && source->GetClass() == kVexaNClassId && m_family.copiesVexaN) {
+        if (auto* vexaN = dynamic_cast<VexaNetworkDrive*>(source))
+            CopyFromVexaN(*vexaN);
+        return;
+    }
     auto* from = dynamic_cast<VexaADrive*>(source);
     if (!from || source->GetClass() != m_family.classId || &from->m_family != &m_family)
         return; // the other drive kinds a variant can take are not built yet
     CopyFromSameFamily(*from);
+}
+
+void VexaADrive::CopyFromVexaN(VexaNetworkDrive& from)
+{
+    from.Refresh();
+    if (CopyCancelled())
+        return;
+    CopyParametersFromVexaN(*this, from);
+    // The pages take from a VexaN drive what their own copy rules say; they have none of
+    // those rules yet, so they keep what they hold.
+    if (GetDevice() && !GetDevice()->IsOffLine())
+        m_motor->WarnBissAngleSearchIfPending();
 }
 
 void VexaADrive::CopyFromSameFamily(VexaADrive& from)

@@ -45,6 +45,7 @@ class VexaAServiceInfo;
 class VexaAGroupMode;
 class VexaAControlPanel;
 class VexaAFullyClosed;
+class VexaNetworkDrive;
 class VexaAVelocityScale;
 class VexaAVelocityScale100;
 class VexaAPositionScale;
@@ -69,6 +70,7 @@ class VexaADrive : public Drive, public platform::Observer, public VexaDeviceTar
 public:
     static constexpr int kClassId = -600;
     static constexpr std::uint32_t kNewVersion = 526;
+    static constexpr int kVexaNClassId = -559;
 
     VexaADrive();
     ~VexaADrive() override;
@@ -108,6 +110,8 @@ public:
     // How the reset waits for the drive between "ETC16" and "LIV" (a sleep unless set).
     void SetResetWait(std::function<void(int milliseconds)> wait) { m_resetWait = std::move(wait); }
     const VexaAnalogFamily& Family() const { return m_family; }
+    // The value of the family's firmware-version attribute.
+    std::uint32_t FirmwareVersion();
 
     // A drive-level attribute by name (the first of that name); null when there is none.
     TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
@@ -164,6 +168,7 @@ private:
     TzObject* PageOf(int classId) const;
 
     void CopyFromSameFamily(VexaADrive& from);
+    void CopyFromVexaN(VexaNetworkDrive& from);
     void LimitLineLossCheck();
     // The scale or units object of a parameter record's kind ("VelocityScale", ...).
     TzScale* ScaleObjectOf(const std::string& kind) const;
@@ -173,7 +178,6 @@ private:
     void DefineFirmwareDependent();
     VexaADefault* NewMotorDefault(const std::string& rotary, const std::string& linear);
     void SetZeroClamp(std::uint32_t version);
-    std::uint32_t FirmwareVersion();
     void ApplyStatusText();
     void OnAccelerationLimits();
     void OnAccelerationTimes();
