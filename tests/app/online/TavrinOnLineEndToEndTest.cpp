@@ -71,6 +71,32 @@ protected:
         return -1;
     }
 
+    // The node's "Copy to Offline and Save" into a new ".tdb" named `file`, which is closed and
+    // opened again; the one drive of the reopened file, or null after a failure.
+    TzObject* CopySaveAndReopen(TzNodeMgr& driveNode, unsigned command, const std::string& file)
+    {
+        m_saveAs = m_install.File(file);
+        EXPECT_TRUE(driveNode.OnCmdMsg(command, nullptr));
+        EXPECT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+        if (!std::filesystem::exists(m_saveAs) || !m_app->CloseDatabase() || !m_app->OpenDocumentFile(m_saveAs))
+            return nullptr;
+        TzKestFolder* root = m_app->GetOffLineRoot();
+        EXPECT_TRUE(root && root->GetChildren().size() == 1u);
+        return root && root->GetChildren().size() == 1u ? root->GetChildren().front() : nullptr;
+    }
+    // The properties grid of the stored drive's node, opened by a double-click.
+    TzPropertiesGrid* OpenStoredGrid(TzObject& stored, TzTreeItem*& item)
+    {
+        TzNodeMgr* offLineNode = m_app->GetOffLineNodeMgr();
+        item = offLineNode ? offLineNode->FindChild(stored.GetName()->GetValue(), stored.GetClass()) : nullptr;
+        TzNodeMgr* node = item ? TzWorkspaceView::NodeMgrOf(item) : nullptr;
+        EXPECT_NE(node, nullptr);
+        if (!node)
+            return nullptr;
+        node->DoDefaultAction();
+        return node->GetPropsView() ? node->GetPropsView()->GetParamGrid() : nullptr;
+    }
+
     // Lets the program's event loop run until the condition holds (at most 10 s).
     static bool RunUntil(const std::function<bool()>& done)
     {
@@ -179,28 +205,14 @@ TEST_F(TavrinOnLine, TheScannedDrivesParameterGoesToTheDrive)
     EXPECT_EQ(m_drive.Value("SET412").substr(0, 1), "7");
 
     // The drive goes into a new off-line database, saved as a ".tdb" and opened again.
-    m_saveAs = m_install.File("Line 1.tdb");
-    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
-    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
-    ASSERT_TRUE(m_app->CloseDatabase());
-    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
-    TzKestFolder* root = m_app->GetOffLineRoot();
-    ASSERT_NE(root, nullptr);
-    ASSERT_EQ(root->GetChildren().size(), 1u);
-    auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
+    auto* stored = dynamic_cast<VexaADrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, "Line 1.tdb"));
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetName()->GetValue(), "Drive");
 
     // The reopened drive shows what was copied: the edited value and the drive's own address.
-    TzNodeMgr* offLineNode = m_app->GetOffLineNodeMgr();
-    ASSERT_NE(offLineNode, nullptr);
-    TzTreeItem* storedItem = offLineNode->FindChild("Drive", stored->GetClass());
-    ASSERT_NE(storedItem, nullptr);
-    TzNodeMgr* storedNode = TzWorkspaceView::NodeMgrOf(storedItem);
-    ASSERT_NE(storedNode, nullptr);
-    storedNode->DoDefaultAction();
-    ASSERT_NE(storedNode->GetPropsView(), nullptr);
-    TzPropertiesGrid* storedGrid = storedNode->GetPropsView()->GetParamGrid();
+    TzTreeItem* storedItem = nullptr;
+    TzPropertiesGrid* storedGrid = OpenStoredGrid(*stored, storedItem);
     ASSERT_NE(storedGrid, nullptr);
     for (const auto& [name, value] : {std::pair{"Initial Current Bias", "7"}, std::pair{"Drive Address", "12"}}) {
         const int storedRow = RowOf(*storedGrid, name);
@@ -266,15 +278,8 @@ TEST_F(TavrinOnLineVexaNB, TheNetworkDriveShowsItsPagesAndComesBackFromTheSavedF
     EXPECT_EQ(grid->GetValueRowCol(row, TzAttributeRow::kValueCol), "25");
 
     // Copied into a new off-line database, saved as a ".tdb" and opened again.
-    m_saveAs = m_install.File("Line NB.tdb");
-    ASSERT_TRUE(driveNode->OnCmdMsg(VexaNetworkNodeMgr::kCopyToOffLineAndSave, nullptr));
-    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
-    ASSERT_TRUE(m_app->CloseDatabase());
-    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
-    TzKestFolder* root = m_app->GetOffLineRoot();
-    ASSERT_NE(root, nullptr);
-    ASSERT_EQ(root->GetChildren().size(), 1u);
-    auto* stored = dynamic_cast<VexaNBDrive*>(root->GetChildren().front());
+    auto* stored = dynamic_cast<VexaNBDrive*>(
+        CopySaveAndReopen(*driveNode, VexaNetworkNodeMgr::kCopyToOffLineAndSave, "Line NB.tdb"));
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetName()->GetValue(), "Line NB");
     EXPECT_EQ(stored->FirmwareVersion(), 522u);
@@ -284,17 +289,11 @@ TEST_F(TavrinOnLineVexaNB, TheNetworkDriveShowsItsPagesAndComesBackFromTheSavedF
     EXPECT_GT(ecat->GetInstance(), 0) << "the folder was stored with the drive and found again";
 
     // The reopened drive shows the values that were copied, its folders among its pages.
-    TzNodeMgr* offLineNode = m_app->GetOffLineNodeMgr();
-    ASSERT_NE(offLineNode, nullptr);
-    TzTreeItem* storedItem = offLineNode->FindChild("Line NB", stored->GetClass());
-    ASSERT_NE(storedItem, nullptr);
-    EXPECT_TRUE(Has(Children(storedItem), "ECAT Objects", 68));
-    TzNodeMgr* storedNode = TzWorkspaceView::NodeMgrOf(storedItem);
-    ASSERT_NE(storedNode, nullptr);
-    storedNode->DoDefaultAction();
-    ASSERT_NE(storedNode->GetPropsView(), nullptr);
-    TzPropertiesGrid* storedGrid = storedNode->GetPropsView()->GetParamGrid();
+    TzTreeItem* storedItem = nullptr;
+    TzPropertiesGrid* storedGrid = OpenStoredGrid(*stored, storedItem);
     ASSERT_NE(storedGrid, nullptr);
+    EXPECT_TRUE(Has(Children(storedItem), "ECAT Objects", 68))
+        << "the captions stay while the drive's values are shown";
     for (const auto& [name, value] :
          {std::pair{"In Position Size", "25"}, std::pair{"Near Position Size", "30"}, std::pair{"Drive Address", "3"}}) {
         const int storedRow = RowOf(*storedGrid, name);
