@@ -1,5 +1,6 @@
 #include "app/online/TzDriveStorage.h"
 
+#include "app/online/TzDriveDataClass.h"
 #include "app/online/TzDriveText.h"
 #include "app/shell/TzAppStrings.h"
 #include "comm/DriveComm.h"
@@ -8,6 +9,11 @@
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzProgress.h"
 #include "platform/MessageBox.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -40,7 +46,45 @@ void ShowVersionError(const TzError& error)
     TzMsgBox().Show(error.GetComboMessage() + "\nUnable to determine version information.", platform::MsgType::kOk);
 }
 
+// A command of the class table formatted with the attribute's number (or object index),
+// the entry's subindex and its width in bits; each format takes what it needs.
+std::string Formatted(const char* format, int number, int subindex, int bits)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, format, number, subindex, bits);
+    return text;
+}
+
+std::string WithoutHead(const std::string& text)
+{
+    constexpr std::size_t kHead = 6;  // the index field of a dictionary text
+    return text.size() > kHead ? text.substr(kHead) : std::string();
+}
+
+// Appends empty entries until the text counts `entries` of `width` characters after its
+// nine-character head (the count is signed: a short text counts below zero).
+void Pad(std::string& text, const char* entry, int width, int entries)
+{
+    while ((static_cast<int>(text.size()) - 9) / width < entries)
+        text += entry;
+}
+
 } // namespace
+
+void TzDriveStorage::ThrowBadData()
+{
+    throw TzError(2, "Drive returned bad data");
+}
+
+void TzDriveStorage::ThrowInvalidValue()
+{
+    throw TzError(6, "Invalid data value");
+}
+
+void TzDriveStorage::ThrowInvalidSize()
+{
+    throw TzError(3, "Invalid Data Size");
+}
 
 TzDriveStorage::TzDriveStorage(DriveComm* comm, int node) : TzOnLineStorage(node), m_pComm(comm)
 {
@@ -93,6 +137,17 @@ bool TzDriveStorage::GetVersion(int, int, std::uint32_t& version)
 bool TzDriveStorage::InvokeService(int, int, int, const std::uint8_t*, std::uint16_t, std::optional<Bytes>&)
 {
     return false;
+}
+
+bool TzDriveStorage::ReadBool(int classId, int instance, int attribute, bool& value)
+{
+    if (IsBroken())
+        return false;
+    std::int32_t number = 0;
+    if (!ReadLong(classId, instance, attribute, number, 1))
+        return false;
+    value = number != 0;
+    return true;
 }
 
 bool TzDriveStorage::WriteBool(int classId, int instance, int attribute, bool value)
@@ -264,4 +319,216 @@ bool TzDriveStorage::ReadDriveType(int, int, int& code)
     if (parsed)
         code = static_cast<int>(number);
     return true;
+}
+
+// ---- typed reads and writes of the network and linear drives ---------------------------
+
+bool TzDriveStorage::ReadReply(int attribute, unsigned operation, std::string& reply)
+{
+    if (IsBroken())
+        return false;
+    const int dataClass = DataClassOf(attribute);
+    const TzDriveDataClass* row = TzDriveDataClass::Find(dataClass);
+    if (!row || !row->read || !(row->readBy & operation))
+        return false;
+    const std::string command = Formatted(row->read, NumberOf(attribute), row->Subindex(dataClass), row->bits);
+    return Transact(command, "", reply, Response, 0, 0);
+}
+
+std::int64_t TzDriveStorage::ParseInteger(int attribute, const std::string& reply, bool isSigned)
+{
+    const TzDriveDataClass* row = TzDriveDataClass::Find(DataClassOf(attribute));
+    if (row && row->numericEntry) {
+        const std::string rest = WithoutHead(reply);
+        std::uint32_t bits = 0;
+        if (!TzDriveText::ReadHex(rest, bits))
+            ThrowBadData();
+        if (!isSigned)
+            return bits;
+        if (rest.size() == 4)
+            return static_cast<std::int16_t>(bits & 0xFFFF);
+        if (rest.size() == 2)
+            return static_cast<std::int8_t>(bits & 0xFF);
+        return static_cast<std::int32_t>(bits);
+    }
+    std::size_t pos = 0;
+    std::int64_t value = 0;
+    if (!TzDriveText::ReadDecimal(reply, pos, value))
+        ThrowBadData();
+    return value;
+}
+
+bool TzDriveStorage::ReadLong(int, int, int attribute, std::int32_t& value, int)
+{
+    std::string reply;
+    if (!ReadReply(attribute, TzDriveDataClass::Integer, reply))
+        return false;
+    value = 0;
+    const std::int64_t number = ParseInteger(attribute, reply, true);
+    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+        ThrowBadData();
+    value = static_cast<std::int32_t>(number);
+    return true;
+}
+
+bool TzDriveStorage::ReadUlong(int, int, int attribute, std::uint32_t& value, int)
+{
+    if (IsBroken())
+        return false;
+    if (attribute == kFirmwareVersionId || attribute == kCpldVersionId)
+        return true;
+    std::string reply;
+    if (!ReadReply(attribute, TzDriveDataClass::Integer, reply))
+        return false;
+    value = 0;
+    const std::int64_t number = ParseInteger(attribute, reply, false);
+    // The drive sends a 32-bit pattern as a signed number.
+    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::uint32_t>::max())
+        ThrowBadData();
+    value = static_cast<std::uint32_t>(number);
+    return true;
+}
+
+bool TzDriveStorage::ReadFloat(int, int, int attribute, float& value)
+{
+    std::string reply;
+    if (!ReadReply(attribute, TzDriveDataClass::Float, reply))
+        return false;
+    value = 0.0f;
+    std::uint32_t bits = 0;
+    if (!TzDriveText::ReadHex(reply, bits))
+        ThrowBadData();
+    value = std::bit_cast<float>(bits);
+    return true;
+}
+
+bool TzDriveStorage::ReadDouble(int, int, int attribute, double& value)
+{
+    std::string reply;
+    if (!ReadReply(attribute, TzDriveDataClass::Double, reply))
+        return false;
+    constexpr std::size_t kWord = 8;
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    const std::string last = reply.size() > kWord ? reply.substr(reply.size() - kWord) : reply;
+    if (!TzDriveText::ReadHex(reply.substr(0, kWord), low) || !TzDriveText::ReadHex(last, high))
+        ThrowBadData();
+    value = std::bit_cast<double>((static_cast<std::uint64_t>(high) << 32) | low);
+    return true;
+}
+
+bool TzDriveStorage::ReadString(int, int, int attribute, std::string& value)
+{
+    std::string reply;
+    if (!ReadReply(attribute, TzDriveDataClass::Text, reply))
+        return false;
+    switch (TzDriveDataClass::Find(DataClassOf(attribute))->reply) {
+    case TzDriveDataClass::Reply::AsIs: break;
+    case TzDriveDataClass::Reply::PadAssignment: Pad(reply, "&0000", 5, 4); break;
+    case TzDriveDataClass::Reply::PadMap: Pad(reply, "&00000000", 9, 10); break;
+    case TzDriveDataClass::Reply::DropHead: reply = WithoutHead(reply); break;
+    }
+    value = std::move(reply);
+    return true;
+}
+
+std::string TzDriveStorage::IntegerText(int attribute, std::uint32_t bits, std::string decimal)
+{
+    const TzDriveDataClass* row = TzDriveDataClass::Find(DataClassOf(attribute));
+    if (!row || !row->numericEntry)
+        return decimal;
+    char text[16];
+    switch (row->bits) {
+    case 0x08: std::snprintf(text, sizeof text, "%02X", bits & 0xFFu); break;
+    case 0x10: std::snprintf(text, sizeof text, "%04X", bits & 0xFFFFu); break;
+    default: std::snprintf(text, sizeof text, "%08X", bits); break;
+    }
+    return text;
+}
+
+bool TzDriveStorage::WriteText(int attribute, unsigned operation, std::string text)
+{
+    const int dataClass = DataClassOf(attribute);
+    const TzDriveDataClass* row = TzDriveDataClass::Find(dataClass);
+    if (!row || !row->write || !(row->writtenBy & operation))
+        return false;
+    if (row->dropsHead)
+        text = WithoutHead(text);
+    const int number = NumberOf(attribute);
+    const int subindex = row->Subindex(dataClass);
+    std::string command = Formatted(row->write, number, subindex, row->bits);
+    std::string data;
+    if (row->writeData)
+        data = Formatted(row->writeData, number, subindex, row->bits) + text;
+    else
+        command += text;
+    std::string reply;
+    return Transact(command, data, reply, row->writeKind, 0, 0);
+}
+
+bool TzDriveStorage::WriteString(int, int, int attribute, const std::string& value)
+{
+    if (IsBroken())
+        return false;
+    return WriteText(attribute, TzDriveDataClass::Text, value);
+}
+
+bool TzDriveStorage::WriteLong(int, int, int attribute, std::int32_t value, int size)
+{
+    if (IsBroken())
+        return false;
+    std::uint32_t field = static_cast<std::uint32_t>(value);
+    std::string decimal;
+    switch (size) {
+    case 1:
+        if (value < -128 || value > 127)
+            ThrowInvalidValue();
+        decimal = std::to_string(field & 0xFF);
+        break;
+    case 2:
+        if (value < -32768 || value > 32767)
+            ThrowInvalidValue();
+        decimal = std::to_string(field & 0xFFFF);
+        break;
+    case 4: decimal = std::to_string(value); break;
+    default: ThrowInvalidSize();
+    }
+    return WriteText(attribute, TzDriveDataClass::Integer, IntegerText(attribute, field, std::move(decimal)));
+}
+
+bool TzDriveStorage::WriteUlong(int, int, int attribute, std::uint32_t value, int size)
+{
+    if (IsBroken())
+        return false;
+    if (attribute == kFirmwareVersionId || attribute == kCpldVersionId)
+        return true;
+    std::string decimal;
+    switch (size) {
+    case 2:
+        if (value > 65535)
+            ThrowInvalidValue();
+        decimal = std::to_string(value);
+        break;
+    case 4: decimal = std::to_string(static_cast<std::int32_t>(value)); break;
+    default: ThrowInvalidSize();
+    }
+    return WriteText(attribute, TzDriveDataClass::Integer, IntegerText(attribute, value, std::move(decimal)));
+}
+
+bool TzDriveStorage::WriteFloat(int, int, int attribute, float value)
+{
+    if (IsBroken())
+        return false;
+    return WriteText(attribute, TzDriveDataClass::Float, TzDriveText::Hex(std::bit_cast<std::uint32_t>(value)));
+}
+
+bool TzDriveStorage::WriteDouble(int, int, int attribute, double value)
+{
+    if (IsBroken())
+        return false;
+    // The drive holds a float: a larger finite value would arrive as infinity.
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+        ThrowInvalidValue();
+    return WriteText(attribute, TzDriveDataClass::Double,
+                     TzDriveText::Hex(std::bit_cast<std::uint32_t>(static_cast<float>(value))));
 }

@@ -2,8 +2,12 @@
 // The on-line storage of the drive families that speak the ASCII drive protocol through a
 // DriveComm singleton (the Vexa lines, the linear line, Brenn and Pramo): the exchange
 // with its attempts, refusal texts and lost-link handling, the host command, the version
-// reads and the object operations that a drive does not offer. The families add how an
-// attribute id becomes a command.
+// reads and the object operations that a drive does not offer.
+//
+// Its typed reads and writes are those of the network and linear drives: the data class
+// in the upper 16 bits of the attribute id picks the command (TzDriveDataClass), the
+// lower 16 bits are the parameter number or object index. The analog storages replace
+// them with their own.
 
 #include "app/online/TzOnLineStorage.h"
 #include "comm/DriveComm.h"
@@ -31,8 +35,31 @@ public:
     bool GetVersion(int classId, int instance, std::uint32_t& version) override;
     bool InvokeService(int classId, int instance, int service, const std::uint8_t* request,
                        std::uint16_t requestLength, std::optional<Bytes>& response) override;  // false
-    // WriteLong of 1 or 0 with data size 1.
+    // ReadLong and WriteLong of 1 or 0 with data size 1.
+    bool ReadBool(int classId, int instance, int attribute, bool& value) override;
     bool WriteBool(int classId, int instance, int attribute, bool value) override;
+
+    // The program's own firmware-version and CPLD-version attributes, which the unsigned
+    // operations answer without a command.
+    static constexpr int kFirmwareVersionId = -997;
+    static constexpr int kCpldVersionId = -996;
+
+    // Class 5 only: sixteen hexadecimal digits, the low word of the double first.
+    bool ReadDouble(int classId, int instance, int attribute, double& value) override;
+    // The float's bit pattern in hexadecimal.
+    bool ReadFloat(int classId, int instance, int attribute, float& value) override;
+    // A decimal reply, or for a dictionary entry the hexadecimal text after the reply's
+    // six-character index field (sign-extended from a 16- or 8-bit text).
+    bool ReadLong(int classId, int instance, int attribute, std::int32_t& value, int size) override;
+    bool ReadString(int classId, int instance, int attribute, std::string& value) override;
+    bool ReadUlong(int classId, int instance, int attribute, std::uint32_t& value, int size) override;
+    bool WriteDouble(int classId, int instance, int attribute, double value) override;
+    bool WriteFloat(int classId, int instance, int attribute, float value) override;
+    // Sizes 1, 2 and 4, each within its signed range (TzError 6), any other TzError 3.
+    bool WriteLong(int classId, int instance, int attribute, std::int32_t value, int size) override;
+    bool WriteString(int classId, int instance, int attribute, const std::string& value) override;
+    // Sizes 2 (at most 65535) and 4 only.
+    bool WriteUlong(int classId, int instance, int attribute, std::uint32_t value, int size) override;
 
     // Kinds 0, 2 and 3 send the command followed by the data; kind 1 sends the argument
     // as the data; the others the command alone.
@@ -64,7 +91,27 @@ protected:
     // storage broken, tells its observers and shows the code's message.
     void ReportCommError(TzCommError::CommError code);
 
+    // TzError 2 "Drive returned bad data", 6 "Invalid data value", 3 "Invalid Data Size".
+    [[noreturn]] static void ThrowBadData();
+    [[noreturn]] static void ThrowInvalidValue();
+    [[noreturn]] static void ThrowInvalidSize();
+
+    static int DataClassOf(int attribute) { return (attribute >> 16) & 0xFFFF; }
+    static int NumberOf(int attribute) { return attribute & 0xFFFF; }
+
 private:
+    // The reply to the read command of the attribute's class for that operation; false,
+    // with nothing sent, for a class the operation does not serve.
+    bool ReadReply(int attribute, unsigned operation, std::string& reply);
+    // The number of a read reply; TzError 2 when it holds none.
+    static std::int64_t ParseInteger(int attribute, const std::string& reply, bool isSigned);
+    // Sends the value text with the write command of the attribute's class; false, with
+    // nothing sent, for a class the operation does not serve.
+    bool WriteText(int attribute, unsigned operation, std::string text);
+    // The text of an integer for the attribute's class: the entry width's hexadecimal
+    // digits for a dictionary entry, else the decimal text given.
+    static std::string IntegerText(int attribute, std::uint32_t bits, std::string decimal);
+
     // One call of the kind's comm operation; false for a kind that sends nothing.
     bool CallComm(const std::string& command, const std::string& data, std::string& reply, int kind,
                   int timeout, int retries, DriveComm::CommandError& error);

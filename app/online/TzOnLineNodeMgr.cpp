@@ -8,6 +8,10 @@
 #include "drives/models/VexaABNodeMgr.h"
 #include "drives/models/VexaADNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
+#include "drives/models/VexaNBNodeMgr.h"
+#include "drives/models/VexaNDNodeMgr.h"
+#include "drives/models/VexaNNodeMgr.h"
+#include "drives/models/VexaNVNodeMgr.h"
 #include "drives/models/VexaTNodeMgr.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
@@ -38,6 +42,11 @@ std::map<int, TzOnLineNodeMgr::Kind>& Kinds()
         built[-700] = {79, &Make<VexaTNodeMgr>};
         built[-900] = {82, &Make<VexaABNodeMgr>};
         built[-1300] = {86, &Make<VexaADNodeMgr>};
+
+        built[-559] = {51, &Make<VexaNNodeMgr>};
+        built[-859] = {83, &Make<VexaNBNodeMgr>};
+        built[-1259] = {87, &Make<VexaNDNodeMgr>};
+        built[-1500] = {89, &Make<VexaNVNodeMgr>};
         return built;
     }();
     return kinds;

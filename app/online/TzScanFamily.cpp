@@ -19,6 +19,14 @@
 #include "drives/models/VexaADStorage.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaAStorage.h"
+#include "drives/models/VexaNBDevice.h"
+#include "drives/models/VexaNBStorage.h"
+#include "drives/models/VexaNDDevice.h"
+#include "drives/models/VexaNDStorage.h"
+#include "drives/models/VexaNDevice.h"
+#include "drives/models/VexaNStorage.h"
+#include "drives/models/VexaNVDevice.h"
+#include "drives/models/VexaNVStorage.h"
 #include "drives/models/VexaTDevice.h"
 #include "drives/models/VexaTStorage.h"
 
@@ -47,6 +55,11 @@ std::map<int, TzScanFamily::Makers> BuiltFamilies()
     makers[9] = Family<VexaTStorage, VexaTDevice>();
     makers[10] = Family<VexaABStorage, VexaABDevice>();
     makers[14] = Family<VexaADStorage, VexaADDevice>();
+
+    makers[8] = Family<VexaNStorage, VexaNDevice>();
+    makers[11] = Family<VexaNBStorage, VexaNBDevice>();
+    makers[15] = Family<VexaNDStorage, VexaNDDevice>();
+    makers[17] = Family<VexaNVStorage, VexaNVDevice>();
     return makers;
 }
 

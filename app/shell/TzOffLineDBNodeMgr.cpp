@@ -6,6 +6,10 @@
 #include "drives/models/VexaABNodeMgr.h"
 #include "drives/models/VexaADNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
+#include "drives/models/VexaNBNodeMgr.h"
+#include "drives/models/VexaNDNodeMgr.h"
+#include "drives/models/VexaNNodeMgr.h"
+#include "drives/models/VexaNVNodeMgr.h"
 #include "drives/models/VexaTNodeMgr.h"
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzFactory.h"
@@ -52,17 +56,17 @@ struct ChildNodeRow {
 };
 const ChildNodeRow kChildNodes[] = {
     {16, 30, nullptr},    // TzLumeqNodeMgr
-    {-1500, 89, nullptr}, // VexaNVNodeMgr
+    {-1500, 89, &MakeNode<VexaNVNodeMgr>},
     {-1300, 86, &MakeNode<VexaADNodeMgr>},
-    {-1259, 87, nullptr}, // VexaNDNodeMgr
+    {-1259, 87, &MakeNode<VexaNDNodeMgr>},
     {-1200, 91, nullptr}, // OstrelNodeMgr
     {-1000, 85, nullptr}, // QuenNodeMgr
     {-900, 82, &MakeNode<VexaABNodeMgr>},
-    {-859, 83, nullptr},  // VexaNBNodeMgr
+    {-859, 83, &MakeNode<VexaNBNodeMgr>},
     {-797, 90, nullptr},  // TravexNodeMgr
     {-700, 79, &MakeNode<VexaTNodeMgr>},
     {-600, 50, &MakeNode<VexaANodeMgr>},
-    {-559, 51, nullptr},  // VexaNNodeMgr
+    {-559, 51, &MakeNode<VexaNNodeMgr>},
     {-199, 32, nullptr},  // TzProjectNodeMgr
     {-178, 31, nullptr},  // TzDriveNodeMgr
     {-177, 31, nullptr},  // TzDriveNodeMgr

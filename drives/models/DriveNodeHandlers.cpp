@@ -127,4 +127,22 @@ void OnUpdateOnLineOnly(TzNodeMgr& node, TzCmdUI* ui)
         ui->Enable(IsOnLine(node));
 }
 
+bool OnUpdateEditCommand(TzNodeMgr& node, unsigned commandId, TzCmdUI* ui, int pasteClass)
+{
+    switch (commandId) {
+    case TzCommandId::kCut:
+    case TzCommandId::kErase:
+        ui->Enable(!IsOnLine(node));
+        return true;
+    case TzCommandId::kPaste: {
+        TzClipboard* clipboard = TzClipboard::Instance();
+        TzObject* held = clipboard ? clipboard->GetObject() : nullptr;
+        ui->Enable(held && held->GetClass() == pasteClass && IsOnLine(node));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 } // namespace drive_node

@@ -33,5 +33,8 @@ void DragCopyEnabledDrive(TzNodeMgr& node, QTreeWidgetItem* dragged);
 // The same without the enabled test.
 void OverwriteFromDrop(TzNodeMgr& node, QTreeWidgetItem* dragged);
 void OnUpdateOnLineOnly(TzNodeMgr& node, TzCmdUI* ui);
+// The state of Cut and Delete (off line only) and of Paste (a clipboard object of that
+// class, on line only); false for any other command.
+bool OnUpdateEditCommand(TzNodeMgr& node, unsigned commandId, TzCmdUI* ui, int pasteClass);
 
 } // namespace drive_node

@@ -76,6 +76,22 @@ std::vector<Def> Edited(std::span<const Def> base, std::span<const Edit<Def>> ed
     return EditedBy<Def>(base, edits, [](const Def& def) { return def.name; });
 }
 
+std::vector<Def> Picked(std::span<const Def> base, std::span<const char* const> names)
+{
+    std::vector<bool> taken(base.size(), false);
+    for (const char* name : names) {
+        auto it = std::find_if(base.begin(), base.end(), [&](const Def& def) { return std::string(def.name) == name; });
+        if (it == base.end())
+            throw std::logic_error(std::string("no table entry named ") + name);
+        taken[static_cast<std::size_t>(it - base.begin())] = true;
+    }
+    std::vector<Def> picked;
+    for (std::size_t i = 0; i < base.size(); ++i)
+        if (taken[i])
+            picked.push_back(base[i]);
+    return picked;
+}
+
 std::vector<const char*> Edited(std::span<const char* const> base, std::span<const Edit<const char*>> edits)
 {
     return EditedBy<const char*>(base, edits, [](const char* const& name) { return name; });
@@ -166,6 +182,8 @@ void Builder::Configure(TzAttribute& a, const Def& def)
         a.SetTooltipsType(10);
     if (def.firstVersion && m_firstVersions)
         a.SetFirstVersion(def.firstVersion);
+    if (def.lastVersion && m_firstVersions)
+        a.SetLastVersion(def.lastVersion);
     if (def.tooltip)
         a.SetTooltips(def.tooltip);
     if (def.kind == Kind::Bool && def.falseText)

@@ -82,6 +82,7 @@ struct Def {
     const char* trueText = nullptr;
     unsigned flags = 0;
     std::uint32_t firstVersion = 0;
+    std::uint32_t lastVersion = 0; // 0: no last version
     const char* ft = nullptr;
     const char* minText = nullptr;
     const char* maxText = nullptr;
@@ -131,6 +132,9 @@ std::vector<T> EditedBy(std::span<const T> base, std::span<const Edit<T>> edits,
 }
 
 std::vector<Def> Edited(std::span<const Def> base, std::span<const Edit<Def>> edits);
+// The first record of each of these names, in the order of the base table: another
+// family's records taken as they are. A name no record has throws std::logic_error.
+std::vector<Def> Picked(std::span<const Def> base, std::span<const char* const> names);
 std::vector<const char*> Edited(std::span<const char* const> base, std::span<const Edit<const char*>> edits);
 
 // The Modbus register of a parameter: the first of the 16-bit registers that hold it, and
@@ -152,7 +156,7 @@ public:
     // Defines every record of the table, in table order. A field's composite must come
     // before it; refresh partners may come later (they are linked at the end).
     void Build(std::span<const Def> table);
-    // Without first versions, every record is built as supported by any firmware.
+    // Without first (and last) versions, every record is built as supported by any firmware.
     void SetFirstVersions(bool used) { m_firstVersions = used; }
     // Gives the attributes built so far with those ids their Modbus registers.
     void SetModbusAddresses(std::span<const ModbusAddress> addresses);

@@ -43,6 +43,7 @@ const VexaAnalogFamily& Description()
         .firmwareGates = false,
         .builtVersion = 517,
         .lineLossByDriveModel = true,
+        .copiesVexaN = true,
         .updating = &s_updating,
     };
     return family;

@@ -8,48 +8,25 @@ VexaADefault::VexaADefault(TzObject* drive) : m_drive(drive) {}
 
 VexaADefault::~VexaADefault()
 {
-    if (m_motorType)
-        m_motorType->RemoveObserver(this);
-    m_motorType = nullptr;
     UpdateAllObservers(TzUpdate::Destroying);
 }
 
 void VexaADefault::AttachToMotorType()
 {
     auto* drive = dynamic_cast<VexaADrive*>(m_drive);
-    if (!drive || !drive->GetMotor() || m_motorType)
-        return;
-    m_motorType = &drive->GetMotor()->GetMotorType();
-    m_motorType->AddObserver(this);
+    if (drive && drive->GetMotor())
+        AttachMotorType(&drive->GetMotor()->GetMotorType());
 }
 
 std::string VexaADefault::GetDefault()
 {
-    if (!m_motorType)
+    TzAttribute* motorType = GetMotorType();
+    if (!motorType)
         return {};
-    const std::string type = m_motorType->GetAsString();
+    const std::string type = motorType->GetAsString();
     if (type == "Rotary")
         return GetBaseDefault();
     if (type == "Linear")
         return GetLinearDefault();
     return {};
-}
-
-void VexaADefault::OnUpdate(platform::Subject* subject, platform::Message* message)
-{
-    if (!subject)
-        return;
-    switch (TzUpdate::ReasonOf(message)) {
-    case TzUpdate::ValueChanged:
-        UpdateAllObservers(TzUpdate::DefaultChanged);
-        break;
-    case TzUpdate::Destroying:
-        if (subject == m_motorType) {
-            m_motorType->RemoveObserver(this);
-            m_motorType = nullptr;
-        }
-        break;
-    default:
-        break;
-    }
 }

@@ -1,10 +1,10 @@
 #pragma once
 // A default text that follows the motor: one text for rotary motors, one for linear
-// motors, chosen by the "Motor Type" of the drive's Motor page.
+// motors, chosen by the "Motor Type" of the drive's Motor page; an empty text for another
+// motor type and before the default observes one. The network drives' defaults are this
+// one too.
 
 #include "framework/model/TzDefault.h"
-
-class TzAttribute;
 
 class VexaADefault : public TzDefault {
 public:
@@ -12,11 +12,9 @@ public:
     ~VexaADefault() override;
 
     std::string GetDefault() override;
-    // Observes the "Motor Type" of the owner drive's Motor page.
+    // Observes the "Motor Type" of the owner VexaA drive's Motor page.
     virtual void AttachToMotorType();
-    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
 private:
     TzObject* m_drive;
-    TzAttribute* m_motorType = nullptr;
 };

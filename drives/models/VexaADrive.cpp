@@ -7,10 +7,14 @@
 #include "drives/io/VexaADigOut.h"
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaADevice.h"
+#include "drives/models/VexaACopyFromVexaN.h"
 #include "drives/models/VexaADriveParts.h"
+#include "drives/models/VexaDriveCommon.h"
+#include "drives/models/VexaNetworkDrive.h"
 #include "drives/models/VexaAParameters.h"
 #include "drives/models/VexaAStatusText.h"
 #include "drives/models/VexaAnalogUpdateGuard.h"
+#include "drives/models/VexaTouchProbe.h"
 #include "drives/motion/VexaAControlPanel.h"
 #include "drives/motor/VexaAEncoder.h"
 #include "drives/motor/VexaAFullyClosed.h"
@@ -89,23 +93,6 @@ void Range(TzAttribute& attribute, double min, double max)
     attribute.SetRangeValidation(range);
 }
 
-struct TouchProbeBit {
-    const char* name;
-    int bit;
-};
-constexpr TouchProbeBit kTouchProbeBits[] = {
-    {"Touch Probe 1 Enable", 0},
-    {"Touch Probe 2 Enable", 1},
-    {"Touch Probe 1 Trigger Event Mode", 4},
-    {"Touch Probe 2 Trigger Event Mode", 5},
-    {"Touch probe 1 Source", 8},
-    {"Touch probe 2 Source", 9},
-    {"Sampling at Positive Edge of Touch Probe 1", 12},
-    {"Sampling at Negative Edge of Touch Probe 1", 13},
-    {"Sampling at Positive Edge of Touch Probe 2", 14},
-    {"Sampling at Negative Edge of Touch Probe 2", 15},
-};
-
 } // namespace
 
 namespace vexaa {
@@ -125,6 +112,7 @@ const VexaAnalogFamily& Family()
         .status = StatusTable(),
         .properties = PropertyOrder(),
         .statusOrder = StatusOrder(),
+        .copiesVexaN = true,
         .updating = &s_updating,
     };
     return family;
@@ -157,8 +145,6 @@ VexaADrive::VexaADrive(const VexaAnalogFamily& family)
 
 VexaADrive::~VexaADrive()
 {
-    if (m_resetPending)
-        TzIdleController::Instance()->RemoveObserver(this);
     for (TzAttribute* attribute : m_observed)
         attribute->RemoveObserver(this);
     if (m_observedInput)
@@ -319,11 +305,7 @@ void VexaADrive::Init()
     SetClass(m_family.classId);
 
     TzStringAttribute* name = GetName();
-    name->Define(951);
-    name->SetName("Drive Name");
-    name->SetLengthValidation(new TzValStringLength(32, 0));
-    name->AddValidation(new TzValUniqueName());
-    name->SetValue("Drive");
+    vexa_drive::DefineDriveName(*name);
 
     m_monitor->SetParent(this);
     for (const PageSlot& slot : Pages())
@@ -396,13 +378,8 @@ void VexaADrive::Init()
 void VexaADrive::DefineFirmwareDependent()
 {
     const std::uint32_t version = m_family.firmwareGates ? FirmwareVersion() : m_family.builtVersion;
-    if (version < 512) {
-        auto& statuses = static_cast<TzCompositeAttribute&>(Attr("Statuses"));
-        statuses.Define(drive_param::Id(1, 0));
-        TzAttribute& soft = Attr("Soft Enabled");
-        soft.SetField(new TzAttributeField(&soft, &statuses, 10, 1));
-        statuses.SetValue(" P00000RDY0");
-    }
+    if (version < 512)
+        vexaa::DefineStatusesBefore512(m_params);
     SetZeroClamp(version);
 }
 
@@ -476,12 +453,8 @@ void VexaADrive::LimitLineLossCheck()
 void VexaADrive::AttachDBChildren()
 {
     TzDevice* device = GetDevice();
-    auto* db = device ? dynamic_cast<DBStorage*>(device->GetStorage()) : nullptr;
-    if (!db)
+    if (!device || !dynamic_cast<DBStorage*>(device->GetStorage()))
         return;
-    std::vector<std::int32_t> children;
-    db->GetChildren(GetClass(), GetInstance(), children);
-
     auto& firmware = Ulong(Attr(m_family.firmwareName));
     if (m_family.versionFromDatabase) {
         SetVersion(256);
@@ -495,24 +468,7 @@ void VexaADrive::AttachDBChildren()
         SetVersion(m_family.newVersion);
     }
     Attr("CPLD Version").Refresh(true);
-
-    for (std::int32_t number : children) {
-        int classId = 0;
-        int instance = 0;
-        bool found = false;
-        try {
-            found = db->FindObject(number, classId, instance);
-        } catch (const TzError&) {
-            found = false;
-        }
-        if (!found) {
-            TzMsgBox().Show("Corrupted project database. Data may have been lost.");
-            db->RemoveChild(GetClass(), GetInstance(), number);
-            continue;
-        }
-        if (TzObject* page = PageOf(classId))
-            page->Attach(device, instance, 0);
-    }
+    vexa_drive::AttachStoredPages(*this, [this](int classId) { return PageOf(classId); });
     m_monitor->Attach(device, -1, 0);
 }
 
@@ -550,14 +506,6 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
         }
         return;
     }
-    if (reason == TzUpdate::Idle) {
-        if (m_resetPending) {
-            m_resetPending = false;
-            TzIdleController::Instance()->RemoveObserver(this);
-            PromptReset();
-        }
-        return;
-    }
     if (reason == TzUpdate::Destroying) {
         if (m_observedInput && subject == m_observedInput) {
             m_observedInput->RemoveObserver(this);
@@ -589,12 +537,8 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
         ApplyStatusText();
     } else if (subject == Find("Touch Probe Function", 321)) {
         OnTouchProbeFunction();
-    } else {
-        for (const TouchProbeBit& bit : kTouchProbeBits)
-            if (is(bit.name)) {
-                OnTouchProbeBit();
-                break;
-            }
+    } else if (vexa_touch_probe::IsBitChoice(subject, FindByName())) {
+        OnTouchProbeBit();
     }
 }
 
@@ -695,25 +639,21 @@ void VexaADrive::ApplyStatusText()
     Attr("Warning Status").SetAsString(status->warningStatus);
 }
 
+vexa_touch_probe::Lookup VexaADrive::FindByName() const
+{
+    return [this](const char* name) { return Find(name); };
+}
+
 void VexaADrive::OnTouchProbeFunction()
 {
     const std::string text = Attr("Touch Probe Function").GetAsString();
-    unsigned value = 0;
-    for (char c : text)
-        value = value * 16 + static_cast<unsigned>(TzStringAttribute::ToHexVal(c));
     VexaAnalogUpdateGuard guard(m_updating);
-    for (const TouchProbeBit& bit : kTouchProbeBits)
-        static_cast<TzIndexSelection&>(Attr(bit.name)).SetValue((value >> bit.bit) & 1u);
+    vexa_touch_probe::ApplyFunction(text, FindByName());
 }
 
 void VexaADrive::OnTouchProbeBit()
 {
-    unsigned value = 0;
-    for (const TouchProbeBit& bit : kTouchProbeBits)
-        if (static_cast<TzIndexSelection&>(Attr(bit.name)).GetValue() == 1)
-            value |= 1u << bit.bit;
-    char text[8];
-    std::snprintf(text, sizeof text, "%04X", value & 0xFFFFu);
+    const std::string text = vexa_touch_probe::FunctionText(FindByName());
     VexaAnalogUpdateGuard guard(m_updating);
     Find("Touch Probe Function", 321)->SetAsString(text);
 }
@@ -781,20 +721,7 @@ void VexaADrive::SaveParameters()
 
 void VexaADrive::ResetDrive(bool ask)
 {
-    TzDevice* device = GetDevice();
-    if (!device)
-        return;
-    if (device->IsOffLine()) {
-        TzMsgBox().Show("The Drive is Offline.");
-        return;
-    }
-    if (device->IsEnabled()) {
-        TzMsgBox().Show("Can't reset drive while drive Enable active ", platform::MsgType::kIconWarning);
-        return;
-    }
-    if (ask && TzMsgBox().Show("Are you sure you want to RESET the Drive?",
-                               platform::MsgType::kYesNo | platform::MsgType::kIconQuestion |
-                                   platform::MsgType::kDefButton2) != platform::MsgAnswer::kYes)
+    if (!vexa_drive::MayReset(GetDevice(), ask))
         return;
     SaveParameters();
     m_commands[1]->Execute(true);
@@ -809,27 +736,23 @@ void VexaADrive::ResetDrive(bool ask)
 
 void VexaADrive::PromptReset()
 {
-    TzDevice* device = GetDevice();
-    if (!device || device->IsOffLine())
+    if (!vexa_drive::MayReset(GetDevice(), false, false))
         return;
-    if (device->IsEnabled()) {
-        TzMsgBox().Show("Can't reset drive while drive Enable active ", platform::MsgType::kIconWarning);
-        return;
-    }
     if (m_family.angleSearchWarning)
         m_motor->WarnBissAngleSearchIfPending();
-    if (TzMsgBox().Show("The drive must be reset to make your change take effect. Reset drive now?",
-                        platform::MsgType::kYesNo) == platform::MsgAnswer::kYes)
+    if (vexa_drive::ConfirmDeferredReset())
         ResetDrive(false);
 }
 
 void VexaADrive::ScheduleResetPrompt()
 {
-    TzDevice* device = GetDevice();
-    if (!device || m_resetPending || device->IsOffLine())
-        return;
-    TzIdleController::Instance()->AddObserver(this);
-    m_resetPending = true;
+    m_deferredReset.Schedule(GetDevice());
+}
+
+bool VexaADrive::RefreshEnabled()
+{
+    Attr("Statuses").Refresh(true);
+    return static_cast<TzBoolAttribute&>(Attr("Drive Enabled")).GetValue();
 }
 
 void VexaADrive::ClearFaults()
@@ -840,10 +763,27 @@ void VexaADrive::ClearFaults()
 
 void VexaADrive::Copy(TzObject* source, bool)
 {
+    if (source && source->GetClass() == kVexaNClassId && m_family.copiesVexaN) {
+        if (auto* vexaN = dynamic_cast<VexaNetworkDrive*>(source))
+            CopyFromVexaN(*vexaN);
+        return;
+    }
     auto* from = dynamic_cast<VexaADrive*>(source);
     if (!from || source->GetClass() != m_family.classId || &from->m_family != &m_family)
         return; // the other drive kinds a variant can take are not built yet
     CopyFromSameFamily(*from);
+}
+
+void VexaADrive::CopyFromVexaN(VexaNetworkDrive& from)
+{
+    from.Refresh();
+    if (CopyCancelled())
+        return;
+    CopyParametersFromVexaN(*this, from);
+    // The pages take from a VexaN drive what their own copy rules say; they have none of
+    // those rules yet, so they keep what they hold.
+    if (GetDevice() && !GetDevice()->IsOffLine())
+        m_motor->WarnBissAngleSearchIfPending();
 }
 
 void VexaADrive::CopyFromSameFamily(VexaADrive& from)

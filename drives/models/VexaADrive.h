@@ -12,6 +12,9 @@
 #include "app/factory/Drive.h"
 #include "drives/models/DriveParameterBuilder.h"
 #include "drives/models/VexaAnalogFamily.h"
+#include "drives/models/VexaDeferredReset.h"
+#include "drives/models/VexaDevice.h"
+#include "drives/models/VexaTouchProbe.h"
 #include "platform/Observer.h"
 
 #include <array>
@@ -42,6 +45,7 @@ class VexaAServiceInfo;
 class VexaAGroupMode;
 class VexaAControlPanel;
 class VexaAFullyClosed;
+class VexaNetworkDrive;
 class VexaAVelocityScale;
 class VexaAVelocityScale100;
 class VexaAPositionScale;
@@ -62,10 +66,11 @@ class TzIndexSelection;
 class TzScale;
 class TzUnits;
 
-class VexaADrive : public Drive, public platform::Observer {
+class VexaADrive : public Drive, public platform::Observer, public VexaDeviceTarget {
 public:
     static constexpr int kClassId = -600;
     static constexpr std::uint32_t kNewVersion = 526;
+    static constexpr int kVexaNClassId = -559;
 
     VexaADrive();
     ~VexaADrive() override;
@@ -85,24 +90,28 @@ public:
     TzObject* GetScope() override;
     TzAttribute* GetCurrentFeedbackAttribute() override;
     DriveCommand& GetServoOffCommand() override;
-    DriveCommand& GetServoOnCommand();
+    DriveCommand& GetServoOnCommand() override;
     // The drive commands in command-list order.
     DriveCommand& GetDriveCommand(std::size_t index) { return *m_commands.at(index); }
 
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
-    void SaveParameters();
-    void ResetDrive(bool ask);
+    void SaveParameters() override;
+    void ResetDrive(bool ask) override;
     void PromptReset();
     void ScheduleResetPrompt();
-    bool IsResetPromptPending() const { return m_resetPending; }
-    void ClearFaults();
+    bool IsResetPromptPending() const { return m_deferredReset.IsPending(); }
+    void ClearFaults() override;
+    // Re-reads "Statuses" and answers "Drive Enabled".
+    bool RefreshEnabled() override;
     double CalcTimeToMaxSpeed(double acceleration);
     double CalcIndexRampTime(double acceleration, unsigned velocity);
     void UpdateCurrentOperatingMode(bool overrideActive);
     // How the reset waits for the drive between "ETC16" and "LIV" (a sleep unless set).
     void SetResetWait(std::function<void(int milliseconds)> wait) { m_resetWait = std::move(wait); }
     const VexaAnalogFamily& Family() const { return m_family; }
+    // The value of the family's firmware-version attribute.
+    std::uint32_t FirmwareVersion();
 
     // A drive-level attribute by name (the first of that name); null when there is none.
     TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
@@ -159,6 +168,7 @@ private:
     TzObject* PageOf(int classId) const;
 
     void CopyFromSameFamily(VexaADrive& from);
+    void CopyFromVexaN(VexaNetworkDrive& from);
     void LimitLineLossCheck();
     // The scale or units object of a parameter record's kind ("VelocityScale", ...).
     TzScale* ScaleObjectOf(const std::string& kind) const;
@@ -168,11 +178,11 @@ private:
     void DefineFirmwareDependent();
     VexaADefault* NewMotorDefault(const std::string& rotary, const std::string& linear);
     void SetZeroClamp(std::uint32_t version);
-    std::uint32_t FirmwareVersion();
     void ApplyStatusText();
     void OnAccelerationLimits();
     void OnAccelerationTimes();
     void OnOverrideInput();
+    vexa_touch_probe::Lookup FindByName() const;
     void OnTouchProbeFunction();
     void OnTouchProbeBit();
     void ShowAccelerationRows(bool shown);
@@ -187,7 +197,7 @@ private:
     std::unique_ptr<TzIndexedName> m_windowName;
     std::vector<TzAttribute*> m_observed;
     TzAttribute* m_observedInput = nullptr;
-    bool m_resetPending = false;
+    VexaDeferredReset m_deferredReset{[this] { PromptReset(); }};
     bool m_initialised = false;
 
     VexaAOperMode* m_operMode = nullptr;

@@ -942,14 +942,8 @@ bool VexaANodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         switch (commandId) {
         case kCut:
         case kErase:
-            ui->Enable(!drive_node::IsOnLine(*this));
-            return true;
-        case kPaste: {
-            TzClipboard* clipboard = TzClipboard::Instance();
-            TzObject* held = clipboard ? clipboard->GetObject() : nullptr;
-            ui->Enable(held && held->GetClass() == m_family.pasteClass && drive_node::IsOnLine(*this));
-            return true;
-        }
+        case kPaste:
+            return drive_node::OnUpdateEditCommand(*this, commandId, ui, m_family.pasteClass);
         case kCopyToOffLineAndSave:
         case kResetSelectedDrive:
         case kBatchDownload:

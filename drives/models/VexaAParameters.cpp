@@ -1,5 +1,8 @@
 #include "drives/models/VexaAParameters.h"
 
+#include "framework/model/TzAttributeField.h"
+#include "framework/model/TzCompositeAttribute.h"
+
 #include <array>
 
 namespace vexaa {
@@ -493,5 +496,14 @@ std::span<const drive_param::Def> StatusTable() { return kStatus; }
 std::span<const char* const> PropertyOrder() { return kProperties; }
 std::span<const char* const> StatusOrder() { return kStatusOrder; }
 std::span<const CommandDef> Commands() { return kCommands; }
+
+void DefineStatusesBefore512(const drive_param::Builder& params)
+{
+    auto& statuses = static_cast<TzCompositeAttribute&>(params.Get("Statuses"));
+    statuses.Define(drive_param::Id(1, 0));
+    TzAttribute& soft = params.Get("Soft Enabled");
+    soft.SetField(new TzAttributeField(&soft, &statuses, 10, 1));
+    statuses.SetValue(" P00000RDY0");
+}
 
 } // namespace vexaa

@@ -16,6 +16,9 @@ std::span<const drive_param::Def> StatusTable();
 std::span<const char* const> PropertyOrder();
 std::span<const char* const> StatusOrder();
 
+// Before firmware 512 "Statuses" is the "STS" reply, with "Soft Enabled" at character 10.
+void DefineStatusesBefore512(const drive_param::Builder& params);
+
 struct CommandDef {
     const char* mnemonic;
     const char* argument;

@@ -39,6 +39,8 @@ struct VexaAnalogFamily {
     bool lineLossByDriveModel = false;
     // A copy from the own family gives "Zero Clamp" a new default capped at its maximum.
     bool copyZeroClamp = true;
+    // A VexaN drive copies its parameters into the drive (VexaA, VexaAD); the others ignore it.
+    bool copiesVexaN = false;
     // The reset question first lets the motor page warn about a pending angle search.
     bool angleSearchWarning = true;
     int resetWaitMs = 3000; // after "ETC16", before "LIV"

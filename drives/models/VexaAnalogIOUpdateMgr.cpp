@@ -48,6 +48,24 @@ void VexaAnalogIOUpdateMgr::AddFunctionAttribute(TzIndexSelection* selection)
     m_functions.push_back(selection);
 }
 
+int VexaAnalogIOUpdateMgr::PinOf(int index) const
+{
+    if (m_pins.empty())
+        return index;
+    return index >= 0 && static_cast<std::size_t>(index) < m_pins.size() ? m_pins[static_cast<std::size_t>(index)] : 0;
+}
+
+int VexaAnalogIOUpdateMgr::IndexOf(char pin) const
+{
+    const int value = TzStringAttribute::ToHexVal(pin);
+    if (m_pins.empty())
+        return value;
+    for (std::size_t i = 0; i < m_pins.size(); ++i)
+        if (m_pins[i] == value)
+            return static_cast<int>(i);
+    return 0;
+}
+
 bool VexaAnalogIOUpdateMgr::FindAllocationString(const TzStringAttribute* text, std::size_t& index) const
 {
     for (std::size_t i = 0; i < m_texts.size(); ++i)
@@ -97,7 +115,7 @@ void VexaAnalogIOUpdateMgr::OnFunctionChosen(std::size_t function)
     const std::string before = m_joined;
     {
         VexaAnalogUpdateGuard guard(m_guard);
-        const int value = m_functions[function]->GetValue();
+        const int value = PinOf(m_functions[function]->GetValue());
         if (value < 0 || value > 0xF || function >= m_joined.size())
             return; // no valid choice: nothing to assign
         const char digit = HexDigit(value);
@@ -125,6 +143,8 @@ void VexaAnalogIOUpdateMgr::OnFunctionChosen(std::size_t function)
 
 void VexaAnalogIOUpdateMgr::OnTextChanged(std::size_t index)
 {
+    if (m_wholeTextOnly && m_joined.size() != m_functions.size())
+        return;
     VexaAnalogUpdateGuard guard(m_guard);
     Allocation& allocation = m_texts[index];
     allocation.known = true;
@@ -137,5 +157,5 @@ void VexaAnalogIOUpdateMgr::OnTextChanged(std::size_t index)
                 static_cast<char>(std::toupper(static_cast<unsigned char>(value[i])));
     for (std::size_t p = 0; p < m_functions.size() && p < m_joined.size(); ++p)
         if (m_functions[p])
-            m_functions[p]->SetValue(TzStringAttribute::ToHexVal(m_joined[p]));
+            m_functions[p]->SetValue(IndexOf(m_joined[p]));
 }

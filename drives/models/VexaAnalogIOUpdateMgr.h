@@ -9,6 +9,7 @@
 #include "platform/Observer.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,17 @@ public:
 protected:
     explicit VexaAnalogIOUpdateMgr(bool& guard) : m_guard(guard) {}
 
+    // The pin each choice index of a function stands for (an index past the end: pin 0,
+    // a pin not in the list: index 0); without a list the index is the pin.
+    void SetPins(std::span<const int> pins) { m_pins = pins; }
+    // A text read back changes the choices only while the joined text holds exactly one
+    // character per function.
+    void SetWholeTextOnly(bool on) { m_wholeTextOnly = on; }
+
 private:
+    int PinOf(int index) const;
+    int IndexOf(char pin) const;
+
     struct Allocation {
         TzStringAttribute* text; // null once the text is destroyed
         bool known;              // its value has been reported at least once
@@ -45,4 +56,6 @@ private:
     std::vector<Allocation> m_texts;
     std::vector<TzIndexSelection*> m_functions; // an entry is null once destroyed
     bool& m_guard;
+    std::span<const int> m_pins;
+    bool m_wholeTextOnly = false;
 };

@@ -23,17 +23,9 @@ public:
         ProgramOnly = 12,       // kept in the program, never exchanged
     };
 
-    // The program's own firmware-version and CPLD-version attributes.
-    static constexpr int kFirmwareVersionId = -997;
-    static constexpr int kCpldVersionId = -996;
-
     VexaAnalogStorage(DriveComm* comm, int node);
     ~VexaAnalogStorage() override = default;
 
-    static int DataClassOf(int attribute) { return (attribute >> 16) & 0xFFFF; }
-    static int NumberOf(int attribute) { return attribute & 0xFFFF; }
-
-    bool ReadBool(int classId, int instance, int attribute, bool& value) override;
     bool ReadDouble(int classId, int instance, int attribute, double& value) override;
     bool ReadFloat(int classId, int instance, int attribute, float& value) override;
     bool ReadLong(int classId, int instance, int attribute, std::int32_t& value, int size) override;

@@ -35,6 +35,11 @@ void VexaAScope::UpdateSampleTimeBase()
 {
     if (s_fixedSamplePeriod)
         return;
+    RescaleSamplePeriod(true);
+}
+
+void VexaAScope::RescaleSamplePeriod(bool withDefault)
+{
     m_sampleTime.Refresh(true);
     int base = static_cast<int>(m_sampleTime.GetValue());
     if (base == 0)
@@ -43,6 +48,8 @@ void VexaAScope::UpdateSampleTimeBase()
     if (factor != 0)
         m_samplePeriod.SetScale(static_cast<double>(factor));
     m_samplePeriod.SetIncrement(base * 0.001);
+    if (!withDefault)
+        return;
     char text[32];
     std::snprintf(text, sizeof text, "%5.3f", 8 * base * 0.001);
     m_samplePeriod.SetDefaultValue(text);

@@ -16,11 +16,17 @@ public:
 
     // Re-reads the base interval and gives "Sample Period" its scale, step and default.
     // Does nothing in the WEXO edition, whose sample period is fixed.
-    void UpdateSampleTimeBase();
+    virtual void UpdateSampleTimeBase();
     static void SetFixedSamplePeriod(bool fixed) { s_fixedSamplePeriod = fixed; }
+    static bool IsFixedSamplePeriod() { return s_fixedSamplePeriod; }
 
     TzLongAttribute& GetSampleTime() { return m_sampleTime; }
     TzUlongAttribute& GetSamplePeriod() { return m_samplePeriod; }
+
+protected:
+    // Refreshes "Sample Time" (0 counts as 125) and sets the scale 1000 / base (whole
+    // number) and the step base / 1000 of "Sample Period", with its default text or not.
+    void RescaleSamplePeriod(bool withDefault);
 
 private:
     TzLongAttribute m_sampleTime{GetDevice(), 4};

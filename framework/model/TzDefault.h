@@ -8,12 +8,13 @@
 
 #include <string>
 
+class TzAttribute;
 class TzObject;
 
 class TZTOOLS_API TzDefault : public TzMvcModel, public platform::Observer {
 public:
     TzDefault() = default;
-    ~TzDefault() override = default;
+    ~TzDefault() override;
 
     void SetObject(TzObject* object) { m_object = object; }
     TzObject* GetObject() const { return m_object; }
@@ -23,14 +24,21 @@ public:
     virtual void SetBaseDefault(const std::string& text) { m_baseDefault = text; }
     virtual void SetLinearDefault(const std::string& text) { m_linearDefault = text; }
 
-    void OnUpdate(platform::Subject*, platform::Message*) override {}
+    // Remembers the drive's motor-type attribute and observes it (the first one given is
+    // kept): a change of it sends reason 16, its going makes the default forget it.
+    void AttachMotorType(TzAttribute* motorType);
+
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
 protected:
     const std::string& GetBaseDefault() const { return m_baseDefault; }
     const std::string& GetLinearDefault() const { return m_linearDefault; }
+    // Null until attached, and again once the attribute is gone.
+    TzAttribute* GetMotorType() const { return m_motorType; }
 
 private:
     TzObject* m_object = nullptr;
     std::string m_baseDefault;
     std::string m_linearDefault;
+    TzAttribute* m_motorType = nullptr;
 };

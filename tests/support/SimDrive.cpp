@@ -545,6 +545,18 @@ std::string SimAsciiDrive::Answer(const std::string& command)
             return Ctl(ACK);
         }
     }
+    // An object-dictionary write: "PDW", the index field (six characters), then "*" and a
+    // map text, or the subindex and width (four) and "&" and the value. It is stored as
+    // the reply of the matching "PDR": the index field followed by the value.
+    if (command.rfind("PDW", 0) == 0 && command.size() >= 9) {
+        const std::string index = command.substr(3, 6);
+        const std::string rest = command.substr(9);
+        if (!rest.empty() && rest[0] == '*')
+            m_values["PDR" + index + "*"] = index + rest.substr(1);
+        else if (rest.size() >= 5 && rest[4] == '&')
+            m_values["PDR" + index + rest.substr(0, 4)] = index + rest.substr(5);
+        return Ctl(ACK);
+    }
     if (command.rfind("CHP", 0) == 0 || command.rfind("XHP", 0) == 0) {
         command[0] == 'C' ? store("SET", 3, 3) : store("XET", 5, 3);
         return Ctl(ACK);

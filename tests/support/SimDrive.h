@@ -136,9 +136,10 @@ enum class SimReplyFault {
 };
 
 // A drive of the ASCII protocol for SimDrive's responder, answering from a parameter table:
-// "LIV" is acknowledged; a read command found in the table ("SET005", "VER", "MDM73")
-// gets its value; "CHP"/"XHP" writes are acknowledged and stored under their read
-// command; an until-done command ("STR", "XTR" and those added) acknowledges its first
+// "LIV" is acknowledged; a read command found in the table ("SET005", "VER", "MDM73",
+// "PDR0060600008") gets its value; "CHP"/"XHP" writes are acknowledged and stored under
+// their read command, "PDW" writes under their "PDR" (the index field, then the value);
+// an until-done command ("STR", "XTR" and those added) acknowledges its first
 // frame, answers its polls "BSY" as often as set, then "TOK", and stores what it writes
 // when it answers "TOK".
 // Any other command is refused as invalid. Refusals queued for the next frames and

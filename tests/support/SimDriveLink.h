@@ -1,6 +1,7 @@
 #pragma once
 // A family protocol bound to a simulated ASCII drive at node 1 on a pseudo-terminal, with
-// short time-outs; the node has been found active, and the logs are clear.
+// short time-outs; the node has been found active (the drive answers the family's model
+// code), and the logs are clear.
 
 #include "comm/DriveComm.h"
 #include "comm/SerialComm.h"
@@ -14,8 +15,10 @@ namespace tztest {
 struct SimDriveLink {
     static constexpr int kResponseMs = 200;
 
-    explicit SimDriveLink(DriveComm* family = VexaAComm::Instance()) : comm(family)
+    explicit SimDriveLink(DriveComm* family = VexaAComm::Instance(), const std::string& modelCode = "310")
+        : comm(family)
     {
+        drive.SetValue("SET702", modelCode);
         sim.SetResponder(drive.Responder());
         port.Init(sim.Path(), 115200);
         comm->Init(&port, kResponseMs, 3);
@@ -42,8 +45,9 @@ struct SimDriveLink {
         return commands;
     }
 
-    SimDrive sim{SimFraming::Ascii};
+    // The drive goes after the line: the line's thread may still be answering from it.
     SimAsciiDrive drive;
+    SimDrive sim{SimFraming::Ascii};
     SerialComm port;
     DriveComm* comm;
 };

@@ -39,8 +39,8 @@ struct OnLineFixture : ::testing::Test {
     ScopedConfigHome home;
     MessageRecorder boxes;
     VexaAFactoryScope factory;
+    SimAsciiDrive drive{1, "310"};  // after the line, whose thread answers from it
     SimDrive sim{SimFraming::Ascii};
-    SimAsciiDrive drive{1, "310"};
     TzMorvaneApp app;
 
     OnLineFixture()

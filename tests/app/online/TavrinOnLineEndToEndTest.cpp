@@ -1,15 +1,20 @@
 // Tavrin as a user starts it, with the simulated drive on the port the settings name:
 // the scan finds the drive, a double-click opens its parameters, and a value changed in
 // the grid goes to the drive and, copied to a new off-line database, comes back from the saved file.
+// A network drive found the same way shows its pages and comes back from the file with its
+// EtherCAT objects folder.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
+#include "drives/models/VexaNBDrive.h"
+#include "drives/models/VexaNetworkNodeMgr.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
@@ -20,9 +25,11 @@
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/support/SimDrive.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QTreeWidgetItem>
 
 using namespace tztest;
@@ -56,9 +63,35 @@ protected:
         return -1;
     }
 
+    // The node's "Copy to Offline and Save" into a new ".tdb" named `file`, which is closed and
+    // opened again; the one drive of the reopened file, or null after a failure.
+    TzObject* CopySaveAndReopen(TzNodeMgr& driveNode, unsigned command, const std::string& file)
+    {
+        m_saveAs = m_install.File(file);
+        EXPECT_TRUE(driveNode.OnCmdMsg(command, nullptr));
+        EXPECT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+        if (!std::filesystem::exists(m_saveAs) || !m_app->CloseDatabase() || !m_app->OpenDocumentFile(m_saveAs))
+            return nullptr;
+        TzKestFolder* root = m_app->GetOffLineRoot();
+        EXPECT_TRUE(root && root->GetChildren().size() == 1u);
+        return root && root->GetChildren().size() == 1u ? root->GetChildren().front() : nullptr;
+    }
+    // The properties grid of the stored drive's node, opened by a double-click.
+    TzPropertiesGrid* OpenStoredGrid(TzObject& stored, TzTreeItem*& item)
+    {
+        TzNodeMgr* offLineNode = m_app->GetOffLineNodeMgr();
+        item = offLineNode ? offLineNode->FindChild(stored.GetName()->GetValue(), stored.GetClass()) : nullptr;
+        TzNodeMgr* node = item ? TzWorkspaceView::NodeMgrOf(item) : nullptr;
+        EXPECT_NE(node, nullptr);
+        if (!node)
+            return nullptr;
+        node->DoDefaultAction();
+        return node->GetPropsView() ? node->GetPropsView()->GetParamGrid() : nullptr;
+    }
+
     TempDir m_install;
+    SimAsciiDrive m_drive{1, "310"};  // after the line, whose thread answers from it
     SimDrive m_sim{SimFraming::Ascii};
-    SimAsciiDrive m_drive{1, "310"};
     std::vector<std::string> m_offers;
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
@@ -74,6 +107,45 @@ protected:
         return static_cast<int>(QDialog::Rejected);
     }};
     std::unique_ptr<TzMorvaneApp> m_app;
+};
+
+// The same program with a VexaNB drive of firmware 2.10 on the line.
+class TavrinOnLineVexaNB : public TavrinOnLine {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLine::SetUp();
+        // What the drive holds: every value an attach and a copy read.
+        const std::pair<const char*, const char*> values[] = {
+            {"SET702", "1305"}, {"VER", "2.10"},    {"SET951", "Line NB"}, {"STE", " P00000READY0"},
+            {"SET318", "25"},   {"SET005", "0100"}, {"MDM78", "62"},       {"SET007", "3"},
+            {"SET001", "0"},    {"SET002", "0000"}, {"SET006", "0000"},    {"SET009", "0000"},
+            {"SET032", "0000"}, {"SET205", "50"},   {"SET208", "0"},       {"SET216", "5000"},
+            {"SET217", "0000"}, {"SET218", "10"},   {"SET219", "20"},      {"SET300", "0000"},
+            {"SET305", "1"},    {"SET306", "1"},    {"SET319", "30"},      {"SET321", "A000"},
+            {"SET407", "350"},  {"SET408", "350"},  {"SET409", "100"},     {"SET410", "100"},
+            {"SET411", "350"},  {"SET423", "10"},   {"SET424", "350000"},  {"SET425", "350000"},
+            {"SET500", "0"},    {"SET501", "0"},    {"SET502", "500"},     {"SET503", "100"},
+            {"SET510", "0000"}, {"SET511", "0"},    {"SET512", "50"},      {"SET513", "100"},
+            {"SET526", "0"},    {"SET907", "1"},    {"SET011", "0000"},    {"MDM12", "0"},
+            {"MDM34", "0"},     {"MDM44", "0"},     {"MDM48", "0"},
+        };
+        for (const auto& [command, value] : values)
+            m_drive.SetValue(command, value);
+    }
+
+    static std::vector<std::pair<std::string, int>> Children(QTreeWidgetItem* item)
+    {
+        std::vector<std::pair<std::string, int>> children;
+        for (int i = 0; i < item->childCount(); ++i)
+            children.push_back({item->child(i)->text(0).toStdString(),
+                                item->child(i)->data(0, TzOffLineDBNodeMgr::kImageRole).toInt()});
+        return children;
+    }
+    static bool Has(const std::vector<std::pair<std::string, int>>& children, const std::string& caption, int image)
+    {
+        return std::find(children.begin(), children.end(), std::pair{caption, image}) != children.end();
+    }
 };
 
 } // namespace
@@ -115,28 +187,14 @@ TEST_F(TavrinOnLine, TheScannedDrivesParameterGoesToTheDrive)
     EXPECT_EQ(m_drive.Value("SET412").substr(0, 1), "7");
 
     // The drive goes into a new off-line database, saved as a ".tdb" and opened again.
-    m_saveAs = m_install.File("Line 1.tdb");
-    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
-    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
-    ASSERT_TRUE(m_app->CloseDatabase());
-    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
-    TzKestFolder* root = m_app->GetOffLineRoot();
-    ASSERT_NE(root, nullptr);
-    ASSERT_EQ(root->GetChildren().size(), 1u);
-    auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
+    auto* stored = dynamic_cast<VexaADrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, "Line 1.tdb"));
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetName()->GetValue(), "Drive");
 
     // The reopened drive shows what was copied: the edited value and the drive's own address.
-    TzNodeMgr* offLineNode = m_app->GetOffLineNodeMgr();
-    ASSERT_NE(offLineNode, nullptr);
-    TzTreeItem* storedItem = offLineNode->FindChild("Drive", stored->GetClass());
-    ASSERT_NE(storedItem, nullptr);
-    TzNodeMgr* storedNode = TzWorkspaceView::NodeMgrOf(storedItem);
-    ASSERT_NE(storedNode, nullptr);
-    storedNode->DoDefaultAction();
-    ASSERT_NE(storedNode->GetPropsView(), nullptr);
-    TzPropertiesGrid* storedGrid = storedNode->GetPropsView()->GetParamGrid();
+    TzTreeItem* storedItem = nullptr;
+    TzPropertiesGrid* storedGrid = OpenStoredGrid(*stored, storedItem);
     ASSERT_NE(storedGrid, nullptr);
     for (const auto& [name, value] : {std::pair{"Initial Current Bias", "7"}, std::pair{"Drive Address", "12"}}) {
         const int storedRow = RowOf(*storedGrid, name);
@@ -144,4 +202,90 @@ TEST_F(TavrinOnLine, TheScannedDrivesParameterGoesToTheDrive)
         EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), value) << name;
         EXPECT_EQ(stored->Attr(name).GetAsString(), value) << name;
     }
+}
+
+TEST_F(TavrinOnLineVexaNB, TheNetworkDriveShowsItsPagesAndComesBackFromTheSavedFile)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+    ASSERT_EQ(online.GetChildren().size(), 1u) << "messages: " << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<VexaNBDrive*>(online.GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    EXPECT_TRUE(m_offers.empty()) << "no setup wizard for the network drives";
+
+    // The tree: the drive's item and its pages, the EtherCAT folders last.
+    TzNodeMgr* onLineNode = m_app->GetOnLineNodeMgr();
+    ASSERT_NE(onLineNode, nullptr);
+    ASSERT_EQ(onLineNode->GetNode()->childCount(), 1);
+    QTreeWidgetItem* item = onLineNode->GetNode()->child(0);
+    EXPECT_EQ(item->text(0), "Line NB");
+    EXPECT_EQ(item->data(0, TzOffLineDBNodeMgr::kImageRole).toInt(), 83);
+    const auto children = Children(item);
+    EXPECT_TRUE(Has(children, "Tuningless", 66));
+    EXPECT_TRUE(Has(children, "3rd Party Rotary Motor Setup", 84));
+    ASSERT_GE(children.size(), 2u);
+    EXPECT_EQ(children[children.size() - 2], (std::pair<std::string, int>{"ECAT Objects", 68}));
+    EXPECT_EQ(children.back(), (std::pair<std::string, int>{"ECAT OP Mode", 2}));
+
+    // The firmware version is the one the scan read; asking for it sends nothing.
+    m_sim.ClearLog();
+    auto& firmware = static_cast<TzUlongAttribute&>(drive->Attr("VexaNB Current Firmware Version"));
+    ASSERT_TRUE(firmware.Refresh(true));
+    EXPECT_EQ(firmware.GetInternalValue(), 522u);
+    EXPECT_TRUE(m_sim.Frames().empty()) << ::testing::PrintToString(m_sim.Frames());
+
+    // The node's menu is the registered one; the drive is connected, so its copy is offered.
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(item);
+    ASSERT_NE(driveNode, nullptr);
+    QMenu* owner = nullptr;
+    QMenu* popup = driveNode->CreateContextMenu(owner);
+    std::unique_ptr<QMenu> ownedMenu(owner);
+    ASSERT_NE(popup, nullptr);
+    QAction* copy = nullptr;
+    for (QAction* action : popup->actions())
+        if (action->data().toUInt() == VexaNetworkNodeMgr::kCopyToOffLineAndSave)
+            copy = action;
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->isEnabled());
+
+    // A double-click shows the drive's values.
+    driveNode->DoDefaultAction();
+    ASSERT_NE(driveNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = driveNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    const int row = RowOf(*grid, "In Position Size");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(grid->GetValueRowCol(row, TzAttributeRow::kValueCol), "25");
+
+    // Copied into a new off-line database, saved as a ".tdb" and opened again.
+    auto* stored = dynamic_cast<VexaNBDrive*>(
+        CopySaveAndReopen(*driveNode, VexaNetworkNodeMgr::kCopyToOffLineAndSave, "Line NB.tdb"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetName()->GetValue(), "Line NB");
+    EXPECT_EQ(stored->FirmwareVersion(), 522u);
+    EXPECT_EQ(stored->GetVersion(), 522u);
+    TzObject* ecat = stored->GetPage(VexaNetworkDrive::Page::EcatObjects);
+    ASSERT_NE(ecat, nullptr);
+    EXPECT_GT(ecat->GetInstance(), 0) << "the folder was stored with the drive and found again";
+
+    // The reopened drive shows the values that were copied, its folders among its pages.
+    TzTreeItem* storedItem = nullptr;
+    TzPropertiesGrid* storedGrid = OpenStoredGrid(*stored, storedItem);
+    ASSERT_NE(storedGrid, nullptr);
+    EXPECT_TRUE(Has(Children(storedItem), "ECAT Objects", 68))
+        << "the captions stay while the drive's values are shown";
+    for (const auto& [name, value] :
+         {std::pair{"In Position Size", "25"}, std::pair{"Near Position Size", "30"}, std::pair{"Drive Address", "3"}}) {
+        const int storedRow = RowOf(*storedGrid, name);
+        ASSERT_GT(storedRow, 0) << name;
+        EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), value) << name;
+        EXPECT_EQ(stored->Attr(name).GetAsString(), value) << name;
+    }
+    // A hidden composite, read from the file when the drive is refreshed.
+    stored->Refresh();
+    EXPECT_EQ(stored->Attr("Auxiliary Function Selection 1").GetAsString(), "0100");
+    for (const std::string& text : m_messages.Texts())
+        EXPECT_EQ(text.find("Command not supported"), std::string::npos) << text;
 }

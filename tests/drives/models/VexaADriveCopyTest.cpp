@@ -1,12 +1,16 @@
-// Copying one VexaA drive into another.
+// Copying one VexaA drive into another, and a VexaN drive into the analog drives.
 
+#include "drives/models/VexaABDrive.h"
+#include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNDrive.h"
 #include "drives/motor/VexaAMotor.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
 #include "framework/model/TzUpdate.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
@@ -155,4 +159,66 @@ TEST_F(VexaACopy, ACopyPlacedInADatabaseKeepsItsValuesThroughSaveAndOpen)
     EXPECT_EQ(stored.Attr("Initial Current Bias").GetAsString(), "-7");
     EXPECT_EQ(stored.Attr("Drive Address").GetAsString(), "33");
     EXPECT_EQ(stored.GetName()->GetAsString(), "Source");
+}
+
+TEST(VexaACopyFromVexaN, ParametersAreTakenFixedOrChangedByTheTable)
+{
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    VexaNDrive source;
+    source.SetVersion(522);
+    source.Init();
+    source.SetVersion(522);
+    struct Case {
+        const char* name;
+        const char* source;  // null: the VexaN drive gives none
+        const char* copied;
+        bool internal = false;
+    } cases[] = {
+        {"Serial Port Cfg", "0123", "0005"},
+        {"Io Control Authority", "0011", "0000"},
+        {"Displayed Units", "English", "English"},
+        {"Velocity Scaling Label", "mm/s", "mm/s"},
+        {"Operation Modes (Main/Override)", nullptr, "Follower/None"},
+        {"Selection of 4 Basic Modes", "0020", "0010"},
+        {"Auxiliary Function Selection 1", "0100", "0100"},
+        {"Follower", "1234", "1200"},
+        {"Acceleration Time", nullptr, "41667", true},
+        {"Zero Clamp", nullptr, "0", true},
+        {"In Position Size", "25", "25", true},
+        {"Initial Current Bias", "-7", "-7"},
+        {"Power Sag Current Limit Release Time", "250", "250"},
+        {"STO Circuit Verification Mode", "Enable", "Enable"},
+    };
+    source.GetName()->SetAsString("Line 3");
+    for (const Case& c : cases)
+        if (c.source)
+            ASSERT_TRUE(source.Attr(c.name).SetAsString(c.source)) << c.name;
+
+    std::unique_ptr<VexaADrive> target(factory.Make());
+    target->Attr("Operation Modes (Main/Override)").SetAsString("Indexing/None");
+    target->Attr("Zero Clamp").SetInternalAsString("120");
+    target->Copy(&source, true);
+    EXPECT_EQ(target->GetName()->GetAsString(), "Line 3");
+    for (const Case& c : cases) {
+        TzAttribute& attribute = target->Attr(c.name);
+        EXPECT_EQ(c.internal ? attribute.GetInternalAsString() : attribute.GetAsString(), c.copied) << c.name;
+    }
+
+    // A source of old firmware gives "Disable"; a VexaAD drive, which has no firmware
+    // gates, takes the source's choice whatever the version.
+    source.SetVersion(511);
+    static_cast<TzUlongAttribute&>(source.Attr("VexaN Current Firmware Version")).SetInternalValue(511);
+    target->Copy(&source, true);
+    EXPECT_EQ(target->Attr("STO Circuit Verification Mode").GetAsString(), "Disable");
+    std::unique_ptr<VexaADDrive> vexaAD(factory.Make<VexaADDrive>());
+    vexaAD->Copy(&source, true);
+    EXPECT_EQ(vexaAD->Attr("STO Circuit Verification Mode").GetAsString(), "Enable");
+    EXPECT_EQ(vexaAD->Attr("Serial Port Cfg").GetAsString(), "0005");
+
+    // VexaAB drives take nothing from a VexaN drive.
+    std::unique_ptr<VexaABDrive> vexaAB(factory.Make<VexaABDrive>());
+    const auto before = Texts(*vexaAB);
+    vexaAB->Copy(&source, true);
+    EXPECT_EQ(Texts(*vexaAB), before);
 }

@@ -2,6 +2,7 @@
 // simulated drive on a pseudo-terminal.
 #include "drives/models/VexaAStorage.h"
 #include "framework/model/TzError.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SimDriveLink.h"
 
@@ -11,6 +12,8 @@
 
 using Commands = std::vector<std::string>;
 
+using tztest::ErrorOf;
+
 namespace {
 
 constexpr unsigned char GS = 0x1D;
@@ -18,17 +21,6 @@ constexpr unsigned char GS = 0x1D;
 int Id(int dataClass, int number)
 {
     return static_cast<int>((static_cast<unsigned>(dataClass) << 16) | static_cast<unsigned>(number));
-}
-
-TzError ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const TzError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "no TzError was thrown";
-    return TzError(-1, "(none)");
 }
 
 struct VexaAStorageTest : ::testing::Test {

@@ -1,43 +1,38 @@
-#include "drives/models/VexaADevice.h"
+#include "drives/models/VexaDevice.h"
 
 #include "app/factory/DriveCommand.h"
-#include "drives/models/VexaADrive.h"
-#include "framework/model/TzBoolAttribute.h"
 #include "platform/MessageBox.h"
 
-void VexaADevice::Disable()
+void VexaDevice::Disable()
 {
     if (m_drive)
         m_drive->GetServoOffCommand().Execute(true);
 }
 
-void VexaADevice::Reset(bool ask)
+void VexaDevice::Reset(bool ask)
 {
     if (m_drive)
         m_drive->ResetDrive(ask);
 }
 
-void VexaADevice::Save(bool)
+void VexaDevice::Save(bool)
 {
     if (m_drive)
         m_drive->SaveParameters();
 }
 
-void VexaADevice::SaveParameters()
+void VexaDevice::SaveParameters()
 {
     if (m_drive)
         m_drive->SaveParameters();
 }
 
-bool VexaADevice::IsEnabled()
+bool VexaDevice::IsEnabled()
 {
-    if (!m_drive)
-        return false;
-    m_drive->Attr("Statuses").Refresh(true);
-    return static_cast<TzBoolAttribute&>(m_drive->Attr("Drive Enabled")).GetValue();
+    return m_drive && m_drive->RefreshEnabled();
 }
 
-void VexaADevice::ToggleEnable()
+void VexaDevice::ToggleEnable()
 {
     if (IsEnabled())
         Disable();
@@ -47,7 +42,7 @@ void VexaADevice::ToggleEnable()
         m_drive->GetServoOnCommand().Execute(true);
 }
 
-void VexaADevice::ClearFaults()
+void VexaDevice::ClearFaults()
 {
     if (m_drive)
         m_drive->ClearFaults();

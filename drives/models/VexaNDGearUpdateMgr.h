@@ -1,0 +1,16 @@
+#pragma once
+// The gear-ratio update manager of the VexaND drive's first gear ratio, with the guard of its
+// own family.
+
+#include "drives/models/VexaAnalogGearUpdateMgr.h"
+
+class VexaNDGearUpdateMgr final : public VexaAnalogGearUpdateMgr {
+public:
+    VexaNDGearUpdateMgr(TzUlongAttribute* numerator, TzUlongAttribute* denominator, TzStringAttribute* ratio)
+        : VexaAnalogGearUpdateMgr(numerator, denominator, ratio, s_guard)
+    {
+    }
+
+private:
+    static inline bool s_guard = false;
+};

@@ -1,0 +1,169 @@
+#pragma once
+// The root object of one drive of the Vexa network line (VexaN, VexaNB, VexaNV, VexaND):
+// owns its pages and folders and its drive-level parameters, status and monitor values
+// (built from the family's tables), keeps the first gear ratio and the touch probe
+// settings consistent, and offers the drive operations: save of the parameters and of the
+// EtherCAT objects, reset with its deferred question, enable toggle and clear faults. The
+// same class serves an off-line drive in a ".tdb" file and a connected one; only its
+// device differs.
+//
+// The four families are this drive with their own family record and page classes; none
+// derives from another.
+
+#include "app/factory/Drive.h"
+#include "drives/models/DriveParameterBuilder.h"
+#include "drives/models/VexaDeferredReset.h"
+#include "drives/models/VexaDevice.h"
+#include "drives/models/VexaNetworkFamily.h"
+#include "drives/models/VexaTouchProbe.h"
+#include "platform/Observer.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DriveCommand;
+class TzIdleController;
+class VexaADefault;
+class VexaAFaults;
+class VexaAnalogGearUpdateMgr;
+class VexaNetworkLinear;
+class VexaNetworkMotor;
+class VexaNetworkScope;
+
+class VexaNetworkDrive : public Drive, public platform::Observer, public VexaDeviceTarget {
+public:
+    // The drive's children, in child-list order.
+    enum class Page {
+        Travex,
+        Index,
+        Homing,
+        DigIn,
+        DigOut,
+        Scope,
+        Motor,
+        Linear,
+        Rotary,
+        Encoder,
+        Tuning,
+        Tuningless,
+        Resonant,
+        Vibration,
+        BodePlot,
+        AnalogOut,
+        Faults,
+        ServiceInfo,
+        FullyClosed,
+        GroupMode,
+        ControlPanel,
+        EcatObjects,
+        OperationMode,
+    };
+
+    ~VexaNetworkDrive() override;
+
+    void Init() override;
+    void Attach(TzDevice* device, int instance, std::uint32_t version) override;
+    void AttachDBChildren() override;
+    void AttachOnLineChildren() override;
+    // From a drive of the same family: the drive's parameters, then each page from the
+    // same page of the source. Any other source changes nothing.
+    void Copy(TzObject* source, bool deep) override;
+    // The child of that class id; null for any other id (the index table included).
+    TzObject* GetChild(int classId) override;
+
+    TzObject* GetTuning() override { return GetPage(Page::Tuning); }
+    TzObject* GetTuningless() override { return GetPage(Page::Tuningless); }
+    TzObject* GetResonant() override { return GetPage(Page::Resonant); }
+    TzObject* GetScope() override { return GetPage(Page::Scope); }
+    TzAttribute* GetCurrentFeedbackAttribute() override;
+    DriveCommand& GetServoOffCommand() override;
+    DriveCommand& GetServoOnCommand() override;
+    DriveCommand& GetDriveCommand(vexan::CommandIndex index) { return *m_commands.at(index); }
+
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+
+    // On line only: refreshes and writes back "Save Powerup", then waits 100 ms.
+    void SaveParameters() override;
+    // On line only ("VexaN" from its EtherCAT firmware on): "PDW00101003TT&SAVE", then 100 ms.
+    void SaveEcatObjects();
+    void ResetDrive(bool ask) override;
+    // The reset question at once: nothing off line, a warning while enabled.
+    void PromptResetNow();
+    // Asks the reset question at the next idle notification, once however often asked.
+    void ScheduleResetPrompt();
+    bool IsResetPromptPending() const { return m_deferredReset.IsPending(); }
+    void ClearFaults() override;
+    // Re-reads "Statuses" and answers "Drive Enabled".
+    bool RefreshEnabled() override;
+    // Raised by the EtherCAT objects folder when a copy brought PDO maps; the next reset
+    // saves them instead of the parameters.
+    bool IsEcatSavePending() const { return m_ecatSavePending; }
+    void SetEcatSavePending(bool pending) { m_ecatSavePending = pending; }
+
+    // How the drive waits (the 100 ms after a save, the 3000 ms of a reset): a sleep
+    // unless set.
+    void SetWait(std::function<void(int milliseconds)> wait) { m_wait = std::move(wait); }
+    void Wait(int milliseconds) const;
+
+    const VexaNetworkFamily& Family() const { return m_family; }
+    std::uint32_t FirmwareVersion() const;
+    TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
+    TzAttribute& Attr(const std::string& name) const { return m_params.Get(name); }
+    const drive_param::Builder& Parameters() const { return m_params; }
+
+    // The page of a kind; null when the family has none.
+    TzObject* GetPage(Page kind) const;
+    VexaNetworkMotor* GetMotor() const { return m_motor; }
+    VexaNetworkLinear* GetLinear() const { return m_linear; }
+    VexaNetworkScope* GetScopePage() const { return m_scope; }
+    VexaAFaults* GetFaults() const { return m_faults; }
+    // The "Monitor" child (class -161), which is not one of the pages.
+    TzObject* GetMonitor() const { return m_monitor; }
+    VexaAnalogGearUpdateMgr* GetGearUpdateMgr() const { return m_gear.get(); }
+
+protected:
+    // A family's drive: its constructor then makes its pages with MakeParts
+    // (drives/models/VexaNetworkParts.h).
+    explicit VexaNetworkDrive(const VexaNetworkFamily& family);
+    template <class Parts>
+    void MakeParts();
+
+private:
+    struct PageSlot {
+        Page kind;
+        TzObject* page;
+    };
+    template <class PageClass>
+    void AddPage(Page kind);
+    TzObject* PageOf(int classId) const;
+    // A page whose attach and copy the drive leaves to others.
+    static bool IsLeftAlone(Page kind) { return kind == Page::Index; }
+
+    VexaADefault* NewMotorDefault(const std::string& rotary, const std::string& linear);
+    vexa_touch_probe::Lookup FindByName() const;
+    void OnTouchProbeFunction();
+    void OnTouchProbeBit();
+
+    const VexaNetworkFamily& m_family;
+    std::function<void(int)> m_wait;
+    drive_param::Builder m_params;
+    std::vector<std::unique_ptr<DriveCommand>> m_commands;
+    std::vector<std::unique_ptr<VexaADefault>> m_defaults;  // outlive the attributes' use
+    std::unique_ptr<VexaADefault> (*m_makeDefault)(VexaNetworkDrive* drive) = nullptr;
+    std::unique_ptr<VexaAnalogGearUpdateMgr> (*m_makeGearMgr)(VexaNetworkDrive* drive) = nullptr;
+    std::unique_ptr<VexaAnalogGearUpdateMgr> m_gear;
+    std::vector<TzAttribute*> m_observed;
+    std::vector<PageSlot> m_pages;
+    TzObject* m_monitor = nullptr;
+    VexaNetworkMotor* m_motor = nullptr;
+    VexaNetworkLinear* m_linear = nullptr;
+    VexaNetworkScope* m_scope = nullptr;
+    VexaAFaults* m_faults = nullptr;
+    VexaDeferredReset m_deferredReset{[this] { PromptResetNow(); }};
+    bool m_ecatSavePending = false;
+    bool m_initialised = false;
+    bool m_updating = false;  // set while the drive writes dependent attributes itself
+};

@@ -1,0 +1,66 @@
+#include "drives/models/VexaTouchProbe.h"
+
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzStringAttribute.h"
+
+#include <cstdio>
+
+namespace vexa_touch_probe {
+
+namespace {
+
+constexpr Bit kBits[] = {
+    {"Touch Probe 1 Enable", 0},
+    {"Touch Probe 2 Enable", 1},
+    {"Touch Probe 1 Trigger Event Mode", 4},
+    {"Touch Probe 2 Trigger Event Mode", 5},
+    {"Touch probe 1 Source", 8},
+    {"Touch probe 2 Source", 9},
+    {"Sampling at Positive Edge of Touch Probe 1", 12},
+    {"Sampling at Negative Edge of Touch Probe 1", 13},
+    {"Sampling at Positive Edge of Touch Probe 2", 14},
+    {"Sampling at Negative Edge of Touch Probe 2", 15},
+};
+
+TzIndexSelection* Choice(const Lookup& find, const Bit& bit)
+{
+    return dynamic_cast<TzIndexSelection*>(find(bit.name));
+}
+
+} // namespace
+
+std::span<const Bit> Bits()
+{
+    return kBits;
+}
+
+bool IsBitChoice(const platform::Subject* subject, const Lookup& find)
+{
+    for (const Bit& bit : kBits)
+        if (TzAttribute* choice = find(bit.name); choice && static_cast<const platform::Subject*>(choice) == subject)
+            return true;
+    return false;
+}
+
+void ApplyFunction(const std::string& function, const Lookup& find)
+{
+    unsigned value = 0;
+    for (char c : function)
+        value = value * 16 + static_cast<unsigned>(TzStringAttribute::ToHexVal(c));
+    for (const Bit& bit : kBits)
+        if (TzIndexSelection* choice = Choice(find, bit))
+            choice->SetValue((value >> bit.bit) & 1u);
+}
+
+std::string FunctionText(const Lookup& find)
+{
+    unsigned value = 0;
+    for (const Bit& bit : kBits)
+        if (TzIndexSelection* choice = Choice(find, bit); choice && choice->GetValue() == 1)
+            value |= 1u << bit.bit;
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", value & 0xFFFFu);
+    return text;
+}
+
+} // namespace vexa_touch_probe

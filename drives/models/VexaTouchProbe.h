@@ -1,0 +1,32 @@
+#pragma once
+// The touch probe settings of the Vexa drives: the composite "Touch Probe Function"
+// (parameter 3.21, four hexadecimal digits) and its ten bit choices, which the drive keeps
+// in step with each other.
+
+#include "platform/Observer.h"
+
+#include <functional>
+#include <span>
+#include <string>
+
+class TzAttribute;
+
+namespace vexa_touch_probe {
+
+struct Bit {
+    const char* name;
+    int bit;
+};
+std::span<const Bit> Bits();
+
+// The drive's attribute of a name (null when it has none).
+using Lookup = std::function<TzAttribute*(const char* name)>;
+
+// The subject is one of the bit choices.
+bool IsBitChoice(const platform::Subject* subject, const Lookup& find);
+// Sets every bit choice from the composite's text.
+void ApplyFunction(const std::string& function, const Lookup& find);
+// The composite's text ("%04X") of the bit choices.
+std::string FunctionText(const Lookup& find);
+
+} // namespace vexa_touch_probe

@@ -1,0 +1,187 @@
+// The root nodes of the network drives: their page nodes by family, firmware and edition,
+// their context menu from the menu table, and the commands that need a connected drive.
+
+#include "app/shell/TzMorvaneApp.h"
+#include "drives/models/VexaNBDrive.h"
+#include "drives/models/VexaNBNodeMgr.h"
+#include "drives/models/VexaNDDrive.h"
+#include "drives/models/VexaNDNodeMgr.h"
+#include "drives/models/VexaNDrive.h"
+#include "drives/models/VexaNNodeMgr.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzMenuTable.h"
+#include "framework/views/TzPropertyGroup.h"
+#include "tests/app/online/OnLineFixture.h"
+#include "tests/app/online/WorkspaceDouble.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <memory>
+
+using namespace tztest;
+
+namespace {
+
+struct NetworkTree : OnLineFixture {
+    WorkspaceDouble workspace{OnLine()};
+
+    // The drive's node under a new top-level item, set up.
+    template <class Node>
+    Node* NodeOf(TzObject& drive)
+    {
+        auto* item = new QTreeWidgetItem(&workspace.tree, {QStringLiteral("Drive")});
+        auto* node = new Node(&drive, item, &workspace.tree);
+        TzWorkspaceView::SetNodeMgr(item, node);
+        node->SetupNode();
+        m_items.push_back(item);
+        return node;
+    }
+    ~NetworkTree() override
+    {
+        for (QTreeWidgetItem* item : m_items) {
+            if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item)) {
+                node->Cleanup();
+                TzWorkspaceView::SetNodeMgr(item, nullptr);
+                delete node;
+            }
+            delete item;
+        }
+    }
+
+    // A new off-line drive of that firmware, kept until the nodes are gone.
+    template <class DriveClass>
+    DriveClass& Drive(std::uint32_t firmware)
+    {
+        auto* drive = new DriveClass;
+        m_drives.emplace_back(drive);
+        drive->SetVersion(firmware);
+        drive->Init();
+        drive->SetVersion(firmware);
+        return *drive;
+    }
+
+private:
+    std::vector<std::unique_ptr<TzObject>> m_drives;
+    std::vector<QTreeWidgetItem*> m_items;
+};
+
+// Caption and image of every child item.
+std::vector<std::pair<std::string, int>> Children(TzNodeMgr& node)
+{
+    std::vector<std::pair<std::string, int>> children;
+    for (int i = 0; i < node.GetNode()->childCount(); ++i) {
+        QTreeWidgetItem* item = node.GetNode()->child(i);
+        children.push_back({item->text(0).toStdString(), item->data(0, TzOffLineDBNodeMgr::kImageRole).toInt()});
+    }
+    return children;
+}
+
+std::vector<std::string> Captions(TzNodeMgr& node)
+{
+    std::vector<std::string> captions;
+    for (const auto& [caption, image] : Children(node))
+        captions.push_back(caption);
+    return captions;
+}
+
+bool Has(const std::vector<std::string>& captions, const std::string& caption)
+{
+    return std::find(captions.begin(), captions.end(), caption) != captions.end();
+}
+
+} // namespace
+
+TEST_F(NetworkTree, AVexaNBNodeShowsItsPagesInTreeOrder)
+{
+    auto& drive = Drive<VexaNBDrive>(522);
+    VexaNBNodeMgr* node = NodeOf<VexaNBNodeMgr>(drive);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"ECAT Homing", 34}, {"Motor", 35}, {"Tuning", 7}, {"Tuningless", 66}, {"Resonant Suppression", 63},
+        {"Vibration Suppression", 67}, {"Bode Plot", 64}, {"Encoders", 11}, {"Digital Inputs", 3},
+        {"Digital Outputs", 4}, {"Monitor", 36}, {"Oscilloscope", 37}, {"Faults", 38}, {"Linear Motor Setup", 65},
+        {"3rd Party Rotary Motor Setup", 84}, {"ServiceInfo", 40}, {"Control Panel", 41}, {"Group", 52},
+        {"ECAT Objects", 68}, {"ECAT OP Mode", 2},
+    };
+    EXPECT_EQ(Children(*node), expected);
+    // Each page node works on the drive's page of that kind.
+    QTreeWidgetItem* ecat = node->GetNode()->child(node->GetNode()->childCount() - 2);
+    EXPECT_EQ(TzWorkspaceView::NodeMgrOf(ecat)->GetObject(), drive.GetPage(VexaNetworkDrive::Page::EcatObjects));
+    EXPECT_EQ(node->GetProperties()->GetProperties().front(), drive.GetName());
+}
+
+TEST_F(NetworkTree, VexaNPagesFollowTheFirmwareTheEditionAndTheLinearOption)
+{
+    struct Case {
+        std::uint32_t firmware;
+        bool hbr;
+        bool linear;
+        std::vector<std::pair<std::string, bool>> shown;
+    } cases[] = {
+        {261, false, false, {{"ECAT Homing", false}, {"Vibration Suppression", false}, {"Linear Motor Setup", false}}},
+        {275, false, false, {{"ECAT Homing", true}, {"Vibration Suppression", false}, {"Linear Motor Setup", false}}},
+        {276, false, false, {{"Vibration Suppression", true}, {"Linear Motor Setup", true}, {"Fully Closed System", false}}},
+        {522, false, false, {{"Linear Motor Setup", true}, {"Fully Closed System", true}}},
+        {522, true, false, {{"ECAT Homing", false}, {"Linear Motor Setup", false}, {"Fully Closed System", false},
+                            {"Vibration Suppression", true}}},
+        {522, false, true, {{"Vibration Suppression", false}, {"Tuningless", true}}},
+    };
+    for (const Case& c : cases) {
+        app.m_bHbr = c.hbr;
+        app.m_bLinear = c.linear;
+        auto& drive = Drive<VexaNDrive>(c.firmware);
+        const std::vector<std::string> captions = Captions(*NodeOf<VexaNNodeMgr>(drive));
+        for (const auto& [caption, shown] : c.shown)
+            EXPECT_EQ(Has(captions, caption), shown) << c.firmware << (c.hbr ? " HBR " : " ") << caption;
+        EXPECT_EQ(captions.back(), "ECAT OP Mode");
+    }
+    app.m_bHbr = false;
+    app.m_bLinear = false;
+}
+
+TEST_F(NetworkTree, TheVexaNDNodeShowsItsModuleOnlyInTheHbrEdition)
+{
+    auto& drive = Drive<VexaNDDrive>(267);
+    std::vector<std::string> captions = Captions(*NodeOf<VexaNDNodeMgr>(drive));
+    EXPECT_FALSE(Has(captions, "Travex"));
+    EXPECT_TRUE(Has(captions, "Analog Outputs"));
+    EXPECT_TRUE(Has(captions, "Fully Closed System"));
+    app.m_bHbr = true;
+    captions = Captions(*NodeOf<VexaNDNodeMgr>(drive));
+    app.m_bHbr = false;
+    EXPECT_EQ(captions.front(), "Travex");
+}
+
+TEST_F(NetworkTree, TheContextMenuComesFromTheTableWithTheMissingFeaturesDisabled)
+{
+    auto& drive = Drive<VexaNBDrive>(522);
+    VexaNBNodeMgr* node = NodeOf<VexaNBNodeMgr>(drive);
+    EXPECT_EQ(node->GetMenuID(), 513u);
+    ASSERT_TRUE(TzMenuTable::Has(513));
+    for (unsigned menu : {390u, 515u, 61564u})
+        EXPECT_TRUE(TzMenuTable::Has(menu)) << menu;
+
+    QMenu* owner = nullptr;
+    QMenu* popup = node->CreateContextMenu(owner);
+    std::unique_ptr<QMenu> owned(owner);
+    ASSERT_NE(popup, nullptr);
+    std::map<std::string, bool> enabled;
+    std::vector<std::string> texts;
+    for (QAction* action : popup->actions())
+        if (!action->isSeparator()) {
+            texts.push_back(action->text().toStdString());
+            enabled[texts.back()] = action->isEnabled();
+        }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Cut", "Copy", "Paste", "Delete", "Drive Report", "Export",
+                                                "Copy to Offline and Save", "Upgrade Firmware...", "Batch Download...",
+                                                "Properties...", "Velocity Control Panel...", "Reset Drive",
+                                                "Reset to Factory Settings", "Save Parameters", "Setup Wizard..."}));
+    // An off-line drive: its editing commands, but no command that needs the drive.
+    for (const char* name : {"Cut", "Copy", "Delete", "Export", "Properties..."})
+        EXPECT_TRUE(enabled[name]) << name;
+    for (const char* name : {"Paste", "Drive Report", "Copy to Offline and Save", "Upgrade Firmware...",
+                             "Batch Download...", "Velocity Control Panel...", "Reset Drive",
+                             "Reset to Factory Settings", "Save Parameters", "Setup Wizard..."})
+        EXPECT_FALSE(enabled[name]) << name;
+}
