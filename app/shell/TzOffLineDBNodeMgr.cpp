@@ -1,6 +1,8 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 
+#include "app/factory/TzMasterFactory.h"
 #include "app/shell/TzGlobalDataMgr.h"
+#include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzModalDialog.h"
 #include "drives/models/VexaABNodeMgr.h"
 #include "drives/models/VexaADNodeMgr.h"
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -31,6 +34,7 @@ constexpr int kGalt = 16;
 constexpr int kFennIndexing = -178;
 constexpr int kFenn = -177;
 constexpr int kBrenn = -119;
+constexpr int kProject = -199;
 constexpr unsigned kSercosBit = 0x20;
 
 using NodeMaker = TzNodeMgr* (*)(TzObject*, TzTreeItem*, TzWorkspaceView*);
@@ -169,6 +173,19 @@ int TzOffLineDBNodeMgr::DriveClassOfCommand(unsigned commandId)
     return commandId == kInsertGalt ? kGalt : 0;
 }
 
+bool TzOffLineDBNodeMgr::CanInsert(unsigned commandId)
+{
+    const int classId = commandId == kInsertProject ? kProject : DriveClassOfCommand(commandId);
+    TzFactory* factory = TzObject::GetFactory();
+    if (classId == 0 || !factory)
+        return false;
+    if (auto* master = dynamic_cast<TzMasterFactory*>(factory))
+        return master->IsRegistered(classId);
+    // Another factory is asked for an object of the class.
+    std::unique_ptr<TzObject> probe(factory->CreateObject(classId));
+    return probe != nullptr;
+}
+
 int TzOffLineDBNodeMgr::ChildImageOf(int classId)
 {
     const ChildNodeRow* row = ChildNodeOf(classId);
@@ -276,13 +293,25 @@ bool TzOffLineDBNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
             OnImport();
         return true;
     }
+    if (commandId == kSaveAs) {
+        TzMorvaneApp* app = TzMorvaneApp::GetApp();
+        if (ui)
+            ui->Enable(app && app->IsDatabaseOpen());
+        else if (app)
+            app->OnFileSaveAs();
+        return true;
+    }
     if (commandId == kInsertProject) {
-        if (!ui)
+        if (ui)
+            ui->Enable(CanInsert(commandId));
+        else
             InsertProject();
         return true;
     }
     if (DriveClassOfCommand(commandId) != 0) {
-        if (!ui)
+        if (ui)
+            ui->Enable(CanInsert(commandId));
+        else
             InsertDrive(commandId);
         return true;
     }
@@ -331,7 +360,7 @@ void TzOffLineDBNodeMgr::InsertProject()
         }
     }
     TzFactory* factory = TzObject::GetFactory();
-    TzObject* project = factory && GetObject() ? factory->CreateObject(-199) : nullptr;
+    TzObject* project = factory && GetObject() ? factory->CreateObject(kProject) : nullptr;
     if (!project)
         return;
     project->Init();

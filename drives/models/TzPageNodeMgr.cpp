@@ -4,6 +4,8 @@
 #include "framework/model/TzObject.h"
 #include "framework/views/TzPropertyGroup.h"
 
+#include <QTreeWidgetItem>
+
 void TzPageNodeMgr::SetupNode()
 {
     TzObject* page = GetObject();
@@ -13,7 +15,15 @@ void TzPageNodeMgr::SetupNode()
         GetProperties()->AddProperty(attribute);
     for (TzAttribute* attribute : page->GetStatus())
         GetStatuses()->AddProperty(attribute);
-    SetViewTitle("%s", page->GetName());
+    // The caption comes from the string table, not from the page's own name.
+    SetTreeName(nullptr);
+    TzNodeMgr* drive = ParentNodeMgr();
+    TzObject* driveObject = drive ? drive->GetObject() : nullptr;
+    std::string caption = GetNode() ? GetNode()->text(0).toStdString() : std::string();
+    for (std::size_t at = caption.find('%'); at != std::string::npos; at = caption.find('%', at + 2))
+        caption.insert(at, 1, '%');
+    if (driveObject && driveObject->GetName())
+        SetViewTitle("%s - " + caption, driveObject->GetName());
 }
 
 TzModelDoc* TzPageNodeMgr::BuildPropsDoc()

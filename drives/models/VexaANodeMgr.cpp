@@ -7,6 +7,8 @@
 #include "app/shell/TzModalDialog.h"
 #include "app/shell/TzMonitorNodeMgr.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "app/views/TzReportDoc.h"
+#include "app/views/TzReportView.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaADigIn.h"
@@ -56,7 +58,6 @@
 
 #include <QFileDialog>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QTreeWidgetItem>
 
 #include <algorithm>
@@ -594,35 +595,16 @@ void VexaANodeMgr::DefaultAction()
 
 QMenu* VexaANodeMgr::CreateContextMenu(QMenu*& menu)
 {
-    menu = nullptr;
-    if (GetMenuID() == 0)
-        return nullptr;
-    menu = new QMenu;
-    const auto item = [&](QMenu* into, const char* text, unsigned id) {
-        into->addAction(QString::fromUtf8(text))->setData(id);
-    };
-    item(menu, "Cut", TzCommandId::kCut);
-    item(menu, "Copy", TzCommandId::kCopy);
-    item(menu, "Paste", TzCommandId::kPaste);
-    item(menu, "Delete", TzCommandId::kErase);
-    menu->addSeparator();
-    item(menu, "Drive Report", kDriveReport);
-    if (m_family.modbusMenu)
-        item(menu, "Drive Modbus Report", kModbusReport);
-    item(menu, "Export", kExport);
-    item(menu, "Copy to Offline and Save", kCopyToOffLineAndSave);
-    menu->addSeparator();
-    item(menu, "Upgrade Firmware...", 32848);
-    item(menu, "Batch Download...", kBatchDownload);
-    menu->addSeparator();
-    item(menu, "Properties...", kProperties);
-    QMenu* commands = menu->addMenu(QStringLiteral("Commands"));
-    item(commands, "Velocity Control Panel...", m_family.velocityPanelCommand);
-    item(commands, "Reset Drive", kResetSelectedDrive);
-    item(commands, "Reset to Factory Settings", m_family.factoryResetCommand);
-    item(commands, "Save Parameters", m_family.saveCommand);
-    item(commands, "Setup Wizard...", kSetupWizard);
-    return menu;
+    QMenu* popup = TzNodeMgr::CreateContextMenu(menu);
+    // The drive menus share one layout (VexaAnalogMenus); the Modbus report is VexaT's.
+    if (popup && !m_family.modbusMenu)
+        for (QAction* action : popup->actions())
+            if (action->data().toUInt() == kModbusReport) {
+                popup->removeAction(action);
+                delete action;
+                break;
+            }
+    return popup;
 }
 
 void VexaANodeMgr::BuildCommandRows(RowList& rows)
@@ -861,27 +843,18 @@ void VexaANodeMgr::ShowReport(const std::string& title, const std::string& text,
     TzAppServices* services = TzAppServices::Instance();
     if (!services)
         return;
-    auto* document = new TzModelDoc;
-    auto* view = new QPlainTextEdit;
-    view->setReadOnly(true);
-    view->setObjectName(QStringLiteral("TzReportView"));
-    view->setPlainText(QString::fromStdString(text));
-    CSizableChildFrame* frame = document->AddView(view, services->GetMdiArea());
-    AddSimpleView(view, nullptr);
-    if (frame) {
-        frame->SetController(this);
-        frame->SetHelpTopic(helpTopic);
-    }
-    document->SetTitle(title);
-    m_pReportView = view;
-    if (frame)
-        frame->ActivateFrame();
+    // The report window is one of the node's windows until it is closed.
+    m_pReportView = TzReportDoc::OpenReport(this, title, text, static_cast<int>(helpTopic), services->GetMdiArea());
+}
+
+TzReportView* VexaANodeMgr::GetReportView() const
+{
+    return m_pReportView;
 }
 
 std::string VexaANodeMgr::GetReportText() const
 {
-    auto* view = qobject_cast<QPlainTextEdit*>(m_pReportView);
-    return view ? view->toPlainText().toStdString() : std::string();
+    return m_pReportView ? m_pReportView->text().toStdString() : std::string();
 }
 
 void VexaANodeMgr::OnDriveReport()
@@ -964,8 +937,23 @@ bool VexaANodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         }
         case kCopyToOffLineAndSave:
         case kResetSelectedDrive:
-        case kBatchDownload:
             drive_node::OnUpdateOnLineOnly(*this, ui);
+            return true;
+        case kUpgradeFirmware:
+        case kBatchDownload:
+            // The firmware download is not part of the program yet.
+            ui->Enable(false);
+            return true;
+        case kSetupWizard:
+            // The wizard sheets of VexaA, VexaAB and VexaAD are not part of the program yet;
+            // a VexaT drive has none, and its command shows nothing.
+            ui->Enable(&m_family == &VexaT());
+            return true;
+        case kCopy:
+        case kExport:
+        case kDriveReport:
+        case kModbusReport:
+        case kProperties:
             return true;
         default:
             if (commandId == m_family.saveCommand || commandId == m_family.factoryResetCommand ||

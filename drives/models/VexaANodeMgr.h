@@ -8,12 +8,15 @@
 
 #include "framework/views/TzNodeMgr.h"
 
+#include <QPointer>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class DriveCommand;
 class TzAttribute;
+class TzReportView;
 
 class VexaANodeMgr : public TzNodeMgr {
 public:
@@ -27,6 +30,7 @@ public:
         kExport = 32779,
         kProperties = 32782,
         kBatchDownload = 397,
+        kUpgradeFirmware = 32848,
         kJogForward = 32812,
         kJogReverse = 32813,
         kTestRun = 42516,
@@ -115,7 +119,7 @@ public:
     void SetJogState(int state) { m_nJogState = state; }
     CSizableChildFrame* GetVelocityPanelFrame() const { return m_pVelocityPanelFrame; }
     // The report window last opened for the node, and its text.
-    QWidget* GetReportView() const { return m_pReportView; }
+    TzReportView* GetReportView() const;
     std::string GetReportText() const;
     // The firmware version number the gates compare with.
     std::uint32_t FirmwareNumber() const;
@@ -147,5 +151,5 @@ private:
     TzObject* m_pDrive;
     int m_nJogState = 0;
     CSizableChildFrame* m_pVelocityPanelFrame = nullptr;
-    QWidget* m_pReportView = nullptr;
+    QPointer<TzReportView> m_pReportView;
 };
