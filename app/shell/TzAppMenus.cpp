@@ -4,6 +4,7 @@
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/VexaAnalogMenus.h"
+#include "drives/models/VexaNetworkMenus.h"
 #include "framework/views/TzCommandTarget.h"
 
 namespace {
@@ -71,4 +72,5 @@ void TzAppMenus::Register()
     Set(kOffLineDBPopup, std::move(database));
 
     RegisterVexaAnalogMenus();
+    RegisterVexaNetworkMenus();
 }

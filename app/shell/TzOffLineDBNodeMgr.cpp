@@ -39,7 +39,6 @@ constexpr int kProject = -199;
 constexpr int kFennIndexing = -178;
 constexpr int kFenn = -177;
 constexpr int kBrenn = -119;
-constexpr int kProject = -199;
 constexpr unsigned kSercosBit = 0x20;
 
 using NodeMaker = TzNodeMgr* (*)(TzObject*, TzTreeItem*, TzWorkspaceView*);

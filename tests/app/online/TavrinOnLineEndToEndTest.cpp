@@ -217,9 +217,8 @@ TEST_F(TavrinOnLineVexaNB, TheNetworkDriveShowsItsPagesAndComesBackFromTheSavedF
     // The node's menu is the registered one; the drive is connected, so its copy is offered.
     TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(item);
     ASSERT_NE(driveNode, nullptr);
-    QMenu* owner = nullptr;
-    QMenu* popup = driveNode->CreateContextMenu(owner);
-    std::unique_ptr<QMenu> ownedMenu(owner);
+    m_app->GetWorkspaceView()->setCurrentItem(item);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
     ASSERT_NE(popup, nullptr);
     QAction* copy = nullptr;
     for (QAction* action : popup->actions())
