@@ -35,6 +35,7 @@
 #include "framework/model/TzRegistry.h"
 #include "framework/model/TzTestEx.h"
 #include "framework/views/CGridControlFactory.h"
+#include "framework/views/CHHCtrl.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzIdlePump.h"
@@ -284,6 +285,7 @@ bool TzMorvaneApp::StartUserInterface()
     }
     data->SetInstallPath(install);
     TzTestEx::SetInstallPath(install);
+    CHHCtrl::SetInstallFolder(install);
     RegisterEditorLanguages();
 
     if (!data->CreateTempDir())
