@@ -157,6 +157,10 @@ TEST_F(ViewLooks, EveryButtonAndCheckBoxShowsItsWholeText)
                                                              {frames[2].get(), "monitor view"},
                                                              {&scopeView, "scope view"}};
 
+    // Each view shows its own buttons: the form's, the jog pane's, the scope's commands.
+    EXPECT_GE(frames[1]->findChildren<QToolButton*>().size(), 5);
+    EXPECT_GE(scopeView.findChildren<QPushButton*>().size(), 15);
+
     // Roomy, and as cramped as a 1280 by 800 screen at 150 % leaves a view beside the
     // workspace pane.
     for (const QSize size : {QSize(1000, 680), QSize(560, 400)}) {
