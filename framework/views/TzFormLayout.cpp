@@ -84,8 +84,8 @@ void TzFormLayout::Place(int cx, int cy) const
 
 int TzFormLayout::BandHeight(int design, int cx) const
 {
-    return std::max({design, TzControlBand::RowsHeight(Buttons(), ButtonsLeft(), cx - kButtonGap, kButtonGap) + 2 * kButtonGap,
-                     TzControlBand::StackHeight(Boxes(), kBoxGap) + 2 * kBoxGap});
+    const int buttons = TzControlBand::RowsHeight(Buttons(), ButtonsLeft(), cx - kButtonGap, kButtonGap);
+    return std::max({design, buttons + 2 * kButtonGap, TzControlBand::StackHeight(Boxes(), kBoxGap) + 2 * kBoxGap});
 }
 
 bool TzFormLayout::HasFocus(bool withShowHelps) const

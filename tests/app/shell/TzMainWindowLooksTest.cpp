@@ -39,6 +39,13 @@ namespace {
 
 constexpr unsigned kInsertVexaA = 42541;
 
+// The program as it starts, but the machine's own serial devices stay untouched: parallel
+// test runs would fight over them.
+class LooksApp : public TzMorvaneApp {
+protected:
+    void StartFirstScan() override {}
+};
+
 class MainWindowLooks : public ShellTest {
 protected:
     void SetUp() override
@@ -68,7 +75,7 @@ protected:
     // at 1280 by 800; returns the drive's tree item.
     QTreeWidgetItem* StartWithVexaA()
     {
-        m_app = std::make_unique<TzMorvaneApp>();
+        m_app = std::make_unique<LooksApp>();
         if (!m_app->InitInstance({"Tavrin"}))
             return nullptr;
         m_app->GetMainFrame()->setGeometry(0, 0, 1280, 800);
@@ -169,7 +176,7 @@ TEST_F(MainWindowLooks, TheFirstPageOfANewVexaADriveOpensOnItsValues)
 TEST_F(MainWindowLooks, DISABLED_ShowTheFirstPage)
 {
     ASSERT_EQ(RunInstallFilesSetup(), 0);
-    m_app = std::make_unique<TzMorvaneApp>();
+    m_app = std::make_unique<LooksApp>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
     m_app->OnFileNew();
     ASSERT_NE(m_app->GetOffLineNodeMgr()->InsertDrive(kInsertVexaA), nullptr);
@@ -181,7 +188,7 @@ TEST_F(MainWindowLooks, DISABLED_ShowTheFirstPage)
 
 TEST_F(MainWindowLooks, EveryToolbarButtonShowsAPictureAndTheCommandsPrompt)
 {
-    m_app = std::make_unique<TzMorvaneApp>();
+    m_app = std::make_unique<LooksApp>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
     TzMainFrame* frame = m_app->GetMainFrame();
     // The prompts' tooltips; the others are the buttons' names.
