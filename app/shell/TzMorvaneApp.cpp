@@ -37,6 +37,7 @@
 #include "framework/model/TzRegistry.h"
 #include "framework/model/TzTestEx.h"
 #include "framework/views/CGridControlFactory.h"
+#include "framework/views/CHHCtrl.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzIdlePump.h"
@@ -296,6 +297,7 @@ bool TzMorvaneApp::StartUserInterface()
     }
     data->SetInstallPath(install);
     TzTestEx::SetInstallPath(install);
+    CHHCtrl::SetInstallFolder(install);
     RegisterEditorLanguages();
 
     if (!data->CreateTempDir())
