@@ -66,8 +66,6 @@ QString Id(unsigned id)
     return QString::number(id);
 }
 
-}
-
 } // namespace
 
 TzMainFrame::TzMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
