@@ -2,7 +2,9 @@
 
 #include "app/online/TzDriveText.h"
 #include "app/shell/TzAppStrings.h"
+#include "comm/CommTrace.h"
 #include "comm/DriveComm.h"
+#include "comm/WaitHook.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzEye.h"
 #include "framework/model/TzMsgBox.h"
@@ -149,6 +151,12 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
                     ThrowRefusal(error);
             }
         } catch (const TzCommError& failure) {
+            // Refused because the program waits inside another exchange: nothing was sent,
+            // and the link is as good as it was.
+            if (failure.GetError() == TzCommError::NotInitialized && tzcomm::InsideWaitHook()) {
+                CommTrace::Write("Send <%s>, <Refused during another exchange>\n", command.c_str());
+                return false;
+            }
             if (pass == 1 && RetryLostLink(failure.GetError()))
                 continue;
             ReportCommError(failure.GetError());

@@ -40,7 +40,9 @@ public:
                         int timeout, int retries) override;
     // Up to four attempts while the drive refuses; a lost link asks the user once whether
     // to retry and otherwise marks the storage broken, after which every exchange fails at
-    // once without touching the line. Texts holding a control byte are refused first.
+    // once without touching the line. Texts holding a control byte are refused first. An
+    // exchange asked for while the program waits inside another one is refused by the
+    // library and gives false, with nothing shown and the storage as it was.
     bool Transact(std::string command, std::string data, std::string& reply, int kind, int timeout,
                   int retries) override;
 

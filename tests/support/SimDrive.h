@@ -4,6 +4,7 @@
 // real bytes of the drive protocols. The peer can answer, refuse, stay silent, garble
 // and stream. It runs on its own thread for the life of the object.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -62,6 +63,8 @@ public:
     void SetLineRate(int baud);
     // Every byte that crossed the line, both ways, since the last ClearLog.
     std::size_t BytesExchanged() const;
+    // When the latest answer was handed to the line (its bytes are there a moment later).
+    std::chrono::steady_clock::time_point LastAnswerWritten() const;
 
     std::vector<std::string> Frames() const;
     std::string Received() const;  // every byte received, framed or not
@@ -95,6 +98,7 @@ private:
     bool m_stop = false;
     int m_baud = 0;
     std::size_t m_sent = 0;
+    std::chrono::steady_clock::time_point m_lastAnswer{};
     std::thread m_thread;
 };
 

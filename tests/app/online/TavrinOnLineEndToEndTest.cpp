@@ -16,12 +16,10 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/OnLineFixture.h"
-#include "tests/app/shell/ShellTestSupport.h"
-#include "tests/support/MotorDatabaseFixture.h"
+#include "tests/app/online/ProgramFixture.h"
 #include "tests/support/SimDrive.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QTreeWidgetItem>
@@ -30,28 +28,14 @@ using namespace tztest;
 
 namespace {
 
-class TavrinOnLine : public ShellTest {
+class TavrinOnLine : public ProgramTest {
 protected:
+    TavrinOnLine() : ProgramTest(150) {}
     void SetUp() override
     {
-        ShellTest::SetUp();
-        CreateMotorDatabase(m_install.File("Motors.mdb"));
-        SetMachineValue("Install", m_install.Path().string());
-        SetUserValue("", "Kandor Filename", "Motors.mdb");
-        SetUserValue("Serial Port", "Port", "COM3");
-        SetUserValue("Serial Port Map", "COM3", m_sim.Path());
-        platform::Settings user(platform::Settings::Scope::User);
-        user.SetInt("Serial Port", "Response Timeout", 150);
-        user.Sync();
+        ProgramTest::SetUp();
         SetVexaAValues(m_drive);
         m_sim.SetResponder(m_drive.Responder());
-    }
-    void TearDown() override
-    {
-        if (m_app)
-            m_app->ExitInstance();
-        m_app.reset();
-        ShellTest::TearDown();
     }
 
     // The grid row showing the named attribute; -1 when there is none.
@@ -64,18 +48,6 @@ protected:
         return -1;
     }
 
-    // Lets the program's event loop run until the condition holds (at most 10 s).
-    static bool RunUntil(const std::function<bool()>& done)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < 10000)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
-
-    TempDir m_install;
-    SimDrive m_sim{SimFraming::Ascii};
     SimAsciiDrive m_drive{1, "310"};
     std::vector<std::string> m_offers;
     std::string m_saveAs;
@@ -91,7 +63,6 @@ protected:
         dialog.reject();
         return static_cast<int>(QDialog::Rejected);
     }};
-    std::unique_ptr<TzMorvaneApp> m_app;
 };
 
 } // namespace

@@ -1,0 +1,176 @@
+#include "app/online/TzExchangeWait.h"
+
+#include "comm/CommTrace.h"
+#include "comm/TzCommError.h"
+#include "comm/WaitHook.h"
+#include "framework/model/TzIdleController.h"
+#include "framework/views/TzLiveWindow.h"
+
+#include <QApplication>
+#include <QBasicTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QTimerEvent>
+#include <QWidget>
+
+namespace {
+
+bool IsUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Refuses input to every window but the live ones while the hook runs.
+class InputGate : public QObject {
+public:
+    // The modal window open when the wait began: a box opened since (by a live window)
+    // takes input, that one does not.
+    void Open(QWidget* modalBefore)
+    {
+        m_modalBefore = modalBefore;
+        qApp->installEventFilter(this);
+    }
+    void Close() { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!IsUserInput(event->type()))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && Admits(widget))
+            return false;
+        // Events of a platform window reach its widgets next, and are judged there; a
+        // shortcut goes to its action, which no live window has.
+        if (!widget && event->type() != QEvent::Shortcut)
+            return false;
+        if (event->type() == QEvent::ShortcutOverride)
+            event->accept();  // taken here, so no shortcut fires from the key either
+        else
+            event->ignore();
+        return true;
+    }
+
+private:
+    bool Admits(QWidget* widget) const
+    {
+        if (TzLiveWindow::IsLive(widget))
+            return true;
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal != m_modalBefore && widget->window() == modal;
+    }
+
+    QPointer<QWidget> m_modalBefore;
+};
+
+// The busy cursor from the first wait of an exchange until the program is back in its own
+// event loop, outside every wait.
+class BusyCursor : public QObject {
+public:
+    void Show()
+    {
+        if (m_shown)
+            return;
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        m_shown = true;
+        m_timer.start(20, this);
+    }
+    void Hide()
+    {
+        m_timer.stop();
+        if (m_shown)
+            QApplication::restoreOverrideCursor();
+        m_shown = false;
+    }
+
+protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        if (event->timerId() != m_timer.timerId() || tzcomm::InsideWaitHook())
+            return;
+        Hide();
+    }
+
+private:
+    QBasicTimer m_timer;
+    bool m_shown = false;
+};
+
+InputGate* s_gate = nullptr;
+BusyCursor* s_busy = nullptr;
+
+// The gate open for the life of the guard, also when an event handler throws.
+class GateOpen {
+public:
+    explicit GateOpen(InputGate& gate) : m_gate(gate) { m_gate.Open(QApplication::activeModalWidget()); }
+    ~GateOpen() { m_gate.Close(); }
+    GateOpen(const GateOpen&) = delete;
+    GateOpen& operator=(const GateOpen&) = delete;
+
+private:
+    InputGate& m_gate;
+};
+
+} // namespace
+
+void TzExchangeWait::Install()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || s_gate)
+        return;
+    s_gate = new InputGate;
+    s_busy = new BusyCursor;
+    tzcomm::SetWaitHook(&TzExchangeWait::Pump);
+}
+
+void TzExchangeWait::Remove()
+{
+    if (tzcomm::GetWaitHook() == &TzExchangeWait::Pump)
+        tzcomm::SetWaitHook(nullptr);
+    if (s_busy)
+        s_busy->Hide();
+    delete s_busy;
+    delete s_gate;
+    s_busy = nullptr;
+    s_gate = nullptr;
+}
+
+void TzExchangeWait::Pump()
+{
+    if (!s_gate || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    s_busy->Show();
+    TzIdleController::Hold idle;
+    GateOpen gate(*s_gate);
+    try {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } catch (const TzCommError& refused) {
+        // Something run meanwhile tried an exchange of its own; the one under way goes on.
+        CommTrace::Write("Refused during an exchange: %s\n", refused.GetMessage().c_str());
+    }
+}
