@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -69,13 +70,19 @@ struct Workspace {
         db.OpenDB(file);
         root.Attach(&device, 1, 0);
     }
-    void AddDrives()
+    // Returns the seconds spent building the drive objects in memory (before they are
+    // stored).
+    double AddDrives()
     {
+        double building = 0;
         for (int i = 0; i < kDrives; ++i) {
+            const auto start = std::chrono::steady_clock::now();
             auto* drive = new VexaADrive;
             drive->Init();
+            building += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             root.AddChild(drive, false);
         }
+        return building;
     }
 };
 
@@ -207,18 +214,28 @@ struct Environment {
     }
 
     // The values stored, and the time per value of the case against a plain insert of the
-    // same rows. A file of the workspace is made first when there is none yet.
-    void Report(benchmark::State& state)
+    // same rows (the middle of five, the engine's own figure being noisy on a busy
+    // machine). A file of the workspace is made first when there is none yet. A case that
+    // also builds objects in memory gives that time, and the ratio of the rest.
+    void Report(benchmark::State& state, double building = -1)
     {
         if (!std::filesystem::exists(file))
             MakeFile();
-        const std::size_t values = StoredValues(file);
-        const double plain = PlainInsertSeconds(file, tmp) / static_cast<double>(values);
-        const double seconds = state.iterations() > 0 ? Elapsed(state) / static_cast<double>(values) : 0;
-        state.counters["values"] = static_cast<double>(values);
+        const auto values = static_cast<double>(StoredValues(file));
+        std::vector<double> plains;
+        for (int i = 0; i < 5; ++i)
+            plains.push_back(PlainInsertSeconds(file, tmp) / values);
+        std::nth_element(plains.begin(), plains.begin() + 2, plains.end());
+        const double plain = plains[2];
+        const double seconds = Elapsed(state) / values;
+        state.counters["values"] = values;
         state.counters["us_per_value"] = seconds * 1e6;
         state.counters["plain_us_per_value"] = plain * 1e6;
-        state.counters["ratio"] = plain > 0 ? seconds / plain : 0;
+        state.counters["ratio"] = seconds / plain;
+        if (building >= 0) {
+            state.counters["build_ms"] = building * 1000.0;
+            state.counters["store_ratio"] = (seconds - building / values) / plain;
+        }
     }
 
     // The mean time of one run of the case, as the cases measure it themselves.
@@ -241,17 +258,19 @@ void Timed(Environment& env, Body body)
 void BM_Create100Drives(benchmark::State& state)
 {
     Environment env;
+    double building = 0;
     for (auto _ : state) {
         Workspace workspace(env.tmp);
         Timed(env, [&] {
             workspace.New();
-            workspace.AddDrives();
+            building += workspace.AddDrives();
         });
         state.PauseTiming();
         workspace.db.Close();
         state.ResumeTiming();
     }
-    env.Report(state);
+    // What of it is making the drive objects in memory, and the ratio of the rest.
+    env.Report(state, building / static_cast<double>(state.iterations()));
 }
 
 void BM_Save100Drives(benchmark::State& state)

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 template <typename T>
@@ -29,6 +31,11 @@ public:
     // Deletes every row of the object.
     void DeleteObject(int object);
 
+    // The object was just made and has no rows here: until ForgetNew, the first write of
+    // each of its attributes appends a row without looking for one.
+    void MarkNew(int object);
+    void ForgetNew() { m_new.clear(); }
+
 private:
     std::optional<std::int64_t> FirstRow(int object, int attribute);
     std::optional<std::int64_t> FirstRowWithValue(int object, int attribute, const T& value);
@@ -40,6 +47,7 @@ private:
     std::string m_insert;
     std::string m_deleteRow;
     std::string m_deleteObject;
+    std::unordered_map<int, std::unordered_set<int>> m_new;  // new object -> attributes written
 };
 
 using TzIntegerRS = TzValueRS<std::int32_t>;
