@@ -14,6 +14,7 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIdleController.h"
 #include "platform/Settings.h"
+#include "tests/app/online/OnLineFixture.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SimDrive.h"
@@ -30,33 +31,17 @@ using namespace tztest;
 namespace {
 
 // A VexaA drive that answers every read it is asked: the values an attach needs to see a
-// sane drive, and "0" for any other parameter, learnt the first time it is asked.
+// sane drive (those of the on-line tests), and "0" for any other parameter.
 struct LearningDrive {
     SimAsciiDrive drive;
 
     explicit LearningDrive(int node) : drive(node, "310")
     {
-        const std::pair<const char*, const char*> values[] = {
-            {"VER", "2.14"},        {"STE", " P00000READY0"}, {"SET951", "Axis 1"}, {"SET960", "0"},
-            {"SET953", "Counts"},   {"SET952", "1.0"},         {"SET955", "RPM"},    {"SET954", "1.0"},
-            {"SET957", "Revs/s/s"}, {"SET956", "1.0"},         {"SET206", "41667"},  {"SET207", "20833"},
-            {"MDM78", "62"},        {"SET007", "12"},          {"SET950", "ORM-A1-0100"},
-        };
-        for (const auto& [command, value] : values)
-            drive.SetValue(command, value);
+        SetVexaAValues(drive);
+        drive.AnswerEveryRead("0");
     }
 
-    SimDrive::Responder Responder()
-    {
-        return [this](const std::string& frame) {
-            std::string answer = drive.Respond(frame);
-            if (answer.size() == 1 && answer[0] == 0x1F && frame.size() > 7) {
-                drive.SetValue(frame.substr(4, frame.size() - 7), "0");
-                answer = drive.Respond(frame);
-            }
-            return answer;
-        };
-    }
+    SimDrive::Responder Responder() { return drive.Responder(); }
 };
 
 // The drive at node 1 on a line of the baud rate, with its storage and on-line device. One

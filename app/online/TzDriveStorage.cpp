@@ -11,6 +11,8 @@
 #include "framework/model/TzProgress.h"
 #include "platform/MessageBox.h"
 
+#include <utility>
+
 namespace {
 
 // The drive's last refusal as the error code and text id of the TzError thrown.
@@ -74,7 +76,7 @@ bool TzDriveStorage::GetVersion(int, int, std::uint32_t& version)
 {
     try {
         std::string reply;
-        if (!Transact("VER", "", reply, Response, 0, 0))
+        if (!Read("VER", reply))
             return false;
         std::size_t pos = 0;
         std::int64_t major = 0;
@@ -130,6 +132,7 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
                               int retries)
 {
     std::lock_guard lock(m_csTransact);
+    const bool asRead = std::exchange(m_bRead, false) && kind == Response && data.empty();
     if (IsBroken())
         return false;
     // A control byte would end the frame early and could start another command.
@@ -139,14 +142,33 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
     TzEye::Instance()->Increment();
     TzProgress::Instance()->Increment(1.0);
 
+    // Within a fill a value read already is answered from its reply; anything else sent
+    // to the drive may change what it holds.
+    if (GetFill() != m_repliesFill) {
+        m_replies.clear();
+        m_repliesFill = GetFill();
+    }
+    const bool read = asRead && m_repliesFill != 0;
+    if (read) {
+        if (auto known = m_replies.find(command); known != m_replies.end()) {
+            reply = known->second;
+            return true;
+        }
+    } else {
+        m_replies.clear();
+    }
+
     for (int pass = 1;; ++pass) {
         try {
             for (int attempt = 1;; ++attempt) {
                 DriveComm::CommandError error = DriveComm::Success;
                 if (!CallComm(command, data, reply, kind, timeout, retries, error))
                     return true;
-                if (error == DriveComm::Success)
+                if (error == DriveComm::Success) {
+                    if (read)
+                        m_replies[command] = reply;
                     return true;
+                }
                 if (attempt == kAttempts)
                     ThrowRefusal(error);
             }
@@ -163,6 +185,12 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
             return false;
         }
     }
+}
+
+bool TzDriveStorage::Read(const std::string& command, std::string& reply)
+{
+    m_bRead = true;
+    return Transact(command, "", reply, Response, 0, 0);
 }
 
 bool TzDriveStorage::CallComm(const std::string& command, const std::string& data, std::string& reply, int kind,
@@ -222,7 +250,7 @@ bool TzDriveStorage::ReadNumber(const char* command, std::int64_t& number, bool&
     parsed = false;
     try {
         std::string reply;
-        if (!Transact(command, "", reply, Response, 0, 0))
+        if (!Read(command, reply))
             return false;
         std::size_t pos = 0;
         parsed = TzDriveText::ReadDecimal(reply, pos, number);

@@ -565,7 +565,17 @@ std::string SimAsciiDrive::Answer(const std::string& command)
     auto found = m_values.find(command);
     if (found != m_values.end())
         return AsciiReply(m_node, found->second);
+    if (m_unknownReads) {
+        m_values[command] = *m_unknownReads;
+        return AsciiReply(m_node, *m_unknownReads);
+    }
     return Ctl(US);
+}
+
+void SimAsciiDrive::AnswerEveryRead(const std::string& value)
+{
+    std::lock_guard lock(m_mutex);
+    m_unknownReads = value;
 }
 
 } // namespace tztest

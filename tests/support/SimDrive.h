@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -160,6 +161,9 @@ public:
     std::string Value(const std::string& readCommand) const;
     // A command answered with an acknowledge alone.
     void AddAcknowledged(const std::string& command);
+    // Any other command is taken for the read of a parameter holding this value (and kept
+    // in the table), instead of being refused.
+    void AnswerEveryRead(const std::string& value);
     // A command whose first frame starts with the mnemonic and whose polls are the mnemonic.
     void AddUntilDone(const std::string& mnemonic);
     // The polls of the next until-done command answer "BSY" this often before "TOK"
@@ -195,6 +199,7 @@ private:
     int m_faultsLeft = 0;
     std::deque<unsigned char> m_refusals;
     int m_silent = 0;
+    std::optional<std::string> m_unknownReads;
 };
 
 } // namespace tztest
