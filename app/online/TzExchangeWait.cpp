@@ -13,6 +13,8 @@
 #include <QTimerEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 bool IsUserInput(QEvent::Type type)
@@ -46,9 +48,54 @@ bool IsUserInput(QEvent::Type type)
     }
 }
 
+// What stays from the first wait of an exchange until the program is back in its own
+// event loop, outside every wait: the busy cursor, and a request to quit that came
+// meanwhile (quitting closes every window, which must not happen inside an exchange).
+class AfterExchange : public QObject {
+public:
+    ~AfterExchange() override
+    {
+        if (m_busy)
+            QApplication::restoreOverrideCursor();
+    }
+    void Begin()
+    {
+        if (m_busy)
+            return;
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        m_busy = true;
+        m_timer.start(20, this);
+    }
+    void Quit() { m_quit = true; }
+    void End()
+    {
+        m_timer.stop();
+        if (m_busy)
+            QApplication::restoreOverrideCursor();
+        m_busy = false;
+        if (std::exchange(m_quit, false))
+            QCoreApplication::quit();
+    }
+
+protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        if (event->timerId() != m_timer.timerId() || tzcomm::InsideWaitHook())
+            return;
+        End();
+    }
+
+private:
+    QBasicTimer m_timer;
+    bool m_busy = false;
+    bool m_quit = false;
+};
+
 // Refuses input to every window but the live ones while the hook runs.
 class InputGate : public QObject {
 public:
+    explicit InputGate(AfterExchange& after) : m_after(after) {}
+
     // The modal window open when the wait began: a box opened since (by a live window)
     // takes input, that one does not.
     void Open(QWidget* modalBefore)
@@ -61,6 +108,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Quit && watched == qApp) {
+            m_after.Quit();
+            return true;
+        }
         if (!IsUserInput(event->type()))
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -86,44 +137,12 @@ private:
         return modal && modal != m_modalBefore && widget->window() == modal;
     }
 
+    AfterExchange& m_after;
     QPointer<QWidget> m_modalBefore;
 };
 
-// The busy cursor from the first wait of an exchange until the program is back in its own
-// event loop, outside every wait.
-class BusyCursor : public QObject {
-public:
-    void Show()
-    {
-        if (m_shown)
-            return;
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        m_shown = true;
-        m_timer.start(20, this);
-    }
-    void Hide()
-    {
-        m_timer.stop();
-        if (m_shown)
-            QApplication::restoreOverrideCursor();
-        m_shown = false;
-    }
-
-protected:
-    void timerEvent(QTimerEvent* event) override
-    {
-        if (event->timerId() != m_timer.timerId() || tzcomm::InsideWaitHook())
-            return;
-        Hide();
-    }
-
-private:
-    QBasicTimer m_timer;
-    bool m_shown = false;
-};
-
+AfterExchange* s_after = nullptr;
 InputGate* s_gate = nullptr;
-BusyCursor* s_busy = nullptr;
 
 // The gate open for the life of the guard, also when an event handler throws.
 class GateOpen {
@@ -143,8 +162,8 @@ void TzExchangeWait::Install()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || s_gate)
         return;
-    s_gate = new InputGate;
-    s_busy = new BusyCursor;
+    s_after = new AfterExchange;
+    s_gate = new InputGate(*s_after);
     tzcomm::SetWaitHook(&TzExchangeWait::Pump);
 }
 
@@ -152,19 +171,17 @@ void TzExchangeWait::Remove()
 {
     if (tzcomm::GetWaitHook() == &TzExchangeWait::Pump)
         tzcomm::SetWaitHook(nullptr);
-    if (s_busy)
-        s_busy->Hide();
-    delete s_busy;
     delete s_gate;
-    s_busy = nullptr;
+    delete s_after;  // a quit asked meanwhile has no loop left to end
     s_gate = nullptr;
+    s_after = nullptr;
 }
 
 void TzExchangeWait::Pump()
 {
     if (!s_gate || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
-    s_busy->Show();
+    s_after->Begin();
     TzIdleController::Hold idle;
     GateOpen gate(*s_gate);
     try {

@@ -5,7 +5,8 @@
 // only in the windows marked live (TzLiveWindow: "Stop Scanning", a progress meter's
 // Cancel) and in a box such a window opens meanwhile. Every other click, key, shortcut or
 // close is refused while the exchange lasts, under the busy cursor, and no idle step runs;
-// an exchange that something run meanwhile would start is refused by the library.
+// an exchange that something run meanwhile would start is refused by the library. A
+// request to quit (which closes every window) is carried out once the exchange is over.
 
 class TzExchangeWait {
 public:

@@ -168,3 +168,46 @@ TEST_F(TzExchangeWaitTest, ASilentLineKeepsTheWindowLiveAndStopEndsTheScanAtTheN
     QTest::mouseClick(otherButton, Qt::LeftButton);
     EXPECT_TRUE(otherClicked);
 }
+
+// A request to quit during an exchange (the termination signal makes one) closes the
+// windows and ends the event loop once the exchange is over, not inside it.
+TEST_F(TzExchangeWaitTest, AQuitAskedDuringAnExchangeIsCarriedOutAfterIt)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzMainFrame* window = m_app->GetMainFrame();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(m_app->GetOnLine().IsScanning());
+
+    struct CloseWatch : QObject {
+        bool closed = false;
+        bool closedInsideWait = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Close) {
+                closed = true;
+                closedInsideWait = closedInsideWait || tzcomm::InsideWaitHook();
+            }
+            return false;
+        }
+    } watch;
+    window->installEventFilter(&watch);
+
+    bool asked = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!asked && tzcomm::InsideWaitHook()) {
+            asked = true;
+            QCoreApplication::quit();
+        }
+    });
+    user.start(5);
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });  // in case the quit is lost
+    EXPECT_EQ(QApplication::exec(), 0);
+    user.stop();
+    window->removeEventFilter(&watch);
+
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(watch.closed) << "quitting closes the main window";
+    EXPECT_FALSE(watch.closedInsideWait);
+}
