@@ -7,10 +7,8 @@
 #include "framework/views/TzLiveWindow.h"
 
 #include <QApplication>
-#include <QBasicTimer>
 #include <QEvent>
 #include <QPointer>
-#include <QTimerEvent>
 #include <QWidget>
 
 #include <utility>
@@ -48,15 +46,19 @@ bool IsUserInput(QEvent::Type type)
     }
 }
 
-// What stays from the first wait of an exchange until the program is back in its own
-// event loop, outside every wait: the busy cursor, and a request to quit that came
+// What stays from the first wait of an exchange until the program is back in one of its
+// event loops, outside every wait: the busy cursor, and a request to quit that came
 // meanwhile (quitting closes every window, which must not happen inside an exchange).
+// The first timer event dispatched outside a wait marks the return: timers run only from
+// an event loop, never from code between two exchanges.
 class AfterExchange : public QObject {
 public:
     ~AfterExchange() override
     {
-        if (m_busy)
+        if (m_busy) {
+            qApp->removeEventFilter(this);
             QApplication::restoreOverrideCursor();
+        }
     }
     void Begin()
     {
@@ -64,29 +66,28 @@ public:
             return;
         QApplication::setOverrideCursor(Qt::BusyCursor);
         m_busy = true;
-        m_timer.start(20, this);
+        qApp->installEventFilter(this);
     }
     void Quit() { m_quit = true; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer && !tzcomm::InsideWaitHook())
+            End();
+        return false;
+    }
+
+private:
     void End()
     {
-        m_timer.stop();
-        if (m_busy)
-            QApplication::restoreOverrideCursor();
+        qApp->removeEventFilter(this);
+        QApplication::restoreOverrideCursor();
         m_busy = false;
         if (std::exchange(m_quit, false))
             QCoreApplication::quit();
     }
 
-protected:
-    void timerEvent(QTimerEvent* event) override
-    {
-        if (event->timerId() != m_timer.timerId() || tzcomm::InsideWaitHook())
-            return;
-        End();
-    }
-
-private:
-    QBasicTimer m_timer;
     bool m_busy = false;
     bool m_quit = false;
 };

@@ -170,9 +170,14 @@ TEST_F(TzExchangeWaitTest, ASilentLineKeepsTheWindowLiveAndStopEndsTheScanAtTheN
 }
 
 // A request to quit during an exchange (the termination signal makes one) closes the
-// windows and ends the event loop once the exchange is over, not inside it.
+// windows and ends the event loop once the exchange is over: not inside it, and not only
+// at the end of the scan.
 TEST_F(TzExchangeWaitTest, AQuitAskedDuringAnExchangeIsCarriedOutAfterIt)
 {
+    TzScanInfo info;
+    info.Read();
+    info[TzScanInfo::VexaA] = {1, 1, 20};
+    info.Write();
     m_app = std::make_unique<TzMorvaneApp>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
     TzMainFrame* window = m_app->GetMainFrame();
@@ -180,17 +185,21 @@ TEST_F(TzExchangeWaitTest, AQuitAskedDuringAnExchangeIsCarriedOutAfterIt)
     ASSERT_TRUE(m_app->GetOnLine().IsScanning());
 
     struct CloseWatch : QObject {
+        TzOnLine* online = nullptr;
         bool closed = false;
         bool closedInsideWait = false;
+        bool closedWhileScanning = false;
         bool eventFilter(QObject*, QEvent* event) override
         {
-            if (event->type() == QEvent::Close) {
+            if (event->type() == QEvent::Close && !closed) {
                 closed = true;
-                closedInsideWait = closedInsideWait || tzcomm::InsideWaitHook();
+                closedInsideWait = tzcomm::InsideWaitHook();
+                closedWhileScanning = online->IsScanning();
             }
             return false;
         }
     } watch;
+    watch.online = &m_app->GetOnLine();
     window->installEventFilter(&watch);
 
     bool asked = false;
@@ -210,4 +219,5 @@ TEST_F(TzExchangeWaitTest, AQuitAskedDuringAnExchangeIsCarriedOutAfterIt)
     EXPECT_TRUE(asked);
     EXPECT_TRUE(watch.closed) << "quitting closes the main window";
     EXPECT_FALSE(watch.closedInsideWait);
+    EXPECT_TRUE(watch.closedWhileScanning) << "the quit waited for the probe, not for the scan";
 }
