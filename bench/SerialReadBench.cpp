@@ -50,8 +50,8 @@ struct LearningDrive {
 struct OnLineBench {
     MessageRecorder boxes;
     VexaAFactoryScope factory;
+    LearningDrive learner{1};  // outlives the line whose thread answers from it
     SimDrive sim{SimFraming::Ascii};
-    LearningDrive learner{1};
     SerialComm port;
     DriveComm* comm = VexaAComm::Instance();
     VexaAStorage storage{comm, 1};
@@ -155,8 +155,8 @@ void BM_ScanNodes1To16(benchmark::State& state)
     ScopedConfigHome home;
     MessageRecorder boxes;
     VexaAFactoryScope factory;
-    SimDrive sim{SimFraming::Ascii};
     LearningDrive learner{5};
+    SimDrive sim{SimFraming::Ascii};
     sim.SetResponder(learner.Responder());
     {
         platform::Settings user(platform::Settings::Scope::User);

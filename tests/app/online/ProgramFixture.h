@@ -39,6 +39,8 @@ protected:
         if (m_app)
             m_app->ExitInstance();
         m_app.reset();
+        // A responder of the derived fixture goes before the line's thread stops.
+        m_sim.SetResponder({});
         ShellTest::TearDown();
     }
 
