@@ -144,6 +144,39 @@ void BM_ReadVexaAProperties(benchmark::State& state)
     drive.reset();
 }
 
+// The floor the machine sets: the same paced line and port, a frame of the size of a
+// parameter read written and its reply read byte by byte to its end, without a protocol
+// object, a storage or an attribute. The wire ratio of a case minus this one is the
+// program's own share; this one is the two wake-ups per exchange of the simulated drive
+// and the reader, which a busy machine makes long.
+void BM_PacedLineFloor(benchmark::State& state)
+{
+    const int baud = static_cast<int>(state.range(0));
+    const std::string frame = AsciiFrame("01#SET005");
+    const std::string reply = AsciiReply(1, "12345");
+    SimDrive sim{SimFraming::Ascii};
+    sim.SetResponder([&reply](const std::string&) { return reply; });
+    SerialComm port;
+    port.Init(sim.Path(), baud);
+    sim.SetLineRate(baud);
+    constexpr int kExchanges = 44;  // as many as a full read of the drive
+    std::size_t bytes = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        sim.ClearLog();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kExchanges; ++i) {
+            port.Write(reinterpret_cast<const unsigned char*>(frame.data()), frame.size());
+            unsigned char byte = 0;
+            for (std::size_t got = 0; got < reply.size();)
+                got += port.ReadByte(byte) ? 1 : 0;
+        }
+        seconds += SecondsSince(start);
+        bytes += sim.BytesExchanged();
+    }
+    ReportWire(state, bytes / state.iterations(), seconds / state.iterations(), baud);
+}
+
 // A scan of nodes 1 to 16 for VexaA drives, with one drive at node 5 (the on-line root as
 // the program runs it: one step per idle notification). The silent nodes cost their
 // response time-out by the rules of the protocol; silence_ms is that time, and
@@ -208,4 +241,5 @@ void BM_ScanNodes1To16(benchmark::State& state)
 
 BENCHMARK(BM_AttachVexaA)->Arg(9600)->Arg(57600)->Arg(115200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ReadVexaAProperties)->Arg(9600)->Arg(57600)->Arg(115200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PacedLineFloor)->Arg(9600)->Arg(57600)->Arg(115200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ScanNodes1To16)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
