@@ -7,9 +7,14 @@ TzObjectRS::TzObjectRS(platform::Database& db) : TzRecordset(db, "Objects")
 {
 }
 
+std::uint64_t TzObjectRS::Key(int classId, int instance)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(classId)) << 32) | static_cast<std::uint32_t>(instance);
+}
+
 std::optional<int> TzObjectRS::FindObject(int classId, int instance)
 {
-    const auto key = std::make_pair(classId, instance);
+    const std::uint64_t key = Key(classId, instance);
     if (auto known = m_objects.find(key); known != m_objects.end())
         return known->second;
     static const std::string sql = "SELECT Object FROM Objects WHERE Class = ? AND Instance = ? ORDER BY Object LIMIT 1";
@@ -82,7 +87,7 @@ int TzObjectRS::Add(int classId, int instance)
     st->Execute();
     Exchanged();
     const int object = static_cast<int>(Db().LastInsertId());
-    m_objects.try_emplace(std::make_pair(classId, instance), object);
+    m_objects.try_emplace(Key(classId, instance), object);
     return object;
 }
 
@@ -97,7 +102,7 @@ void TzObjectRS::Delete(int object)
     if (!deleted)
         return;
     // Another row of the same class and instance may now be the first one.
-    m_objects.erase(*deleted);
+    m_objects.erase(Key(deleted->first, deleted->second));
     if (auto taken = m_taken.find(deleted->first); taken != m_taken.end() && deleted->second < taken->second)
         taken->second = std::max(1, deleted->second);
 }

@@ -6,7 +6,7 @@
 
 #include "framework/model/TzRecordset.h"
 
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -41,6 +41,7 @@ public:
     void Forget();
 
 private:
-    std::map<std::pair<int, int>, int> m_objects;  // (class, instance) -> object number
+    static std::uint64_t Key(int classId, int instance);
+    std::unordered_map<std::uint64_t, int> m_objects;  // (class, instance) -> object number
     std::unordered_map<int, int> m_taken;          // class -> every instance below is used
 };
