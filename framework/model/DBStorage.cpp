@@ -236,6 +236,11 @@ void DBStorage::OpenTmpDB()
         if (tables.Int64(0) == 0)
             m_db.ExecScript(kSchema);
         m_db.ExecScript("PRAGMA synchronous = NORMAL");
+        // Each operation logs the few pages it changed (an insert of a drive about
+        // seventeen), mostly the same pages again; a checkpoint writes each page once and
+        // costs its syncs whatever the log's length. It runs at 16 MB of log rather than
+        // the engine's 4 MB, so a session of inserts syncs a quarter as often.
+        m_db.ExecScript("PRAGMA wal_autocheckpoint = 4096");
         m_rs = std::make_unique<Records>(m_db);
         m_bModified = false;
         UpdateTarskClass();
