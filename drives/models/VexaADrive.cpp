@@ -14,6 +14,7 @@
 #include "drives/models/VexaAParameters.h"
 #include "drives/models/VexaAStatusText.h"
 #include "drives/models/VexaAnalogUpdateGuard.h"
+#include "drives/models/VexaMotionRules.h"
 #include "drives/models/VexaTouchProbe.h"
 #include "drives/motion/VexaAControlPanel.h"
 #include "drives/motor/VexaAEncoder.h"
@@ -61,28 +62,9 @@
 
 namespace {
 
-constexpr std::uint32_t kNoLimit = 2147483647u;
-
 TzUlongAttribute& Ulong(TzAttribute& attribute)
 {
     return static_cast<TzUlongAttribute&>(attribute);
-}
-
-// A quotient that is a finite number, or 0: divisors come from files and drives.
-double SafeMilliseconds(double numerator, double a, double f)
-{
-    const double value = numerator / a / f;
-    if (!std::isfinite(value))
-        return 0;
-    return std::floor(value + 0.5);
-}
-
-// A ramp time as the attribute holds it: truncated and kept inside its range.
-std::uint32_t RampTime(double milliseconds)
-{
-    if (!(milliseconds > 0))
-        return 0;
-    return milliseconds >= kNoLimit ? kNoLimit : static_cast<std::uint32_t>(milliseconds);
 }
 
 void Range(TzAttribute& attribute, double min, double max)
@@ -521,14 +503,8 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
     if (is("Acceleration Limits")) {
         OnAccelerationLimits();
     } else if (is("Acceleration") || is("Deceleration")) {
-        if (!static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).GetValue())
-            return;
-        const bool accel = is("Acceleration");
         VexaAnalogUpdateGuard guard(m_updating);
-        const std::uint32_t value = Ulong(Attr(accel ? "Acceleration" : "Deceleration")).GetInternalValue();
-        Ulong(Attr(accel ? "Acceleration Time" : "Deceleration Time")).SetInternalValue(value);
-        Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
-            .SetInternalValue(RampTime(CalcTimeToMaxSpeed(value)));
+        vexa_motion::OnRateEdited(FindNamed(), is("Acceleration"), TimeToMaxOf());
     } else if (is("Acceleration Time") || is("Deceleration Time")) {
         OnAccelerationTimes();
     } else if (is("Control Mode") || is("IO Status") || (m_observedInput && subject == m_observedInput)) {
@@ -542,88 +518,38 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
     }
 }
 
-void VexaADrive::ShowAccelerationRows(bool shown)
+vexa_motion::Lookup VexaADrive::FindNamed() const
 {
-    for (const char* name : {"Acceleration Time to Max Speed", "Deceleration Time to Max Speed", "Acceleration",
-                             "Deceleration", "S-Curve Time"})
-        Attr(name).SetHidden(!shown);
+    return [this](const char* name) { return &Attr(name); };
+}
+
+vexa_motion::TimeToMaxSpeed VexaADrive::TimeToMaxOf()
+{
+    return [this](double a) { return CalcTimeToMaxSpeed(a); };
 }
 
 void VexaADrive::OnAccelerationLimits()
 {
     VexaAnalogUpdateGuard guard(m_updating);
-    if (!static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).GetValue()) {
-        Ulong(Attr("Acceleration Time")).SetInternalValue(kNoLimit);
-        Ulong(Attr("Deceleration Time")).SetInternalValue(kNoLimit);
-        Ulong(Attr("Acceleration Time to Max Speed")).SetInternalValue(0);
-        Ulong(Attr("Deceleration Time to Max Speed")).SetInternalValue(0);
-        ShowAccelerationRows(false);
-        return;
-    }
-    ShowAccelerationRows(true);
-    for (bool accel : {true, false}) {
-        const std::uint32_t value = Ulong(Attr(accel ? "Acceleration" : "Deceleration")).GetInternalValue();
-        Ulong(Attr(accel ? "Acceleration Time" : "Deceleration Time")).SetInternalValue(value);
-        Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
-            .SetInternalValue(RampTime(CalcTimeToMaxSpeed(value)));
-    }
+    vexa_motion::OnLimitsChosen(FindNamed(), TimeToMaxOf());
 }
 
 void VexaADrive::OnAccelerationTimes()
 {
     VexaAnalogUpdateGuard guard(m_updating);
-    auto& accelTime = Ulong(Attr("Acceleration Time"));
-    auto& decelTime = Ulong(Attr("Deceleration Time"));
-    accelTime.Refresh(false);
-    decelTime.Refresh(false);
-    auto& limits = static_cast<TzBoolAttribute&>(Attr("Acceleration Limits"));
-    if (accelTime.GetInternalValue() == kNoLimit && decelTime.GetInternalValue() == kNoLimit) {
-        limits.SetValue(false);
-        ShowAccelerationRows(false);
-        return;
-    }
-    limits.SetValue(true);
-    ShowAccelerationRows(true);
-    for (bool accel : {true, false}) {
-        auto& time = accel ? accelTime : decelTime;
-        auto& rate = Ulong(Attr(accel ? "Acceleration" : "Deceleration"));
-        rate.SetInternalValue(time.GetInternalValue());
-        Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
-            .SetInternalValue(RampTime(CalcTimeToMaxSpeed(rate.GetInternalValue())));
-    }
+    vexa_motion::OnTimesRead(FindNamed(), TimeToMaxOf());
 }
 
 void VexaADrive::OnOverrideInput()
 {
-    bool active = false;
-    if (m_observedInput) {
-        const std::string alloc = m_observedInput->GetAsString();
-        const int pin = alloc.empty() ? 0 : TzStringAttribute::ToHexVal(alloc[0]);
-        const std::string io = Attr("IO Status").GetAsString();
-        unsigned long long value = 0;
-        bool digits = !io.empty();
-        for (char c : io) {
-            if (c < '0' || c > '9') {
-                digits = false;
-                break;
-            }
-            value = value * 10 + static_cast<unsigned>(c - '0');
-        }
-        active = digits && pin != 0 && pin <= 64 && ((value >> (pin - 1)) & 1u);
-    }
+    const bool active = vexa_motion::OverrideActive(m_observedInput, Attr("IO Status"));
     VexaAnalogUpdateGuard guard(m_updating);
     UpdateCurrentOperatingMode(active);
 }
 
 void VexaADrive::UpdateCurrentOperatingMode(bool overrideActive)
 {
-    std::string text = Attr("Control Mode").GetAsString();
-    if (text != "Unexpected Value") {
-        const auto slash = text.find('/');
-        if (slash != std::string::npos)
-            text = overrideActive ? text.substr(slash + 1) : text.substr(0, slash);
-    }
-    Attr("Current Operating Mode").SetAsString(text);
+    vexa_motion::UpdateCurrentOperatingMode(FindNamed(), overrideActive);
 }
 
 void VexaADrive::ApplyStatusText()
@@ -660,53 +586,12 @@ void VexaADrive::OnTouchProbeBit()
 
 double VexaADrive::CalcTimeToMaxSpeed(double a)
 {
-    if (a == 0)
-        return 0;
-    const std::string type = m_motor->GetMotorType().GetAsString();
-    const bool linear = type == "Linear";
-    const bool rotary = type == "Rotary";
-    double k = 1;
-    if (linear)
-        k = 1 / m_motor->GetMaxLinearSpeed().GetValue();
-    else if (rotary)
-        k = 1 / m_motor->GetMaxRotarySpeed().GetValue();
-    const double perMotor = linear ? 0.1 : rotary ? 60 : 1;
-    double f = k;
-    switch (static_cast<TzIndexSelection&>(Attr("Displayed Units")).GetValue()) {
-    case 0:
-    case 1:
-        f = k * perMotor;
-        break;
-    case 2:
-        f = static_cast<TzFloatAttribute&>(Attr("Acceleration Scaling Data")).GetValue() * k * perMotor;
-        break;
-    default:
-        break;
-    }
-    return SafeMilliseconds(100000, a, f);
+    return vexa_motion::TimeToMax(*m_motor, FindNamed(), a);
 }
 
 double VexaADrive::CalcIndexRampTime(double a, unsigned v)
 {
-    if (a == 0)
-        return 0;
-    const std::string type = m_motor->GetMotorType().GetAsString();
-    const bool linear = type == "Linear";
-    const bool rotary = type == "Rotary";
-    const double k = (linear || rotary) ? 1.0 / v : 1.0;
-    double f = k;
-    switch (static_cast<TzIndexSelection&>(Attr("Displayed Units")).GetValue()) {
-    case 0:
-    case 1:
-        f = rotary ? k * 0.6 : k;
-        break;
-    case 2:
-        f = static_cast<TzFloatAttribute&>(Attr("Acceleration Scaling Data")).GetValue() * (rotary ? k * 0.6 : k);
-        break;
-    default:
-        break;
-    }
-    return SafeMilliseconds(1000, a, f);
+    return vexa_motion::IndexRampTime(*m_motor, FindNamed(), a, v);
 }
 
 void VexaADrive::SaveParameters()

@@ -14,6 +14,7 @@
 #include "drives/models/VexaAnalogFamily.h"
 #include "drives/models/VexaDeferredReset.h"
 #include "drives/models/VexaDevice.h"
+#include "drives/models/VexaMotionRules.h"
 #include "drives/models/VexaTouchProbe.h"
 #include "platform/Observer.h"
 
@@ -185,7 +186,8 @@ private:
     vexa_touch_probe::Lookup FindByName() const;
     void OnTouchProbeFunction();
     void OnTouchProbeBit();
-    void ShowAccelerationRows(bool shown);
+    vexa_motion::Lookup FindNamed() const;
+    vexa_motion::TimeToMaxSpeed TimeToMaxOf();
 
     const VexaAnalogFamily& m_family;
     std::function<void(int)> m_resetWait;
