@@ -168,7 +168,7 @@ void VexaNetworkDrive::Init()
     m_params.onMotorDefault = [this](TzAttribute& attribute, const drive_param::Def& def) {
         attribute.SetDefaultObject(NewMotorDefault(def.rotary, def.linear));
     };
-    m_params.SetFirstVersions(m_family.firmwareGates);
+    m_params.SetFirstVersions(m_family.firmwareGates || m_family.attributeVersions);
     m_params.Build(m_family.tables->settings);
     static_cast<TzUlongAttribute&>(Attr(m_family.firmwareName)).SetInternalValue(GetVersion());
     m_params.Build(m_family.tables->status);

@@ -63,6 +63,8 @@ struct VexaNetworkFamily {
     // (empty: the network commands, all listed).
     std::span<const vexaa::CommandDef> commands = {};
     std::size_t listedCommands = 0;
+    // Its attributes' first and last firmware versions are kept (VexaN keeps them too).
+    bool attributeVersions = false;
     // Named by the node of its axis: "Drive-A", "Drive-B", "Drive-C", else one blank.
     bool axisNames = false;
     // Keeps the acceleration limits, the operating mode and the "Fault/Warning" text of

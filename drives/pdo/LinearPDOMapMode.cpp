@@ -1,0 +1,15 @@
+#include "drives/pdo/LinearPDOMapMode.h"
+
+#include "app/shell/TzMorvaneApp.h"
+#include "drives/models/VexaNetworkDrive.h"
+
+void LinearPDOMapMode::Copy(TzObject* source, bool)
+{
+    if (!source || source->GetClass() != GetClass())
+        return;
+    TzObject::Copy(source, false);
+    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    if (app && app->ReadCopyDepth() >= 1)
+        if (auto* drive = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+            drive->SetEcatSavePending(true);
+}
