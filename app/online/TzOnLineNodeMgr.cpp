@@ -5,6 +5,9 @@
 #include "app/shell/TzChoicesNoshow.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/OstrelNodeMgr.h"
+#include "drives/models/QuenNodeMgr.h"
+#include "drives/models/TravexNodeMgr.h"
 #include "drives/models/VexaABNodeMgr.h"
 #include "drives/models/VexaADNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
@@ -47,6 +50,10 @@ std::map<int, TzOnLineNodeMgr::Kind>& Kinds()
         built[-859] = {83, &Make<VexaNBNodeMgr>};
         built[-1259] = {87, &Make<VexaNDNodeMgr>};
         built[-1500] = {89, &Make<VexaNVNodeMgr>};
+
+        built[-1200] = {91, &Make<OstrelNodeMgr>};
+        built[-1000] = {85, &Make<QuenNodeMgr>};
+        built[-797] = {90, &Make<TravexNodeMgr>};
         return built;
     }();
     return kinds;

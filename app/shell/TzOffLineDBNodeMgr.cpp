@@ -3,6 +3,9 @@
 #include "app/factory/TzMasterFactory.h"
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzModalDialog.h"
+#include "drives/models/OstrelNodeMgr.h"
+#include "drives/models/QuenNodeMgr.h"
+#include "drives/models/TravexNodeMgr.h"
 #include "drives/models/VexaABNodeMgr.h"
 #include "drives/models/VexaADNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
@@ -59,11 +62,11 @@ const ChildNodeRow kChildNodes[] = {
     {-1500, 89, &MakeNode<VexaNVNodeMgr>},
     {-1300, 86, &MakeNode<VexaADNodeMgr>},
     {-1259, 87, &MakeNode<VexaNDNodeMgr>},
-    {-1200, 91, nullptr}, // OstrelNodeMgr
-    {-1000, 85, nullptr}, // QuenNodeMgr
+    {-1200, 91, &MakeNode<OstrelNodeMgr>},
+    {-1000, 85, &MakeNode<QuenNodeMgr>},
     {-900, 82, &MakeNode<VexaABNodeMgr>},
     {-859, 83, &MakeNode<VexaNBNodeMgr>},
-    {-797, 90, nullptr},  // TravexNodeMgr
+    {-797, 90, &MakeNode<TravexNodeMgr>},
     {-700, 79, &MakeNode<VexaTNodeMgr>},
     {-600, 50, &MakeNode<VexaANodeMgr>},
     {-559, 51, &MakeNode<VexaNNodeMgr>},

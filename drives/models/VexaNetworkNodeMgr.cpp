@@ -208,13 +208,7 @@ void VexaNetworkNodeMgr::Cleanup()
 QMenu* VexaNetworkNodeMgr::CreateContextMenu(QMenu*& menu)
 {
     QMenu* popup = TzNodeMgr::CreateContextMenu(menu);
-    if (!popup)
-        return nullptr;
-    for (QAction* action : popup->actions()) {
-        TzCmdUI ui;
-        if (!action->isSeparator() && OnCmdMsg(action->data().toUInt(), &ui) && ui.answered)
-            action->setEnabled(ui.enabled);
-    }
+    drive_node::EnableMenuEntries(*this, popup);
     return popup;
 }
 
