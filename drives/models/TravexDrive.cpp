@@ -59,6 +59,7 @@ const VexaNetworkFamily& Description()
         .copyOrder = kCopyOrder,
         .stoOnLine = true,
         .stoProduct = "ZYN : Travex Advanced",
+        .offersTuningPages = false,
         .statusesAfterReset = false,
     };
     return family;

@@ -57,10 +57,10 @@ public:
     // The child of that class id; null for any other id (the index table included).
     TzObject* GetChild(int classId) override;
 
-    TzObject* GetTuning() override { return GetPage(Page::Tuning); }
-    TzObject* GetTuningless() override { return GetPage(Page::Tuningless); }
-    TzObject* GetResonant() override { return GetPage(Page::Resonant); }
-    TzObject* GetScope() override { return GetPage(Page::Scope); }
+    TzObject* GetTuning() override { return OfferedPage(Page::Tuning); }
+    TzObject* GetTuningless() override { return OfferedPage(Page::Tuningless); }
+    TzObject* GetResonant() override { return OfferedPage(Page::Resonant); }
+    TzObject* GetScope() override { return OfferedPage(Page::Scope); }
     TzAttribute* GetCurrentFeedbackAttribute() override;
     DriveCommand& GetServoOffCommand() override;
     DriveCommand& GetServoOnCommand() override;
@@ -130,6 +130,7 @@ private:
     template <class PageClass>
     void AddPage(Page kind);
     TzObject* PageOf(int classId) const;
+    TzObject* OfferedPage(Page kind) const { return m_family.offersTuningPages ? GetPage(kind) : nullptr; }
     // A page whose attach and copy the drive leaves to others.
     static bool IsLeftAlone(Page kind) { return kind == Page::Index; }
 

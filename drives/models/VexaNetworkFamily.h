@@ -94,6 +94,9 @@ struct VexaNetworkFamily {
     // Disabled, and neither read nor written, unless the firmware is the special one with
     // collision detection.
     std::span<const char* const> specialFirmwareParameters = {};
+    // Whether the drive offers its tuning, tuningless, resonance and scope pages to the
+    // shared tuning tools (Travex does not).
+    bool offersTuningPages = true;
     // After a reset the drive's "Statuses" is read again (the network line's choice); the
     // linear drives re-read the scope's sample time base instead.
     bool statusesAfterReset = true;

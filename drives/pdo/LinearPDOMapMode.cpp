@@ -1,6 +1,6 @@
 #include "drives/pdo/LinearPDOMapMode.h"
 
-#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzUserOptions.h"
 #include "drives/models/VexaNetworkDrive.h"
 
 void LinearPDOMapMode::Copy(TzObject* source, bool)
@@ -8,8 +8,7 @@ void LinearPDOMapMode::Copy(TzObject* source, bool)
     if (!source || source->GetClass() != GetClass())
         return;
     TzObject::Copy(source, false);
-    TzMorvaneApp* app = TzMorvaneApp::GetApp();
-    if (app && app->ReadCopyDepth() >= 1)
+    if (TzUserOptions::ReadCopyDepth() >= 1)
         if (auto* drive = dynamic_cast<VexaNetworkDrive*>(GetParent()))
             drive->SetEcatSavePending(true);
 }
