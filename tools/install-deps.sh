@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache pkg-config binutils
-  qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqscintilla2-qt6-dev
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libqscintilla2-qt6-dev
   libsqlcipher-dev libcppunit-dev libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   locales

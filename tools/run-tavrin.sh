@@ -4,6 +4,7 @@
 # Tavrin's settings name exists and opens: it creates an empty one in Tavrin's install
 # folder when the settings name none or the named file is missing, brings an older file's
 # column defaults up to date, and stops the script when no motor database can be had.
+# The help set and the tips file go into the install folder when they are missing there.
 # Arguments are passed on to Tavrin.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,4 +14,5 @@ bash tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIN_TESTS=OFF
 cmake --build build
 build/bin/MotorDatabaseSetup
+build/bin/InstallFilesSetup
 exec build/bin/Tavrin "$@"

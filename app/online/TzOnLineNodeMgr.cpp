@@ -96,7 +96,7 @@ void TzOnLineNodeMgr::SetupNode()
     OnUpdate(m_pOnLine, &build);
     const TzMorvaneApp* app = TzMorvaneApp::GetApp();
     if (app && app->IsTestMode())
-        SetMenu(250, 0);
+        SetMenu(kMenuId, 0);
     SetHelpTopic(1031);
 }
 
@@ -123,8 +123,12 @@ bool TzOnLineNodeMgr::IsOnLineSibling(TzObject* object)
 bool TzOnLineNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
     if (commandId == kSelfTest) {
-        // The built-in self-tests belong to the application shell.
-        return ui != nullptr;
+        TzMorvaneApp* app = TzMorvaneApp::GetApp();
+        if (ui)
+            ui->Enable(app && app->IsTestMode());
+        else if (app)
+            app->RunSelfTest();
+        return true;
     }
     return TzNodeMgr::OnCmdMsg(commandId, ui);
 }

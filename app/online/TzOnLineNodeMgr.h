@@ -40,6 +40,8 @@ public:
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
 
+    // The "On-Line" menu (only in test mode) and its one entry.
+    static constexpr unsigned kMenuId = 250;
     static constexpr unsigned kSelfTest = 32852;
 
 private:

@@ -1,5 +1,6 @@
 #include "app/shell/TzAppStrings.h"
 
+#include "app/shell/TzAppMenus.h"
 #include "framework/model/TzStringTable.h"
 #include "Resource/ResourceModule.h"
 
@@ -125,6 +126,43 @@ const TzResourceString kEnglish[] = {
     {33003, "Unexpected error setting up repository. Contact support"},
     {39028, "Off-Line : %s"},
     {39029, "Save changes to %s?"},
+    // Context menu entries (TzAppMenus::TextId of the command) and pop-up titles.
+    {TzAppMenus::TextId(57635), "Cut"},
+    {TzAppMenus::TextId(57634), "Copy"},
+    {TzAppMenus::TextId(57637), "Paste"},
+    {TzAppMenus::TextId(57632), "Delete"},
+    {TzAppMenus::TextId(32888), "Drive Report"},
+    {TzAppMenus::TextId(32950), "Drive Modbus Report"},
+    {TzAppMenus::TextId(32779), "Export"},
+    {TzAppMenus::TextId(32946), "Copy to Offline and Save"},
+    {TzAppMenus::TextId(32848), "Upgrade Firmware..."},
+    {TzAppMenus::TextId(397), "Batch Download..."},
+    {TzAppMenus::TextId(32782), "Properties..."},
+    {TzAppMenus::TextId(42535), "Velocity Control Panel..."},
+    {TzAppMenus::TextId(32844), "Reset Drive"},
+    {TzAppMenus::TextId(42534), "Reset to Factory Settings"},
+    {TzAppMenus::TextId(42530), "Save Parameters"},
+    {TzAppMenus::TextId(325), "Setup Wizard..."},
+    {TzAppMenus::TextId(33131), "Insert Pramo"},
+    {TzAppMenus::TextId(33117), "Insert Brenn"},
+    {TzAppMenus::TextId(42541), "Insert VexaA"},
+    {TzAppMenus::TextId(42561), "Insert VexaN"},
+    {TzAppMenus::TextId(42700), "Insert VexaA_T"},
+    {TzAppMenus::TextId(42811), "Insert VexaA_L"},
+    {TzAppMenus::TextId(42847), "Insert VexaN_L"},
+    {TzAppMenus::TextId(61715), "Insert Vx_Travex"},
+    {TzAppMenus::TextId(46042), "Insert Os"},
+    {TzAppMenus::TextId(61540), "Insert VexaA_D"},
+    {TzAppMenus::TextId(61606), "Insert VexaN_D"},
+    {TzAppMenus::TextId(42548), "Insert Os_Travex"},
+    {TzAppMenus::TextId(42637), "Insert VexaN_V"},
+    {TzAppMenus::TextId(32780), "Save &As..."},
+    {TzAppMenus::TextId(32778), "Import"},
+    {TzAppMenus::TextId(32852), "Self-Test"},
+    {TzAppMenus::kTitleOnLine, "On-Line"},
+    {TzAppMenus::kTitleOffLineDB, "OffLineDB"},
+    {TzAppMenus::kTitleDrive, "Drive"},
+    {TzAppMenus::kTitleCommands, "Commands"},
     // Main window and start-up.
     {201, "Command"},
     {20538, "Customize"},

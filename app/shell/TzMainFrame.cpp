@@ -1,6 +1,8 @@
 #include "app/shell/TzMainFrame.h"
 
 #include "app/shell/TzAppStrings.h"
+#include "app/shell/TzCommandIcons.h"
+#include "app/shell/TzFirstPlacement.h"
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzMainWindowEvent.h"
 #include "app/shell/TzModalDialog.h"
@@ -34,10 +36,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -65,48 +66,6 @@ QString Id(unsigned id)
     return QString::number(id);
 }
 
-// A small picture of a button without a standard one: the initials of its words.
-QIcon LetterIcon(const QString& text, const QPalette& palette)
-{
-    QString letters;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        if (letters.size() < 2)
-            letters += word.at(0).toUpper();
-    QPixmap picture(22, 22);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(palette.color(QPalette::Mid));
-    painter.setBrush(palette.color(QPalette::Base));
-    painter.drawRoundedRect(QRectF(1.5, 1.5, 19, 19), 4, 4);
-    QFont font = painter.font();
-    font.setPixelSize(letters.size() > 1 ? 9 : 12);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(palette.color(QPalette::Text));
-    painter.drawText(picture.rect(), Qt::AlignCenter, letters);
-    painter.end();
-    return QIcon(picture);
-}
-
-// Standard pictures for the buttons that have one; the others show their initials.
-QIcon IconOf(QStyle* style, unsigned command, const QString& text)
-{
-    switch (command) {
-    case 57600: return style->standardIcon(QStyle::SP_FileIcon);
-    case 57601: return style->standardIcon(QStyle::SP_DialogOpenButton);
-    case 32821: return style->standardIcon(QStyle::SP_DialogSaveButton);
-    case 57664: return style->standardIcon(QStyle::SP_MessageBoxInformation);
-    case 57632: return style->standardIcon(QStyle::SP_TrashIcon);
-    case 57643: return style->standardIcon(QStyle::SP_ArrowBack);
-    case 57644: return style->standardIcon(QStyle::SP_ArrowForward);
-    case 32789: return style->standardIcon(QStyle::SP_MediaPlay);
-    case 32790: return style->standardIcon(QStyle::SP_MediaStop);
-    case 42546: return style->standardIcon(QStyle::SP_MessageBoxWarning);
-    default: return LetterIcon(text, style->standardPalette());
-    }
-}
-
 } // namespace
 
 TzMainFrame::TzMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
@@ -115,7 +74,9 @@ TzMainFrame::TzMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new Q
     m_mdiArea->setTabsClosable(true);
     setCentralWidget(m_mdiArea);
     setWindowTitle(QStringLiteral("Tavrin"));
-    resize(1024, 768);
+    // A saved placement replaces this when the window is shown (TzMorvaneApp).
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(TzFirstPlacement::Geometry(screen->availableGeometry()));
     // Tabs of frames that show a connected drive are marked green.
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateTabs(); });
     // The end of the user's session closes the window as the user would.
@@ -195,8 +156,7 @@ void TzMainFrame::BuildToolBars()
                 continue;
             }
             QAction* action = ActionFor(*row, command);
-            const QString text = action->toolTip();
-            action->setIcon(IconOf(style(), command, text));
+            action->setIcon(TzCommandIcons::For(command, style()));
             bar->addAction(action);
         }
         addToolBar(Qt::TopToolBarArea, bar);

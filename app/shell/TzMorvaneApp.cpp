@@ -37,6 +37,7 @@
 #include "framework/model/TzRegistry.h"
 #include "framework/model/TzTestEx.h"
 #include "framework/views/CGridControlFactory.h"
+#include "framework/views/CHHCtrl.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzIdlePump.h"
@@ -45,6 +46,7 @@
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzProgressMeter.h"
 #include "framework/views/TzQtMessagePresenter.h"
+#include "app/shell/TzAppMenus.h"
 #include "app/shell/TzChoicesNoshow.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
@@ -79,6 +81,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include <QApplication>
 #include <QFileDialog>
@@ -281,6 +284,8 @@ bool TzMorvaneApp::StartUserInterface()
     const std::string library = TzLanguageLibrary::FileName(m_language);
     if (!library.empty() && !TzGlobalDataMgr::GetProgramFolder().empty())
         m_hLanguageLib->Load((fs::path(TzGlobalDataMgr::GetProgramFolder()) / library).string());
+    // The nodes' context menus, with the texts of the language now in use.
+    TzAppMenus::Register();
 
     m_pGridControlFactory = std::make_unique<CGridControlFactory>();
     CGridControlFactory::SetInstance(m_pGridControlFactory.get());
@@ -292,6 +297,7 @@ bool TzMorvaneApp::StartUserInterface()
     }
     data->SetInstallPath(install);
     TzTestEx::SetInstallPath(install);
+    CHHCtrl::SetInstallFolder(install);
     RegisterEditorLanguages();
 
     if (!data->CreateTempDir())
@@ -748,6 +754,23 @@ void TzMorvaneApp::OnTest()
 {
     if (m_bTestMode)
         TzTestRunnerDlg::OnTest();
+}
+
+void TzMorvaneApp::RunSelfTest()
+{
+    if (m_bTestMode)
+        WriteCopyTest();
+}
+
+void TzMorvaneApp::WriteCopyTest()
+{
+    std::ofstream out("CopyTest.txt", std::ios::trunc);
+    if (!out) {
+        Tell("Unable to write CopyTest.txt");
+        return;
+    }
+    if (TzWorkspaceView* tree = GetWorkspaceView())
+        tree->TestCopy(out);
 }
 
 bool TzMorvaneApp::OnCommand(unsigned command)

@@ -182,6 +182,11 @@ public:
     void OnTipOfDay() { ShowTipOfDay(true); }
     // The "Test" command: the self-test runner (only with the "Test" option).
     void OnTest();
+    // The on-line node's "Self-Test" (only with the "Test" option): WriteCopyTest.
+    void RunSelfTest();
+    // Writes the workspace's copy probe (whether each top node takes Copy) into
+    // "CopyTest.txt" in the working folder.
+    void WriteCopyTest();
 
     // Runs an application command of the main window's menus, toolbars and accelerators
     // (their table: TzAppCommands); false when the application has no handler for it.

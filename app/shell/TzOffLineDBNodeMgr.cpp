@@ -2,6 +2,7 @@
 
 #include "app/factory/TzMasterFactory.h"
 #include "app/shell/TzGlobalDataMgr.h"
+#include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzModalDialog.h"
 #include "drives/models/OstrelNodeMgr.h"
 #include "drives/models/QuenNodeMgr.h"
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -181,13 +183,14 @@ int TzOffLineDBNodeMgr::DriveClassOfCommand(unsigned commandId)
 bool TzOffLineDBNodeMgr::CanInsert(unsigned commandId)
 {
     const int classId = commandId == kInsertProject ? kProject : DriveClassOfCommand(commandId);
-    if (classId == 0)
-        return false;
     TzFactory* factory = TzObject::GetFactory();
-    // Only the program's own factory can tell; any other one is asked when inserting.
+    if (classId == 0 || !factory)
+        return false;
     if (auto* master = dynamic_cast<TzMasterFactory*>(factory))
         return master->IsRegistered(classId);
-    return factory != nullptr;
+    // Another factory is asked for an object of the class.
+    std::unique_ptr<TzObject> probe(factory->CreateObject(classId));
+    return probe != nullptr;
 }
 
 int TzOffLineDBNodeMgr::ChildImageOf(int classId)
@@ -297,11 +300,24 @@ bool TzOffLineDBNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
             OnImport();
         return true;
     }
-    if (commandId == kInsertProject || DriveClassOfCommand(commandId) != 0) {
+    if (commandId == kSaveAs) {
+        TzMorvaneApp* app = TzMorvaneApp::GetApp();
+        if (ui)
+            ui->Enable(app && app->IsDatabaseOpen());
+        else if (app)
+            app->OnFileSaveAs();
+        return true;
+    }
+    if (commandId == kInsertProject) {
         if (ui)
             ui->Enable(CanInsert(commandId));
-        else if (commandId == kInsertProject)
+        else
             InsertProject();
+        return true;
+    }
+    if (DriveClassOfCommand(commandId) != 0) {
+        if (ui)
+            ui->Enable(CanInsert(commandId));
         else
             InsertDrive(commandId);
         return true;

@@ -14,6 +14,7 @@ public:
     static constexpr int kMenuSubIndex = 1;
     static constexpr unsigned kHelpTopicId = 1063;
     static constexpr unsigned kImport = 32778;
+    static constexpr unsigned kSaveAs = 32780;
     static constexpr unsigned kInsertProject = 32774;
     static constexpr unsigned kInsertGalt = 32773;
     static constexpr unsigned kInsertFenn = 32772;
@@ -33,8 +34,8 @@ public:
     static bool IsRootLevelClass(long classId);
     // The drive class an Insert command creates; 0 for any other command.
     static int DriveClassOfCommand(unsigned commandId);
-    // Whether the object factory makes what the Insert command inserts (a drive of its
-    // family, or a project): registering a family's drive class enables its entries.
+    // Whether the object factory makes the class an Insert command (a drive's or the
+    // project's) creates: the inserts of what is not built yet are disabled.
     static bool CanInsert(unsigned commandId);
     // The image of a child node of the class; -1 when the class gets no node.
     static int ChildImageOf(int classId);

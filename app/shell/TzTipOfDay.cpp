@@ -21,6 +21,19 @@ constexpr const char* kSection = "Tip Of Day";
 
 } // namespace
 
+std::vector<std::string> TzTipOfDay::ReadTips(const std::string& tipsFile)
+{
+    std::vector<std::string> tips;
+    std::ifstream file(tipsFile);
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            tips.push_back(line);
+    }
+    return tips;
+}
+
 TzTipOfDay::TzTipOfDay(const std::string& tipsFile, int firstTip, bool showAtStartup, QWidget* parent)
     : QDialog(parent)
     , m_pTip(new QLabel(this))
@@ -30,13 +43,7 @@ TzTipOfDay::TzTipOfDay(const std::string& tipsFile, int firstTip, bool showAtSta
     , m_pPrevious(new QPushButton(QStringLiteral("&Previous Tip"), this))
     , m_pHelp(new QPushButton(QStringLiteral("&Help"), this))
 {
-    std::ifstream file(tipsFile);
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty())
-            m_tips.push_back(line);
-    }
+    m_tips = ReadTips(tipsFile);
     m_nCurrentTip = (firstTip >= 1 && firstTip <= static_cast<int>(m_tips.size())) ? firstTip : 1;
     m_pShowAtStartup->setChecked(showAtStartup);
 
@@ -136,9 +143,14 @@ void TzTipOfDay::ShowTipOfDay(bool force, const std::string& installFolder, int 
     const bool showRead = data->GetUserRegistry().ReadNumber("ShowAtStartup", show);
     if (showRead && show == 0 && !force)
         return;
+    // Without a tips file there is nothing to show at start-up; the Help menu still opens
+    // the box, which then says so.
+    const std::string tipsFile = TipsFile(installFolder, language);
+    if (!force && ReadTips(tipsFile).empty())
+        return;
 
     TzGlobalDataMgr::m_nHelpContext = static_cast<int>(kHelpTopic);
-    TzTipOfDay dialog(TipsFile(installFolder, language), static_cast<int>(current) + 1, !showRead || show != 0);
+    TzTipOfDay dialog(tipsFile, static_cast<int>(current) + 1, !showRead || show != 0);
     dialog.DoModal();
     TzGlobalDataMgr::m_nHelpContext = 0;
 

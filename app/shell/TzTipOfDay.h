@@ -29,8 +29,10 @@ public:
 
     // The tips file of the install folder for the language (0 English, 1 Korean, 2 Chinese).
     static std::string TipsFile(const std::string& installFolder, int language);
-    // Shows the tip of the day unless the user switched it off at start-up (force shows it
-    // anyway), then remembers the tip and the box.
+    // The tips of a file, one a line; none when the file is missing.
+    static std::vector<std::string> ReadTips(const std::string& tipsFile);
+    // Shows the tip of the day unless the user switched it off at start-up or the tips file
+    // holds no tip (force shows it anyway), then remembers the tip and the box.
     static void ShowTipOfDay(bool force, const std::string& installFolder, int language);
 
 private:

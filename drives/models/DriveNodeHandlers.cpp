@@ -15,9 +15,6 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/MessageBox.h"
 
-#include <QAction>
-#include <QMenu>
-
 namespace drive_node {
 
 namespace {
@@ -145,17 +142,6 @@ bool OnUpdateEditCommand(TzNodeMgr& node, unsigned commandId, TzCmdUI* ui, int p
     }
     default:
         return false;
-    }
-}
-
-void EnableMenuEntries(TzNodeMgr& node, QMenu* menu)
-{
-    if (!menu)
-        return;
-    for (QAction* action : menu->actions()) {
-        TzCmdUI ui;
-        if (!action->isSeparator() && node.OnCmdMsg(action->data().toUInt(), &ui) && ui.answered)
-            action->setEnabled(ui.enabled);
     }
 }
 

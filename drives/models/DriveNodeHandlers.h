@@ -3,7 +3,6 @@
 // editing commands, overwriting a drive with a dropped one, the on-line-only command
 // state, and opening the node's properties window.
 
-class QMenu;
 class TzModelDoc;
 class TzNodeMgr;
 struct TzCmdUI;
@@ -37,8 +36,5 @@ void OnUpdateOnLineOnly(TzNodeMgr& node, TzCmdUI* ui);
 // The state of Cut and Delete (off line only) and of Paste (a clipboard object of that
 // class, on line only); false for any other command.
 bool OnUpdateEditCommand(TzNodeMgr& node, unsigned commandId, TzCmdUI* ui, int pasteClass);
-// Enables each entry of a context menu built from the menu table as the node answers for
-// its command (an entry the node does not answer keeps its state).
-void EnableMenuEntries(TzNodeMgr& node, QMenu* menu);
 
 } // namespace drive_node

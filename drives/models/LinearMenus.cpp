@@ -1,43 +1,39 @@
 #include "drives/models/LinearMenus.h"
 
-#include "app/shell/TzAppStrings.h"
+#include "app/shell/TzAppMenus.h"
 #include "drives/models/LinearNodeMgr.h"
 #include "framework/views/TzCommandTarget.h"
-#include "framework/views/TzMenuTable.h"
 
 namespace {
 
-using Node = LinearNodeMgr;
-
-std::string Text(int id, const char* english)
+// The root pop-up of one family; the family's own ids show the VexaA entries' texts.
+std::vector<TzMenuTable::Item> RootPopup(const VexaANodeMgr::Family& family)
 {
-    const std::string text = TzAppStrings::Load(id);
-    return text.empty() ? english : text;
-}
-
-// The root pop-up; its "Commands" follow after a separator.
-std::vector<TzMenuTable::Item> RootItems(const VexaANodeMgr::Family& family)
-{
+    using M = TzAppMenus;
+    using V = VexaANodeMgr;
+    const V::Family& vexaA = V::VexaA();
     return {
-        {"Cut", TzCommandId::kCut},
-        {"Copy", TzCommandId::kCopy},
-        {"Paste", TzCommandId::kPaste},
-        {"Delete", TzCommandId::kErase},
-        {"", 0},
-        {"Drive Report", Node::kDriveReport},
-        {"Export", Node::kExport},
-        {"Copy to Offline and Save", Node::kCopyToOffLineAndSave},
-        {"", 0},
-        {"Upgrade Firmware...", Node::kUpgradeFirmware},
-        {"Batch Download...", Node::kBatchDownload},
-        {"", 0},
-        {"Properties...", Node::kProperties},
-        {"", 0},
-        {Text(4823, "Velocity Control Panel..."), family.velocityPanelCommand},
-        {Text(4824, "Reset Drive"), Node::kResetSelectedDrive},
-        {Text(4825, "Reset to Factory Settings"), family.factoryResetCommand},
-        {Text(4810, "Save Parameters"), family.saveCommand},
-        {"Setup Wizard...", Node::kSetupWizard},
+        M::Command(TzCommandId::kCut),
+        M::Command(TzCommandId::kCopy),
+        M::Command(TzCommandId::kPaste),
+        M::Command(TzCommandId::kErase),
+        M::Separator(),
+        M::Command(V::kDriveReport),
+        M::Command(V::kExport),
+        M::Command(V::kCopyToOffLineAndSave),
+        M::Separator(),
+        M::Command(V::kUpgradeFirmware),
+        M::Command(V::kBatchDownload),
+        M::Separator(),
+        M::Command(V::kProperties),
+        M::SubMenu(M::kTitleCommands,
+                   {
+                       M::Command(family.velocityPanelCommand, vexaA.velocityPanelCommand),
+                       M::Command(V::kResetSelectedDrive),
+                       M::Command(family.factoryResetCommand, vexaA.factoryResetCommand),
+                       M::Command(family.saveCommand, vexaA.saveCommand),
+                       M::Command(V::kSetupWizard),
+                   }),
     };
 }
 
@@ -45,6 +41,7 @@ std::vector<TzMenuTable::Item> RootItems(const VexaANodeMgr::Family& family)
 
 void RegisterLinearMenus()
 {
-    for (const Node::Family* family : {&Node::Ostrel(), &Node::Quen(), &Node::Travex()})
-        TzMenuTable::Set(family->node.menu, {{family->node.word, RootItems(family->node)}});
+    for (const LinearNodeMgr::Family* family : {&LinearNodeMgr::Ostrel(), &LinearNodeMgr::Quen(), &LinearNodeMgr::Travex()})
+        TzMenuTable::SetPopup(family->node.menu, 0,
+                              {TzAppMenus::Title(TzAppMenus::kTitleDrive), RootPopup(family->node)});
 }

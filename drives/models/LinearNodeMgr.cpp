@@ -5,13 +5,11 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
-#include "drives/models/LinearMenus.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStringAttribute.h"
-#include "framework/views/TzMenuTable.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWaitCursor.h"
 #include "framework/views/TzWorkspaceView.h"
@@ -301,8 +299,6 @@ TzAttribute* LinearNodeMgr::Find(const Row& row) const
 
 void LinearNodeMgr::SetupNode()
 {
-    if (!TzMenuTable::Has(GetFamily().menu))
-        RegisterLinearMenus();
     if (m_drive)
         m_drive->Attr(m_drive->Family().firmwareName).Refresh(false);
     VexaANodeMgr::SetupNode();
@@ -473,19 +469,10 @@ void LinearNodeMgr::AppendDiffReport(std::string& text)
     }
 }
 
-QMenu* LinearNodeMgr::CreateContextMenu(QMenu*& menu)
-{
-    QMenu* popup = TzNodeMgr::CreateContextMenu(menu);
-    drive_node::EnableMenuEntries(*this, popup);
-    return popup;
-}
-
 bool LinearNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
     switch (commandId) {
-    // The firmware dialogs and the setup wizard are not part of the program yet.
-    case kUpgradeFirmware:
-    case kBatchDownload:
+    // The linear drives have no setup wizard: the entry is greyed and does nothing.
     case kSetupWizard:
         if (ui)
             ui->Enable(false);

@@ -2,8 +2,8 @@
 // The tree node of one linear drive (an Ostrel or Quen axis, or a Travex drive), on line
 // or off line: the analog root node's commands, velocity control panel with its jogging,
 // factory reset and reports, over the linear drive with its own page nodes, property
-// groups, status rows and monitor tree, and the context menu of the menu table
-// (RegisterLinearMenus). The Ostrel, Quen and Travex root nodes are this node with their
+// groups, status rows and monitor tree, and its context menu from the menu table
+// (RegisterLinearMenus, at start-up). The Ostrel, Quen and Travex root nodes are this node with their
 // Family record.
 
 #include "drives/models/VexaANodeMgr.h"
@@ -15,7 +15,6 @@ class LinearNodeMgr : public VexaANodeMgr {
 public:
     // Command ids of the linear root nodes besides the analog ones.
     enum LinearCommand : unsigned {
-        kUpgradeFirmware = 32848,
         kEnableDrive = 42500,
         kDisableAll = 32850,
     };
@@ -63,7 +62,6 @@ public:
 
     void SetupNode() override;
     void DragCopy(TzTreeItem* dragged) override;
-    QMenu* CreateContextMenu(QMenu*& menu) override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
 
     const Family& GetLinearFamily() const { return m_linear; }

@@ -5,20 +5,26 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzPropertyGroup.h"
 
+#include <QTreeWidgetItem>
+
 void TzPageNodeMgr::SetupNode()
 {
     TzObject* page = GetObject();
     if (!page)
         return;
-    // A page without a name of its own keeps the caption its drive's node gave the item;
-    // following the empty name would blank the caption whenever the name is read or copied.
-    if (!page->GetName() || page->GetName()->GetValue().empty())
-        SetTreeName(nullptr);
     for (TzAttribute* attribute : page->GetProperties())
         GetProperties()->AddProperty(attribute);
     for (TzAttribute* attribute : page->GetStatus())
         GetStatuses()->AddProperty(attribute);
-    SetViewTitle("%s", page->GetName());
+    // The caption comes from the string table, not from the page's own name.
+    SetTreeName(nullptr);
+    TzNodeMgr* drive = ParentNodeMgr();
+    TzObject* driveObject = drive ? drive->GetObject() : nullptr;
+    std::string caption = GetNode() ? GetNode()->text(0).toStdString() : std::string();
+    for (std::size_t at = caption.find('%'); at != std::string::npos; at = caption.find('%', at + 2))
+        caption.insert(at, 1, '%');
+    if (driveObject && driveObject->GetName())
+        SetViewTitle("%s - " + caption, driveObject->GetName());
 }
 
 TzModelDoc* TzPageNodeMgr::BuildPropsDoc()

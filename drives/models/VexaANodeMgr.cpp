@@ -600,35 +600,16 @@ void VexaANodeMgr::DefaultAction()
 
 QMenu* VexaANodeMgr::CreateContextMenu(QMenu*& menu)
 {
-    menu = nullptr;
-    if (GetMenuID() == 0)
-        return nullptr;
-    menu = new QMenu;
-    const auto item = [&](QMenu* into, const char* text, unsigned id) {
-        into->addAction(QString::fromUtf8(text))->setData(id);
-    };
-    item(menu, "Cut", TzCommandId::kCut);
-    item(menu, "Copy", TzCommandId::kCopy);
-    item(menu, "Paste", TzCommandId::kPaste);
-    item(menu, "Delete", TzCommandId::kErase);
-    menu->addSeparator();
-    item(menu, "Drive Report", kDriveReport);
-    if (m_family.modbusMenu)
-        item(menu, "Drive Modbus Report", kModbusReport);
-    item(menu, "Export", kExport);
-    item(menu, "Copy to Offline and Save", kCopyToOffLineAndSave);
-    menu->addSeparator();
-    item(menu, "Upgrade Firmware...", 32848);
-    item(menu, "Batch Download...", kBatchDownload);
-    menu->addSeparator();
-    item(menu, "Properties...", kProperties);
-    QMenu* commands = menu->addMenu(QStringLiteral("Commands"));
-    item(commands, "Velocity Control Panel...", m_family.velocityPanelCommand);
-    item(commands, "Reset Drive", kResetSelectedDrive);
-    item(commands, "Reset to Factory Settings", m_family.factoryResetCommand);
-    item(commands, "Save Parameters", m_family.saveCommand);
-    item(commands, "Setup Wizard...", kSetupWizard);
-    return menu;
+    QMenu* popup = TzNodeMgr::CreateContextMenu(menu);
+    // The drive menus share one layout (VexaAnalogMenus); the Modbus report is VexaT's.
+    if (popup && !m_family.modbusMenu)
+        for (QAction* action : popup->actions())
+            if (action->data().toUInt() == kModbusReport) {
+                popup->removeAction(action);
+                delete action;
+                break;
+            }
+    return popup;
 }
 
 void VexaANodeMgr::BuildCommandRows(RowList& rows)
@@ -867,14 +848,18 @@ void VexaANodeMgr::ShowReport(const std::string& title, const std::string& text,
     TzAppServices* services = TzAppServices::Instance();
     if (!services)
         return;
-    // A report window: its text prints and previews through the print view.
+    // The report window is one of the node's windows until it is closed.
     m_pReportView = TzReportDoc::OpenReport(this, title, text, static_cast<int>(helpTopic), services->GetMdiArea());
+}
+
+TzReportView* VexaANodeMgr::GetReportView() const
+{
+    return m_pReportView;
 }
 
 std::string VexaANodeMgr::GetReportText() const
 {
-    auto* view = qobject_cast<TzReportView*>(m_pReportView.data());
-    return view ? view->text().toStdString() : std::string();
+    return m_pReportView ? m_pReportView->text().toStdString() : std::string();
 }
 
 void VexaANodeMgr::OnDriveReport()
@@ -957,8 +942,23 @@ bool VexaANodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
             return drive_node::OnUpdateEditCommand(*this, commandId, ui, m_family.pasteClass);
         case kCopyToOffLineAndSave:
         case kResetSelectedDrive:
-        case kBatchDownload:
             drive_node::OnUpdateOnLineOnly(*this, ui);
+            return true;
+        case kUpgradeFirmware:
+        case kBatchDownload:
+            // The firmware download is not part of the program yet.
+            ui->Enable(false);
+            return true;
+        case kSetupWizard:
+            // The wizard sheets of VexaA, VexaAB and VexaAD are not part of the program yet;
+            // a VexaT drive has none, and its command shows nothing.
+            ui->Enable(&m_family == &VexaT());
+            return true;
+        case kCopy:
+        case kExport:
+        case kDriveReport:
+        case kModbusReport:
+        case kProperties:
             return true;
         default:
             if (commandId == m_family.saveCommand || commandId == m_family.factoryResetCommand ||

@@ -9,7 +9,6 @@
 #include "framework/views/TzNodeMgr.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <cstdint>
 #include <string>
@@ -17,6 +16,7 @@
 
 class DriveCommand;
 class TzAttribute;
+class TzReportView;
 
 class VexaANodeMgr : public TzNodeMgr {
 public:
@@ -30,6 +30,7 @@ public:
         kExport = 32779,
         kProperties = 32782,
         kBatchDownload = 397,
+        kUpgradeFirmware = 32848,
         kJogForward = 32812,
         kJogReverse = 32813,
         kTestRun = 42516,
@@ -118,7 +119,7 @@ public:
     void SetJogState(int state) { m_nJogState = state; }
     CSizableChildFrame* GetVelocityPanelFrame() const { return m_pVelocityPanelFrame; }
     // The report window last opened for the node, and its text.
-    QWidget* GetReportView() const { return m_pReportView; }
+    TzReportView* GetReportView() const;
     std::string GetReportText() const;
     // The firmware version number the gates compare with.
     std::uint32_t FirmwareNumber() const;
@@ -156,6 +157,5 @@ private:
     TzObject* m_pDrive;
     int m_nJogState = 0;
     CSizableChildFrame* m_pVelocityPanelFrame = nullptr;
-    // Cleared when the window closes.
-    QPointer<QWidget> m_pReportView;
+    QPointer<TzReportView> m_pReportView;
 };

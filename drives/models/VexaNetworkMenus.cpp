@@ -1,6 +1,7 @@
 #include "drives/models/VexaNetworkMenus.h"
 
-#include "app/shell/TzAppStrings.h"
+#include "app/shell/TzAppMenus.h"
+#include "drives/models/VexaANodeMgr.h"
 #include "drives/models/VexaNetworkNodeMgr.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzMenuTable.h"
@@ -9,35 +10,34 @@ namespace {
 
 using Node = VexaNetworkNodeMgr;
 
-std::string Text(int id, const char* english)
+// The root pop-up of one family; the network drives' own ids of the velocity panel, the
+// factory reset and the save show the texts of the VexaA entries.
+std::vector<TzMenuTable::Item> RootPopup(const Node::Family& family)
 {
-    const std::string text = TzAppStrings::Load(id);
-    return text.empty() ? english : text;
-}
-
-// The root pop-up; its "Commands" follow after a separator.
-std::vector<TzMenuTable::Item> RootItems(const Node::Family& family)
-{
+    using M = TzAppMenus;
+    const VexaANodeMgr::Family& vexaA = VexaANodeMgr::VexaA();
     return {
-        {"Cut", TzCommandId::kCut},
-        {"Copy", TzCommandId::kCopy},
-        {"Paste", TzCommandId::kPaste},
-        {"Delete", TzCommandId::kErase},
-        {"", 0},
-        {"Drive Report", Node::kDriveReport},
-        {"Export", Node::kExport},
-        {"Copy to Offline and Save", Node::kCopyToOffLineAndSave},
-        {"", 0},
-        {"Upgrade Firmware...", Node::kUpgradeFirmware},
-        {"Batch Download...", Node::kBatchDownload},
-        {"", 0},
-        {"Properties...", Node::kProperties},
-        {"", 0},
-        {Text(4823, "Velocity Control Panel..."), Node::kVelocityControlPanel},
-        {Text(4824, "Reset Drive"), Node::kResetSelectedDrive},
-        {Text(4825, "Reset to Factory Settings"), Node::kResetToFactorySettings},
-        {Text(4810, "Save Parameters"), family.saveCommand},
-        {"Setup Wizard...", Node::kSetupWizard},
+        M::Command(TzCommandId::kCut),
+        M::Command(TzCommandId::kCopy),
+        M::Command(TzCommandId::kPaste),
+        M::Command(TzCommandId::kErase),
+        M::Separator(),
+        M::Command(Node::kDriveReport),
+        M::Command(Node::kExport),
+        M::Command(Node::kCopyToOffLineAndSave),
+        M::Separator(),
+        M::Command(Node::kUpgradeFirmware),
+        M::Command(Node::kBatchDownload),
+        M::Separator(),
+        M::Command(Node::kProperties),
+        M::SubMenu(M::kTitleCommands,
+                   {
+                       M::Command(Node::kVelocityControlPanel, vexaA.velocityPanelCommand),
+                       M::Command(Node::kResetSelectedDrive),
+                       M::Command(Node::kResetToFactorySettings, vexaA.factoryResetCommand),
+                       M::Command(family.saveCommand, vexaA.saveCommand),
+                       M::Command(Node::kSetupWizard),
+                   }),
     };
 }
 
@@ -46,5 +46,5 @@ std::vector<TzMenuTable::Item> RootItems(const Node::Family& family)
 void RegisterVexaNetworkMenus()
 {
     for (const Node::Family* family : {&Node::VexaN(), &Node::VexaNB(), &Node::VexaNV(), &Node::VexaND()})
-        TzMenuTable::Set(family->menu, {{family->word, RootItems(*family)}});
+        TzMenuTable::SetPopup(family->menu, 0, {TzAppMenus::Title(TzAppMenus::kTitleDrive), RootPopup(*family)});
 }

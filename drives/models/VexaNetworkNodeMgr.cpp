@@ -7,17 +7,13 @@
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/models/VexaDriveCommon.h"
-#include "drives/models/VexaNetworkMenus.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzCommandRow.h"
-#include "framework/views/TzMenuTable.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWorkspaceView.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -136,8 +132,6 @@ bool VexaNetworkNodeMgr::IsShown(const Child& child) const
 
 void VexaNetworkNodeMgr::SetupNode()
 {
-    if (!TzMenuTable::Has(m_family.menu))
-        RegisterVexaNetworkMenus();
     SetLabelEdit(true);
     SetMenu(m_family.menu, 0);
     if (m_pDrive)
@@ -205,13 +199,6 @@ void VexaNetworkNodeMgr::Cleanup()
     TzNodeMgr::Cleanup();
 }
 
-QMenu* VexaNetworkNodeMgr::CreateContextMenu(QMenu*& menu)
-{
-    QMenu* popup = TzNodeMgr::CreateContextMenu(menu);
-    drive_node::EnableMenuEntries(*this, popup);
-    return popup;
-}
-
 TzModelDoc* VexaNetworkNodeMgr::BuildPropsDoc()
 {
     return drive_node::OpenPropertiesDocument();
@@ -269,6 +256,10 @@ bool VexaNetworkNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         case kCopyToOffLineAndSave:
         case kResetSelectedDrive:
             drive_node::OnUpdateOnLineOnly(*this, ui);
+            return true;
+        case kCopy:
+        case kExport:
+        case kProperties:
             return true;
         // The features the network drives do not have yet.
         case kDriveReport:

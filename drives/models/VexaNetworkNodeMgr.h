@@ -63,8 +63,6 @@ public:
     void CanDrop(TzTreeItem* dragged, TzTreeItem*& target, bool& copyOnPlainDrop, bool& copyOnCtrlDrop) override;
     void DragCopy(TzTreeItem* dragged) override;
     void Cleanup() override;
-    // The pop-up of the menu table, each entry enabled as the node answers for it.
-    QMenu* CreateContextMenu(QMenu*& menu) override;
     void DoCommand(unsigned) override {}
     void DoCommand2(unsigned commandId, unsigned phase) override;
     void BuildCommandRows(RowList& rows) override;

@@ -527,7 +527,13 @@ template <typename T, typename Table>
 bool DBStorage::WriteValue(Table& table, int classId, int instance, int attribute, const T& value)
 {
     try {
-        table.Write(ObjectNumber(classId, instance), attribute, value);
+        const int object = ObjectNumber(classId, instance);
+        // Writing the value a row already holds changes nothing, so the database is not
+        // modified by it (attaching a drive writes back what its update managers derive).
+        const auto stored = table.Find(object, attribute);
+        if (stored && *stored == value)
+            return true;
+        table.Write(object, attribute, value);
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
     }

@@ -311,6 +311,18 @@ void TzObject::MoveChild(TzObject* child)
     }
 }
 
+void TzObject::Relink(TzObject* child)
+{
+    m_children.insert(m_children.begin(), child);
+    child->SetParent(this);
+    if (DBStorage* db = OffLineStorage()) {
+        int object = 0;
+        if (db->FindInstance(child->GetClass(), child->GetInstance(), object))
+            db->AddChild(m_classId, m_instance, object);
+    }
+    UpdateAllObservers(TzUpdate::ChildAdded);
+}
+
 void TzObject::RemoveChild(TzObject* child)
 {
     auto it = std::find(m_children.begin(), m_children.end(), child);
@@ -331,7 +343,15 @@ void TzObject::Remove()
 {
     while (!m_children.empty()) {
         TzObject* child = m_children.front();
-        child->Remove(); // unlinks itself from this object
+        try {
+            child->Remove(); // unlinks itself from this object
+        } catch (...) {
+            // A storage that refused to delete the child (a drive's storage deletes
+            // nothing) leaves it where it was, in its place.
+            if (child->GetParent() != this)
+                Relink(child);
+            throw;
+        }
         std::erase(m_children, child);
         delete child;
     }

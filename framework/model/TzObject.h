@@ -134,6 +134,8 @@ private:
     bool ReadBody(std::istream& in, bool keep);
     // The database store of an off-line device; null on line or for another store.
     DBStorage* OffLineStorage() const;
+    // Puts a child back first among the children (its link stored again off line).
+    void Relink(TzObject* child);
     // Own value by `own`, plus every child's by `subtree`; false as soon as one fails.
     bool SumOverTree(bool (TzObject::*own)(std::int32_t&), bool (TzObject::*subtree)(std::int32_t&),
                      std::int32_t& total);

@@ -9,6 +9,16 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include <set>
+
+namespace {
+std::string& InstallFolder()
+{
+    static std::string s_folder;
+    return s_folder;
+}
+} // namespace
+
 CHHCtrl::CHHCtrl(QWidget* parent) : QTextBrowser(parent)
 {
     setOpenLinks(false);
@@ -27,8 +37,10 @@ bool CHHCtrl::SetHelpFile(const std::string& name)
     QString part = given;
     part.replace('\\', '/');
     part = part.section('/', -1);
-    const QStringList candidates = {given, QDir(QCoreApplication::applicationDirPath()).filePath(part),
-                                    QDir::current().filePath(part)};
+    QStringList candidates = {given, QDir(QCoreApplication::applicationDirPath()).filePath(part),
+                              QDir::current().filePath(part)};
+    if (!InstallFolder().empty())
+        candidates << QDir(QString::fromStdString(InstallFolder())).filePath(part);
     for (const QString& candidate : candidates) {
         if (!candidate.isEmpty() && QFileInfo(candidate).isDir()) {
             m_helpFile = QFileInfo(candidate).canonicalFilePath().toStdString();
@@ -37,8 +49,16 @@ bool CHHCtrl::SetHelpFile(const std::string& name)
             return true;
         }
     }
-    TzMsgBox().Show("Unable to find the help files " + name + ".");
+    // A missing help set is said once; every later pane stays blank quietly.
+    static std::set<std::string> s_warned;
+    if (s_warned.insert(name).second)
+        TzMsgBox().Show("Unable to find the help files " + name + ".");
     return false;
+}
+
+void CHHCtrl::SetInstallFolder(const std::string& folder)
+{
+    InstallFolder() = folder;
 }
 
 QString CHHCtrl::Resolve(const QString& page) const

@@ -19,8 +19,11 @@ public:
     explicit CHHCtrl(QWidget* parent = nullptr);
 
     // Finds the help set: the name as given, then its file part in the program's folder,
-    // then in the current folder. False (after a warning naming it) when none exists.
+    // in the current folder and in the install folder. False when none exists; the warning
+    // naming it is shown once per run and help set, not for every pane that looks.
     bool SetHelpFile(const std::string& name);
+    // The folder the program's help sets are installed in (set at start-up).
+    static void SetInstallFolder(const std::string& folder);
     const std::string& GetHelpFile() const { return m_helpFile; }
     // Shows the page of the help set; false (pane blank) when it is not there.
     bool NavigatePage(const std::string& page);

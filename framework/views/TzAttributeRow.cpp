@@ -340,6 +340,17 @@ bool TzAttributeRow::DispatchValueUpdate(platform::Subject* subject, platform::M
     return true;
 }
 
+std::string TzAttributeRow::ValueText() const
+{
+    return m_attribute ? m_attribute->GetAsString() : std::string();
+}
+
+void TzAttributeRow::ShowValueAgain()
+{
+    if (m_attribute && GetGrid() && GetRow() > 0)
+        ShowValueText(ValueText());
+}
+
 void TzAttributeRow::ShowValueText(const std::string& text)
 {
     if (IsValueCellCurrent() && GetGrid()->IsActiveCurrentCell() && GetGrid()->GetControlText() != text)

@@ -31,6 +31,7 @@ public:
     void DisplayRow(bool hide) override;
     void SetRow(int row) override;
     bool Validate(const std::string& text) override;
+    void ShowValueAgain() override;
     void AdjustRowHeight() override;
     std::string GetHelpTipsFileName() override;
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
@@ -72,6 +73,9 @@ protected:
     // A new value text of the attribute: into the open control of the value cell when it
     // shows another, into the cell when it differs; then the cell is coloured.
     void ShowValueText(const std::string& text);
+    // The attribute's value as the value cell holds it (its display text; a choice holds
+    // the entry's position).
+    virtual std::string ValueText() const;
     // Runs a write or revert of the attribute; a TzError is shown (false).
     bool TryWrite(const std::function<void()>& write);
     // Revert of the text rows: the backup text written back, when the row has an

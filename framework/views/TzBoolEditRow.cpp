@@ -38,12 +38,18 @@ void TzBoolEditRow::Refresh(bool force)
         SetValueCell(Text(attribute->GetValue()));
 }
 
+std::string TzBoolEditRow::ValueText() const
+{
+    return Text(BoolAttribute()->GetValue());
+}
+
 void TzBoolEditRow::Write(bool value)
 {
-    TryWrite([&] {
-        if (!BoolAttribute()->SetValue(value) && IsValueCellCurrent())
-            GetGrid()->SetControlText(Text(BoolAttribute()->GetValue()));
-    });
+    // A refused pick (false or an error) puts the list back on the current entry.
+    bool written = false;
+    TryWrite([&] { written = BoolAttribute()->SetValue(value); });
+    if (!written)
+        ShowValueAgain();
 }
 
 void TzBoolEditRow::OnModifyCell(int col)

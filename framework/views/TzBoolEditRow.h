@@ -19,6 +19,7 @@ public:
 
 protected:
     void InitCells() override;
+    std::string ValueText() const override;
 
 private:
     TzBoolAttribute* BoolAttribute() const;

@@ -17,6 +17,11 @@ std::string TzCheckListRow::DisplayedMask() const
     return Field()->DecodeCheckListBox(Field()->GetAsString());
 }
 
+std::string TzCheckListRow::ValueText() const
+{
+    return DisplayedMask();
+}
+
 std::string TzCheckListRow::Summary(const TzLongBitField& field, std::uint32_t value)
 {
     int bits = 0;

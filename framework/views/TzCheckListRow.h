@@ -24,6 +24,7 @@ public:
 
 protected:
     void InitCells() override;
+    std::string ValueText() const override;
     // Rebuilds the summary, the entry lines and the cell value from the attribute.
     void SetChoiceList();
 

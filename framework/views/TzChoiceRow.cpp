@@ -59,12 +59,18 @@ void TzChoiceRow::InitCells()
     ApplyEnabledState(true);
 }
 
+std::string TzChoiceRow::ValueText() const
+{
+    return PositionText(Selection()->GetValue());
+}
+
 void TzChoiceRow::Write(int index)
 {
-    TryWrite([&] {
-        if (!Selection()->SetValue(index) && IsValueCellCurrent())
-            GetGrid()->SetControlText(PositionText(Selection()->GetValue()));
-    });
+    // A refused pick (false or an error) puts the list back on the current entry.
+    bool written = false;
+    TryWrite([&] { written = Selection()->SetValue(index); });
+    if (!written)
+        ShowValueAgain();
 }
 
 void TzChoiceRow::OnModifyCell(int col)

@@ -30,6 +30,7 @@ public:
 
 protected:
     void InitCells() override;
+    std::string ValueText() const override;
 
 private:
     TzIndexSelection* Selection() const;

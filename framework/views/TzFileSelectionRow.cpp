@@ -70,10 +70,9 @@ void TzFileSelectionRow::OnClickedButton(int col)
     if (path.empty())
         return;
     // An error of the write is shown like every other row's; it never leaves the
-    // button's handler.
-    try {
-        GetAttribute()->SetAsString(path);
-    } catch (const TzError& error) {
-        ShowError(error);
-    }
+    // button's handler. A refused path leaves the cell on the attribute's value.
+    bool written = false;
+    TryWrite([&] { written = GetAttribute()->SetAsString(path); });
+    if (!written)
+        ShowValueAgain();
 }

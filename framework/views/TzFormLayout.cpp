@@ -3,6 +3,7 @@
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzFormFont.h"
 #include "framework/views/TzGridWnd.h"
 
 #include <QApplication>
@@ -21,9 +22,7 @@ TzFormLayout::TzFormLayout(QWidget* form)
       revert(new QPushButton(QStringLiteral("Revert"), form)), close(new QPushButton(QStringLiteral("Close"), form)),
       help(new QPushButton(QStringLiteral("Help"), form))
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(20);
-    font.setStyleHint(QFont::SansSerif);
+    const QFont font = TzFormFont::Make(QStringLiteral("Tahoma"), 20);
     for (QWidget* control : std::initializer_list<QWidget*>{showHelps, showStatus, showCommands, simple, setup, revert,
                                                             close, help})
         control->setFont(font);
@@ -55,16 +54,38 @@ QPushButton* TzFormLayout::GetButton(unsigned id) const
     }
 }
 
+namespace {
+// The design: buttons 5 pixels apart and from the right and bottom edges, check boxes
+// 2 pixels apart and from the left and bottom edges.
+constexpr int kButtonGap = 5;
+constexpr int kBoxGap = 2;
+} // namespace
+
+std::vector<TzControlBand::Control> TzFormLayout::Buttons() const
+{
+    return {{help, {60, 30}}, {close, {60, 30}}, {revert, {60, 30}}, {setup, {70, 30}}, {simple, {110, 30}}};
+}
+
+std::vector<TzControlBand::Control> TzFormLayout::Boxes() const
+{
+    return {{showCommands, {148, 17}}, {showStatus, {148, 17}}, {showHelps, {148, 20}}};
+}
+
+int TzFormLayout::ButtonsLeft() const
+{
+    return kBoxGap + TzControlBand::StackWidth(Boxes()) + kButtonGap;
+}
+
 void TzFormLayout::Place(int cx, int cy) const
 {
-    help->setGeometry(cx - 65, cy - 35, 60, 30);
-    close->setGeometry(cx - 130, cy - 35, 60, 30);
-    revert->setGeometry(cx - 195, cy - 35, 60, 30);
-    setup->setGeometry(cx - 270, cy - 35, 70, 30);
-    simple->setGeometry(cx - 385, cy - 35, 110, 30);
-    showHelps->setGeometry(2, cy - 60, 148, 20);
-    showStatus->setGeometry(2, cy - 38, 148, 17);
-    showCommands->setGeometry(2, cy - 19, 148, 17);
+    TzControlBand::PlaceRows(Buttons(), ButtonsLeft(), cx - kButtonGap, cy - kButtonGap, kButtonGap);
+    TzControlBand::PlaceStack(Boxes(), kBoxGap, cy - kBoxGap, kBoxGap);
+}
+
+int TzFormLayout::BandHeight(int design, int cx) const
+{
+    const int buttons = TzControlBand::RowsHeight(Buttons(), ButtonsLeft(), cx - kButtonGap, kButtonGap);
+    return std::max({design, buttons + 2 * kButtonGap, TzControlBand::StackHeight(Boxes(), kBoxGap) + 2 * kBoxGap});
 }
 
 bool TzFormLayout::HasFocus(bool withShowHelps) const
@@ -126,7 +147,14 @@ void TzFormLayout::SetFirstPane(QSplitter* splitter, int first)
     if (!splitter)
         return;
     const bool vertical = splitter->orientation() == Qt::Vertical;
-    const int total = std::max(0, (vertical ? splitter->height() : splitter->width()) - splitter->handleWidth());
+    SetFirstPane(splitter, first, (vertical ? splitter->height() : splitter->width()) - splitter->handleWidth());
+}
+
+void TzFormLayout::SetFirstPane(QSplitter* splitter, int first, int total)
+{
+    if (!splitter)
+        return;
+    total = std::max(total, 0);
     first = std::clamp(first, 0, total);
     splitter->setSizes({first, total - first});
 }

@@ -4,10 +4,12 @@
 // "Setup...", "Revert", "Close", "Help") and their places, and the column sets and pane
 // sizes of their grids.
 
+#include "framework/views/TzControlBand.h"
 #include "framework/views/TzViewsExport.h"
 
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 class QCheckBox;
 class QPushButton;
@@ -34,8 +36,13 @@ public:
 
     QCheckBox* GetCheckBox(unsigned id) const;
     QPushButton* GetButton(unsigned id) const;
-    // Places the controls from the bottom right of a form of the size.
+    // Places the controls from the bottom right of a form of the size: the buttons in a row
+    // at the right (in two rows where the form is too narrow for one beside the check
+    // boxes), the check boxes stacked at the left, each as large as its text needs.
     void Place(int cx, int cy) const;
+    // The height the controls take at the bottom of a form of the width, below the panes:
+    // at least the design's height.
+    int BandHeight(int design, int cx) const;
     // Whether one of the controls has the focus; "Show Helps" counts only when asked.
     bool HasFocus(bool showHelps) const;
 
@@ -58,8 +65,10 @@ public:
     static int SumColWidths(const TzGridWnd* grid, int fromCol, int toCol);
     static void HideColumns(TzGridWnd* grid, std::initializer_list<int> columns);
     // The first pane of a splitter gets `first` pixels (within the splitter), the second
-    // the rest.
+    // the rest; `total` is the room of both panes, the splitter's own when not given (a
+    // splitter that is not laid out yet may not have its final size).
     static void SetFirstPane(QSplitter* splitter, int first);
+    static void SetFirstPane(QSplitter* splitter, int first, int total);
     // The column sets: the parameter grid without flag, type and size (in PDO-maps mode a
     // wide value column and no units, default or limits; in simple mode no help number,
     // default or limits either); the status grid with name, value and units only, or in
@@ -71,4 +80,10 @@ public:
     static void SetSimple(TzGridWnd* params, bool on, std::array<int, 4>& saved);
     // The columns that simple mode hides.
     static constexpr std::array<int, 4> kSimpleColumns = {1, 8, 9, 10};
+
+private:
+    std::vector<TzControlBand::Control> Buttons() const;
+    std::vector<TzControlBand::Control> Boxes() const;
+    // Where the buttons may begin: right of the check boxes.
+    int ButtonsLeft() const;
 };

@@ -40,6 +40,9 @@ public:
     virtual void SetRow(int row);
     virtual void Show();
     virtual bool Validate(const std::string& text);
+    // The row's value was refused (by validation or by the write): the value cell and its
+    // open control show the value the row has again.
+    virtual void ShowValueAgain() {}
     virtual void AdjustRowHeight();
     virtual std::string GetHelpTipsFileName() { return {}; }
 

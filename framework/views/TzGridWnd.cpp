@@ -195,6 +195,12 @@ TzGridWnd::TzGridWnd(QWidget* parent)
     horizontalHeader()->setHighlightSections(false);
     setWordWrap(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // Column positions change as columns are fitted, hidden and shown; a position counted
+    // in pixels stays where the user left it.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The grid itself keeps its current cell in view (ScrollToCell), without the view's
+    // own scrolling to every new current index.
+    setAutoScroll(false);
 }
 
 TzGridWnd::~TzGridWnd()
@@ -397,7 +403,7 @@ int TzGridWnd::FitRowHeight(int row) const
             needed = metrics.boundingRect(QRect(0, 0, std::max(width - 8, 1), 100000), Qt::TextWordWrap, text).height();
         if (GetPictureId(row, col))
             needed = std::max(needed, 13);
-        height = std::max(height, needed + 6);
+        height = std::max(height, needed + 4);
     }
     return height;
 }
@@ -419,7 +425,10 @@ void TzGridWnd::ResizeColWidthsToFit(int fromCol, int toCol)
             const TzCellStyle& style = m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
             QFont font = this->font();
             font.setBold(style.GetBold());
-            int cell = QFontMetrics(font).horizontalAdvance(QString::fromStdString(GetDisplayText(row, col))) + 10;
+            // A push button cell fits its caption with the button's frame around it.
+            const bool button = style.GetControl() == TzControlKind::kPushButton;
+            const std::string text = button ? style.GetChoiceList() : GetDisplayText(row, col);
+            int cell = QFontMetrics(font).horizontalAdvance(QString::fromStdString(text)) + (button ? 20 : 10);
             if (GetPictureId(row, col))
                 cell = std::max(cell, 13 + 10);
             width = std::max(width, cell);
@@ -481,9 +490,33 @@ bool TzGridWnd::SetCurrentCell(int row, int col)
     m_curRow = row;
     m_curCol = col;
     selectionModel()->setCurrentIndex(m_model->index(row - 1, col), QItemSelectionModel::NoUpdate);
-    scrollTo(m_model->index(row - 1, col));
+    ScrollToCell(row, col);
     Redraw();
     return true;
+}
+
+void TzGridWnd::ScrollToOrigin()
+{
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
+
+void TzGridWnd::ScrollToCell(int row, int col)
+{
+    if (!InRange(row, col) || row == 0)
+        return;
+    const QModelIndex cell = m_model->index(row - 1, col);
+    QScrollBar* sideways = horizontalScrollBar();
+    const int before = sideways->value();
+    scrollTo(cell);
+    // Back to where the user had the columns while any part of the cell is still shown.
+    const int after = sideways->value();
+    if (after == before)
+        return;
+    sideways->setValue(before);
+    const QRect shown = visualRect(cell);
+    if (shown.right() < 0 || shown.left() >= viewport()->width())
+        sideways->setValue(after);
 }
 
 bool TzGridWnd::CanStartEditing() const

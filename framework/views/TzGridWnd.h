@@ -76,8 +76,13 @@ public:
     // The current cell and its control.
     bool GetCurrentCell(int& row, int& col) const;
     bool IsCurrentCell(int row, int col) const;
-    // Moves the current cell; false when the current cell refused to be left.
+    // Moves the current cell; false when the current cell refused to be left. The grid
+    // scrolls the cell's row into view, sideways only when no part of the cell is shown.
     bool SetCurrentCell(int row, int col);
+    // Scrolls to the first row and the first column (the caption row stays on top).
+    void ScrollToOrigin();
+    // Makes the cell visible: its row always, its column only when none of it is shown.
+    void ScrollToCell(int row, int col);
     // Opens the current cell's control; false for a cell that takes none.
     bool StartEditing();
     bool IsActiveCurrentCell() const { return m_control != nullptr; }

@@ -10,6 +10,9 @@
 #include <array>
 
 namespace {
+// The help set's start page; it also stands for a parameter without a page of its own.
+constexpr const char* kStartPage = "Logo.htm";
+
 // The scope pane's buttons: Arm Trigger, Run Continuous, Stop Triggering, Snap Shot,
 // Tact Time, Position, Velocity and Current Control.
 constexpr std::array<unsigned, 8> kForwarded = {19826, 19827, 19828, 19838, 19856, 19857, 19858, 19859};
@@ -49,7 +52,7 @@ void TzHelpView::OnInitialUpdate()
         return;
     m_pBrowser->setGeometry(rect());
     m_pBrowser->show();
-    m_pBrowser->NavigatePage("Logo.htm");
+    m_pBrowser->NavigatePage(kStartPage);
     m_bNotReady = false;
 }
 
@@ -66,7 +69,8 @@ void TzHelpView::SetHTMLName(const std::string& page)
         return;
     m_currentPage = page;
     m_currentId = 0;
-    m_pBrowser->NavigatePage(page);
+    if (!m_pBrowser->NavigatePage(page))
+        m_pBrowser->NavigatePage(kStartPage);
 }
 
 void TzHelpView::SetID(int contextId)

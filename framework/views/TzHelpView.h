@@ -1,6 +1,7 @@
 #pragma once
 // The help pane beside a window's grids: it shows the help page of the row or parameter
-// the user is on, by page name or by context id. It also serves as the command pane of
+// the user is on, by page name or by context id; a parameter whose page the help set lacks
+// shows the help set's start page. It also serves as the command pane of
 // the scope windows, handing their button commands to its node manager.
 
 #include "framework/views/TzCommandTarget.h"

@@ -288,16 +288,17 @@ void TzJogControlView::Layout(int cx, int cy)
 {
     const int columnFirst = m_pColumnSplitter ? m_pColumnSplitter->sizes().value(0) : 0;
     const int rowFirst = m_pRowSplitter ? m_pRowSplitter->sizes().value(0) : 0;
-    m_pOuter->setGeometry(2, 2, std::max(cx - 4, 0), std::max(cy - 62, 0));
+    // The panes get what the band of buttons leaves (at least the design's 60 pixels).
     const int width = std::max(cx - 4, 0);
-    const int height = std::max(cy - 62, 0);
+    const int height = std::max(cy - 2 - m_form.BandHeight(60, cx), 0);
+    m_pOuter->setGeometry(2, 2, width, height);
     // Each splitter: the first pane keeps what it needs, the second gets its target.
     auto share = [](QSplitter* splitter, bool& laidOut, int first, int change, int total, int need, int target) {
         if (!laidOut) {
             laidOut = true;
-            TzFormLayout::SetFirstPane(splitter, std::max(need, total - target));
+            TzFormLayout::SetFirstPane(splitter, std::max(need, total - target), total);
         } else if (auto size = TzPaneSizing::Share(first, change, total, need, target)) {
-            TzFormLayout::SetFirstPane(splitter, *size);
+            TzFormLayout::SetFirstPane(splitter, *size, total);
         }
     };
     if (m_pRowSplitter) {

@@ -1,11 +1,14 @@
 #pragma once
-// The context menus of the workspace nodes as data: per menu id a list of pop-ups, each a
-// list of items (text and command id; id 0 is a separator). The program registers its
-// English menus; a language library registers its own over them.
+// The context menus of the workspace nodes as data: per menu id a list of pop-ups (a node
+// names its menu by id and pop-up index), each a list of entries: a command with its text,
+// a separator, or a sub-menu with entries of its own. The program registers its menus at
+// start-up with texts from its string table, so a language library's texts are the ones
+// registered.
 
 #include "framework/views/TzViewsExport.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class QMenu;
@@ -13,8 +16,14 @@ class QMenu;
 class TZTOOLS_API TzMenuTable {
 public:
     struct Item {
+        Item() = default; // a separator
+        Item(std::string entryText, unsigned entryCommand) : text(std::move(entryText)), command(entryCommand) {}
+        // A sub-menu.
+        Item(std::string title, std::vector<Item> entries) : text(std::move(title)), items(std::move(entries)) {}
+
         std::string text;
-        unsigned command = 0; // 0: separator
+        unsigned command = 0;    // 0 without entries: a separator
+        std::vector<Item> items; // not empty: a sub-menu titled `text`
     };
     struct Popup {
         std::string title;
@@ -23,6 +32,9 @@ public:
 
     // Registers (or replaces) the menu of the id.
     static void Set(unsigned menuId, std::vector<Popup> popups);
+    // Registers (or replaces) one pop-up of the menu; pop-ups before it that nobody
+    // registered stay empty.
+    static void SetPopup(unsigned menuId, unsigned index, Popup popup);
     static void Remove(unsigned menuId);
     static bool Has(unsigned menuId);
     // A new menu bar-like menu holding one sub-menu per pop-up of the id (the caller owns

@@ -10,6 +10,8 @@
 #include "framework/model/TzObject.h"
 #include "framework/model/TzRegistry.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzControlBand.h"
+#include "framework/views/TzFormFont.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzAttributeRow.h"
@@ -35,6 +37,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <filesystem>
 
 TzMonitorRowFactory* TzMonitorView::s_pFactory = nullptr;
@@ -154,9 +157,7 @@ void TzMonitorView::OnInitialUpdate()
     for (int col : {2, 4, 7})
         m_pGrid->SetColWidth(col, 100);
     ApplyColumnLayout();
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(20);
-    font.setStyleHint(QFont::SansSerif);
+    const QFont font = TzFormFont::Make(QStringLiteral("Tahoma"), 20);
     for (QWidget* control : std::initializer_list<QWidget*>{m_pFormatLabel, m_pSave, m_pLoad, m_pResetPeaksButton,
                                                             m_pSetup, m_pClose, m_pHelp, m_pFormat})
         control->setFont(font);
@@ -528,16 +529,19 @@ void TzMonitorView::resizeEvent(QResizeEvent* event)
         return;
     const int w = event->size().width();
     const int h = event->size().height();
-    m_pGrid->setGeometry(7, 7, std::max(w - 23, 0), std::max(h - 62, 0));
-    m_pFormat->setGeometry(3, h - 29, 117, 17);
-    m_pFormatLabel->setGeometry(3, h - 53, 97, 23);
-    const int y = h - 40;
-    m_pLoad->setGeometry(w - 436, y, 70, 27);
-    m_pSave->setGeometry(w - 358, y, 50, 27);
-    m_pResetPeaksButton->setGeometry(w - 300, y, 78, 27);
-    m_pSetup->setGeometry(w - 214, y, 66, 27);
-    m_pClose->setGeometry(w - 140, y, 66, 27);
-    m_pHelp->setGeometry(w - 66, y, 50, 27);
+    // The design's places, grown to what the texts need: buttons 8 pixels apart from 16
+    // pixels off the right edge and 13 off the bottom, the format choice under its label
+    // at the left, and at least 55 pixels of band below the grid.
+    const std::vector<TzControlBand::Control> buttons = {
+        {m_pHelp, {50, 27}},           {m_pClose, {66, 27}}, {m_pSetup, {66, 27}},
+        {m_pResetPeaksButton, {78, 27}}, {m_pSave, {50, 27}},  {m_pLoad, {70, 27}}};
+    const std::vector<TzControlBand::Control> format = {{m_pFormat, {117, 17}}, {m_pFormatLabel, {97, 23}}};
+    const int left = 3 + TzControlBand::StackWidth(format) + 8;
+    const int band = std::max(
+        {55, TzControlBand::RowsHeight(buttons, left, w - 16, 8) + 28, TzControlBand::StackHeight(format, 1) + 14});
+    m_pGrid->setGeometry(7, 7, std::max(w - 23, 0), std::max(h - 7 - band, 0));
+    TzControlBand::PlaceRows(buttons, left, w - 16, h - 13, 8);
+    TzControlBand::PlaceStack(format, 3, h - 12, 1);
     ApplyColumnLayout();
 }
 

@@ -15,6 +15,7 @@
 #include "framework/model/TzStringTable.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAppServices.h"
+#include "framework/views/TzFileDialog.h"
 #include "framework/views/TzGroupRow.h"
 #include "framework/views/TzHelpView.h"
 #include "framework/views/TzLabelRow.h"
@@ -32,7 +33,6 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -226,7 +226,9 @@ QMenu* TzNodeMgr::CreateContextMenu(QMenu*& menu)
     const QList<QAction*> popups = top->actions();
     if (m_menuSubIndex >= static_cast<unsigned>(popups.size()))
         return nullptr;
-    return popups[static_cast<int>(m_menuSubIndex)]->menu();
+    QMenu* popup = popups[static_cast<int>(m_menuSubIndex)]->menu();
+    // A pop-up that nobody registered has no entries: no menu.
+    return popup && !popup->actions().isEmpty() ? popup : nullptr;
 }
 
 bool TzNodeMgr::Cut()
@@ -743,10 +745,8 @@ void TzNodeMgr::SetPropsView(TzPropertiesView* view)
     if (m_pPropsFrame)
         m_pPropsFrame->SetPrimary(true);
     GettingFocus(true);
-    if (m_pTitleName) {
-        TzUpdate update(TzUpdate::ValueChanged);
-        OnUpdate(m_pTitleName, &update);
-    }
+    // Only the document takes the title: the tree label stays as it is.
+    TitleDocument(DocumentOf(view), m_titleFormat, m_pTitleName);
     ShowIcon(m_pPropsFrame, m_iconId);
     view->SetObject(m_pObject);
     PaintPending();
@@ -1374,13 +1374,11 @@ bool TzNodeMgr::Export(const char* path)
         return false;
     std::string file = path ? path : "";
     if (!path) {
-        QFileDialog dialog(TzAppServices::Instance()->GetMainWindow(), QStringLiteral("Export To:"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("uxf"));
-        dialog.setNameFilter(QString::fromLatin1(kExchangeFilter));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const TzFileDialog::Request request = {
+            .save = true, .title = "Export To:", .fileName = "", .extension = "uxf", .filter = kExchangeFilter};
+        file = TzFileDialog::Choose(request, TzAppServices::Instance()->GetMainWindow());
+        if (file.empty())
             return true;
-        file = dialog.selectedFiles().front().toStdString();
     }
     TzWaitCursor wait;
     try {
@@ -1398,14 +1396,11 @@ void TzNodeMgr::Import(const char* path)
         return;
     std::string file = path ? path : "";
     if (!path) {
-        QFileDialog dialog(TzAppServices::Instance()->GetMainWindow(), QStringLiteral("Import From:"));
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix(QStringLiteral("uxf"));
-        dialog.setNameFilter(QString::fromLatin1(kExchangeFilter));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const TzFileDialog::Request request = {
+            .save = false, .title = "Import From:", .fileName = "", .extension = "uxf", .filter = kExchangeFilter};
+        file = TzFileDialog::Choose(request, TzAppServices::Instance()->GetMainWindow());
+        if (file.empty())
             return;
-        file = dialog.selectedFiles().front().toStdString();
     }
     TzWaitCursor wait;
     TzExchangeFile::ImportRules rules;

@@ -160,7 +160,7 @@ void TzPropertiesGrid::UpdateRows()
             SetColWidth(kValueCol, 72);
         SetCurrentCell(1, kValueCol);
     }
-    scrollToTop();
+    ScrollToOrigin();
 }
 
 void TzPropertiesGrid::UpdateRowsData()
@@ -177,7 +177,7 @@ void TzPropertiesGrid::UpdateRowsData()
             row->AdjustRowHeight();
         SetCurrentCell(1, kValueCol);
     }
-    scrollToTop();
+    ScrollToOrigin();
 }
 
 void TzPropertiesGrid::Backup()
@@ -253,6 +253,8 @@ bool TzPropertiesGrid::OnValidateCell(int row, int col)
     (void)col;
     if (!target || target->Validate(GetControlText()))
         return true;
+    // The cell stays current, showing the value the attribute kept.
+    target->ShowValueAgain();
     if (!m_viewInactive)
         setFocus();
     return false;
@@ -335,6 +337,8 @@ bool TzPropertiesGrid::ProcessKeys(QWidget* sender, int key, Qt::KeyboardModifie
             if (valid) {
                 TransferCurrentCell();
                 target->OnEndEditing(col);
+            } else {
+                target->ShowValueAgain();
             }
         }
         return true;

@@ -22,6 +22,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 bool TzPropertiesView::s_bCreateStatusPane = true;
 bool TzPropertiesView::s_bCreateServicesPane = true;
@@ -50,7 +52,13 @@ int ScrollBarExtent()
 constexpr auto HideColumns = &TzFormLayout::HideColumns;
 constexpr auto SumRowHeights = &TzFormLayout::SumRowHeights;
 constexpr auto SumColWidths = &TzFormLayout::SumColWidths;
-constexpr auto SetFirstPane = &TzFormLayout::SetFirstPane;
+// The design's band of buttons and check boxes below the panes.
+constexpr int kDesignBand = 63;
+
+void SetFirstPane(QSplitter* splitter, int first, int total)
+{
+    TzFormLayout::SetFirstPane(splitter, first, total);
+}
 
 } // namespace
 
@@ -76,10 +84,12 @@ TzPropertiesView::TzPropertiesView(QWidget* parent)
     BuildPanes();
 
     m_pSetup->setEnabled(false);
-    const std::array<std::pair<QCheckBox*, bool>, 3> boxes = {
-        {{m_pShowHelps, m_bHelp}, {m_pShowStatus, m_bStatus}, {m_pShowCommands, m_bServices}}};
-    for (auto [box, present] : boxes) {
-        box->setChecked(present);
+    // The status and services panes open with the view; the help pane waits until the
+    // user (or the page's "View Tooltips") asks for it, so the parameters get the room.
+    const std::array<std::tuple<QCheckBox*, bool, bool>, 3> boxes = {
+        {{m_pShowHelps, m_bHelp, false}, {m_pShowStatus, m_bStatus, true}, {m_pShowCommands, m_bServices, true}}};
+    for (auto [box, present, open] : boxes) {
+        box->setChecked(present && open);
         box->setEnabled(present);
     }
     m_pSimple->setEnabled(true);
@@ -123,6 +133,7 @@ void TzPropertiesView::BuildPanes()
     if (m_bHelp) {
         m_pHelpView = new TzHelpView;
         m_pHelpSplitter = wrap(Qt::Vertical, m_pHelpView);
+        m_pHelpSplitter->setSizes({1, 0});
     }
     if (m_bServices) {
         m_pServicesView = new TzServicesView;
@@ -208,6 +219,10 @@ void TzPropertiesView::SetDefaultSizing(float heightShare, float second)
 {
     m_heightShare = heightShare;
     m_second = second;
+    // The node manager sets the sizing once the grids are filled: the next layout sizes
+    // the panes to their contents as a first layout does.
+    m_bLaidOutServices = false;
+    m_bLaidOutStatus = false;
 }
 
 // ---- sizes ---------------------------------------------------------------------------
@@ -237,27 +252,45 @@ int TzPropertiesView::CommandsWanted() const
     return SumColWidths(m_pServicesGrid, 0, m_pServicesGrid->GetColCount()) + ScrollBarExtent() + 4;
 }
 
+int TzPropertiesView::PaneHeight() const
+{
+    return m_paneHeight >= 0 ? m_paneHeight : m_pOutermost->height();
+}
+
+int TzPropertiesView::UpperHeight() const
+{
+    if (m_upperHeight >= 0)
+        return m_upperHeight;
+    return m_pHelpSplitter ? m_pHelpSplitter->height() : PaneHeight();
+}
+
 void TzPropertiesView::OnShowCommands()
 {
     if (!m_pServicesSplitter)
         return;
     const int width = m_pServicesSplitter->width() - m_pServicesSplitter->handleWidth();
     if (!m_pShowCommands->isChecked())
-        SetFirstPane(m_pServicesSplitter, width);
+        SetFirstPane(m_pServicesSplitter, width, width);
     else
-        SetFirstPane(m_pServicesSplitter,
-                     TzPaneSizing::CommandsColumn(width, CommandsGrids(20), CommandsWanted()));
+        SetFirstPane(m_pServicesSplitter, TzPaneSizing::CommandsColumn(width, CommandsGrids(20), CommandsWanted()),
+                     width);
 }
 
 void TzPropertiesView::OnShowTips()
 {
+    ShowTipsIn(UpperHeight());
+}
+
+void TzPropertiesView::ShowTipsIn(int upperHeight)
+{
     if (!m_pHelpSplitter)
         return;
-    const int height = m_pHelpSplitter->height() - m_pHelpSplitter->handleWidth();
+    // The help splitter fills the area above the status pane.
+    const int height = upperHeight - m_pHelpSplitter->handleWidth();
     if (!m_pShowHelps->isChecked())
-        SetFirstPane(m_pHelpSplitter, height);
+        SetFirstPane(m_pHelpSplitter, height, height);
     else
-        SetFirstPane(m_pHelpSplitter, TzPaneSizing::TipsRow(height, m_heightShare, GridRows()));
+        SetFirstPane(m_pHelpSplitter, TzPaneSizing::TipsRow(height, m_heightShare, GridRows()), height);
 }
 
 void TzPropertiesView::ShowTips()
@@ -271,13 +304,12 @@ void TzPropertiesView::OnShowStatus()
 {
     if (!m_pStatusSplitter)
         return;
-    const int height = m_pStatusSplitter->height() - m_pStatusSplitter->handleWidth();
+    const int height = PaneHeight() - m_pStatusSplitter->handleWidth();
     int top = height;
     if (m_pShowStatus->isChecked())
         top = TzPaneSizing::StatusRow(height, m_heightShare, std::max(GridRows(), ServicesRows()), StatusRows());
-    SetFirstPane(m_pStatusSplitter, top);
-    if (m_pHelpSplitter)
-        SetFirstPane(m_pHelpSplitter, top);
+    SetFirstPane(m_pStatusSplitter, top, height);
+    m_upperHeight = std::clamp(top, 0, std::max(height, 0));
     OnShowTips();
     ApplyColumnSets(200);
 }
@@ -428,9 +460,14 @@ void TzPropertiesView::Layout(int cx, int cy)
                                    : 0;
     const int statusRow =
         m_pStatusSplitter && !m_pStatusSplitter->sizes().isEmpty() ? m_pStatusSplitter->sizes().front() : 0;
-    m_pOutermost->setGeometry(2, 2, std::max(cx - 4, 0), std::max(cy - 65, 0));
+    // The panes get what the band of buttons leaves.
     const int width = std::max(cx - 4, 0);
-    const int height = std::max(cy - 65, 0);
+    const int height = std::max(cy - 2 - m_form.BandHeight(kDesignBand, cx), 0);
+    m_pOutermost->setGeometry(2, 2, width, height);
+    m_paneHeight = height;
+    // A view squeezed to nothing has no layout of its panes to keep: the first layout
+    // with room sizes them to their contents.
+    const bool room = width > 0 && height > 0;
 
     if (m_pServicesSplitter) {
         ApplyColumnSets(100);
@@ -438,31 +475,34 @@ void TzPropertiesView::Layout(int cx, int cy)
         const int wanted = CommandsWanted();
         const int total = width - m_pServicesSplitter->handleWidth();
         if (!m_bLaidOutServices) {
-            m_bLaidOutServices = true;
-            SetFirstPane(m_pServicesSplitter, TzPaneSizing::CommandsColumn(total, grids, wanted));
+            m_bLaidOutServices = room;
+            SetFirstPane(m_pServicesSplitter, TzPaneSizing::CommandsColumn(total, grids, wanted), total);
         } else if (auto first =
                        TzPaneSizing::Share(servicesColumn, cx - m_lastClient.width(), total, grids, wanted)) {
-            SetFirstPane(m_pServicesSplitter, *first);
+            SetFirstPane(m_pServicesSplitter, *first, total);
         }
     }
+    int upper = height;
     if (m_pStatusSplitter) {
         const int total = height - m_pStatusSplitter->handleWidth();
-        const int upper = std::min(static_cast<int>(m_heightShare * static_cast<float>(total)),
-                                   std::max(GridRows(), ServicesRows()));
+        const int wanted = std::min(static_cast<int>(m_heightShare * static_cast<float>(total)),
+                                    std::max(GridRows(), ServicesRows()));
         const int status = StatusRows();
+        upper = statusRow;
+        std::optional<int> first;
         if (!m_bLaidOutStatus) {
-            m_bLaidOutStatus = true;
-            SetFirstPane(m_pStatusSplitter, std::max(upper, total - status));
-        } else if (auto first = TzPaneSizing::Share(statusRow, cy - m_lastClient.height(), total, upper, status)) {
-            SetFirstPane(m_pStatusSplitter, *first);
+            m_bLaidOutStatus = room;
+            first = std::max(wanted, total - status);
+        } else {
+            first = TzPaneSizing::Share(statusRow, cy - m_lastClient.height(), total, wanted, status);
         }
-        if (m_pHelpSplitter)
-            SetFirstPane(m_pHelpSplitter, m_pStatusSplitter->sizes().front());
-        OnShowTips();
-    } else if (m_pHelpSplitter) {
-        SetFirstPane(m_pHelpSplitter, height);
-        OnShowTips();
+        if (first) {
+            SetFirstPane(m_pStatusSplitter, *first, total);
+            upper = std::clamp(*first, 0, std::max(total, 0));
+        }
     }
+    m_upperHeight = upper;
+    ShowTipsIn(upper);
     m_form.Place(cx, cy);
     ApplyColumnSets(200);
 }

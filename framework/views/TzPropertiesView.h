@@ -112,6 +112,13 @@ private:
     int StatusRows() const;
     int CommandsGrids(int extra) const;
     int CommandsWanted() const;
+    // The height of the panes' area, and of the part of it above the status pane (where
+    // the help splitter lies), as the last layout gave them.
+    int PaneHeight() const;
+    int UpperHeight() const;
+    // The help splitter of that height: the help pane hidden while "Show Helps" is clear,
+    // else at its share.
+    void ShowTipsIn(int upperHeight);
 
     TzPropertiesGrid* m_pParamGrid = nullptr;
     TzPropertiesGrid* m_pStatusGrid = nullptr;
@@ -129,6 +136,8 @@ private:
     TzObject* m_pObject = nullptr;
     QWidget* m_pOutermost = nullptr;
     QSize m_lastClient;
+    int m_paneHeight = -1;
+    int m_upperHeight = -1;
     bool m_bLaidOutServices = false;
     bool m_bLaidOutStatus = false;
     float m_heightShare = 0.6f;

@@ -2,6 +2,7 @@
 
 #include "framework/model/TzScope.h"
 #include "framework/views/TzDropComboBox.h"
+#include "framework/views/TzFormFont.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzScopeView.h"
 #include "framework/views/TzSwatchButton.h"
@@ -10,6 +11,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 struct ButtonDef {
@@ -52,23 +56,26 @@ constexpr LabelDef kGroups[] = {
 
 const QColor kChannelColors[4] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 0, 0), QColor(0, 255, 0)};
 
-QFont Tahoma(int pixels, QFont::Weight weight)
+QFont Tahoma(int cellHeight, QFont::Weight weight)
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixels);
-    font.setStyleHint(QFont::SansSerif);
-    font.setWeight(weight);
-    return font;
+    return TzFormFont::Make(QStringLiteral("Tahoma"), cellHeight, weight);
 }
 } // namespace
 
 TzScopeServicesView::TzScopeServicesView(QWidget* parent) : QWidget(parent), m_yLabels(new TzDropComboBox(this))
 {
     const QFont buttonFont = Tahoma(20, QFont::Normal);
+    // The design's places; a button whose text needs more room grows and pushes the
+    // buttons to its right on the same row along.
+    std::map<int, int> rowEnds;
     for (const ButtonDef& def : kButtons) {
         auto* button = new QPushButton(QString::fromLatin1(def.text), this);
         button->setFont(buttonFont);
-        button->setGeometry(def.x, def.y, def.width, 30);
+        const QSize size = QSize(def.width, 30).expandedTo(button->sizeHint());
+        int& rowEnd = rowEnds[def.y * 2 + (def.shown ? 1 : 0)];
+        const int x = std::max(def.x, rowEnd);
+        button->setGeometry(x, def.y, size.width(), size.height());
+        rowEnd = x + size.width() + 4;
         button->setVisible(def.shown);
         const unsigned id = def.id;
         connect(button, &QPushButton::clicked, this, [this, id] { OnButton(id); });
@@ -103,9 +110,9 @@ TzScopeServicesView::TzScopeServicesView(QWidget* parent) : QWidget(parent), m_y
     caption->adjustSize();
     m_controls[kYLabelsCaption] = caption;
     m_yLabels->setFont(buttonFont);
-    m_yLabels->setGeometry(400, 240, 140, 30);
     m_yLabels->addItems({QStringLiteral("Default"), QStringLiteral("Channel A"), QStringLiteral("Channel B"),
                          QStringLiteral("Channel C"), QStringLiteral("Channel D")});
+    m_yLabels->setGeometry(QRect(QPoint(400, 240), QSize(140, 30).expandedTo(m_yLabels->sizeHint())));
     m_yLabels->SetBeforePopup([this] { OnCbnDropdownCboYlabel(); });
     connect(m_yLabels, &QComboBox::activated, this, [this](int) { OnSelchangeCboYlabel(); });
     m_controls[kYLabels] = m_yLabels;

@@ -7,6 +7,7 @@
 #include "framework/model/TzScope.h"
 #include "framework/model/TzScopeData.h"
 #include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzControlBand.h"
 #include "framework/views/TzFileDialog.h"
 #include "framework/views/TzGraph.h"
 #include "framework/views/TzGraphControl.h"
@@ -467,13 +468,17 @@ void TzScopeView::resizeEvent(QResizeEvent* event)
 
 void TzScopeView::Layout(int cx, int cy)
 {
-    TzTraceWindow::LayoutSplitters(m_pOuter, m_pInner, m_lastClient, cx, cy, 45);
-    m_pHelp->setGeometry(cx - 65, cy - 35, 60, 30);
-    m_pClose->setGeometry(cx - 130, cy - 35, 60, 30);
-    m_pRevert->setGeometry(cx - 195, cy - 35, 60, 30);
-    m_pSave->setGeometry(cx - 260, cy - 35, 60, 30);
-    m_pOpen->setGeometry(cx - 325, cy - 35, 60, 30);
-    m_pSimple->setGeometry(cx - 435, cy - 35, 105, 30);
-    m_pShowProperties->setGeometry(2, cy - 41, 148, 20);
-    m_pShowCommands->setGeometry(2, cy - 19, 148, 17);
+    // The design's places, grown to what the texts need: buttons 5 pixels apart and off
+    // the right and bottom edges, the two boxes stacked at the left, at least 45 pixels of
+    // band below the panes.
+    const std::vector<TzControlBand::Control> buttons = {{m_pHelp, {60, 30}},   {m_pClose, {60, 30}},
+                                                         {m_pRevert, {60, 30}}, {m_pSave, {60, 30}},
+                                                         {m_pOpen, {60, 30}},   {m_pSimple, {105, 30}}};
+    const std::vector<TzControlBand::Control> boxes = {{m_pShowCommands, {148, 17}}, {m_pShowProperties, {148, 20}}};
+    const int left = 2 + TzControlBand::StackWidth(boxes) + 5;
+    const int band = std::max(
+        {45, TzControlBand::RowsHeight(buttons, left, cx - 5, 5) + 13, TzControlBand::StackHeight(boxes, 2) + 4});
+    TzTraceWindow::LayoutSplitters(m_pOuter, m_pInner, m_lastClient, cx, cy, band);
+    TzControlBand::PlaceRows(buttons, left, cx - 5, cy - 5, 5);
+    TzControlBand::PlaceStack(boxes, 2, cy - 2, 2);
 }

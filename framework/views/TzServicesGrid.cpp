@@ -59,6 +59,7 @@ void TzServicesGrid::UpdateRows()
         ResizeColWidthsToFit(1, GetColCount());
         SetCurrentCell(1, 1);
     }
+    ScrollToOrigin();
 }
 
 TzGridRow* TzServicesGrid::RowAt(int row) const

@@ -55,7 +55,10 @@ void TzSpinRow::OnClickedButton(int col)
         return;
     if (!grid->IsActiveCurrentCell() && !grid->CanStartEditing())
         return;
-    TryWrite([&] { GetAttribute()->SetAsString(grid->GetControlText()); });
+    bool written = false;
+    TryWrite([&] { written = GetAttribute()->SetAsString(grid->GetControlText()); });
+    if (!written)
+        ShowValueAgain();
     ColorValueCell();
 }
 

@@ -3,6 +3,7 @@
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzFormFont.h"
 
 #include <QFile>
 #include <QRect>
@@ -15,11 +16,7 @@ namespace TzTraceWindow {
 
 QFont ButtonFont()
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(20);
-    font.setWeight(QFont::Normal);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
+    return TzFormFont::Make(QStringLiteral("Tahoma"), 20);
 }
 
 void CloseFrame(QWidget* view)

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -63,12 +62,6 @@ QTreeWidgetItem* FindPath(QTreeWidget* tree, const std::string& path, bool& comp
     return found;
 }
 
-QElapsedTimer& EditCancelClock()
-{
-    static QElapsedTimer s_clock;
-    return s_clock;
-}
-
 } // namespace
 
 // Hands the edited label to the node manager instead of writing it into the item.
@@ -91,7 +84,9 @@ TzWorkspaceView::TzWorkspaceView(QWidget* parent) : QTreeWidget(parent)
     setHeaderHidden(true);
     setColumnCount(1);
     setItemDelegate(new LabelDelegate(this));
-    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    // F2 edits at once; a second click on the selected item is the view's own pending edit,
+    // which a double-click cancels.
+    setEditTriggers(QAbstractItemView::EditKeyPressed);
     connect(this, &QTreeWidget::currentItemChanged, this, [this] { OnSelChanged(); });
     OnInitialUpdate();
 }
@@ -149,15 +144,11 @@ void TzWorkspaceView::RemoveTimerNode(TzNodeMgr* manager, bool all)
 
 void TzWorkspaceView::CancelPendingEdit()
 {
-    m_bPendingEdit = false;
-    EditCancelClock().start();
+    m_editTimer.stop();
 }
 
 bool TzWorkspaceView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    if (trigger == QAbstractItemView::SelectedClicked && EditCancelClock().isValid() &&
-        EditCancelClock().elapsed() < 2 * QApplication::doubleClickInterval())
-        return false; // a double-click ran the node's action instead
     if (trigger != QAbstractItemView::NoEditTriggers && !OnBeginLabelEdit(itemFromIndex(index)))
         return false;
     return QTreeWidget::edit(index, trigger, event);
@@ -239,10 +230,15 @@ bool TzWorkspaceView::IsDisplayed(const QTreeWidgetItem* item) const
 
 void TzWorkspaceView::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == m_timer.timerId())
+    if (event->timerId() == m_timer.timerId()) {
         OnTimer(kTimerId);
-    else
+    } else if (event->timerId() == m_editTimer.timerId()) {
+        m_editTimer.stop();
+        if (!m_bClosing && currentItem())
+            editItem(currentItem());
+    } else {
         QTreeWidget::timerEvent(event);
+    }
 }
 
 void TzWorkspaceView::OnTimer(int timerId)
@@ -309,13 +305,20 @@ void TzWorkspaceView::focusInEvent(QFocusEvent* event)
 void TzWorkspaceView::mousePressEvent(QMouseEvent* event)
 {
     m_lastDown = event->position().toPoint();
-    if (OfferToNode(itemAt(m_lastDown), event))
+    QTreeWidgetItem* item = itemAt(m_lastDown);
+    CancelPendingEdit();
+    m_bPressOnSelected = event->button() == Qt::LeftButton && item && item == currentItem() && item->isSelected();
+    m_bDoubleClicked = false;
+    if (OfferToNode(item, event))
         return;
     QTreeWidget::mousePressEvent(event);
 }
 
 void TzWorkspaceView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // The release that ends a double-click starts no label edit.
+    m_bDoubleClicked = true;
+    CancelPendingEdit();
     if (OfferToNode(itemAt(event->position().toPoint()), event))
         return;
     QTreeWidget::mouseDoubleClickEvent(event);
@@ -345,13 +348,25 @@ void TzWorkspaceView::mouseReleaseEvent(QMouseEvent* event)
         Drop();
         return;
     }
-    if (OfferToNode(itemAt(event->position().toPoint()), event))
+    QTreeWidgetItem* item = itemAt(event->position().toPoint());
+    const bool secondClick = event->button() == Qt::LeftButton && m_bPressOnSelected && !m_bDoubleClicked &&
+                             item && item == currentItem();
+    m_bPressOnSelected = false;
+    if (OfferToNode(item, event))
         return;
     QTreeWidget::mouseReleaseEvent(event);
+    // A second click on the selected item edits its label once no double-click follows.
+    if (secondClick && !m_bClosing && OnBeginLabelEdit(item))
+        m_editTimer.start(QApplication::doubleClickInterval(), this);
 }
 
 void TzWorkspaceView::keyPressEvent(QKeyEvent* event)
 {
+    // A key the label editor passed on (Enter ends the edit) is not the node's.
+    if (state() == QAbstractItemView::EditingState) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
     if (event->key() == Qt::Key_Delete) {
         if (currentItem() && !m_bClosing)
             RouteCommand(TzCommandId::kErase);
@@ -391,19 +406,14 @@ void TzWorkspaceView::ShowContextMenu(const QPoint& point, bool keyboard)
     if (m_bClosing)
         return;
     QTreeWidgetItem* item = keyboard ? currentItem() : itemAt(point);
-    TzNodeMgr* manager = NodeMgrOf(item);
-    if (!manager)
+    if (!item || !NodeMgrOf(item))
         return;
-    m_pMenu.reset();
-    QMenu* owner = nullptr;
-    QMenu* popup = manager->CreateContextMenu(owner);
-    m_pMenu.reset(owner);
-    if (!popup) {
-        m_pMenu.reset();
-        return;
-    }
+    // The chosen command goes to the selected node: the clicked item becomes it.
     if (!keyboard)
         setCurrentItem(item);
+    QMenu* popup = PrepareContextMenu(item);
+    if (!popup)
+        return;
     const QPoint global = keyboard ? mapToGlobal(QPoint(1, 1)) : viewport()->mapToGlobal(point);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     QAction* chosen = popup->exec(global);
@@ -412,6 +422,41 @@ void TzWorkspaceView::ShowContextMenu(const QPoint& point, bool keyboard)
     m_pMenu.reset();
     if (command)
         RouteCommand(command);
+}
+
+QMenu* TzWorkspaceView::PrepareContextMenu(QTreeWidgetItem* item)
+{
+    m_pMenu.reset();
+    TzNodeMgr* manager = m_bClosing ? nullptr : NodeMgrOf(item);
+    if (!manager)
+        return nullptr;
+    QMenu* owner = nullptr;
+    QMenu* popup = manager->CreateContextMenu(owner);
+    m_pMenu.reset(owner);
+    if (!popup) {
+        m_pMenu.reset();
+        return nullptr;
+    }
+    UpdateMenuStates(popup);
+    return popup;
+}
+
+void TzWorkspaceView::UpdateMenuStates(QMenu* menu)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->menu()) {
+            UpdateMenuStates(action->menu());
+            continue;
+        }
+        if (action->isSeparator() || !action->data().isValid())
+            continue;
+        TzCmdUI ui;
+        // An entry whose command nobody takes is greyed out.
+        const bool handled = RouteCommand(action->data().toUInt(), &ui);
+        action->setEnabled(handled && ui.enabled);
+        action->setCheckable(ui.checked);
+        action->setChecked(ui.checked);
+    }
 }
 
 void TzWorkspaceView::BeginDrag(const QPoint&)

@@ -46,6 +46,7 @@ public:
     void AddTimerNode(TzNodeMgr* manager);
     // Removes the first entry (every entry with `all`).
     void RemoveTimerNode(TzNodeMgr* manager, bool all = false);
+    // Forgets a label edit that a second click on the selected item started.
     void CancelPendingEdit();
     // The node manager at the path of item texts separated by "?", or null.
     TzNodeMgr* GetNodeMgr(const std::string& path);
@@ -78,6 +79,10 @@ public:
     bool OnBeginLabelEdit(QTreeWidgetItem* item);
     void OnEndLabelEdit(QTreeWidgetItem* item, const QString& text);
     void ShowContextMenu(const QPoint& point, bool keyboard);
+    // The item's node's context menu with every entry in the state of its command (an
+    // entry whose command nobody takes is disabled); null when the node has none. The view
+    // owns the menu until the next one.
+    QMenu* PrepareContextMenu(QTreeWidgetItem* item);
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -94,6 +99,7 @@ protected:
 private:
     class LabelDelegate;
     bool IsDisplayed(const QTreeWidgetItem* item) const;
+    void UpdateMenuStates(QMenu* menu);
     bool CopyOnDrop() const { return m_bCtrlHeld ? m_bCopyOnCtrlDrop : m_bCopyOnPlainDrop; }
     void SetDragCursor();
     void OnSelChanged();
@@ -111,7 +117,9 @@ private:
     TzNodeMgr* m_pDropTargetMgr = nullptr;
     bool m_bDragging = false;
     bool m_bTimerBusy = false;
-    bool m_bPendingEdit = false;
+    QBasicTimer m_editTimer;
+    bool m_bPressOnSelected = false;
+    bool m_bDoubleClicked = false;
     int m_cursorId = kCursorNoDrop;
     TzModelDoc* m_pDocument = nullptr;
 };

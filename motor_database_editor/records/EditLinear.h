@@ -27,6 +27,7 @@ public:
 protected:
     void AfterLoad() override;
     bool CanSave() const override { return m_loadedFully; }
+    bool ResetsEncoderAfterRefusal() const override { return true; }
 
 private:
     bool m_loadedFully = false;

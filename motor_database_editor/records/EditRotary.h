@@ -15,6 +15,7 @@ public:
 
 protected:
     void AfterLoad() override;
+    bool ResetsEncoderAfterRefusal() const override { return true; }
 };
 
 } // namespace kandor

@@ -199,7 +199,27 @@ bool MotorEditor::SaveRecord()
     m_binder->NoteSave();
     if (!m_loaded || !CanSave())
         return false;
-    return m_binder->SaveInto(*m_record, QStringLiteral("Validation Error: Check for empty or wrong data type in field."));
+    std::function<void()> afterRefusal;
+    if (ResetsEncoderAfterRefusal())
+        afterRefusal = [this] { ResetEncoder(); };
+    return m_binder->SaveInto(*m_record, QStringLiteral("Validation Error: Check for empty or wrong data type in field."),
+                              afterRefusal);
+}
+
+void MotorEditor::ResetEncoder()
+{
+    auto* encoder = findChild<QComboBox*>(QStringLiteral("dcEncoder"));
+    const int first = encoder ? encoder->findData(QStringLiteral("1")) : -1;
+    if (first >= 0)
+        encoder->setCurrentIndex(first);
+    // Whatever the refusal was about, the record is stored with encoder type 1. When the
+    // record still holds the refused value, that store fails as well: the field in error
+    // keeps the focus and nothing more is said.
+    try {
+        m_record->SetValue("EncoderID", QStringLiteral("1"));
+        m_record->Update();
+    } catch (const MotorDbError&) {
+    }
 }
 
 void MotorEditor::closeEvent(QCloseEvent* event)

@@ -86,6 +86,9 @@ protected:
     virtual void AfterLoad() {}
     // False while the editor may not save yet.
     virtual bool CanSave() const { return true; }
+    // Rotary and linear editors: after a validation message the encoder choice goes to the
+    // row of EncoderID 1 and the record is stored again with it.
+    virtual bool ResetsEncoderAfterRefusal() const { return false; }
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -99,6 +102,7 @@ protected:
 
 private:
     bool Load();
+    void ResetEncoder();
 
     QString m_typeName;
     QGridLayout* m_grid = nullptr;

@@ -87,7 +87,7 @@ void RecordBinder::CommitAll(Recordset& record)
     }
 }
 
-bool RecordBinder::SaveInto(Recordset& record, const QString& wrongTypeText)
+bool RecordBinder::SaveInto(Recordset& record, const QString& wrongTypeText, const std::function<void()>& afterRefusal)
 {
     NoteSave();
     if (SkipValidation) {
@@ -101,8 +101,13 @@ bool RecordBinder::SaveInto(Recordset& record, const QString& wrongTypeText)
             return true;
         } catch (const MotorDbError& e) {
             BusyGuard busy(*this);
-            if (!ReportSaveFailure(e, wrongTypeText, m_window))
-                return false;
+            if (ReportSaveFailure(e, wrongTypeText, m_window))
+                continue;
+            const bool validation =
+                e.GetKind() == MotorDbError::Kind::Refused || e.GetKind() == MotorDbError::Kind::TypeMismatch;
+            if (validation && afterRefusal)
+                afterRefusal();
+            return false;
         }
     }
 }

@@ -59,8 +59,9 @@ public:
 
     // The save of a bound window: skipped once after a failed save, otherwise every changed
     // field goes into the record and the record is stored. A failure shows its message and
-    // returns false; a locked database may be tried again.
-    bool SaveInto(Recordset& record, const QString& wrongTypeText);
+    // returns false; a locked database may be tried again. After a validation message
+    // `afterRefusal` runs (it may store the record again).
+    bool SaveInto(Recordset& record, const QString& wrongTypeText, const std::function<void()>& afterRefusal = {});
 
     // Shows why a save failed, with the message of a value that cannot be set given by the
     // window. True when the user asks to try a locked database again. An unexpected error

@@ -49,6 +49,15 @@ protected:
         }
         return editor;
     }
+    // The user types the text into the field and moves on to the next one.
+    static void TypeAndLeave(QLineEdit* field, const QString& text, QWidget* next)
+    {
+        field->setFocus(Qt::TabFocusReason);
+        Settle();
+        field->setText(text);
+        next->setFocus(Qt::TabFocusReason);
+        Settle();
+    }
     static void Leave(QWidget* from, QWidget* to)
     {
         from->setFocus(Qt::TabFocusReason);
@@ -75,7 +84,9 @@ TEST_F(EditorTest, LeavingAFieldWithTextThatIsNoNumberShowsOneMessageAndKeepsThe
     EXPECT_EQ(messages.texts, QStringList{"Validation Error: Check for empty or wrong data type in field."});
     EXPECT_EQ(QApplication::focusWidget(), resistance);
     EXPECT_EQ(resistance->text(), "abc");
-    EXPECT_EQ(Query("SELECT EncoderID FROM Motor WHERE MotorID = ?", 1), "2") << "the encoder is left alone";
+    // Whatever was refused, the encoder goes back to type 1, in the choice and stored.
+    EXPECT_EQ(editor->findChild<QComboBox*>("dcEncoder")->currentData().toString(), "1");
+    EXPECT_EQ(Query("SELECT EncoderID FROM Motor WHERE MotorID = ?", 1), "1");
 
     // A valid value is stored when the field is left, before the window closes.
     resistance->setText("1.25");
@@ -139,6 +150,56 @@ TEST_F(EditorTest, RotaryEditorOffersItsEncoderTypesAndFollowsItsCheckBoxes)
                     "AND RotaryMotor.MotorID = Motor.MotorID",
                     1),
               "11");
+}
+
+TEST_F(EditorTest, ANewRotaryMotorsChoicesListTheirTablesAndARefusalStoresEncoderOne)
+{
+    window.NewMotor("Rotary");
+    Settle();
+    ASSERT_EQ(window.Editors.size(), 1);
+    QPointer<kandor::MotorEditor> editor = window.Editors.first();
+    ASSERT_TRUE(editor);
+    const short id = editor->MyMotor;
+    const auto rows = [&](const char* name) {
+        auto* choice = editor->findChild<QComboBox*>(name);
+        QStringList shown;
+        for (int i = 0; i < choice->count(); ++i)
+            shown << choice->itemData(i).toString() + "=" + choice->itemText(i);
+        return shown;
+    };
+    EXPECT_EQ(rows("dcEncoder"), (QStringList{"1=Incremental", "2=Incremental with Hall Sensors", "3=SRS/SRM", "4=SA35",
+                                              "5=Resolver", "6=Sine/Cosine", "8=EnDat", "9=Absolute Serial"}));
+    EXPECT_EQ(rows("dcCommutation"), (QStringList{"1=Hall Based", "2=Encoder Based", "3=Absolute Encoder"}));
+    EXPECT_EQ(rows("dcStartup"), (QStringList{"1=Hall Inputs", "2=Phase Finding", "3=Absolute Position"}));
+
+    // The user picks a resolver and a commutation type (which stores at once), then types
+    // a text into a number field.
+    auto* encoder = editor->findChild<QComboBox*>("dcEncoder");
+    encoder->setCurrentIndex(encoder->findData("5"));
+    emit encoder->activated(encoder->currentIndex());
+    auto* commutation = editor->findChild<QComboBox*>("dcCommutation");
+    commutation->setCurrentIndex(commutation->findData("2"));
+    emit commutation->activated(commutation->currentIndex());
+    Settle();
+    EXPECT_EQ(Query("SELECT EncoderID || '/' || CommutationID FROM Motor WHERE MotorID = ?", id), "5/2");
+    auto* inertia = editor->findChild<QLineEdit*>("txtInertia");
+    TypeAndLeave(inertia, "abc", editor->findChild<QLineEdit*>("txtPolesPerRevolution"));
+    EXPECT_EQ(messages.texts, QStringList{"Validation Error: Check for empty or wrong data type in field."});
+    EXPECT_EQ(encoder->currentText(), "Incremental");
+    EXPECT_EQ(Query("SELECT EncoderID || '/' || CommutationID FROM Motor WHERE MotorID = ?", id), "1/2");
+    EXPECT_EQ(QApplication::focusWidget(), inertia);
+
+    // A value the database refuses stays in the record, so the store with encoder 1 fails
+    // as well: no second message, and the window stays open on the field.
+    messages.texts.clear();
+    encoder->setCurrentIndex(encoder->findData("6"));
+    auto* resistance = editor->findChild<QLineEdit*>("txtResistance");
+    inertia->setText("2");
+    TypeAndLeave(resistance, "-1", editor->findChild<QLineEdit*>("txtInductance"));
+    EXPECT_EQ(messages.texts, QStringList{"Validation Error: Resistance must not be negative"});
+    EXPECT_EQ(encoder->currentText(), "Incremental");
+    EXPECT_EQ(QApplication::focusWidget(), resistance);
+    ASSERT_TRUE(editor);
 }
 
 TEST_F(EditorTest, LinearCompanionsAndTheHallEncoderRule)

@@ -20,10 +20,7 @@
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
-#include "tests/app/online/OnLineFixture.h"
-#include "tests/app/shell/ProgramTestSupport.h"
-#include "tests/app/shell/ShellTestSupport.h"
-#include "tests/support/SimDrive.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,23 +33,8 @@ using namespace tztest;
 
 namespace {
 
-class TavrinOnLine : public ShellTest {
+class TavrinOnLine : public TavrinProgram {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        InstallProgram(m_install, m_sim.Path());
-        SetVexaAValues(m_drive);
-        m_sim.SetResponder(m_drive.Responder());
-    }
-    void TearDown() override
-    {
-        if (m_app)
-            m_app->ExitInstance();
-        m_app.reset();
-        ShellTest::TearDown();
-    }
-
     // The grid row showing the named attribute; -1 when there is none.
     static int RowOf(TzPropertiesGrid& grid, const std::string& name)
     {
@@ -89,9 +71,6 @@ protected:
         return node->GetPropsView() ? node->GetPropsView()->GetParamGrid() : nullptr;
     }
 
-    TempDir m_install;
-    SimAsciiDrive m_drive{1, "310"};  // after the line, whose thread answers from it
-    SimDrive m_sim{SimFraming::Ascii};
     std::vector<std::string> m_offers;
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
@@ -106,7 +85,6 @@ protected:
         dialog.reject();
         return static_cast<int>(QDialog::Rejected);
     }};
-    std::unique_ptr<TzMorvaneApp> m_app;
 };
 
 // The same program with a VexaNB drive of firmware 2.10 on the line.
@@ -239,9 +217,8 @@ TEST_F(TavrinOnLineVexaNB, TheNetworkDriveShowsItsPagesAndComesBackFromTheSavedF
     // The node's menu is the registered one; the drive is connected, so its copy is offered.
     TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(item);
     ASSERT_NE(driveNode, nullptr);
-    QMenu* owner = nullptr;
-    QMenu* popup = driveNode->CreateContextMenu(owner);
-    std::unique_ptr<QMenu> ownedMenu(owner);
+    m_app->GetWorkspaceView()->setCurrentItem(item);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
     ASSERT_NE(popup, nullptr);
     QAction* copy = nullptr;
     for (QAction* action : popup->actions())

@@ -10,6 +10,7 @@
 #include "drives/models/VexaNNodeMgr.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/TzStringAttribute.h"
+#include "drives/models/VexaNetworkMenus.h"
 #include "framework/views/TzMenuTable.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "tests/app/online/OnLineFixture.h"
@@ -18,6 +19,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 using namespace tztest;
@@ -155,6 +158,7 @@ TEST_F(NetworkTree, TheVexaNDNodeShowsItsModuleOnlyInTheHbrEdition)
 
 TEST_F(NetworkTree, TheContextMenuComesFromTheTableWithTheMissingFeaturesDisabled)
 {
+    RegisterVexaNetworkMenus();
     auto& drive = Drive<VexaNBDrive>(522);
     VexaNBNodeMgr* node = NodeOf<VexaNBNodeMgr>(drive);
     EXPECT_EQ(node->GetMenuID(), 513u);
@@ -162,21 +166,28 @@ TEST_F(NetworkTree, TheContextMenuComesFromTheTableWithTheMissingFeaturesDisable
     for (unsigned menu : {390u, 515u, 61564u})
         EXPECT_TRUE(TzMenuTable::Has(menu)) << menu;
 
-    QMenu* owner = nullptr;
-    QMenu* popup = node->CreateContextMenu(owner);
-    std::unique_ptr<QMenu> owned(owner);
+    workspace.tree.setCurrentItem(node->GetNode());
+    QMenu* popup = workspace.tree.PrepareContextMenu(node->GetNode());
     ASSERT_NE(popup, nullptr);
     std::map<std::string, bool> enabled;
     std::vector<std::string> texts;
-    for (QAction* action : popup->actions())
-        if (!action->isSeparator()) {
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
             texts.push_back(action->text().toStdString());
-            enabled[texts.back()] = action->isEnabled();
+            if (action->menu())
+                walk(action->menu());
+            else
+                enabled[texts.back()] = action->isEnabled();
         }
+    };
+    walk(popup);
     EXPECT_EQ(texts, (std::vector<std::string>{"Cut", "Copy", "Paste", "Delete", "Drive Report", "Export",
                                                 "Copy to Offline and Save", "Upgrade Firmware...", "Batch Download...",
-                                                "Properties...", "Velocity Control Panel...", "Reset Drive",
-                                                "Reset to Factory Settings", "Save Parameters", "Setup Wizard..."}));
+                                                "Properties...", "Commands", "Velocity Control Panel...",
+                                                "Reset Drive", "Reset to Factory Settings", "Save Parameters",
+                                                "Setup Wizard..."}));
     // An off-line drive: its editing commands, but no command that needs the drive.
     for (const char* name : {"Cut", "Copy", "Delete", "Export", "Properties..."})
         EXPECT_TRUE(enabled[name]) << name;

@@ -7,6 +7,7 @@
 #include "app/shell/TzModalDialog.h"
 #include "platform/Settings.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/MotorDatabaseFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -93,6 +94,13 @@ protected:
         platform::Settings user(platform::Settings::Scope::User);
         user.SetString(section, name, value);
         ASSERT_TRUE(user.Sync());
+    }
+    // The settings of an installed program: the install folder and its motor database.
+    static void InstallWithMotorDatabase(const TempDir& install)
+    {
+        CreateMotorDatabase(install.File("Motors.mdb"));
+        SetMachineValue("Install", install.Path().string());
+        SetUserValue("", "Kandor Filename", "Motors.mdb");
     }
     static std::string UserValue(const std::string& section, const std::string& name, const std::string& fallback = "<absent>")
     {

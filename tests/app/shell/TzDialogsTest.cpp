@@ -128,6 +128,22 @@ TEST_F(TipOfDay, SwitchedOffAtStartUpButShownFromTheMenu)
     EXPECT_EQ(UserValue("Tip Of Day", "CurrentTip"), "1");
 }
 
+TEST_F(TipOfDay, WithoutTipsNothingShowsAtStartUpAndTheMenuSaysSo)
+{
+    tztest::TempDir empty;
+    std::string shown;
+    tztest::DialogDriver driver([&](QDialog& dialog) {
+        shown = dialog.findChild<QLabel*>(QStringLiteral("tip"))->text().toStdString();
+        dialog.accept();
+        return dialog.result();
+    });
+    TzTipOfDay::ShowTipOfDay(false, empty.Path().string(), 0);
+    EXPECT_EQ(driver.Runs(), 0);
+    TzTipOfDay::ShowTipOfDay(true, empty.Path().string(), 0);
+    EXPECT_EQ(driver.Runs(), 1);
+    EXPECT_EQ(shown, "No tips are available.");
+}
+
 TEST(TzTipOfDayFile, LanguageTagOfTheTipsFile)
 {
     EXPECT_EQ(TzTipOfDay::TipsFile("/opt/t", 0), "/opt/t/Tavrin_Eng.tip");

@@ -107,7 +107,11 @@ TEST(DBStorageFiles, SavingWritesTheUserFileOnlyOnSave)
         std::string name;
         db.ReadString(-181, 1, -1000, name);
         EXPECT_EQ(name, "drives");
+        // Writing back what a row holds changes nothing; another value does.
+        db.WriteString(-181, 1, -1000, "drives");
+        EXPECT_FALSE(db.IsModified());
         db.WriteString(-181, 1, -1000, "renamed");
+        EXPECT_TRUE(db.IsModified());
         EXPECT_EQ(Contents(file), saved) << "changes go to the working copy only";
         db.SaveDB();
         EXPECT_NE(Contents(file), saved);

@@ -111,6 +111,37 @@ TEST_F(ObjectFixture, MoveRemoveAndDeleteKeepTheDatabaseInStep)
     EXPECT_EQ(rootLinks.size(), 1u);
 }
 
+TEST_F(ObjectFixture, ARemoveTheStorageRefusesLeavesTheTreeWhole)
+{
+    // A drive's storage deletes nothing: the refusal leaves every page in its place.
+    struct Refusing : tztest::MemoryStorage {
+        bool Delete(int, int) override { throw TzError(5, "Delete Not Implemented"); }
+    } storage;
+    tztest::TestDevice device(&storage, false);
+    Folder drive;
+    drive.Init();
+    auto* page = new Page;
+    page->Init();
+    auto* inner = new Page;
+    inner->Init();
+    auto* gain = new GainPage;
+    gain->Init();
+    page->AddChild(inner, false);
+    drive.AddChild(page, false);
+    drive.AddChild(gain, false);
+    for (TzObject* object : {static_cast<TzObject*>(&drive), static_cast<TzObject*>(page),
+                             static_cast<TzObject*>(inner), static_cast<TzObject*>(gain)})
+        object->Attach(&device, 1, 0);
+    EXPECT_THROW(drive.Remove(), TzError);
+    ASSERT_EQ(drive.GetChildren().size(), 2u);
+    EXPECT_EQ(drive.GetChildren().front(), page);
+    EXPECT_EQ(page->GetParent(), &drive);
+    ASSERT_EQ(page->GetChildren().size(), 1u);
+    EXPECT_EQ(page->GetChildren().front(), inner);
+    EXPECT_EQ(inner->GetParent(), page);
+    EXPECT_EQ(drive.GetChildren().back(), gain);
+}
+
 TEST_F(ObjectFixture, OnLineAnObjectNewerThanTheFirmwareIsUnsupportedThroughout)
 {
     tztest::MemoryStorage storage;

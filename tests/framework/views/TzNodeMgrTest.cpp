@@ -141,6 +141,27 @@ TEST_F(NodeWindows, AContextMenuComesFromTheMenuTableAndANodeWithoutMenuHasNone)
     EXPECT_EQ(popup->actions()[0]->text(), "&Open");
     EXPECT_EQ(popup->actions()[0]->data().toUInt(), 1u);
     TzMenuTable::Remove(500);
+
+    // A pop-up registered by its index, with a sub-menu; the pop-ups before it stay empty,
+    // and a node naming an empty one has no menu.
+    TzMenuTable::SetPopup(501, 2,
+                          {"Drive", {{"&Copy", 57634}, {"Commands", {{"Reset", 32844}, {}, {"Save", 42530}}}}});
+    top->SetMenu(501, 0);
+    EXPECT_EQ(top->CreateContextMenu(owner), nullptr);
+    delete owner;
+    owner = nullptr;
+    top->SetMenu(501, 2);
+    popup = top->CreateContextMenu(owner);
+    ASSERT_NE(popup, nullptr);
+    menu.reset(owner);
+    ASSERT_EQ(popup->actions().size(), 2);
+    QMenu* commands = popup->actions()[1]->menu();
+    ASSERT_NE(commands, nullptr);
+    EXPECT_EQ(popup->actions()[1]->text(), "Commands");
+    ASSERT_EQ(commands->actions().size(), 3);
+    EXPECT_EQ(commands->actions()[0]->data().toUInt(), 32844u);
+    EXPECT_TRUE(commands->actions()[1]->isSeparator());
+    TzMenuTable::Remove(501);
 }
 
 TEST_F(NodeWindows, MonitorGroupsHoldTheSupportedStatusValuesOfTheSubtree)

@@ -321,6 +321,25 @@ TEST_F(HelpPane, AMissingHelpSetLeavesThePaneBlank)
     view.SetViewTips(1);
     view.SetHTMLName("a.htm");
     EXPECT_EQ(view.GetCurrentPage(), "");
+    // Said once: the next pane that looks for the same help set stays blank quietly.
+    TzHelpView next;
+    next.SetLanguage(1);
+    next.OnInitialUpdate();
+    EXPECT_FALSE(next.IsReady());
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+}
+
+TEST_F(HelpPane, TheHelpSetIsFoundInTheInstallFolder)
+{
+    Write("install/Tips_EN/Logo.htm", "<p>start</p>");
+    Write("install/Tips_EN/Context.map", "");
+    CHHCtrl::SetInstallFolder(QDir("install").absolutePath().toStdString());
+    TzHelpView view;
+    view.OnInitialUpdate();
+    CHHCtrl::SetInstallFolder("");
+    ASSERT_TRUE(view.IsReady());
+    EXPECT_EQ(view.GetBrowser()->GetShownPage(), "Logo.htm");
+    EXPECT_TRUE(boxes.Texts().empty());
 }
 
 TEST_F(HelpPane, PagesAndContextIdsOpenOnlyPagesOfTheHelpSet)
@@ -343,9 +362,14 @@ TEST_F(HelpPane, PagesAndContextIdsOpenOnlyPagesOfTheHelpSet)
 
     view.SetID(8);
     EXPECT_EQ(view.GetBrowser()->GetShownPage(), "Gains/a.htm") << "a mapped page that is missing changes nothing";
+    // A page outside the help set is never read; the start page stands in for it, as for
+    // a parameter whose page is not installed.
     view.SetHTMLName("../secret.htm");
-    EXPECT_EQ(view.GetBrowser()->GetShownPage(), "") << "outside the help set";
-    EXPECT_EQ(view.GetBrowser()->toPlainText(), "");
+    EXPECT_EQ(view.GetBrowser()->GetShownPage(), "Logo.htm");
+    EXPECT_EQ(view.GetBrowser()->toPlainText().indexOf("secret"), -1);
+    view.SetHTMLName("Gains/none.htm");
+    EXPECT_EQ(view.GetBrowser()->GetShownPage(), "Logo.htm");
+    EXPECT_EQ(view.GetCurrentPage(), "Gains/none.htm");
     view.SetID(7);
     EXPECT_EQ(view.GetBrowser()->GetShownPage(), "Gains/a.htm");
 

@@ -14,6 +14,7 @@
 #include "framework/views/TzCheckListRow.h"
 #include "framework/views/TzChoiceRow.h"
 #include "framework/views/TzComboBox.h"
+#include "framework/views/TzEditRow.h"
 #include "framework/views/TzFileSelectionRow.h"
 #include "framework/views/TzMotorChoiceRow.h"
 #include "framework/views/TzProgressRow.h"
@@ -307,4 +308,64 @@ TEST(CDlgSelectMotor, FilterKeepsOrderAndCaseAndOkNeedsASelection)
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.GetChosenName(), "XSGM-10");
+}
+
+// A refused value, whatever the row kind: the cell (and its open control) shows the value
+// the attribute kept, and the message says why.
+TEST_F(RowsFixture, ARefusedValueLeavesTheCellOnTheOldValueInEveryRowKind)
+{
+    auto limited = [this](const std::string& name, int id) {
+        auto* attribute = Long(name, id, 5);
+        auto* range = new TzValRangeValidation;
+        range->SetMin(0);
+        range->SetMax(100);
+        attribute->SetRangeValidation(range);
+        return attribute;
+    };
+    Add(new TzEditRow(limited("Speed", 10), nullptr));
+    Add(new TzSpinRow(limited("Gain", 11), nullptr));
+    Add(new TzFileSelectionRow(limited("Tef File", 12), 1, "tef", 0, "All Files (*.*)|*.*||", nullptr));
+    TzIndexSelection* mode = Mode();
+    Add(new TzChoiceRow(mode, nullptr));
+    Add(new TzEditRow(Long("Other", 14, 1), nullptr));
+    grid->UpdateRows();
+
+    // Typed into the cell and left: the validator refuses, the cell stays current.
+    const struct {
+        int row;
+        const char* name;
+    } typed[] = {{1, "Speed"}, {2, "Gain"}, {3, "Tef File"}};
+    for (const auto& c : typed) {
+        SCOPED_TRACE(c.name);
+        boxes.Clear();
+        Type(c.row, "500");
+        EXPECT_FALSE(grid->SetCurrentCell(5, 4));
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_EQ(boxes.Texts()[0].rfind(std::string(c.name) + ": ", 0), 0u) << boxes.Texts()[0];
+        EXPECT_EQ(grid->GetControlText(), "5") << "the control shows the old value";
+        EXPECT_EQ(Value(c.row), "5");
+        grid->CancelEditing();
+    }
+
+    // A spin arrow whose step the drive refuses, and a chosen file it refuses.
+    storage.failWrites = true;
+    ASSERT_TRUE(grid->SetCurrentCell(2, 4));
+    ASSERT_TRUE(grid->StartEditing());
+    grid->SetControlText("6");
+    grid->ClickButton(2, 4);
+    EXPECT_EQ(grid->GetControlText(), "5");
+    TzTestEx::Instance()->AddResponseToQue(std::string("7"));
+    grid->CancelEditing();
+    ASSERT_TRUE(grid->SetCurrentCell(3, 4));
+    grid->ClickButton(3, 4);
+    EXPECT_EQ(Value(3), "5");
+
+    // A pick the drive refuses puts the list back on the old entry.
+    warnings.clear();
+    Pick(4, 2);
+    EXPECT_EQ(grid->GetControlText(), "0");
+    EXPECT_EQ(mode->GetValue(), 0);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("storage refused"), std::string::npos) << warnings[0];
+    TzTestEx::DestroyInstance();
 }

@@ -1,0 +1,78 @@
+#include "app/shell/TzAppMenus.h"
+
+#include "app/online/TzOnLineNodeMgr.h"
+#include "app/shell/TzAppStrings.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/LinearMenus.h"
+#include "drives/models/VexaAnalogMenus.h"
+#include "drives/models/VexaNetworkMenus.h"
+#include "framework/views/TzCommandTarget.h"
+
+namespace {
+
+// The Insert entries of the database node's menu, in the menu's order; the drive class
+// each creates is the database node's (TzOffLineDBNodeMgr::DriveClassOfCommand).
+constexpr unsigned kInsertEntries[] = {
+    33131, // Pramo
+    33117, // Brenn
+    42541, // VexaA
+    42561, // VexaN
+    42700, // VexaT
+    42811, // VexaAB
+    42847, // VexaNB
+    61715, // Travex
+    46042, // Quen
+    61540, // VexaAD
+    61606, // VexaND
+    42548, // Ostrel
+    42637, // VexaNV
+};
+
+struct PopupRecord {
+    unsigned menu;
+    unsigned index;
+    int title;
+};
+constexpr PopupRecord kOnLinePopup = {.menu = TzOnLineNodeMgr::kMenuId, .index = 0, .title = TzAppMenus::kTitleOnLine};
+constexpr PopupRecord kOffLineDBPopup = {.menu = TzOffLineDBNodeMgr::kMenuId,
+                                         .index = TzOffLineDBNodeMgr::kMenuSubIndex,
+                                         .title = TzAppMenus::kTitleOffLineDB};
+
+void Set(const PopupRecord& record, std::vector<TzMenuTable::Item> items)
+{
+    TzMenuTable::SetPopup(record.menu, record.index, {TzAppMenus::Title(record.title), std::move(items)});
+}
+
+} // namespace
+
+TzMenuTable::Item TzAppMenus::Command(unsigned command, unsigned textOf)
+{
+    return {TzAppStrings::Load(TextId(textOf ? textOf : command)), command};
+}
+
+TzMenuTable::Item TzAppMenus::SubMenu(int titleId, std::vector<TzMenuTable::Item> items)
+{
+    return {Title(titleId), std::move(items)};
+}
+
+std::string TzAppMenus::Title(int titleId)
+{
+    return TzAppStrings::Load(titleId);
+}
+
+void TzAppMenus::Register()
+{
+    Set(kOnLinePopup, {Command(TzOnLineNodeMgr::kSelfTest)});
+
+    std::vector<TzMenuTable::Item> database = {Command(TzCommandId::kPaste), Separator()};
+    for (unsigned insert : kInsertEntries)
+        database.push_back(Command(insert));
+    database.push_back(Separator());
+    database.push_back(Command(TzOffLineDBNodeMgr::kSaveAs));
+    database.push_back(Command(TzOffLineDBNodeMgr::kImport));
+    Set(kOffLineDBPopup, std::move(database));
+
+    RegisterVexaAnalogMenus();
+    RegisterVexaNetworkMenus();
+    RegisterLinearMenus();
+}

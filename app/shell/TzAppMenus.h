@@ -1,0 +1,34 @@
+#pragma once
+// The context menus of the workspace nodes, registered with TzMenuTable at start-up (after
+// the language library is loaded, so its texts are the ones registered). Each menu id is
+// one table of pop-ups; a node names its pop-up with TzNodeMgr::SetMenu. The entry texts
+// live in the program's string table (TzAppStrings) under TextId of the entry's command;
+// the titles of pop-ups and sub-menus under their own ids.
+
+#include "framework/views/TzMenuTable.h"
+
+#include <string>
+#include <vector>
+
+class TzAppMenus {
+public:
+    // The string id of a menu entry's text: past the 16-bit resource string ids, one id
+    // per command.
+    static constexpr int TextId(unsigned command) { return 0x10000 + static_cast<int>(command); }
+    // The string ids of the pop-up and sub-menu titles.
+    static constexpr int kTitleOnLine = 0x20000 + 1;
+    static constexpr int kTitleOffLineDB = 0x20000 + 2;
+    static constexpr int kTitleDrive = 0x20000 + 3;
+    static constexpr int kTitleCommands = 0x20000 + 4;
+
+    // The on-line node's menu (250, only in test mode), the database node's (251) and the
+    // drive root menus of the built families.
+    static void Register();
+
+    // Entries with their texts from the string table. `textOf` names the command whose
+    // text the entry shows (0: its own), for the families' own ids of one command.
+    static TzMenuTable::Item Command(unsigned command, unsigned textOf = 0);
+    static TzMenuTable::Item Separator() { return {}; }
+    static TzMenuTable::Item SubMenu(int titleId, std::vector<TzMenuTable::Item> items);
+    static std::string Title(int titleId);
+};

@@ -1,0 +1,650 @@
+// The workspace tree as a user meets it in the running program: the context menu of every
+// node the tree shows, inserting, exporting, importing, copying, pasting and dragging drives
+// through those menus, double-clicks and label editing, and the save question at exit.
+
+#include "app/online/TzOnLine.h"
+#include "app/online/TzScanInfo.h"
+#include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/VexaADrive.h"
+#include "framework/model/DBStorage.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzClipboard.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzFileDialog.h"
+#include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidgetItem>
+
+#include <deque>
+#include <fstream>
+
+using namespace tztest;
+using platform::MsgAnswer::kCancel;
+using platform::MsgAnswer::kNo;
+using platform::MsgAnswer::kOk;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The entries of a menu as lines: "Text", "(Text)" when disabled, "-" for a separator and
+// "Sub>Text" for the entries of a sub-menu.
+std::vector<std::string> Lines(QMenu* menu, const std::string& prefix = "")
+{
+    std::vector<std::string> lines;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            lines.push_back(prefix + "-");
+        } else if (action->menu()) {
+            for (const std::string& line : Lines(action->menu(), prefix + action->text().toStdString() + ">"))
+                lines.push_back(line);
+        } else {
+            const std::string text = action->text().toStdString();
+            lines.push_back(prefix + (action->isEnabled() ? text : "(" + text + ")"));
+        }
+    }
+    return lines;
+}
+
+// Every action of a menu and its sub-menus that runs a command.
+std::vector<QAction*> CommandActions(QMenu* menu)
+{
+    std::vector<QAction*> actions;
+    for (QAction* action : menu->actions()) {
+        if (action->menu())
+            for (QAction* inner : CommandActions(action->menu()))
+                actions.push_back(inner);
+        else if (!action->isSeparator())
+            actions.push_back(action);
+    }
+    return actions;
+}
+
+// The command ids of a menu's entries in order (0 for a separator), sub-menus inlined.
+std::vector<unsigned> Ids(QMenu* menu)
+{
+    std::vector<unsigned> ids;
+    for (QAction* action : menu->actions()) {
+        if (action->menu())
+            for (unsigned id : Ids(action->menu()))
+                ids.push_back(id);
+        else
+            ids.push_back(action->isSeparator() ? 0 : action->data().toUInt());
+    }
+    return ids;
+}
+
+// Says No or Cancel to every question, for running every entry of a menu once.
+class Refuser : public platform::MessagePresenter {
+public:
+    int Present(const std::string& text, unsigned type, unsigned) override
+    {
+        texts.push_back(text);
+        switch (type & platform::MsgType::kButtonMask) {
+        case platform::MsgType::kYesNo: return kNo;
+        case platform::MsgType::kOk: return kOk;
+        default: return kCancel;
+        }
+    }
+    std::vector<std::string> texts;
+};
+
+// A short double-click time for the life of the object keeps the waits of a test short.
+struct ShortDoubleClickTime {
+    ShortDoubleClickTime() { QApplication::setDoubleClickInterval(150); }
+    ~ShortDoubleClickTime() { QApplication::setDoubleClickInterval(saved); }
+    const int saved = QApplication::doubleClickInterval();
+};
+
+std::vector<std::string> ChildTexts(QTreeWidgetItem* item)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; item && i < item->childCount(); ++i)
+        texts.push_back(item->child(i)->text(0).toStdString());
+    return texts;
+}
+
+class TavrinWorkspace : public TavrinProgram {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        // The exchange file dialogs take the next queued file too.
+        m_chooser = TzFileDialog::SetChooser([this](const TzFileDialog::Request&) { return NextFile(); });
+    }
+    void TearDown() override
+    {
+        TavrinProgram::TearDown();
+        TzFileDialog::SetChooser(m_chooser);
+    }
+    // The next queued file; empty (a cancelled dialog) when none is left.
+    std::string NextFile()
+    {
+        if (m_files.empty())
+            return {};
+        std::string file = m_files.front();
+        m_files.pop_front();
+        return file;
+    }
+
+    // Starts the program with the arguments; with `online` the scan asks node 1 for a
+    // VexaA drive (the simulated one), else it asks for nothing.
+    void Start(std::vector<std::string> arguments, bool online)
+    {
+        platform::Settings user(platform::Settings::Scope::User);
+        for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i)
+            user.SetInt(TzScanInfo::kSection, TzScanInfo::FlagName(i),
+                        online && std::string(TzScanInfo::Rows()[i].word) == "VexaA" ? 1 : 0);
+        user.Sync();
+        arguments.insert(arguments.begin(), "Tavrin");
+        m_app = std::make_unique<TzMorvaneApp>();
+        ASSERT_TRUE(m_app->InitInstance(arguments));
+        TzOnLine& scan = m_app->GetOnLine();
+        ASSERT_TRUE(RunEventsUntil([&] { return !scan.IsScanning(); }));
+        m_app->GetMainFrame()->resize(1280, 800);
+    }
+
+    static void RunFor(int milliseconds)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < milliseconds)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    TzWorkspaceView* Tree() const { return m_app->GetWorkspaceView(); }
+    // The item at the path of labels separated by "?", or null.
+    QTreeWidgetItem* Item(const std::string& path) const
+    {
+        TzNodeMgr* node = Tree()->GetNodeMgr(path);
+        return node ? node->GetNode() : nullptr;
+    }
+    QTreeWidgetItem* DatabaseItem() const { return m_app->GetOffLineItem(); }
+    std::string DatabaseLabel() const { return DatabaseItem()->text(0).toStdString(); }
+    std::string DrivePath(const std::string& name) const { return DatabaseLabel() + "?" + name; }
+
+    // The lines of the item's context menu; empty when it has none.
+    std::vector<std::string> MenuOf(QTreeWidgetItem* item)
+    {
+        Tree()->setCurrentItem(item);
+        QMenu* menu = Tree()->PrepareContextMenu(item);
+        return menu ? Lines(menu) : std::vector<std::string>{};
+    }
+
+    // Right-clicks the item and chooses the entry of the text, as a user does; false when
+    // the menu did not open or the entry was missing or disabled.
+    bool RightClick(QTreeWidgetItem* item, const std::string& entry)
+    {
+        Tree()->scrollToItem(item);
+        const QPoint point = Tree()->visualItemRect(item).center();
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup)
+                return;
+            QAction* found = nullptr;
+            for (QAction* action : popup->actions())
+                if (action->text().remove(QLatin1Char('&')).toStdString() == entry)
+                    found = action;
+            if (!found || !found->isEnabled()) {
+                popup->close();
+                return;
+            }
+            chosen = true;
+            popup->setActiveAction(found);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, Tree()->viewport()->mapToGlobal(point));
+        QApplication::sendEvent(Tree()->viewport(), &event);
+        return chosen;
+    }
+
+    // Types the value into the properties view's value cell of the named attribute and
+    // leaves the cell, as a user does.
+    static bool EditValue(TzNodeMgr& node, const std::string& name, const std::string& value)
+    {
+        TzPropertiesGrid* grid = node.GetPropsView() ? node.GetPropsView()->GetParamGrid() : nullptr;
+        if (!grid)
+            return false;
+        for (TzGridRow* candidate : grid->GetRows()) {
+            auto* row = dynamic_cast<TzAttributeRow*>(candidate);
+            if (!row || row->GetAttribute()->GetName() != name)
+                continue;
+            if (!grid->SetCurrentCell(row->GetRow(), TzAttributeRow::kValueCol) || !grid->StartEditing())
+                return false;
+            grid->SetControlText(value);
+            return grid->SetCurrentCell(row->GetRow() + 1, TzAttributeRow::kValueCol);
+        }
+        return false;
+    }
+
+    // Inserts a drive through the database node's menu; its node.
+    TzNodeMgr* InsertThroughMenu(const std::string& entry)
+    {
+        const int before = DatabaseItem()->childCount();
+        if (!RightClick(DatabaseItem(), entry) || DatabaseItem()->childCount() != before + 1)
+            return nullptr;
+        return TzWorkspaceView::NodeMgrOf(Tree()->currentItem());
+    }
+
+    // Drags the item over the target with or without Ctrl; drops it unless told not to.
+    // The cursor the drag showed over the target.
+    int Drag(QTreeWidgetItem* item, QTreeWidgetItem* target, bool ctrl, bool drop = true)
+    {
+        Tree()->setCurrentItem(item);
+        Tree()->BeginDrag(Tree()->visualItemRect(item).center());
+        Tree()->DragOver(Tree()->visualItemRect(target).center(), ctrl);
+        const int cursor = Tree()->DragCursorId();
+        if (drop)
+            Tree()->Drop();
+        return cursor;
+    }
+
+    // The titles of the open windows of the workbook.
+    std::vector<std::string> WindowTitles() const
+    {
+        std::vector<std::string> titles;
+        for (QMdiSubWindow* window : m_app->GetMainFrame()->MdiArea()->subWindowList())
+            titles.push_back(window->windowTitle().toStdString());
+        return titles;
+    }
+    void CloseWindows()
+    {
+        m_app->GetMainFrame()->MdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+    }
+
+    TempDir m_work;
+    std::deque<std::string> m_files;
+    DialogDriver m_dialogs{[this](QDialog& dialog) {
+        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
+            return static_cast<int>(kNo); // no setup wizard
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        const std::string file = files ? NextFile() : std::string();
+        if (file.empty()) {
+            dialog.reject();
+            return static_cast<int>(QDialog::Rejected);
+        }
+        files->selectFile(QString::fromStdString(file));
+        return static_cast<int>(QDialog::Accepted);
+    }};
+    TzFileDialog::Chooser m_chooser;
+};
+
+TEST_F(TavrinWorkspace, OnlyAChangeMakesExitAskToSave)
+{
+    Start({}, false);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
+    ASSERT_TRUE(RightClick(DatabaseItem(), "Insert VexaA"));
+    const std::string plant = m_work.File("plant.tdb");
+    m_files = {plant};
+    ASSERT_TRUE(RightClick(DatabaseItem(), "Save As..."));
+    ASSERT_TRUE(fs::exists(plant));
+    EXPECT_FALSE(m_app->IsDatabaseModified());
+    ASSERT_TRUE(m_app->CloseDatabase());
+
+    ASSERT_TRUE(m_app->OpenDocumentFile(plant));
+    EXPECT_FALSE(m_app->IsDatabaseModified());
+    for (const char* page : {"", "?Tuning", "?Monitor"}) {
+        QTreeWidgetItem* item = Item(DrivePath("Drive") + page);
+        ASSERT_NE(item, nullptr) << page;
+        TzWorkspaceView::NodeMgrOf(item)->DefaultAction();
+        EXPECT_FALSE(m_app->IsDatabaseModified()) << "opened " << page;
+        CloseWindows();
+        EXPECT_FALSE(m_app->IsDatabaseModified()) << "closed " << page;
+    }
+    m_messages.Clear();
+    EXPECT_TRUE(m_app->GetMainFrame()->OnClose());
+    EXPECT_TRUE(m_messages.Texts().empty()) << m_messages.Texts().front();
+
+    // One value changed in the properties view: now there is something to lose.
+    TzNodeMgr* drive = Tree()->GetNodeMgr(DrivePath("Drive"));
+    drive->DefaultAction();
+    ASSERT_TRUE(EditValue(*drive, "Initial Current Bias", "7"));
+    CloseWindows();
+    EXPECT_TRUE(m_app->IsDatabaseModified());
+    m_messages.Clear();
+    m_messages.Answer(kNo);
+    EXPECT_TRUE(m_app->GetMainFrame()->OnClose());
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Save changes to plant.tdb?"});
+}
+
+TEST_F(TavrinWorkspace, ADoubleClickOpensTheTitledWindowAndLeavesTheLabel)
+{
+    Start({}, false);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    TzNodeMgr* drive = InsertThroughMenu("Insert VexaA");
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* root = drive->GetNode();
+    root->setExpanded(true);
+    QWidget* viewport = Tree()->viewport();
+    const auto send = [&](QEvent::Type type, const QPoint& point) {
+        QMouseEvent event(type, point, viewport->mapToGlobal(point), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    const auto editing = [&] {
+        for (QLineEdit* editor : viewport->findChildren<QLineEdit*>())
+            if (editor->isVisible())
+                return true;
+        return false;
+    };
+
+    const ShortDoubleClickTime shortTime;
+    const int interval = QApplication::doubleClickInterval();
+    std::vector<QTreeWidgetItem*> items = {root};
+    for (int i = 0; i < root->childCount(); ++i)
+        items.push_back(root->child(i));
+    ASSERT_EQ(items.size(), 20u);
+    for (QTreeWidgetItem* item : items) {
+        const std::string label = item->text(0).toStdString();
+        // The item is selected already: the double-click's first click is a second click
+        // on the selected item, which must not end in a label editor.
+        Tree()->setCurrentItem(item);
+        Tree()->scrollToItem(item);
+        RunFor(2 * interval);
+        const QPoint point = Tree()->visualItemRect(item).center();
+        const bool expanded = item->isExpanded();
+        const std::size_t windows = WindowTitles().size();
+        send(QEvent::MouseButtonPress, point);
+        send(QEvent::MouseButtonRelease, point);
+        send(QEvent::MouseButtonDblClick, point);
+        send(QEvent::MouseButtonRelease, point);
+        RunFor(3 * interval);
+        EXPECT_FALSE(editing()) << label;
+        EXPECT_EQ(item->text(0).toStdString(), label);
+        EXPECT_EQ(item->isExpanded(), expanded) << label;
+        const std::vector<std::string> titles = WindowTitles();
+        if (label == "Monitor") {
+            ASSERT_EQ(titles.size(), windows + 1) << label;
+            EXPECT_EQ(titles.back(), "Drive - Monitor");
+        } else if (titles.size() > windows) {
+            EXPECT_EQ(titles.back(), item == root ? "Drive" : "Drive - " + label);
+        } else {
+            ADD_FAILURE() << label << " opened no window";
+        }
+        CloseWindows();
+    }
+
+    // A second click on the selected drive edits its label; the new name is the drive's.
+    Tree()->setCurrentItem(root);
+    RunFor(2 * interval);
+    const QPoint point = Tree()->visualItemRect(root).center();
+    send(QEvent::MouseButtonPress, point);
+    send(QEvent::MouseButtonRelease, point);
+    RunFor(3 * interval);
+    ASSERT_TRUE(editing());
+    QLineEdit* editor = viewport->findChild<QLineEdit*>();
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Axis"));
+    const std::size_t windows = WindowTitles().size();
+    QTest::keyClick(editor, Qt::Key_Return);
+    RunFor(interval);
+    EXPECT_EQ(WindowTitles().size(), windows) << "the Enter that ends the edit opened the drive";
+    EXPECT_EQ(root->text(0), "Axis");
+    EXPECT_EQ(drive->GetObject()->GetName()->GetValue(), "Axis");
+
+    // A page's label cannot be edited, neither by a second click nor by F2; the drive's can.
+    QTreeWidgetItem* tuning = Item(DatabaseLabel() + "?Axis?Tuning");
+    ASSERT_NE(tuning, nullptr);
+    Tree()->setCurrentItem(tuning);
+    RunFor(2 * interval);
+    send(QEvent::MouseButtonPress, Tree()->visualItemRect(tuning).center());
+    send(QEvent::MouseButtonRelease, Tree()->visualItemRect(tuning).center());
+    RunFor(3 * interval);
+    EXPECT_FALSE(editing());
+    QTest::keyClick(Tree(), Qt::Key_F2);
+    EXPECT_FALSE(editing());
+    Tree()->setCurrentItem(root);
+    QTest::keyClick(Tree(), Qt::Key_F2);
+    EXPECT_TRUE(editing());
+    if (QLineEdit* open = viewport->findChild<QLineEdit*>())
+        QTest::keyClick(open, Qt::Key_Escape);
+}
+
+// The entries of the analog drive roots, in the layout every family shares.
+std::vector<std::string> DriveMenu(bool online, bool modbus, bool wizard)
+{
+    const auto state = [](bool enabled, const std::string& text) { return enabled ? text : "(" + text + ")"; };
+    std::vector<std::string> lines = {state(!online, "Cut"), "Copy", "(Paste)", state(!online, "Delete"), "-",
+                                      "Drive Report"};
+    if (modbus)
+        lines.push_back("Drive Modbus Report");
+    for (const std::string& line :
+         {std::string("Export"), state(online, "Copy to Offline and Save"), std::string("-"),
+          std::string("(Upgrade Firmware...)"), std::string("(Batch Download...)"), std::string("-"),
+          std::string("Properties..."), "Commands>" + state(online, "Velocity Control Panel..."),
+          "Commands>" + state(online, "Reset Drive"), "Commands>" + state(online, "Reset to Factory Settings"),
+          "Commands>" + state(online, "Save Parameters"), "Commands>" + state(wizard, "Setup Wizard...")})
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<unsigned> DriveMenuIds(unsigned velocity, unsigned factoryReset, unsigned save, bool modbus)
+{
+    std::vector<unsigned> ids = {57635, 57634, 57637, 57632, 0, 32888};
+    if (modbus)
+        ids.push_back(32950);
+    for (unsigned id : {32779u, 32946u, 0u, 32848u, 397u, 0u, 32782u, velocity, 32844u, factoryReset, save, 325u})
+        ids.push_back(id);
+    return ids;
+}
+
+TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
+{
+    Start({"-Test"}, true);
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    for (const char* insert : {"Insert VexaA", "Insert VexaA_L", "Insert VexaA_D", "Insert VexaA_T"})
+        ASSERT_NE(InsertThroughMenu(insert), nullptr) << insert;
+    const std::vector<std::string> database = {
+        "(Paste)", "-", "(Insert Pramo)", "(Insert Brenn)", "Insert VexaA", "Insert VexaN", "Insert VexaA_T",
+        "Insert VexaA_L", "Insert VexaN_L", "(Insert Vx_Travex)", "(Insert Os)", "Insert VexaA_D",
+        "Insert VexaN_D", "(Insert Os_Travex)", "Insert VexaN_V", "-", "Save &As...", "Import"};
+    const std::vector<unsigned> databaseIds = {57637, 0,     33131, 33117, 42541, 42561, 42700, 42811, 42847, 61715,
+                                               46042, 61540, 61606, 42548, 42637, 0,     32780, 32778};
+
+    // Every node the tree shows, with the menu of its kind (none for pages and monitors).
+    struct Expected {
+        std::vector<std::string> lines;
+        std::vector<unsigned> ids;
+    };
+    const auto expected = [&](QTreeWidgetItem* item) -> Expected {
+        TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
+        if (item == DatabaseItem())
+            return {database, databaseIds};
+        if (node == m_app->GetOnLineNodeMgr())
+            return {{"Self-Test"}, {32852}};
+        const int classId = node->GetObject() ? node->GetObject()->GetClass() : 0;
+        const bool online = item->parent() == m_app->GetOnLineNodeMgr()->GetNode();
+        switch (classId) {
+        case -600: return {DriveMenu(online, false, false), DriveMenuIds(42535, 42534, 42530, false)};
+        case -900: return {DriveMenu(online, false, false), DriveMenuIds(42805, 42804, 42800, false)};
+        case -1300: return {DriveMenu(online, false, false), DriveMenuIds(61534, 61533, 61529, false)};
+        case -700: return {DriveMenu(online, true, true), DriveMenuIds(42706, 42705, 42701, true)};
+        default: return {};
+        }
+    };
+    std::vector<QTreeWidgetItem*> items;
+    std::function<void(QTreeWidgetItem*)> collect = [&](QTreeWidgetItem* item) {
+        items.push_back(item);
+        for (int i = 0; i < item->childCount(); ++i)
+            collect(item->child(i));
+    };
+    for (int i = 0; i < Tree()->topLevelItemCount(); ++i)
+        collect(Tree()->topLevelItem(i));
+    ASSERT_GT(items.size(), 100u);
+
+    std::error_code ec;
+    const fs::path folder = fs::current_path(ec);
+    fs::current_path(m_work.Path());
+    auto refuser = std::make_shared<Refuser>();
+    const auto previous = platform::SetMessagePresenter(refuser);
+    int menus = 0;
+    for (QTreeWidgetItem* item : items) {
+        const std::string label = item->text(0).toStdString();
+        const Expected want = expected(item);
+        // The entries run below leave nothing on the clipboard for the next menu.
+        TzClipboard::Instance()->Clear();
+        EXPECT_EQ(MenuOf(item), want.lines) << label;
+        QMenu* menu = Tree()->PrepareContextMenu(item);
+        if (!menu)
+            continue;
+        ++menus;
+        EXPECT_EQ(Ids(menu), want.ids) << label;
+        // Every enabled entry runs: a command that nothing takes fails here.
+        std::vector<unsigned> enabled;
+        for (QAction* action : CommandActions(menu))
+            if (action->isEnabled())
+                enabled.push_back(action->data().toUInt());
+        for (unsigned command : enabled) {
+            Tree()->setCurrentItem(item);
+            EXPECT_TRUE(Tree()->RouteCommand(command)) << label << ": " << command;
+        }
+        CloseWindows();
+    }
+    platform::SetMessagePresenter(previous);
+    fs::current_path(folder, ec);
+    EXPECT_EQ(menus, 7); // the two roots, four off-line drives and the connected one
+    // The refused questions of Cut, Delete and the factory reset were asked.
+    const auto asked = [&](const std::string& text) {
+        return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();
+    };
+    EXPECT_TRUE(asked("Warning: This will permanently delete this drive and all its contents. Continue?"));
+    EXPECT_TRUE(asked("Do you want to reset the drive parameters to factory settings and reset the drive?"));
+    // "Self-Test" wrote the copy probe of the top nodes.
+    std::ifstream probe(m_work.File("CopyTest.txt"));
+    std::vector<std::string> probed;
+    for (std::string line; std::getline(probe, line);)
+        probed.push_back(line);
+    EXPECT_EQ(probed, (std::vector<std::string>{"On-Line Drives is not enabled", "Off-Line : Unsaved is not enabled"}));
+}
+
+TEST_F(TavrinWorkspace, TheOnLineNodeHasAMenuOnlyInTestMode)
+{
+    Start({}, false);
+    QTreeWidgetItem* online = m_app->GetOnLineNodeMgr()->GetNode();
+    EXPECT_TRUE(MenuOf(online).empty());
+    EXPECT_FALSE(RightClick(online, "Self-Test"));
+}
+
+TEST_F(TavrinWorkspace, InsertedDriveGoesOutToAnExchangeFileAndComesBackWithItsValues)
+{
+    Start({}, false);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    EXPECT_EQ(DatabaseLabel(), "Off-Line : Unsaved");
+    ASSERT_NE(InsertThroughMenu("Insert VexaA"), nullptr);
+    TzNodeMgr* second = InsertThroughMenu("Insert VexaA");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(ChildTexts(DatabaseItem()), (std::vector<std::string>{"Drive", "Drive1"}));
+
+    second->DefaultAction();
+    ASSERT_TRUE(EditValue(*second, "Initial Current Bias", "7"));
+    CloseWindows();
+    const std::string exchange = m_work.File("drive1.uxf");
+    m_files = {exchange};
+    ASSERT_TRUE(RightClick(second->GetNode(), "Export"));
+    std::ifstream written(exchange);
+    std::string first;
+    std::getline(written, first);
+    EXPECT_EQ(first, "ExportFileVersion:1.2");
+
+    m_messages.Clear();
+    m_messages.Answer(kOk);
+    ASSERT_TRUE(RightClick(second->GetNode(), "Delete"));
+    const std::string deleteQuestion =
+        "Warning: This will permanently delete this drive and all its contents. Continue?";
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{deleteQuestion});
+    EXPECT_EQ(ChildTexts(DatabaseItem()), std::vector<std::string>{"Drive"});
+
+    m_files = {exchange};
+    ASSERT_TRUE(RightClick(DatabaseItem(), "Import"));
+    ASSERT_EQ(ChildTexts(DatabaseItem()), (std::vector<std::string>{"Drive", "Drive1"}));
+    auto* back = dynamic_cast<VexaADrive*>(m_app->GetOffLineRoot()->GetChildren().back());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Attr("Initial Current Bias").GetAsString(), "7");
+    EXPECT_EQ(dynamic_cast<VexaADrive*>(m_app->GetOffLineRoot()->GetChildren().front())
+                  ->Attr("Initial Current Bias")
+                  .GetAsString(),
+              "0");
+}
+
+TEST_F(TavrinWorkspace, CopyCutPasteAndDragFollowTheDatabaseRules)
+{
+    Start({}, true);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    QTreeWidgetItem* connected = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    ASSERT_NE(connected, nullptr);
+
+    // A plain drag of the connected drive onto the database copies it; with Ctrl the
+    // cursor says move.
+    EXPECT_EQ(Drag(connected, DatabaseItem(), true, false), TzWorkspaceView::kCursorMove);
+    Tree()->DragOver(Tree()->visualItemRect(DatabaseItem()).center(), false);
+    EXPECT_EQ(Tree()->DragCursorId(), TzWorkspaceView::kCursorCopy);
+    Tree()->Drop();
+    ASSERT_EQ(ChildTexts(DatabaseItem()), std::vector<std::string>{"Drive"});
+    EXPECT_EQ(ChildTexts(m_app->GetOnLineNodeMgr()->GetNode()), std::vector<std::string>{"Drive"});
+    QTreeWidgetItem* copy = DatabaseItem()->child(0);
+
+    // Copy and Paste beside the original asks to replace it; Cancel keeps both as they are.
+    ASSERT_TRUE(RightClick(copy, "Copy"));
+    m_messages.Clear();
+    m_messages.Answer(kCancel);
+    ASSERT_TRUE(RightClick(DatabaseItem(), "Paste"));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Child Drive already exists, Replace it?"});
+    EXPECT_EQ(ChildTexts(DatabaseItem()), std::vector<std::string>{"Drive"});
+
+    // A plain drag of a drive onto its own database makes a copy with the next free name;
+    // with Ctrl it would move the drive where it already is.
+    Drag(copy, DatabaseItem(), false);
+    EXPECT_EQ(ChildTexts(DatabaseItem()), (std::vector<std::string>{"Drive", "Drive1"}));
+    m_messages.Clear();
+    Drag(copy, DatabaseItem(), true);
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Cannot move object. Source and destination are the same."});
+    EXPECT_EQ(ChildTexts(DatabaseItem()), (std::vector<std::string>{"Drive", "Drive1"}));
+
+    // Cut and Paste move a drive: it leaves, and comes back from the clipboard.
+    QTreeWidgetItem* moved = DatabaseItem()->child(1);
+    m_messages.Clear();
+    m_messages.Answer(kOk);
+    ASSERT_TRUE(RightClick(moved, "Cut"));
+    EXPECT_EQ(m_messages.Texts(),
+              std::vector<std::string>{"Warning: Cutting Drive1 will remove its files from your disk. Continue?"});
+    EXPECT_EQ(ChildTexts(DatabaseItem()), std::vector<std::string>{"Drive"});
+    ASSERT_TRUE(RightClick(DatabaseItem(), "Paste"));
+    EXPECT_EQ(ChildTexts(DatabaseItem()), (std::vector<std::string>{"Drive", "Drive1"}));
+
+    // Ctrl drag of the connected drive moves it: the copy replaces the stored one (every
+    // question answered with its default button, OK), and the connected drive, which its
+    // storage cannot delete, says so and stays.
+    m_messages.Clear();
+    Drag(connected, DatabaseItem(), true);
+    const std::vector<std::string> asked = m_messages.Texts();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "Child Drive already exists, Replace it?"), asked.end());
+    EXPECT_EQ(asked.back(), "Delete Not Implemented");
+    EXPECT_EQ(ChildTexts(DatabaseItem()), (std::vector<std::string>{"Drive1", "Drive"}));
+    EXPECT_EQ(ChildTexts(m_app->GetOnLineNodeMgr()->GetNode()), std::vector<std::string>{"Drive"});
+}
+
+} // namespace

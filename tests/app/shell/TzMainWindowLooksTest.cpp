@@ -1,0 +1,281 @@
+// Tavrin as a person first sees it, at the scale factor the test program runs with (the
+// suite runs once at 1 and once at 1.5): a fresh install folder made as the run command
+// makes it, the main window at 1280 by 800 with a real picture on every toolbar button,
+// a new off-line VexaA drive's first page open on its values, ten pages opened without a
+// single box, and the tip of the day showing a tip.
+
+#include "app/shell/TzFirstPlacement.h"
+#include "app/shell/TzAppCommands.h"
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "app/shell/TzTipOfDay.h"
+#include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzHelpView.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/shell/ShellTestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QProcess>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+using namespace tztest;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned kInsertVexaA = 42541;
+
+// The program as it starts, but the machine's own serial devices stay untouched: parallel
+// test runs would fight over them.
+class LooksApp : public TzMorvaneApp {
+protected:
+    void StartFirstScan() override {}
+};
+
+class MainWindowLooks : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        InstallWithMotorDatabase(m_install);
+    }
+    void TearDown() override
+    {
+        if (m_app)
+            m_app->ExitInstance();
+        m_app.reset();
+        ShellTest::TearDown();
+    }
+
+    // The run command's set-up of the install folder, as a program of its own that finds
+    // the folder in the settings.
+    static int RunInstallFilesSetup()
+    {
+        QProcess setup;
+        setup.start(QStringLiteral(INSTALL_FILES_SETUP), {});
+        if (!setup.waitForFinished(60000))
+            return -1;
+        return setup.exitStatus() == QProcess::NormalExit ? setup.exitCode() : -1;
+    }
+    // Starts Tavrin with a new off-line database holding one VexaA drive, the main window
+    // at 1280 by 800; returns the drive's tree item.
+    QTreeWidgetItem* StartWithVexaA()
+    {
+        m_app = std::make_unique<LooksApp>();
+        if (!m_app->InitInstance({"Tavrin"}))
+            return nullptr;
+        m_app->GetMainFrame()->setGeometry(0, 0, 1280, 800);
+        m_app->OnFileNew();
+        if (!m_app->GetOffLineNodeMgr() || !m_app->GetOffLineNodeMgr()->InsertDrive(kInsertVexaA))
+            return nullptr;
+        QTest::qWait(50);
+        return m_app->GetOffLineItem()->child(0);
+    }
+    // A double-click on the item, as the user gives it; the node it opened.
+    TzNodeMgr* DoubleClick(QTreeWidgetItem* item)
+    {
+        auto* tree = static_cast<TzWorkspaceView*>(m_app->GetWorkspaceView());
+        tree->scrollToItem(item);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        QTest::qWait(50);
+        return TzWorkspaceView::NodeMgrOf(item);
+    }
+    // Rows of the grid wholly inside its viewport.
+    static int RowsInView(TzPropertiesGrid* grid)
+    {
+        int rows = 0;
+        for (int row = 1; row <= grid->GetRowCount(); ++row) {
+            const QRect cell = grid->CalcRectFromRowCol(row, TzAttributeRow::kValueCol);
+            if (!cell.isEmpty() && grid->viewport()->rect().contains(QRect(0, cell.top(), 1, cell.height())))
+                ++rows;
+        }
+        return rows;
+    }
+
+    TempDir m_install;
+    std::vector<std::string> m_tips;
+    DialogDriver m_dialogs{[this](QDialog& dialog) {
+        if (auto* tip = qobject_cast<TzTipOfDay*>(&dialog))
+            m_tips.push_back(tip->GetTipText());
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    }};
+    std::unique_ptr<TzMorvaneApp> m_app;
+};
+
+} // namespace
+
+TEST_F(MainWindowLooks, TheFirstPageOfANewVexaADriveOpensOnItsValues)
+{
+    ASSERT_EQ(RunInstallFilesSetup(), 0);
+    QTreeWidgetItem* drive = StartWithVexaA();
+    ASSERT_NE(drive, nullptr);
+    TzNodeMgr* node = DoubleClick(drive);
+    ASSERT_NE(node, nullptr);
+    TzPropertiesView* view = node->GetPropsView();
+    ASSERT_NE(view, nullptr);
+    TzPropertiesGrid* grid = view->GetParamGrid();
+    ASSERT_TRUE(grid->isVisible());
+
+    // The columns start at the first one, "Parameter" and "Value" are in sight.
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    QHeaderView* header = grid->horizontalHeader();
+    for (int col : {2, TzAttributeRow::kValueCol}) {
+        const int left = header->sectionViewportPosition(col);
+        EXPECT_GE(left, 0) << col;
+        EXPECT_LE(left + header->sectionSize(col), grid->viewport()->width()) << col;
+    }
+    EXPECT_EQ(grid->GetValueRowCol(0, 2), "Parameter");
+    EXPECT_EQ(grid->GetValueRowCol(0, TzAttributeRow::kValueCol), "Value");
+
+    // The picture shows values: the value column of the first rows is drawn with text.
+    const QImage picture = grid->viewport()->grab().toImage();
+    const QRect values = grid->CalcRectFromRowCol(1, TzAttributeRow::kValueCol)
+                             .united(grid->CalcRectFromRowCol(5, TzAttributeRow::kValueCol));
+    int inked = 0;
+    for (int y = values.top(); y <= values.bottom(); ++y)
+        for (int x = values.left(); x <= values.right(); ++x)
+            inked += qGray(picture.pixel(QPoint(x, y) * picture.devicePixelRatio())) < 128 ? 1 : 0;
+    EXPECT_GT(inked, 40) << "value texts drawn";
+
+    // Opening the first group of parameters gives more rows than the view needs: at least
+    // 20 of them are wholly in view, the help pane takes none of the room.
+    int group = 0;
+    for (int row = 1; row <= grid->GetRowCount() && !group; ++row)
+        if (grid->GetValueRowCol(row, 2) == "Velocity Limits")
+            group = row;
+    ASSERT_GT(group, 0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CalcRectFromRowCol(group, 0).center());
+    QTest::qWait(20);
+    ASSERT_GT(grid->GetRowCount(), 20);
+    EXPECT_GE(RowsInView(grid), 20);
+    ASSERT_NE(view->GetHelpSplitter(), nullptr);
+    EXPECT_EQ(view->GetHelpSplitter()->sizes().value(1), 0);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+}
+
+// Not a check: under a real display (--gtest_also_run_disabled_tests, QT_QPA_PLATFORM=xcb)
+// it opens the first page in the window as the program places it on its first start and
+// keeps it up for TZ_LOOKS_SHOW_MS milliseconds, to be looked at or photographed.
+TEST_F(MainWindowLooks, DISABLED_ShowTheFirstPage)
+{
+    ASSERT_EQ(RunInstallFilesSetup(), 0);
+    m_app = std::make_unique<LooksApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->OnFileNew();
+    ASSERT_NE(m_app->GetOffLineNodeMgr()->InsertDrive(kInsertVexaA), nullptr);
+    QTest::qWait(50);
+    DoubleClick(m_app->GetOffLineItem()->child(0));
+    const char* show = std::getenv("TZ_LOOKS_SHOW_MS");
+    QTest::qWait(show ? std::atoi(show) : 0);
+}
+
+TEST_F(MainWindowLooks, EveryToolbarButtonShowsAPictureAndTheCommandsPrompt)
+{
+    m_app = std::make_unique<LooksApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzMainFrame* frame = m_app->GetMainFrame();
+    // Some of the prompts' tooltips; every button has one.
+    const std::map<unsigned, std::string> prompts = {
+        {42546, "CommWarn"}, {32850, "Disable All"}, {42573, "Clear All Faults"}, {42501, "Locate"}};
+    std::set<QByteArray> pictures;
+    int buttons = 0;
+    for (const TzAppCommands::ToolBar& def : TzAppCommands::ToolBars()) {
+        QToolBar* bar = frame->ToolBar(def.id);
+        ASSERT_NE(bar, nullptr);
+        for (unsigned command : def.buttons) {
+            if (command == 0)
+                continue;
+            SCOPED_TRACE(command);
+            QAction* action = frame->CommandAction(command);
+            ASSERT_NE(action, nullptr);
+            auto* tool = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            ASSERT_NE(tool, nullptr);
+            EXPECT_EQ(tool->toolButtonStyle(), Qt::ToolButtonIconOnly);
+            ASSERT_FALSE(action->icon().isNull());
+            const QImage image = action->icon().pixmap(QSize(22, 22)).toImage();
+            int opaque = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    opaque += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+            EXPECT_GT(opaque, image.width() * image.height() / 10) << "a picture, not an empty square";
+            const QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+            EXPECT_TRUE(pictures.insert(bytes).second) << "no two buttons share a picture";
+            const auto prompt = prompts.find(command);
+            if (prompt != prompts.end())
+                EXPECT_EQ(action->toolTip().toStdString(), prompt->second);
+            else
+                EXPECT_FALSE(action->toolTip().isEmpty());
+            ++buttons;
+        }
+    }
+    EXPECT_EQ(buttons, 29);
+    // Our own pictures are vector drawings the program can read.
+    const QStringList own = QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("*.svg")});
+    EXPECT_GE(own.size(), 20);
+    for (const QString& name : own)
+        EXPECT_FALSE(QImageReader(QStringLiteral(":/icons/") + name).read().isNull()) << name.toStdString();
+}
+
+TEST_F(MainWindowLooks, AFreshInstallFolderGivesHelpAndTipsAndTenPagesOpenWithoutABox)
+{
+    ASSERT_EQ(RunInstallFilesSetup(), 0);
+    for (const char* file : {"Tips_EN/Logo.htm", "Tips_EN/Context.map", "Tavrin_Eng.tip"})
+        EXPECT_TRUE(fs::is_regular_file(m_install.Path() / file)) << file;
+    // Files the user changed stay as they are.
+    std::ofstream(m_install.Path() / "Tavrin_Eng.tip") << "My own tip.\n";
+    ASSERT_EQ(RunInstallFilesSetup(), 0);
+    std::ifstream tips(m_install.Path() / "Tavrin_Eng.tip");
+    std::string first;
+    std::getline(tips, first);
+    EXPECT_EQ(first, "My own tip.");
+
+    QTreeWidgetItem* drive = StartWithVexaA();
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(m_tips, std::vector<std::string>{"My own tip."}) << "the tip of the day at start-up";
+
+    TzNodeMgr* node = DoubleClick(drive);
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(node->GetPropsView(), nullptr);
+    ASSERT_NE(node->GetPropsView()->GetHelpView(), nullptr);
+    EXPECT_TRUE(node->GetPropsView()->GetHelpView()->IsReady()) << "the help set of the install folder";
+    drive->setExpanded(true);
+    QTest::qWait(20);
+    ASSERT_GE(drive->childCount(), 9);
+    for (int page = 0; page < 9; ++page)
+        DoubleClick(drive->child(page));
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+}
+
+TEST(FirstPlacement, TheMainWindowFillsMostOfTheScreenCentredAndAtLeast1024By720)
+{
+    const struct {
+        QRect screen;
+        QRect window;
+    } cases[] = {
+        {QRect(0, 0, 1280, 800), QRect(64, 40, 1152, 720)},
+        {QRect(0, 0, 1920, 1080), QRect(96, 54, 1728, 972)},
+        {QRect(0, 0, 1024, 768), QRect(0, 24, 1024, 720)},
+        {QRect(0, 0, 853, 533), QRect(0, 0, 853, 533)},   // 1280 by 800 at 150 %
+        {QRect(100, 30, 1280, 770), QRect(164, 55, 1152, 720)},  // beside and below panels
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TzFirstPlacement::Geometry(c.screen), c.window) << c.screen.width() << "x" << c.screen.height();
+}
