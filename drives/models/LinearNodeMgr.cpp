@@ -38,29 +38,50 @@ constexpr Row P(const char* name, PageKind page)
 
 // ---- child nodes ----------------------------------------------------------------------
 
-constexpr Child kTravexPage{0, "Travex", 12, false, PageKind::Travex};
-constexpr Child kHoming{4468, "ECAT Homing", 34, false, PageKind::Homing};
-constexpr Child kMotor{4445, "Motor", 35, false, PageKind::Motor};
-constexpr Child kTuning{4446, "Tuning", 7, false, PageKind::Tuning};
-constexpr Child kTuningless{4447, "Tuningless", 66, false, PageKind::Tuningless};
-constexpr Child kResonant{4448, "Resonant Suppression", 63, false, PageKind::Resonant};
-constexpr Child kVibration{40717, "Vibration Suppression", 67, false, PageKind::Vibration};
-constexpr Child kBodePlot{40735, "Bode Plot", 64, false, PageKind::BodePlot};
-constexpr Child kEncoder{4451, "Encoders", 11, false, PageKind::Encoder};
-constexpr Child kDigIn{40390, "Digital Inputs", 3, false, PageKind::DigIn};
-constexpr Child kDigOut{40391, "Digital Outputs", 4, false, PageKind::DigOut};
-constexpr Child kAnalogOut{4470, "Analog Outputs", 6, false, PageKind::AnalogOut};
-constexpr Child kMonitor{4454, "Monitor", 36, true, PageKind::Motor};
-constexpr Child kScope{4455, "Oscilloscope", 37, false, PageKind::Scope};
-constexpr Child kFaults{4456, "Faults", 38, false, PageKind::Faults};
-constexpr Child kBlackbox{4474, "Blackbox", 37, false, PageKind::Blackbox};
-constexpr Child kLinear{4457, "Linear Motor Setup", 65, false, PageKind::Linear};
-constexpr Child kRotary{4471, "3rd Party Rotary Motor Setup", 84, false, PageKind::Rotary};
-constexpr Child kServiceInfo{4463, "ServiceInfo", 40, false, PageKind::ServiceInfo};
-constexpr Child kControlPanel{4464, "Control Panel", 41, false, PageKind::ControlPanel};
-constexpr Child kGroup{4675, "Group", 52, false, PageKind::GroupMode};
-constexpr Child kEcatObjects{4682, "ECAT Objects", 68, false, PageKind::EcatObjects};
-constexpr Child kEcatOpMode{4691, "ECAT OP Mode", 2, false, PageKind::OperationMode};
+constexpr Child kTravexPage{
+    .captionId = 0, .caption = "Travex", .image = 12, .monitor = false, .page = PageKind::Travex};
+constexpr Child kHoming{
+    .captionId = 4468, .caption = "ECAT Homing", .image = 34, .monitor = false, .page = PageKind::Homing};
+constexpr Child kMotor{.captionId = 4445, .caption = "Motor", .image = 35, .monitor = false, .page = PageKind::Motor};
+constexpr Child kTuning{.captionId = 4446, .caption = "Tuning", .image = 7, .monitor = false, .page = PageKind::Tuning};
+constexpr Child kTuningless{
+    .captionId = 4447, .caption = "Tuningless", .image = 66, .monitor = false, .page = PageKind::Tuningless};
+constexpr Child kResonant{
+    .captionId = 4448, .caption = "Resonant Suppression", .image = 63, .monitor = false, .page = PageKind::Resonant};
+constexpr Child kVibration{
+    .captionId = 40717, .caption = "Vibration Suppression", .image = 67, .monitor = false, .page = PageKind::Vibration};
+constexpr Child kBodePlot{
+    .captionId = 40735, .caption = "Bode Plot", .image = 64, .monitor = false, .page = PageKind::BodePlot};
+constexpr Child kEncoder{
+    .captionId = 4451, .caption = "Encoders", .image = 11, .monitor = false, .page = PageKind::Encoder};
+constexpr Child kDigIn{
+    .captionId = 40390, .caption = "Digital Inputs", .image = 3, .monitor = false, .page = PageKind::DigIn};
+constexpr Child kDigOut{
+    .captionId = 40391, .caption = "Digital Outputs", .image = 4, .monitor = false, .page = PageKind::DigOut};
+constexpr Child kAnalogOut{
+    .captionId = 4470, .caption = "Analog Outputs", .image = 6, .monitor = false, .page = PageKind::AnalogOut};
+constexpr Child kMonitor{
+    .captionId = 4454, .caption = "Monitor", .image = 36, .monitor = true, .page = PageKind::Motor};
+constexpr Child kScope{
+    .captionId = 4455, .caption = "Oscilloscope", .image = 37, .monitor = false, .page = PageKind::Scope};
+constexpr Child kFaults{
+    .captionId = 4456, .caption = "Faults", .image = 38, .monitor = false, .page = PageKind::Faults};
+constexpr Child kBlackbox{
+    .captionId = 4474, .caption = "Blackbox", .image = 37, .monitor = false, .page = PageKind::Blackbox};
+constexpr Child kLinear{
+    .captionId = 4457, .caption = "Linear Motor Setup", .image = 65, .monitor = false, .page = PageKind::Linear};
+constexpr Child kRotary{
+    .captionId = 4471, .caption = "3rd Party Rotary Motor Setup", .image = 84, .monitor = false, .page = PageKind::Rotary};
+constexpr Child kServiceInfo{
+    .captionId = 4463, .caption = "ServiceInfo", .image = 40, .monitor = false, .page = PageKind::ServiceInfo};
+constexpr Child kControlPanel{
+    .captionId = 4464, .caption = "Control Panel", .image = 41, .monitor = false, .page = PageKind::ControlPanel};
+constexpr Child kGroup{
+    .captionId = 4675, .caption = "Group", .image = 52, .monitor = false, .page = PageKind::GroupMode};
+constexpr Child kEcatObjects{
+    .captionId = 4682, .caption = "ECAT Objects", .image = 68, .monitor = false, .page = PageKind::EcatObjects};
+constexpr Child kEcatOpMode{
+    .captionId = 4691, .caption = "ECAT OP Mode", .image = 2, .monitor = false, .page = PageKind::OperationMode};
 
 constexpr Child kOstrelChildren[] = {
     kTravexPage, kHoming, kMotor, kTuning, kTuningless, kResonant, kVibration, kBodePlot, kEncoder, kDigIn, kDigOut,
@@ -229,24 +250,35 @@ std::string Text(int id, const char* english)
     return text.empty() ? english : text;
 }
 
+// What the linear families' analog root nodes differ in.
+struct NodeValues {
+    const char* word;
+    unsigned menu;
+    unsigned help;
+    unsigned propsHelp;
+    unsigned panel;
+    unsigned factoryReset;
+    unsigned save;
+    int driveClass;
+    bool enabledDropTest;
+};
+
 // The analog root node's values of a linear family.
-VexaANodeMgr::Family NodeFamily(const char* word, unsigned menu, unsigned help, unsigned propsHelp,
-                                unsigned panel, unsigned factoryReset, unsigned save, int driveClass,
-                                bool enabledDropTest)
+VexaANodeMgr::Family NodeFamily(const NodeValues& values)
 {
     VexaANodeMgr::Family family{};
-    family.word = word;
-    family.menu = menu;
-    family.helpTopic = help;
-    family.propsHelpTopic = propsHelp;
-    family.velocityPanelCommand = panel;
-    family.factoryResetCommand = factoryReset;
-    family.saveCommand = save;
+    family.word = values.word;
+    family.menu = values.menu;
+    family.helpTopic = values.help;
+    family.propsHelpTopic = values.propsHelp;
+    family.velocityPanelCommand = values.panel;
+    family.factoryResetCommand = values.factoryReset;
+    family.saveCommand = values.save;
     family.velocityPanelHelp = 2161;
     family.reportHelp = 2175;
-    family.dropClasses = {driveClass, -119};
-    family.pasteClass = driveClass;
-    family.enabledDropTest = enabledDropTest;
+    family.dropClasses = {values.driveClass, -119};
+    family.pasteClass = values.driveClass;
+    family.enabledDropTest = values.enabledDropTest;
     family.engTextsFromTable = true;
     return family;
 }
@@ -255,23 +287,53 @@ VexaANodeMgr::Family NodeFamily(const char* word, unsigned menu, unsigned help, 
 
 const LinearNodeMgr::Family& LinearNodeMgr::Ostrel()
 {
-    static const VexaANodeMgr::Family node = NodeFamily("Ostrel", 514, 2110, 2150, 42550, 42551, 42552, -1200, false);
-    static const Family family{node, kOstrelChildren, kOstrelGroups, false, true, true, false, false};
+    static const VexaANodeMgr::Family node = NodeFamily({.word = "Ostrel", .menu = 514, .help = 2110,
+                                                         .propsHelp = 2150, .panel = 42550, .factoryReset = 42551,
+                                                         .save = 42552, .driveClass = -1200,
+                                                         .enabledDropTest = false});
+    static const Family family{.node = node,
+                               .children = kOstrelChildren,
+                               .propertyGroups = kOstrelGroups,
+                               .operatingModeFirst = false,
+                               .replaceOnDrop = true,
+                               .closesTuningWindows = true,
+                               .quen = false,
+                               .travex = false};
     return family;
 }
 
 const LinearNodeMgr::Family& LinearNodeMgr::Quen()
 {
-    static const VexaANodeMgr::Family node = NodeFamily("Quen", 46000, 1800, 1850, 46036, 46035, 46031, -1000, false);
-    static const Family family{node, kQuenChildren, kQuenGroups, false, true, true, true, false};
+    static const VexaANodeMgr::Family node = NodeFamily({.word = "Quen", .menu = 46000, .help = 1800,
+                                                         .propsHelp = 1850, .panel = 46036, .factoryReset = 46035,
+                                                         .save = 46031, .driveClass = -1000,
+                                                         .enabledDropTest = false});
+    static const Family family{.node = node,
+                               .children = kQuenChildren,
+                               .propertyGroups = kQuenGroups,
+                               .operatingModeFirst = false,
+                               .replaceOnDrop = true,
+                               .closesTuningWindows = true,
+                               .quen = true,
+                               .travex = false};
     return family;
 }
 
 const LinearNodeMgr::Family& LinearNodeMgr::Travex()
 {
     // The Travex node's properties help is a topic of its own.
-    static const VexaANodeMgr::Family node = NodeFamily("Travex", 61674, 2033, 2073, 61709, 61708, 61704, -797, true);
-    static const Family family{node, kTravexChildren, kTravexGroups, true, false, false, false, true};
+    static const VexaANodeMgr::Family node = NodeFamily({.word = "Travex", .menu = 61674, .help = 2033,
+                                                         .propsHelp = 2073, .panel = 61709, .factoryReset = 61708,
+                                                         .save = 61704, .driveClass = -797,
+                                                         .enabledDropTest = true});
+    static const Family family{.node = node,
+                               .children = kTravexChildren,
+                               .propertyGroups = kTravexGroups,
+                               .operatingModeFirst = true,
+                               .replaceOnDrop = false,
+                               .closesTuningWindows = false,
+                               .quen = false,
+                               .travex = true};
     return family;
 }
 

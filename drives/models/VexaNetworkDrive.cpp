@@ -266,8 +266,10 @@ void VexaNetworkDrive::CheckSpecialFirmware()
     std::string text;
     if (TzObject* service = GetPage(Page::ServiceInfo))
         for (TzAttribute* attribute : service->GetStatus())
-            if (attribute && attribute->GetName() == "Firmware Version")
+            if (attribute && attribute->GetName() == "Firmware Version") {
+                attribute->Refresh(true);
                 text = attribute->GetAsString();
+            }
     SetDulanOhtV82SpecialFW(false);
     SetOsSpecialFW_NZYN_CollisionDetection(false);
     if (text == "1.08.61.02")

@@ -317,8 +317,9 @@ TEST(LinearDriveOffLine, AnOlderStoredVersionIsMendedAndABrokenChildLinkDropped)
         EXPECT_EQ(drive->FirmwareVersion(), 274u);
         // Said once: the broken row is gone from the file the second time.
         EXPECT_EQ(boxes.Texts().size(), load == 0 ? 1u : 0u);
-        if (load == 0)
+        if (load == 0) {
             EXPECT_EQ(boxes.Texts().front(), "Corrupted project database. Data may have been lost.");
+        }
         std::vector<std::int32_t> links;
         db.GetChildren(-1200, 1, links);
         EXPECT_EQ(links.size(), 23u);
