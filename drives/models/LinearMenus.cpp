@@ -2,46 +2,11 @@
 
 #include "app/shell/TzAppMenus.h"
 #include "drives/models/LinearNodeMgr.h"
-#include "framework/views/TzCommandTarget.h"
-
-namespace {
-
-// The root pop-up of one family; the family's own ids show the VexaA entries' texts.
-std::vector<TzMenuTable::Item> RootPopup(const VexaANodeMgr::Family& family)
-{
-    using M = TzAppMenus;
-    using V = VexaANodeMgr;
-    const V::Family& vexaA = V::VexaA();
-    return {
-        M::Command(TzCommandId::kCut),
-        M::Command(TzCommandId::kCopy),
-        M::Command(TzCommandId::kPaste),
-        M::Command(TzCommandId::kErase),
-        M::Separator(),
-        M::Command(V::kDriveReport),
-        M::Command(V::kExport),
-        M::Command(V::kCopyToOffLineAndSave),
-        M::Separator(),
-        M::Command(V::kUpgradeFirmware),
-        M::Command(V::kBatchDownload),
-        M::Separator(),
-        M::Command(V::kProperties),
-        M::SubMenu(M::kTitleCommands,
-                   {
-                       M::Command(family.velocityPanelCommand, vexaA.velocityPanelCommand),
-                       M::Command(V::kResetSelectedDrive),
-                       M::Command(family.factoryResetCommand, vexaA.factoryResetCommand),
-                       M::Command(family.saveCommand, vexaA.saveCommand),
-                       M::Command(V::kSetupWizard),
-                   }),
-    };
-}
-
-} // namespace
+#include "drives/models/VexaAnalogMenus.h"
 
 void RegisterLinearMenus()
 {
     for (const LinearNodeMgr::Family* family : {&LinearNodeMgr::Ostrel(), &LinearNodeMgr::Quen(), &LinearNodeMgr::Travex()})
         TzMenuTable::SetPopup(family->node.menu, 0,
-                              {TzAppMenus::Title(TzAppMenus::kTitleDrive), RootPopup(family->node)});
+                              {TzAppMenus::Title(TzAppMenus::kTitleDrive), VexaAnalogRootPopup(family->node, false)});
 }

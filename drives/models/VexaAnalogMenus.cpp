@@ -4,15 +4,12 @@
 #include "drives/models/VexaANodeMgr.h"
 #include "framework/views/TzCommandTarget.h"
 
-namespace {
-
-// The root pop-up of one family; the family's own ids show the VexaA entries' texts.
-std::vector<TzMenuTable::Item> RootPopup(const VexaANodeMgr::Family& family)
+std::vector<TzMenuTable::Item> VexaAnalogRootPopup(const VexaANodeMgr::Family& family, bool modbusReport)
 {
     using M = TzAppMenus;
     using V = VexaANodeMgr;
     const V::Family& vexaA = V::VexaA();
-    return {
+    std::vector<TzMenuTable::Item> items = {
         M::Command(TzCommandId::kCut),
         M::Command(TzCommandId::kCopy),
         M::Command(TzCommandId::kPaste),
@@ -36,13 +33,14 @@ std::vector<TzMenuTable::Item> RootPopup(const VexaANodeMgr::Family& family)
                        M::Command(V::kSetupWizard),
                    }),
     };
+    if (!modbusReport)
+        std::erase_if(items, [](const TzMenuTable::Item& item) { return item.command == V::kModbusReport; });
+    return items;
 }
-
-} // namespace
 
 void RegisterVexaAnalogMenus()
 {
     for (const VexaANodeMgr::Family* family :
          {&VexaANodeMgr::VexaA(), &VexaANodeMgr::VexaAB(), &VexaANodeMgr::VexaAD(), &VexaANodeMgr::VexaT()})
-        TzMenuTable::SetPopup(family->menu, 0, {TzAppMenus::Title(TzAppMenus::kTitleDrive), RootPopup(*family)});
+        TzMenuTable::SetPopup(family->menu, 0, {TzAppMenus::Title(TzAppMenus::kTitleDrive), VexaAnalogRootPopup(*family, true)});
 }

@@ -27,55 +27,24 @@
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzServicesGrid.h"
 #include "tests/app/online/LinearDriveValues.h"
-#include "tests/app/online/OnLineFixture.h"
-#include "tests/app/online/WorkspaceDouble.h"
+#include "tests/app/online/RootNodeFixture.h"
 #include "platform/Settings.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/support/TempDir.h"
 
-#include <QAction>
 #include <QFileDialog>
-#include <QMenu>
 
 #include <fstream>
-#include <functional>
-#include <map>
 
 using namespace tztest;
 
 namespace {
 
-struct LinearTree : OnLineFixture {
-    WorkspaceDouble workspace{OnLine()};
-
-    // The drive's node under a new top-level item, set up.
-    template <class Node>
-    Node* NodeOf(TzObject& drive)
-    {
-        auto* item = new QTreeWidgetItem(&workspace.tree, {QStringLiteral("Drive")});
-        auto* node = new Node(&drive, item, &workspace.tree);
-        TzWorkspaceView::SetNodeMgr(item, node);
-        node->SetupNode();
-        m_items.push_back(item);
-        return node;
-    }
-    ~LinearTree() override
-    {
-        for (QTreeWidgetItem* item : m_items) {
-            if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item)) {
-                node->Cleanup();
-                TzWorkspaceView::SetNodeMgr(item, nullptr);
-                delete node;
-            }
-            delete item;
-        }
-    }
+struct LinearTree : RootNodeFixture {
     template <class DriveClass>
     DriveClass& Drive()
     {
-        auto* drive = factory.Make<DriveClass>();
-        m_drives.emplace_back(drive);
-        return *drive;
+        return Keep(factory.Make<DriveClass>());
     }
 
     // An Ostrel axis found by the scan at node 1, and its node.
@@ -86,32 +55,7 @@ struct LinearTree : OnLineFixture {
         RunScan(60);
         return dynamic_cast<LinearNodeMgr*>(workspace.DriveNode());
     }
-    std::vector<std::string> SentOf(std::initializer_list<const char*> starts) const
-    {
-        std::vector<std::string> picked;
-        for (const std::string& frame : sim.Frames()) {
-            const std::string command = frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : frame;
-            for (const char* start : starts)
-                if (command.rfind(start, 0) == 0)
-                    picked.push_back(command);
-        }
-        return picked;
-    }
-
-private:
-    std::vector<std::unique_ptr<TzObject>> m_drives;
-    std::vector<QTreeWidgetItem*> m_items;
 };
-
-std::vector<std::pair<std::string, int>> Children(TzNodeMgr& node)
-{
-    std::vector<std::pair<std::string, int>> children;
-    for (int i = 0; i < node.GetNode()->childCount(); ++i) {
-        QTreeWidgetItem* item = node.GetNode()->child(i);
-        children.push_back({item->text(0).toStdString(), item->data(0, TzOffLineDBNodeMgr::kImageRole).toInt()});
-    }
-    return children;
-}
 
 std::vector<std::string> GroupNames(TzPropertyGroup& group)
 {
@@ -171,7 +115,7 @@ TEST_F(LinearTree, EachFamilyShowsItsPagesAndPropertyGroups)
     const std::vector<std::string>* groups[] = {&ostrelGroups, &quenGroups, &common};
     for (int i = 0; i < 3; ++i) {
         LinearNodeMgr& node = *nodes[i];
-        EXPECT_EQ(Children(node), *captions[i]) << i;
+        EXPECT_EQ(ChildItems(node), *captions[i]) << i;
         EXPECT_EQ(GroupNames(*node.GetProperties()), *groups[i]) << i;
         const auto top = Names(node.GetProperties()->GetProperties());
         ASSERT_FALSE(top.empty());
@@ -208,23 +152,7 @@ TEST_F(LinearTree, TheContextMenuComesFromTheTableWithTheSetupWizardGreyed)
         EXPECT_TRUE(TzMenuTable::Has(menu)) << menu;
     LinearNodeMgr* node = NodeOf<TravexNodeMgr>(Drive<TravexDrive>());
     EXPECT_EQ(node->GetMenuID(), 61674u);
-    workspace.tree.setCurrentItem(node->GetNode());
-    QMenu* popup = workspace.tree.PrepareContextMenu(node->GetNode());
-    ASSERT_NE(popup, nullptr);
-    std::map<std::string, bool> enabled;
-    std::vector<std::string> texts;
-    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
-        for (QAction* action : menu->actions()) {
-            if (action->isSeparator())
-                continue;
-            texts.push_back(action->text().toStdString());
-            if (action->menu())
-                walk(action->menu());
-            else
-                enabled[texts.back()] = action->isEnabled();
-        }
-    };
-    walk(popup);
+    auto [texts, enabled] = ContextMenuOf(*node);
     EXPECT_EQ(texts, (std::vector<std::string>{"Cut", "Copy", "Paste", "Delete", "Drive Report", "Export",
                                                 "Copy to Offline and Save", "Upgrade Firmware...", "Batch Download...",
                                                 "Properties...", "Commands", "Velocity Control Panel...",

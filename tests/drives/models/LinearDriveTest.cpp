@@ -517,6 +517,8 @@ public:
     }
     ~IOPage() override
     {
+        // The texts and choices go before the manager, which drops each on its notice
+        // that it is being destroyed (a use after free otherwise).
         functions.clear();
         texts.clear();
     }
