@@ -1,5 +1,7 @@
 #include "app/online/TzDriveStorage.h"
 
+#include "app/online/HandleCommError.h"
+#include "app/online/TzBackgroundExchange.h"
 #include "app/online/TzDriveText.h"
 #include "app/shell/TzAppStrings.h"
 #include "comm/DriveComm.h"
@@ -35,11 +37,6 @@ constexpr Refusal kRefusals[] = {
     throw TzError(1, TzAppStrings::Load(45630));
 }
 
-void ShowVersionError(const TzError& error)
-{
-    TzMsgBox().Show(error.GetComboMessage() + "\nUnable to determine version information.", platform::MsgType::kOk);
-}
-
 } // namespace
 
 TzDriveStorage::TzDriveStorage(DriveComm* comm, int node) : TzOnLineStorage(node), m_pComm(comm)
@@ -72,18 +69,7 @@ bool TzDriveStorage::GetVersion(int, int, std::uint32_t& version)
 {
     try {
         std::string reply;
-        if (!Transact("VER", "", reply, Response, 0, 0))
-            return false;
-        std::size_t pos = 0;
-        std::int64_t major = 0;
-        std::int64_t minor = 0;
-        if (!TzDriveText::ReadDecimal(reply, pos, major) || pos >= reply.size() || reply[pos] != '.')
-            return false;
-        ++pos;
-        if (!TzDriveText::ReadDecimal(reply, pos, minor))
-            return false;
-        version = ((static_cast<std::uint32_t>(major) & 0xFFFF) << 8) + (static_cast<std::uint32_t>(minor) & 0xFFFF);
-        return true;
+        return Transact("VER", "", reply, Response, 0, 0) && TzDriveText::ReadVersion(reply, version);
     } catch (const TzError& error) {
         ShowVersionError(error);
         return false;
@@ -130,12 +116,15 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
     std::lock_guard lock(m_csTransact);
     if (IsBroken())
         return false;
+    std::lock_guard line(LineLock());
     // A control byte would end the frame early and could start another command.
     if (TzDriveText::HasControlByte(command) || TzDriveText::HasControlByte(data))
         throw TzError(6, "Invalid data value");
 
-    TzEye::Instance()->Increment();
-    TzProgress::Instance()->Increment(1.0);
+    if (!TzBackgroundExchange::OnWorker()) {
+        TzEye::Instance()->Increment();
+        TzProgress::Instance()->Increment(1.0);
+    }
 
     for (int pass = 1;; ++pass) {
         try {
@@ -174,39 +163,15 @@ bool TzDriveStorage::CallComm(const std::string& command, const std::string& dat
 
 bool TzDriveStorage::RetryLostLink(TzCommError::CommError code)
 {
-    if (code != TzCommError::NodeNotActive && code != TzCommError::NoResponse)
-        return false;
-    // Exchanges started while the question is open fail at once.
-    SetBroken(true);
-    if (TzMsgBox().Show(TzAppStrings::Load(45524), platform::MsgType::kRetryCancel) != platform::MsgAnswer::kRetry)
-        return false;
-    try {
+    return AskRetryLostLink(*this, code, [this] {
         m_pComm->RefreshNode(GetNode());
-    } catch (const TzCommError& failure) {
-        ReportCommError(failure.GetError());
-        return false;
-    }
-    if (!m_pComm->IsNodeActive(GetNode()))
-        return false;
-    SetBroken(false);
-    return true;
+        return m_pComm->IsNodeActive(GetNode());
+    });
 }
 
 void TzDriveStorage::ReportCommError(TzCommError::CommError code)
 {
-    if (code == TzCommError::BadResponse)
-        throw TzError(0, kBadMessageText);
-    SetBroken(true);
-    // The on-line root finds the lost drive by this storage, the subject of the notice.
-    UpdateAllObservers(TzUpdate::ValueChanged);
-    std::string text;
-    switch (code) {
-    case TzCommError::PurgeTimeLimit: text = TzAppStrings::Load(45522); break;
-    case TzCommError::PortFailed: text = TzAppStrings::Load(45523); break;
-    case TzCommError::NotInitialized: text = TzAppStrings::Load(45533); break;
-    default: text = TzAppStrings::Format(45534, GetNode()); break;
-    }
-    TzMsgBox().Show(text, platform::MsgType::kOk);
+    HandleCommError(*this, code);
 }
 
 bool TzDriveStorage::ReadNumber(const char* command, std::int64_t& number, bool& parsed)

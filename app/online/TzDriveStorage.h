@@ -5,6 +5,7 @@
 // reads and the object operations that a drive does not offer. The families add how an
 // attribute id becomes a command.
 
+#include "app/online/HandleCommError.h"
 #include "app/online/TzOnLineStorage.h"
 #include "comm/DriveComm.h"
 #include "comm/TzCommError.h"
@@ -15,8 +16,7 @@ class TzDriveStorage : public TzOnLineStorage {
 public:
     static constexpr int kAttempts = 4;
     static constexpr std::int32_t kFreeSpace = 100000;
-    static constexpr const char* kBadMessageText =
-        "An improperly formatted message was sent to the drive. \nNotify technical support.";
+    static constexpr const char* kBadMessageText = kCommBadMessageText;
 
     // The comm is the family's singleton, not owned.
     TzDriveStorage(DriveComm* comm, int node);

@@ -39,6 +39,12 @@ TzOnLineStorage::TzOnLineStorage(int node) : m_nNode(CheckedNode(node))
 {
 }
 
+std::recursive_mutex& TzOnLineStorage::LineLock()
+{
+    static std::recursive_mutex s_line;
+    return s_line;
+}
+
 std::string GetDriveFaultText(unsigned code)
 {
     if (code == 255)

@@ -5,6 +5,7 @@
 
 #include "framework/model/TzStorage.h"
 
+#include <mutex>
 #include <string>
 
 // How one exchange talks to the drive; shared by DriveCommand, ExecuteCommand and Transact.
@@ -35,6 +36,11 @@ public:
                           int retries) = 0;
 
     unsigned char GetNode() const { return m_nNode; }
+
+    // Held around every exchange on the serial line, by every on-line storage and the host
+    // terminals: the families share one port, and a worker thread (the Solt jog) may
+    // exchange while the user-interface thread does.
+    static std::recursive_mutex& LineLock();
 
 private:
     unsigned char m_nNode;
