@@ -44,50 +44,6 @@ TzDriveStorage::TzDriveStorage(DriveComm* comm, int node) : TzOnLineStorage(node
     SetBaseDir("");
 }
 
-bool TzDriveStorage::Create(int, int&)
-{
-    throw TzError(5, "Create Not Implemented");
-}
-
-bool TzDriveStorage::Delete(int, int)
-{
-    throw TzError(5, "Delete Not Implemented");
-}
-
-bool TzDriveStorage::GetFreeSpace(std::int32_t& freeBytes)
-{
-    freeBytes = kFreeSpace;
-    return true;
-}
-
-bool TzDriveStorage::GetInstanceList(int, std::vector<std::int32_t>&)
-{
-    throw TzError(3, "GetInstanceList Not Implemented");
-}
-
-bool TzDriveStorage::GetVersion(int, int, std::uint32_t& version)
-{
-    try {
-        std::string reply;
-        return Transact("VER", "", reply, Response, 0, 0) && TzDriveText::ReadVersion(reply, version);
-    } catch (const TzError& error) {
-        ShowVersionError(error);
-        return false;
-    }
-}
-
-bool TzDriveStorage::InvokeService(int, int, int, const std::uint8_t*, std::uint16_t, std::optional<Bytes>&)
-{
-    return false;
-}
-
-bool TzDriveStorage::WriteBool(int classId, int instance, int attribute, bool value)
-{
-    if (IsBroken())
-        return false;
-    return WriteLong(classId, instance, attribute, value ? 1 : 0, 1);
-}
-
 bool TzDriveStorage::ExecuteCommand(std::string command, std::string argument, std::string data, std::string& reply,
                                     int kind, int timeout, int retries)
 {

@@ -15,24 +15,11 @@
 class TzDriveStorage : public TzOnLineStorage {
 public:
     static constexpr int kAttempts = 4;
-    static constexpr std::int32_t kFreeSpace = 100000;
     static constexpr const char* kBadMessageText = kCommBadMessageText;
 
     // The comm is the family's singleton, not owned.
     TzDriveStorage(DriveComm* comm, int node);
     ~TzDriveStorage() override = default;
-
-    // A drive holds no objects of its own.
-    bool Create(int classId, int& instance) override;           // TzError 5
-    bool Delete(int classId, int instance) override;            // TzError 5
-    bool GetFreeSpace(std::int32_t& freeBytes) override;        // 100000
-    bool GetInstanceList(int classId, std::vector<std::int32_t>& instances) override;  // TzError 3
-    // "VER" as major.minor: major * 256 + minor.
-    bool GetVersion(int classId, int instance, std::uint32_t& version) override;
-    bool InvokeService(int classId, int instance, int service, const std::uint8_t* request,
-                       std::uint16_t requestLength, std::optional<Bytes>& response) override;  // false
-    // WriteLong of 1 or 0 with data size 1.
-    bool WriteBool(int classId, int instance, int attribute, bool value) override;
 
     // Kinds 0, 2 and 3 send the command followed by the data; kind 1 sends the argument
     // as the data; the others the command alone.

@@ -8,33 +8,11 @@
 #include "framework/model/TzError.h"
 #include "framework/model/TzEye.h"
 #include "framework/model/TzProgress.h"
+#include "platform/CText.h"
 
 #include <bit>
-#include <cstdio>
 
 namespace {
-
-std::string Numbered(const char* format, unsigned number)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, format, number);
-    return text;
-}
-
-[[noreturn]] void ThrowBadData()
-{
-    throw TzError(2, "Drive returned bad data");
-}
-
-[[noreturn]] void ThrowInvalidValue()
-{
-    throw TzError(6, "Invalid data value");
-}
-
-[[noreturn]] void ThrowInvalidSize()
-{
-    throw TzError(3, "Invalid Data Size");
-}
 
 // The Solt protocol's refusal codes as the errors of the storage (its own table: codes 4
 // and 5 mean other things than those of the drive protocol of the other families).
@@ -66,53 +44,16 @@ SoltStorage::SoltStorage(SoltComm* comm, int node) : TzOnLineStorage(node), m_pC
     SetBaseDir("");
 }
 
-bool SoltStorage::Create(int, int&)
-{
-    throw TzError(5, "Create Not Implemented");
-}
-
-bool SoltStorage::Delete(int, int)
-{
-    throw TzError(5, "Delete Not Implemented");
-}
-
-bool SoltStorage::GetFreeSpace(std::int32_t& freeBytes)
-{
-    freeBytes = 100000;
-    return true;
-}
-
-bool SoltStorage::GetInstanceList(int, std::vector<std::int32_t>&)
-{
-    throw TzError(3, "GetInstanceList Not Implemented");
-}
-
-bool SoltStorage::GetVersion(int, int, std::uint32_t& version)
-{
-    try {
-        std::string reply;
-        return Transact("VER", "", reply, Response, 0, 0) && TzDriveText::ReadVersion(reply, version);
-    } catch (const TzError& error) {
-        ShowVersionError(error);
-        return false;
-    }
-}
-
-bool SoltStorage::InvokeService(int, int, int, const std::uint8_t*, std::uint16_t, std::optional<Bytes>&)
-{
-    return false;
-}
-
 bool SoltStorage::ReadCommand(int attribute, ReadKind kind, std::string& command)
 {
     const auto number = static_cast<unsigned>(NumberOf(attribute));
     switch (DataClassOf(attribute)) {
     case Parameter:
-    case WaitParameter: command = Numbered("SET%03X", number); return true;
+    case WaitParameter: command = platform::FormatC("SET%03X", number); return true;
     case Monitor:
         if (kind == ReadKind::Float)
             return false;
-        command = Numbered("MDM%02X", number);
+        command = platform::FormatC("MDM%02X", number);
         return true;
     case Status: command = "STS"; return kind == ReadKind::Text;
     case DriveType: command = "TYP"; return kind == ReadKind::Text;
@@ -165,15 +106,6 @@ bool SoltStorage::ReadUlong(int, int, int attribute, std::uint32_t& value, int)
     return ReadHexReply(attribute, ReadKind::Integer, value, digits);
 }
 
-bool SoltStorage::ReadBool(int classId, int instance, int attribute, bool& value)
-{
-    std::int32_t number = 0;
-    if (!ReadLong(classId, instance, attribute, number, 1))
-        return false;
-    value = number != 0;
-    return true;
-}
-
 bool SoltStorage::ReadFloat(int, int, int attribute, float& value)
 {
     std::uint32_t bits = 0;
@@ -202,17 +134,10 @@ bool SoltStorage::WriteText(int attribute, const std::string& text)
     const auto number = static_cast<unsigned>(NumberOf(attribute));
     std::string reply;
     switch (DataClassOf(attribute)) {
-    case Parameter: return Transact(Numbered("CHP%03X", number) + text, "", reply, Acknowledge, 0, 0);
-    case WaitParameter: return Transact("STR", Numbered("%03X", number) + text, reply, UntilTok, 0, 0);
+    case Parameter: return Transact(platform::FormatC("CHP%03X", number) + text, "", reply, Acknowledge, 0, 0);
+    case WaitParameter: return Transact("STR", platform::FormatC("%03X", number) + text, reply, UntilTok, 0, 0);
     default: return false;  // reported values
     }
-}
-
-bool SoltStorage::WriteBool(int classId, int instance, int attribute, bool value)
-{
-    if (IsBroken())
-        return false;
-    return WriteLong(classId, instance, attribute, value ? 1 : 0, 1);
 }
 
 bool SoltStorage::WriteLong(int, int, int attribute, std::int32_t value, int size)
@@ -224,12 +149,12 @@ bool SoltStorage::WriteLong(int, int, int attribute, std::int32_t value, int siz
     case 1:
         if (value < -128 || value > 127)
             ThrowInvalidValue();
-        return WriteText(attribute, Numbered("%01X", bits & 0xFF));
+        return WriteText(attribute, platform::FormatC("%01X", bits & 0xFF));
     case 2:
         if (value < -32768 || value > 32767)
             ThrowInvalidValue();
-        return WriteText(attribute, Numbered("%04X", bits & 0xFFFF));
-    case 4: return WriteText(attribute, Numbered("%08X", bits));
+        return WriteText(attribute, platform::FormatC("%04X", bits & 0xFFFF));
+    case 4: return WriteText(attribute, platform::FormatC("%08X", bits));
     default: ThrowInvalidSize();
     }
 }
@@ -242,8 +167,8 @@ bool SoltStorage::WriteUlong(int, int, int attribute, std::uint32_t value, int s
     case 2:
         if (value > 0xFFFF)
             ThrowInvalidValue();
-        return WriteText(attribute, Numbered("%04X", value));
-    case 4: return WriteText(attribute, Numbered("%08X", value));
+        return WriteText(attribute, platform::FormatC("%04X", value));
+    case 4: return WriteText(attribute, platform::FormatC("%08X", value));
     default: ThrowInvalidSize();
     }
 }
@@ -252,7 +177,7 @@ bool SoltStorage::WriteFloat(int, int, int attribute, float value)
 {
     if (IsBroken())
         return false;
-    return WriteText(attribute, Numbered("%08X", std::bit_cast<std::uint32_t>(value)));
+    return WriteText(attribute, platform::FormatC("%08X", std::bit_cast<std::uint32_t>(value)));
 }
 
 bool SoltStorage::WriteDouble(int, int, int attribute, double value)
@@ -260,7 +185,7 @@ bool SoltStorage::WriteDouble(int, int, int attribute, double value)
     if (IsBroken())
         return false;
     const auto low = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(value) & 0xFFFFFFFFu);
-    return WriteText(attribute, Numbered("%08X", low));
+    return WriteText(attribute, platform::FormatC("%08X", low));
 }
 
 bool SoltStorage::WriteString(int, int, int attribute, const std::string& value)

@@ -31,23 +31,12 @@ public:
     static int DataClassOf(int attribute) { return (attribute >> 16) & 0xFFFF; }
     static int NumberOf(int attribute) { return attribute & 0xFFFF; }
 
-    bool Create(int classId, int& instance) override;            // TzError 5
-    bool Delete(int classId, int instance) override;             // TzError 5
-    bool GetFreeSpace(std::int32_t& freeBytes) override;         // 100000
-    bool GetInstanceList(int classId, std::vector<std::int32_t>& instances) override;  // TzError 3
-    // "VER" read as "%d.%d": major * 256 + minor.
-    bool GetVersion(int classId, int instance, std::uint32_t& version) override;
-    bool InvokeService(int classId, int instance, int service, const std::uint8_t* request,
-                       std::uint16_t requestLength, std::optional<Bytes>& response) override;  // false
-
-    bool ReadBool(int classId, int instance, int attribute, bool& value) override;
     bool ReadDouble(int classId, int instance, int attribute, double& value) override;
     bool ReadFloat(int classId, int instance, int attribute, float& value) override;
     // A reply of exactly four digits is a 16-bit value and is sign-extended.
     bool ReadLong(int classId, int instance, int attribute, std::int32_t& value, int size) override;
     bool ReadString(int classId, int instance, int attribute, std::string& value) override;
     bool ReadUlong(int classId, int instance, int attribute, std::uint32_t& value, int size) override;
-    bool WriteBool(int classId, int instance, int attribute, bool value) override;
     bool WriteDouble(int classId, int instance, int attribute, double value) override;
     bool WriteFloat(int classId, int instance, int attribute, float value) override;
     bool WriteLong(int classId, int instance, int attribute, std::int32_t value, int size) override;

@@ -17,21 +17,6 @@ std::string Numbered(const char* format, int number)
     return text;
 }
 
-[[noreturn]] void ThrowBadData()
-{
-    throw TzError(2, "Drive returned bad data");
-}
-
-[[noreturn]] void ThrowInvalidValue()
-{
-    throw TzError(6, "Invalid data value");
-}
-
-[[noreturn]] void ThrowInvalidSize()
-{
-    throw TzError(3, "Invalid Data Size");
-}
-
 } // namespace
 
 VexaAnalogStorage::VexaAnalogStorage(DriveComm* comm, int node) : TzDriveStorage(comm, node)
@@ -141,17 +126,6 @@ bool VexaAnalogStorage::ReadUlong(int, int, int attribute, std::uint32_t& value,
     if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::uint32_t>::max())
         ThrowBadData();
     value = static_cast<std::uint32_t>(number);
-    return true;
-}
-
-bool VexaAnalogStorage::ReadBool(int classId, int instance, int attribute, bool& value)
-{
-    if (IsBroken())
-        return false;
-    std::int32_t number = 0;
-    if (!ReadLong(classId, instance, attribute, number, 1))
-        return false;
-    value = number != 0;
     return true;
 }
 

@@ -33,7 +33,6 @@ public:
     static int DataClassOf(int attribute) { return (attribute >> 16) & 0xFFFF; }
     static int NumberOf(int attribute) { return attribute & 0xFFFF; }
 
-    bool ReadBool(int classId, int instance, int attribute, bool& value) override;
     bool ReadDouble(int classId, int instance, int attribute, double& value) override;
     bool ReadFloat(int classId, int instance, int attribute, float& value) override;
     bool ReadLong(int classId, int instance, int attribute, std::int32_t& value, int size) override;
