@@ -5,8 +5,10 @@
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaADigIn.h"
 #include "drives/io/VexaADigOut.h"
+#include "drives/models/AccelerationLimits.h"
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaADevice.h"
+#include "drives/models/DriveRampTime.h"
 #include "drives/models/VexaADriveParts.h"
 #include "drives/models/VexaAParameters.h"
 #include "drives/models/VexaAStatusText.h"
@@ -57,28 +59,9 @@
 
 namespace {
 
-constexpr std::uint32_t kNoLimit = 2147483647u;
-
 TzUlongAttribute& Ulong(TzAttribute& attribute)
 {
     return static_cast<TzUlongAttribute&>(attribute);
-}
-
-// A quotient that is a finite number, or 0: divisors come from files and drives.
-double SafeMilliseconds(double numerator, double a, double f)
-{
-    const double value = numerator / a / f;
-    if (!std::isfinite(value))
-        return 0;
-    return std::floor(value + 0.5);
-}
-
-// A ramp time as the attribute holds it: truncated and kept inside its range.
-std::uint32_t RampTime(double milliseconds)
-{
-    if (!(milliseconds > 0))
-        return 0;
-    return milliseconds >= kNoLimit ? kNoLimit : static_cast<std::uint32_t>(milliseconds);
 }
 
 void Range(TzAttribute& attribute, double min, double max)
@@ -573,14 +556,8 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
     if (is("Acceleration Limits")) {
         OnAccelerationLimits();
     } else if (is("Acceleration") || is("Deceleration")) {
-        if (!static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).GetValue())
-            return;
-        const bool accel = is("Acceleration");
         VexaAnalogUpdateGuard guard(m_updating);
-        const std::uint32_t value = Ulong(Attr(accel ? "Acceleration" : "Deceleration")).GetInternalValue();
-        Ulong(Attr(accel ? "Acceleration Time" : "Deceleration Time")).SetInternalValue(value);
-        Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
-            .SetInternalValue(RampTime(CalcTimeToMaxSpeed(value)));
+        AccelerationLimits::OnRateChanged(Acceleration(), is("Acceleration") ? 0 : 1, RampOf());
     } else if (is("Acceleration Time") || is("Deceleration Time")) {
         OnAccelerationTimes();
     } else if (is("Control Mode") || is("IO Status") || (m_observedInput && subject == m_observedInput)) {
@@ -598,55 +575,30 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
     }
 }
 
-void VexaADrive::ShowAccelerationRows(bool shown)
+AccelerationLimits::Attributes VexaADrive::Acceleration()
 {
-    for (const char* name : {"Acceleration Time to Max Speed", "Deceleration Time to Max Speed", "Acceleration",
-                             "Deceleration", "S-Curve Time"})
-        Attr(name).SetHidden(!shown);
+    return {&static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")),
+            {&Ulong(Attr("Acceleration")), &Ulong(Attr("Deceleration"))},
+            {&Ulong(Attr("Acceleration Time")), &Ulong(Attr("Deceleration Time"))},
+            {&Ulong(Attr("Acceleration Time to Max Speed")), &Ulong(Attr("Deceleration Time to Max Speed"))},
+            &Attr("S-Curve Time")};
+}
+
+AccelerationLimits::RampTime VexaADrive::RampOf()
+{
+    return [this](double rate) { return CalcTimeToMaxSpeed(rate); };
 }
 
 void VexaADrive::OnAccelerationLimits()
 {
     VexaAnalogUpdateGuard guard(m_updating);
-    if (!static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).GetValue()) {
-        Ulong(Attr("Acceleration Time")).SetInternalValue(kNoLimit);
-        Ulong(Attr("Deceleration Time")).SetInternalValue(kNoLimit);
-        Ulong(Attr("Acceleration Time to Max Speed")).SetInternalValue(0);
-        Ulong(Attr("Deceleration Time to Max Speed")).SetInternalValue(0);
-        ShowAccelerationRows(false);
-        return;
-    }
-    ShowAccelerationRows(true);
-    for (bool accel : {true, false}) {
-        const std::uint32_t value = Ulong(Attr(accel ? "Acceleration" : "Deceleration")).GetInternalValue();
-        Ulong(Attr(accel ? "Acceleration Time" : "Deceleration Time")).SetInternalValue(value);
-        Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
-            .SetInternalValue(RampTime(CalcTimeToMaxSpeed(value)));
-    }
+    AccelerationLimits::OnLimitsChanged(Acceleration(), RampOf());
 }
 
 void VexaADrive::OnAccelerationTimes()
 {
     VexaAnalogUpdateGuard guard(m_updating);
-    auto& accelTime = Ulong(Attr("Acceleration Time"));
-    auto& decelTime = Ulong(Attr("Deceleration Time"));
-    accelTime.Refresh(false);
-    decelTime.Refresh(false);
-    auto& limits = static_cast<TzBoolAttribute&>(Attr("Acceleration Limits"));
-    if (accelTime.GetInternalValue() == kNoLimit && decelTime.GetInternalValue() == kNoLimit) {
-        limits.SetValue(false);
-        ShowAccelerationRows(false);
-        return;
-    }
-    limits.SetValue(true);
-    ShowAccelerationRows(true);
-    for (bool accel : {true, false}) {
-        auto& time = accel ? accelTime : decelTime;
-        auto& rate = Ulong(Attr(accel ? "Acceleration" : "Deceleration"));
-        rate.SetInternalValue(time.GetInternalValue());
-        Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
-            .SetInternalValue(RampTime(CalcTimeToMaxSpeed(rate.GetInternalValue())));
-    }
+    AccelerationLimits::OnParametersChanged(Acceleration(), RampOf());
 }
 
 void VexaADrive::OnOverrideInput()
@@ -673,13 +625,7 @@ void VexaADrive::OnOverrideInput()
 
 void VexaADrive::UpdateCurrentOperatingMode(bool overrideActive)
 {
-    std::string text = Attr("Control Mode").GetAsString();
-    if (text != "Unexpected Value") {
-        const auto slash = text.find('/');
-        if (slash != std::string::npos)
-            text = overrideActive ? text.substr(slash + 1) : text.substr(0, slash);
-    }
-    Attr("Current Operating Mode").SetAsString(text);
+    Attr("Current Operating Mode").SetAsString(drive_rules::OperatingModeText(Attr("Control Mode").GetAsString(), overrideActive));
 }
 
 void VexaADrive::ApplyStatusText()
@@ -718,55 +664,23 @@ void VexaADrive::OnTouchProbeBit()
     Find("Touch Probe Function", 321)->SetAsString(text);
 }
 
+drive_rules::RampBasis VexaADrive::RampBasis()
+{
+    return {.motorType = m_motor->GetMotorType().GetAsString(),
+            .maxLinearSpeed = m_motor->GetMaxLinearSpeed().GetValue(),
+            .maxRotarySpeed = m_motor->GetMaxRotarySpeed().GetValue(),
+            .displayedUnits = static_cast<TzIndexSelection&>(Attr("Displayed Units")).GetValue(),
+            .accelerationScale = static_cast<TzFloatAttribute&>(Attr("Acceleration Scaling Data")).GetValue()};
+}
+
 double VexaADrive::CalcTimeToMaxSpeed(double a)
 {
-    if (a == 0)
-        return 0;
-    const std::string type = m_motor->GetMotorType().GetAsString();
-    const bool linear = type == "Linear";
-    const bool rotary = type == "Rotary";
-    double k = 1;
-    if (linear)
-        k = 1 / m_motor->GetMaxLinearSpeed().GetValue();
-    else if (rotary)
-        k = 1 / m_motor->GetMaxRotarySpeed().GetValue();
-    const double perMotor = linear ? 0.1 : rotary ? 60 : 1;
-    double f = k;
-    switch (static_cast<TzIndexSelection&>(Attr("Displayed Units")).GetValue()) {
-    case 0:
-    case 1:
-        f = k * perMotor;
-        break;
-    case 2:
-        f = static_cast<TzFloatAttribute&>(Attr("Acceleration Scaling Data")).GetValue() * k * perMotor;
-        break;
-    default:
-        break;
-    }
-    return SafeMilliseconds(100000, a, f);
+    return a == 0 ? 0 : drive_rules::TimeToMaxSpeed(a, RampBasis());
 }
 
 double VexaADrive::CalcIndexRampTime(double a, unsigned v)
 {
-    if (a == 0)
-        return 0;
-    const std::string type = m_motor->GetMotorType().GetAsString();
-    const bool linear = type == "Linear";
-    const bool rotary = type == "Rotary";
-    const double k = (linear || rotary) ? 1.0 / v : 1.0;
-    double f = k;
-    switch (static_cast<TzIndexSelection&>(Attr("Displayed Units")).GetValue()) {
-    case 0:
-    case 1:
-        f = rotary ? k * 0.6 : k;
-        break;
-    case 2:
-        f = static_cast<TzFloatAttribute&>(Attr("Acceleration Scaling Data")).GetValue() * (rotary ? k * 0.6 : k);
-        break;
-    default:
-        break;
-    }
-    return SafeMilliseconds(1000, a, f);
+    return a == 0 ? 0 : drive_rules::IndexRampTime(a, v, RampBasis());
 }
 
 void VexaADrive::SaveParameters()

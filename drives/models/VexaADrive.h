@@ -10,6 +10,8 @@
 // page and scale classes, which derive from the VexaA ones.
 
 #include "app/factory/Drive.h"
+#include "drives/models/AccelerationLimits.h"
+#include "drives/models/DriveRampTime.h"
 #include "drives/models/DriveParameterBuilder.h"
 #include "drives/models/VexaAnalogFamily.h"
 #include "platform/Observer.h"
@@ -175,7 +177,9 @@ private:
     void OnOverrideInput();
     void OnTouchProbeFunction();
     void OnTouchProbeBit();
-    void ShowAccelerationRows(bool shown);
+    AccelerationLimits::Attributes Acceleration();
+    AccelerationLimits::RampTime RampOf();
+    drive_rules::RampBasis RampBasis();
 
     const VexaAnalogFamily& m_family;
     std::function<void(int)> m_resetWait;

@@ -1,0 +1,30 @@
+#pragma once
+// Rules that several drive families compute alike: the time to reach the motor's maximum
+// speed at an acceleration (the read-only ramp times of the VexaA line and Brenn drives),
+// the ramp time of an index move, and the operating mode shown for a mode pair.
+
+#include <string>
+
+namespace drive_rules {
+
+// What a ramp time depends on besides the rate.
+struct RampBasis {
+    std::string motorType;        // "Linear", "Rotary" or another type
+    double maxLinearSpeed = 0;    // metres per second
+    double maxRotarySpeed = 0;    // RPM
+    int displayedUnits = 0;       // 0 metric, 1 English, 2 user units
+    double accelerationScale = 1; // the user scale of accelerations
+};
+
+// Milliseconds, rounded: 100000 / rate / (k x the units factor), k being 1 over the motor's
+// maximum speed. 0 for the rate 0 and whenever a divisor is 0 (no finite quotient).
+double TimeToMaxSpeed(double rate, const RampBasis& basis);
+// The same for an index move at `speed`: 1000 / rate / (k x the units factor), k = 1 / speed.
+double IndexRampTime(double rate, double speed, const RampBasis& basis);
+
+// The mode shown for a mode pair "Main/Override": the part after the first "/" while the
+// override input is on, else the part before it; "Unexpected Value" (no pair matched) and a
+// text without "/" stay as they are.
+std::string OperatingModeText(const std::string& modePair, bool overrideActive);
+
+} // namespace drive_rules
