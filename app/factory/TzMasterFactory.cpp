@@ -1,6 +1,17 @@
 #include "app/factory/TzMasterFactory.h"
 
 #include "app/shell/TzKestFolder.h"
+#include "drives/io/SoltAnalogOut.h"
+#include "drives/io/SoltDigIn.h"
+#include "drives/io/SoltDigOut.h"
+#include "drives/models/SoltDrive.h"
+#include "drives/motor/SoltEncoder.h"
+#include "drives/motor/SoltMotor.h"
+#include "drives/params/SoltOperMode.h"
+#include "drives/scope/SoltScope.h"
+#include "drives/service/SoltFaults.h"
+#include "drives/service/SoltServiceInfo.h"
+#include "drives/tuning/SoltTuning.h"
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaABAnalogOut.h"
 #include "drives/io/VexaABDigIn.h"
@@ -236,6 +247,18 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<VexaTVibration>(-657);
     Register<VexaTTuningless>(-656);
     Register<VexaTRotary>(-653);
+
+    Register<SoltDrive>(-151);
+    Register<SoltOperMode>(-150);
+    Register<SoltDigIn>(-146);
+    Register<SoltDigOut>(-145);
+    Register<SoltScope>(-144);
+    Register<SoltMotor>(-143);
+    Register<SoltEncoder>(-142);
+    Register<SoltTuning>(-141);
+    Register<SoltAnalogOut>(-140);
+    Register<SoltFaults>(-139);
+    Register<SoltServiceInfo>(-138);
 }
 
 TzMasterFactory::TzMasterFactory()

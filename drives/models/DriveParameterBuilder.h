@@ -89,6 +89,14 @@ struct Def {
     const char* tooltip = nullptr;
 };
 
+// A drive command: its mnemonic, the argument fixed at definition and its kind
+// (TransactKind: 0 acknowledged, 1 until "TOK", 2 response...).
+struct Command {
+    const char* mnemonic;
+    const char* argument;
+    int kind;
+};
+
 // A variant's table written as the differences from another: the record (or list entry)
 // named `at` is replaced, removed, or followed by an inserted one; `at` null appends.
 enum class EditOp : std::uint8_t { Replace, Remove, InsertAfter };

@@ -8,7 +8,7 @@
 #include "drives/models/AccelerationLimits.h"
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaADevice.h"
-#include "drives/models/DriveRampTime.h"
+#include "drives/models/DriveRules.h"
 #include "drives/models/VexaADriveParts.h"
 #include "drives/models/VexaAParameters.h"
 #include "drives/models/VexaAStatusText.h"
@@ -462,9 +462,6 @@ void VexaADrive::AttachDBChildren()
     auto* db = device ? dynamic_cast<DBStorage*>(device->GetStorage()) : nullptr;
     if (!db)
         return;
-    std::vector<std::int32_t> children;
-    db->GetChildren(GetClass(), GetInstance(), children);
-
     auto& firmware = Ulong(Attr(m_family.firmwareName));
     if (m_family.versionFromDatabase) {
         SetVersion(256);
@@ -479,23 +476,7 @@ void VexaADrive::AttachDBChildren()
     }
     Attr("CPLD Version").Refresh(true);
 
-    for (std::int32_t number : children) {
-        int classId = 0;
-        int instance = 0;
-        bool found = false;
-        try {
-            found = db->FindObject(number, classId, instance);
-        } catch (const TzError&) {
-            found = false;
-        }
-        if (!found) {
-            TzMsgBox().Show("Corrupted project database. Data may have been lost.");
-            db->RemoveChild(GetClass(), GetInstance(), number);
-            continue;
-        }
-        if (TzObject* page = PageOf(classId))
-            page->Attach(device, instance, 0);
-    }
+    drive_rules::AttachStoredChildren(*this, [this](int classId) { return PageOf(classId); });
     m_monitor->Attach(device, -1, 0);
 }
 

@@ -11,7 +11,7 @@
 
 #include "app/factory/Drive.h"
 #include "drives/models/AccelerationLimits.h"
-#include "drives/models/DriveRampTime.h"
+#include "drives/models/DriveRules.h"
 #include "drives/models/DriveParameterBuilder.h"
 #include "drives/models/VexaAnalogFamily.h"
 #include "platform/Observer.h"

@@ -16,11 +16,7 @@ std::span<const drive_param::Def> StatusTable();
 std::span<const char* const> PropertyOrder();
 std::span<const char* const> StatusOrder();
 
-struct CommandDef {
-    const char* mnemonic;
-    const char* argument;
-    int kind; // TransactKind
-};
+using CommandDef = drive_param::Command;
 std::span<const CommandDef> Commands();
 
 } // namespace vexaa

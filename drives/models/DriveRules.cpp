@@ -1,4 +1,10 @@
-#include "drives/models/DriveRampTime.h"
+#include "drives/models/DriveRules.h"
+
+#include "framework/model/DBStorage.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzError.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzObject.h"
 
 #include <cmath>
 
@@ -63,6 +69,33 @@ std::string OperatingModeText(const std::string& modePair, bool overrideActive)
     if (slash == std::string::npos)
         return modePair;
     return overrideActive ? modePair.substr(slash + 1) : modePair.substr(0, slash);
+}
+
+void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf)
+{
+    TzDevice* device = drive.GetDevice();
+    auto* db = device ? dynamic_cast<DBStorage*>(device->GetStorage()) : nullptr;
+    if (!db)
+        return;
+    std::vector<std::int32_t> children;
+    db->GetChildren(drive.GetClass(), drive.GetInstance(), children);
+    for (std::int32_t number : children) {
+        int classId = 0;
+        int instance = 0;
+        bool found = false;
+        try {
+            found = db->FindObject(number, classId, instance);
+        } catch (const TzError&) {
+            found = false;
+        }
+        if (!found) {
+            TzMsgBox().Show("Corrupted project database. Data may have been lost.");
+            db->RemoveChild(drive.GetClass(), drive.GetInstance(), number);
+            continue;
+        }
+        if (TzObject* page = pageOf(classId))
+            page->Attach(device, instance, 0);
+    }
 }
 
 } // namespace drive_rules

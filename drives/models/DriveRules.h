@@ -1,9 +1,14 @@
 #pragma once
-// Rules that several drive families compute alike: the time to reach the motor's maximum
+// Rules that several drive families follow alike: the time to reach the motor's maximum
 // speed at an acceleration (the read-only ramp times of the VexaA line and Brenn drives),
-// the ramp time of an index move, and the operating mode shown for a mode pair.
+// the ramp time of an index move, the operating mode shown for a mode pair, and the
+// attaching of a drive's pages stored in an off-line database.
 
+#include <functional>
 #include <string>
+
+class TzDevice;
+class TzObject;
 
 namespace drive_rules {
 
@@ -26,5 +31,12 @@ double IndexRampTime(double rate, double speed, const RampBasis& basis);
 // override input is on, else the part before it; "Unexpected Value" (no pair matched) and a
 // text without "/" stay as they are.
 std::string OperatingModeText(const std::string& modePair, bool overrideActive);
+
+// Attaches the drive's children stored in the off-line database behind its device: each
+// stored object whose class `pageOf` knows is attached with its stored instance (version 0);
+// a link that no longer leads to an object is reported ("Corrupted project database. Data
+// may have been lost.") and removed from the database, and the walk goes on. Nothing
+// happens without an off-line database.
+void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf);
 
 } // namespace drive_rules
