@@ -2,6 +2,7 @@
 
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzModalDialog.h"
+#include "drives/models/SoltNodeMgr.h"
 #include "drives/models/VexaABNodeMgr.h"
 #include "drives/models/VexaADNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
@@ -64,7 +65,7 @@ const ChildNodeRow kChildNodes[] = {
     {-199, 32, nullptr},  // TzProjectNodeMgr
     {-178, 31, nullptr},  // TzDriveNodeMgr
     {-177, 31, nullptr},  // TzDriveNodeMgr
-    {-151, 47, nullptr},  // SoltNodeMgr
+    {-151, 47, &MakeNode<SoltNodeMgr>},
     {-136, 49, nullptr},  // PramoNodeMgr
     {-119, 48, nullptr},  // BrennNodeMgr
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The context menus of the workspace nodes as data: per menu id a list of pop-ups, each a
-// list of items (text and command id; id 0 is a separator). The program registers its
-// English menus; a language library registers its own over them.
+// list of items (text and command id; id 0 is a separator, id 0 with items a sub-menu).
+// The program registers its English menus; a language library registers its own over them.
 
 #include "framework/views/TzViewsExport.h"
 
@@ -14,7 +14,8 @@ class TZTOOLS_API TzMenuTable {
 public:
     struct Item {
         std::string text;
-        unsigned command = 0; // 0: separator
+        unsigned command = 0; // 0: separator, or a sub-menu when it has items
+        std::vector<Item> items;
     };
     struct Popup {
         std::string title;

@@ -21,6 +21,8 @@ inline void SetSoltValues(SimAsciiDrive& drive)
     const std::pair<const char*, const char*> values[] = {
         {"VER", "2.15"},   {"SET3B7", "Drive"}, {"SET3B6", "Default Motor"}, {"STS", " P00000RDY0"},
         {"MDM0F", "0"},    {"SET00D", "1"},     {"SET0CA", "00000FA0"},      {"SET0CB", "00000FA0"},
+        {"SET3C0", "0"},   {"SET3B9", "Counts"}, {"SET3B8", "3F800000"},     {"SET3BB", "RPM"},
+        {"SET3BA", "3F800000"}, {"SET3BD", "Revs/s/s"}, {"SET3BC", "3F800000"}, {"SET0C9", "000001F4"},
     };
     for (const auto& [command, value] : values)
         drive.SetValue(command, value);
