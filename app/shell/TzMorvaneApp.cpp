@@ -1638,6 +1638,9 @@ bool TzMorvaneApp::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
             m_pCommWarnHistory->raise();
         }
         return true;
+    case kSoltHostCommand:
+        OnSoltHostCommand();
+        return true;
     case kViewFaults:
         OnViewFaults();
         return true;

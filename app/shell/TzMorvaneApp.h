@@ -8,6 +8,7 @@
 #include "app/shell/TzCommandLineInfo.h"
 #include "app/shell/TzOffLineDevice.h"
 
+#include <QDialog>
 #include <QPointer>
 
 #include "app/shell/TzTuningWindow.h"
@@ -376,6 +377,9 @@ public:
     // windows: true when the command is one of them (run, or its state in `ui`).
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui);
     void OnSerialPort();
+    // The "Solt Host Command" terminal (command 33112): made on first use, shown every time.
+    void OnSoltHostCommand();
+    QDialog* GetSoltHostCmnd() const { return m_pSoltHostCmnd.get(); }
     void OnViewFaults();
     void OnViewMonitors();
 
@@ -424,6 +428,7 @@ private:
 
     std::unique_ptr<TzOnLine> m_pOnLine;
     std::unique_ptr<CCommWarningHistory> m_pCommWarnHistory;
+    std::unique_ptr<QDialog> m_pSoltHostCmnd;
     mutable std::array<TuningSlots, kTuningFamilyCount> m_tuningSlots;
     QTreeWidgetItem* m_hOnLineItem = nullptr;
     std::vector<QTreeWidgetItem*> m_AxisItems;
