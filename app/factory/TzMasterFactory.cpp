@@ -1,6 +1,17 @@
 #include "app/factory/TzMasterFactory.h"
 
 #include "app/shell/TzKestFolder.h"
+#include "drives/io/BrennAnalogOut.h"
+#include "drives/io/BrennDigIn.h"
+#include "drives/io/BrennDigOut.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/motor/BrennEncoder.h"
+#include "drives/motor/BrennMotor.h"
+#include "drives/params/BrennOperMode.h"
+#include "drives/scope/BrennScope.h"
+#include "drives/service/BrennFaults.h"
+#include "drives/service/BrennServiceInfo.h"
+#include "drives/tuning/BrennTuning.h"
 #include "drives/io/SoltAnalogOut.h"
 #include "drives/io/SoltDigIn.h"
 #include "drives/io/SoltDigOut.h"
@@ -259,6 +270,18 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<SoltAnalogOut>(-140);
     Register<SoltFaults>(-139);
     Register<SoltServiceInfo>(-138);
+
+    Register<BrennDrive>(-119);
+    Register<BrennOperMode>(-118);
+    Register<BrennDigIn>(-113);
+    Register<BrennDigOut>(-112);
+    Register<BrennScope>(-111);
+    Register<BrennMotor>(-110);
+    Register<BrennEncoder>(-109);
+    Register<BrennTuning>(-108);
+    Register<BrennAnalogOut>(-107);
+    Register<BrennFaults>(-106);
+    Register<BrennServiceInfo>(-105);
 }
 
 TzMasterFactory::TzMasterFactory()

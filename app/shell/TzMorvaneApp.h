@@ -379,6 +379,10 @@ public:
     void OnSerialPort();
     // The "Solt Host Command" terminal (command 33112): made on first use, shown every time.
     void OnSoltHostCommand();
+    // The drive models' notices shown in the main window ("Message7" and the warning bar of
+    // old firmware in new hardware).
+    void InstallDriveNotices(TzMainFrame* frame);
+    void RemoveDriveNotices();
     QDialog* GetSoltHostCmnd() const { return m_pSoltHostCmnd.get(); }
     void OnViewFaults();
     void OnViewMonitors();

@@ -7,11 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TzAttribute;
@@ -96,6 +98,17 @@ struct Command {
     const char* argument;
     int kind;
 };
+
+// The object of a record's kind ("VelocityScale", "AccelUnits") in a drive's table of its
+// units or scale objects; std::out_of_range when the drive has none of that kind.
+template <class T>
+T* ObjectOfKind(std::initializer_list<std::pair<const char*, T*>> objects, const std::string& kind)
+{
+    for (const auto& [name, object] : objects)
+        if (kind == name)
+            return object;
+    throw std::out_of_range("no units or scale object " + kind);
+}
 
 // A variant's table written as the differences from another: the record (or list entry)
 // named `at` is replaced, removed, or followed by an inserted one; `at` null appends.

@@ -1,12 +1,18 @@
 #include "drives/models/DriveRules.h"
 
+#include "app/factory/DriveCommand.h"
+#include "app/shell/TzAppStrings.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
 
+#include "platform/MessageBox.h"
+
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace drive_rules {
 
@@ -20,6 +26,8 @@ double SafeMilliseconds(double numerator, double rate, double factor)
         return 0;
     return std::floor(value + 0.5);
 }
+
+constexpr const char* kEnabledText = "Can't reset drive while drive Enable active ";
 
 } // namespace
 
@@ -69,6 +77,48 @@ std::string OperatingModeText(const std::string& modePair, bool overrideActive)
     if (slash == std::string::npos)
         return modePair;
     return overrideActive ? modePair.substr(slash + 1) : modePair.substr(0, slash);
+}
+
+bool ResetAndWait(TzDevice* device, bool ask, const std::function<void()>& save, DriveCommand& reset, int waitMs,
+                  const std::function<void(int)>& wait, DriveCommand& live)
+{
+    if (!device)
+        return false;
+    if (device->IsOffLine()) {
+        TzMsgBox().Show(TzAppStrings::Load(33040), platform::MsgType::kOk);
+        return false;
+    }
+    if (device->IsEnabled()) {
+        TzMsgBox().Show(kEnabledText, platform::MsgType::kOk | platform::MsgType::kIconWarning);
+        return false;
+    }
+    if (ask && TzMsgBox().Show("Are you sure you want to RESET the Drive?",
+                               platform::MsgType::kYesNo | platform::MsgType::kIconQuestion |
+                                   platform::MsgType::kDefButton2) != platform::MsgAnswer::kYes)
+        return false;
+    save();
+    // The sequence goes on whatever the reset command answers.
+    reset.Execute(true);
+    if (wait)
+        wait(waitMs);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+    live.Execute_withTimeoutAndRetry(true, 500, 10);
+    return true;
+}
+
+bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before)
+{
+    if (!device || device->IsOffLine())
+        return false;
+    if (device->IsEnabled()) {
+        TzMsgBox().Show(kEnabledText, platform::MsgType::kOk | platform::MsgType::kIconWarning);
+        return false;
+    }
+    if (before)
+        before();
+    return TzMsgBox().Show("The drive must be reset to make your change take effect. Reset drive now?",
+                           platform::MsgType::kYesNo) == platform::MsgAnswer::kYes;
 }
 
 void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf)

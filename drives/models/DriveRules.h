@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+class DriveCommand;
 class TzDevice;
 class TzObject;
 
@@ -31,6 +32,18 @@ double IndexRampTime(double rate, double speed, const RampBasis& basis);
 // override input is on, else the part before it; "Unexpected Value" (no pair matched) and a
 // text without "/" stay as they are.
 std::string OperatingModeText(const std::string& modePair, bool overrideActive);
+
+// The reset of the drives that restart and are waited for (the VexaA line, Brenn): refused
+// off line ("The Drive is Offline.") and while the drive is enabled ("Can't reset drive
+// while drive Enable active "), asked first when `ask` (No the default); then `save`, the
+// reset command, `wait` for `waitMs`, and "LIV" until the drive answers again (500 ms, 10
+// attempts). False when it did not run.
+bool ResetAndWait(TzDevice* device, bool ask, const std::function<void()>& save, DriveCommand& reset, int waitMs,
+                  const std::function<void(int milliseconds)>& wait, DriveCommand& live);
+// The deferred reset question of those drives: nothing off line, the enabled refusal, then
+// `before` (when given) and "The drive must be reset to make your change take effect. Reset
+// drive now?"; true on Yes.
+bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before = {});
 
 // Attaches the drive's children stored in the off-line database behind its device: each
 // stored object whose class `pageOf` knows is attached with its stored instance (version 0);

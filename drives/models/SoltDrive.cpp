@@ -129,26 +129,20 @@ DriveCommand& SoltDrive::Command(const std::string& mnemonic) const
 
 TzScale* SoltDrive::ScaleObjectOf(const std::string& kind) const
 {
-    if (kind == "VelocityScale")
-        return m_velocityScale.get();
-    if (kind == "PositionScale")
-        return m_positionScale.get();
-    if (kind == "AccelScale")
-        return m_accelScale.get();
-    throw std::out_of_range("no Solt scale object " + kind);
+    return drive_param::ObjectOfKind<TzScale>({{"VelocityScale", m_velocityScale.get()},
+                                               {"PositionScale", m_positionScale.get()},
+                                               {"AccelScale", m_accelScale.get()}},
+                                              kind);
 }
 
 TzUnits* SoltDrive::UnitsObjectOf(const std::string& kind) const
 {
-    const std::pair<const char*, TzUnits*> units[] = {
-        {"VelocityUnits", m_velocityUnits.get()},         {"PositionUnits", m_positionUnits.get()},
-        {"AccelUnits", m_accelUnits.get()},               {"AccelUserUnits", m_accelUserUnits.get()},
-        {"VelocityUserUnits", m_velocityUserUnits.get()},
-    };
-    for (const auto& [name, object] : units)
-        if (kind == name)
-            return object;
-    throw std::out_of_range("no Solt units object " + kind);
+    return drive_param::ObjectOfKind<TzUnits>({{"VelocityUnits", m_velocityUnits.get()},
+                                               {"PositionUnits", m_positionUnits.get()},
+                                               {"AccelUnits", m_accelUnits.get()},
+                                               {"AccelUserUnits", m_accelUserUnits.get()},
+                                               {"VelocityUserUnits", m_velocityUserUnits.get()}},
+                                              kind);
 }
 
 void SoltDrive::ObserveUnitSources()
@@ -172,6 +166,7 @@ void SoltDrive::Init()
     SetClass(kClassId);
     SetVersion(kNewVersion);
     TzStringAttribute* name = GetName();
+    name->Define(951);
     name->SetLengthValidation(new TzValStringLength(32, 0));
     name->AddValidation(new TzValUniqueName());
 

@@ -6,6 +6,10 @@
 #include "drives/io/VexaADigIn.h"
 #include "drives/io/VexaADigOut.h"
 #include "drives/models/AccelerationLimits.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/BrennMotorModels.h"
+#include "drives/io/BrennDigOut.h"
+#include "drives/motor/BrennMotor.h"
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/DriveRules.h"
@@ -676,45 +680,20 @@ void VexaADrive::SaveParameters()
 
 void VexaADrive::ResetDrive(bool ask)
 {
-    TzDevice* device = GetDevice();
-    if (!device)
+    if (!drive_rules::ResetAndWait(GetDevice(), ask, [this] { SaveParameters(); }, *m_commands[1], m_family.resetWaitMs,
+                                   m_resetWait, GetLiveCommand()))
         return;
-    if (device->IsOffLine()) {
-        TzMsgBox().Show("The Drive is Offline.");
-        return;
-    }
-    if (device->IsEnabled()) {
-        TzMsgBox().Show("Can't reset drive while drive Enable active ", platform::MsgType::kIconWarning);
-        return;
-    }
-    if (ask && TzMsgBox().Show("Are you sure you want to RESET the Drive?",
-                               platform::MsgType::kYesNo | platform::MsgType::kIconQuestion |
-                                   platform::MsgType::kDefButton2) != platform::MsgAnswer::kYes)
-        return;
-    SaveParameters();
-    m_commands[1]->Execute(true);
-    if (m_resetWait)
-        m_resetWait(m_family.resetWaitMs);
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(m_family.resetWaitMs));
-    GetLiveCommand().Execute_withTimeoutAndRetry(true, 500, 10);
     m_motor->RefreshFromDrive();
     m_scope->UpdateSampleTimeBase();
 }
 
 void VexaADrive::PromptReset()
 {
-    TzDevice* device = GetDevice();
-    if (!device || device->IsOffLine())
-        return;
-    if (device->IsEnabled()) {
-        TzMsgBox().Show("Can't reset drive while drive Enable active ", platform::MsgType::kIconWarning);
-        return;
-    }
-    if (m_family.angleSearchWarning)
-        m_motor->WarnBissAngleSearchIfPending();
-    if (TzMsgBox().Show("The drive must be reset to make your change take effect. Reset drive now?",
-                        platform::MsgType::kYesNo) == platform::MsgAnswer::kYes)
+    const auto warning = [this] {
+        if (m_family.angleSearchWarning)
+            m_motor->WarnBissAngleSearchIfPending();
+    };
+    if (drive_rules::ConfirmDeferredReset(GetDevice(), warning))
         ResetDrive(false);
 }
 
@@ -735,10 +714,118 @@ void VexaADrive::ClearFaults()
 
 void VexaADrive::Copy(TzObject* source, bool)
 {
+    if (auto* brenn = dynamic_cast<BrennDrive*>(source); brenn && source->GetClass() == BrennDrive::kClassId) {
+        CopyFromBrenn(*brenn);
+        return;
+    }
     auto* from = dynamic_cast<VexaADrive*>(source);
     if (!from || source->GetClass() != m_family.classId || &from->m_family != &m_family)
         return; // the other drive kinds a variant can take are not built yet
     CopyFromSameFamily(*from);
+}
+
+TzAttribute* VexaADrive::ByNumber(int id) const
+{
+    for (TzAttribute* attribute : m_params.All())
+        if (attribute->GetAttribute() == id)
+            return attribute;
+    return nullptr;
+}
+
+void VexaADrive::CopyFromBrenn(BrennDrive& from)
+{
+    from.Refresh();
+    if (CopyCancelled())
+        return;
+    const auto brenn = [&](int id) -> TzAttribute& {
+        for (TzAttribute* attribute : from.Parameters().All())
+            if (attribute->GetAttribute() == id)
+                return *attribute;
+        throw std::out_of_range("no Brenn parameter " + std::to_string(id));
+    };
+    const auto text = [](TzAttribute& attribute, std::initializer_list<std::size_t> zeroed) {
+        std::string value = attribute.GetAsString();
+        for (std::size_t position : zeroed)
+            if (position < value.size())
+                value[position] = '0';
+        return value;
+    };
+    GetName()->SetAsString(from.GetName()->GetAsString());
+    Attr("Serial Port Cfg").SetAsString(text(brenn(9), {0}));
+    Attr("Io Control Authority").SetAsString(brenn(32).GetAsString());
+    // The motor model by its code, which both lists share.
+    auto& model = static_cast<TzIndexSelection&>(Attr("ZYN Motor Model"));
+    auto& brennModel = static_cast<TzIndexSelection&>(brenn(1));
+    auto* codes = dynamic_cast<TzLongOptions*>(brennModel.GetOptions());
+    auto* ownCodes = dynamic_cast<TzLongOptions*>(model.GetOptions());
+    int index = 0;
+    if (codes && ownCodes && codes->IsValid(brennModel.GetValue()) &&
+        ownCodes->GetIndex(codes->GetData(brennModel.GetValue()), index))
+        model.SetValue(index);
+    static_cast<TzIndexSelection&>(Attr("Displayed Units"))
+        .SetValue(static_cast<TzIndexSelection&>(from.Attr("Displayed Units")).GetValue());
+    for (const auto& [own, theirs] : {std::pair{"Position Scaling Label", "Position Label"},
+                                      std::pair{"Position Scaling Data", "Position Scale"},
+                                      std::pair{"Velocity Scaling Label", "Velocity Label"},
+                                      std::pair{"Velocity Scaling Data", "Velocity Scale"},
+                                      std::pair{"Acceleration Scaling Label", "Acceleration Label"},
+                                      std::pair{"Acceleration Scaling Data", "Acceleration Scale"}})
+        Attr(own).SetAsString(from.Attr(theirs).GetAsString());
+    Attr("Operation Modes (Main/Override)").SetAsString(brenn(0).GetAsString());
+    Attr("Selection of 4 Basic Modes").SetAsString(brenn(2).GetAsString());
+    Attr("Auxiliary Function Selection 1").SetAsString(text(brenn(5), {2}));
+    Attr("Auxiliary Function Selection 2").SetAsString(text(brenn(6), {3, 2}));
+    const auto internal = [](TzAttribute& to, TzAttribute& value) { to.SetInternalAsString(value.GetInternalAsString()); };
+    internal(Attr("Jog Velocity Command"), brenn(201));
+    internal(Attr("Acceleration Time"), brenn(202));
+    internal(Attr("Deceleration Time"), brenn(203));
+    for (const auto& [own, theirs] : {std::pair{"S-Curve Time", 204}, std::pair{"Manual Velocity Limit", 212},
+                                      std::pair{"Velocity Window", 503}, std::pair{"Up to Velocity", 504},
+                                      std::pair{"Zero Clamp", 505}, std::pair{"In Position Size", 500},
+                                      std::pair{"Near Position Size", 502}, std::pair{"Disable Delay", 507},
+                                      std::pair{"Braking Application Velocity", 509}})
+        internal(Attr(own), brenn(theirs));
+    Attr("Velocity Limit Mode").SetAsString(brenn(213).GetAsString());
+    Attr("Follower").SetAsString(brenn(300).GetAsString());
+    for (int i = 0; i < 6; ++i)
+        if (TzAttribute* own = ByNumber(407 + i))
+            internal(*own, brenn(401 + i));
+    for (const auto& [id, value] : {std::pair{423, "10"}, std::pair{424, "350"}, std::pair{425, "350"}})
+        if (TzAttribute* own = ByNumber(id))
+            own->SetInternalAsString(value);
+    for (const auto& [own, theirs] : {std::pair{"Brake Inactive Delay", 506}, std::pair{"Brake Active Delay", 508}})
+        for (TzAttribute* attribute : from.GetDigOut()->GetProperties())
+            if (attribute->GetAttribute() == theirs)
+                internal(Attr(own), *attribute);
+    if (TzAttribute* monitor = ByNumber(510))
+        monitor->SetAsString("0000");
+    if (FirmwareVersion() >= 512)
+        Attr("STO Circuit Verification Mode").SetAsString("Disable");
+
+    // A model of the maker's series is taken when the list has it; another maker's motor
+    // is the standard entry (the list's first).
+    const std::string brennText = from.GetMotor()->GetModelAttribute().GetAsString();
+    if (brenn::IsMakerSeries(brennText)) {
+        std::string taken;
+        if (ownCodes && ownCodes->GetIndex(brennText, index))
+            taken = brennText;
+        else if (ownCodes)
+            for (int i = 0; i < ownCodes->GetCount() && taken.empty(); ++i)
+                if (brenn::IsMakerSeries(ownCodes->GetAsString(i)))
+                    taken = ownCodes->GetAsString(i);
+        if (!taken.empty()) {
+            m_motor->GetModelAttribute().SetAsString(taken);
+            model.SetAsString(taken);
+        }
+    } else if (ownCodes && ownCodes->GetCount() > 0) {
+        model.SetValue(0);
+    }
+    if (CopyCancelled())
+        return;
+    // The VexaA pages take what they need from a Brenn drive once they are built; a page
+    // given a whole drive now would take the drive's pages as its children.
+    if (GetDevice() && !GetDevice()->IsOffLine())
+        m_motor->WarnBissAngleSearchIfPending();
 }
 
 void VexaADrive::CopyFromSameFamily(VexaADrive& from)

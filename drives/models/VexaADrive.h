@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+class BrennDrive;
 class DriveCommand;
 class TzIndexedName;
 class VexaADefault;
@@ -161,6 +162,9 @@ private:
     TzObject* PageOf(int classId) const;
 
     void CopyFromSameFamily(VexaADrive& from);
+    void CopyFromBrenn(BrennDrive& from);
+    // The attribute of a parameter id; null when the drive has none.
+    TzAttribute* ByNumber(int id) const;
     void LimitLineLossCheck();
     // The scale or units object of a parameter record's kind ("VelocityScale", ...).
     TzScale* ScaleObjectOf(const std::string& kind) const;

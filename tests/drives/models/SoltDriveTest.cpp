@@ -64,6 +64,7 @@ TEST(SoltDrive, ANewDriveHasItsPagesDefaultsAndCommands)
     const auto& properties = drive.GetProperties();
     ASSERT_EQ(properties.size(), 32u);
     EXPECT_EQ(properties[0], drive.GetName());
+    EXPECT_EQ(drive.GetName()->GetAttribute(), 951); // stored with the drive
     EXPECT_EQ(properties[1]->GetName(), "Operation Mode");
     EXPECT_EQ(properties[16]->GetAttribute(), 0x1F7); // "Up to Speed" the parameter, not the status flag
     EXPECT_EQ(properties.back()->GetName(), "Acceleration Scale");
