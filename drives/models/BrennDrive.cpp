@@ -115,8 +115,7 @@ BrennDrive::BrennDrive()
 
 BrennDrive::~BrennDrive()
 {
-    if (m_resetPending)
-        TzIdleController::Instance()->RemoveObserver(this);
+    m_resetPrompt.Cancel(this);
     for (TzAttribute* attribute : m_observed)
         attribute->RemoveObserver(this);
     if (m_overrideAllocation)
@@ -614,11 +613,8 @@ void BrennDrive::OnUpdate(platform::Subject* subject, platform::Message* message
         }
         return;
     case TzUpdate::Idle:
-        if (m_resetPending) {
-            m_resetPending = false;
-            TzIdleController::Instance()->RemoveObserver(this);
+        if (m_resetPrompt.TakeDue(this))
             PromptReset();
-        }
         return;
     case TzUpdate::Destroying:
         if (m_overrideAllocation && subject == static_cast<platform::Subject*>(m_overrideAllocation)) {
@@ -674,11 +670,7 @@ void BrennDrive::PromptReset()
 
 void BrennDrive::ScheduleResetPrompt()
 {
-    TzDevice* device = GetDevice();
-    if (m_resetPending || !device || device->IsOffLine())
-        return;
-    TzIdleController::Instance()->AddObserver(this);
-    m_resetPending = true;
+    m_resetPrompt.Schedule(this, GetDevice());
 }
 
 void BrennDrive::ReattachAfterFactoryReset(TzDevice* device, int instance)

@@ -89,7 +89,7 @@ public:
     void ResetDrive(bool ask);
     void PromptReset();
     void ScheduleResetPrompt();
-    bool IsResetPromptPending() const { return m_resetPending; }
+    bool IsResetPromptPending() const { return m_resetPrompt.IsPending(); }
     void ClearFaults();
     double CalcRampTime(double rate);
     double CalcIndexRampTime(double rate, unsigned speed);
@@ -139,7 +139,7 @@ private:
     std::unique_ptr<TzIndexedName> m_windowName;
     std::vector<TzAttribute*> m_observed;
     TzStringAttribute* m_overrideAllocation = nullptr; // the digital inputs' "AllocInputSignal02"
-    bool m_resetPending = false;
+    drive_rules::ResetPromptState m_resetPrompt;
     bool m_initialised = false;
     bool m_modbusReduced = false;
 

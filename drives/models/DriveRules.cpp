@@ -5,6 +5,7 @@
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
+#include "framework/model/TzIdleController.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
 
@@ -119,6 +120,30 @@ bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before)
         before();
     return TzMsgBox().Show("The drive must be reset to make your change take effect. Reset drive now?",
                            platform::MsgType::kYesNo) == platform::MsgAnswer::kYes;
+}
+
+void ResetPromptState::Schedule(platform::Observer* drive, TzDevice* device)
+{
+    if (m_pending || !device || device->IsOffLine())
+        return;
+    TzIdleController::Instance()->AddObserver(drive);
+    m_pending = true;
+}
+
+bool ResetPromptState::TakeDue(platform::Observer* drive)
+{
+    if (!m_pending)
+        return false;
+    m_pending = false;
+    TzIdleController::Instance()->RemoveObserver(drive);
+    return true;
+}
+
+void ResetPromptState::Cancel(platform::Observer* drive)
+{
+    if (m_pending)
+        TzIdleController::Instance()->RemoveObserver(drive);
+    m_pending = false;
 }
 
 void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf)

@@ -10,6 +10,9 @@
 class DriveCommand;
 class TzDevice;
 class TzObject;
+namespace platform {
+class Observer;
+}
 
 namespace drive_rules {
 
@@ -44,6 +47,22 @@ bool ResetAndWait(TzDevice* device, bool ask, const std::function<void()>& save,
 // `before` (when given) and "The drive must be reset to make your change take effect. Reset
 // drive now?"; true on Yes.
 bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before = {});
+
+// The deferred reset question of a drive: scheduled (on line only) by the writes that take
+// effect after a reset, asked once at the next idle notice however many came before.
+class ResetPromptState {
+public:
+    // Listens for the idle notice with the drive's observer unless pending or off line.
+    void Schedule(platform::Observer* drive, TzDevice* device);
+    // At an idle notice: true, no longer pending, when the question is due.
+    bool TakeDue(platform::Observer* drive);
+    // The drive goes: it no longer listens.
+    void Cancel(platform::Observer* drive);
+    bool IsPending() const { return m_pending; }
+
+private:
+    bool m_pending = false;
+};
 
 // Attaches the drive's children stored in the off-line database behind its device: each
 // stored object whose class `pageOf` knows is attached with its stored instance (version 0);

@@ -79,8 +79,7 @@ SoltDrive::SoltDrive()
 
 SoltDrive::~SoltDrive()
 {
-    if (m_resetPending)
-        TzIdleController::Instance()->RemoveObserver(this);
+    m_resetPrompt.Cancel(this);
     for (TzAttribute* attribute : m_observed)
         attribute->RemoveObserver(this);
     if (m_overrideAllocation)
@@ -315,11 +314,7 @@ void SoltDrive::Reset(bool confirm)
 
 void SoltDrive::ScheduleResetPrompt()
 {
-    TzDevice* device = GetDevice();
-    if (m_resetPending || !device || device->IsOffLine())
-        return;
-    TzIdleController::Instance()->AddObserver(this);
-    m_resetPending = true;
+    m_resetPrompt.Schedule(this, GetDevice());
 }
 
 void SoltDrive::ResetPrompt()
@@ -434,11 +429,8 @@ void SoltDrive::OnUpdate(platform::Subject* subject, platform::Message* message)
         }
         return;
     case TzUpdate::Idle:
-        if (m_resetPending) {
-            m_resetPending = false;
-            TzIdleController::Instance()->RemoveObserver(this);
+        if (m_resetPrompt.TakeDue(this))
             ResetPrompt();
-        }
         return;
     case TzUpdate::Destroying:
         if (m_overrideAllocation && subject == static_cast<platform::Subject*>(m_overrideAllocation)) {

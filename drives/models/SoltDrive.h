@@ -11,6 +11,7 @@
 // command, and its device reaches its commands through the drive object itself.
 
 #include "drives/models/DriveParameterBuilder.h"
+#include "drives/models/DriveRules.h"
 #include "framework/model/TzObject.h"
 #include "platform/Observer.h"
 
@@ -77,7 +78,7 @@ public:
     void Reset(bool confirm);
     void ScheduleResetPrompt();
     void ResetPrompt();
-    bool IsResetPromptPending() const { return m_resetPending; }
+    bool IsResetPromptPending() const { return m_resetPrompt.IsPending(); }
     // The input that carries Drive Enable ("Pr-0.05", fourth character) is on ("IO Status").
     bool IsEnableInputActive();
     // "Current Operating Mode" from "Control Mode": its second mode while `second`.
@@ -139,7 +140,7 @@ private:
     std::vector<TzAttribute*> m_observed;
     TzStringAttribute* m_overrideAllocation = nullptr; // the digital inputs' "Pr-0.06"
     std::uint32_t m_savedTime[2] = {kSavedTime, kSavedTime};
-    bool m_resetPending = false;
+    drive_rules::ResetPromptState m_resetPrompt;
     bool m_initialised = false;
 
     SoltOperMode* m_operMode;

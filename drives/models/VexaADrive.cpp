@@ -144,8 +144,7 @@ VexaADrive::VexaADrive(const VexaAnalogFamily& family)
 
 VexaADrive::~VexaADrive()
 {
-    if (m_resetPending)
-        TzIdleController::Instance()->RemoveObserver(this);
+    m_resetPrompt.Cancel(this);
     for (TzAttribute* attribute : m_observed)
         attribute->RemoveObserver(this);
     if (m_observedInput)
@@ -519,11 +518,8 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
         return;
     }
     if (reason == TzUpdate::Idle) {
-        if (m_resetPending) {
-            m_resetPending = false;
-            TzIdleController::Instance()->RemoveObserver(this);
+        if (m_resetPrompt.TakeDue(this))
             PromptReset();
-        }
         return;
     }
     if (reason == TzUpdate::Destroying) {
@@ -699,11 +695,7 @@ void VexaADrive::PromptReset()
 
 void VexaADrive::ScheduleResetPrompt()
 {
-    TzDevice* device = GetDevice();
-    if (!device || m_resetPending || device->IsOffLine())
-        return;
-    TzIdleController::Instance()->AddObserver(this);
-    m_resetPending = true;
+    m_resetPrompt.Schedule(this, GetDevice());
 }
 
 void VexaADrive::ClearFaults()

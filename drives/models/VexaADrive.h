@@ -98,7 +98,7 @@ public:
     void ResetDrive(bool ask);
     void PromptReset();
     void ScheduleResetPrompt();
-    bool IsResetPromptPending() const { return m_resetPending; }
+    bool IsResetPromptPending() const { return m_resetPrompt.IsPending(); }
     void ClearFaults();
     double CalcTimeToMaxSpeed(double acceleration);
     double CalcIndexRampTime(double acceleration, unsigned velocity);
@@ -195,7 +195,7 @@ private:
     std::unique_ptr<TzIndexedName> m_windowName;
     std::vector<TzAttribute*> m_observed;
     TzAttribute* m_observedInput = nullptr;
-    bool m_resetPending = false;
+    drive_rules::ResetPromptState m_resetPrompt;
     bool m_initialised = false;
 
     VexaAOperMode* m_operMode = nullptr;
