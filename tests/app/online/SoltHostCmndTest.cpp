@@ -10,6 +10,8 @@
 #include "tests/support/SimSoltLink.h"
 #include "tests/support/TempDir.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -62,6 +64,17 @@ TEST_F(SoltTerminal, TheApplicationKeepsOneTerminal)
     app.OnCmdMsg(33112, nullptr);
     EXPECT_EQ(app.GetSoltHostCmnd(), terminal);
     EXPECT_TRUE(terminal->isVisible());
+}
+
+TEST_F(SoltTerminal, NoLabelOrButtonIsClipped)
+{
+    terminal->adjustSize();
+    QApplication::processEvents();
+    for (QWidget* widget : terminal->findChildren<QWidget*>()) {
+        if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QPushButton*>(widget))
+            continue;
+        EXPECT_GE(widget->width(), widget->sizeHint().width()) << widget->objectName().toStdString();
+    }
 }
 
 TEST_F(SoltTerminal, ACommandGoesToTheNodeOfItsFirstTwoCharacters)

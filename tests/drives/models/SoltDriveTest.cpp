@@ -128,11 +128,12 @@ TEST_F(SoltDriveOnLine, AccelerationLimitsCoupleRatesAndTimes)
     // Active again: the times come back; a rate then sets its time (600000 / rate).
     limits.SetValue(true);
     Sent();
-    Ulong(drive, "Acceleration").SetInternalValue(150);
     Ulong(drive, "Acceleration").SetInternalValue(300);
     EXPECT_EQ(Sent(), Commands{"CHP0CA000007D0"});
-    EXPECT_EQ(Ulong(drive, "Acceleration Time").GetInternalValue(), 2000u);
     EXPECT_EQ(drive.GetSavedAccelerationTime(), 2000u);
+    Ulong(drive, "Acceleration").SetInternalValue(150);
+    EXPECT_EQ(Sent(), Commands{"CHP0CA00000FA0"});
+    EXPECT_EQ(Ulong(drive, "Acceleration Time").GetInternalValue(), 4000u);
     // Inactive, a rate changes no time.
     limits.SetValue(false);
     Sent();
