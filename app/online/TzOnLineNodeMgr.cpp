@@ -5,6 +5,7 @@
 #include "app/shell/TzChoicesNoshow.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/SoltNodeMgr.h"
 #include "drives/models/VexaABNodeMgr.h"
 #include "drives/models/VexaADNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
@@ -47,6 +48,8 @@ std::map<int, TzOnLineNodeMgr::Kind>& Kinds()
         built[-859] = {83, &Make<VexaNBNodeMgr>};
         built[-1259] = {87, &Make<VexaNDNodeMgr>};
         built[-1500] = {89, &Make<VexaNVNodeMgr>};
+        // The Solt setup wizard is offered once it can run (runWizard set).
+        built[-151] = {47, &Make<SoltNodeMgr>, "Solt", "Message4", 1176};
         return built;
     }();
     return kinds;
@@ -172,7 +175,7 @@ void TzOnLineNodeMgr::AddDriveNodes(bool select)
         TzMorvaneApp* app = TzMorvaneApp::GetApp();
         if (app && (drive->GetClass() == kQuenDrive || drive->GetClass() == kOstrelDrive))
             app->AddAxisItem(item);
-        if (kind->wizardFamily) {
+        if (kind->wizardFamily && kind->runWizard) {
             const std::string family = kind->wizardFamily;
             const auto* storage = drive->GetDevice()
                                       ? dynamic_cast<TzOnLineStorage*>(drive->GetDevice()->GetStorage())

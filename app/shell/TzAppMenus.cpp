@@ -3,6 +3,7 @@
 #include "app/online/TzOnLineNodeMgr.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/SoltMenus.h"
 #include "drives/models/VexaAnalogMenus.h"
 #include "drives/models/VexaNetworkMenus.h"
 #include "framework/views/TzCommandTarget.h"
@@ -73,4 +74,5 @@ void TzAppMenus::Register()
 
     RegisterVexaAnalogMenus();
     RegisterVexaNetworkMenus();
+    RegisterSoltMenus();
 }
