@@ -3,7 +3,9 @@
 #include "app/online/TzBackgroundExchange.h"
 #include "app/online/TzOnLineStorage.h"
 #include "app/shell/TzAppStrings.h"
+#include "comm/CommTrace.h"
 #include "comm/TzCommError.h"
+#include "comm/WaitHook.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzUpdate.h"
@@ -60,4 +62,12 @@ bool AskRetryLostLink(TzOnLineStorage& storage, int code, const TzNodeProbe& pro
 void ShowVersionError(const TzError& error)
 {
     TzMsgBox().Show(error.GetComboMessage() + "\nUnable to determine version information.", platform::MsgType::kOk);
+}
+
+bool RefusedDuringAnotherExchange(int code, const std::string& command)
+{
+    if (code != TzCommError::NotInitialized || !tzcomm::InsideWaitHook())
+        return false;
+    CommTrace::Write("Send <%s>, <Refused during another exchange>\n", command.c_str());
+    return true;
 }

@@ -4,6 +4,7 @@
 // question that offers to retry a lost link first.
 
 #include <functional>
+#include <string>
 
 class TzError;
 class TzOnLineStorage;
@@ -27,6 +28,12 @@ using TzNodeProbe = std::function<bool()>;
 // probes the node; true, with the flag cleared, when the node answers again. A failed
 // probe ends in HandleCommError and false. On a worker thread the question counts as Cancel.
 bool AskRetryLostLink(TzOnLineStorage& storage, int code, const TzNodeProbe& probe);
+
+// An exchange the communication library refused because this thread waits inside another
+// one (code 1 from within the wait hook): nothing was sent and the link is as good as it
+// was, so the storage answers false with nothing shown. Traces the command and answers
+// true then; false for any other failure.
+bool RefusedDuringAnotherExchange(int code, const std::string& command);
 
 // The storages' version queries that fail with a TzError say so: its text, a line break
 // and "Unable to determine version information." (OK).

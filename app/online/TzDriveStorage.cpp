@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -99,6 +100,7 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
                               int retries)
 {
     std::lock_guard lock(m_csTransact);
+    const bool asRead = std::exchange(m_bRead, false) && kind == Response && data.empty();
     if (IsBroken())
         return false;
     std::lock_guard line(LineLock());
@@ -111,24 +113,53 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
         TzProgress::Instance()->Increment(1.0);
     }
 
+    // Within a fill a value read already is answered from its reply; anything else sent
+    // to the drive may change what it holds.
+    if (GetFill() != m_repliesFill) {
+        m_replies.clear();
+        m_repliesFill = GetFill();
+    }
+    const bool read = asRead && m_repliesFill != 0;
+    if (read) {
+        if (auto known = m_replies.find(command); known != m_replies.end()) {
+            reply = known->second;
+            return true;
+        }
+    } else {
+        m_replies.clear();
+    }
+
     for (int pass = 1;; ++pass) {
         try {
             for (int attempt = 1;; ++attempt) {
                 DriveComm::CommandError error = DriveComm::Success;
                 if (!CallComm(command, data, reply, kind, timeout, retries, error))
                     return true;
-                if (error == DriveComm::Success)
+                if (error == DriveComm::Success) {
+                    if (read)
+                        m_replies[command] = reply;
                     return true;
+                }
                 if (attempt == kAttempts)
                     ThrowRefusal(error);
             }
         } catch (const TzCommError& failure) {
+            if (RefusedDuringAnotherExchange(failure.GetError(), command))
+                return false;
             if (pass == 1 && RetryLostLink(failure.GetError()))
                 continue;
             ReportCommError(failure.GetError());
             return false;
         }
     }
+}
+
+bool TzDriveStorage::Read(const std::string& command, std::string& reply)
+{
+    // The flag belongs to this transaction alone, whichever thread exchanges too.
+    std::lock_guard lock(m_csTransact);
+    m_bRead = true;
+    return Transact(command, "", reply, Response, 0, 0);
 }
 
 bool TzDriveStorage::CallComm(const std::string& command, const std::string& data, std::string& reply, int kind,
@@ -164,7 +195,7 @@ bool TzDriveStorage::ReadNumber(const char* command, std::int64_t& number, bool&
     parsed = false;
     try {
         std::string reply;
-        if (!Transact(command, "", reply, Response, 0, 0))
+        if (!Read(command, reply))
             return false;
         std::size_t pos = 0;
         parsed = TzDriveText::ReadDecimal(reply, pos, number);

@@ -66,11 +66,16 @@ bool TzOnLineStorage::GetVersion(int, int, std::uint32_t& version)
 {
     try {
         std::string reply;
-        return Transact("VER", "", reply, Response, 0, 0) && TzDriveText::ReadVersion(reply, version);
+        return Read("VER", reply) && TzDriveText::ReadVersion(reply, version);
     } catch (const TzError& error) {
         ShowVersionError(error);
         return false;
     }
+}
+
+bool TzOnLineStorage::Read(const std::string& command, std::string& reply)
+{
+    return Transact(command, "", reply, Response, 0, 0);
 }
 
 bool TzOnLineStorage::InvokeService(int, int, int, const std::uint8_t*, std::uint16_t, std::optional<Bytes>&)

@@ -59,6 +59,10 @@ public:
     static std::recursive_mutex& LineLock();
 
 protected:
+    // The read of a value: a Response transaction of the command alone ("VER" goes
+    // through it). A family storage may answer a read again from a reply it holds.
+    virtual bool Read(const std::string& command, std::string& reply);
+
     // The errors of bad values and replies, alike in every family.
     [[noreturn]] static void ThrowBadData();      // TzError 2 "Drive returned bad data"
     [[noreturn]] static void ThrowInvalidValue(); // TzError 6 "Invalid data value"

@@ -235,6 +235,8 @@ bool SoltStorage::Transact(std::string command, std::string data, std::string& r
                 ThrowRefusal(code);
             return true;
         } catch (const TzCommError& failure) {
+            if (RefusedDuringAnotherExchange(failure.GetError(), command))
+                return false;
             const bool retry = attempt < 2 && AskRetryLostLink(*this, failure.GetError(), [this, node] {
                                    m_pComm->RefreshNode(node);
                                    return m_pComm->IsNodeActive(node);

@@ -32,8 +32,9 @@ struct SimSoltLink {
 
     std::vector<std::string> Commands() const { return CommandsOf(sim); }
 
-    SimDrive sim{SimFraming::Ascii};
+    // The drive goes after the line: the line's thread may still be answering from it.
     SimAsciiDrive drive;
+    SimDrive sim{SimFraming::Ascii};
     SerialComm port;
     SoltComm* comm = SoltComm::Instance();
 };

@@ -1,12 +1,15 @@
 // The jog worker of a Solt drive against a simulated drive: the jog command repeated every
 // 450 ms in the state's direction, the last "JOG0" and "SVROF" when it stops, and a lost
-// link that shows nothing on the worker and is told on the user-interface thread.
+// link that shows nothing on the worker and is told on the user-interface thread, and
+// waits that leave the program's wait hook alone.
 #include "drives/models/SoltJogWorker.h"
 #include "platform/MessageBox.h"
 #include "tests/drives/models/SoltFixture.h"
+#include "tests/support/ScopedWaitHook.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -31,6 +34,8 @@ struct JogTest : ::testing::Test, tztest::SoltOnLine {
             return link.drive.Respond(frame);
         });
     }
+    // The responder uses this fixture's members: it goes before the line's thread stops.
+    ~JogTest() { link.sim.SetResponder({}); }
     SoltJogWorker::Post Poster()
     {
         return [this](const TzStorage* about, std::function<void()> job) {
@@ -45,6 +50,9 @@ struct JogTest : ::testing::Test, tztest::SoltOnLine {
 
 TEST_F(JogTest, TheJogIsRepeatedInTheStatesDirectionAndEndsDisabled)
 {
+    // The program's wait hook pumps the window's events: the worker's waits never run it.
+    std::vector<std::thread::id> hookThreads;
+    tztest::ScopedWaitHook hook([&] { hookThreads.push_back(std::this_thread::get_id()); });
     SoltJogWorker jog(drive, Poster());
     jog.Start();
     jog.Start(); // one worker
@@ -74,6 +82,10 @@ TEST_F(JogTest, TheJogIsRepeatedInTheStatesDirectionAndEndsDisabled)
     }
     EXPECT_TRUE(posted.empty());
     EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(std::count_if(hookThreads.begin(), hookThreads.end(),
+                            [](std::thread::id id) { return id != std::this_thread::get_id(); }),
+              0)
+        << "the wait hook ran on the jog worker";
 }
 
 TEST_F(JogTest, ALostLinkShowsNothingOnTheWorker)

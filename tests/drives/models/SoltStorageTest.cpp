@@ -8,6 +8,7 @@
 #include "framework/model/TzUpdate.h"
 #include "platform/MessageBox.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ScopedWaitHook.h"
 #include "tests/support/SimSoltLink.h"
 
 #include <gtest/gtest.h>
@@ -293,4 +294,34 @@ TEST_F(SoltStorageTest, AWorkerIsNotAskedAndItsMessageWaitsForTheUserInterface)
     kept[0].job();
     EXPECT_EQ(boxes.Texts(), Commands{kLostNode1});
     EXPECT_EQ(notices, 1);
+}
+
+TEST_F(SoltStorageTest, AnExchangeAskedForDuringAnotherIsRefusedAndLosesNothing)
+{
+    // The drive lets the first request go unanswered; while the storage waits for it,
+    // something the wait hook runs reads and writes another value.
+    link.drive.SetValue("SET010", "2A");
+    link.drive.SetValue("SET011", "5");
+    link.drive.SetSilent(1);
+    std::vector<bool> inner;
+    std::int32_t number = 0;
+    {
+        tztest::ScopedWaitHook hook([&] {
+            if (!inner.empty())
+                return;
+            std::int32_t other = 0;
+            inner.push_back(storage.ReadLong(0, 0, 0x11, other, 2));
+            inner.push_back(storage.WriteLong(0, 0, 0x11, 6, 2));
+        });
+        EXPECT_TRUE(storage.ReadLong(0, 0, 0x10, number, 2));
+    }
+    EXPECT_EQ(number, 42);
+    EXPECT_EQ(inner, (std::vector<bool>{false, false}));
+    EXPECT_EQ(Sent(), (Commands{"SET010", "SET010"}));
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_FALSE(storage.IsBroken()) << "a refused exchange is no lost link";
+    EXPECT_EQ(notices, 0);
+
+    EXPECT_TRUE(storage.ReadLong(0, 0, 0x11, number, 2));
+    EXPECT_EQ(number, 5);
 }
