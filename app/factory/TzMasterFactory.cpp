@@ -1,6 +1,28 @@
 #include "app/factory/TzMasterFactory.h"
 
 #include "app/shell/TzKestFolder.h"
+#include "drives/io/BrennAnalogOut.h"
+#include "drives/io/BrennDigIn.h"
+#include "drives/io/BrennDigOut.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/motor/BrennEncoder.h"
+#include "drives/motor/BrennMotor.h"
+#include "drives/params/BrennOperMode.h"
+#include "drives/scope/BrennScope.h"
+#include "drives/service/BrennFaults.h"
+#include "drives/service/BrennServiceInfo.h"
+#include "drives/tuning/BrennTuning.h"
+#include "drives/io/SoltAnalogOut.h"
+#include "drives/io/SoltDigIn.h"
+#include "drives/io/SoltDigOut.h"
+#include "drives/models/SoltDrive.h"
+#include "drives/motor/SoltEncoder.h"
+#include "drives/motor/SoltMotor.h"
+#include "drives/params/SoltOperMode.h"
+#include "drives/scope/SoltScope.h"
+#include "drives/service/SoltFaults.h"
+#include "drives/service/SoltServiceInfo.h"
+#include "drives/tuning/SoltTuning.h"
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaABAnalogOut.h"
 #include "drives/io/VexaABDigIn.h"
@@ -472,6 +494,29 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<TravexTravex>(-767);
     Register<TravexBodePlot>(-766);
     Register<TravexVibration>(-765);
+    Register<SoltDrive>(-151);
+    Register<SoltOperMode>(-150);
+    Register<SoltDigIn>(-146);
+    Register<SoltDigOut>(-145);
+    Register<SoltScope>(-144);
+    Register<SoltMotor>(-143);
+    Register<SoltEncoder>(-142);
+    Register<SoltTuning>(-141);
+    Register<SoltAnalogOut>(-140);
+    Register<SoltFaults>(-139);
+    Register<SoltServiceInfo>(-138);
+
+    Register<BrennDrive>(-119);
+    Register<BrennOperMode>(-118);
+    Register<BrennDigIn>(-113);
+    Register<BrennDigOut>(-112);
+    Register<BrennScope>(-111);
+    Register<BrennMotor>(-110);
+    Register<BrennEncoder>(-109);
+    Register<BrennTuning>(-108);
+    Register<BrennAnalogOut>(-107);
+    Register<BrennFaults>(-106);
+    Register<BrennServiceInfo>(-105);
 }
 
 TzMasterFactory::TzMasterFactory()

@@ -8,6 +8,7 @@
 #include "drives/models/OstrelNodeMgr.h"
 #include "drives/models/QuenNodeMgr.h"
 #include "drives/models/TravexNodeMgr.h"
+#include "drives/models/SoltNodeMgr.h"
 #include "drives/models/VexaABNodeMgr.h"
 #include "drives/models/VexaADNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
@@ -54,6 +55,8 @@ std::map<int, TzOnLineNodeMgr::Kind>& Kinds()
         built[-1200] = {91, &Make<OstrelNodeMgr>};
         built[-1000] = {85, &Make<QuenNodeMgr>};
         built[-797] = {90, &Make<TravexNodeMgr>};
+        // The Solt setup wizard is offered once it can run (runWizard set).
+        built[-151] = {47, &Make<SoltNodeMgr>, "Solt", "Message4", 1176};
         return built;
     }();
     return kinds;
@@ -179,7 +182,7 @@ void TzOnLineNodeMgr::AddDriveNodes(bool select)
         TzMorvaneApp* app = TzMorvaneApp::GetApp();
         if (app && (drive->GetClass() == kQuenDrive || drive->GetClass() == kOstrelDrive))
             app->AddAxisItem(item);
-        if (kind->wizardFamily) {
+        if (kind->wizardFamily && kind->runWizard) {
             const std::string family = kind->wizardFamily;
             const auto* storage = drive->GetDevice()
                                       ? dynamic_cast<TzOnLineStorage*>(drive->GetDevice()->GetStorage())

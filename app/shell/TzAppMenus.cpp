@@ -4,6 +4,7 @@
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/LinearMenus.h"
+#include "drives/models/SoltMenus.h"
 #include "drives/models/VexaAnalogMenus.h"
 #include "drives/models/VexaNetworkMenus.h"
 #include "framework/views/TzCommandTarget.h"
@@ -75,4 +76,5 @@ void TzAppMenus::Register()
     RegisterVexaAnalogMenus();
     RegisterVexaNetworkMenus();
     RegisterLinearMenus();
+    RegisterSoltMenus();
 }

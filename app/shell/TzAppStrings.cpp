@@ -79,6 +79,7 @@ const TzResourceString kEnglish[] = {
     {61472, "Excessive CPU Load"},
     {61473, "SERCOS Hardware Overtravel"},
     // Drive commands.
+    {33040, "The Drive is Offline."},
     {45505, "The drive is off-line."},
     {45509, "The command is not supported by this firmware version."},
     // Fault detail window.

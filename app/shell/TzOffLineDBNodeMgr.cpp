@@ -7,6 +7,7 @@
 #include "drives/models/OstrelNodeMgr.h"
 #include "drives/models/QuenNodeMgr.h"
 #include "drives/models/TravexNodeMgr.h"
+#include "drives/models/SoltNodeMgr.h"
 #include "drives/models/VexaABNodeMgr.h"
 #include "drives/models/VexaADNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
@@ -75,7 +76,7 @@ const ChildNodeRow kChildNodes[] = {
     {-199, 32, nullptr},  // TzProjectNodeMgr
     {-178, 31, nullptr},  // TzDriveNodeMgr
     {-177, 31, nullptr},  // TzDriveNodeMgr
-    {-151, 47, nullptr},  // SoltNodeMgr
+    {-151, 47, &MakeNode<SoltNodeMgr>},
     {-136, 49, nullptr},  // PramoNodeMgr
     {-119, 48, nullptr},  // BrennNodeMgr
 };
@@ -185,6 +186,10 @@ bool TzOffLineDBNodeMgr::CanInsert(unsigned commandId)
     const int classId = commandId == kInsertProject ? kProject : DriveClassOfCommand(commandId);
     TzFactory* factory = TzObject::GetFactory();
     if (classId == 0 || !factory)
+        return false;
+    // A drive object whose tree node is not built yet (Brenn) would be inserted unseen.
+    const ChildNodeRow* node = ChildNodeOf(classId);
+    if (!node || !node->make)
         return false;
     if (auto* master = dynamic_cast<TzMasterFactory*>(factory))
         return master->IsRegistered(classId);

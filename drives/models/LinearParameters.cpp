@@ -1,5 +1,7 @@
 #include "drives/models/LinearParameters.h"
 
+#include "drives/models/DriveOptionLists.h"
+
 #include <array>
 #include <iterator>
 #include <vector>
@@ -10,34 +12,16 @@ namespace {
 
 using namespace drive_param;
 
-template <std::size_t N>
-constexpr OptionList List(Options kind, int size, const std::array<Option, N>& entries)
-{
-    return OptionList{kind, size, std::span<const Option>(entries)};
-}
-
 constexpr double kMaxLong = 2147483647.0;
 constexpr double kMaxGearCount = 8388608;
 constexpr std::uint32_t kTravexNew = 276;  // firmware 1.20: the Travex attributes from it on, or up to it
 
-constexpr std::array<Option, 12> kOperationModes{{{3, "Analog Current Input/None"},
-                                                  {2, "Analog Velocity Input/None"},
-                                                  {1, "Follower/None"},
-                                                  {7, "Preset Velocity/None"},
-                                                  {8, "Preset Velocity/Follower"},
-                                                  {9, "Preset Velocity/Analog Velocity Input"},
-                                                  {10, "Preset Velocity/Analog Current Input"},
-                                                  {4, "Analog Velocity Input/Follower"},
-                                                  {5, "Analog Current Input/Follower"},
-                                                  {6, "Analog Current Input/Analog Velocity Input"},
-                                                  {12, "Indexing/None"},
-                                                  {13, "Plx_SYSTEM"}}};
+// The mode pairs of every family, then the linear drives' own two.
+constexpr auto kOperationModes =
+    drive_lists::Join(drive_lists::kIndexingModePairs, std::array<Option, 1>{{{13, "Plx_SYSTEM"}}});
 constexpr std::array<Option, 3> kOvertravel{{{0, "Current Control"}, {1, "Dynamic Brake"}, {2, "No Action"}}};
 constexpr std::array<Option, 2> kShunt{{{0, "Internal"}, {1, "External"}}};
 constexpr std::array<Option, 3> kTravexShunt{{{0, "Internal"}, {1, "Internal+External"}, {2, "External"}}};
-constexpr std::array<Option, 4> kVelocityLimitMode{
-    {{0, "Disabled"}, {1, "Manual Limit"}, {2, "Analog Input"}, {3, "Manual and Analog"}}};
-constexpr std::array<Option, 2> kDisableEnable{{{0, "Disable"}, {1, "Enable"}}};
 constexpr std::array<Option, 2> kGearChange{{{0, "Enable Only on Drive Disabled "}, {1, "Always Enable"}}};
 constexpr std::array<Option, 16> kHexDigits{{{0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"},
                                              {6, "6"}, {7, "7"}, {8, "8"}, {9, "9"}, {10, "A"}, {11, "B"},
@@ -68,10 +52,10 @@ constexpr OptionList kOperationModesList = List(Options::Ulong, 2, kOperationMod
 constexpr OptionList kOvertravelList = List(Options::Long, 2, kOvertravel);
 constexpr OptionList kShuntList = List(Options::Long, 2, kShunt);
 constexpr OptionList kTravexShuntList = List(Options::Long, 2, kTravexShunt);
-constexpr OptionList kVelocityLimitModeUlong = List(Options::Ulong, 2, kVelocityLimitMode);
-constexpr OptionList kVelocityLimitModeList = List(Options::Long, 2, kVelocityLimitMode);
-constexpr OptionList kDisableEnableList = List(Options::Long, 2, kDisableEnable);
-constexpr OptionList kDisableEnableUlong = List(Options::Ulong, 2, kDisableEnable);
+constexpr OptionList kVelocityLimitModeUlong = List(Options::Ulong, 2, drive_lists::kVelocityLimitModes);
+constexpr OptionList kVelocityLimitModeList = List(Options::Long, 2, drive_lists::kVelocityLimitModes);
+constexpr OptionList kDisableEnableList = List(Options::Long, 2, drive_lists::kDisableEnable);
+constexpr OptionList kDisableEnableUlong = List(Options::Ulong, 2, drive_lists::kDisableEnable);
 constexpr OptionList kGearChangeList = List(Options::Long, 2, kGearChange);
 constexpr OptionList kHexDigitList = List(Options::Long, 4, kHexDigits);
 constexpr OptionList kQuarterDigitList = List(Options::Long, 4, kQuarterDigits);

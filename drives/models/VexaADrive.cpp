@@ -5,16 +5,21 @@
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaADigIn.h"
 #include "drives/io/VexaADigOut.h"
+#include "drives/models/AccelerationLimits.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/BrennMotorModels.h"
+#include "drives/io/BrennDigOut.h"
+#include "drives/motor/BrennMotor.h"
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaACopyFromVexaN.h"
+#include "drives/models/DriveRules.h"
 #include "drives/models/VexaADriveParts.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/models/VexaAParameters.h"
 #include "drives/models/VexaAStatusText.h"
 #include "drives/models/VexaAnalogUpdateGuard.h"
-#include "drives/models/VexaMotionRules.h"
 #include "drives/models/VexaTouchProbe.h"
 #include "drives/motion/VexaAControlPanel.h"
 #include "drives/motor/VexaAEncoder.h"
@@ -39,7 +44,6 @@
 #include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzFloatAttribute.h"
-#include "framework/model/TzIdleController.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzIndexedName.h"
 #include "framework/model/TzLongOptions.h"
@@ -452,7 +456,7 @@ void VexaADrive::AttachDBChildren()
         SetVersion(m_family.newVersion);
     }
     Attr("CPLD Version").Refresh(true);
-    vexa_drive::AttachStoredPages(*this, [this](int classId) { return PageOf(classId); });
+    drive_rules::AttachStoredChildren(*this, [this](int classId) { return PageOf(classId); });
     m_monitor->Attach(device, -1, 0);
 }
 
@@ -506,7 +510,7 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
         OnAccelerationLimits();
     } else if (is("Acceleration") || is("Deceleration")) {
         VexaAnalogUpdateGuard guard(m_updating);
-        vexa_motion::OnRateEdited(FindNamed(), is("Acceleration"), TimeToMaxOf());
+        AccelerationLimits::OnRateChanged(Acceleration(), is("Acceleration") ? 0 : 1, RampOf());
     } else if (is("Acceleration Time") || is("Deceleration Time")) {
         OnAccelerationTimes();
     } else if (is("Control Mode") || is("IO Status") || (m_observedInput && subject == m_observedInput)) {
@@ -520,38 +524,43 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
     }
 }
 
-vexa_motion::Lookup VexaADrive::FindNamed() const
+AccelerationLimits::Attributes VexaADrive::Acceleration()
 {
-    return [this](const char* name) { return &Attr(name); };
+    return {&static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")),
+            {&Ulong(Attr("Acceleration")), &Ulong(Attr("Deceleration"))},
+            {&Ulong(Attr("Acceleration Time")), &Ulong(Attr("Deceleration Time"))},
+            {&Ulong(Attr("Acceleration Time to Max Speed")), &Ulong(Attr("Deceleration Time to Max Speed"))},
+            &Attr("S-Curve Time")};
 }
 
-vexa_motion::TimeToMaxSpeed VexaADrive::TimeToMaxOf()
+AccelerationLimits::RampTime VexaADrive::RampOf()
 {
-    return [this](double a) { return CalcTimeToMaxSpeed(a); };
+    return [this](double rate) { return CalcTimeToMaxSpeed(rate); };
 }
 
 void VexaADrive::OnAccelerationLimits()
 {
     VexaAnalogUpdateGuard guard(m_updating);
-    vexa_motion::OnLimitsChosen(FindNamed(), TimeToMaxOf());
+    AccelerationLimits::OnLimitsChanged(Acceleration(), RampOf());
 }
 
 void VexaADrive::OnAccelerationTimes()
 {
     VexaAnalogUpdateGuard guard(m_updating);
-    vexa_motion::OnTimesRead(FindNamed(), TimeToMaxOf());
+    AccelerationLimits::OnParametersChanged(Acceleration(), RampOf());
 }
 
 void VexaADrive::OnOverrideInput()
 {
-    const bool active = vexa_motion::OverrideActive(m_observedInput, Attr("IO Status"));
+    const bool active =
+        m_observedInput && drive_rules::OverrideInputOn(m_observedInput->GetAsString(), Attr("IO Status").GetAsString());
     VexaAnalogUpdateGuard guard(m_updating);
     UpdateCurrentOperatingMode(active);
 }
 
 void VexaADrive::UpdateCurrentOperatingMode(bool overrideActive)
 {
-    vexa_motion::UpdateCurrentOperatingMode(FindNamed(), overrideActive);
+    Attr("Current Operating Mode").SetAsString(drive_rules::OperatingModeText(Attr("Control Mode").GetAsString(), overrideActive));
 }
 
 void VexaADrive::ApplyStatusText()
@@ -586,14 +595,23 @@ void VexaADrive::OnTouchProbeBit()
     Find("Touch Probe Function", 321)->SetAsString(text);
 }
 
+drive_rules::RampBasis VexaADrive::RampBasis()
+{
+    return {.motorType = m_motor->GetMotorType().GetAsString(),
+            .maxLinearSpeed = m_motor->GetMaxLinearSpeed().GetValue(),
+            .maxRotarySpeed = m_motor->GetMaxRotarySpeed().GetValue(),
+            .displayedUnits = static_cast<TzIndexSelection&>(Attr("Displayed Units")).GetValue(),
+            .accelerationScale = static_cast<TzFloatAttribute&>(Attr("Acceleration Scaling Data")).GetValue()};
+}
+
 double VexaADrive::CalcTimeToMaxSpeed(double a)
 {
-    return vexa_motion::TimeToMax(*m_motor, FindNamed(), a);
+    return a == 0 ? 0 : drive_rules::TimeToMaxSpeed(a, RampBasis());
 }
 
 double VexaADrive::CalcIndexRampTime(double a, unsigned v)
 {
-    return vexa_motion::IndexRampTime(*m_motor, FindNamed(), a, v);
+    return a == 0 ? 0 : drive_rules::IndexRampTime(a, v, RampBasis());
 }
 
 void VexaADrive::SaveParameters()
@@ -608,26 +626,20 @@ void VexaADrive::SaveParameters()
 
 void VexaADrive::ResetDrive(bool ask)
 {
-    if (!vexa_drive::MayReset(GetDevice(), ask))
+    if (!drive_rules::ResetAndWait(GetDevice(), ask, [this] { SaveParameters(); }, *m_commands[1], m_family.resetWaitMs,
+                                   m_resetWait, GetLiveCommand()))
         return;
-    SaveParameters();
-    m_commands[1]->Execute(true);
-    if (m_resetWait)
-        m_resetWait(m_family.resetWaitMs);
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(m_family.resetWaitMs));
-    GetLiveCommand().Execute_withTimeoutAndRetry(true, 500, 10);
     m_motor->RefreshFromDrive();
     m_scope->UpdateSampleTimeBase();
 }
 
 void VexaADrive::PromptReset()
 {
-    if (!vexa_drive::MayReset(GetDevice(), false, false))
-        return;
-    if (m_family.angleSearchWarning)
-        m_motor->WarnBissAngleSearchIfPending();
-    if (vexa_drive::ConfirmDeferredReset())
+    const auto warning = [this] {
+        if (m_family.angleSearchWarning)
+            m_motor->WarnBissAngleSearchIfPending();
+    };
+    if (drive_rules::ConfirmDeferredReset(GetDevice(), warning))
         ResetDrive(false);
 }
 
@@ -655,10 +667,22 @@ void VexaADrive::Copy(TzObject* source, bool)
             CopyFromVexaN(*vexaN);
         return;
     }
+    if (auto* brenn = dynamic_cast<BrennDrive*>(source); brenn && source->GetClass() == BrennDrive::kClassId) {
+        CopyFromBrenn(*brenn);
+        return;
+    }
     auto* from = dynamic_cast<VexaADrive*>(source);
     if (!from || source->GetClass() != m_family.classId || &from->m_family != &m_family)
         return; // the other drive kinds a variant can take are not built yet
     CopyFromSameFamily(*from);
+}
+
+TzAttribute* VexaADrive::ByNumber(int id) const
+{
+    for (TzAttribute* attribute : m_params.All())
+        if (attribute->GetAttribute() == id)
+            return attribute;
+    return nullptr;
 }
 
 void VexaADrive::CopyFromVexaN(VexaNetworkDrive& from)
@@ -669,6 +693,102 @@ void VexaADrive::CopyFromVexaN(VexaNetworkDrive& from)
     CopyParametersFromVexaN(*this, from);
     // The pages take from a VexaN drive what their own copy rules say; they have none of
     // those rules yet, so they keep what they hold.
+    if (GetDevice() && !GetDevice()->IsOffLine())
+        m_motor->WarnBissAngleSearchIfPending();
+}
+
+void VexaADrive::CopyFromBrenn(BrennDrive& from)
+{
+    from.Refresh();
+    if (CopyCancelled())
+        return;
+    const auto brenn = [&](int id) -> TzAttribute& {
+        for (TzAttribute* attribute : from.Parameters().All())
+            if (attribute->GetAttribute() == id)
+                return *attribute;
+        throw std::out_of_range("no Brenn parameter " + std::to_string(id));
+    };
+    const auto text = [](TzAttribute& attribute, std::initializer_list<std::size_t> zeroed) {
+        std::string value = attribute.GetAsString();
+        for (std::size_t position : zeroed)
+            if (position < value.size())
+                value[position] = '0';
+        return value;
+    };
+    GetName()->SetAsString(from.GetName()->GetAsString());
+    Attr("Serial Port Cfg").SetAsString(text(brenn(9), {0}));
+    Attr("Io Control Authority").SetAsString(brenn(32).GetAsString());
+    // The motor model by its code, which both lists share.
+    auto& model = static_cast<TzIndexSelection&>(Attr("ZYN Motor Model"));
+    auto& brennModel = static_cast<TzIndexSelection&>(brenn(1));
+    auto* codes = dynamic_cast<TzLongOptions*>(brennModel.GetOptions());
+    auto* ownCodes = dynamic_cast<TzLongOptions*>(model.GetOptions());
+    int index = 0;
+    if (codes && ownCodes && codes->IsValid(brennModel.GetValue()) &&
+        ownCodes->GetIndex(codes->GetData(brennModel.GetValue()), index))
+        model.SetValue(index);
+    static_cast<TzIndexSelection&>(Attr("Displayed Units"))
+        .SetValue(static_cast<TzIndexSelection&>(from.Attr("Displayed Units")).GetValue());
+    for (const auto& [own, theirs] : {std::pair{"Position Scaling Label", "Position Label"},
+                                      std::pair{"Position Scaling Data", "Position Scale"},
+                                      std::pair{"Velocity Scaling Label", "Velocity Label"},
+                                      std::pair{"Velocity Scaling Data", "Velocity Scale"},
+                                      std::pair{"Acceleration Scaling Label", "Acceleration Label"},
+                                      std::pair{"Acceleration Scaling Data", "Acceleration Scale"}})
+        Attr(own).SetAsString(from.Attr(theirs).GetAsString());
+    Attr("Operation Modes (Main/Override)").SetAsString(brenn(0).GetAsString());
+    Attr("Selection of 4 Basic Modes").SetAsString(brenn(2).GetAsString());
+    Attr("Auxiliary Function Selection 1").SetAsString(text(brenn(5), {2}));
+    Attr("Auxiliary Function Selection 2").SetAsString(text(brenn(6), {3, 2}));
+    const auto internal = [](TzAttribute& to, TzAttribute& value) { to.SetInternalAsString(value.GetInternalAsString()); };
+    internal(Attr("Jog Velocity Command"), brenn(201));
+    internal(Attr("Acceleration Time"), brenn(202));
+    internal(Attr("Deceleration Time"), brenn(203));
+    for (const auto& [own, theirs] : {std::pair{"S-Curve Time", 204}, std::pair{"Manual Velocity Limit", 212},
+                                      std::pair{"Velocity Window", 503}, std::pair{"Up to Velocity", 504},
+                                      std::pair{"Zero Clamp", 505}, std::pair{"In Position Size", 500},
+                                      std::pair{"Near Position Size", 502}, std::pair{"Disable Delay", 507},
+                                      std::pair{"Braking Application Velocity", 509}})
+        internal(Attr(own), brenn(theirs));
+    Attr("Velocity Limit Mode").SetAsString(brenn(213).GetAsString());
+    Attr("Follower").SetAsString(brenn(300).GetAsString());
+    for (int i = 0; i < 6; ++i)
+        if (TzAttribute* own = ByNumber(407 + i))
+            internal(*own, brenn(401 + i));
+    for (const auto& [id, value] : {std::pair{423, "10"}, std::pair{424, "350"}, std::pair{425, "350"}})
+        if (TzAttribute* own = ByNumber(id))
+            own->SetInternalAsString(value);
+    for (const auto& [own, theirs] : {std::pair{"Brake Inactive Delay", 506}, std::pair{"Brake Active Delay", 508}})
+        for (TzAttribute* attribute : from.GetDigOut()->GetProperties())
+            if (attribute->GetAttribute() == theirs)
+                internal(Attr(own), *attribute);
+    if (TzAttribute* monitor = ByNumber(510))
+        monitor->SetAsString("0000");
+    if (FirmwareVersion() >= 512)
+        Attr("STO Circuit Verification Mode").SetAsString("Disable");
+
+    // A model of the maker's series is taken when the list has it; another maker's motor
+    // is the standard entry (the list's first).
+    const std::string brennText = from.GetMotor()->GetModelAttribute().GetAsString();
+    if (brenn::IsMakerSeries(brennText)) {
+        std::string taken;
+        if (ownCodes && ownCodes->GetIndex(brennText, index))
+            taken = brennText;
+        else if (ownCodes)
+            for (int i = 0; i < ownCodes->GetCount() && taken.empty(); ++i)
+                if (brenn::IsMakerSeries(ownCodes->GetAsString(i)))
+                    taken = ownCodes->GetAsString(i);
+        if (!taken.empty()) {
+            m_motor->GetModelAttribute().SetAsString(taken);
+            model.SetAsString(taken);
+        }
+    } else if (ownCodes && ownCodes->GetCount() > 0) {
+        model.SetValue(0);
+    }
+    if (CopyCancelled())
+        return;
+    // The VexaA pages take what they need from a Brenn drive once they are built; a page
+    // given a whole drive now would take the drive's pages as its children.
     if (GetDevice() && !GetDevice()->IsOffLine())
         m_motor->WarnBissAngleSearchIfPending();
 }

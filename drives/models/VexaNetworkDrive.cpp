@@ -1,11 +1,12 @@
 #include "drives/models/VexaNetworkDrive.h"
 
 #include "app/factory/DriveCommand.h"
+#include "drives/models/DriveRules.h"
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaAnalogUpdateGuard.h"
 #include "drives/models/VexaAStatusText.h"
 #include "drives/models/VexaDriveCommon.h"
-#include "drives/models/VexaMotionRules.h"
+#include "drives/models/AccelerationLimits.h"
 #include "drives/io/VexaADigIn.h"
 #include "drives/service/VexaAServiceInfo.h"
 #include "drives/models/VexaAParameters.h"
@@ -16,6 +17,7 @@
 #include "drives/service/VexaAFaults.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzIndexedName.h"
 #include "framework/model/TzIndexSelection.h"
@@ -221,7 +223,7 @@ void VexaNetworkDrive::Init()
     if (KeepsLimits()) {
         static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(true);
         VexaAnalogUpdateGuard guard(m_updating);
-        vexa_motion::OnLimitsChosen(FindNamed(), TimeToMaxOf());
+        AccelerationLimits::OnLimitsChanged(Acceleration(), RampOf());
     }
 }
 
@@ -244,7 +246,7 @@ void VexaNetworkDrive::Attach(TzDevice* device, int instance, std::uint32_t)
         Attr(name).Refresh(true);
     {
         VexaAnalogUpdateGuard guard(m_updating);
-        vexa_motion::OnTimesRead(FindNamed(), TimeToMaxOf());
+        AccelerationLimits::OnParametersChanged(Acceleration(), RampOf());
     }
     GateSpecialFirmwareParameters();
 }
@@ -302,12 +304,12 @@ void VexaNetworkDrive::AttachDBChildren()
     if (m_family.specialFirmware) {
         if (auto* vexaDevice = dynamic_cast<VexaDevice*>(device))
             vexaDevice->SetDrive(this);
-        vexa_drive::AttachStoredPages(*this, [service](int classId) {
+        drive_rules::AttachStoredChildren(*this, [service](int classId) {
             return service && service->GetClass() == classId ? service : nullptr;
         });
         CheckSpecialFirmware();
     }
-    vexa_drive::AttachStoredPages(*this, [this, service](int classId) {
+    drive_rules::AttachStoredChildren(*this, [this, service](int classId) {
         TzObject* page = PageOf(classId);
         return m_family.specialFirmware && page == service ? nullptr : page;
     });
@@ -481,16 +483,17 @@ void VexaNetworkDrive::OnLinearValue(platform::Subject* subject)
     };
     if (is("Acceleration Limits")) {
         VexaAnalogUpdateGuard guard(m_updating);
-        vexa_motion::OnLimitsChosen(FindNamed(), TimeToMaxOf());
+        AccelerationLimits::OnLimitsChanged(Acceleration(), RampOf());
     } else if (is("Acceleration") || is("Deceleration")) {
         VexaAnalogUpdateGuard guard(m_updating);
-        vexa_motion::OnRateEdited(FindNamed(), is("Acceleration"), TimeToMaxOf());
+        AccelerationLimits::OnRateChanged(Acceleration(), is("Acceleration") ? 0 : 1, RampOf());
     } else if (is("Acceleration Time") || is("Deceleration Time")) {
         VexaAnalogUpdateGuard guard(m_updating);
-        vexa_motion::OnTimesRead(FindNamed(), TimeToMaxOf());
+        AccelerationLimits::OnParametersChanged(Acceleration(), RampOf());
     } else if (is("Control Mode") || is("IO Status") ||
                (m_observedInput && subject == static_cast<platform::Subject*>(m_observedInput))) {
-        UpdateCurrentOperatingMode(vexa_motion::OverrideActive(m_observedInput, Attr("IO Status")));
+        UpdateCurrentOperatingMode(m_observedInput && drive_rules::OverrideInputOn(m_observedInput->GetAsString(),
+                                                                                   Attr("IO Status").GetAsString()));
     } else if (is("Statuses")) {
         ApplyStatusText();
     } else if (vexa_touch_probe::IsBitChoice(subject, FindByName())) {
@@ -518,27 +521,42 @@ void VexaNetworkDrive::ApplyStatusText()
 void VexaNetworkDrive::UpdateCurrentOperatingMode(bool overrideActive)
 {
     VexaAnalogUpdateGuard guard(m_updating);
-    vexa_motion::UpdateCurrentOperatingMode(FindNamed(), overrideActive);
+    Attr("Current Operating Mode")
+        .SetAsString(drive_rules::OperatingModeText(Attr("Control Mode").GetAsString(), overrideActive));
 }
 
-vexa_motion::Lookup VexaNetworkDrive::FindNamed() const
+AccelerationLimits::Attributes VexaNetworkDrive::Acceleration()
 {
-    return [this](const char* name) { return &Attr(name); };
+    const auto ulong = [this](const char* name) { return &static_cast<TzUlongAttribute&>(Attr(name)); };
+    return {&static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")),
+            {ulong("Acceleration"), ulong("Deceleration")},
+            {ulong("Acceleration Time"), ulong("Deceleration Time")},
+            {ulong("Acceleration Time to Max Speed"), ulong("Deceleration Time to Max Speed")},
+            &Attr("S-Curve Time")};
 }
 
-vexa_motion::TimeToMaxSpeed VexaNetworkDrive::TimeToMaxOf()
+AccelerationLimits::RampTime VexaNetworkDrive::RampOf()
 {
-    return [this](double a) { return CalcTimeToMaxSpeed(a); };
+    return [this](double rate) { return CalcTimeToMaxSpeed(rate); };
+}
+
+drive_rules::RampBasis VexaNetworkDrive::RampBasis()
+{
+    return {.motorType = m_motor->GetMotorType().GetAsString(),
+            .maxLinearSpeed = m_motor->GetMaxLinearSpeed().GetValue(),
+            .maxRotarySpeed = m_motor->GetMaxRotarySpeed().GetValue(),
+            .displayedUnits = static_cast<TzIndexSelection&>(Attr("Displayed Units")).GetValue(),
+            .accelerationScale = static_cast<TzFloatAttribute&>(Attr("Acceleration Scaling Data")).GetValue()};
 }
 
 double VexaNetworkDrive::CalcTimeToMaxSpeed(double acceleration)
 {
-    return m_motor ? vexa_motion::TimeToMax(*m_motor, FindNamed(), acceleration) : 0;
+    return m_motor && acceleration != 0 ? drive_rules::TimeToMaxSpeed(acceleration, RampBasis()) : 0;
 }
 
 double VexaNetworkDrive::CalcIndexRampTime(double acceleration, unsigned velocity)
 {
-    return m_motor ? vexa_motion::IndexRampTime(*m_motor, FindNamed(), acceleration, velocity) : 0;
+    return m_motor && acceleration != 0 ? drive_rules::IndexRampTime(acceleration, velocity, RampBasis()) : 0;
 }
 
 void VexaNetworkDrive::OnTouchProbeFunction()
@@ -585,19 +603,19 @@ bool VexaNetworkDrive::RefreshEnabled()
 
 void VexaNetworkDrive::ResetDrive(bool ask)
 {
-    if (!vexa_drive::MayReset(GetDevice(), ask))
-        return;
     // The EtherCAT save stores the parameters with the PDO maps. A drive that has no
     // EtherCAT save yet stores its parameters instead, so that nothing written is lost.
-    const bool ecatSave = m_ecatSavePending && FirmwareVersion() >= m_family.ecatSaveFrom;
-    m_ecatSavePending = false;
-    if (ecatSave)
-        SaveEcatObjects();
-    else
-        SaveParameters();
-    FindCommand("ETC16")->Execute(true);
-    Wait(m_family.resetWaitMs);
-    GetLiveCommand().Execute_withTimeoutAndRetry(true, 500, 10);
+    const auto save = [this] {
+        const bool ecatSave = m_ecatSavePending && FirmwareVersion() >= m_family.ecatSaveFrom;
+        m_ecatSavePending = false;
+        if (ecatSave)
+            SaveEcatObjects();
+        else
+            SaveParameters();
+    };
+    if (!drive_rules::ResetAndWait(GetDevice(), ask, save, *FindCommand("ETC16"), m_family.resetWaitMs,
+                                   [this](int milliseconds) { Wait(milliseconds); }, GetLiveCommand()))
+        return;
     if (m_family.statusesAfterReset)
         Attr("Statuses").Refresh(true);
     if (m_motor)
@@ -608,13 +626,19 @@ void VexaNetworkDrive::ResetDrive(bool ask)
 
 void VexaNetworkDrive::PromptResetNow()
 {
-    if (!vexa_drive::MayReset(GetDevice(), false, false))
+    const auto warning = [this] {
+        if (m_motor)
+            m_motor->WarnBissAngleSearchIfPending();
+    };
+    // After a copy the drive resets with "SF2", without a question.
+    if (m_resetAfterCopy) {
+        if (drive_rules::MayReset(GetDevice(), false, false)) {
+            warning();
+            ResetAfterCopy();
+        }
         return;
-    if (m_motor)
-        m_motor->WarnBissAngleSearchIfPending();
-    if (ResetAfterCopy())
-        return;
-    if (vexa_drive::ConfirmDeferredReset())
+    }
+    if (drive_rules::ConfirmDeferredReset(GetDevice(), warning))
         ResetDrive(false);
 }
 

@@ -8,7 +8,7 @@
 // drive in a ".tdb" file and a connected one; only its device differs.
 //
 // The linear drives also keep their acceleration limits, operating mode and fault text in
-// step (VexaMotionRules), are named by the node of their axis, and copy and reset as their
+// step (AccelerationLimits, drive_rules), are named by the node of their axis, and copy and reset as their
 // family record says.
 //
 // The families are this drive with their own family record and page classes; none
@@ -18,7 +18,8 @@
 #include "drives/models/DriveParameterBuilder.h"
 #include "drives/models/VexaDeferredReset.h"
 #include "drives/models/VexaDevice.h"
-#include "drives/models/VexaMotionRules.h"
+#include "drives/models/AccelerationLimits.h"
+#include "drives/models/DriveRules.h"
 #include "drives/models/VexaNetworkFamily.h"
 #include "drives/models/VexaTouchProbe.h"
 #include "platform/Observer.h"
@@ -146,8 +147,9 @@ private:
     void EnableStoOnLine();
     void CopyPages(VexaNetworkDrive& from);
     bool ResetAfterCopy();
-    vexa_motion::Lookup FindNamed() const;
-    vexa_motion::TimeToMaxSpeed TimeToMaxOf();
+    AccelerationLimits::Attributes Acceleration();
+    AccelerationLimits::RampTime RampOf();
+    drive_rules::RampBasis RampBasis();
     vexa_touch_probe::Lookup FindByName() const;
     void OnTouchProbeFunction();
     void OnTouchProbeBit();

@@ -13,6 +13,7 @@
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SimDrive.h"
+#include "tests/support/SimDriveLink.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -74,14 +75,7 @@ struct OnLineFixture : ::testing::Test {
     TzOnLine& OnLine() { return app.GetOnLine(); }
 
     // The texts of the drive's frames received since the last ClearLog, command and data.
-    std::vector<std::string> Sent() const
-    {
-        std::vector<std::string> commands;
-        for (const std::string& frame : sim.Frames())
-            if (frame.size() >= 7)
-                commands.push_back(frame.substr(4, frame.size() - 7));
-        return commands;
-    }
+    std::vector<std::string> Sent() const { return CommandsOf(sim); }
     // Those of them that begin with one of `starts`.
     std::vector<std::string> SentOf(std::initializer_list<const char*> starts) const
     {
