@@ -131,6 +131,8 @@ const TzResourceString kEnglish[] = {
     {39000, "Open Last File: %s"},
     {39001, "%s requires a '.tdb' file to store off-line data."},
     {39025, "Workspace"},
+    // Drive actions of the legacy drives.
+    {33040, "The Drive is Offline."},
 };
 
 } // namespace

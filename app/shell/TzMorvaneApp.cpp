@@ -45,6 +45,8 @@
 #include "framework/views/TzQtMessagePresenter.h"
 #include "app/shell/TzChoicesNoshow.h"
 #include "app/shell/TzKestFolder.h"
+#include "drives/models/TzDriveNodeMgr.h"
+#include "drives/models/TzLumeqNodeMgr.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzError.h"
@@ -232,6 +234,9 @@ bool TzMorvaneApp::InitInstance(const std::vector<std::string>& arguments)
     }
 
     InstallObjectFactory();
+    // The context menus of the legacy line's nodes.
+    TzDriveNodeMgr::RegisterMenus();
+    TzLumeqNodeMgr::RegisterMenus();
     TzGlobalDataMgr* data = TzGlobalDataMgr::Instance();
     if (!data->Open())
         return false;

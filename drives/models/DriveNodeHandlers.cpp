@@ -6,6 +6,7 @@
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzModelDoc.h"
@@ -14,6 +15,8 @@
 #include "framework/views/TzWaitCursor.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/MessageBox.h"
+
+#include <QPlainTextEdit>
 
 namespace drive_node {
 
@@ -125,6 +128,40 @@ void OnUpdateOnLineOnly(TzNodeMgr& node, TzCmdUI* ui)
 {
     if (ui)
         ui->Enable(IsOnLine(node));
+}
+
+void AcceptDrop(TzNodeMgr& node, QTreeWidgetItem* dragged, QTreeWidgetItem*& target, bool& copyOnPlainDrop,
+                bool& copyOnCtrlDrop, const std::function<bool(TzObject*)>& accepts)
+{
+    target = nullptr;
+    TzNodeMgr* source = dragged ? TzWorkspaceView::NodeMgrOf(dragged) : nullptr;
+    if (!source || !accepts(source->GetObject()))
+        return;
+    target = node.GetNode();
+    copyOnPlainDrop = true;
+    copyOnCtrlDrop = true;
+}
+
+QWidget* ShowReport(TzNodeMgr& node, const std::string& title, const std::string& text, unsigned helpTopic)
+{
+    TzAppServices* services = TzAppServices::Instance();
+    if (!services)
+        return nullptr;
+    auto* document = new TzModelDoc;
+    auto* view = new QPlainTextEdit;
+    view->setReadOnly(true);
+    view->setObjectName(QStringLiteral("TzReportView"));
+    view->setPlainText(QString::fromStdString(text));
+    CSizableChildFrame* frame = document->AddView(view, services->GetMdiArea());
+    node.AddSimpleView(view, nullptr);
+    if (frame) {
+        frame->SetController(&node);
+        frame->SetHelpTopic(helpTopic);
+    }
+    document->SetTitle(title);
+    if (frame)
+        frame->ActivateFrame();
+    return view;
 }
 
 } // namespace drive_node

@@ -3,10 +3,15 @@
 // editing commands, overwriting a drive with a dropped one, the on-line-only command
 // state, and opening the node's properties window.
 
+#include <functional>
+#include <string>
+
 class TzModelDoc;
+class TzObject;
 class TzNodeMgr;
 struct TzCmdUI;
 class QTreeWidgetItem;
+class QWidget;
 
 namespace drive_node {
 
@@ -33,5 +38,12 @@ void DragCopyEnabledDrive(TzNodeMgr& node, QTreeWidgetItem* dragged);
 // The same without the enabled test.
 void OverwriteFromDrop(TzNodeMgr& node, QTreeWidgetItem* dragged);
 void OnUpdateOnLineOnly(TzNodeMgr& node, TzCmdUI* ui);
+// A drop onto the node: its item is the target (copying with and without Ctrl) when the
+// dragged item's object is accepted; else there is no target.
+void AcceptDrop(TzNodeMgr& node, QTreeWidgetItem* dragged, QTreeWidgetItem*& target, bool& copyOnPlainDrop,
+                bool& copyOnCtrlDrop, const std::function<bool(TzObject*)>& accepts);
+// Opens a report window of the node titled `title` with the text; its view (null without
+// the main window).
+QWidget* ShowReport(TzNodeMgr& node, const std::string& title, const std::string& text, unsigned helpTopic);
 
 } // namespace drive_node

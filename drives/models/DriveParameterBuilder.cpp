@@ -6,6 +6,7 @@
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzLongBitField.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzStringAttribute.h"
@@ -104,9 +105,14 @@ TzAttribute* Builder::Make(const Def& def)
     case Kind::Composite:
         return new TzCompositeAttribute(m_device, (def.flags & Bitfield) != 0);
     case Kind::String:
-        return new TzStringAttribute(m_device, def.size, TzStringAttribute::NoPadding, ' ');
+        return new TzStringAttribute(m_device, def.size,
+                                     (def.flags & PadRight) ? TzStringAttribute::PadRight : TzStringAttribute::NoPadding,
+                                     ' ');
     case Kind::Float:
         return new TzFloatAttribute(m_device);
+    case Kind::BitField:
+        return new TzLongBitField(m_device, def.options ? static_cast<int>(def.options->entries.size()) : 0,
+                                  def.size);
     }
     throw std::logic_error("unknown attribute kind");
 }
@@ -166,10 +172,16 @@ void Builder::Configure(TzAttribute& a, const Def& def)
         a.SetTooltipsType(10);
     if (def.firstVersion && m_firstVersions)
         a.SetFirstVersion(def.firstVersion);
+    if (def.lastVersion && m_firstVersions)
+        a.SetLastVersion(def.lastVersion);
     if (def.tooltip)
         a.SetTooltips(def.tooltip);
     if (def.kind == Kind::Bool && def.falseText)
         static_cast<TzBoolAttribute&>(a).SetStrings(def.falseText, def.trueText);
+
+    if (def.kind == Kind::BitField && def.options)
+        for (const Option& o : def.options->entries)
+            static_cast<TzLongBitField&>(a).Add(o.value, o.text);
 
     TzOptions* options = nullptr;
     if (def.kind == Kind::Choice && def.options) {
@@ -216,6 +228,9 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             break;
         case Kind::Float:
             static_cast<TzFloatAttribute&>(a).SetValue(static_cast<float>(Number(def.value)));
+            break;
+        case Kind::BitField:
+            static_cast<TzLongBitField&>(a).SetValue(static_cast<std::int32_t>(Number(def.value)));
             break;
         }
     }

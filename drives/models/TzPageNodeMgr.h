@@ -11,4 +11,6 @@ public:
     void SetupNode() override;
     TzModelDoc* BuildPropsDoc() override;
     void DefaultAction() override;
+    // "Properties..." (32782) opens the properties window.
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
 };

@@ -858,24 +858,7 @@ void VexaANodeMgr::RunSetupWizard()
 
 void VexaANodeMgr::ShowReport(const std::string& title, const std::string& text, unsigned helpTopic)
 {
-    TzAppServices* services = TzAppServices::Instance();
-    if (!services)
-        return;
-    auto* document = new TzModelDoc;
-    auto* view = new QPlainTextEdit;
-    view->setReadOnly(true);
-    view->setObjectName(QStringLiteral("TzReportView"));
-    view->setPlainText(QString::fromStdString(text));
-    CSizableChildFrame* frame = document->AddView(view, services->GetMdiArea());
-    AddSimpleView(view, nullptr);
-    if (frame) {
-        frame->SetController(this);
-        frame->SetHelpTopic(helpTopic);
-    }
-    document->SetTitle(title);
-    m_pReportView = view;
-    if (frame)
-        frame->ActivateFrame();
+    m_pReportView = drive_node::ShowReport(*this, title, text, helpTopic);
 }
 
 std::string VexaANodeMgr::GetReportText() const
