@@ -191,6 +191,8 @@ void TzDrive::Init()
     name->SetPaddedLength(32);
     name->SetPadType(TzStringAttribute::PadRight);
 
+    // The records name their scale and units objects; the objects take the attributes
+    // (AssignUnitObjects) once they have their rules: until then values are in drive units.
     m_params.unitsObjectOf = [this](const char* kind) { return m_unitObjects->UnitsOf(kind); };
     m_params.scaleObjectOf = [this](const char* kind) { return m_unitObjects->ScaleOf(kind); };
     m_params.Build(fenn::Parameters(m_type));
@@ -214,9 +216,16 @@ void TzDrive::Init()
                                                            m_serviceInfo})
         page->Init();
     m_monitor->Init();
+    // The pages are named as their nodes are.
+    const std::pair<TzObject*, const char*> names[] = {
+        {m_operMode, "Mode Configuration"}, {m_motor, "Motor"},           {m_tuning, "Tuning"},
+        {m_encoders, "Encoders"},           {m_digIn, "Digital Inputs"},  {m_digOut, "Digital Outputs"},
+        {m_analogOut, "Analog Outputs"},    {m_faults, "Faults"},         {m_scope, "Oscilloscope"},
+        {m_serviceInfo, "Service Info"}};
+    for (const auto& [page, text] : names)
+        page->GetName()->SetValue(text);
 
     m_params.Build(fenn::LateParameters());
-    m_params.AssignUnitObjects();
     m_resetPeaks.SetObject(this);
     m_resetPeaks.Define(fenn::kResetPeaks);
     m_monitor->SetResetPeaks(&m_resetPeaks);

@@ -54,6 +54,7 @@ void TzPRegGalt::Init()
         command->SetObject(this);
         command->Define(service);
         command->SetFirstVersion(3);
+        command->SetEnabled(true);
         AddCommand(command);
     }
     // The state, the limit flags, the tuning state.

@@ -1,8 +1,9 @@
 #pragma once
 // The scale and units objects of a Fenn drive, one row per object of the drive (named
 // after the quantity it serves, e.g. "TzVelocityScale", "FennAccelUnits"). Until the
-// units work gives them their rules, a scale gives the factor 1 with no decimals (values
-// are shown in drive units) and a units object gives no text.
+// units work gives them their rules, a scale gives the factor 1 with no decimals and a
+// units object gives no text, and the drive does not hand them to its attributes: values
+// are shown in drive units with their own decimals and units texts.
 
 #include "framework/model/TzScale.h"
 #include "framework/model/TzUnits.h"

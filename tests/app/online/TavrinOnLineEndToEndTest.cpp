@@ -16,6 +16,7 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/OnLineFixture.h"
+#include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/support/MotorDatabaseFixture.h"
 #include "tests/support/SimDrive.h"
@@ -54,15 +55,6 @@ protected:
         ShellTest::TearDown();
     }
 
-    // The grid row showing the named attribute; -1 when there is none.
-    static int RowOf(TzPropertiesGrid& grid, const std::string& name)
-    {
-        for (TzGridRow* candidate : grid.GetRows())
-            if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate))
-                if (attributeRow->GetAttribute()->GetName() == name)
-                    return attributeRow->GetRow();
-        return -1;
-    }
 
     // Lets the program's event loop run until the condition holds (at most 10 s).
     static bool RunUntil(const std::function<bool()>& done)
