@@ -1,6 +1,44 @@
 #include "app/factory/TzMasterFactory.h"
 
 #include "app/shell/TzKestFolder.h"
+#include "drives/io/FennAnalogOut.h"
+#include "drives/io/GaltAnaInBank.h"
+#include "drives/io/GaltAnaOutBank.h"
+#include "drives/io/TzDigInBankGalt.h"
+#include "drives/io/TzDigInFenn.h"
+#include "drives/io/TzDigOutBankGalt.h"
+#include "drives/io/TzDigOutFenn.h"
+#include "drives/models/TzDrive.h"
+#include "drives/models/TzLumeq.h"
+#include "drives/motion/TzCamGalt.h"
+#include "drives/motion/TzCamTable.h"
+#include "drives/motion/TzGearGalt.h"
+#include "drives/motion/TzHoming.h"
+#include "drives/motion/TzIndexing.h"
+#include "drives/motion/TzJogGalt.h"
+#include "drives/motion/TzMotion.h"
+#include "drives/motion/TzMoveGalt.h"
+#include "drives/motor/TzEncodersFenn.h"
+#include "drives/motor/TzEncodersGalt.h"
+#include "drives/motor/TzMotorFenn.h"
+#include "drives/motor/TzMotorGalt.h"
+#include "drives/params/FennAnalog.h"
+#include "drives/params/TzFollower.h"
+#include "drives/params/TzOperMode.h"
+#include "drives/params/TzPreset.h"
+#include "drives/programs/TzFile.h"
+#include "drives/programs/TzProgram.h"
+#include "drives/programs/TzProgramsFolder.h"
+#include "drives/programs/TzVariable.h"
+#include "drives/programs/TzVariablesList.h"
+#include "drives/scope/TzKestScope.h"
+#include "drives/scope/TzScopeGalt.h"
+#include "drives/service/TzFaults.h"
+#include "drives/service/TzServiceInfo.h"
+#include "drives/tuning/GaltAxis.h"
+#include "drives/tuning/TzPRegGalt.h"
+#include "drives/tuning/TzTuning.h"
+#include "drives/tuning/TzVRegGalt.h"
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaABAnalogOut.h"
 #include "drives/io/VexaABDigIn.h"
@@ -370,6 +408,49 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<VexaNDVibration>(-1222);
     Register<VexaNDTuningless>(-1220);
     Register<VexaNDFullyClosed>(-1198);
+    // The legacy line: the Fenn drive and its pages, the Galt drive and the objects of its
+    // folders.
+    RegisterWithId<TzDrive>(-178);
+    RegisterWithId<TzDrive>(-177);
+    RegisterWithId<TzOperMode>(-180);
+    RegisterWithId<TzOperMode>(-179);
+    Register<FennAnalog>(-176);
+    Register<TzPreset>(-175);
+    Register<TzFollower>(-174);
+    Register<TzIndexing>(-173);
+    Register<TzHoming>(-172);
+    Register<TzMotorFenn>(-171);
+    Register<TzTuning>(-170);
+    Register<TzEncodersFenn>(-169);
+    Register<TzDigInFenn>(-168);
+    Register<TzDigOutFenn>(-167);
+    Register<FennAnalogOut>(-166);
+    Register<TzFaults>(-165);
+    Register<TzKestScope>(-164);
+    Register<TzServiceInfo>(-163);
+    Register<TzLumeq>(16);
+    Register<TzMotion>(-196);
+    Register<TzVariablesList>(-195);
+    Register<TzProgramsFolder>(-193);
+    Register<GaltAnaInBank>(-192);
+    Register<GaltAnaOutBank>(-191);
+    Register<TzDigInBankGalt>(-190);
+    Register<TzDigOutBankGalt>(-189);
+    Register<TzEncodersGalt>(-185);
+    for (int fileKind : {5, -159, -184, -197, -198})
+        Register<TzFile>(fileKind);
+    Register<TzJogGalt>(1);
+    Register<TzScopeGalt>(4);
+    Register<TzMoveGalt>(7);
+    Register<TzProgram>(8);
+    Register<TzPRegGalt>(9);
+    Register<TzVRegGalt>(10);
+    Register<TzMotorGalt>(13);
+    Register<GaltAxis>(15);
+    Register<TzGearGalt>(17);
+    Register<TzCamGalt>(18);
+    Register<TzVariable>(24);
+    Register<TzCamTable>(27);
 }
 
 TzMasterFactory::TzMasterFactory()

@@ -5,6 +5,10 @@
 #include "app/shell/TzChoicesNoshow.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/TzDrive.h"
+#include "drives/models/TzDriveNodeMgr.h"
+#include "drives/models/TzLumeqNodeMgr.h"
+#include "drives/models/TzSercosDriveNodeMgr.h"
 #include "drives/models/VexaABNodeMgr.h"
 #include "drives/models/VexaADNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
@@ -33,6 +37,27 @@ TzNodeMgr* Make(TzObject* drive, TzTreeItem* item, TzWorkspaceView* tree)
     return new Node(drive, item, tree);
 }
 
+// A Fenn drive with the SERCOS bit gets the reduced SERCOS node (and its image) unless the
+// program runs in SERCOS mode; the drive-added notice follows.
+constexpr int kSercosImage = 46;
+TzNodeMgr* MakeFennNode(TzObject* drive, TzTreeItem* item, TzWorkspaceView* tree)
+{
+    auto* fenn = dynamic_cast<TzDrive*>(drive);
+    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const bool sercos = fenn && (static_cast<std::uint32_t>(fenn->GetProductType()) & TzDrive::kSercosBit) != 0 &&
+                        !(app && app->IsSercosMode());
+    TzNodeMgr* node = nullptr;
+    if (sercos) {
+        item->setData(0, TzOffLineDBNodeMgr::kImageRole, kSercosImage);
+        node = new TzSercosDriveNodeMgr(drive, item, tree);
+    } else {
+        node = new TzDriveNodeMgr(drive, item, tree);
+    }
+    if (app && drive->GetName())
+        app->ShowDriveAddedMessage(drive->GetName()->GetValue());
+    return node;
+}
+
 std::map<int, TzOnLineNodeMgr::Kind>& Kinds()
 {
     static std::map<int, TzOnLineNodeMgr::Kind> kinds = [] {
@@ -47,6 +72,11 @@ std::map<int, TzOnLineNodeMgr::Kind>& Kinds()
         built[-859] = {83, &Make<VexaNBNodeMgr>};
         built[-1259] = {87, &Make<VexaNDNodeMgr>};
         built[-1500] = {89, &Make<VexaNVNodeMgr>};
+
+        // The legacy line.
+        built[TzDrive::kIndexingClassId] = {.image = 31, .make = &MakeFennNode};
+        built[TzDrive::kClassId] = {.image = 31, .make = &MakeFennNode};
+        built[16] = {.image = 30, .make = &Make<TzLumeqNodeMgr>};
         return built;
     }();
     return kinds;

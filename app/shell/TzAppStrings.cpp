@@ -159,16 +159,37 @@ const TzResourceString kEnglish[] = {
     {TzAppMenus::TextId(32780), "Save &As..."},
     {TzAppMenus::TextId(32778), "Import"},
     {TzAppMenus::TextId(32852), "Self-Test"},
+    // The Fenn and Galt nodes' entries.
+    {TzAppMenus::TextId(32843), "Velocity Control Panel..."},
+    {TzAppMenus::TextId(32842), "Current Control Panel..."},
+    {TzAppMenus::TextId(32825), "Indexing Control Panel..."},
+    {TzAppMenus::TextId(32855), "Clear Faults"},
+    {TzAppMenus::TextId(32845), "Reset EEPROM to Factory Settings"},
+    {TzAppMenus::TextId(32931), "Sercos Activation..."},
+    {TzAppMenus::TextId(32933), "Deactivate Sercos..."},
+    {TzAppMenus::TextId(42500), "Enable Drive"},
+    {TzAppMenus::TextId(32903), "Drivers..."},
+    {TzAppMenus::TextId(32854), "Save Power Up Values"},
+    {TzAppMenus::TextId(32926), "Enable Position Limits"},
+    {TzAppMenus::TextId(32927), "Disable Position Limits"},
+    {TzAppMenus::TextId(32902), "Reset Position Limits"},
+    {TzAppMenus::TextId(32936), "Reset to Factory Settings"},
     {TzAppMenus::kTitleOnLine, "On-Line"},
     {TzAppMenus::kTitleOffLineDB, "OffLineDB"},
     {TzAppMenus::kTitleDrive, "Drive"},
     {TzAppMenus::kTitleCommands, "Commands"},
+    {TzAppMenus::kTitleFenn, "Fenn"},
+    {TzAppMenus::kTitleDeviceNet, "DeviceNet"},
+    {TzAppMenus::kTitleLumeq, "Lumeq"},
+    {TzAppMenus::kTitleDeviceNetGalt, "Device Net"},
     // Main window and start-up.
     {201, "Command"},
     {20538, "Customize"},
     {39000, "Open Last File: %s"},
     {39001, "%s requires a '.tdb' file to store off-line data."},
     {39025, "Workspace"},
+    // Drive actions of the legacy drives.
+    {33040, "The Drive is Offline."},
 };
 
 } // namespace

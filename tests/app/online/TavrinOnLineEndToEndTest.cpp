@@ -20,6 +20,7 @@
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
 #include <QAction>
@@ -35,16 +36,6 @@ namespace {
 
 class TavrinOnLine : public TavrinProgram {
 protected:
-    // The grid row showing the named attribute; -1 when there is none.
-    static int RowOf(TzPropertiesGrid& grid, const std::string& name)
-    {
-        for (TzGridRow* candidate : grid.GetRows())
-            if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate))
-                if (attributeRow->GetAttribute()->GetName() == name)
-                    return attributeRow->GetRow();
-        return -1;
-    }
-
     // The node's "Copy to Offline and Save" into a new ".tdb" named `file`, which is closed and
     // opened again; the one drive of the reopened file, or null after a failure.
     TzObject* CopySaveAndReopen(TzNodeMgr& driveNode, unsigned command, const std::string& file)

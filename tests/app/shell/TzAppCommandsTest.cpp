@@ -200,7 +200,7 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         {200, "&View", 0, "&Customize...", true, true, true},
         {32786, "&View", 0, "Workbook &Mode", true, true, true},
         // The families whose drive classes the factory makes: VexaA and its T, L and D kinds, VexaN
-        // and its L, D and V kinds.
+        // and its L, D and V kinds, Fenn and Galt.
         {33131, "&Insert", 0, "&Pramo", false, false, false},
         {33117, "&Insert", 0, "&Brenn", false, false, false},
         {42541, "&Insert", 0, "&VexaA", false, true, false},
@@ -215,8 +215,8 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         {42548, "&Insert", 0, "&Os_Travex", false, false, false},
         {42637, "&Insert", 0, "&VexaN_V", false, true, false},
         {32774, nullptr, 0, "Insert Project", false, false, false},
-        {32772, nullptr, 0, "Insert Fenn", false, false, false},
-        {32773, nullptr, 0, "Insert Galt", false, false, false},
+        {32772, nullptr, 0, "Insert Fenn", false, true, false},
+        {32773, nullptr, 0, "Insert Galt", false, true, false},
         {32947, nullptr, 0, "Insert Solt", false, false, false},
         {32793, "&Tools", 0, "&Rescan", true, true, true, "F5"},
         {33114, "&Tools", 0, "Rescan &Options...", true, true, true},

@@ -1,0 +1,9 @@
+#pragma once
+// Electronic gearing object of a Galt drive: "Gear Enabled" (128).
+
+#include "drives/models/LegacyPage.h"
+
+class TzGearGalt : public LegacyPage<17, legacy::kGaltVersion, legacy::TablePage> {
+public:
+    void Init() override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// Jog object of a Galt drive: its "Mode" (129: "Stopped", "Forward", "Reverse").
+
+#include "drives/models/LegacyPage.h"
+
+class TzJogGalt : public LegacyPage<1, legacy::kGaltVersion, legacy::TablePage> {
+public:
+    void Init() override;
+};

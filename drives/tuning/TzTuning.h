@@ -1,0 +1,11 @@
+#pragma once
+// Tuning page of a Fenn drive. It holds, of its tuning values, the monitor values the
+// drive's panels and monitor tree show (velocity, position and current signals, the
+// operating mode); the gains and the tuning procedures belong to the tuning page kind.
+
+#include "drives/models/LegacyPage.h"
+
+class TzTuning : public LegacyPage<-170, legacy::kFennVersion, legacy::TablePage> {
+public:
+    void Init() override;
+};
