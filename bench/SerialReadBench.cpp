@@ -1,7 +1,11 @@
-// Reading every parameter of a VexaA drive from the simulated drive, whose line is paced at
-// 57600 baud. The figure that matters is wire_ratio: the measured time over the time the
-// bytes exchanged need on the wire (10 bits a byte). 1.0 is the physical limit.
+// Reading a VexaA drive from the simulated drive, whose line is paced like a serial line
+// of the baud rate of each case, and scanning a line with one drive on it. The figure that
+// matters is wire_ratio: the measured time over the time the bytes exchanged need on the
+// wire (10 bits a byte). 1.0 is the physical limit.
 
+#include "app/online/TzOnLine.h"
+#include "app/online/TzScanInfo.h"
+#include "app/shell/TzMorvaneApp.h"
 #include "comm/SerialComm.h"
 #include "comm/VexaAComm.h"
 #include "drives/models/VexaADevice.h"
@@ -9,138 +13,233 @@
 #include "drives/models/VexaAStorage.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIdleController.h"
+#include "platform/Settings.h"
+#include "tests/app/online/OnLineFixture.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SimDrive.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 using namespace tztest;
 
 namespace {
 
-constexpr int kBaud = 57600;
-
 // A VexaA drive that answers every read it is asked: the values an attach needs to see a
-// sane drive, and "0" for any other parameter, learnt the first time it is asked.
-struct PacedDrive {
-    SimDrive sim{SimFraming::Ascii};
+// sane drive (those of the on-line tests), and "0" for any other parameter.
+struct LearningDrive {
     SimAsciiDrive drive;
-    SerialComm port;
-    DriveComm* comm = VexaAComm::Instance();
 
-    PacedDrive()
+    explicit LearningDrive(int node) : drive(node, "310")
     {
-        const std::pair<const char*, const char*> values[] = {
-            {"VER", "00526"},       {"STE", " P00000READY0"}, {"SET951", "Axis 1"}, {"SET960", "0"},
-            {"SET953", "Counts"},   {"SET952", "1.0"},         {"SET955", "RPM"},    {"SET954", "1.0"},
-            {"SET957", "Revs/s/s"}, {"SET956", "1.0"},         {"SET206", "41667"},  {"SET207", "20833"},
-            {"MDM78", "62"},        {"SET007", "12"},          {"SET950", "ORM-A1-0100"},
-        };
-        for (const auto& [command, value] : values)
-            drive.SetValue(command, value);
-        sim.SetResponder([this](const std::string& frame) {
-            std::string answer = drive.Respond(frame);
-            if (answer.size() == 1 && answer[0] == 0x1F && frame.size() > 7) {
-                std::string command = frame.substr(4, frame.size() - 7);
-                drive.SetValue(command, "0");
-                answer = drive.Respond(frame);
-            }
-            return answer;
-        });
-        port.Init(sim.Path(), kBaud);
-        comm->Init(&port, 1000, 3);
-        for (int i = 0; i < 3 && !comm->IsNodeActive(1); ++i)
-            comm->RefreshNode(1);
+        SetVexaAValues(drive);
+        drive.AnswerEveryRead("0");
     }
-    ~PacedDrive() { delete comm; }
+
+    SimDrive::Responder Responder() { return drive.Responder(); }
 };
 
-// The paced line with the drive's storage and on-line device. One attach over the line
-// unpaced teaches the simulated drive every parameter it is asked for; then the line is
-// paced.
+// The drive at node 1 on a line of the baud rate, with its storage and on-line device. One
+// attach over the line unpaced teaches the simulated drive every parameter it is asked
+// for; then the line is paced.
 struct OnLineBench {
     MessageRecorder boxes;
     VexaAFactoryScope factory;
-    PacedDrive line;
-    VexaAStorage storage{line.comm, 1};
+    LearningDrive learner{1};  // outlives the line whose thread answers from it
+    SimDrive sim{SimFraming::Ascii};
+    SerialComm port;
+    DriveComm* comm = VexaAComm::Instance();
+    VexaAStorage storage{comm, 1};
     VexaADevice device;
+    int baud;
 
-    OnLineBench()
+    explicit OnLineBench(int baudRate) : baud(baudRate)
     {
+        sim.SetResponder(learner.Responder());
+        port.Init(sim.Path(), baud);
+        comm->Init(&port, 1000, 3);
+        for (int i = 0; i < 3 && !comm->IsNodeActive(1); ++i)
+            comm->RefreshNode(1);
         device.SetStorage(&storage);
         device.SetOffLine(false);
         std::unique_ptr<VexaADrive> warm(factory.Make());
         warm->Attach(&device, 1, 0);
-        line.sim.SetLineRate(kBaud);
+        sim.SetLineRate(baud);
     }
-    ~OnLineBench() { TzIdleController::DestroyInstance(); }
+    ~OnLineBench()
+    {
+        delete comm;
+        TzIdleController::DestroyInstance();
+    }
 };
 
-void ReportWire(benchmark::State& state, std::size_t bytes, double seconds)
+double WireSeconds(std::size_t bytes, int baud)
 {
-    const double wire = static_cast<double>(bytes) * 10.0 / kBaud;
+    return static_cast<double>(bytes) * 10.0 / baud;
+}
+
+void ReportWire(benchmark::State& state, std::size_t bytes, double seconds, int baud)
+{
+    const double wire = WireSeconds(bytes, baud);
     state.counters["bytes"] = static_cast<double>(bytes);
     state.counters["wire_ms"] = wire * 1000.0;
     state.counters["wire_ratio"] = wire > 0 ? seconds / wire : 0.0;
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Connecting to the drive: the attach reads the drive's properties, status and pages.
 void BM_AttachVexaA(benchmark::State& state)
 {
-    OnLineBench bench;
-    PacedDrive& line = bench.line;
-    VexaAFactoryScope& factory = bench.factory;
-    VexaADevice& device = bench.device;
+    OnLineBench bench(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<VexaADrive> drive(factory.Make());
-        line.sim.ClearLog();
+        std::unique_ptr<VexaADrive> drive(bench.factory.Make());
+        bench.sim.ClearLog();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        drive->Attach(&device, 1, 0);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        bytes += line.sim.BytesExchanged();
+        drive->Attach(&bench.device, 1, 0);
+        seconds += SecondsSince(start);
+        bytes += bench.sim.BytesExchanged();
         state.PauseTiming();
         drive.reset();
         state.ResumeTiming();
     }
-    ReportWire(state, bytes / state.iterations(), seconds / state.iterations());
-    state.counters["frames"] = static_cast<double>(line.sim.Frames().size());
+    ReportWire(state, bytes / state.iterations(), seconds / state.iterations(), bench.baud);
+    state.counters["frames"] = static_cast<double>(bench.sim.Frames().size());
 }
 
 // Reading every property of an attached drive again (a refresh of the parameter grid).
-void BM_RefreshVexaAProperties(benchmark::State& state)
+void BM_ReadVexaAProperties(benchmark::State& state)
 {
-    OnLineBench bench;
-    PacedDrive& line = bench.line;
+    OnLineBench bench(static_cast<int>(state.range(0)));
     std::unique_ptr<VexaADrive> drive(bench.factory.Make());
-    line.sim.SetLineRate(0);
+    bench.sim.SetLineRate(0);
     drive->Attach(&bench.device, 1, 0);
-    line.sim.SetLineRate(kBaud);
+    bench.sim.SetLineRate(bench.baud);
     std::size_t bytes = 0;
     double seconds = 0;
     std::size_t read = 0;
     for (auto _ : state) {
-        line.sim.ClearLog();
+        bench.sim.ClearLog();
         const auto start = std::chrono::steady_clock::now();
         read = 0;
         for (TzAttribute* attribute : drive->GetProperties())
             read += attribute->Refresh(true) ? 1 : 0;
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        bytes += line.sim.BytesExchanged();
+        seconds += SecondsSince(start);
+        bytes += bench.sim.BytesExchanged();
     }
-    ReportWire(state, bytes / state.iterations(), seconds / state.iterations());
+    ReportWire(state, bytes / state.iterations(), seconds / state.iterations(), bench.baud);
     state.counters["properties_read"] = static_cast<double>(read);
     drive.reset();
 }
 
+// The floor the machine sets: the same paced line and port, a frame of the size of a
+// parameter read written and its reply read byte by byte to its end, without a protocol
+// object, a storage or an attribute. The wire ratio of a case minus this one is the
+// program's own share; this one is the two wake-ups per exchange of the simulated drive
+// and the reader, which a busy machine makes long.
+void BM_PacedLineFloor(benchmark::State& state)
+{
+    const int baud = static_cast<int>(state.range(0));
+    const std::string frame = AsciiFrame("01#SET005");
+    const std::string reply = AsciiReply(1, "12345");
+    SimDrive sim{SimFraming::Ascii};
+    sim.SetResponder([&reply](const std::string&) { return reply; });
+    SerialComm port;
+    port.Init(sim.Path(), baud);
+    sim.SetLineRate(baud);
+    constexpr int kExchanges = 44;  // as many as a full read of the drive
+    std::size_t bytes = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        sim.ClearLog();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kExchanges; ++i) {
+            port.Write(reinterpret_cast<const unsigned char*>(frame.data()), frame.size());
+            unsigned char byte = 0;
+            for (std::size_t got = 0; got < reply.size();)
+                got += port.ReadByte(byte) ? 1 : 0;
+        }
+        seconds += SecondsSince(start);
+        bytes += sim.BytesExchanged();
+    }
+    ReportWire(state, bytes / state.iterations(), seconds / state.iterations(), baud);
+}
+
+// A scan of nodes 1 to 16 for VexaA drives, with one drive at node 5 (the on-line root as
+// the program runs it: one step per idle notification). The silent nodes cost their
+// response time-out by the rules of the protocol; silence_ms is that time, and
+// wait_ratio the measured time over the wire time and the silence together.
+void BM_ScanNodes1To16(benchmark::State& state)
+{
+    constexpr int kBaud = 115200;
+    constexpr int kResponseMs = 200;  // the shortest the serial settings allow
+    ScopedConfigHome home;
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    LearningDrive learner{5};
+    SimDrive sim{SimFraming::Ascii};
+    sim.SetResponder(learner.Responder());
+    {
+        platform::Settings user(platform::Settings::Scope::User);
+        user.SetString(TzMorvaneApp::kPortMapSection, "COM3", sim.Path());
+        user.Sync();
+    }
+    TzMorvaneApp app;
+    app.SetPortName("COM3");
+    app.SetBaudRate(std::to_string(kBaud));
+    app.SetResponseTimeout(kResponseMs);
+    TzOnLine& online = app.GetOnLine();
+    TzScanInfo& info = online.GetScanInfo();
+    for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i)
+        info.At(i).scan = 0;
+    info[TzScanInfo::VexaA] = {1, 1, 16};
+
+    auto scan = [&] {
+        online.Refresh();
+        while (online.IsScanning())
+            TzIdleController::Instance()->DoIdle();
+    };
+    scan();  // teaches the simulated drive what an attach asks
+    sim.SetLineRate(kBaud);
+
+    std::size_t bytes = 0;
+    std::size_t silent = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        sim.ClearLog();
+        const auto start = std::chrono::steady_clock::now();
+        scan();
+        seconds += SecondsSince(start);
+        bytes += sim.BytesExchanged();
+        for (const std::string& frame : sim.Frames())
+            silent += frame.compare(1, 2, "05") == 0 ? 0 : 1;
+        if (online.GetChildren().size() != 1)
+            state.SkipWithError("the drive at node 5 was not found");
+    }
+    const double n = static_cast<double>(state.iterations());
+    ReportWire(state, bytes / state.iterations(), seconds / n, kBaud);
+    const double silence = static_cast<double>(silent) / n * kResponseMs / 1000.0;
+    state.counters["silence_ms"] = silence * 1000.0;
+    state.counters["wait_ratio"] = seconds / n / (WireSeconds(bytes / state.iterations(), kBaud) + silence);
+    online.Shutdown();
+    TzIdleController::DestroyInstance();
+}
+
 } // namespace
 
-BENCHMARK(BM_AttachVexaA)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_RefreshVexaAProperties)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_AttachVexaA)->Arg(9600)->Arg(57600)->Arg(115200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ReadVexaAProperties)->Arg(9600)->Arg(57600)->Arg(115200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PacedLineFloor)->Arg(9600)->Arg(57600)->Arg(115200)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ScanNodes1To16)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -1,6 +1,9 @@
 // A workspace of 100 VexaA drives under one off-line folder: creating it, saving it to a
 // ".tdb" file, opening that file again with every drive, and exporting and importing the
-// whole folder as a ".uxf" file. Each figure is the time of one whole operation.
+// whole folder as a ".uxf" file. Each figure is the time of one whole operation; beside it
+// stand the time per stored value (a row of the file) and its ratio to a plain prepared
+// insert of the same rows into a scratch database of the same tables, measured in the
+// same run.
 
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
@@ -9,14 +12,19 @@
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzObject.h"
+#include "platform/Database.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace tztest;
 
@@ -62,15 +70,122 @@ struct Workspace {
         db.OpenDB(file);
         root.Attach(&device, 1, 0);
     }
-    void AddDrives()
+    // Returns the seconds spent building the drive objects in memory (before they are
+    // stored).
+    double AddDrives()
     {
+        double building = 0;
         for (int i = 0; i < kDrives; ++i) {
+            const auto start = std::chrono::steady_clock::now();
             auto* drive = new VexaADrive;
             drive->Init();
+            building += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             root.AddChild(drive, false);
         }
+        return building;
     }
 };
+
+// The tables of a ".tdb" file and how a value of each is carried over.
+enum class Column { Integer, Real, Text, Blob };
+struct Table {
+    const char* name;
+    Column value;
+};
+constexpr Table kValueTables[] = {
+    {.name = "Integers", .value = Column::Integer}, {.name = "Floats", .value = Column::Real},
+    {.name = "Doubles", .value = Column::Real},     {.name = "Binary", .value = Column::Blob},
+    {.name = "Booleans", .value = Column::Integer}, {.name = "Strings", .value = Column::Text},
+};
+
+platform::Database OpenLikeTheWorkingCopy(const std::string& path)
+{
+    platform::Database db = platform::Database::Open(path);
+    db.ExecScript("PRAGMA locking_mode = EXCLUSIVE");
+    db.ExecScript("PRAGMA journal_mode = WAL");
+    db.ExecScript("PRAGMA synchronous = NORMAL");
+    return db;
+}
+
+// The rows of the file (objects and values).
+std::size_t StoredValues(const std::string& file)
+{
+    platform::Database db = platform::Database::Open(file, platform::Database::Mode::ReadOnly);
+    std::size_t rows = 0;
+    auto count = [&](const std::string& table) {
+        auto st = db.Prepare("SELECT count(*) FROM " + table);
+        st.Step();
+        rows += static_cast<std::size_t>(st.Int64(0));
+    };
+    count("Objects");
+    for (const Table& table : kValueTables)
+        count(table.name);
+    return rows;
+}
+
+// Seconds to insert every row of the file into a new, empty working copy with one prepared
+// statement per table in one transaction: the floor of what storing these values costs.
+double PlainInsertSeconds(const std::string& file, const std::string& tmpDir)
+{
+    platform::Database source = platform::Database::Open(file, platform::Database::Mode::ReadOnly);
+    struct Row {
+        std::int64_t object, attribute;
+        std::int64_t integer;
+        double real;
+        std::string text;
+        platform::Blob blob;
+    };
+    std::vector<std::vector<Row>> values;
+    for (const Table& table : kValueTables) {
+        auto& rows = values.emplace_back();
+        auto st = source.Prepare(std::string("SELECT Object, Attribute, Value FROM ") + table.name);
+        while (st.Step()) {
+            Row row{.object = st.Int64(0), .attribute = st.Int64(1), .integer = 0, .real = 0, .text = {}, .blob = {}};
+            switch (table.value) {
+            case Column::Integer: row.integer = st.Int64(2); break;
+            case Column::Real: row.real = st.Double(2); break;
+            case Column::Text: row.text = st.Text(2); break;
+            case Column::Blob: row.blob = st.Bytes(2); break;
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    std::vector<std::array<std::int64_t, 3>> objects;
+    {
+        auto st = source.Prepare("SELECT Class, Instance, Object FROM Objects");
+        while (st.Step())
+            objects.push_back({st.Int64(0), st.Int64(1), st.Int64(2)});
+    }
+
+    DBStorage scratch(tmpDir);  // an empty working copy with the tables of a ".tdb" file
+    scratch.OpenDB();
+    scratch.Close();
+    platform::Database db = OpenLikeTheWorkingCopy(scratch.GetTmpName());
+    const auto start = std::chrono::steady_clock::now();
+    platform::Transaction transaction(db);
+    auto insertObject = db.Prepare("INSERT INTO Objects (Class, Instance, Object) VALUES (?, ?, ?)");
+    for (const auto& object : objects) {
+        insertObject.Reset();
+        insertObject.Bind(1, object[0]).Bind(2, object[1]).Bind(3, object[2]).Execute();
+    }
+    for (std::size_t t = 0; t < std::size(kValueTables); ++t) {
+        const Table& table = kValueTables[t];
+        auto insert = db.Prepare(std::string("INSERT INTO ") + table.name + " (Object, Attribute, Value) VALUES (?, ?, ?)");
+        for (const Row& row : values[t]) {
+            insert.Reset();
+            insert.Bind(1, row.object).Bind(2, row.attribute);
+            switch (table.value) {
+            case Column::Integer: insert.Bind(3, row.integer); break;
+            case Column::Real: insert.Bind(3, row.real); break;
+            case Column::Text: insert.Bind(3, row.text); break;
+            case Column::Blob: insert.Bind(3, row.blob); break;
+            }
+            insert.Execute();
+        }
+    }
+    transaction.Commit();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 struct Environment {
     MessageRecorder boxes;
@@ -97,19 +212,65 @@ struct Environment {
         workspace.AddDrives();
         workspace.db.SaveDBAs(file);
     }
+
+    // The values stored, and the time per value of the case against a plain insert of the
+    // same rows (the middle of five, the engine's own figure being noisy on a busy
+    // machine). A file of the workspace is made first when there is none yet. A case that
+    // also builds objects in memory gives that time, and the ratio of the rest.
+    void Report(benchmark::State& state, double building = -1)
+    {
+        if (!std::filesystem::exists(file))
+            MakeFile();
+        const auto values = static_cast<double>(StoredValues(file));
+        std::vector<double> plains;
+        for (int i = 0; i < 5; ++i)
+            plains.push_back(PlainInsertSeconds(file, tmp) / values);
+        std::nth_element(plains.begin(), plains.begin() + 2, plains.end());
+        const double plain = plains[2];
+        const double seconds = Elapsed(state) / values;
+        state.counters["values"] = values;
+        state.counters["us_per_value"] = seconds * 1e6;
+        state.counters["plain_us_per_value"] = plain * 1e6;
+        state.counters["ratio"] = seconds / plain;
+        if (building >= 0) {
+            state.counters["build_ms"] = building * 1000.0;
+            state.counters["store_ratio"] = (seconds - building / values) / plain;
+        }
+    }
+
+    // The mean time of one run of the case, as the cases measure it themselves.
+    double Elapsed(benchmark::State& state) const { return m_seconds / static_cast<double>(state.iterations()); }
+    void Add(double seconds) { m_seconds += seconds; }
+
+private:
+    double m_seconds = 0;
 };
+
+// Times the body for the case's own figures (what the case also reports as its time).
+template <typename Body>
+void Timed(Environment& env, Body body)
+{
+    const auto start = std::chrono::steady_clock::now();
+    body();
+    env.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
 
 void BM_Create100Drives(benchmark::State& state)
 {
     Environment env;
+    double building = 0;
     for (auto _ : state) {
         Workspace workspace(env.tmp);
-        workspace.New();
-        workspace.AddDrives();
+        Timed(env, [&] {
+            workspace.New();
+            building += workspace.AddDrives();
+        });
         state.PauseTiming();
         workspace.db.Close();
         state.ResumeTiming();
     }
+    // What of it is making the drive objects in memory, and the ratio of the rest.
+    env.Report(state, building / static_cast<double>(state.iterations()));
 }
 
 void BM_Save100Drives(benchmark::State& state)
@@ -119,8 +280,9 @@ void BM_Save100Drives(benchmark::State& state)
     workspace.New();
     workspace.AddDrives();
     for (auto _ : state)
-        workspace.db.SaveDBAs(env.file);
+        Timed(env, [&] { workspace.db.SaveDBAs(env.file); });
     state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(env.file)) / 1024.0;
+    env.Report(state);
 }
 
 void BM_Open100Drives(benchmark::State& state)
@@ -130,10 +292,11 @@ void BM_Open100Drives(benchmark::State& state)
     std::size_t drives = 0;
     for (auto _ : state) {
         Workspace workspace(env.tmp);
-        workspace.Open(env.file);
+        Timed(env, [&] { workspace.Open(env.file); });
         drives = workspace.root.GetChildren().size();
     }
     state.counters["drives"] = static_cast<double>(drives);
+    env.Report(state);
 }
 
 void BM_Export100DrivesUxf(benchmark::State& state)
@@ -143,8 +306,9 @@ void BM_Export100DrivesUxf(benchmark::State& state)
     Workspace workspace(env.tmp);
     workspace.Open(env.file);
     for (auto _ : state)
-        TzExchangeFile::Export(env.uxf, workspace.root);
+        Timed(env, [&] { TzExchangeFile::Export(env.uxf, workspace.root); });
     state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(env.uxf)) / 1024.0;
+    env.Report(state);
 }
 
 void BM_Import100DrivesUxf(benchmark::State& state)
@@ -161,9 +325,12 @@ void BM_Import100DrivesUxf(benchmark::State& state)
         Workspace target(env.tmp);
         target.New();
         state.ResumeTiming();
-        if (!TzExchangeFile::Import(env.uxf, target.root))
+        TzObject* imported = nullptr;
+        Timed(env, [&] { imported = TzExchangeFile::Import(env.uxf, target.root); });
+        if (!imported)
             state.SkipWithError("import failed");
     }
+    env.Report(state);
 }
 
 } // namespace

@@ -2,18 +2,27 @@
 
 #include "comm/SerialComm.h"
 #include "comm/TzCommError.h"
+#include "comm/WaitHook.h"
 
 NodeLink::NodeLink() = default;
 
 void NodeLink::RequirePort() const
 {
+    tzcomm::RefuseInsideWaitHook();
     if (!m_port)
         throw TzCommError(TzCommError::NotInitialized, NotInitializedText);
 }
 
 void NodeLink::Arm(int totalTimeout, int responseTimeout)
 {
+    tzcomm::RefuseInsideWaitHook();
     m_reader.Bind(m_port, totalTimeout, responseTimeout);
+}
+
+void NodeLink::SetFrame(std::string frame)
+{
+    tzcomm::RefuseInsideWaitHook();
+    m_frame = std::move(frame);
 }
 
 void NodeLink::WriteFrame(bool restartTotal)

@@ -1,6 +1,8 @@
 #pragma once
 // What every protocol object keeps about its link: the bound port, its byte reader, the
-// node-active table and the last frame built (retries resend it unchanged).
+// node-active table and the last frame built (retries resend it unchanged). Every
+// exchange begins here, so an exchange started from within the wait hook is refused here
+// (TzCommError 1) before it changes the frame or time-outs of one under way.
 
 #include "comm/AsciiFrame.h"
 #include "comm/TimedByteReader.h"
@@ -21,14 +23,15 @@ public:
 
     SerialComm* Port() const { return m_port; }
     void Bind(SerialComm* port) { m_port = port; }
-    // Throws TzCommError 1 when no port is bound.
+    // Throws TzCommError 1 when no port is bound, or inside the wait hook.
     void RequirePort() const;
 
     TimedByteReader& Reader() { return m_reader; }
-    // Binds the reader to the port with these time-outs.
+    // Binds the reader to the port with these time-outs (TzCommError 1 inside the wait hook).
     void Arm(int totalTimeout, int responseTimeout);
 
-    void SetFrame(std::string frame) { m_frame = std::move(frame); }
+    // TzCommError 1 inside the wait hook.
+    void SetFrame(std::string frame);
     const std::string& Frame() const { return m_frame; }
     // Purges pending input without waiting, writes the frame and restarts the response
     // timer, and the total timer when asked. Throws TzCommError 1 without a port.

@@ -3,7 +3,9 @@
 #include "comm/CommClock.h"
 #include "comm/CommTrace.h"
 #include "comm/TzCommError.h"
+#include "comm/WaitHook.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -63,6 +65,10 @@ bool ParityFlags(unsigned char parity, tcflag_t& flags)
 // Writing one byte takes about a millisecond at the usual rates; a full output queue is
 // waited for that long per byte, plus a second of slack.
 constexpr int WriteSlackMs = 1000;
+
+// The longest single wait of a write for room in the output queue, so that the wait hook
+// comes round while the queue drains.
+constexpr int WriteWaitStepMs = 5;
 
 } // namespace
 
@@ -139,10 +145,12 @@ void SerialComm::Init(const std::string& port, int baudRate, unsigned char parit
 
     m_fd = fd;
     m_sleepTime = SleepTimeForBaud(baudRate);
+    DiscardBuffer();
 }
 
 void SerialComm::Close()
 {
+    DiscardBuffer();
     if (m_fd < 0)
         return;
     ::ioctl(m_fd, TIOCNXCL);
@@ -150,28 +158,55 @@ void SerialComm::Close()
     m_fd = -1;
 }
 
-bool SerialComm::ReadPending(unsigned char& byte)
+bool SerialComm::Fill()
 {
-    ssize_t n = ::read(m_fd, &m_lastByte, 1);
+    ssize_t n = ::read(m_fd, m_buffer.data(), m_buffer.size());
     if (n < 0 && errno != EAGAIN && errno != EINTR)
         throw TzCommError(TzCommError::PortFailed);
-    m_readCount = n > 0 ? 1 : 0;
-    if (m_readCount == 0)
+    if (n <= 0)
         return false;
+    m_head = 0;
+    m_tail = static_cast<std::size_t>(n);
+    return true;
+}
+
+bool SerialComm::ReadPending(unsigned char& byte)
+{
+    m_readCount = 0;
+    if (m_head == m_tail && !Fill())
+        return false;
+    m_lastByte = m_buffer[m_head++];
+    m_readCount = 1;
     byte = m_lastByte;
     return true;
 }
 
+bool SerialComm::WaitFor(short events, int ms)
+{
+    pollfd p{m_fd, events, 0};
+    return ::poll(&p, 1, ms) > 0;
+}
+
 bool SerialComm::ReadByte(unsigned char& byte)
 {
+    tzcomm::RefuseInsideWaitHook();
+    // Also while bytes keep coming: a reader may wait for a frame end in a stream of them.
+    tzcomm::Waiting();
     if (ReadPending(byte))
         return true;
+    const int wait = static_cast<int>(m_sleepTime);
+    if (!WaitFor(POLLIN, wait))
+        return false;
+    if (ReadPending(byte))
+        return true;
+    // Signalled without data (a line hung up): pace the callers' loops as an empty wait.
     tzcomm::SleepMs(m_sleepTime);
     return false;
 }
 
 void SerialComm::Write(const unsigned char* data, unsigned long length)
 {
+    tzcomm::RefuseInsideWaitHook();
     std::uint32_t start = tzcomm::TickCount();
     const std::int32_t limit = static_cast<std::int32_t>(length) + WriteSlackMs;
     unsigned long done = 0;
@@ -186,20 +221,25 @@ void SerialComm::Write(const unsigned char* data, unsigned long length)
         std::int32_t left = limit - tzcomm::TicksSince(start);
         if (left <= 0)
             throw TzCommError(TzCommError::PortFailed, ETIMEDOUT);
-        pollfd p{m_fd, POLLOUT, 0};
-        ::poll(&p, 1, left);
+        tzcomm::Waiting();
+        WaitFor(POLLOUT, std::min<int>(left, WriteWaitStepMs));
     }
 }
 
 void SerialComm::Purge(bool wait)
 {
-    unsigned char byte;
-    if (!wait && !ReadPending(byte))
+    tzcomm::RefuseInsideWaitHook();
+    // Bytes read ahead and not yet handed out are pending input too.
+    const bool buffered = m_head != m_tail;
+    DiscardBuffer();
+    if (!wait && !buffered && !Fill())
         return;
     const std::uint32_t start = tzcomm::TickCount();
     std::uint32_t last = start;
     for (;;) {
-        bool got = ReadPending(byte);
+        tzcomm::Waiting();
+        bool got = Fill();
+        DiscardBuffer();
         if (tzcomm::TicksSince(start) > PurgeLimitMs)
             throw TzCommError(TzCommError::PurgeTimeLimit, "Purge time limit exceeded.");
         if (got) {
@@ -208,6 +248,6 @@ void SerialComm::Purge(bool wait)
         }
         if (tzcomm::TicksSince(last) > PurgeQuietMs)
             return;
-        tzcomm::SleepMs(m_sleepTime);
+        WaitFor(POLLIN, static_cast<int>(m_sleepTime));
     }
 }

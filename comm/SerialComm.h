@@ -1,9 +1,15 @@
 #pragma once
 // The one object that owns the serial port: opens and configures it, reads single bytes
-// without blocking and writes frames. Every protocol of the library talks through it.
+// and writes frames. Every protocol of the library talks through it. A read that finds
+// nothing waits on the port for at most the sleep time and returns as soon as a byte
+// arrives; what is pending then comes in one read and is handed out byte by byte. Every
+// wait calls the wait hook (comm/WaitHook.h); inside the hook the port refuses to be used
+// (TzCommError 1).
 
 #include "comm/TzCommExport.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -28,14 +34,15 @@ public:
     // of unbroken input.
     void Purge(bool wait);
 
-    // One read of one byte that does not block; after an empty read it sleeps the
-    // sleep time and returns false. A failed read throws TzCommError 3.
+    // One byte: a pending one at once; else the port is waited on for at most the sleep
+    // time, and a byte arriving meanwhile is returned as soon as it is there; false when
+    // none came. A failed read throws TzCommError 3.
     bool ReadByte(unsigned char& byte);
 
     // Writes all bytes; a failed or incomplete write throws TzCommError 3.
     void Write(const unsigned char* data, unsigned long length);
 
-    // Milliseconds slept after an empty read: 1 at 9600 baud or more, 8 below 2400, else 4.
+    // Milliseconds an empty read waits at most: 1 at 9600 baud or more, 8 below 2400, else 4.
     unsigned long GetSleepTime() const { return m_sleepTime; }
     static unsigned long SleepTimeForBaud(int baudRate);
 
@@ -43,10 +50,19 @@ public:
     static constexpr std::int32_t PurgeLimitMs = 5000;
 
 private:
-    bool ReadPending(unsigned char& byte);  // no sleep when nothing came
+    bool ReadPending(unsigned char& byte);  // no wait when nothing came
+    // One read of what the port holds into the buffer; false when nothing came.
+    bool Fill();
+    void DiscardBuffer() { m_head = m_tail = 0; }
+    // Waits at most ms for input or room to write (events of poll()); true when the port
+    // signalled something.
+    bool WaitFor(short events, int ms);
 
     int m_fd = -1;
     unsigned char m_lastByte = 0;
     std::uint32_t m_readCount = 0;
     unsigned long m_sleepTime = 1;
+    std::array<unsigned char, 256> m_buffer{};
+    std::size_t m_head = 0;
+    std::size_t m_tail = 0;
 };

@@ -23,7 +23,6 @@ void TerminalExchange(NodeLink& link, int node, std::string_view text, std::stri
     while (!port->ReadByte(byte)) {
         if (TicksSince(start) > TerminalFirstByteMs)
             throw TzCommError(TzCommError::NoResponse, "Timeout");
-        SleepMs(0);
     }
     reply.assign(1, static_cast<char>(byte));
     while (port->ReadByte(byte)) {

@@ -52,6 +52,6 @@ short TimedByteReader::Next()
             return TotalTimeoutPassed;
         if (TicksSince(m_responseStart) > m_responseTimeout)
             return ResponseTimeoutPassed;
-        SleepMs(0);
+        // No yield between reads: the read itself waited on the port.
     }
 }

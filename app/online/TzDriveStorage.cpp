@@ -3,7 +3,9 @@
 #include "app/online/TzDriveDataClass.h"
 #include "app/online/TzDriveText.h"
 #include "app/shell/TzAppStrings.h"
+#include "comm/CommTrace.h"
 #include "comm/DriveComm.h"
+#include "comm/WaitHook.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzEye.h"
 #include "framework/model/TzMsgBox.h"
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -116,7 +119,7 @@ bool TzDriveStorage::GetVersion(int, int, std::uint32_t& version)
 {
     try {
         std::string reply;
-        if (!Transact("VER", "", reply, Response, 0, 0))
+        if (!Read("VER", reply))
             return false;
         std::size_t pos = 0;
         std::int64_t major = 0;
@@ -183,6 +186,7 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
                               int retries)
 {
     std::lock_guard lock(m_csTransact);
+    const bool asRead = std::exchange(m_bRead, false) && kind == Response && data.empty();
     if (IsBroken())
         return false;
     // A control byte would end the frame early and could start another command.
@@ -192,24 +196,55 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
     TzEye::Instance()->Increment();
     TzProgress::Instance()->Increment(1.0);
 
+    // Within a fill a value read already is answered from its reply; anything else sent
+    // to the drive may change what it holds.
+    if (GetFill() != m_repliesFill) {
+        m_replies.clear();
+        m_repliesFill = GetFill();
+    }
+    const bool read = asRead && m_repliesFill != 0;
+    if (read) {
+        if (auto known = m_replies.find(command); known != m_replies.end()) {
+            reply = known->second;
+            return true;
+        }
+    } else {
+        m_replies.clear();
+    }
+
     for (int pass = 1;; ++pass) {
         try {
             for (int attempt = 1;; ++attempt) {
                 DriveComm::CommandError error = DriveComm::Success;
                 if (!CallComm(command, data, reply, kind, timeout, retries, error))
                     return true;
-                if (error == DriveComm::Success)
+                if (error == DriveComm::Success) {
+                    if (read)
+                        m_replies[command] = reply;
                     return true;
+                }
                 if (attempt == kAttempts)
                     ThrowRefusal(error);
             }
         } catch (const TzCommError& failure) {
+            // Refused because the program waits inside another exchange: nothing was sent,
+            // and the link is as good as it was.
+            if (failure.GetError() == TzCommError::NotInitialized && tzcomm::InsideWaitHook()) {
+                CommTrace::Write("Send <%s>, <Refused during another exchange>\n", command.c_str());
+                return false;
+            }
             if (pass == 1 && RetryLostLink(failure.GetError()))
                 continue;
             ReportCommError(failure.GetError());
             return false;
         }
     }
+}
+
+bool TzDriveStorage::Read(const std::string& command, std::string& reply)
+{
+    m_bRead = true;
+    return Transact(command, "", reply, Response, 0, 0);
 }
 
 bool TzDriveStorage::CallComm(const std::string& command, const std::string& data, std::string& reply, int kind,
@@ -269,7 +304,7 @@ bool TzDriveStorage::ReadNumber(const char* command, std::int64_t& number, bool&
     parsed = false;
     try {
         std::string reply;
-        if (!Transact(command, "", reply, Response, 0, 0))
+        if (!Read(command, reply))
             return false;
         std::size_t pos = 0;
         parsed = TzDriveText::ReadDecimal(reply, pos, number);

@@ -13,7 +13,9 @@
 #include "comm/DriveComm.h"
 #include "comm/TzCommError.h"
 
+#include <map>
 #include <mutex>
+#include <string>
 
 class TzDriveStorage : public TzOnLineStorage {
 public:
@@ -67,7 +69,9 @@ public:
                         int timeout, int retries) override;
     // Up to four attempts while the drive refuses; a lost link asks the user once whether
     // to retry and otherwise marks the storage broken, after which every exchange fails at
-    // once without touching the line. Texts holding a control byte are refused first.
+    // once without touching the line. Texts holding a control byte are refused first. An
+    // exchange asked for while the program waits inside another one is refused by the
+    // library and gives false, with nothing shown and the storage as it was.
     bool Transact(std::string command, std::string data, std::string& reply, int kind, int timeout,
                   int retries) override;
 
@@ -84,6 +88,10 @@ public:
     DriveComm* GetComm() const { return m_pComm; }
 
 protected:
+    // The read of a value: a Response transaction of the command alone. During a fill
+    // (TzStorage::Fill) a read answered once is answered again from that reply, until any
+    // other transaction.
+    bool Read(const std::string& command, std::string& reply);
     // Offers the user a retry of a lost link (codes 0 and 4) and re-probes the node;
     // true when the exchange should be tried again.
     bool RetryLostLink(TzCommError::CommError code);
@@ -121,6 +129,9 @@ private:
     bool ReadVersionNumber(const char* command, std::uint32_t& value);
 
     DriveComm* m_pComm;
+    std::map<std::string, std::string> m_replies;  // reads answered during the fill
+    std::uint32_t m_repliesFill = 0;
+    bool m_bRead = false;  // the next transaction is a Read
     std::recursive_mutex m_csCommand;
     std::recursive_mutex m_csTransact;
 };

@@ -507,6 +507,9 @@ int TzOnLine::ScanNode(int node, TzObject*& drive, std::string& message, int sca
     found.device.reset(makers.device());
     found.device->SetOffLine(false);
     found.device->SetStorage(found.storage.get());
+    // The model code, the version and the attach are one fill: each value goes over the
+    // line once.
+    TzStorage::Fill fill(found.storage.get());
 
     auto* driveStorage = dynamic_cast<TzDriveStorage*>(found.storage.get());
     int code = 999;

@@ -1,5 +1,7 @@
 #include "app/online/TzScanning.h"
 
+#include "framework/views/TzLiveWindow.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -25,6 +27,8 @@ TzScanning::TzScanning()
     connect(stop, &QPushButton::clicked, this, &TzScanning::OnCancel);
     // Escape and the close box stop the scan as the button does.
     connect(m_window.get(), &QDialog::rejected, this, &TzScanning::OnCancel);
+    // "Stop Scanning" is pressed while a node is probed.
+    TzLiveWindow::Mark(m_window.get());
     m_window->show();
 }
 

@@ -4,6 +4,7 @@
 #include "app/factory/TzMasterRowFactory.h"
 #include "app/online/CCommWarningHistory.h"
 #include "app/online/TzCommSetup.h"
+#include "app/online/TzExchangeWait.h"
 #include "app/online/TzOnLineNodeMgr.h"
 #include "app/shell/CDlgSelectKandor.h"
 #include "app/shell/TzAboutDlg.h"
@@ -414,6 +415,7 @@ void TzMorvaneApp::InstallUserInterfaceHooks()
     TzProgressMeter::Install();
     m_pIdlePump = std::make_unique<TzIdlePump>();
     m_pIdlePump->Start();
+    TzExchangeWait::Install();
     TzMainFrame* frame = m_pMainFrame;
     if (m_bTestMode)
         TzSelfTests::SetMainWindow([frame](int message) { return TzMainWindowEvent::Send(frame, message); });
@@ -429,6 +431,7 @@ void TzMorvaneApp::RemoveUserInterfaceHooks()
     TzGlobalDataMgr::SetHelpHandler({});
     TzCommWarning::SetSink({});
     TzSelfTests::SetMainWindow({});
+    TzExchangeWait::Remove();
     m_pIdlePump.reset();
     TzProgress::SetMeterOpener({});
     TzProgress::SetMainWindowEnabler({});

@@ -397,6 +397,8 @@ void VexaADrive::SetZeroClamp(std::uint32_t version)
 
 void VexaADrive::Attach(TzDevice* device, int instance, std::uint32_t)
 {
+    // The refreshes below and those of the base attach read each value once.
+    TzStorage::Fill fill(device ? device->GetStorage() : nullptr);
     TzAttribute& firmware = Attr(m_family.firmwareName);
     firmware.Refresh(true);
     {

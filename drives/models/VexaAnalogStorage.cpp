@@ -71,7 +71,7 @@ bool VexaAnalogStorage::ReadReply(int attribute, ReadKind kind, std::string& rep
     std::string command;
     if (!ReadCommand(attribute, kind, command))
         return false;
-    return Transact(command, "", reply, Response, 0, 0);
+    return Read(command, reply);
 }
 
 bool VexaAnalogStorage::ReadInteger(int attribute, std::int64_t& value)

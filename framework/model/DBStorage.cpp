@@ -288,6 +288,70 @@ void DBStorage::RemoveDB()
     fs::remove(m_fileName, ec);
 }
 
+// ---- Operations --------------------------------------------------------------------------
+
+DBStorage::Operation::Operation(DBStorage* storage) : m_storage(storage && storage->IsOpen() ? storage : nullptr)
+{
+    if (!m_storage)
+        return;
+    m_modified = m_storage->m_bModified;
+    try {
+        m_storage->m_db.ExecScript("SAVEPOINT tz_operation");
+    } catch (const platform::DatabaseError& error) {
+        m_storage = nullptr;
+        throw TzError(0, error.what());
+    }
+    ++m_storage->m_operations;
+}
+
+DBStorage::Operation::~Operation()
+{
+    if (!m_storage)
+        return;
+    if (m_storage->IsOpen()) {
+        try {
+            m_storage->m_db.ExecScript("ROLLBACK TO tz_operation; RELEASE tz_operation");
+        } catch (const platform::DatabaseError&) {
+            // The engine ended the transaction itself; there is nothing left to undo.
+        }
+        // Rows went away behind the recordsets' backs.
+        m_storage->m_rs->objects.Forget();
+        m_storage->m_bModified = m_modified;
+    }
+    End();
+}
+
+void DBStorage::Operation::Commit()
+{
+    if (!m_storage)
+        return;
+    if (m_storage->IsOpen()) {
+        try {
+            m_storage->m_db.ExecScript("RELEASE tz_operation");
+        } catch (const platform::DatabaseError& error) {
+            throw TzError(0, error.what());
+        }
+    }
+    End();
+}
+
+void DBStorage::Operation::End()
+{
+    if (--m_storage->m_operations == 0 && m_storage->IsOpen())
+        m_storage->ForgetNewObjects();
+    m_storage = nullptr;
+}
+
+void DBStorage::ForgetNewObjects()
+{
+    Records& rs = *m_rs;
+    rs.booleans.ForgetNew();
+    rs.binary.ForgetNew();
+    rs.floats.ForgetNew();
+    rs.integers.ForgetNew();
+    rs.strings.ForgetNew();
+}
+
 // ---- Tarsk edition -----------------------------------------------------------------------
 
 void DBStorage::SetTarskClassInfo(int class1, int class2, int class3, int low1, int high1, int low2, int high2)
@@ -348,17 +412,23 @@ bool DBStorage::Create(int classId, int& instance)
     try {
         TzObjectRS& objects = Rs().objects;
         if (instance == 0) {
-            const std::vector<int> used = objects.Instances(classId);
-            for (int candidate = 1; candidate <= kMaxInstance && instance == 0; ++candidate)
-                if (std::find(used.begin(), used.end(), candidate) == used.end())
-                    instance = candidate;
+            instance = objects.FirstFreeInstance(classId, kMaxInstance);
             if (instance == 0)
                 throw Failure("Unable to find available instance to create");
         } else if (objects.FindObject(classId, instance)) {
             throw TzError(0, "Instance " + std::to_string(instance) + " of class " + std::to_string(classId) +
                                  " already exists.");
         }
-        objects.Add(classId, instance);
+        const int object = objects.Add(classId, instance);
+        // Inside an operation the new object's first values are appended without a search.
+        if (m_operations > 0) {
+            Records& rs = *m_rs;
+            rs.booleans.MarkNew(object);
+            rs.binary.MarkNew(object);
+            rs.floats.MarkNew(object);
+            rs.integers.MarkNew(object);
+            rs.strings.MarkNew(object);
+        }
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
     }
@@ -527,17 +597,13 @@ template <typename T, typename Table>
 bool DBStorage::WriteValue(Table& table, int classId, int instance, int attribute, const T& value)
 {
     try {
-        const int object = ObjectNumber(classId, instance);
         // Writing the value a row already holds changes nothing, so the database is not
         // modified by it (attaching a drive writes back what its update managers derive).
-        const auto stored = table.Find(object, attribute);
-        if (stored && *stored == value)
-            return true;
-        table.Write(object, attribute, value);
+        if (table.Write(ObjectNumber(classId, instance), attribute, value))
+            m_bModified = true;
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
     }
-    m_bModified = true;
     return true;
 }
 

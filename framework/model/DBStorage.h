@@ -10,6 +10,9 @@
 //
 // Objects are rows (Class, Instance) with an automatic object number that keys their
 // value rows; a parent-child link is an Integers row (parent, -1, child number).
+//
+// The writes of one user operation (an insert, a paste, an import, a copy to off-line) go
+// to the working copy in one transaction (an Operation): all of them stay, or none.
 
 #include "framework/model/TzStorage.h"
 #include "platform/Database.h"
@@ -35,6 +38,24 @@ public:
     DBStorage& operator=(const DBStorage&) = delete;
     // Sends reason 3, closes, and deletes the working copy.
     ~DBStorage() override;
+
+    // The writes of one user operation, in one transaction of the working copy. What was
+    // written since it began is undone unless it is committed, and the modified flag goes
+    // back to what it was. Operations nest: an inner one is a part of the outer one that
+    // is undone alone when it fails. Without a storage or an open database it does nothing.
+    class TZTOOLS_API Operation {
+    public:
+        explicit Operation(DBStorage* storage);
+        ~Operation();
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+        void Commit();
+
+    private:
+        DBStorage* m_storage;
+        bool m_modified = false;
+        void End();
+    };
 
     // A new, empty workspace (no file name yet).
     void OpenDB();
@@ -131,12 +152,15 @@ private:
     template <typename T, typename Table>
     bool WriteValue(Table& table, int classId, int instance, int attribute, const T& value);
     void UpdateTarskClass();
+    // The value tables forget the objects made during the operations that ended.
+    void ForgetNewObjects();
 
     platform::Database m_db;
     std::unique_ptr<Records> m_rs;
     std::string m_tmpName;
     std::string m_fileName;
     std::array<int, 7> m_tarskInfo{};
+    int m_operations = 0;  // operations under way
     bool m_bModified = false;
     bool m_bTarsk = false;
 };

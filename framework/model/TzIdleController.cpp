@@ -2,6 +2,17 @@
 
 TzIdleController* TzIdleController::m_pInstance = nullptr;
 bool TzIdleController::m_bFinish = false;
+int TzIdleController::s_holds = 0;
+
+TzIdleController::Hold::Hold()
+{
+    ++s_holds;
+}
+
+TzIdleController::Hold::~Hold()
+{
+    --s_holds;
+}
 
 TzIdleController* TzIdleController::Instance()
 {
@@ -23,6 +34,8 @@ void TzIdleController::SetFinish(bool finish)
 
 int TzIdleController::DoIdle()
 {
+    if (IsHeld())
+        return ObserverCount() > 0 ? 1 : 0;
     UpdateAllObservers(TzUpdate::Idle);
     return ObserverCount() > 0 ? 1 : 0;
 }

@@ -162,7 +162,22 @@ void TzObject::AddChild(TzObject* child, bool notify)
 {
     m_children.push_back(child);
     child->SetParent(this);
-    StoreChild(child);
+    // Storing a child with its subtree is one operation of the off-line database: when it
+    // fails, nothing it wrote stays, and a child new to the storage leaves the tree again.
+    DBStorage* db = OffLineStorage();
+    const bool stored = db && child->Exists(m_pDevice);
+    DBStorage::Operation operation(db);
+    try {
+        StoreChild(child);
+        operation.Commit();
+    } catch (...) {
+        if (db && !stored) {
+            std::erase(m_children, child);
+            child->SetParent(nullptr);
+            child->Detach();
+        }
+        throw;
+    }
     if (notify)
         UpdateAllObservers(TzUpdate::ChildAdded);
 }
@@ -181,20 +196,25 @@ void TzObject::StoreChild(TzObject* child)
 {
     if (!m_pDevice)
         return;
-    if (child->Exists(m_pDevice))
-        child->Attach(m_pDevice, child->GetInstance(), 0);
-    else
+    const bool created = !child->Exists(m_pDevice);
+    if (created)
         child->Create(m_pDevice);
+    else
+        child->Attach(m_pDevice, child->GetInstance(), 0);
     DBStorage* db = OffLineStorage();
     if (!db)
         return;
     int object = 0;
     if (!db->FindInstance(child->GetClass(), child->GetInstance(), object))
         return;
-    std::vector<std::int32_t> linked;
-    db->GetChildren(m_classId, m_instance, linked);
-    if (std::find(linked.begin(), linked.end(), object) == linked.end())
-        db->AddChild(m_classId, m_instance, object);
+    // An object just made has no link yet; one already stored may have.
+    if (!created) {
+        std::vector<std::int32_t> linked;
+        db->GetChildren(m_classId, m_instance, linked);
+        if (std::find(linked.begin(), linked.end(), object) != linked.end())
+            return;
+    }
+    db->AddChild(m_classId, m_instance, object);
 }
 
 void TzObject::Create(TzDevice* device)

@@ -1,80 +1,125 @@
 #include "framework/model/TzObjectRS.h"
 
+#include <algorithm>
+#include <string>
+
 TzObjectRS::TzObjectRS(platform::Database& db) : TzRecordset(db, "Objects")
 {
 }
 
 std::optional<int> TzObjectRS::FindObject(int classId, int instance)
 {
-    auto st = Prepare("SELECT Object FROM Objects WHERE Class = ? AND Instance = ? ORDER BY Object LIMIT 1");
-    st.Bind(1, classId).Bind(2, instance);
-    if (!st.Step())
+    const auto key = std::make_pair(classId, instance);
+    if (auto known = m_objects.find(key); known != m_objects.end())
+        return known->second;
+    static const std::string sql = "SELECT Object FROM Objects WHERE Class = ? AND Instance = ? ORDER BY Object LIMIT 1";
+    auto st = Prepare(sql);
+    st->Bind(1, classId).Bind(2, instance);
+    if (!st->Step())
         return std::nullopt;
     Exchanged();
-    return static_cast<int>(st.Int64(0));
+    const int object = static_cast<int>(st->Int64(0));
+    m_objects.emplace(key, object);
+    return object;
+}
+
+int TzObjectRS::FirstFreeInstance(int classId, int limit)
+{
+    int& taken = m_taken.try_emplace(classId, 1).first->second;
+    for (int candidate = taken; candidate <= limit; ++candidate) {
+        if (!FindObject(classId, candidate)) {
+            taken = candidate;
+            return candidate;
+        }
+    }
+    taken = limit + 1;
+    return 0;
+}
+
+void TzObjectRS::Forget()
+{
+    m_objects.clear();
+    m_taken.clear();
 }
 
 std::optional<std::pair<int, int>> TzObjectRS::FindClassInstance(int object)
 {
-    auto st = Prepare("SELECT Class, Instance FROM Objects WHERE Object = ?");
-    st.Bind(1, object);
-    if (!st.Step())
+    static const std::string sql = "SELECT Class, Instance FROM Objects WHERE Object = ?";
+    auto st = Prepare(sql);
+    st->Bind(1, object);
+    if (!st->Step())
         return std::nullopt;
     Exchanged();
-    return std::make_pair(static_cast<int>(st.Int64(0)), static_cast<int>(st.Int64(1)));
+    return std::make_pair(static_cast<int>(st->Int64(0)), static_cast<int>(st->Int64(1)));
 }
 
 bool TzObjectRS::ClassExists(int classId)
 {
-    auto st = Prepare("SELECT 1 FROM Objects WHERE Class = ? LIMIT 1");
-    st.Bind(1, classId);
-    return st.Step();
+    static const std::string sql = "SELECT 1 FROM Objects WHERE Class = ? LIMIT 1";
+    auto st = Prepare(sql);
+    st->Bind(1, classId);
+    return st->Step();
 }
 
 std::vector<int> TzObjectRS::Instances(int classId)
 {
     std::vector<int> instances;
-    auto st = Prepare("SELECT Instance FROM Objects WHERE Class = ? ORDER BY Object");
-    st.Bind(1, classId);
-    while (st.Step()) {
+    static const std::string sql = "SELECT Instance FROM Objects WHERE Class = ? ORDER BY Object";
+    auto st = Prepare(sql);
+    st->Bind(1, classId);
+    while (st->Step()) {
         Exchanged();
-        instances.push_back(static_cast<int>(st.Int64(0)));
+        instances.push_back(static_cast<int>(st->Int64(0)));
     }
     return instances;
 }
 
 int TzObjectRS::Add(int classId, int instance)
 {
-    auto st = Prepare("INSERT INTO Objects (Class, Instance) VALUES (?, ?)");
-    st.Bind(1, classId).Bind(2, instance);
-    st.Execute();
+    static const std::string sql = "INSERT INTO Objects (Class, Instance) VALUES (?, ?)";
+    auto st = Prepare(sql);
+    st->Bind(1, classId).Bind(2, instance);
+    st->Execute();
     Exchanged();
-    return static_cast<int>(Db().LastInsertId());
+    const int object = static_cast<int>(Db().LastInsertId());
+    m_objects.try_emplace(std::make_pair(classId, instance), object);
+    return object;
 }
 
 void TzObjectRS::Delete(int object)
 {
-    auto st = Prepare("DELETE FROM Objects WHERE Object = ?");
-    st.Bind(1, object);
-    st.Execute();
+    const auto deleted = FindClassInstance(object);
+    static const std::string sql = "DELETE FROM Objects WHERE Object = ?";
+    auto st = Prepare(sql);
+    st->Bind(1, object);
+    st->Execute();
     Exchanged();
+    if (!deleted)
+        return;
+    // Another row of the same class and instance may now be the first one.
+    m_objects.erase(*deleted);
+    if (auto taken = m_taken.find(deleted->first); taken != m_taken.end() && deleted->second < taken->second)
+        taken->second = std::max(1, deleted->second);
 }
 
 std::vector<TzObjectRS::Row> TzObjectRS::AllRows()
 {
     std::vector<Row> rows;
-    auto st = Prepare("SELECT Object, Class, Instance FROM Objects ORDER BY Object");
-    while (st.Step()) {
+    static const std::string sql = "SELECT Object, Class, Instance FROM Objects ORDER BY Object";
+    auto st = Prepare(sql);
+    while (st->Step()) {
         Exchanged();
-        rows.push_back({static_cast<int>(st.Int64(0)), static_cast<int>(st.Int64(1)), static_cast<int>(st.Int64(2))});
+        rows.push_back({static_cast<int>(st->Int64(0)), static_cast<int>(st->Int64(1)), static_cast<int>(st->Int64(2))});
     }
     return rows;
 }
 
 void TzObjectRS::SetClass(int object, int classId)
 {
-    auto st = Prepare("UPDATE Objects SET Class = ? WHERE Object = ?");
-    st.Bind(1, classId).Bind(2, object);
-    st.Execute();
+    static const std::string sql = "UPDATE Objects SET Class = ? WHERE Object = ?";
+    auto st = Prepare(sql);
+    st->Bind(1, classId).Bind(2, object);
+    st->Execute();
     Exchanged();
+    Forget();
 }

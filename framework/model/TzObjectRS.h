@@ -1,10 +1,14 @@
 #pragma once
 // Recordset of the Objects table: (Class, Instance) and the automatic object number that
-// keys every value row of the object.
+// keys every value row of the object. The object numbers found, and per class an instance
+// below which every one is taken, are kept, so that the values of an object do not look
+// its number up again and a new object does not read every instance of its class.
 
 #include "framework/model/TzRecordset.h"
 
+#include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,4 +34,13 @@ public:
     void Delete(int object);
     std::vector<Row> AllRows();
     void SetClass(int object, int classId);
+    // The lowest instance from 1 to limit that the class does not use; 0 when there is none.
+    int FirstFreeInstance(int classId, int limit);
+    // Drops what is kept of the table, after its rows changed behind the recordset's back
+    // (a rolled back transaction).
+    void Forget();
+
+private:
+    std::map<std::pair<int, int>, int> m_objects;  // (class, instance) -> object number
+    std::unordered_map<int, int> m_taken;          // class -> every instance below is used
 };

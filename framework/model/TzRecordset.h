@@ -2,11 +2,14 @@
 // Base of the recordsets over the off-line database tables. A recordset works on one
 // table of one open database; every record it reads or writes advances the busy lamp.
 // Filters are prepared statements with bound values; table names are fixed by the class.
+// Each statement is compiled once, at its first use, and kept for the recordset's life.
 
 #include "framework/model/TzModelExport.h"
 #include "platform/Database.h"
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 class TZTOOLS_API TzRecordset {
 public:
@@ -20,13 +23,30 @@ public:
     const std::string& GetTable() const { return m_table; }
 
 protected:
+    // One use of a kept statement: ready to bind, and reset when the use ends, so that no
+    // read stays open between two uses.
+    class Use {
+    public:
+        explicit Use(platform::Statement& statement) : m_statement(statement) {}
+        ~Use() { m_statement.Reset(); }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+        platform::Statement* operator->() { return &m_statement; }
+        platform::Statement& operator*() { return m_statement; }
+
+    private:
+        platform::Statement& m_statement;
+    };
+
     // One record exchanged with the engine.
     static void Exchanged();
-    platform::Statement Prepare(const std::string& sql) { return m_db.Prepare(sql); }
+    // The statement of the text, compiled at its first use.
+    Use Prepare(const std::string& sql);
     platform::Database& Db() { return m_db; }
 
 private:
     platform::Database& m_db;
+    std::unordered_map<std::string, std::unique_ptr<platform::Statement>> m_statements;
     std::string m_dbPath;
     std::string m_table;
 };

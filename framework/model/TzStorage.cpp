@@ -16,6 +16,18 @@ bool TzStorage::Rename(const std::string&, const std::string&) { return false; }
 bool TzStorage::WriteBinary(int, int, int, const Bytes&) { return false; }
 bool TzStorage::WriteFile(const std::string&, const Bytes&) { return false; }
 
+TzStorage::Fill::Fill(TzStorage* storage) : m_storage(storage)
+{
+    if (m_storage && m_storage->m_fillDepth++ == 0)
+        ++m_storage->m_fillNumber;
+}
+
+TzStorage::Fill::~Fill()
+{
+    if (m_storage)
+        --m_storage->m_fillDepth;
+}
+
 void TzStorage::SetBaseDir(const std::string& path)
 {
     m_baseDir = path;

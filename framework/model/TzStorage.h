@@ -65,6 +65,23 @@ public:
     // The NUL-terminated text at `bytes`; `bytes` moves past the NUL.
     static std::string ExtractString(const std::uint8_t*& bytes);
 
+    // One fill: the reads of one pass over a group of values (an attach, a window of values
+    // opened). A storage that talks to a drive answers a read it has made already during
+    // the fill with that answer, until something else than a read goes to the drive. Fills
+    // nest; without a storage a fill does nothing.
+    class TZTOOLS_API Fill {
+    public:
+        explicit Fill(TzStorage* storage);
+        ~Fill();
+        Fill(const Fill&) = delete;
+        Fill& operator=(const Fill&) = delete;
+
+    private:
+        TzStorage* m_storage;
+    };
+    // The number of the fill under way, new for every outermost fill; 0 outside a fill.
+    std::uint32_t GetFill() const { return m_fillDepth > 0 ? m_fillNumber : 0; }
+
     bool IsBroken() const { return m_bBroken; }
     void SetBroken(bool broken) { m_bBroken = broken; }
     const std::string& GetBaseDir() const { return m_baseDir; }
@@ -72,6 +89,8 @@ public:
     void SetNoShow_AlarmAccessFuture(bool noShow) { m_bNoShowAlarmAccessFuture = noShow; }
 
 private:
+    int m_fillDepth = 0;
+    std::uint32_t m_fillNumber = 0;
     bool m_bBroken = false;
     std::string m_baseDir;
     bool m_bNoShowAlarmAccessFuture = false;

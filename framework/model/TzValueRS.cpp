@@ -52,6 +52,7 @@ TzValueRS<T>::TzValueRS(platform::Database& db, const char* table) : TzRecordset
     const std::string where = " WHERE Object = ? AND Attribute = ?";
     m_select = "SELECT Value FROM " + t + where + " ORDER BY rowid";
     m_selectRow = "SELECT rowid FROM " + t + where + " ORDER BY rowid LIMIT 1";
+    m_selectRowAndValue = "SELECT rowid, Value FROM " + t + where + " ORDER BY rowid LIMIT 1";
     m_selectRowWithValue = "SELECT rowid FROM " + t + where + " AND Value = ? ORDER BY rowid LIMIT 1";
     m_update = "UPDATE " + t + " SET Value = ? WHERE rowid = ?";
     m_insert = "INSERT INTO " + t + " (Object, Attribute, Value) VALUES (?, ?, ?)";
@@ -63,11 +64,11 @@ template <typename T>
 std::optional<T> TzValueRS<T>::Find(int object, int attribute)
 {
     auto st = Prepare(m_select);
-    st.Bind(1, object).Bind(2, attribute);
-    if (!st.Step())
+    st->Bind(1, object).Bind(2, attribute);
+    if (!st->Step())
         return std::nullopt;
     Exchanged();
-    return ColumnValue<T>(st, 0);
+    return ColumnValue<T>(*st, 0);
 }
 
 template <typename T>
@@ -80,44 +81,66 @@ template <typename T>
 std::optional<std::int64_t> TzValueRS<T>::FirstRow(int object, int attribute)
 {
     auto st = Prepare(m_selectRow);
-    st.Bind(1, object).Bind(2, attribute);
-    if (!st.Step())
+    st->Bind(1, object).Bind(2, attribute);
+    if (!st->Step())
         return std::nullopt;
-    return st.Int64(0);
+    return st->Int64(0);
 }
 
 template <typename T>
 std::optional<std::int64_t> TzValueRS<T>::FirstRowWithValue(int object, int attribute, const T& value)
 {
     auto st = Prepare(m_selectRowWithValue);
-    st.Bind(1, object).Bind(2, attribute);
-    BindValue(st, 3, value);
-    if (!st.Step())
+    st->Bind(1, object).Bind(2, attribute);
+    BindValue(*st, 3, value);
+    if (!st->Step())
         return std::nullopt;
-    return st.Int64(0);
+    return st->Int64(0);
 }
 
 template <typename T>
-void TzValueRS<T>::Write(int object, int attribute, const T& value)
+void TzValueRS<T>::MarkNew(int object)
 {
-    if (auto row = FirstRow(object, attribute)) {
+    m_new[object].clear();
+}
+
+template <typename T>
+bool TzValueRS<T>::Write(int object, int attribute, const T& value)
+{
+    // The link rows (attribute -1) are appended by Add alone, never counted here.
+    if (auto fresh = m_new.find(object); fresh != m_new.end() && attribute != -1 && fresh->second.insert(attribute).second) {
+        Add(object, attribute, value);
+        return true;
+    }
+    std::optional<std::int64_t> row;
+    {
+        auto st = Prepare(m_selectRowAndValue);
+        st->Bind(1, object).Bind(2, attribute);
+        if (st->Step()) {
+            if (ColumnValue<T>(*st, 1) == value)
+                return false;
+            row = st->Int64(0);
+        }
+    }
+    if (row) {
         auto st = Prepare(m_update);
-        BindValue(st, 1, value);
-        st.Bind(2, *row);
-        st.Execute();
+        BindValue(*st, 1, value);
+        st->Bind(2, *row);
+        st->Execute();
         Exchanged();
-        return;
+        return true;
     }
     Add(object, attribute, value);
+    return true;
 }
 
 template <typename T>
 void TzValueRS<T>::Add(int object, int attribute, const T& value)
 {
     auto st = Prepare(m_insert);
-    st.Bind(1, object).Bind(2, attribute);
-    BindValue(st, 3, value);
-    st.Execute();
+    st->Bind(1, object).Bind(2, attribute);
+    BindValue(*st, 3, value);
+    st->Execute();
     Exchanged();
 }
 
@@ -126,10 +149,10 @@ std::vector<T> TzValueRS<T>::FindAll(int object, int attribute)
 {
     std::vector<T> values;
     auto st = Prepare(m_select);
-    st.Bind(1, object).Bind(2, attribute);
-    while (st.Step()) {
+    st->Bind(1, object).Bind(2, attribute);
+    while (st->Step()) {
         Exchanged();
-        values.push_back(ColumnValue<T>(st, 0));
+        values.push_back(ColumnValue<T>(*st, 0));
     }
     return values;
 }
@@ -147,8 +170,8 @@ bool TzValueRS<T>::DeleteValue(int object, int attribute, const T& value)
     if (!row)
         return false;
     auto st = Prepare(m_deleteRow);
-    st.Bind(1, *row);
-    st.Execute();
+    st->Bind(1, *row);
+    st->Execute();
     Exchanged();
     return true;
 }
@@ -156,9 +179,10 @@ bool TzValueRS<T>::DeleteValue(int object, int attribute, const T& value)
 template <typename T>
 void TzValueRS<T>::DeleteObject(int object)
 {
+    m_new.erase(object);
     auto st = Prepare(m_deleteObject);
-    st.Bind(1, object);
-    st.Execute();
+    st->Bind(1, object);
+    st->Execute();
     for (int i = Db().Changes(); i > 0; --i)
         Exchanged();
 }

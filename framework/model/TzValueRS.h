@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 template <typename T>
@@ -17,8 +19,9 @@ public:
     // The value of the first row matching "Object = %d and Attribute = %d".
     std::optional<T> Find(int object, int attribute);
     bool Exists(int object, int attribute);
-    // Edits the first matching row, or appends one.
-    void Write(int object, int attribute, const T& value);
+    // Edits the first matching row, or appends one; false when the row already held the
+    // value (nothing was written).
+    bool Write(int object, int attribute, const T& value);
     // Appends a row even when one matches (the parent-child link rows).
     void Add(int object, int attribute, const T& value);
     // Every value of the matching rows, first found first.
@@ -29,17 +32,24 @@ public:
     // Deletes every row of the object.
     void DeleteObject(int object);
 
+    // The object was just made and has no rows here: until ForgetNew, the first write of
+    // each of its attributes appends a row without looking for one.
+    void MarkNew(int object);
+    void ForgetNew() { m_new.clear(); }
+
 private:
     std::optional<std::int64_t> FirstRow(int object, int attribute);
     std::optional<std::int64_t> FirstRowWithValue(int object, int attribute, const T& value);
 
     std::string m_select;
     std::string m_selectRow;
+    std::string m_selectRowAndValue;
     std::string m_selectRowWithValue;
     std::string m_update;
     std::string m_insert;
     std::string m_deleteRow;
     std::string m_deleteObject;
+    std::unordered_map<int, std::unordered_set<int>> m_new;  // new object -> attributes written
 };
 
 using TzIntegerRS = TzValueRS<std::int32_t>;

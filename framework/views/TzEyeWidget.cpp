@@ -15,11 +15,12 @@ TzEyeWidget* TzEyeWidget::s_pPumping = nullptr;
 TzEyeWidget::TzEyeWidget(QWidget* parent) : QWidget(parent), m_timerIdentifier(s_nextTimerIdentifier++)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Increment repaints the newest lamp at once (and nothing else), so it moves during
-    // blocking exchanges.
+    // Increment repaints the newest lamp (and nothing else) when its step is due, so it
+    // moves during blocking exchanges.
+    m_sincePaint.start();
     s_pPumping = this;
     TzEye::Instance()->SetPump([this] {
-        if (m_bCreated && m_bVisible && isVisible())
+        if (m_bCreated && m_bVisible && isVisible() && m_sincePaint.hasExpired(m_scrollDelay))
             repaint();
     });
 }
@@ -154,6 +155,7 @@ void TzEyeWidget::DoPaint(QPainter& screen)
 {
     if (!m_bVisible)
         return;
+    m_sincePaint.restart();
     m_client = rect();
     if (m_client.isEmpty())
         return;

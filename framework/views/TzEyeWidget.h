@@ -2,10 +2,14 @@
 // The busy lamp's window: a bar that moves back and forth across a strip while TzEye
 // counts activity (drive and database exchanges), and "IDLE" when nothing happened since
 // the last redraw. The program keeps one lamp (Instance) in a pane of its status bar.
+// During long blocking work an Increment redraws the lamp when its next step is due (one
+// scroll delay after the last redraw), so it moves at its usual pace without a redraw for
+// every record.
 
 #include "framework/views/TzViewsExport.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QWidget>
 
@@ -72,6 +76,7 @@ private:
     QColor m_bar = Qt::black;
     QColor m_background = QColor(190, 190, 190);
     int m_scrollDelay = 70;
+    QElapsedTimer m_sincePaint;
     int m_timerIdentifier;
     int m_timer = 0;
     bool m_bTimerRunning = false;

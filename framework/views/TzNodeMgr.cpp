@@ -678,6 +678,9 @@ void TzNodeMgr::ShowProperties()
     if (ShowProps())
         return;
     TzWaitCursor wait;
+    // The rows of the window read each value of the drive once.
+    TzDevice* device = m_pObject ? m_pObject->GetDevice() : nullptr;
+    TzStorage::Fill fill(device ? device->GetStorage() : nullptr);
     const bool noStatus = m_pStatuses->GetProperties().empty() && m_pStatuses->GetGroups().empty() &&
                           m_pStatuses->GetLabeles().empty();
     if (noStatus)

@@ -3,6 +3,7 @@
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzProgress.h"
 #include "framework/views/TzAppServices.h"
+#include "framework/views/TzLiveWindow.h"
 #include "platform/MessageBox.h"
 
 #include <QLabel>
@@ -30,6 +31,8 @@ TzProgressMeter::TzProgressMeter(TzProgress* progress, const std::string& messag
     connect(m_pCancel, &QPushButton::clicked, this, &TzProgressMeter::OnCancel);
     if (m_pProgress)
         m_pProgress->AddObserver(this);
+    // Its Cancel is pressed while the operation waits on the drive.
+    TzLiveWindow::Mark(this);
     show();
 }
 

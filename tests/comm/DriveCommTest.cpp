@@ -1,12 +1,7 @@
 // The ASCII drive protocol and the family node checks, against a simulated drive.
-#include "comm/BrennComm.h"
 #include "comm/CommTrace.h"
-#include "comm/PramoComm.h"
-#include "comm/SerialComm.h"
-#include "comm/VexaAComm.h"
-#include "comm/VexaNComm.h"
-#include "comm/VexaTComm.h"
 #include "tests/comm/CommTestSupport.h"
+#include "tests/comm/DriveCommFixture.h"
 #include "tests/support/SimDrive.h"
 
 #include <gtest/gtest.h>
@@ -18,41 +13,7 @@ using tztest::Ctl;
 namespace {
 
 constexpr unsigned char ACK = 0x06, NAK = 0x15, CAN = 0x18, GS = 0x1D, RS = 0x1E, US = 0x1F;
-constexpr int ResponseMs = 100;
-
-class DriveCommTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        port.Init(sim.Path(), 19200);
-        for (DriveComm* family : Families())
-            family->Init(&port, ResponseMs, 3);
-    }
-    void TearDown() override
-    {
-        for (DriveComm* family : Families())
-            delete family;
-    }
-    static std::vector<DriveComm*> Families()
-    {
-        return {VexaAComm::Instance(), VexaTComm::Instance(), VexaNComm::Instance(), PramoComm::Instance(),
-                BrennComm::Instance()};
-    }
-
-    // Makes node 1 active for VexaA, then forgets what the drive saw.
-    void RefreshActive()
-    {
-        sim.Script({Ctl(ACK), AsciiReply(1, "310")});
-        vexaA->RefreshNode(1);
-        ASSERT_TRUE(vexaA->IsNodeActive(1));
-        sim.ClearLog();
-    }
-
-    tztest::SimDrive sim{tztest::SimFraming::Ascii};
-    SerialComm port;
-    DriveComm* vexaA = VexaAComm::Instance();
-    DriveComm::CommandError error = DriveComm::Success;
-};
+using DriveCommTest = DriveCommFixture;
 
 } // namespace
 

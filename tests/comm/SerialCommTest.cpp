@@ -97,6 +97,51 @@ TEST(SerialCommTest, ReadsAndWritesBytes)
     EXPECT_EQ(CommErrorOf([&] { port.Write(frame, sizeof frame); }).GetError(), TzCommError::PortFailed);
 }
 
+// An empty read waits on the port for at most its sleep time (8 ms at 1200 baud) and
+// returns a byte arriving meanwhile, instead of sleeping past it. What came is read at once
+// and handed out byte by byte; bytes read ahead count as pending input for a purge.
+TEST(SerialCommTest, AWaitingReadWakesOnTheByteAndHandsOutWhatCameTogether)
+{
+    tztest::SimDrive sim(tztest::SimFraming::Ascii);
+    SerialComm port;
+    port.Init(sim.Path(), 1200);
+    ASSERT_EQ(port.GetSleepTime(), 8u);
+
+    unsigned char byte = 0;
+    bool woke = false;
+    // A loaded machine may deliver the byte after the wait has ended; a few tries allow it.
+    for (int attempt = 0; attempt < 10 && !woke; ++attempt) {
+        port.Purge(false);
+        std::atomic<bool> reading{false};
+        std::thread sender([&] {
+            while (!reading)
+                std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            sim.Send("ab");
+        });
+        reading = true;
+        woke = port.ReadByte(byte);  // nothing was pending when it began
+        sender.join();
+        if (!woke) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            port.Purge(false);
+        }
+    }
+    ASSERT_TRUE(woke) << "a read that found nothing never returned the byte that came during its wait";
+    EXPECT_EQ(byte, 'a');
+    EXPECT_TRUE(port.ReadByte(byte));
+    EXPECT_EQ(byte, 'b');
+    EXPECT_FALSE(port.ReadByte(byte));
+
+    sim.Send("hello");
+    while (!port.ReadByte(byte)) {
+    }
+    EXPECT_EQ(byte, 'h');
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(MillisecondsOf([&] { port.Purge(false); }), 500) << "the rest of the bytes read is pending input";
+    EXPECT_FALSE(port.ReadByte(byte));
+}
+
 TEST(SerialCommTest, PurgeWaitsForHalfASecondOfSilence)
 {
     tztest::SimDrive sim(tztest::SimFraming::Ascii);

@@ -169,6 +169,12 @@ std::size_t SimDrive::BytesExchanged() const
     return m_received.size() + m_sent;
 }
 
+std::chrono::steady_clock::time_point SimDrive::LastAnswerWritten() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lastAnswer;
+}
+
 void SimDrive::ClearLog()
 {
     std::lock_guard lock(m_mutex);
@@ -297,8 +303,15 @@ void SimDrive::Run()
                     static_cast<long long>((frame.size() + answer.size()) * 10'000'000'000ULL / baud));
                 std::this_thread::sleep_for(wire);
             }
-            if (!answer.empty())
+            if (!answer.empty()) {
+                {
+                    // Taken before the write, so a reader quicker than this thread never
+                    // sees the time of the answer before.
+                    std::lock_guard lock(m_mutex);
+                    m_lastAnswer = std::chrono::steady_clock::now();
+                }
                 WriteAll(answer);
+            }
         }
     }
 }
@@ -564,7 +577,17 @@ std::string SimAsciiDrive::Answer(const std::string& command)
     auto found = m_values.find(command);
     if (found != m_values.end())
         return AsciiReply(m_node, found->second);
+    if (m_unknownReads) {
+        m_values[command] = *m_unknownReads;
+        return AsciiReply(m_node, *m_unknownReads);
+    }
     return Ctl(US);
+}
+
+void SimAsciiDrive::AnswerEveryRead(const std::string& value)
+{
+    std::lock_guard lock(m_mutex);
+    m_unknownReads = value;
 }
 
 } // namespace tztest

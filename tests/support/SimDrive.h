@@ -4,6 +4,7 @@
 // real bytes of the drive protocols. The peer can answer, refuse, stay silent, garble
 // and stream. It runs on its own thread for the life of the object.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -11,6 +12,7 @@
 #include <initializer_list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -62,6 +64,8 @@ public:
     void SetLineRate(int baud);
     // Every byte that crossed the line, both ways, since the last ClearLog.
     std::size_t BytesExchanged() const;
+    // When the latest answer was handed to the line (its bytes are there a moment later).
+    std::chrono::steady_clock::time_point LastAnswerWritten() const;
 
     std::vector<std::string> Frames() const;
     std::string Received() const;  // every byte received, framed or not
@@ -95,6 +99,7 @@ private:
     bool m_stop = false;
     int m_baud = 0;
     std::size_t m_sent = 0;
+    std::chrono::steady_clock::time_point m_lastAnswer{};
     std::thread m_thread;
 };
 
@@ -157,6 +162,9 @@ public:
     std::string Value(const std::string& readCommand) const;
     // A command answered with an acknowledge alone.
     void AddAcknowledged(const std::string& command);
+    // Any other command is taken for the read of a parameter holding this value (and kept
+    // in the table), instead of being refused.
+    void AnswerEveryRead(const std::string& value);
     // A command whose first frame starts with the mnemonic and whose polls are the mnemonic.
     void AddUntilDone(const std::string& mnemonic);
     // The polls of the next until-done command answer "BSY" this often before "TOK"
@@ -192,6 +200,7 @@ private:
     int m_faultsLeft = 0;
     std::deque<unsigned char> m_refusals;
     int m_silent = 0;
+    std::optional<std::string> m_unknownReads;
 };
 
 } // namespace tztest

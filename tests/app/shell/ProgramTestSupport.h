@@ -16,7 +16,7 @@
 
 namespace tztest {
 
-inline void InstallProgram(const TempDir& install, const std::string& line)
+inline void InstallProgram(const TempDir& install, const std::string& line, int responseMs = 150)
 {
     CreateMotorDatabase(install.File("Motors.mdb"));
     platform::Settings machine(platform::Settings::Scope::Machine);
@@ -26,16 +26,16 @@ inline void InstallProgram(const TempDir& install, const std::string& line)
     user.SetString("", "Kandor Filename", "Motors.mdb");
     user.SetString("Serial Port", "Port", "COM3");
     user.SetString("Serial Port Map", "COM3", line);
-    user.SetInt("Serial Port", "Response Timeout", 150);
+    user.SetInt("Serial Port", "Response Timeout", responseMs);
     user.Sync();
 }
 
-// Lets the event loop run until the condition holds (at most 10 s); whether it holds.
-inline bool RunEventsUntil(const std::function<bool()>& done)
+// Lets the event loop run until the condition holds (at most `ms`); whether it holds.
+inline bool RunEventsUntil(const std::function<bool()>& done, int ms = 10000)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < 10000)
+    while (!done() && timer.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
 }

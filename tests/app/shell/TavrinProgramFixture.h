@@ -15,10 +15,13 @@ namespace tztest {
 
 class TavrinProgram : public ShellTest {
 protected:
+    // `responseMs`: the response time-out of the serial settings.
+    explicit TavrinProgram(int responseMs = 150) : m_responseMs(responseMs) {}
+
     void SetUp() override
     {
         ShellTest::SetUp();
-        InstallProgram(m_install, m_sim.Path());
+        InstallProgram(m_install, m_sim.Path(), m_responseMs);
         SetVexaAValues(m_drive);
         m_sim.SetResponder(m_drive.Responder());
     }
@@ -27,6 +30,8 @@ protected:
         if (m_app)
             m_app->ExitInstance();
         m_app.reset();
+        // A responder of a derived fixture goes before the line's thread stops.
+        m_sim.SetResponder({});
         ShellTest::TearDown();
     }
 
@@ -34,6 +39,9 @@ protected:
     SimAsciiDrive m_drive{1, "310"};  // after the line, whose thread answers from it
     SimDrive m_sim{SimFraming::Ascii};
     std::unique_ptr<TzMorvaneApp> m_app;
+
+private:
+    int m_responseMs;
 };
 
 } // namespace tztest

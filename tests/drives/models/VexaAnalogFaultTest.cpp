@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModelDoubles.h"
+#include "tests/support/ScopedWaitHook.h"
 #include "tests/support/SimDriveLink.h"
 
 #include <gtest/gtest.h>
@@ -175,4 +176,31 @@ TEST_F(VexaAnalogFault, ARefusalAfterTheAcknowledgeGoesToTheWarningHistory)
     EXPECT_TRUE(page.limit.SetInternalValue(15));
     ExpectShowsTheDrive(page.limit, "SET120");
     EXPECT_EQ(page.limit.GetInternalValue(), 15);
+}
+
+TEST_F(VexaAnalogFault, AnExchangeAskedForDuringAnotherIsRefusedAndLosesNothing)
+{
+    // The drive lets the limit's first request go unanswered; while the storage waits for
+    // it, something the wait hook runs reads and writes the gain.
+    link.drive.SetSilent(1);
+    bool read = true;
+    bool written = true;
+    {
+        tztest::ScopedWaitHook hook([&] {
+            read = page.gain.Refresh(false);
+            written = page.gain.SetInternalValue(5);
+        });
+        EXPECT_TRUE(page.limit.Refresh(false));
+    }
+    EXPECT_FALSE(read);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(page.gain.GetInternalValue(), 42);
+    EXPECT_EQ(page.limit.GetInternalValue(), 7);
+    EXPECT_EQ(link.Commands(), (Texts{"SET120", "SET120"}));
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_FALSE(storage.IsBroken()) << "a refused exchange is no lost link";
+
+    EXPECT_TRUE(page.gain.Refresh(false));
+    EXPECT_EQ(page.gain.GetInternalValue(), 42);
 }

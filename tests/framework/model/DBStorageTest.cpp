@@ -455,3 +455,66 @@ TEST_F(Workspace, StoredFilesGoToDiskAndBack)
     db.RemoveDir("Proj");
     EXPECT_FALSE(db.DirExists("Proj"));
 }
+
+TEST_F(Workspace, AnOperationKeepsAllItsWritesOrNone)
+{
+    int first = NewObject(-500);
+    db.WriteLong(-500, first, 7, 1, 4);
+    std::int32_t value = 0;
+
+    // Undone: the object made and the value changed, and the modified flag as it was.
+    db.SetModified(false);
+    {
+        DBStorage::Operation operation(&db);
+        EXPECT_EQ(NewObject(-500), 2);
+        db.WriteLong(-500, 2, 7, 5, 4);
+        db.WriteLong(-500, first, 7, 9, 4);
+        EXPECT_TRUE(db.IsModified());
+    }
+    EXPECT_FALSE(db.IsModified());
+    EXPECT_FALSE(db.ObjectExists(-500, 2));
+    db.ReadLong(-500, first, 7, value, 4);
+    EXPECT_EQ(value, 1);
+
+    // Kept: a new object written twice has one row, holding the last value.
+    {
+        DBStorage::Operation operation(&db);
+        EXPECT_EQ(NewObject(-500), 2) << "the undone instance is free again";
+        db.WriteLong(-500, 2, 7, 5, 4);
+        db.WriteLong(-500, 2, 7, 6, 4);
+        db.WriteString(-500, 2, 7, "text");
+        operation.Commit();
+    }
+    EXPECT_TRUE(db.IsModified());
+    db.ReadLong(-500, 2, 7, value, 4);
+    EXPECT_EQ(value, 6);
+    std::string text;
+    db.ReadString(-500, 2, 7, text);
+    EXPECT_EQ(text, "text");
+
+    // Nested: a failed inner part is undone alone, the outer one goes on and is kept.
+    int made = 0;
+    {
+        DBStorage::Operation outer(&db);
+        made = NewObject(-501);
+        {
+            DBStorage::Operation inner(&db);
+            db.WriteLong(-501, made, 3, 30, 4);
+            NewObject(-501);
+        }
+        EXPECT_FALSE(db.ObjectExists(-501, 2));
+        EXPECT_EQ(ErrorOf([&] { db.ReadLong(-501, made, 3, value, 4); }), "Data doesn't exist");
+        db.WriteLong(-501, made, 3, 31, 4);
+        db.WriteLong(-501, made, 3, 32, 4);
+        outer.Commit();
+    }
+    db.ReadLong(-501, made, 3, value, 4);
+    EXPECT_EQ(value, 32) << "one row for the value, holding the last write";
+    EXPECT_FALSE(db.ObjectExists(-501, 2));
+
+    // Without an open database an operation does nothing.
+    DBStorage closed(tmp);
+    DBStorage::Operation none(&closed);
+    none.Commit();
+    DBStorage::Operation nothing(nullptr);
+}

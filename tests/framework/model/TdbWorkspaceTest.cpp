@@ -147,3 +147,45 @@ TEST_F(TdbWorkspace, AChildThatCannotBeMadeIsReportedAndTheCopyGoesOn)
     ASSERT_EQ(target.root.GetChildren().size(), 2u);
     EXPECT_EQ(static_cast<GainPage*>(target.root.GetChildren()[1])->gain.GetAsString(), "3.0");
 }
+
+// Storing a child is one operation: when it fails half-way through the child's tree,
+// nothing of it stays in the file or under the parent, and the workspace counts as
+// unchanged.
+TEST_F(TdbWorkspace, AnInsertThatFailsHalfWayLeavesTheWorkspaceAsItWas)
+{
+    Workspace w(tmp);
+    ASSERT_NE(w.root.GetChild(kGainPage), nullptr);
+    const std::string file = (dir.Path() / "plant.tdb").string();
+    const std::string before = SavedRows(w.db, file);
+
+    auto folder = std::make_unique<Folder>();
+    folder->Init();
+    for (int i = 0; i < 3; ++i) {
+        auto* page = new GainPage;
+        page->Init();
+        folder->AddChild(page, false);
+    }
+    auto* broken = new BrokenPage;
+    broken->Init();
+    folder->AddChild(broken, false);
+
+    try {
+        w.root.AddChild(folder.get(), true);
+        ADD_FAILURE() << "the insert went through";
+    } catch (const TzError& error) {
+        EXPECT_EQ(error.GetMessage(), BrokenPage::kFailure);
+    }
+    EXPECT_EQ(w.root.GetChildren().size(), 1u);
+    EXPECT_EQ(folder->GetParent(), nullptr);
+    EXPECT_EQ(folder->GetInstance(), 0) << "the folder is not stored";
+    EXPECT_EQ(broken->GetInstance(), 0);
+    EXPECT_FALSE(w.db.IsModified());
+    EXPECT_EQ(SavedRows(w.db, file), before);
+
+    // The same tree without the broken page goes in whole.
+    folder->RemoveChild(broken);
+    delete broken;
+    w.root.AddChild(folder.release(), true);
+    EXPECT_EQ(w.root.GetChildren().size(), 2u);
+    EXPECT_NE(SavedRows(w.db, file), before);
+}

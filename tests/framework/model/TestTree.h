@@ -4,10 +4,12 @@
 
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzCommand.h"
+#include "framework/model/TzError.h"
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
+#include "platform/Database.h"
 #include "tests/support/ModelDoubles.h"
 #include "tests/support/TempDir.h"
 
@@ -22,6 +24,7 @@ namespace tztest {
 constexpr int kFolder = -181;
 constexpr int kPage = -100;
 constexpr int kGainPage = -520;
+constexpr int kBrokenPage = -521;
 
 class Folder : public TzObject {
 public:
@@ -84,6 +87,19 @@ public:
     }
 };
 
+// A gain page whose storing fails once its own rows are written, as a storage that gives
+// up half-way through a tree.
+class BrokenPage : public GainPage {
+public:
+    static constexpr const char* kFailure = "The page cannot be stored.";
+    BrokenPage() { SetClass(kBrokenPage); }
+    void Create(TzDevice* device) override
+    {
+        TzObject::Create(device);
+        throw TzError(0, kFailure);
+    }
+};
+
 // Makes the classes above; `onCreate` runs before each object is made.
 class TestFactory : public TzFactory {
 public:
@@ -97,6 +113,8 @@ public:
             return new Page;
         if (classId == kGainPage)
             return new GainPage;
+        if (classId == kBrokenPage)
+            return new BrokenPage;
         return nullptr;
     }
     std::function<void(int)> onCreate;
@@ -115,6 +133,25 @@ struct TreeFixture : ::testing::Test {
     TreeFixture() { TzObject::SetFactory(&factory); }
     ~TreeFixture() override { TzObject::SetFactory(nullptr); }
 };
+
+// Every row of every table of the storage, as text, through a save to the file (which
+// clears the storage's modified flag).
+inline std::string SavedRows(DBStorage& db, const std::string& file)
+{
+    db.SaveDBAs(file);
+    platform::Database saved = platform::Database::Open(file, platform::Database::Mode::ReadOnly);
+    std::string rows;
+    for (const char* table : {"Objects", "Integers", "Floats", "Doubles", "Binary", "Booleans", "Strings", "Files"}) {
+        auto st = saved.Prepare(std::string("SELECT * FROM ") + table + " ORDER BY rowid");
+        while (st.Step()) {
+            rows += table;
+            for (int column = 0; column < st.ColumnCount(); ++column)
+                rows += " " + st.Text(column);
+            rows += "\n";
+        }
+    }
+    return rows;
+}
 
 // A new off-line workspace with its device; `root` is created in it (instance 1).
 struct Workspace {

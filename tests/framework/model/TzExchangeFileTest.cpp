@@ -310,4 +310,28 @@ TEST_F(ExchangeFile, AStorageFailureWhileAdoptingLeavesNothingBehind)
     EXPECT_EQ(storage.objects.size(), 1u);
 }
 
+// An import whose last object cannot be stored: the workspace keeps what it held, to the
+// row, and is not marked changed.
+TEST_F(ExchangeFile, AFailedImportLeavesTheWorkspaceAsItWas)
+{
+    Workspace w(tmp);
+    ASSERT_NE(ImportText(w, "BeginObject:5\n" + kBody + "EndObject:\n"), nullptr);
+    const std::string file = (dir.Path() / "plant.tdb").string();
+    const std::string before = SavedRows(w.db, file);
+    ASSERT_FALSE(w.db.IsModified());
+
+    const std::string child = "BeginAttributes:\n123:123\nEndAttributes:\nBeginChildren:\nEndChildren:\n";
+    std::string text = "BeginObject:-181\nBeginAttributes:\nEndAttributes:\nBeginChildren:\n";
+    for (int i = 0; i < 3; ++i)
+        text += "BeginChild:5\n" + child + "EndChild:\n";
+    text += "BeginChild:-521\n" + child + "EndChild:\n";
+    text += "EndChildren:\nEndObject:\n";
+    EXPECT_EQ(ImportText(w, text), nullptr);
+
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{BrokenPage::kFailure, TzExchangeFile::kImportFailed}));
+    EXPECT_EQ(w.root.GetChildren().size(), 1u);
+    EXPECT_FALSE(w.db.IsModified());
+    EXPECT_EQ(SavedRows(w.db, file), before);
+}
+
 } // namespace

@@ -73,6 +73,16 @@ TEST(TzIdleController, DoIdleReportsWhetherAnyoneStillListens)
 
     idle->AddObserver(&stays);
     EXPECT_EQ(idle->DoIdle(), 1);
+    // Held (the program waits inside a drive exchange): nobody is told, idling goes on.
+    {
+        TzIdleController::Hold outer;
+        TzIdleController::Hold inner;
+        EXPECT_EQ(idle->DoIdle(), 1);
+    }
+    EXPECT_EQ(stays.reasons, (std::vector<int>{4}));
+    EXPECT_FALSE(TzIdleController::IsHeld());
+    EXPECT_EQ(idle->DoIdle(), 1);
+    EXPECT_EQ(stays.reasons, (std::vector<int>{4, 4}));
     idle->RemoveObserver(&stays);
 
     TzIdleController::SetFinish(true);

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 TEST(TzEyeWidget, BeforeItsWindowExistsTheLampOnlyCounts)
@@ -37,11 +40,13 @@ TEST(TzEyeWidget, BarBouncesBetweenTheEdgesOfTheStripAndIdleShowsWhenNothingHapp
     lamp.SetScrollStep(2);
     lamp.Start();
     EXPECT_TRUE(lamp.IsRunning());
+    ASSERT_EQ(lamp.SetScrollDelay(2), 1);
     QApplication::processEvents();
     int highest = 0;
     bool turned = false;
     for (int i = 0; i < 40; ++i) {
-        TzEye::Instance()->Increment(); // repaints the lamp at once
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        TzEye::Instance()->Increment(); // repaints the lamp once its step is due
         EXPECT_FALSE(lamp.ShowedIdle());
         const int position = TzEyeWidget::Position();
         if (position < highest)
@@ -53,8 +58,17 @@ TEST(TzEyeWidget, BarBouncesBetweenTheEdgesOfTheStripAndIdleShowsWhenNothingHapp
 
     lamp.repaint();
     EXPECT_TRUE(lamp.ShowedIdle()) << "no Increment since the last paint";
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
     TzEye::Instance()->Increment();
     EXPECT_FALSE(lamp.ShowedIdle());
+
+    // A burst of records within one step redraws the lamp once at the most.
+    ASSERT_EQ(lamp.SetScrollDelay(1000), 1);
+    lamp.repaint();
+    const int before = TzEyeWidget::Position();
+    for (int i = 0; i < 1000; ++i)
+        TzEye::Instance()->Increment();
+    EXPECT_EQ(TzEyeWidget::Position(), before);
 }
 
 } // namespace

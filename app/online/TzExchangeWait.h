@@ -1,0 +1,18 @@
+#pragma once
+// What the program does while it waits on the serial line inside a drive exchange: the
+// communication library's wait hook (comm/WaitHook.h). It lets pending paint and timer
+// events run, so the window repaints and the scan's status moves, and lets the user act
+// only in the windows marked live (TzLiveWindow: "Stop Scanning", a progress meter's
+// Cancel) and in a box such a window opens meanwhile. Every other click, key, shortcut or
+// close is refused while the exchange lasts, under the busy cursor, and no idle step runs;
+// an exchange that something run meanwhile would start is refused by the library. A
+// request to quit (which closes every window) is carried out once the exchange is over.
+
+class TzExchangeWait {
+public:
+    // Installs the hook; nothing without a widget application.
+    static void Install();
+    static void Remove();
+    // The hook itself.
+    static void Pump();
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The windows that may act while the program waits inside a drive exchange: the scan's
+// dialog with "Stop Scanning", a progress meter with its Cancel. While an exchange is under
+// way every other window refuses the user's input (the program's wait hook enforces it).
+
+#include "framework/views/TzViewsExport.h"
+
+class QWidget;
+
+class TZTOOLS_API TzLiveWindow {
+public:
+    // Marks the top-level window as one that takes input during an exchange.
+    static void Mark(QWidget* window);
+    // True for a widget inside a marked window.
+    static bool IsLive(const QWidget* widget);
+};

@@ -1,0 +1,224 @@
+// The program's window while it waits on the serial line: a scan of a silent line keeps
+// the main window painting and its timers running, "Stop Scanning" pressed during a probe
+// ends the scan at its next step, and every other window refuses the user meanwhile.
+
+#include "app/online/TzOnLine.h"
+#include "app/online/TzScanInfo.h"
+#include "app/online/TzScanning.h"
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "comm/WaitHook.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+using namespace tztest;
+
+namespace {
+
+constexpr int kResponseMs = 200;  // the shortest the serial settings allow
+
+bool IsInside(const QObject* object, const QObject* ancestor)
+{
+    for (; object; object = object->parent())
+        if (object == ancestor)
+            return true;
+    return false;
+}
+
+// The paint and timer events the main window and what it owns handled, with their times.
+class EventClock : public QObject {
+public:
+    explicit EventClock(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+    ~EventClock() override { qApp->removeEventFilter(this); }
+
+    void Start()
+    {
+        m_times.clear();
+        m_clock.start();
+        m_counting = true;
+    }
+    // The longest time without one, from Start to now.
+    qint64 LongestGap()
+    {
+        m_counting = false;
+        qint64 longest = 0;
+        qint64 previous = 0;
+        for (qint64 at : m_times) {
+            longest = std::max(longest, at - previous);
+            previous = at;
+        }
+        return std::max(longest, m_clock.elapsed() - previous);
+    }
+    std::size_t Count() const { return m_times.size(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_counting && (event->type() == QEvent::Paint || event->type() == QEvent::Timer) &&
+            IsInside(watched, m_window))
+            m_times.push_back(m_clock.elapsed());
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QElapsedTimer m_clock;
+    std::vector<qint64> m_times;
+    bool m_counting = false;
+};
+
+class TzExchangeWaitTest : public TavrinProgram {
+protected:
+    TzExchangeWaitTest() : TavrinProgram(kResponseMs) {}
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        m_sim.SetResponder({});  // nobody answers on the line
+        TzScanInfo info;  // only VexaA drives, at nodes 1 to 3
+        for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i)
+            info.At(i).scan = 0;
+        info[TzScanInfo::VexaA] = {1, 1, 3};
+        info.Write();
+    }
+
+    DialogDriver m_dialogs{[](QDialog& dialog) {
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    }};
+};
+
+} // namespace
+
+TEST_F(TzExchangeWaitTest, ASilentLineKeepsTheWindowLiveAndStopEndsTheScanAtTheNextStep)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzMainFrame* window = m_app->GetMainFrame();
+    ASSERT_NE(window, nullptr);
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(online.IsScanning());
+
+    // Something on the window wants painting all the time (as a running progress bar does).
+    QTimer animation(window);
+    QObject::connect(&animation, &QTimer::timeout, window, [window] { window->update(); });
+    animation.start(20);
+
+    // Three silent nodes, each probed for its whole response time-out.
+    EventClock clock(window);
+    clock.Start();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 20000));
+    EXPECT_GE(m_sim.Frames().size(), 3u);
+    EXPECT_LE(clock.LongestGap(), 100) << clock.Count() << " paint and timer events";
+    EXPECT_TRUE(online.GetChildren().empty());
+
+    // A scan over ten nodes; "Stop Scanning" is clicked while node 2 is probed, and a
+    // button of another window and the main window's close box meanwhile.
+    for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i)
+        online.GetScanInfo().At(i).scan = 0;
+    online.GetScanInfo()[TzScanInfo::VexaA] = {1, 1, 10};
+    online.Refresh();
+    ASSERT_NE(online.GetScanningDialog(), nullptr);
+    QDialog* dialog = online.GetScanningDialog()->GetWindow();
+    ASSERT_NE(dialog, nullptr);
+    auto* stop = dialog->findChild<QPushButton*>();
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->text(), "Stop Scanning");
+
+    QWidget other;
+    auto* otherButton = new QPushButton(QStringLiteral("Other"), &other);
+    bool otherClicked = false;
+    QObject::connect(otherButton, &QPushButton::clicked, [&] { otherClicked = true; });
+    other.show();
+
+    m_sim.ClearLog();
+    std::size_t framesAtClick = 0;
+    bool clickedInsideWait = false;
+    bool windowClosed = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (framesAtClick != 0 || m_sim.Frames().size() < 2 || !tzcomm::InsideWaitHook())
+            return;
+        clickedInsideWait = true;
+        QTest::mouseClick(otherButton, Qt::LeftButton);
+        windowClosed = window->close();
+        framesAtClick = m_sim.Frames().size();
+        QTest::mouseClick(stop, Qt::LeftButton);
+    });
+    user.start(5);
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 20000));
+    user.stop();
+
+    ASSERT_TRUE(clickedInsideWait);
+    EXPECT_TRUE(online.GetScanningDialog() == nullptr || online.GetScanningDialog()->IsCancelled());
+    EXPECT_EQ(m_sim.Frames().size(), framesAtClick) << "no node was probed after the click";
+    EXPECT_EQ(framesAtClick, 2u) << "the probe under way when Stop came ran to its end";
+    EXPECT_FALSE(otherClicked) << "another window took a click during the exchange";
+    EXPECT_FALSE(windowClosed);
+    EXPECT_TRUE(window->isVisible());
+
+    // Outside an exchange the other window takes its clicks again.
+    QTest::mouseClick(otherButton, Qt::LeftButton);
+    EXPECT_TRUE(otherClicked);
+}
+
+// A request to quit during an exchange (the termination signal makes one) closes the
+// windows and ends the event loop once the exchange is over: not inside it, and not only
+// at the end of the scan.
+TEST_F(TzExchangeWaitTest, AQuitAskedDuringAnExchangeIsCarriedOutAfterIt)
+{
+    TzScanInfo info;
+    info.Read();
+    info[TzScanInfo::VexaA] = {1, 1, 20};
+    info.Write();
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzMainFrame* window = m_app->GetMainFrame();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(m_app->GetOnLine().IsScanning());
+
+    struct CloseWatch : QObject {
+        TzOnLine* online = nullptr;
+        bool closed = false;
+        bool closedInsideWait = false;
+        bool closedWhileScanning = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Close && !closed) {
+                closed = true;
+                closedInsideWait = tzcomm::InsideWaitHook();
+                closedWhileScanning = online->IsScanning();
+            }
+            return false;
+        }
+    } watch;
+    watch.online = &m_app->GetOnLine();
+    window->installEventFilter(&watch);
+
+    bool asked = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!asked && tzcomm::InsideWaitHook()) {
+            asked = true;
+            QCoreApplication::quit();
+        }
+    });
+    user.start(5);
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });  // in case the quit is lost
+    EXPECT_EQ(QApplication::exec(), 0);
+    user.stop();
+    window->removeEventFilter(&watch);
+
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(watch.closed) << "quitting closes the main window";
+    EXPECT_FALSE(watch.closedInsideWait);
+    EXPECT_TRUE(watch.closedWhileScanning) << "the quit waited for the probe, not for the scan";
+}
