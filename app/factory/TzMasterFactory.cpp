@@ -1,13 +1,21 @@
 #include "app/factory/TzMasterFactory.h"
 
 #include "app/shell/TzKestFolder.h"
+#include "drives/io/BrennAnalogOut.h"
+#include "drives/io/BrennDigIn.h"
+#include "drives/io/BrennDigOut.h"
 #include "drives/io/FennAnalogOut.h"
 #include "drives/io/GaltAnaInBank.h"
 #include "drives/io/GaltAnaOutBank.h"
+#include "drives/io/SoltAnalogOut.h"
+#include "drives/io/SoltDigIn.h"
+#include "drives/io/SoltDigOut.h"
 #include "drives/io/TzDigInBankGalt.h"
 #include "drives/io/TzDigInFenn.h"
 #include "drives/io/TzDigOutBankGalt.h"
 #include "drives/io/TzDigOutFenn.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/SoltDrive.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzLumeq.h"
 #include "drives/motion/TzCamGalt.h"
@@ -18,11 +26,17 @@
 #include "drives/motion/TzJogGalt.h"
 #include "drives/motion/TzMotion.h"
 #include "drives/motion/TzMoveGalt.h"
+#include "drives/motor/BrennEncoder.h"
+#include "drives/motor/BrennMotor.h"
+#include "drives/motor/SoltEncoder.h"
+#include "drives/motor/SoltMotor.h"
 #include "drives/motor/TzEncodersFenn.h"
 #include "drives/motor/TzEncodersGalt.h"
 #include "drives/motor/TzMotorFenn.h"
 #include "drives/motor/TzMotorGalt.h"
+#include "drives/params/BrennOperMode.h"
 #include "drives/params/FennAnalog.h"
+#include "drives/params/SoltOperMode.h"
 #include "drives/params/TzFollower.h"
 #include "drives/params/TzOperMode.h"
 #include "drives/params/TzPreset.h"
@@ -31,11 +45,19 @@
 #include "drives/programs/TzProgramsFolder.h"
 #include "drives/programs/TzVariable.h"
 #include "drives/programs/TzVariablesList.h"
+#include "drives/scope/BrennScope.h"
+#include "drives/scope/SoltScope.h"
 #include "drives/scope/TzKestScope.h"
 #include "drives/scope/TzScopeGalt.h"
+#include "drives/service/BrennFaults.h"
+#include "drives/service/BrennServiceInfo.h"
+#include "drives/service/SoltFaults.h"
+#include "drives/service/SoltServiceInfo.h"
 #include "drives/service/TzFaults.h"
 #include "drives/service/TzServiceInfo.h"
+#include "drives/tuning/BrennTuning.h"
 #include "drives/tuning/GaltAxis.h"
+#include "drives/tuning/SoltTuning.h"
 #include "drives/tuning/TzPRegGalt.h"
 #include "drives/tuning/TzTuning.h"
 #include "drives/tuning/TzVRegGalt.h"
@@ -451,6 +473,30 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<TzCamGalt>(18);
     Register<TzVariable>(24);
     Register<TzCamTable>(27);
+
+    Register<SoltDrive>(-151);
+    Register<SoltOperMode>(-150);
+    Register<SoltDigIn>(-146);
+    Register<SoltDigOut>(-145);
+    Register<SoltScope>(-144);
+    Register<SoltMotor>(-143);
+    Register<SoltEncoder>(-142);
+    Register<SoltTuning>(-141);
+    Register<SoltAnalogOut>(-140);
+    Register<SoltFaults>(-139);
+    Register<SoltServiceInfo>(-138);
+
+    Register<BrennDrive>(-119);
+    Register<BrennOperMode>(-118);
+    Register<BrennDigIn>(-113);
+    Register<BrennDigOut>(-112);
+    Register<BrennScope>(-111);
+    Register<BrennMotor>(-110);
+    Register<BrennEncoder>(-109);
+    Register<BrennTuning>(-108);
+    Register<BrennAnalogOut>(-107);
+    Register<BrennFaults>(-106);
+    Register<BrennServiceInfo>(-105);
 }
 
 TzMasterFactory::TzMasterFactory()

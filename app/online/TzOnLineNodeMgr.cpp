@@ -5,6 +5,7 @@
 #include "app/shell/TzChoicesNoshow.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/SoltNodeMgr.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/TzLumeqNodeMgr.h"
@@ -77,6 +78,9 @@ std::map<int, TzOnLineNodeMgr::Kind>& Kinds()
         built[TzDrive::kIndexingClassId] = {.image = 31, .make = &MakeFennNode};
         built[TzDrive::kClassId] = {.image = 31, .make = &MakeFennNode};
         built[16] = {.image = 30, .make = &Make<TzLumeqNodeMgr>};
+
+        // The Solt setup wizard is offered once it can run (runWizard set).
+        built[-151] = {47, &Make<SoltNodeMgr>, "Solt", "Message4", 1176};
         return built;
     }();
     return kinds;
@@ -202,7 +206,7 @@ void TzOnLineNodeMgr::AddDriveNodes(bool select)
         TzMorvaneApp* app = TzMorvaneApp::GetApp();
         if (app && (drive->GetClass() == kQuenDrive || drive->GetClass() == kOstrelDrive))
             app->AddAxisItem(item);
-        if (kind->wizardFamily) {
+        if (kind->wizardFamily && kind->runWizard) {
             const std::string family = kind->wizardFamily;
             const auto* storage = drive->GetDevice()
                                       ? dynamic_cast<TzOnLineStorage*>(drive->GetDevice()->GetStorage())

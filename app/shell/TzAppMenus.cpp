@@ -5,6 +5,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/FennMenus.h"
 #include "drives/models/GaltMenus.h"
+#include "drives/models/SoltMenus.h"
 #include "drives/models/VexaAnalogMenus.h"
 #include "drives/models/VexaNetworkMenus.h"
 #include "framework/views/TzCommandTarget.h"
@@ -87,4 +88,5 @@ void TzAppMenus::Register()
     RegisterVexaNetworkMenus();
     RegisterFennMenus();
     RegisterGaltMenus();
+    RegisterSoltMenus();
 }

@@ -79,6 +79,7 @@ const TzResourceString kEnglish[] = {
     {61472, "Excessive CPU Load"},
     {61473, "SERCOS Hardware Overtravel"},
     // Drive commands.
+    {33040, "The Drive is Offline."},
     {45505, "The drive is off-line."},
     {45509, "The command is not supported by this firmware version."},
     // Fault detail window.
@@ -188,8 +189,6 @@ const TzResourceString kEnglish[] = {
     {39000, "Open Last File: %s"},
     {39001, "%s requires a '.tdb' file to store off-line data."},
     {39025, "Workspace"},
-    // Drive actions of the legacy drives.
-    {33040, "The Drive is Offline."},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/shell/TzNewDriveTypeDlg.h"
 #include "app/views/TzReportView.h"
 #include "drives/models/DriveNodeHandlers.h"
+#include "drives/models/SoltNodeMgr.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/TzLumeqNodeMgr.h"
@@ -81,7 +82,7 @@ const ChildNodeRow kChildNodes[] = {
     {-199, 32, nullptr},  // TzProjectNodeMgr
     {-178, 31, &MakeNode<TzDriveNodeMgr>},
     {-177, 31, &MakeNode<TzDriveNodeMgr>},
-    {-151, 47, nullptr},  // SoltNodeMgr
+    {-151, 47, &MakeNode<SoltNodeMgr>},
     {-136, 49, nullptr},  // PramoNodeMgr
     {-119, 48, nullptr},  // BrennNodeMgr
 };
@@ -193,6 +194,10 @@ bool TzOffLineDBNodeMgr::CanInsert(unsigned commandId)
     const int classId = commandId == kInsertProject ? kProject : DriveClassOfCommand(commandId);
     TzFactory* factory = TzObject::GetFactory();
     if (classId == 0 || !factory)
+        return false;
+    // A drive object whose tree node is not built yet (Brenn) would be inserted unseen.
+    const ChildNodeRow* node = ChildNodeOf(classId);
+    if (!node || !node->make)
         return false;
     if (auto* master = dynamic_cast<TzMasterFactory*>(factory))
         return master->IsRegistered(classId);

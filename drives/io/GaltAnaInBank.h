@@ -2,5 +2,6 @@
 // Analog input bank of a Galt drive.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class GaltAnaInBank : public LegacyPage<-192, legacy::kGaltVersion> {};
+class GaltAnaInBank : public TzDrivePage<-192, legacy::kGaltVersion> {};

@@ -2,5 +2,6 @@
 // Analog output bank of a Galt drive.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class GaltAnaOutBank : public LegacyPage<-191, legacy::kGaltVersion> {};
+class GaltAnaOutBank : public TzDrivePage<-191, legacy::kGaltVersion> {};

@@ -154,7 +154,7 @@ constexpr const char* kStatus[] = {"Disable Serial",    "Pause Index",      "Abo
 
 void TzDeviceNetFenn::Init()
 {
-    LegacyPage::Init();
+    TzDrivePage::Init();
     GetName()->SetValue("DeviceNet");
     Define(kDeviceNet, kProperties, kStatus);
 }

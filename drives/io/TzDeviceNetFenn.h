@@ -4,8 +4,9 @@
 // command the drive currently receives over DeviceNet, bit by bit.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzDeviceNetFenn : public LegacyPage<-156, legacy::kFennVersion, legacy::TablePage> {
+class TzDeviceNetFenn : public TzDrivePage<-156, legacy::kFennVersion, legacy::TablePage> {
 public:
     // The first firmware that executes "Reset Drive" from the logic command.
     static constexpr std::uint32_t kResetDriveVersion = 0x10D06;

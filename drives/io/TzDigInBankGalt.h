@@ -2,5 +2,6 @@
 // Digital input bank of a Galt drive.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzDigInBankGalt : public LegacyPage<-190, legacy::kGaltVersion> {};
+class TzDigInBankGalt : public TzDrivePage<-190, legacy::kGaltVersion> {};

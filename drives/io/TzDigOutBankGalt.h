@@ -2,5 +2,6 @@
 // Digital output bank of a Galt drive.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzDigOutBankGalt : public LegacyPage<-189, legacy::kGaltVersion> {};
+class TzDigOutBankGalt : public TzDrivePage<-189, legacy::kGaltVersion> {};

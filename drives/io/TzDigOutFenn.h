@@ -2,5 +2,6 @@
 // Digital outputs page of a Fenn drive.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzDigOutFenn : public LegacyPage<-167, legacy::kFennVersion> {};
+class TzDigOutFenn : public TzDrivePage<-167, legacy::kFennVersion> {};

@@ -213,10 +213,7 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             field->SetLongOptions(static_cast<TzLongOptions*>(options));
         if (options && def.options->kind == Options::Strings)
             field->SetStringOptions(static_cast<TzStringOptions*>(options));
-        if (def.kind == Kind::Bool && def.falseText) {
-            field->SetFalseString(def.falseText);
-            field->SetTrueString(def.trueText);
-        }
+        // A bool field holds its digit ('0' or '1'); its texts are the attribute's own.
         a.SetField(field);
         a.AddRefreshAttribute(composite);
     }

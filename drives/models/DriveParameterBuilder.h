@@ -4,14 +4,17 @@
 // the attributes of a drive object from a table of them. A family adds tables, not code.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TzAttribute;
@@ -58,6 +61,13 @@ struct OptionList {
     std::span<const Option> entries;
 };
 
+// An option list of a table over an array of its entries.
+template <std::size_t N>
+constexpr OptionList List(Options kind, int size, const std::array<Option, N>& entries)
+{
+    return OptionList{kind, size, std::span<const Option>(entries)};
+}
+
 struct Def {
     int id;
     const char* name;
@@ -91,6 +101,25 @@ struct Def {
     const char* refresh[4] = {};
     const char* tooltip = nullptr;
 };
+
+// A drive command: its mnemonic, the argument fixed at definition and its kind
+// (TransactKind: 0 acknowledged, 1 until "TOK", 2 response...).
+struct Command {
+    const char* mnemonic;
+    const char* argument;
+    int kind;
+};
+
+// The object of a record's kind ("VelocityScale", "AccelUnits") in a drive's table of its
+// units or scale objects; std::out_of_range when the drive has none of that kind.
+template <class T>
+T* ObjectOfKind(std::initializer_list<std::pair<const char*, T*>> objects, const std::string& kind)
+{
+    for (const auto& [name, object] : objects)
+        if (kind == name)
+            return object;
+    throw std::out_of_range("no units or scale object " + kind);
+}
 
 // A variant's table written as the differences from another: the record (or list entry)
 // named `at` is replaced, removed, or followed by an inserted one; `at` null appends.

@@ -11,6 +11,6 @@ constexpr const char* kStatus[] = {"Series"};
 
 void GaltDrive::Init()
 {
-    LegacyPage::Init();
+    TzDrivePage::Init();
     Define(kDrive, {}, kStatus);
 }

@@ -3,8 +3,9 @@
 // the drive reports.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class GaltDrive : public LegacyPage<12, 4, legacy::TablePage> {
+class GaltDrive : public TzDrivePage<12, 4, legacy::TablePage> {
 public:
     void Init() override;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The page objects of the legacy drives (Fenn, Galt) whose own parameters belong to their
-// page kinds: a class id, the version an off-line page assumes, and, for an object that
-// owns pages of its own, the attach and copy of those member pages by class id.
+// page kinds (their identity is TzDrivePage's): for an object that owns pages of its own,
+// the attach and copy of those member pages by class id; a page built from a table.
 
 #include "drives/models/DriveParameterBuilder.h"
 #include "framework/model/TzObject.h"
@@ -62,21 +62,3 @@ protected:
 };
 
 } // namespace legacy
-
-// A page with its identity: Base is TzObject, legacy::TablePage or legacy::MemberPages.
-template <int Id, std::uint32_t Version, class Base = TzObject>
-class LegacyPage : public Base {
-public:
-    static constexpr int kClassId = Id;
-
-    LegacyPage()
-    {
-        this->SetClass(Id);
-        this->SetVersion(Version);
-    }
-    void Init() override
-    {
-        Base::Init();
-        this->SetClass(Id);
-    }
-};

@@ -6,9 +6,9 @@
 #include "drives/io/TzDeviceNetFenn.h"
 #include "drives/io/TzDigInFenn.h"
 #include "drives/io/TzDigOutFenn.h"
+#include "drives/models/DriveRules.h"
 #include "drives/models/FennParameters.h"
 #include "drives/models/FennRequests.h"
-#include "drives/models/StoredChildren.h"
 #include "drives/models/TzKestDevice.h"
 #include "drives/motor/TzEncodersFenn.h"
 #include "drives/motor/TzMotorFenn.h"
@@ -56,7 +56,8 @@ constexpr unsigned kQuestion = MsgType::kYesNo | MsgType::kIconQuestion | MsgTyp
 // Refused write: the value is out of the drive's range.
 constexpr int kValueOutOfRange = 6;
 
-std::function<void(int)>& WaitHook()
+// The drive's pauses after a reset or a command: a plain sleep, or what SetWait installed.
+std::function<void(int)>& PauseFunction()
 {
     static std::function<void(int)> wait;
     return wait;
@@ -383,14 +384,11 @@ void TzDrive::AttachDBChildren()
     if (!device || !dynamic_cast<DBStorage*>(device->GetStorage()))
         return;
     const bool deviceNet = HasProductBit(kDeviceNetBit);
-    stored_children::ForEach(*this, "Corrupted project database. Data may have been lost.",
-                               [&](int classId, int instance) {
-                                   TzObject* page = classId == TzDeviceNetFenn::kClassId
-                                                        ? (deviceNet ? m_deviceNet : nullptr)
-                                                        : PageOf(classId);
-                                   if (page)
-                                       page->Attach(device, instance, 0);
-                               });
+    drive_rules::AttachStoredChildren(*this, [&](int classId) -> TzObject* {
+        if (classId == TzDeviceNetFenn::kClassId)
+            return deviceNet ? m_deviceNet : nullptr;
+        return PageOf(classId);
+    });
     // After its row (if any) is read, so that the page is not stored a second time.
     if (deviceNet)
         AttachDeviceNet();
@@ -559,13 +557,13 @@ void TzDrive::UpdateLocalSize()
 
 void TzDrive::SetWait(std::function<void(int)> wait)
 {
-    WaitHook() = std::move(wait);
+    PauseFunction() = std::move(wait);
 }
 
 void TzDrive::Wait(int milliseconds)
 {
-    if (WaitHook())
-        WaitHook()(milliseconds);
+    if (PauseFunction())
+        PauseFunction()(milliseconds);
     else
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

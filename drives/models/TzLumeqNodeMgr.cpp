@@ -1,6 +1,7 @@
 #include "drives/models/TzLumeqNodeMgr.h"
 
 #include "app/online/TzOnLine.h"
+#include "app/online/TzOnLineStorage.h"
 #include "app/shell/TzDrivers.h"
 #include "app/shell/TzMonitor.h"
 #include "app/shell/TzMonitorNodeMgr.h"
@@ -372,6 +373,8 @@ void TzLumeqNodeMgr::SendUpgradeModeSequence(unsigned char node)
 {
     const auto send = [node](const unsigned char* bytes) {
         try {
+            // The line is shared with the exchanges of other threads (a Solt drive's jog).
+            std::lock_guard line(TzOnLineStorage::LineLock());
             if (Line().send) {
                 Line().send(node, bytes, 3);
             } else {
@@ -405,6 +408,7 @@ void TzLumeqNodeMgr::OnResetDrive()
     BusyMark busy(link);
     SendUpgradeModeSequence(node);
     Wait(1000);
+    std::lock_guard line(TzOnLineStorage::LineLock());
     if (Line().refresh)
         Line().refresh(node);
     else

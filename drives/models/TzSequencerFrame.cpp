@@ -13,7 +13,7 @@ constexpr const char* kStatus[] = {"Load", "Peak Load"};
 
 void TzSequencerFrame::Init()
 {
-    LegacyPage::Init();
+    TzDrivePage::Init();
     GetName()->Define(-1);
     Define(kFrame, {}, kStatus);
     m_reset.SetObject(this);

@@ -4,11 +4,12 @@
 // peak (service 128). Supported from drive firmware 0x10102.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 #include "framework/model/TzCommand.h"
 
 class TzFloatAttribute;
 
-class TzSequencerFrame : public LegacyPage<25, 1, legacy::TablePage> {
+class TzSequencerFrame : public TzDrivePage<25, 1, legacy::TablePage> {
 public:
     static constexpr std::uint32_t kFirstFirmware = 0x10102;
 

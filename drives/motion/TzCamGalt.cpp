@@ -9,6 +9,6 @@ constexpr const char* kStatus[] = {"State"};
 
 void TzCamGalt::Init()
 {
-    LegacyPage::Init();
+    TzDrivePage::Init();
     Define(kCam, {}, kStatus);
 }

@@ -2,8 +2,9 @@
 // Cam object of a Galt drive: its "State" (128).
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzCamGalt : public LegacyPage<18, legacy::kGaltVersion, legacy::TablePage> {
+class TzCamGalt : public TzDrivePage<18, legacy::kGaltVersion, legacy::TablePage> {
 public:
     void Init() override;
 };

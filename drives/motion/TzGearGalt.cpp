@@ -9,6 +9,6 @@ constexpr const char* kProperties[] = {"Gear Enabled"};
 
 void TzGearGalt::Init()
 {
-    LegacyPage::Init();
+    TzDrivePage::Init();
     Define(kGear, kProperties, {});
 }

@@ -2,8 +2,9 @@
 // Electronic gearing object of a Galt drive: "Gear Enabled" (128).
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzGearGalt : public LegacyPage<17, legacy::kGaltVersion, legacy::TablePage> {
+class TzGearGalt : public TzDrivePage<17, legacy::kGaltVersion, legacy::TablePage> {
 public:
     void Init() override;
 };

@@ -2,5 +2,6 @@
 // Homing page of a Fenn indexing drive (type -178), under its Mode Configuration.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzHoming : public LegacyPage<-172, legacy::kFennVersion> {};
+class TzHoming : public TzDrivePage<-172, legacy::kFennVersion> {};

@@ -11,6 +11,6 @@ constexpr const char* kStatus[] = {"Mode"};
 
 void TzJogGalt::Init()
 {
-    LegacyPage::Init();
+    TzDrivePage::Init();
     Define(kJog, {}, kStatus);
 }

@@ -2,8 +2,9 @@
 // Jog object of a Galt drive: its "Mode" (129: "Stopped", "Forward", "Reverse").
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzJogGalt : public LegacyPage<1, legacy::kGaltVersion, legacy::TablePage> {
+class TzJogGalt : public TzDrivePage<1, legacy::kGaltVersion, legacy::TablePage> {
 public:
     void Init() override;
 };

@@ -9,6 +9,6 @@ constexpr const char* kStatus[] = {"State"};
 
 void TzMoveGalt::Init()
 {
-    LegacyPage::Init();
+    TzDrivePage::Init();
     Define(kMove, {}, kStatus);
 }

@@ -2,8 +2,9 @@
 // Move object of a Galt drive: its "State" (144).
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzMoveGalt : public LegacyPage<7, legacy::kGaltVersion, legacy::TablePage> {
+class TzMoveGalt : public TzDrivePage<7, legacy::kGaltVersion, legacy::TablePage> {
 public:
     void Init() override;
 };

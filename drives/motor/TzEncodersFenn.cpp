@@ -31,7 +31,7 @@ constexpr const char* kProperties[] = {"Position Feedback Source", "Motor Encode
 
 void TzEncodersFenn::Init()
 {
-    LegacyPage::Init();
+    TzDrivePage::Init();
     Define(kEncoders, kProperties, {});
     if (GetParent() && GetParent()->GetClass() == kDriveWithoutIndexing) {
         TzAttribute& source = Attr("Position Feedback Source");

@@ -5,8 +5,9 @@
 // page kind.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzEncodersFenn : public LegacyPage<-169, legacy::kFennVersion, legacy::TablePage> {
+class TzEncodersFenn : public TzDrivePage<-169, legacy::kFennVersion, legacy::TablePage> {
 public:
     // Under a drive without indexing (-177) "Position Feedback Source" is not stored.
     void Init() override;

@@ -2,5 +2,6 @@
 // Encoders folder of a Galt drive.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzEncodersGalt : public LegacyPage<-185, legacy::kGaltVersion> {};
+class TzEncodersGalt : public TzDrivePage<-185, legacy::kGaltVersion> {};

@@ -30,7 +30,7 @@ constexpr const char* kStatus[] = {"Motor Temperature"};
 
 void TzMotorFenn::Init()
 {
-    LegacyPage::Init();
+    TzDrivePage::Init();
     GetName()->SetValue("Motor");
     Define(kMotor, kProperties, kStatus);
 }

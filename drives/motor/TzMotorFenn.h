@@ -5,8 +5,9 @@
 // selection and the other motor parameters belong to the motor page kind.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzMotorFenn : public LegacyPage<-171, legacy::kFennVersion, legacy::TablePage> {
+class TzMotorFenn : public TzDrivePage<-171, legacy::kFennVersion, legacy::TablePage> {
 public:
     void Init() override;
     // The "Motor Model" the user picks.

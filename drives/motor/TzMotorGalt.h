@@ -2,5 +2,6 @@
 // Motor object of a Galt drive.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzMotorGalt : public LegacyPage<13, legacy::kGaltVersion> {};
+class TzMotorGalt : public TzDrivePage<13, legacy::kGaltVersion> {};

@@ -2,5 +2,6 @@
 // Follower page of a Fenn drive, under its Mode Configuration.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzFollower : public LegacyPage<-174, legacy::kFennVersion> {};
+class TzFollower : public TzDrivePage<-174, legacy::kFennVersion> {};

@@ -2,5 +2,6 @@
 // Presets page of a Fenn drive, under its Mode Configuration.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzPreset : public LegacyPage<-175, legacy::kFennVersion> {};
+class TzPreset : public TzDrivePage<-175, legacy::kFennVersion> {};

@@ -2,5 +2,6 @@
 // Oscilloscope page of a Fenn drive (Kest protocol).
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzKestScope : public LegacyPage<-164, legacy::kFennVersion> {};
+class TzKestScope : public TzDrivePage<-164, legacy::kFennVersion> {};

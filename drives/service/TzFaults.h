@@ -2,5 +2,6 @@
 // Fault page of a Fenn drive.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzFaults : public LegacyPage<-165, legacy::kFennVersion> {};
+class TzFaults : public TzDrivePage<-165, legacy::kFennVersion> {};

@@ -27,7 +27,7 @@ constexpr const char* kStatus[] = {"Firmware Version", "PICS Number"};
 
 void TzServiceInfo::Init()
 {
-    LegacyPage::Init();
+    TzDrivePage::Init();
     Define(kService, kProperties, kStatus);
 }
 

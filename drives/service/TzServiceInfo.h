@@ -4,10 +4,11 @@
 // the firmware version and the PICS number.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
 class TzIndexSelection;
 
-class TzServiceInfo : public LegacyPage<-163, legacy::kFennVersion, legacy::TablePage> {
+class TzServiceInfo : public TzDrivePage<-163, legacy::kFennVersion, legacy::TablePage> {
 public:
     void Init() override;
     TzIndexSelection& GetDriveSize() const;

@@ -2,13 +2,14 @@
 // Service information object of a Galt drive, named "Service Info".
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 #include "framework/model/TzStringAttribute.h"
 
-class TzServiceInfoGalt : public LegacyPage<-153, legacy::kGaltVersion> {
+class TzServiceInfoGalt : public TzDrivePage<-153, legacy::kGaltVersion> {
 public:
     void Init() override
     {
-        LegacyPage::Init();
+        TzDrivePage::Init();
         GetName()->SetValue("Service Info");
     }
 };

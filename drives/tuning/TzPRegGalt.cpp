@@ -48,7 +48,7 @@ constexpr const char* kStatus[] = {"State"};
 
 void TzPRegGalt::Init()
 {
-    LegacyPage::Init();
+    TzDrivePage::Init();
     Define(kRegulator, kProperties, kStatus);
     for (auto& [command, service] : {std::pair{&m_enableLimits, 144}, {&m_disableLimits, 145}, {&m_resetLimits, 146}}) {
         command->SetObject(this);

@@ -4,9 +4,10 @@
 // reset the position limits; from firmware version 3).
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 #include "framework/model/TzCommand.h"
 
-class TzPRegGalt : public LegacyPage<9, legacy::kGaltVersion, legacy::TablePage> {
+class TzPRegGalt : public TzDrivePage<9, legacy::kGaltVersion, legacy::TablePage> {
 public:
     void Init() override;
     // Services 144, 145, 146; null for another number.

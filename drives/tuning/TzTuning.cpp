@@ -82,6 +82,6 @@ constexpr const char* kStatus[] = {"Velocity - Motor Feedback", "Velocity - Erro
 
 void TzTuning::Init()
 {
-    LegacyPage::Init();
+    TzDrivePage::Init();
     Define(kTuning, {}, kStatus);
 }

@@ -4,8 +4,9 @@
 // operating mode); the gains and the tuning procedures belong to the tuning page kind.
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzTuning : public LegacyPage<-170, legacy::kFennVersion, legacy::TablePage> {
+class TzTuning : public TzDrivePage<-170, legacy::kFennVersion, legacy::TablePage> {
 public:
     void Init() override;
 };

@@ -11,6 +11,6 @@ constexpr const char* kStatus[] = {"Tuning State"};
 
 void TzVRegGalt::Init()
 {
-    LegacyPage::Init();
+    TzDrivePage::Init();
     Define(kRegulator, {}, kStatus);
 }

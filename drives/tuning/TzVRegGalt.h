@@ -2,8 +2,9 @@
 // Velocity regulator of the Galt axis: its "Tuning State" (160).
 
 #include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
 
-class TzVRegGalt : public LegacyPage<10, legacy::kGaltVersion, legacy::TablePage> {
+class TzVRegGalt : public TzDrivePage<10, legacy::kGaltVersion, legacy::TablePage> {
 public:
     void Init() override;
 };

@@ -1,6 +1,7 @@
 // The tree node of a Galt drive root: its pages and command rows, the "Device Net" node
 // that follows the configuration array, and the reset sequences on the line.
 
+#include "app/online/TzOnLineStorage.h"
 #include "comm/TzCommError.h"
 #include "drives/io/TzDeviceNetGalt.h"
 #include "drives/models/TzLumeq.h"
@@ -15,6 +16,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 using namespace tztest;
 using platform::MsgAnswer::kYes;
@@ -149,6 +151,43 @@ TEST_F(GaltNode, ResetSendsBothUpgradeModeBytesThenRefreshesTheNode)
     EXPECT_EQ(workspace.boxes.Texts().back(), "Failed to reset the drive.");
     EXPECT_EQ(line.busyMarks, (std::vector<bool>{true, false}));
     EXPECT_FALSE(line.busy);
+    LegacyWorkspace::Drop(node);
+}
+
+// The reset's frames share the serial line with the exchanges of other threads (a Solt
+// jog worker): each send and the refresh hold the program's line lock, the waits do not.
+TEST_F(GaltNode, TheResetsFramesHoldTheLineAgainstOtherThreads)
+{
+    const auto lineFree = [] {
+        bool free = false;
+        std::thread other([&] {
+            auto& lock = TzOnLineStorage::LineLock();
+            free = lock.try_lock();
+            if (free)
+                lock.unlock();
+        });
+        other.join();
+        return free;
+    };
+    TzLumeqNodeMgr::SetResetLine({.send = [&](unsigned char, const unsigned char*, unsigned char) {
+                                      steps.push_back(lineFree() ? "send, line free" : "send");
+                                  },
+                                  .refresh = [&](unsigned char) {
+                                      steps.push_back(lineFree() ? "refresh, line free" : "refresh");
+                                  },
+                                  .wait = [&](int) { steps.push_back(lineFree() ? "wait" : "wait, line held"); },
+                                  .rescan = [&] { steps.push_back(lineFree() ? "rescan" : "rescan, line held"); }});
+    auto* node = OnLineNode();
+    workspace.boxes.Answer(kYes);
+    node->OnResetDrive();
+    EXPECT_EQ(steps, (std::vector<std::string>{"send", "wait", "send", "wait", "refresh"}));
+    EXPECT_TRUE(lineFree());
+
+    steps.clear();
+    workspace.boxes.Answer(kYes);
+    node->OnFactoryReset();
+    EXPECT_EQ(steps, (std::vector<std::string>{"send", "wait", "send", "wait", "rescan"}));
+    EXPECT_TRUE(lineFree());
     LegacyWorkspace::Drop(node);
 }
 
