@@ -6,6 +6,7 @@
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzLongBitField.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzStringAttribute.h"
@@ -120,9 +121,14 @@ TzAttribute* Builder::Make(const Def& def)
     case Kind::Composite:
         return new TzCompositeAttribute(m_device, (def.flags & Bitfield) != 0);
     case Kind::String:
-        return new TzStringAttribute(m_device, def.size, TzStringAttribute::NoPadding, ' ');
+        return new TzStringAttribute(m_device, def.size,
+                                     (def.flags & PadRight) ? TzStringAttribute::PadRight : TzStringAttribute::NoPadding,
+                                     ' ');
     case Kind::Float:
         return new TzFloatAttribute(m_device);
+    case Kind::BitField:
+        return new TzLongBitField(m_device, def.options ? static_cast<int>(def.options->entries.size()) : 0,
+                                  def.size);
     }
     throw std::logic_error("unknown attribute kind");
 }
@@ -189,6 +195,10 @@ void Builder::Configure(TzAttribute& a, const Def& def)
     if (def.kind == Kind::Bool && def.falseText)
         static_cast<TzBoolAttribute&>(a).SetStrings(def.falseText, def.trueText);
 
+    if (def.kind == Kind::BitField && def.options)
+        for (const Option& o : def.options->entries)
+            static_cast<TzLongBitField&>(a).Add(o.value, o.text);
+
     TzOptions* options = nullptr;
     if (def.kind == Kind::Choice && def.options) {
         options = MakeOptions(m_owner, *def.options);
@@ -231,6 +241,9 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             break;
         case Kind::Float:
             static_cast<TzFloatAttribute&>(a).SetValue(static_cast<float>(Number(def.value)));
+            break;
+        case Kind::BitField:
+            static_cast<TzLongBitField&>(a).SetValue(static_cast<std::int32_t>(Number(def.value)));
             break;
         }
     }

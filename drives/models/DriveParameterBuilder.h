@@ -30,7 +30,8 @@ constexpr int Id(int dataClass, int number)
     return (dataClass << 16) | number;
 }
 
-enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float };
+// BitField: a 32-bit value whose bits are the named options of `options` (a check list).
+enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float, BitField };
 enum class Options : std::uint8_t { Long, Ulong, Strings };
 // How `value` is set: a shown value, a drive (internal) value, an option or other text,
 // or an option index.
@@ -45,6 +46,7 @@ enum Flag : unsigned {
     Tooltip10 = 1u << 3,
     Observed = 1u << 4, // the drive object observes it
     Bitfield = 1u << 5, // composite built with its flag set
+    PadRight = 1u << 6, // a String padded with blanks behind up to its size
 };
 
 struct Option {

@@ -4,9 +4,8 @@
 
 #include "app/factory/DriveCommand.h"
 #include "app/shell/TzAppStrings.h"
-#include "framework/model/DBStorage.h"
+#include "drives/models/StoredChildren.h"
 #include "framework/model/TzDevice.h"
-#include "framework/model/TzError.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
 
@@ -141,29 +140,11 @@ bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before)
 
 void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf)
 {
-    TzDevice* device = drive.GetDevice();
-    auto* db = device ? dynamic_cast<DBStorage*>(device->GetStorage()) : nullptr;
-    if (!db)
-        return;
-    std::vector<std::int32_t> children;
-    db->GetChildren(drive.GetClass(), drive.GetInstance(), children);
-    for (std::int32_t number : children) {
-        int classId = 0;
-        int instance = 0;
-        bool found = false;
-        try {
-            found = db->FindObject(number, classId, instance);
-        } catch (const TzError&) {
-            found = false;
-        }
-        if (!found) {
-            TzMsgBox().Show("Corrupted project database. Data may have been lost.");
-            db->RemoveChild(drive.GetClass(), drive.GetInstance(), number);
-            continue;
-        }
-        if (TzObject* page = pageOf(classId))
-            page->Attach(device, instance, 0);
-    }
+    stored_children::ForEach(drive, "Corrupted project database. Data may have been lost.",
+                             [&](int classId, int instance) {
+                                 if (TzObject* page = pageOf(classId))
+                                     page->Attach(drive.GetDevice(), instance, 0);
+                             });
 }
 
 } // namespace drive_rules

@@ -54,10 +54,11 @@ bool ResetAndWait(TzDevice* device, bool ask, const std::function<void()>& save,
 bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before = {});
 
 // Attaches the drive's children stored in the off-line database behind its device: each
-// stored object whose class `pageOf` knows is attached with its stored instance (version 0);
-// a link that no longer leads to an object is reported ("Corrupted project database. Data
-// may have been lost.") and removed from the database, and the walk goes on. Nothing
-// happens without an off-line database.
+// stored object whose class `pageOf` knows is attached with its stored instance (version 0).
+// The walk is `stored_children::ForEach`: a link that no longer leads to an object is
+// reported ("Corrupted project database. Data may have been lost.") and removed from the
+// database, and the walk goes on. Nothing happens without an off-line database or before
+// the drive is stored.
 void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf);
 
 } // namespace drive_rules

@@ -2,19 +2,13 @@
 
 #include "app/shell/TzAppMenus.h"
 #include "drives/models/VexaANodeMgr.h"
-#include "framework/views/TzCommandTarget.h"
 
 std::vector<TzMenuTable::Item> VexaAnalogRootPopup(const VexaANodeMgr::Family& family, bool modbusReport)
 {
     using M = TzAppMenus;
     using V = VexaANodeMgr;
     const V::Family& vexaA = V::VexaA();
-    std::vector<TzMenuTable::Item> items = {
-        M::Command(TzCommandId::kCut),
-        M::Command(TzCommandId::kCopy),
-        M::Command(TzCommandId::kPaste),
-        M::Command(TzCommandId::kErase),
-        M::Separator(),
+    std::vector<TzMenuTable::Item> items = M::WithEditEntries({
         M::Command(V::kDriveReport),
         M::Command(V::kModbusReport),
         M::Command(V::kExport),
@@ -32,7 +26,7 @@ std::vector<TzMenuTable::Item> VexaAnalogRootPopup(const VexaANodeMgr::Family& f
                        M::Command(family.saveCommand, vexaA.saveCommand),
                        M::Command(V::kSetupWizard),
                    }),
-    };
+    });
     if (!modbusReport)
         std::erase_if(items, [](const TzMenuTable::Item& item) { return item.command == V::kModbusReport; });
     return items;
@@ -42,5 +36,6 @@ void RegisterVexaAnalogMenus()
 {
     for (const VexaANodeMgr::Family* family :
          {&VexaANodeMgr::VexaA(), &VexaANodeMgr::VexaAB(), &VexaANodeMgr::VexaAD(), &VexaANodeMgr::VexaT()})
-        TzMenuTable::SetPopup(family->menu, 0, {TzAppMenus::Title(TzAppMenus::kTitleDrive), VexaAnalogRootPopup(*family, true)});
+        TzMenuTable::SetPopup(family->menu, 0,
+                              {TzAppMenus::Title(TzAppMenus::kTitleDrive), VexaAnalogRootPopup(*family, true)});
 }

@@ -3,7 +3,6 @@
 #include "app/shell/TzAppMenus.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/models/VexaNetworkNodeMgr.h"
-#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzMenuTable.h"
 
 namespace {
@@ -16,12 +15,7 @@ std::vector<TzMenuTable::Item> RootPopup(const Node::Family& family)
 {
     using M = TzAppMenus;
     const VexaANodeMgr::Family& vexaA = VexaANodeMgr::VexaA();
-    return {
-        M::Command(TzCommandId::kCut),
-        M::Command(TzCommandId::kCopy),
-        M::Command(TzCommandId::kPaste),
-        M::Command(TzCommandId::kErase),
-        M::Separator(),
+    return M::WithEditEntries({
         M::Command(Node::kDriveReport),
         M::Command(Node::kExport),
         M::Command(Node::kCopyToOffLineAndSave),
@@ -38,7 +32,7 @@ std::vector<TzMenuTable::Item> RootPopup(const Node::Family& family)
                        M::Command(family.saveCommand, vexaA.saveCommand),
                        M::Command(Node::kSetupWizard),
                    }),
-    };
+    });
 }
 
 } // namespace

@@ -152,18 +152,14 @@ TEST_F(LinearTree, TheContextMenuComesFromTheTableWithTheSetupWizardGreyed)
         EXPECT_TRUE(TzMenuTable::Has(menu)) << menu;
     LinearNodeMgr* node = NodeOf<TravexNodeMgr>(Drive<TravexDrive>());
     EXPECT_EQ(node->GetMenuID(), 61674u);
-    auto [texts, enabled] = ContextMenuOf(*node);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Cut", "Copy", "Paste", "Delete", "Drive Report", "Export",
-                                                "Copy to Offline and Save", "Upgrade Firmware...", "Batch Download...",
-                                                "Properties...", "Commands", "Velocity Control Panel...",
-                                                "Reset Drive", "Reset to Factory Settings", "Save Parameters",
-                                                "Setup Wizard..."}));
-    for (const char* name : {"Cut", "Copy", "Delete", "Drive Report", "Export", "Properties..."})
-        EXPECT_TRUE(enabled[name]) << name;
-    for (const char* name : {"Paste", "Copy to Offline and Save", "Upgrade Firmware...", "Batch Download...",
-                             "Velocity Control Panel...", "Reset Drive", "Reset to Factory Settings",
-                             "Save Parameters", "Setup Wizard..."})
-        EXPECT_FALSE(enabled[name]) << name;
+    // An off-line drive: its editing commands, none that needs the drive.
+    EXPECT_EQ(ContextMenuOf(*node),
+              (std::vector<std::string>{"Cut", "Copy", "(Paste)", "Delete", "-", "Drive Report", "Export",
+                                        "(Copy to Offline and Save)", "-", "(Upgrade Firmware...)",
+                                        "(Batch Download...)", "-", "Properties...",
+                                        "Commands>(Velocity Control Panel...)", "Commands>(Reset Drive)",
+                                        "Commands>(Reset to Factory Settings)", "Commands>(Save Parameters)",
+                                        "Commands>(Setup Wizard...)"}));
 }
 
 TEST_F(LinearTree, AQuenAxisShowsCollisionDetectionOnlyWithItsSpecialFirmware)

@@ -9,13 +9,11 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/OnLineFixture.h"
 #include "tests/app/online/WorkspaceDouble.h"
+#include "tests/app/shell/MenuTestSupport.h"
 
-#include <QAction>
 #include <QMenu>
 #include <QTreeWidgetItem>
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,31 +35,13 @@ struct RootNodeFixture : OnLineFixture {
         m_items.push_back(item);
         return node;
     }
-    // The node's context menu as the tree prepares it: its entries in order, sub-menu
-    // titles included, and whether each command is enabled. Empty without a menu.
-    struct MenuEntries {
-        std::vector<std::string> texts;
-        std::map<std::string, bool> enabled;
-    };
-    MenuEntries ContextMenuOf(TzNodeMgr& node)
+    // The node's context menu as the tree prepares it, as lines (MenuTestSupport.h's
+    // Lines: "(Text)" when disabled, "Sub>Text" in a sub-menu); empty without a menu.
+    std::vector<std::string> ContextMenuOf(TzNodeMgr& node)
     {
-        MenuEntries entries;
         workspace.tree.setCurrentItem(node.GetNode());
         QMenu* popup = workspace.tree.PrepareContextMenu(node.GetNode());
-        std::function<void(QMenu*)> walk = [&](QMenu* menu) {
-            for (QAction* action : menu->actions()) {
-                if (action->isSeparator())
-                    continue;
-                entries.texts.push_back(action->text().toStdString());
-                if (action->menu())
-                    walk(action->menu());
-                else
-                    entries.enabled[entries.texts.back()] = action->isEnabled();
-            }
-        };
-        if (popup)
-            walk(popup);
-        return entries;
+        return popup ? Lines(popup) : std::vector<std::string>{};
     }
     // Keeps the drive until the nodes are gone.
     template <class DriveClass>

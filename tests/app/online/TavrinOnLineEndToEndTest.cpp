@@ -23,6 +23,7 @@
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/models/VexaNBDrive.h"
 #include "drives/models/VexaNetworkNodeMgr.h"
+#include "drives/motor/VexaNetworkMotor.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
@@ -32,8 +33,9 @@
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
-#include "drives/motor/VexaNetworkMotor.h"
 #include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/shell/GridTestSupport.h"
+#include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/SoltFixture.h"
 #include "tests/support/RecordingStorage.h"
@@ -47,7 +49,6 @@
 #include <QMenu>
 #include <QTreeWidgetItem>
 
-#include <functional>
 #include <map>
 
 using namespace tztest;
@@ -56,16 +57,6 @@ namespace {
 
 class TavrinOnLine : public TavrinProgram {
 protected:
-    // The grid row showing the named attribute; -1 when there is none.
-    static int RowOf(TzPropertiesGrid& grid, const std::string& name)
-    {
-        for (TzGridRow* candidate : grid.GetRows())
-            if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate))
-                if (attributeRow->GetAttribute()->GetName() == name)
-                    return attributeRow->GetRow();
-        return -1;
-    }
-
     // The node's "Copy to Offline and Save" into a new ".tdb" named `file`, which is closed and
     // opened again; the one drive of the reopened file, or null after a failure.
     TzObject* CopySaveAndReopen(TzNodeMgr& driveNode, unsigned command, const std::string& file)
@@ -459,14 +450,8 @@ TEST_F(TavrinOnLineOstrel, TheAxisTakesAVelocityLimitWithinItsRangeAndComesBackF
     QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
     ASSERT_NE(popup, nullptr);
     std::map<unsigned, bool> enabled;
-    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
-        for (QAction* action : menu->actions())
-            if (action->menu())
-                walk(action->menu());
-            else if (!action->isSeparator())
-                enabled[action->data().toUInt()] = action->isEnabled();
-    };
-    walk(popup);
+    for (QAction* action : CommandActions(popup))
+        enabled[action->data().toUInt()] = action->isEnabled();
     // Copy to Offline and Save, the panel, the factory reset, the save, the reset and the report.
     for (unsigned command : {32946u, 42550u, 42551u, 42552u, 32844u, 32888u}) {
         ASSERT_TRUE(enabled.contains(command)) << command;

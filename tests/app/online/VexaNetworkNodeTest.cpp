@@ -120,17 +120,12 @@ TEST_F(NetworkTree, TheContextMenuComesFromTheTableWithTheMissingFeaturesDisable
     for (unsigned menu : {390u, 515u, 61564u})
         EXPECT_TRUE(TzMenuTable::Has(menu)) << menu;
 
-    auto [texts, enabled] = ContextMenuOf(*node);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Cut", "Copy", "Paste", "Delete", "Drive Report", "Export",
-                                                "Copy to Offline and Save", "Upgrade Firmware...", "Batch Download...",
-                                                "Properties...", "Commands", "Velocity Control Panel...",
-                                                "Reset Drive", "Reset to Factory Settings", "Save Parameters",
-                                                "Setup Wizard..."}));
-    // An off-line drive: its editing commands, but no command that needs the drive.
-    for (const char* name : {"Cut", "Copy", "Delete", "Export", "Properties..."})
-        EXPECT_TRUE(enabled[name]) << name;
-    for (const char* name : {"Paste", "Drive Report", "Copy to Offline and Save", "Upgrade Firmware...",
-                             "Batch Download...", "Velocity Control Panel...", "Reset Drive",
-                             "Reset to Factory Settings", "Save Parameters", "Setup Wizard..."})
-        EXPECT_FALSE(enabled[name]) << name;
+    // An off-line drive: its editing commands, none that needs the drive.
+    EXPECT_EQ(ContextMenuOf(*node),
+              (std::vector<std::string>{"Cut", "Copy", "(Paste)", "Delete", "-", "(Drive Report)", "Export",
+                                        "(Copy to Offline and Save)", "-", "(Upgrade Firmware...)",
+                                        "(Batch Download...)", "-", "Properties...",
+                                        "Commands>(Velocity Control Panel...)", "Commands>(Reset Drive)",
+                                        "Commands>(Reset to Factory Settings)", "Commands>(Save Parameters)",
+                                        "Commands>(Setup Wizard...)"}));
 }

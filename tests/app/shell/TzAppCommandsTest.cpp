@@ -200,9 +200,9 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         {200, "&View", 0, "&Customize...", true, true, true},
         {32786, "&View", 0, "Workbook &Mode", true, true, true},
         // The families whose drive classes the factory makes and whose nodes the tree shows:
-        // VexaA and its T, L and D kinds, VexaN and its L, D and V kinds, Solt, and the linear
-        // Travex, Quen and Ostrel drives. The Brenn drive object is made, but its node is not
-        // built yet.
+        // VexaA and its T, L and D kinds, VexaN and its L, D and V kinds, Fenn, Galt, Solt and
+        // the linear Travex, Quen and Ostrel drives. The Brenn drive object is made, but its
+        // node is not built yet.
         {33131, "&Insert", 0, "&Pramo", false, false, false},
         {33117, "&Insert", 0, "&Brenn", false, false, false},
         {42541, "&Insert", 0, "&VexaA", false, true, false},
@@ -217,8 +217,8 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         {42548, "&Insert", 0, "&Os_Travex", false, true, false},
         {42637, "&Insert", 0, "&VexaN_V", false, true, false},
         {32774, nullptr, 0, "Insert Project", false, false, false},
-        {32772, nullptr, 0, "Insert Fenn", false, false, false},
-        {32773, nullptr, 0, "Insert Galt", false, false, false},
+        {32772, nullptr, 0, "Insert Fenn", false, true, false},
+        {32773, nullptr, 0, "Insert Galt", false, true, false},
         {32947, nullptr, 0, "Insert Solt", false, true, false},
         {32793, "&Tools", 0, "&Rescan", true, true, true, "F5"},
         {33114, "&Tools", 0, "Rescan &Options...", true, true, true},
