@@ -20,6 +20,7 @@ public:
     static constexpr int kTitleOffLineDB = 0x20000 + 2;
     static constexpr int kTitleDrive = 0x20000 + 3;
     static constexpr int kTitleCommands = 0x20000 + 4;
+    static constexpr int kTitleGroup = 0x20000 + 5;  // the page menus of the EtherCAT objects
 
     // The on-line node's menu (250, only in test mode), the database node's (251) and the
     // drive root menus of the built families.

@@ -2,7 +2,9 @@
 
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
+#include "app/shell/TzTimeFormat.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzDoubleAttribute.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongAttribute.h"
@@ -123,6 +125,8 @@ TzAttribute* Builder::Make(const Def& def)
         return new TzStringAttribute(m_device, def.size, TzStringAttribute::NoPadding, ' ');
     case Kind::Float:
         return new TzFloatAttribute(m_device);
+    case Kind::Double:
+        return new TzDoubleAttribute(m_device);
     }
     throw std::logic_error("unknown attribute kind");
 }
@@ -171,6 +175,8 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             val->SetScale(def.scale);
         if (def.precision >= 0)
             val->SetPrecision(def.precision);
+        if (def.format >= 0)
+            val->SetFormat(new TzTimeFormat(def.format));
     }
     if (def.minText)
         a.SetMinValue(def.minText);
@@ -234,6 +240,9 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             break;
         case Kind::Float:
             static_cast<TzFloatAttribute&>(a).SetValue(static_cast<float>(Number(def.value)));
+            break;
+        case Kind::Double:
+            static_cast<TzDoubleAttribute&>(a).SetValue(Number(def.value));
             break;
         }
     }

@@ -4,6 +4,7 @@
 // the attributes of a drive object from a table of them. A family adds tables, not code.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -27,7 +28,7 @@ constexpr int Id(int dataClass, int number)
     return (dataClass << 16) | number;
 }
 
-enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float };
+enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float, Double };
 enum class Options : std::uint8_t { Long, Ulong, Strings };
 // How `value` is set: a shown value, a drive (internal) value, an option or other text,
 // or an option index.
@@ -55,6 +56,13 @@ struct OptionList {
     int dataSize;
     std::span<const Option> entries;
 };
+
+// The list of a table of options kept as a constant array.
+template <std::size_t N>
+constexpr OptionList List(Options kind, int size, const std::array<Option, N>& entries)
+{
+    return OptionList{kind, size, std::span<const Option>(entries)};
+}
 
 struct Def {
     int id;
@@ -88,6 +96,7 @@ struct Def {
     const char* maxText = nullptr;
     const char* refresh[4] = {};
     const char* tooltip = nullptr;
+    int format = -1; // the TzTimeFormat kind that shows the value (-1: none)
 };
 
 // A variant's table written as the differences from another: the record (or list entry)

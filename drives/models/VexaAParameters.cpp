@@ -11,12 +11,6 @@ namespace {
 
 using namespace drive_param;
 
-template <std::size_t N>
-constexpr OptionList List(Options kind, int size, const std::array<Option, N>& entries)
-{
-    return OptionList{kind, size, std::span<const Option>(entries)};
-}
-
 constexpr std::array<Option, 10> kBaud{{{0, "9600 bps"}, {1, "14400 bps"}, {2, "19200 bps"}, {3, "38400 bps"},
                                         {4, "56000 bps"}, {5, "57600 bps"}, {6, "115200 bps"},
                                         {7, "128000 bps"}, {8, "153600 bps"}, {9, "230400 bps"}}};

@@ -10,6 +10,7 @@
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/models/VexaNBDrive.h"
 #include "drives/models/VexaNetworkNodeMgr.h"
+#include "drives/pdo/VexaNetworkPdoFamily.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/TzAttribute.h"
@@ -21,6 +22,7 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/drives/pdo/PdoSimValues.h"
 
 #include <QAction>
 #include <QApplication>
@@ -110,6 +112,7 @@ protected:
         };
         for (const auto& [command, value] : values)
             m_drive.SetValue(command, value);
+        SetDictionaryValues(m_drive, VexaNBPdo());
     }
 
     static std::vector<std::pair<std::string, int>> Children(QTreeWidgetItem* item)
