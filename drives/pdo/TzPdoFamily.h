@@ -123,10 +123,7 @@ struct TzPdoFamily {
     const TzPdoDrive* drive;
 
     unsigned TestRunId(TzPdoTestRun command) const { return firstTestRun + static_cast<unsigned>(command); }
-    // Whether the drive's firmware reports the monitor values and status words.
-    bool HasMonitors(TzObject* driveObject) const
-    {
-        return !monitorsFrom || !driveObject || !drive || !drive->firmwareVersion ||
-               drive->firmwareVersion(driveObject) >= monitorsFrom;
-    }
+    // Whether the firmware of the drive that holds a member of the folder (the folder's
+    // parent) reports the monitor values and status words.
+    bool HasMonitors(const TzObject& member) const;
 };

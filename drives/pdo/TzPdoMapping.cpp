@@ -189,7 +189,7 @@ void TzPdoMapping::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
     Refresh();
     const bool onLine = device && !device->IsOffLine();
-    if (onLine && !m_family.HasMonitors(GetParent()))
+    if (onLine && !m_family.HasMonitors(*this))
         for (const drive_param::Def& def : m_family.tables->monitors)
             m_status.Get(def.name).SetReadable(false);
     TzObject::Attach(device, instance, version);

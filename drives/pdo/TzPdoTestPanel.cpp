@@ -97,7 +97,7 @@ void TzPdoTestPanel::Attach(TzDevice* device, int instance, std::uint32_t versio
     if (!device || device->IsOffLine())
         return;
     // Firmware before the family's version has no status words.
-    const bool readable = m_family.HasMonitors(GetParent());
+    const bool readable = m_family.HasMonitors(*this);
     for (Value composite : {kProfiles, kErrCode}) {
         if (readable)
             Get(composite).Refresh(true);
