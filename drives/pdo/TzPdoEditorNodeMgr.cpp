@@ -31,7 +31,6 @@ namespace {
 using Direction = TzPdoEditorNodeMgr::Direction;
 using Kind = TzPdoMapText::Kind;
 
-constexpr int kValueColumnWidth = 400;
 constexpr float kWindowShare = 0.7f;
 
 struct WindowTexts {
@@ -281,19 +280,14 @@ void TzPdoEditorNodeMgr::DoCommand(unsigned commandId)
 
 void TzPdoEditorNodeMgr::DefaultAction()
 {
-    auto widen = [this] {
-        if (TzPropertiesView* view = GetPropsView())
-            if (TzPropertiesGrid* grid = view->GetParamGrid())
-                grid->SetColWidth(TzAttributeRow::kValueCol, kValueColumnWidth);
-    };
-    widen();
+    WidenValueColumn(GetPropsView());
     // Opening the page reads the maps; nothing may write them meanwhile.
     if (GetMapping())
         GetMapping()->SetWriteLock(true);
     drive_node::ShowPropertiesDefault(*this);
     if (GetMapping())
         GetMapping()->SetWriteLock(false);
-    widen();
+    WidenValueColumn(GetPropsView());
 }
 
 void TzPdoEditorNodeMgr::ReportDiffDefaultParam(std::string& text)
@@ -351,6 +345,7 @@ void TzPdoEditorNodeMgr::OpenWindow(Direction direction)
         services->UpdateRows();
     }
     SizeAndShowView(view, kWindowShare, kWindowShare);
+    WidenValueColumn(view);
 }
 
 void TzPdoEditorNodeMgr::Apply(Direction direction)

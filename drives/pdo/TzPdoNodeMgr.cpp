@@ -5,8 +5,15 @@
 #include "drives/pdo/TzPdoFolder.h"
 #include "drives/pdo/TzPdoMapping.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzPropertyGroup.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
 
 TzPdoNodeMgr::TzPdoNodeMgr(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree)
     : TzNodeMgr(item, folder, tree), m_folder(dynamic_cast<TzPdoFolder*>(folder))
@@ -54,6 +61,21 @@ void TzPdoNodeMgr::SaveEcatObjects()
 {
     if (GetDrive() && Family().drive->saveEcatObjects)
         Family().drive->saveEcatObjects(GetDrive());
+}
+
+void TzPdoNodeMgr::WidenValueColumn(TzPropertiesView* view)
+{
+    constexpr int kWidth = 400;
+    constexpr int kLeast = 160;
+    TzPropertiesGrid* grid = view ? view->GetParamGrid() : nullptr;
+    if (!grid)
+        return;
+    int width = kWidth;
+    if (grid->isVisible()) {
+        const int room = grid->viewport()->width() - grid->horizontalHeader()->sectionPosition(TzAttributeRow::kValueCol);
+        width = std::clamp(room, kLeast, kWidth);
+    }
+    grid->SetColWidth(TzAttributeRow::kValueCol, width);
 }
 
 TzModelDoc* TzPdoNodeMgr::BuildPropsDoc()

@@ -9,6 +9,7 @@
 
 class TzPdoFolder;
 class TzPdoMapping;
+class TzPropertiesView;
 
 class TzPdoNodeMgr : public TzNodeMgr {
 public:
@@ -32,6 +33,9 @@ protected:
     void AddEcatStatusGroup();
     // The drive's save of its EtherCAT objects.
     void SaveEcatObjects();
+    // The value column of a shown grid 400 pixels wide, or as wide as the grid has room
+    // for when that is less (a large scale factor), so that its caption stays in sight.
+    static void WidenValueColumn(TzPropertiesView* view);
 
 private:
     TzPdoFolder* m_folder;  // null when the node's object is not a folder
