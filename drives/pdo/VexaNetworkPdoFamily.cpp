@@ -43,31 +43,27 @@ const TzPdoDrive kDrive{
     .markPdoMapsCopied = MarkPdoMapsCopied,
 };
 
-using vexan_pdo::Dictionary1000;
-using vexan_pdo::Dictionary2000;
-using vexan_pdo::Dictionary3000;
-using vexan_pdo::Dictionary5000;
-using vexan_pdo::Dictionary6000;
 using Mask = TzDictionaryMask;
 
+// The pages hold no rows yet.
 // clang-format off
 const TzDictionaryRange kVexaNBRanges[] = {
-    {-817, "0x1000", Mask::Every, Dictionary1000(), "Object 1", {4750, "%s - Object 1", 19861, 1736, 1780}},
-    {-816, "0x2000", Mask::ReadOnly, Dictionary2000(), "Object 2", {4751, "%s - Object 2", 19862, 1737, 1780}},
-    {-815, "0x3000", Mask::Every, Dictionary3000(), "Object 3", {4752, "%s - Object 3", 19863, 1738, 1780}},
+    {-817, "0x1000", Mask::Every, {}, "Object 1", {4750, "%s - Object 1", 19861, 1736, 1780}},
+    {-816, "0x2000", Mask::ReadOnly, {}, "Object 2", {4751, "%s - Object 2", 19862, 1737, 1780}},
+    {-815, "0x3000", Mask::Every, {}, "Object 3", {4752, "%s - Object 3", 19863, 1738, 1780}},
     {-814, "0x4000", Mask::ReadOnly, {}, nullptr, {}},
-    {-813, "0x5000", Mask::Every, Dictionary5000(), "Object 5", {4754, "%s - Object 5", 19865, 1741, 1781}},
-    {-812, "0x6000", Mask::ReadOnly, Dictionary6000(), "Object 6", {4755, "%s - Object 6", 19866, 1741, 1781}},
+    {-813, "0x5000", Mask::Every, {}, "Object 5", {4754, "%s - Object 5", 19865, 1741, 1781}},
+    {-812, "0x6000", Mask::ReadOnly, {}, "Object 6", {4755, "%s - Object 6", 19866, 1741, 1781}},
 };
 
 // The VexaN topics are those of VexaNB less 300.
 const TzDictionaryRange kVexaNRanges[] = {
-    {-517, "0x1000", Mask::Every, Dictionary1000(), "Object 1", {4750, "%s - Object 1", 19861, 1436, 1480}},
-    {-516, "0x2000", Mask::ReadOnly, Dictionary2000(), "Object 2", {4751, "%s - Object 2", 19862, 1437, 1480}},
-    {-515, "0x3000", Mask::Every, Dictionary3000(), "Object 3", {4752, "%s - Object 3", 19863, 1438, 1480}},
+    {-517, "0x1000", Mask::Every, {}, "Object 1", {4750, "%s - Object 1", 19861, 1436, 1480}},
+    {-516, "0x2000", Mask::ReadOnly, {}, "Object 2", {4751, "%s - Object 2", 19862, 1437, 1480}},
+    {-515, "0x3000", Mask::Every, {}, "Object 3", {4752, "%s - Object 3", 19863, 1438, 1480}},
     {-514, "0x4000", Mask::ReadOnly, {}, nullptr, {}},
-    {-513, "0x5000", Mask::Every, Dictionary5000(), "Object 5", {4754, "%s - Object 5", 19865, 1441, 1481}},
-    {-512, "0x6000", Mask::ReadOnly, Dictionary6000(), "Object 6", {4755, "%s - Object 6", 19866, 1441, 1481}},
+    {-513, "0x5000", Mask::Every, {}, "Object 5", {4754, "%s - Object 5", 19865, 1441, 1481}},
+    {-512, "0x6000", Mask::ReadOnly, {}, "Object 6", {4755, "%s - Object 6", 19866, 1441, 1481}},
 };
 // clang-format on
 

@@ -356,27 +356,6 @@ constexpr Def kTestPanel[] = {
      .value = "Enabled"},
 };
 
-// ---- dictionary pages -------------------------------------------------------------------
-
-constexpr TzDictionaryEntry kDictionary1000[] = {
-    {.index = 0x1000, .subindex = -1, .name = "Device Type", .type = "UDINT", .access = "ro"},
-    {.index = 0x1001, .subindex = -1, .name = "Error Register", .type = "USINT", .access = "ro"},
-    {.index = 0x1008, .subindex = -1, .name = "Device Name", .type = "STRING160", .access = "ro"},
-    {.index = 0x1018, .subindex = 0x00, .name = "Identify", .type = "USINT", .access = "ro", .value = "4"},
-    {.index = 0x1018, .subindex = 0x01, .name = "Vendor ID", .type = "UDINT", .access = "ro"},
-    {.index = 0x1018, .subindex = 0x02, .name = "Product Code", .type = "UDINT", .access = "ro", .hex = true},
-    {.index = 0x1018, .subindex = 0x03, .name = "Revision", .type = "UDINT", .access = "ro"},
-    {.index = 0x1018, .subindex = 0x04, .name = "Serial Number", .type = "UDINT", .access = "ro", .hex = true},
-    {.index = 0x10F0, .subindex = 0x00, .name = "Backup Parameter Handling", .type = "USINT", .access = "ro",
-     .value = "2"},
-    {.index = 0x10F0, .subindex = 0x01, .name = "Backup Parameter Checksum", .type = "UDINT", .access = "ro",
-     .hex = true, .value = "0xffffffff"},
-    {.index = 0x10F0, .subindex = 0x02, .name = "Backup Parameter Changed", .type = "USINT", .access = "rw",
-     .value = "1"},
-    {.index = 0x1C32, .subindex = 0x00, .name = "Sync Manager 2 Synchronization", .type = "USINT", .access = "ro",
-     .value = "32"},
-    {.index = 0x1C32, .subindex = 0x20, .name = "Sync Error", .type = "BOOL", .access = "ro", .bits = 16},
-};
 // clang-format on
 
 } // namespace
@@ -387,11 +366,5 @@ std::span<const TzPdoObject> TransmitObjects() { return kTransmitObjects; }
 std::span<const Def> EcatStatus() { return kEcatStatus; }
 std::span<const Def> Monitors() { return kMonitors; }
 std::span<const Def> TestPanel() { return kTestPanel; }
-
-std::span<const TzDictionaryEntry> Dictionary1000() { return kDictionary1000; }
-std::span<const TzDictionaryEntry> Dictionary2000() { return {}; }
-std::span<const TzDictionaryEntry> Dictionary3000() { return {}; }
-std::span<const TzDictionaryEntry> Dictionary5000() { return {}; }
-std::span<const TzDictionaryEntry> Dictionary6000() { return {}; }
 
 } // namespace vexan_pdo

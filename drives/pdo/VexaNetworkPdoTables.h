@@ -1,8 +1,8 @@
 #pragma once
 // The tables of the EtherCAT object pages that the VexaNB and VexaN drives share: the 22
 // PDO texts with their defaults, the objects a receive or a transmit map can hold, the
-// EtherCAT status choices and monitor values of the mapping object, the test panel's
-// values, and the rows of the dictionary pages.
+// EtherCAT status choices and monitor values of the mapping object and the test panel's
+// values.
 
 #include "drives/pdo/TzPdoFamily.h"
 
@@ -16,12 +16,5 @@ std::span<const TzPdoObject> TransmitObjects();
 std::span<const drive_param::Def> EcatStatus();
 std::span<const drive_param::Def> Monitors();
 std::span<const drive_param::Def> TestPanel();
-
-// The rows of the 0x1000 to 0x6000 pages, in page order.
-std::span<const TzDictionaryEntry> Dictionary1000();
-std::span<const TzDictionaryEntry> Dictionary2000();
-std::span<const TzDictionaryEntry> Dictionary3000();
-std::span<const TzDictionaryEntry> Dictionary5000();
-std::span<const TzDictionaryEntry> Dictionary6000();
 
 } // namespace vexan_pdo

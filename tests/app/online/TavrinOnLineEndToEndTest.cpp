@@ -15,7 +15,6 @@
 #include "drives/pdo/TzPdoEntryEditor.h"
 #include "drives/pdo/TzPdoFolder.h"
 #include "drives/pdo/TzPdoMapping.h"
-#include "drives/pdo/VexaNetworkPdoFamily.h"
 #include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzOptions.h"
 #include "framework/views/CSizableChildFrame.h"
@@ -33,7 +32,6 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
-#include "tests/drives/pdo/PdoSimValues.h"
 
 #include <QAction>
 #include <QApplication>
@@ -126,7 +124,6 @@ protected:
         };
         for (const auto& [command, value] : values)
             m_drive.SetValue(command, value);
-        SetDictionaryValues(m_drive, VexaNBPdo());
     }
 
     static std::vector<std::pair<std::string, int>> Children(QTreeWidgetItem* item)
@@ -162,9 +159,11 @@ protected:
     static bool Pick(TzPropertiesGrid& grid, TzIndexSelection& attribute, const std::string& text)
     {
         int row = -1;
-        for (TzGridRow* candidate : grid.GetRows())
-            if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate); attributeRow && attributeRow->GetAttribute() == &attribute)
+        for (TzGridRow* candidate : grid.GetRows()) {
+            auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate);
+            if (attributeRow && attributeRow->GetAttribute() == &attribute)
                 row = attributeRow->GetRow();
+        }
         const std::vector<std::string> offered = attribute.GetOptions()->GetStrings();
         const auto found = std::find(offered.begin(), offered.end(), text);
         if (row < 0 || found == offered.end() || !grid.SetCurrentCell(row, TzAttributeRow::kValueCol) ||
@@ -397,8 +396,8 @@ TEST_F(TavrinOnLineVexaNB, AReceiveMapEditedInThePdoEditorReachesTheDriveAndTheS
     // The stored drive's PDO editor shows the map.
     TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
     ASSERT_NE(storedItem, nullptr);
-    auto* storedEditor =
-        dynamic_cast<TzPdoEditorNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(Child(storedItem, "ECAT Objects"), "PDOMapping")));
+    QTreeWidgetItem* storedEditorItem = Child(Child(storedItem, "ECAT Objects"), "PDOMapping");
+    auto* storedEditor = dynamic_cast<TzPdoEditorNodeMgr*>(TzWorkspaceView::NodeMgrOf(storedEditorItem));
     ASSERT_NE(storedEditor, nullptr);
     storedEditor->OpenReceiveMapWindow();
     EXPECT_EQ(storedEditor->FindCopy(0x1700)->editors.at(1)->GetAsString(), "0x60400010 - Control Word");

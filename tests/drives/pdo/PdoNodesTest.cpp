@@ -8,6 +8,7 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/VexaNBNodeMgr.h"
 #include "drives/models/VexaNetworkMenus.h"
+#include "drives/pdo/TzDictionaryNodeMgr.h"
 #include "drives/pdo/TzPdoEditorNodeMgr.h"
 #include "drives/pdo/TzPdoEntryEditor.h"
 #include "drives/pdo/TzPdoTestPanelNodeMgr.h"
@@ -23,8 +24,8 @@
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "tests/drives/pdo/DictionaryTestTable.h"
 #include "tests/drives/pdo/PdoDriveFixture.h"
-#include "tests/drives/pdo/PdoSimValues.h"
 #include "drives/pdo/VexaNetworkPdoFamily.h"
 #include "tests/support/TempDir.h"
 
@@ -84,7 +85,6 @@ protected:
     // The drive's tree, built now (engineering mode is read as the nodes are set up).
     void BuildTree()
     {
-        SetDictionaryValues(link.drive, VexaNBPdo());
         driveItem = new QTreeWidgetItem(&tree, {QStringLiteral("Drive")});
         auto* node = new VexaNBNodeMgr(on.drive.get(), driveItem, &tree);
         TzWorkspaceView::SetNodeMgr(driveItem, node);
@@ -295,20 +295,36 @@ TEST_F(PdoNodes, AMinimisedEditWindowComesBackWithWhatWasEntered)
 
 TEST_F(PdoNodes, ADictionaryPageIsGroupedByRecord)
 {
-    BuildTree();
-    auto& node = NodeAt<TzDictionaryNodeMgr>(1);
-    TzPropertyGroup& page = *node.GetProperties();
+    CommunicationFolder folder;
+    folder.Init();
+    auto* item = new QTreeWidgetItem(&tree, {QStringLiteral("Object 1 ")});
+    auto* node = new TzDictionaryNodeMgr(&folder, item, &tree, 0);
+    TzWorkspaceView::SetNodeMgr(item, node);
+    node->SetupNode();
+    TzPropertyGroup& page = *node->GetProperties();
     EXPECT_EQ(page.GetName(), "Object 1");
     EXPECT_EQ(GroupNames(page), (std::vector<std::string>{"", "Identify", "Backup Parameter Handling",
                                                           "Sync Manager 2 Synchronization"}));
     EXPECT_EQ(page.GetGroups()[0]->GetProperties().size(), 3u);
     EXPECT_EQ(page.GetGroups()[1]->GetNumber(), "1018");
     EXPECT_EQ(page.GetGroups()[1]->GetProperties().size(), 5u);
-    EXPECT_EQ(GroupNames(*node.GetStatuses()), std::vector<std::string>{"ECAT Status"});
+    EXPECT_EQ(page.GetGroups()[3]->GetProperties().back()->GetName(), "Sync Error");
+    EXPECT_EQ(GroupNames(*node->GetStatuses()), std::vector<std::string>{"ECAT Status"});
+    EXPECT_TRUE(node->HasPDOMaps());
+    TzWorkspaceView::SetNodeMgr(item, nullptr);
+    delete node;
+    delete item;
 
-    link.Clear();
-    node.DoCommand(42861);
-    node.DoCommand(42862);
+    // "Save ECAT Objects" saves the drive's EtherCAT objects.
+    BuildTree();
+    auto& drivePage = NodeAt<TzDictionaryNodeMgr>(1);
+    TzNodeMgr::RowList commands;
+    drivePage.BuildCommandRows(commands);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(static_cast<TzCommandRow*>(commands.front())->GetText(), "Save ECAT Objects");
+    delete commands.front();
+    drivePage.DoCommand(42861);
+    drivePage.DoCommand(42862);
     EXPECT_EQ(link.Commands(), Commands{"PDW00101003TT&SAVE"});
 }
 
@@ -333,7 +349,8 @@ TEST_F(PdoNodes, InEngineeringModeTheTestPanelRunsTests)
     BuildTree();
     auto& node = NodeAt<TzPdoTestPanelNodeMgr>(6);
     EXPECT_TRUE(node.HasCommands());
-    EXPECT_EQ(GroupNames(*node.GetProperties()), (std::vector<std::string>{"Operation Mode", "Test Run", "ECAT Status"}));
+    EXPECT_EQ(GroupNames(*node.GetProperties()),
+              (std::vector<std::string>{"Operation Mode", "Test Run", "ECAT Status"}));
     EXPECT_EQ(node.GetProperties()->GetProperties()[5]->GetName(), "Acceleration");
     TzNodeMgr::RowList commands;
     node.BuildCommandRows(commands);
@@ -355,8 +372,9 @@ TEST_F(PdoNodes, InEngineeringModeTheTestPanelRunsTests)
     node.DoCommand(42880);
     node.DoCommand(42890);
     node.DoCommand(42836);
-    EXPECT_EQ(link.Commands(), (Commands{"PPE000000&000114", "PPE000000&000009&00002710&00002710&000186A0&000186A0&000F4240",
-                                         "PDW00101003TT&SAVE"}));
+    EXPECT_EQ(link.Commands(),
+              (Commands{"PPE000000&000114", "PPE000000&000009&00002710&00002710&000186A0&000186A0&000F4240",
+                        "PDW00101003TT&SAVE"}));
     EXPECT_EQ(on.waits, std::vector<int>{100});
     app.SetEngMode(false);
 }

@@ -3,8 +3,8 @@
 // a copy writes into a connected drive and leaves writable afterwards.
 
 #include "drives/pdo/VexaNBPDOMap1.h"
-#include "drives/pdo/VexaNBPDOMap6.h"
 #include "drives/pdo/VexaNPDOMap1.h"
+#include "tests/drives/pdo/DictionaryTestTable.h"
 #include "tests/drives/pdo/PdoDriveFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +17,18 @@ namespace {
 
 using Commands = std::vector<std::string>;
 
+// A page of the few rows attached to a connected drive.
 struct VexaNBDictionary : ::testing::Test {
     VexaNBOnLineDrive on{VexaNBComm::Instance(), "1305", 522};
     SimDriveLink& link = on.link;
-    TzDictionaryPage& page = *FolderOf(*on.drive).GetPage(0);
+    CommunicationPage page;
+
+    VexaNBDictionary()
+    {
+        page.Init();
+        page.Attach(&on.device, 1, 522);
+        link.Clear();
+    }
 
     TzAttribute& Entry(const std::string& index)
     {
@@ -35,7 +43,7 @@ struct VexaNBDictionary : ::testing::Test {
 
 TEST(TzDictionaryPage, RowsBecomeAttributesOfTheirPoolWidthAndBase)
 {
-    VexaNBPDOMap1 page;
+    CommunicationPage page;
     page.Init();
     EXPECT_EQ(page.GetClass(), -817);
     EXPECT_EQ(page.GetName()->GetValue(), "0x1000");
@@ -112,8 +120,8 @@ TEST_F(VexaNBDictionary, EntriesTravelAsObjectCommandsOfTheirWidth)
 
 TEST_F(VexaNBDictionary, ACopyIntoTheDriveWritesNoMaskedEntryAndKeepsReadOnlyEntriesSo)
 {
-    std::unique_ptr<VexaNBDrive> source(on.factory.Make<VexaNBDrive>());
-    TzDictionaryPage& from = *FolderOf(*source).GetPage(0);
+    CommunicationPage from;
+    from.Init();
     from.GetEntryAttribute(10)->SetAsString("0");  // 10F0:02
 
     // 0x1000 masks every entry: the page takes the values, the drive gets nothing.
@@ -124,13 +132,28 @@ TEST_F(VexaNBDictionary, ACopyIntoTheDriveWritesNoMaskedEntryAndKeepsReadOnlyEnt
     EXPECT_TRUE(Entry("10F0:02").IsWritable());
     EXPECT_FALSE(Entry("10F0:01").IsWritable());
 
-    // Off line every value is taken, and nothing of another family's page.
-    VexaNBPDOMap1 offLine;
+    // Off line every value is taken.
+    CommunicationPage offLine;
     offLine.Init();
     offLine.Copy(&from, true);
     EXPECT_EQ(offLine.GetEntryAttribute(10)->GetAsString(), "0");
+}
+
+TEST(TzDictionaryPage, EachFamilyHasItsPagesWhichCopyFromTheirOwnClassOnly)
+{
+    VexaNBPDOMap1 vexaNB;
     VexaNPDOMap1 vexaN;
+    vexaNB.Init();
     vexaN.Init();
-    vexaN.Copy(&from, true);
-    EXPECT_EQ(vexaN.GetEntryAttribute(10)->GetAsString(), "1");
+    EXPECT_EQ(vexaNB.GetClass(), -817);
+    EXPECT_EQ(vexaN.GetClass(), -517);
+    EXPECT_EQ(vexaN.GetName()->GetValue(), "0x1000");
+    const std::string name = vexaN.GetName()->GetValue();
+    vexaNB.GetName()->SetValue("Renamed");
+    vexaN.Copy(&vexaNB, true);
+    EXPECT_EQ(vexaN.GetName()->GetValue(), name);
+    CommunicationPage rows;  // of class -817
+    rows.Init();
+    vexaNB.Copy(&rows, true);
+    EXPECT_EQ(vexaNB.GetName()->GetValue(), "0x1000");
 }

@@ -28,7 +28,7 @@ struct VexaNBFolderCopy : ::testing::Test {
     VexaNBFolderCopy()
     {
         from.GetName()->SetValue("Copied folder");
-        from.GetPage(0)->GetEntryAttribute(10)->SetAsString("0");  // 10F0:02
+        from.GetTestPanel()->Get(TzPdoTestPanel::kVelocity).SetAsString("5");
     }
 };
 
@@ -91,13 +91,14 @@ TEST_F(VexaNBFolderCopy, YesThenNoCopiesThePdoMapsAloneAndMarksThemForTheNextRes
     EXPECT_EQ(on.boxes.Texts(), (std::vector<std::string>{kMapsQuestion, kObjectsQuestion}));
     EXPECT_TRUE(on.drive->IsEcatSavePending());
     EXPECT_EQ(Sent(link, "PDW").size(), 22u);
-    EXPECT_EQ(folder.GetPage(0)->GetEntryAttribute(10)->GetAsString(), "1") << "the pages stay";
+    TzAttribute& velocity = folder.GetTestPanel()->Get(TzPdoTestPanel::kVelocity);
+    EXPECT_EQ(velocity.GetAsString(), "10000") << "the other objects stay";
 
-    // Yes to both: the pages follow (0x1000 masks all of its entries on line).
+    // Yes to both: the pages and the test panel follow.
     on.boxes.Answer(platform::MsgAnswer::kYes);
     on.boxes.Answer(platform::MsgAnswer::kYes);
     folder.Copy(&from, true);
-    EXPECT_EQ(folder.GetPage(0)->GetEntryAttribute(10)->GetAsString(), "0");
+    EXPECT_EQ(velocity.GetAsString(), "5");
 }
 
 TEST(TzPdoFolder, StoredChildrenAreFoundAgainAndABrokenLinkLeavesTheFile)

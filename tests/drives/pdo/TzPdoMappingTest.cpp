@@ -26,7 +26,10 @@ struct VexaNBMapping : ::testing::Test {
     TzPdoMapping& mapping = *FolderOf(*on.drive).GetMapping();
 
     TzCompositeAttribute& Text(int index) { return *mapping.FindText(index)->text; }
-    TzIndexSelection& Editor(int index, int k) { return *mapping.FindText(index)->editors.at(static_cast<std::size_t>(k)); }
+    TzIndexSelection& Editor(int index, int k)
+    {
+        return *mapping.FindText(index)->editors.at(static_cast<std::size_t>(k));
+    }
 };
 
 std::vector<std::string> OptionTexts(TzIndexSelection& editor)
