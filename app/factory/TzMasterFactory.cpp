@@ -1,6 +1,66 @@
 #include "app/factory/TzMasterFactory.h"
 
 #include "app/shell/TzKestFolder.h"
+#include "drives/io/BrennAnalogOut.h"
+#include "drives/io/BrennDigIn.h"
+#include "drives/io/BrennDigOut.h"
+#include "drives/io/FennAnalogOut.h"
+#include "drives/io/GaltAnaInBank.h"
+#include "drives/io/GaltAnaOutBank.h"
+#include "drives/io/SoltAnalogOut.h"
+#include "drives/io/SoltDigIn.h"
+#include "drives/io/SoltDigOut.h"
+#include "drives/io/TzDigInBankGalt.h"
+#include "drives/io/TzDigInFenn.h"
+#include "drives/io/TzDigOutBankGalt.h"
+#include "drives/io/TzDigOutFenn.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/SoltDrive.h"
+#include "drives/models/TzDrive.h"
+#include "drives/models/TzLumeq.h"
+#include "drives/motion/TzCamGalt.h"
+#include "drives/motion/TzCamTable.h"
+#include "drives/motion/TzGearGalt.h"
+#include "drives/motion/TzHoming.h"
+#include "drives/motion/TzIndexing.h"
+#include "drives/motion/TzJogGalt.h"
+#include "drives/motion/TzMotion.h"
+#include "drives/motion/TzMoveGalt.h"
+#include "drives/motor/BrennEncoder.h"
+#include "drives/motor/BrennMotor.h"
+#include "drives/motor/SoltEncoder.h"
+#include "drives/motor/SoltMotor.h"
+#include "drives/motor/TzEncodersFenn.h"
+#include "drives/motor/TzEncodersGalt.h"
+#include "drives/motor/TzMotorFenn.h"
+#include "drives/motor/TzMotorGalt.h"
+#include "drives/params/BrennOperMode.h"
+#include "drives/params/FennAnalog.h"
+#include "drives/params/SoltOperMode.h"
+#include "drives/params/TzFollower.h"
+#include "drives/params/TzOperMode.h"
+#include "drives/params/TzPreset.h"
+#include "drives/programs/TzFile.h"
+#include "drives/programs/TzProgram.h"
+#include "drives/programs/TzProgramsFolder.h"
+#include "drives/programs/TzVariable.h"
+#include "drives/programs/TzVariablesList.h"
+#include "drives/scope/BrennScope.h"
+#include "drives/scope/SoltScope.h"
+#include "drives/scope/TzKestScope.h"
+#include "drives/scope/TzScopeGalt.h"
+#include "drives/service/BrennFaults.h"
+#include "drives/service/BrennServiceInfo.h"
+#include "drives/service/SoltFaults.h"
+#include "drives/service/SoltServiceInfo.h"
+#include "drives/service/TzFaults.h"
+#include "drives/service/TzServiceInfo.h"
+#include "drives/tuning/BrennTuning.h"
+#include "drives/tuning/GaltAxis.h"
+#include "drives/tuning/SoltTuning.h"
+#include "drives/tuning/TzPRegGalt.h"
+#include "drives/tuning/TzTuning.h"
+#include "drives/tuning/TzVRegGalt.h"
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaABAnalogOut.h"
 #include "drives/io/VexaABDigIn.h"
@@ -404,6 +464,74 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<VexaNPDOMap5>(-513);
     Register<VexaNPDOMap6>(-512);
     Register<VexaNPDOCommand>(-508);
+
+    // The legacy line: the Fenn drive and its pages, the Galt drive and the objects of its
+    // folders.
+    RegisterWithId<TzDrive>(-178);
+    RegisterWithId<TzDrive>(-177);
+    RegisterWithId<TzOperMode>(-180);
+    RegisterWithId<TzOperMode>(-179);
+    Register<FennAnalog>(-176);
+    Register<TzPreset>(-175);
+    Register<TzFollower>(-174);
+    Register<TzIndexing>(-173);
+    Register<TzHoming>(-172);
+    Register<TzMotorFenn>(-171);
+    Register<TzTuning>(-170);
+    Register<TzEncodersFenn>(-169);
+    Register<TzDigInFenn>(-168);
+    Register<TzDigOutFenn>(-167);
+    Register<FennAnalogOut>(-166);
+    Register<TzFaults>(-165);
+    Register<TzKestScope>(-164);
+    Register<TzServiceInfo>(-163);
+    Register<TzLumeq>(16);
+    Register<TzMotion>(-196);
+    Register<TzVariablesList>(-195);
+    Register<TzProgramsFolder>(-193);
+    Register<GaltAnaInBank>(-192);
+    Register<GaltAnaOutBank>(-191);
+    Register<TzDigInBankGalt>(-190);
+    Register<TzDigOutBankGalt>(-189);
+    Register<TzEncodersGalt>(-185);
+    for (int fileKind : {5, -159, -184, -197, -198})
+        Register<TzFile>(fileKind);
+    Register<TzJogGalt>(1);
+    Register<TzScopeGalt>(4);
+    Register<TzMoveGalt>(7);
+    Register<TzProgram>(8);
+    Register<TzPRegGalt>(9);
+    Register<TzVRegGalt>(10);
+    Register<TzMotorGalt>(13);
+    Register<GaltAxis>(15);
+    Register<TzGearGalt>(17);
+    Register<TzCamGalt>(18);
+    Register<TzVariable>(24);
+    Register<TzCamTable>(27);
+
+    Register<SoltDrive>(-151);
+    Register<SoltOperMode>(-150);
+    Register<SoltDigIn>(-146);
+    Register<SoltDigOut>(-145);
+    Register<SoltScope>(-144);
+    Register<SoltMotor>(-143);
+    Register<SoltEncoder>(-142);
+    Register<SoltTuning>(-141);
+    Register<SoltAnalogOut>(-140);
+    Register<SoltFaults>(-139);
+    Register<SoltServiceInfo>(-138);
+
+    Register<BrennDrive>(-119);
+    Register<BrennOperMode>(-118);
+    Register<BrennDigIn>(-113);
+    Register<BrennDigOut>(-112);
+    Register<BrennScope>(-111);
+    Register<BrennMotor>(-110);
+    Register<BrennEncoder>(-109);
+    Register<BrennTuning>(-108);
+    Register<BrennAnalogOut>(-107);
+    Register<BrennFaults>(-106);
+    Register<BrennServiceInfo>(-105);
 }
 
 TzMasterFactory::TzMasterFactory()

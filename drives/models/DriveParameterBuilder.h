@@ -8,11 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TzAttribute;
@@ -28,7 +30,8 @@ constexpr int Id(int dataClass, int number)
     return (dataClass << 16) | number;
 }
 
-enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float, Double };
+// BitField: a 32-bit value whose bits are the named options of `options` (a check list).
+enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float, Double, BitField };
 enum class Options : std::uint8_t { Long, Ulong, Strings };
 // How `value` is set: a shown value, a drive (internal) value, an option or other text,
 // or an option index.
@@ -43,6 +46,7 @@ enum Flag : unsigned {
     Tooltip10 = 1u << 3,
     Observed = 1u << 4, // the drive object observes it
     Bitfield = 1u << 5, // composite built with its flag set
+    PadRight = 1u << 6, // a String padded with blanks behind up to its size
 };
 
 struct Option {
@@ -57,7 +61,7 @@ struct OptionList {
     std::span<const Option> entries;
 };
 
-// The list of a table of options kept as a constant array.
+// An option list of a table over an array of its entries.
 template <std::size_t N>
 constexpr OptionList List(Options kind, int size, const std::array<Option, N>& entries)
 {
@@ -98,6 +102,25 @@ struct Def {
     const char* tooltip = nullptr;
     int format = -1; // the TzTimeFormat kind that shows the value (-1: none)
 };
+
+// A drive command: its mnemonic, the argument fixed at definition and its kind
+// (TransactKind: 0 acknowledged, 1 until "TOK", 2 response...).
+struct Command {
+    const char* mnemonic;
+    const char* argument;
+    int kind;
+};
+
+// The object of a record's kind ("VelocityScale", "AccelUnits") in a drive's table of its
+// units or scale objects; std::out_of_range when the drive has none of that kind.
+template <class T>
+T* ObjectOfKind(std::initializer_list<std::pair<const char*, T*>> objects, const std::string& kind)
+{
+    for (const auto& [name, object] : objects)
+        if (kind == name)
+            return object;
+    throw std::out_of_range("no units or scale object " + kind);
+}
 
 // A variant's table written as the differences from another: the record (or list entry)
 // named `at` is replaced, removed, or followed by an inserted one; `at` null appends.

@@ -8,7 +8,6 @@
 #include "app/shell/TzMonitorNodeMgr.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/shell/TzMorvaneApp.h"
-#include "app/views/TzReportDoc.h"
 #include "app/views/TzReportView.h"
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaADigIn.h"
@@ -41,7 +40,6 @@
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
-#include "framework/views/TzAppServices.h"
 #include "framework/views/TzBoolEditRow.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzEditRow.h"
@@ -840,11 +838,8 @@ void VexaANodeMgr::RunSetupWizard()
 
 void VexaANodeMgr::ShowReport(const std::string& title, const std::string& text, unsigned helpTopic)
 {
-    TzAppServices* services = TzAppServices::Instance();
-    if (!services)
-        return;
     // The report window is one of the node's windows until it is closed.
-    m_pReportView = TzReportDoc::OpenReport(this, title, text, static_cast<int>(helpTopic), services->GetMdiArea());
+    m_pReportView = drive_node::ShowReport(*this, title, text, helpTopic);
 }
 
 TzReportView* VexaANodeMgr::GetReportView() const

@@ -2,7 +2,6 @@
 
 #include "app/shell/TzAppMenus.h"
 #include "drives/models/VexaANodeMgr.h"
-#include "framework/views/TzCommandTarget.h"
 
 namespace {
 
@@ -12,12 +11,7 @@ std::vector<TzMenuTable::Item> RootPopup(const VexaANodeMgr::Family& family)
     using M = TzAppMenus;
     using V = VexaANodeMgr;
     const V::Family& vexaA = V::VexaA();
-    return {
-        M::Command(TzCommandId::kCut),
-        M::Command(TzCommandId::kCopy),
-        M::Command(TzCommandId::kPaste),
-        M::Command(TzCommandId::kErase),
-        M::Separator(),
+    return M::WithEditEntries({
         M::Command(V::kDriveReport),
         M::Command(V::kModbusReport),
         M::Command(V::kExport),
@@ -35,7 +29,7 @@ std::vector<TzMenuTable::Item> RootPopup(const VexaANodeMgr::Family& family)
                        M::Command(family.saveCommand, vexaA.saveCommand),
                        M::Command(V::kSetupWizard),
                    }),
-    };
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "drives/models/VexaNetworkDrive.h"
 
 #include "app/factory/DriveCommand.h"
+#include "drives/models/DriveRules.h"
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/models/VexaAParameters.h"
@@ -11,7 +12,6 @@
 #include "drives/service/VexaAFaults.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzBoolAttribute.h"
-#include "framework/model/TzIdleController.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 
@@ -175,7 +175,7 @@ void VexaNetworkDrive::AttachDBChildren()
     firmware.Refresh(true);
     if (firmware.GetInternalValue() != 0)
         SetVersion(firmware.GetInternalValue());
-    vexa_drive::AttachStoredPages(*this, [this](int classId) { return PageOf(classId); });
+    drive_rules::AttachStoredChildren(*this, [this](int classId) { return PageOf(classId); });
     m_monitor->Attach(device, -1, 0);
 }
 
@@ -289,19 +289,19 @@ bool VexaNetworkDrive::RefreshEnabled()
 
 void VexaNetworkDrive::ResetDrive(bool ask)
 {
-    if (!vexa_drive::MayReset(GetDevice(), ask))
-        return;
     // The EtherCAT save stores the parameters with the PDO maps. A drive that has no
     // EtherCAT save yet stores its parameters instead, so that nothing written is lost.
-    const bool ecatSave = m_ecatSavePending && FirmwareVersion() >= m_family.ecatSaveFrom;
-    m_ecatSavePending = false;
-    if (ecatSave)
-        SaveEcatObjects();
-    else
-        SaveParameters();
-    m_commands[vexan::kReset]->Execute(true);
-    Wait(m_family.resetWaitMs);
-    GetLiveCommand().Execute_withTimeoutAndRetry(true, 500, 10);
+    const auto save = [this] {
+        const bool ecatSave = m_ecatSavePending && FirmwareVersion() >= m_family.ecatSaveFrom;
+        m_ecatSavePending = false;
+        if (ecatSave)
+            SaveEcatObjects();
+        else
+            SaveParameters();
+    };
+    if (!drive_rules::ResetAndWait(GetDevice(), ask, save, *m_commands[vexan::kReset], m_family.resetWaitMs,
+                                   [this](int milliseconds) { Wait(milliseconds); }, GetLiveCommand()))
+        return;
     Attr("Statuses").Refresh(true);
     if (m_motor)
         m_motor->RefreshFromDrive();
@@ -309,11 +309,11 @@ void VexaNetworkDrive::ResetDrive(bool ask)
 
 void VexaNetworkDrive::PromptResetNow()
 {
-    if (!vexa_drive::MayReset(GetDevice(), false, false))
-        return;
-    if (m_motor)
-        m_motor->WarnBissAngleSearchIfPending();
-    if (vexa_drive::ConfirmDeferredReset())
+    const auto warning = [this] {
+        if (m_motor)
+            m_motor->WarnBissAngleSearchIfPending();
+    };
+    if (drive_rules::ConfirmDeferredReset(GetDevice(), warning))
         ResetDrive(false);
 }
 

@@ -5,7 +5,6 @@
 #include "drives/models/VexaNetworkNodeMgr.h"
 #include "drives/pdo/TzPdoNodeMgr.h"
 #include "drives/pdo/VexaNetworkPdoFamily.h"
-#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzMenuTable.h"
 
 namespace {
@@ -18,12 +17,7 @@ std::vector<TzMenuTable::Item> RootPopup(const Node::Family& family)
 {
     using M = TzAppMenus;
     const VexaANodeMgr::Family& vexaA = VexaANodeMgr::VexaA();
-    return {
-        M::Command(TzCommandId::kCut),
-        M::Command(TzCommandId::kCopy),
-        M::Command(TzCommandId::kPaste),
-        M::Command(TzCommandId::kErase),
-        M::Separator(),
+    return M::WithEditEntries({
         M::Command(Node::kDriveReport),
         M::Command(Node::kExport),
         M::Command(Node::kCopyToOffLineAndSave),
@@ -40,7 +34,7 @@ std::vector<TzMenuTable::Item> RootPopup(const Node::Family& family)
                        M::Command(family.saveCommand, vexaA.saveCommand),
                        M::Command(Node::kSetupWizard),
                    }),
-    };
+    });
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "drives/pdo/TzPdoFolder.h"
 
-#include "drives/models/VexaDriveCommon.h"
+#include "drives/models/DriveRules.h"
 #include "drives/pdo/TzDictionaryPage.h"
 #include "drives/pdo/TzPdoMapping.h"
 #include "drives/pdo/TzPdoTestPanel.h"
@@ -68,7 +68,7 @@ void TzPdoFolder::AttachDBChildren()
     // Every link is looked at; a second link to a member's class, or a link to a class
     // the folder does not have, attaches nothing.
     std::vector<TzObject*> attached;
-    vexa_drive::AttachStoredPages(*this, [&](int classId) -> TzObject* {
+    drive_rules::AttachStoredChildren(*this, [&](int classId) -> TzObject* {
         TzObject* member = GetChild(classId);
         if (!member || std::ranges::find(attached, member) != attached.end())
             return nullptr;

@@ -1,5 +1,6 @@
 // Waiting on the line: a reply is taken as soon as its last byte is there, every wait calls
-// the wait hook, and an exchange started from within the hook is refused.
+// the wait hook, and an exchange started from within the hook is refused; the hook runs on
+// the thread that installed it only.
 #include "comm/DF1Master.h"
 #include "comm/KestComm.h"
 #include "comm/WaitHook.h"
@@ -187,4 +188,52 @@ TEST_F(WaitHookTest, AnExchangeStartedInsideTheHookIsRefusedAndTheFirstCompletes
         EXPECT_EQ(refused.GetMessage(), "Datalink is not initialized for communication.");
     }
     EXPECT_FALSE(tzcomm::InsideWaitHook());
+}
+
+// The hook belongs to the thread that installed it (the program's user-interface thread):
+// a wait of an exchange on another thread (a worker's) never runs it, and while it runs
+// the refusal holds on its own thread only.
+TEST_F(WaitHookTest, TheHookRunsOnlyOnTheThreadThatInstalledIt)
+{
+    RefreshActive();
+    const std::thread::id installer = std::this_thread::get_id();
+    std::vector<std::thread::id> calls;
+    bool insideElsewhere = true;
+    bool refusedElsewhere = true;
+    tztest::ScopedWaitHook hook([&] {
+        calls.push_back(std::this_thread::get_id());
+        if (calls.size() > 1)
+            return;
+        std::thread other([&] {
+            insideElsewhere = tzcomm::InsideWaitHook();
+            try {
+                tzcomm::RefuseInsideWaitHook();
+                refusedElsewhere = false;
+            } catch (const TzCommError&) {
+            }
+        });
+        other.join();
+    });
+    sim.SetResponder([](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        return AsciiReply(1, "7");
+    });
+
+    std::string workerReply;
+    std::thread worker([&] {
+        DriveComm::CommandError workerError = DriveComm::Success;
+        vexaA->SendAndGetResponse(1, "SET005", workerReply, workerError);
+    });
+    worker.join();
+    EXPECT_EQ(workerReply, "7");
+    EXPECT_TRUE(calls.empty()) << "the hook ran on the worker";
+
+    std::string reply;
+    vexaA->SendAndGetResponse(1, "SET005", reply, error);
+    EXPECT_EQ(reply, "7");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), installer), static_cast<long>(calls.size()));
+    EXPECT_FALSE(insideElsewhere);
+    EXPECT_FALSE(refusedElsewhere);
+    sim.SetResponder({});
 }

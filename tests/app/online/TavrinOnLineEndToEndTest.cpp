@@ -1,12 +1,24 @@
 // Tavrin as a user starts it, with the simulated drive on the port the settings name:
 // the scan finds the drive, a double-click opens its parameters, and a value changed in
-// the grid goes to the drive and, copied to a new off-line database, comes back from the saved file.
-// A network drive found the same way shows its pages and comes back from the file with its
-// EtherCAT objects folder; a PDO map edited in the PDO editor's window reaches the drive
-// and, copied with the drive, the saved file.
+// the grid goes to the drive and, copied to a new off-line database, comes back from the
+// saved file. A network drive found the same way shows its pages and comes back from the
+// file with its EtherCAT objects folder; a PDO map edited in the PDO editor's window reaches
+// the drive and, copied with the drive, the saved file. A Solt drive inserted off line keeps
+// an edited value in its ".tdb" and, on line, sends it as one frame; a Brenn drive's old
+// firmware in new hardware is noticed.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "comm/SoltComm.h"
+#include "drives/models/BrennDevice.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/SoltDevice.h"
+#include "drives/models/SoltDrive.h"
+#include "drives/models/SoltNodeMgr.h"
+#include "drives/models/SoltStorage.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/models/VexaNBDrive.h"
@@ -21,26 +33,29 @@
 #include "framework/views/TzComboBox.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzServicesGrid.h"
-#include "app/shell/TzMorvaneApp.h"
-#include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
+#include "framework/views/TzAppServices.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/drives/models/SoltFixture.h"
+#include "tests/support/RecordingStorage.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QScrollBar>
-#include <QTest>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 using namespace tztest;
@@ -49,16 +64,6 @@ namespace {
 
 class TavrinOnLine : public TavrinProgram {
 protected:
-    // The grid row showing the named attribute; -1 when there is none.
-    static int RowOf(TzPropertiesGrid& grid, const std::string& name)
-    {
-        for (TzGridRow* candidate : grid.GetRows())
-            if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate))
-                if (attributeRow->GetAttribute()->GetName() == name)
-                    return attributeRow->GetRow();
-        return -1;
-    }
-
     // The node's "Copy to Offline and Save" into a new ".tdb" named `file`, which is closed and
     // opened again; the one drive of the reopened file, or null after a failure.
     TzObject* CopySaveAndReopen(TzNodeMgr& driveNode, unsigned command, const std::string& file)
@@ -430,4 +435,120 @@ TEST_F(TavrinOnLineVexaNB, DISABLED_ShowThePdoPages)
         editor->DefaultAction();
     const char* show = std::getenv("TZ_LOOKS_SHOW_MS");
     QTest::qWait(show ? std::atoi(show) : 0);
+}
+
+// ---- The Solt drive: off line in a ".tdb" and connected ------------------------------------
+
+TEST_F(TavrinOnLine, ASoltDriveKeepsItsEditOffLineAndSendsItOnLine)
+{
+    SetSoltValues(m_drive);
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+    online.RemoveAllDrives(); // the scan found the simulated drive as a VexaA; a Solt drive answers here
+
+    // A Solt drive inserted into a new off-line database, through the database node's command.
+    m_app->OnFileNew();
+    TzNodeMgr* offLine = m_app->GetOffLineNodeMgr();
+    ASSERT_NE(offLine, nullptr);
+    ASSERT_TRUE(offLine->OnCmdMsg(32947, nullptr)); // Insert Solt
+    TzTreeItem* item = offLine->FindChild("Drive", SoltDrive::kClassId);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->data(0, TzOffLineDBNodeMgr::kImageRole).toInt(), 47);
+    std::vector<std::string> pages;
+    for (int i = 0; i < item->childCount(); ++i)
+        pages.push_back(item->child(i)->text(0).toStdString());
+    EXPECT_EQ(pages, (std::vector<std::string>{"Mode Configuration", "Motor", "Tuning", "Encoders", "Digital Inputs",
+                                               "Digital Outputs", "Analog Outputs", "Monitor", "Oscilloscope",
+                                               "Faults", "ServiceInfo"}));
+    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
+    ASSERT_NE(node, nullptr);
+    m_app->GetWorkspaceView()->setCurrentItem(item);
+    ASSERT_NE(m_app->GetWorkspaceView()->PrepareContextMenu(item), nullptr) << "the node's menu is registered data";
+
+    // A value edited in the properties view, saved, and there again after reopening.
+    node->DoDefaultAction();
+    ASSERT_NE(node->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = node->GetPropsView()->GetParamGrid();
+    const int row = RowOf(*grid, "Initial Current Bias");
+    ASSERT_GT(row, 0);
+    ASSERT_TRUE(grid->SetCurrentCell(row, TzAttributeRow::kValueCol));
+    ASSERT_TRUE(grid->StartEditing());
+    grid->SetControlText("-12");
+    ASSERT_TRUE(grid->SetCurrentCell(row + 1, TzAttributeRow::kValueCol));
+    m_saveAs = m_install.File("Solt line.tdb");
+    m_app->OnFileSaveAs();
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    auto* stored = dynamic_cast<SoltDrive*>(m_app->GetOffLineRoot()->GetChildren().at(0));
+    ASSERT_NE(stored, nullptr);
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild("Drive", SoltDrive::kClassId);
+    ASSERT_NE(storedItem, nullptr);
+    TzNodeMgr* storedNode = TzWorkspaceView::NodeMgrOf(storedItem);
+    storedNode->DoDefaultAction();
+    TzPropertiesGrid* storedGrid = storedNode->GetPropsView()->GetParamGrid();
+    EXPECT_EQ(storedGrid->GetValueRowCol(RowOf(*storedGrid, "Initial Current Bias"), TzAttributeRow::kValueCol),
+              "-12");
+    EXPECT_EQ(stored->Attr("Initial Current Bias").GetAsString(), "-12");
+
+    // On line (a Solt storage on the program's port): the same edit is one hexadecimal frame.
+    auto* storage = new SoltStorage(SoltComm::Instance(), 1);
+    auto* device = new SoltDevice;
+    device->SetStorage(storage);
+    device->SetOffLine(false);
+    auto* solt = new SoltDrive;
+    solt->Init();
+    solt->Attach(device, 1, 0);
+    online.AddChild(solt, true);
+    TzNodeMgr* onLineNode = m_app->GetOnLineNodeMgr();
+    ASSERT_EQ(onLineNode->GetNode()->childCount(), 1);
+    TzNodeMgr* soltNode = TzWorkspaceView::NodeMgrOf(onLineNode->GetNode()->child(0));
+    ASSERT_NE(dynamic_cast<SoltNodeMgr*>(soltNode), nullptr);
+    soltNode->DoDefaultAction();
+    TzPropertiesGrid* onLineGrid = soltNode->GetPropsView()->GetParamGrid();
+    const int onLineRow = RowOf(*onLineGrid, "Initial Current Bias");
+    ASSERT_GT(onLineRow, 0);
+    m_sim.ClearLog();
+    ASSERT_TRUE(onLineGrid->SetCurrentCell(onLineRow, TzAttributeRow::kValueCol));
+    ASSERT_TRUE(onLineGrid->StartEditing());
+    onLineGrid->SetControlText("-12");
+    ASSERT_TRUE(onLineGrid->SetCurrentCell(onLineRow + 1, TzAttributeRow::kValueCol));
+    std::vector<std::string> writes;
+    for (const std::string& command : CommandsOf(m_sim))
+        if (command.rfind("CHP", 0) == 0)
+            writes.push_back(command);
+    EXPECT_EQ(writes, std::vector<std::string>{"CHP196FFFFFFF4"});
+    EXPECT_EQ(m_drive.Value("SET196"), "FFFFFFF4");
+}
+
+TEST_F(TavrinOnLine, OldBrennFirmwareInNewHardwareIsNoticedInTheMainWindow)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    auto* main = dynamic_cast<TzMainFrame*>(TzAppServices::Instance());
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->NoticeBar(), nullptr);
+    EXPECT_FALSE(main->NoticeBar()->isVisible());
+    std::vector<std::string> notices;
+    DialogDriver notes([&](QDialog& dialog) {
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            notices.push_back(label->text().toStdString());
+        return static_cast<int>(QDialog::Accepted);
+    });
+    for (const auto& [version, shown] : {std::pair{73216u, true}, std::pair{73217u, false}}) {
+        RecordingStorage storage;
+        storage.version = version;
+        storage.replies["MDM31"] = "200";
+        BrennDevice device;
+        device.SetStorage(&storage);
+        device.SetOffLine(false);
+        BrennDrive brenn;
+        brenn.Init();
+        brenn.Attach(&device, 1, 0);
+        EXPECT_EQ(main->NoticeBar()->isVisible(), shown) << version;
+    }
+    ASSERT_FALSE(notices.empty());
+    EXPECT_NE(notices.front().find("This drive has old firmware in new hardware."), std::string::npos);
 }
