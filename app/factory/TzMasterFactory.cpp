@@ -130,6 +130,22 @@
 #include "drives/params/VexaADOperMode.h"
 #include "drives/params/VexaAOperMode.h"
 #include "drives/params/VexaTOperMode.h"
+#include "drives/pdo/VexaNBPDOCommand.h"
+#include "drives/pdo/VexaNBPDOMap0.h"
+#include "drives/pdo/VexaNBPDOMap1.h"
+#include "drives/pdo/VexaNBPDOMap2.h"
+#include "drives/pdo/VexaNBPDOMap3.h"
+#include "drives/pdo/VexaNBPDOMap4.h"
+#include "drives/pdo/VexaNBPDOMap5.h"
+#include "drives/pdo/VexaNBPDOMap6.h"
+#include "drives/pdo/VexaNPDOCommand.h"
+#include "drives/pdo/VexaNPDOMap0.h"
+#include "drives/pdo/VexaNPDOMap1.h"
+#include "drives/pdo/VexaNPDOMap2.h"
+#include "drives/pdo/VexaNPDOMap3.h"
+#include "drives/pdo/VexaNPDOMap4.h"
+#include "drives/pdo/VexaNPDOMap5.h"
+#include "drives/pdo/VexaNPDOMap6.h"
 #include "drives/scope/VexaABScope.h"
 #include "drives/scope/VexaADScope.h"
 #include "drives/scope/VexaAScope.h"
@@ -480,6 +496,25 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<VexaNDVibration>(-1222);
     Register<VexaNDTuningless>(-1220);
     Register<VexaNDFullyClosed>(-1198);
+
+    // The EtherCAT objects of VexaNB and VexaN (their folders come with the drive).
+    Register<VexaNBPDOMap0>(-818);
+    Register<VexaNBPDOMap1>(-817);
+    Register<VexaNBPDOMap2>(-816);
+    Register<VexaNBPDOMap3>(-815);
+    Register<VexaNBPDOMap4>(-814);
+    Register<VexaNBPDOMap5>(-813);
+    Register<VexaNBPDOMap6>(-812);
+    Register<VexaNBPDOCommand>(-808);
+    Register<VexaNPDOMap0>(-518);
+    Register<VexaNPDOMap1>(-517);
+    Register<VexaNPDOMap2>(-516);
+    Register<VexaNPDOMap3>(-515);
+    Register<VexaNPDOMap4>(-514);
+    Register<VexaNPDOMap5>(-513);
+    Register<VexaNPDOMap6>(-512);
+    Register<VexaNPDOCommand>(-508);
+
     // The legacy line: the Fenn drive and its pages, the Galt drive and the objects of its
     // folders.
     RegisterWithId<TzDrive>(-178);

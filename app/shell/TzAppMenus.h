@@ -24,6 +24,7 @@ public:
     static constexpr int kTitleDeviceNet = 0x20000 + 6;
     static constexpr int kTitleLumeq = 0x20000 + 7;
     static constexpr int kTitleDeviceNetGalt = 0x20000 + 8;
+    static constexpr int kTitleGroup = 0x20000 + 9;  // the page menus of the EtherCAT objects
 
     // The on-line node's menu (250, only in test mode), the database node's (251) and the
     // menus of the built families' nodes (the Fenn and Galt pop-ups share menus 250, 251).

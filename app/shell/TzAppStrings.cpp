@@ -183,6 +183,15 @@ const TzResourceString kEnglish[] = {
     {TzAppMenus::kTitleDeviceNet, "DeviceNet"},
     {TzAppMenus::kTitleLumeq, "Lumeq"},
     {TzAppMenus::kTitleDeviceNetGalt, "Device Net"},
+    // The EtherCAT object pages: their page menu and view titles.
+    {TzAppMenus::kTitleGroup, "Group"},
+    {4749, "%s - PDOMapping"},
+    {4750, "%s - Object 1"},
+    {4751, "%s - Object 2"},
+    {4752, "%s - Object 3"},
+    {4754, "%s - Object 5"},
+    {4755, "%s - Object 6"},
+    {4756, "%s - Online"},
     // Main window and start-up.
     {201, "Command"},
     {20538, "Customize"},

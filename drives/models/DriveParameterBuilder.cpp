@@ -2,7 +2,9 @@
 
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
+#include "app/shell/TzTimeFormat.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzDoubleAttribute.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongAttribute.h"
@@ -126,6 +128,8 @@ TzAttribute* Builder::Make(const Def& def)
                                      ' ');
     case Kind::Float:
         return new TzFloatAttribute(m_device);
+    case Kind::Double:
+        return new TzDoubleAttribute(m_device);
     case Kind::BitField:
         return new TzLongBitField(m_device, def.options ? static_cast<int>(def.options->entries.size()) : 0,
                                   def.size);
@@ -177,6 +181,8 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             val->SetScale(def.scale);
         if (def.precision >= 0)
             val->SetPrecision(def.precision);
+        if (def.format >= 0)
+            val->SetFormat(new TzTimeFormat(def.format));
     }
     if (def.minText)
         a.SetMinValue(def.minText);
@@ -241,6 +247,9 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             break;
         case Kind::Float:
             static_cast<TzFloatAttribute&>(a).SetValue(static_cast<float>(Number(def.value)));
+            break;
+        case Kind::Double:
+            static_cast<TzDoubleAttribute&>(a).SetValue(Number(def.value));
             break;
         case Kind::BitField:
             static_cast<TzLongBitField&>(a).SetValue(static_cast<std::int32_t>(Number(def.value)));

@@ -31,7 +31,7 @@ constexpr int Id(int dataClass, int number)
 }
 
 // BitField: a 32-bit value whose bits are the named options of `options` (a check list).
-enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float, BitField };
+enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float, Double, BitField };
 enum class Options : std::uint8_t { Long, Ulong, Strings };
 // How `value` is set: a shown value, a drive (internal) value, an option or other text,
 // or an option index.
@@ -100,6 +100,7 @@ struct Def {
     const char* maxText = nullptr;
     const char* refresh[4] = {};
     const char* tooltip = nullptr;
+    int format = -1; // the TzTimeFormat kind that shows the value (-1: none)
 };
 
 // A drive command: its mnemonic, the argument fixed at definition and its kind

@@ -3,6 +3,8 @@
 #include "app/shell/TzAppMenus.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/models/VexaNetworkNodeMgr.h"
+#include "drives/pdo/TzPdoNodeMgr.h"
+#include "drives/pdo/VexaNetworkPdoFamily.h"
 #include "framework/views/TzMenuTable.h"
 
 namespace {
@@ -41,4 +43,9 @@ void RegisterVexaNetworkMenus()
 {
     for (const Node::Family* family : {&Node::VexaN(), &Node::VexaNB(), &Node::VexaNV(), &Node::VexaND()})
         TzMenuTable::SetPopup(family->menu, 0, {TzAppMenus::Title(TzAppMenus::kTitleDrive), RootPopup(*family)});
+    // The page menu of the EtherCAT object pages.
+    for (const TzPdoFamily* family : {&VexaNPdo(), &VexaNBPdo()})
+        TzMenuTable::SetPopup(
+            family->menu, static_cast<unsigned>(family->subMenu),
+            {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(TzPdoNodeMgr::kProperties)}});
 }

@@ -2,9 +2,11 @@
 // the scan finds the drive, a double-click opens its parameters, and a value changed in
 // the grid goes to the drive and, copied to a new off-line database, comes back from the
 // saved file. A network drive found the same way shows its pages and comes back from the
-// file with its EtherCAT objects folder. A Solt drive inserted off line keeps an edited
-// value in its ".tdb" and, on line, sends it as one frame; a Brenn drive's old firmware in
-// new hardware is noticed. An Ostrel axis takes a velocity limit within its range only.
+// file with its EtherCAT objects folder; a PDO map edited in the PDO editor's window reaches
+// the drive and, copied with the drive, the saved file. A Solt drive inserted off line keeps
+// an edited value in its ".tdb" and, on line, sends it as one frame; a Brenn drive's old
+// firmware in new hardware is noticed. An Ostrel axis takes a velocity limit within its range
+// only.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
@@ -24,6 +26,16 @@
 #include "drives/models/VexaNBDrive.h"
 #include "drives/models/VexaNetworkNodeMgr.h"
 #include "drives/motor/VexaNetworkMotor.h"
+#include "drives/pdo/TzPdoEditorNodeMgr.h"
+#include "drives/pdo/TzPdoEntryEditor.h"
+#include "drives/pdo/TzPdoFolder.h"
+#include "drives/pdo/TzPdoMapping.h"
+#include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzOptions.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzComboBox.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzServicesGrid.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
@@ -45,8 +57,11 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 #include <map>
@@ -135,6 +150,55 @@ protected:
     static bool Has(const std::vector<std::pair<std::string, int>>& children, const std::string& caption, int image)
     {
         return std::find(children.begin(), children.end(), std::pair{caption, image}) != children.end();
+    }
+    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
+    {
+        for (int i = 0; item && i < item->childCount(); ++i)
+            if (item->child(i)->text(0).toStdString() == caption)
+                return item->child(i);
+        return nullptr;
+    }
+    // Clicks the services row of the command.
+    static bool Click(TzPropertiesView& view, unsigned command)
+    {
+        for (TzGridRow* row : view.GetServicesGrid()->GetRows())
+            if (auto* button = dynamic_cast<TzCommandRow*>(row); button && button->GetCommand() == command) {
+                button->OnClickedButton(1);
+                return true;
+            }
+        return false;
+    }
+    // Picks the option of that text in the drop-down list of the attribute's row.
+    static bool Pick(TzPropertiesGrid& grid, TzIndexSelection& attribute, const std::string& text)
+    {
+        int row = -1;
+        for (TzGridRow* candidate : grid.GetRows()) {
+            auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate);
+            if (attributeRow && attributeRow->GetAttribute() == &attribute)
+                row = attributeRow->GetRow();
+        }
+        const std::vector<std::string> offered = attribute.GetOptions()->GetStrings();
+        const auto found = std::find(offered.begin(), offered.end(), text);
+        if (row < 0 || found == offered.end() || !grid.SetCurrentCell(row, TzAttributeRow::kValueCol) ||
+            !grid.StartEditing())
+            return false;
+        auto* combo = dynamic_cast<TzComboBox*>(grid.GetControl());
+        if (!combo)
+            return false;
+        const int position = static_cast<int>(found - offered.begin());
+        combo->setCurrentIndex(position);
+        emit combo->activated(position);
+        return true;
+    }
+    // The grid opens at its first row and column, with the value column in sight.
+    static void ExpectOpenAtTheStart(TzPropertiesGrid& grid)
+    {
+        EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
+        QHeaderView* header = grid.horizontalHeader();
+        const int left = header->sectionViewportPosition(TzAttributeRow::kValueCol);
+        EXPECT_GE(left, 0);
+        EXPECT_LE(left, grid.viewport()->width());
     }
 };
 
@@ -306,6 +370,108 @@ TEST_F(TavrinOnLineVexaNB, TheNetworkDriveShowsItsPagesAndComesBackFromTheSavedF
     EXPECT_EQ(stored->Attr("Auxiliary Function Selection 1").GetAsString(), "0100");
     for (const std::string& text : m_messages.Texts())
         EXPECT_EQ(text.find("Command not supported"), std::string::npos) << text;
+}
+
+TEST_F(TavrinOnLineVexaNB, AReceiveMapEditedInThePdoEditorReachesTheDriveAndTheSavedFile)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<VexaNBDrive*>(m_app->GetOnLine().GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+
+    // "ECAT Objects" holds "PDOMapping", whose menu opens the PDO editor's page.
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* editorItem = Child(Child(driveItem, "ECAT Objects"), "PDOMapping");
+    ASSERT_NE(editorItem, nullptr);
+    auto* editor = dynamic_cast<TzPdoEditorNodeMgr*>(TzWorkspaceView::NodeMgrOf(editorItem));
+    ASSERT_NE(editor, nullptr);
+    TzWorkspaceView* tree = m_app->GetWorkspaceView();
+    tree->setCurrentItem(editorItem);
+    QMenu* popup = tree->PrepareContextMenu(editorItem);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->actions().size(), 1);
+    EXPECT_EQ(popup->actions().front()->text(), "Properties...");
+    ASSERT_TRUE(popup->actions().front()->isEnabled());
+    tree->RouteCommand(popup->actions().front()->data().toUInt());
+    TzPropertiesView* page = editor->GetPropsView();
+    ASSERT_NE(page, nullptr);
+    QTest::qWait(20);
+    ExpectOpenAtTheStart(*page->GetParamGrid());
+
+    // "Edit Receive PDO Map", a choice in the first user map, "Apply PDO Mapping".
+    ASSERT_TRUE(Click(*page, TzPdoEditorNodeMgr::kEditReceive));
+    TzPropertiesView* window = editor->GetWindow(TzPdoEditorNodeMgr::Direction::Receive);
+    ASSERT_NE(window, nullptr);
+    QTest::qWait(20);
+    ExpectOpenAtTheStart(*window->GetParamGrid());
+    TzPdoEntryEditor& entry = *editor->FindCopy(0x1700)->editors.at(1);
+    ASSERT_TRUE(Pick(*window->GetParamGrid(), entry, "0x60400010 - Control Word"));
+    EXPECT_EQ(entry.GetAsString(), "0x60400010 - Control Word");
+    m_sim.ClearLog();
+    ASSERT_TRUE(Click(*window, TzPdoEditorNodeMgr::kApplyReceive));
+    const std::string written = "PDW001700*&01&60400010&00000000&00000000&00000000&00000000&00000000&00000000"
+                                "&00000000&00000000&00000000";
+    bool arrived = false;
+    for (const std::string& frame : m_sim.Frames())
+        arrived = arrived || frame.find(written) != std::string::npos;
+    EXPECT_TRUE(arrived) << ::testing::PrintToString(m_sim.Frames());
+    EXPECT_EQ(m_drive.Value("PDR001700*").substr(0, 18), "001700&01&60400010");
+
+    // Copied with the drive, PDO maps included, into a ".tdb" that is saved and opened again.
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kYes);  // "Are you sure you want to Copy PDO Mapping?"
+    m_messages.Answer(platform::MsgAnswer::kNo);   // "Are you sure you want to Copy ECAT Objects?"
+    auto* stored = dynamic_cast<VexaNBDrive*>(
+        CopySaveAndReopen(*driveNode, VexaNetworkNodeMgr::kCopyToOffLineAndSave, "Line PDO.tdb"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(m_messages.Texts().at(0), "Are you sure you want to Copy PDO Mapping?");
+    auto* folder = dynamic_cast<TzPdoFolder*>(stored->GetPage(VexaNetworkDrive::Page::EcatObjects));
+    ASSERT_NE(folder, nullptr);
+    TzPdoMapping& mapping = *folder->GetMapping();
+    mapping.Refresh();
+    EXPECT_EQ(mapping.FindText(0x1700)->text->GetValue().substr(6), written.substr(10));
+    EXPECT_EQ(mapping.FindText(0x1700)->editors.at(1)->GetAsString(), "0x60400010 - Control Word");
+
+    // The stored drive's PDO editor shows the map.
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    QTreeWidgetItem* storedEditorItem = Child(Child(storedItem, "ECAT Objects"), "PDOMapping");
+    auto* storedEditor = dynamic_cast<TzPdoEditorNodeMgr*>(TzWorkspaceView::NodeMgrOf(storedEditorItem));
+    ASSERT_NE(storedEditor, nullptr);
+    storedEditor->OpenReceiveMapWindow();
+    EXPECT_EQ(storedEditor->FindCopy(0x1700)->editors.at(1)->GetAsString(), "0x60400010 - Control Word");
+}
+
+// Not a check: under a real display (--gtest_also_run_disabled_tests, QT_QPA_PLATFORM=xcb)
+// it shows a page of the EtherCAT objects for TZ_LOOKS_SHOW_MS milliseconds, to be looked
+// at or photographed: the PDO editor's page, its receive window (TZ_LOOKS_PDO_WINDOW
+// "receive"), the 0x1000 page ("Object 1 ") or, in engineering mode, the test panel ("Online").
+TEST_F(TavrinOnLineVexaNB, DISABLED_ShowThePdoPages)
+{
+    const char* which = std::getenv("TZ_LOOKS_PDO_WINDOW");
+    const std::string window = which ? which : "";
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance(window == "Online" ? std::vector<std::string>{"Tavrin", "-eng"}
+                                                       : std::vector<std::string>{"Tavrin"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* folderItem = Child(driveItem, "ECAT Objects");
+    ASSERT_NE(folderItem, nullptr);
+    driveItem->setExpanded(true);
+    folderItem->setExpanded(true);
+    auto* editor = dynamic_cast<TzPdoEditorNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(folderItem, "PDOMapping")));
+    ASSERT_NE(editor, nullptr);
+    if (window == "receive")
+        editor->OpenReceiveMapWindow();
+    else if (QTreeWidgetItem* page = Child(folderItem, window))
+        TzWorkspaceView::NodeMgrOf(page)->DefaultAction();
+    else
+        editor->DefaultAction();
+    const char* show = std::getenv("TZ_LOOKS_SHOW_MS");
+    QTest::qWait(show ? std::atoi(show) : 0);
 }
 
 // ---- The Solt drive: off line in a ".tdb" and connected ------------------------------------
