@@ -4,33 +4,39 @@
 #include "comm/NodeLink.h"
 #include "comm/TzCommError.h"
 
+#include <atomic>
 #include <cstdint>
+#include <thread>
 
 namespace tzcomm {
 
 namespace {
 
-WaitHook s_hook = nullptr;
-bool s_inside = false;
-std::uint32_t s_lastCall = 0;
+// The hook and the thread that installed it (written in that order, read the other way).
+std::atomic<WaitHook> s_hook{nullptr};
+std::atomic<std::thread::id> s_hookThread{};
+// Whether this thread is inside the hook: only the hook's thread ever is.
+thread_local bool s_inside = false;
+std::uint32_t s_lastCall = 0;  // the hook's thread only
 
 } // namespace
 
 WaitHook SetWaitHook(WaitHook hook)
 {
-    WaitHook previous = s_hook;
-    s_hook = hook;
-    return previous;
+    s_hookThread.store(std::this_thread::get_id());
+    return s_hook.exchange(hook);
 }
 
 WaitHook GetWaitHook()
 {
-    return s_hook;
+    return s_hook.load();
 }
 
 void Waiting()
 {
-    if (!s_hook || s_inside || TicksSince(s_lastCall) < WaitHookIntervalMs)
+    const WaitHook hook = s_hook.load();
+    if (!hook || s_inside || std::this_thread::get_id() != s_hookThread.load() ||
+        TicksSince(s_lastCall) < WaitHookIntervalMs)
         return;
     struct Inside {
         Inside() { s_inside = true; }
@@ -42,7 +48,7 @@ void Waiting()
         Inside(const Inside&) = delete;
         Inside& operator=(const Inside&) = delete;
     } inside;
-    s_hook();
+    hook();
 }
 
 bool InsideWaitHook()

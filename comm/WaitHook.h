@@ -5,7 +5,12 @@
 // and every waiting loop asks for it at least every few milliseconds, so a wait calls it
 // well within every 20 ms. While it runs, every exchange is refused with TzCommError 1
 // before it touches a protocol's state or the port: no second exchange ever starts
-// inside the first. The library runs on one thread; so does the hook.
+// inside the first.
+//
+// The hook belongs to the thread that installed it (the program's user-interface thread).
+// A wait on any other thread (a worker's exchange) never runs it, and the refusal holds on
+// the hook's thread only; exchanges of two threads are kept apart by the program's line
+// lock, not here.
 
 #include "comm/TzCommExport.h"
 
@@ -15,7 +20,8 @@ using WaitHook = void (*)();
 
 constexpr int WaitHookIntervalMs = 10;
 
-// Installs the hook (none: no hook) and returns the one installed before.
+// Installs the hook (none: no hook) for the calling thread and returns the one installed
+// before.
 TZCOMM_API WaitHook SetWaitHook(WaitHook hook);
 TZCOMM_API WaitHook GetWaitHook();
 
@@ -23,7 +29,7 @@ TZCOMM_API WaitHook GetWaitHook();
 // the hook ends the wait and reaches the exchange's caller.
 TZCOMM_API void Waiting();
 
-// True while the hook runs.
+// True while the hook runs on the calling thread.
 TZCOMM_API bool InsideWaitHook();
 
 // Throws TzCommError 1 "Datalink is not initialized for communication." while the hook

@@ -1,11 +1,12 @@
 #include "app/online/TzDriveStorage.h"
 
+#include "app/online/HandleCommError.h"
+#include "app/online/TzBackgroundExchange.h"
 #include "app/online/TzDriveDataClass.h"
 #include "app/online/TzDriveText.h"
 #include "app/shell/TzAppStrings.h"
-#include "comm/CommTrace.h"
 #include "comm/DriveComm.h"
-#include "comm/WaitHook.h"
+#include "drives/pdo/TzPdoMapText.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzEye.h"
 #include "framework/model/TzMsgBox.h"
@@ -44,11 +45,6 @@ constexpr Refusal kRefusals[] = {
     throw TzError(1, TzAppStrings::Load(45630));
 }
 
-void ShowVersionError(const TzError& error)
-{
-    TzMsgBox().Show(error.GetComboMessage() + "\nUnable to determine version information.", platform::MsgType::kOk);
-}
-
 // A command of the class table formatted with the attribute's number (or object index),
 // the entry's subindex and its width in bits; each format takes what it needs.
 std::string Formatted(const char* format, int number, int subindex, int bits)
@@ -64,100 +60,34 @@ std::string WithoutHead(const std::string& text)
     return text.size() > kHead ? text.substr(kHead) : std::string();
 }
 
-// Appends empty entries until the text counts `entries` of `width` characters after its
-// nine-character head (the count is signed: a short text counts below zero).
-void Pad(std::string& text, const char* entry, int width, int entries)
+// The layout of the PDO texts of a class row; none for the other rows.
+const TzPdoMapText::Kind* PdoTextOf(const TzDriveDataClass& row)
 {
-    while ((static_cast<int>(text.size()) - 9) / width < entries)
-        text += entry;
+    static constexpr TzPdoMapText::Kind kMap = TzPdoMapText::Kind::Map;
+    static constexpr TzPdoMapText::Kind kAssignment = TzPdoMapText::Kind::Assignment;
+    switch (row.reply) {
+    case TzDriveDataClass::Reply::PadMap: return &kMap;
+    case TzDriveDataClass::Reply::PadAssignment: return &kAssignment;
+    default: return nullptr;
+    }
+}
+
+// A dictionary entry's value must fit the entry's width: a wider value would reach the
+// drive cut to its low bits. Signed values from the lowest of the width, unsigned from 0.
+bool FitsEntry(int dataClass, std::int64_t value, bool isSigned)
+{
+    const TzDriveDataClass* row = TzDriveDataClass::Find(dataClass);
+    if (!row || !row->numericEntry || row->bits >= 32)
+        return true;
+    const std::int64_t span = std::int64_t{1} << row->bits;
+    return isSigned ? value >= -span / 2 && value < span / 2 : value >= 0 && value < span;
 }
 
 } // namespace
 
-void TzDriveStorage::ThrowBadData()
-{
-    throw TzError(2, "Drive returned bad data");
-}
-
-void TzDriveStorage::ThrowInvalidValue()
-{
-    throw TzError(6, "Invalid data value");
-}
-
-void TzDriveStorage::ThrowInvalidSize()
-{
-    throw TzError(3, "Invalid Data Size");
-}
-
 TzDriveStorage::TzDriveStorage(DriveComm* comm, int node) : TzOnLineStorage(node), m_pComm(comm)
 {
     SetBaseDir("");
-}
-
-bool TzDriveStorage::Create(int, int&)
-{
-    throw TzError(5, "Create Not Implemented");
-}
-
-bool TzDriveStorage::Delete(int, int)
-{
-    throw TzError(5, "Delete Not Implemented");
-}
-
-bool TzDriveStorage::GetFreeSpace(std::int32_t& freeBytes)
-{
-    freeBytes = kFreeSpace;
-    return true;
-}
-
-bool TzDriveStorage::GetInstanceList(int, std::vector<std::int32_t>&)
-{
-    throw TzError(3, "GetInstanceList Not Implemented");
-}
-
-bool TzDriveStorage::GetVersion(int, int, std::uint32_t& version)
-{
-    try {
-        std::string reply;
-        if (!Read("VER", reply))
-            return false;
-        std::size_t pos = 0;
-        std::int64_t major = 0;
-        std::int64_t minor = 0;
-        if (!TzDriveText::ReadDecimal(reply, pos, major) || pos >= reply.size() || reply[pos] != '.')
-            return false;
-        ++pos;
-        if (!TzDriveText::ReadDecimal(reply, pos, minor))
-            return false;
-        version = ((static_cast<std::uint32_t>(major) & 0xFFFF) << 8) + (static_cast<std::uint32_t>(minor) & 0xFFFF);
-        return true;
-    } catch (const TzError& error) {
-        ShowVersionError(error);
-        return false;
-    }
-}
-
-bool TzDriveStorage::InvokeService(int, int, int, const std::uint8_t*, std::uint16_t, std::optional<Bytes>&)
-{
-    return false;
-}
-
-bool TzDriveStorage::ReadBool(int classId, int instance, int attribute, bool& value)
-{
-    if (IsBroken())
-        return false;
-    std::int32_t number = 0;
-    if (!ReadLong(classId, instance, attribute, number, 1))
-        return false;
-    value = number != 0;
-    return true;
-}
-
-bool TzDriveStorage::WriteBool(int classId, int instance, int attribute, bool value)
-{
-    if (IsBroken())
-        return false;
-    return WriteLong(classId, instance, attribute, value ? 1 : 0, 1);
 }
 
 bool TzDriveStorage::ExecuteCommand(std::string command, std::string argument, std::string data, std::string& reply,
@@ -189,12 +119,15 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
     const bool asRead = std::exchange(m_bRead, false) && kind == Response && data.empty();
     if (IsBroken())
         return false;
+    std::lock_guard line(LineLock());
     // A control byte would end the frame early and could start another command.
     if (TzDriveText::HasControlByte(command) || TzDriveText::HasControlByte(data))
         throw TzError(6, "Invalid data value");
 
-    TzEye::Instance()->Increment();
-    TzProgress::Instance()->Increment(1.0);
+    if (!TzBackgroundExchange::OnWorker()) {
+        TzEye::Instance()->Increment();
+        TzProgress::Instance()->Increment(1.0);
+    }
 
     // Within a fill a value read already is answered from its reply; anything else sent
     // to the drive may change what it holds.
@@ -227,12 +160,8 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
                     ThrowRefusal(error);
             }
         } catch (const TzCommError& failure) {
-            // Refused because the program waits inside another exchange: nothing was sent,
-            // and the link is as good as it was.
-            if (failure.GetError() == TzCommError::NotInitialized && tzcomm::InsideWaitHook()) {
-                CommTrace::Write("Send <%s>, <Refused during another exchange>\n", command.c_str());
+            if (RefusedDuringAnotherExchange(failure.GetError(), command))
                 return false;
-            }
             if (pass == 1 && RetryLostLink(failure.GetError()))
                 continue;
             ReportCommError(failure.GetError());
@@ -243,6 +172,8 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
 
 bool TzDriveStorage::Read(const std::string& command, std::string& reply)
 {
+    // The flag belongs to this transaction alone, whichever thread exchanges too.
+    std::lock_guard lock(m_csTransact);
     m_bRead = true;
     return Transact(command, "", reply, Response, 0, 0);
 }
@@ -264,39 +195,15 @@ bool TzDriveStorage::CallComm(const std::string& command, const std::string& dat
 
 bool TzDriveStorage::RetryLostLink(TzCommError::CommError code)
 {
-    if (code != TzCommError::NodeNotActive && code != TzCommError::NoResponse)
-        return false;
-    // Exchanges started while the question is open fail at once.
-    SetBroken(true);
-    if (TzMsgBox().Show(TzAppStrings::Load(45524), platform::MsgType::kRetryCancel) != platform::MsgAnswer::kRetry)
-        return false;
-    try {
+    return AskRetryLostLink(*this, code, [this] {
         m_pComm->RefreshNode(GetNode());
-    } catch (const TzCommError& failure) {
-        ReportCommError(failure.GetError());
-        return false;
-    }
-    if (!m_pComm->IsNodeActive(GetNode()))
-        return false;
-    SetBroken(false);
-    return true;
+        return m_pComm->IsNodeActive(GetNode());
+    });
 }
 
 void TzDriveStorage::ReportCommError(TzCommError::CommError code)
 {
-    if (code == TzCommError::BadResponse)
-        throw TzError(0, kBadMessageText);
-    SetBroken(true);
-    // The on-line root finds the lost drive by this storage, the subject of the notice.
-    UpdateAllObservers(TzUpdate::ValueChanged);
-    std::string text;
-    switch (code) {
-    case TzCommError::PurgeTimeLimit: text = TzAppStrings::Load(45522); break;
-    case TzCommError::PortFailed: text = TzAppStrings::Load(45523); break;
-    case TzCommError::NotInitialized: text = TzAppStrings::Load(45533); break;
-    default: text = TzAppStrings::Format(45534, GetNode()); break;
-    }
-    TzMsgBox().Show(text, platform::MsgType::kOk);
+    HandleCommError(*this, code);
 }
 
 bool TzDriveStorage::ReadNumber(const char* command, std::int64_t& number, bool& parsed)
@@ -457,11 +364,14 @@ bool TzDriveStorage::ReadString(int, int, int attribute, std::string& value)
     std::string reply;
     if (!ReadReply(attribute, TzDriveDataClass::Text, reply))
         return false;
-    switch (TzDriveDataClass::Find(DataClassOf(attribute))->reply) {
-    case TzDriveDataClass::Reply::AsIs: break;
-    case TzDriveDataClass::Reply::PadAssignment: Pad(reply, "&0000", 5, 4); break;
-    case TzDriveDataClass::Reply::PadMap: Pad(reply, "&00000000", 9, 10); break;
-    case TzDriveDataClass::Reply::DropHead: reply = WithoutHead(reply); break;
+    const TzDriveDataClass& row = *TzDriveDataClass::Find(DataClassOf(attribute));
+    if (const TzPdoMapText::Kind* pdo = PdoTextOf(row)) {
+        // A PDO text is kept only when the completed reply has the full layout.
+        reply = TzPdoMapText::Completed(*pdo, std::move(reply));
+        if (!TzPdoMapText::Fits(*pdo, reply))
+            ThrowBadData();
+    } else if (row.reply == TzDriveDataClass::Reply::DropHead) {
+        reply = WithoutHead(reply);
     }
     value = std::move(reply);
     return true;
@@ -487,6 +397,9 @@ bool TzDriveStorage::WriteText(int attribute, unsigned operation, std::string te
     const TzDriveDataClass* row = TzDriveDataClass::Find(dataClass);
     if (!row || !row->write || !(row->writtenBy & operation))
         return false;
+    // A PDO text off its layout would be read by the drive as other entries.
+    if (const TzPdoMapText::Kind* pdo = PdoTextOf(*row); pdo && !TzPdoMapText::Fits(*pdo, text))
+        ThrowInvalidValue();
     if (row->dropsHead)
         text = WithoutHead(text);
     const int number = NumberOf(attribute);
@@ -528,6 +441,8 @@ bool TzDriveStorage::WriteLong(int, int, int attribute, std::int32_t value, int 
     case 4: decimal = std::to_string(value); break;
     default: ThrowInvalidSize();
     }
+    if (!FitsEntry(DataClassOf(attribute), value, true))
+        ThrowInvalidValue();
     return WriteText(attribute, TzDriveDataClass::Integer, IntegerText(attribute, field, std::move(decimal)));
 }
 
@@ -547,6 +462,8 @@ bool TzDriveStorage::WriteUlong(int, int, int attribute, std::uint32_t value, in
     case 4: decimal = std::to_string(static_cast<std::int32_t>(value)); break;
     default: ThrowInvalidSize();
     }
+    if (!FitsEntry(DataClassOf(attribute), value, false))
+        ThrowInvalidValue();
     return WriteText(attribute, TzDriveDataClass::Integer, IntegerText(attribute, value, std::move(decimal)));
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 // The on-line storage of the drive families that speak the ASCII drive protocol through a
 // DriveComm singleton (the Vexa lines, the linear line, Brenn and Pramo): the exchange
-// with its attempts, refusal texts and lost-link handling, the host command, the version
-// reads and the object operations that a drive does not offer.
+// with its attempts, refusal texts and lost-link handling, the host command and the
+// version reads ("VER", the object operations a drive does not offer and the bool reads
+// and writes are those of every on-line storage, TzOnLineStorage).
 //
 // Its typed reads and writes are those of the network and linear drives: the data class
 // in the upper 16 bits of the attribute id picks the command (TzDriveDataClass), the
 // lower 16 bits are the parameter number or object index. The analog storages replace
 // them with their own.
 
+#include "app/online/HandleCommError.h"
 #include "app/online/TzOnLineStorage.h"
 #include "comm/DriveComm.h"
 #include "comm/TzCommError.h"
@@ -20,26 +22,11 @@
 class TzDriveStorage : public TzOnLineStorage {
 public:
     static constexpr int kAttempts = 4;
-    static constexpr std::int32_t kFreeSpace = 100000;
-    static constexpr const char* kBadMessageText =
-        "An improperly formatted message was sent to the drive. \nNotify technical support.";
+    static constexpr const char* kBadMessageText = kCommBadMessageText;
 
     // The comm is the family's singleton, not owned.
     TzDriveStorage(DriveComm* comm, int node);
     ~TzDriveStorage() override = default;
-
-    // A drive holds no objects of its own.
-    bool Create(int classId, int& instance) override;           // TzError 5
-    bool Delete(int classId, int instance) override;            // TzError 5
-    bool GetFreeSpace(std::int32_t& freeBytes) override;        // 100000
-    bool GetInstanceList(int classId, std::vector<std::int32_t>& instances) override;  // TzError 3
-    // "VER" as major.minor: major * 256 + minor.
-    bool GetVersion(int classId, int instance, std::uint32_t& version) override;
-    bool InvokeService(int classId, int instance, int service, const std::uint8_t* request,
-                       std::uint16_t requestLength, std::optional<Bytes>& response) override;  // false
-    // ReadLong and WriteLong of 1 or 0 with data size 1.
-    bool ReadBool(int classId, int instance, int attribute, bool& value) override;
-    bool WriteBool(int classId, int instance, int attribute, bool value) override;
 
     // The program's own firmware-version and CPLD-version attributes, which the unsigned
     // operations answer without a command.
@@ -88,24 +75,15 @@ public:
     DriveComm* GetComm() const { return m_pComm; }
 
 protected:
-    // The read of a value: a Response transaction of the command alone. During a fill
-    // (TzStorage::Fill) a read answered once is answered again from that reply, until any
-    // other transaction.
-    bool Read(const std::string& command, std::string& reply);
+    // During a fill (TzStorage::Fill) a read answered once is answered again from that
+    // reply, until any other transaction.
+    bool Read(const std::string& command, std::string& reply) override;
     // Offers the user a retry of a lost link (codes 0 and 4) and re-probes the node;
     // true when the exchange should be tried again.
     bool RetryLostLink(TzCommError::CommError code);
     // The final handling of a link failure: code 5 throws TzError 0; any other marks the
     // storage broken, tells its observers and shows the code's message.
     void ReportCommError(TzCommError::CommError code);
-
-    // TzError 2 "Drive returned bad data", 6 "Invalid data value", 3 "Invalid Data Size".
-    [[noreturn]] static void ThrowBadData();
-    [[noreturn]] static void ThrowInvalidValue();
-    [[noreturn]] static void ThrowInvalidSize();
-
-    static int DataClassOf(int attribute) { return (attribute >> 16) & 0xFFFF; }
-    static int NumberOf(int attribute) { return attribute & 0xFFFF; }
 
 private:
     // The reply to the read command of the attribute's class for that operation; false,

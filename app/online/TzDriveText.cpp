@@ -58,3 +58,17 @@ bool TzDriveText::HasControlByte(std::string_view text)
     }
     return false;
 }
+
+bool TzDriveText::ReadVersion(std::string_view text, std::uint32_t& version)
+{
+    std::size_t pos = 0;
+    std::int64_t major = 0;
+    std::int64_t minor = 0;
+    if (!ReadDecimal(text, pos, major) || pos >= text.size() || text[pos] != '.')
+        return false;
+    ++pos;
+    if (!ReadDecimal(text, pos, minor))
+        return false;
+    version = ((static_cast<std::uint32_t>(major) & 0xFFFF) << 8) + (static_cast<std::uint32_t>(minor) & 0xFFFF);
+    return true;
+}

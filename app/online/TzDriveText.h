@@ -16,6 +16,9 @@ public:
     static bool ReadHex(std::string_view text, std::uint32_t& value);
     // Upper-case hexadecimal without leading zeros ("0" for zero).
     static std::string Hex(std::uint32_t value);
+    // A version reply "major.minor" (blanks allowed before each number, anything after the
+    // second ignored) as major * 256 + minor, each taken as 16 bits; false without two numbers.
+    static bool ReadVersion(std::string_view text, std::uint32_t& version);
     // True when the text holds a byte below 0x20 or 0x7F, which would break a frame.
     static bool HasControlByte(std::string_view text);
 };

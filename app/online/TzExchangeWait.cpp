@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 
 #include <utility>
@@ -180,7 +181,10 @@ void TzExchangeWait::Remove()
 
 void TzExchangeWait::Pump()
 {
-    if (!s_gate || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+    // Only the user-interface thread pumps its events and touches its widgets; a wait of
+    // a worker's exchange (the Solt jog) passes here untouched.
+    if (!s_gate || !qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+        QThread::currentThread() != QCoreApplication::instance()->thread())
         return;
     s_after->Begin();
     TzIdleController::Hold idle;

@@ -13,6 +13,6 @@ public:
     // Installs the hook; nothing without a widget application.
     static void Install();
     static void Remove();
-    // The hook itself.
+    // The hook itself; nothing off the user-interface thread.
     static void Pump();
 };

@@ -1,5 +1,7 @@
 #include "app/online/TzOnLineStorage.h"
 
+#include "app/online/HandleCommError.h"
+#include "app/online/TzDriveText.h"
 #include "app/shell/TzAppStrings.h"
 #include "framework/model/TzError.h"
 
@@ -37,6 +39,87 @@ unsigned char CheckedNode(int node)
 
 TzOnLineStorage::TzOnLineStorage(int node) : m_nNode(CheckedNode(node))
 {
+}
+
+bool TzOnLineStorage::Create(int, int&)
+{
+    throw TzError(5, "Create Not Implemented");
+}
+
+bool TzOnLineStorage::Delete(int, int)
+{
+    throw TzError(5, "Delete Not Implemented");
+}
+
+bool TzOnLineStorage::GetFreeSpace(std::int32_t& freeBytes)
+{
+    freeBytes = kFreeSpace;
+    return true;
+}
+
+bool TzOnLineStorage::GetInstanceList(int, std::vector<std::int32_t>&)
+{
+    throw TzError(3, "GetInstanceList Not Implemented");
+}
+
+bool TzOnLineStorage::GetVersion(int, int, std::uint32_t& version)
+{
+    try {
+        std::string reply;
+        return Read("VER", reply) && TzDriveText::ReadVersion(reply, version);
+    } catch (const TzError& error) {
+        ShowVersionError(error);
+        return false;
+    }
+}
+
+bool TzOnLineStorage::Read(const std::string& command, std::string& reply)
+{
+    return Transact(command, "", reply, Response, 0, 0);
+}
+
+bool TzOnLineStorage::InvokeService(int, int, int, const std::uint8_t*, std::uint16_t, std::optional<Bytes>&)
+{
+    return false;
+}
+
+bool TzOnLineStorage::ReadBool(int classId, int instance, int attribute, bool& value)
+{
+    if (IsBroken())
+        return false;
+    std::int32_t number = 0;
+    if (!ReadLong(classId, instance, attribute, number, 1))
+        return false;
+    value = number != 0;
+    return true;
+}
+
+bool TzOnLineStorage::WriteBool(int classId, int instance, int attribute, bool value)
+{
+    if (IsBroken())
+        return false;
+    return WriteLong(classId, instance, attribute, value ? 1 : 0, 1);
+}
+
+void TzOnLineStorage::ThrowBadData()
+{
+    throw TzError(2, "Drive returned bad data");
+}
+
+void TzOnLineStorage::ThrowInvalidValue()
+{
+    throw TzError(6, "Invalid data value");
+}
+
+void TzOnLineStorage::ThrowInvalidSize()
+{
+    throw TzError(3, "Invalid Data Size");
+}
+
+std::recursive_mutex& TzOnLineStorage::LineLock()
+{
+    static std::recursive_mutex s_line;
+    return s_line;
 }
 
 std::string GetDriveFaultText(unsigned code)

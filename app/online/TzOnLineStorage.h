@@ -5,6 +5,7 @@
 
 #include "framework/model/TzStorage.h"
 
+#include <mutex>
 #include <string>
 
 // How one exchange talks to the drive; shared by DriveCommand, ExecuteCommand and Transact.
@@ -19,9 +20,25 @@ enum TransactKind : int {
 
 class TzOnLineStorage : public TzStorage {
 public:
+    static constexpr std::int32_t kFreeSpace = 100000;
+
     // Throws TzError 6 for a node outside 1 to 255 (never reduced to its low byte).
     explicit TzOnLineStorage(int node);
     ~TzOnLineStorage() override = default;
+
+    // What every drive family's storage does alike (a drive holds no objects of its own).
+    bool Create(int classId, int& instance) override;           // TzError 5
+    bool Delete(int classId, int instance) override;            // TzError 5
+    bool GetFreeSpace(std::int32_t& freeBytes) override;        // 100000
+    bool GetInstanceList(int classId, std::vector<std::int32_t>& instances) override;  // TzError 3
+    // "VER" as major.minor: major * 256 + minor; a TzError is shown and gives false.
+    bool GetVersion(int classId, int instance, std::uint32_t& version) override;
+    bool InvokeService(int classId, int instance, int service, const std::uint8_t* request,
+                       std::uint16_t requestLength, std::optional<Bytes>& response) override;  // false
+    // ReadLong with data size 1: true when it is; false (value untouched) when it is not.
+    bool ReadBool(int classId, int instance, int attribute, bool& value) override;
+    // WriteLong of 1 or 0 with data size 1; false while the link is lost.
+    bool WriteBool(int classId, int instance, int attribute, bool value) override;
 
     // One host command of a DriveCommand: its mnemonic, argument, the extra data of an
     // execution with data, the reply of a response kind, its kind, and the time-out and
@@ -35,6 +52,26 @@ public:
                           int retries) = 0;
 
     unsigned char GetNode() const { return m_nNode; }
+
+    // Held around every exchange on the serial line, by every on-line storage and the host
+    // terminals: the families share one port, and a worker thread (the Solt jog) may
+    // exchange while the user-interface thread does.
+    static std::recursive_mutex& LineLock();
+
+protected:
+    // The read of a value: a Response transaction of the command alone ("VER" goes
+    // through it). A family storage may answer a read again from a reply it holds.
+    virtual bool Read(const std::string& command, std::string& reply);
+
+    // The errors of bad values and replies, alike in every family.
+    [[noreturn]] static void ThrowBadData();      // TzError 2 "Drive returned bad data"
+    [[noreturn]] static void ThrowInvalidValue(); // TzError 6 "Invalid data value"
+    [[noreturn]] static void ThrowInvalidSize();  // TzError 3 "Invalid Data Size"
+
+    // An attribute id holds the data class in its upper 16 bits and the parameter number
+    // (or object index) in its lower 16 bits.
+    static int DataClassOf(int attribute) { return (attribute >> 16) & 0xFFFF; }
+    static int NumberOf(int attribute) { return attribute & 0xFFFF; }
 
 private:
     unsigned char m_nNode;

@@ -71,9 +71,10 @@ void OnUpdateViewOutput(TzMorvaneApp& app, unsigned, TzCmdUI& ui)
     ui.SetCheck(app.IsOutputVisible());
 }
 
-// An Insert entry is enabled while a database is open and the object factory makes the
-// entry's class: the work that builds a family enables its entries by registering the
-// family's drive class in the factory (TzMasterFactory::RegisterBuiltClasses).
+// An Insert entry is enabled while a database is open, the object factory makes the entry's
+// class and the database node has a node for it: the work that builds a family enables its
+// entries by registering the family's drive class in the factory
+// (TzMasterFactory::RegisterBuiltClasses) and its node in the database node's rows.
 void OnUpdateInsert(TzMorvaneApp& app, unsigned command, TzCmdUI& ui)
 {
     ui.Enable(app.IsDatabaseOpen() && TzOffLineDBNodeMgr::CanInsert(command));
@@ -105,11 +106,14 @@ void OnUpdateShowCommWarnings(TzMorvaneApp& app, unsigned, TzCmdUI& ui)
     ui.Enable(app.GetCommWarnHistory() != nullptr);
 }
 
-// The host command terminals of the Fenn, Solt and Brenn drives come with those families;
-// until then they stay greyed out, serial port or not.
-void OnUpdateHostCommand(TzMorvaneApp&, unsigned, TzCmdUI& ui)
+// A host command terminal is enabled while the serial port object exists. The Solt terminal
+// is built; the Fenn and Brenn terminals come with those families and stay greyed out until
+// then, serial port or not.
+void OnUpdateHostCommand(TzMorvaneApp& app, unsigned command, TzCmdUI& ui)
 {
-    ui.Enable(false);
+    constexpr unsigned kSoltHostCommand = 33112;
+    const bool port = app.HasOnLine() && app.GetOnLine().GetSerialPort();
+    ui.Enable(command == kSoltHostCommand && port);
 }
 
 void OnUpdateTest(TzMorvaneApp& app, unsigned, TzCmdUI& ui)
@@ -312,7 +316,7 @@ const std::vector<Command> kCommands = {
     {.id = 32828, .prompt = "Open the host command terminal\nHost Command", .target = Target::App,
      .rule = &OnUpdateHostCommand, .action = &HostCommand},
     {.id = 33112, .prompt = "Open the Solt host command terminal\nSolt Host Command", .target = Target::App,
-     .rule = &OnUpdateHostCommand, .action = &HostCommand},
+     .rule = &OnUpdateHostCommand, .action = &Call<&TzMorvaneApp::OnSoltHostCommand>},
     {.id = 33119, .prompt = "Open the Brenn host command terminal\nBrenn Host Command", .shortcut = "Ctrl+Shift+F12",
      .target = Target::App, .rule = &OnUpdateHostCommand, .action = &HostCommand},
     {.id = 32887, .prompt = "Bring a drive back to communication\nRecover Communications", .target = Target::App,

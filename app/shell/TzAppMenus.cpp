@@ -3,9 +3,15 @@
 #include "app/online/TzOnLineNodeMgr.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/FennMenus.h"
+#include "drives/models/GaltMenus.h"
+#include "drives/models/LinearMenus.h"
+#include "drives/models/SoltMenus.h"
 #include "drives/models/VexaAnalogMenus.h"
 #include "drives/models/VexaNetworkMenus.h"
 #include "framework/views/TzCommandTarget.h"
+
+#include <iterator>
 
 namespace {
 
@@ -54,6 +60,14 @@ TzMenuTable::Item TzAppMenus::SubMenu(int titleId, std::vector<TzMenuTable::Item
     return {Title(titleId), std::move(items)};
 }
 
+std::vector<TzMenuTable::Item> TzAppMenus::WithEditEntries(std::vector<TzMenuTable::Item> rest)
+{
+    std::vector<TzMenuTable::Item> items = {Command(TzCommandId::kCut), Command(TzCommandId::kCopy),
+                                            Command(TzCommandId::kPaste), Command(TzCommandId::kErase), Separator()};
+    items.insert(items.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+    return items;
+}
+
 std::string TzAppMenus::Title(int titleId)
 {
     return TzAppStrings::Load(titleId);
@@ -73,4 +87,8 @@ void TzAppMenus::Register()
 
     RegisterVexaAnalogMenus();
     RegisterVexaNetworkMenus();
+    RegisterLinearMenus();
+    RegisterFennMenus();
+    RegisterGaltMenus();
+    RegisterSoltMenus();
 }

@@ -422,10 +422,12 @@ void TzMorvaneApp::InstallUserInterfaceHooks()
     TzCommWarning::SetSink(
         [frame](const std::string& text) { TzMainWindowEvent::Send(frame, TzMainWindowEvent::kFirst, &text); });
     TzGlobalDataMgr::SetHelpHandler([this](unsigned topic) { WinHelp(topic, TzCommandId::kHelpContext); });
+    InstallDriveNotices(frame);
 }
 
 void TzMorvaneApp::RemoveUserInterfaceHooks()
 {
+    RemoveDriveNotices();
     if (!m_pMainFrame)
         return;
     TzGlobalDataMgr::SetHelpHandler({});

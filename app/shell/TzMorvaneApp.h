@@ -8,6 +8,7 @@
 #include "app/shell/TzCommandLineInfo.h"
 #include "app/shell/TzOffLineDevice.h"
 
+#include <QDialog>
 #include <QPointer>
 
 #include "app/shell/TzTuningWindow.h"
@@ -416,6 +417,13 @@ public:
     CCommWarningHistory* GetCommWarnHistory() const { return m_pCommWarnHistory.get(); }
 
     void OnSerialPort();
+    // The "Solt Host Command" terminal (command 33112): made on first use, shown every time.
+    void OnSoltHostCommand();
+    // The drive models' notices shown in the main window ("Message7" and the warning bar of
+    // old firmware in new hardware).
+    void InstallDriveNotices(TzMainFrame* frame);
+    void RemoveDriveNotices();
+    QDialog* GetSoltHostCmnd() const { return m_pSoltHostCmnd.get(); }
     void OnViewFaults();
     void OnViewMonitors();
 
@@ -464,6 +472,7 @@ private:
 
     std::unique_ptr<TzOnLine> m_pOnLine;
     std::unique_ptr<CCommWarningHistory> m_pCommWarnHistory;
+    std::unique_ptr<QDialog> m_pSoltHostCmnd;
     mutable std::array<TuningSlots, kTuningFamilyCount> m_tuningSlots;
     QTreeWidgetItem* m_hOnLineItem = nullptr;
     std::vector<QTreeWidgetItem*> m_AxisItems;

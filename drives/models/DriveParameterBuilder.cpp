@@ -2,10 +2,13 @@
 
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
+#include "app/shell/TzTimeFormat.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzDoubleAttribute.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzLongBitField.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzStringAttribute.h"
@@ -132,9 +135,16 @@ TzAttribute* Builder::Make(const Def& def)
     case Kind::Composite:
         return new TzCompositeAttribute(m_device, (def.flags & Bitfield) != 0);
     case Kind::String:
-        return new TzStringAttribute(m_device, def.size, TzStringAttribute::NoPadding, ' ');
+        return new TzStringAttribute(m_device, def.size,
+                                     (def.flags & PadRight) ? TzStringAttribute::PadRight : TzStringAttribute::NoPadding,
+                                     ' ');
     case Kind::Float:
         return new TzFloatAttribute(m_device);
+    case Kind::Double:
+        return new TzDoubleAttribute(m_device);
+    case Kind::BitField:
+        return new TzLongBitField(m_device, def.options ? static_cast<int>(def.options->entries.size()) : 0,
+                                  def.size);
     }
     throw std::logic_error("unknown attribute kind");
 }
@@ -190,6 +200,8 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             val->SetScale(def.scale);
         if (def.precision >= 0)
             val->SetPrecision(def.precision);
+        if (def.format >= 0)
+            val->SetFormat(new TzTimeFormat(def.format));
     }
     if (def.minText)
         a.SetMinValue(def.minText);
@@ -208,6 +220,10 @@ void Builder::Configure(TzAttribute& a, const Def& def)
     if (def.kind == Kind::Bool && def.falseText)
         static_cast<TzBoolAttribute&>(a).SetStrings(def.falseText, def.trueText);
 
+    if (def.kind == Kind::BitField && def.options)
+        for (const Option& o : def.options->entries)
+            static_cast<TzLongBitField&>(a).Add(o.value, o.text);
+
     TzOptions* options = nullptr;
     if (def.kind == Kind::Choice && def.options) {
         options = MakeOptions(m_owner, *def.options);
@@ -222,10 +238,7 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             field->SetLongOptions(static_cast<TzLongOptions*>(options));
         if (options && def.options->kind == Options::Strings)
             field->SetStringOptions(static_cast<TzStringOptions*>(options));
-        if (def.kind == Kind::Bool && def.falseText) {
-            field->SetFalseString(def.falseText);
-            field->SetTrueString(def.trueText);
-        }
+        // A bool field holds its digit ('0' or '1'); its texts are the attribute's own.
         a.SetField(field);
         a.AddRefreshAttribute(composite);
     }
@@ -253,6 +266,12 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             break;
         case Kind::Float:
             static_cast<TzFloatAttribute&>(a).SetValue(static_cast<float>(Number(def.value)));
+            break;
+        case Kind::Double:
+            static_cast<TzDoubleAttribute&>(a).SetValue(Number(def.value));
+            break;
+        case Kind::BitField:
+            static_cast<TzLongBitField&>(a).SetValue(static_cast<std::int32_t>(Number(def.value)));
             break;
         }
     }

@@ -4,9 +4,11 @@
 // the attributes of a drive object from a table of them. A family adds tables, not code.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <span>
@@ -29,7 +31,8 @@ constexpr int Id(int dataClass, int number)
     return (dataClass << 16) | number;
 }
 
-enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float };
+// BitField: a 32-bit value whose bits are the named options of `options` (a check list).
+enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float, Double, BitField };
 enum class Options : std::uint8_t { Long, Ulong, Strings };
 // How `value` is set: a shown value, a drive (internal) value, an option or other text,
 // or an option index.
@@ -44,6 +47,7 @@ enum Flag : unsigned {
     Tooltip10 = 1u << 3,
     Observed = 1u << 4, // the drive object observes it
     Bitfield = 1u << 5, // composite built with its flag set
+    PadRight = 1u << 6, // a String padded with blanks behind up to its size
 };
 
 struct Option {
@@ -57,6 +61,13 @@ struct OptionList {
     int dataSize;
     std::span<const Option> entries;
 };
+
+// An option list of a table over an array of its entries.
+template <std::size_t N>
+constexpr OptionList List(Options kind, int size, const std::array<Option, N>& entries)
+{
+    return OptionList{kind, size, std::span<const Option>(entries)};
+}
 
 struct Def {
     int id;
@@ -90,7 +101,27 @@ struct Def {
     const char* maxText = nullptr;
     const char* refresh[4] = {};
     const char* tooltip = nullptr;
+    int format = -1; // the TzTimeFormat kind that shows the value (-1: none)
 };
+
+// A drive command: its mnemonic, the argument fixed at definition and its kind
+// (TransactKind: 0 acknowledged, 1 until "TOK", 2 response...).
+struct Command {
+    const char* mnemonic;
+    const char* argument;
+    int kind;
+};
+
+// The object of a record's kind ("VelocityScale", "AccelUnits") in a drive's table of its
+// units or scale objects; std::out_of_range when the drive has none of that kind.
+template <class T>
+T* ObjectOfKind(std::initializer_list<std::pair<const char*, T*>> objects, const std::string& kind)
+{
+    for (const auto& [name, object] : objects)
+        if (kind == name)
+            return object;
+    throw std::out_of_range("no units or scale object " + kind);
+}
 
 // A variant's table written as the differences from another: the record (or list entry)
 // named `at` is replaced, removed, or followed by an inserted one; `at` null appends.

@@ -5,9 +5,15 @@
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaADigIn.h"
 #include "drives/io/VexaADigOut.h"
+#include "drives/models/AccelerationLimits.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/BrennMotorModels.h"
+#include "drives/io/BrennDigOut.h"
+#include "drives/motor/BrennMotor.h"
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaACopyFromVexaN.h"
+#include "drives/models/DriveRules.h"
 #include "drives/models/VexaADriveParts.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/models/VexaNetworkDrive.h"
@@ -38,7 +44,6 @@
 #include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzFloatAttribute.h"
-#include "framework/model/TzIdleController.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzIndexedName.h"
 #include "framework/model/TzLongOptions.h"
@@ -61,28 +66,9 @@
 
 namespace {
 
-constexpr std::uint32_t kNoLimit = 2147483647u;
-
 TzUlongAttribute& Ulong(TzAttribute& attribute)
 {
     return static_cast<TzUlongAttribute&>(attribute);
-}
-
-// A quotient that is a finite number, or 0: divisors come from files and drives.
-double SafeMilliseconds(double numerator, double a, double f)
-{
-    const double value = numerator / a / f;
-    if (!std::isfinite(value))
-        return 0;
-    return std::floor(value + 0.5);
-}
-
-// A ramp time as the attribute holds it: truncated and kept inside its range.
-std::uint32_t RampTime(double milliseconds)
-{
-    if (!(milliseconds > 0))
-        return 0;
-    return milliseconds >= kNoLimit ? kNoLimit : static_cast<std::uint32_t>(milliseconds);
 }
 
 void Range(TzAttribute& attribute, double min, double max)
@@ -470,7 +456,7 @@ void VexaADrive::AttachDBChildren()
         SetVersion(m_family.newVersion);
     }
     Attr("CPLD Version").Refresh(true);
-    vexa_drive::AttachStoredPages(*this, [this](int classId) { return PageOf(classId); });
+    drive_rules::AttachStoredChildren(*this, [this](int classId) { return PageOf(classId); });
     m_monitor->Attach(device, -1, 0);
 }
 
@@ -523,14 +509,8 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
     if (is("Acceleration Limits")) {
         OnAccelerationLimits();
     } else if (is("Acceleration") || is("Deceleration")) {
-        if (!static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).GetValue())
-            return;
-        const bool accel = is("Acceleration");
         VexaAnalogUpdateGuard guard(m_updating);
-        const std::uint32_t value = Ulong(Attr(accel ? "Acceleration" : "Deceleration")).GetInternalValue();
-        Ulong(Attr(accel ? "Acceleration Time" : "Deceleration Time")).SetInternalValue(value);
-        Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
-            .SetInternalValue(RampTime(CalcTimeToMaxSpeed(value)));
+        AccelerationLimits::OnRateChanged(Acceleration(), is("Acceleration") ? 0 : 1, RampOf());
     } else if (is("Acceleration Time") || is("Deceleration Time")) {
         OnAccelerationTimes();
     } else if (is("Control Mode") || is("IO Status") || (m_observedInput && subject == m_observedInput)) {
@@ -544,88 +524,43 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
     }
 }
 
-void VexaADrive::ShowAccelerationRows(bool shown)
+AccelerationLimits::Attributes VexaADrive::Acceleration()
 {
-    for (const char* name : {"Acceleration Time to Max Speed", "Deceleration Time to Max Speed", "Acceleration",
-                             "Deceleration", "S-Curve Time"})
-        Attr(name).SetHidden(!shown);
+    return {&static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")),
+            {&Ulong(Attr("Acceleration")), &Ulong(Attr("Deceleration"))},
+            {&Ulong(Attr("Acceleration Time")), &Ulong(Attr("Deceleration Time"))},
+            {&Ulong(Attr("Acceleration Time to Max Speed")), &Ulong(Attr("Deceleration Time to Max Speed"))},
+            &Attr("S-Curve Time")};
+}
+
+AccelerationLimits::RampTime VexaADrive::RampOf()
+{
+    return [this](double rate) { return CalcTimeToMaxSpeed(rate); };
 }
 
 void VexaADrive::OnAccelerationLimits()
 {
     VexaAnalogUpdateGuard guard(m_updating);
-    if (!static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).GetValue()) {
-        Ulong(Attr("Acceleration Time")).SetInternalValue(kNoLimit);
-        Ulong(Attr("Deceleration Time")).SetInternalValue(kNoLimit);
-        Ulong(Attr("Acceleration Time to Max Speed")).SetInternalValue(0);
-        Ulong(Attr("Deceleration Time to Max Speed")).SetInternalValue(0);
-        ShowAccelerationRows(false);
-        return;
-    }
-    ShowAccelerationRows(true);
-    for (bool accel : {true, false}) {
-        const std::uint32_t value = Ulong(Attr(accel ? "Acceleration" : "Deceleration")).GetInternalValue();
-        Ulong(Attr(accel ? "Acceleration Time" : "Deceleration Time")).SetInternalValue(value);
-        Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
-            .SetInternalValue(RampTime(CalcTimeToMaxSpeed(value)));
-    }
+    AccelerationLimits::OnLimitsChanged(Acceleration(), RampOf());
 }
 
 void VexaADrive::OnAccelerationTimes()
 {
     VexaAnalogUpdateGuard guard(m_updating);
-    auto& accelTime = Ulong(Attr("Acceleration Time"));
-    auto& decelTime = Ulong(Attr("Deceleration Time"));
-    accelTime.Refresh(false);
-    decelTime.Refresh(false);
-    auto& limits = static_cast<TzBoolAttribute&>(Attr("Acceleration Limits"));
-    if (accelTime.GetInternalValue() == kNoLimit && decelTime.GetInternalValue() == kNoLimit) {
-        limits.SetValue(false);
-        ShowAccelerationRows(false);
-        return;
-    }
-    limits.SetValue(true);
-    ShowAccelerationRows(true);
-    for (bool accel : {true, false}) {
-        auto& time = accel ? accelTime : decelTime;
-        auto& rate = Ulong(Attr(accel ? "Acceleration" : "Deceleration"));
-        rate.SetInternalValue(time.GetInternalValue());
-        Ulong(Attr(accel ? "Acceleration Time to Max Speed" : "Deceleration Time to Max Speed"))
-            .SetInternalValue(RampTime(CalcTimeToMaxSpeed(rate.GetInternalValue())));
-    }
+    AccelerationLimits::OnParametersChanged(Acceleration(), RampOf());
 }
 
 void VexaADrive::OnOverrideInput()
 {
-    bool active = false;
-    if (m_observedInput) {
-        const std::string alloc = m_observedInput->GetAsString();
-        const int pin = alloc.empty() ? 0 : TzStringAttribute::ToHexVal(alloc[0]);
-        const std::string io = Attr("IO Status").GetAsString();
-        unsigned long long value = 0;
-        bool digits = !io.empty();
-        for (char c : io) {
-            if (c < '0' || c > '9') {
-                digits = false;
-                break;
-            }
-            value = value * 10 + static_cast<unsigned>(c - '0');
-        }
-        active = digits && pin != 0 && pin <= 64 && ((value >> (pin - 1)) & 1u);
-    }
+    const bool active =
+        m_observedInput && drive_rules::OverrideInputOn(m_observedInput->GetAsString(), Attr("IO Status").GetAsString());
     VexaAnalogUpdateGuard guard(m_updating);
     UpdateCurrentOperatingMode(active);
 }
 
 void VexaADrive::UpdateCurrentOperatingMode(bool overrideActive)
 {
-    std::string text = Attr("Control Mode").GetAsString();
-    if (text != "Unexpected Value") {
-        const auto slash = text.find('/');
-        if (slash != std::string::npos)
-            text = overrideActive ? text.substr(slash + 1) : text.substr(0, slash);
-    }
-    Attr("Current Operating Mode").SetAsString(text);
+    Attr("Current Operating Mode").SetAsString(drive_rules::OperatingModeText(Attr("Control Mode").GetAsString(), overrideActive));
 }
 
 void VexaADrive::ApplyStatusText()
@@ -660,55 +595,23 @@ void VexaADrive::OnTouchProbeBit()
     Find("Touch Probe Function", 321)->SetAsString(text);
 }
 
+drive_rules::RampBasis VexaADrive::RampBasis()
+{
+    return {.motorType = m_motor->GetMotorType().GetAsString(),
+            .maxLinearSpeed = m_motor->GetMaxLinearSpeed().GetValue(),
+            .maxRotarySpeed = m_motor->GetMaxRotarySpeed().GetValue(),
+            .displayedUnits = static_cast<TzIndexSelection&>(Attr("Displayed Units")).GetValue(),
+            .accelerationScale = static_cast<TzFloatAttribute&>(Attr("Acceleration Scaling Data")).GetValue()};
+}
+
 double VexaADrive::CalcTimeToMaxSpeed(double a)
 {
-    if (a == 0)
-        return 0;
-    const std::string type = m_motor->GetMotorType().GetAsString();
-    const bool linear = type == "Linear";
-    const bool rotary = type == "Rotary";
-    double k = 1;
-    if (linear)
-        k = 1 / m_motor->GetMaxLinearSpeed().GetValue();
-    else if (rotary)
-        k = 1 / m_motor->GetMaxRotarySpeed().GetValue();
-    const double perMotor = linear ? 0.1 : rotary ? 60 : 1;
-    double f = k;
-    switch (static_cast<TzIndexSelection&>(Attr("Displayed Units")).GetValue()) {
-    case 0:
-    case 1:
-        f = k * perMotor;
-        break;
-    case 2:
-        f = static_cast<TzFloatAttribute&>(Attr("Acceleration Scaling Data")).GetValue() * k * perMotor;
-        break;
-    default:
-        break;
-    }
-    return SafeMilliseconds(100000, a, f);
+    return a == 0 ? 0 : drive_rules::TimeToMaxSpeed(a, RampBasis());
 }
 
 double VexaADrive::CalcIndexRampTime(double a, unsigned v)
 {
-    if (a == 0)
-        return 0;
-    const std::string type = m_motor->GetMotorType().GetAsString();
-    const bool linear = type == "Linear";
-    const bool rotary = type == "Rotary";
-    const double k = (linear || rotary) ? 1.0 / v : 1.0;
-    double f = k;
-    switch (static_cast<TzIndexSelection&>(Attr("Displayed Units")).GetValue()) {
-    case 0:
-    case 1:
-        f = rotary ? k * 0.6 : k;
-        break;
-    case 2:
-        f = static_cast<TzFloatAttribute&>(Attr("Acceleration Scaling Data")).GetValue() * (rotary ? k * 0.6 : k);
-        break;
-    default:
-        break;
-    }
-    return SafeMilliseconds(1000, a, f);
+    return a == 0 ? 0 : drive_rules::IndexRampTime(a, v, RampBasis());
 }
 
 void VexaADrive::SaveParameters()
@@ -723,26 +626,20 @@ void VexaADrive::SaveParameters()
 
 void VexaADrive::ResetDrive(bool ask)
 {
-    if (!vexa_drive::MayReset(GetDevice(), ask))
+    if (!drive_rules::ResetAndWait(GetDevice(), ask, [this] { SaveParameters(); }, *m_commands[1], m_family.resetWaitMs,
+                                   m_resetWait, GetLiveCommand()))
         return;
-    SaveParameters();
-    m_commands[1]->Execute(true);
-    if (m_resetWait)
-        m_resetWait(m_family.resetWaitMs);
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(m_family.resetWaitMs));
-    GetLiveCommand().Execute_withTimeoutAndRetry(true, 500, 10);
     m_motor->RefreshFromDrive();
     m_scope->UpdateSampleTimeBase();
 }
 
 void VexaADrive::PromptReset()
 {
-    if (!vexa_drive::MayReset(GetDevice(), false, false))
-        return;
-    if (m_family.angleSearchWarning)
-        m_motor->WarnBissAngleSearchIfPending();
-    if (vexa_drive::ConfirmDeferredReset())
+    const auto warning = [this] {
+        if (m_family.angleSearchWarning)
+            m_motor->WarnBissAngleSearchIfPending();
+    };
+    if (drive_rules::ConfirmDeferredReset(GetDevice(), warning))
         ResetDrive(false);
 }
 
@@ -770,10 +667,22 @@ void VexaADrive::Copy(TzObject* source, bool)
             CopyFromVexaN(*vexaN);
         return;
     }
+    if (auto* brenn = dynamic_cast<BrennDrive*>(source); brenn && source->GetClass() == BrennDrive::kClassId) {
+        CopyFromBrenn(*brenn);
+        return;
+    }
     auto* from = dynamic_cast<VexaADrive*>(source);
     if (!from || source->GetClass() != m_family.classId || &from->m_family != &m_family)
         return; // the other drive kinds a variant can take are not built yet
     CopyFromSameFamily(*from);
+}
+
+TzAttribute* VexaADrive::ByNumber(int id) const
+{
+    for (TzAttribute* attribute : m_params.All())
+        if (attribute->GetAttribute() == id)
+            return attribute;
+    return nullptr;
 }
 
 void VexaADrive::CopyFromVexaN(VexaNetworkDrive& from)
@@ -784,6 +693,102 @@ void VexaADrive::CopyFromVexaN(VexaNetworkDrive& from)
     CopyParametersFromVexaN(*this, from);
     // The pages take from a VexaN drive what their own copy rules say; they have none of
     // those rules yet, so they keep what they hold.
+    if (GetDevice() && !GetDevice()->IsOffLine())
+        m_motor->WarnBissAngleSearchIfPending();
+}
+
+void VexaADrive::CopyFromBrenn(BrennDrive& from)
+{
+    from.Refresh();
+    if (CopyCancelled())
+        return;
+    const auto brenn = [&](int id) -> TzAttribute& {
+        for (TzAttribute* attribute : from.Parameters().All())
+            if (attribute->GetAttribute() == id)
+                return *attribute;
+        throw std::out_of_range("no Brenn parameter " + std::to_string(id));
+    };
+    const auto text = [](TzAttribute& attribute, std::initializer_list<std::size_t> zeroed) {
+        std::string value = attribute.GetAsString();
+        for (std::size_t position : zeroed)
+            if (position < value.size())
+                value[position] = '0';
+        return value;
+    };
+    GetName()->SetAsString(from.GetName()->GetAsString());
+    Attr("Serial Port Cfg").SetAsString(text(brenn(9), {0}));
+    Attr("Io Control Authority").SetAsString(brenn(32).GetAsString());
+    // The motor model by its code, which both lists share.
+    auto& model = static_cast<TzIndexSelection&>(Attr("ZYN Motor Model"));
+    auto& brennModel = static_cast<TzIndexSelection&>(brenn(1));
+    auto* codes = dynamic_cast<TzLongOptions*>(brennModel.GetOptions());
+    auto* ownCodes = dynamic_cast<TzLongOptions*>(model.GetOptions());
+    int index = 0;
+    if (codes && ownCodes && codes->IsValid(brennModel.GetValue()) &&
+        ownCodes->GetIndex(codes->GetData(brennModel.GetValue()), index))
+        model.SetValue(index);
+    static_cast<TzIndexSelection&>(Attr("Displayed Units"))
+        .SetValue(static_cast<TzIndexSelection&>(from.Attr("Displayed Units")).GetValue());
+    for (const auto& [own, theirs] : {std::pair{"Position Scaling Label", "Position Label"},
+                                      std::pair{"Position Scaling Data", "Position Scale"},
+                                      std::pair{"Velocity Scaling Label", "Velocity Label"},
+                                      std::pair{"Velocity Scaling Data", "Velocity Scale"},
+                                      std::pair{"Acceleration Scaling Label", "Acceleration Label"},
+                                      std::pair{"Acceleration Scaling Data", "Acceleration Scale"}})
+        Attr(own).SetAsString(from.Attr(theirs).GetAsString());
+    Attr("Operation Modes (Main/Override)").SetAsString(brenn(0).GetAsString());
+    Attr("Selection of 4 Basic Modes").SetAsString(brenn(2).GetAsString());
+    Attr("Auxiliary Function Selection 1").SetAsString(text(brenn(5), {2}));
+    Attr("Auxiliary Function Selection 2").SetAsString(text(brenn(6), {3, 2}));
+    const auto internal = [](TzAttribute& to, TzAttribute& value) { to.SetInternalAsString(value.GetInternalAsString()); };
+    internal(Attr("Jog Velocity Command"), brenn(201));
+    internal(Attr("Acceleration Time"), brenn(202));
+    internal(Attr("Deceleration Time"), brenn(203));
+    for (const auto& [own, theirs] : {std::pair{"S-Curve Time", 204}, std::pair{"Manual Velocity Limit", 212},
+                                      std::pair{"Velocity Window", 503}, std::pair{"Up to Velocity", 504},
+                                      std::pair{"Zero Clamp", 505}, std::pair{"In Position Size", 500},
+                                      std::pair{"Near Position Size", 502}, std::pair{"Disable Delay", 507},
+                                      std::pair{"Braking Application Velocity", 509}})
+        internal(Attr(own), brenn(theirs));
+    Attr("Velocity Limit Mode").SetAsString(brenn(213).GetAsString());
+    Attr("Follower").SetAsString(brenn(300).GetAsString());
+    for (int i = 0; i < 6; ++i)
+        if (TzAttribute* own = ByNumber(407 + i))
+            internal(*own, brenn(401 + i));
+    for (const auto& [id, value] : {std::pair{423, "10"}, std::pair{424, "350"}, std::pair{425, "350"}})
+        if (TzAttribute* own = ByNumber(id))
+            own->SetInternalAsString(value);
+    for (const auto& [own, theirs] : {std::pair{"Brake Inactive Delay", 506}, std::pair{"Brake Active Delay", 508}})
+        for (TzAttribute* attribute : from.GetDigOut()->GetProperties())
+            if (attribute->GetAttribute() == theirs)
+                internal(Attr(own), *attribute);
+    if (TzAttribute* monitor = ByNumber(510))
+        monitor->SetAsString("0000");
+    if (FirmwareVersion() >= 512)
+        Attr("STO Circuit Verification Mode").SetAsString("Disable");
+
+    // A model of the maker's series is taken when the list has it; another maker's motor
+    // is the standard entry (the list's first).
+    const std::string brennText = from.GetMotor()->GetModelAttribute().GetAsString();
+    if (brenn::IsMakerSeries(brennText)) {
+        std::string taken;
+        if (ownCodes && ownCodes->GetIndex(brennText, index))
+            taken = brennText;
+        else if (ownCodes)
+            for (int i = 0; i < ownCodes->GetCount() && taken.empty(); ++i)
+                if (brenn::IsMakerSeries(ownCodes->GetAsString(i)))
+                    taken = ownCodes->GetAsString(i);
+        if (!taken.empty()) {
+            m_motor->GetModelAttribute().SetAsString(taken);
+            model.SetAsString(taken);
+        }
+    } else if (ownCodes && ownCodes->GetCount() > 0) {
+        model.SetValue(0);
+    }
+    if (CopyCancelled())
+        return;
+    // The VexaA pages take what they need from a Brenn drive once they are built; a page
+    // given a whole drive now would take the drive's pages as its children.
     if (GetDevice() && !GetDevice()->IsOffLine())
         m_motor->WarnBissAngleSearchIfPending();
 }

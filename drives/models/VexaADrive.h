@@ -10,6 +10,8 @@
 // page and scale classes, which derive from the VexaA ones.
 
 #include "app/factory/Drive.h"
+#include "drives/models/AccelerationLimits.h"
+#include "drives/models/DriveRules.h"
 #include "drives/models/DriveParameterBuilder.h"
 #include "drives/models/VexaAnalogFamily.h"
 #include "drives/models/VexaDeferredReset.h"
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+class BrennDrive;
 class DriveCommand;
 class TzIndexedName;
 class VexaADefault;
@@ -169,6 +172,9 @@ private:
 
     void CopyFromSameFamily(VexaADrive& from);
     void CopyFromVexaN(VexaNetworkDrive& from);
+    void CopyFromBrenn(BrennDrive& from);
+    // The attribute of a parameter id; null when the drive has none.
+    TzAttribute* ByNumber(int id) const;
     void LimitLineLossCheck();
     // The scale or units object of a parameter record's kind ("VelocityScale", ...).
     TzScale* ScaleObjectOf(const std::string& kind) const;
@@ -185,7 +191,9 @@ private:
     vexa_touch_probe::Lookup FindByName() const;
     void OnTouchProbeFunction();
     void OnTouchProbeBit();
-    void ShowAccelerationRows(bool shown);
+    AccelerationLimits::Attributes Acceleration();
+    AccelerationLimits::RampTime RampOf();
+    drive_rules::RampBasis RampBasis();
 
     const VexaAnalogFamily& m_family;
     std::function<void(int)> m_resetWait;

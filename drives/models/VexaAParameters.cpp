@@ -1,5 +1,6 @@
 #include "drives/models/VexaAParameters.h"
 
+#include "drives/models/DriveOptionLists.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCompositeAttribute.h"
 
@@ -10,23 +11,14 @@ namespace vexaa {
 namespace {
 
 using namespace drive_param;
-
-template <std::size_t N>
-constexpr OptionList List(Options kind, int size, const std::array<Option, N>& entries)
-{
-    return OptionList{kind, size, std::span<const Option>(entries)};
-}
+using drive_lists::kDisableEnable;
+using drive_lists::kFrameFormats;
+using drive_lists::kUnits;
+using drive_lists::kVelocityLimitModes;
 
 constexpr std::array<Option, 10> kBaud{{{0, "9600 bps"}, {1, "14400 bps"}, {2, "19200 bps"}, {3, "38400 bps"},
                                         {4, "56000 bps"}, {5, "57600 bps"}, {6, "115200 bps"},
                                         {7, "128000 bps"}, {8, "153600 bps"}, {9, "230400 bps"}}};
-constexpr std::array<Option, 6> kFrame{{{0, "8 Data, No Parity, 1 Stop bit"},
-                                        {1, "8 Data, Even Parity, 1 Stop bit"},
-                                        {2, "8 Data, Odd Parity, 1 Stop bit"},
-                                        {3, "8 Data, No Parity, 2 Stop bit"},
-                                        {4, "8 Data, Even Parity, 2 Stop bit"},
-                                        {5, "8 Data, Odd Parity, 2 Stop bit"}}};
-constexpr std::array<Option, 2> kDisableEnable{{{0, "Disable"}, {1, "Enable"}}};
 constexpr std::array<Option, 3> kModbusInput{{{0, "Disable"}, {1, "Enable"}, {2, "Disable + Special Function"}}};
 // A small built-in motor catalogue: motor code and model name; the first is the partner
 // maker's standard motor.
@@ -34,24 +26,10 @@ constexpr std::array<Option, 4> kMotorModels{{{0x90000, "STD-00000"},
                                               {0x90101, "ORM-A1-0100"},
                                               {0x90102, "ORM-A1-0200"},
                                               {0x90201, "PEL-B2-0400"}}};
-constexpr std::array<Option, 3> kUnits{{{0, "Metric"}, {1, "English"}, {2, "User"}}};
-constexpr std::array<Option, 11> kOperationModes{{{3, "Analog Current Input/None"},
-                                                  {2, "Analog Velocity Input/None"},
-                                                  {1, "Follower/None"},
-                                                  {7, "Preset Velocity/None"},
-                                                  {8, "Preset Velocity/Follower"},
-                                                  {9, "Preset Velocity/Analog Velocity Input"},
-                                                  {10, "Preset Velocity/Analog Current Input"},
-                                                  {4, "Analog Velocity Input/Follower"},
-                                                  {5, "Analog Current Input/Follower"},
-                                                  {6, "Analog Current Input/Analog Velocity Input"},
-                                                  {12, "Indexing/None"}}};
 constexpr std::array<Option, 3> kLineLoss{{{0, "Enable"}, {1, "Disable"}, {2, "Single Phase Input"}}};
 constexpr std::array<Option, 4> kBraking{
     {{0, "Brake and Hold"}, {1, "Brake and Release"}, {2, "Free Stop"}, {3, "Free Stop and Hold"}}};
 constexpr std::array<Option, 3> kShunt{{{0, "Internal"}, {1, "Internal+External"}, {2, "External"}}};
-constexpr std::array<Option, 4> kVelocityLimitMode{
-    {{0, "Disabled"}, {1, "Manual Limit"}, {2, "Analog Input"}, {3, "Manual and Analog"}}};
 constexpr std::array<Option, 10> kDigits{{{0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"},
                                           {5, "5"}, {6, "6"}, {7, "7"}, {8, "8"}, {9, "9"}}};
 constexpr std::array<Option, 30> kMonitorVariable{{{0, "Velocity Feedback"},
@@ -89,35 +67,19 @@ constexpr std::array<Option, 2> kProbe1Source{{{0, "Trigger with Touch Probe 1 I
 constexpr std::array<Option, 2> kProbe2Source{{{0, "Trigger with Touch Probe 2 Input"}, {1, "Trigger with Index Pulse"}}};
 constexpr std::array<Option, 2> kOffOn{{{0, "OFF"}, {1, "ON"}}};
 constexpr std::array<Option, 2> kNormalInverted{{{0, "Normal"}, {1, "Inverted"}}};
-constexpr std::array<Option, 11> kControlMode{{{0, "Analog Current Input/None", " C"},
-                                               {0, "Analog Velocity Input/None", " S"},
-                                               {0, "Follower/None", " F"},
-                                               {0, "Preset Velocity/None", " P"},
-                                               {0, "Preset Velocity/Follower", "PF"},
-                                               {0, "Preset Velocity/Analog Velocity Input", "PS"},
-                                               {0, "Preset Velocity/Analog Current Input", "PC"},
-                                               {0, "Analog Velocity Input/Follower", "SF"},
-                                               {0, "Analog Current Input/Follower", "CF"},
-                                               {0, "Analog Current Input/Analog Velocity Input", "CS"},
-                                               {0, "Indexing/None", " I"}}};
-constexpr std::array<Option, 5> kOperatingMode{{{0, "Analog Current Input"},
-                                                {1, "Analog Velocity Input"},
-                                                {2, "Follower"},
-                                                {3, "Preset Velocity"},
-                                                {4, "Indexing"}}};
 
 constexpr OptionList kBaudList = List(Options::Long, 2, kBaud);
-constexpr OptionList kFrameList = List(Options::Long, 2, kFrame);
+constexpr OptionList kFrameList = List(Options::Long, 2, kFrameFormats);
 constexpr OptionList kDisableEnableList = List(Options::Long, 2, kDisableEnable);
 constexpr OptionList kDisableEnableUlong = List(Options::Ulong, 2, kDisableEnable);
 constexpr OptionList kModbusInputList = List(Options::Long, 2, kModbusInput);
 constexpr OptionList kMotorModelList = List(Options::Long, 4, kMotorModels);
 constexpr OptionList kUnitsList = List(Options::Long, 1, kUnits);
-constexpr OptionList kOperationModesList = List(Options::Ulong, 2, kOperationModes);
+constexpr OptionList kOperationModesList = List(Options::Ulong, 2, drive_lists::kIndexingModePairs);
 constexpr OptionList kLineLossList = List(Options::Long, 2, kLineLoss);
 constexpr OptionList kBrakingList = List(Options::Long, 2, kBraking);
 constexpr OptionList kShuntList = List(Options::Long, 2, kShunt);
-constexpr OptionList kVelocityLimitModeList = List(Options::Long, 2, kVelocityLimitMode);
+constexpr OptionList kVelocityLimitModeList = List(Options::Long, 2, kVelocityLimitModes);
 constexpr OptionList kDigitsList = List(Options::Long, 2, kDigits);
 constexpr OptionList kMonitorVariableList = List(Options::Long, 2, kMonitorVariable);
 constexpr OptionList kSingleContinuousList = List(Options::Long, 2, kSingleContinuous);
@@ -125,8 +87,8 @@ constexpr OptionList kProbe1SourceList = List(Options::Long, 2, kProbe1Source);
 constexpr OptionList kProbe2SourceList = List(Options::Long, 2, kProbe2Source);
 constexpr OptionList kOffOnList = List(Options::Long, 2, kOffOn);
 constexpr OptionList kNormalInvertedList = List(Options::Long, 2, kNormalInverted);
-constexpr OptionList kControlModeList = List(Options::Strings, 0, kControlMode);
-constexpr OptionList kOperatingModeList = List(Options::Long, 2, kOperatingMode);
+constexpr OptionList kControlModeList = List(Options::Strings, 0, drive_lists::kIndexingModePairKeys);
+constexpr OptionList kOperatingModeList = List(Options::Long, 2, drive_lists::kIndexingOperatingModes);
 
 constexpr double kMaxLong = 2147483647.0;
 constexpr double kScalingMin = 1.1920928955078125e-07; // 2^-23

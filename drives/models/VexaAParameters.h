@@ -19,11 +19,7 @@ std::span<const char* const> StatusOrder();
 // Before firmware 512 "Statuses" is the "STS" reply, with "Soft Enabled" at character 10.
 void DefineStatusesBefore512(const drive_param::Builder& params);
 
-struct CommandDef {
-    const char* mnemonic;
-    const char* argument;
-    int kind; // TransactKind
-};
+using CommandDef = drive_param::Command;
 std::span<const CommandDef> Commands();
 
 } // namespace vexaa

@@ -28,6 +28,22 @@ bool ParseRatio(const std::string& text, double& first, double& second)
     return end != rest;
 }
 
+// One unsigned whole number of 32 bits at `pos` (after blanks); pos moves past it.
+bool ReadUnsigned(const std::string& text, std::size_t& pos, unsigned long long& value)
+{
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
+        ++pos;
+    const std::size_t first = pos;
+    value = 0;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+        value = value * 10 + static_cast<unsigned>(text[pos] - '0');
+        if (value > 0xFFFFFFFFull)
+            return false;
+        ++pos;
+    }
+    return pos > first;
+}
+
 // The count text of an entered number, truncated toward zero; empty when no count could
 // hold it.
 std::string CountText(double value)
@@ -39,9 +55,9 @@ std::string CountText(double value)
 
 } // namespace
 
-VexaAnalogGearUpdateMgr::VexaAnalogGearUpdateMgr(TzUlongAttribute* numerator, TzUlongAttribute* denominator,
-                                                 TzStringAttribute* ratio, bool& guard)
-    : m_numerator(numerator), m_denominator(denominator), m_ratio(ratio), m_guard(guard)
+VexaAnalogGearUpdateMgr::VexaAnalogGearUpdateMgr(TzAttribute* numerator, TzAttribute* denominator,
+                                                 TzStringAttribute* ratio, bool& guard, Rule rule)
+    : m_numerator(numerator), m_denominator(denominator), m_ratio(ratio), m_guard(guard), m_rule(rule)
 {
     if (m_numerator)
         m_numerator->AddObserver(this);
@@ -87,7 +103,7 @@ void VexaAnalogGearUpdateMgr::OnUpdate(platform::Subject* subject, platform::Mes
         subject == static_cast<platform::Subject*>(m_denominator))
         OnCountChanged();
     else if (subject == static_cast<platform::Subject*>(m_ratio))
-        OnRatioEdited();
+        m_rule == Rule::Unsigned ? OnUnsignedRatioEdited() : OnRatioEdited();
 }
 
 void VexaAnalogGearUpdateMgr::OnCountChanged()
@@ -123,4 +139,19 @@ void VexaAnalogGearUpdateMgr::OnRatioEdited()
     }
     // From the counts, so that a refused write never shows a ratio the drive does not hold.
     ShowCounts();
+}
+
+void VexaAnalogGearUpdateMgr::OnUnsignedRatioEdited()
+{
+    const std::string text = m_ratio->GetAsString();
+    std::size_t pos = 0;
+    unsigned long long first = 0;
+    unsigned long long second = 0;
+    if (!ReadUnsigned(text, pos, first) || pos >= text.size() || text[pos] != ':' || !ReadUnsigned(text, ++pos, second)) {
+        TzMsgBox().Show("Invalid Ratio Format");
+        return;
+    }
+    VexaAnalogUpdateGuard guard(m_guard);
+    m_numerator->SetAsString(platform::FormatC("%llu", first));
+    m_denominator->SetAsString(platform::FormatC("%llu", second));
 }

@@ -2,8 +2,13 @@
 
 #include "drives/models/VexaAnalogUpdateGuard.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongBitField.h"
+#include "framework/model/TzLongOptions.h"
+#include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
+#include "platform/CText.h"
+#include "platform/MessageBox.h"
 
 #include <cctype>
 
@@ -21,6 +26,14 @@ bool IsExclusivePin(int value)
     return value >= 1 && value <= 10;
 }
 
+// The input or output number of an allocation digit ('1' to '9'); 0 for any other character.
+int NumberOfDigit(char digit)
+{
+    return digit >= '1' && digit <= '9' ? digit - '0' : 0;
+}
+
+constexpr char kAlwaysOn = '8';
+
 } // namespace
 
 VexaAnalogIOUpdateMgr::~VexaAnalogIOUpdateMgr()
@@ -31,15 +44,49 @@ VexaAnalogIOUpdateMgr::~VexaAnalogIOUpdateMgr()
     for (TzIndexSelection* selection : m_functions)
         if (selection && selection->GetNum_Observer() > 0)
             selection->RemoveObserver(this);
+    for (TzLongBitField* field : m_inputs)
+        if (field)
+            field->RemoveObserver(this);
 }
 
 void VexaAnalogIOUpdateMgr::AddAllocationString(TzStringAttribute* text, const std::string& initial)
 {
-    std::string chars = initial.substr(0, kCharsPerText);
-    chars.resize(kCharsPerText, '0');
+    const auto fourOf = [](std::string chars) {
+        chars = chars.substr(0, kCharsPerText);
+        chars.resize(kCharsPerText, '0');
+        return chars;
+    };
     text->AddObserver(this);
-    m_texts.push_back({text, false});
-    m_joined += chars;
+    m_texts.push_back({text, m_mode != Mode::FunctionChoices});
+    switch (m_mode) {
+    case Mode::FunctionChoices: m_joined += fourOf(initial); break;
+    case Mode::InputBitFields:
+        m_joined += fourOf(text->GetValue());
+        m_pattern += fourOf(initial);
+        break;
+    case Mode::OutputChoices: m_joined += "0000"; break;
+    }
+}
+
+void VexaAnalogIOUpdateMgr::AddFunctionAttribute(TzLongBitField* field)
+{
+    field->AddObserver(this);
+    m_inputs.push_back(field);
+}
+
+bool VexaAnalogIOUpdateMgr::FindSelection(const TzAttribute* attribute, int& position) const
+{
+    for (std::size_t i = 0; i < m_functions.size(); ++i)
+        if (attribute && static_cast<const TzAttribute*>(m_functions[i]) == attribute) {
+            position = static_cast<int>(i) + 1;
+            return true;
+        }
+    for (std::size_t i = 0; i < m_inputs.size(); ++i)
+        if (attribute && static_cast<const TzAttribute*>(m_inputs[i]) == attribute) {
+            position = static_cast<int>(i) + 1;
+            return true;
+        }
+    return false;
 }
 
 void VexaAnalogIOUpdateMgr::AddFunctionAttribute(TzIndexSelection* selection)
@@ -58,7 +105,7 @@ int VexaAnalogIOUpdateMgr::PinOf(int index) const
 int VexaAnalogIOUpdateMgr::IndexOf(char pin) const
 {
     const int value = TzStringAttribute::ToHexVal(pin);
-    if (m_pins.empty())
+    if (m_pins.empty() || m_readByValue)
         return value;
     for (std::size_t i = 0; i < m_pins.size(); ++i)
         if (m_pins[i] == value)
@@ -82,6 +129,12 @@ void VexaAnalogIOUpdateMgr::OnUpdate(platform::Subject* subject, platform::Messa
         return;
     const int reason = TzUpdate::ReasonOf(message);
     if (reason == TzUpdate::Destroying) {
+        for (TzLongBitField*& field : m_inputs)
+            if (field && static_cast<platform::Subject*>(field) == subject) {
+                field->RemoveObserver(this);
+                field = nullptr;
+                return;
+            }
         for (TzIndexSelection*& selection : m_functions)
             if (selection && static_cast<platform::Subject*>(selection) == subject) {
                 selection->RemoveObserver(this);
@@ -100,12 +153,21 @@ void VexaAnalogIOUpdateMgr::OnUpdate(platform::Subject* subject, platform::Messa
         return;
     for (std::size_t p = 0; p < m_functions.size(); ++p)
         if (m_functions[p] && static_cast<platform::Subject*>(m_functions[p]) == subject) {
-            OnFunctionChosen(p);
+            m_mode == Mode::OutputChoices ? OnOutputChosen(p) : OnFunctionChosen(p);
+            return;
+        }
+    for (std::size_t p = 0; p < m_inputs.size(); ++p)
+        if (m_inputs[p] && static_cast<platform::Subject*>(m_inputs[p]) == subject) {
+            OnInputChanged(p);
             return;
         }
     for (std::size_t k = 0; k < m_texts.size(); ++k)
         if (m_texts[k].text && static_cast<platform::Subject*>(m_texts[k].text) == subject) {
-            OnTextChanged(k);
+            switch (m_mode) {
+            case Mode::FunctionChoices: OnTextChanged(k); break;
+            case Mode::InputBitFields: OnInputTextChanged(k); break;
+            case Mode::OutputChoices: OnOutputTextChanged(k); break;
+            }
             return;
         }
 }
@@ -158,4 +220,131 @@ void VexaAnalogIOUpdateMgr::OnTextChanged(std::size_t index)
     for (std::size_t p = 0; p < m_functions.size() && p < m_joined.size(); ++p)
         if (m_functions[p])
             m_functions[p]->SetValue(IndexOf(m_joined[p]));
+}
+
+void VexaAnalogIOUpdateMgr::CopyText(std::size_t index)
+{
+    const std::string value = m_texts[index].text->GetValue();
+    for (std::size_t i = 0; i < kCharsPerText && i < value.size(); ++i)
+        m_joined[index * kCharsPerText + i] = value[i];
+}
+
+void VexaAnalogIOUpdateMgr::WriteTexts()
+{
+    for (std::size_t i = 0; i < m_texts.size(); ++i)
+        if (m_texts[i].text)
+            m_texts[i].text->SetValue(m_joined.substr(i * kCharsPerText, kCharsPerText));
+}
+
+void VexaAnalogIOUpdateMgr::OnInputChanged(std::size_t input)
+{
+    TzLongBitField& field = *m_inputs[input];
+    const char digit = HexDigit(static_cast<int>(input) + 1);
+    std::string work = m_joined;
+    {
+        VexaAnalogUpdateGuard guard(m_guard);
+        // The input's old assignments are released.
+        for (std::size_t p = 0; p < work.size(); ++p)
+            if (work[p] == digit)
+                work[p] = m_pattern[p];
+        const std::int32_t value = field.GetValue();
+        for (int i = 1; i < static_cast<int>(field.GetStrings().size()); ++i) {
+            const std::int32_t code = field.GetDataCode(i);
+            const int p = TzLongBitField::GetBitPosition(static_cast<std::uint32_t>(code));
+            if (code == 0 || (value & code) == 0 || p < 0 || p >= static_cast<int>(work.size()))
+                continue;
+            // A function ticked here moves from the input that had it.
+            const int other = NumberOfDigit(work[p]);
+            if (work[p] != kAlwaysOn && other != 0 && work[p] != digit && other <= static_cast<int>(m_inputs.size()))
+                if (TzLongBitField* owner = m_inputs[other - 1])
+                    owner->SetValue(owner->GetValue() & ~code);
+            work[p] = digit;
+        }
+        for (std::size_t p = 0; p < work.size(); ++p) {
+            if (work[p] != kAlwaysOn || m_joined[p] == kAlwaysOn)
+                continue;
+            const int index = field.GetIndex(static_cast<std::int32_t>(1u << p));
+            const std::string name = index >= 0 ? field.GetIndexedString(index) : std::string();
+            const std::string question = platform::FormatC(
+                "Removing \"%s\" from selections. This will cause the %s to ALWAYS be ON.\n Are you sure you want to do "
+                "this?",
+                name.c_str(), name.c_str());
+            if (TzMsgBox().Show(question, platform::MsgType::kOkCancel | platform::MsgType::kIconWarning) ==
+                platform::MsgAnswer::kCancel) {
+                m_guard = false;
+                // Nothing is written: the inputs show the unchanged assignment again.
+                for (std::size_t e = 0; e < m_texts.size(); ++e)
+                    if (m_texts[e].text)
+                        OnInputTextChanged(e);
+                return;
+            }
+        }
+        m_joined = work;
+        WriteTexts();
+    }
+}
+
+void VexaAnalogIOUpdateMgr::OnInputTextChanged(std::size_t index)
+{
+    VexaAnalogUpdateGuard guard(m_guard);
+    CopyText(index);
+    for (TzLongBitField* field : m_inputs)
+        if (field)
+            field->SetValue(0);
+    for (std::size_t p = 0; p < m_joined.size() && p < 31; ++p) {
+        const int pin = NumberOfDigit(m_joined[p]);
+        if (m_joined[p] == kAlwaysOn || pin == 0 || pin > static_cast<int>(m_inputs.size()) || !m_inputs[pin - 1])
+            continue;
+        TzLongBitField& field = *m_inputs[pin - 1];
+        const auto code = static_cast<std::int32_t>(1u << p);
+        if (field.GetIndex(code) > 0)
+            field.SetValue(field.GetValue() | code);
+    }
+}
+
+void VexaAnalogIOUpdateMgr::OnOutputChosen(std::size_t output)
+{
+    TzIndexSelection& selection = *m_functions[output];
+    auto* options = dynamic_cast<TzLongOptions*>(selection.GetOptions());
+    const int index = selection.GetValue();
+    if (!options || !options->IsValid(index))
+        return;
+    const std::int32_t chosen = options->GetData(index);
+    const char digit = HexDigit(static_cast<int>(output) + 1);
+    if (chosen < 0 || chosen > static_cast<std::int32_t>(m_joined.size()))
+        return;
+    // A function chosen again for the output that already shows it changes nothing.
+    if (chosen != 0 && m_joined[static_cast<std::size_t>(chosen - 1)] == digit)
+        return;
+    VexaAnalogUpdateGuard guard(m_guard);
+    if (chosen != 0) {
+        const int other = NumberOfDigit(m_joined[static_cast<std::size_t>(chosen - 1)]);
+        if (other != 0 && other <= static_cast<int>(m_functions.size()) && m_functions[other - 1])
+            m_functions[other - 1]->SetValue(0);
+    }
+    const std::size_t held = m_joined.find(digit);
+    if (held != std::string::npos)
+        m_joined[held] = '0';
+    if (chosen != 0)
+        m_joined[static_cast<std::size_t>(chosen - 1)] = digit;
+    WriteTexts();
+}
+
+void VexaAnalogIOUpdateMgr::OnOutputTextChanged(std::size_t index)
+{
+    VexaAnalogUpdateGuard guard(m_guard);
+    CopyText(index);
+    for (TzIndexSelection* selection : m_functions)
+        if (selection)
+            selection->SetValue(0);
+    for (std::size_t p = 0; p < m_joined.size(); ++p) {
+        const int pin = NumberOfDigit(m_joined[p]);
+        if (pin == 0 || pin > static_cast<int>(m_functions.size()) || !m_functions[pin - 1])
+            continue;
+        TzIndexSelection& selection = *m_functions[pin - 1];
+        int option = 0;
+        if (auto* options = dynamic_cast<TzLongOptions*>(selection.GetOptions());
+            options && options->GetIndex(static_cast<std::int32_t>(p + 1), option))
+            selection.SetValue(option);
+    }
 }

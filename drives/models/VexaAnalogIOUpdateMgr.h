@@ -1,10 +1,18 @@
 #pragma once
-// Keeps the digital I/O assignment of a Vexa analog drive consistent. The drive holds it
-// in signal-allocation texts of four hexadecimal characters, each naming the pin of one
-// function; the page shows one choice per function. A choice rewrites the texts and a
-// text read back sets the choices; a real pin (1 to 10) belongs to one function at most,
-// so choosing it for one function takes it from any other. Each family has its own
-// class with its own class-wide guard, set while a manager changes attributes.
+// Keeps the digital I/O assignment of a drive consistent. The drive holds it in allocation
+// texts of four characters, one character per function, naming the pin that carries the
+// function; the page shows per-pin or per-function attributes that are not stored. A choice
+// on the page rewrites the texts and a text read back sets the choices again. Each family
+// has its own class with its own class-wide guard, set while a manager changes attributes.
+// Three kinds of page, by mode:
+// - FunctionChoices (the Vexa analog line): one selection per function whose value is the
+//   pin digit (hexadecimal); a real pin (1 to 10) belongs to one function at most.
+// - InputBitFields (Solt inputs): one bit field per input whose value is the sum of the
+//   codes of the functions it carries, the function of code 2^p sitting at position p of
+//   the joined texts; digit '8' means always on, and each position has a pattern digit it
+//   takes back when its input gives the function up. Making a function always on is asked.
+// - OutputChoices (Solt outputs): one selection per output whose option data is the
+//   position of the function it shows plus 1 (0 unassigned); a function sits on one output.
 
 #include "platform/Observer.h"
 
@@ -13,7 +21,9 @@
 #include <string>
 #include <vector>
 
+class TzAttribute;
 class TzIndexSelection;
+class TzLongBitField;
 class TzStringAttribute;
 
 class VexaAnalogIOUpdateMgr : public platform::Observer {
@@ -22,20 +32,37 @@ public:
     VexaAnalogIOUpdateMgr(const VexaAnalogIOUpdateMgr&) = delete;
     VexaAnalogIOUpdateMgr& operator=(const VexaAnalogIOUpdateMgr&) = delete;
 
-    // Observes the text; its four characters stand for it until it reports its value.
+    // Observes the text. FunctionChoices: its four characters stand for it until it reports
+    // its value. InputBitFields: its current value joins the assignment and `initial` is its
+    // pattern. OutputChoices: "0000" joins the assignment; `initial` is not used.
     void AddAllocationString(TzStringAttribute* text, const std::string& initial);
-    // Observes the selection of the next function (four per allocation text, in order).
+    // Observes the selection of the next function (FunctionChoices, four per allocation
+    // text) or of the next output (OutputChoices).
     void AddFunctionAttribute(TzIndexSelection* selection);
+    // Observes the bit field of the next input (InputBitFields).
+    void AddFunctionAttribute(TzLongBitField* field);
     bool FindAllocationString(const TzStringAttribute* text, std::size_t& index) const;
+    // The position (1-based) of a selection or bit field among the function attributes.
+    bool FindSelection(const TzAttribute* attribute, int& position) const;
+
+    // The joined allocation texts as the manager holds them.
+    const std::string& GetAllocation() const { return m_joined; }
 
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
 protected:
-    explicit VexaAnalogIOUpdateMgr(bool& guard) : m_guard(guard) {}
+    enum class Mode { FunctionChoices, InputBitFields, OutputChoices };
+
+    explicit VexaAnalogIOUpdateMgr(bool& guard, Mode mode = Mode::FunctionChoices) : m_guard(guard), m_mode(mode) {}
 
     // The pin each choice index of a function stands for (an index past the end: pin 0,
-    // a pin not in the list: index 0); without a list the index is the pin.
-    void SetPins(std::span<const int> pins) { m_pins = pins; }
+    // a pin not in the list: index 0); without a list the index is the pin. With
+    // `readByValue` a pin read back is taken as the choice index whatever the list.
+    void SetPins(std::span<const int> pins, bool readByValue = false)
+    {
+        m_pins = pins;
+        m_readByValue = readByValue;
+    }
     // A text read back changes the choices only while the joined text holds exactly one
     // character per function.
     void SetWholeTextOnly(bool on) { m_wholeTextOnly = on; }
@@ -51,11 +78,21 @@ private:
 
     void OnFunctionChosen(std::size_t function);
     void OnTextChanged(std::size_t index);
+    void OnInputChanged(std::size_t input);
+    void OnInputTextChanged(std::size_t index);
+    void OnOutputChosen(std::size_t output);
+    void OnOutputTextChanged(std::size_t index);
+    void CopyText(std::size_t index);
+    void WriteTexts();
 
-    std::string m_joined; // four characters per text; character p belongs to function p
+    std::string m_joined;  // four characters per text; character p belongs to function p
+    std::string m_pattern; // InputBitFields: what a position takes back when released
     std::vector<Allocation> m_texts;
     std::vector<TzIndexSelection*> m_functions; // an entry is null once destroyed
+    std::vector<TzLongBitField*> m_inputs;      // an entry is null once destroyed
     bool& m_guard;
     std::span<const int> m_pins;
     bool m_wholeTextOnly = false;
+    bool m_readByValue = false;
+    Mode m_mode;
 };

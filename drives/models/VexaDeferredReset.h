@@ -1,6 +1,7 @@
 #pragma once
-// The reset question of a drive whose written parameter takes effect only after a reset:
-// asked once at the next idle notification, however often it was scheduled meanwhile.
+// The reset question of a drive whose written parameter takes effect only after a reset
+// (the Vexa lines, Solt, Brenn): asked once at the next idle notification, however often it
+// was scheduled meanwhile.
 
 #include "platform/Observer.h"
 

@@ -1,17 +1,9 @@
 #include "drives/models/VexaDriveCommon.h"
 
 #include "app/shell/TzMorvaneApp.h"
-#include "framework/model/DBStorage.h"
-#include "framework/model/TzDevice.h"
-#include "framework/model/TzError.h"
-#include "framework/model/TzMsgBox.h"
-#include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzValStringLength.h"
 #include "framework/model/TzValUniqueName.h"
-#include "platform/MessageBox.h"
-
-#include <vector>
 
 namespace vexa_drive {
 
@@ -22,57 +14,6 @@ void DefineDriveName(TzStringAttribute& name)
     name.SetLengthValidation(new TzValStringLength(32, 0));
     name.AddValidation(new TzValUniqueName());
     name.SetValue("Drive");
-}
-
-void AttachStoredPages(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf)
-{
-    TzDevice* device = drive.GetDevice();
-    auto* db = device ? dynamic_cast<DBStorage*>(device->GetStorage()) : nullptr;
-    if (!db)
-        return;
-    std::vector<std::int32_t> children;
-    db->GetChildren(drive.GetClass(), drive.GetInstance(), children);
-    for (std::int32_t number : children) {
-        int classId = 0;
-        int instance = 0;
-        bool found = false;
-        try {
-            found = db->FindObject(number, classId, instance);
-        } catch (const TzError&) {
-            found = false;
-        }
-        if (!found) {
-            TzMsgBox().Show("Corrupted project database. Data may have been lost.");
-            db->RemoveChild(drive.GetClass(), drive.GetInstance(), number);
-            continue;
-        }
-        if (TzObject* page = pageOf(classId))
-            page->Attach(device, instance, 0);
-    }
-}
-
-bool MayReset(TzDevice* device, bool ask, bool sayOffLine)
-{
-    if (!device)
-        return false;
-    if (device->IsOffLine()) {
-        if (sayOffLine)
-            TzMsgBox().Show("The Drive is Offline.");
-        return false;
-    }
-    if (device->IsEnabled()) {
-        TzMsgBox().Show("Can't reset drive while drive Enable active ", platform::MsgType::kIconWarning);
-        return false;
-    }
-    return !ask || TzMsgBox().Show("Are you sure you want to RESET the Drive?",
-                                   platform::MsgType::kYesNo | platform::MsgType::kIconQuestion |
-                                       platform::MsgType::kDefButton2) == platform::MsgAnswer::kYes;
-}
-
-bool ConfirmDeferredReset()
-{
-    return TzMsgBox().Show("The drive must be reset to make your change take effect. Reset drive now?",
-                           platform::MsgType::kYesNo) == platform::MsgAnswer::kYes;
 }
 
 bool HbrEdition()

@@ -11,12 +11,6 @@ namespace {
 
 using namespace drive_param;
 
-template <std::size_t N>
-constexpr OptionList List(Options kind, int size, const std::array<Option, N>& entries)
-{
-    return OptionList{kind, size, std::span<const Option>(entries)};
-}
-
 // The records the network drives share with VexaA, taken from its tables as they are.
 constexpr const char* kSharedSettings[] = {
     "CPLD Version",

@@ -14,6 +14,11 @@ BaseFactorScale::BaseFactorScale(VexaADrive* drive, std::span<const char* const>
 {
 }
 
+BaseFactorScale::BaseFactorScale(TzObject* owner, Lookup lookup, std::span<const char* const> sources, double base)
+    : SourceScale(owner, std::move(lookup), sources, TzUpdate::ValueChanged), m_base(base)
+{
+}
+
 bool BaseFactorScale::GetScaleFactor(double& factor)
 {
     factor = m_base;

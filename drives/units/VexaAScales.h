@@ -15,6 +15,7 @@ public:
 
 protected:
     BaseFactorScale(VexaADrive* drive, std::span<const char* const> sources, double base);
+    BaseFactorScale(TzObject* owner, Lookup lookup, std::span<const char* const> sources, double base);
 
 private:
     double m_base;

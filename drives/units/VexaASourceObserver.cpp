@@ -10,9 +10,23 @@ namespace vexaa_units {
 
 template <class Base>
 SourceObserver<Base>::SourceObserver(VexaADrive* drive, std::span<const char* const> sources, int changed)
-    : m_drive(drive), m_sources(sources), m_changed(changed)
+    : SourceObserver(drive,
+                     [drive](const char* name) -> TzAttribute* {
+                         if (std::strcmp(name, kMotorType) == 0)
+                             return drive->GetMotor() ? &drive->GetMotor()->GetMotorType() : nullptr;
+                         return drive->Find(name);
+                     },
+                     sources, changed)
 {
-    Base::SetObject(drive);
+    m_drive = drive;
+}
+
+template <class Base>
+SourceObserver<Base>::SourceObserver(TzObject* owner, Lookup lookup, std::span<const char* const> sources,
+                                     int changed)
+    : m_lookup(std::move(lookup)), m_sources(sources), m_changed(changed)
+{
+    Base::SetObject(owner);
 }
 
 template <class Base>
@@ -27,9 +41,7 @@ void SourceObserver<Base>::ObserveSources()
 {
     StopObserving();
     for (const char* name : m_sources) {
-        TzAttribute* source = std::strcmp(name, kMotorType) == 0
-                                  ? (m_drive->GetMotor() ? &m_drive->GetMotor()->GetMotorType() : nullptr)
-                                  : m_drive->Find(name);
+        TzAttribute* source = m_lookup(name);
         if (!source)
             continue;
         source->AddObserver(this);

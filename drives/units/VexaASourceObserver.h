@@ -6,10 +6,12 @@
 #include "framework/model/TzScale.h"
 #include "framework/model/TzUnits.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
 class TzAttribute;
+class TzObject;
 class VexaADrive;
 
 namespace vexaa_units {
@@ -21,6 +23,9 @@ inline constexpr const char* kMotorType = "Motor Type";
 template <class Base>
 class SourceObserver : public Base {
 public:
+    // The attribute of a source name; null when the owner has none.
+    using Lookup = std::function<TzAttribute*(const char* name)>;
+
     ~SourceObserver() override;
 
     // Looks up and starts observing every source, then counts as ready. Called once by
@@ -34,11 +39,14 @@ public:
 protected:
     // `changed` is the reason sent when a source changes (0 for scales, 11 for units).
     SourceObserver(VexaADrive* drive, std::span<const char* const> sources, int changed);
+    // An object of another family's drive, which finds the sources with `lookup`.
+    SourceObserver(TzObject* owner, Lookup lookup, std::span<const char* const> sources, int changed);
 
 private:
     void StopObserving();
 
-    VexaADrive* m_drive;
+    VexaADrive* m_drive = nullptr;
+    Lookup m_lookup;
     std::span<const char* const> m_sources;
     int m_changed;
     std::vector<TzAttribute*> m_observed;

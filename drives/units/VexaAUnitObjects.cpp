@@ -15,6 +15,11 @@ NoTextUnits::NoTextUnits(VexaADrive* drive, std::span<const char* const> sources
 {
 }
 
+NoTextUnits::NoTextUnits(TzObject* owner, Lookup lookup, std::span<const char* const> sources)
+    : SourceUnits(owner, std::move(lookup), sources, TzUpdate::UnitsChanged)
+{
+}
+
 } // namespace vexaa_units
 
 using namespace vexaa_units;

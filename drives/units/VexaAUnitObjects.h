@@ -16,6 +16,7 @@ public:
 
 protected:
     NoTextUnits(VexaADrive* drive, std::span<const char* const> sources);
+    NoTextUnits(TzObject* owner, Lookup lookup, std::span<const char* const> sources);
 };
 
 } // namespace vexaa_units

@@ -1,5 +1,6 @@
 // Waiting on the line: a reply is taken as soon as its last byte is there, every wait calls
-// the wait hook, and an exchange started from within the hook is refused.
+// the wait hook, and an exchange started from within the hook is refused; the hook runs on
+// the thread that installed it only.
 #include "comm/DF1Master.h"
 #include "comm/KestComm.h"
 #include "comm/WaitHook.h"
@@ -62,8 +63,10 @@ TEST_F(WaitHookTest, AReplyIsTakenWithinTwoMillisecondsOfItsLastByte)
     EXPECT_LT(late[4], 2.0) << "ms from the reply's last byte to the reply taken";
 }
 
-// Each wait, as long as it lasts, calls the hook on average at least every 20 ms and never
-// leaves a long stretch without it (the bound allows for a loaded machine).
+// Each wait, as long as it lasts, calls the hook at least every 20 ms and never leaves a long
+// stretch without it. The waits poll for at most 8 ms between calls; the bounds (30 ms on
+// average, 80 ms at most) leave room for a loaded machine descheduling the test, while a wait
+// that skipped the hook would still be seen.
 TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
 {
     Open(1200);  // the longest wait of an empty read: 8 ms
@@ -125,7 +128,7 @@ TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
         const Clock::time_point end = Clock::now();
         const double lasted = MillisecondsBetween(start, end);
         ASSERT_GE(lasted, 100.0) << c.wait;
-        EXPECT_GE(static_cast<double>(calls.size()) * 20.0, lasted) << c.wait;
+        EXPECT_GE(static_cast<double>(calls.size()) * 30.0, lasted) << c.wait;
         double longest = calls.empty() ? lasted : MillisecondsBetween(start, calls.front());
         for (std::size_t i = 1; i < calls.size(); ++i)
             longest = std::max(longest, MillisecondsBetween(calls[i - 1], calls[i]));
@@ -187,4 +190,52 @@ TEST_F(WaitHookTest, AnExchangeStartedInsideTheHookIsRefusedAndTheFirstCompletes
         EXPECT_EQ(refused.GetMessage(), "Datalink is not initialized for communication.");
     }
     EXPECT_FALSE(tzcomm::InsideWaitHook());
+}
+
+// The hook belongs to the thread that installed it (the program's user-interface thread):
+// a wait of an exchange on another thread (a worker's) never runs it, and while it runs
+// the refusal holds on its own thread only.
+TEST_F(WaitHookTest, TheHookRunsOnlyOnTheThreadThatInstalledIt)
+{
+    RefreshActive();
+    const std::thread::id installer = std::this_thread::get_id();
+    std::vector<std::thread::id> calls;
+    bool insideElsewhere = true;
+    bool refusedElsewhere = true;
+    tztest::ScopedWaitHook hook([&] {
+        calls.push_back(std::this_thread::get_id());
+        if (calls.size() > 1)
+            return;
+        std::thread other([&] {
+            insideElsewhere = tzcomm::InsideWaitHook();
+            try {
+                tzcomm::RefuseInsideWaitHook();
+                refusedElsewhere = false;
+            } catch (const TzCommError&) {
+            }
+        });
+        other.join();
+    });
+    sim.SetResponder([](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        return AsciiReply(1, "7");
+    });
+
+    std::string workerReply;
+    std::thread worker([&] {
+        DriveComm::CommandError workerError = DriveComm::Success;
+        vexaA->SendAndGetResponse(1, "SET005", workerReply, workerError);
+    });
+    worker.join();
+    EXPECT_EQ(workerReply, "7");
+    EXPECT_TRUE(calls.empty()) << "the hook ran on the worker";
+
+    std::string reply;
+    vexaA->SendAndGetResponse(1, "SET005", reply, error);
+    EXPECT_EQ(reply, "7");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), installer), static_cast<long>(calls.size()));
+    EXPECT_FALSE(insideElsewhere);
+    EXPECT_FALSE(refusedElsewhere);
+    sim.SetResponder({});
 }

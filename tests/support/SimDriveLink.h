@@ -12,6 +12,15 @@
 
 namespace tztest {
 
+// The command text of every frame the simulated drive received ("01#SET011:5" gives "SET011").
+inline std::vector<std::string> CommandsOf(const SimDrive& sim)
+{
+    std::vector<std::string> commands;
+    for (const std::string& frame : sim.Frames())
+        commands.push_back(frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : frame);
+    return commands;
+}
+
 struct SimDriveLink {
     static constexpr int kResponseMs = 200;
 
@@ -37,13 +46,7 @@ struct SimDriveLink {
         sim.ClearLog();
     }
     // The command text of every frame received.
-    std::vector<std::string> Commands() const
-    {
-        std::vector<std::string> commands;
-        for (const std::string& frame : sim.Frames())
-            commands.push_back(frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : frame);
-        return commands;
-    }
+    std::vector<std::string> Commands() const { return CommandsOf(sim); }
 
     // The drive goes after the line: the line's thread may still be answering from it.
     SimAsciiDrive drive;

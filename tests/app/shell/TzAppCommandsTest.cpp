@@ -199,8 +199,10 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         {32783, "&View", 0, "&Toolbars...", true, true, true},
         {200, "&View", 0, "&Customize...", true, true, true},
         {32786, "&View", 0, "Workbook &Mode", true, true, true},
-        // The families whose drive classes the factory makes: VexaA and its T, L and D kinds, VexaN
-        // and its L, D and V kinds.
+        // The families whose drive classes the factory makes and whose nodes the tree shows:
+        // VexaA and its T, L and D kinds, VexaN and its L, D and V kinds, Fenn, Galt, Solt and
+        // the linear Travex, Quen and Ostrel drives. The Brenn drive object is made, but its
+        // node is not built yet.
         {33131, "&Insert", 0, "&Pramo", false, false, false},
         {33117, "&Insert", 0, "&Brenn", false, false, false},
         {42541, "&Insert", 0, "&VexaA", false, true, false},
@@ -208,16 +210,16 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         {42700, "&Insert", 0, "&VexaA_T", false, true, false},
         {42811, "&Insert", 0, "&VexaA_L", false, true, false},
         {42847, "&Insert", 0, "&VexaN_L", false, true, false},
-        {61715, "&Insert", 0, "&Vx_Travex", false, false, false},
-        {46042, "&Insert", 0, "&Os", false, false, false},
+        {61715, "&Insert", 0, "&Vx_Travex", false, true, false},
+        {46042, "&Insert", 0, "&Os", false, true, false},
         {61540, "&Insert", 0, "&VexaA_D", false, true, false},
         {61606, "&Insert", 0, "&VexaN_D", false, true, false},
-        {42548, "&Insert", 0, "&Os_Travex", false, false, false},
+        {42548, "&Insert", 0, "&Os_Travex", false, true, false},
         {42637, "&Insert", 0, "&VexaN_V", false, true, false},
         {32774, nullptr, 0, "Insert Project", false, false, false},
-        {32772, nullptr, 0, "Insert Fenn", false, false, false},
-        {32773, nullptr, 0, "Insert Galt", false, false, false},
-        {32947, nullptr, 0, "Insert Solt", false, false, false},
+        {32772, nullptr, 0, "Insert Fenn", false, true, false},
+        {32773, nullptr, 0, "Insert Galt", false, true, false},
+        {32947, nullptr, 0, "Insert Solt", false, true, false},
         {32793, "&Tools", 0, "&Rescan", true, true, true, "F5"},
         {33114, "&Tools", 0, "Rescan &Options...", true, true, true},
         {32794, "&Tools", 0, "&Serial Port...", true, true, true},
@@ -261,9 +263,10 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         {32884, nullptr, 0, "Workspace", true, true, true},
         {32943, nullptr, 0, "Motion Library", false, false, false},
         {57608, nullptr, 0, "Print", false, false, false},
-        // The host command terminals come with their families.
+        // The host command terminals come with their families; the Solt one is built and, like
+        // the others, needs the serial port, which exists from the first scan on.
         {32828, nullptr, 0, "Host Command", false, false, false},
-        {33112, nullptr, 0, "Solt Host Command", false, false, false},
+        {33112, nullptr, 0, "Solt Host Command", true, true, true},
         {33119, nullptr, 0, "Brenn Host Command", false, false, false, "Ctrl+Shift+F12"},
         {32887, nullptr, 0, "Recover Communications", true, true, true},
     };

@@ -1,13 +1,17 @@
-// Copying one VexaA drive into another, and a VexaN drive into the analog drives.
+// Copying one VexaA drive into another, and a VexaN or Brenn drive into the analog drives.
 
+#include "drives/io/BrennDigOut.h"
+#include "drives/models/BrennDrive.h"
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNDrive.h"
+#include "drives/motor/BrennMotor.h"
 #include "drives/motor/VexaAMotor.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
@@ -221,4 +225,108 @@ TEST(VexaACopyFromVexaN, ParametersAreTakenFixedOrChangedByTheTable)
     const auto before = Texts(*vexaAB);
     vexaAB->Copy(&source, true);
     EXPECT_EQ(Texts(*vexaAB), before);
+}
+
+// ---- from a Brenn drive ---------------------------------------------------------------
+
+namespace {
+
+struct BrennIntoVexaA : ::testing::Test {
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    std::unique_ptr<BrennDrive> brenn{factory.Make<BrennDrive>()};
+    std::unique_ptr<VexaADrive> vexa{factory.Make()};
+
+    TzAttribute& Number(BrennDrive& drive, int id)
+    {
+        for (TzAttribute* attribute : drive.Parameters().All())
+            if (attribute->GetAttribute() == id)
+                return *attribute;
+        throw std::out_of_range(std::to_string(id));
+    }
+};
+
+} // namespace
+
+TEST_F(BrennIntoVexaA, ABrennDrivesParametersMapOntoTheVexaAOnes)
+{
+    const std::pair<int, const char*> brennValues[] = {
+        {9, "1056"}, {32, "0010"}, {5, "1110"}, {6, "0111"}, {201, "321"}, {202, "30000"}, {203, "20000"},
+        {204, "15"}, {212, "4000"}, {503, "11"}, {504, "22"}, {505, "3"}, {300, "2100"}, {500, "12"},
+        {502, "24"}, {401, "301"}, {406, "-7"}, {507, "40"}, {509, "101"},
+    };
+    brenn->GetName()->SetAsString("Axis B");
+    for (const auto& [id, value] : brennValues)
+        ASSERT_TRUE(Number(*brenn, id).SetInternalAsString(value)) << id;
+    brenn->Attr("Operation Modes (Main/Override)").SetAsString("Indexing/None");
+    brenn->Attr("Velocity Label").SetAsString("mm/s");
+    for (TzAttribute* delay : brenn->GetDigOut()->GetProperties())
+        delay->SetInternalAsString(delay->GetAttribute() == 506 ? "60" : "70");
+
+    vexa->Copy(brenn.get(), true);
+
+    struct Expected {
+        const char* name;
+        const char* internal;
+    };
+    const Expected expected[] = {
+        {"Serial Port Cfg", "0056"},                 // the first character cleared
+        {"Io Control Authority", "0010"},
+        {"Auxiliary Function Selection 1", "1100"},  // the third cleared
+        {"Auxiliary Function Selection 2", "0100"},  // the fourth and third cleared
+        {"Operation Modes (Main/Override)", "Indexing/None"},
+        {"Velocity Scaling Label", "mm/s"},
+        {"Jog Velocity Command", "321"},
+        {"Acceleration Time", "30000"},
+        {"Deceleration Time", "20000"},
+        {"S-Curve Time", "15"},
+        {"Manual Velocity Limit", "4000"},
+        {"Velocity Window", "11"},
+        {"Up to Velocity", "22"},
+        {"Zero Clamp", "3"},
+        {"Follower", "2100"},
+        {"In Position Size", "12"},
+        {"Near Position Size", "24"},
+        {"Positive Internal Current Limit", "301"},
+        {"Initial Current Bias", "-7"},
+        {"Current Feedback Squared Integrator Interval", "10"},
+        {"RMS Current Feedback Threshold 1", "350"},
+        {"Brake Inactive Delay", "60"},
+        {"Disable Delay", "40"},
+        {"Brake Active Delay", "70"},
+        {"Braking Application Velocity", "101"},
+        {"Display Monitoring Variable on Status Display Mode", "0000"},
+    };
+    for (const Expected& e : expected) {
+        TzAttribute& attribute = vexa->Attr(e.name);
+        const std::string value = dynamic_cast<TzStringAttribute*>(&attribute) || dynamic_cast<TzIndexSelection*>(&attribute)
+                                      ? attribute.GetAsString()
+                                      : attribute.GetInternalAsString();
+        EXPECT_EQ(value, e.internal) << e.name;
+    }
+    EXPECT_EQ(vexa->GetName()->GetAsString(), "Axis B");
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(BrennIntoVexaA, TheMotorModelIsTakenOnlyFromTheMakersSeries)
+{
+    struct Case {
+        const char* brennModel;
+        const char* zyn;        // "ZYN Motor Model" afterwards
+        const char* motorModel; // the VexaA motor page's model afterwards (null: as it was)
+    };
+    const Case cases[] = {
+        {"ORM-A1-0200", "ORM-A1-0200", "ORM-A1-0200"}, // in the VexaA list
+        {"Orm-X999", "ORM-A1-0100", "ORM-A1-0100"},    // of the series, not in the list
+        {"Acme 42", "STD-00000", nullptr},             // another maker's motor
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<VexaADrive> to{factory.Make()};
+        const std::string before = to->GetMotor()->GetModelAttribute().GetAsString();
+        brenn->GetMotor()->GetModelAttribute().SetAsString(c.brennModel);
+        to->Copy(brenn.get(), true);
+        EXPECT_EQ(to->Attr("ZYN Motor Model").GetAsString(), c.zyn) << c.brennModel;
+        EXPECT_EQ(to->GetMotor()->GetModelAttribute().GetAsString(), c.motorModel ? c.motorModel : before)
+            << c.brennModel;
+    }
 }

@@ -1,0 +1,40 @@
+// What the application shows for the drive families, apart from its start-up and command
+// table: the host command terminals and the notices a drive model asks for.
+#include "app/shell/TzMorvaneApp.h"
+
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMessageNoshow.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/SoltHostCmnd.h"
+
+#include <QDockWidget>
+
+void TzMorvaneApp::OnSoltHostCommand()
+{
+    if (!m_pSoltHostCmnd)
+        m_pSoltHostCmnd = std::make_unique<SoltHostCmnd>();
+    m_pSoltHostCmnd->show();
+    m_pSoltHostCmnd->raise();
+    m_pSoltHostCmnd->activateWindow();
+}
+
+void TzMorvaneApp::InstallDriveNotices(TzMainFrame* frame)
+{
+    BrennDrive::SetHardwareNotice([frame](bool oldFirmwareInNewHardware) {
+        if (oldFirmwareInNewHardware) {
+            TzMessageNoshow message("Message7",
+                                    "This drive has old firmware in new hardware.\n\nIn new hardware, cutoff "
+                                    "frequencies in digital filter had changed.\n\nPlease check this.",
+                                    frame);
+            message.ShowIfEnabled();
+        }
+        // The last drive attached decides whether the bar shows.
+        if (QDockWidget* bar = frame ? frame->NoticeBar() : nullptr)
+            bar->setVisible(oldFirmwareInNewHardware);
+    });
+}
+
+void TzMorvaneApp::RemoveDriveNotices()
+{
+    BrennDrive::SetHardwareNotice({});
+}

@@ -1,0 +1,63 @@
+#include "drives/models/AccelerationLimits.h"
+
+#include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
+
+std::uint32_t AccelerationLimits::TimeValue(double milliseconds)
+{
+    if (!(milliseconds > 0))
+        return 0;
+    return milliseconds >= kNoLimit ? kNoLimit : static_cast<std::uint32_t>(milliseconds);
+}
+
+void AccelerationLimits::Show(const Attributes& a, bool shown)
+{
+    for (TzAttribute* attribute : {static_cast<TzAttribute*>(a.time[0]), static_cast<TzAttribute*>(a.time[1]),
+                                   static_cast<TzAttribute*>(a.rate[0]), static_cast<TzAttribute*>(a.rate[1]),
+                                   a.sCurve})
+        attribute->SetHidden(!shown);
+}
+
+void AccelerationLimits::OnLimitsChanged(const Attributes& a, const RampTime& ramp)
+{
+    if (!a.limits->GetValue()) {
+        for (int i = 0; i < 2; ++i)
+            a.parameter[i]->SetInternalValue(kNoLimit);
+        for (int i = 0; i < 2; ++i)
+            a.time[i]->SetInternalValue(0);
+        Show(a, false);
+        return;
+    }
+    Show(a, true);
+    for (int i = 0; i < 2; ++i) {
+        const std::uint32_t value = a.rate[i]->GetInternalValue();
+        a.parameter[i]->SetInternalValue(value);
+        a.time[i]->SetInternalValue(TimeValue(ramp(value)));
+    }
+}
+
+void AccelerationLimits::OnRateChanged(const Attributes& a, int which, const RampTime& ramp)
+{
+    if (!a.limits->GetValue())
+        return;
+    const std::uint32_t value = a.rate[which]->GetInternalValue();
+    a.parameter[which]->SetInternalValue(value);
+    a.time[which]->SetInternalValue(TimeValue(ramp(value)));
+}
+
+void AccelerationLimits::OnParametersChanged(const Attributes& a, const RampTime& ramp)
+{
+    a.parameter[0]->Refresh(false);
+    a.parameter[1]->Refresh(false);
+    if (a.parameter[0]->GetInternalValue() == kNoLimit && a.parameter[1]->GetInternalValue() == kNoLimit) {
+        a.limits->SetValue(false);
+        Show(a, false);
+        return;
+    }
+    a.limits->SetValue(true);
+    Show(a, true);
+    for (int i = 0; i < 2; ++i) {
+        a.rate[i]->SetInternalValue(a.parameter[i]->GetInternalValue());
+        a.time[i]->SetInternalValue(TimeValue(ramp(a.rate[i]->GetInternalValue())));
+    }
+}

@@ -1,0 +1,150 @@
+#include "drives/models/DriveRules.h"
+
+#include "framework/model/TzStringAttribute.h"
+
+#include "app/factory/DriveCommand.h"
+#include "app/shell/TzAppStrings.h"
+#include "drives/models/StoredChildren.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzObject.h"
+
+#include "platform/MessageBox.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace drive_rules {
+
+namespace {
+
+// A quotient that is a finite number, rounded, or 0: divisors come from files and drives.
+double SafeMilliseconds(double numerator, double rate, double factor)
+{
+    const double value = numerator / rate / factor;
+    if (!std::isfinite(value))
+        return 0;
+    return std::floor(value + 0.5);
+}
+
+constexpr const char* kEnabledText = "Can't reset drive while drive Enable active ";
+
+} // namespace
+
+double TimeToMaxSpeed(double rate, const RampBasis& basis)
+{
+    if (rate == 0)
+        return 0;
+    const bool linear = basis.motorType == "Linear";
+    const bool rotary = basis.motorType == "Rotary";
+    double k = 1;
+    if (linear)
+        k = 1 / basis.maxLinearSpeed;
+    else if (rotary)
+        k = 1 / basis.maxRotarySpeed;
+    const double perMotor = linear ? 0.1 : rotary ? 60 : 1;
+    double factor = k;
+    switch (basis.displayedUnits) {
+    case 0:
+    case 1: factor = k * perMotor; break;
+    case 2: factor = basis.accelerationScale * k * perMotor; break;
+    default: break;
+    }
+    return SafeMilliseconds(100000, rate, factor);
+}
+
+double IndexRampTime(double rate, double speed, const RampBasis& basis)
+{
+    if (rate == 0)
+        return 0;
+    const bool rotary = basis.motorType == "Rotary";
+    const double k = (basis.motorType == "Linear" || rotary) ? 1.0 / speed : 1.0;
+    double factor = k;
+    switch (basis.displayedUnits) {
+    case 0:
+    case 1: factor = rotary ? k * 0.6 : k; break;
+    case 2: factor = basis.accelerationScale * (rotary ? k * 0.6 : k); break;
+    default: break;
+    }
+    return SafeMilliseconds(1000, rate, factor);
+}
+
+bool OverrideInputOn(const std::string& allocation, const std::string& ioStatus)
+{
+    const int pin = allocation.empty() ? 0 : TzStringAttribute::ToHexVal(allocation[0]);
+    if (ioStatus.empty())
+        return false;
+    unsigned long long value = 0;
+    for (char c : ioStatus) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    return pin > 0 && pin <= 64 && ((value >> (pin - 1)) & 1u);
+}
+
+std::string OperatingModeText(const std::string& modePair, bool overrideActive)
+{
+    if (modePair == "Unexpected Value")
+        return modePair;
+    const auto slash = modePair.find('/');
+    if (slash == std::string::npos)
+        return modePair;
+    return overrideActive ? modePair.substr(slash + 1) : modePair.substr(0, slash);
+}
+
+bool MayReset(TzDevice* device, bool ask, bool sayOffLine)
+{
+    if (!device)
+        return false;
+    if (device->IsOffLine()) {
+        if (sayOffLine)
+            TzMsgBox().Show(TzAppStrings::Load(33040), platform::MsgType::kOk);
+        return false;
+    }
+    if (device->IsEnabled()) {
+        TzMsgBox().Show(kEnabledText, platform::MsgType::kOk | platform::MsgType::kIconWarning);
+        return false;
+    }
+    return !ask || TzMsgBox().Show("Are you sure you want to RESET the Drive?",
+                                   platform::MsgType::kYesNo | platform::MsgType::kIconQuestion |
+                                       platform::MsgType::kDefButton2) == platform::MsgAnswer::kYes;
+}
+
+bool ResetAndWait(TzDevice* device, bool ask, const std::function<void()>& save, DriveCommand& reset, int waitMs,
+                  const std::function<void(int)>& wait, DriveCommand& live)
+{
+    if (!MayReset(device, ask))
+        return false;
+    save();
+    // The sequence goes on whatever the reset command answers.
+    reset.Execute(true);
+    if (wait)
+        wait(waitMs);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+    live.Execute_withTimeoutAndRetry(true, 500, 10);
+    return true;
+}
+
+bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before)
+{
+    if (!MayReset(device, false, false))
+        return false;
+    if (before)
+        before();
+    return TzMsgBox().Show("The drive must be reset to make your change take effect. Reset drive now?",
+                           platform::MsgType::kYesNo) == platform::MsgAnswer::kYes;
+}
+
+void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf)
+{
+    stored_children::ForEach(drive, "Corrupted project database. Data may have been lost.",
+                             [&](int classId, int instance) {
+                                 if (TzObject* page = pageOf(classId))
+                                     page->Attach(drive.GetDevice(), instance, 0);
+                             });
+}
+
+} // namespace drive_rules

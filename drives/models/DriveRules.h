@@ -1,0 +1,64 @@
+#pragma once
+// Rules that several drive families follow alike: the time to reach the motor's maximum
+// speed at an acceleration (the read-only ramp times of the VexaA line and Brenn drives),
+// the ramp time of an index move, the operating mode shown for a mode pair, and the
+// attaching of a drive's pages stored in an off-line database.
+
+#include <functional>
+#include <string>
+
+class DriveCommand;
+class TzDevice;
+class TzObject;
+
+namespace drive_rules {
+
+// What a ramp time depends on besides the rate.
+struct RampBasis {
+    std::string motorType;        // "Linear", "Rotary" or another type
+    double maxLinearSpeed = 0;    // metres per second
+    double maxRotarySpeed = 0;    // RPM
+    int displayedUnits = 0;       // 0 metric, 1 English, 2 user units
+    double accelerationScale = 1; // the user scale of accelerations
+};
+
+// Milliseconds, rounded: 100000 / rate / (k x the units factor), k being 1 over the motor's
+// maximum speed. 0 for the rate 0 and whenever a divisor is 0 (no finite quotient).
+double TimeToMaxSpeed(double rate, const RampBasis& basis);
+// The same for an index move at `speed`: 1000 / rate / (k x the units factor), k = 1 / speed.
+double IndexRampTime(double rate, double speed, const RampBasis& basis);
+
+// Whether the override input is on: the input named by the first character of the
+// allocation text (a hexadecimal digit; 0: none) is set in the decimal "IO Status" text.
+// False for a status text that is not a decimal number.
+bool OverrideInputOn(const std::string& allocation, const std::string& ioStatus);
+
+// The mode shown for a mode pair "Main/Override": the part after the first "/" while the
+// override input is on, else the part before it; "Unexpected Value" (no pair matched) and a
+// text without "/" stay as they are.
+std::string OperatingModeText(const std::string& modePair, bool overrideActive);
+
+// Whether the drive may be reset now: not without a device, "The Drive is Offline." off
+// line (only when `sayOffLine`), "Can't reset drive while drive Enable active " while it is
+// enabled, and with `ask` the user's Yes to "Are you sure you want to RESET the Drive?"
+// (No the default).
+bool MayReset(TzDevice* device, bool ask, bool sayOffLine = true);
+// The reset of the drives that restart and are waited for (the Vexa lines, Brenn): when
+// `MayReset`, `save`, the reset command, `wait` for `waitMs` (a plain sleep without one),
+// and "LIV" until the drive answers again (500 ms, 10 attempts). False when it did not run.
+bool ResetAndWait(TzDevice* device, bool ask, const std::function<void()>& save, DriveCommand& reset, int waitMs,
+                  const std::function<void(int milliseconds)>& wait, DriveCommand& live);
+// The deferred reset question of those drives: nothing off line, the enabled refusal, then
+// `before` (when given) and "The drive must be reset to make your change take effect. Reset
+// drive now?"; true on Yes. The question is scheduled with a VexaDeferredReset.
+bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before = {});
+
+// Attaches the drive's children stored in the off-line database behind its device: each
+// stored object whose class `pageOf` knows is attached with its stored instance (version 0).
+// The walk is `stored_children::ForEach`: a link that no longer leads to an object is
+// reported ("Corrupted project database. Data may have been lost.") and removed from the
+// database, and the walk goes on. Nothing happens without an off-line database or before
+// the drive is stored.
+void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf);
+
+} // namespace drive_rules

@@ -1,0 +1,33 @@
+#pragma once
+// The scale and units objects of a Brenn drive, one class per quantity, each made with the
+// drive and set up by its Init to follow "Displayed Units", the user scale or label of its
+// quantity and, for speeds and accelerations, the motor page's motor type. Until the units
+// work gives them their factors and texts they report the factor 1 and no text.
+
+#include "drives/units/VexaAScales.h"
+#include "drives/units/VexaAUnitObjects.h"
+
+class BrennDrive;
+
+#define TZ_BRENN_UNIT_OBJECT(NAME, BASE)                                                                      \
+    class NAME : public BASE {                                                                                \
+    public:                                                                                                   \
+        explicit NAME(BrennDrive* drive);                                                                     \
+    }
+
+TZ_BRENN_UNIT_OBJECT(BrennVelocityScale, vexaa_units::BaseFactorScale);
+TZ_BRENN_UNIT_OBJECT(BrennCurrentScale, vexaa_units::BaseFactorScale);
+TZ_BRENN_UNIT_OBJECT(BrennPositionScale, vexaa_units::BaseFactorScale);
+TZ_BRENN_UNIT_OBJECT(BrennPositionMeterScale, vexaa_units::BaseFactorScale);
+TZ_BRENN_UNIT_OBJECT(BrennAccelScale, vexaa_units::BaseFactorScale);
+TZ_BRENN_UNIT_OBJECT(BrennAnalogVelocityScale, vexaa_units::BaseFactorScale);
+TZ_BRENN_UNIT_OBJECT(BrennVelocityUnits, vexaa_units::NoTextUnits);
+TZ_BRENN_UNIT_OBJECT(BrennPositionUnits, vexaa_units::NoTextUnits);
+TZ_BRENN_UNIT_OBJECT(BrennAccelUnits, vexaa_units::NoTextUnits);
+TZ_BRENN_UNIT_OBJECT(BrennAccelUserUnits, vexaa_units::NoTextUnits);
+TZ_BRENN_UNIT_OBJECT(BrennVelocityUserUnits, vexaa_units::NoTextUnits);
+TZ_BRENN_UNIT_OBJECT(BrennAnalogVelocityUnits, vexaa_units::NoTextUnits);
+TZ_BRENN_UNIT_OBJECT(BrennAnalogOut1Units, vexaa_units::NoTextUnits);
+TZ_BRENN_UNIT_OBJECT(BrennAnalogOut2Units, vexaa_units::NoTextUnits);
+
+#undef TZ_BRENN_UNIT_OBJECT

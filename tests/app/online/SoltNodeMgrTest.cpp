@@ -1,0 +1,243 @@
+// The tree node of a Solt drive under "On-Line Drives" (a Solt drive attached to the line
+// directly, as no scan probes Solt nodes) and of an off-line one: its page nodes and
+// property page, its context menu from the menu table and the commands' states, the
+// velocity control panel with its jog worker, the factory reset and the drop rule.
+
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "comm/SoltComm.h"
+#include "drives/models/SoltDevice.h"
+#include "drives/models/SoltDrive.h"
+#include "drives/models/SoltMenus.h"
+#include "drives/models/SoltNodeMgr.h"
+#include "drives/models/SoltStorage.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzPropertyGroup.h"
+#include "tests/app/online/OnLineFixture.h"
+#include "tests/app/online/WorkspaceDouble.h"
+#include "tests/drives/models/SoltFixture.h"
+#include "tests/support/ModelDoubles.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+
+#include <map>
+#include <thread>
+
+using namespace tztest;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+struct SoltTree : OnLineFixture {
+    WorkspaceDouble workspace{OnLine()};
+
+    SoltTree()
+    {
+        SetSoltValues(drive);
+        OnLine().SetupComm();
+    }
+    // A Solt drive at node 1 under the on-line root, as the boot-mode conversion makes it.
+    SoltNodeMgr* AttachSolt()
+    {
+        auto* storage = new SoltStorage(SoltComm::Instance(), 1);
+        auto* device = new SoltDevice;
+        device->SetStorage(storage);
+        device->SetOffLine(false);
+        auto* solt = new SoltDrive;
+        solt->Init();
+        solt->SetResetWait([](int) {});
+        solt->Attach(device, 1, 0);
+        OnLine().AddChild(solt, true);
+        sim.ClearLog();
+        return dynamic_cast<SoltNodeMgr*>(workspace.DriveNode());
+    }
+    Texts Sent()
+    {
+        Texts sent = CommandsOf(sim);
+        sim.ClearLog();
+        return sent;
+    }
+    static bool Enabled(TzNodeMgr& node, unsigned command)
+    {
+        TzCmdUI ui;
+        EXPECT_TRUE(node.OnCmdMsg(command, &ui)) << command;
+        return ui.enabled;
+    }
+    static void RunEvents(int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+};
+
+Texts Children(TzNodeMgr& node)
+{
+    Texts names;
+    for (int i = 0; i < node.GetNode()->childCount(); ++i)
+        names.push_back(node.GetNode()->child(i)->text(0).toStdString());
+    return names;
+}
+
+Texts MenuTexts(QMenu* menu)
+{
+    Texts texts;
+    for (QAction* action : menu->actions())
+        texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+    return texts;
+}
+
+} // namespace
+
+TEST_F(SoltTree, TheNodeShowsThePagesPropertiesAndMenu)
+{
+    SoltNodeMgr* node = AttachSolt();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(workspace.onLineItem->child(0)->data(0, TzOffLineDBNodeMgr::kImageRole).toInt(), 47);
+    EXPECT_TRUE(workspace.offers.empty()) << "no wizard is offered before it can run";
+    EXPECT_EQ(Children(*node), (Texts{"Mode Configuration", "Motor", "Tuning", "Encoders", "Digital Inputs",
+                                      "Digital Outputs", "Analog Outputs", "Monitor", "Oscilloscope", "Faults",
+                                      "ServiceInfo"}));
+
+    Texts first;
+    for (TzAttribute* attribute : node->GetProperties()->GetProperties())
+        first.push_back(attribute->GetName());
+    EXPECT_EQ(first, (Texts{"Name", "Power Input", "Auto Motor Iden", "Motor Model", "Command Polarity",
+                            "Displayed Units", "Operation Mode", "Initial Current Bias"}));
+    Texts groups;
+    for (const auto& group : node->GetProperties()->GetGroups())
+        groups.push_back(group->GetName());
+    EXPECT_EQ(groups, (Texts{"Velocity Limits", "Acceleration Limits", "Communications", "Current Limits",
+                             "Speed Functions", "Position Functions", "Motor Encoder Units", "Stopping Functions"}));
+    EXPECT_EQ(node->GetStatuses()->GetProperties().at(2)->GetAttribute(), -1); // the status flag "Up to Speed"
+
+    // The menu the tree opens: the registered one, each entry in the state the node gives it.
+    RegisterSoltMenus();
+    EXPECT_EQ(node->GetMenuID(), 306u);
+    workspace.tree.setCurrentItem(node->GetNode());
+    QMenu* menu = workspace.tree.PrepareContextMenu(node->GetNode());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(MenuTexts(menu), (Texts{"Cut", "Copy", "Paste", "Delete", "-", "Drive Report", "Export",
+                                      "Copy to Offline and Save", "-", "Upgrade Firmware...", "-", "Properties...",
+                                      "Commands"}));
+    QMenu* commands = menu->actions().back()->menu();
+    ASSERT_NE(commands, nullptr);
+    EXPECT_EQ(MenuTexts(commands), (Texts{"Velocity Control Panel...", "Reset Drive", "Reset to Factory Settings",
+                                          "Save Parameters", "Setup Wizard..."}));
+    std::map<std::string, bool> shown;
+    for (QMenu* pane : {menu, commands})
+        for (QAction* action : pane->actions())
+            if (!action->isSeparator() && !action->menu())
+                shown[action->text().toStdString()] = action->isEnabled();
+    const std::map<std::string, bool> expected = {
+        {"Cut", false}, {"Copy", true}, {"Paste", false}, {"Delete", false}, {"Drive Report", true},
+        {"Export", true}, {"Copy to Offline and Save", true}, {"Upgrade Firmware...", false},
+        {"Properties...", true}, {"Velocity Control Panel...", true}, {"Reset Drive", true},
+        {"Reset to Factory Settings", true}, {"Save Parameters", true}, {"Setup Wizard...", false}};
+    EXPECT_EQ(shown, expected);
+
+    // On line: cut and delete off, the drive commands on, the wizard not built yet.
+    for (unsigned off : {57635u, 57632u, 325u})
+        EXPECT_FALSE(Enabled(*node, off)) << off;
+    for (unsigned on : {32946u, 42502u, 42503u, 32844u, 42504u, 42510u, 42514u, 42515u})
+        EXPECT_TRUE(Enabled(*node, on)) << on;
+    TzNodeMgr::RowList rows;
+    node->BuildCommandRows(rows);
+    EXPECT_EQ(rows.size(), 4u);
+    for (TzGridRow* row : rows)
+        delete row;
+}
+
+TEST_F(SoltTree, TheVelocityControlPanelJogsUntilItCloses)
+{
+    SoltNodeMgr* node = AttachSolt();
+    ASSERT_NE(node, nullptr);
+    node->ShowVelocityControlPanel();
+    CSizableChildFrame* panel = node->GetPanelFrame();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(node->IsJogRunning());
+    node->OnCmdMsg(SoltNodeMgr::kMenuVelocityPanel, nullptr); // the menu's id: the same panel
+    EXPECT_EQ(node->GetPanelFrame(), panel) << "one panel per node";
+    RunEvents(600);
+    node->DoCommand(VexaANodeMgr::kJogForward);
+    RunEvents(600);
+    node->DoCommand(SoltNodeMgr::kStop);
+    RunEvents(600);
+    panel->close();
+    EXPECT_FALSE(node->IsJogRunning());
+
+    Texts jogs;
+    for (const std::string& command : Sent())
+        if (command.rfind("JOG", 0) == 0 || command.rfind("SVR", 0) == 0)
+            jogs.push_back(command);
+    ASSERT_GE(jogs.size(), 5u);
+    EXPECT_EQ(jogs.front(), "JOG0");
+    EXPECT_NE(std::find(jogs.begin(), jogs.end(), "JOG+"), jogs.end());
+    EXPECT_EQ(Texts(jogs.end() - 2, jogs.end()), (Texts{"JOG0", "SVROF"}));
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+}
+
+TEST_F(SoltTree, ALinkLostWhileJoggingIsToldOnTheUserInterfaceThread)
+{
+    SoltNodeMgr* node = AttachSolt();
+    ASSERT_NE(node, nullptr);
+    TzObject* solt = node->GetObject();
+    node->ShowVelocityControlPanel();
+    drive.SetSilent(-1); // from the worker's next jog on
+    RunEvents(1500);
+    EXPECT_EQ(boxes.Texts(), Texts{"Communications have been lost with node 1"});
+    EXPECT_TRUE(OnLine().IsQueuedForRemoval(solt) || OnLine().GetChildren().empty());
+}
+
+TEST_F(SoltTree, AFactoryResetReattachesTheDrive)
+{
+    SoltNodeMgr* node = AttachSolt();
+    ASSERT_NE(node, nullptr);
+    boxes.Answer(platform::MsgAnswer::kYes);
+    node->OnCmdMsg(SoltNodeMgr::kMenuFactoryReset, nullptr);
+    EXPECT_EQ(boxes.Texts(),
+              Texts{"Do you want to reset the drive parameters to factory settings and reset the drive?"});
+    const Texts sent = Sent();
+    ASSERT_GE(sent.size(), 4u);
+    EXPECT_EQ(Texts(sent.begin(), sent.begin() + 2), (Texts{"ETC0C", "ETC"}));
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "SET0CA"), sent.end()); // re-read times and units
+    EXPECT_EQ(sent.back(), "HWR");
+}
+
+TEST_F(SoltTree, AnOffLineNodeKeepsItsDriveCommandsOff)
+{
+    tztest::TestDevice device(nullptr, true);
+    SoltDrive offLine;
+    offLine.Init();
+    offLine.SetDevice(&device);
+    auto* item = new QTreeWidgetItem(&workspace.tree, {QStringLiteral("Drive")});
+    auto* node = new SoltNodeMgr(&offLine, item, &workspace.tree);
+    TzWorkspaceView::SetNodeMgr(item, node);
+    node->SetupNode();
+    for (unsigned on : {57635u, 57632u})
+        EXPECT_TRUE(Enabled(*node, on)) << on;
+    for (unsigned off : {32946u, 42502u, 42503u, 32844u, 42504u})
+        EXPECT_FALSE(Enabled(*node, off)) << off;
+    node->ShowVelocityControlPanel();
+    EXPECT_FALSE(node->IsJogRunning()) << "no jog off line";
+    node->ResetToFactorySettings();
+    EXPECT_EQ(boxes.Texts().back(), "The Drive is Offline.");
+
+    // A Solt drive dropped on an off-line Solt node is refused.
+    SoltNodeMgr* onLine = AttachSolt();
+    ASSERT_NE(onLine, nullptr);
+    TzTreeItem* target = item;
+    bool plain = false;
+    bool ctrl = false;
+    node->CanDrop(onLine->GetNode(), target, plain, ctrl);
+    EXPECT_EQ(target, nullptr);
+    onLine->CanDrop(item, target, plain, ctrl);
+    EXPECT_EQ(target, onLine->GetNode()) << "an on-line node takes it";
+    node->Cleanup();
+    TzWorkspaceView::SetNodeMgr(item, nullptr);
+    delete node;
+    delete item;
+}

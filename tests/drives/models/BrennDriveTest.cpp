@@ -1,0 +1,426 @@
+// The Brenn drive object: its definitions, the firmware gating of a stored or connected
+// drive, the acceleration limits, status text and override input, the reset and its
+// deferred question, the ramp times, and the copy from a Brenn or a Pramo drive. On line
+// it runs on a recording storage.
+#include "app/factory/DriveCommand.h"
+#include "drives/models/BrennDevice.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/BrennMotorModels.h"
+#include "drives/io/BrennDigIn.h"
+#include "drives/motor/BrennMotor.h"
+#include "framework/model/DBStorage.h"
+#include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzFloatAttribute.h"
+#include "framework/model/TzIdleController.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongOptions.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
+#include "platform/MessageBox.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModelDoubles.h"
+#include "tests/support/RecordingStorage.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+using namespace tztest;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+constexpr const char* kMismatch =
+    "Source drive and destination drive does not match hardware spec. Please check digital filters ";
+
+struct BrennTest : ::testing::Test {
+    VexaAFactoryScope factory;
+    MessageRecorder boxes;
+    BrennTest() { brenn::SetMotorModels({{0x30101, "Orm-A100"}, {0x40201, "Pel-B200"}}); }
+    ~BrennTest() override
+    {
+        brenn::SetMotorModels({});
+        BrennDrive::SetHardwareNotice({});
+        TzIdleController::DestroyInstance();
+    }
+    std::unique_ptr<BrennDrive> Make() { return std::unique_ptr<BrennDrive>(factory.Make<BrennDrive>()); }
+};
+
+TzUlongAttribute& Ulong(BrennDrive& drive, const char* name, int id)
+{
+    return static_cast<TzUlongAttribute&>(*drive.Find(name, id));
+}
+
+bool HasOption(BrennDrive& drive, const char* name, const char* text)
+{
+    int index = 0;
+    return static_cast<TzIndexSelection&>(drive.Attr(name)).GetOptions()->GetIndex(text, index);
+}
+
+// A Brenn drive connected through a recording storage.
+struct Connected {
+    RecordingStorage storage;
+    BrennDevice device;
+    std::unique_ptr<BrennDrive> drive;
+    Connected(VexaAFactoryScope& factory, std::uint32_t version, const char* cpld)
+    {
+        storage.version = version;
+        storage.replies["MDM31"] = cpld;
+        device.SetStorage(&storage);
+        device.SetOffLine(false);
+        drive.reset(factory.Make<BrennDrive>());
+        drive->SetResetWait([this](int ms) { storage.log.push_back("wait " + std::to_string(ms)); });
+        drive->Attach(&device, 1, 0);
+        storage.TakeLog();
+    }
+};
+
+} // namespace
+
+TEST_F(BrennTest, ANewDriveHasItsDefinitionsAndCoupledRates)
+{
+    auto drive = Make();
+    EXPECT_EQ(drive->GetClass(), -119);
+    EXPECT_EQ(drive->GetVersion(), 75525u);
+    EXPECT_EQ(drive->GetProperties().size(), 45u); // "Name" and 44
+    EXPECT_EQ(drive->GetProperties()[17]->GetAttribute(), 202);
+    EXPECT_EQ(drive->GetStatus().size(), 14u);
+    EXPECT_EQ(drive->GetCommands().size(), 10u);
+    EXPECT_EQ(drive->GetChildren().size(), 10u);
+    EXPECT_EQ(drive->GetChild(-110), drive->GetMotor());
+    for (int id : {-119, -104, -117})
+        EXPECT_EQ(drive->GetChild(id), nullptr) << id;
+    EXPECT_EQ(drive->Attr("QXK Motor Model").GetAsString(), "Orm-A100") << "the first catalogue model";
+    for (const char* model : {"Standard Motor", "Orm-A100", "Pel-B200"})
+        EXPECT_TRUE(HasOption(*drive, "QXK Motor Model", model)) << model;
+
+    EXPECT_EQ(drive->Attr("Acceleration Limits").GetAsString(), "Active");
+    for (const auto& [name, id] : {std::pair{"Acceleration", -1}, std::pair{"Acceleration", 202},
+                                   std::pair{"Deceleration", -1}, std::pair{"Deceleration", 203}})
+        EXPECT_EQ(Ulong(*drive, name, id).GetInternalValue(), 41667u) << name << id;
+    EXPECT_EQ(drive->Attr("Acceleration Time to Max Speed").GetAsString(), "200");
+    EXPECT_EQ(drive->Attr("Deceleration Time to Max Speed").GetAsString(), "200");
+    EXPECT_THROW(drive->GetCurrentFeedbackAttribute(), std::logic_error);
+
+    // Composite settings read their one-digit fields.
+    drive->Attr("Serial Port Cfg").SetAsString("1055");
+    EXPECT_EQ(drive->Attr("Communication Method").GetAsString(), "RS485");
+    EXPECT_EQ(drive->Attr("Protocol").GetAsString(), "ASCII");
+    EXPECT_EQ(drive->Attr("Frame Format").GetAsString(), "8 Data, Odd Parity, 2 Stop bit");
+    EXPECT_EQ(drive->Attr("Baudrate").GetAsString(), "57600 bps");
+    drive->Attr("Statuses").SetAsString("PF10110E510");
+    EXPECT_EQ(drive->Attr("Control Mode").GetAsString(), "Preset Velocity/Follower");
+    EXPECT_EQ(drive->Attr("Fault/Warning").GetAsString(), "Excess Position Error Fault");
+    for (const auto& [name, set] : {std::pair{"Within Speed Window", true}, std::pair{"Up to Speed", false},
+                                    std::pair{"Enabled", true}, std::pair{"Positive Overtravel", true},
+                                    std::pair{"Negative Overtravel", false}, std::pair{"Soft Enabled", false}})
+        EXPECT_EQ(static_cast<TzBoolAttribute*>(drive->Find(name, -1))->GetValue(), set) << name;
+    drive->Attr("Statuses").SetAsString("PF10110X990");
+    EXPECT_EQ(drive->Attr("Fault/Warning").GetAsString(), "Unexpected Value");
+
+    struct Range {
+        const char* name;
+        int id;
+        const char* text;
+        bool accepted;
+    };
+    for (const Range& r : {Range{"Acceleration", 202, "0", true}, Range{"Deceleration", 203, "0", false},
+                           Range{"Acceleration", -1, "0", false}, Range{"Velocity Scale", -2, "0", false},
+                           Range{"Velocity Scale", -2, "1.1920928955078125e-07", true},
+                           Range{"Drive Address", -2, "248", false}}) {
+        TzAttribute* attribute = r.id == -2 ? drive->Find(r.name) : drive->Find(r.name, r.id);
+        EXPECT_EQ(attribute->Validate(r.text), r.accepted) << r.name << " " << r.text;
+    }
+}
+
+TEST_F(BrennTest, AStoredDriveIsGatedByItsFirmwareVersion)
+{
+    TempDir dir;
+    const std::string tmp = dir.File("tmp");
+    struct Case {
+        const char* stored; // null: never stored
+        std::uint32_t version;
+        bool specialFunction; // the third "MODBUS Input Function Control" option
+        bool idenHidden;
+    };
+    const Case cases[] = {
+        {"275", 70400, false, false},  // 0x0113 in the old form: 1.19
+        {"276", 70656, true, false},   // 0x0114: 1.20
+        {"75525", 75525, true, true},  // 1.39.5
+        {nullptr, 65536, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::string file = dir.File(std::string("brenn") + (c.stored ? c.stored : "none") + ".tdb");
+        {
+            DBStorage db(tmp);
+            db.OpenDB();
+            TestDevice device(&db, true);
+            auto drive = Make();
+            for (const char* name : {"Brenn Current Firmware Version", "CPLD Version"})
+                drive->Attr(name).SetWritable(c.stored != nullptr);
+            drive->Create(&device);
+            if (c.stored)
+                drive->Attr("Brenn Current Firmware Version").SetInternalAsString(c.stored);
+            db.SaveDBAs(file);
+            drive->Detach();
+        }
+        DBStorage db(tmp);
+        db.OpenDB(file);
+        TestDevice device(&db, true);
+        auto drive = Make();
+        drive->Attach(&device, 1, 0);
+        EXPECT_EQ(drive->FirmwareVersion(), c.version) << c.version;
+        EXPECT_EQ(HasOption(*drive, "MODBUS Input Function Control", "Disable + Special Function"),
+                  c.specialFunction)
+            << c.version;
+        EXPECT_TRUE(HasOption(*drive, "MODBUS Input Function Control", "Enable")) << c.version;
+        EXPECT_EQ(drive->GetMotor()->GetAutoMotorIden().IsHidden(), c.idenHidden) << c.version;
+        if (!c.stored)
+            EXPECT_EQ(drive->CpldVersion(), 100u);
+        drive->Detach();
+    }
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(BrennTest, OldFirmwareInNewHardwareIsNoticedOnLine)
+{
+    std::vector<bool> notices;
+    BrennDrive::SetHardwareNotice([&](bool show) { notices.push_back(show); });
+    {
+        Connected oldInNew(factory, 73216, "200"); // 1.30.0
+        EXPECT_EQ(oldInNew.drive->CpldVersion(), 200u);
+    }
+    Connected newer(factory, 73217, "200");
+    Connected oldHardware(factory, 73216, "199");
+    EXPECT_EQ(notices, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(oldHardware.storage.values.count(-996) == 0) << "the CPLD version is not written to the drive";
+}
+
+TEST_F(BrennTest, AccelerationLimitsSwitchTheRateParameters)
+{
+    Connected line(factory, 75525, "200");
+    BrennDrive& drive = *line.drive;
+    auto& limits = static_cast<TzBoolAttribute&>(drive.Attr("Acceleration Limits"));
+    limits.SetValue(false);
+    EXPECT_EQ(line.storage.TakeLog(), (Texts{"W202=2147483647", "W203=2147483647"}));
+    EXPECT_EQ(drive.Attr("Acceleration Time to Max Speed").GetAsString(), "0");
+    EXPECT_TRUE(drive.Find("Acceleration", -1)->IsHidden());
+    limits.SetValue(true);
+    EXPECT_EQ(line.storage.TakeLog(), (Texts{"W202=41667", "W203=41667"}));
+    EXPECT_EQ(drive.Attr("Deceleration Time to Max Speed").GetAsString(), "200");
+
+    // Read from the drive: both at the no-limit value switch the limits off, one rate on.
+    line.storage.values[202] = "2147483647";
+    line.storage.values[203] = "5000";
+    drive.Find("Acceleration", 202)->Refresh(false);
+    EXPECT_EQ(limits.GetAsString(), "Active");
+    EXPECT_EQ(Ulong(drive, "Deceleration", -1).GetInternalValue(), 5000u);
+    line.storage.values[203] = "2147483647";
+    drive.Find("Deceleration", 203)->Refresh(false);
+    EXPECT_EQ(limits.GetAsString(), "Inactive");
+}
+
+TEST_F(BrennTest, TheOverrideInputChoosesTheModeOfThePair)
+{
+    auto drive = Make();
+    drive->Attr("Statuses").SetAsString("PF00000RDY0");
+    struct Case {
+        const char* allocation;
+        const char* io;
+        const char* mode;
+    };
+    for (const Case& c : {Case{"5765", "16", "Follower"}, Case{"5765", "15", "Preset Velocity"},
+                          Case{"0765", "16", "Preset Velocity"}, Case{"A765", "1023", "Preset Velocity"},
+                          Case{"5765", "x", "Preset Velocity"}}) {
+        drive->GetDigIn()->GetOverrideAllocation().SetAsString(c.allocation);
+        drive->Attr("IO Status").SetAsString(c.io);
+        EXPECT_EQ(drive->Attr("Current Operating Mode").GetAsString(), c.mode) << c.allocation << " " << c.io;
+    }
+}
+
+TEST_F(BrennTest, AResetSavesRestartsAndWaitsForTheDrive)
+{
+    Connected line(factory, 75525, "200");
+    line.storage.values[0x10000] = " P00000RDY0";
+    boxes.Answer(platform::MsgAnswer::kNo);
+    line.device.Reset(false); // the device always asks
+    EXPECT_EQ(boxes.Texts(), Texts{"Are you sure you want to RESET the Drive?"});
+    EXPECT_TRUE(line.storage.TakeLog().empty());
+
+    boxes.Answer(platform::MsgAnswer::kYes);
+    line.drive->ResetDrive(true);
+    const Texts log = line.storage.TakeLog();
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(Texts(log.begin(), log.begin() + 4), (Texts{"W327687=1", "ETC16", "wait 3000", "LIV 500/10"}));
+
+    line.storage.values[0x10000] = " P00100RDY0";
+    boxes.Clear();
+    line.drive->ResetDrive(true);
+    EXPECT_EQ(boxes.Texts(), Texts{"Can't reset drive while drive Enable active "});
+}
+
+TEST_F(BrennTest, ChangedModesAskOnceForAReset)
+{
+    Connected line(factory, 75525, "200");
+    line.storage.values[0x10000] = " P00000RDY0";
+    BrennDrive& drive = *line.drive;
+    drive.Attr("Operation Modes (Main/Override)").SetAsString("Follower/None"); // unchanged
+    EXPECT_FALSE(drive.IsResetPromptPending());
+    for (const char* text : {"0000", "0000", "1000"})
+        drive.Attr("Auxiliary Function Selection 1").SetAsString(text);
+    EXPECT_TRUE(drive.IsResetPromptPending());
+    boxes.Answer(platform::MsgAnswer::kNo);
+    TzIdleController::Instance()->DoIdle();
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_EQ(boxes.Texts(), Texts{"The drive must be reset to make your change take effect. Reset drive now?"});
+}
+
+TEST_F(BrennTest, RampTimesNeverDivideByZero)
+{
+    auto drive = Make();
+    EXPECT_EQ(drive->CalcRampTime(0), 0);
+    EXPECT_EQ(drive->CalcRampTime(41667), 200);
+    EXPECT_EQ(drive->CalcIndexRampTime(41667, 5000), 200);
+    EXPECT_EQ(drive->CalcIndexRampTime(41667, 0), 0);
+    drive->GetMotor()->GetMaxRotarySpeed().SetValue(0);
+    EXPECT_EQ(drive->CalcRampTime(41667), 0);
+    drive->GetMotor()->GetMaxRotarySpeed().SetValue(5000);
+    static_cast<TzIndexSelection&>(drive->Attr("Displayed Units")).SetValue(2);
+    static_cast<TzFloatAttribute&>(drive->Attr("Acceleration Scale")).SetValue(0);
+    EXPECT_EQ(drive->CalcRampTime(41667), 0);
+    EXPECT_EQ(drive->CalcIndexRampTime(41667, 5000), 0);
+}
+
+TEST_F(BrennTest, ACopyBetweenHardwareGenerationsWarnsAndCopies)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        bool attached;
+        bool warned;
+        std::uint32_t cpldAfter;
+    };
+    const Case cases[] = {
+        {"200", "199", true, true, 199},
+        {"200", "250", true, false, 250},
+        {"100", "200", false, true, 100}, // a new drive takes the source's versions
+    };
+    for (const Case& c : cases) {
+        boxes.Clear();
+        auto from = Make();
+        from->Attr("CPLD Version").SetAsString(c.from);
+        from->Attr("Velocity Label").SetAsString("mm/s");
+        auto to = Make();
+        TestDevice device(nullptr, true);
+        if (c.attached)
+            to->SetDevice(&device);
+        to->Attr("CPLD Version").SetAsString(c.to);
+        to->Copy(from.get(), true);
+        EXPECT_EQ(boxes.Texts(), c.warned ? Texts{kMismatch} : Texts{}) << c.from << " " << c.to;
+        EXPECT_EQ(to->CpldVersion(), c.cpldAfter) << c.from << " " << c.to;
+        EXPECT_EQ(to->Attr("Velocity Label").GetAsString(), "mm/s");
+        to->SetDevice(nullptr);
+    }
+}
+
+namespace {
+
+// The parts of a Pramo drive the Brenn copy reads: its own attributes by name and its motor
+// page's model (attribute 1).
+struct PramoSource : TzObject {
+    TzDevice* none = nullptr;
+    TzObject motor;
+    TzStringAttribute model{none, 0, TzStringAttribute::NoPadding, ' '};
+    TzUlongAttribute acceleration{none, 4};
+    TzUlongAttribute deceleration{none, 4};
+    TzIndexSelection braking{none};
+    TzStringAttribute label{none, 0, TzStringAttribute::NoPadding, ' '};
+
+    PramoSource(const char* motorModel, std::uint32_t accel, int brakingIndex)
+    {
+        Init();
+        SetClass(BrennDrive::kPramoClassId);
+        motor.Init();
+        motor.SetClass(-127);
+        model.SetObject(&motor);
+        model.Define(1);
+        model.SetName("Motor Model");
+        model.SetValue(motorModel);
+        motor.AddProperty(&model);
+        AddChild(&motor, false);
+        acceleration.Define(206);
+        acceleration.SetName("Acceleration");
+        acceleration.SetInternalValue(accel);
+        deceleration.Define(207);
+        deceleration.SetName("Deceleration");
+        deceleration.SetInternalValue(250);
+        auto* options = new TzLongOptions(this, 2);
+        for (const char* text : {"Free Stop", "Free Stop and Hold", "Brake and Hold", "Brake and Release"})
+            options->Add(options->GetCount(), text);
+        braking.SetName("Fault and Disable Braking");
+        braking.SetOptions(options);
+        braking.SetValue(brakingIndex);
+        label.SetName("Velocity Label");
+        label.SetValue("in/s");
+        for (TzAttribute* attribute : std::initializer_list<TzAttribute*>{&acceleration, &deceleration, &braking, &label})
+            AddProperty(attribute);
+    }
+    ~PramoSource() override { RemoveChild(&motor); }
+};
+
+} // namespace
+
+TEST_F(BrennTest, ACopyFromAPramoDriveTakesItsConfiguration)
+{
+    struct Case {
+        const char* pramoModel;
+        std::uint32_t accel;
+        int braking;
+        const char* qxk;
+        const char* motorModel; // the Brenn motor page's model afterwards
+        std::uint32_t accelAfter;
+        const char* brakingAfter;
+    };
+    const Case cases[] = {
+        {"Pel-B200", 250, 0, "Pel-B200", "Pel-B200", 25000, "Free Stop"},
+        {"ORM-Z999", 0, 2, "Orm-A100", "Orm-A100", 41667, "Brake and Hold"}, // a series model not in the catalogue
+        {"Acme 5", 1, 3, "Standard Motor", "Default Motor", 100, "Brake and Release"},
+    };
+    for (const Case& c : cases) {
+        PramoSource pramo(c.pramoModel, c.accel, c.braking);
+        auto to = Make();
+        to->Copy(&pramo, true);
+        EXPECT_EQ(to->Attr("QXK Motor Model").GetAsString(), c.qxk) << c.pramoModel;
+        EXPECT_EQ(to->GetMotor()->GetModelAttribute().GetAsString(), c.motorModel) << c.pramoModel;
+        EXPECT_EQ(Ulong(*to, "Acceleration", 202).GetInternalValue(), c.accelAfter) << c.pramoModel;
+        EXPECT_EQ(Ulong(*to, "Deceleration", 203).GetInternalValue(), 25000u);
+        EXPECT_EQ(to->Attr("Fault and Disable Braking").GetAsString(), c.brakingAfter) << c.pramoModel;
+        EXPECT_EQ(to->Attr("Velocity Label").GetAsString(), "in/s");
+        EXPECT_EQ(to->Attr("MODBUS Input Function Control").GetAsString(), "Disable");
+        EXPECT_EQ(to->Attr("Positive Software Limit").GetInternalAsString(), "2147483647");
+    }
+}
+
+TEST(BrennMotorModels, TheCatalogueFileAddsRowsAfterTheStandardEntry)
+{
+    TempDir dir;
+    const std::string file = dir.File("BrennMotorModels.txt");
+    std::ofstream(file) << "# code, name\n0x30101 Orm-A100\n196865\tPel B200  \r\nno code here\n0x1\n-5 Minus\n";
+    brenn::LoadMotorModels(file);
+    const auto& rows = brenn::MotorModels();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].code, 0x90000u);
+    EXPECT_EQ(rows[1].code, 0x30101u);
+    EXPECT_EQ(rows[1].name, "Orm-A100");
+    EXPECT_EQ(rows[2].code, 196865u);
+    EXPECT_EQ(rows[2].name, "Pel B200");
+    EXPECT_STREQ(brenn::DefaultMotorModel(), "Orm-A100");
+    EXPECT_TRUE(brenn::IsMakerSeries("PEL B200"));
+    EXPECT_FALSE(brenn::IsMakerSeries("Pe"));
+    brenn::LoadMotorModels(dir.File("missing.txt"));
+    EXPECT_EQ(brenn::MotorModels().size(), 1u);
+    EXPECT_STREQ(brenn::DefaultMotorModel(), "Standard Motor");
+}
