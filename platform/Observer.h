@@ -6,6 +6,7 @@
 // detaches itself from every subject, a dying subject forgets its observers.
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -64,20 +65,22 @@ private:
     void CopyObserversFrom(const Subject& other);
     void ReleaseAll();
 
-    // A running delivery's position; each lives on its delivery's stack, linked to the
-    // delivery it runs inside (nested ones), so that a delivery allocates nothing.
+    // A running delivery: its position, whether the subject died meanwhile (the destructor
+    // marks every running one) and the delivery it runs inside (nested ones). Each lives on
+    // its delivery's stack, so that a delivery allocates nothing.
     struct Walk {
         std::size_t position;
         Walk* outer;
+        bool destroyed = false;
     };
+    // The observers attached during a delivery; made by the first of them.
+    std::vector<Observer*>& Pending();
 
     std::vector<Observer*> m_observers;
-    std::vector<Observer*> m_pending;
-    bool m_notifying = false;
+    std::unique_ptr<std::vector<Observer*>> m_pending;
     // The innermost running delivery.
     Walk* m_walks = nullptr;
-    // Set by the destructor when it runs inside this subject's own delivery.
-    bool* m_destroyed = nullptr;
+    bool m_notifying = false;
 };
 
 } // namespace platform

@@ -67,11 +67,11 @@ std::string TzAttribute::GetKey()
     return platform::FormatC("%d", m_attribute);
 }
 
-void TzAttribute::SetName(const std::string& name)
+void TzAttribute::SetName(std::string_view name)
 {
     if (name == m_name)
         return;
-    m_name = name;
+    m_name.assign(name);
     UpdateAllObservers(TzUpdate::NameChanged);
 }
 

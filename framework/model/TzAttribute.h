@@ -16,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
     int GetNum_Observer() const { return ObserverCount(); }
 
     // Name, units, default, minimum and maximum.
-    void SetName(const std::string& name);
+    void SetName(std::string_view name);
     void SetName(int stringId);
     const std::string& GetName() const { return m_name; }
     bool IsName(const std::string& name) const { return m_name == name; }

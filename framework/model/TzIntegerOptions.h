@@ -18,7 +18,7 @@ public:
 
     TzIntegerOptions(TzObject* owner, int dataSize) : TzOptions(owner), m_dataSize(dataSize) {}
 
-    void Add(T value, const std::string& text, std::uint32_t firstVersion = 0, bool useBackup = false,
+    void Add(T value, std::string text, std::uint32_t firstVersion = 0, bool useBackup = false,
              T backupValue = 0);
     // The text comes from the string table.
     void Add(T value, int textId, std::uint32_t firstVersion = 0, bool useBackup = false, T backupValue = 0);

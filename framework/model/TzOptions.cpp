@@ -4,10 +4,11 @@
 #include "framework/model/TzObject.h"
 
 #include <stdexcept>
+#include <utility>
 
-void TzOptions::AddOption(const std::string& text, std::uint32_t firstVersion, bool useBackup)
+void TzOptions::AddOption(std::string text, std::uint32_t firstVersion, bool useBackup)
 {
-    m_texts.push_back(text);
+    m_texts.push_back(std::move(text));
     m_firstVersions.push_back(firstVersion);
     m_useBackup.push_back(useBackup ? 1 : 0);
 }

@@ -55,7 +55,7 @@ public:
 
 protected:
     // One more option: every kind appends its own values alongside.
-    void AddOption(const std::string& text, std::uint32_t firstVersion, bool useBackup);
+    void AddOption(std::string text, std::uint32_t firstVersion, bool useBackup);
     // Throws std::out_of_range for an index outside the list.
     void CheckIndex(int index) const;
     bool UsesBackup(int index) const { return m_useBackup[static_cast<std::size_t>(index)] != 0; }
