@@ -13,6 +13,7 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzComboBox.h"
+#include "framework/views/TzGridRow.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
@@ -114,8 +115,17 @@ TEST_F(TavrinUnits, EnglishUnitsRedrawTheVelocitiesAndComeBackFromTheSavedFile)
     EXPECT_EQ(m_drive.Value("SET960").substr(0, 1), "1");
     EXPECT_EQ(Cells(*grid, "Manual Velocity Limit"), (std::pair<std::string, std::string>{"59.055", "in/s"}));
     EXPECT_EQ(Cells(*grid, "Acceleration").second, "in/s^2");
+    // Its limits follow too (drive limits 1 and 6000 mm/s).
+    const int limitRow = RowOf(*grid, "Manual Velocity Limit");
+    EXPECT_EQ(grid->GetValueRowCol(limitRow, 9), "0.039");
+    EXPECT_EQ(grid->GetValueRowCol(limitRow, 10), "236.220");
 
     if (const char* shot = std::getenv("TAVRIN_UNITS_SHOT")) {
+        // The velocity group opened, as a user clicks its heading.
+        const int heading = RowOf(*grid, "Velocity Limit Mode") - 1;
+        for (TzGridRow* row : grid->GetRows())
+            if (row->GetRow() == heading)
+                row->OnLButtonClicked(2, {}, {});
         QWidget* window = grid->window();
         window->resize(1280, 800);
         window->show();
