@@ -198,6 +198,56 @@
 
 #include <stdexcept>
 
+// The linear line.
+#include "drives/io/OstrelDigIn.h"
+#include "drives/io/OstrelDigOut.h"
+#include "drives/io/QuenDigIn.h"
+#include "drives/io/QuenDigOut.h"
+#include "drives/io/TravexDigIn.h"
+#include "drives/io/TravexDigOut.h"
+#include "drives/models/OstrelDrive.h"
+#include "drives/models/QuenDrive.h"
+#include "drives/models/TravexDrive.h"
+#include "drives/motion/OstrelHoming.h"
+#include "drives/motion/QuenHoming.h"
+#include "drives/motion/TravexHoming.h"
+#include "drives/motor/OstrelEncoder.h"
+#include "drives/motor/OstrelLinear.h"
+#include "drives/motor/OstrelMotor.h"
+#include "drives/motor/OstrelTravex.h"
+#include "drives/motor/QuenEncoder.h"
+#include "drives/motor/QuenLinear.h"
+#include "drives/motor/QuenMotor.h"
+#include "drives/motor/QuenTravex.h"
+#include "drives/motor/TravexEncoder.h"
+#include "drives/motor/TravexMotor.h"
+#include "drives/motor/TravexTravex.h"
+#include "drives/scope/OstrelBlackbox.h"
+#include "drives/scope/OstrelScope.h"
+#include "drives/scope/QuenBlackbox.h"
+#include "drives/scope/QuenScope.h"
+#include "drives/scope/TravexScope.h"
+#include "drives/service/OstrelFaults.h"
+#include "drives/service/OstrelServiceInfo.h"
+#include "drives/service/QuenFaults.h"
+#include "drives/service/QuenServiceInfo.h"
+#include "drives/service/TravexFaults.h"
+#include "drives/service/TravexServiceInfo.h"
+#include "drives/tuning/OstrelBodePlot.h"
+#include "drives/tuning/OstrelResonant.h"
+#include "drives/tuning/OstrelTuning.h"
+#include "drives/tuning/OstrelTuningless.h"
+#include "drives/tuning/OstrelVibration.h"
+#include "drives/tuning/QuenBodePlot.h"
+#include "drives/tuning/QuenResonant.h"
+#include "drives/tuning/QuenTuning.h"
+#include "drives/tuning/QuenTuningless.h"
+#include "drives/tuning/QuenVibration.h"
+#include "drives/tuning/TravexBodePlot.h"
+#include "drives/tuning/TravexResonant.h"
+#include "drives/tuning/TravexTuning.h"
+#include "drives/tuning/TravexVibration.h"
+
 namespace {
 
 // The family blocks: one row per kind, one column per family; 0 where the family has no
@@ -474,6 +524,57 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<TzVariable>(24);
     Register<TzCamTable>(27);
 
+    // The linear line.
+    Register<OstrelDrive>(-1200);
+    Register<OstrelHoming>(-1194);
+    Register<OstrelDigIn>(-1193);
+    Register<OstrelDigOut>(-1192);
+    Register<OstrelScope>(-1191);
+    Register<OstrelMotor>(-1190);
+    Register<OstrelEncoder>(-1189);
+    Register<OstrelTuning>(-1188);
+    Register<OstrelFaults>(-1186);
+    Register<OstrelServiceInfo>(-1185);
+    Register<OstrelResonant>(-1171);
+    Register<OstrelTravex>(-1170);
+    Register<OstrelLinear>(-1169);
+    Register<OstrelBodePlot>(-1168);
+    Register<OstrelVibration>(-1167);
+    Register<OstrelTuningless>(-1166);
+    Register<OstrelBlackbox>(-1165);
+
+    Register<QuenDrive>(-1000);
+    Register<QuenHoming>(-994);
+    Register<QuenDigIn>(-993);
+    Register<QuenDigOut>(-992);
+    Register<QuenScope>(-991);
+    Register<QuenMotor>(-990);
+    Register<QuenEncoder>(-989);
+    Register<QuenTuning>(-988);
+    Register<QuenFaults>(-986);
+    Register<QuenServiceInfo>(-985);
+    Register<QuenResonant>(-971);
+    Register<QuenTravex>(-970);
+    Register<QuenLinear>(-969);
+    Register<QuenBodePlot>(-968);
+    Register<QuenVibration>(-967);
+    Register<QuenTuningless>(-966);
+    Register<QuenBlackbox>(-965);
+
+    Register<TravexDrive>(-797);
+    Register<TravexHoming>(-791);
+    Register<TravexDigIn>(-790);
+    Register<TravexDigOut>(-789);
+    Register<TravexScope>(-788);
+    Register<TravexMotor>(-787);
+    Register<TravexEncoder>(-786);
+    Register<TravexTuning>(-785);
+    Register<TravexFaults>(-783);
+    Register<TravexServiceInfo>(-782);
+    Register<TravexResonant>(-768);
+    Register<TravexTravex>(-767);
+    Register<TravexBodePlot>(-766);
+    Register<TravexVibration>(-765);
     Register<SoltDrive>(-151);
     Register<SoltOperMode>(-150);
     Register<SoltDigIn>(-146);

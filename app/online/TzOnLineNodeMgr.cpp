@@ -5,7 +5,10 @@
 #include "app/shell/TzChoicesNoshow.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/OstrelNodeMgr.h"
+#include "drives/models/QuenNodeMgr.h"
 #include "drives/models/SoltNodeMgr.h"
+#include "drives/models/TravexNodeMgr.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/TzLumeqNodeMgr.h"
@@ -73,6 +76,11 @@ std::map<int, TzOnLineNodeMgr::Kind>& Kinds()
         built[-859] = {83, &Make<VexaNBNodeMgr>};
         built[-1259] = {87, &Make<VexaNDNodeMgr>};
         built[-1500] = {89, &Make<VexaNVNodeMgr>};
+
+        // The linear line.
+        built[-1200] = {.image = 91, .make = &Make<OstrelNodeMgr>};
+        built[-1000] = {.image = 85, .make = &Make<QuenNodeMgr>};
+        built[-797] = {.image = 90, .make = &Make<TravexNodeMgr>};
 
         // The legacy line.
         built[TzDrive::kIndexingClassId] = {.image = 31, .make = &MakeFennNode};

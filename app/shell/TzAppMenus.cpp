@@ -5,6 +5,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/FennMenus.h"
 #include "drives/models/GaltMenus.h"
+#include "drives/models/LinearMenus.h"
 #include "drives/models/SoltMenus.h"
 #include "drives/models/VexaAnalogMenus.h"
 #include "drives/models/VexaNetworkMenus.h"
@@ -86,6 +87,7 @@ void TzAppMenus::Register()
 
     RegisterVexaAnalogMenus();
     RegisterVexaNetworkMenus();
+    RegisterLinearMenus();
     RegisterFennMenus();
     RegisterGaltMenus();
     RegisterSoltMenus();

@@ -2,12 +2,15 @@
 
 #include "app/factory/TzMasterFactory.h"
 #include "app/shell/TzGlobalDataMgr.h"
-#include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzModalDialog.h"
+#include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzNewDriveTypeDlg.h"
 #include "app/views/TzReportView.h"
 #include "drives/models/DriveNodeHandlers.h"
+#include "drives/models/OstrelNodeMgr.h"
+#include "drives/models/QuenNodeMgr.h"
 #include "drives/models/SoltNodeMgr.h"
+#include "drives/models/TravexNodeMgr.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/TzLumeqNodeMgr.h"
@@ -24,8 +27,8 @@
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzFactory.h"
-#include "framework/model/TzObject.h"
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzTestEx.h"
 #include "framework/model/TzUpdate.h"
@@ -71,11 +74,11 @@ const ChildNodeRow kChildNodes[] = {
     {-1500, 89, &MakeNode<VexaNVNodeMgr>},
     {-1300, 86, &MakeNode<VexaADNodeMgr>},
     {-1259, 87, &MakeNode<VexaNDNodeMgr>},
-    {-1200, 91, nullptr}, // OstrelNodeMgr
-    {-1000, 85, nullptr}, // QuenNodeMgr
+    {-1200, 91, &MakeNode<OstrelNodeMgr>},
+    {-1000, 85, &MakeNode<QuenNodeMgr>},
     {-900, 82, &MakeNode<VexaABNodeMgr>},
     {-859, 83, &MakeNode<VexaNBNodeMgr>},
-    {-797, 90, nullptr},  // TravexNodeMgr
+    {-797, 90, &MakeNode<TravexNodeMgr>},
     {-700, 79, &MakeNode<VexaTNodeMgr>},
     {-600, 50, &MakeNode<VexaANodeMgr>},
     {-559, 51, &MakeNode<VexaNNodeMgr>},

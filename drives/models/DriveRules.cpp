@@ -1,5 +1,7 @@
 #include "drives/models/DriveRules.h"
 
+#include "framework/model/TzStringAttribute.h"
+
 #include "app/factory/DriveCommand.h"
 #include "app/shell/TzAppStrings.h"
 #include "drives/models/StoredChildren.h"
@@ -66,6 +68,20 @@ double IndexRampTime(double rate, double speed, const RampBasis& basis)
     default: break;
     }
     return SafeMilliseconds(1000, rate, factor);
+}
+
+bool OverrideInputOn(const std::string& allocation, const std::string& ioStatus)
+{
+    const int pin = allocation.empty() ? 0 : TzStringAttribute::ToHexVal(allocation[0]);
+    if (ioStatus.empty())
+        return false;
+    unsigned long long value = 0;
+    for (char c : ioStatus) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    return pin > 0 && pin <= 64 && ((value >> (pin - 1)) & 1u);
 }
 
 std::string OperatingModeText(const std::string& modePair, bool overrideActive)

@@ -553,22 +553,8 @@ void VexaADrive::OnAccelerationTimes()
 
 void VexaADrive::OnOverrideInput()
 {
-    bool active = false;
-    if (m_observedInput) {
-        const std::string alloc = m_observedInput->GetAsString();
-        const int pin = alloc.empty() ? 0 : TzStringAttribute::ToHexVal(alloc[0]);
-        const std::string io = Attr("IO Status").GetAsString();
-        unsigned long long value = 0;
-        bool digits = !io.empty();
-        for (char c : io) {
-            if (c < '0' || c > '9') {
-                digits = false;
-                break;
-            }
-            value = value * 10 + static_cast<unsigned>(c - '0');
-        }
-        active = digits && pin != 0 && pin <= 64 && ((value >> (pin - 1)) & 1u);
-    }
+    const bool active =
+        m_observedInput && drive_rules::OverrideInputOn(m_observedInput->GetAsString(), Attr("IO Status").GetAsString());
     VexaAnalogUpdateGuard guard(m_updating);
     UpdateCurrentOperatingMode(active);
 }

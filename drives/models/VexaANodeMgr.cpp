@@ -307,6 +307,11 @@ DriveCommand* VexaANodeMgr::Command(const std::string& mnemonic, const std::stri
     return nullptr;
 }
 
+TzAttribute* VexaANodeMgr::FindAttributeIn(TzObject* object, const std::string& name)
+{
+    return FindIn(object, name);
+}
+
 std::uint32_t VexaANodeMgr::FirmwareNumber() const
 {
     TzAttribute* firmware = Attr(std::string(m_family.word) + " Current Firmware Version");
@@ -865,6 +870,7 @@ void VexaANodeMgr::OnDriveReport()
         const TzMorvaneApp* app = TzMorvaneApp::GetApp();
         if (app && app->IsKaddMode()) {
             DoReportDiffDefaultParam(text);
+            AppendDiffReport(text);
             QFileDialog save(nullptr, QStringLiteral("Save Report To:"), QStringLiteral("Report.csv"),
                              QStringLiteral("csv file (*.csv);;All Files (*.*)"));
             save.setAcceptMode(QFileDialog::AcceptSave);
@@ -872,7 +878,12 @@ void VexaANodeMgr::OnDriveReport()
             if (TzModalDialog::Exec(save) == QDialog::Accepted && !save.selectedFiles().isEmpty()) {
                 std::string lines = text;
                 std::erase(lines, '\r');
-                std::ofstream(save.selectedFiles().front().toStdString()) << lines;
+                const std::string path = save.selectedFiles().front().toStdString();
+                std::ofstream out(path, std::ios::binary | std::ios::trunc);
+                out << lines;
+                out.flush();
+                if (!out)  // said, not passed over: the user expects the file
+                    TzMsgBox().Show("Unable to create the file " + path + ".", platform::MsgType::kIconWarning);
             }
         } else {
             DoReport(text);

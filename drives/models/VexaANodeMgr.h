@@ -140,12 +140,18 @@ protected:
     virtual void CloseTuningWindows();
     virtual void BuildMonitorTree(TzPropertyGroup& root);
 
-private:
-    void BuildChildren();
-    void BuildProperties();
-    bool Gate(std::uint32_t from) const;
+    // The page nodes and the drive's property and status rows of the node.
+    virtual void BuildChildren();
+    virtual void BuildProperties();
+    // What the report of the differences from the defaults adds after the node's own.
+    virtual void AppendDiffReport(std::string&) {}
     bool Execute(DriveCommand* command, const std::string& data = {});
     TzObject* Page(int classId) const;
+    // The attribute of that name among the object's properties, status and other values.
+    static TzAttribute* FindAttributeIn(TzObject* object, const std::string& name);
+
+private:
+    bool Gate(std::uint32_t from) const;
 
     const Family& m_family;
     TzObject* m_pDrive;

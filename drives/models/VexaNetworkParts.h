@@ -19,7 +19,8 @@
 #include <type_traits>
 
 // The page classes every family has, named after the family: P##Homing and so on. A
-// parts list adds Travex, Linear, Rotary, FullyClosed and AnalogOut (void where absent).
+// parts list adds Travex, Linear, Rotary, FullyClosed, AnalogOut and Blackbox (void where
+// absent).
 #define TZ_VEXA_NETWORK_PARTS(P) \
     using Index = P##Index; \
     using Homing = P##Homing; \
@@ -92,6 +93,7 @@ void VexaNetworkDrive::MakeParts()
     AddPage<typename Parts::BodePlot>(Page::BodePlot);
     AddPage<typename Parts::AnalogOut>(Page::AnalogOut);
     AddPage<typename Parts::Faults>(Page::Faults);
+    AddPage<typename Parts::Blackbox>(Page::Blackbox);
     AddPage<typename Parts::ServiceInfo>(Page::ServiceInfo);
     AddPage<typename Parts::FullyClosed>(Page::FullyClosed);
     AddPage<typename Parts::GroupMode>(Page::GroupMode);

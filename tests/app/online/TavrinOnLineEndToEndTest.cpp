@@ -4,7 +4,7 @@
 // saved file. A network drive found the same way shows its pages and comes back from the
 // file with its EtherCAT objects folder. A Solt drive inserted off line keeps an edited
 // value in its ".tdb" and, on line, sends it as one frame; a Brenn drive's old firmware in
-// new hardware is noticed.
+// new hardware is noticed. An Ostrel axis takes a velocity limit within its range only.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
@@ -14,6 +14,7 @@
 #include "comm/SoltComm.h"
 #include "drives/models/BrennDevice.h"
 #include "drives/models/BrennDrive.h"
+#include "drives/models/OstrelDrive.h"
 #include "drives/models/SoltDevice.h"
 #include "drives/models/SoltDrive.h"
 #include "drives/models/SoltNodeMgr.h"
@@ -22,6 +23,7 @@
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/models/VexaNBDrive.h"
 #include "drives/models/VexaNetworkNodeMgr.h"
+#include "drives/motor/VexaNetworkMotor.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
@@ -31,10 +33,13 @@
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/shell/GridTestSupport.h"
+#include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/SoltFixture.h"
 #include "tests/support/RecordingStorage.h"
+#include "tests/support/SimDriveLink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +48,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTreeWidgetItem>
+
+#include <map>
 
 using namespace tztest;
 
@@ -128,6 +135,35 @@ protected:
     static bool Has(const std::vector<std::pair<std::string, int>>& children, const std::string& caption, int image)
     {
         return std::find(children.begin(), children.end(), std::pair{caption, image}) != children.end();
+    }
+};
+
+// The same program with axis A of an Ostrel drive (model code 600, firmware 1.18) on the line.
+class TavrinOnLineOstrel : public TavrinOnLine {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLine::SetUp();
+        SetLinearDriveValues(m_drive, "600", "1.18");
+    }
+
+    // Types `text` into the value cell of the row and moves to the next row; whether the
+    // grid let the cell go (a refused value keeps it).
+    static bool Type(TzPropertiesGrid& grid, int row, const std::string& text)
+    {
+        if (!grid.SetCurrentCell(row, TzAttributeRow::kValueCol) || !grid.StartEditing())
+            return false;
+        grid.SetControlText(text);
+        return grid.SetCurrentCell(row + 1, TzAttributeRow::kValueCol);
+    }
+    // The commands received since the log was cleared that begin with `start`.
+    std::vector<std::string> SentOf(const std::string& start) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& command : CommandsOf(m_sim))
+            if (command.rfind(start, 0) == 0)
+                found.push_back(command);
+        return found;
     }
 };
 
@@ -386,4 +422,88 @@ TEST_F(TavrinOnLine, OldBrennFirmwareInNewHardwareIsNoticedInTheMainWindow)
     }
     ASSERT_FALSE(notices.empty());
     EXPECT_NE(notices.front().find("This drive has old firmware in new hardware."), std::string::npos);
+}
+
+TEST_F(TavrinOnLineOstrel, TheAxisTakesAVelocityLimitWithinItsRangeAndComesBackFromTheSavedFile)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+    ASSERT_EQ(online.GetChildren().size(), 1u) << "messages: " << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<OstrelDrive*>(online.GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(drive->FirmwareVersion(), 274u);
+    EXPECT_TRUE(m_offers.empty()) << "no setup wizard for the linear drives";
+
+    // The axis is named by its node; its item has the Ostrel image and the Ostrel pages.
+    TzNodeMgr* onLineNode = m_app->GetOnLineNodeMgr();
+    ASSERT_NE(onLineNode, nullptr);
+    ASSERT_EQ(onLineNode->GetNode()->childCount(), 1);
+    QTreeWidgetItem* item = onLineNode->GetNode()->child(0);
+    EXPECT_EQ(item->text(0), "Drive-A");
+    EXPECT_EQ(item->data(0, TzOffLineDBNodeMgr::kImageRole).toInt(), 91);
+    EXPECT_EQ(item->childCount(), 21);
+
+    // The registered menu of a connected axis: its commands are offered, the wizard is not.
+    m_app->GetWorkspaceView()->setCurrentItem(item);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
+    ASSERT_NE(popup, nullptr);
+    std::map<unsigned, bool> enabled;
+    for (QAction* action : CommandActions(popup))
+        enabled[action->data().toUInt()] = action->isEnabled();
+    // Copy to Offline and Save, the panel, the factory reset, the save, the reset and the report.
+    for (unsigned command : {32946u, 42550u, 42551u, 42552u, 32844u, 32888u}) {
+        ASSERT_TRUE(enabled.contains(command)) << command;
+        EXPECT_TRUE(enabled[command]) << command;
+    }
+    // The setup wizard, Cut and Delete.
+    for (unsigned command : {325u, 57635u, 57632u})
+        EXPECT_FALSE(enabled[command]) << command;
+
+    // The properties view: a rotary motor in metric units, so the limit goes out unscaled.
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(item);
+    ASSERT_NE(driveNode, nullptr);
+    driveNode->DefaultAction();  // what a double-click on the item runs: the node's own window
+    ASSERT_NE(driveNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = driveNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(drive->GetMotor(), nullptr);
+    EXPECT_EQ(drive->GetMotor()->GetMotorType().GetAsString(), "Rotary");
+    EXPECT_EQ(drive->Attr("Displayed Units").GetAsString(), "Metric");
+    const int row = RowOf(*grid, "Manual Velocity Limit");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(grid->GetValueRowCol(row, TzAttributeRow::kValueCol), "5000");
+
+    m_sim.ClearLog();
+    ASSERT_TRUE(Type(*grid, row, "4000"));
+    EXPECT_EQ(SentOf("CHP216"), std::vector<std::string>{"CHP2164000"});
+    EXPECT_EQ(m_drive.Value("SET216"), "4000");
+
+    // Beyond 6000: refused with a message and nothing sent; the cell stays in editing until
+    // the user takes the text back.
+    m_messages.Clear();
+    m_sim.ClearLog();
+    EXPECT_FALSE(Type(*grid, row, "7000"));
+    EXPECT_TRUE(SentOf("CHP216").empty());
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Manual Velocity Limit: Value cannot be more than 6000"});
+    grid->CancelEditing();
+    EXPECT_EQ(grid->GetValueRowCol(row, TzAttributeRow::kValueCol), "4000");
+    EXPECT_EQ(m_drive.Value("SET216"), "4000");
+    EXPECT_EQ(drive->Attr("Manual Velocity Limit").GetAsString(), "4000");
+
+    // Copied into a new off-line database, saved as a ".tdb" and opened again.
+    auto* stored = dynamic_cast<OstrelDrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, "Axis A.tdb"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetName()->GetValue(), "Drive-A");
+    EXPECT_EQ(stored->FirmwareVersion(), 274u);
+    TzTreeItem* storedItem = nullptr;
+    TzPropertiesGrid* storedGrid = OpenStoredGrid(*stored, storedItem);
+    ASSERT_NE(storedGrid, nullptr);
+    EXPECT_EQ(storedItem->childCount(), 21);
+    const int storedRow = RowOf(*storedGrid, "Manual Velocity Limit");
+    ASSERT_GT(storedRow, 0);
+    EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "4000");
+    EXPECT_EQ(stored->Attr("Manual Velocity Limit").GetAsString(), "4000");
 }

@@ -395,12 +395,13 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     Start({"-Test"}, true);
     ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u);
     m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
-    for (const char* insert : {"Insert VexaA", "Insert VexaA_L", "Insert VexaA_D", "Insert VexaA_T"})
+    for (const char* insert : {"Insert VexaA", "Insert VexaA_L", "Insert VexaA_D", "Insert VexaA_T", "Insert Os_Travex",
+                               "Insert Os", "Insert Vx_Travex"})
         ASSERT_NE(InsertThroughMenu(insert), nullptr) << insert;
     const std::vector<std::string> database = {
         "(Paste)", "-", "(Insert Pramo)", "(Insert Brenn)", "Insert VexaA", "Insert VexaN", "Insert VexaA_T",
-        "Insert VexaA_L", "Insert VexaN_L", "(Insert Vx_Travex)", "(Insert Os)", "Insert VexaA_D",
-        "Insert VexaN_D", "(Insert Os_Travex)", "Insert VexaN_V", "-", "Save &As...", "Import"};
+        "Insert VexaA_L", "Insert VexaN_L", "Insert Vx_Travex", "Insert Os", "Insert VexaA_D",
+        "Insert VexaN_D", "Insert Os_Travex", "Insert VexaN_V", "-", "Save &As...", "Import"};
     const std::vector<unsigned> databaseIds = {57637, 0,     33131, 33117, 42541, 42561, 42700, 42811, 42847, 61715,
                                                46042, 61540, 61606, 42548, 42637, 0,     32780, 32778};
 
@@ -422,6 +423,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -900: return {DriveMenu(online, false, false), DriveMenuIds(42805, 42804, 42800, false)};
         case -1300: return {DriveMenu(online, false, false), DriveMenuIds(61534, 61533, 61529, false)};
         case -700: return {DriveMenu(online, true, true), DriveMenuIds(42706, 42705, 42701, true)};
+        case -1200: return {DriveMenu(online, false, false), DriveMenuIds(42550, 42551, 42552, false)};
+        case -1000: return {DriveMenu(online, false, false), DriveMenuIds(46036, 46035, 46031, false)};
+        case -797: return {DriveMenu(online, false, false), DriveMenuIds(61709, 61708, 61704, false)};
         default: return {};
         }
     };
@@ -465,7 +469,7 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     }
     platform::SetMessagePresenter(previous);
     fs::current_path(folder, ec);
-    EXPECT_EQ(menus, 7); // the two roots, four off-line drives and the connected one
+    EXPECT_EQ(menus, 10); // the two roots, seven off-line drives and the connected one
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -200,8 +200,9 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         {200, "&View", 0, "&Customize...", true, true, true},
         {32786, "&View", 0, "Workbook &Mode", true, true, true},
         // The families whose drive classes the factory makes and whose nodes the tree shows:
-        // VexaA and its T, L and D kinds, VexaN and its L, D and V kinds, Fenn, Galt and Solt.
-        // The Brenn drive object is made, but its node is not built yet.
+        // VexaA and its T, L and D kinds, VexaN and its L, D and V kinds, Fenn, Galt, Solt and
+        // the linear Travex, Quen and Ostrel drives. The Brenn drive object is made, but its
+        // node is not built yet.
         {33131, "&Insert", 0, "&Pramo", false, false, false},
         {33117, "&Insert", 0, "&Brenn", false, false, false},
         {42541, "&Insert", 0, "&VexaA", false, true, false},
@@ -209,11 +210,11 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         {42700, "&Insert", 0, "&VexaA_T", false, true, false},
         {42811, "&Insert", 0, "&VexaA_L", false, true, false},
         {42847, "&Insert", 0, "&VexaN_L", false, true, false},
-        {61715, "&Insert", 0, "&Vx_Travex", false, false, false},
-        {46042, "&Insert", 0, "&Os", false, false, false},
+        {61715, "&Insert", 0, "&Vx_Travex", false, true, false},
+        {46042, "&Insert", 0, "&Os", false, true, false},
         {61540, "&Insert", 0, "&VexaA_D", false, true, false},
         {61606, "&Insert", 0, "&VexaN_D", false, true, false},
-        {42548, "&Insert", 0, "&Os_Travex", false, false, false},
+        {42548, "&Insert", 0, "&Os_Travex", false, true, false},
         {42637, "&Insert", 0, "&VexaN_V", false, true, false},
         {32774, nullptr, 0, "Insert Project", false, false, false},
         {32772, nullptr, 0, "Insert Fenn", false, true, false},
