@@ -2,36 +2,13 @@
 
 #include "drives/models/VexaADrive.h"
 #include "drives/motor/VexaAMotor.h"
-#include "drives/units/UnitRules.h"
+#include "drives/units/UnitObjectSet.h"
 #include "framework/model/TzAttribute.h"
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace vexaa_units {
-
-namespace {
-
-// The motor page's attribute a source name stands for; null for a drive attribute.
-TzAttribute* MotorSource(VexaAMotor* motor, const char* name)
-{
-    if (!motor)
-        return nullptr;
-    const std::pair<const char*, TzAttribute*> sources[] = {
-        {kMotorType, &motor->GetMotorType()},
-        {kMaxLinearSpeed, &motor->GetMaxLinearSpeed()},
-        {kMaxRotarySpeed, &motor->GetMaxRotarySpeed()},
-        {kContinuousCurrent, &motor->GetContinuousCurrent()},
-        {kEncoderLines, &motor->GetEncoderLines()},
-    };
-    for (const auto& [key, attribute] : sources)
-        if (std::strcmp(name, key) == 0)
-            return attribute;
-    return nullptr;
-}
-
-} // namespace
 
 template <class Base>
 SourceObserver<Base>::SourceObserver(VexaADrive* drive, std::span<const char* const> sources, int changed)

@@ -5,6 +5,8 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/motor/VexaAMotor.h"
+#include "drives/motor/VexaNetworkMotor.h"
+#include "drives/units/UnitObjectSet.h"
 #include "drives/units/UnitRules.h"
 #include "drives/units/VexaADUnitObjects.h"
 #include "drives/units/VexaAScales.h"
@@ -410,4 +412,60 @@ TEST(UnitRulesTest, AFollowerCountBelowItsMinimumIsRefused)
     EXPECT_EQ(boxes.Texts()[0].rfind("1st Gear Ratio, Follower Counts: Value", 0), 0u) << boxes.Texts()[0];
     EXPECT_EQ(boxes.Texts()[1], "1st Gear Ratio: Please re-enter.");
     EXPECT_EQ(ratio.GetAsString(), "1:1");
+}
+
+TEST(UnitRulesTest, TheNetworkAndLinearDrivesHandTheirRowsOut)
+{
+    VexaAFactoryScope factory;
+    VexaNDrive drive;
+    drive.Init();
+    vexaa_units::UnitObjectSet& objects = drive.GetUnitObjects();
+    auto& limit = static_cast<TzUlongAttribute&>(drive.Attr("Manual Velocity Limit"));
+    EXPECT_EQ(limit.GetScaleObject(), objects.ScaleOf("VelocityScale"));
+    ASSERT_TRUE(limit.SetInternalValue(1500));
+    EXPECT_EQ(limit.GetAsString(), "1500");
+    EXPECT_EQ(limit.GetUnits(), "RPM");
+    ASSERT_TRUE(drive.GetMotor()->GetMotorType().SetAsString("Linear"));
+    EXPECT_EQ(limit.GetAsString(), "1.500");
+    EXPECT_EQ(limit.GetUnits(), "m/s");
+    ASSERT_TRUE(drive.Attr("Displayed Units").SetAsString("English"));
+    EXPECT_EQ(limit.GetAsString(), "59.055");
+    EXPECT_EQ(limit.GetUnits(), "in/s");
+    ASSERT_TRUE(drive.Attr("Displayed Units").SetAsString("User"));
+    ASSERT_TRUE(drive.Attr("Velocity Scaling Data").SetAsString("2.5"));
+    EXPECT_EQ(limit.GetAsString(), "600.00");
+
+    drive.GetMotor()->GetContinuousCurrent().SetValue(2.0);
+    double current = 1500;
+    ASSERT_TRUE(objects.ScaleOf("CurrentScale")->ScaleValue(current));
+    EXPECT_DOUBLE_EQ(current, 75.0);
+    EXPECT_EQ(objects.ScaleOf("VelocityScale100"), nullptr) << "VexaN keeps no hundredths";
+    EXPECT_EQ(objects.UnitsOf("TuningInPositionSizeUnits"), nullptr);
+    EXPECT_NE(objects.UnitsOf("ViscousFrictionCoefficientUnits"), nullptr);
+}
+
+TEST(UnitRulesTest, EachNetworkFamilyHasItsRows)
+{
+    struct Case {
+        const char* word;
+        bool hundredths;
+        bool friction;
+        bool inPosition;
+    };
+    const Case cases[] = {
+        {"VexaN", false, true, false},  {"VexaNV", false, true, false}, {"VexaNB", true, true, false},
+        {"VexaND", false, true, true},  {"Ostrel", false, true, true},  {"Quen", false, true, true},
+        {"Travex", false, false, false},
+    };
+    for (const Case& c : cases) {
+        TzObject owner;
+        vexaa_units::UnitObjectSet set(&owner, [](const char*) -> TzAttribute* { return nullptr; }, c.word);
+        EXPECT_EQ(set.ScaleOf("VelocityScale100") != nullptr, c.hundredths) << c.word;
+        EXPECT_EQ(set.UnitsOf("ViscousFrictionCoefficientUnits") != nullptr, c.friction) << c.word;
+        EXPECT_EQ(set.UnitsOf("TuningInPositionSizeUnits") != nullptr, c.inPosition) << c.word;
+        for (const char* kind : {"VelocityScale", "PositionScale", "AccelScale", "CurrentScale"})
+            EXPECT_NE(set.ScaleOf(kind), nullptr) << c.word << " " << kind;
+    }
+    TzObject owner;
+    EXPECT_EQ(vexaa_units::UnitObjectSet(&owner, {}, "Fenn").Count(), 0u);
 }
