@@ -3,7 +3,7 @@
 // depends on, observing them once the drive asks, forwarding their changes to the
 // object's own observers, and letting go of them when one of them goes.
 
-#include "framework/model/TzScale.h"
+#include "framework/model/TzChannelScale.h"
 #include "framework/model/TzUnits.h"
 
 #include <functional>
@@ -59,7 +59,8 @@ private:
     bool m_ready = false;
 };
 
-using SourceScale = SourceObserver<TzScale>;
+// Scales are channel scales too, so that a scope channel divides its samples alike.
+using SourceScale = SourceObserver<TzChannelScale>;
 using SourceUnits = SourceObserver<TzUnits>;
 
 } // namespace vexaa_units

@@ -119,6 +119,14 @@ TEST(UnitRulesTest, HundredthsAndAnalogVelocityScales)
     EXPECT_EQ(analog.GetPrecision(), 1);
     EXPECT_EQ(drive->GetAnalogVelocityUnits()->GetUnits(), "RPM/Volt");
 
+    // A scope channel divides its samples by the same factor.
+    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetValue(Linear));
+    const std::int32_t raw[] = {1500, -250};
+    double samples[2] = {};
+    drive->GetVelocityScale()->ScaleChannelData(raw, 2, samples);
+    EXPECT_FLOAT_EQ(samples[0], 1.5f);
+    EXPECT_FLOAT_EQ(samples[1], -0.25f);
+
     ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetValue(Induction));
     EXPECT_DOUBLE_EQ(FactorOf(*drive->GetVelocityScale()), 1.0);
     EXPECT_EQ(drive->GetVelocityUnits()->GetUnits(), "");
@@ -442,6 +450,18 @@ TEST(UnitRulesTest, TheNetworkAndLinearDrivesHandTheirRowsOut)
     EXPECT_EQ(objects.ScaleOf("VelocityScale100"), nullptr) << "VexaN keeps no hundredths";
     EXPECT_EQ(objects.UnitsOf("TuningInPositionSizeUnits"), nullptr);
     EXPECT_NE(objects.UnitsOf("ViscousFrictionCoefficientUnits"), nullptr);
+}
+
+TEST(UnitRulesTest, DeletingANetworkDriveTellsTheObservers)
+{
+    VexaAFactoryScope factory;
+    auto drive = std::make_unique<VexaNDrive>();
+    drive->Init();
+    ReasonLog scale(drive->GetUnitObjects().ScaleOf("VelocityScale"));
+    ReasonLog units(drive->GetUnitObjects().UnitsOf("AccelUnits"));
+    drive.reset();
+    EXPECT_EQ(scale.Count(TzUpdate::Destroying), 1);
+    EXPECT_EQ(units.Count(TzUpdate::Destroying), 1);
 }
 
 TEST(UnitRulesTest, EachNetworkFamilyHasItsRows)
