@@ -83,9 +83,9 @@ void Subject::EraseObserverAt(std::size_t index)
 {
     m_observers.erase(m_observers.begin() + static_cast<std::ptrdiff_t>(index));
     // An entry below a running walk's position moves the entries it has not reached yet.
-    for (std::size_t* cursor : m_cursors)
-        if (index < *cursor)
-            --*cursor;
+    for (Walk* walk = m_walks; walk; walk = walk->outer)
+        if (index < walk->position)
+            --walk->position;
 }
 
 void Subject::RemoveObserver(Observer* observer)
@@ -122,11 +122,11 @@ void Subject::Notify(Observer* except, Message* message)
     m_notifying = true;
     // Newest first. Removals during a handler adjust the position (EraseObserverAt), so
     // a handler may detach itself or any other observer, or send a nested message.
-    std::size_t cursor = m_observers.size();
-    m_cursors.push_back(&cursor);
-    while (cursor > 0) {
-        --cursor;
-        Observer* observer = m_observers[cursor];
+    Walk walk{.position = m_observers.size(), .outer = m_walks};
+    m_walks = &walk;
+    while (walk.position > 0) {
+        --walk.position;
+        Observer* observer = m_observers[walk.position];
         if (observer != except)
             observer->OnUpdate(this, message);
         if (destroyed)
@@ -138,7 +138,7 @@ void Subject::Notify(Observer* except, Message* message)
             *outerFlag = true;
         return;
     }
-    m_cursors.pop_back();
+    m_walks = walk.outer;
     m_destroyed = outerFlag;
     m_notifying = false;
     std::vector<Observer*> pending;

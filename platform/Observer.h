@@ -64,11 +64,18 @@ private:
     void CopyObserversFrom(const Subject& other);
     void ReleaseAll();
 
+    // A running delivery's position; each lives on its delivery's stack, linked to the
+    // delivery it runs inside (nested ones), so that a delivery allocates nothing.
+    struct Walk {
+        std::size_t position;
+        Walk* outer;
+    };
+
     std::vector<Observer*> m_observers;
     std::vector<Observer*> m_pending;
     bool m_notifying = false;
-    // Positions of the running deliveries (nested ones included), innermost last.
-    std::vector<std::size_t*> m_cursors;
+    // The innermost running delivery.
+    Walk* m_walks = nullptr;
     // Set by the destructor when it runs inside this subject's own delivery.
     bool* m_destroyed = nullptr;
 };

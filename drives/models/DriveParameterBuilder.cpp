@@ -32,21 +32,26 @@ double Number(const char* text)
 
 TzOptions* MakeOptions(TzObject* owner, const OptionList& list)
 {
+    // The list's entries and the one a selection adds for a value no option has.
+    const std::size_t count = list.entries.size() + 1;
     switch (list.kind) {
     case Options::Long: {
         auto* options = new TzLongOptions(owner, list.dataSize);
+        options->Reserve(count);
         for (const Option& o : list.entries)
             options->Add(o.value, o.text);
         return options;
     }
     case Options::Ulong: {
         auto* options = new TzUlongOptions(owner, list.dataSize);
+        options->Reserve(count);
         for (const Option& o : list.entries)
             options->Add(static_cast<std::uint32_t>(o.value), o.text);
         return options;
     }
     case Options::Strings: {
         auto* options = new TzStringOptions(owner);
+        options->Reserve(count);
         for (const Option& o : list.entries)
             options->Add(o.stored, o.text);
         return options;
@@ -71,6 +76,13 @@ void SetIntegerValue(TzAttribute& attribute, const Def& def)
             a.SetValue(Number(def.value));
     }
 }
+
+// Orders the name index by name alone.
+struct NameBefore {
+    using Entry = std::pair<std::string_view, TzAttribute*>;
+    bool operator()(const Entry& a, std::string_view b) const { return a.first < b; }
+    bool operator()(std::string_view a, const Entry& b) const { return a < b.first; }
+};
 
 } // namespace
 
@@ -139,12 +151,19 @@ TzAttribute* Builder::Make(const Def& def)
 
 void Builder::Build(std::span<const Def> table)
 {
+    const std::size_t size = m_order.size() + table.size();
+    m_owned.reserve(size);
+    m_order.reserve(size);
+    m_defs.reserve(size);
+    m_byName.reserve(size);
     for (const Def& def : table) {
         TzAttribute* attribute = Make(def);
         m_owned.emplace_back(attribute);
         m_order.push_back(attribute);
         m_defs.push_back(&def);
-        m_byName.emplace(def.name, attribute);
+        // After the others of that name, so the first built is found first.
+        const std::string_view name = def.name;
+        m_byName.emplace(std::upper_bound(m_byName.begin(), m_byName.end(), name, NameBefore{}), name, attribute);
         Configure(*attribute, def);
     }
 }
@@ -287,13 +306,13 @@ void Builder::LinkRefreshPartners()
 
 TzAttribute* Builder::Find(const std::string& name) const
 {
-    auto it = m_byName.find(name);
-    return it == m_byName.end() ? nullptr : it->second;
+    auto it = std::lower_bound(m_byName.begin(), m_byName.end(), std::string_view(name), NameBefore{});
+    return it != m_byName.end() && it->first == name ? it->second : nullptr;
 }
 
 TzAttribute* Builder::Find(const std::string& name, int id) const
 {
-    auto [first, last] = m_byName.equal_range(name);
+    auto [first, last] = std::equal_range(m_byName.begin(), m_byName.end(), std::string_view(name), NameBefore{});
     for (auto it = first; it != last; ++it)
         if (it->second->GetAttribute() == id)
             return it->second;

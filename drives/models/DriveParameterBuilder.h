@@ -14,6 +14,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -223,7 +224,9 @@ private:
     std::vector<std::unique_ptr<TzAttribute>> m_owned;
     std::vector<TzAttribute*> m_order;
     std::vector<const Def*> m_defs;
-    std::multimap<std::string, TzAttribute*> m_byName;
+    // Every attribute built, sorted by its record's name; those of one name in table order.
+    // The names are the tables' own, which outlive the builder like the records do.
+    std::vector<std::pair<std::string_view, TzAttribute*>> m_byName;
     bool m_firstVersions = true;
 };
 

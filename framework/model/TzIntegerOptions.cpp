@@ -19,6 +19,14 @@ void TzIntegerOptions<T>::Add(T value, int textId, std::uint32_t firstVersion, b
 }
 
 template <typename T>
+void TzIntegerOptions<T>::Reserve(std::size_t count)
+{
+    TzOptions::Reserve(count);
+    m_values.reserve(count);
+    m_backupValues.reserve(count);
+}
+
+template <typename T>
 T TzIntegerOptions<T>::GetData(int index) const
 {
     CheckIndex(index);

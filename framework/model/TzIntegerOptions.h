@@ -30,6 +30,7 @@ public:
     using TzOptions::GetIndex;
     int GetDataSize() const { return m_dataSize; }
 
+    void Reserve(std::size_t count) override;
     void AddInvalid() override;
     bool ReadValue(TzStorage* storage, int classId, int instance, int attribute, int& index) override;
     bool UseBackup(int& index) override;

@@ -12,6 +12,13 @@ void TzOptions::AddOption(const std::string& text, std::uint32_t firstVersion, b
     m_useBackup.push_back(useBackup ? 1 : 0);
 }
 
+void TzOptions::Reserve(std::size_t count)
+{
+    m_texts.reserve(count);
+    m_firstVersions.reserve(count);
+    m_useBackup.reserve(count);
+}
+
 void TzOptions::CheckIndex(int index) const
 {
     if (index < 0 || index >= GetCount())

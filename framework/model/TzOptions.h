@@ -9,6 +9,7 @@
 
 #include "framework/model/TzModelExport.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     virtual bool WriteValue(TzStorage* storage, int classId, int instance, int attribute, int index) = 0;
 
     int GetCount() const { return static_cast<int>(m_texts.size()); }
+    // Room for this many options in all, so that adding them allocates once per list.
+    virtual void Reserve(std::size_t count);
     TzObject* GetOwner() const { return m_pOwner; }
 
     static constexpr const char* kInvalidText = "Unexpected Value";

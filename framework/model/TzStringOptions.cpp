@@ -21,6 +21,13 @@ bool TzStringOptions::FindIndexByStrData(const std::string& stored, int& index) 
     return FindFirst(m_stored, stored, index);
 }
 
+void TzStringOptions::Reserve(std::size_t count)
+{
+    TzOptions::Reserve(count);
+    m_backupStored.reserve(count);
+    m_stored.reserve(count);
+}
+
 void TzStringOptions::AddInvalid()
 {
     Add(kInvalidText, kInvalidText, 0, false, kInvalidText);

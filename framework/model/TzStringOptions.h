@@ -16,6 +16,7 @@ public:
     // when none.
     bool FindIndexByStrData(const std::string& stored, int& index) const;
 
+    void Reserve(std::size_t count) override;
     void AddInvalid() override;
     bool ReadValue(TzStorage* storage, int classId, int instance, int attribute, int& index) override;
     bool UseBackup(int& index) override;
