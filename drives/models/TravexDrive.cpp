@@ -92,6 +92,7 @@ struct Parts {
     using OperationMode = void;
     using Default = TravexDefault;
     using GearUpdateMgr = TravexGearUpdateMgr;
+    using ValGearRatio = TravexValGearRatio;
 };
 
 } // namespace

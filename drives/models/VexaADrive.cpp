@@ -42,6 +42,7 @@
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzScale.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
@@ -871,8 +872,11 @@ void VexaADrive::CopyFromSameFamily(VexaADrive& from)
         auto& zeroClamp = Ulong(Attr("Zero Clamp"));
         SetZeroClamp(version);
         zeroClamp.Refresh(true);
-        const double max = zeroClamp.GetMax();
-        zeroClamp.SetInternalValue(zero > max ? static_cast<std::uint32_t>(max) : zero);
+        // The limit in drive units, as the value (GetMax answers in shown units).
+        double max = zeroClamp.GetMax();
+        if (TzScale* scale = zeroClamp.GetScaleObject())
+            scale->UnscaleValue(max);
+        zeroClamp.SetInternalValue(zero > max ? static_cast<std::uint32_t>(std::floor(max + 0.5)) : zero);
         zeroClamp.Save();
     }
     if (CopyCancelled())

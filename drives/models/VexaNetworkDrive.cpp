@@ -15,6 +15,7 @@
 #include "drives/motor/VexaNetworkMotor.h"
 #include "drives/scope/VexaNetworkScope.h"
 #include "drives/service/VexaAFaults.h"
+#include "drives/units/UnitObjectSet.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzFloatAttribute.h"
@@ -52,6 +53,14 @@ VexaNetworkDrive::VexaNetworkDrive(const VexaNetworkFamily& family) : m_family(f
     for (std::size_t i = 0; i < Commands().size(); ++i)
         m_commands.push_back(std::make_unique<DriveCommand>(GetDevice()));
     SetVersion(m_family.newVersion);
+    m_unitObjects = std::make_unique<vexaa_units::UnitObjectSet>(
+        this,
+        [this](const char* name) -> TzAttribute* {
+            if (TzAttribute* motor = vexaa_units::MotorSource(m_motor, name))
+                return motor;
+            return Find(name);
+        },
+        m_family.word);
 }
 
 VexaNetworkDrive::~VexaNetworkDrive()
@@ -175,6 +184,12 @@ void VexaNetworkDrive::Init()
     static_cast<TzUlongAttribute&>(Attr(m_family.firmwareName)).SetInternalValue(GetVersion());
     m_params.Build(m_family.tables->status);
     m_params.LinkRefreshPartners();
+    // The scale and units objects observe the motor type, the units choice and the user
+    // scaling before any attribute takes one.
+    m_unitObjects->ObserveAll();
+    m_params.unitsObjectOf = [this](const char* kind) { return m_unitObjects->UnitsOf(kind); };
+    m_params.scaleObjectOf = [this](const char* kind) { return m_unitObjects->ScaleOf(kind); };
+    m_params.AssignUnitObjects();
     if (m_family.firmwareGates && FirmwareVersion() < 512)
         vexaa::DefineStatusesBefore512(m_params);
     if (KeepsLimits()) {

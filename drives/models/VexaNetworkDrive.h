@@ -40,6 +40,9 @@ class VexaAnalogGearUpdateMgr;
 class VexaNetworkLinear;
 class VexaNetworkMotor;
 class VexaNetworkScope;
+namespace vexaa_units {
+class UnitObjectSet;
+}
 
 class VexaNetworkDrive : public Drive, public platform::Observer, public VexaDeviceTarget {
 public:
@@ -115,6 +118,7 @@ public:
     // The "Monitor" child (class -161), which is not one of the pages.
     TzObject* GetMonitor() const { return m_monitor; }
     VexaAnalogGearUpdateMgr* GetGearUpdateMgr() const { return m_gear.get(); }
+    vexaa_units::UnitObjectSet& GetUnitObjects() const { return *m_unitObjects; }
 
 protected:
     // A family's drive: its constructor then makes its pages with MakeParts
@@ -157,6 +161,8 @@ private:
     const VexaNetworkFamily& m_family;
     std::function<void(int)> m_wait;
     drive_param::Builder m_params;
+    // The scale and units objects, made with the drive and gone before its attributes.
+    std::unique_ptr<vexaa_units::UnitObjectSet> m_unitObjects;
     std::vector<std::unique_ptr<DriveCommand>> m_commands;
     std::vector<std::unique_ptr<VexaADefault>> m_defaults;  // outlive the attributes' use
     std::unique_ptr<VexaADefault> (*m_makeDefault)(VexaNetworkDrive* drive) = nullptr;
