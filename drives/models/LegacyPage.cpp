@@ -96,4 +96,12 @@ void TablePage::Define(std::span<const drive_param::Def> table, std::span<const 
         AddStatus(&m_params.Get(name));
 }
 
+void TablePage::AssignUnitObjects(std::function<TzUnits*(const char*)> unitsOf,
+                                  std::function<TzScale*(const char*)> scaleOf)
+{
+    m_params.unitsObjectOf = std::move(unitsOf);
+    m_params.scaleObjectOf = std::move(scaleOf);
+    m_params.AssignUnitObjects();
+}
+
 } // namespace legacy

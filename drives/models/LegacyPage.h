@@ -52,6 +52,8 @@ public:
     TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
     TzAttribute* Find(const std::string& name, int id) const { return m_params.Find(name, id); }
     TzAttribute& Attr(const std::string& name) const { return m_params.Get(name); }
+    // Gives the records' named units and scale objects (the owning drive's) to the attributes.
+    void AssignUnitObjects(std::function<TzUnits*(const char*)> unitsOf, std::function<TzScale*(const char*)> scaleOf);
 
 protected:
     // Builds the records, then lists the named ones as properties and as status values.

@@ -193,8 +193,8 @@ void TzDrive::Init()
     name->SetPaddedLength(32);
     name->SetPadType(TzStringAttribute::PadRight);
 
-    // The records name their scale and units objects; the objects take the attributes
-    // (AssignUnitObjects) once they have their rules: until then values are in drive units.
+    // The records name their scale and units objects; the attributes take them once the
+    // objects observe their sources (below, when the pages exist).
     m_params.unitsObjectOf = [this](const char* kind) { return m_unitObjects->UnitsOf(kind); };
     m_params.scaleObjectOf = [this](const char* kind) { return m_unitObjects->ScaleOf(kind); };
     m_params.Build(fenn::Parameters(m_type));
@@ -228,6 +228,10 @@ void TzDrive::Init()
         page->GetName()->SetValue(text);
 
     m_params.Build(fenn::LateParameters());
+    m_unitObjects->ObserveAttributes();
+    m_params.AssignUnitObjects();
+    for (legacy::TablePage* page : std::initializer_list<legacy::TablePage*>{m_motor, m_analogOut})
+        page->AssignUnitObjects(m_params.unitsObjectOf, m_params.scaleObjectOf);
     m_resetPeaks.SetObject(this);
     m_resetPeaks.Define(fenn::kResetPeaks);
     m_monitor->SetResetPeaks(&m_resetPeaks);

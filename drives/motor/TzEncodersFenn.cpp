@@ -16,16 +16,26 @@ constexpr OptionList kSourceList{Options::Long, 1, kSources};
 constexpr Option kInterpolations[] = {{0, "x4"},   {1, "x8"},   {2, "x16"},  {3, "x32"}, {4, "x64"},
                                       {5, "x128"}, {6, "x256"}, {7, "x512"}, {8, "x1024"}};
 constexpr OptionList kInterpolationList{Options::Long, 1, kInterpolations};
+constexpr Option kAuxTypes[] = {{1, "Linear"}, {0, "Rotary"}};
+constexpr OptionList kAuxTypeList{Options::Long, 1, kAuxTypes};
 
 constexpr Def kEncoders[] = {
     {.id = 0x2CFFFF, .name = "Position Feedback Source", .kind = Kind::Choice, .valueKind = Value::Index,
-     .value = "0", .options = &kSourceList},
+     .value = "1", .options = &kSourceList}, // "Motor Encoder"
     {.id = 0xEDFFFF, .name = "Motor Encoder Interpolation", .kind = Kind::Choice, .valueKind = Value::Index,
      .value = "6", .options = &kInterpolationList, .flags = Hidden},
     {.id = 0x18DFFFF, .name = "Smart Encoder Type", .kind = Kind::Ulong, .size = 2, .valueKind = Value::Internal,
      .value = "0", .flags = ReadOnly},
+    // The auxiliary encoder.
+    {.id = 0x103FFFF, .name = "Type", .kind = Kind::Choice, .valueKind = Value::Index, .value = "1",
+     .options = &kAuxTypeList},
+    {.id = 0x100FFFF, .name = "Lines/Revolution", .kind = Kind::Ulong, .size = 2, .range = Range::Shown, .min = 100,
+     .max = 64000, .valueKind = Value::Internal, .value = "2000"},
+    {.id = 0xFFFFFF, .name = "Lines/Meter", .kind = Kind::Ulong, .range = Range::Shown, .min = 4000,
+     .max = 10000000, .valueKind = Value::Internal, .value = "100000", .flags = Hidden},
 };
-constexpr const char* kProperties[] = {"Position Feedback Source", "Motor Encoder Interpolation"};
+constexpr const char* kProperties[] = {"Position Feedback Source", "Motor Encoder Interpolation", "Type",
+                                       "Lines/Revolution", "Lines/Meter"};
 
 } // namespace
 

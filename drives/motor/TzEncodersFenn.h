@@ -1,8 +1,9 @@
 #pragma once
 // Encoders page of a Fenn drive. It holds, of its encoder parameters, those the drive
-// follows: the position feedback source, the motor encoder interpolation and the smart
-// encoder type the drive reports. The other encoder parameters belong to the encoder
-// page kind.
+// and its unit objects follow: the position feedback source, the motor encoder
+// interpolation, the smart encoder type the drive reports, and the auxiliary encoder's type
+// and lines per revolution and per metre. The other encoder parameters belong to the
+// encoder page kind.
 
 #include "drives/models/LegacyPage.h"
 #include "drives/models/TzDrivePage.h"

@@ -1,22 +1,51 @@
 #include "drives/units/FennUnitObjects.h"
 
-#include "framework/model/TzUpdate.h"
-
 namespace fenn {
 
 namespace {
 
+using Q = Quantity;
+using T = Text;
+
+constexpr UnitObjectRow Scale(const char* name, Quantity quantity)
+{
+    return {.name = name, .scale = true, .quantity = quantity};
+}
+
+constexpr UnitObjectRow Units(const char* name, Text text)
+{
+    return {.name = name, .scale = false, .text = text};
+}
+
 constexpr UnitObjectRow kRows[] = {
-    {"TzVelocityScale", true},        {"TzPositionScale", true},         {"FennAccelScale", true},
-    {"TzCurrentScale", true},         {"TzFBVelocityScale", true},       {"TzFBPositionScale", true},
-    {"TzFBAccelScale", true},         {"FennAuxPositionScale", true},    {"FennAuxAccelScale", true},
-    {"TzVelocityUnits", false},       {"TzPositionUnits", false},        {"FennAccelUnits", false},
-    {"TzCurrentUnits", false},        {"TzFBVelocityUnits", false},      {"TzFBPositionUnits", false},
-    {"TzFBAccelUnits", false},        {"FennAuxPositionUnits", false},   {"FennAuxAccelUnits", false},
-    {"TzCurrentLimitScale", true},    {"FennAnalogVelocityScale", true}, {"FennAnalogVelocityUnits", false},
-    {"FennAnalogCurrentScale", true}, {"FennAnalogPositionScale", true}, {"FennAnalogPositionUnits", false},
-    {"FennAnalogOutScale", true},     {"FennAnalogOutUnits", false},     {"TzGearScale", true},
-    {"TzInverseGearScale", true},
+    Scale("TzVelocityScale", Q::Velocity),
+    Scale("TzPositionScale", Q::Position),
+    Scale("FennAccelScale", Q::Accel),
+    Scale("TzCurrentScale", Q::Current),
+    Scale("TzFBVelocityScale", Q::FBVelocity),
+    Scale("TzFBAccelScale", Q::FBAccel),
+    Scale("TzFBPositionScale", Q::FBPosition),
+    Scale("FennAuxPositionScale", Q::AuxPosition),
+    Scale("FennAuxAccelScale", Q::AuxAccel),
+    Units("TzVelocityUnits", T::Velocity),
+    Units("TzPositionUnits", T::Position),
+    Units("FennAccelUnits", T::Accel),
+    Units("TzCurrentUnits", T::Current),
+    Units("TzFBVelocityUnits", T::FBVelocity),
+    Units("TzFBPositionUnits", T::FBPosition),
+    Units("TzFBAccelUnits", T::FBAccel),
+    Units("FennAuxPositionUnits", T::AuxPosition),
+    Units("FennAuxAccelUnits", T::AuxAccel),
+    Scale("TzCurrentLimitScale", Q::CurrentLimit),
+    Scale("FennAnalogVelocityScale", Q::AnalogVelocity),
+    Units("FennAnalogVelocityUnits", T::AnalogVelocity),
+    Scale("FennAnalogCurrentScale", Q::AnalogCurrent),
+    Scale("FennAnalogPositionScale", Q::AnalogPosition),
+    Units("FennAnalogPositionUnits", T::AnalogPosition),
+    Scale("FennAnalogOutScale", Q::AnalogOut),
+    Units("FennAnalogOutUnits", T::AnalogOut),
+    Scale("TzGearScale", Q::Gear),
+    Scale("TzInverseGearScale", Q::InverseGear),
 };
 
 } // namespace
@@ -26,41 +55,47 @@ std::span<const UnitObjectRow> UnitObjectRows()
     return kRows;
 }
 
-UnitObjects::UnitObjects(TzObject* drive)
+UnitObjects::UnitObjects(TzDrive* drive)
 {
     for (const UnitObjectRow& row : kRows) {
+        Named named{.name = row.name};
         if (row.scale) {
-            m_scales.push_back(std::make_unique<Scale>(row.name));
-            m_scales.back()->SetObject(drive);
+            named.scale = std::make_unique<RuleScale>(drive, row.quantity);
+            m_scales.push_back(named.scale.get());
         } else {
-            m_units.push_back(std::make_unique<Units>(row.name));
-            m_units.back()->SetObject(drive);
+            named.units = std::make_unique<RuleUnits>(drive, row.text);
+            m_units.push_back(named.units.get());
         }
+        m_objects.push_back(std::move(named));
     }
 }
 
-UnitObjects::~UnitObjects()
+// Each object stops observing and tells the attributes that took it that it goes.
+UnitObjects::~UnitObjects() = default;
+
+void UnitObjects::ObserveAttributes()
 {
-    // The attributes that took one stop observing it when it says it goes.
-    for (auto& scale : m_scales)
-        scale->UpdateAllObservers(TzUpdate::Destroying);
-    for (auto& units : m_units)
-        units->UpdateAllObservers(TzUpdate::Destroying);
+    for (Named& named : m_objects) {
+        if (named.scale)
+            named.scale->ObserveSources();
+        else
+            named.units->ObserveSources();
+    }
 }
 
 TzScale* UnitObjects::ScaleOf(const std::string& name) const
 {
-    for (const auto& scale : m_scales)
-        if (scale->Name() == name)
-            return scale.get();
+    for (const Named& named : m_objects)
+        if (named.scale && name == named.name)
+            return named.scale.get();
     return nullptr;
 }
 
 TzUnits* UnitObjects::UnitsOf(const std::string& name) const
 {
-    for (const auto& units : m_units)
-        if (units->Name() == name)
-            return units.get();
+    for (const Named& named : m_objects)
+        if (named.units && name == named.name)
+            return named.units.get();
     return nullptr;
 }
 

@@ -1,66 +1,51 @@
 #pragma once
 // The scale and units objects of a Fenn drive, one row per object of the drive (named
-// after the quantity it serves, e.g. "TzVelocityScale", "FennAccelUnits"). Until the
-// units work gives them their rules, a scale gives the factor 1 with no decimals and a
-// units object gives no text, and the drive does not hand them to its attributes: values
-// are shown in drive units with their own decimals and units texts.
+// after the quantity it serves, e.g. "TzVelocityScale", "FennAccelUnits") with the rule it
+// follows (drives/units/FennUnitRules.h). The drive makes the set in its constructor,
+// has it observe its sources once its pages exist, and hands the objects to the records
+// that name them.
 
-#include "framework/model/TzScale.h"
-#include "framework/model/TzUnits.h"
+#include "drives/units/FennUnitRules.h"
 
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
-class TzObject;
+class TzDrive;
 
 namespace fenn {
 
-// The objects in the order the drive makes them.
+// The objects in the order they observe their sources.
 struct UnitObjectRow {
     const char* name;
     bool scale; // a scale object, else a units object
+    Quantity quantity = Quantity::Position;
+    Text text = Text::Position;
 };
 std::span<const UnitObjectRow> UnitObjectRows();
-
-class Scale : public TzScale {
-public:
-    explicit Scale(const char* name) : m_name(name) {}
-    const std::string& Name() const { return m_name; }
-    int GetPrecision() override { return 0; }
-    bool GetScaleFactor(double& factor) override
-    {
-        factor = 1.0;
-        return true;
-    }
-
-private:
-    std::string m_name;
-};
-
-class Units : public TzUnits {
-public:
-    explicit Units(const char* name) : m_name(name) {}
-    const std::string& Name() const { return m_name; }
-
-private:
-    std::string m_name;
-};
 
 // Every object of the table, made for one drive.
 class UnitObjects {
 public:
-    explicit UnitObjects(TzObject* drive);
+    explicit UnitObjects(TzDrive* drive);
     ~UnitObjects();
+    // Every object starts observing its sources (called once, when the drive's pages exist).
+    void ObserveAttributes();
     // Null for a name that is not in the table.
     TzScale* ScaleOf(const std::string& name) const;
     TzUnits* UnitsOf(const std::string& name) const;
     std::size_t Count() const { return m_scales.size() + m_units.size(); }
 
 private:
-    std::vector<std::unique_ptr<Scale>> m_scales;
-    std::vector<std::unique_ptr<Units>> m_units;
+    struct Named {
+        const char* name;
+        std::unique_ptr<RuleScale> scale;
+        std::unique_ptr<RuleUnits> units;
+    };
+    std::vector<Named> m_objects;
+    std::vector<RuleScale*> m_scales;
+    std::vector<RuleUnits*> m_units;
 };
 
 } // namespace fenn

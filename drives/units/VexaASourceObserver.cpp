@@ -84,6 +84,7 @@ void SourceObserver<Base>::StopObserving()
     m_ready = false;
 }
 
+template class SourceObserver<TzScale>;
 template class SourceObserver<TzChannelScale>;
 template class SourceObserver<TzUnits>;
 
