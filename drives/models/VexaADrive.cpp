@@ -219,8 +219,7 @@ void VexaADrive::ObserveUnitSources()
         object->ObserveSources();
     m_analogVelocityScale->ObserveSources();
     for (auto* object : std::initializer_list<vexaa_units::SourceUnits*>{
-             m_analogVelocityUnits.get(), m_viscousFrictionUnits.get(), m_tuningInPositionSizeUnits.get(),
-             m_analogOut1Units.get(), m_analogOut2Units.get()})
+             m_analogVelocityUnits.get(), m_viscousFrictionUnits.get(), m_tuningInPositionSizeUnits.get()})
         if (object)
             object->ObserveSources();
 }
@@ -350,6 +349,10 @@ void VexaADrive::Init()
         if (slot.page != m_motor)
             slot.page->Init();
     m_monitor->Init();
+    // The output units follow the analog-output page's selections, which exist now.
+    for (vexaa_units::SourceUnits* units : {static_cast<vexaa_units::SourceUnits*>(m_analogOut1Units.get()),
+                                            static_cast<vexaa_units::SourceUnits*>(m_analogOut2Units.get())})
+        units->ObserveSources();
 
     m_observedInput = &m_digIn->GetOverrideAllocation();
     Attr("Current Operating Mode").AddRefreshAttribute(m_observedInput);

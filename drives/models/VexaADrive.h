@@ -126,6 +126,7 @@ public:
     VexaAMotor* GetMotor() const { return m_motor; }
     VexaADigIn* GetDigIn() const { return m_digIn; }
     VexaAScope* GetScopePage() const { return m_scope; }
+    VexaAAnalogOut* GetAnalogOut() const { return m_analogOut; }
     VexaAFaults* GetFaults() const { return m_faults; }
     VexaAServiceInfo* GetServiceInfo() const { return m_serviceInfo; }
     // The "Monitor" child (class -161), which is not one of the pages.

@@ -25,6 +25,22 @@ public:
     }
 };
 
+// The analog outputs' units: the selected signal's units per volt. The network pages hold
+// no signal list yet, so their texts stay empty.
+class RowAnalogOut final : public AnalogOutUnits {
+public:
+    RowAnalogOut(TzObject* owner, Lookup lookup, std::span<const char* const> sources, const char* fixedText)
+        : AnalogOutUnits(owner, std::move(lookup), sources, {}, fixedText)
+    {
+    }
+};
+
+constexpr UnitObjectRow AnalogOut(int channel, const char* perVolt = nullptr)
+{
+    return {.kind = channel == 1 ? "AnalogOut1Units" : "AnalogOut2Units", .scale = false, .analogOutput = channel,
+            .perVoltText = perVolt};
+}
+
 constexpr UnitObjectRow Scale(const char* kind, Quantity quantity, const FamilyUnits* family = nullptr)
 {
     return {.kind = kind, .scale = true, .quantity = quantity, .family = family};
@@ -52,9 +68,12 @@ constexpr UnitObjectRow kVexaNBRows[] = {TZ_NETWORK_ROWS_HEAD,
                                          Scale("VelocityScale100", Quantity::VelocityHundredths, &kVexaABUnits),
                                          TZ_NETWORK_ROWS_TAIL,
                                          Units("ViscousFrictionCoefficientUnits", Text::ViscousFriction)};
-constexpr UnitObjectRow kInPositionRows[] = {TZ_NETWORK_ROWS_HEAD, TZ_NETWORK_ROWS_TAIL,
-                                             Units("ViscousFrictionCoefficientUnits", Text::ViscousFriction),
-                                             Units("TuningInPositionSizeUnits", Text::InPositionSize)};
+#define TZ_IN_POSITION_ROWS                                                                                   \
+    TZ_NETWORK_ROWS_HEAD, TZ_NETWORK_ROWS_TAIL, Units("ViscousFrictionCoefficientUnits", Text::ViscousFriction), \
+        Units("TuningInPositionSizeUnits", Text::InPositionSize)
+constexpr UnitObjectRow kVexaNDRows[] = {TZ_IN_POSITION_ROWS, AnalogOut(1, "%/Volt"), AnalogOut(2, "%/Volt")};
+constexpr UnitObjectRow kInPositionRows[] = {TZ_IN_POSITION_ROWS, AnalogOut(1), AnalogOut(2)};
+#undef TZ_IN_POSITION_ROWS
 constexpr UnitObjectRow kTravexRows[] = {TZ_NETWORK_ROWS_HEAD, TZ_NETWORK_ROWS_TAIL};
 
 #undef TZ_NETWORK_ROWS_HEAD
@@ -67,7 +86,7 @@ struct FamilyRows {
 
 constexpr FamilyRows kFamilies[] = {
     {.word = "VexaN", .rows = kVexaNRows},      {.word = "VexaNV", .rows = kVexaNRows},
-    {.word = "VexaNB", .rows = kVexaNBRows},    {.word = "VexaND", .rows = kInPositionRows},
+    {.word = "VexaNB", .rows = kVexaNBRows},    {.word = "VexaND", .rows = kVexaNDRows},
     {.word = "Ostrel", .rows = kInPositionRows}, {.word = "Quen", .rows = kInPositionRows},
     {.word = "Travex", .rows = kTravexRows},
 };
@@ -109,8 +128,13 @@ UnitObjectSet::UnitObjectSet(TzObject* owner, Lookup lookup, const char* familyW
             m_observe.push_back([object] { object->ObserveSources(); });
             m_scales.emplace_back(row.kind, std::move(made));
         } else {
-            auto made = std::make_unique<RowUnits>(owner, lookup, family, row.text);
-            RuleUnits* object = made.get();
+            std::unique_ptr<SourceUnits> made;
+            if (row.analogOutput)
+                made = std::make_unique<RowAnalogOut>(owner, lookup, AnalogOutSources(row.analogOutput),
+                                                      row.perVoltText);
+            else
+                made = std::make_unique<RowUnits>(owner, lookup, family, row.text);
+            SourceUnits* object = made.get();
             m_observe.push_back([object] { object->ObserveSources(); });
             m_units.emplace_back(row.kind, std::move(made));
         }

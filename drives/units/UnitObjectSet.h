@@ -6,6 +6,7 @@
 // family's table.
 
 #include "drives/units/UnitRules.h"
+#include "drives/units/VexaAUnitObjects.h"
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,8 @@ struct UnitObjectRow {
     Quantity quantity = Quantity::Velocity;
     Text text = Text::Velocity;
     const FamilyUnits* family = nullptr; // another row than the family's (e.g. hundredths)
+    int analogOutput = 0;                // 1 or 2: the units of that analog output's scale
+    const char* perVoltText = nullptr;   // an analog output's text for every listed signal
 };
 
 // The motor page's attribute a source name stands for; null for a drive attribute.
@@ -51,7 +54,7 @@ public:
 
 private:
     std::vector<std::pair<const char*, std::unique_ptr<RuleScale>>> m_scales;
-    std::vector<std::pair<const char*, std::unique_ptr<RuleUnits>>> m_units;
+    std::vector<std::pair<const char*, std::unique_ptr<SourceUnits>>> m_units;
     std::vector<std::function<void()>> m_observe; // in table order
 };
 

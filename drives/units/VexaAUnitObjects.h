@@ -5,7 +5,10 @@
 
 #include "drives/units/UnitRules.h"
 
+#include <functional>
 #include <string>
+
+class TzChannelOptionList;
 
 #define TZ_VEXAA_UNITS(NAME, TEXT)                                                                            \
     class NAME : public vexaa_units::RuleUnits {                                                              \
@@ -29,16 +32,28 @@ TZ_VEXAA_UNITS(VexaATuningInPositionSizeUnits, InPositionSize);
 
 namespace vexaa_units {
 
-// The unit text of an analog output's scale: the selected signal's own units per volt.
-// Its text waits for the analog output page's signal list; until then it is empty.
+// The unit text of an analog output's scale: the selected signal's own units per volt
+// (or a fixed text per volt, for a family whose outputs show one for every signal). The
+// signal is the option of the output page's signal list whose code is the selection's
+// value; without a list, a listed signal or a units object of the signal the text is empty.
 class AnalogOutUnits : public SourceUnits {
 public:
-    std::string GetUnits() override { return {}; }
+    using SignalList = std::function<TzChannelOptionList*()>;
+    std::string GetUnits() override;
 
 protected:
     AnalogOutUnits(VexaADrive* drive, std::span<const char* const> sources);
-    AnalogOutUnits(TzObject* owner, Lookup lookup, std::span<const char* const> sources);
+    AnalogOutUnits(TzObject* owner, Lookup lookup, std::span<const char* const> sources, SignalList signals = {},
+                   const char* fixedText = nullptr);
+
+private:
+    SignalList m_signals;
+    const char* m_fixedText;
 };
+
+// What the units of analog output 1 or 2 follow: its selection, the motor type, the
+// velocity and position labels.
+std::span<const char* const> AnalogOutSources(int channel);
 
 } // namespace vexaa_units
 

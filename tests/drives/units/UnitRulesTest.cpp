@@ -471,11 +471,13 @@ TEST(UnitRulesTest, EachNetworkFamilyHasItsRows)
         bool hundredths;
         bool friction;
         bool inPosition;
+        bool analogOutputs;
     };
     const Case cases[] = {
-        {"VexaN", false, true, false},  {"VexaNV", false, true, false}, {"VexaNB", true, true, false},
-        {"VexaND", false, true, true},  {"Ostrel", false, true, true},  {"Quen", false, true, true},
-        {"Travex", false, false, false},
+        {"VexaN", false, true, false, false},  {"VexaNV", false, true, false, false},
+        {"VexaNB", true, true, false, false},  {"VexaND", false, true, true, true},
+        {"Ostrel", false, true, true, true},   {"Quen", false, true, true, true},
+        {"Travex", false, false, false, false},
     };
     for (const Case& c : cases) {
         TzObject owner;
@@ -483,6 +485,12 @@ TEST(UnitRulesTest, EachNetworkFamilyHasItsRows)
         EXPECT_EQ(set.ScaleOf("VelocityScale100") != nullptr, c.hundredths) << c.word;
         EXPECT_EQ(set.UnitsOf("ViscousFrictionCoefficientUnits") != nullptr, c.friction) << c.word;
         EXPECT_EQ(set.UnitsOf("TuningInPositionSizeUnits") != nullptr, c.inPosition) << c.word;
+        for (const char* kind : {"AnalogOut1Units", "AnalogOut2Units"}) {
+            EXPECT_EQ(set.UnitsOf(kind) != nullptr, c.analogOutputs) << c.word << " " << kind;
+            // The pages hold no signal list yet: no signal is found, the text is empty.
+            if (TzUnits* units = set.UnitsOf(kind))
+                EXPECT_EQ(units->GetUnits(), "") << c.word;
+        }
         for (const char* kind : {"VelocityScale", "PositionScale", "AccelScale", "CurrentScale"})
             EXPECT_NE(set.ScaleOf(kind), nullptr) << c.word << " " << kind;
     }
