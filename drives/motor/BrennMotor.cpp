@@ -2,7 +2,6 @@
 
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzCompositeAttribute.h"
-#include "framework/model/TzLongOptions.h"
 
 BrennMotor::BrennMotor()
 {
@@ -13,15 +12,7 @@ void BrennMotor::Init()
 {
     TzObject::Init();
     SetClass(kClassId);
-    auto* types = new TzLongOptions(this, 2);
-    types->Add(0, "Rotary");
-    types->Add(1, "Linear");
-    types->Add(2, "Induction");
-    m_motorType.SetObject(this);
-    m_motorType.Define(901);
-    m_motorType.SetName("Motor Type");
-    m_motorType.SetOptions(types);
-    m_motorType.SetValue(0);
+    DefineMotorType();
     DefineModel("Default Motor");
 
     // A character of the drive's composite, which the drive defines before its pages.
@@ -39,22 +30,11 @@ void BrennMotor::Init()
             }
     iden.SetHidden(true);
 
-    const struct {
-        TzUlongAttribute* speed;
-        int id;
-        const char* units;
-        double value;
-    } speeds[] = {{&m_maxRotarySpeed, 913, "RPM", 5000}, {&m_maxLinearSpeed, 918, "Meters/Sec", 0}};
-    for (const auto& s : speeds) {
-        s.speed->SetObject(this);
-        s.speed->Define(s.id);
-        s.speed->SetName("Maximum Speed");
-        s.speed->SetUnits(s.units);
-        s.speed->SetValue(s.value);
-    }
-    AddProperty(&m_motorType);
+    DefineRatings({.scale = 0, .precision = -1, .internal = 0});
+    AddProperty(&GetMotorType());
     AddProperty(&GetModelAttribute());
     AddProperty(&iden);
-    AddProperty(&m_maxRotarySpeed);
-    AddProperty(&m_maxLinearSpeed);
+    AddProperty(&GetMaxRotarySpeed());
+    AddProperty(&GetMaxLinearSpeed());
+    AddProperty(&GetContinuousCurrent());
 }

@@ -1,5 +1,10 @@
 #include "drives/motor/SoltMotor.h"
 
+#include "framework/model/TzLongOptions.h"
+
+#include <algorithm>
+#include <iterator>
+
 SoltMotor::SoltMotor()
 {
     SetClass(kClassId);
@@ -11,6 +16,44 @@ void SoltMotor::DefineModel(const char* value)
     m_model.Define(950);
     m_model.SetName("Motor Model");
     m_model.SetValue(value);
+}
+
+void SoltMotor::DefineMotorType()
+{
+    auto* types = new TzLongOptions(this, 2);
+    types->Add(0, "Rotary");
+    types->Add(1, "Linear");
+    types->Add(2, "Induction");
+    m_motorType.SetObject(this);
+    m_motorType.Define(901);
+    m_motorType.SetName("Motor Type");
+    m_motorType.SetOptions(types);
+    m_motorType.SetValue(0);
+}
+
+void SoltMotor::DefineRatings(const LinearSpeed& linear)
+{
+    m_maxRotarySpeed.SetObject(this);
+    m_maxRotarySpeed.Define(913);
+    m_maxRotarySpeed.SetName("Maximum Speed");
+    m_maxRotarySpeed.SetUnits("RPM");
+    m_maxRotarySpeed.SetValue(5000);
+    m_maxLinearSpeed.SetObject(this);
+    m_maxLinearSpeed.Define(918);
+    m_maxLinearSpeed.SetName("Maximum Speed");
+    m_maxLinearSpeed.SetUnits("Meters/Sec");
+    if (linear.scale != 0)
+        m_maxLinearSpeed.SetScale(linear.scale);
+    if (linear.precision >= 0)
+        m_maxLinearSpeed.SetPrecision(linear.precision);
+    m_maxLinearSpeed.SetInternalValue(linear.internal);
+    m_continuousCurrent.SetObject(this);
+    m_continuousCurrent.Define(905);
+    m_continuousCurrent.SetName("Continuous Current");
+    m_continuousCurrent.SetUnits("Amps");
+    m_continuousCurrent.SetScale(128);
+    m_continuousCurrent.SetPrecision(2);
+    m_continuousCurrent.SetInternalValue(308); // 2.41 A
 }
 
 void SoltMotor::Init()
@@ -28,8 +71,16 @@ void SoltMotor::Init()
     m_temperature.Define(-1);
     m_temperature.SetName("Motor Temperature");
     m_temperature.SetWritable(false);
+    DefineMotorType();
+    // The linear speed is kept in 1/256 m/s (2.00 m/s).
+    DefineRatings({.scale = 256, .precision = 2, .internal = 512});
+    m_maxLinearSpeed.SetHidden(true);
     AddProperty(&m_model);
     AddProperty(&m_autoIden);
+    AddProperty(&m_motorType);
+    AddProperty(&m_maxLinearSpeed);
+    AddProperty(&m_continuousCurrent);
+    AddProperty(&m_maxRotarySpeed);
     AddStatus(&m_temperature);
 }
 
@@ -41,9 +92,12 @@ void SoltMotor::AttachToDevice(TzDevice* device, int instance)
 
 void SoltMotor::RefreshFromDrive()
 {
-    m_model.Refresh(false);
+    // The model and the values the units follow first, in this order; then the others.
+    TzAttribute* const first[] = {&m_model, &m_motorType, &m_continuousCurrent, &m_maxLinearSpeed, &m_maxRotarySpeed};
+    for (TzAttribute* attribute : first)
+        attribute->Refresh(false);
     for (auto* list : {&GetProperties(), &GetStatus()})
         for (TzAttribute* attribute : *list)
-            if (attribute != &m_model && attribute != GetName())
+            if (std::find(std::begin(first), std::end(first), attribute) == std::end(first) && attribute != GetName())
                 attribute->Refresh(false);
 }

@@ -2,8 +2,8 @@
 
 #include "drives/models/BrennDrive.h"
 #include "drives/motor/BrennMotor.h"
+#include "drives/units/UnitObjectSet.h"
 
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -13,14 +13,8 @@ using namespace vexaa_units;
 auto FinderOf(BrennDrive* drive)
 {
     return [drive](const char* name) -> TzAttribute* {
-        if (BrennMotor* motor = drive->GetMotor()) {
-            const std::pair<const char*, TzAttribute*> sources[] = {{kMotorType, &motor->GetMotorType()},
-                                                                    {kMaxLinearSpeed, &motor->GetMaxLinearSpeed()},
-                                                                    {kMaxRotarySpeed, &motor->GetMaxRotarySpeed()}};
-            for (const auto& [key, attribute] : sources)
-                if (std::strcmp(name, key) == 0)
-                    return attribute;
-        }
+        if (TzAttribute* motor = MotorSource(drive->GetMotor(), name))
+            return motor;
         return drive->Find(name);
     };
 }

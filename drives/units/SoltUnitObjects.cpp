@@ -1,15 +1,19 @@
 #include "drives/units/SoltUnitObjects.h"
 
 #include "drives/models/SoltDrive.h"
+#include "drives/units/UnitObjectSet.h"
 
 namespace {
 
 using namespace vexaa_units;
 
-// The Solt motor page holds none of the motor sources: every source is a drive attribute.
+// The motor type, speeds and current are the motor page's; the others the drive's.
 auto FinderOf(SoltDrive* drive)
 {
-    return [drive](const char* name) { return drive->Find(name); };
+    return [drive](const char* name) {
+        TzAttribute* motor = MotorSource(drive->GetMotor(), name);
+        return motor ? motor : drive->Find(name);
+    };
 }
 
 } // namespace

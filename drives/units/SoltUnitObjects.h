@@ -2,7 +2,7 @@
 // The scale and units objects of a Solt drive, one class per quantity, each made with the
 // drive and set up by its Init to follow "Displayed Units" and the user scale or label of
 // its quantity. The rules are the shared ones (drives/units/UnitRules.h) with the Solt row;
-// the Solt motor page holds no motor type, so motor-dependent texts stay empty.
+// the motor type, maximum speeds and continuous current are the motor page's.
 
 #include "drives/units/UnitRules.h"
 

@@ -1,5 +1,6 @@
 #include "drives/units/UnitObjectSet.h"
 
+#include "drives/motor/SoltMotor.h"
 #include "drives/motor/VexaAMotor.h"
 
 #include <cstring>
@@ -93,21 +94,40 @@ constexpr FamilyRows kFamilies[] = {
 
 } // namespace
 
-TzAttribute* MotorSource(VexaAMotor* motor, const char* name)
+namespace {
+
+// The attribute of the source key among the pairs; null when none has it.
+TzAttribute* KeyedSource(std::initializer_list<std::pair<const char*, TzAttribute*>> sources, const char* name)
 {
-    if (!motor)
-        return nullptr;
-    const std::pair<const char*, TzAttribute*> sources[] = {
-        {kMotorType, &motor->GetMotorType()},
-        {kMaxLinearSpeed, &motor->GetMaxLinearSpeed()},
-        {kMaxRotarySpeed, &motor->GetMaxRotarySpeed()},
-        {kContinuousCurrent, &motor->GetContinuousCurrent()},
-        {kEncoderLines, &motor->GetEncoderLines()},
-    };
     for (const auto& [key, attribute] : sources)
         if (std::strcmp(name, key) == 0)
             return attribute;
     return nullptr;
+}
+
+} // namespace
+
+TzAttribute* MotorSource(VexaAMotor* motor, const char* name)
+{
+    if (!motor)
+        return nullptr;
+    return KeyedSource({{kMotorType, &motor->GetMotorType()},
+                        {kMaxLinearSpeed, &motor->GetMaxLinearSpeed()},
+                        {kMaxRotarySpeed, &motor->GetMaxRotarySpeed()},
+                        {kContinuousCurrent, &motor->GetContinuousCurrent()},
+                        {kEncoderLines, &motor->GetEncoderLines()}},
+                       name);
+}
+
+TzAttribute* MotorSource(SoltMotor* motor, const char* name)
+{
+    if (!motor)
+        return nullptr;
+    return KeyedSource({{kMotorType, &motor->GetMotorType()},
+                        {kMaxLinearSpeed, &motor->GetMaxLinearSpeed()},
+                        {kMaxRotarySpeed, &motor->GetMaxRotarySpeed()},
+                        {kContinuousCurrent, &motor->GetContinuousCurrent()}},
+                       name);
 }
 
 std::span<const UnitObjectRow> UnitObjectSet::RowsOf(const std::string& familyWord)

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class SoltMotor;
 class VexaAMotor;
 
 namespace vexaa_units {
@@ -30,6 +31,7 @@ struct UnitObjectRow {
 
 // The motor page's attribute a source name stands for; null for a drive attribute.
 TzAttribute* MotorSource(VexaAMotor* motor, const char* name);
+TzAttribute* MotorSource(SoltMotor* motor, const char* name); // Solt and Brenn
 
 class UnitObjectSet {
 public:

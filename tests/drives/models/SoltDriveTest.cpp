@@ -214,7 +214,8 @@ TEST_F(SoltDriveOnLine, AResetIsRefusedWhileTheEnableInputIsOn)
     EXPECT_EQ(Sent(), Commands{"MDM0F"});
     boxes.Answer(platform::MsgAnswer::kYes);
     drive.Reset(true);
-    EXPECT_EQ(Sent(), (Commands{"MDM0F", "SET00D", "STR00D00000001", "STR", "HWR", "SET3B6"}));
+    EXPECT_EQ(Sent(), (Commands{"MDM0F", "SET00D", "STR00D00000001", "STR", "HWR", "SET3B6", "SET385", "SET389",
+                                "SET396", "SET391"}));
 }
 
 TEST_F(SoltDriveOnLine, OnlyASwitchIntoOrOutOfDualCurrentControlAsksForAReset)

@@ -23,6 +23,8 @@ inline void SetSoltValues(SimAsciiDrive& drive)
         {"MDM0F", "0"},    {"SET00D", "1"},     {"SET0CA", "00000FA0"},      {"SET0CB", "00000FA0"},
         {"SET3C0", "0"},   {"SET3B9", "Counts"}, {"SET3B8", "3F800000"},     {"SET3BB", "RPM"},
         {"SET3BA", "3F800000"}, {"SET3BD", "Revs/s/s"}, {"SET3BC", "3F800000"}, {"SET0C9", "000001F4"},
+        // The motor page: type, continuous current, rotary and linear maximum speeds.
+        {"SET385", "0"},   {"SET389", "00000134"}, {"SET391", "00001388"}, {"SET396", "00000200"},
     };
     for (const auto& [command, value] : values)
         drive.SetValue(command, value);
