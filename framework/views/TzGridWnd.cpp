@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -497,6 +498,7 @@ bool TzGridWnd::SetCurrentCell(int row, int col)
 
 void TzGridWnd::ScrollToOrigin()
 {
+    m_cellScrollOffset = -1;
     horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());
 }
@@ -515,8 +517,29 @@ void TzGridWnd::ScrollToCell(int row, int col)
         return;
     sideways->setValue(before);
     const QRect shown = visualRect(cell);
-    if (shown.right() < 0 || shown.left() >= viewport()->width())
+    if (shown.right() < 0 || shown.left() >= viewport()->width()) {
         sideways->setValue(after);
+        m_cellScrollOffset = after;
+    }
+}
+
+void TzGridWnd::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    QScrollBar* sideways = horizontalScrollBar();
+    const int offset = sideways->value();
+    // Still where the cell put it (the wider grid may have less room to scroll).
+    if (m_cellScrollOffset < 0 || offset != std::min(m_cellScrollOffset, sideways->maximum()) ||
+        offset == sideways->minimum())
+        return;
+    if (event->size().width() <= event->oldSize().width())
+        return;
+    // The current cell's right edge at the first column: back there when it fits.
+    const QRect cell = m_curRow > 0 ? visualRect(m_model->index(m_curRow - 1, m_curCol)) : QRect();
+    if (cell.isValid() && cell.right() + offset - sideways->minimum() < viewport()->width()) {
+        sideways->setValue(sideways->minimum());
+        m_cellScrollOffset = -1;
+    }
 }
 
 bool TzGridWnd::CanStartEditing() const

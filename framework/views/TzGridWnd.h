@@ -141,6 +141,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    // A grid widened after it scrolled sideways to its current cell goes back to its first
+    // column when the cell shows from there too.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     class Model;
@@ -167,6 +170,7 @@ private:
     bool m_lockUpdate = false;
     int m_curRow = 0;
     int m_curCol = 0;
+    int m_cellScrollOffset = -1; // the sideways offset ScrollToCell chose; -1: none
     std::unique_ptr<TzCellControl> m_control;
     bool m_endingEdit = false;
 };

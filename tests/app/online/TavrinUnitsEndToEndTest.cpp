@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTreeWidgetItem>
 
 #include <cstdlib>
@@ -95,6 +96,13 @@ TEST_F(TavrinUnits, EnglishUnitsRedrawTheVelocitiesAndComeBackFromTheSavedFile)
     ASSERT_NE(driveNode->GetPropsView(), nullptr);
     TzPropertiesGrid* grid = driveNode->GetPropsView()->GetParamGrid();
     ASSERT_NE(grid, nullptr);
+    // The program's window at 1280 x 800: the grid opens at its first row and column.
+    QWidget* window = grid->window();
+    window->resize(1280, 800);
+    window->show();
+    RunEventsUntil([] { return false; }, 200);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), grid->verticalScrollBar()->minimum());
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), grid->horizontalScrollBar()->minimum());
 
     EXPECT_EQ(Cells(*grid, "Manual Velocity Limit"), (std::pair<std::string, std::string>{"1500", "RPM"}));
     ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear"));

@@ -16,6 +16,7 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzFileDialog.h"
 #include "framework/views/TzPropertiesGrid.h"
@@ -124,6 +125,7 @@ protected:
 
 TEST_F(TavrinFenn, InsertEditSaveReopenAndConvertAParameterFile)
 {
+    constexpr int kUnitsCol = 7; // the properties grid's units column
     m_app = std::make_unique<App>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
     m_app->OnFileNew();
@@ -181,6 +183,18 @@ TEST_F(TavrinFenn, InsertEditSaveReopenAndConvertAParameterFile)
     ASSERT_TRUE(grid->SetCurrentCell(row + 1, TzAttributeRow::kValueCol));
     EXPECT_EQ(drive->Attr("Drive Address").GetAsString(), "42");
 
+    // Velocities are converted with the encoder lines: 2000 lines, 8000 counts/s is 60 RPM;
+    // in User units the row shows the motor set's label.
+    const int speedRow = RowOf(*grid, "Zero Speed");
+    ASSERT_GT(speedRow, 0);
+    ASSERT_TRUE(static_cast<TzUlongAttribute&>(drive->Attr("Zero Speed", 0x22FFFF)).SetInternalValue(8000));
+    EXPECT_EQ(grid->GetValueRowCol(speedRow, TzAttributeRow::kValueCol), "60");
+    EXPECT_EQ(grid->GetValueRowCol(speedRow, kUnitsCol), "RPM");
+    ASSERT_TRUE(drive->Attr("Velocity Label", 0xAFFFF).SetAsString("mm/s"));
+    ASSERT_TRUE(drive->Attr("Displayed Units").SetAsString("User"));
+    EXPECT_EQ(grid->GetValueRowCol(speedRow, TzAttributeRow::kValueCol), "8000");
+    EXPECT_EQ(grid->GetValueRowCol(speedRow, kUnitsCol), "mm/s");
+
     // Saved, closed and opened again: the drive keeps the value.
     m_saveAs = m_install.File("Line 3.tdb");
     ASSERT_TRUE(m_app->SaveDatabase()) << ::testing::PrintToString(m_messages.Texts());
@@ -200,6 +214,10 @@ TEST_F(TavrinFenn, InsertEditSaveReopenAndConvertAParameterFile)
     const int reopenedRow = RowOf(*reopenedGrid, "Drive Address");
     ASSERT_GT(reopenedRow, 0);
     EXPECT_EQ(reopenedGrid->GetValueRowCol(reopenedRow, TzAttributeRow::kValueCol), "42");
+    const int reopenedSpeed = RowOf(*reopenedGrid, "Zero Speed");
+    ASSERT_GT(reopenedSpeed, 0);
+    EXPECT_EQ(reopenedGrid->GetValueRowCol(reopenedSpeed, TzAttributeRow::kValueCol), "8000");
+    EXPECT_EQ(reopenedGrid->GetValueRowCol(reopenedSpeed, kUnitsCol), "mm/s");
     EXPECT_EQ(reopened->GetProductType(), 0x0200000D);
 
     // An older drive's parameter file becomes a new drive; its results are shown.

@@ -209,6 +209,36 @@ TEST_F(ViewLooks, AGridOpensOnItsFirstRowAndColumnAndKeepsItsColumnsWhileTheCell
     EXPECT_TRUE(grid->viewport()->rect().intersects(grid->CalcRectFromRowCol(40, 10)));
 }
 
+TEST_F(ViewLooks, AGridWidenedAfterScrollingToItsCellGoesBackToItsFirstColumn)
+{
+    // Laid out narrow before its frame takes its size, as a view can be when it opens.
+    auto* view = PropertiesView(QSize(160, 420));
+    TzPropertiesGrid* grid = view->GetParamGrid();
+    for (int i = 0; i < 10; ++i)
+        grid->GetRows().push_back(new TzEditRow(Long("Parameter " + std::to_string(i), 100 + i, i), nullptr));
+    grid->UpdateRows();
+    QTest::qWait(20);
+    QScrollBar* sideways = grid->horizontalScrollBar();
+    ASSERT_TRUE(grid->SetCurrentCell(2, 4));
+    ASSERT_GT(sideways->value(), 0) << "the value cell was out of sight";
+
+    // Wide enough for the first columns and the cell: back at the first column.
+    view->window()->resize(1000, 680);
+    QTest::qWait(20);
+    EXPECT_EQ(sideways->value(), 0);
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->CalcRectFromRowCol(2, 4)));
+
+    // Where the user scrolled sideways, the grid stays.
+    grid->SetColWidth(7, 1500);
+    QTest::qWait(20);
+    ASSERT_GT(sideways->maximum(), 0);
+    sideways->setValue(sideways->maximum() / 2);
+    const int chosen = sideways->value();
+    view->window()->resize(1100, 680);
+    QTest::qWait(20);
+    EXPECT_EQ(sideways->value(), chosen);
+}
+
 TEST_F(ViewLooks, TheHelpPaneOpensWhenAskedAndTakesNoMoreThanItsShare)
 {
     auto* view = PropertiesView(QSize(900, 640));
