@@ -69,9 +69,36 @@ void Pad(std::string& text, const char* entry, int width, int entries)
 
 } // namespace
 
-TzDriveStorage::TzDriveStorage(DriveComm* comm, int node) : TzOnLineStorage(node), m_pComm(comm)
+const TzDriveStorage::Family& TzDriveStorage::NetworkFamily()
+{
+    static const Family family;
+    return family;
+}
+
+TzDriveStorage::TzDriveStorage(DriveComm* comm, int node, const Family& family)
+    : TzOnLineStorage(node), m_pComm(comm), m_family(family)
 {
     SetBaseDir("");
+}
+
+const TzDriveDataClass* TzDriveStorage::RowOf(int dataClass) const
+{
+    return m_family.classes.empty() ? TzDriveDataClass::Find(dataClass)
+                                    : TzDriveDataClass::FindIn(m_family.classes, dataClass);
+}
+
+bool TzDriveStorage::Unserved(int attribute) const
+{
+    if (m_family.unservedIsError)
+        throw TzError(2, "No drive command serves data class " + std::to_string(DataClassOf(attribute)) +
+                             " for this kind of value");
+    return false;
+}
+
+bool TzDriveStorage::ParseVersion(const std::string& reply, std::uint32_t& version) const
+{
+    return m_family.patchVersion ? TzDriveText::ReadPatchVersion(reply, version)
+                                 : TzOnLineStorage::ParseVersion(reply, version);
 }
 
 bool TzDriveStorage::ExecuteCommand(std::string command, std::string argument, std::string data, std::string& reply,
@@ -140,7 +167,7 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
                         m_replies[command] = reply;
                     return true;
                 }
-                if (attempt == kAttempts)
+                if (attempt >= m_family.attempts)
                     ThrowRefusal(error);
             }
         } catch (const TzCommError& failure) {
@@ -166,6 +193,8 @@ bool TzDriveStorage::CallComm(const std::string& command, const std::string& dat
                               int timeout, int retries, DriveComm::CommandError& commandError)
 {
     const short node = GetNode();
+    if (m_family.rawDataLastKind && kind > RawData)
+        return false;
     switch (kind) {
     case Acknowledge: m_pComm->SendAndGetAck(node, command, commandError, timeout, retries); return true;
     case UntilTok: m_pComm->SendUntilTOK(node, command, data, commandError); return true;
@@ -254,16 +283,16 @@ bool TzDriveStorage::ReadReply(int attribute, unsigned operation, std::string& r
     if (IsBroken())
         return false;
     const int dataClass = DataClassOf(attribute);
-    const TzDriveDataClass* row = TzDriveDataClass::Find(dataClass);
+    const TzDriveDataClass* row = RowOf(dataClass);
     if (!row || !row->read || !(row->readBy & operation))
-        return false;
+        return Unserved(attribute);
     const std::string command = Formatted(row->read, NumberOf(attribute), row->Subindex(dataClass), row->bits);
     return Transact(command, "", reply, Response, 0, 0);
 }
 
-std::int64_t TzDriveStorage::ParseInteger(int attribute, const std::string& reply, bool isSigned)
+std::int64_t TzDriveStorage::ParseInteger(int attribute, const std::string& reply, bool isSigned) const
 {
-    const TzDriveDataClass* row = TzDriveDataClass::Find(DataClassOf(attribute));
+    const TzDriveDataClass* row = RowOf(DataClassOf(attribute));
     if (row && row->numericEntry) {
         const std::string rest = WithoutHead(reply);
         std::uint32_t bits = 0;
@@ -328,8 +357,15 @@ bool TzDriveStorage::ReadFloat(int, int, int attribute, float& value)
     return true;
 }
 
-bool TzDriveStorage::ReadDouble(int, int, int attribute, double& value)
+bool TzDriveStorage::ReadDouble(int classId, int instance, int attribute, double& value)
 {
+    if (m_family.doubleAsFloat) {
+        float single = 0.0f;
+        if (!ReadFloat(classId, instance, attribute, single))
+            return false;
+        value = single;
+        return true;
+    }
     std::string reply;
     if (!ReadReply(attribute, TzDriveDataClass::Double, reply))
         return false;
@@ -348,7 +384,7 @@ bool TzDriveStorage::ReadString(int, int, int attribute, std::string& value)
     std::string reply;
     if (!ReadReply(attribute, TzDriveDataClass::Text, reply))
         return false;
-    switch (TzDriveDataClass::Find(DataClassOf(attribute))->reply) {
+    switch (RowOf(DataClassOf(attribute))->reply) {
     case TzDriveDataClass::Reply::AsIs: break;
     case TzDriveDataClass::Reply::PadAssignment: Pad(reply, "&0000", 5, 4); break;
     case TzDriveDataClass::Reply::PadMap: Pad(reply, "&00000000", 9, 10); break;
@@ -358,9 +394,9 @@ bool TzDriveStorage::ReadString(int, int, int attribute, std::string& value)
     return true;
 }
 
-std::string TzDriveStorage::IntegerText(int attribute, std::uint32_t bits, std::string decimal)
+std::string TzDriveStorage::IntegerText(int attribute, std::uint32_t bits, std::string decimal) const
 {
-    const TzDriveDataClass* row = TzDriveDataClass::Find(DataClassOf(attribute));
+    const TzDriveDataClass* row = RowOf(DataClassOf(attribute));
     if (!row || !row->numericEntry)
         return decimal;
     char text[16];
@@ -375,9 +411,9 @@ std::string TzDriveStorage::IntegerText(int attribute, std::uint32_t bits, std::
 bool TzDriveStorage::WriteText(int attribute, unsigned operation, std::string text)
 {
     const int dataClass = DataClassOf(attribute);
-    const TzDriveDataClass* row = TzDriveDataClass::Find(dataClass);
+    const TzDriveDataClass* row = RowOf(dataClass);
     if (!row || !row->write || !(row->writtenBy & operation))
-        return false;
+        return Unserved(attribute);
     if (row->dropsHead)
         text = WithoutHead(text);
     const int number = NumberOf(attribute);
