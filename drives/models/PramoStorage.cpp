@@ -2,11 +2,12 @@
 
 const TzDriveStorage::Family& PramoStorage::Pramo()
 {
-    static const Family family{.classes = serial_line::DataClasses(),
-                               .attempts = 1,
-                               .rawDataLastKind = true,
-                               .unservedIsError = true,
-                               .doubleAsFloat = true,
-                               .patchVersion = false};
+    // The Brenn storage's, but for the attempts and the version's form.
+    static const Family family = [] {
+        Family pramo = BrennStorage::Brenn();
+        pramo.attempts = 1;
+        pramo.patchVersion = false;
+        return pramo;
+    }();
     return family;
 }
