@@ -9,7 +9,7 @@ using namespace serial_io;
 constexpr std::int32_t kTopBit = static_cast<std::int32_t>(0x80000000u);
 
 // The check list of an input, by function code.
-constexpr auto kFunctions = Join(kInputFunctionsHead, std::array<Function, 13>{{
+constexpr auto kFunctions = drive_lists::Join(kInputFunctionsHead, std::array<Function, 13>{{
     {8388608, "Reset Multiturn Data"},
     {32768, "Zero Speed Clamp Enable"},
     {4096, "Position Clear"},

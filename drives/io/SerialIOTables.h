@@ -9,9 +9,9 @@
 // 508 and 506, 0 to 10000).
 
 #include "drives/io/TzSerialIOPage.h"
+#include "drives/models/DriveOptionLists.h"
 
 #include <array>
-#include <cstddef>
 
 namespace serial_io {
 
@@ -47,18 +47,6 @@ inline constexpr std::array<Function, 16> kInputFunctionsHead{{
     {512, "Preset Select 2"},
     {256, "Preset Select 3"},
 }};
-
-// The entries of `a` followed by those of `b`.
-template <class T, std::size_t N, std::size_t M>
-constexpr std::array<T, N + M> Join(const std::array<T, N>& a, const std::array<T, M>& b)
-{
-    std::array<T, N + M> joined{};
-    for (std::size_t i = 0; i < N; ++i)
-        joined[i] = a[i];
-    for (std::size_t i = 0; i < M; ++i)
-        joined[N + i] = b[i];
-    return joined;
-}
 
 inline constexpr Allocation kBrakeOutputAllocations[] = {
     {.id = 22, .name = "m_AllocOutputSignal01", .value = "0321", .pattern = "0000"},

@@ -15,7 +15,7 @@ constexpr Allocation kAllocations[] = {
 };
 
 // The check list of an input, by function code.
-constexpr auto kFunctions = Join(kInputFunctionsHead, std::array<Function, 2>{{
+constexpr auto kFunctions = drive_lists::Join(kInputFunctionsHead, std::array<Function, 2>{{
     {4096, "Reset Multiturn Data"},
     {32768, "Zero Speed Clamp Enable"},
 }});

@@ -13,11 +13,11 @@ namespace drive_lists {
 
 using drive_param::Option;
 
-// The entries of `a` followed by those of `b`.
-template <std::size_t N, std::size_t M>
-constexpr std::array<Option, N + M> Join(const std::array<Option, N>& a, const std::array<Option, M>& b)
+// The entries of `a` followed by those of `b` (options, or any other table rows).
+template <class T, std::size_t N, std::size_t M>
+constexpr std::array<T, N + M> Join(const std::array<T, N>& a, const std::array<T, M>& b)
 {
-    std::array<Option, N + M> joined{};
+    std::array<T, N + M> joined{};
     for (std::size_t i = 0; i < N; ++i)
         joined[i] = a[i];
     for (std::size_t i = 0; i < M; ++i)
