@@ -12,6 +12,17 @@
 #include "drives/service/BrennFaults.h"
 #include "drives/service/BrennServiceInfo.h"
 #include "drives/tuning/BrennTuning.h"
+#include "drives/io/PramoAnalogOut.h"
+#include "drives/io/PramoDigIn.h"
+#include "drives/io/PramoDigOut.h"
+#include "drives/models/PramoDrive.h"
+#include "drives/motor/PramoEncoder.h"
+#include "drives/motor/PramoMotor.h"
+#include "drives/params/PramoOperMode.h"
+#include "drives/scope/PramoScope.h"
+#include "drives/service/PramoFaults.h"
+#include "drives/service/PramoServiceInfo.h"
+#include "drives/tuning/PramoTuning.h"
 #include "drives/io/SoltAnalogOut.h"
 #include "drives/io/SoltDigIn.h"
 #include "drives/io/SoltDigOut.h"
@@ -416,6 +427,18 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<BrennAnalogOut>(-107);
     Register<BrennFaults>(-106);
     Register<BrennServiceInfo>(-105);
+
+    Register<PramoDrive>(-136);
+    Register<PramoOperMode>(-135);
+    Register<PramoDigIn>(-130);
+    Register<PramoDigOut>(-129);
+    Register<PramoScope>(-128);
+    Register<PramoMotor>(-127);
+    Register<PramoEncoder>(-126);
+    Register<PramoTuning>(-125);
+    Register<PramoAnalogOut>(-124);
+    Register<PramoFaults>(-123);
+    Register<PramoServiceInfo>(-122);
 }
 
 TzMasterFactory::TzMasterFactory()

@@ -1,20 +1,15 @@
 #include "drives/units/SoltUnitObjects.h"
 
 #include "drives/models/SoltDrive.h"
+#include "drives/units/SerialUnitObjects.h"
 
 namespace {
 
-constexpr const char* kVelocityScale[] = {"Displayed Units", "Velocity Scale"};
-constexpr const char* kPositionScale[] = {"Position Scale", "Displayed Units"};
-constexpr const char* kAccelScale[] = {"Displayed Units", "Acceleration Scale"};
-constexpr const char* kUnits[] = {"Displayed Units"};
-constexpr const char* kVelocityUnits[] = {"Displayed Units", "Velocity Label"};
-constexpr const char* kPositionUnits[] = {"Position Label", "Displayed Units"};
-constexpr const char* kAccelUnits[] = {"Displayed Units", "Acceleration Label"};
+using namespace serial_units;
 
 auto FinderOf(SoltDrive* drive)
 {
-    return [drive](const char* name) { return drive->Find(name); };
+    return LookupOf(drive);
 }
 
 } // namespace
