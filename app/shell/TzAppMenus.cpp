@@ -3,6 +3,7 @@
 #include "app/online/TzOnLineNodeMgr.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/BrennMenus.h"
 #include "drives/models/SoltMenus.h"
 #include "drives/models/VexaAnalogMenus.h"
 #include "drives/models/VexaNetworkMenus.h"
@@ -75,4 +76,5 @@ void TzAppMenus::Register()
     RegisterVexaAnalogMenus();
     RegisterVexaNetworkMenus();
     RegisterSoltMenus();
+    RegisterPramoMenus();
 }

@@ -4,6 +4,7 @@
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzModalDialog.h"
+#include "drives/models/BrennNodeMgr.h"
 #include "drives/models/SoltNodeMgr.h"
 #include "drives/models/VexaABNodeMgr.h"
 #include "drives/models/VexaADNodeMgr.h"
@@ -74,8 +75,8 @@ const ChildNodeRow kChildNodes[] = {
     {-178, 31, nullptr},  // TzDriveNodeMgr
     {-177, 31, nullptr},  // TzDriveNodeMgr
     {-151, 47, &MakeNode<SoltNodeMgr>},
-    {-136, 49, nullptr},  // PramoNodeMgr
-    {-119, 48, nullptr},  // BrennNodeMgr
+    {-136, 49, &MakeNode<PramoNodeMgr>},
+    {-119, 48, &MakeNode<BrennNodeMgr>},
 };
 
 const ChildNodeRow* ChildNodeOf(int classId)
@@ -184,7 +185,7 @@ bool TzOffLineDBNodeMgr::CanInsert(unsigned commandId)
     TzFactory* factory = TzObject::GetFactory();
     if (classId == 0 || !factory)
         return false;
-    // A drive object whose tree node is not built yet (Brenn) would be inserted unseen.
+    // A drive object whose tree node is not built yet would be inserted unseen.
     const ChildNodeRow* node = ChildNodeOf(classId);
     if (!node || !node->make)
         return false;

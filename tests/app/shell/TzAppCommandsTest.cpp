@@ -200,10 +200,9 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         {200, "&View", 0, "&Customize...", true, true, true},
         {32786, "&View", 0, "Workbook &Mode", true, true, true},
         // The families whose drive classes the factory makes and whose nodes the tree shows:
-        // VexaA and its T, L and D kinds, VexaN and its L, D and V kinds, Solt. The Brenn drive
-        // object is made, but its node is not built yet.
-        {33131, "&Insert", 0, "&Pramo", false, false, false},
-        {33117, "&Insert", 0, "&Brenn", false, false, false},
+        // VexaA and its T, L and D kinds, VexaN and its L, D and V kinds, Solt, Brenn, Pramo.
+        {33131, "&Insert", 0, "&Pramo", false, true, false},
+        {33117, "&Insert", 0, "&Brenn", false, true, false},
         {42541, "&Insert", 0, "&VexaA", false, true, false},
         {42561, "&Insert", 0, "&VexaN", false, true, false},
         {42700, "&Insert", 0, "&VexaA_T", false, true, false},
