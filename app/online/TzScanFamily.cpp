@@ -13,6 +13,10 @@
 #include "comm/VexaNDComm.h"
 #include "comm/VexaNVComm.h"
 #include "comm/VexaTComm.h"
+#include "drives/models/BrennDevice.h"
+#include "drives/models/BrennStorage.h"
+#include "drives/models/PramoDevice.h"
+#include "drives/models/PramoStorage.h"
 #include "drives/models/VexaABDevice.h"
 #include "drives/models/VexaABStorage.h"
 #include "drives/models/VexaADDevice.h"
@@ -60,6 +64,10 @@ std::map<int, TzScanFamily::Makers> BuiltFamilies()
     makers[11] = Family<VexaNBStorage, VexaNBDevice>();
     makers[15] = Family<VexaNDStorage, VexaNDDevice>();
     makers[17] = Family<VexaNVStorage, VexaNVDevice>();
+
+    // The serial line.
+    makers[4] = Family<BrennStorage, BrennDevice>();
+    makers[5] = Family<PramoStorage, PramoDevice>();
     return makers;
 }
 

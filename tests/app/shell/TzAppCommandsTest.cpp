@@ -265,7 +265,7 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         // the others, needs the serial port, which exists from the first scan on.
         {32828, nullptr, 0, "Host Command", false, false, false},
         {33112, nullptr, 0, "Solt Host Command", true, true, true},
-        {33119, nullptr, 0, "Brenn Host Command", false, false, false, "Ctrl+Shift+F12"},
+        {33119, nullptr, 0, "Brenn Host Command", true, true, true, "Ctrl+Shift+F12"},
         {32887, nullptr, 0, "Recover Communications", true, true, true},
     };
     Start();
