@@ -15,6 +15,11 @@ inline void SetSerialDriveValues(SimAsciiDrive& drive, const char* version = "1.
     drive.SetValue("SET951", "Drive");
     drive.SetValue("SET010", "4BB1");
     drive.SetValue("SET011", "0765");
+    // The composite parameters as four characters (the serial port, the basic modes, the
+    // auxiliary functions, the MODBUS control) and "Pr-3.00".
+    for (const char* composite : {"SET009", "SET002", "SET005", "SET006", "SET032"})
+        drive.SetValue(composite, "0000");
+    drive.SetValue("SET300", "2000");
     drive.AnswerEveryRead("0");
     drive.AddUntilDone("STR");
     drive.AddUntilDone("ETC");
