@@ -114,6 +114,7 @@ const VexaANodeMgr::PropertyPage& BrennPage()
         .first = {{"AC Line Loss Check"}, {"Auto Motor Iden", motor}, {"Motor Model", motor}, {"Command Polarity"},
                   {"Displayed Units"}, {"Operation Modes (Main/Override)"}, {"Initial Current Bias"}},
         .groups = GroupsWith({
+            .before = {},
             .acceleration = {{"Acceleration Limits"}, {"Acceleration"}, {"Acceleration Time to Max Speed"},
                              {"Deceleration"}, {"Deceleration Time to Max Speed"}, {"S-Curve Time"}},
             .communications = {{"Drive Address"}, {"Baudrate"}, {"Frame Format"}, {"Protocol"},
@@ -141,6 +142,7 @@ const VexaANodeMgr::PropertyPage& PramoPage()
                              {"Deceleration"}, {"S-Curve Time"}},
             .communications = {{"Drive Address"}, {"RS-232C Port Baudrate"}, {"RS-485 Port Baudrate"},
                                {"Frame Format"}, {"Protocol"}},
+            .positionLimits = {},
         }),
         .status = StatusRows("In Speed Window"),
     };
