@@ -2,6 +2,7 @@
 
 #include "comm/TzCommError.h"
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzWaitCursor.h"
 
 #include <QDialogButtonBox>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -42,27 +44,15 @@ QHBoxLayout* FrameRow(QLineEdit* node, QLineEdit* text, QLineEdit* checksum)
     return row;
 }
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // The node address of the text's first two characters ("%02X"); 0 when they are not two
 // hexadecimal digits.
 int NodeOf(const std::string& text)
 {
     int node = 0;
     for (std::size_t i = 0; i < 2; ++i) {
-        const int digit = i < text.size() ? HexDigitValue(text[i]) : -1;
-        if (digit < 0)
+        if (i >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i])))
             return 0;
-        node = node * 16 + digit;
+        node = node * 16 + TzStringAttribute::ToHexVal(text[i]);
     }
     return node;
 }
