@@ -41,9 +41,16 @@ Subject& Subject::operator=(const Subject& other)
 
 Subject::~Subject()
 {
-    if (m_destroyed)
-        *m_destroyed = true;
+    for (Walk* walk = m_walks; walk; walk = walk->outer)
+        walk->destroyed = true;
     ReleaseAll();
+}
+
+std::vector<Observer*>& Subject::Pending()
+{
+    if (!m_pending)
+        m_pending = std::make_unique<std::vector<Observer*>>();
+    return *m_pending;
 }
 
 void Subject::CopyObserversFrom(const Subject& other)
@@ -52,7 +59,9 @@ void Subject::CopyObserversFrom(const Subject& other)
         m_observers.push_back(observer);
         observer->m_subjects.push_back(this);
     }
-    for (Observer* observer : other.m_pending) {
+    if (!other.m_pending)
+        return;
+    for (Observer* observer : *other.m_pending) {
         m_observers.push_back(observer);
         observer->m_subjects.push_back(this);
     }
@@ -62,10 +71,12 @@ void Subject::ReleaseAll()
 {
     for (Observer* observer : m_observers)
         observer->Forget(this);
-    for (Observer* observer : m_pending)
-        observer->Forget(this);
     m_observers.clear();
-    m_pending.clear();
+    if (!m_pending)
+        return;
+    for (Observer* observer : *m_pending)
+        observer->Forget(this);
+    m_pending->clear();
 }
 
 void Subject::AddObserver(Observer* observer)
@@ -74,7 +85,7 @@ void Subject::AddObserver(Observer* observer)
         return;
     observer->m_subjects.push_back(this);
     if (m_notifying)
-        m_pending.push_back(observer);
+        Pending().push_back(observer);
     else
         m_observers.push_back(observer);
 }
@@ -83,9 +94,9 @@ void Subject::EraseObserverAt(std::size_t index)
 {
     m_observers.erase(m_observers.begin() + static_cast<std::ptrdiff_t>(index));
     // An entry below a running walk's position moves the entries it has not reached yet.
-    for (std::size_t* cursor : m_cursors)
-        if (index < *cursor)
-            --*cursor;
+    for (Walk* walk = m_walks; walk; walk = walk->outer)
+        if (index < walk->position)
+            --walk->position;
 }
 
 void Subject::RemoveObserver(Observer* observer)
@@ -98,9 +109,11 @@ void Subject::RemoveObserver(Observer* observer)
         observer->Forget(this);
         return;
     }
-    auto pending = std::find(m_pending.begin(), m_pending.end(), observer);
-    if (pending != m_pending.end()) {
-        m_pending.erase(pending);
+    if (!m_pending)
+        return;
+    auto pending = std::find(m_pending->begin(), m_pending->end(), observer);
+    if (pending != m_pending->end()) {
+        m_pending->erase(pending);
         observer->Forget(this);
     }
 }
@@ -110,39 +123,33 @@ void Subject::DetachAll(Observer* observer)
     for (std::size_t i = m_observers.size(); i-- > 0;)
         if (m_observers[i] == observer)
             EraseObserverAt(i);
-    std::erase(m_pending, observer);
+    if (m_pending)
+        std::erase(*m_pending, observer);
     std::erase(observer->m_subjects, this);
 }
 
 void Subject::Notify(Observer* except, Message* message)
 {
-    bool destroyed = false;
-    bool* outerFlag = m_destroyed;
-    m_destroyed = &destroyed;
     m_notifying = true;
     // Newest first. Removals during a handler adjust the position (EraseObserverAt), so
     // a handler may detach itself or any other observer, or send a nested message.
-    std::size_t cursor = m_observers.size();
-    m_cursors.push_back(&cursor);
-    while (cursor > 0) {
-        --cursor;
-        Observer* observer = m_observers[cursor];
+    Walk walk{.position = m_observers.size(), .outer = m_walks};
+    m_walks = &walk;
+    while (walk.position > 0) {
+        --walk.position;
+        Observer* observer = m_observers[walk.position];
         if (observer != except)
             observer->OnUpdate(this, message);
-        if (destroyed)
-            break;
+        // The subject died inside a handler; an enclosing delivery stops as well.
+        if (walk.destroyed)
+            return;
     }
-    if (destroyed) {
-        // The subject died inside a handler; an enclosing delivery must stop as well.
-        if (outerFlag)
-            *outerFlag = true;
-        return;
-    }
-    m_cursors.pop_back();
-    m_destroyed = outerFlag;
+    m_walks = walk.outer;
     m_notifying = false;
+    if (!m_pending || m_pending->empty())
+        return;
     std::vector<Observer*> pending;
-    pending.swap(m_pending);
+    pending.swap(*m_pending);
     for (Observer* observer : pending)
         m_observers.push_back(observer); // the back-link was made when it was queued
 }

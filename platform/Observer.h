@@ -6,6 +6,7 @@
 // detaches itself from every subject, a dying subject forgets its observers.
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -64,13 +65,22 @@ private:
     void CopyObserversFrom(const Subject& other);
     void ReleaseAll();
 
+    // A running delivery: its position, whether the subject died meanwhile (the destructor
+    // marks every running one) and the delivery it runs inside (nested ones). Each lives on
+    // its delivery's stack, so that a delivery allocates nothing.
+    struct Walk {
+        std::size_t position;
+        Walk* outer;
+        bool destroyed = false;
+    };
+    // The observers attached during a delivery; made by the first of them.
+    std::vector<Observer*>& Pending();
+
     std::vector<Observer*> m_observers;
-    std::vector<Observer*> m_pending;
+    std::unique_ptr<std::vector<Observer*>> m_pending;
+    // The innermost running delivery.
+    Walk* m_walks = nullptr;
     bool m_notifying = false;
-    // Positions of the running deliveries (nested ones included), innermost last.
-    std::vector<std::size_t*> m_cursors;
-    // Set by the destructor when it runs inside this subject's own delivery.
-    bool* m_destroyed = nullptr;
 };
 
 } // namespace platform

@@ -460,8 +460,11 @@ constexpr RowRule kVexaNTuningless[] = {
     {Default, kOtherStored},
 };
 
-// -518 VexaNPDOMap0, -818 VexaNBPDOMap0, -1218 VexaNDPDOMap0, -962 QuenPDOMap0
+// -518 VexaNPDOMap0, -818 VexaNBPDOMap0, -1218 VexaNDPDOMap0, -962 QuenPDOMap0: the entry editors of
+// the PDO editor's edit windows are picked from their lists; what may not be written is shown only.
 constexpr RowRule kPDOMap0[] = {
+    {Choice, kAny, Writable | Selection},
+    {Text, kAny, NotWritable},
     {Edit, kAny},
 };
 

@@ -6,6 +6,7 @@
 #include "app/online/TzDriveText.h"
 #include "app/shell/TzAppStrings.h"
 #include "comm/DriveComm.h"
+#include "drives/pdo/TzPdoMapText.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzEye.h"
 #include "framework/model/TzMsgBox.h"
@@ -59,12 +60,26 @@ std::string WithoutHead(const std::string& text)
     return text.size() > kHead ? text.substr(kHead) : std::string();
 }
 
-// Appends empty entries until the text counts `entries` of `width` characters after its
-// nine-character head (the count is signed: a short text counts below zero).
-void Pad(std::string& text, const char* entry, int width, int entries)
+// The layout of the PDO texts of a class row; none for the other rows.
+const TzPdoMapText::Kind* PdoTextOf(const TzDriveDataClass& row)
 {
-    while ((static_cast<int>(text.size()) - 9) / width < entries)
-        text += entry;
+    static constexpr TzPdoMapText::Kind kMap = TzPdoMapText::Kind::Map;
+    static constexpr TzPdoMapText::Kind kAssignment = TzPdoMapText::Kind::Assignment;
+    switch (row.reply) {
+    case TzDriveDataClass::Reply::PadMap: return &kMap;
+    case TzDriveDataClass::Reply::PadAssignment: return &kAssignment;
+    default: return nullptr;
+    }
+}
+
+// A dictionary entry's value must fit the entry's width: a wider value would reach the
+// drive cut to its low bits. Signed values from the lowest of the width, unsigned from 0.
+bool FitsEntry(const TzDriveDataClass* row, std::int64_t value, bool isSigned)
+{
+    if (!row || !row->numericEntry || row->bits >= 32)
+        return true;
+    const std::int64_t span = std::int64_t{1} << row->bits;
+    return isSigned ? value >= -span / 2 && value < span / 2 : value >= 0 && value < span;
 }
 
 } // namespace
@@ -384,11 +399,14 @@ bool TzDriveStorage::ReadString(int, int, int attribute, std::string& value)
     std::string reply;
     if (!ReadReply(attribute, TzDriveDataClass::Text, reply))
         return false;
-    switch (RowOf(DataClassOf(attribute))->reply) {
-    case TzDriveDataClass::Reply::AsIs: break;
-    case TzDriveDataClass::Reply::PadAssignment: Pad(reply, "&0000", 5, 4); break;
-    case TzDriveDataClass::Reply::PadMap: Pad(reply, "&00000000", 9, 10); break;
-    case TzDriveDataClass::Reply::DropHead: reply = WithoutHead(reply); break;
+    const TzDriveDataClass& row = *RowOf(DataClassOf(attribute));
+    if (const TzPdoMapText::Kind* pdo = PdoTextOf(row)) {
+        // A PDO text is kept only when the completed reply has the full layout.
+        reply = TzPdoMapText::Completed(*pdo, std::move(reply));
+        if (!TzPdoMapText::Fits(*pdo, reply))
+            ThrowBadData();
+    } else if (row.reply == TzDriveDataClass::Reply::DropHead) {
+        reply = WithoutHead(reply);
     }
     value = std::move(reply);
     return true;
@@ -414,6 +432,9 @@ bool TzDriveStorage::WriteText(int attribute, unsigned operation, std::string te
     const TzDriveDataClass* row = RowOf(dataClass);
     if (!row || !row->write || !(row->writtenBy & operation))
         return Unserved(attribute);
+    // A PDO text off its layout would be read by the drive as other entries.
+    if (const TzPdoMapText::Kind* pdo = PdoTextOf(*row); pdo && !TzPdoMapText::Fits(*pdo, text))
+        ThrowInvalidValue();
     if (row->dropsHead)
         text = WithoutHead(text);
     const int number = NumberOf(attribute);
@@ -455,6 +476,8 @@ bool TzDriveStorage::WriteLong(int, int, int attribute, std::int32_t value, int 
     case 4: decimal = std::to_string(value); break;
     default: ThrowInvalidSize();
     }
+    if (!FitsEntry(RowOf(DataClassOf(attribute)), value, true))
+        ThrowInvalidValue();
     return WriteText(attribute, TzDriveDataClass::Integer, IntegerText(attribute, field, std::move(decimal)));
 }
 
@@ -474,6 +497,8 @@ bool TzDriveStorage::WriteUlong(int, int, int attribute, std::uint32_t value, in
     case 4: decimal = std::to_string(static_cast<std::int32_t>(value)); break;
     default: ThrowInvalidSize();
     }
+    if (!FitsEntry(RowOf(DataClassOf(attribute)), value, false))
+        ThrowInvalidValue();
     return WriteText(attribute, TzDriveDataClass::Integer, IntegerText(attribute, value, std::move(decimal)));
 }
 

@@ -6,7 +6,14 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/BrennNodeMgr.h"
+#include "drives/models/OstrelNodeMgr.h"
+#include "drives/models/QuenNodeMgr.h"
 #include "drives/models/SoltNodeMgr.h"
+#include "drives/models/TravexNodeMgr.h"
+#include "drives/models/TzDrive.h"
+#include "drives/models/TzDriveNodeMgr.h"
+#include "drives/models/TzLumeqNodeMgr.h"
+#include "drives/models/TzSercosDriveNodeMgr.h"
 #include "drives/models/VexaABNodeMgr.h"
 #include "drives/models/VexaADNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
@@ -35,6 +42,27 @@ TzNodeMgr* Make(TzObject* drive, TzTreeItem* item, TzWorkspaceView* tree)
     return new Node(drive, item, tree);
 }
 
+// A Fenn drive with the SERCOS bit gets the reduced SERCOS node (and its image) unless the
+// program runs in SERCOS mode; the drive-added notice follows.
+constexpr int kSercosImage = 46;
+TzNodeMgr* MakeFennNode(TzObject* drive, TzTreeItem* item, TzWorkspaceView* tree)
+{
+    auto* fenn = dynamic_cast<TzDrive*>(drive);
+    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const bool sercos = fenn && (static_cast<std::uint32_t>(fenn->GetProductType()) & TzDrive::kSercosBit) != 0 &&
+                        !(app && app->IsSercosMode());
+    TzNodeMgr* node = nullptr;
+    if (sercos) {
+        item->setData(0, TzOffLineDBNodeMgr::kImageRole, kSercosImage);
+        node = new TzSercosDriveNodeMgr(drive, item, tree);
+    } else {
+        node = new TzDriveNodeMgr(drive, item, tree);
+    }
+    if (app && drive->GetName())
+        app->ShowDriveAddedMessage(drive->GetName()->GetValue());
+    return node;
+}
+
 std::map<int, TzOnLineNodeMgr::Kind>& Kinds()
 {
     static std::map<int, TzOnLineNodeMgr::Kind> kinds = [] {
@@ -49,6 +77,17 @@ std::map<int, TzOnLineNodeMgr::Kind>& Kinds()
         built[-859] = {83, &Make<VexaNBNodeMgr>};
         built[-1259] = {87, &Make<VexaNDNodeMgr>};
         built[-1500] = {89, &Make<VexaNVNodeMgr>};
+
+        // The linear line.
+        built[-1200] = {.image = 91, .make = &Make<OstrelNodeMgr>};
+        built[-1000] = {.image = 85, .make = &Make<QuenNodeMgr>};
+        built[-797] = {.image = 90, .make = &Make<TravexNodeMgr>};
+
+        // The legacy line.
+        built[TzDrive::kIndexingClassId] = {.image = 31, .make = &MakeFennNode};
+        built[TzDrive::kClassId] = {.image = 31, .make = &MakeFennNode};
+        built[16] = {.image = 30, .make = &Make<TzLumeqNodeMgr>};
+
         // The Solt setup wizard is offered once it can run (runWizard set).
         built[-151] = {47, &Make<SoltNodeMgr>, "Solt", "Message4", 1176};
 

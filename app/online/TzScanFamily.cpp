@@ -15,8 +15,14 @@
 #include "comm/VexaTComm.h"
 #include "drives/models/BrennDevice.h"
 #include "drives/models/BrennStorage.h"
+#include "drives/models/OstrelDevice.h"
+#include "drives/models/OstrelStorage.h"
 #include "drives/models/PramoDevice.h"
 #include "drives/models/PramoStorage.h"
+#include "drives/models/QuenDevice.h"
+#include "drives/models/QuenStorage.h"
+#include "drives/models/TravexDevice.h"
+#include "drives/models/TravexStorage.h"
 #include "drives/models/VexaABDevice.h"
 #include "drives/models/VexaABStorage.h"
 #include "drives/models/VexaADDevice.h"
@@ -64,6 +70,10 @@ std::map<int, TzScanFamily::Makers> BuiltFamilies()
     makers[11] = Family<VexaNBStorage, VexaNBDevice>();
     makers[15] = Family<VexaNDStorage, VexaNDDevice>();
     makers[17] = Family<VexaNVStorage, VexaNVDevice>();
+
+    makers[12] = Family<TravexStorage, TravexDevice>();
+    makers[13] = Family<QuenStorage, QuenDevice>();
+    makers[16] = Family<OstrelStorage, OstrelDevice>();
 
     // The serial line.
     makers[4] = Family<BrennStorage, BrennDevice>();

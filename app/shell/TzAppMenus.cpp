@@ -4,10 +4,15 @@
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/BrennMenus.h"
+#include "drives/models/FennMenus.h"
+#include "drives/models/GaltMenus.h"
+#include "drives/models/LinearMenus.h"
 #include "drives/models/SoltMenus.h"
 #include "drives/models/VexaAnalogMenus.h"
 #include "drives/models/VexaNetworkMenus.h"
 #include "framework/views/TzCommandTarget.h"
+
+#include <iterator>
 
 namespace {
 
@@ -56,6 +61,14 @@ TzMenuTable::Item TzAppMenus::SubMenu(int titleId, std::vector<TzMenuTable::Item
     return {Title(titleId), std::move(items)};
 }
 
+std::vector<TzMenuTable::Item> TzAppMenus::WithEditEntries(std::vector<TzMenuTable::Item> rest)
+{
+    std::vector<TzMenuTable::Item> items = {Command(TzCommandId::kCut), Command(TzCommandId::kCopy),
+                                            Command(TzCommandId::kPaste), Command(TzCommandId::kErase), Separator()};
+    items.insert(items.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+    return items;
+}
+
 std::string TzAppMenus::Title(int titleId)
 {
     return TzAppStrings::Load(titleId);
@@ -75,6 +88,9 @@ void TzAppMenus::Register()
 
     RegisterVexaAnalogMenus();
     RegisterVexaNetworkMenus();
+    RegisterLinearMenus();
+    RegisterFennMenus();
+    RegisterGaltMenus();
     RegisterSoltMenus();
     RegisterPramoMenus();
 }

@@ -20,9 +20,14 @@ public:
     static constexpr int kTitleOffLineDB = 0x20000 + 2;
     static constexpr int kTitleDrive = 0x20000 + 3;
     static constexpr int kTitleCommands = 0x20000 + 4;
+    static constexpr int kTitleFenn = 0x20000 + 5;
+    static constexpr int kTitleDeviceNet = 0x20000 + 6;
+    static constexpr int kTitleLumeq = 0x20000 + 7;
+    static constexpr int kTitleDeviceNetGalt = 0x20000 + 8;
+    static constexpr int kTitleGroup = 0x20000 + 9;  // the page menus of the EtherCAT objects
 
     // The on-line node's menu (250, only in test mode), the database node's (251) and the
-    // drive root menus of the built families.
+    // menus of the built families' nodes (the Fenn and Galt pop-ups share menus 250, 251).
     static void Register();
 
     // Entries with their texts from the string table. `textOf` names the command whose
@@ -30,5 +35,8 @@ public:
     static TzMenuTable::Item Command(unsigned command, unsigned textOf = 0);
     static TzMenuTable::Item Separator() { return {}; }
     static TzMenuTable::Item SubMenu(int titleId, std::vector<TzMenuTable::Item> items);
+    // The head of every drive root's menu, the clipboard entries (Cut, Copy, Paste, Delete)
+    // and a separator, followed by `rest`.
+    static std::vector<TzMenuTable::Item> WithEditEntries(std::vector<TzMenuTable::Item> rest);
     static std::string Title(int titleId);
 };

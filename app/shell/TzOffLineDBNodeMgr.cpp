@@ -2,10 +2,19 @@
 
 #include "app/factory/TzMasterFactory.h"
 #include "app/shell/TzGlobalDataMgr.h"
-#include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzModalDialog.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzNewDriveTypeDlg.h"
+#include "app/views/TzReportView.h"
 #include "drives/models/BrennNodeMgr.h"
+#include "drives/models/DriveNodeHandlers.h"
+#include "drives/models/OstrelNodeMgr.h"
+#include "drives/models/QuenNodeMgr.h"
 #include "drives/models/SoltNodeMgr.h"
+#include "drives/models/TravexNodeMgr.h"
+#include "drives/models/TzDrive.h"
+#include "drives/models/TzDriveNodeMgr.h"
+#include "drives/models/TzLumeqNodeMgr.h"
 #include "drives/models/VexaABNodeMgr.h"
 #include "drives/models/VexaADNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
@@ -14,10 +23,13 @@
 #include "drives/models/VexaNNodeMgr.h"
 #include "drives/models/VexaNVNodeMgr.h"
 #include "drives/models/VexaTNodeMgr.h"
+#include "drives/programs/TzIvoConverter.h"
+#include "drives/service/TzServiceInfo.h"
 #include "framework/model/TzClipboard.h"
+#include "framework/model/TzError.h"
 #include "framework/model/TzFactory.h"
-#include "framework/model/TzObject.h"
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzTestEx.h"
 #include "framework/model/TzUpdate.h"
@@ -59,21 +71,21 @@ struct ChildNodeRow {
     NodeMaker make;
 };
 const ChildNodeRow kChildNodes[] = {
-    {16, 30, nullptr},    // TzLumeqNodeMgr
+    {16, 30, &MakeNode<TzLumeqNodeMgr>},
     {-1500, 89, &MakeNode<VexaNVNodeMgr>},
     {-1300, 86, &MakeNode<VexaADNodeMgr>},
     {-1259, 87, &MakeNode<VexaNDNodeMgr>},
-    {-1200, 91, nullptr}, // OstrelNodeMgr
-    {-1000, 85, nullptr}, // QuenNodeMgr
+    {-1200, 91, &MakeNode<OstrelNodeMgr>},
+    {-1000, 85, &MakeNode<QuenNodeMgr>},
     {-900, 82, &MakeNode<VexaABNodeMgr>},
     {-859, 83, &MakeNode<VexaNBNodeMgr>},
-    {-797, 90, nullptr},  // TravexNodeMgr
+    {-797, 90, &MakeNode<TravexNodeMgr>},
     {-700, 79, &MakeNode<VexaTNodeMgr>},
     {-600, 50, &MakeNode<VexaANodeMgr>},
     {-559, 51, &MakeNode<VexaNNodeMgr>},
     {-199, 32, nullptr},  // TzProjectNodeMgr
-    {-178, 31, nullptr},  // TzDriveNodeMgr
-    {-177, 31, nullptr},  // TzDriveNodeMgr
+    {-178, 31, &MakeNode<TzDriveNodeMgr>},
+    {-177, 31, &MakeNode<TzDriveNodeMgr>},
     {-151, 47, &MakeNode<SoltNodeMgr>},
     {-136, 49, &MakeNode<PramoNodeMgr>},
     {-119, 48, &MakeNode<BrennNodeMgr>},
@@ -176,6 +188,8 @@ int TzOffLineDBNodeMgr::DriveClassOfCommand(unsigned commandId)
     for (const InsertRow& row : kInserts)
         if (row.command == commandId)
             return row.classId;
+    if (commandId == kInsertFenn)
+        return kFennIndexing; // or -177, by the model chosen
     return commandId == kInsertGalt ? kGalt : 0;
 }
 
@@ -262,6 +276,9 @@ void TzOffLineDBNodeMgr::BuildChildNodes(bool selectNew)
         TzWorkspaceView::SetNodeMgr(childItem, manager);
         manager->SetupNode();
         last = childItem;
+        if (IsFenn(child->GetClass()))
+            if (TzMorvaneApp* app = TzMorvaneApp::GetApp())
+                app->ShowDriveAddedMessage(NameOf(child));
     }
     if (selectNew && last && GetTree()) {
         GetTree()->setCurrentItem(last);
@@ -341,6 +358,8 @@ TzObject* TzOffLineDBNodeMgr::AddNamed(TzObject* object, const std::string& name
 
 TzObject* TzOffLineDBNodeMgr::InsertDrive(unsigned commandId)
 {
+    if (commandId == kInsertFenn)
+        return InsertFennDrive();
     const int classId = DriveClassOfCommand(commandId);
     TzFactory* factory = TzObject::GetFactory();
     if (classId == 0 || !factory || !GetObject())
@@ -356,6 +375,31 @@ TzObject* TzOffLineDBNodeMgr::InsertDrive(unsigned commandId)
 void TzOffLineDBNodeMgr::InsertGaltDrive()
 {
     InsertDrive(kInsertGalt);
+}
+
+TzObject* TzOffLineDBNodeMgr::InsertFennDrive()
+{
+    TzNewDriveTypeDlg dialog(TzAppServices::Instance() ? TzAppServices::Instance()->GetMainWindow() : nullptr);
+    if (dialog.DoModal() != QDialog::Accepted || !GetObject())
+        return nullptr;
+    const int bits = dialog.m_productTypeBits;
+    constexpr int kBuiltBits = static_cast<int>(TzDrive::kBuiltBits);
+    if ((bits & kBuiltBits) != kBuiltBits)
+        return nullptr;
+    int classId = 0;
+    if (bits & static_cast<int>(TzDrive::kNoIndexingBit))
+        classId = kFenn;
+    else if (bits & static_cast<int>(TzDrive::kIndexingBit))
+        classId = kFennIndexing;
+    else
+        return nullptr;
+    TzWaitCursor wait;
+    auto* drive = new TzDrive(classId);
+    drive->SetProductType(dialog.m_modelCode * (1 << 24) + bits);
+    drive->Init();
+    drive->GetServiceInfo()->SetDriveSizeCode(dialog.m_modelCode);
+    drive->GetServiceInfo()->Attr("Drive Model").SetAsString(dialog.m_modelText);
+    return AddNamed(drive, "Drive");
 }
 
 void TzOffLineDBNodeMgr::InsertProject()
@@ -410,4 +454,38 @@ void TzOffLineDBNodeMgr::ImportFile(const std::string& path)
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension == ".uxf")
         Import(path.c_str());
+    else if (extension == ".par")
+        ImportParFile(path);
+}
+
+void TzOffLineDBNodeMgr::ImportParFile(const std::string& path)
+{
+    TzIvoConverter converter;
+    const std::string file = std::filesystem::path(path).filename().string();
+    bool read = false;
+    try {
+        read = converter.Open(path);
+        if (!read)
+            converter.AddResultLine("Conversion failed. Could not open .par file");
+    } catch (const std::exception&) {
+        converter.AddResultLine("Conversion failed. Wrong file format.");
+    }
+    if (read && GetObject()) {
+        auto drive = std::make_unique<TzDrive>(converter.GetModelBit1() ? kFennIndexing : kFenn);
+        try {
+            drive->Init();
+            drive->ImportIvoParameters(converter);
+            const std::string name = NameOf(drive.get());
+            AddNamed(drive.release(), name);
+            converter.AddResultLine("\nConversion completed successfully.");
+        } catch (const TzError&) {
+            converter.AddResultLine("Conversion failed.");
+        }
+    }
+    m_pConversionView = drive_node::ShowReport(*this, file + " - Conversion Results", converter.GetResultText(), 1142);
+}
+
+TzReportView* TzOffLineDBNodeMgr::GetConversionView() const
+{
+    return m_pConversionView;
 }

@@ -6,7 +6,11 @@
 
 #include "framework/views/TzNodeMgr.h"
 
+#include <QPointer>
+
 #include <string>
+
+class TzReportView;
 
 class TzOffLineDBNodeMgr : public TzNodeMgr {
 public:
@@ -45,12 +49,21 @@ public:
     // under the root; null when the family's drive class is not available.
     TzObject* InsertDrive(unsigned commandId);
     void InsertGaltDrive();
+    // A new Fenn drive of the model chosen in "Select New Drive" (its product type, drive
+    // size and model); null when the dialog is cancelled.
+    TzObject* InsertFennDrive();
     // A project from the install folder's "New Project.uxf", else a default project.
     void InsertProject();
     // Asks for the file ("Import From:") and imports it.
     void OnImport();
-    // Imports by the extension (any case): ".uxf" exchange files; other kinds do nothing.
+    // Imports by the extension (any case): ".uxf" exchange files and ".par" parameter
+    // files of older drives; other kinds do nothing.
     void ImportFile(const std::string& path);
+    // Converts an older drive's parameter file into a new Fenn drive and shows the
+    // conversion's results ("%s - Conversion Results").
+    void ImportParFile(const std::string& path);
+    // The window of the last conversion's results.
+    TzReportView* GetConversionView() const;
 
     // The index among the item's children before which a new child of the class goes
     // (the child count: after the last).
@@ -60,4 +73,6 @@ private:
     // Adds the object under the root with a name unique within its class.
     TzObject* AddNamed(TzObject* object, const std::string& name);
     void BuildChildNodes(bool selectNew);
+
+    QPointer<TzReportView> m_pConversionView; // cleared when its window closes
 };

@@ -1,6 +1,7 @@
 #include "drives/models/DriveNodeHandlers.h"
 
 #include "app/shell/TzMorvaneApp.h"
+#include "app/views/TzReportDoc.h"
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzMsgBox.h"
@@ -143,6 +144,26 @@ bool OnUpdateEditCommand(TzNodeMgr& node, unsigned commandId, TzCmdUI* ui, int p
     default:
         return false;
     }
+}
+
+void AcceptDrop(TzNodeMgr& node, QTreeWidgetItem* dragged, QTreeWidgetItem*& target, bool& copyOnPlainDrop,
+                bool& copyOnCtrlDrop, const std::function<bool(TzObject*)>& accepts)
+{
+    target = nullptr;
+    TzNodeMgr* source = dragged ? TzWorkspaceView::NodeMgrOf(dragged) : nullptr;
+    if (!source || !accepts(source->GetObject()))
+        return;
+    target = node.GetNode();
+    copyOnPlainDrop = true;
+    copyOnCtrlDrop = true;
+}
+
+TzReportView* ShowReport(TzNodeMgr& node, const std::string& title, const std::string& text, unsigned helpTopic)
+{
+    TzAppServices* services = TzAppServices::Instance();
+    if (!services)
+        return nullptr;
+    return TzReportDoc::OpenReport(&node, title, text, static_cast<int>(helpTopic), services->GetMdiArea());
 }
 
 } // namespace drive_node

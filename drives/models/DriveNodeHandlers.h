@@ -1,10 +1,15 @@
 #pragma once
 // Handlers that the root tree nodes of several drive families share: clipboard and
 // editing commands, overwriting a drive with a dropped one, the on-line-only command
-// state, and opening the node's properties window.
+// state, drops, and opening the node's properties and report windows.
+
+#include <functional>
+#include <string>
 
 class TzModelDoc;
+class TzObject;
 class TzNodeMgr;
+class TzReportView;
 struct TzCmdUI;
 class QTreeWidgetItem;
 
@@ -36,5 +41,12 @@ void OnUpdateOnLineOnly(TzNodeMgr& node, TzCmdUI* ui);
 // The state of Cut and Delete (off line only) and of Paste (a clipboard object of that
 // class, on line only); false for any other command.
 bool OnUpdateEditCommand(TzNodeMgr& node, unsigned commandId, TzCmdUI* ui, int pasteClass);
+// A drop onto the node: its item is the target (copying with and without Ctrl) when the
+// dragged item's object is accepted; else there is no target.
+void AcceptDrop(TzNodeMgr& node, QTreeWidgetItem* dragged, QTreeWidgetItem*& target, bool& copyOnPlainDrop,
+                bool& copyOnCtrlDrop, const std::function<bool(TzObject*)>& accepts);
+// Opens the application's report window on the text, titled `title`, as one of the node's
+// windows until it is closed; its view (null without the main window).
+TzReportView* ShowReport(TzNodeMgr& node, const std::string& title, const std::string& text, unsigned helpTopic);
 
 } // namespace drive_node

@@ -2,10 +2,13 @@
 
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
+#include "app/shell/TzTimeFormat.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzDoubleAttribute.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzLongBitField.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzStringAttribute.h"
@@ -29,21 +32,26 @@ double Number(const char* text)
 
 TzOptions* MakeOptions(TzObject* owner, const OptionList& list)
 {
+    // The list's entries and the one a selection adds for a value no option has.
+    const std::size_t count = list.entries.size() + 1;
     switch (list.kind) {
     case Options::Long: {
         auto* options = new TzLongOptions(owner, list.dataSize);
+        options->Reserve(count);
         for (const Option& o : list.entries)
             options->Add(o.value, o.text);
         return options;
     }
     case Options::Ulong: {
         auto* options = new TzUlongOptions(owner, list.dataSize);
+        options->Reserve(count);
         for (const Option& o : list.entries)
             options->Add(static_cast<std::uint32_t>(o.value), o.text);
         return options;
     }
     case Options::Strings: {
         auto* options = new TzStringOptions(owner);
+        options->Reserve(count);
         for (const Option& o : list.entries)
             options->Add(o.stored, o.text);
         return options;
@@ -68,6 +76,13 @@ void SetIntegerValue(TzAttribute& attribute, const Def& def)
             a.SetValue(Number(def.value));
     }
 }
+
+// Orders the name index by name alone.
+struct NameBefore {
+    using Entry = std::pair<std::string_view, TzAttribute*>;
+    bool operator()(const Entry& a, std::string_view b) const { return a.first < b; }
+    bool operator()(std::string_view a, const Entry& b) const { return a < b.first; }
+};
 
 } // namespace
 
@@ -120,21 +135,35 @@ TzAttribute* Builder::Make(const Def& def)
     case Kind::Composite:
         return new TzCompositeAttribute(m_device, (def.flags & Bitfield) != 0);
     case Kind::String:
-        return new TzStringAttribute(m_device, def.size, TzStringAttribute::NoPadding, ' ');
+        return new TzStringAttribute(m_device, def.size,
+                                     (def.flags & PadRight) ? TzStringAttribute::PadRight : TzStringAttribute::NoPadding,
+                                     ' ');
     case Kind::Float:
         return new TzFloatAttribute(m_device);
+    case Kind::Double:
+        return new TzDoubleAttribute(m_device);
+    case Kind::BitField:
+        return new TzLongBitField(m_device, def.options ? static_cast<int>(def.options->entries.size()) : 0,
+                                  def.size);
     }
     throw std::logic_error("unknown attribute kind");
 }
 
 void Builder::Build(std::span<const Def> table)
 {
+    const std::size_t size = m_order.size() + table.size();
+    m_owned.reserve(size);
+    m_order.reserve(size);
+    m_defs.reserve(size);
+    m_byName.reserve(size);
     for (const Def& def : table) {
         TzAttribute* attribute = Make(def);
         m_owned.emplace_back(attribute);
         m_order.push_back(attribute);
         m_defs.push_back(&def);
-        m_byName.emplace(def.name, attribute);
+        // After the others of that name, so the first built is found first.
+        const std::string_view name = def.name;
+        m_byName.emplace(std::upper_bound(m_byName.begin(), m_byName.end(), name, NameBefore{}), name, attribute);
         Configure(*attribute, def);
     }
 }
@@ -171,6 +200,8 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             val->SetScale(def.scale);
         if (def.precision >= 0)
             val->SetPrecision(def.precision);
+        if (def.format >= 0)
+            val->SetFormat(new TzTimeFormat(def.format));
     }
     if (def.minText)
         a.SetMinValue(def.minText);
@@ -188,6 +219,10 @@ void Builder::Configure(TzAttribute& a, const Def& def)
         a.SetTooltips(def.tooltip);
     if (def.kind == Kind::Bool && def.falseText)
         static_cast<TzBoolAttribute&>(a).SetStrings(def.falseText, def.trueText);
+
+    if (def.kind == Kind::BitField && def.options)
+        for (const Option& o : def.options->entries)
+            static_cast<TzLongBitField&>(a).Add(o.value, o.text);
 
     TzOptions* options = nullptr;
     if (def.kind == Kind::Choice && def.options) {
@@ -232,6 +267,12 @@ void Builder::Configure(TzAttribute& a, const Def& def)
         case Kind::Float:
             static_cast<TzFloatAttribute&>(a).SetValue(static_cast<float>(Number(def.value)));
             break;
+        case Kind::Double:
+            static_cast<TzDoubleAttribute&>(a).SetValue(Number(def.value));
+            break;
+        case Kind::BitField:
+            static_cast<TzLongBitField&>(a).SetValue(static_cast<std::int32_t>(Number(def.value)));
+            break;
         }
     }
     if (def.flags & Hidden)
@@ -265,13 +306,13 @@ void Builder::LinkRefreshPartners()
 
 TzAttribute* Builder::Find(const std::string& name) const
 {
-    auto it = m_byName.find(name);
-    return it == m_byName.end() ? nullptr : it->second;
+    auto it = std::lower_bound(m_byName.begin(), m_byName.end(), std::string_view(name), NameBefore{});
+    return it != m_byName.end() && it->first == name ? it->second : nullptr;
 }
 
 TzAttribute* Builder::Find(const std::string& name, int id) const
 {
-    auto [first, last] = m_byName.equal_range(name);
+    auto [first, last] = std::equal_range(m_byName.begin(), m_byName.end(), std::string_view(name), NameBefore{});
     for (auto it = first; it != last; ++it)
         if (it->second->GetAttribute() == id)
             return it->second;

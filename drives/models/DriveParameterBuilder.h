@@ -14,6 +14,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,8 @@ constexpr int Id(int dataClass, int number)
     return (dataClass << 16) | number;
 }
 
-enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float };
+// BitField: a 32-bit value whose bits are the named options of `options` (a check list).
+enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float, Double, BitField };
 enum class Options : std::uint8_t { Long, Ulong, Strings };
 // How `value` is set: a shown value, a drive (internal) value, an option or other text,
 // or an option index.
@@ -45,6 +47,7 @@ enum Flag : unsigned {
     Tooltip10 = 1u << 3,
     Observed = 1u << 4, // the drive object observes it
     Bitfield = 1u << 5, // composite built with its flag set
+    PadRight = 1u << 6, // a String padded with blanks behind up to its size
 };
 
 struct Option {
@@ -98,6 +101,7 @@ struct Def {
     const char* maxText = nullptr;
     const char* refresh[4] = {};
     const char* tooltip = nullptr;
+    int format = -1; // the TzTimeFormat kind that shows the value (-1: none)
 };
 
 // A drive command: its mnemonic, the argument fixed at definition and its kind
@@ -220,7 +224,9 @@ private:
     std::vector<std::unique_ptr<TzAttribute>> m_owned;
     std::vector<TzAttribute*> m_order;
     std::vector<const Def*> m_defs;
-    std::multimap<std::string, TzAttribute*> m_byName;
+    // Every attribute built, sorted by its record's name; those of one name in table order.
+    // The names are the tables' own, which outlive the builder like the records do.
+    std::vector<std::pair<std::string_view, TzAttribute*>> m_byName;
     bool m_firstVersions = true;
 };
 

@@ -1,10 +1,11 @@
 #include "drives/models/DriveRules.h"
 
+#include "framework/model/TzStringAttribute.h"
+
 #include "app/factory/DriveCommand.h"
 #include "app/shell/TzAppStrings.h"
-#include "framework/model/DBStorage.h"
+#include "drives/models/StoredChildren.h"
 #include "framework/model/TzDevice.h"
-#include "framework/model/TzError.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
 
@@ -71,6 +72,20 @@ double IndexRampTime(double rate, double speed, const RampBasis& basis)
     return SafeMilliseconds(1000, rate, factor);
 }
 
+bool OverrideInputOn(const std::string& allocation, const std::string& ioStatus)
+{
+    const int pin = allocation.empty() ? 0 : TzStringAttribute::ToHexVal(allocation[0]);
+    if (ioStatus.empty())
+        return false;
+    unsigned long long value = 0;
+    for (char c : ioStatus) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    return pin > 0 && pin <= 64 && ((value >> (pin - 1)) & 1u);
+}
+
 std::string OperatingModeText(const std::string& modePair, bool overrideActive)
 {
     if (modePair == "Unexpected Value")
@@ -134,29 +149,11 @@ bool AskDeferredReset(TzDevice* device)
 
 void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf)
 {
-    TzDevice* device = drive.GetDevice();
-    auto* db = device ? dynamic_cast<DBStorage*>(device->GetStorage()) : nullptr;
-    if (!db)
-        return;
-    std::vector<std::int32_t> children;
-    db->GetChildren(drive.GetClass(), drive.GetInstance(), children);
-    for (std::int32_t number : children) {
-        int classId = 0;
-        int instance = 0;
-        bool found = false;
-        try {
-            found = db->FindObject(number, classId, instance);
-        } catch (const TzError&) {
-            found = false;
-        }
-        if (!found) {
-            TzMsgBox().Show("Corrupted project database. Data may have been lost.");
-            db->RemoveChild(drive.GetClass(), drive.GetInstance(), number);
-            continue;
-        }
-        if (TzObject* page = pageOf(classId))
-            page->Attach(device, instance, 0);
-    }
+    stored_children::ForEach(drive, "Corrupted project database. Data may have been lost.",
+                             [&](int classId, int instance) {
+                                 if (TzObject* page = pageOf(classId))
+                                     page->Attach(drive.GetDevice(), instance, 0);
+                             });
 }
 
 } // namespace drive_rules

@@ -28,6 +28,11 @@ double TimeToMaxSpeed(double rate, const RampBasis& basis);
 // The same for an index move at `speed`: 1000 / rate / (k x the units factor), k = 1 / speed.
 double IndexRampTime(double rate, double speed, const RampBasis& basis);
 
+// Whether the override input is on: the input named by the first character of the
+// allocation text (a hexadecimal digit; 0: none) is set in the decimal "IO Status" text.
+// False for a status text that is not a decimal number.
+bool OverrideInputOn(const std::string& allocation, const std::string& ioStatus);
+
 // The mode shown for a mode pair "Main/Override": the part after the first "/" while the
 // override input is on, else the part before it; "Unexpected Value" (no pair matched) and a
 // text without "/" stay as they are.
@@ -59,10 +64,11 @@ bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before 
 bool AskDeferredReset(TzDevice* device);
 
 // Attaches the drive's children stored in the off-line database behind its device: each
-// stored object whose class `pageOf` knows is attached with its stored instance (version 0);
-// a link that no longer leads to an object is reported ("Corrupted project database. Data
-// may have been lost.") and removed from the database, and the walk goes on. Nothing
-// happens without an off-line database.
+// stored object whose class `pageOf` knows is attached with its stored instance (version 0).
+// The walk is `stored_children::ForEach`: a link that no longer leads to an object is
+// reported ("Corrupted project database. Data may have been lost.") and removed from the
+// database, and the walk goes on. Nothing happens without an off-line database or before
+// the drive is stored.
 void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf);
 
 } // namespace drive_rules

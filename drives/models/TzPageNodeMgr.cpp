@@ -39,3 +39,15 @@ void TzPageNodeMgr::DefaultAction()
     else
         TzNodeMgr::DefaultAction();
 }
+
+bool TzPageNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    constexpr unsigned kProperties = 32782;
+    if (commandId != kProperties)
+        return TzNodeMgr::OnCmdMsg(commandId, ui);
+    if (ui)
+        ui->Enable(true);
+    else
+        ShowProperties();
+    return true;
+}

@@ -14,4 +14,6 @@ public:
     void SetupNode() override;
     TzModelDoc* BuildPropsDoc() override;
     void DefaultAction() override;
+    // "Properties..." (32782) opens the properties window.
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
 };

@@ -42,6 +42,7 @@
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzScale.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
@@ -552,22 +553,8 @@ void VexaADrive::OnAccelerationTimes()
 
 void VexaADrive::OnOverrideInput()
 {
-    bool active = false;
-    if (m_observedInput) {
-        const std::string alloc = m_observedInput->GetAsString();
-        const int pin = alloc.empty() ? 0 : TzStringAttribute::ToHexVal(alloc[0]);
-        const std::string io = Attr("IO Status").GetAsString();
-        unsigned long long value = 0;
-        bool digits = !io.empty();
-        for (char c : io) {
-            if (c < '0' || c > '9') {
-                digits = false;
-                break;
-            }
-            value = value * 10 + static_cast<unsigned>(c - '0');
-        }
-        active = digits && pin != 0 && pin <= 64 && ((value >> (pin - 1)) & 1u);
-    }
+    const bool active =
+        m_observedInput && drive_rules::OverrideInputOn(m_observedInput->GetAsString(), Attr("IO Status").GetAsString());
     VexaAnalogUpdateGuard guard(m_updating);
     UpdateCurrentOperatingMode(active);
 }
@@ -885,8 +872,11 @@ void VexaADrive::CopyFromSameFamily(VexaADrive& from)
         auto& zeroClamp = Ulong(Attr("Zero Clamp"));
         SetZeroClamp(version);
         zeroClamp.Refresh(true);
-        const double max = zeroClamp.GetMax();
-        zeroClamp.SetInternalValue(zero > max ? static_cast<std::uint32_t>(max) : zero);
+        // The limit in drive units, as the value (GetMax answers in shown units).
+        double max = zeroClamp.GetMax();
+        if (TzScale* scale = zeroClamp.GetScaleObject())
+            scale->UnscaleValue(max);
+        zeroClamp.SetInternalValue(zero > max ? static_cast<std::uint32_t>(std::floor(max + 0.5)) : zero);
         zeroClamp.Save();
     }
     if (CopyCancelled())

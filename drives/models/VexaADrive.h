@@ -65,6 +65,7 @@ class VexaAAnalogVelocityUnits;
 class VexaAAnalogOut1Units;
 class VexaAAnalogOut2Units;
 class VexaAViscousFrictionCoefficientUnits;
+class VexaATuningInPositionSizeUnits;
 class TzIndexSelection;
 class TzScale;
 class TzUnits;
@@ -150,7 +151,7 @@ public:
     {
         return m_viscousFrictionUnits.get();
     }
-    VexaAPositionUnits* GetTuningInPositionSizeUnits() const { return m_tuningInPositionSizeUnits.get(); }
+    VexaATuningInPositionSizeUnits* GetTuningInPositionSizeUnits() const { return m_tuningInPositionSizeUnits.get(); }
 
 protected:
     // A variant's drive: its constructor then makes its pages and scale objects with
@@ -244,5 +245,5 @@ private:
     std::unique_ptr<VexaAAnalogOut1Units> m_analogOut1Units;
     std::unique_ptr<VexaAAnalogOut2Units> m_analogOut2Units;
     std::unique_ptr<VexaAViscousFrictionCoefficientUnits> m_viscousFrictionUnits;
-    std::unique_ptr<VexaAPositionUnits> m_tuningInPositionSizeUnits; // VexaAD only
+    std::unique_ptr<VexaATuningInPositionSizeUnits> m_tuningInPositionSizeUnits; // VexaAD only
 };

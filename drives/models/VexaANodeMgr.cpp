@@ -9,7 +9,6 @@
 #include "app/shell/TzMonitorNodeMgr.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/shell/TzMorvaneApp.h"
-#include "app/views/TzReportDoc.h"
 #include "app/views/TzReportView.h"
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaADigIn.h"
@@ -42,7 +41,6 @@
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
-#include "framework/views/TzAppServices.h"
 #include "framework/views/TzBoolEditRow.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzEditRow.h"
@@ -330,6 +328,11 @@ DriveCommand* VexaANodeMgr::Command(const std::string& mnemonic, const std::stri
             if (drive->GetMnemonic() == mnemonic && (argument.empty() || drive->GetArgument() == argument))
                 return drive;
     return nullptr;
+}
+
+TzAttribute* VexaANodeMgr::FindAttributeIn(TzObject* object, const std::string& name)
+{
+    return FindIn(object, name);
 }
 
 std::uint32_t VexaANodeMgr::FirmwareNumber() const
@@ -911,11 +914,8 @@ void VexaANodeMgr::RunSetupWizard()
 
 void VexaANodeMgr::ShowReport(const std::string& title, const std::string& text, unsigned helpTopic)
 {
-    TzAppServices* services = TzAppServices::Instance();
-    if (!services)
-        return;
     // The report window is one of the node's windows until it is closed.
-    m_pReportView = TzReportDoc::OpenReport(this, title, text, static_cast<int>(helpTopic), services->GetMdiArea());
+    m_pReportView = drive_node::ShowReport(*this, title, text, helpTopic);
 }
 
 TzReportView* VexaANodeMgr::GetReportView() const
@@ -941,6 +941,7 @@ void VexaANodeMgr::OnDriveReport()
         const TzMorvaneApp* app = TzMorvaneApp::GetApp();
         if (app && app->IsKaddMode() && m_family.kaddReport) {
             DoReportDiffDefaultParam(text);
+            AppendDiffReport(text);
             QFileDialog save(nullptr, QStringLiteral("Save Report To:"), QStringLiteral("Report.csv"),
                              QStringLiteral("csv file (*.csv);;All Files (*.*)"));
             save.setAcceptMode(QFileDialog::AcceptSave);
@@ -948,7 +949,12 @@ void VexaANodeMgr::OnDriveReport()
             if (TzModalDialog::Exec(save) == QDialog::Accepted && !save.selectedFiles().isEmpty()) {
                 std::string lines = text;
                 std::erase(lines, '\r');
-                std::ofstream(save.selectedFiles().front().toStdString()) << lines;
+                const std::string path = save.selectedFiles().front().toStdString();
+                std::ofstream out(path, std::ios::binary | std::ios::trunc);
+                out << lines;
+                out.flush();
+                if (!out)  // said, not passed over: the user expects the file
+                    TzMsgBox().Show("Unable to create the file " + path + ".", platform::MsgType::kIconWarning);
             }
         } else {
             DoReport(text);

@@ -190,18 +190,24 @@ protected:
     // A monitor group of those rows under `parent` (a row the drive lacks is left out).
     TzPropertyGroup& AddMonitorGroup(TzPropertyGroup& parent, const std::string& name,
                                      std::initializer_list<Entry> entries);
-    void BuildChildren();
-    void BuildProperties();
     void Wait(int milliseconds);
     // The family's auto-setup and tact-time windows close with the node.
     virtual void CloseTuningWindows();
     virtual void BuildMonitorTree(TzPropertyGroup& root);
 
+    // The page nodes and the drive's property and status rows of the node.
+    virtual void BuildChildren();
+    virtual void BuildProperties();
+    // What the report of the differences from the defaults adds after the node's own.
+    virtual void AppendDiffReport(std::string&) {}
+    bool Execute(DriveCommand* command, const std::string& data = {}, bool showErrors = true);
+    TzObject* Page(int classId) const;
+    // The attribute of that name among the object's properties, status and other values.
+    static TzAttribute* FindAttributeIn(TzObject* object, const std::string& name);
+
 private:
     void BuildFamilyProperties(const PropertyPage& page);
     bool Gate(std::uint32_t from) const;
-    bool Execute(DriveCommand* command, const std::string& data = {}, bool showErrors = true);
-    TzObject* Page(int classId) const;
 
     const Family& m_family;
     TzObject* m_pDrive;

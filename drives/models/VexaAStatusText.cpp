@@ -103,7 +103,7 @@ std::string CodeFor(const Fault& fault, std::uint32_t firmware)
     return firmware >= 512 ? code : "E" + code.substr(3);
 }
 
-std::string WarningTexts(std::uint32_t value, std::span<const Warning> table, int bits)
+std::string WarningTexts(std::uint32_t value, std::span<const Warning> table, int bits, bool countPrefix = true)
 {
     std::string found;
     int count = 0;
@@ -120,7 +120,7 @@ std::string WarningTexts(std::uint32_t value, std::span<const Warning> table, in
         }
         ++next;
     }
-    if (count >= 2) {
+    if (countPrefix && count >= 2) {
         char prefix[32];
         std::snprintf(prefix, sizeof prefix, "(%d) : ", count);
         found = prefix + found;
@@ -187,7 +187,7 @@ std::optional<StatusText> ReadWideStatus(const std::string& reply, const StatusT
         if (!ok)
             return std::nullopt;
         status.warningStatus = TzAttribute::FormatBinary(value, 16);
-        status.faultWarning = WarningTexts(static_cast<std::uint32_t>(value), tables.warnings, 16);
+        status.faultWarning = WarningTexts(static_cast<std::uint32_t>(value), tables.warnings, 16, tables.countPrefix);
         return status;
     }
     if (rest.size() < 5)

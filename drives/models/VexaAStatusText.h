@@ -28,6 +28,7 @@ struct FaultCode {
 struct StatusTables {
     std::vector<Warning> warnings;
     std::vector<FaultCode> faults;
+    bool countPrefix = true;  // several warnings are headed by "(n) : "
 };
 
 // VexaA's tables from firmware 515 on, which the other variants edit.

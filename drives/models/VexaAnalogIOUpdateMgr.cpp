@@ -112,7 +112,7 @@ int VexaAnalogIOUpdateMgr::PinOf(int index) const
 int VexaAnalogIOUpdateMgr::IndexOf(char pin) const
 {
     const int value = TzStringAttribute::ToHexVal(pin);
-    if (m_pins.empty())
+    if (m_pins.empty() || m_readByValue)
         return value;
     for (std::size_t i = 0; i < m_pins.size(); ++i)
         if (m_pins[i] == value)

@@ -62,8 +62,13 @@ protected:
     explicit VexaAnalogIOUpdateMgr(bool& guard, Mode mode = Mode::FunctionChoices) : m_guard(guard), m_mode(mode) {}
 
     // The pin each choice index of a function stands for (an index past the end: pin 0,
-    // a pin not in the list: index 0); without a list the index is the pin.
-    void SetPins(std::span<const int> pins) { m_pins = pins; }
+    // a pin not in the list: index 0); without a list the index is the pin. With
+    // `readByValue` a pin read back is taken as the choice index whatever the list.
+    void SetPins(std::span<const int> pins, bool readByValue = false)
+    {
+        m_pins = pins;
+        m_readByValue = readByValue;
+    }
     // A text read back changes the choices only while the joined text holds exactly one
     // character per function.
     void SetWholeTextOnly(bool on) { m_wholeTextOnly = on; }
@@ -100,6 +105,7 @@ private:
     bool& m_guard;
     std::span<const int> m_pins;
     bool m_wholeTextOnly = false;
+    bool m_readByValue = false;
     char m_alwaysOn = '8';
     Mode m_mode;
 };

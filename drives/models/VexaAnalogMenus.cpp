@@ -2,22 +2,13 @@
 
 #include "app/shell/TzAppMenus.h"
 #include "drives/models/VexaANodeMgr.h"
-#include "framework/views/TzCommandTarget.h"
 
-namespace {
-
-// The root pop-up of one family; the family's own ids show the VexaA entries' texts.
-std::vector<TzMenuTable::Item> RootPopup(const VexaANodeMgr::Family& family)
+std::vector<TzMenuTable::Item> VexaAnalogRootPopup(const VexaANodeMgr::Family& family, bool modbusReport)
 {
     using M = TzAppMenus;
     using V = VexaANodeMgr;
     const V::Family& vexaA = V::VexaA();
-    return {
-        M::Command(TzCommandId::kCut),
-        M::Command(TzCommandId::kCopy),
-        M::Command(TzCommandId::kPaste),
-        M::Command(TzCommandId::kErase),
-        M::Separator(),
+    std::vector<TzMenuTable::Item> items = M::WithEditEntries({
         M::Command(V::kDriveReport),
         M::Command(V::kModbusReport),
         M::Command(V::kExport),
@@ -35,14 +26,16 @@ std::vector<TzMenuTable::Item> RootPopup(const VexaANodeMgr::Family& family)
                        M::Command(family.saveCommand, vexaA.saveCommand),
                        M::Command(V::kSetupWizard),
                    }),
-    };
+    });
+    if (!modbusReport)
+        std::erase_if(items, [](const TzMenuTable::Item& item) { return item.command == V::kModbusReport; });
+    return items;
 }
-
-} // namespace
 
 void RegisterVexaAnalogMenus()
 {
     for (const VexaANodeMgr::Family* family :
          {&VexaANodeMgr::VexaA(), &VexaANodeMgr::VexaAB(), &VexaANodeMgr::VexaAD(), &VexaANodeMgr::VexaT()})
-        TzMenuTable::SetPopup(family->menu, 0, {TzAppMenus::Title(TzAppMenus::kTitleDrive), RootPopup(*family)});
+        TzMenuTable::SetPopup(family->menu, 0,
+                              {TzAppMenus::Title(TzAppMenus::kTitleDrive), VexaAnalogRootPopup(*family, true)});
 }

@@ -52,6 +52,7 @@ struct Parts {
     using Rotary = VexaNBRotary;
     using FullyClosed = void;
     using AnalogOut = void;
+    using Blackbox = void;
 };
 
 } // namespace

@@ -54,6 +54,7 @@ struct Parts {
     using Rotary = void;
     using FullyClosed = VexaNDFullyClosed;
     using AnalogOut = VexaNDAnalogOut;
+    using Blackbox = void;
 };
 
 } // namespace

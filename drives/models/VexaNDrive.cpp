@@ -55,6 +55,7 @@ struct Parts {
     using Rotary = void;
     using FullyClosed = VexaNFullyClosed;
     using AnalogOut = void;
+    using Blackbox = void;
 };
 
 } // namespace

@@ -52,6 +52,7 @@ struct Parts {
     using Rotary = void;
     using FullyClosed = VexaNVFullyClosed;
     using AnalogOut = void;
+    using Blackbox = void;
 };
 
 } // namespace

@@ -1,19 +1,25 @@
 #pragma once
-// The root object of one drive of the Vexa network line (VexaN, VexaNB, VexaNV, VexaND):
-// owns its pages and folders and its drive-level parameters, status and monitor values
-// (built from the family's tables), keeps the first gear ratio and the touch probe
-// settings consistent, and offers the drive operations: save of the parameters and of the
-// EtherCAT objects, reset with its deferred question, enable toggle and clear faults. The
-// same class serves an off-line drive in a ".tdb" file and a connected one; only its
-// device differs.
+// The root object of one drive of the Vexa network line (VexaN, VexaNB, VexaNV, VexaND)
+// or of the linear line (Ostrel, Quen, Travex): owns its pages and folders and its
+// drive-level parameters, status and monitor values (built from the family's tables),
+// keeps the first gear ratio and the touch probe settings consistent, and offers the
+// drive operations: save of the parameters and of the EtherCAT objects, reset with its
+// deferred question, enable toggle and clear faults. The same class serves an off-line
+// drive in a ".tdb" file and a connected one; only its device differs.
 //
-// The four families are this drive with their own family record and page classes; none
+// The linear drives also keep their acceleration limits, operating mode and fault text in
+// step (AccelerationLimits, drive_rules), are named by the node of their axis, and copy and reset as their
+// family record says.
+//
+// The families are this drive with their own family record and page classes; none
 // derives from another.
 
 #include "app/factory/Drive.h"
 #include "drives/models/DriveParameterBuilder.h"
 #include "drives/models/VexaDeferredReset.h"
 #include "drives/models/VexaDevice.h"
+#include "drives/models/AccelerationLimits.h"
+#include "drives/models/DriveRules.h"
 #include "drives/models/VexaNetworkFamily.h"
 #include "drives/models/VexaTouchProbe.h"
 #include "platform/Observer.h"
@@ -21,10 +27,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 class DriveCommand;
+class TzIndexedName;
 class TzIdleController;
 class VexaADefault;
 class VexaAFaults;
@@ -32,35 +40,14 @@ class VexaAnalogGearUpdateMgr;
 class VexaNetworkLinear;
 class VexaNetworkMotor;
 class VexaNetworkScope;
+namespace vexaa_units {
+class UnitObjectSet;
+}
 
 class VexaNetworkDrive : public Drive, public platform::Observer, public VexaDeviceTarget {
 public:
     // The drive's children, in child-list order.
-    enum class Page {
-        Travex,
-        Index,
-        Homing,
-        DigIn,
-        DigOut,
-        Scope,
-        Motor,
-        Linear,
-        Rotary,
-        Encoder,
-        Tuning,
-        Tuningless,
-        Resonant,
-        Vibration,
-        BodePlot,
-        AnalogOut,
-        Faults,
-        ServiceInfo,
-        FullyClosed,
-        GroupMode,
-        ControlPanel,
-        EcatObjects,
-        OperationMode,
-    };
+    using Page = VexaNetworkPage;
 
     ~VexaNetworkDrive() override;
 
@@ -74,14 +61,17 @@ public:
     // The child of that class id; null for any other id (the index table included).
     TzObject* GetChild(int classId) override;
 
-    TzObject* GetTuning() override { return GetPage(Page::Tuning); }
-    TzObject* GetTuningless() override { return GetPage(Page::Tuningless); }
-    TzObject* GetResonant() override { return GetPage(Page::Resonant); }
-    TzObject* GetScope() override { return GetPage(Page::Scope); }
+    TzObject* GetTuning() override { return OfferedPage(Page::Tuning); }
+    TzObject* GetTuningless() override { return OfferedPage(Page::Tuningless); }
+    TzObject* GetResonant() override { return OfferedPage(Page::Resonant); }
+    TzObject* GetScope() override { return OfferedPage(Page::Scope); }
     TzAttribute* GetCurrentFeedbackAttribute() override;
     DriveCommand& GetServoOffCommand() override;
     DriveCommand& GetServoOnCommand() override;
-    DriveCommand& GetDriveCommand(vexan::CommandIndex index) { return *m_commands.at(index); }
+    // The drive commands in command-list order (the unlisted ones last).
+    DriveCommand& GetDriveCommand(std::size_t index) { return *m_commands.at(index); }
+    // The first drive command of that mnemonic (and argument, when given); null if none.
+    DriveCommand* FindCommand(const std::string& mnemonic, const std::string& argument = {}) const;
 
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
@@ -96,6 +86,11 @@ public:
     void ScheduleResetPrompt();
     bool IsResetPromptPending() const { return m_deferredReset.IsPending(); }
     void ClearFaults() override;
+    // Set by a copy of a family that resets with "SF2"; the next reset question resets so.
+    bool IsResetAfterCopy() const { return m_resetAfterCopy; }
+    double CalcTimeToMaxSpeed(double acceleration);
+    double CalcIndexRampTime(double acceleration, unsigned velocity);
+    void UpdateCurrentOperatingMode(bool overrideActive);
     // Re-reads "Statuses" and answers "Drive Enabled".
     bool RefreshEnabled() override;
     // Raised by the EtherCAT objects folder when a copy brought PDO maps; the next reset
@@ -123,6 +118,7 @@ public:
     // The "Monitor" child (class -161), which is not one of the pages.
     TzObject* GetMonitor() const { return m_monitor; }
     VexaAnalogGearUpdateMgr* GetGearUpdateMgr() const { return m_gear.get(); }
+    vexaa_units::UnitObjectSet& GetUnitObjects() const { return *m_unitObjects; }
 
 protected:
     // A family's drive: its constructor then makes its pages with MakeParts
@@ -139,10 +135,25 @@ private:
     template <class PageClass>
     void AddPage(Page kind);
     TzObject* PageOf(int classId) const;
+    TzObject* OfferedPage(Page kind) const { return m_family.offersTuningPages ? GetPage(kind) : nullptr; }
     // A page whose attach and copy the drive leaves to others.
     static bool IsLeftAlone(Page kind) { return kind == Page::Index; }
 
     VexaADefault* NewMotorDefault(const std::string& rotary, const std::string& linear);
+    std::span<const vexaa::CommandDef> Commands() const;
+    // The linear line's rules.
+    bool KeepsLimits() const { return m_family.statusTables != nullptr; }
+    void OnValueWritten(platform::Subject* subject);
+    void OnLinearValue(platform::Subject* subject);
+    void ApplyStatusText();
+    void CheckSpecialFirmware();
+    void GateSpecialFirmwareParameters();
+    void EnableStoOnLine();
+    void CopyPages(VexaNetworkDrive& from);
+    bool ResetAfterCopy();
+    AccelerationLimits::Attributes Acceleration();
+    AccelerationLimits::RampTime RampOf();
+    drive_rules::RampBasis RampBasis();
     vexa_touch_probe::Lookup FindByName() const;
     void OnTouchProbeFunction();
     void OnTouchProbeBit();
@@ -150,6 +161,8 @@ private:
     const VexaNetworkFamily& m_family;
     std::function<void(int)> m_wait;
     drive_param::Builder m_params;
+    // The scale and units objects, made with the drive and gone before its attributes.
+    std::unique_ptr<vexaa_units::UnitObjectSet> m_unitObjects;
     std::vector<std::unique_ptr<DriveCommand>> m_commands;
     std::vector<std::unique_ptr<VexaADefault>> m_defaults;  // outlive the attributes' use
     std::unique_ptr<VexaADefault> (*m_makeDefault)(VexaNetworkDrive* drive) = nullptr;
@@ -164,6 +177,9 @@ private:
     VexaAFaults* m_faults = nullptr;
     VexaDeferredReset m_deferredReset{[this] { PromptResetNow(); }};
     bool m_ecatSavePending = false;
+    bool m_resetAfterCopy = false;
+    TzAttribute* m_observedInput = nullptr;  // the input page's "AllocInputSignal02"
+    std::unique_ptr<TzIndexedName> m_windowName;
     bool m_initialised = false;
     bool m_updating = false;  // set while the drive writes dependent attributes itself
 };

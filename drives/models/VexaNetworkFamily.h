@@ -1,11 +1,47 @@
 #pragma once
-// What sets the drive object of one network variant (VexaN, VexaNB, VexaNV, VexaND) apart
-// from the others: its class id, its tables and the few rules that differ. The drive
-// object reads it; everything else the variants share.
+// What sets the drive object of one family of the engine apart from the others: the
+// network variants (VexaN, VexaNB, VexaNV, VexaND) and the linear line (Ostrel, Quen,
+// Travex). Its class id, its tables and the few rules that differ; the drive object reads
+// it, everything else the families share.
 
+#include "drives/models/VexaAParameters.h"
 #include "drives/models/VexaNetworkParameters.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+
+namespace vexaa {
+struct StatusTables;
+}
+
+// The drive's children, in child-list order.
+enum class VexaNetworkPage {
+    Travex,
+    Index,
+    Homing,
+    DigIn,
+    DigOut,
+    Scope,
+    Motor,
+    Linear,
+    Rotary,
+    Encoder,
+    Tuning,
+    Tuningless,
+    Resonant,
+    Vibration,
+    BodePlot,
+    AnalogOut,
+    Faults,
+    Blackbox,
+    ServiceInfo,
+    FullyClosed,
+    GroupMode,
+    ControlPanel,
+    EcatObjects,
+    OperationMode,
+};
 
 struct VexaNetworkFamily {
     const char* word;  // "VexaNB": the family's tuning windows and texts
@@ -21,4 +57,47 @@ struct VexaNetworkFamily {
     std::uint32_t ecatSaveFrom = 0;
     std::uint32_t vibrationFrom = 0;
     int resetWaitMs = 3000;  // after "ETC16", before the drive is asked whether it answers
+
+    // ---- where the linear line differs ----
+    // The drive commands in command-list order, and how many of them the list shows
+    // (empty: the network commands, all listed).
+    std::span<const vexaa::CommandDef> commands = {};
+    std::size_t listedCommands = 0;
+    // Its attributes' first and last firmware versions are kept (VexaN keeps them too).
+    bool attributeVersions = false;
+    // Named by the node of its axis: "Drive-A", "Drive-B", "Drive-C", else one blank.
+    bool axisNames = false;
+    // Keeps the acceleration limits, the operating mode and the "Fault/Warning" text of
+    // "Statuses" (with these tables) in step, and asks for a reset after a write of a
+    // parameter that needs one.
+    const vexaa::StatusTables* statusTables = nullptr;
+    // Off line, the object version while the stored firmware version is read (0: the
+    // version is taken as stored), and whether the stored version may be the older form
+    // shifted by eight more bits.
+    std::uint32_t storedVersionBase = 0;
+    // A copy starts with "SF1" and sets the flag that makes the next reset question a
+    // reset with "SF2" instead.
+    bool copyResetsWithCommand = false;
+    // The pages a copy takes, in order, after the motor page and the drive's parameters
+    // (empty: every page but the index table, in page order, the motor page in its place).
+    std::span<const VexaNetworkPage> copyOrder = {};
+    // After a copy: the EtherCAT objects (when the folder's copy asked) or the parameters
+    // are saved.
+    bool savesAfterCopy = false;
+    // "STO Circuit Verification Mode" enabled on line: by every drive (null), or only by
+    // the product of this text.
+    bool stoOnLine = false;
+    const char* stoProduct = nullptr;
+    // The service information page is attached first and its firmware text read, which
+    // sets the object's special-firmware flags; the device is linked off line too.
+    bool specialFirmware = false;
+    // Disabled, and neither read nor written, unless the firmware is the special one with
+    // collision detection.
+    std::span<const char* const> specialFirmwareParameters = {};
+    // Whether the drive offers its tuning, tuningless, resonance and scope pages to the
+    // shared tuning tools (Travex does not).
+    bool offersTuningPages = true;
+    // After a reset the drive's "Statuses" is read again (the network line's choice); the
+    // linear drives re-read the scope's sample time base instead.
+    bool statusesAfterReset = true;
 };

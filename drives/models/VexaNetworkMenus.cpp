@@ -3,7 +3,8 @@
 #include "app/shell/TzAppMenus.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/models/VexaNetworkNodeMgr.h"
-#include "framework/views/TzCommandTarget.h"
+#include "drives/pdo/TzPdoNodeMgr.h"
+#include "drives/pdo/VexaNetworkPdoFamily.h"
 #include "framework/views/TzMenuTable.h"
 
 namespace {
@@ -16,12 +17,7 @@ std::vector<TzMenuTable::Item> RootPopup(const Node::Family& family)
 {
     using M = TzAppMenus;
     const VexaANodeMgr::Family& vexaA = VexaANodeMgr::VexaA();
-    return {
-        M::Command(TzCommandId::kCut),
-        M::Command(TzCommandId::kCopy),
-        M::Command(TzCommandId::kPaste),
-        M::Command(TzCommandId::kErase),
-        M::Separator(),
+    return M::WithEditEntries({
         M::Command(Node::kDriveReport),
         M::Command(Node::kExport),
         M::Command(Node::kCopyToOffLineAndSave),
@@ -38,7 +34,7 @@ std::vector<TzMenuTable::Item> RootPopup(const Node::Family& family)
                        M::Command(family.saveCommand, vexaA.saveCommand),
                        M::Command(Node::kSetupWizard),
                    }),
-    };
+    });
 }
 
 } // namespace
@@ -47,4 +43,9 @@ void RegisterVexaNetworkMenus()
 {
     for (const Node::Family* family : {&Node::VexaN(), &Node::VexaNB(), &Node::VexaNV(), &Node::VexaND()})
         TzMenuTable::SetPopup(family->menu, 0, {TzAppMenus::Title(TzAppMenus::kTitleDrive), RootPopup(*family)});
+    // The page menu of the EtherCAT object pages.
+    for (const TzPdoFamily* family : {&VexaNPdo(), &VexaNBPdo()})
+        TzMenuTable::SetPopup(
+            family->menu, static_cast<unsigned>(family->subMenu),
+            {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(TzPdoNodeMgr::kProperties)}});
 }

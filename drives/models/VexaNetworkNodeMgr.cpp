@@ -7,6 +7,8 @@
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/models/VexaDriveCommon.h"
+#include "drives/pdo/VexaNBPDOMapMode.h"
+#include "drives/pdo/VexaNPDOMapMode.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
@@ -85,13 +87,15 @@ std::string Text(int id, const char* english)
 
 const VexaNetworkNodeMgr::Family& VexaNetworkNodeMgr::VexaN()
 {
-    static const Family family{"VexaN", 390, 1400, 1450, 42550, kVexaNChildren};
+    static const Family family{"VexaN", 390, 1400, 1450, 42550, kVexaNChildren,
+                               &TzPdoFolderNodeMgr::Make<VexaNPDOMapModeNodeMgr>};
     return family;
 }
 
 const VexaNetworkNodeMgr::Family& VexaNetworkNodeMgr::VexaNB()
 {
-    static const Family family{"VexaNB", 513, 1700, 1750, 42836, kVexaNBChildren};
+    static const Family family{"VexaNB", 513, 1700, 1750, 42836, kVexaNBChildren,
+                               &TzPdoFolderNodeMgr::Make<VexaNBPDOMapModeNodeMgr>};
     return family;
 }
 
@@ -154,8 +158,14 @@ void VexaNetworkNodeMgr::BuildChildren()
             continue;
         auto* item = new QTreeWidgetItem(GetNode(), {QString::fromStdString(Text(child.captionId, child.caption))});
         item->setData(0, TzOffLineDBNodeMgr::kImageRole, child.image);
-        TzNodeMgr* manager = child.monitor ? static_cast<TzNodeMgr*>(new TzMonitorNodeMgr(m_pDrive->GetMonitor(), item, GetTree()))
-                                           : new TzPageNodeMgr(item, m_pDrive->GetPage(child.page), GetTree());
+        TzObject* page = m_pDrive->GetPage(child.page);
+        TzNodeMgr* manager = nullptr;
+        if (child.monitor)
+            manager = new TzMonitorNodeMgr(m_pDrive->GetMonitor(), item, GetTree());
+        else if (child.page == Page::EcatObjects && m_family.ecatObjectsNode)
+            manager = m_family.ecatObjectsNode(page, item, GetTree());
+        else
+            manager = new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);
         manager->SetupNode();
     }

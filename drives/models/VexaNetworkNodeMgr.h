@@ -43,6 +43,9 @@ public:
         Shown shown = Shown::Always;
     };
 
+    // The node of the EtherCAT objects folder, made on the folder.
+    using FolderNode = TzNodeMgr* (*)(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree);
+
     // What differs between the network families.
     struct Family {
         const char* word;  // "VexaNB"
@@ -51,6 +54,7 @@ public:
         unsigned propsHelpTopic;
         unsigned saveCommand;
         std::span<const Child> children;
+        FolderNode ecatObjectsNode = nullptr;  // null: the folder's plain page node
     };
     static const Family& VexaN();
     static const Family& VexaNB();

@@ -11,6 +11,7 @@
 #include "drives/motor/VexaNetworkMotor.h"
 #include "drives/scope/VexaNetworkScope.h"
 #include "drives/service/VexaAFaults.h"
+#include "drives/units/ValGearRatio.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 
@@ -18,7 +19,8 @@
 #include <type_traits>
 
 // The page classes every family has, named after the family: P##Homing and so on. A
-// parts list adds Travex, Linear, Rotary, FullyClosed and AnalogOut (void where absent).
+// parts list adds Travex, Linear, Rotary, FullyClosed, AnalogOut and Blackbox (void where
+// absent).
 #define TZ_VEXA_NETWORK_PARTS(P) \
     using Index = P##Index; \
     using Homing = P##Homing; \
@@ -39,7 +41,8 @@
     using EcatObjects = P##PDOMapMode; \
     using OperationMode = P##OperationMode; \
     using Default = P##Default; \
-    using GearUpdateMgr = P##GearUpdateMgr
+    using GearUpdateMgr = P##GearUpdateMgr; \
+    using ValGearRatio = P##ValGearRatio
 
 template <class PageClass>
 void VexaNetworkDrive::AddPage(Page kind)
@@ -65,10 +68,13 @@ void VexaNetworkDrive::MakeParts()
         return std::make_unique<typename Parts::Default>(drive);
     };
     m_makeGearMgr = [](VexaNetworkDrive* drive) -> std::unique_ptr<VexaAnalogGearUpdateMgr> {
-        return std::make_unique<typename Parts::GearUpdateMgr>(
-            static_cast<TzUlongAttribute*>(drive->Find("1st Gear Ratio, Master Counts")),
-            static_cast<TzUlongAttribute*>(drive->Find("1st Gear Ratio, Follower Counts")),
-            static_cast<TzStringAttribute*>(drive->Find("1st Gear Ratio")));
+        auto* master = static_cast<TzUlongAttribute*>(drive->Find("1st Gear Ratio, Master Counts"));
+        auto* follower = static_cast<TzUlongAttribute*>(drive->Find("1st Gear Ratio, Follower Counts"));
+        auto* ratio = static_cast<TzStringAttribute*>(drive->Find("1st Gear Ratio"));
+        // The typed ratio is checked and written into the counts before the row stores it.
+        if (ratio && master && follower)
+            ratio->AddValidation(new typename Parts::ValGearRatio(master, follower));
+        return std::make_unique<typename Parts::GearUpdateMgr>(master, follower, ratio);
     };
     AddPage<typename Parts::Travex>(Page::Travex);
     AddPage<typename Parts::Index>(Page::Index);
@@ -87,6 +93,7 @@ void VexaNetworkDrive::MakeParts()
     AddPage<typename Parts::BodePlot>(Page::BodePlot);
     AddPage<typename Parts::AnalogOut>(Page::AnalogOut);
     AddPage<typename Parts::Faults>(Page::Faults);
+    AddPage<typename Parts::Blackbox>(Page::Blackbox);
     AddPage<typename Parts::ServiceInfo>(Page::ServiceInfo);
     AddPage<typename Parts::FullyClosed>(Page::FullyClosed);
     AddPage<typename Parts::GroupMode>(Page::GroupMode);

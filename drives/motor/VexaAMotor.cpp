@@ -20,6 +20,7 @@ void VexaAMotor::Init()
     auto* types = new TzLongOptions(this, 1);
     types->Add(0, "Rotary");
     types->Add(1, "Linear");
+    types->Add(2, "Induction");
     m_motorType.SetObject(this);
     m_motorType.Define(-1);
     m_motorType.SetName("Motor Type");
@@ -33,7 +34,8 @@ void VexaAMotor::Init()
     };
     for (const Value& v : {Value{&m_continuousCurrent, "Motor Continuous Current", 0.0},
                            Value{&m_maxLinearSpeed, "Maximum linear Speed", 0.0},
-                           Value{&m_maxRotarySpeed, "Maximum rotary speed - RPM", 0.0}}) {
+                           Value{&m_maxRotarySpeed, "Maximum rotary speed - RPM", 0.0},
+                           Value{&m_encoderLines, "Encoder-lines/Revolution", 0.0}}) {
         v.attribute->SetObject(this);
         v.attribute->Define(-1);
         v.attribute->SetName(v.name);

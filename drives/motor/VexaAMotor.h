@@ -20,6 +20,8 @@ public:
     TzDoubleAttribute& GetContinuousCurrent() { return m_continuousCurrent; }
     TzDoubleAttribute& GetMaxLinearSpeed() { return m_maxLinearSpeed; }
     TzDoubleAttribute& GetMaxRotarySpeed() { return m_maxRotarySpeed; }
+    // Encoder lines per motor revolution (parameter 912), read by the position meter scale.
+    TzDoubleAttribute& GetEncoderLines() { return m_encoderLines; }
 
     // Re-reads the motor values after a reset, with the busy flag set meanwhile.
     void RefreshFromDrive();
@@ -34,5 +36,6 @@ private:
     TzDoubleAttribute m_continuousCurrent{GetDevice()};
     TzDoubleAttribute m_maxLinearSpeed{GetDevice()};
     TzDoubleAttribute m_maxRotarySpeed{GetDevice()};
+    TzDoubleAttribute m_encoderLines{GetDevice()};
     bool m_busy = false;
 };

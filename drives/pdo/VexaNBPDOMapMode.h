@@ -1,9 +1,17 @@
 #pragma once
-// The EtherCAT objects folder of a VexaNB drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The EtherCAT objects folder of a VexaNB drive ("ECAT Objects") and its node: the
+// VexaNB mapping object, dictionary pages and test panel.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/pdo/TzPdoFolder.h"
+#include "drives/pdo/TzPdoFolderNodeMgr.h"
 
-class VexaNBPDOMapMode final : public VexaAnalogPage<TzObject, -819> {
+class VexaNBPDOMapMode final : public TzPdoFolder {
+public:
+    static constexpr int kClassId = -819;
+    VexaNBPDOMapMode();
+};
+
+class VexaNBPDOMapModeNodeMgr final : public TzPdoFolderNodeMgr {
+public:
+    VexaNBPDOMapModeNodeMgr(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree);
 };

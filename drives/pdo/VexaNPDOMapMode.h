@@ -1,9 +1,17 @@
 #pragma once
-// The EtherCAT objects folder of a VexaN drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The EtherCAT objects folder of a VexaN drive ("ECAT Objects") and its node: the
+// VexaN mapping object, dictionary pages and test panel.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/pdo/TzPdoFolder.h"
+#include "drives/pdo/TzPdoFolderNodeMgr.h"
 
-class VexaNPDOMapMode final : public VexaAnalogPage<TzObject, -519> {
+class VexaNPDOMapMode final : public TzPdoFolder {
+public:
+    static constexpr int kClassId = -519;
+    VexaNPDOMapMode();
+};
+
+class VexaNPDOMapModeNodeMgr final : public TzPdoFolderNodeMgr {
+public:
+    VexaNPDOMapModeNodeMgr(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree);
 };

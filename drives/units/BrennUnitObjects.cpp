@@ -4,46 +4,50 @@
 #include "drives/motor/BrennMotor.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
-using vexaa_units::kMotorType;
-
-constexpr const char* kVelocity[] = {kMotorType, "Displayed Units", "Velocity Scale"};
-constexpr const char* kPosition[] = {"Position Scale", "Displayed Units"};
-constexpr const char* kPositionMeter[] = {"Position Scale"};
-constexpr const char* kAccel[] = {kMotorType, "Displayed Units", "Acceleration Scale"};
-constexpr const char* kVelocityUnits[] = {"Displayed Units", kMotorType, "Velocity Label"};
-constexpr const char* kPositionUnits[] = {"Position Label", "Displayed Units"};
-constexpr const char* kAccelUnits[] = {"Displayed Units", kMotorType, "Acceleration Label"};
-constexpr const char* kMotor[] = {kMotorType};
-constexpr const char* kAnalogOut[] = {"Displayed Units", kMotorType};
+using namespace vexaa_units;
 
 auto FinderOf(BrennDrive* drive)
 {
     return [drive](const char* name) -> TzAttribute* {
-        if (std::strcmp(name, kMotorType) == 0)
-            return drive->GetMotor() ? &drive->GetMotor()->GetMotorType() : nullptr;
+        if (BrennMotor* motor = drive->GetMotor()) {
+            const std::pair<const char*, TzAttribute*> sources[] = {{kMotorType, &motor->GetMotorType()},
+                                                                    {kMaxLinearSpeed, &motor->GetMaxLinearSpeed()},
+                                                                    {kMaxRotarySpeed, &motor->GetMaxRotarySpeed()}};
+            for (const auto& [key, attribute] : sources)
+                if (std::strcmp(name, key) == 0)
+                    return attribute;
+        }
         return drive->Find(name);
     };
 }
 
+// The analog outputs follow the channel's signal, the motor type and the user labels.
+constexpr const char* kAnalogOut1[] = {"Analog Output Ch 1 Selection", kMotorType, "Velocity Label", "Position Label"};
+constexpr const char* kAnalogOut2[] = {"Analog Output Ch 2 Selection", kMotorType, "Velocity Label", "Position Label"};
+
 } // namespace
 
-BrennVelocityScale::BrennVelocityScale(BrennDrive* d) : BaseFactorScale(d, FinderOf(d), kVelocity, 1.0) {}
-BrennCurrentScale::BrennCurrentScale(BrennDrive* d) : BaseFactorScale(d, FinderOf(d), {}, 1.0) {}
-BrennPositionScale::BrennPositionScale(BrennDrive* d) : BaseFactorScale(d, FinderOf(d), kPosition, 1.0) {}
-BrennPositionMeterScale::BrennPositionMeterScale(BrennDrive* d)
-    : BaseFactorScale(d, FinderOf(d), kPositionMeter, 1.0)
-{
-}
-BrennAccelScale::BrennAccelScale(BrennDrive* d) : BaseFactorScale(d, FinderOf(d), kAccel, 1.0) {}
-BrennAnalogVelocityScale::BrennAnalogVelocityScale(BrennDrive* d) : BaseFactorScale(d, FinderOf(d), kVelocity, 1.0) {}
-BrennVelocityUnits::BrennVelocityUnits(BrennDrive* d) : NoTextUnits(d, FinderOf(d), kVelocityUnits) {}
-BrennPositionUnits::BrennPositionUnits(BrennDrive* d) : NoTextUnits(d, FinderOf(d), kPositionUnits) {}
-BrennAccelUnits::BrennAccelUnits(BrennDrive* d) : NoTextUnits(d, FinderOf(d), kAccelUnits) {}
-BrennAccelUserUnits::BrennAccelUserUnits(BrennDrive* d) : NoTextUnits(d, FinderOf(d), kMotor) {}
-BrennVelocityUserUnits::BrennVelocityUserUnits(BrennDrive* d) : NoTextUnits(d, FinderOf(d), kMotor) {}
-BrennAnalogVelocityUnits::BrennAnalogVelocityUnits(BrennDrive* d) : NoTextUnits(d, FinderOf(d), kVelocityUnits) {}
-BrennAnalogOut1Units::BrennAnalogOut1Units(BrennDrive* d) : NoTextUnits(d, FinderOf(d), kAnalogOut) {}
-BrennAnalogOut2Units::BrennAnalogOut2Units(BrennDrive* d) : NoTextUnits(d, FinderOf(d), kAnalogOut) {}
+#define TZ_BRENN_SCALE(NAME, QUANTITY)                                                                        \
+    NAME::NAME(BrennDrive* d) : RuleScale(d, FinderOf(d), kBrennUnits, Quantity::QUANTITY) {}
+#define TZ_BRENN_UNITS(NAME, TEXT)                                                                            \
+    NAME::NAME(BrennDrive* d) : RuleUnits(d, FinderOf(d), kBrennUnits, Text::TEXT) {}
+
+TZ_BRENN_SCALE(BrennVelocityScale, Velocity)
+TZ_BRENN_SCALE(BrennCurrentScale, Current)
+TZ_BRENN_SCALE(BrennPositionScale, Position)
+TZ_BRENN_SCALE(BrennPositionMeterScale, PositionMeter)
+TZ_BRENN_SCALE(BrennAccelScale, Accel)
+TZ_BRENN_SCALE(BrennAnalogVelocityScale, AnalogVelocity)
+TZ_BRENN_UNITS(BrennVelocityUnits, Velocity)
+TZ_BRENN_UNITS(BrennPositionUnits, Position)
+TZ_BRENN_UNITS(BrennAccelUnits, Accel)
+TZ_BRENN_UNITS(BrennAccelUserUnits, AccelUser)
+TZ_BRENN_UNITS(BrennVelocityUserUnits, VelocityUser)
+TZ_BRENN_UNITS(BrennAnalogVelocityUnits, AnalogVelocity)
+
+BrennAnalogOut1Units::BrennAnalogOut1Units(BrennDrive* d) : AnalogOutUnits(d, FinderOf(d), kAnalogOut1) {}
+BrennAnalogOut2Units::BrennAnalogOut2Units(BrennDrive* d) : AnalogOutUnits(d, FinderOf(d), kAnalogOut2) {}

@@ -1,27 +1,30 @@
 #pragma once
 // The scale and units objects of a Pramo drive, one class per quantity, each made with the
-// drive and following "Displayed Units" and the user scale or label of its quantity.
+// drive and set up by its Init to follow "Displayed Units" and the user scale or label of
+// its quantity. The rules are the shared ones (drives/units/UnitRules.h) with the Pramo row:
+// currents travel in milliamps; the Pramo motor page holds no motor type, so
+// motor-dependent texts stay empty.
 
-#include "drives/units/SerialUnitObjects.h"
+#include "drives/units/UnitRules.h"
 
 class PramoDrive;
 
-#define TZ_PRAMO_UNIT_OBJECT(NAME, KIND, SOURCES)                                                             \
-    class NAME final : public serial_units::KIND<PramoDrive, serial_units::SOURCES> {                         \
+#define TZ_PRAMO_UNIT_OBJECT(NAME, BASE)                                                                      \
+    class NAME final : public BASE {                                                                          \
     public:                                                                                                   \
-        using KIND::KIND;                                                                                     \
+        explicit NAME(PramoDrive* drive);                                                                     \
     }
 
-TZ_PRAMO_UNIT_OBJECT(PramoVelocityScale, Scale, kVelocityScale);
-TZ_PRAMO_UNIT_OBJECT(PramoCurrentScale, Scale, kNoSources);
-TZ_PRAMO_UNIT_OBJECT(PramoPositionScale, Scale, kPositionScale);
-TZ_PRAMO_UNIT_OBJECT(PramoAccelScale, Scale, kAccelScale);
-TZ_PRAMO_UNIT_OBJECT(PramoAnalogVelocityScale, Scale, kVelocityScale);
-TZ_PRAMO_UNIT_OBJECT(PramoVelocityUnits, Units, kVelocityUnits);
-TZ_PRAMO_UNIT_OBJECT(PramoPositionUnits, Units, kPositionUnits);
-TZ_PRAMO_UNIT_OBJECT(PramoAccelUnits, Units, kAccelUnits);
-TZ_PRAMO_UNIT_OBJECT(PramoAccelUserUnits, Units, kUnits);
-TZ_PRAMO_UNIT_OBJECT(PramoVelocityUserUnits, Units, kUnits);
-TZ_PRAMO_UNIT_OBJECT(PramoAnalogVelocityUnits, Units, kVelocityUnits);
+TZ_PRAMO_UNIT_OBJECT(PramoVelocityScale, vexaa_units::RuleScale);
+TZ_PRAMO_UNIT_OBJECT(PramoCurrentScale, vexaa_units::RuleScale);
+TZ_PRAMO_UNIT_OBJECT(PramoPositionScale, vexaa_units::RuleScale);
+TZ_PRAMO_UNIT_OBJECT(PramoAccelScale, vexaa_units::RuleScale);
+TZ_PRAMO_UNIT_OBJECT(PramoAnalogVelocityScale, vexaa_units::RuleScale);
+TZ_PRAMO_UNIT_OBJECT(PramoVelocityUnits, vexaa_units::RuleUnits);
+TZ_PRAMO_UNIT_OBJECT(PramoPositionUnits, vexaa_units::RuleUnits);
+TZ_PRAMO_UNIT_OBJECT(PramoAccelUnits, vexaa_units::RuleUnits);
+TZ_PRAMO_UNIT_OBJECT(PramoAccelUserUnits, vexaa_units::RuleUnits);
+TZ_PRAMO_UNIT_OBJECT(PramoVelocityUserUnits, vexaa_units::RuleUnits);
+TZ_PRAMO_UNIT_OBJECT(PramoAnalogVelocityUnits, vexaa_units::RuleUnits);
 
 #undef TZ_PRAMO_UNIT_OBJECT

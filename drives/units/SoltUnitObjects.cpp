@@ -1,27 +1,32 @@
 #include "drives/units/SoltUnitObjects.h"
 
 #include "drives/models/SoltDrive.h"
-#include "drives/units/SerialUnitObjects.h"
 
 namespace {
 
-using namespace serial_units;
+using namespace vexaa_units;
 
+// The Solt motor page holds none of the motor sources: every source is a drive attribute.
 auto FinderOf(SoltDrive* drive)
 {
-    return LookupOf(drive);
+    return [drive](const char* name) { return drive->Find(name); };
 }
 
 } // namespace
 
-SoltVelocityScale::SoltVelocityScale(SoltDrive* d) : BaseFactorScale(d, FinderOf(d), kVelocityScale, 1.0) {}
-SoltPositionScale::SoltPositionScale(SoltDrive* d) : BaseFactorScale(d, FinderOf(d), kPositionScale, 1.0) {}
-SoltAccelScale::SoltAccelScale(SoltDrive* d) : BaseFactorScale(d, FinderOf(d), kAccelScale, 1.0) {}
-SoltCurrentScale::SoltCurrentScale(SoltDrive* d) : BaseFactorScale(d, FinderOf(d), {}, 1.0) {}
-SoltAnalogVelocityScale::SoltAnalogVelocityScale(SoltDrive* d) : BaseFactorScale(d, FinderOf(d), kVelocityScale, 1.0) {}
-SoltVelocityUnits::SoltVelocityUnits(SoltDrive* d) : NoTextUnits(d, FinderOf(d), kVelocityUnits) {}
-SoltPositionUnits::SoltPositionUnits(SoltDrive* d) : NoTextUnits(d, FinderOf(d), kPositionUnits) {}
-SoltAccelUnits::SoltAccelUnits(SoltDrive* d) : NoTextUnits(d, FinderOf(d), kAccelUnits) {}
-SoltAccelUserUnits::SoltAccelUserUnits(SoltDrive* d) : NoTextUnits(d, FinderOf(d), kUnits) {}
-SoltVelocityUserUnits::SoltVelocityUserUnits(SoltDrive* d) : NoTextUnits(d, FinderOf(d), kUnits) {}
-SoltAnalogVelocityUnits::SoltAnalogVelocityUnits(SoltDrive* d) : NoTextUnits(d, FinderOf(d), kVelocityUnits) {}
+#define TZ_SOLT_SCALE(NAME, QUANTITY)                                                                         \
+    NAME::NAME(SoltDrive* d) : RuleScale(d, FinderOf(d), kSoltUnits, Quantity::QUANTITY) {}
+#define TZ_SOLT_UNITS(NAME, TEXT)                                                                             \
+    NAME::NAME(SoltDrive* d) : RuleUnits(d, FinderOf(d), kSoltUnits, Text::TEXT) {}
+
+TZ_SOLT_SCALE(SoltVelocityScale, Velocity)
+TZ_SOLT_SCALE(SoltPositionScale, Position)
+TZ_SOLT_SCALE(SoltAccelScale, Accel)
+TZ_SOLT_SCALE(SoltCurrentScale, Current)
+TZ_SOLT_SCALE(SoltAnalogVelocityScale, AnalogVelocity)
+TZ_SOLT_UNITS(SoltVelocityUnits, Velocity)
+TZ_SOLT_UNITS(SoltPositionUnits, Position)
+TZ_SOLT_UNITS(SoltAccelUnits, Accel)
+TZ_SOLT_UNITS(SoltAccelUserUnits, AccelUser)
+TZ_SOLT_UNITS(SoltVelocityUserUnits, VelocityUser)
+TZ_SOLT_UNITS(SoltAnalogVelocityUnits, AnalogVelocity)

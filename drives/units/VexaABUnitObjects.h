@@ -24,7 +24,12 @@ TZ_VEXAAB_OBJECT(AnalogVelocityScale);
 TZ_VEXAAB_OBJECT(AnalogVelocityUnits);
 TZ_VEXAAB_OBJECT(AnalogOut1Units);
 TZ_VEXAAB_OBJECT(AnalogOut2Units);
-TZ_VEXAAB_OBJECT(VelocityScale100);
 TZ_VEXAAB_OBJECT(ViscousFrictionCoefficientUnits);
+
+// Its hundredths velocities are kept in hundredths of mm/s on a linear motor.
+class VexaABVelocityScale100 final : public VexaAVelocityScale100 {
+public:
+    explicit VexaABVelocityScale100(VexaADrive* drive) : VexaAVelocityScale100(drive, vexaa_units::kVexaABUnits) {}
+};
 
 #undef TZ_VEXAAB_OBJECT

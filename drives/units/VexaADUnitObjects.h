@@ -27,10 +27,6 @@ TZ_VEXAAD_OBJECT(AnalogOut2Units);
 TZ_VEXAAD_OBJECT(VelocityScale100);
 TZ_VEXAAD_OBJECT(ViscousFrictionCoefficientUnits);
 
-// In-position sizes of the tuning pages, in position units.
-class VexaADTuningInPositionSizeUnits final : public VexaAPositionUnits {
-public:
-    using VexaAPositionUnits::VexaAPositionUnits;
-};
+TZ_VEXAAD_OBJECT(TuningInPositionSizeUnits);
 
 #undef TZ_VEXAAD_OBJECT

@@ -1,59 +1,25 @@
 #pragma once
-// The scale objects of a VexaA drive, one class per quantity. Each follows the drive
-// attributes its factor depends on; until the units work gives them their factors they
-// report their base factor (1.0; 0.01 for the x100 velocity scale of firmware 517 on).
+// The scale objects of a VexaA drive, one class per quantity, each a row of the shared
+// rules (drives/units/UnitRules.h) with the VexaA table. Until the drive's Init makes them
+// observe they report their base factor (1.0; 0.01 for the hundredths velocity scale).
 
-#include "drives/units/VexaASourceObserver.h"
+#include "drives/units/UnitRules.h"
 
-namespace vexaa_units {
+#define TZ_VEXAA_SCALE(NAME, QUANTITY)                                                                        \
+    class NAME : public vexaa_units::RuleScale {                                                              \
+    public:                                                                                                   \
+        explicit NAME(VexaADrive* drive, const vexaa_units::FamilyUnits& family = vexaa_units::kVexaAUnits)   \
+            : RuleScale(drive, family, vexaa_units::Quantity::QUANTITY)                                       \
+        {                                                                                                     \
+        }                                                                                                     \
+    }
 
-// A scale with a fixed base factor and no decimals.
-class BaseFactorScale : public SourceScale {
-public:
-    int GetPrecision() override { return 0; }
-    bool GetScaleFactor(double& factor) override;
+TZ_VEXAA_SCALE(VexaAVelocityScale, Velocity);
+TZ_VEXAA_SCALE(VexaAVelocityScale100, VelocityHundredths);
+TZ_VEXAA_SCALE(VexaAAnalogVelocityScale, AnalogVelocity);
+TZ_VEXAA_SCALE(VexaAPositionScale, Position);
+TZ_VEXAA_SCALE(VexaAPositionMeterScale, PositionMeter);
+TZ_VEXAA_SCALE(VexaAAccelScale, Accel);
+TZ_VEXAA_SCALE(VexaACurrentScale, Current);
 
-protected:
-    BaseFactorScale(VexaADrive* drive, std::span<const char* const> sources, double base);
-    BaseFactorScale(TzObject* owner, Lookup lookup, std::span<const char* const> sources, double base);
-
-private:
-    double m_base;
-};
-
-} // namespace vexaa_units
-
-class VexaAVelocityScale : public vexaa_units::BaseFactorScale {
-public:
-    explicit VexaAVelocityScale(VexaADrive* drive);
-};
-
-class VexaAVelocityScale100 : public vexaa_units::BaseFactorScale {
-public:
-    explicit VexaAVelocityScale100(VexaADrive* drive);
-};
-
-class VexaAAnalogVelocityScale : public VexaAVelocityScale {
-public:
-    using VexaAVelocityScale::VexaAVelocityScale;
-};
-
-class VexaAPositionScale : public vexaa_units::BaseFactorScale {
-public:
-    explicit VexaAPositionScale(VexaADrive* drive);
-};
-
-class VexaAPositionMeterScale : public vexaa_units::BaseFactorScale {
-public:
-    explicit VexaAPositionMeterScale(VexaADrive* drive);
-};
-
-class VexaAAccelScale : public vexaa_units::BaseFactorScale {
-public:
-    explicit VexaAAccelScale(VexaADrive* drive);
-};
-
-class VexaACurrentScale : public vexaa_units::BaseFactorScale {
-public:
-    explicit VexaACurrentScale(VexaADrive* drive);
-};
+#undef TZ_VEXAA_SCALE

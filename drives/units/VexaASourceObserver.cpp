@@ -2,8 +2,10 @@
 
 #include "drives/models/VexaADrive.h"
 #include "drives/motor/VexaAMotor.h"
+#include "drives/units/UnitObjectSet.h"
 #include "framework/model/TzAttribute.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vexaa_units {
@@ -12,8 +14,8 @@ template <class Base>
 SourceObserver<Base>::SourceObserver(VexaADrive* drive, std::span<const char* const> sources, int changed)
     : SourceObserver(drive,
                      [drive](const char* name) -> TzAttribute* {
-                         if (std::strcmp(name, kMotorType) == 0)
-                             return drive->GetMotor() ? &drive->GetMotor()->GetMotorType() : nullptr;
+                         if (TzAttribute* motor = MotorSource(drive->GetMotor(), name))
+                             return motor;
                          return drive->Find(name);
                      },
                      sources, changed)
@@ -24,7 +26,7 @@ SourceObserver<Base>::SourceObserver(VexaADrive* drive, std::span<const char* co
 template <class Base>
 SourceObserver<Base>::SourceObserver(TzObject* owner, Lookup lookup, std::span<const char* const> sources,
                                      int changed)
-    : m_lookup(std::move(lookup)), m_sources(sources), m_changed(changed)
+    : m_lookup(std::move(lookup)), m_sources(sources.begin(), sources.end()), m_changed(changed)
 {
     Base::SetObject(owner);
 }
@@ -40,9 +42,14 @@ template <class Base>
 void SourceObserver<Base>::ObserveSources()
 {
     StopObserving();
-    for (const char* name : m_sources) {
-        TzAttribute* source = m_lookup(name);
+    m_slots.assign(m_sources.size(), nullptr);
+    for (std::size_t i = 0; i < m_sources.size(); ++i) {
+        TzAttribute* source = m_lookup(m_sources[i]);
         if (!source)
+            continue;
+        m_slots[i] = source;
+        // One attribute may stand for two sources; it is observed once.
+        if (std::find(m_observed.begin(), m_observed.end(), source) != m_observed.end())
             continue;
         source->AddObserver(this);
         m_observed.push_back(source);
@@ -73,10 +80,11 @@ void SourceObserver<Base>::StopObserving()
     for (TzAttribute* source : m_observed)
         source->RemoveObserver(this);
     m_observed.clear();
+    m_slots.assign(m_slots.size(), nullptr);
     m_ready = false;
 }
 
-template class SourceObserver<TzScale>;
+template class SourceObserver<TzChannelScale>;
 template class SourceObserver<TzUnits>;
 
 } // namespace vexaa_units

@@ -3,7 +3,7 @@
 // depends on, observing them once the drive asks, forwarding their changes to the
 // object's own observers, and letting go of them when one of them goes.
 
-#include "framework/model/TzScale.h"
+#include "framework/model/TzChannelScale.h"
 #include "framework/model/TzUnits.h"
 
 #include <functional>
@@ -33,6 +33,11 @@ public:
     virtual void ObserveSources();
     bool IsReady() const { return m_ready; }
     VexaADrive* GetDrive() const { return m_drive; }
+    // The attribute of the source at that position while observed; null otherwise.
+    TzAttribute* Source(std::size_t position) const
+    {
+        return position < m_slots.size() ? m_slots[position] : nullptr;
+    }
 
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
@@ -47,13 +52,15 @@ private:
 
     VexaADrive* m_drive = nullptr;
     Lookup m_lookup;
-    std::span<const char* const> m_sources;
+    std::vector<const char*> m_sources;
     int m_changed;
     std::vector<TzAttribute*> m_observed;
+    std::vector<TzAttribute*> m_slots; // one per source, null when it has none
     bool m_ready = false;
 };
 
-using SourceScale = SourceObserver<TzScale>;
+// Scales are channel scales too, so that a scope channel divides its samples alike.
+using SourceScale = SourceObserver<TzChannelScale>;
 using SourceUnits = SourceObserver<TzUnits>;
 
 } // namespace vexaa_units

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -108,8 +109,15 @@ double ParseDouble(const std::string& text)
 struct DBStorage::Records {
     explicit Records(platform::Database& db)
         : objects(db), booleans(db, "Booleans"), binary(db, "Binary"), floats(db, "Floats"),
-          integers(db, "Integers"), strings(db, "Strings"), files(db)
+          integers(db, "Integers"), strings(db, "Strings"), files(db),
+          beginOperation(db.Prepare("SAVEPOINT tz_operation")), commitOperation(db.Prepare("RELEASE tz_operation"))
     {
+    }
+    // Runs one of the kept statements of an operation.
+    static void Run(platform::Statement& statement)
+    {
+        statement.Execute();
+        statement.Reset();
     }
     TzObjectRS objects;
     TzBooleanRS booleans;
@@ -118,6 +126,13 @@ struct DBStorage::Records {
     TzIntegerRS integers;
     TzStringRS strings;
     TzFileRS files;
+    // Objects made during the operations under way that no link names as a child yet.
+    // Object numbers are never given twice (one a rolled back operation made may be, so a
+    // rollback empties this), so linking such an object needs no search for its link.
+    std::unordered_set<int> unlinked;
+    // Every user operation begins and ends with these.
+    platform::Statement beginOperation;
+    platform::Statement commitOperation;
 };
 
 // ---- Construction and files --------------------------------------------------------------
@@ -210,13 +225,22 @@ void DBStorage::OpenTmpDB()
         // without a sync at every value written (a drive is hundreds of rows). The copy is
         // this storage's alone, so it holds the file's lock for as long as it is open
         // instead of taking and dropping it around every value.
+        // Setting the copy up (the log, the tables of a new workspace) stores nothing of the
+        // user's: the copy is empty, or a copy of the file, which is left as it was. So that
+        // goes without syncs; the first checkpoint syncs it with the changes that follow.
         m_db.ExecScript("PRAGMA locking_mode = EXCLUSIVE");
+        m_db.ExecScript("PRAGMA synchronous = OFF");
         m_db.ExecScript("PRAGMA journal_mode = WAL");
-        m_db.ExecScript("PRAGMA synchronous = NORMAL");
         auto tables = m_db.Prepare("SELECT count(*) FROM sqlite_master");
         tables.Step();
         if (tables.Int64(0) == 0)
             m_db.ExecScript(kSchema);
+        m_db.ExecScript("PRAGMA synchronous = NORMAL");
+        // Each operation logs the few pages it changed (an insert of a drive about
+        // seventeen), mostly the same pages again; a checkpoint writes each page once and
+        // costs its syncs whatever the log's length. It runs at 16 MB of log rather than
+        // the engine's 4 MB, so a session of inserts syncs a quarter as often.
+        m_db.ExecScript("PRAGMA wal_autocheckpoint = 4096");
         m_rs = std::make_unique<Records>(m_db);
         m_bModified = false;
         UpdateTarskClass();
@@ -296,7 +320,7 @@ DBStorage::Operation::Operation(DBStorage* storage) : m_storage(storage && stora
         return;
     m_modified = m_storage->m_bModified;
     try {
-        m_storage->m_db.ExecScript("SAVEPOINT tz_operation");
+        Records::Run(m_storage->m_rs->beginOperation);
     } catch (const platform::DatabaseError& error) {
         m_storage = nullptr;
         throw TzError(0, error.what());
@@ -316,6 +340,7 @@ DBStorage::Operation::~Operation()
         }
         // Rows went away behind the recordsets' backs.
         m_storage->m_rs->objects.Forget();
+        m_storage->m_rs->unlinked.clear();
         m_storage->m_bModified = m_modified;
     }
     End();
@@ -327,7 +352,7 @@ void DBStorage::Operation::Commit()
         return;
     if (m_storage->IsOpen()) {
         try {
-            m_storage->m_db.ExecScript("RELEASE tz_operation");
+            Records::Run(m_storage->m_rs->commitOperation);
         } catch (const platform::DatabaseError& error) {
             throw TzError(0, error.what());
         }
@@ -350,6 +375,7 @@ void DBStorage::ForgetNewObjects()
     rs.floats.ForgetNew();
     rs.integers.ForgetNew();
     rs.strings.ForgetNew();
+    rs.unlinked.clear();
 }
 
 // ---- Tarsk edition -----------------------------------------------------------------------
@@ -428,6 +454,7 @@ bool DBStorage::Create(int classId, int& instance)
             rs.floats.MarkNew(object);
             rs.integers.MarkNew(object);
             rs.strings.MarkNew(object);
+            rs.unlinked.insert(object);
         }
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
@@ -447,6 +474,7 @@ bool DBStorage::Delete(int classId, int instance)
         rs.strings.DeleteObject(object);
         rs.binary.DeleteObject(object);
         rs.objects.Delete(object);
+        rs.unlinked.erase(object);
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
     }
@@ -525,7 +553,7 @@ bool DBStorage::AddChild(int parentClass, int parentInstance, int childObject)
         auto parent = Rs().objects.FindObject(parentClass, parentInstance);
         if (!parent)
             throw Failure("Unable to add child. Parent doesn't exist");
-        if (m_rs->integers.ExistsValue(*parent, kLinkAttribute, childObject))
+        if (!m_rs->unlinked.erase(childObject) && m_rs->integers.ExistsValue(*parent, kLinkAttribute, childObject))
             throw Failure("Parent already contains child");
         m_rs->integers.Add(*parent, kLinkAttribute, childObject);
     } catch (const platform::DatabaseError& error) {

@@ -40,6 +40,19 @@ int FieldWidth(int number, int width958)
 
 TzAttribute::TzAttribute(TzDevice*& device) : m_rDevice(device) {}
 
+const TzAttribute::OwnTexts& TzAttribute::Texts() const
+{
+    static const OwnTexts none;
+    return m_texts ? *m_texts : none;
+}
+
+TzAttribute::OwnTexts& TzAttribute::EditTexts()
+{
+    if (!m_texts)
+        m_texts = std::make_unique<OwnTexts>();
+    return *m_texts;
+}
+
 TzAttribute::~TzAttribute()
 {
     delete m_pField;
@@ -54,11 +67,11 @@ std::string TzAttribute::GetKey()
     return platform::FormatC("%d", m_attribute);
 }
 
-void TzAttribute::SetName(const std::string& name)
+void TzAttribute::SetName(std::string_view name)
 {
     if (name == m_name)
         return;
-    m_name = name;
+    m_name.assign(name);
     UpdateAllObservers(TzUpdate::NameChanged);
 }
 
@@ -136,12 +149,14 @@ void TzAttribute::UpdateDefaultValue()
 
 std::string TzAttribute::GetMinValue()
 {
-    return m_minText.empty() && m_pRangeValidation ? GetMinAsString() : m_minText;
+    const std::string& text = Texts().minText;
+    return text.empty() && m_pRangeValidation ? GetMinAsString() : text;
 }
 
 std::string TzAttribute::GetMaxValue()
 {
-    return m_maxText.empty() && m_pRangeValidation ? GetMaxAsString() : m_maxText;
+    const std::string& text = Texts().maxText;
+    return text.empty() && m_pRangeValidation ? GetMaxAsString() : text;
 }
 
 double TzAttribute::GetMax()
@@ -197,7 +212,7 @@ void TzAttribute::DeleteAllValidation()
 
 void TzAttribute::SetTestString(const std::string& text)
 {
-    m_testString = TrimBlanks(text);
+    EditTexts().testString = TrimBlanks(text);
 }
 
 bool TzAttribute::Validate(const std::string& text)
@@ -250,44 +265,47 @@ bool TzAttribute::IsWriteValid()
 
 std::string TzAttribute::GetFTNumber()
 {
-    if (!m_ftNumber.empty())
-        return m_ftNumber;
+    if (!Texts().ftNumber.empty())
+        return Texts().ftNumber;
     if (m_attribute != -1) {
+        std::string& number = EditTexts().ftNumber;
         const auto [c, n] = Split(m_attribute);
         if (c == 0 && n < 600)
-            m_ftNumber = platform::FormatC("%01d.%02d", n / 100, n % 100);
+            number = platform::FormatC("%01d.%02d", n / 100, n % 100);
         else if (c == 7)
-            m_ftNumber = platform::FormatC("%02d.%02d", n / 100, n % 100);
+            number = platform::FormatC("%02d.%02d", n / 100, n % 100);
         else if (c == 9)
-            m_ftNumber = platform::FormatC("%02d.%03d", n / 1000, n % 1000);
+            number = platform::FormatC("%02d.%03d", n / 1000, n % 1000);
         else
-            m_ftNumber = " ";
-        return m_ftNumber;
+            number = " ";
+        return number;
     }
     if (!HasStoredField())
         return {};
+    std::string& number = EditTexts().ftNumber;
     const auto [c, n] = Split(m_pField->GetFieldAttribute());
     const std::string position =
         FieldPositionText(FieldWidth(n, 30), m_pField->GetFieldStartPos(), m_pField->GetFieldLength());
     if (c == 0 && n < 600)
-        m_ftNumber = platform::FormatC("%01d.%02d %s ", n / 100, n % 100, position.c_str());
+        number = platform::FormatC("%01d.%02d %s ", n / 100, n % 100, position.c_str());
     else if (c == 6)
-        m_ftNumber = platform::FormatC("%02d.%02d %s ", n / 100, n % 100, position.c_str());
+        number = platform::FormatC("%02d.%02d %s ", n / 100, n % 100, position.c_str());
     else if (c == 9)
-        m_ftNumber = platform::FormatC("%02d.%03d %s ", n / 1000, n % 1000, position.c_str());
+        number = platform::FormatC("%02d.%03d %s ", n / 1000, n % 1000, position.c_str());
     else
-        m_ftNumber = " ";
-    return m_ftNumber;
+        number = " ";
+    return number;
 }
 
 std::string TzAttribute::GetTipsFileName()
 {
     if (m_tooltipType == -1) {
-        m_tipsFileName.clear();
+        if (m_texts)
+            m_texts->tipsFileName.clear();
         return {};
     }
-    if (!m_tipsFileName.empty())
-        return m_tipsFileName;
+    if (const std::string& known = Texts().tipsFileName; !known.empty())
+        return known;
     std::string name;
     if (m_attribute != -1) {
         const auto [c, n] = Split(m_attribute);
@@ -314,7 +332,8 @@ std::string TzAttribute::GetTipsFileName()
             name = GetClassPath(9, -1)
                 + platform::FormatC("I%02d.%03d_%s.htm", n / 1000, n / 1000 < 2 ? n % 1000 : 0, position.c_str());
     }
-    m_tipsFileName = name;
+    if (!name.empty())
+        EditTexts().tipsFileName = name;
     return name;
 }
 
@@ -373,19 +392,20 @@ bool TzAttribute::ReportParts(int& group, int& index, int& position)
             return true;
         }
     }
-    if (m_ftNumber.empty())
+    const std::string& number = Texts().ftNumber;
+    if (number.empty())
         return false;
     // A number set by the application: "<group>.<index> <position>", the position's last
     // character a digit.
-    const std::size_t blank = m_ftNumber.find(' ');
+    const std::size_t blank = number.find(' ');
     if (blank == std::string::npos)
         return false;
-    std::string rest = m_ftNumber.substr(blank + 1);
+    std::string rest = number.substr(blank + 1);
     while (!rest.empty() && rest.back() == ' ')
         rest.pop_back();
     if (rest.empty() || rest.back() < '0' || rest.back() > '9')
         return false;
-    if (platform::ScanC(m_ftNumber.substr(0, blank), "%d.%d", &group, &index) != 2)
+    if (platform::ScanC(number.substr(0, blank), "%d.%d", &group, &index) != 2)
         return false;
     position = rest.back() - '0' + 1;
     return true;

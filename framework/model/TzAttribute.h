@@ -16,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
     int GetNum_Observer() const { return ObserverCount(); }
 
     // Name, units, default, minimum and maximum.
-    void SetName(const std::string& name);
+    void SetName(std::string_view name);
     void SetName(int stringId);
     const std::string& GetName() const { return m_name; }
     bool IsName(const std::string& name) const { return m_name == name; }
@@ -66,8 +67,8 @@ public:
     TzDefault* GetDefaultObject() const { return m_pDefault; }
     std::string GetDefaultValue();
     void UpdateDefaultValue();
-    void SetMinValue(const std::string& text) { m_minText = text; }
-    void SetMaxValue(const std::string& text) { m_maxText = text; }
+    void SetMinValue(const std::string& text) { EditTexts().minText = text; }
+    void SetMaxValue(const std::string& text) { EditTexts().maxText = text; }
     std::string GetMinValue();
     std::string GetMaxValue();
     virtual double GetMax();
@@ -84,7 +85,7 @@ public:
     void SetRangeValidation(TzRangeValidation* validation);
     virtual void DeleteAllValidation();
     void SetTestString(const std::string& text);
-    const std::string& GetTestString() const { return m_testString; }
+    const std::string& GetTestString() const { return Texts().testString; }
     // Runs the validations in order; the first refusal is shown (name prefixed) and false.
     virtual bool Validate(const std::string& text);
 
@@ -118,15 +119,15 @@ public:
     bool GetDulanOhtMode() const { return m_bDulanOhtMode; }
 
     // Grid texts, help and reports.
-    void SetFTNumber(const std::string& text) { m_ftNumber = text; }
-    const std::string& GetFTNumberAsString() const { return m_ftNumber; }
+    void SetFTNumber(const std::string& text) { EditTexts().ftNumber = text; }
+    const std::string& GetFTNumberAsString() const { return Texts().ftNumber; }
     virtual std::string GetFTNumber();
-    void SetTooltips(const std::string& text) { m_tooltip = text; }
-    const std::string& GetTooltips() const { return m_tooltip; }
+    void SetTooltips(const std::string& text) { EditTexts().tooltip = text; }
+    const std::string& GetTooltips() const { return Texts().tooltip; }
     void SetTooltipsType(int type) { m_tooltipType = type; }
     int GetTooltipsType() const { return m_tooltipType; }
-    void SetTipsFileName(const std::string& name) { m_tipsFileName = name; }
-    const std::string& GetTipsFileNameAsString() const { return m_tipsFileName; }
+    void SetTipsFileName(const std::string& name) { EditTexts().tipsFileName = name; }
+    const std::string& GetTipsFileNameAsString() const { return Texts().tipsFileName; }
     virtual std::string GetTipsFileName();
     // The folder of a help page: by page type, then by tooltip type or group.
     virtual std::string GetClassPath(int type, int group);
@@ -134,20 +135,20 @@ public:
     // axis 1); the object form drops the "0x" and writes ":%02d" for ",%d".
     std::string GetReportString_Index(int axis) { return ReportString(axis, false); }
     std::string GetReportString_ObjectIndex(int axis) { return ReportString(axis, true); }
-    void SetFlag(const std::string& text) { m_flag = text; }
-    void SetFlagValue(const std::string& text) { m_flag = text; }
-    const std::string& GetFlag() const { return m_flag; }
-    const std::string& GetFlagValue() const { return m_flag; }
-    void SetDataType(const std::string& text) { m_dataType = text; }
-    void SetTypeValue(const std::string& text) { m_dataType = text; }
-    const std::string& GetDataType() const { return m_dataType; }
-    const std::string& GetTypeValue() const { return m_dataType; }
-    void SetDataSize(const std::string& text) { m_dataSize = text; }
-    void SetSizeValue(const std::string& text) { m_dataSize = text; }
-    const std::string& GetDataSize() const { return m_dataSize; }
-    const std::string& GetSizeValue() const { return m_dataSize; }
-    void SetReportDataType(const std::string& text) { m_reportDataType = text; }
-    const std::string& GetReportDataType() const { return m_reportDataType; }
+    void SetFlag(const std::string& text) { EditTexts().flag = text; }
+    void SetFlagValue(const std::string& text) { EditTexts().flag = text; }
+    const std::string& GetFlag() const { return Texts().flag; }
+    const std::string& GetFlagValue() const { return Texts().flag; }
+    void SetDataType(const std::string& text) { EditTexts().dataType = text; }
+    void SetTypeValue(const std::string& text) { EditTexts().dataType = text; }
+    const std::string& GetDataType() const { return Texts().dataType; }
+    const std::string& GetTypeValue() const { return Texts().dataType; }
+    void SetDataSize(const std::string& text) { EditTexts().dataSize = text; }
+    void SetSizeValue(const std::string& text) { EditTexts().dataSize = text; }
+    const std::string& GetDataSize() const { return Texts().dataSize; }
+    const std::string& GetSizeValue() const { return Texts().dataSize; }
+    void SetReportDataType(const std::string& text) { EditTexts().reportDataType = text; }
+    const std::string& GetReportDataType() const { return Texts().reportDataType; }
     void SetModbusAddress(std::uint32_t address) { m_modbusAddress = address; }
     std::uint32_t GetModbusAddress() const { return m_modbusAddress; }
     void SetModbusByteSize(int size) { m_modbusByteSize = size; }
@@ -166,8 +167,8 @@ public:
     virtual std::string GetInternalAsString() = 0;
     virtual bool SetInternalAsString(const std::string& text) = 0;
     virtual std::uint32_t GetInternalAsUINT() { return 0xFFFFFFFF; }
-    const std::string& GetPrevAsString() const { return m_prevText; }
-    void SetPrevAsString(const std::string& text) { m_prevText = text; }
+    const std::string& GetPrevAsString() const { return Texts().prevText; }
+    void SetPrevAsString(const std::string& text) { EditTexts().prevText = text; }
     // Re-reads the value. The base handles an attribute without an id of its own by
     // refreshing the attributes of its refresh list.
     virtual bool Refresh(bool force);
@@ -266,44 +267,51 @@ protected:
     }
 
 private:
+    // The texts that few attributes have, apart from the rest so that the many without
+    // them stay small (a drive holds hundreds of attributes). Made at the first change.
+    struct OwnTexts {
+        std::string testString;
+        std::string prevText;
+        std::string ftNumber;
+        std::string tipsFileName;
+        std::string minText;
+        std::string maxText;
+        std::string tooltip;
+        std::string flag;
+        std::string dataType;
+        std::string dataSize;
+        std::string reportDataType;
+    };
+    const OwnTexts& Texts() const;
+    OwnTexts& EditTexts();
 
     TzObject* m_pObject = nullptr;
     TzDevice*& m_rDevice;
     int m_attribute = -1;
-    bool m_bEnabled = true;
+    std::uint32_t m_firstVersion = 0;
+    std::uint32_t m_lastVersion = kAnyVersion;
+    int m_tooltipType = 0;
+    std::uint32_t m_modbusAddress = 0xFFFFFFFF;
+    int m_modbusByteSize = 2;
     TzUnits* m_pUnits = nullptr;
     TzDefault* m_pDefault = nullptr;
-    std::vector<TzAttribute*> m_refreshList;
-    std::string m_testString;
     TzRangeValidation* m_pRangeValidation = nullptr;
-    std::uint32_t m_firstVersion = 0;
-    bool m_bSupported = true;
-    bool m_bDulanOhtMode = false;
     TzAttributeField* m_pField = nullptr;
-    std::string m_prevText;
-    bool m_bWritable = true;
-    bool m_bReadable = true;
+    std::vector<TzAttribute*> m_refreshList;
+    std::vector<std::unique_ptr<TzValidation>> m_validations;
     std::string m_units;
     std::string m_name;
+    std::string m_defaultText;
+    std::unique_ptr<OwnTexts> m_texts;
+    bool m_bEnabled = true;
+    bool m_bSupported = true;
+    bool m_bDulanOhtMode = false;
+    bool m_bWritable = true;
+    bool m_bReadable = true;
     bool m_bHidden = false;
     bool m_bBold = false;
     bool m_bValueCenter = false;
     bool m_bStringTypeValue = false;
-    std::vector<std::unique_ptr<TzValidation>> m_validations;
-    std::uint32_t m_lastVersion = kAnyVersion;
-    std::string m_ftNumber;
-    std::string m_tipsFileName;
-    std::string m_defaultText;
-    std::string m_minText;
-    std::string m_maxText;
-    std::string m_tooltip;
-    int m_tooltipType = 0;
-    std::uint32_t m_modbusAddress = 0xFFFFFFFF;
-    std::string m_flag;
-    std::string m_dataType;
-    std::string m_dataSize;
-    std::string m_reportDataType;
-    int m_modbusByteSize = 2;
 };
 
 // The protocols shared by the kinds.

@@ -3,11 +3,12 @@
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzStringTable.h"
 
+#include <utility>
+
 template <typename T>
-void TzIntegerOptions<T>::Add(T value, const std::string& text, std::uint32_t firstVersion, bool useBackup,
-                              T backupValue)
+void TzIntegerOptions<T>::Add(T value, std::string text, std::uint32_t firstVersion, bool useBackup, T backupValue)
 {
-    AddOption(text, firstVersion, useBackup);
+    AddOption(std::move(text), firstVersion, useBackup);
     m_values.push_back(value);
     m_backupValues.push_back(backupValue);
 }
@@ -16,6 +17,14 @@ template <typename T>
 void TzIntegerOptions<T>::Add(T value, int textId, std::uint32_t firstVersion, bool useBackup, T backupValue)
 {
     Add(value, TzStringTable::Load(textId), firstVersion, useBackup, backupValue);
+}
+
+template <typename T>
+void TzIntegerOptions<T>::Reserve(std::size_t count)
+{
+    TzOptions::Reserve(count);
+    m_values.reserve(count);
+    m_backupValues.reserve(count);
 }
 
 template <typename T>

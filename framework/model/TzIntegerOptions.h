@@ -18,7 +18,7 @@ public:
 
     TzIntegerOptions(TzObject* owner, int dataSize) : TzOptions(owner), m_dataSize(dataSize) {}
 
-    void Add(T value, const std::string& text, std::uint32_t firstVersion = 0, bool useBackup = false,
+    void Add(T value, std::string text, std::uint32_t firstVersion = 0, bool useBackup = false,
              T backupValue = 0);
     // The text comes from the string table.
     void Add(T value, int textId, std::uint32_t firstVersion = 0, bool useBackup = false, T backupValue = 0);
@@ -30,6 +30,7 @@ public:
     using TzOptions::GetIndex;
     int GetDataSize() const { return m_dataSize; }
 
+    void Reserve(std::size_t count) override;
     void AddInvalid() override;
     bool ReadValue(TzStorage* storage, int classId, int instance, int attribute, int& index) override;
     bool UseBackup(int& index) override;

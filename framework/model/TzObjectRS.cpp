@@ -7,11 +7,18 @@ TzObjectRS::TzObjectRS(platform::Database& db) : TzRecordset(db, "Objects")
 {
 }
 
+std::uint64_t TzObjectRS::Key(int classId, int instance)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(classId)) << 32) | static_cast<std::uint32_t>(instance);
+}
+
 std::optional<int> TzObjectRS::FindObject(int classId, int instance)
 {
-    const auto key = std::make_pair(classId, instance);
+    const std::uint64_t key = Key(classId, instance);
     if (auto known = m_objects.find(key); known != m_objects.end())
         return known->second;
+    if (m_kept.contains(classId))
+        return std::nullopt;
     static const std::string sql = "SELECT Object FROM Objects WHERE Class = ? AND Instance = ? ORDER BY Object LIMIT 1";
     auto st = Prepare(sql);
     st->Bind(1, classId).Bind(2, instance);
@@ -23,8 +30,24 @@ std::optional<int> TzObjectRS::FindObject(int classId, int instance)
     return object;
 }
 
+void TzObjectRS::KeepClass(int classId)
+{
+    if (m_kept.contains(classId))
+        return;
+    static const std::string sql = "SELECT Object, Instance FROM Objects WHERE Class = ? ORDER BY Object";
+    auto st = Prepare(sql);
+    st->Bind(1, classId);
+    while (st->Step()) {
+        Exchanged();
+        // The first row of a class and instance is the one FindObject answers.
+        m_objects.try_emplace(Key(classId, static_cast<int>(st->Int64(1))), static_cast<int>(st->Int64(0)));
+    }
+    m_kept.insert(classId);
+}
+
 int TzObjectRS::FirstFreeInstance(int classId, int limit)
 {
+    KeepClass(classId);
     int& taken = m_taken.try_emplace(classId, 1).first->second;
     for (int candidate = taken; candidate <= limit; ++candidate) {
         if (!FindObject(classId, candidate)) {
@@ -40,6 +63,7 @@ void TzObjectRS::Forget()
 {
     m_objects.clear();
     m_taken.clear();
+    m_kept.clear();
 }
 
 std::optional<std::pair<int, int>> TzObjectRS::FindClassInstance(int object)
@@ -82,7 +106,7 @@ int TzObjectRS::Add(int classId, int instance)
     st->Execute();
     Exchanged();
     const int object = static_cast<int>(Db().LastInsertId());
-    m_objects.try_emplace(std::make_pair(classId, instance), object);
+    m_objects.try_emplace(Key(classId, instance), object);
     return object;
 }
 
@@ -97,7 +121,8 @@ void TzObjectRS::Delete(int object)
     if (!deleted)
         return;
     // Another row of the same class and instance may now be the first one.
-    m_objects.erase(*deleted);
+    m_objects.erase(Key(deleted->first, deleted->second));
+    m_kept.erase(deleted->first);
     if (auto taken = m_taken.find(deleted->first); taken != m_taken.end() && deleted->second < taken->second)
         taken->second = std::max(1, deleted->second);
 }

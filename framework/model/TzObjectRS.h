@@ -2,13 +2,16 @@
 // Recordset of the Objects table: (Class, Instance) and the automatic object number that
 // keys every value row of the object. The object numbers found, and per class an instance
 // below which every one is taken, are kept, so that the values of an object do not look
-// its number up again and a new object does not read every instance of its class.
+// its number up again and a new object does not read every instance of its class. The
+// first new object of a class reads the class's rows once; the next ones find a free
+// instance without the table.
 
 #include "framework/model/TzRecordset.h"
 
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -41,6 +44,10 @@ public:
     void Forget();
 
 private:
-    std::map<std::pair<int, int>, int> m_objects;  // (class, instance) -> object number
+    static std::uint64_t Key(int classId, int instance);
+    // Keeps every row of the class, once: then an instance not kept is not in the table.
+    void KeepClass(int classId);
+    std::unordered_map<std::uint64_t, int> m_objects;  // (class, instance) -> object number
+    std::unordered_set<int> m_kept;                     // classes all of whose rows are kept
     std::unordered_map<int, int> m_taken;          // class -> every instance below is used
 };

@@ -4,12 +4,20 @@
 #include "framework/model/TzObject.h"
 
 #include <stdexcept>
+#include <utility>
 
-void TzOptions::AddOption(const std::string& text, std::uint32_t firstVersion, bool useBackup)
+void TzOptions::AddOption(std::string text, std::uint32_t firstVersion, bool useBackup)
 {
-    m_texts.push_back(text);
+    m_texts.push_back(std::move(text));
     m_firstVersions.push_back(firstVersion);
     m_useBackup.push_back(useBackup ? 1 : 0);
+}
+
+void TzOptions::Reserve(std::size_t count)
+{
+    m_texts.reserve(count);
+    m_firstVersions.reserve(count);
+    m_useBackup.reserve(count);
 }
 
 void TzOptions::CheckIndex(int index) const

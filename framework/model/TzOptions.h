@@ -9,6 +9,7 @@
 
 #include "framework/model/TzModelExport.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,13 +47,15 @@ public:
     virtual bool WriteValue(TzStorage* storage, int classId, int instance, int attribute, int index) = 0;
 
     int GetCount() const { return static_cast<int>(m_texts.size()); }
+    // Room for this many options in all, so that adding them allocates once per list.
+    virtual void Reserve(std::size_t count);
     TzObject* GetOwner() const { return m_pOwner; }
 
     static constexpr const char* kInvalidText = "Unexpected Value";
 
 protected:
     // One more option: every kind appends its own values alongside.
-    void AddOption(const std::string& text, std::uint32_t firstVersion, bool useBackup);
+    void AddOption(std::string text, std::uint32_t firstVersion, bool useBackup);
     // Throws std::out_of_range for an index outside the list.
     void CheckIndex(int index) const;
     bool UsesBackup(int index) const { return m_useBackup[static_cast<std::size_t>(index)] != 0; }

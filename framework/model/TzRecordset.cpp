@@ -14,8 +14,10 @@ void TzRecordset::Exchanged()
 
 TzRecordset::Use TzRecordset::Prepare(const std::string& sql)
 {
-    auto found = m_statements.find(sql);
-    if (found == m_statements.end())
-        found = m_statements.emplace(sql, std::make_unique<platform::Statement>(m_db.Prepare(sql))).first;
-    return Use(*found->second);
+    for (auto& [text, statement] : m_statements)
+        if (text == sql)
+            return Use(*statement);
+    auto statement = std::make_unique<platform::Statement>(m_db.Prepare(sql));
+    m_statements.emplace_back(sql, std::move(statement));
+    return Use(*m_statements.back().second);
 }

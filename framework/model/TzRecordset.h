@@ -9,7 +9,8 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 class TZTOOLS_API TzRecordset {
 public:
@@ -46,7 +47,9 @@ protected:
 
 private:
     platform::Database& m_db;
-    std::unordered_map<std::string, std::unique_ptr<platform::Statement>> m_statements;
+    // A recordset has a few statements, each asked for at every record: a short list found
+    // by text (texts of other lengths are passed over at once) costs less than hashing it.
+    std::vector<std::pair<std::string, std::unique_ptr<platform::Statement>>> m_statements;
     std::string m_dbPath;
     std::string m_table;
 };

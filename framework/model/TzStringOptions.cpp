@@ -2,12 +2,14 @@
 
 #include "framework/model/TzStorage.h"
 
-void TzStringOptions::Add(const std::string& stored, const std::string& shown, std::uint32_t firstVersion,
+#include <utility>
+
+void TzStringOptions::Add(std::string stored, std::string shown, std::uint32_t firstVersion,
                           bool useBackup, const std::string& backupStored)
 {
-    AddOption(shown, firstVersion, useBackup);
+    AddOption(std::move(shown), firstVersion, useBackup);
     m_backupStored.push_back(backupStored);
-    m_stored.push_back(stored);
+    m_stored.push_back(std::move(stored));
 }
 
 const std::string& TzStringOptions::GetData(int index) const
@@ -19,6 +21,13 @@ const std::string& TzStringOptions::GetData(int index) const
 bool TzStringOptions::FindIndexByStrData(const std::string& stored, int& index) const
 {
     return FindFirst(m_stored, stored, index);
+}
+
+void TzStringOptions::Reserve(std::size_t count)
+{
+    TzOptions::Reserve(count);
+    m_backupStored.reserve(count);
+    m_stored.reserve(count);
 }
 
 void TzStringOptions::AddInvalid()

@@ -7,7 +7,7 @@ class TZTOOLS_API TzStringOptions : public TzOptions {
 public:
     explicit TzStringOptions(TzObject* owner) : TzOptions(owner) {}
 
-    void Add(const std::string& stored, const std::string& shown, std::uint32_t firstVersion = 0,
+    void Add(std::string stored, std::string shown, std::uint32_t firstVersion = 0,
              bool useBackup = false, const std::string& backupStored = {});
 
     // The option's stored text; std::out_of_range outside the list.
@@ -16,6 +16,7 @@ public:
     // when none.
     bool FindIndexByStrData(const std::string& stored, int& index) const;
 
+    void Reserve(std::size_t count) override;
     void AddInvalid() override;
     bool ReadValue(TzStorage* storage, int classId, int instance, int attribute, int& index) override;
     bool UseBackup(int& index) override;

@@ -1,5 +1,7 @@
 #include "framework/model/TzValueRS.h"
 
+#include <algorithm>
+
 namespace {
 
 void BindValue(platform::Statement& st, int index, std::int32_t value) { st.Bind(index, static_cast<std::int64_t>(value)); }
@@ -108,9 +110,14 @@ template <typename T>
 bool TzValueRS<T>::Write(int object, int attribute, const T& value)
 {
     // The link rows (attribute -1) are appended by Add alone, never counted here.
-    if (auto fresh = m_new.find(object); fresh != m_new.end() && attribute != -1 && fresh->second.insert(attribute).second) {
-        Add(object, attribute, value);
-        return true;
+    if (auto fresh = m_new.find(object); fresh != m_new.end() && attribute != -1) {
+        std::vector<int>& written = fresh->second;
+        auto at = std::lower_bound(written.begin(), written.end(), attribute);
+        if (at == written.end() || *at != attribute) {
+            written.insert(at, attribute);
+            Add(object, attribute, value);
+            return true;
+        }
     }
     std::optional<std::int64_t> row;
     {

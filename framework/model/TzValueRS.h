@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 template <typename T>
@@ -49,7 +48,7 @@ private:
     std::string m_insert;
     std::string m_deleteRow;
     std::string m_deleteObject;
-    std::unordered_map<int, std::unordered_set<int>> m_new;  // new object -> attributes written
+    std::unordered_map<int, std::vector<int>> m_new;  // new object -> attributes written, sorted
 };
 
 using TzIntegerRS = TzValueRS<std::int32_t>;

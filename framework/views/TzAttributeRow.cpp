@@ -226,6 +226,7 @@ void TzAttributeRow::OnUpdate(platform::Subject* subject, platform::Message* mes
     case TzUpdate::FTNumberChanged:
         RefreshFTNumber();
         break;
+    case TzUpdate::ScaleChanged: // the limits are shown through the new scale
     case TzUpdate::DefaultChanged:
         RefreshDefaultValue();
         RefreshMinValue();

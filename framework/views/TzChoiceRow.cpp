@@ -47,11 +47,17 @@ std::string TzChoiceRow::PositionText(int index) const
     return std::to_string(found == m_offered.end() ? -1 : static_cast<int>(found - m_offered.begin()));
 }
 
+void TzChoiceRow::StyleChoiceList()
+{
+    const std::string list = BuildChoiceList();
+    m_optionCount = Selection() && Selection()->GetOptions() ? Selection()->GetOptions()->GetCount() : 0;
+    StyleValueCell(TzCellStyle().SetControl(TzControlKind::kComboFlags20).SetChoiceList(list));
+}
+
 void TzChoiceRow::InitCells()
 {
     TzAttributeRow::InitCells();
-    const std::string list = BuildChoiceList();
-    StyleValueCell(TzCellStyle().SetControl(TzControlKind::kComboFlags20).SetChoiceList(list));
+    StyleChoiceList();
     if (!Selection())
         return;
     SetValueCell(PositionText(Selection()->GetValue()));
@@ -100,6 +106,11 @@ void TzChoiceRow::OnEndEditing(int col)
 
 void TzChoiceRow::OnUpdate(platform::Subject* subject, platform::Message* message)
 {
+    // Options added to the list since the cells were made join the drop-down list.
+    if (IsOwnUpdate(subject) && Selection()->GetOptions() && Selection()->GetOptions()->GetCount() != m_optionCount) {
+        StyleChoiceList();
+        ShowValueText(PositionText(Selection()->GetValue()));
+    }
     DispatchValueUpdate(subject, message, [this] { ShowValueText(PositionText(Selection()->GetValue())); }, false);
     TzAttributeRow::OnUpdate(subject, message);
 }

@@ -3,7 +3,7 @@
 // texts; a pick is written at once. On line the list holds only the options the drive's
 // firmware offers: the row keeps the table from a position in that list to the option
 // index, shows the position and writes the index, so a pick always writes the option
-// that was shown.
+// that was shown. Options added to the list later join the drop-down list.
 
 #include "framework/views/TzAttributeRow.h"
 
@@ -36,6 +36,8 @@ private:
     TzIndexSelection* Selection() const;
     // Rebuilds the offered list and its table; the choice list text.
     std::string BuildChoiceList();
+    // The value cell's drop-down list from the options as they are now.
+    void StyleChoiceList();
     // The cell text of an option index: its offered position ("-1" when not offered).
     std::string PositionText(int index) const;
     void Write(int index);
@@ -43,4 +45,5 @@ private:
     std::vector<TzAttribute*> m_refreshAttributes;
     std::vector<int> m_offered;
     int m_backup = 0;
+    int m_optionCount = -1;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/model/TzStringTable.h"
 #include "framework/views/TzCellStyle.h"
+#include "framework/views/TzControlKind.h"
 #include "framework/views/TzGridWnd.h"
 #include "framework/views/TzNodeMgr.h"
 
@@ -45,8 +46,10 @@ void TzCommandRow::SetRow(int row)
     if (!grid || row <= 0)
         return;
     grid->SetRowHeight(row, 25);
+    // A label of one blank is a spacer: a blank row, no button.
+    const bool spacer = m_text == " ";
     TzCellStyle style;
-    style.SetControl(static_cast<int>(m_control)).SetFontSize(11).SetChoiceList(m_text);
+    style.SetControl(spacer ? TzControlKind::kStatic : static_cast<int>(m_control)).SetFontSize(11).SetChoiceList(m_text);
     Unlock unlock(grid);
     grid->SetStyleRange(row, 1, style);
 }

@@ -2,6 +2,7 @@
 // One button of a node's services pane: a text and a command id handed to the node
 // manager. A click runs DoCommand; pressing and releasing the button also report
 // DoCommand2 with phase 0 and 1, so a command can act only while its button is held.
+// A text of one blank makes a blank spacer row without a button.
 
 #include "framework/views/TzGridRow.h"
 

@@ -577,11 +577,38 @@ std::string SimAsciiDrive::Answer(const std::string& command)
     auto found = m_values.find(command);
     if (found != m_values.end())
         return AsciiReply(m_node, found->second);
+    if (std::optional<std::string> ethercat = EtherCatAnswer(command))
+        return ethercat->empty() ? Ctl(ACK) : AsciiReply(m_node, *ethercat);
     if (m_unknownReads) {
         m_values[command] = *m_unknownReads;
         return AsciiReply(m_node, *m_unknownReads);
     }
     return Ctl(US);
+}
+
+// Called with the mutex held. What an EtherCAT drive answers that the table does not hold:
+// a PDO map or assignment never written reads empty, the slave state is PREOP, and the
+// test panel's records are acknowledged while its two status reads get their words.
+std::optional<std::string> SimAsciiDrive::EtherCatAnswer(const std::string& command) const
+{
+    const std::string words = "&00000000&00000000&00000000&00000000&00000000&00000000&00000000";
+    if (command.size() == 10 && command.rfind("PDR", 0) == 0 && command.back() == '*') {
+        const std::string index = command.substr(3, 6);
+        if (index == "001C12" || index == "001C13")
+            return index + "&00&0000&0000&0000&0000";
+        return index + "&00&00000000" + words + "&00000000&00000000";
+    }
+    const std::pair<const char*, const char*> states[] = {{"MDM90", "2"}, {"MDM91", "1"}, {"MDM92", "0"}};
+    for (const auto& [read, value] : states)
+        if (command == read)
+            return value;
+    if (command == "PPE000000&00001E")
+        return "00&000000&00000000" + words;
+    if (command == "PPE000000&00001F")
+        return "00&000000&10011001" + words;
+    if (command.rfind("PPE", 0) == 0)
+        return std::string();  // a test-run record: acknowledged
+    return std::nullopt;
 }
 
 void SimAsciiDrive::AnswerEveryRead(const std::string& value)

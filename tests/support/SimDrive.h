@@ -144,6 +144,9 @@ enum class SimReplyFault {
 // "LIV" is acknowledged; a read command found in the table ("SET005", "VER", "MDM73",
 // "PDR0060600008") gets its value; "CHP"/"XHP" writes are acknowledged and stored under
 // their read command, "PDW" writes under their "PDR" (the index field, then the value);
+// a PDO map or assignment never written ("PDR%06X*") reads empty, the EtherCAT state
+// ("MDM90" to "MDM92") is PREOP, and the test panel's "PPE" records are acknowledged while
+// its status reads ("PPE000000&00001E", "...1F") get their eight words;
 // an until-done command ("STR", "XTR" and those added) acknowledges its first
 // frame, answers its polls "BSY" as often as set, then "TOK", and stores what it writes
 // when it answers "TOK".
@@ -182,6 +185,8 @@ public:
 
 private:
     std::string Answer(const std::string& command);
+    // Empty: an acknowledge; none: not an EtherCAT command.
+    std::optional<std::string> EtherCatAnswer(const std::string& command) const;
 
     int m_node;
     mutable std::mutex m_mutex;

@@ -2,8 +2,10 @@
 // The on-line connection as a user has it: the application's serial settings name "COM3",
 // which the per-user port map sends to a simulated VexaA drive at node 1 on a
 // pseudo-terminal; the object factory makes VexaA drives; every message box is recorded.
+// Settings and the global data manager that reads them last as long as the test.
 
 #include "app/online/TzOnLine.h"
+#include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/DriveComm.h"
 #include "framework/model/TzIdleController.h"
@@ -11,12 +13,15 @@
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SimDrive.h"
+#include "tests/support/SimDriveLink.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tztest {
 
@@ -56,6 +61,8 @@ struct OnLineFixture : ::testing::Test {
         if (app.HasOnLine())
             app.GetOnLine().Shutdown();
         TzIdleController::DestroyInstance();
+        // Its settings keys belong to this test's config folder, which goes with the test.
+        TzGlobalDataMgr::DestroyInstance();
     }
 
     static void MapPort(const std::string& name, const std::string& device)
@@ -66,6 +73,19 @@ struct OnLineFixture : ::testing::Test {
     }
 
     TzOnLine& OnLine() { return app.GetOnLine(); }
+
+    // The texts of the drive's frames received since the last ClearLog, command and data.
+    std::vector<std::string> Sent() const { return CommandsOf(sim); }
+    // Those of them that begin with one of `starts`.
+    std::vector<std::string> SentOf(std::initializer_list<const char*> starts) const
+    {
+        std::vector<std::string> picked;
+        for (const std::string& command : Sent())
+            for (const char* start : starts)
+                if (command.rfind(start, 0) == 0)
+                    picked.push_back(command);
+        return picked;
+    }
 
     // Idle notifications until the scan has ended (at most `steps`).
     void RunScan(int steps = 20)

@@ -2,12 +2,15 @@
 // the scan finds the drive, a double-click opens its parameters, and a value changed in
 // the grid goes to the drive and, copied to a new off-line database, comes back from the
 // saved file. A network drive found the same way shows its pages and comes back from the
-// file with its EtherCAT objects folder. A Solt drive inserted off line keeps an edited
-// value in its ".tdb" and, on line, sends it as one frame. A Brenn drive found by the scan
-// of the serial line shows that its old firmware sits in new hardware, takes an edit, resets
-// and comes back from the saved file.
+// file with its EtherCAT objects folder; a PDO map edited in the PDO editor's window reaches
+// the drive and, copied with the drive, the saved file. A Solt drive inserted off line keeps
+// an edited value in its ".tdb" and, on line, sends it as one frame. A Brenn drive found by
+// the scan of the serial line shows that its old firmware sits in new hardware, takes an
+// edit, resets and comes back from the saved file. An Ostrel axis takes a velocity limit
+// within its range only.
 
 #include "app/online/TzOnLine.h"
+#include "app/online/TzScanInfo.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -15,7 +18,7 @@
 #include "comm/SoltComm.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/BrennNodeMgr.h"
-#include "app/online/TzScanInfo.h"
+#include "drives/models/OstrelDrive.h"
 #include "drives/models/SoltDevice.h"
 #include "drives/models/SoltDrive.h"
 #include "drives/models/SoltNodeMgr.h"
@@ -24,6 +27,17 @@
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/models/VexaNBDrive.h"
 #include "drives/models/VexaNetworkNodeMgr.h"
+#include "drives/motor/VexaNetworkMotor.h"
+#include "drives/pdo/TzPdoEditorNodeMgr.h"
+#include "drives/pdo/TzPdoEntryEditor.h"
+#include "drives/pdo/TzPdoFolder.h"
+#include "drives/pdo/TzPdoMapping.h"
+#include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzOptions.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzComboBox.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzServicesGrid.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
@@ -33,19 +47,27 @@
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/shell/GridTestSupport.h"
+#include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
-#include "tests/support/SimDriveLink.h"
 #include "tests/drives/models/SoltFixture.h"
+#include "tests/support/SimDriveLink.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTest>
 #include <QTreeWidgetItem>
+
+#include <map>
 
 using namespace tztest;
 
@@ -53,16 +75,6 @@ namespace {
 
 class TavrinOnLine : public TavrinProgram {
 protected:
-    // The grid row showing the named attribute; -1 when there is none.
-    static int RowOf(TzPropertiesGrid& grid, const std::string& name)
-    {
-        for (TzGridRow* candidate : grid.GetRows())
-            if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate))
-                if (attributeRow->GetAttribute()->GetName() == name)
-                    return attributeRow->GetRow();
-        return -1;
-    }
-
     // The node's "Copy to Offline and Save" into a new ".tdb" named `file`, which is closed and
     // opened again; the one drive of the reopened file, or null after a failure.
     TzObject* CopySaveAndReopen(TzNodeMgr& driveNode, unsigned command, const std::string& file)
@@ -141,6 +153,84 @@ protected:
     static bool Has(const std::vector<std::pair<std::string, int>>& children, const std::string& caption, int image)
     {
         return std::find(children.begin(), children.end(), std::pair{caption, image}) != children.end();
+    }
+    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
+    {
+        for (int i = 0; item && i < item->childCount(); ++i)
+            if (item->child(i)->text(0).toStdString() == caption)
+                return item->child(i);
+        return nullptr;
+    }
+    // Clicks the services row of the command.
+    static bool Click(TzPropertiesView& view, unsigned command)
+    {
+        for (TzGridRow* row : view.GetServicesGrid()->GetRows())
+            if (auto* button = dynamic_cast<TzCommandRow*>(row); button && button->GetCommand() == command) {
+                button->OnClickedButton(1);
+                return true;
+            }
+        return false;
+    }
+    // Picks the option of that text in the drop-down list of the attribute's row.
+    static bool Pick(TzPropertiesGrid& grid, TzIndexSelection& attribute, const std::string& text)
+    {
+        int row = -1;
+        for (TzGridRow* candidate : grid.GetRows()) {
+            auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate);
+            if (attributeRow && attributeRow->GetAttribute() == &attribute)
+                row = attributeRow->GetRow();
+        }
+        const std::vector<std::string> offered = attribute.GetOptions()->GetStrings();
+        const auto found = std::find(offered.begin(), offered.end(), text);
+        if (row < 0 || found == offered.end() || !grid.SetCurrentCell(row, TzAttributeRow::kValueCol) ||
+            !grid.StartEditing())
+            return false;
+        auto* combo = dynamic_cast<TzComboBox*>(grid.GetControl());
+        if (!combo)
+            return false;
+        const int position = static_cast<int>(found - offered.begin());
+        combo->setCurrentIndex(position);
+        emit combo->activated(position);
+        return true;
+    }
+    // The grid opens at its first row and column, with the value column in sight.
+    static void ExpectOpenAtTheStart(TzPropertiesGrid& grid)
+    {
+        EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
+        QHeaderView* header = grid.horizontalHeader();
+        const int left = header->sectionViewportPosition(TzAttributeRow::kValueCol);
+        EXPECT_GE(left, 0);
+        EXPECT_LE(left, grid.viewport()->width());
+    }
+};
+
+// The same program with axis A of an Ostrel drive (model code 600, firmware 1.18) on the line.
+class TavrinOnLineOstrel : public TavrinOnLine {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLine::SetUp();
+        SetLinearDriveValues(m_drive, "600", "1.18");
+    }
+
+    // Types `text` into the value cell of the row and moves to the next row; whether the
+    // grid let the cell go (a refused value keeps it).
+    static bool Type(TzPropertiesGrid& grid, int row, const std::string& text)
+    {
+        if (!grid.SetCurrentCell(row, TzAttributeRow::kValueCol) || !grid.StartEditing())
+            return false;
+        grid.SetControlText(text);
+        return grid.SetCurrentCell(row + 1, TzAttributeRow::kValueCol);
+    }
+    // The commands received since the log was cleared that begin with `start`.
+    std::vector<std::string> SentOf(const std::string& start) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& command : CommandsOf(m_sim))
+            if (command.rfind(start, 0) == 0)
+                found.push_back(command);
+        return found;
     }
 };
 
@@ -283,6 +373,108 @@ TEST_F(TavrinOnLineVexaNB, TheNetworkDriveShowsItsPagesAndComesBackFromTheSavedF
     EXPECT_EQ(stored->Attr("Auxiliary Function Selection 1").GetAsString(), "0100");
     for (const std::string& text : m_messages.Texts())
         EXPECT_EQ(text.find("Command not supported"), std::string::npos) << text;
+}
+
+TEST_F(TavrinOnLineVexaNB, AReceiveMapEditedInThePdoEditorReachesTheDriveAndTheSavedFile)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<VexaNBDrive*>(m_app->GetOnLine().GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+
+    // "ECAT Objects" holds "PDOMapping", whose menu opens the PDO editor's page.
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* editorItem = Child(Child(driveItem, "ECAT Objects"), "PDOMapping");
+    ASSERT_NE(editorItem, nullptr);
+    auto* editor = dynamic_cast<TzPdoEditorNodeMgr*>(TzWorkspaceView::NodeMgrOf(editorItem));
+    ASSERT_NE(editor, nullptr);
+    TzWorkspaceView* tree = m_app->GetWorkspaceView();
+    tree->setCurrentItem(editorItem);
+    QMenu* popup = tree->PrepareContextMenu(editorItem);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->actions().size(), 1);
+    EXPECT_EQ(popup->actions().front()->text(), "Properties...");
+    ASSERT_TRUE(popup->actions().front()->isEnabled());
+    tree->RouteCommand(popup->actions().front()->data().toUInt());
+    TzPropertiesView* page = editor->GetPropsView();
+    ASSERT_NE(page, nullptr);
+    QTest::qWait(20);
+    ExpectOpenAtTheStart(*page->GetParamGrid());
+
+    // "Edit Receive PDO Map", a choice in the first user map, "Apply PDO Mapping".
+    ASSERT_TRUE(Click(*page, TzPdoEditorNodeMgr::kEditReceive));
+    TzPropertiesView* window = editor->GetWindow(TzPdoEditorNodeMgr::Direction::Receive);
+    ASSERT_NE(window, nullptr);
+    QTest::qWait(20);
+    ExpectOpenAtTheStart(*window->GetParamGrid());
+    TzPdoEntryEditor& entry = *editor->FindCopy(0x1700)->editors.at(1);
+    ASSERT_TRUE(Pick(*window->GetParamGrid(), entry, "0x60400010 - Control Word"));
+    EXPECT_EQ(entry.GetAsString(), "0x60400010 - Control Word");
+    m_sim.ClearLog();
+    ASSERT_TRUE(Click(*window, TzPdoEditorNodeMgr::kApplyReceive));
+    const std::string written = "PDW001700*&01&60400010&00000000&00000000&00000000&00000000&00000000&00000000"
+                                "&00000000&00000000&00000000";
+    bool arrived = false;
+    for (const std::string& frame : m_sim.Frames())
+        arrived = arrived || frame.find(written) != std::string::npos;
+    EXPECT_TRUE(arrived) << ::testing::PrintToString(m_sim.Frames());
+    EXPECT_EQ(m_drive.Value("PDR001700*").substr(0, 18), "001700&01&60400010");
+
+    // Copied with the drive, PDO maps included, into a ".tdb" that is saved and opened again.
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kYes);  // "Are you sure you want to Copy PDO Mapping?"
+    m_messages.Answer(platform::MsgAnswer::kNo);   // "Are you sure you want to Copy ECAT Objects?"
+    auto* stored = dynamic_cast<VexaNBDrive*>(
+        CopySaveAndReopen(*driveNode, VexaNetworkNodeMgr::kCopyToOffLineAndSave, "Line PDO.tdb"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(m_messages.Texts().at(0), "Are you sure you want to Copy PDO Mapping?");
+    auto* folder = dynamic_cast<TzPdoFolder*>(stored->GetPage(VexaNetworkDrive::Page::EcatObjects));
+    ASSERT_NE(folder, nullptr);
+    TzPdoMapping& mapping = *folder->GetMapping();
+    mapping.Refresh();
+    EXPECT_EQ(mapping.FindText(0x1700)->text->GetValue().substr(6), written.substr(10));
+    EXPECT_EQ(mapping.FindText(0x1700)->editors.at(1)->GetAsString(), "0x60400010 - Control Word");
+
+    // The stored drive's PDO editor shows the map.
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    QTreeWidgetItem* storedEditorItem = Child(Child(storedItem, "ECAT Objects"), "PDOMapping");
+    auto* storedEditor = dynamic_cast<TzPdoEditorNodeMgr*>(TzWorkspaceView::NodeMgrOf(storedEditorItem));
+    ASSERT_NE(storedEditor, nullptr);
+    storedEditor->OpenReceiveMapWindow();
+    EXPECT_EQ(storedEditor->FindCopy(0x1700)->editors.at(1)->GetAsString(), "0x60400010 - Control Word");
+}
+
+// Not a check: under a real display (--gtest_also_run_disabled_tests, QT_QPA_PLATFORM=xcb)
+// it shows a page of the EtherCAT objects for TZ_LOOKS_SHOW_MS milliseconds, to be looked
+// at or photographed: the PDO editor's page, its receive window (TZ_LOOKS_PDO_WINDOW
+// "receive"), the 0x1000 page ("Object 1 ") or, in engineering mode, the test panel ("Online").
+TEST_F(TavrinOnLineVexaNB, DISABLED_ShowThePdoPages)
+{
+    const char* which = std::getenv("TZ_LOOKS_PDO_WINDOW");
+    const std::string window = which ? which : "";
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance(window == "Online" ? std::vector<std::string>{"Tavrin", "-eng"}
+                                                       : std::vector<std::string>{"Tavrin"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* folderItem = Child(driveItem, "ECAT Objects");
+    ASSERT_NE(folderItem, nullptr);
+    driveItem->setExpanded(true);
+    folderItem->setExpanded(true);
+    auto* editor = dynamic_cast<TzPdoEditorNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(folderItem, "PDOMapping")));
+    ASSERT_NE(editor, nullptr);
+    if (window == "receive")
+        editor->OpenReceiveMapWindow();
+    else if (QTreeWidgetItem* page = Child(folderItem, window))
+        TzWorkspaceView::NodeMgrOf(page)->DefaultAction();
+    else
+        editor->DefaultAction();
+    const char* show = std::getenv("TZ_LOOKS_SHOW_MS");
+    QTest::qWait(show ? std::atoi(show) : 0);
 }
 
 // ---- The Solt drive: off line in a ".tdb" and connected ------------------------------------
@@ -510,4 +702,88 @@ TEST_F(TavrinOnLineBrenn, TheScannedDriveIsNoticedShownResetAndSaved)
     online.ScanNode(1, found, message, 4);
     ASSERT_NE(dynamic_cast<BrennDrive*>(found), nullptr);
     EXPECT_FALSE(main->NoticeBar()->isVisible());
+}
+
+TEST_F(TavrinOnLineOstrel, TheAxisTakesAVelocityLimitWithinItsRangeAndComesBackFromTheSavedFile)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+    ASSERT_EQ(online.GetChildren().size(), 1u) << "messages: " << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<OstrelDrive*>(online.GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(drive->FirmwareVersion(), 274u);
+    EXPECT_TRUE(m_offers.empty()) << "no setup wizard for the linear drives";
+
+    // The axis is named by its node; its item has the Ostrel image and the Ostrel pages.
+    TzNodeMgr* onLineNode = m_app->GetOnLineNodeMgr();
+    ASSERT_NE(onLineNode, nullptr);
+    ASSERT_EQ(onLineNode->GetNode()->childCount(), 1);
+    QTreeWidgetItem* item = onLineNode->GetNode()->child(0);
+    EXPECT_EQ(item->text(0), "Drive-A");
+    EXPECT_EQ(item->data(0, TzOffLineDBNodeMgr::kImageRole).toInt(), 91);
+    EXPECT_EQ(item->childCount(), 21);
+
+    // The registered menu of a connected axis: its commands are offered, the wizard is not.
+    m_app->GetWorkspaceView()->setCurrentItem(item);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
+    ASSERT_NE(popup, nullptr);
+    std::map<unsigned, bool> enabled;
+    for (QAction* action : CommandActions(popup))
+        enabled[action->data().toUInt()] = action->isEnabled();
+    // Copy to Offline and Save, the panel, the factory reset, the save, the reset and the report.
+    for (unsigned command : {32946u, 42550u, 42551u, 42552u, 32844u, 32888u}) {
+        ASSERT_TRUE(enabled.contains(command)) << command;
+        EXPECT_TRUE(enabled[command]) << command;
+    }
+    // The setup wizard, Cut and Delete.
+    for (unsigned command : {325u, 57635u, 57632u})
+        EXPECT_FALSE(enabled[command]) << command;
+
+    // The properties view: a rotary motor in metric units, so the limit goes out unscaled.
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(item);
+    ASSERT_NE(driveNode, nullptr);
+    driveNode->DefaultAction();  // what a double-click on the item runs: the node's own window
+    ASSERT_NE(driveNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = driveNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(drive->GetMotor(), nullptr);
+    EXPECT_EQ(drive->GetMotor()->GetMotorType().GetAsString(), "Rotary");
+    EXPECT_EQ(drive->Attr("Displayed Units").GetAsString(), "Metric");
+    const int row = RowOf(*grid, "Manual Velocity Limit");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(grid->GetValueRowCol(row, TzAttributeRow::kValueCol), "5000");
+
+    m_sim.ClearLog();
+    ASSERT_TRUE(Type(*grid, row, "4000"));
+    EXPECT_EQ(SentOf("CHP216"), std::vector<std::string>{"CHP2164000"});
+    EXPECT_EQ(m_drive.Value("SET216"), "4000");
+
+    // Beyond 6000: refused with a message and nothing sent; the cell stays in editing until
+    // the user takes the text back.
+    m_messages.Clear();
+    m_sim.ClearLog();
+    EXPECT_FALSE(Type(*grid, row, "7000"));
+    EXPECT_TRUE(SentOf("CHP216").empty());
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Manual Velocity Limit: Value cannot be more than 6000"});
+    grid->CancelEditing();
+    EXPECT_EQ(grid->GetValueRowCol(row, TzAttributeRow::kValueCol), "4000");
+    EXPECT_EQ(m_drive.Value("SET216"), "4000");
+    EXPECT_EQ(drive->Attr("Manual Velocity Limit").GetAsString(), "4000");
+
+    // Copied into a new off-line database, saved as a ".tdb" and opened again.
+    auto* stored = dynamic_cast<OstrelDrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, "Axis A.tdb"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetName()->GetValue(), "Drive-A");
+    EXPECT_EQ(stored->FirmwareVersion(), 274u);
+    TzTreeItem* storedItem = nullptr;
+    TzPropertiesGrid* storedGrid = OpenStoredGrid(*stored, storedItem);
+    ASSERT_NE(storedGrid, nullptr);
+    EXPECT_EQ(storedItem->childCount(), 21);
+    const int storedRow = RowOf(*storedGrid, "Manual Velocity Limit");
+    ASSERT_GT(storedRow, 0);
+    EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "4000");
+    EXPECT_EQ(stored->Attr("Manual Velocity Limit").GetAsString(), "4000");
 }

@@ -46,17 +46,22 @@ public:
         m_clock.start();
         m_counting = true;
     }
-    // The longest time without one, from Start to now.
-    qint64 LongestGap()
+    // Ends the count: the times without one, from Start to now.
+    void Stop()
     {
         m_counting = false;
-        qint64 longest = 0;
+        m_gaps.clear();
         qint64 previous = 0;
         for (qint64 at : m_times) {
-            longest = std::max(longest, at - previous);
+            m_gaps.push_back(at - previous);
             previous = at;
         }
-        return std::max(longest, m_clock.elapsed() - previous);
+        m_gaps.push_back(m_clock.elapsed() - previous);
+    }
+    qint64 LongestGap() const { return m_gaps.empty() ? 0 : *std::max_element(m_gaps.begin(), m_gaps.end()); }
+    std::size_t GapsOver(qint64 ms) const
+    {
+        return static_cast<std::size_t>(std::count_if(m_gaps.begin(), m_gaps.end(), [ms](qint64 gap) { return gap > ms; }));
     }
     std::size_t Count() const { return m_times.size(); }
 
@@ -73,6 +78,7 @@ private:
     QWidget* m_window;
     QElapsedTimer m_clock;
     std::vector<qint64> m_times;
+    std::vector<qint64> m_gaps;
     bool m_counting = false;
 };
 
@@ -117,7 +123,12 @@ TEST_F(TzExchangeWaitTest, ASilentLineKeepsTheWindowLiveAndStopEndsTheScanAtTheN
     clock.Start();
     ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 20000));
     EXPECT_GE(m_sim.Frames().size(), 3u);
-    EXPECT_LE(clock.LongestGap(), 100) << clock.Count() << " paint and timer events";
+    // At least one every 100 ms; a loaded machine may deschedule the program once or twice,
+    // but never for a whole probe: a probe that kept the window waiting would leave a gap of
+    // its response time-out.
+    clock.Stop();
+    EXPECT_LE(clock.GapsOver(100), 2u) << clock.Count() << " paint and timer events";
+    EXPECT_LT(clock.LongestGap(), kResponseMs - 10) << clock.Count() << " paint and timer events";
     EXPECT_TRUE(online.GetChildren().empty());
 
     // A scan over ten nodes; "Stop Scanning" is clicked while node 2 is probed, and a

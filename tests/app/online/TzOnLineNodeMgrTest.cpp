@@ -26,24 +26,6 @@ struct OnLineTree : OnLineFixture {
         RunScan();
         return dynamic_cast<VexaANodeMgr*>(workspace.DriveNode());
     }
-    // The texts of the drive's frames received since the last Clear, command and data.
-    std::vector<std::string> Sent() const
-    {
-        std::vector<std::string> commands;
-        for (const std::string& frame : sim.Frames())
-            if (frame.size() >= 7)
-                commands.push_back(frame.substr(4, frame.size() - 7));
-        return commands;
-    }
-    std::vector<std::string> SentOf(std::initializer_list<const char*> starts) const
-    {
-        std::vector<std::string> picked;
-        for (const std::string& command : Sent())
-            for (const char* start : starts)
-                if (command.rfind(start, 0) == 0)
-                    picked.push_back(command);
-        return picked;
-    }
 };
 
 std::vector<std::string> Children(TzNodeMgr& node)

@@ -13,78 +13,32 @@
 #include "drives/models/VexaNetworkMenus.h"
 #include "framework/views/TzMenuTable.h"
 #include "framework/views/TzPropertyGroup.h"
-#include "tests/app/online/OnLineFixture.h"
-#include "tests/app/online/WorkspaceDouble.h"
+#include "tests/app/online/RootNodeFixture.h"
 
-#include <QAction>
-#include <QMenu>
 
-#include <functional>
-#include <map>
 #include <memory>
 
 using namespace tztest;
 
 namespace {
 
-struct NetworkTree : OnLineFixture {
-    WorkspaceDouble workspace{OnLine()};
-
-    // The drive's node under a new top-level item, set up.
-    template <class Node>
-    Node* NodeOf(TzObject& drive)
-    {
-        auto* item = new QTreeWidgetItem(&workspace.tree, {QStringLiteral("Drive")});
-        auto* node = new Node(&drive, item, &workspace.tree);
-        TzWorkspaceView::SetNodeMgr(item, node);
-        node->SetupNode();
-        m_items.push_back(item);
-        return node;
-    }
-    ~NetworkTree() override
-    {
-        for (QTreeWidgetItem* item : m_items) {
-            if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item)) {
-                node->Cleanup();
-                TzWorkspaceView::SetNodeMgr(item, nullptr);
-                delete node;
-            }
-            delete item;
-        }
-    }
-
+struct NetworkTree : RootNodeFixture {
     // A new off-line drive of that firmware, kept until the nodes are gone.
     template <class DriveClass>
     DriveClass& Drive(std::uint32_t firmware)
     {
-        auto* drive = new DriveClass;
-        m_drives.emplace_back(drive);
-        drive->SetVersion(firmware);
-        drive->Init();
-        drive->SetVersion(firmware);
-        return *drive;
+        auto& drive = Keep(new DriveClass);
+        drive.SetVersion(firmware);
+        drive.Init();
+        drive.SetVersion(firmware);
+        return drive;
     }
-
-private:
-    std::vector<std::unique_ptr<TzObject>> m_drives;
-    std::vector<QTreeWidgetItem*> m_items;
 };
-
-// Caption and image of every child item.
-std::vector<std::pair<std::string, int>> Children(TzNodeMgr& node)
-{
-    std::vector<std::pair<std::string, int>> children;
-    for (int i = 0; i < node.GetNode()->childCount(); ++i) {
-        QTreeWidgetItem* item = node.GetNode()->child(i);
-        children.push_back({item->text(0).toStdString(), item->data(0, TzOffLineDBNodeMgr::kImageRole).toInt()});
-    }
-    return children;
-}
 
 std::vector<std::string> Captions(TzNodeMgr& node)
 {
     std::vector<std::string> captions;
-    for (const auto& [caption, image] : Children(node))
+    for (const auto& [caption, image] : ChildItems(node))
         captions.push_back(caption);
     return captions;
 }
@@ -107,7 +61,7 @@ TEST_F(NetworkTree, AVexaNBNodeShowsItsPagesInTreeOrder)
         {"3rd Party Rotary Motor Setup", 84}, {"ServiceInfo", 40}, {"Control Panel", 41}, {"Group", 52},
         {"ECAT Objects", 68}, {"ECAT OP Mode", 2},
     };
-    EXPECT_EQ(Children(*node), expected);
+    EXPECT_EQ(ChildItems(*node), expected);
     // Each page node works on the drive's page of that kind.
     QTreeWidgetItem* ecat = node->GetNode()->child(node->GetNode()->childCount() - 2);
     EXPECT_EQ(TzWorkspaceView::NodeMgrOf(ecat)->GetObject(), drive.GetPage(VexaNetworkDrive::Page::EcatObjects));
@@ -166,33 +120,12 @@ TEST_F(NetworkTree, TheContextMenuComesFromTheTableWithTheMissingFeaturesDisable
     for (unsigned menu : {390u, 515u, 61564u})
         EXPECT_TRUE(TzMenuTable::Has(menu)) << menu;
 
-    workspace.tree.setCurrentItem(node->GetNode());
-    QMenu* popup = workspace.tree.PrepareContextMenu(node->GetNode());
-    ASSERT_NE(popup, nullptr);
-    std::map<std::string, bool> enabled;
-    std::vector<std::string> texts;
-    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
-        for (QAction* action : menu->actions()) {
-            if (action->isSeparator())
-                continue;
-            texts.push_back(action->text().toStdString());
-            if (action->menu())
-                walk(action->menu());
-            else
-                enabled[texts.back()] = action->isEnabled();
-        }
-    };
-    walk(popup);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Cut", "Copy", "Paste", "Delete", "Drive Report", "Export",
-                                                "Copy to Offline and Save", "Upgrade Firmware...", "Batch Download...",
-                                                "Properties...", "Commands", "Velocity Control Panel...",
-                                                "Reset Drive", "Reset to Factory Settings", "Save Parameters",
-                                                "Setup Wizard..."}));
-    // An off-line drive: its editing commands, but no command that needs the drive.
-    for (const char* name : {"Cut", "Copy", "Delete", "Export", "Properties..."})
-        EXPECT_TRUE(enabled[name]) << name;
-    for (const char* name : {"Paste", "Drive Report", "Copy to Offline and Save", "Upgrade Firmware...",
-                             "Batch Download...", "Velocity Control Panel...", "Reset Drive",
-                             "Reset to Factory Settings", "Save Parameters", "Setup Wizard..."})
-        EXPECT_FALSE(enabled[name]) << name;
+    // An off-line drive: its editing commands, none that needs the drive.
+    EXPECT_EQ(ContextMenuOf(*node),
+              (std::vector<std::string>{"Cut", "Copy", "(Paste)", "Delete", "-", "(Drive Report)", "Export",
+                                        "(Copy to Offline and Save)", "-", "(Upgrade Firmware...)",
+                                        "(Batch Download...)", "-", "Properties...",
+                                        "Commands>(Velocity Control Panel...)", "Commands>(Reset Drive)",
+                                        "Commands>(Reset to Factory Settings)", "Commands>(Save Parameters)",
+                                        "Commands>(Setup Wizard...)"}));
 }

@@ -20,6 +20,7 @@
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
 #include <QApplication>
@@ -46,68 +47,6 @@ using platform::MsgAnswer::kOk;
 namespace {
 
 namespace fs = std::filesystem;
-
-// The entries of a menu as lines: "Text", "(Text)" when disabled, "-" for a separator and
-// "Sub>Text" for the entries of a sub-menu.
-std::vector<std::string> Lines(QMenu* menu, const std::string& prefix = "")
-{
-    std::vector<std::string> lines;
-    for (QAction* action : menu->actions()) {
-        if (action->isSeparator()) {
-            lines.push_back(prefix + "-");
-        } else if (action->menu()) {
-            for (const std::string& line : Lines(action->menu(), prefix + action->text().toStdString() + ">"))
-                lines.push_back(line);
-        } else {
-            const std::string text = action->text().toStdString();
-            lines.push_back(prefix + (action->isEnabled() ? text : "(" + text + ")"));
-        }
-    }
-    return lines;
-}
-
-// Every action of a menu and its sub-menus that runs a command.
-std::vector<QAction*> CommandActions(QMenu* menu)
-{
-    std::vector<QAction*> actions;
-    for (QAction* action : menu->actions()) {
-        if (action->menu())
-            for (QAction* inner : CommandActions(action->menu()))
-                actions.push_back(inner);
-        else if (!action->isSeparator())
-            actions.push_back(action);
-    }
-    return actions;
-}
-
-// The command ids of a menu's entries in order (0 for a separator), sub-menus inlined.
-std::vector<unsigned> Ids(QMenu* menu)
-{
-    std::vector<unsigned> ids;
-    for (QAction* action : menu->actions()) {
-        if (action->menu())
-            for (unsigned id : Ids(action->menu()))
-                ids.push_back(id);
-        else
-            ids.push_back(action->isSeparator() ? 0 : action->data().toUInt());
-    }
-    return ids;
-}
-
-// Says No or Cancel to every question, for running every entry of a menu once.
-class Refuser : public platform::MessagePresenter {
-public:
-    int Present(const std::string& text, unsigned type, unsigned) override
-    {
-        texts.push_back(text);
-        switch (type & platform::MsgType::kButtonMask) {
-        case platform::MsgType::kYesNo: return kNo;
-        case platform::MsgType::kOk: return kOk;
-        default: return kCancel;
-        }
-    }
-    std::vector<std::string> texts;
-};
 
 // A short double-click time for the life of the object keeps the waits of a test short.
 struct ShortDoubleClickTime {
@@ -456,12 +395,13 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     Start({"-Test"}, true);
     ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u);
     m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
-    for (const char* insert : {"Insert VexaA", "Insert VexaA_L", "Insert VexaA_D", "Insert VexaA_T"})
+    for (const char* insert : {"Insert VexaA", "Insert VexaA_L", "Insert VexaA_D", "Insert VexaA_T", "Insert Os_Travex",
+                               "Insert Os", "Insert Vx_Travex"})
         ASSERT_NE(InsertThroughMenu(insert), nullptr) << insert;
     const std::vector<std::string> database = {
         "(Paste)", "-", "Insert Pramo", "Insert Brenn", "Insert VexaA", "Insert VexaN", "Insert VexaA_T",
-        "Insert VexaA_L", "Insert VexaN_L", "(Insert Vx_Travex)", "(Insert Os)", "Insert VexaA_D",
-        "Insert VexaN_D", "(Insert Os_Travex)", "Insert VexaN_V", "-", "Save &As...", "Import"};
+        "Insert VexaA_L", "Insert VexaN_L", "Insert Vx_Travex", "Insert Os", "Insert VexaA_D",
+        "Insert VexaN_D", "Insert Os_Travex", "Insert VexaN_V", "-", "Save &As...", "Import"};
     const std::vector<unsigned> databaseIds = {57637, 0,     33131, 33117, 42541, 42561, 42700, 42811, 42847, 61715,
                                                46042, 61540, 61606, 42548, 42637, 0,     32780, 32778};
 
@@ -483,6 +423,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -900: return {DriveMenu(online, false, false), DriveMenuIds(42805, 42804, 42800, false)};
         case -1300: return {DriveMenu(online, false, false), DriveMenuIds(61534, 61533, 61529, false)};
         case -700: return {DriveMenu(online, true, true), DriveMenuIds(42706, 42705, 42701, true)};
+        case -1200: return {DriveMenu(online, false, false), DriveMenuIds(42550, 42551, 42552, false)};
+        case -1000: return {DriveMenu(online, false, false), DriveMenuIds(46036, 46035, 46031, false)};
+        case -797: return {DriveMenu(online, false, false), DriveMenuIds(61709, 61708, 61704, false)};
         default: return {};
         }
     };
@@ -526,7 +469,7 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     }
     platform::SetMessagePresenter(previous);
     fs::current_path(folder, ec);
-    EXPECT_EQ(menus, 7); // the two roots, four off-line drives and the connected one
+    EXPECT_EQ(menus, 10); // the two roots, seven off-line drives and the connected one
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

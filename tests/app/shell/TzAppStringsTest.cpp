@@ -1,7 +1,11 @@
+#include "app/shell/TzAppMenus.h"
 #include "app/shell/TzAppStrings.h"
 #include "framework/model/TzStringTable.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
 
 TEST(TzAppStrings, EnglishUnlessTheLanguageLibraryHasTheText)
 {
@@ -15,4 +19,22 @@ TEST(TzAppStrings, EnglishUnlessTheLanguageLibraryHasTheText)
     // A text with no number field is left as it is.
     EXPECT_EQ(TzAppStrings::Format(45524, 3), "Communications have been lost with the drive, Retry?");
     TzStringTable::SetModuleTable(nullptr, 0);
+}
+
+// The pop-up titles are ids of the program's own, handed out by hand: two titles on one id
+// would show one of them in the other's place.
+TEST(TzAppStrings, EachPopupTitleHasItsOwnIdAndText)
+{
+    const std::pair<int, const char*> titles[] = {
+        {TzAppMenus::kTitleOnLine, "On-Line"},      {TzAppMenus::kTitleOffLineDB, "OffLineDB"},
+        {TzAppMenus::kTitleDrive, "Drive"},         {TzAppMenus::kTitleCommands, "Commands"},
+        {TzAppMenus::kTitleFenn, "Fenn"},           {TzAppMenus::kTitleDeviceNet, "DeviceNet"},
+        {TzAppMenus::kTitleLumeq, "Lumeq"},         {TzAppMenus::kTitleDeviceNetGalt, "Device Net"},
+        {TzAppMenus::kTitleGroup, "Group"},
+    };
+    std::set<int> ids;
+    for (const auto& [id, text] : titles) {
+        EXPECT_TRUE(ids.insert(id).second) << text;
+        EXPECT_EQ(TzAppStrings::Load(id), text);
+    }
 }

@@ -15,8 +15,10 @@
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzOptions.h"
+#include "framework/model/TzScale.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
+#include "framework/model/TzUnits.h"
 #include "platform/MessageBox.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
@@ -118,6 +120,45 @@ TEST_F(PramoTest, ANewDriveHasItsDefinitionsPagesAndLists)
           std::tuple{"Manual Velocity Limit", "0", false}, std::tuple{"Velocity Scale", "0", false},
           std::tuple{"Velocity Scale", "10000000001", false}})
         EXPECT_EQ(drive->Attr(name).Validate(text), accepted) << name << " " << text;
+}
+
+TEST_F(PramoTest, VelocitiesAndRampsFollowTheDisplayedUnitsAndTheUserScales)
+{
+    auto drive = Make();
+    auto& limit = Ulong(*drive, "Manual Velocity Limit");
+    auto& ramp = Ulong(*drive, "Acceleration");
+    ASSERT_TRUE(limit.SetInternalValue(1500));
+    ASSERT_TRUE(ramp.SetInternalValue(400));
+    ASSERT_NE(limit.GetScaleObject(), nullptr);
+    ASSERT_NE(ramp.GetScaleObject(), nullptr);
+    const std::string metricRamp = ramp.GetAsString();
+
+    struct Case {
+        const char* units;
+        const char* velocityScale;
+        const char* accelScale;
+        const char* limitShown;
+    };
+    // The motor page names no motor type: metric and English show the drive's numbers.
+    const Case cases[] = {
+        {"Metric", "2.5", "2", "1500"},
+        {"English", "2.5", "2", "1500"},
+        {"User", "2.5", "2", "600.00"},
+        {"User", "0.5", "2", "3000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.units) + " " + c.velocityScale);
+        ASSERT_TRUE(drive->Attr("Velocity Scale").SetAsString(c.velocityScale));
+        ASSERT_TRUE(drive->Attr("Acceleration Scale").SetAsString(c.accelScale));
+        ASSERT_TRUE(drive->Attr("Displayed Units").SetAsString(c.units));
+        EXPECT_EQ(limit.GetAsString(), c.limitShown);
+        EXPECT_EQ(limit.GetUnitsObject()->GetUnits(), "") << "no motor type, no velocity text";
+        double factor = 0;
+        ASSERT_TRUE(ramp.GetScaleObject()->GetScaleFactor(factor));
+        EXPECT_DOUBLE_EQ(factor, std::string(c.units) == "User" ? 2.0 : 1.0);
+    }
+    ASSERT_TRUE(drive->Attr("Displayed Units").SetAsString("Metric"));
+    EXPECT_EQ(ramp.GetAsString(), metricRamp);
 }
 
 TEST_F(PramoTest, WithoutACatalogueAStoredModelIsUnexpected)

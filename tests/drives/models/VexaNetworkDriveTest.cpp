@@ -23,6 +23,7 @@
 #include "framework/model/TzUlongAttribute.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/drives/models/NetworkOnLine.h"
 #include "tests/support/SimDriveLink.h"
 
 #include <gtest/gtest.h>
@@ -44,47 +45,6 @@ std::string Statuses(bool enabled)
 {
     return enabled ? " P00100READY0" : " P00000READY0";
 }
-
-// A network drive of one family attached to the simulated drive at firmware `version`.
-template <class DriveClass, class Storage, class Device>
-struct NetworkOnLine {
-    MessageRecorder boxes;
-    VexaAFactoryScope factory;
-    SimDriveLink link;
-    Storage storage{link.comm, 1};
-    Device device;
-    std::unique_ptr<DriveClass> drive;
-    std::vector<int> waits;
-
-    NetworkOnLine(DriveComm* comm, const char* modelCode, std::uint32_t version) : link(comm, modelCode)
-    {
-        const std::pair<const char*, const char*> values[] = {
-            {"STE", " P00000READY0"}, {"SET951", "Axis 1"}, {"SET007", "1"}, {"MDM78", "62"},
-            {"SET318", "10"},          {"SET950", "ORM-A1-0100"},
-        };
-        for (const auto& [command, value] : values)
-            link.drive.SetValue(command, value);
-        link.drive.AddAcknowledged("ETC16");
-        link.drive.AddAcknowledged("SVRON");
-        link.drive.AddAcknowledged("SVROF");
-        link.drive.AddAcknowledged("RST");
-        device.SetStorage(&storage);
-        device.SetOffLine(false);
-        drive.reset(static_cast<DriveClass*>(factory.factory.CreateObject(DriveClass::kClassId)));
-        drive->SetVersion(version);
-        drive->Init();
-        drive->SetVersion(version);
-        drive->SetWait([this](int milliseconds) { waits.push_back(milliseconds); });
-        drive->Attach(&device, 1, 0);
-        link.Clear();
-        boxes.Clear();
-    }
-    ~NetworkOnLine()
-    {
-        drive.reset();
-        TzIdleController::DestroyInstance();
-    }
-};
 
 struct VexaNBOnLine : ::testing::Test {
     NetworkOnLine<VexaNBDrive, VexaNBStorage, VexaNBDevice> on{VexaNBComm::Instance(), "1305", 522};

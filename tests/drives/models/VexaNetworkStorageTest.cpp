@@ -30,6 +30,7 @@ struct NetworkStorageTest : ::testing::Test {
 
 TEST_F(NetworkStorageTest, WritesSendTheCommandOfTheDataClass)
 {
+    const std::string kEmptyEntries = "&00000000&00000000&00000000&00000000&00000000&00000000&00000000&00000000";
     struct Case {
         std::function<bool()> write;
         std::string command;
@@ -40,12 +41,13 @@ TEST_F(NetworkStorageTest, WritesSendTheCommandOfTheDataClass)
         {[&] { return storage.WriteLong(0, 0, Id(16, 0x6040), -1, 2); }, "PDW0060400010&FFFF"},
         {[&] { return storage.WriteUlong(0, 0, Id(29, 0x1A00), 5, 4); }, "PDW001A002010&0005"},
         {[&] { return storage.WriteUlong(0, 0, Id(73, 0x1600), 0x60400010u, 4); }, "PDW0016002020&60400010"},
-        {[&] { return storage.WriteUlong(0, 0, Id(33, 0x6098), 300, 2); }, "PDW0060980308&2C"},
+        {[&] { return storage.WriteUlong(0, 0, Id(33, 0x6098), 44, 2); }, "PDW0060980308&2C"},
         {[&] { return storage.WriteString(0, 0, Id(16, 0x6040), "000F"); }, "PDW0060400010&000F"},
         // Texts that carry their own index field lose it.
-        {[&] { return storage.WriteString(0, 0, Id(14, 0x1600), "001600&02&60400010&607A0020"); },
-         "PDW001600*&02&60400010&607A0020"},
-        {[&] { return storage.WriteString(0, 0, Id(13, 0x1C12), "001C12&01&1600"); }, "PDW001C12*&01&1600"},
+        {[&] { return storage.WriteString(0, 0, Id(14, 0x1600), "001600&02&60400010&607A0020" + kEmptyEntries); },
+         "PDW001600*&02&60400010&607A0020" + kEmptyEntries},
+        {[&] { return storage.WriteString(0, 0, Id(13, 0x1C12), "001C12&01&1600&0000&0000&0000"); },
+         "PDW001C12*&01&1600&0000&0000&0000"},
         {[&] { return storage.WriteString(0, 0, Id(75, 0x1008), "001008Drive"); }, "PDW001008Drive"},
         // Parameters in decimal, floats as their bit pattern.
         {[&] { return storage.WriteLong(0, 0, Id(0, 216), 4000, 4); }, "CHP2164000"},

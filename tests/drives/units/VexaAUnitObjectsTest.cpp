@@ -8,6 +8,7 @@
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzValAttribute.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/drives/units/ReasonLog.h"
 
 #include <gtest/gtest.h>
 
@@ -18,27 +19,6 @@
 using namespace tztest;
 
 namespace {
-
-// Keeps the reasons a subject sends; stops listening when the subject goes.
-struct ReasonLog : platform::Observer {
-    explicit ReasonLog(TzMvcModel* subject) : subject(subject) { subject->AddObserver(this); }
-    ~ReasonLog() override
-    {
-        if (subject)
-            subject->RemoveObserver(this);
-    }
-    void OnUpdate(platform::Subject*, platform::Message* message) override
-    {
-        const int reason = TzUpdate::ReasonOf(message);
-        reasons.push_back(reason);
-        if (reason == TzUpdate::Destroying)
-            subject = nullptr;
-    }
-    int Count(int reason) const { return static_cast<int>(std::count(reasons.begin(), reasons.end(), reason)); }
-
-    TzMvcModel* subject;
-    std::vector<int> reasons;
-};
 
 TzScale* ScaleOf(VexaADrive& drive, const char* name)
 {
@@ -88,6 +68,7 @@ TEST(VexaAUnitObjectsTest, BaseFactorsBeforeAndAfterInit)
 {
     VexaADrive drive;
     double factor = 0;
+    EXPECT_EQ(drive.GetVelocityUnits()->GetUnits(), "");
     EXPECT_TRUE(drive.GetVelocityScale()->GetScaleFactor(factor));
     EXPECT_DOUBLE_EQ(factor, 1.0);
     EXPECT_TRUE(drive.GetVelocityScale100()->GetScaleFactor(factor));
@@ -98,7 +79,7 @@ TEST(VexaAUnitObjectsTest, BaseFactorsBeforeAndAfterInit)
     drive.Init();
     EXPECT_TRUE(drive.GetVelocityScale()->IsReady());
     EXPECT_TRUE(drive.GetViscousFrictionCoefficientUnits()->IsReady());
-    EXPECT_EQ(drive.GetVelocityUnits()->GetUnits(), "");
+    EXPECT_EQ(drive.GetVelocityUnits()->GetUnits(), "RPM");
 }
 
 TEST(VexaAUnitObjectsTest, ChangesOfTheSourcesAreForwarded)

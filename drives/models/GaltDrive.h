@@ -1,0 +1,11 @@
+#pragma once
+// The "Drive" object of a Galt drive (class 12): its "Series" (135), the hardware series
+// the drive reports.
+
+#include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrivePage.h"
+
+class GaltDrive : public TzDrivePage<12, 4, legacy::TablePage> {
+public:
+    void Init() override;
+};

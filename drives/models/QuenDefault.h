@@ -1,0 +1,11 @@
+#pragma once
+// A default text of a Quen drive that follows its motor: one text for rotary motors, one
+// for linear motors, chosen by the "Motor Type" of the drive's Motor page, which the drive
+// gives it.
+
+#include "drives/models/VexaADefault.h"
+
+class QuenDefault final : public VexaADefault {
+public:
+    using VexaADefault::VexaADefault;
+};

@@ -1,0 +1,40 @@
+#include "drives/models/StoredChildren.h"
+
+#include "framework/model/DBStorage.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzError.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzObject.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace stored_children {
+
+void ForEach(TzObject& owner, const char* corruptText, const std::function<void(int classId, int instance)>& attach)
+{
+    TzDevice* device = owner.GetDevice();
+    auto* db = device ? dynamic_cast<DBStorage*>(device->GetStorage()) : nullptr;
+    if (!db || owner.GetInstance() == -1)
+        return;
+    std::vector<std::int32_t> numbers;
+    db->GetChildren(owner.GetClass(), owner.GetInstance(), numbers);
+    for (std::int32_t number : numbers) {
+        int classId = 0;
+        int instance = 0;
+        bool found = false;
+        try {
+            found = db->FindObject(number, classId, instance);
+        } catch (const TzError&) {
+            found = false;
+        }
+        if (!found) {
+            TzMsgBox().Show(corruptText);
+            db->RemoveChild(owner.GetClass(), owner.GetInstance(), number);
+            continue;
+        }
+        attach(classId, instance);
+    }
+}
+
+} // namespace stored_children

@@ -1,0 +1,17 @@
+#pragma once
+// The child rows an object has in its off-line database, walked for the drive objects that
+// attach stored rows to pages they made themselves.
+
+#include <functional>
+
+class TzObject;
+
+namespace stored_children {
+
+// Calls `attach` with the class id and instance of each child row the owner has in its
+// off-line database, in stored order; nothing without an off-line storage or before the
+// owner is stored. A row that cannot be looked up is said with the text, removed from the
+// owner, and the next one follows.
+void ForEach(TzObject& owner, const char* corruptText, const std::function<void(int classId, int instance)>& attach);
+
+} // namespace stored_children

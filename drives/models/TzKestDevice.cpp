@@ -1,0 +1,98 @@
+#include "drives/models/TzKestDevice.h"
+
+#include "app/shell/TzAppStrings.h"
+#include "drives/models/FennParameters.h"
+#include "drives/models/TzDrive.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzError.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzStorage.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int kOffLineText = 33040;
+constexpr std::uint32_t kEnableInputBit = 0x80000000u;
+
+bool SendEnable(TzStorage& storage, const char* data)
+{
+    std::optional<TzStorage::Bytes> response;
+    return storage.InvokeService(0, 0, fenn::kEnableService, reinterpret_cast<const std::uint8_t*>(data), 2,
+                                 response);
+}
+
+} // namespace
+
+void TzKestDevice::Disable()
+{
+    if (IsOffLine() || !GetStorage())
+        return;
+    try {
+        SendEnable(*GetStorage(), "00");
+    } catch (const TzError& error) {
+        TzMsgBox().Show(error.GetComboMessage());
+    }
+}
+
+void TzKestDevice::Reset(bool)
+{
+    if (m_pDrive)
+        m_pDrive->ResetDrive();
+}
+
+void TzKestDevice::ClearFaults()
+{
+    if (m_pDrive)
+        m_pDrive->ClearFaults();
+}
+
+bool TzKestDevice::IsEnabled()
+{
+    if (IsOffLine() || !GetStorage())
+        return false;
+    if (m_pHostControlMode)
+        m_pHostControlMode->Refresh(false);
+    try {
+        std::int32_t value = 0;
+        return GetStorage()->ReadLong(0, 0, fenn::kEnableService, value, 1) && value == 1;
+    } catch (const TzError&) {
+        return false;
+    }
+}
+
+void TzKestDevice::ToggleEnable()
+{
+    if (IsEnabled())
+        Disable();
+    else
+        Enable();
+}
+
+void TzKestDevice::Enable()
+{
+    if (IsOffLine() || !GetStorage()) {
+        TzMsgBox().Show(TzAppStrings::Load(kOffLineText));
+        return;
+    }
+    TzStorage& storage = *GetStorage();
+    std::int32_t status = 0;
+    try {
+        // Without a status word nothing is enabled: the enable input's state is unknown.
+        if (!storage.ReadLong(0, 0, fenn::kInputStatus, status, 4)) {
+            TzMsgBox().Show("Problem with Enable function.");
+            return;
+        }
+    } catch (const TzError&) {
+        TzMsgBox().Show("Unable to determine drive enable status. Enable failed.");
+        return;
+    }
+    if ((static_cast<std::uint32_t>(status) & kEnableInputBit) == 0)
+        TzMsgBox().Show("The Enable input is not active.  The drive will enable when the enable input is set active.");
+    try {
+        if (!SendEnable(storage, "01"))
+            TzMsgBox().Show("Problem with Enable function.");
+    } catch (const TzError& error) {
+        TzMsgBox().Show(error.GetComboMessage());
+    }
+}

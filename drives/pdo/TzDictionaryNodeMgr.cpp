@@ -1,0 +1,69 @@
+#include "drives/pdo/TzDictionaryNodeMgr.h"
+
+#include "drives/models/DriveNodeHandlers.h"
+#include "drives/pdo/TzDictionaryPage.h"
+#include "drives/pdo/TzPdoFolder.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzPropertyGroup.h"
+
+TzDictionaryNodeMgr::TzDictionaryNodeMgr(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree,
+                                         std::size_t range)
+    : TzPdoNodeMgr(folder, item, tree), m_range(range)
+{
+    SetHasPDOMaps(true);
+}
+
+TzDictionaryPage* TzDictionaryNodeMgr::GetPage() const
+{
+    return GetFolder() ? GetFolder()->GetPage(m_range) : nullptr;
+}
+
+void TzDictionaryNodeMgr::SetupNode()
+{
+    TzDictionaryPage* page = GetPage();
+    if (!page)
+        return;
+    const TzDictionaryRange& range = page->Range();
+    SetupView(range.view);
+    SetHasCommands(true);
+    SetHasPDOMaps(true);
+    GetProperties()->SetName(range.group ? range.group : "");
+
+    // A record (subindex 0) opens a group of its own; a plain object after a record, or
+    // first, opens an unnamed one; every other row joins the current group.
+    TzPropertyGroup* current = nullptr;
+    bool previousHadSubindex = true;
+    for (int row = 0; row < page->GetEntryCount(); ++row) {
+        const std::string index = page->GetEntryIndex(row);
+        const bool hasSubindex = index.find(':') != std::string::npos;
+        const bool record = hasSubindex && index.size() > 3 && index.substr(index.size() - 3) == ":00";
+        if (record || (!hasSubindex && previousHadSubindex) || !current) {
+            current = new TzPropertyGroup;
+            if (record) {
+                current->SetName(page->GetEntryName(row));
+                current->SetNumber(index.substr(0, index.size() - 3));
+            }
+            GetProperties()->AddGroup(current);
+        }
+        previousHadSubindex = hasSubindex;
+        if (TzAttribute* attribute = page->GetEntryAttribute(row))
+            current->AddProperty(attribute);
+    }
+    AddEcatStatusGroup();
+}
+
+void TzDictionaryNodeMgr::BuildCommandRows(RowList& rows)
+{
+    rows.push_back(new TzCommandRow(kSaveText, Family().editorCommands, this, kServicesControl));
+}
+
+void TzDictionaryNodeMgr::DoCommand(unsigned commandId)
+{
+    if (commandId == Family().editorCommands)
+        SaveEcatObjects();
+}
+
+void TzDictionaryNodeMgr::DefaultAction()
+{
+    drive_node::ShowPropertiesDefault(*this);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The tree node of one object dictionary page: the page's rows grouped by record (a row
+// with subindex 0 opens a group numbered with its index and named after it; a run of plain
+// objects shares an unnamed group), the drive's EtherCAT state, and "Save ECAT Objects".
+
+#include "drives/pdo/TzPdoNodeMgr.h"
+
+#include <cstddef>
+
+class TzDictionaryPage;
+
+class TzDictionaryNodeMgr : public TzPdoNodeMgr {
+public:
+    // The node of the folder's page of the family's range `range` (0 for 0x1000).
+    TzDictionaryNodeMgr(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree, std::size_t range);
+
+    static constexpr const char* kSaveText = "Save ECAT Objects";
+
+    void SetupNode() override;
+    void BuildCommandRows(RowList& rows) override;
+    void DoCommand(unsigned commandId) override;
+    void DefaultAction() override;
+
+    TzDictionaryPage* GetPage() const;
+
+private:
+    std::size_t m_range;
+};
+
+// The node of one range, for a family's node class of that range.
+template <std::size_t RangeIndex>
+class TzRangeNodeMgr : public TzDictionaryNodeMgr {
+public:
+    TzRangeNodeMgr(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree)
+        : TzDictionaryNodeMgr(folder, item, tree, RangeIndex)
+    {
+    }
+};

@@ -1,0 +1,234 @@
+#include "drives/pdo/TzDictionaryPage.h"
+
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
+#include "platform/CText.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int kPoolDataSize = 4;
+
+bool StartsWith(const std::string& text, const char* head)
+{
+    return text.rfind(head, 0) == 0;
+}
+
+// The access width in bits of a type; 0 for a text, -1 for a type without a width.
+int WidthOf(const std::string& type, int boolBits)
+{
+    if (type == "UDINT" || type == "DINT")
+        return 32;
+    if (type == "UINT" || type == "INT")
+        return 16;
+    if (type == "USINT" || type == "SINT")
+        return 8;
+    if (type == "BOOL")
+        return boolBits;
+    if (StartsWith(type, "STRING"))
+        return 0;
+    return -1;
+}
+
+std::string SizeText(const std::string& type)
+{
+    if (type == "UDINT" || type == "DINT")
+        return "32";
+    if (type == "UINT" || type == "INT")
+        return "16";
+    if (type == "USINT" || type == "SINT")
+        return "8";
+    if (type == "BOOL")
+        return "1";
+    if (StartsWith(type, "STRING"))
+        return type.substr(6);
+    return {};
+}
+
+} // namespace
+
+TzDictionaryPage::TzDictionaryPage(const TzDictionaryRange& range) : m_range(range)
+{
+    SetClass(range.classId);
+    // The pools hold as many attributes as the table asks of each.
+    for (const TzDictionaryEntry& entry : range.entries) {
+        switch (PoolOf(entry.type, entry.hex)) {
+        case Pool::Unsigned:
+            m_unsigned.push_back(std::make_unique<TzUlongAttribute>(GetDevice(), kPoolDataSize));
+            break;
+        case Pool::Signed:
+            m_signed.push_back(std::make_unique<TzLongAttribute>(GetDevice(), kPoolDataSize));
+            break;
+        case Pool::Text:
+            m_texts.push_back(std::make_unique<TzStringAttribute>(GetDevice(), 0, TzStringAttribute::NoPadding, ' '));
+            break;
+        case Pool::None: break;
+        }
+    }
+}
+
+TzDictionaryPage::~TzDictionaryPage() = default;
+
+TzDictionaryPage::Pool TzDictionaryPage::PoolOf(const std::string& type, bool hex)
+{
+    if (type == "UDINT" || type == "UINT" || type == "USINT" || type == "BOOL" || hex)
+        return Pool::Unsigned;
+    if (type == "DINT" || type == "INT" || type == "SINT")
+        return Pool::Signed;
+    if (StartsWith(type, "STRING"))
+        return Pool::Text;
+    return Pool::None;
+}
+
+int TzDictionaryPage::EntryId(const TzDictionaryEntry& entry)
+{
+    const int sub = entry.subindex < 0 ? 0 : entry.subindex;
+    int dataClass = -1;
+    switch (WidthOf(entry.type, entry.bits)) {
+    case 16: dataClass = sub <= 12 ? 16 + sub : sub == 0x20 ? 29 : -1; break;
+    case 8: dataClass = sub <= 10 ? 30 + sub : -1; break;
+    case 32: dataClass = sub <= 31 ? 41 + sub : sub == 0x20 ? 73 : -1; break;
+    case 0: dataClass = sub <= 31 ? 74 + sub : -1; break;
+    default: break;
+    }
+    return dataClass < 0 ? -1 : (dataClass << 16) | (entry.index & 0xFFFF);
+}
+
+void TzDictionaryPage::Init()
+{
+    TzObject::Init();
+    SetClass(m_range.classId);
+    GetName()->SetValue(m_range.name);
+    m_usedUnsigned = m_usedSigned = m_usedTexts = 0;
+    m_rows.clear();
+    for (const TzDictionaryEntry& entry : m_range.entries)
+        AddEntry(EntryId(entry), entry.subindex, entry.access, entry.type, entry.name, entry.hex, entry.value);
+}
+
+void TzDictionaryPage::AddEntry(int attributeId, int subindex, const std::string& access, const std::string& type,
+                                const std::string& name, bool hex, const std::string& value)
+{
+    const int index = attributeId & 0xFFFF;
+    Row row{subindex < 0 ? platform::FormatC("%X", index) : platform::FormatC("%X:%02X", index, subindex), name,
+            nullptr};
+    const Pool pool = PoolOf(type, hex);
+    TzAttribute* attribute = nullptr;
+    switch (pool) {
+    case Pool::Unsigned:
+        if (m_usedUnsigned < m_unsigned.size())
+            attribute = m_unsigned[m_usedUnsigned++].get();
+        break;
+    case Pool::Signed:
+        if (m_usedSigned < m_signed.size())
+            attribute = m_signed[m_usedSigned++].get();
+        break;
+    case Pool::Text:
+        if (m_usedTexts < m_texts.size())
+            attribute = m_texts[m_usedTexts++].get();
+        break;
+    case Pool::None: break;
+    }
+    row.attribute = attribute;
+    m_rows.push_back(row);
+    if (!attribute)
+        return;
+    attribute->SetObject(this);
+    attribute->Define(attributeId);
+    attribute->SetName(name);
+    attribute->SetFTNumber(row.index);
+    attribute->SetFlagValue(access);
+    attribute->SetSizeValue(SizeText(type));
+    attribute->SetTypeValue(StartsWith(type, "STRING") ? "STRING" : type);
+    if (pool == Pool::Unsigned) {
+        static_cast<TzUlongAttribute*>(attribute)->SetHex(hex);
+        attribute->SetDefaultValue(!value.empty() ? value : hex ? "0x0" : "0");
+    } else if (pool == Pool::Signed) {
+        attribute->SetDefaultValue(value.empty() ? "0" : value);
+    } else {
+        attribute->SetDefaultValue(value);
+    }
+    // Entered as a user types it: in hexadecimal on a hexadecimal entry.
+    if (!value.empty())
+        attribute->SetAsString(value);
+    AddProperty(attribute);
+}
+
+std::string TzDictionaryPage::GetEntryIndex(int row) const
+{
+    if (row < 0)
+        throw std::invalid_argument("negative dictionary row");
+    return row < GetEntryCount() ? m_rows[static_cast<std::size_t>(row)].index : std::string();
+}
+
+std::string TzDictionaryPage::GetEntryName(int row) const
+{
+    if (row < 0)
+        throw std::invalid_argument("negative dictionary row");
+    return row < GetEntryCount() ? m_rows[static_cast<std::size_t>(row)].name : std::string();
+}
+
+TzAttribute* TzDictionaryPage::GetEntryAttribute(int row) const
+{
+    return row >= 0 && row < GetEntryCount() ? m_rows[static_cast<std::size_t>(row)].attribute : nullptr;
+}
+
+std::vector<TzAttribute*> TzDictionaryPage::Used() const
+{
+    std::vector<TzAttribute*> used;
+    for (std::size_t i = 0; i < m_usedUnsigned; ++i)
+        used.push_back(m_unsigned[i].get());
+    for (std::size_t i = 0; i < m_usedSigned; ++i)
+        used.push_back(m_signed[i].get());
+    for (std::size_t i = 0; i < m_usedTexts; ++i)
+        used.push_back(m_texts[i].get());
+    return used;
+}
+
+TzAttribute* TzDictionaryPage::FindEntry(int attributeId) const
+{
+    for (TzAttribute* attribute : Used())
+        if (attribute->GetAttribute() == attributeId)
+            return attribute;
+    return nullptr;
+}
+
+bool TzDictionaryPage::IsOnLine()
+{
+    return GetDevice() && !GetDevice()->IsOffLine();
+}
+
+void TzDictionaryPage::Attach(TzDevice* device, int instance, std::uint32_t version)
+{
+    Refresh();
+    TzObject::Attach(device, instance, version);
+}
+
+void TzDictionaryPage::AttachOnLineChildren()
+{
+    for (TzAttribute* attribute : Used())
+        if (attribute->GetFlagValue() == "ro")
+            attribute->SetWritable(false);
+}
+
+void TzDictionaryPage::Copy(TzObject* source, bool)
+{
+    if (!source || source->GetClass() != GetClass())
+        return;
+    // Masked entries take the source's value in the page only; afterwards each has its
+    // own writable state again (an "ro" entry of a connected drive stays unwritable).
+    std::vector<std::pair<TzAttribute*, bool>> masked;
+    if (IsOnLine()) {
+        for (TzAttribute* attribute : Used()) {
+            if (m_range.mask == TzDictionaryMask::Every || attribute->GetFlagValue() == "ro") {
+                masked.emplace_back(attribute, attribute->IsWritable());
+                attribute->SetWritable(false);
+            }
+        }
+    }
+    TzObject::Copy(source, false);
+    for (const auto& [attribute, writable] : masked)
+        attribute->SetWritable(writable);
+}

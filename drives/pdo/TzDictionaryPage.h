@@ -1,0 +1,84 @@
+#pragma once
+// One page of a network drive's CoE object dictionary (one index range): each row of its
+// table is an attribute whose id says how the drive's storage reaches the object (index,
+// subindex and access width: "PDR"/"PDW" on line, a row of the off-line database off line).
+// The attributes come from three pools, unsigned, signed and text, sized from the table.
+// A copy into a connected drive writes no masked entry (every entry, or the "ro" ones, as
+// the range says), and on line the "ro" entries are never written.
+
+#include "drives/pdo/TzPdoFamily.h"
+#include "framework/model/TzObject.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TzLongAttribute;
+class TzStringAttribute;
+class TzUlongAttribute;
+
+class TzDictionaryPage : public TzObject {
+public:
+    explicit TzDictionaryPage(const TzDictionaryRange& range);
+    ~TzDictionaryPage() override;
+
+    // The framework's Init, the class id and range name, then one AddEntry per row.
+    void Init() override;
+    // Refreshes the page (nothing while it has no instance yet), then attaches.
+    void Attach(TzDevice* device, int instance, std::uint32_t version) override;
+    void AttachDBChildren() override {}
+    // On line the "ro" entries stop being writable.
+    void AttachOnLineChildren() override;
+    // From a page of the same class only; masked entries keep their former writable state
+    // after the copy, cancelled or not.
+    void Copy(TzObject* source, bool withChildren) override;
+
+    // One row: its index and name go to the entry lists; a type with an attribute takes the
+    // next one of its pool (unsigned: the unsigned types, BOOL and every hexadecimal entry;
+    // signed: DINT, INT, SINT; text: STRING...); any other type gives no attribute.
+    void AddEntry(int attributeId, int subindex, const std::string& access, const std::string& type,
+                  const std::string& name, bool hex, const std::string& value);
+
+    // Row i's index text ("1018:01") and name; empty at or past the end. A negative row is
+    // refused with std::invalid_argument.
+    std::string GetEntryIndex(int row) const;
+    std::string GetEntryName(int row) const;
+    int GetEntryCount() const { return static_cast<int>(m_rows.size()); }
+    // The attribute of row i; null for a row whose type has none.
+    TzAttribute* GetEntryAttribute(int row) const;
+    // The first used attribute of that id: unsigned, then signed, then text.
+    TzAttribute* FindEntry(int attributeId) const;
+
+    const TzDictionaryRange& Range() const { return m_range; }
+
+    // The attribute id of a row: data class from access width and subindex, then the index.
+    static int EntryId(const TzDictionaryEntry& entry);
+
+private:
+    struct Row {
+        std::string index;
+        std::string name;
+        TzAttribute* attribute;
+    };
+    enum class Pool { Unsigned, Signed, Text, None };
+    static Pool PoolOf(const std::string& type, bool hex);
+    // Every used attribute of the three pools.
+    std::vector<TzAttribute*> Used() const;
+    bool IsOnLine();
+
+    const TzDictionaryRange& m_range;
+    std::vector<std::unique_ptr<TzUlongAttribute>> m_unsigned;
+    std::vector<std::unique_ptr<TzLongAttribute>> m_signed;
+    std::vector<std::unique_ptr<TzStringAttribute>> m_texts;
+    std::size_t m_usedUnsigned = 0;
+    std::size_t m_usedSigned = 0;
+    std::size_t m_usedTexts = 0;
+    std::vector<Row> m_rows;
+};
+
+// A family's page class of one range: the family's record and the range's position in it.
+template <const TzPdoFamily& (*FamilyOf)(), std::size_t RangeIndex>
+class TzFamilyDictionaryPage : public TzDictionaryPage {
+public:
+    TzFamilyDictionaryPage() : TzDictionaryPage(FamilyOf().ranges[RangeIndex]) {}
+};

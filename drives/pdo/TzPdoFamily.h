@@ -1,0 +1,129 @@
+#pragma once
+// What the EtherCAT object pages of one network family are made of: the class ids and
+// versions of the folder and its members, the family's menu, help topics and command ids,
+// its tables (the 22 PDO texts, the objects a map can hold, the EtherCAT status and
+// monitor values, the test panel's values, the dictionary ranges) and the few things the
+// pages ask of the family's drive. The page engines of drives/pdo read it; a family is
+// one record of this kind and thin classes that carry the family's class names.
+
+#include "drives/models/DriveParameterBuilder.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+class TzObject;
+
+// A view of a page node: its title (string id and English text, one "%s" for the drive's
+// name), icon and help topics.
+struct TzPdoView {
+    int titleId;
+    const char* title;
+    std::uint16_t icon;
+    unsigned helpTopic;
+    unsigned propsHelpTopic;
+};
+
+// One PDO text of the mapping object: a map (0x16xx, 0x17xx, 0x1Axx, 0x1Bxx) or a Sync
+// Manager assignment (0x1C12, 0x1C13), with its access flag and its default count and fields.
+struct TzPdoTextDef {
+    int index;
+    const char* name;
+    const char* access;  // "ro" or "rw", the Flag of its entry editors
+    int count;
+    std::array<std::uint32_t, 10> fields;
+};
+
+// An object a PDO map entry can hold: the mapping entry (index, subindex, bit length) and
+// its name; the option text is "0x%08X - name".
+struct TzPdoObject {
+    std::uint32_t entry;
+    const char* name;
+};
+
+// One row of an object dictionary page.
+struct TzDictionaryEntry {
+    int index;
+    int subindex;  // -1: an object without subindex
+    const char* name;
+    const char* type;    // "UDINT", "DINT", "UINT", "INT", "USINT", "SINT", "BOOL", "STRING160"...
+    const char* access;  // "ro" or "rw"
+    bool hex = false;
+    const char* value = "";  // the default text
+    int bits = 0;            // the access width of a "BOOL" entry
+};
+
+// Which entries a copy into a connected drive leaves unwritten.
+enum class TzDictionaryMask { Every, ReadOnly };
+
+// One page of the object dictionary: its class, range name, copy mask, rows and node.
+struct TzDictionaryRange {
+    int classId;
+    const char* name;  // "0x1000"
+    TzDictionaryMask mask;
+    std::span<const TzDictionaryEntry> entries;
+    const char* group = nullptr;  // the node's property group ("Object 1"); null: no node
+    TzPdoView view{};
+};
+
+// The test-run command ids of a family, as offsets from its first id.
+enum class TzPdoTestRun : unsigned {
+    PowerOn, PowerOff, Velocity, Relative, Absolute, Home, SetPosition, Reset, StopOn, Halt, PauseOn, PauseOff,
+    OperationMode, TestRun, TaskRun, QueueClear, StopOff, Count,
+};
+
+// The tables of a family's pages.
+struct TzPdoTables {
+    std::span<const TzPdoTextDef> texts;  // the 22 PDO texts, in property order
+    std::span<const TzPdoObject> receiveObjects;
+    std::span<const TzPdoObject> transmitObjects;
+    std::span<const drive_param::Def> ecatStatus;  // the three EtherCAT status choices
+    std::span<const drive_param::Def> monitors;
+    std::span<const drive_param::Def> testPanel;
+};
+
+// What the pages ask of the family's drive (the folder's parent).
+struct TzPdoDrive {
+    void (*saveEcatObjects)(TzObject* drive);
+    std::uint32_t (*firmwareVersion)(TzObject* drive);
+    void (*markPdoMapsCopied)(TzObject* drive);
+};
+
+struct TzPdoFamily {
+    const char* word;  // "VexaNB"
+
+    // The folder and its members (the dictionary ranges come between the mapping object
+    // and the test panel, in the order of `ranges`).
+    int folderClass;
+    int mappingClass;
+    int testPanelClass;
+    std::uint32_t folderVersion;
+    std::uint32_t testPanelVersion;
+    std::span<const TzDictionaryRange> ranges;
+    // The mapping object's monitor values and the test panel's status words are read from
+    // this firmware version of the drive on (0: always).
+    std::uint32_t monitorsFrom = 0;
+
+    // Menus, views and help.
+    unsigned menu;
+    int subMenu;
+    TzPdoView folderView;
+    TzPdoView editorView;
+    TzPdoView testPanelView;
+    unsigned editWindowHelp;
+
+    // Command ids.
+    unsigned editorCommands;  // the editor's Save, Load, Set and Clear rows and its blank row
+    unsigned firstTestRun;    // TzPdoTestRun offsets from here
+    unsigned blankRow;        // the test panel's spacer rows
+    unsigned saveParameters;  // the drive's own save, which saves the EtherCAT objects here
+    const char* absoluteLabel;
+
+    const TzPdoTables* tables;
+    const TzPdoDrive* drive;
+
+    unsigned TestRunId(TzPdoTestRun command) const { return firstTestRun + static_cast<unsigned>(command); }
+    // Whether the firmware of the drive that holds a member of the folder (the folder's
+    // parent) reports the monitor values and status words.
+    bool HasMonitors(const TzObject& member) const;
+};

@@ -1,0 +1,96 @@
+#include "drives/pdo/TzPdoNodeMgr.h"
+
+#include "app/shell/TzAppStrings.h"
+#include "drives/models/DriveNodeHandlers.h"
+#include "drives/pdo/TzPdoFolder.h"
+#include "drives/pdo/TzPdoMapping.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzPropertyGroup.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+TzPdoNodeMgr::TzPdoNodeMgr(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree)
+    : TzNodeMgr(item, folder, tree), m_folder(dynamic_cast<TzPdoFolder*>(folder))
+{
+}
+
+TzPdoMapping* TzPdoNodeMgr::GetMapping() const
+{
+    return m_folder ? m_folder->GetMapping() : nullptr;
+}
+
+TzObject* TzPdoNodeMgr::GetDrive() const
+{
+    return m_folder ? m_folder->GetParent() : nullptr;
+}
+
+const TzPdoFamily& TzPdoNodeMgr::Family() const
+{
+    return m_folder->Family();
+}
+
+void TzPdoNodeMgr::SetupView(const TzPdoView& view)
+{
+    SetMenu(Family().menu, Family().subMenu);
+    std::string title = TzAppStrings::Load(view.titleId);
+    if (GetDrive())
+        SetViewTitle(title.empty() ? view.title : title, GetDrive()->GetName());
+    SetIconID(view.icon);
+    SetHelpTopic(view.helpTopic);
+    SetPropsHelpTopic(view.propsHelpTopic);
+}
+
+void TzPdoNodeMgr::AddEcatStatusGroup()
+{
+    if (!GetMapping())
+        return;
+    auto* group = new TzPropertyGroup;
+    group->SetName("ECAT Status");
+    for (TzAttribute* status : GetMapping()->EcatStatus())
+        group->AddProperty(status);
+    GetStatuses()->AddGroup(group);
+}
+
+void TzPdoNodeMgr::SaveEcatObjects()
+{
+    if (GetDrive() && Family().drive->saveEcatObjects)
+        Family().drive->saveEcatObjects(GetDrive());
+}
+
+void TzPdoNodeMgr::WidenValueColumn(TzPropertiesView* view)
+{
+    constexpr int kWidth = 400;
+    constexpr int kLeast = 160;
+    TzPropertiesGrid* grid = view ? view->GetParamGrid() : nullptr;
+    if (!grid)
+        return;
+    int width = kWidth;
+    if (grid->isVisible()) {
+        const int room = grid->viewport()->width() - grid->horizontalHeader()->sectionPosition(TzAttributeRow::kValueCol);
+        width = std::clamp(room, kLeast, kWidth);
+    }
+    grid->SetColWidth(TzAttributeRow::kValueCol, width);
+}
+
+TzModelDoc* TzPdoNodeMgr::BuildPropsDoc()
+{
+    return drive_node::OpenPropertiesDocument();
+}
+
+bool TzPdoNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    if (commandId == kProperties) {
+        if (ui)
+            ui->Enable(true);
+        else
+            DefaultAction();
+        return true;
+    }
+    return TzNodeMgr::OnCmdMsg(commandId, ui);
+}

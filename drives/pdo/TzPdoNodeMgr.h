@@ -1,0 +1,42 @@
+#pragma once
+// What the tree nodes of a drive's EtherCAT objects share: each is built on the folder
+// (TzPdoFolder), knows the folder's mapping object and its drive, takes the family's page
+// menu (whose one entry is "Properties..."), titles its view with the drive's name, opens
+// its page in a properties window and shows the drive's EtherCAT state.
+
+#include "drives/pdo/TzPdoFamily.h"
+#include "framework/views/TzNodeMgr.h"
+
+class TzPdoFolder;
+class TzPdoMapping;
+class TzPropertiesView;
+
+class TzPdoNodeMgr : public TzNodeMgr {
+public:
+    static constexpr unsigned kProperties = 32782;
+    static constexpr unsigned kServicesControl = 52514;
+
+    TzModelDoc* BuildPropsDoc() override;
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+
+    TzPdoFolder* GetFolder() const { return m_folder; }
+    TzPdoMapping* GetMapping() const;
+    TzObject* GetDrive() const;
+    const TzPdoFamily& Family() const;
+
+protected:
+    TzPdoNodeMgr(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree);
+
+    // The family's page menu, the view's title, icon and help topics.
+    void SetupView(const TzPdoView& view);
+    // A status sub-group "ECAT Status" with the drive's three EtherCAT status choices.
+    void AddEcatStatusGroup();
+    // The drive's save of its EtherCAT objects.
+    void SaveEcatObjects();
+    // The value column of a shown grid 400 pixels wide, or as wide as the grid has room
+    // for when that is less (a large scale factor), so that its caption stays in sight.
+    static void WidenValueColumn(TzPropertiesView* view);
+
+private:
+    TzPdoFolder* m_folder;  // null when the node's object is not a folder
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The 0x3000 object dictionary page of a VexaN drive (command objects) and its node.
+
+#include "drives/pdo/TzDictionaryNodeMgr.h"
+#include "drives/pdo/TzDictionaryPage.h"
+#include "drives/pdo/VexaNetworkPdoFamily.h"
+
+class VexaNPDOMap3 final : public TzFamilyDictionaryPage<VexaNPdo, 2> {
+public:
+    static constexpr int kClassId = -515;
+};
+
+class VexaNPDOMap3NodeMgr final : public TzRangeNodeMgr<2> {
+public:
+    using TzRangeNodeMgr::TzRangeNodeMgr;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The "Archives" folder of a Galt drive (class -182, set by the drive root).
+
+#include "drives/programs/TzFolder.h"
+
+class GaltArchiveFolder : public TzFolder {
+public:
+    void Init() override { InitPlain("Archives"); }
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The Bode plot page of a Quen drive: a child of the drive object, created, initialised, attached
+// and copied by it; it behaves as the linear Bode plot page (its "Excitation Amplitude").
+
+#include "drives/models/VexaAnalogPage.h"
+#include "drives/tuning/LinearBodePlot.h"
+
+class QuenBodePlot final : public VexaAnalogPage<LinearBodePlot, -968> {
+};

@@ -1,0 +1,314 @@
+// The root nodes of the linear drives: their page nodes and property groups by family,
+// the collision group of the Quen special firmware, the registered context menu, and over
+// a scanned Ostrel axis the velocity control panel with its jogging, the drive report of
+// the edition option KADD and a copy from an off-line drive with its EtherCAT save.
+
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/LinearMenus.h"
+#include "drives/models/OstrelDrive.h"
+#include "drives/models/OstrelNodeMgr.h"
+#include "comm/QuenComm.h"
+#include "drives/models/QuenDevice.h"
+#include "drives/models/QuenDrive.h"
+#include "drives/models/QuenStorage.h"
+#include "drives/models/QuenNodeMgr.h"
+#include "drives/models/TravexDrive.h"
+#include "drives/models/TravexNodeMgr.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzMenuTable.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzServicesGrid.h"
+#include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/online/RootNodeFixture.h"
+#include "platform/Settings.h"
+#include "tests/app/shell/ShellTestSupport.h"
+#include "tests/support/TempDir.h"
+
+#include <QFileDialog>
+
+#include <fstream>
+
+using namespace tztest;
+
+namespace {
+
+struct LinearTree : RootNodeFixture {
+    template <class DriveClass>
+    DriveClass& Drive()
+    {
+        return Keep(factory.Make<DriveClass>());
+    }
+
+    // An Ostrel axis found by the scan at node 1, and its node.
+    LinearNodeMgr* ScanAxis(const std::string& modelCode = "600", const std::string& version = "1.18")
+    {
+        SetLinearDriveValues(drive, modelCode, version);
+        OnLine().Refresh();
+        RunScan(60);
+        return dynamic_cast<LinearNodeMgr*>(workspace.DriveNode());
+    }
+};
+
+std::vector<std::string> GroupNames(TzPropertyGroup& group)
+{
+    std::vector<std::string> names;
+    for (const auto& sub : group.GetGroups())
+        names.push_back(sub->GetName());
+    return names;
+}
+
+std::vector<std::string> Names(const std::vector<TzAttribute*>& attributes)
+{
+    std::vector<std::string> names;
+    for (const TzAttribute* attribute : attributes)
+        names.push_back(attribute->GetName());
+    return names;
+}
+
+bool Has(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+using Captions = std::vector<std::pair<std::string, int>>;
+
+} // namespace
+
+TEST_F(LinearTree, EachFamilyShowsItsPagesAndPropertyGroups)
+{
+    const Captions ostrel = {
+        {"Travex", 12}, {"ECAT Homing", 34}, {"Motor", 35}, {"Tuning", 7}, {"Tuningless", 66},
+        {"Resonant Suppression", 63}, {"Vibration Suppression", 67}, {"Bode Plot", 64}, {"Encoders", 11},
+        {"Digital Inputs", 3}, {"Digital Outputs", 4}, {"Analog Outputs", 6}, {"Monitor", 36},
+        {"Oscilloscope", 37}, {"Faults", 38}, {"Blackbox", 37}, {"ServiceInfo", 40}, {"Control Panel", 41},
+        {"Group", 52}, {"ECAT Objects", 68}, {"ECAT OP Mode", 2},
+    };
+    Captions quen(ostrel.begin() + 1, ostrel.end());
+    quen.insert(quen.begin() + 15, {{"Linear Motor Setup", 65}, {"3rd Party Rotary Motor Setup", 84}});
+    const Captions travex = {
+        {"Travex", 12}, {"Motor", 35}, {"Tuning", 7}, {"Resonant Suppression", 63}, {"Vibration Suppression", 67},
+        {"Encoders", 11}, {"Digital Inputs", 3}, {"Digital Outputs", 4}, {"Monitor", 36}, {"Oscilloscope", 37},
+        {"Faults", 38}, {"ServiceInfo", 40}, {"Control Panel", 41}, {"Group", 52},
+    };
+    const std::vector<std::string> common = {"Velocity Limits", "Acceleration Limits", "Communications",
+                                             "Current Limits", "Speed Functions", "Position Functions",
+                                             "Motor Encoder Units", "Stopping Functions",
+                                             "Auxiliary Function Selection 1",
+                                             "Front Panel Variable Monitor Display Configuration",
+                                             "RMS Current Feedback Monitor Configuration"};
+    std::vector<std::string> ostrelGroups = common;
+    ostrelGroups.push_back("Shunt Resistor");
+    std::vector<std::string> quenGroups = ostrelGroups;
+    quenGroups.push_back("Abnormal Moving Protect Function");
+
+    LinearNodeMgr* nodes[] = {NodeOf<OstrelNodeMgr>(Drive<OstrelDrive>()), NodeOf<QuenNodeMgr>(Drive<QuenDrive>()),
+                              NodeOf<TravexNodeMgr>(Drive<TravexDrive>())};
+    const Captions* captions[] = {&ostrel, &quen, &travex};
+    const std::vector<std::string>* groups[] = {&ostrelGroups, &quenGroups, &common};
+    for (int i = 0; i < 3; ++i) {
+        LinearNodeMgr& node = *nodes[i];
+        EXPECT_EQ(ChildItems(node), *captions[i]) << i;
+        EXPECT_EQ(GroupNames(*node.GetProperties()), *groups[i]) << i;
+        const auto top = Names(node.GetProperties()->GetProperties());
+        ASSERT_FALSE(top.empty());
+        EXPECT_EQ(node.GetProperties()->GetProperties().front(), node.GetObject()->GetName());
+        EXPECT_EQ(Has(top, "Operation Modes (Main/Override)"), i != 1) << "Quen has none";
+        const auto status = Names(node.GetStatuses()->GetProperties());
+        EXPECT_EQ(status.front(), i == 2 ? "Current Operating Mode" : "Within Velocity/Position Window");
+        EXPECT_EQ(status.size(), i == 2 ? 6u : 5u);
+        // Each page node works on the drive's page of its kind.
+        auto* drive = static_cast<VexaNetworkDrive*>(node.GetObject());
+        EXPECT_EQ(TzWorkspaceView::NodeMgrOf(node.GetNode()->child(1))->GetObject(),
+                  drive->GetPage(i == 0 ? VexaNetworkDrive::Page::Homing : VexaNetworkDrive::Page::Motor)) << i;
+    }
+    // The monitor tree of an Ostrel axis, renamed after the drive.
+    TzPropertyGroup* monitor = nodes[0]->GetMonitorTree();
+    ASSERT_NE(monitor, nullptr);
+    const std::vector<std::string> monitorGroups = GroupNames(*monitor);
+    EXPECT_EQ(monitorGroups.front(), "Drive Status");
+    EXPECT_TRUE(Has(monitorGroups, "ECAT Homing"));
+    EXPECT_EQ(monitorGroups.back(), "Travex");
+    nodes[0]->GetObject()->GetName()->SetValue("Left axis");
+    EXPECT_EQ(nodes[0]->GetMonitorTree(), monitor);
+    EXPECT_EQ(monitor->GetName(), "Left axis");
+    const std::vector<std::string> travexMonitor = GroupNames(*nodes[2]->GetMonitorTree());
+    EXPECT_FALSE(Has(travexMonitor, "ECAT Homing"));
+    EXPECT_FALSE(Has(travexMonitor, "PP Mode"));
+    EXPECT_TRUE(Has(GroupNames(*nodes[1]->GetMonitorTree()), "Linear Converter"));
+}
+
+TEST_F(LinearTree, TheContextMenuComesFromTheTableWithTheSetupWizardGreyed)
+{
+    RegisterLinearMenus();
+    for (unsigned menu : {514u, 46000u, 61674u})
+        EXPECT_TRUE(TzMenuTable::Has(menu)) << menu;
+    LinearNodeMgr* node = NodeOf<TravexNodeMgr>(Drive<TravexDrive>());
+    EXPECT_EQ(node->GetMenuID(), 61674u);
+    // An off-line drive: its editing commands, none that needs the drive.
+    EXPECT_EQ(ContextMenuOf(*node),
+              (std::vector<std::string>{"Cut", "Copy", "(Paste)", "Delete", "-", "Drive Report", "Export",
+                                        "(Copy to Offline and Save)", "-", "(Upgrade Firmware...)",
+                                        "(Batch Download...)", "-", "Properties...",
+                                        "Commands>(Velocity Control Panel...)", "Commands>(Reset Drive)",
+                                        "Commands>(Reset to Factory Settings)", "Commands>(Save Parameters)",
+                                        "Commands>(Setup Wizard...)"}));
+}
+
+TEST_F(LinearTree, AQuenAxisShowsCollisionDetectionOnlyWithItsSpecialFirmware)
+{
+    LinearNodeMgr* node = ScanAxis("400", "1.08.75.02");
+    ASSERT_NE(node, nullptr) << ::testing::PrintToString(boxes.Texts());
+    auto* quen = dynamic_cast<QuenDrive*>(node->GetObject());
+    ASSERT_NE(quen, nullptr);
+    EXPECT_TRUE(quen->IsOsSpecialFW_NZYN_CollisionDetection());
+    EXPECT_FALSE(quen->IsDulanOhtV82SpecialFW());
+    std::vector<std::string> groups = GroupNames(*node->GetProperties());
+    EXPECT_TRUE(Has(groups, "Collision Detection Function"));
+    EXPECT_TRUE(Has(groups, "Abnormal Moving Protect Function"));
+    EXPECT_TRUE(quen->Attr("Collision Detection Speed Level").IsReadValid());
+
+    // Any other firmware: no group, and the collision parameters are neither read nor written.
+    drive.SetValue("VER", "1.08.61.02");
+    QuenStorage storage(QuenComm::Instance(), 1);
+    QuenDevice device;
+    device.SetStorage(&storage);
+    device.SetOffLine(false);
+    std::unique_ptr<QuenDrive> other(factory.Make<QuenDrive>());
+    other->Attach(&device, 1, 0);
+    EXPECT_TRUE(other->IsDulanOhtV82SpecialFW());
+    EXPECT_FALSE(other->IsOsSpecialFW_NZYN_CollisionDetection());
+    EXPECT_FALSE(other->Attr("Collision Detection Speed Level").IsReadValid());
+    auto* item = new QTreeWidgetItem(&workspace.tree, {QStringLiteral("Other")});
+    {
+        QuenNodeMgr otherNode(other.get(), item, &workspace.tree);
+        otherNode.SetupNode();
+        groups = GroupNames(*otherNode.GetProperties());
+        otherNode.Cleanup();
+    }
+    delete item;
+    EXPECT_FALSE(Has(groups, "Collision Detection Function"));
+    EXPECT_TRUE(Has(groups, "Abnormal Moving Protect Function"));
+}
+
+TEST_F(LinearTree, TheVelocityControlPanelJogsWhileAButtonIsHeld)
+{
+    LinearNodeMgr* node = ScanAxis();
+    ASSERT_NE(node, nullptr) << ::testing::PrintToString(boxes.Texts());
+    EXPECT_EQ(node->GetObject()->GetName()->GetValue(), "Drive-A");
+
+    // A disabled drive is not jogged.
+    sim.ClearLog();
+    node->DoCommand2(VexaANodeMgr::kJogForward, 0);
+    node->DoCommand2(VexaANodeMgr::kJogForward, 1);
+    EXPECT_TRUE(SentOf({"JOG", "SVR"}).empty());
+
+    drive.SetValue("STE", " P00100READY0");
+    node->ShowVelocityControlPanel();
+    CSizableChildFrame* panel = node->GetVelocityPanelFrame();
+    ASSERT_NE(panel, nullptr);
+    int index = -1;
+    ASSERT_TRUE(node->FindIcon(VexaANodeMgr::kVelocityPanelIcon, index));
+    TzPropertiesView* view = node->GetPropsView(index);
+    ASSERT_NE(view, nullptr);
+    // Without the "eng" option: the jog velocity and four buttons.
+    std::vector<std::string> rows;
+    for (TzGridRow* row : view->GetParamGrid()->GetRows())
+        if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(row))
+            rows.push_back(attributeRow->GetAttribute()->GetName());
+    EXPECT_EQ(rows, std::vector<std::string>{"Jog Velocity Command"});
+    ASSERT_NE(view->GetServicesGrid(), nullptr);
+    EXPECT_EQ(view->GetServicesGrid()->GetRows().size(), 4u);
+
+    sim.ClearLog();
+    node->DoCommand2(VexaANodeMgr::kJogForward, 0);
+    EXPECT_EQ(SentOf({"JOG", "SVR"}), std::vector<std::string>{"JOG+"});
+    node->DoCommand2(VexaANodeMgr::kJogForward, 1);
+    EXPECT_EQ(SentOf({"JOG", "SVR"}), (std::vector<std::string>{"JOG+", "JOG0"}));
+
+    sim.ClearLog();
+    panel->close();
+    EXPECT_EQ(SentOf({"JOG", "SVR"}), (std::vector<std::string>{"JOG0", "SVROF"}));
+    EXPECT_EQ(node->GetVelocityPanelFrame(), nullptr) << "the closed panel is forgotten";
+}
+
+TEST_F(LinearTree, TheKaddReportWritesItsFileWithLineFeedsAndSaysWhenItCannot)
+{
+    LinearNodeMgr* node = ScanAxis();
+    ASSERT_NE(node, nullptr);
+    app.m_bKadd = true;
+    TempDir dir;
+    std::string target = (dir.Path() / "Report.csv").string();
+    DialogDriver dialogs([&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        if (!files)
+            return static_cast<int>(QDialog::Rejected);
+        EXPECT_EQ(files->windowTitle(), "Save Report To:");
+        files->selectFile(QString::fromStdString(target));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    // A value that differs from its default.
+    ASSERT_TRUE(node->GetObject()->GetName());
+    static_cast<VexaNetworkDrive*>(node->GetObject())->Attr("S-Curve Time").SetAsString("100");
+    boxes.Clear();
+    node->OnDriveReport();
+    std::ifstream in(target, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_FALSE(written.empty());
+    EXPECT_EQ(written.find('\r'), std::string::npos);
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+    EXPECT_NE(node->GetReportView(), nullptr) << "the report window opens as well";
+
+    target = (dir.Path() / "missing" / "Report.csv").string();
+    node->OnDriveReport();
+    // The message names the file (the dialog may complete the path it was given).
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts().front().rfind("Unable to create the file ", 0), 0u) << boxes.Texts().front();
+    EXPECT_TRUE(boxes.Texts().front().ends_with("/missing/Report.csv.")) << boxes.Texts().front();
+    app.m_bKadd = false;
+}
+
+TEST_F(LinearTree, ACopyFromAnOffLineAxisStartsWithSf1AndSavesTheEtherCatObjectsFirst)
+{
+    {
+        platform::Settings user(platform::Settings::Scope::User);
+        user.SetString("User Option", "CopyDepth", "1");
+        ASSERT_TRUE(user.Sync());
+    }
+    LinearNodeMgr* node = ScanAxis();
+    ASSERT_NE(node, nullptr);
+    auto* connected = static_cast<OstrelDrive*>(node->GetObject());
+    auto& firmware = static_cast<TzUlongAttribute&>(connected->Attr("Ostrel Current Firmware Version"));
+    const std::uint32_t ownVersion = firmware.GetInternalValue();
+    EXPECT_EQ(ownVersion, 274u);
+
+    OstrelDrive& source = Drive<OstrelDrive>();
+    source.Attr("Ostrel Current Firmware Version").SetInternalAsString("300");
+    source.Attr("CPLD Version").SetInternalAsString("999");
+    source.Attr("Alias ID").SetAsString("17");
+    sim.ClearLog();
+    connected->Copy(&source, false);
+    const std::vector<std::string> sent = SentOf({"SF", "PDW", "STR", "CHP033"});
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), "SF1");
+    const auto ecat = std::find(sent.begin(), sent.end(), "PDW00101003TT&SAVE");
+    ASSERT_NE(ecat, sent.end()) << ::testing::PrintToString(sent);
+    EXPECT_NE(std::find(ecat, sent.end(), "STR0071"), sent.end()) << "the parameters are saved after";
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP03317"), sent.end());
+    EXPECT_EQ(firmware.GetInternalValue(), ownVersion) << "a connected drive keeps its own version";
+    EXPECT_EQ(connected->Attr("CPLD Version").GetAsString(), "256");
+    EXPECT_TRUE(connected->IsResetAfterCopy());
+
+    // A Quen axis is not copied: only "SF1" goes out.
+    QuenDrive& quen = Drive<QuenDrive>();
+    sim.ClearLog();
+    connected->Copy(&quen, false);
+    EXPECT_EQ(SentOf({"SF", "PDW", "STR", "CHP"}), std::vector<std::string>{"SF1"});
+}

@@ -1,0 +1,319 @@
+// Tavrin as a user meets the legacy Fenn drive: a new database, the Insert command with
+// its model dialog, the drive's node and pages, a value changed in its properties window
+// kept through saving and reopening the ".tdb", and an older drive's parameter file
+// converted into a new drive with its results shown; the Fenn and Galt roots' context
+// menus.
+
+#include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzNewDriveTypeDlg.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "app/views/TzReportView.h"
+#include "drives/models/TzDrive.h"
+#include "drives/models/TzDriveNodeMgr.h"
+#include "drives/programs/TzIvoConverter.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzClipboard.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzFileDialog.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/shell/GridTestSupport.h"
+#include "tests/app/shell/MenuTestSupport.h"
+#include "tests/app/shell/ShellTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+
+using namespace tztest;
+
+namespace {
+
+// The program with the machine's serial line left alone.
+class App : public TzMorvaneApp {
+public:
+    void StartFirstScan() override {}
+};
+
+class TavrinFenn : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        InstallWithMotorDatabase(m_install);
+        m_previousLoader = TzIvoConverter::SetLoader([](const std::string& path, TzIvoConverter& converter) {
+            TzIvoConverter::Values& file = converter.GetValues();
+            if (path.find("jorn.par") != std::string::npos) {
+                file.modelCode = 6; // a Jorn SERCOS drive
+                return true;
+            }
+            if (path.find("axis7.par") == std::string::npos)
+                return false;
+            file.modelCode = 1; // an Ivo drive without indexing
+            file.formatVersion = 8;
+            file.driveName = "Axis 7";
+            file.address = 300;
+            file.forwardCurrentLimit = 64;
+            file.reverseCurrentLimit = 64;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        TzIvoConverter::SetLoader(m_previousLoader);
+        if (m_app)
+            m_app->ExitInstance();
+        m_app.reset();
+        ShellTest::TearDown();
+    }
+
+    static std::vector<std::string> Children(QTreeWidgetItem* item)
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < item->childCount(); ++i)
+            names.push_back(item->child(i)->text(0).toStdString());
+        return names;
+    }
+    QMdiSubWindow* Window(const std::string& title) const
+    {
+        for (QMdiSubWindow* window : m_app->GetMainFrame()->findChildren<QMdiSubWindow*>())
+            if (window->windowTitle().toStdString() == title)
+                return window;
+        return nullptr;
+    }
+
+    TempDir m_install;
+    std::string m_model = "FN-210-I"; // 2 kW, with indexing
+    std::string m_saveAs;
+    std::vector<std::string> m_dialogs;
+    DialogDriver m_driver{[this](QDialog& dialog) {
+        m_dialogs.push_back(dialog.windowTitle().toStdString());
+        if (auto* models = dynamic_cast<TzNewDriveTypeDlg*>(&dialog)) {
+            const auto found = models->List()->findItems(QString::fromStdString(m_model), Qt::MatchExactly);
+            if (found.isEmpty())
+                return static_cast<int>(QDialog::Rejected);
+            models->List()->setCurrentItem(found.front());
+            static_cast<QDialog*>(models)->accept(); // the OK button
+            return static_cast<int>(QDialog::Accepted);
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
+            files->selectFile(QString::fromStdString(m_saveAs));
+            return static_cast<int>(QDialog::Accepted);
+        }
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    }};
+    TzIvoConverter::Loader m_previousLoader;
+    std::unique_ptr<App> m_app;
+};
+
+} // namespace
+
+TEST_F(TavrinFenn, InsertEditSaveReopenAndConvertAParameterFile)
+{
+    m_app = std::make_unique<App>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->OnFileNew();
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
+
+    // Insert, enabled once a database is open, asks for the model (kind and size) and shows
+    // the drive with its pages.
+    TzMainFrame* frame = m_app->GetMainFrame();
+    QAction* insert = frame->CommandAction(TzOffLineDBNodeMgr::kInsertFenn);
+    ASSERT_NE(insert, nullptr);
+    m_app->GetWorkspaceView()->setCurrentItem(nullptr);
+    frame->UpdateCommandStates();
+    ASSERT_TRUE(insert->isEnabled());
+    insert->trigger();
+    EXPECT_EQ(std::count(m_dialogs.begin(), m_dialogs.end(), "Select New Drive"), 1);
+    TzOffLineDBNodeMgr* database = m_app->GetOffLineNodeMgr();
+    ASSERT_NE(database, nullptr);
+    ASSERT_EQ(database->GetNode()->childCount(), 1);
+    QTreeWidgetItem* item = database->GetNode()->child(0);
+    EXPECT_EQ(item->text(0), "Drive");
+    auto* node = dynamic_cast<TzDriveNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(Children(item), (std::vector<std::string>{"Mode Configuration", "Motor", "Tuning", "Encoders",
+                                                        "Digital Inputs", "Digital Outputs", "Analog Outputs",
+                                                        "Monitor", "Oscilloscope", "Faults", "Service Info"}));
+    TzDrive* drive = node->GetDrive();
+    EXPECT_EQ(drive->GetClass(), TzDrive::kIndexingClassId);
+    EXPECT_EQ(drive->GetProductType(), 0x0200000D) << "size 2 in the top byte, the indexing variant's bits";
+    EXPECT_EQ(m_dialogs.back(), "Information") << "the drive-added notice";
+
+    // Its context menu is the registered one, with the states the tree asks of the node:
+    // off line the drive's actions are disabled.
+    TzWorkspaceView* tree = m_app->GetWorkspaceView();
+    tree->setCurrentItem(item);
+    QMenu* menu = tree->PrepareContextMenu(item);
+    ASSERT_NE(menu, nullptr);
+    QMenu* commands = menu->actions().back()->menu();
+    ASSERT_NE(commands, nullptr);
+    EXPECT_EQ(commands->actions().size(), 6);
+    for (QAction* action : commands->actions()) {
+        const bool panel = action->text().endsWith(QStringLiteral("Panel..."));
+        EXPECT_EQ(action->isEnabled(), panel) << action->text().toStdString();
+    }
+
+    // A value edited in the drive's properties window.
+    node->DefaultAction(); // the double-click
+    ASSERT_NE(node->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = node->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    const int row = RowOf(*grid, "Drive Address");
+    ASSERT_GT(row, 0);
+    ASSERT_TRUE(grid->SetCurrentCell(row, TzAttributeRow::kValueCol));
+    ASSERT_TRUE(grid->StartEditing());
+    grid->SetControlText("42");
+    ASSERT_TRUE(grid->SetCurrentCell(row + 1, TzAttributeRow::kValueCol));
+    EXPECT_EQ(drive->Attr("Drive Address").GetAsString(), "42");
+
+    // Saved, closed and opened again: the drive keeps the value.
+    m_saveAs = m_install.File("Line 3.tdb");
+    ASSERT_TRUE(m_app->SaveDatabase()) << ::testing::PrintToString(m_messages.Texts());
+    m_saveAs.clear();
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_install.File("Line 3.tdb")));
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->GetChildren().size(), 1u);
+    auto* reopened = dynamic_cast<TzDrive*>(root->GetChildren().front());
+    ASSERT_NE(reopened, nullptr);
+    TzTreeItem* reopenedItem = m_app->GetOffLineNodeMgr()->FindChild("Drive", TzDrive::kIndexingClassId);
+    ASSERT_NE(reopenedItem, nullptr);
+    TzNodeMgr* reopenedNode = TzWorkspaceView::NodeMgrOf(reopenedItem);
+    reopenedNode->DefaultAction();
+    TzPropertiesGrid* reopenedGrid = reopenedNode->GetPropsView()->GetParamGrid();
+    const int reopenedRow = RowOf(*reopenedGrid, "Drive Address");
+    ASSERT_GT(reopenedRow, 0);
+    EXPECT_EQ(reopenedGrid->GetValueRowCol(reopenedRow, TzAttributeRow::kValueCol), "42");
+    EXPECT_EQ(reopened->GetProductType(), 0x0200000D);
+
+    // An older drive's parameter file becomes a new drive; its results are shown.
+    const std::string par = m_install.File("axis7.par");
+    std::ofstream(par) << "parameters";
+    m_app->GetOffLineNodeMgr()->ImportFile(par);
+    QMdiSubWindow* results = Window("axis7.par - Conversion Results");
+    ASSERT_NE(results, nullptr);
+    auto* text = qobject_cast<TzReportView*>(results->widget());
+    ASSERT_NE(text, nullptr);
+    const std::string shown = text->text().toStdString();
+    EXPECT_NE(shown.find("Warning: Drive address is out of range. Setting to max allowed."), std::string::npos);
+    EXPECT_NE(shown.find("Conversion completed successfully."), std::string::npos);
+    ASSERT_EQ(root->GetChildren().size(), 2u);
+    EXPECT_NE(m_app->GetOffLineNodeMgr()->FindChild("Axis 7", TzDrive::kClassId), nullptr);
+
+    // A Jorn SERCOS file is refused and adds nothing.
+    const std::string jorn = m_install.File("jorn.par");
+    std::ofstream(jorn) << "parameters";
+    m_app->GetOffLineNodeMgr()->ImportFile(jorn);
+    QMdiSubWindow* refused = Window("jorn.par - Conversion Results");
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(qobject_cast<TzReportView*>(refused->widget())->text().toStdString(),
+              "Error: Jorn Sercos is not supported.\nConversion failed.\n");
+    EXPECT_EQ(root->GetChildren().size(), 2u);
+
+    // A file the converter cannot open adds nothing and says so.
+    m_app->GetOffLineNodeMgr()->ImportFile(m_install.File("missing.PAR"));
+    QMdiSubWindow* failed = Window("missing.PAR - Conversion Results");
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(qobject_cast<TzReportView*>(failed->widget())->text().toStdString(),
+              "Conversion failed. Could not open .par file\n");
+    EXPECT_EQ(root->GetChildren().size(), 2u);
+}
+
+// Both legacy drive roots, inserted from the main menu, open the menus registered at
+// start-up with the states their nodes give off line; every enabled entry is handled (the
+// Galt position-limit commands are offered whenever the regulator supports them and say
+// off line that the drive is off line), and the refused questions leave both drives in
+// place.
+TEST_F(TavrinFenn, TheLegacyRootsOpenTheirRegisteredMenusAndEveryEnabledEntryIsHandled)
+{
+    m_app = std::make_unique<App>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->OnFileNew();
+    TzMainFrame* frame = m_app->GetMainFrame();
+    TzWorkspaceView* tree = m_app->GetWorkspaceView();
+    for (unsigned command : {TzOffLineDBNodeMgr::kInsertFenn, TzOffLineDBNodeMgr::kInsertGalt}) {
+        QAction* insert = frame->CommandAction(command);
+        ASSERT_NE(insert, nullptr) << command;
+        tree->setCurrentItem(nullptr);
+        frame->UpdateCommandStates();
+        ASSERT_TRUE(insert->isEnabled()) << command;
+        insert->trigger();
+    }
+    TzOffLineDBNodeMgr* database = m_app->GetOffLineNodeMgr();
+    ASSERT_EQ(database->GetNode()->childCount(), 2);
+
+    const std::vector<std::string> head = {"Cut", "Copy", "(Paste)", "Delete", "-", "Drive Report", "Export",
+                                           "(Copy to Offline and Save)", "-"};
+    std::vector<std::string> fenn = head;
+    for (const char* line : {"(Upgrade Firmware...)", "-", "Properties...", "Commands>Velocity Control Panel...",
+                             "Commands>Current Control Panel...", "Commands>Indexing Control Panel...",
+                             "Commands>(Clear Faults)", "Commands>(Reset Drive)",
+                             "Commands>(Reset EEPROM to Factory Settings)"})
+        fenn.push_back(line);
+    std::vector<std::string> galt = head;
+    for (const char* line :
+         {"(Enable Drive)", "(Upgrade Firmware...)", "Drivers...", "-", "Properties...",
+          "Commands>(Save Power Up Values)", "Commands>(Clear Faults)", "Commands>(Reset Drive)",
+          "Commands>Enable Position Limits", "Commands>Disable Position Limits", "Commands>Reset Position Limits",
+          "Commands>(Reset to Factory Settings)"})
+        galt.push_back(line);
+    const std::pair<int, const std::vector<std::string>*> roots[] = {{TzDrive::kIndexingClassId, &fenn},
+                                                                      {16, &galt}};
+
+    auto refuser = std::make_shared<Refuser>();
+    const auto previous = platform::SetMessagePresenter(refuser);
+    // "Export" asks for a file: the dialog is cancelled.
+    std::vector<std::string> fileDialogs;
+    const TzFileDialog::Chooser previousChooser = TzFileDialog::SetChooser([&](const TzFileDialog::Request& request) {
+        fileDialogs.push_back(request.title);
+        return std::string();
+    });
+    for (const auto& [classId, lines] : roots) {
+        TzTreeItem* item = database->FindChild("Drive", classId);
+        ASSERT_NE(item, nullptr) << classId;
+        // The entries run below leave nothing on the clipboard for the next menu.
+        TzClipboard::Instance()->Clear();
+        tree->setCurrentItem(item);
+        QMenu* menu = tree->PrepareContextMenu(item);
+        ASSERT_NE(menu, nullptr) << classId;
+        EXPECT_EQ(Lines(menu), *lines) << classId;
+        std::vector<unsigned> enabled;
+        for (QAction* action : CommandActions(menu))
+            if (action->isEnabled())
+                enabled.push_back(action->data().toUInt());
+        for (unsigned command : enabled) {
+            tree->setCurrentItem(item);
+            EXPECT_TRUE(tree->RouteCommand(command)) << classId << ": " << command;
+        }
+        frame->MdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+    }
+    TzFileDialog::SetChooser(previousChooser);
+    platform::SetMessagePresenter(previous);
+    EXPECT_EQ(fileDialogs, (std::vector<std::string>{"Export To:", "Export To:"}));
+    const auto asked = [&](const std::string& text) {
+        return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();
+    };
+    EXPECT_TRUE(asked("Warning: Cutting Drive will remove it from your file. Continue?"));
+    EXPECT_TRUE(asked("Warning: This will permanently delete this drive and all its contents. Continue?"));
+    // The position-limit entries follow their commands, which say so off line.
+    EXPECT_EQ(std::count(refuser->texts.begin(), refuser->texts.end(), "The Drive is Offline."), 3);
+    EXPECT_EQ(database->GetNode()->childCount(), 2);
+    EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u);
+}

@@ -1,0 +1,216 @@
+// The import of an older drive's parameter file into a new Fenn drive: the values it
+// converts, the ones it clamps with their warning lines, and the model it refuses.
+
+#include "drives/io/TzDeviceNetFenn.h"
+#include "drives/models/TzDrive.h"
+#include "drives/motor/TzMotorFenn.h"
+#include "drives/programs/TzIvoConverter.h"
+#include "drives/service/TzServiceInfo.h"
+#include "framework/model/TzError.h"
+#include "framework/model/TzFloatAttribute.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
+#include "tests/support/MessageRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+constexpr const char* kAddressWarning = "Warning: Drive address is out of range. Setting to max allowed.";
+constexpr const char* kForwardWarning = "Warning: Forward current limit value is out of range. Setting to max allowed.";
+
+struct FennImport : ::testing::Test {
+    // A new drive of the file's type, rated 30 A (size 2) with a 30 A motor.
+    std::unique_ptr<TzDrive> NewDrive()
+    {
+        auto drive = std::make_unique<TzDrive>(converter.GetModelBit1() ? TzDrive::kIndexingClassId : TzDrive::kClassId);
+        drive->Init();
+        drive->GetServiceInfo()->SetDriveSizeCode(2);
+        static_cast<TzUlongAttribute&>(drive->GetMotor()->Attr("Intermittent Current")).SetInternalValue(30 * 128);
+        return drive;
+    }
+    std::unique_ptr<TzDrive> Import()
+    {
+        auto drive = NewDrive();
+        drive->ImportIvoParameters(converter);
+        return drive;
+    }
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(converter.GetResultText());
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+    long Count(const std::string& line) const
+    {
+        const std::vector<std::string> lines = Lines();
+        return std::count(lines.begin(), lines.end(), line);
+    }
+    bool Says(const std::string& line) const { return Count(line) > 0; }
+    TzIvoConverter::Values& File() { return converter.GetValues(); }
+    static std::uint32_t Raw(TzAttribute& attribute)
+    {
+        return static_cast<TzUlongAttribute&>(attribute).GetInternalValue();
+    }
+
+    tztest::MessageRecorder boxes;
+    TzIvoConverter converter;
+};
+
+} // namespace
+
+TEST_F(FennImport, TheAddressIsClampedTo253WithOneWarning)
+{
+    File().modelCode = 1;
+    File().address = 300;
+    File().driveName = "Old Axis";
+    auto drive = Import();
+    EXPECT_EQ(Raw(drive->Attr("Drive Address")), 253u);
+    EXPECT_EQ(Count(kAddressWarning), 1);
+    EXPECT_EQ(drive->GetName()->GetValue(), "Old Axis");
+
+    converter = TzIvoConverter();
+    File().address = 253;
+    drive = Import();
+    EXPECT_EQ(Raw(drive->Attr("Drive Address")), 253u);
+    EXPECT_FALSE(Says(kAddressWarning));
+}
+
+TEST_F(FennImport, CurrentLimitsArePercentOfTheLowerRating)
+{
+    struct Case {
+        std::uint32_t forward; // 1/128 A
+        std::uint32_t percent;
+        bool warned;
+    };
+    const Case cases[] = {{25600, 100, true}, {15 * 128, 50, false}, {30 * 128, 100, false}, {3841, 100, true}};
+    for (const Case& c : cases) {
+        converter = TzIvoConverter();
+        File().modelCode = 1;
+        File().forwardCurrentLimit = c.forward;
+        File().reverseCurrentLimit = 15 * 128;
+        auto drive = Import();
+        EXPECT_EQ(Raw(drive->Attr("Positive")), c.percent) << c.forward;
+        EXPECT_EQ(Raw(drive->Attr("Negative")), 50u);
+        EXPECT_EQ(Says(kForwardWarning), c.warned) << c.forward;
+    }
+}
+
+TEST_F(FennImport, WithoutACurrentRatingTheLimitsKeepTheirDefaultsAndSaySo)
+{
+    File().modelCode = 1;
+    File().forwardCurrentLimit = 1000;
+    File().positionFactor = 0;
+    auto drive = NewDrive();
+    static_cast<TzUlongAttribute&>(drive->GetMotor()->Attr("Intermittent Current")).SetInternalValue(0);
+    drive->ImportIvoParameters(converter);
+    EXPECT_EQ(Raw(drive->Attr("Positive")), 100u) << "the default";
+    EXPECT_TRUE(Says("Warning: Forward current limit cannot be converted without a current rating. Left at its "
+                     "default."));
+    for (int id : {0x7FFFF, 0x17AFFFF}) {
+        const float scale = static_cast<TzFloatAttribute&>(drive->Attr("Position Scale", id)).GetValue();
+        EXPECT_TRUE(std::isfinite(scale));
+        EXPECT_EQ(scale, 1.0f);
+    }
+    EXPECT_TRUE(Says("Warning: Position scale factor is zero. Position Scale left at its default."));
+}
+
+TEST_F(FennImport, AJornSercosFileIsRefusedAndLeavesTheDriveAsItWas)
+{
+    File().modelCode = 4; // Jorn (bit 0 clear), SERCOS
+    File().driveName = "Jorn";
+    File().address = 12;
+    auto drive = NewDrive();
+    EXPECT_THROW(drive->ImportIvoParameters(converter), TzError);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Error: Jorn Sercos is not supported."});
+    EXPECT_EQ(drive->GetName()->GetValue(), "");
+    EXPECT_EQ(Raw(drive->Attr("Drive Address")), 0u);
+}
+
+TEST_F(FennImport, FormatVersionsDecideTheOverrideModeAndTheBroadcastAddress)
+{
+    struct Case {
+        int version;
+        const char* override;
+        std::uint32_t broadcast;
+    };
+    const Case cases[] = {{5, "Analog Velocity Input", 255}, {7, "Preset Current", 255}, {8, "Preset Current", 9}};
+    for (const Case& c : cases) {
+        converter = TzIvoConverter();
+        File().modelCode = 3;
+        File().formatVersion = c.version;
+        File().commandSource[1] = 1;
+        File().commandType[1] = 1;
+        File().broadcastAddress = 9;
+        auto drive = Import();
+        EXPECT_EQ(drive->Attr("Oper Mode Override").GetAsString(), c.override) << c.version;
+        EXPECT_EQ(Raw(drive->Attr("Broadcast Address")), c.broadcast) << c.version;
+    }
+}
+
+TEST_F(FennImport, CommandSourceAndTypeChooseTheOperationMode)
+{
+    struct Case {
+        std::uint32_t source;
+        std::uint32_t type;
+        const char* mode;
+    };
+    const Case cases[] = {{0, 0, "Analog Velocity Input"}, {0, 1, "Analog Current Input"},
+                          {1, 1, "Preset Current"},        {1, 0, "Preset Velocity"},
+                          {3, 7, "Follower: Step/Direction"}, {0, 2, "Preset Velocity"}};
+    for (const Case& c : cases) {
+        converter = TzIvoConverter();
+        File().modelCode = 3;
+        File().commandSource[0] = c.source;
+        File().commandType[0] = c.type;
+        EXPECT_EQ(Import()->Attr("Operation Mode").GetAsString(), c.mode) << c.source << "/" << c.type;
+    }
+}
+
+TEST_F(FennImport, SpeedsScaleWithTheEncoderLines)
+{
+    File().modelCode = 1;
+    File().speedWindow = 3932160 / 2;
+    File().acceleration = 60;
+    auto drive = NewDrive(); // 2000 lines
+    drive->ImportIvoParameters(converter);
+    EXPECT_EQ(Raw(drive->Attr("Speed Window")), 4000u);
+    EXPECT_EQ(Raw(drive->Attr("Acceleration")), 8000u);
+    EXPECT_EQ(Raw(drive->Attr("Zero Speed", 0x22FFFF)), 0u);
+
+    converter = TzIvoConverter();
+    File().modelCode = 1;
+    File().acceleration = 0xFFFFFFFF;
+    drive = Import();
+    EXPECT_EQ(Raw(drive->Attr("Acceleration")), 2147483647u);
+    EXPECT_TRUE(Says("Warning: Acceleration value is out of range. Setting to max allowed."));
+}
+
+TEST_F(FennImport, TheModelGivesTheProductTypeAndTheUnsupportedList)
+{
+    struct Case {
+        int model;
+        std::uint32_t productType;
+        bool deviceNet;
+        bool jornLines;
+    };
+    const Case cases[] = {{8, 0x1E, true, true},  {11, 0x1D, true, false}, {0, 0x0E, false, true},
+                          {3, 0x0D, false, false}, {5, 0x2E, false, false}};
+    for (const Case& c : cases) {
+        converter = TzIvoConverter();
+        File().modelCode = c.model;
+        auto drive = Import();
+        EXPECT_EQ(Raw(drive->Attr("Product Type")), c.productType) << c.model;
+        EXPECT_EQ(drive->IsDeviceNetAttached(), c.deviceNet) << c.model;
+        EXPECT_EQ(Says("- Velocity Update Rate"), c.jornLines) << c.model;
+        EXPECT_EQ(Says("- Repair History"), c.jornLines) << c.model;
+        EXPECT_TRUE(Says("Warning: Using Fenn default communication settings."));
+        EXPECT_EQ(Lines().back(), "Warning: Using Fenn default communication settings.");
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+// A VexaNB (or VexaN) drive on a simulated drive at a firmware version, with the parts of
+// its EtherCAT objects folder at hand and every communication warning kept.
+
+#include "comm/VexaNBComm.h"
+#include "comm/VexaNComm.h"
+#include "drives/models/VexaNBDevice.h"
+#include "drives/models/VexaNBDrive.h"
+#include "drives/models/VexaNBStorage.h"
+#include "drives/models/VexaNDevice.h"
+#include "drives/models/VexaNDrive.h"
+#include "drives/models/VexaNStorage.h"
+#include "drives/pdo/TzDictionaryPage.h"
+#include "drives/pdo/TzPdoFolder.h"
+#include "drives/pdo/TzPdoMapping.h"
+#include "drives/pdo/TzPdoTestPanel.h"
+#include "framework/model/TzCommWarning.h"
+#include "framework/model/TzCompositeAttribute.h"
+#include "tests/drives/models/NetworkOnLine.h"
+
+#include <string>
+#include <vector>
+
+namespace tztest {
+
+using VexaNBOnLineDrive = NetworkOnLine<VexaNBDrive, VexaNBStorage, VexaNBDevice>;
+using VexaNOnLineDrive = NetworkOnLine<VexaNDrive, VexaNStorage, VexaNDevice>;
+
+inline TzPdoFolder& FolderOf(VexaNetworkDrive& drive)
+{
+    return *dynamic_cast<TzPdoFolder*>(drive.GetPage(VexaNetworkDrive::Page::EcatObjects));
+}
+
+// The communication warnings sent while the object lives.
+struct WarningLog {
+    std::vector<std::string> texts;
+    WarningLog()
+    {
+        TzCommWarning::SetSink([this](const std::string& text) { texts.push_back(text); });
+    }
+    ~WarningLog() { TzCommWarning::SetSink({}); }
+};
+
+// "&00000000" `count` times: the empty entries that complete a map text.
+inline std::string EmptyEntries(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "&00000000";
+    return text;
+}
+
+// The commands of the frames received that start with `head`.
+inline std::vector<std::string> Sent(const SimDriveLink& link, const std::string& head)
+{
+    std::vector<std::string> sent;
+    for (const std::string& command : link.Commands())
+        if (command.rfind(head, 0) == 0)
+            sent.push_back(command);
+    return sent;
+}
+
+} // namespace tztest

@@ -1,0 +1,380 @@
+// The tree nodes of a connected VexaNB drive's EtherCAT objects, in a workbook offscreen:
+// the folder's items and their menu, the PDO editor's page, its edit windows that keep
+// the user maps packed and write only what changed, the dictionary page's groups, and
+// the test panel as a monitor and, in engineering mode, as a panel of test runs.
+
+#include "app/factory/TzMasterRowFactory.h"
+#include "app/shell/TzAppMenus.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "drives/models/VexaNBNodeMgr.h"
+#include "drives/models/VexaNetworkMenus.h"
+#include "drives/pdo/TzDictionaryNodeMgr.h"
+#include "drives/pdo/TzPdoEditorNodeMgr.h"
+#include "drives/pdo/TzPdoEntryEditor.h"
+#include "drives/pdo/TzPdoTestPanelNodeMgr.h"
+#include "drives/pdo/VexaNBPDOMap1.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzAppServices.h"
+#include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzChoiceRow.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzServicesGrid.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "tests/drives/pdo/DictionaryTestTable.h"
+#include "tests/drives/pdo/PdoDriveFixture.h"
+#include "drives/pdo/VexaNetworkPdoFamily.h"
+#include "tests/support/TempDir.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using namespace tztest;
+
+namespace {
+
+using Commands = std::vector<std::string>;
+using Direction = TzPdoEditorNodeMgr::Direction;
+
+struct Workbook : TzAppServices {
+    QMainWindow main;
+    QMdiArea* area = new QMdiArea;
+    Workbook()
+    {
+        main.setCentralWidget(area);
+        main.resize(1280, 800);
+        TzAppServices::SetInstance(this);
+    }
+    ~Workbook() override { TzAppServices::SetInstance(nullptr); }
+    QWidget* GetMainWindow() override { return &main; }
+    QMdiArea* GetMdiArea() override { return area; }
+};
+
+class PdoNodes : public ::testing::Test {
+protected:
+    ScopedConfigHome home;
+    TzMorvaneApp app;
+    VexaNBOnLineDrive on{VexaNBComm::Instance(), "1305", 522};
+    SimDriveLink& link = on.link;
+    Workbook workbook;
+    TzMasterRowFactory rows;
+    TzWorkspaceView tree;
+    QTreeWidgetItem* driveItem = nullptr;
+
+    PdoNodes()
+    {
+        TzNodeMgr::SetFactory(&rows);
+        RegisterVexaNetworkMenus();
+    }
+    ~PdoNodes() override
+    {
+        tree.OnDestroy();
+        TzNodeMgr::SetFactory(nullptr);
+    }
+
+    // The drive's tree, built now (engineering mode is read as the nodes are set up).
+    void BuildTree()
+    {
+        driveItem = new QTreeWidgetItem(&tree, {QStringLiteral("Drive")});
+        auto* node = new VexaNBNodeMgr(on.drive.get(), driveItem, &tree);
+        TzWorkspaceView::SetNodeMgr(driveItem, node);
+        node->SetupNode();
+        link.Clear();
+        on.boxes.Clear();
+    }
+    QTreeWidgetItem* Folder() const
+    {
+        for (int i = 0; i < driveItem->childCount(); ++i)
+            if (driveItem->child(i)->text(0) == "ECAT Objects")
+                return driveItem->child(i);
+        return nullptr;
+    }
+    template <class Node>
+    Node& NodeAt(int index) const
+    {
+        return *dynamic_cast<Node*>(TzWorkspaceView::NodeMgrOf(Folder()->child(index)));
+    }
+    TzPdoEditorNodeMgr& Editor() const { return NodeAt<TzPdoEditorNodeMgr>(0); }
+    TzPdoMapping& Mapping() const { return *FolderOf(*on.drive).GetMapping(); }
+
+    TzPdoEditorNodeMgr::EditCopy& Copy(int index) { return *Editor().FindCopy(index); }
+    TzPdoEntryEditor& Entry(int index, int k) { return *Copy(index).editors.at(static_cast<std::size_t>(k)); }
+    std::string CopyText(int index) { return Copy(index).text->GetValue(); }
+};
+
+std::vector<std::string> GroupNames(const TzPropertyGroup& group)
+{
+    std::vector<std::string> names;
+    for (const auto& sub : group.GetGroups())
+        names.push_back(sub->GetName());
+    return names;
+}
+
+} // namespace
+
+TEST_F(PdoNodes, TheFolderShowsItsPagesWithTheirMenu)
+{
+    BuildTree();
+    QTreeWidgetItem* folder = Folder();
+    ASSERT_NE(folder, nullptr);
+    std::vector<std::pair<std::string, int>> items;
+    for (int i = 0; i < folder->childCount(); ++i)
+        items.push_back({folder->child(i)->text(0).toStdString(),
+                         folder->child(i)->data(0, TzOffLineDBNodeMgr::kImageRole).toInt()});
+    EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{{"PDOMapping", 69}, {"Object 1 ", 70},
+                                                              {"Object 2 ", 71}, {"Object 3 ", 72},
+                                                              {"Object 5 ", 74}, {"Object 6 ", 75},
+                                                              {"Online", 80}}));
+    std::string report;
+    TzWorkspaceView::NodeMgrOf(folder)->Report(report);
+    EXPECT_EQ(report, "PDO Map Mode Configuration\r\n");
+
+    // Each page's menu is the family's page menu: "Properties...", which opens the page.
+    for (int i = 0; i < folder->childCount(); ++i) {
+        TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(folder->child(i));
+        EXPECT_EQ(node->GetMenuID(), 513u);
+        EXPECT_EQ(node->GetMenuSubIndex(), 18u);
+    }
+    tree.setCurrentItem(folder->child(1));
+    QMenu* popup = tree.PrepareContextMenu(folder->child(1));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->actions().size(), 1);
+    EXPECT_EQ(popup->actions().front()->text().toStdString(), "Properties...");
+    EXPECT_TRUE(popup->actions().front()->isEnabled());
+    tree.RouteCommand(popup->actions().front()->data().toUInt());
+    EXPECT_NE(NodeAt<TzNodeMgr>(1).GetPropsView(), nullptr);
+}
+
+TEST_F(PdoNodes, TheEditorsPageShowsEveryMapReadOnlyWithTheEtherCatState)
+{
+    BuildTree();
+    TzPdoEditorNodeMgr& editor = Editor();
+    const std::vector<std::string> groups = GroupNames(*editor.GetProperties());
+    ASSERT_EQ(groups.size(), 24u);
+    EXPECT_EQ(groups[0], "Sync Manager 2 PDO Assignment");
+    EXPECT_EQ(groups[1], "Sync Manager 3 PDO Assignment");
+    EXPECT_EQ(groups[2], "");
+    EXPECT_EQ(groups[3], "1st Receive PDO Mapping");
+    EXPECT_EQ(groups[13], "");
+    EXPECT_EQ(groups[14], "1st Transmit PDO Mapping");
+    EXPECT_TRUE(editor.GetProperties()->GetGroups()[3]->IsCollapsed());
+    EXPECT_FALSE(editor.GetProperties()->GetGroups()[8]->IsCollapsed()) << "1st User Receive PDO Mapping";
+    EXPECT_EQ(editor.GetProperties()->GetGroups()[0]->GetNumber(), "1C12");
+    EXPECT_EQ(editor.GetProperties()->GetGroups()[0]->GetProperties().size(), 2u);
+    EXPECT_EQ(GroupNames(*editor.GetStatuses()), std::vector<std::string>{"ECAT Status"});
+
+    editor.DefaultAction();
+    TzPropertiesView* view = editor.GetPropsView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsPDOMaps());
+    TzPropertiesGrid* grid = view->GetParamGrid();
+    EXPECT_EQ(grid->GetColWidth(TzAttributeRow::kValueCol), 400);
+    EXPECT_FALSE(Mapping().IsWriteLocked());
+    for (TzGridRow* row : grid->GetRows())
+        EXPECT_EQ(dynamic_cast<TzChoiceRow*>(row), nullptr) << "the page takes no input";
+    std::vector<std::string> commands;
+    for (TzGridRow* row : view->GetServicesGrid()->GetRows())
+        commands.push_back(static_cast<TzCommandRow*>(row)->GetText());
+    EXPECT_EQ(commands, (std::vector<std::string>{"Save ECAT Objects", "Load ECAT Objects", "Set User PDO ECAT Objects",
+                                                  "Clear User PDO ECAT Objects", " ", "Edit Receive PDO Map",
+                                                  "Edit Transmit PDO Map"}));
+
+    link.Clear();
+    editor.DoCommand(42863);
+    editor.DoCommand(42864);
+    editor.DoCommand(42865);
+    EXPECT_EQ(link.Commands(), (Commands{"PDW00101101TT&LOAD", "PDW00101003TT&EDIC"}));
+}
+
+TEST_F(PdoNodes, AnEditWindowKeepsEachUserMapPackedAndCounted)
+{
+    BuildTree();
+    Editor().OpenReceiveMapWindow();
+    TzPropertiesView* window = Editor().GetWindow(Direction::Receive);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetServicesGrid()->GetRows().size(), 1u);
+    EXPECT_EQ(Entry(0x1700, 5).GetName(), "SubIndex  0005");
+    EXPECT_TRUE(Entry(0x1700, 5).IsWritable());
+
+    // A choice in entry 5 of an empty map lands in entry 1.
+    ASSERT_TRUE(Entry(0x1700, 5).SetAsString("0x60400010 - Control Word"));
+    EXPECT_EQ(CopyText(0x1700).substr(6), "&01&60400010" + EmptyEntries(9));
+    EXPECT_EQ(Entry(0x1700, 1).GetTypeValue(), "UDINT");
+    EXPECT_EQ(Entry(0x1700, 1).GetSizeValue(), "32");
+    EXPECT_EQ(Entry(0x1700, 5).GetAsString(), "----------");
+    EXPECT_EQ(Entry(0x1700, 5).GetTypeValue(), " ");
+
+    // Emptying entry 2 of four moves 3 and 4 up.
+    for (const char* object : {"0x607A0020 - Target Position", "0x60FF0020 - Target Velocity",
+                               "0x60600008 - Modes of Operation"})
+        ASSERT_TRUE(Entry(0x1700, 10).SetAsString(object));
+    EXPECT_EQ(Entry(0x1700, 0).GetAsString(), "4");
+    ASSERT_TRUE(Entry(0x1700, 2).SetAsString("----------"));
+    EXPECT_EQ(CopyText(0x1700).substr(6), "&03&60400010&60FF0020&60600008" + EmptyEntries(7));
+    EXPECT_EQ(Entry(0x1700, 3).GetSizeValue(), "32") << "an 8-bit object is mapped by a 32-bit entry";
+    EXPECT_FALSE(Entry(0x1700, 4).SetAsString("Unexpected Value")) << "the marker is no choice";
+
+    // The assignment's count follows its one PDO.
+    ASSERT_TRUE(Entry(0x1C12, 1).SetAsString("0x1702 - User 3rd Receive PDO Mapping"));
+    EXPECT_EQ(CopyText(0x1C12).substr(6), "&01&1702&0000&0000&0000");
+    ASSERT_TRUE(Entry(0x1C12, 1).SetAsString("----------"));
+    EXPECT_EQ(CopyText(0x1C12).substr(6), "&00&0000&0000&0000&0000");
+    EXPECT_TRUE(Sent(link, "PDW").empty()) << "nothing reaches the drive before Apply";
+}
+
+TEST_F(PdoNodes, ApplyWritesOnlyTheChangedMapsInPermittedStates)
+{
+    link.drive.SetValue("PDR001B01*", "001B01&01&60400010");  // an entry the transmit list lacks
+    BuildTree();
+    Editor().OpenTransmitMapWindow();
+    EXPECT_EQ(Entry(0x1B01, 1).GetAsString(), "60400010") << "an unknown entry shows its digits";
+    EXPECT_EQ(Entry(0x1B01, 1).GetTypeValue(), "UDINT");
+    EXPECT_EQ(Mapping().FindText(0x1B01)->editors[1]->GetAsString(), "Unexpected Value") << "the page's editor";
+
+    link.Clear();
+    on.boxes.Clear();
+    Editor().ApplyTransmitPdoMap();
+    EXPECT_EQ(on.boxes.Texts(), std::vector<std::string>{"Are you sure you want to overwrite the Transmit PDO Map?"});
+    EXPECT_TRUE(Sent(link, "PDW").empty()) << "no change, nothing written";
+
+    ASSERT_TRUE(Entry(0x1B02, 1).SetAsString("0x60410010 - Status Word"));
+    link.Clear();
+    Editor().ApplyTransmitPdoMap();
+    EXPECT_EQ(link.Commands(), (Commands{"MDM90", "PDW001B02*&01&60410010" + EmptyEntries(9)}));
+
+    // Cancel, and a state with process data, write nothing.
+    ASSERT_TRUE(Entry(0x1B03, 1).SetAsString("0x60410010 - Status Word"));
+    link.Clear();
+    on.boxes.Clear();
+    on.boxes.Answer(platform::MsgAnswer::kCancel);
+    Editor().DoCommand(TzPdoEditorNodeMgr::kApplyTransmit);
+    EXPECT_TRUE(link.Commands().empty());
+    link.drive.SetValue("MDM90", "8");
+    Editor().DoCommand(TzPdoEditorNodeMgr::kApplyTransmit);
+    EXPECT_EQ(on.boxes.Texts(), (std::vector<std::string>{"Are you sure you want to overwrite the Transmit PDO Map?",
+                                                          "Are you sure you want to overwrite the Transmit PDO Map?",
+                                                          "Error : Invaild Operation Mode!"}));
+    EXPECT_TRUE(Sent(link, "PDW").empty());
+    EXPECT_EQ(Mapping().SlaveStatus().GetAsString(), "0x08 : OP");
+}
+
+TEST_F(PdoNodes, AMinimisedEditWindowComesBackWithWhatWasEntered)
+{
+    BuildTree();
+    Editor().OpenTransmitMapWindow();
+    TzPropertiesView* window = Editor().GetWindow(Direction::Transmit);
+    ASSERT_TRUE(Entry(0x1B00, 1).SetAsString("0x60640020 - Position Actual Value"));
+    CSizableChildFrame* frame = window->GetParentFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetHelpTopic(), 1762u);
+    frame->showMinimized();
+    link.Clear();
+    Editor().OpenTransmitMapWindow();
+    EXPECT_EQ(Editor().GetWindow(Direction::Transmit), window);
+    EXPECT_FALSE(frame->isMinimized());
+    EXPECT_EQ(CopyText(0x1B00).substr(6, 12), "&01&60640020");
+    EXPECT_TRUE(link.Commands().empty()) << "nothing is read again";
+
+    // Once closed, the next window reads the drive's maps again.
+    frame->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Editor().GetWindow(Direction::Transmit), nullptr);
+    Editor().OpenTransmitMapWindow();
+    EXPECT_EQ(CopyText(0x1B00).substr(6, 3), "&00");
+}
+
+TEST_F(PdoNodes, ADictionaryPageIsGroupedByRecord)
+{
+    CommunicationFolder folder;
+    folder.Init();
+    auto* item = new QTreeWidgetItem(&tree, {QStringLiteral("Object 1 ")});
+    auto* node = new TzDictionaryNodeMgr(&folder, item, &tree, 0);
+    TzWorkspaceView::SetNodeMgr(item, node);
+    node->SetupNode();
+    TzPropertyGroup& page = *node->GetProperties();
+    EXPECT_EQ(page.GetName(), "Object 1");
+    EXPECT_EQ(GroupNames(page), (std::vector<std::string>{"", "Identify", "Backup Parameter Handling",
+                                                          "Sync Manager 2 Synchronization"}));
+    EXPECT_EQ(page.GetGroups()[0]->GetProperties().size(), 3u);
+    EXPECT_EQ(page.GetGroups()[1]->GetNumber(), "1018");
+    EXPECT_EQ(page.GetGroups()[1]->GetProperties().size(), 5u);
+    EXPECT_EQ(page.GetGroups()[3]->GetProperties().back()->GetName(), "Sync Error");
+    EXPECT_EQ(GroupNames(*node->GetStatuses()), std::vector<std::string>{"ECAT Status"});
+    EXPECT_TRUE(node->HasPDOMaps());
+    TzWorkspaceView::SetNodeMgr(item, nullptr);
+    delete node;
+    delete item;
+
+    // "Save ECAT Objects" saves the drive's EtherCAT objects.
+    BuildTree();
+    auto& drivePage = NodeAt<TzDictionaryNodeMgr>(1);
+    TzNodeMgr::RowList commands;
+    drivePage.BuildCommandRows(commands);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(static_cast<TzCommandRow*>(commands.front())->GetText(), "Save ECAT Objects");
+    delete commands.front();
+    drivePage.DoCommand(42861);
+    drivePage.DoCommand(42862);
+    EXPECT_EQ(link.Commands(), Commands{"PDW00101003TT&SAVE"});
+}
+
+TEST_F(PdoNodes, WithoutEngineeringModeTheTestPanelOnlyMonitors)
+{
+    BuildTree();
+    auto& node = NodeAt<TzPdoTestPanelNodeMgr>(6);
+    EXPECT_EQ(node.GetProperties()->GetName(), "Online");
+    EXPECT_TRUE(node.GetProperties()->GetProperties().empty());
+    EXPECT_TRUE(node.GetProperties()->GetGroups().empty());
+    EXPECT_FALSE(node.HasCommands());
+    TzNodeMgr::RowList commands;
+    node.BuildCommandRows(commands);
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(GroupNames(*node.GetStatuses()),
+              (std::vector<std::string>{"ECAT Status", "ECAT Monitoring", "ECAT Error"}));
+}
+
+TEST_F(PdoNodes, InEngineeringModeTheTestPanelRunsTests)
+{
+    app.SetEngMode(true);
+    BuildTree();
+    auto& node = NodeAt<TzPdoTestPanelNodeMgr>(6);
+    EXPECT_TRUE(node.HasCommands());
+    EXPECT_EQ(GroupNames(*node.GetProperties()),
+              (std::vector<std::string>{"Operation Mode", "Test Run", "ECAT Status"}));
+    EXPECT_EQ(node.GetProperties()->GetProperties()[5]->GetName(), "Acceleration");
+    TzNodeMgr::RowList commands;
+    node.BuildCommandRows(commands);
+    ASSERT_EQ(commands.size(), 22u);
+    EXPECT_EQ(static_cast<TzCommandRow*>(commands[9])->GetText(), "ABSoulte");
+    EXPECT_EQ(static_cast<TzCommandRow*>(commands.back())->GetCommand(), 42876u);
+    for (TzGridRow* row : commands)
+        delete row;
+
+    node.DefaultAction();
+    TzPropertiesGrid* grid = node.GetPropsView()->GetParamGrid();
+    for (int column : {1, 3, 5, 6, 8})
+        EXPECT_EQ(grid->GetColWidth(column), 0) << column;
+    EXPECT_GT(grid->GetColWidth(TzAttributeRow::kValueCol), 0);
+
+    link.Clear();
+    node.DoCommand(42876);  // "Queue Clear"
+    node.DoCommand(42870);  // "Stop": the halt
+    node.DoCommand(42880);
+    node.DoCommand(42890);
+    node.DoCommand(42836);
+    EXPECT_EQ(link.Commands(),
+              (Commands{"PPE000000&000114", "PPE000000&000009&00002710&00002710&000186A0&000186A0&000F4240",
+                        "PDW00101003TT&SAVE"}));
+    EXPECT_EQ(on.waits, std::vector<int>{100});
+    app.SetEngMode(false);
+}

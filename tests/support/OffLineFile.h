@@ -1,0 +1,74 @@
+#pragma once
+// A ".tdb" file as the off-line branch holds it: a root folder on the database, objects
+// added under it, the file saved, then opened again with its tree read back through the
+// installed object factory.
+
+#include "app/shell/TzKestFolder.h"
+#include "framework/model/DBStorage.h"
+#include "tests/support/ModelDoubles.h"
+#include "tests/support/TempDir.h"
+
+#include <memory>
+#include <string>
+
+namespace tztest {
+
+class OffLineFile {
+public:
+    OffLineFile() { Open(""); }
+    ~OffLineFile() { Close(); }
+    OffLineFile(const OffLineFile&) = delete;
+    OffLineFile& operator=(const OffLineFile&) = delete;
+
+    TzKestFolder& Root() { return *m_root; }
+    // Stores the object under the root (the root owns it from now on).
+    template <class T>
+    T* Add(T* object)
+    {
+        m_root->AddChild(object, false);
+        return object;
+    }
+    // Saves the file, closes it and opens it again; the root holds what was read back.
+    TzKestFolder& SaveAndReopen()
+    {
+        const std::string file = m_dir.File("saved" + std::to_string(++m_saves) + ".tdb");
+        m_db->SaveDBAs(file);
+        Close();
+        Open(file);
+        return *m_root;
+    }
+
+private:
+    void Open(const std::string& file)
+    {
+        m_db = std::make_unique<DBStorage>(m_dir.File("work"));
+        if (file.empty())
+            m_db->OpenDB();
+        else
+            m_db->OpenDB(file);
+        m_device = std::make_unique<TestDevice>(m_db.get(), true);
+        m_root = std::make_unique<TzKestFolder>();
+        m_root->Init();
+        m_root->SetClass(TzKestFolder::kClassId);
+        if (file.empty())
+            m_root->Create(m_device.get());
+        else
+            m_root->Attach(m_device.get(), TzKestFolder::kInstance, 0);
+    }
+    void Close()
+    {
+        if (m_root)
+            m_root->Detach();
+        m_root.reset();
+        m_device.reset();
+        m_db.reset();
+    }
+
+    TempDir m_dir;
+    std::unique_ptr<DBStorage> m_db;
+    std::unique_ptr<TestDevice> m_device;
+    std::unique_ptr<TzKestFolder> m_root;
+    int m_saves = 0;
+};
+
+} // namespace tztest
