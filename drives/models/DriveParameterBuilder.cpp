@@ -231,6 +231,8 @@ void Builder::Configure(TzAttribute& a, const Def& def)
     }
     if (def.composite) {
         auto* composite = dynamic_cast<TzCompositeAttribute*>(Find(def.composite));
+        if (!composite && compositeOf)
+            composite = compositeOf(def.composite);
         if (!composite)
             throw std::logic_error(std::string("field before its composite: ") + def.name);
         auto* field = new TzAttributeField(&a, composite, def.start, def.length);

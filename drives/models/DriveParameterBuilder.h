@@ -19,6 +19,7 @@
 #include <vector>
 
 class TzAttribute;
+class TzCompositeAttribute;
 class TzDevice;
 class TzScale;
 class TzUnits;
@@ -214,6 +215,9 @@ public:
     std::function<TzScale*(const char*)> scaleObjectOf;
     // Called for each record that names rotary/linear default texts, before its value.
     std::function<void(TzAttribute&, const Def&)> onMotorDefault;
+    // The composite of a field whose composite is not one of the owner's own (a page's
+    // field on a parameter of its drive); null when there is none of that name.
+    std::function<TzCompositeAttribute*(const char*)> compositeOf;
 
 private:
     TzAttribute* Make(const Def& def);
