@@ -123,8 +123,6 @@ public:
 private:
     // The pages in the order of the child list.
     std::vector<TzObject*> Pages() const;
-    TzScale* ScaleObjectOf(const std::string& kind) const;
-    TzUnits* UnitsObjectOf(const std::string& kind) const;
     void ObserveUnitSources();
     void ShowRates(bool shown);
     void OnAccelerationLimits();

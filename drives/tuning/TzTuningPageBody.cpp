@@ -39,9 +39,7 @@ void PageBody::Build(const PageRecord& record)
     VexaADrive* drive = AnalogDrive(m_owner);
     m_params.unitsObjectOf = [drive](const char* kind) -> TzUnits* { return drive ? drive->UnitsObject(kind) : nullptr; };
     m_params.scaleObjectOf = [drive](const char* kind) -> TzScale* { return drive ? drive->ScaleObject(kind) : nullptr; };
-    m_params.compositeOf = [drive](const char* name) -> TzCompositeAttribute* {
-        return drive ? dynamic_cast<TzCompositeAttribute*>(drive->Find(name)) : nullptr;
-    };
+    m_params.compositeOf = [drive](const char* name) -> TzAttribute* { return drive ? drive->Find(name) : nullptr; };
     m_params.Build(record.table);
     m_params.LinkRefreshPartners();
     m_params.AssignUnitObjects();
