@@ -283,6 +283,9 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             static_cast<TzLongBitField&>(a).SetValue(static_cast<std::int32_t>(Number(def.value)));
             break;
         }
+        // The record's value is the default the grid shows, whatever text the attribute
+        // held while its options and field were set up.
+        a.UpdateDefaultValue();
     }
     if (def.flags & Hidden)
         a.SetHidden(true);

@@ -3,7 +3,6 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/VexaADrive.h"
 #include "framework/model/TzAttribute.h"
-#include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzObject.h"

@@ -22,6 +22,7 @@
 #include "tests/app/shell/TavrinProgramFixture.h"
 
 #include <QAction>
+#include <QScrollBar>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -44,6 +45,20 @@ protected:
         for (const auto& [command, value] : {std::pair{"SET702", "1301"}, std::pair{"SET003", "0700"},
                                              std::pair{"SET104", "0"}, std::pair{"SET406", "1"}})
             m_drive.SetValue(command, value);
+    }
+
+    // The value of a page's property of that name as its storage holds it ("" when the
+    // page has none): a stored page reads its values on the first refresh.
+    static std::string PropertyText(TzObject* page, const std::string& name)
+    {
+        if (!page)
+            return {};
+        for (TzAttribute* attribute : page->GetProperties())
+            if (attribute->GetName() == name) {
+                attribute->Refresh(false);
+                return attribute->GetAsString();
+            }
+        return {};
     }
 
     static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
@@ -101,6 +116,12 @@ TEST_F(TavrinTuning, TheIGainModeChosenOnTheTuningNodeReachesTheDriveAndTheSaved
     TzPropertiesGrid* grid = tuningNode->GetPropsView()->GetParamGrid();
     ASSERT_NE(grid, nullptr);
 
+    // Open at the first row and column; the threshold has no row while the I gain is always on.
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(PropertyText(drive->GetTuning(), "Velocity Regulator I Gain Mode"), "Always On");
+    EXPECT_FALSE(RowShown(*grid, "Velocity Regulator I Gain Disable Threshold"));
+
     const int modeRow = RowOf(*grid, "Velocity Regulator I Gain Mode");
     ASSERT_GT(modeRow, 0);
     m_sim.ClearLog();
@@ -114,8 +135,8 @@ TEST_F(TavrinTuning, TheIGainModeChosenOnTheTuningNodeReachesTheDriveAndTheSaved
     emit combo->activated(choice);
     const std::vector<std::string> sent = CommandsOf(m_sim);
     EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP1043"), sent.end()) << ::testing::PrintToString(sent);
-    RunEventsUntil([&] { return RowOf(*grid, "Velocity Regulator I Gain Disable Threshold") > 0; }, 2000);
-    EXPECT_GT(RowOf(*grid, "Velocity Regulator I Gain Disable Threshold"), 0) << "shown with the position units";
+    RunEventsUntil([&] { return RowShown(*grid, "Velocity Regulator I Gain Disable Threshold"); }, 2000);
+    EXPECT_TRUE(RowShown(*grid, "Velocity Regulator I Gain Disable Threshold")) << "shown with the position units";
 
     if (const char* shot = std::getenv("TAVRIN_TUNING_SHOT")) {
         QWidget* window = grid->window();
@@ -130,6 +151,10 @@ TEST_F(TavrinTuning, TheIGainModeChosenOnTheTuningNodeReachesTheDriveAndTheSaved
     TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
     ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
     ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 1u);
+    auto* copied = dynamic_cast<VexaADrive*>(m_app->GetOffLineRoot()->GetChildren().front());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(PropertyText(copied->GetTuning(), "Velocity Regulator I Gain Mode"), "Position Error Disable");
     ASSERT_TRUE(m_app->CloseDatabase());
     ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
     TzKestFolder* root = m_app->GetOffLineRoot();
@@ -139,7 +164,19 @@ TEST_F(TavrinTuning, TheIGainModeChosenOnTheTuningNodeReachesTheDriveAndTheSaved
     auto* storedTuning = dynamic_cast<VexaABTuning*>(stored->GetTuning());
     ASSERT_NE(storedTuning, nullptr);
     EXPECT_EQ(storedTuning->GetClass(), -888);
+    EXPECT_EQ(PropertyText(storedTuning, "Velocity Regulator I Gain Mode"), "Position Error Disable");
     TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
     ASSERT_NE(storedItem, nullptr);
-    EXPECT_NE(dynamic_cast<VexaABTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Tuning"))), nullptr);
+    auto* storedNode = dynamic_cast<VexaABTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Tuning")));
+    ASSERT_NE(storedNode, nullptr);
+    // The reopened node's grid shows the stored choice and the threshold row with it.
+    storedNode->DoDefaultAction();
+    ASSERT_NE(storedNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* storedGrid = storedNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(storedGrid, nullptr);
+    const int storedModeRow = RowOf(*storedGrid, "Velocity Regulator I Gain Mode");
+    ASSERT_GT(storedModeRow, 0);
+    // A choice cell holds the index of its combo entry.
+    EXPECT_EQ(storedGrid->GetValueRowCol(storedModeRow, TzAttributeRow::kValueCol), std::to_string(choice));
+    EXPECT_TRUE(RowShown(*storedGrid, "Velocity Regulator I Gain Disable Threshold"));
 }

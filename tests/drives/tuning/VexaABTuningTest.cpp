@@ -107,6 +107,10 @@ TEST_F(TuningPage, DefaultsAndTheAutotuningFieldsOfParameter3)
     };
     for (const auto& [name, text] : defaults)
         EXPECT_EQ(page.Attr(name).GetAsString(), text) << name;
+    // The grid's Default column: a new page holds its defaults.
+    for (TzAttribute* attribute : page.GetProperties())
+        EXPECT_EQ(attribute->GetDefaultValue(), attribute->GetAsString()) << attribute->GetName();
+    EXPECT_EQ(page.Attr("Off-Line Auto Tuning Velocity").GetDefaultValue(), "700");
     ASSERT_TRUE(page.Attr("Off-Line Auto Tuning Velocity").SetAsString("300"));
     EXPECT_EQ(page.Attr("Online Tuning (Ft-0.03)").GetAsString(), "0300");
 }
