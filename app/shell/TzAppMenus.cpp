@@ -10,6 +10,7 @@
 #include "drives/models/SoltMenus.h"
 #include "drives/models/VexaAnalogMenus.h"
 #include "drives/models/VexaNetworkMenus.h"
+#include "drives/tuning/TzTuningMenus.h"
 #include "framework/views/TzCommandTarget.h"
 
 #include <iterator>
@@ -93,4 +94,5 @@ void TzAppMenus::Register()
     RegisterGaltMenus();
     RegisterSoltMenus();
     RegisterPramoMenus();
+    RegisterTuningMenus();
 }

@@ -193,6 +193,8 @@ void Builder::Configure(TzAttribute& a, const Def& def)
     a.SetObject(m_owner);
     a.Define(def.id);
     a.SetName(def.name);
+    if (def.nameId)
+        a.SetName(def.nameId);
     if (def.units)
         a.SetUnits(def.units);
     if (auto* val = dynamic_cast<TzValAttribute*>(&a)) {
@@ -230,17 +232,24 @@ void Builder::Configure(TzAttribute& a, const Def& def)
         static_cast<TzIndexSelection&>(a).SetOptions(options);
     }
     if (def.composite) {
-        auto* composite = dynamic_cast<TzCompositeAttribute*>(Find(def.composite));
-        if (!composite)
+        TzAttribute* owner = Find(def.composite);
+        if (!owner && compositeOf)
+            owner = compositeOf(def.composite);
+        auto* composite = dynamic_cast<TzCompositeAttribute*>(owner);
+        if (!composite && !compositeOf)
             throw std::logic_error(std::string("field before its composite: ") + def.name);
-        auto* field = new TzAttributeField(&a, composite, def.start, def.length);
-        if (options && def.options->kind == Options::Long)
-            field->SetLongOptions(static_cast<TzLongOptions*>(options));
-        if (options && def.options->kind == Options::Strings)
-            field->SetStringOptions(static_cast<TzStringOptions*>(options));
-        // A bool field holds its digit ('0' or '1'); its texts are the attribute's own.
-        a.SetField(field);
-        a.AddRefreshAttribute(composite);
+        // A field of another object's composite that is not there (a page made without
+        // its drive) stands alone.
+        if (composite) {
+            auto* field = new TzAttributeField(&a, composite, def.start, def.length);
+            if (options && def.options->kind == Options::Long)
+                field->SetLongOptions(static_cast<TzLongOptions*>(options));
+            if (options && def.options->kind == Options::Strings)
+                field->SetStringOptions(static_cast<TzStringOptions*>(options));
+            // A bool field holds its digit ('0' or '1'); its texts are the attribute's own.
+            a.SetField(field);
+            a.AddRefreshAttribute(composite);
+        }
     }
     if (def.rotary && onMotorDefault)
         onMotorDefault(a, def);
@@ -274,6 +283,9 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             static_cast<TzLongBitField&>(a).SetValue(static_cast<std::int32_t>(Number(def.value)));
             break;
         }
+        // The record's value is the default the grid shows, whatever text the attribute
+        // held while its options and field were set up.
+        a.UpdateDefaultValue();
     }
     if (def.flags & Hidden)
         a.SetHidden(true);

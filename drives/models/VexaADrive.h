@@ -153,6 +153,10 @@ public:
         return m_viscousFrictionUnits.get();
     }
     VexaATuningInPositionSizeUnits* GetTuningInPositionSizeUnits() const { return m_tuningInPositionSizeUnits.get(); }
+    // The scale or units object of a record's kind ("VelocityScale", ...); null when the
+    // variant has none of that kind.
+    TzScale* ScaleObject(const std::string& kind) const { return ScaleObjectOf(kind); }
+    TzUnits* UnitsObject(const std::string& kind) const { return UnitsObjectOf(kind); }
 
 protected:
     // A variant's drive: its constructor then makes its pages and scale objects with
@@ -217,11 +221,12 @@ private:
     VexaAMotor* m_motor = nullptr;
     VexaALinear* m_linear = nullptr;
     VexaAEncoder* m_encoder = nullptr;
-    VexaATuning* m_tuning = nullptr;
-    VexaATuningless* m_tuningless = nullptr;
-    VexaAResonant* m_resonant = nullptr;
-    VexaAVibration* m_vibration = nullptr;
-    VexaABodePlot* m_bodePlot = nullptr;
+    // The tuning pages: the VexaA classes, or a variant's pages of the tuning engines.
+    TzObject* m_tuning = nullptr;
+    TzObject* m_tuningless = nullptr;
+    TzObject* m_resonant = nullptr;
+    TzObject* m_vibration = nullptr;
+    TzObject* m_bodePlot = nullptr;
     TzObject* m_monitor = nullptr;
     VexaAAnalogOut* m_analogOut = nullptr;
     VexaAFaults* m_faults = nullptr;

@@ -28,6 +28,8 @@
 #include "drives/service/VexaAServiceInfo.h"
 #include "drives/tuning/VexaABodePlot.h"
 #include "drives/tuning/VexaAResonant.h"
+#include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/TzTuningNodes.h"
 #include "drives/tuning/VexaATuning.h"
 #include "drives/tuning/VexaATuningless.h"
 #include "drives/tuning/VexaAVibration.h"
@@ -145,10 +147,10 @@ const char* const kFirstProperties[] = {"AC Line Loss Check", "Command Polarity"
 const char* const kStatusRows[] = {"Current Operating Mode", "Within Velocity/Position Window", "Rotation Detection",
                                    "Fault/Warning", "Current Limit - Positive", "Current Limit - Negative"};
 
-template <class Page>
+template <class... Page>
 bool Is(TzObject* object)
 {
-    return dynamic_cast<Page*>(object) != nullptr;
+    return ((dynamic_cast<Page*>(object) != nullptr) || ...);
 }
 
 struct PageKind {
@@ -157,7 +159,7 @@ struct PageKind {
 };
 const PageKind kPageKinds[] = {
     {VexaAOperMode::kClassId, &Is<VexaAOperMode>},       {VexaAMotor::kClassId, &Is<VexaAMotor>},
-    {VexaATuning::kClassId, &Is<VexaATuning>},           {VexaATuningless::kClassId, &Is<VexaATuningless>},
+    {VexaATuning::kClassId, &Is<VexaATuning, TzGainTuning>},           {VexaATuningless::kClassId, &Is<VexaATuningless>},
     {VexaAResonant::kClassId, &Is<VexaAResonant>},       {VexaAVibration::kClassId, &Is<VexaAVibration>},
     {VexaABodePlot::kClassId, &Is<VexaABodePlot>},       {VexaAEncoder::kClassId, &Is<VexaAEncoder>},
     {VexaADigIn::kClassId, &Is<VexaADigIn>},             {VexaADigOut::kClassId, &Is<VexaADigOut>},
@@ -182,6 +184,9 @@ TzAttribute* FindIn(TzObject* object, const std::string& name, int id = -2)
         for (TzAttribute* attribute : *list)
             if (attribute && attribute->GetName() == name && (id == -2 || attribute->GetAttribute() == id))
                 return attribute;
+    // The monitors a tuning page keeps outside its lists (the monitor tree shows them).
+    if (auto* tuning = dynamic_cast<TzGainTuning*>(object))
+        return tuning->Find(name);
     return nullptr;
 }
 
@@ -388,7 +393,10 @@ void VexaANodeMgr::BuildChildren()
         if (child.pageClassId == kDrive) {
             manager = new TzMonitorNodeMgr(static_cast<TzMonitor*>(MonitorObject()), item, GetTree());
         } else {
-            manager = new TzPageNodeMgr(item, Page(child.pageClassId), GetTree());
+            TzObject* page = Page(child.pageClassId);
+            manager = tuning::MakeNode(page, item, GetTree());
+            if (!manager)
+                manager = new TzPageNodeMgr(item, page, GetTree());
         }
         TzWorkspaceView::SetNodeMgr(item, manager);
         manager->SetupNode();

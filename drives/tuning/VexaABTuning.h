@@ -1,9 +1,18 @@
 #pragma once
-// The tuning page of a VexaAB drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA tuning page.
+// The gain tuning page of a VexaAB drive: a child of the drive object, created, initialised,
+// attached and copied by it; the gain tuning engine over the VexaAB record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/tuning/VexaATuning.h"
+#include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/TzGainTuningNodeMgr.h"
 
-class VexaABTuning final : public VexaAnalogPage<VexaATuning, -888> {
+class VexaABTuning final : public TzGainTuning {
+public:
+    static constexpr int kClassId = -888;
+
+    VexaABTuning();
+};
+
+class VexaABTuningNodeMgr final : public TzGainTuningNodeMgr {
+public:
+    VexaABTuningNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

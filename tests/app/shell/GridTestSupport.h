@@ -19,4 +19,11 @@ inline int RowOf(TzPropertiesGrid& grid, const std::string& name)
     return -1;
 }
 
+// Whether the named attribute's row is in the grid and in sight (a hidden row has no height).
+inline bool RowShown(TzPropertiesGrid& grid, const std::string& name)
+{
+    const int row = RowOf(grid, name);
+    return row > 0 && grid.GetRowHeight(row) > 0;
+}
+
 } // namespace tztest

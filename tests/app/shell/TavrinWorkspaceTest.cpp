@@ -426,6 +426,11 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -1200: return {DriveMenu(online, false, false), DriveMenuIds(42550, 42551, 42552, false)};
         case -1000: return {DriveMenu(online, false, false), DriveMenuIds(46036, 46035, 46031, false)};
         case -797: return {DriveMenu(online, false, false), DriveMenuIds(61709, 61708, 61704, false)};
+        // The VexaAB gain tuning page (off line: no autotuning).
+        case -888:
+            return {{"Properties...", "-", "(Start Autotuning)", "Copy Main Gains To 2nd Gains",
+                     "Copy Main Gains To 3rd Gains", "Copy Main Gains To 4th Gains", "Copy Main Gains To all Gains"},
+                    {32782, 0, 42802, 42806, 42807, 42808, 42809}};
         default: return {};
         }
     };
@@ -469,7 +474,7 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     }
     platform::SetMessagePresenter(previous);
     fs::current_path(folder, ec);
-    EXPECT_EQ(menus, 10); // the two roots, seven off-line drives and the connected one
+    EXPECT_EQ(menus, 11); // the two roots, seven off-line drives, the connected one, the VexaAB tuning page
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -23,6 +23,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SimDriveLink.h"
 #include "tests/support/TempDir.h"
+#include "tests/drives/models/VexaAnalogOnLine.h"
 
 #include <gtest/gtest.h>
 
@@ -223,52 +224,9 @@ TEST_F(Variants, AVariantDriveKeepsItsValuesInATdbFile)
 
 namespace {
 
-template <class DriveT, class StorageT, class DeviceT>
-struct OnLine : ::testing::Test {
-    MessageRecorder boxes;
-    VexaAFactoryScope factory;
-    SimDriveLink link;
-    std::unique_ptr<StorageT> storage;
-    DeviceT device;
-    std::unique_ptr<DriveT> drive;
-
-    OnLine()
-    {
-        const std::pair<const char*, const char*> values[] = {
-            {"VER", "00600"},     {"STE", " P00000READY0"}, {"SET951", "Axis 1"}, {"SET960", "0"},
-            {"SET953", "Counts"}, {"SET952", "1.0"},         {"SET955", "RPM"},    {"SET954", "1.0"},
-            {"SET957", "Revs/s/s"}, {"SET956", "1.0"},       {"SET206", "3125"},   {"SET207", "3125"},
-            {"MDM78", "62"},      {"SET002", "1000"},        {"SET700", "0"},      {"SET702", "1301"},
-        };
-        for (const auto& [command, value] : values)
-            link.drive.SetValue(command, value);
-        storage = std::make_unique<StorageT>(link.comm, 1);
-        device.SetStorage(storage.get());
-        device.SetOffLine(false);
-        drive.reset(factory.template Make<DriveT>());
-    }
-    ~OnLine() override
-    {
-        drive.reset();
-        TzIdleController::DestroyInstance();
-    }
-    void Attach()
-    {
-        drive->Attach(&device, 1, 0);
-        link.Clear();
-    }
-    // The "Fault/Warning" text after the drive reports this status.
-    std::string StatusText(const char* reply)
-    {
-        link.drive.SetValue("STE", reply);
-        EXPECT_TRUE(drive->Attr("Statuses").Refresh(true));
-        return drive->Attr("Fault/Warning").GetAsString();
-    }
-};
-
-using VexaABOnLine = OnLine<VexaABDrive, VexaABStorage, VexaABDevice>;
-using VexaADOnLine = OnLine<VexaADDrive, VexaADStorage, VexaADDevice>;
-using VexaTOnLine = OnLine<VexaTDrive, VexaTStorage, VexaTDevice>;
+using VexaABOnLine = VexaAnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice>;
+using VexaADOnLine = VexaAnalogOnLine<VexaADDrive, VexaADStorage, VexaADDevice>;
+using VexaTOnLine = VexaAnalogOnLine<VexaTDrive, VexaTStorage, VexaTDevice>;
 
 } // namespace
 

@@ -1,0 +1,13 @@
+#pragma once
+// What the resonance suppression pages share: the tuningless node lists the adaptive
+// notch filter switch and the dwell time, the Bode plot test switches the filter off.
+
+#include "framework/model/TzObject.h"
+
+class TzAttribute;
+
+class Resonant : public TzObject {
+public:
+    virtual TzAttribute* GetAnfFunctionAttribute() = 0;
+    virtual TzAttribute* GetDwellTimeAttribute() = 0;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// What the tuning pages of the Vexa lines, Ostrel and Quen share: the tuningless page,
+// the auto-setup and tact-time windows and the Bode plot test reach a drive's gain tuning
+// page through it without knowing the family.
+
+#include "framework/model/TzObject.h"
+
+class TzAttribute;
+
+class Tuning : public TzObject {
+public:
+    // The attribute that holds the page's system gain.
+    virtual TzAttribute* GetSystemGainAttribute() = 0;
+};

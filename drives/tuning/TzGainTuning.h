@@ -1,0 +1,102 @@
+#pragma once
+// The gain tuning page engine: a family's "Tuning" page made from its record (the gains,
+// gain sets, autotuning settings and monitors as a table), with the rules every family's
+// page follows: the I-gain disable threshold shown in the units of the I gain mode, the
+// reset question after writes of the current regulator settings, the relative positions
+// of the velocity control panel, and the copies from another drive. A family's class
+// (`VexaABTuning`) is a thin subclass that hands its record to the constructor.
+
+#include "drives/tuning/Tuning.h"
+#include "drives/tuning/TzTuningPageBody.h"
+#include "drives/tuning/TzTuningRecord.h"
+#include "platform/Observer.h"
+
+#include <array>
+#include <span>
+
+namespace tuning {
+
+// How the threshold shows for one I gain mode (by the mode's text).
+enum class ThresholdUnits : std::uint8_t { Hidden, Text, Velocity, Position };
+struct ThresholdRule {
+    const char* mode;
+    ThresholdUnits units;
+    const char* text = nullptr; // Text: the unit text
+};
+
+// A monitor, the page-local attribute that shows it relative to a reference position.
+struct RelativeRow {
+    Ref monitor;
+    Ref relative;
+};
+
+// One value a copy from another drive sets: a source attribute (by id or name) times a
+// factor, or a fixed value; `text` copies the source's text with one character zeroed.
+struct CopyRow {
+    Ref target;
+    int sourceId = kAnyId;       // kAnyId: `sourceName`, or none (fixed value)
+    const char* sourceName = nullptr;
+    double factor = 1;
+    double fixed = 0;
+    int zeroChar = -1;           // a text copy: that character becomes '0'
+    bool internal = false;       // the source's internal value
+};
+
+// One gain set: P, I, Kp and current LPF gain, by name; the first set is the main one.
+struct GainSet {
+    const char* gains[4];
+};
+
+struct GainTuningRecord {
+    PageRecord page;
+    const char* systemGain;
+    const char* iGainMode;
+    const char* threshold;
+    std::span<const ThresholdRule> thresholdRules;
+    std::span<const char* const> resetOnWrite;
+    std::span<const RelativeRow> relatives;
+    std::span<const Ref> currentMonitors; // "Amps", scale 1000 in the engineering mode
+    std::span<const GainSet> gainSets;
+    // Copies: from a drive of another line, by that drive's class id.
+    int brennClassId;
+    std::span<const CopyRow> fromBrenn;
+    int networkClassId;
+    std::span<const CopyRow> fromNetwork;
+};
+
+} // namespace tuning
+
+class TzGainTuning : public Tuning, public platform::Observer {
+public:
+    explicit TzGainTuning(const tuning::GainTuningRecord& record);
+    ~TzGainTuning() override;
+
+    void Init() override;
+    void AttachDBChildren() override;
+    void AttachOnLineChildren() override;
+    void Copy(TzObject* source, bool withChildren) override;
+    TzAttribute* GetSystemGainAttribute() override;
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+
+    // The three reference positions become 0.
+    void ClearPositionReferences();
+    // Reads the monitors from the drive, keeps them as references, relative positions 0.
+    void SetPositionZero();
+    // The main gains (set 1) into gain set 2, 3 or 4 (or all three: 0).
+    void CopyMainGains(int set);
+
+    TzAttribute* Find(const std::string& name) const { return m_body.Find(name); }
+    TzAttribute* Find(const tuning::Ref& ref) const { return m_body.Find(ref); }
+    TzAttribute& Attr(const std::string& name) const { return m_body.Get(name); }
+    DriveCommand* GetAutotuningCommand() const;
+    const tuning::GainTuningRecord& Record() const { return m_record; }
+
+private:
+    void ApplyThresholdUnits();
+    void CopyRows(TzObject& source, std::span<const tuning::CopyRow> rows);
+
+    const tuning::GainTuningRecord& m_record;
+    tuning::PageBody m_body;
+    std::vector<TzAttribute*> m_observed;
+    std::array<double, 3> m_references{};
+};

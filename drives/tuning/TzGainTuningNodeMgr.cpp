@@ -1,0 +1,195 @@
+#include "drives/tuning/TzGainTuningNodeMgr.h"
+
+#include "app/factory/DriveCommand.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/TzTuningPageBody.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/views/TzWaitCursor.h"
+
+#include <QTimer>
+
+using namespace tuning;
+
+TzGainTuningNodeMgr::TzGainTuningNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree,
+                                         const NodeRecord& record, const GainNodeCommands& commands)
+    : TzTuningNodeMgr(page, item, tree, record), m_commands(commands)
+{
+}
+
+TzGainTuningNodeMgr::~TzGainTuningNodeMgr() = default;
+
+TzGainTuning* TzGainTuningNodeMgr::GetTuning() const
+{
+    return dynamic_cast<TzGainTuning*>(Page());
+}
+
+void TzGainTuningNodeMgr::SetupNode()
+{
+    // The tuning mode shown in the root group is the drive's current one.
+    if (VexaADrive* drive = Drive())
+        if (TzObject* tuningless = drive->GetTuningless())
+            for (TzAttribute* attribute : tuningless->GetProperties())
+                if (attribute->GetName() == "Tuning Mode")
+                    attribute->Refresh(true);
+    TzTuningNodeMgr::SetupNode();
+}
+
+TzAttribute* TzGainTuningNodeMgr::OwnAttribute(const Entry& entry) const
+{
+    TzGainTuning* page = GetTuning();
+    if (!page)
+        return nullptr;
+    return entry.id == kAnyId ? page->Find(entry.name) : page->Find(Ref{entry.name, entry.id});
+}
+
+bool TzGainTuningNodeMgr::IsTestRunning() const
+{
+    return m_testTimer && m_testTimer->isActive();
+}
+
+bool TzGainTuningNodeMgr::RowShown(RowWhen when) const
+{
+    if (when == RowWhen::Idle)
+        return !IsTestRunning();
+    return TzTuningNodeMgr::RowShown(when);
+}
+
+int TzGainTuningNodeMgr::TuningMode() const
+{
+    VexaADrive* drive = Drive();
+    TzObject* tuningless = drive ? drive->GetTuningless() : nullptr;
+    if (!tuningless)
+        return -1;
+    for (TzAttribute* attribute : tuningless->GetProperties())
+        if (attribute->GetName() == "Tuning Mode") {
+            attribute->Refresh(true);
+            if (auto* choice = dynamic_cast<TzIndexSelection*>(attribute))
+                return choice->GetValue();
+        }
+    return -1;
+}
+
+void TzGainTuningNodeMgr::StartOffLineAutotuning()
+{
+    TzGainTuning* page = GetTuning();
+    if (!page || !CheckOnLine())
+        return;
+    if (TuningMode() > 0) {
+        Tell(Text(45525, "Caution! Can not run with Tuningless mode!"));
+        return;
+    }
+    if (Ask("Caution! Off-Line Autotuning will run even with the Drive Disabled.\nThis will move the motor. Do you "
+            "want to continue with Off-LineAutotuning?") != kYes)
+        return;
+    TzWaitCursor wait;
+    if (DriveCommand* command = page->GetAutotuningCommand())
+        command->Execute(true);
+}
+
+void TzGainTuningNodeMgr::ToggleAutotuningTest()
+{
+    if (IsTestRunning()) {
+        StopTest();
+        return;
+    }
+    if (!m_testTimer) {
+        m_testTimer = std::make_unique<QTimer>();
+        QObject::connect(m_testTimer.get(), &QTimer::timeout, [this] { RunAutotuningTest(); });
+    }
+    m_testTimer->start(m_commands.testPeriodMs);
+    RefreshCommands();
+    RunAutotuningTest();
+}
+
+void TzGainTuningNodeMgr::StopTest()
+{
+    if (m_testTimer)
+        m_testTimer->stop();
+    RefreshCommands();
+}
+
+void TzGainTuningNodeMgr::RunAutotuningTest()
+{
+    if (!IsTestRunning())
+        return;
+    TzGainTuning* page = GetTuning();
+    if (!page)
+        return;
+    if (!OnLine()) {
+        if (m_testTimer)
+            m_testTimer->stop();
+        Tell(Text(45505, "The drive is off-line."));
+        RefreshCommands();
+        return;
+    }
+    TzWaitCursor wait;
+    if (DriveCommand* command = page->GetAutotuningCommand())
+        command->Execute(true);
+}
+
+void TzGainTuningNodeMgr::TuneWithProgrammedRun()
+{
+    VexaADrive* drive = Drive();
+    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    if (!drive || !app)
+        return;
+    app->ShowTuningWindow(m_commands.family, TuningMode() > 0 ? TzMorvaneApp::TuningKind::TuninglessTactTime
+                                                 : TzMorvaneApp::TuningKind::TactTime,
+                          drive);
+}
+
+bool TzGainTuningNodeMgr::CanClose(CSizableChildFrame* frame)
+{
+    if (IsTestRunning())
+        StopTest();
+    return TzTuningNodeMgr::CanClose(frame);
+}
+
+bool TzGainTuningNodeMgr::RunCommand(unsigned id)
+{
+    TzGainTuning* page = GetTuning();
+    if (!page)
+        return false;
+    if (id == m_commands.startAutotuning)
+        StartOffLineAutotuning();
+    else if (id == m_commands.copyTo2nd || id == m_commands.copyTo2ndAlias)
+        page->CopyMainGains(2);
+    else if (id == m_commands.copyTo3rd)
+        page->CopyMainGains(3);
+    else if (id == m_commands.copyTo4th)
+        page->CopyMainGains(4);
+    else if (id == m_commands.copyToAll)
+        page->CopyMainGains(0);
+    else if (id == m_commands.autotuningTest)
+        ToggleAutotuningTest();
+    else if (id == m_commands.programmedRun)
+        TuneWithProgrammedRun();
+    else
+        return false;
+    return true;
+}
+
+bool TzGainTuningNodeMgr::OnCmdMsg(unsigned id, TzCmdUI* ui)
+{
+    const bool menuCommand = id == m_commands.startAutotuning || id == m_commands.copyTo2nd ||
+                             id == m_commands.copyTo3rd || id == m_commands.copyTo4th ||
+                             id == m_commands.copyToAll || id == m_commands.autotuningTest;
+    if (!menuCommand)
+        return TzTuningNodeMgr::OnCmdMsg(id, ui);
+    if (!ui) {
+        RunCommand(id);
+        return true;
+    }
+    if (id == m_commands.startAutotuning)
+        ui->Enable(!IsTestRunning() && OnLine());
+    else if (id == m_commands.autotuningTest) {
+        ui->Enable(true);
+        ui->SetCheck(IsTestRunning());
+    } else {
+        ui->Enable(!IsTestRunning());
+    }
+    return true;
+}

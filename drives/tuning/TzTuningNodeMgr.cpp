@@ -1,0 +1,161 @@
+#include "drives/tuning/TzTuningNodeMgr.h"
+
+#include "app/shell/TzAppStrings.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/motor/VexaAMotor.h"
+#include "drives/tuning/TzTuningPageBody.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzObject.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzStaticHeader.h"
+
+using namespace tuning;
+
+namespace {
+
+TzAttribute* FindInLists(TzObject* object, const Entry& entry)
+{
+    if (!object)
+        return nullptr;
+    for (auto* list : {&object->GetProperties(), &object->GetStatus(), &object->GetMiscAttributes()})
+        for (TzAttribute* attribute : *list)
+            if (attribute && attribute->GetName() == entry.name &&
+                (entry.id == kAnyId || attribute->GetAttribute() == entry.id))
+                return attribute;
+    return nullptr;
+}
+
+} // namespace
+
+TzTuningNodeMgr::TzTuningNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree, const NodeRecord& record)
+    : TzPageNodeMgr(item, page, tree), m_record(record)
+{
+}
+
+std::string TzTuningNodeMgr::Text(int id, const char* english)
+{
+    const std::string text = id ? TzAppStrings::Load(id) : std::string();
+    return text.empty() ? std::string(english ? english : "") : text;
+}
+
+int TzTuningNodeMgr::Ask(const std::string& question)
+{
+    return TzMsgBox().Show(question, kQuestion);
+}
+
+void TzTuningNodeMgr::Tell(const std::string& message)
+{
+    TzMsgBox().Show(message, 0);
+}
+
+VexaADrive* TzTuningNodeMgr::Drive() const
+{
+    return AnalogDrive(Page());
+}
+
+bool TzTuningNodeMgr::OnLine() const
+{
+    return IsOnLine(Page());
+}
+
+bool TzTuningNodeMgr::CheckOnLine() const
+{
+    if (OnLine())
+        return true;
+    Tell(Text(45505, "The drive is off-line."));
+    return false;
+}
+
+TzAttribute* TzTuningNodeMgr::Resolve(const Entry& entry) const
+{
+    VexaADrive* drive = Drive();
+    switch (entry.source) {
+    case Source::Own: return OwnAttribute(entry);
+    case Source::Drive: return drive ? (entry.id == kAnyId ? drive->Find(entry.name) : drive->Find(entry.name, entry.id)) : nullptr;
+    case Source::Tuning: return FindInLists(drive ? drive->GetTuning() : nullptr, entry);
+    case Source::Tuningless: return FindInLists(drive ? drive->GetTuningless() : nullptr, entry);
+    case Source::Resonant: return FindInLists(drive ? drive->GetResonant() : nullptr, entry);
+    case Source::Motor: return FindInLists(drive ? drive->GetMotor() : nullptr, entry);
+    case Source::Label: return nullptr;
+    }
+    return nullptr;
+}
+
+TzAttribute* TzTuningNodeMgr::OwnAttribute(const Entry& entry) const
+{
+    return FindInLists(Page(), entry);
+}
+
+void TzTuningNodeMgr::AddGroups(TzPropertyGroup* root, std::span<const Group> groups)
+{
+    for (const Group& rows : groups) {
+        TzPropertyGroup* group = root;
+        if (rows.nameId || rows.name) {
+            group = new TzPropertyGroup;
+            group->SetName(Text(rows.nameId, rows.name));
+            group->SetCollapsed(rows.collapsed);
+            root->AddGroup(group);
+        }
+        for (const Entry& entry : rows.entries) {
+            if (!InEdition(entry.edition))
+                continue;
+            if (entry.source == Source::Label) {
+                group->AddLebel(new TzStaticHeader(Text(entry.id == kAnyId ? 0 : entry.id, entry.name), ""));
+                continue;
+            }
+            if (TzAttribute* attribute = Resolve(entry))
+                group->AddProperty(attribute);
+        }
+    }
+}
+
+void TzTuningNodeMgr::SetupNode()
+{
+    SetMenu(m_record.menu, m_record.subMenu);
+    if (VexaADrive* drive = Drive())
+        SetViewTitle(Text(m_record.titleId, m_record.title), drive->GetName());
+    SetTreeName(nullptr);
+    SetIconID(m_record.icon);
+    SetHelpTopic(m_record.helpTopic);
+    SetPropsHelpTopic(m_record.propsHelpTopic);
+    SetHasCommands(true);
+    SetHasTooltips(true);
+    SetHasLabels(m_record.labels);
+    if (m_record.rootName)
+        GetProperties()->SetName(m_record.rootName);
+    AddGroups(GetProperties(), m_record.properties);
+    if (m_record.statusName)
+        GetStatuses()->SetName(m_record.statusName);
+    AddGroups(GetStatuses(), m_record.status);
+}
+
+bool TzTuningNodeMgr::RowShown(RowWhen when) const
+{
+    switch (when) {
+    case RowWhen::Always:
+    case RowWhen::Idle: return true;
+    case RowWhen::Test: return InEdition(Edition::Test);
+    case RowWhen::Eng: return InEdition(Edition::Eng);
+    }
+    return false;
+}
+
+void TzTuningNodeMgr::BuildCommandRows(RowList& rows)
+{
+    for (const CommandRow& row : m_record.rows)
+        if (RowShown(row.when))
+            rows.push_back(new TzCommandRow(Text(row.textId, row.text), row.command, this, kServicesControl));
+}
+
+void TzTuningNodeMgr::DoCommand(unsigned commandId)
+{
+    if (commandId == m_record.saveCommand) {
+        if (VexaADrive* drive = Drive())
+            drive->SaveParameters();
+        return;
+    }
+    RunCommand(commandId);
+}

@@ -1,0 +1,30 @@
+#include "drives/tuning/TzTuningNodes.h"
+
+#include "drives/tuning/VexaABTuning.h"
+
+namespace tuning {
+
+namespace {
+
+template <class Page, class Node>
+TzNodeMgr* Make(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree)
+{
+    return dynamic_cast<Page*>(page) ? new Node(page, item, tree) : nullptr;
+}
+
+using Maker = TzNodeMgr* (*)(TzObject*, QTreeWidgetItem*, TzWorkspaceView*);
+constexpr Maker kMakers[] = {
+    &Make<VexaABTuning, VexaABTuningNodeMgr>,
+};
+
+} // namespace
+
+TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree)
+{
+    for (Maker make : kMakers)
+        if (TzNodeMgr* node = make(page, item, tree))
+            return node;
+    return nullptr;
+}
+
+} // namespace tuning

@@ -1,0 +1,14 @@
+#pragma once
+// The tree node of a tuning page made with the tuning engines: the family's node class
+// for the page's class; null for a page that has no node class of its own yet.
+
+class QTreeWidgetItem;
+class TzNodeMgr;
+class TzObject;
+class TzWorkspaceView;
+
+namespace tuning {
+
+TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree);
+
+} // namespace tuning

@@ -1,0 +1,55 @@
+#pragma once
+// The body every tuning page engine shares: makes a page's attributes from its record's
+// table (with the drive's units and scale objects and the drive's composites for fields
+// on drive parameters), defines its drive commands and fills its property, status and
+// command lists. Also the value helpers the engines use on attributes of any kind.
+
+#include "app/factory/DriveCommand.h"
+#include "drives/models/DriveParameterBuilder.h"
+#include "drives/tuning/TzTuningRecord.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TzAttribute;
+class TzObject;
+class VexaADrive;
+
+namespace tuning {
+
+class PageBody {
+public:
+    PageBody(TzObject* owner, TzDevice*& device);
+
+    // Builds everything of the record; the owner's parent is its drive (or none).
+    void Build(const PageRecord& record);
+
+    TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
+    TzAttribute* Find(const Ref& ref) const;
+    TzAttribute& Get(const std::string& name) const { return m_params.Get(name); }
+    // The command of that mnemonic (and argument, when given); null when none.
+    DriveCommand* Command(const std::string& mnemonic, const std::string& argument = {}) const;
+    const drive_param::Builder& Parameters() const { return m_params; }
+
+private:
+    TzObject* m_owner;
+    TzDevice*& m_device;
+    drive_param::Builder m_params;
+    std::vector<std::unique_ptr<DriveCommand>> m_commands;
+};
+
+// The owner's drive of the analog line; null for any other parent.
+VexaADrive* AnalogDrive(const TzObject* page);
+// The page's device is connected.
+bool IsOnLine(const TzObject* page);
+
+// The shown value: a number as displayed, a choice's option position; 0 for others.
+double Shown(TzAttribute* attribute);
+// Sets the shown value (a choice by position); false when refused.
+bool SetShown(TzAttribute* attribute, double value);
+// Sets the shown value when it lies in the attribute's range (shown units); otherwise
+// shows "name: message" of the range and writes nothing. False when refused.
+bool SetShownChecked(TzAttribute* attribute, double value);
+
+} // namespace tuning

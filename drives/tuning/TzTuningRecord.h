@@ -1,0 +1,85 @@
+#pragma once
+// The data that makes one family's tuning pages and their tree nodes: a page record
+// (class id, version, name, the attribute table, the lists, the drive commands) per page
+// and a node record (menu, title, icon, help, property groups, command rows) per node.
+// The page and node engines of drives/tuning read them; a family adds records, not code.
+
+#include "drives/models/DriveParameterBuilder.h"
+
+#include <climits>
+#include <cstdint>
+#include <span>
+
+namespace tuning {
+
+// Which program editions a row or list entry belongs to (command-line options).
+enum class Edition : std::uint8_t { All, Wexo, Eng, Test };
+// True when the running program is that edition (All: always).
+bool InEdition(Edition edition);
+bool IsTarsk();
+
+inline constexpr int kAnyId = INT_MIN;
+
+// An attribute of a page named by its table name (and id where two rows share a name).
+struct Ref {
+    const char* name;
+    int id = kAnyId;
+    Edition edition = Edition::All;
+};
+
+struct PageRecord {
+    int classId;
+    std::uint32_t version;
+    int nameId;       // string-table text of the name attribute...
+    const char* name; // ...or this text
+    std::span<const drive_param::Def> table;
+    std::span<const Ref> properties;
+    std::span<const Ref> status;
+    std::span<const drive_param::Command> commands;
+};
+
+// Where an entry of a node's group comes from.
+enum class Source : std::uint8_t { Own, Drive, Tuning, Tuningless, Resonant, Motor, Label };
+
+struct Entry {
+    Source source;
+    const char* name; // Label: the label's text (its string id in `id`)
+    int id = kAnyId;
+    Edition edition = Edition::All;
+};
+
+struct Group {
+    int nameId;        // 0: the node's root group itself
+    const char* name;
+    bool collapsed;
+    std::span<const Entry> entries;
+};
+
+// When a command row is on the node's command pane.
+enum class RowWhen : std::uint8_t { Always, Idle, Test, Eng };
+
+struct CommandRow {
+    int textId;
+    const char* text;
+    unsigned command;
+    RowWhen when = RowWhen::Always;
+};
+
+struct NodeRecord {
+    unsigned menu;
+    int subMenu;
+    int titleId;         // "%s - Tuning", filled with the drive's name
+    const char* title;
+    std::uint16_t icon;
+    unsigned helpTopic;
+    unsigned propsHelpTopic;
+    bool labels;
+    std::span<const Group> properties; // the first one with nameId 0 fills the root group
+    const char* rootName;              // the root property group's name
+    std::span<const Group> status;
+    const char* statusName;            // the root status group's name (null: none)
+    std::span<const CommandRow> rows;
+    unsigned saveCommand;              // the row that runs the drive's Save Parameters
+};
+
+} // namespace tuning

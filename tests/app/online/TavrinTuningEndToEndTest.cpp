@@ -1,0 +1,182 @@
+// Tavrin as a user starts it, with a simulated VexaAB drive on the port the settings name:
+// the drive's "Tuning" node offers its registered menu and opens its gains; choosing
+// "Position Error Disable" for the I gain mode in the grid writes it to the drive and
+// shows the disable threshold; the drive copied into a saved ".tdb" and opened again
+// has its tuning page and node.
+
+#include "app/online/TzOnLine.h"
+#include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/models/VexaANodeMgr.h"
+#include "drives/tuning/VexaABTuning.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzComboBox.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/shell/GridTestSupport.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+
+#include <QAction>
+#include <QScrollBar>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QTreeWidgetItem>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace tztest;
+
+namespace {
+
+class TavrinTuning : public TavrinProgram {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        // A VexaAB drive; the tuning page's composites as the drive holds them.
+        for (const auto& [command, value] : {std::pair{"SET702", "1301"}, std::pair{"SET003", "0700"},
+                                             std::pair{"SET104", "0"}, std::pair{"SET406", "1"}})
+            m_drive.SetValue(command, value);
+    }
+
+    // The value of a page's property of that name as its storage holds it ("" when the
+    // page has none): a stored page reads its values on the first refresh.
+    static std::string PropertyText(TzObject* page, const std::string& name)
+    {
+        if (!page)
+            return {};
+        for (TzAttribute* attribute : page->GetProperties())
+            if (attribute->GetName() == name) {
+                attribute->Refresh(false);
+                return attribute->GetAsString();
+            }
+        return {};
+    }
+
+    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
+    {
+        for (int i = 0; item && i < item->childCount(); ++i)
+            if (item->child(i)->text(0).toStdString() == caption)
+                return item->child(i);
+        return nullptr;
+    }
+
+    std::string m_saveAs;
+    DialogDriver m_dialogs{[this](QDialog& dialog) {
+        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
+            return 7;  // No to the setup wizard
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
+            files->selectFile(QString::fromStdString(m_saveAs));
+            return static_cast<int>(QDialog::Accepted);
+        }
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    }};
+};
+
+} // namespace
+
+TEST_F(TavrinTuning, TheIGainModeChosenOnTheTuningNodeReachesTheDriveAndTheSavedFile)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+    ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<VexaADrive*>(online.GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    ASSERT_EQ(drive->GetClass(), -900);
+
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* tuningItem = Child(driveItem, "Tuning");
+    ASSERT_NE(tuningItem, nullptr);
+    auto* tuningNode = dynamic_cast<VexaABTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(tuningItem));
+    ASSERT_NE(tuningNode, nullptr);
+
+    // The node's registered menu: "Properties..." and the page's commands.
+    m_app->GetWorkspaceView()->setCurrentItem(tuningItem);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(tuningItem);
+    ASSERT_NE(popup, nullptr);
+    std::vector<unsigned> ids;
+    for (QAction* action : popup->actions())
+        if (!action->isSeparator())
+            ids.push_back(action->data().toUInt());
+    EXPECT_EQ(ids, (std::vector<unsigned>{32782, 42802, 42806, 42807, 42808, 42809}));
+
+    tuningNode->DoDefaultAction();
+    ASSERT_NE(tuningNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = tuningNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+
+    // Open at the first row and column; the threshold has no row while the I gain is always on.
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(PropertyText(drive->GetTuning(), "Velocity Regulator I Gain Mode"), "Always On");
+    EXPECT_FALSE(RowShown(*grid, "Velocity Regulator I Gain Disable Threshold"));
+
+    const int modeRow = RowOf(*grid, "Velocity Regulator I Gain Mode");
+    ASSERT_GT(modeRow, 0);
+    m_sim.ClearLog();
+    ASSERT_TRUE(grid->SetCurrentCell(modeRow, TzAttributeRow::kValueCol));
+    ASSERT_TRUE(grid->StartEditing());
+    auto* combo = dynamic_cast<TzComboBox*>(grid->GetControl());
+    ASSERT_NE(combo, nullptr);
+    const int choice = combo->findText(QStringLiteral("Position Error Disable"));
+    ASSERT_GE(choice, 0);
+    combo->setCurrentIndex(choice);
+    emit combo->activated(choice);
+    const std::vector<std::string> sent = CommandsOf(m_sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP1043"), sent.end()) << ::testing::PrintToString(sent);
+    RunEventsUntil([&] { return RowShown(*grid, "Velocity Regulator I Gain Disable Threshold"); }, 2000);
+    EXPECT_TRUE(RowShown(*grid, "Velocity Regulator I Gain Disable Threshold")) << "shown with the position units";
+
+    if (const char* shot = std::getenv("TAVRIN_TUNING_SHOT")) {
+        QWidget* window = grid->window();
+        window->resize(1280, 800);
+        window->show();
+        RunEventsUntil([] { return false; }, 300);
+        window->grab().save(QString::fromUtf8(shot));
+    }
+
+    // Copied into a new off-line database, saved and opened again.
+    m_saveAs = m_install.File("Tuning.tdb");
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 1u);
+    auto* copied = dynamic_cast<VexaADrive*>(m_app->GetOffLineRoot()->GetChildren().front());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(PropertyText(copied->GetTuning(), "Velocity Regulator I Gain Mode"), "Position Error Disable");
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+    auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    auto* storedTuning = dynamic_cast<VexaABTuning*>(stored->GetTuning());
+    ASSERT_NE(storedTuning, nullptr);
+    EXPECT_EQ(storedTuning->GetClass(), -888);
+    EXPECT_EQ(PropertyText(storedTuning, "Velocity Regulator I Gain Mode"), "Position Error Disable");
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    auto* storedNode = dynamic_cast<VexaABTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Tuning")));
+    ASSERT_NE(storedNode, nullptr);
+    // The reopened node's grid shows the stored choice and the threshold row with it.
+    storedNode->DoDefaultAction();
+    ASSERT_NE(storedNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* storedGrid = storedNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(storedGrid, nullptr);
+    const int storedModeRow = RowOf(*storedGrid, "Velocity Regulator I Gain Mode");
+    ASSERT_GT(storedModeRow, 0);
+    // A choice cell holds the index of its combo entry.
+    EXPECT_EQ(storedGrid->GetValueRowCol(storedModeRow, TzAttributeRow::kValueCol), std::to_string(choice));
+    EXPECT_TRUE(RowShown(*storedGrid, "Velocity Regulator I Gain Disable Threshold"));
+}
