@@ -67,4 +67,5 @@ void TzDictionaryNodeMgr::DoCommand(unsigned commandId)
 void TzDictionaryNodeMgr::DefaultAction()
 {
     drive_node::ShowPropertiesDefault(*this);
+    WidenValueColumn(GetPropsView());
 }

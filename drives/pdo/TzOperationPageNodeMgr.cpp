@@ -88,4 +88,5 @@ void TzOperationPageNodeMgr::DoCommand(unsigned commandId)
 void TzOperationPageNodeMgr::DefaultAction()
 {
     drive_node::ShowPropertiesDefault(*this);
+    WidenValueColumn(GetPropsView());
 }

@@ -446,14 +446,14 @@ TEST_F(TavrinOnLineVexaNB, AReceiveMapEditedInThePdoEditorReachesTheDriveAndTheS
     EXPECT_EQ(storedEditor->FindCopy(0x1700)->editors.at(1)->GetAsString(), "0x60400010 - Control Word");
 }
 
-// Disabled: it finds two open faults (see the issue note): a hexadecimal entry typed in the
-// grid is written to the drive yet shows its old value afterwards, and the value column of
-// "Object 6 " opens out of sight.
-TEST_F(TavrinOnLineVexaNB, DISABLED_TheProfileObjectsAreEditedOnTheirPageAndKeptInTheSavedFile)
+// The profile objects at 1280 by 800: edited on "Object 6 ", seen on the CSP page, copied
+// into a ".tdb" and found there again.
+TEST_F(TavrinOnLineVexaNB, TheProfileObjectsAreEditedOnTheirPageAndKeptInTheSavedFile)
 {
     m_drive.SetValue("PDR0060810020", "00608100030D40");  // "Profile Velocity" 200000
     m_app = std::make_unique<TzMorvaneApp>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->GetMainFrame()->setGeometry(0, 0, 1280, 800);
     ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
     ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
     auto* drive = dynamic_cast<VexaNBDrive*>(m_app->GetOnLine().GetChildren().front());
@@ -487,8 +487,10 @@ TEST_F(TavrinOnLineVexaNB, DISABLED_TheProfileObjectsAreEditedOnTheirPageAndKept
     for (const std::string& frame : m_sim.Frames())
         sent = sent || frame.find("PDW0060400010&000F") != std::string::npos;
     EXPECT_TRUE(sent) << ::testing::PrintToString(m_sim.Frames());
-    auto* controlWord = dynamic_cast<TzAttributeRow*>(grid.GetRows()[static_cast<std::size_t>(control)])->GetAttribute();
-    EXPECT_EQ(controlWord->GetAsString(), "0xf") << ::testing::PrintToString(m_messages.Texts());
+    auto* controlRow = dynamic_cast<TzAttributeRow*>(grid.RowAt(control));
+    ASSERT_NE(controlRow, nullptr);
+    EXPECT_EQ(controlRow->GetAttribute()->GetAsString(), "0xf") << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(grid.GetValueRowCol(control, TzAttributeRow::kValueCol), "0xf");
     const int status = RowOf(grid, "Status Word");
     ASSERT_GE(status, 0);
     ASSERT_TRUE(grid.SetCurrentCell(status, TzAttributeRow::kValueCol));
@@ -505,12 +507,13 @@ TEST_F(TavrinOnLineVexaNB, DISABLED_TheProfileObjectsAreEditedOnTheirPageAndKept
     ASSERT_NE(csp->GetPropsView(), nullptr);
     QTest::qWait(20);
     TzPropertiesGrid& cspGrid = *csp->GetPropsView()->GetParamGrid();
+    ExpectOpenAtTheStart(cspGrid);
     const int cspControl = RowOf(cspGrid, "Control Word");
     ASSERT_GE(cspControl, 0);
-    EXPECT_EQ(dynamic_cast<TzAttributeRow*>(cspGrid.GetRows()[static_cast<std::size_t>(cspControl)])
-                  ->GetAttribute()
-                  ->GetAsString(),
-              "0xf");
+    auto* cspControlRow = dynamic_cast<TzAttributeRow*>(cspGrid.RowAt(cspControl));
+    ASSERT_NE(cspControlRow, nullptr);
+    EXPECT_EQ(cspControlRow->GetAttribute(), controlRow->GetAttribute()) << "the same entry";
+    EXPECT_EQ(cspGrid.GetValueRowCol(cspControl, TzAttributeRow::kValueCol), "0xf");
 
     // Copied with its EtherCAT objects into a ".tdb" that is saved and opened again.
     TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);

@@ -2,6 +2,7 @@
 
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
 #include "framework/views/TzAsStringRow.h"
 #include "framework/views/TzDynamicHeader.h"
 #include "framework/views/TzEditRow.h"
@@ -142,6 +143,39 @@ TEST_F(GridFixture, EditRowWritesTheNormalisedTextAndColoursAgainstTheDefault)
         EXPECT_EQ(speed->GetAsString(), c.shown);
     }
     EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// A hexadecimal entry takes what is typed in either case, with or without "0x", and the
+// cell then shows the value written, in the attribute's own form; a text that is no number
+// is refused and changes nothing.
+TEST_F(GridFixture, EditRowOfAHexadecimalEntryShowsTheValueItWrote)
+{
+    struct Case { const char* typed; const char* shown; std::uint32_t stored; bool taken; } cases[] = {
+        {"0xF", "0xf", 0xF, true},
+        {"00FF", "0xff", 0xFF, true},
+        {"0x1a2B", "0x1a2b", 0x1A2B, true},
+        {"zz", "0x1a2b", 0x1A2B, false},
+    };
+    auto* word = Long<TzUlongAttribute>("Control Word", 10, 0);
+    word->SetHex(true);
+    Add(new TzEditRow(word, nullptr));
+    Add(new TzEditRow(Long("Other", 11, 1), nullptr));
+    grid->UpdateRows();
+    ASSERT_EQ(Value(1), "0x0");
+    for (const Case& c : cases) {
+        boxes.Clear();
+        Type(1, c.typed);
+        EXPECT_EQ(grid->SetCurrentCell(2, 4), c.taken) << c.typed;
+        if (!c.taken) {
+            EXPECT_EQ(boxes.Texts().size(), 1u) << c.typed;
+            grid->SetControlText(c.shown);
+            ASSERT_TRUE(grid->SetCurrentCell(2, 4));
+        }
+        EXPECT_EQ(Value(1), c.shown) << c.typed;
+        EXPECT_EQ(Stored<std::int32_t>(10), static_cast<std::int32_t>(c.stored)) << c.typed;
+        word->Refresh(true);
+        EXPECT_EQ(Value(1), c.shown) << "read back: " << c.typed;
+    }
 }
 
 TEST_F(GridFixture, EditRowRefusalKeepsTheCellAndAnErrorLeavesTheRowUsable)
