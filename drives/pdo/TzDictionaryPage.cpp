@@ -107,9 +107,12 @@ void TzDictionaryPage::Init()
     SetClass(m_range.classId);
     GetName()->SetValue(m_range.name);
     ClearEntries();
-    for (const TzDictionaryEntry& entry : m_range.entries)
+    for (const TzDictionaryEntry& entry : m_range.entries) {
         AddEntry(EntryId(entry), entry.subindex, entry.access, entry.type, entry.name, entry.hex, entry.value,
                  entry.firstVersion);
+        if (TzAttribute* attribute = m_rows.back().attribute)
+            attribute->SetSecret(entry.secret);
+    }
 }
 
 void TzDictionaryPage::ClearEntries()
@@ -149,6 +152,7 @@ void TzDictionaryPage::AddEntry(int attributeId, int subindex, const std::string
     attribute->SetObject(this);
     attribute->Define(attributeId);
     attribute->SetName(name);
+    attribute->SetSecret(false);
     attribute->SetFTNumber(row.index);
     attribute->SetFlagValue(access);
     attribute->SetSizeValue(SizeText(type));

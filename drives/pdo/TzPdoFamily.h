@@ -53,6 +53,7 @@ struct TzDictionaryEntry {
     int bits = 0;            // the access width of a "BOOL" entry
     std::uint32_t firstVersion = 0;  // the first firmware version that has the object
     int id = 0;                      // 0: the id follows from width and subindex
+    bool secret = false;             // shown masked and kept out of reports (a password)
 };
 
 // Which entries a copy into a connected drive leaves unwritten.

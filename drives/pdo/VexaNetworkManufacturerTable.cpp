@@ -39,7 +39,7 @@ constexpr TzDictionaryEntry kManufacturer[] = {
     {.index = 0x2006, .subindex = 0x03, .name = "Mode of Gain Switching", .type = "USINT", .access = "rw", .hex = true, .value = "0x0"},
     {.index = 0x2006, .subindex = 0x04, .name = "Absolute Feedback Transfer Type", .type = "USINT", .access = "rw", .hex = true, .value = "0x0"},
     {.index = 0x2007, .subindex = -1, .name = "Drive Address", .type = "USINT", .access = "rw", .value = "1"},
-    {.index = 0x2008, .subindex = -1, .name = "Password", .type = "UINT", .access = "rw"},
+    {.index = 0x2008, .subindex = -1, .name = "Password", .type = "UINT", .access = "rw", .secret = true},
     {.index = 0x200A, .subindex = 0x00, .name = "Digital Input Assignment 1", .type = "USINT", .access = "ro", .value = "4"},
     {.index = 0x200A, .subindex = 0x01, .name = "Drive Enable(/ENABLE)", .type = "USINT", .access = "rw", .hex = true, .value = "0xb"},
     {.index = 0x200A, .subindex = 0x02, .name = "Overtravel - Positive (P-OT)", .type = "USINT", .access = "rw", .hex = true, .value = "0x2"},

@@ -99,6 +99,7 @@ TEST(TzOperationMode, StoredModesAreFoundAgainAndAForeignLinkIsLeftAlone)
     // A value of the 0x2000 page set off line is in the file.
     auto* manufacturer = FolderOf(*made).GetPage(1);
     ASSERT_TRUE(EntryOf(*manufacturer, "2004").SetAsString("321"));
+    ASSERT_TRUE(EntryOf(*manufacturer, "2008").SetAsString("4660")) << "\"Password\", shown masked, stored as it is";
     made.reset();
 
     VexaNBDrive stored;
@@ -112,4 +113,5 @@ TEST(TzOperationMode, StoredModesAreFoundAgainAndAForeignLinkIsLeftAlone)
     EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
     FolderOf(stored).GetPage(1)->Refresh();
     EXPECT_EQ(EntryOf(*FolderOf(stored).GetPage(1), "2004").GetAsString(), "321");
+    EXPECT_EQ(EntryOf(*FolderOf(stored).GetPage(1), "2008").GetAsString(), "4660");
 }

@@ -4,6 +4,7 @@
 // frames that reach a simulated drive, what a copy into a connected drive writes, and the
 // VexaN firmware gate of the manufacturer objects.
 
+#include "comm/ByteSource.h"
 #include "drives/pdo/VexaNBPDOMap1.h"
 #include "drives/pdo/VexaNBPDOMap2.h"
 #include "drives/pdo/VexaNBPDOMap3.h"
@@ -374,6 +375,40 @@ TEST_F(VexaNBPages, BadInputIsRefusedAndABadReplyKeepsTheValue)
     EXPECT_TRUE(warnings.texts.empty()) << ::testing::PrintToString(warnings.texts);
     EXPECT_FALSE(Entry(5, "6041").IsWritable()) << "\"Status Word\" is read-only on line";
     EXPECT_TRUE(control.IsWritable());
+}
+
+// "Password" (2008) is the one secret of every page, on both families: it is written and
+// read like any entry but shown as the mask, and a refused write puts its name, never a
+// value, into the warning history.
+TEST_F(VexaNBPages, ThePasswordIsTheOneSecretAndItsValueStaysOutOfTheWarnings)
+{
+    VexaNPDOMap2 vexaN;
+    vexaN.Init();
+    std::vector<std::string> secrets;
+    for (std::size_t range = 0; range < 6; ++range)
+        if (TzDictionaryPage* page = folder.GetPage(range))
+            for (int row = 0; row < page->GetEntryCount(); ++row)
+                if (TzAttribute* entry = page->GetEntryAttribute(row); entry && entry->IsSecret())
+                    secrets.push_back(page->GetEntryIndex(row));
+    EXPECT_EQ(secrets, std::vector<std::string>{"2008"});
+    EXPECT_TRUE(EntryOf(vexaN, "2008").IsSecret());
+
+    WarningLog warnings;
+    TzAttribute& password = Entry(1, "2008");
+    link.Clear();
+    ASSERT_TRUE(password.SetAsString("1234"));
+    EXPECT_EQ(link.Commands(), Commands{"PDW0020080010&04D2"});
+    EXPECT_EQ(password.GetAsString(), "1234");
+    EXPECT_EQ(password.GetShownString(), TzAttribute::kSecretText);
+
+    link.drive.Refuse({tzcomm::GS, tzcomm::GS, tzcomm::GS, tzcomm::GS});
+    EXPECT_FALSE(password.SetAsString("4321"));
+    ASSERT_FALSE(warnings.texts.empty());
+    for (const std::string& text : warnings.texts) {
+        EXPECT_EQ(text.rfind("Password: ", 0), 0u) << text;
+        for (const char* value : {"1234", "4321", "04D2", "10E1"})
+            EXPECT_EQ(text.find(value), std::string::npos) << text;
+    }
 }
 
 TEST_F(VexaNBPages, ACopyWritesOnlyTheUnmaskedEntriesInTableOrder)

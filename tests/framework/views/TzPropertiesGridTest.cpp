@@ -4,6 +4,7 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/views/TzAsStringRow.h"
+#include "framework/views/TzCellControl.h"
 #include "framework/views/TzDynamicHeader.h"
 #include "framework/views/TzEditRow.h"
 #include "framework/views/TzFullPathHeader.h"
@@ -12,6 +13,7 @@
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzStaticHeader.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using tztest::GridFixture;
@@ -176,6 +178,56 @@ TEST_F(GridFixture, EditRowOfAHexadecimalEntryShowsTheValueItWrote)
         word->Refresh(true);
         EXPECT_EQ(Value(1), c.shown) << "read back: " << c.typed;
     }
+}
+
+// A secret shows the mask; its control opens empty and hides what is typed; a typed value
+// is written and the cell shows the mask again; leaving the control empty, or refusing a
+// text, keeps the secret; a read-only row masks it too.
+TEST_F(GridFixture, ASecretIsShownMaskedAndANewOneCanBeTyped)
+{
+    const std::string masked = TzAttribute::kSecretText;
+    auto* password = Long("Password", 10, 4321);
+    password->SetSecret(true);
+    auto* shown = Long("Shown", 12, 77);
+    shown->SetSecret(true);
+    Add(new TzEditRow(password, nullptr));
+    Add(new TzEditRow(Long("Other", 11, 1), nullptr));
+    Add(new TzAsStringRow(shown, nullptr));
+    grid->UpdateRows();
+    EXPECT_EQ(Value(1), masked);
+    EXPECT_EQ(Value(3), masked);
+
+    ASSERT_TRUE(grid->SetCurrentCell(1, 4));
+    ASSERT_TRUE(grid->StartEditing());
+    auto* control = dynamic_cast<QLineEdit*>(grid->GetControl()->Widget());
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(grid->GetControlText(), "") << "the control does not hold the secret";
+    ASSERT_TRUE(grid->SetCurrentCell(2, 4));
+    EXPECT_EQ(Stored<std::int32_t>(10), 4321) << "nothing typed, nothing written";
+    EXPECT_EQ(Value(1), masked);
+
+    struct Case { const char* typed; std::int32_t stored; bool taken; } cases[] = {
+        {"1234", 1234, true},
+        {"zz", 1234, false},
+        {"", 1234, true},
+        {"0042", 42, true},
+    };
+    for (const Case& c : cases) {
+        boxes.Clear();
+        Type(1, c.typed);
+        EXPECT_EQ(grid->SetCurrentCell(2, 4), c.taken) << c.typed;
+        if (!c.taken) {
+            EXPECT_EQ(boxes.Texts().size(), 1u) << c.typed;
+            grid->SetControlText("");
+            ASSERT_TRUE(grid->SetCurrentCell(2, 4));
+        }
+        EXPECT_EQ(Stored<std::int32_t>(10), c.stored) << c.typed;
+        EXPECT_EQ(Value(1), masked) << c.typed;
+    }
+    password->Refresh(true);
+    EXPECT_EQ(Value(1), masked) << "a value read again is masked as well";
+    EXPECT_TRUE(warnings.empty()) << ::testing::PrintToString(warnings);
 }
 
 TEST_F(GridFixture, EditRowRefusalKeepsTheCellAndAnErrorLeavesTheRowUsable)
