@@ -147,10 +147,31 @@ TEST_F(GridFixture, EditRowWritesTheNormalisedTextAndColoursAgainstTheDefault)
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
+namespace {
+
+// Types into row 1 and moves to row 2: whether the cell let go as expected; a refused text
+// gives one box, and `instead` is typed so that the cell lets go.
+class TypedGrid : public GridFixture {
+protected:
+    void TypeAndLeave(const std::string& typed, bool taken, const std::string& instead)
+    {
+        boxes.Clear();
+        Type(1, typed);
+        EXPECT_EQ(grid->SetCurrentCell(2, 4), taken) << typed;
+        if (taken)
+            return;
+        EXPECT_EQ(boxes.Texts().size(), 1u) << typed;
+        grid->SetControlText(instead);
+        ASSERT_TRUE(grid->SetCurrentCell(2, 4));
+    }
+};
+
+} // namespace
+
 // A hexadecimal entry takes what is typed in either case, with or without "0x", and the
 // cell then shows the value written, in the attribute's own form; a text that is no number
 // is refused and changes nothing.
-TEST_F(GridFixture, EditRowOfAHexadecimalEntryShowsTheValueItWrote)
+TEST_F(TypedGrid, EditRowOfAHexadecimalEntryShowsTheValueItWrote)
 {
     struct Case { const char* typed; const char* shown; std::uint32_t stored; bool taken; } cases[] = {
         {"0xF", "0xf", 0xF, true},
@@ -165,14 +186,7 @@ TEST_F(GridFixture, EditRowOfAHexadecimalEntryShowsTheValueItWrote)
     grid->UpdateRows();
     ASSERT_EQ(Value(1), "0x0");
     for (const Case& c : cases) {
-        boxes.Clear();
-        Type(1, c.typed);
-        EXPECT_EQ(grid->SetCurrentCell(2, 4), c.taken) << c.typed;
-        if (!c.taken) {
-            EXPECT_EQ(boxes.Texts().size(), 1u) << c.typed;
-            grid->SetControlText(c.shown);
-            ASSERT_TRUE(grid->SetCurrentCell(2, 4));
-        }
+        TypeAndLeave(c.typed, c.taken, c.shown);
         EXPECT_EQ(Value(1), c.shown) << c.typed;
         EXPECT_EQ(Stored<std::int32_t>(10), static_cast<std::int32_t>(c.stored)) << c.typed;
         word->Refresh(true);
@@ -183,7 +197,7 @@ TEST_F(GridFixture, EditRowOfAHexadecimalEntryShowsTheValueItWrote)
 // A secret shows the mask; its control opens empty and hides what is typed; a typed value
 // is written and the cell shows the mask again; leaving the control empty, or refusing a
 // text, keeps the secret; a read-only row masks it too.
-TEST_F(GridFixture, ASecretIsShownMaskedAndANewOneCanBeTyped)
+TEST_F(TypedGrid, ASecretIsShownMaskedAndANewOneCanBeTyped)
 {
     const std::string masked = TzAttribute::kSecretText;
     auto* password = Long("Password", 10, 4321);
@@ -214,14 +228,7 @@ TEST_F(GridFixture, ASecretIsShownMaskedAndANewOneCanBeTyped)
         {"0042", 42, true},
     };
     for (const Case& c : cases) {
-        boxes.Clear();
-        Type(1, c.typed);
-        EXPECT_EQ(grid->SetCurrentCell(2, 4), c.taken) << c.typed;
-        if (!c.taken) {
-            EXPECT_EQ(boxes.Texts().size(), 1u) << c.typed;
-            grid->SetControlText("");
-            ASSERT_TRUE(grid->SetCurrentCell(2, 4));
-        }
+        TypeAndLeave(c.typed, c.taken, "");
         EXPECT_EQ(Stored<std::int32_t>(10), c.stored) << c.typed;
         EXPECT_EQ(Value(1), masked) << c.typed;
     }
