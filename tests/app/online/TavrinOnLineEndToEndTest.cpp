@@ -537,7 +537,8 @@ TEST_F(TavrinOnLineVexaNB, TheProfileObjectsAreEditedOnTheirPageAndKeptInTheSave
 // Not a check: under a real display (--gtest_also_run_disabled_tests, QT_QPA_PLATFORM=xcb)
 // it shows a page of the EtherCAT objects for TZ_LOOKS_SHOW_MS milliseconds, to be looked
 // at or photographed: the PDO editor's page, its receive window (TZ_LOOKS_PDO_WINDOW
-// "receive"), the 0x1000 page ("Object 1 ") or, in engineering mode, the test panel ("Online").
+// "receive"), a dictionary page ("Object 1 "...), an operation mode page ("CSP"...) or, in
+// engineering mode, the test panel ("Online").
 TEST_F(TavrinOnLineVexaNB, DISABLED_ShowThePdoPages)
 {
     const char* which = std::getenv("TZ_LOOKS_PDO_WINDOW");
@@ -557,6 +558,10 @@ TEST_F(TavrinOnLineVexaNB, DISABLED_ShowThePdoPages)
         editor->OpenReceiveMapWindow();
     else if (QTreeWidgetItem* page = Child(folderItem, window))
         TzWorkspaceView::NodeMgrOf(page)->DefaultAction();
+    else if (QTreeWidgetItem* mode = Child(Child(driveItem, "ECAT OP Mode"), window)) {
+        mode->parent()->setExpanded(true);
+        TzWorkspaceView::NodeMgrOf(mode)->DefaultAction();
+    }
     else
         editor->DefaultAction();
     const char* show = std::getenv("TZ_LOOKS_SHOW_MS");
