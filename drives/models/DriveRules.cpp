@@ -11,9 +11,11 @@
 
 #include "platform/MessageBox.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 namespace drive_rules {
 
@@ -154,6 +156,18 @@ void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int cla
                                  if (TzObject* page = pageOf(classId))
                                      page->Attach(drive.GetDevice(), instance, 0);
                              });
+}
+
+void AttachFirstStoredOfEach(TzObject& parent)
+{
+    std::vector<TzObject*> attached;
+    AttachStoredChildren(parent, [&](int classId) -> TzObject* {
+        TzObject* child = parent.GetChild(classId);
+        if (!child || std::find(attached.begin(), attached.end(), child) != attached.end())
+            return nullptr;
+        attached.push_back(child);
+        return child;
+    });
 }
 
 } // namespace drive_rules

@@ -7,7 +7,9 @@
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/models/VexaDriveCommon.h"
+#include "drives/pdo/VexaNBOperationMode.h"
 #include "drives/pdo/VexaNBPDOMapMode.h"
+#include "drives/pdo/VexaNOperationMode.h"
 #include "drives/pdo/VexaNPDOMapMode.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
@@ -88,14 +90,16 @@ std::string Text(int id, const char* english)
 const VexaNetworkNodeMgr::Family& VexaNetworkNodeMgr::VexaN()
 {
     static const Family family{"VexaN", 390, 1400, 1450, 42550, kVexaNChildren,
-                               &TzPdoFolderNodeMgr::Make<VexaNPDOMapModeNodeMgr>};
+                               &TzPdoFolderNodeMgr::Make<VexaNPDOMapModeNodeMgr>,
+                               &TzPdoFolderNodeMgr::Make<VexaNOperationModeNodeMgr>};
     return family;
 }
 
 const VexaNetworkNodeMgr::Family& VexaNetworkNodeMgr::VexaNB()
 {
     static const Family family{"VexaNB", 513, 1700, 1750, 42836, kVexaNBChildren,
-                               &TzPdoFolderNodeMgr::Make<VexaNBPDOMapModeNodeMgr>};
+                               &TzPdoFolderNodeMgr::Make<VexaNBPDOMapModeNodeMgr>,
+                               &TzPdoFolderNodeMgr::Make<VexaNBOperationModeNodeMgr>};
     return family;
 }
 
@@ -164,6 +168,8 @@ void VexaNetworkNodeMgr::BuildChildren()
             manager = new TzMonitorNodeMgr(m_pDrive->GetMonitor(), item, GetTree());
         else if (child.page == Page::EcatObjects && m_family.ecatObjectsNode)
             manager = m_family.ecatObjectsNode(page, item, GetTree());
+        else if (child.page == Page::OperationMode && m_family.operationModeNode)
+            manager = m_family.operationModeNode(page, item, GetTree());
         else
             manager = new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);

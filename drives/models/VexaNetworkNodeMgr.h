@@ -55,6 +55,7 @@ public:
         unsigned saveCommand;
         std::span<const Child> children;
         FolderNode ecatObjectsNode = nullptr;  // null: the folder's plain page node
+        FolderNode operationModeNode = nullptr;  // of "ECAT OP Mode"; null: the plain page node
     };
     static const Family& VexaN();
     static const Family& VexaNB();

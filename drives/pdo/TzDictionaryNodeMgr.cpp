@@ -3,7 +3,6 @@
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/pdo/TzDictionaryPage.h"
 #include "drives/pdo/TzPdoFolder.h"
-#include "framework/views/TzCommandRow.h"
 #include "framework/views/TzPropertyGroup.h"
 
 TzDictionaryNodeMgr::TzDictionaryNodeMgr(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree,
@@ -31,6 +30,8 @@ void TzDictionaryNodeMgr::SetupNode()
 
     // A record (subindex 0) opens a group of its own; a plain object after a record, or
     // first, opens an unnamed one; every other row joins the current group.
+    // A gated range leaves out the entries newer than the drive's firmware; their groups stay.
+    const std::uint32_t firmware = range.gated ? page->DriveFirmwareVersion() : 0;
     TzPropertyGroup* current = nullptr;
     bool previousHadSubindex = true;
     for (int row = 0; row < page->GetEntryCount(); ++row) {
@@ -46,7 +47,8 @@ void TzDictionaryNodeMgr::SetupNode()
             GetProperties()->AddGroup(current);
         }
         previousHadSubindex = hasSubindex;
-        if (TzAttribute* attribute = page->GetEntryAttribute(row))
+        TzAttribute* attribute = page->GetEntryAttribute(row);
+        if (attribute && (!range.gated || firmware >= page->GetEntryFirstVersion(row)))
             current->AddProperty(attribute);
     }
     AddEcatStatusGroup();
@@ -54,16 +56,16 @@ void TzDictionaryNodeMgr::SetupNode()
 
 void TzDictionaryNodeMgr::BuildCommandRows(RowList& rows)
 {
-    rows.push_back(new TzCommandRow(kSaveText, Family().editorCommands, this, kServicesControl));
+    BuildSaveRow(rows);
 }
 
 void TzDictionaryNodeMgr::DoCommand(unsigned commandId)
 {
-    if (commandId == Family().editorCommands)
-        SaveEcatObjects();
+    DoSaveCommand(commandId);
 }
 
 void TzDictionaryNodeMgr::DefaultAction()
 {
     drive_node::ShowPropertiesDefault(*this);
+    WidenValueColumn(GetPropsView());
 }

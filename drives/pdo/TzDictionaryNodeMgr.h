@@ -2,6 +2,8 @@
 // The tree node of one object dictionary page: the page's rows grouped by record (a row
 // with subindex 0 opens a group numbered with its index and named after it; a run of plain
 // objects shares an unnamed group), the drive's EtherCAT state, and "Save ECAT Objects".
+// On a gated range the entries newer than the drive's firmware when the node is set up are
+// not listed.
 
 #include "drives/pdo/TzPdoNodeMgr.h"
 
@@ -13,8 +15,6 @@ class TzDictionaryNodeMgr : public TzPdoNodeMgr {
 public:
     // The node of the folder's page of the family's range `range` (0 for 0x1000).
     TzDictionaryNodeMgr(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree, std::size_t range);
-
-    static constexpr const char* kSaveText = "Save ECAT Objects";
 
     void SetupNode() override;
     void BuildCommandRows(RowList& rows) override;

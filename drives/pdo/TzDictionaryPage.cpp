@@ -1,11 +1,13 @@
 #include "drives/pdo/TzDictionaryPage.h"
 
+#include "drives/pdo/TzPdoFolder.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "platform/CText.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -85,6 +87,8 @@ TzDictionaryPage::Pool TzDictionaryPage::PoolOf(const std::string& type, bool he
 
 int TzDictionaryPage::EntryId(const TzDictionaryEntry& entry)
 {
+    if (entry.id)
+        return entry.id;
     const int sub = entry.subindex < 0 ? 0 : entry.subindex;
     int dataClass = -1;
     switch (WidthOf(entry.type, entry.bits)) {
@@ -102,18 +106,28 @@ void TzDictionaryPage::Init()
     TzObject::Init();
     SetClass(m_range.classId);
     GetName()->SetValue(m_range.name);
+    ClearEntries();
+    for (const TzDictionaryEntry& entry : m_range.entries) {
+        AddEntry(EntryId(entry), entry.subindex, entry.access, entry.type, entry.name, entry.hex, entry.value,
+                 entry.firstVersion);
+        if (TzAttribute* attribute = m_rows.back().attribute)
+            attribute->SetSecret(entry.secret);
+    }
+}
+
+void TzDictionaryPage::ClearEntries()
+{
     m_usedUnsigned = m_usedSigned = m_usedTexts = 0;
     m_rows.clear();
-    for (const TzDictionaryEntry& entry : m_range.entries)
-        AddEntry(EntryId(entry), entry.subindex, entry.access, entry.type, entry.name, entry.hex, entry.value);
 }
 
 void TzDictionaryPage::AddEntry(int attributeId, int subindex, const std::string& access, const std::string& type,
-                                const std::string& name, bool hex, const std::string& value)
+                                const std::string& name, bool hex, const std::string& value,
+                                std::uint32_t firstVersion)
 {
     const int index = attributeId & 0xFFFF;
     Row row{subindex < 0 ? platform::FormatC("%X", index) : platform::FormatC("%X:%02X", index, subindex), name,
-            nullptr};
+            nullptr, firstVersion};
     const Pool pool = PoolOf(type, hex);
     TzAttribute* attribute = nullptr;
     switch (pool) {
@@ -138,6 +152,7 @@ void TzDictionaryPage::AddEntry(int attributeId, int subindex, const std::string
     attribute->SetObject(this);
     attribute->Define(attributeId);
     attribute->SetName(name);
+    attribute->SetSecret(false);
     attribute->SetFTNumber(row.index);
     attribute->SetFlagValue(access);
     attribute->SetSizeValue(SizeText(type));
@@ -170,6 +185,11 @@ std::string TzDictionaryPage::GetEntryName(int row) const
     return row < GetEntryCount() ? m_rows[static_cast<std::size_t>(row)].name : std::string();
 }
 
+std::uint32_t TzDictionaryPage::GetEntryFirstVersion(int row) const
+{
+    return row >= 0 && row < GetEntryCount() ? m_rows[static_cast<std::size_t>(row)].firstVersion : 0;
+}
+
 TzAttribute* TzDictionaryPage::GetEntryAttribute(int row) const
 {
     return row >= 0 && row < GetEntryCount() ? m_rows[static_cast<std::size_t>(row)].attribute : nullptr;
@@ -200,9 +220,28 @@ bool TzDictionaryPage::IsOnLine()
     return GetDevice() && !GetDevice()->IsOffLine();
 }
 
+std::uint32_t TzDictionaryPage::DriveFirmwareVersion() const
+{
+    auto* folder = dynamic_cast<TzPdoFolder*>(GetParent());
+    TzObject* drive = folder ? folder->GetParent() : nullptr;
+    const TzPdoDrive* hooks = folder ? folder->Family().drive : nullptr;
+    return drive && hooks && hooks->firmwareVersion ? hooks->firmwareVersion(drive) : 0;
+}
+
 void TzDictionaryPage::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
     Refresh();
+    if (m_range.gated) {
+        // Only ever hidden: a later attach at a newer firmware keeps them so.
+        const std::uint32_t firmware = DriveFirmwareVersion();
+        for (const Row& row : m_rows) {
+            if (row.attribute && firmware < row.firstVersion) {
+                row.attribute->SetReadable(false);
+                row.attribute->SetWritable(false);
+                row.attribute->SetHidden(true);
+            }
+        }
+    }
     TzObject::Attach(device, instance, version);
 }
 
@@ -222,7 +261,9 @@ void TzDictionaryPage::Copy(TzObject* source, bool)
     std::vector<std::pair<TzAttribute*, bool>> masked;
     if (IsOnLine()) {
         for (TzAttribute* attribute : Used()) {
-            if (m_range.mask == TzDictionaryMask::Every || attribute->GetFlagValue() == "ro") {
+            const int index = attribute->GetAttribute() & 0xFFFF;
+            if (m_range.mask == TzDictionaryMask::Every || attribute->GetFlagValue() == "ro" ||
+                std::find(m_range.alsoMasked.begin(), m_range.alsoMasked.end(), index) != m_range.alsoMasked.end()) {
                 masked.emplace_back(attribute, attribute->IsWritable());
                 attribute->SetWritable(false);
             }

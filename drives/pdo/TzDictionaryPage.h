@@ -24,26 +24,32 @@ public:
 
     // The framework's Init, the class id and range name, then one AddEntry per row.
     void Init() override;
-    // Refreshes the page (nothing while it has no instance yet), then attaches.
+    // Refreshes the page (nothing while it has no instance yet), then attaches. A gated
+    // range first hides for good every entry newer than the drive's firmware: not read,
+    // not written, not shown.
     void Attach(TzDevice* device, int instance, std::uint32_t version) override;
     void AttachDBChildren() override {}
     // On line the "ro" entries stop being writable.
     void AttachOnLineChildren() override;
-    // From a page of the same class only; masked entries keep their former writable state
-    // after the copy, cancelled or not.
+    // From a page of the same class only; masked entries (the range's mask and its
+    // `alsoMasked` objects) keep their former writable state after the copy, cancelled or not.
     void Copy(TzObject* source, bool withChildren) override;
 
     // One row: its index and name go to the entry lists; a type with an attribute takes the
     // next one of its pool (unsigned: the unsigned types, BOOL and every hexadecimal entry;
     // signed: DINT, INT, SINT; text: STRING...); any other type gives no attribute.
     void AddEntry(int attributeId, int subindex, const std::string& access, const std::string& type,
-                  const std::string& name, bool hex, const std::string& value);
+                  const std::string& name, bool hex, const std::string& value, std::uint32_t firstVersion = 0);
+    // No rows: the pools' used counts back to 0 and the entry lists empty.
+    void ClearEntries();
 
     // Row i's index text ("1018:01") and name; empty at or past the end. A negative row is
     // refused with std::invalid_argument.
     std::string GetEntryIndex(int row) const;
     std::string GetEntryName(int row) const;
     int GetEntryCount() const { return static_cast<int>(m_rows.size()); }
+    // Row i's first firmware version; 0 at or past the end.
+    std::uint32_t GetEntryFirstVersion(int row) const;
     // The attribute of row i; null for a row whose type has none.
     TzAttribute* GetEntryAttribute(int row) const;
     // The first used attribute of that id: unsigned, then signed, then text.
@@ -51,7 +57,12 @@ public:
 
     const TzDictionaryRange& Range() const { return m_range; }
 
-    // The attribute id of a row: data class from access width and subindex, then the index.
+    // The firmware version of the drive that holds the page (the folder's parent); 0 when
+    // the page is not in a folder.
+    std::uint32_t DriveFirmwareVersion() const;
+
+    // The attribute id of a row: data class from access width and subindex, then the index
+    // (or the row's own id where it travels otherwise).
     static int EntryId(const TzDictionaryEntry& entry);
 
 private:
@@ -59,6 +70,7 @@ private:
         std::string index;
         std::string name;
         TzAttribute* attribute;
+        std::uint32_t firstVersion;
     };
     enum class Pool { Unsigned, Signed, Text, None };
     static Pool PoolOf(const std::string& type, bool hex);

@@ -51,6 +51,9 @@ struct TzDictionaryEntry {
     bool hex = false;
     const char* value = "";  // the default text
     int bits = 0;            // the access width of a "BOOL" entry
+    std::uint32_t firstVersion = 0;  // the first firmware version that has the object
+    int id = 0;                      // 0: the id follows from width and subindex
+    bool secret = false;             // shown masked and kept out of reports (a password)
 };
 
 // Which entries a copy into a connected drive leaves unwritten.
@@ -64,6 +67,11 @@ struct TzDictionaryRange {
     std::span<const TzDictionaryEntry> entries;
     const char* group = nullptr;  // the node's property group ("Object 1"); null: no node
     TzPdoView view{};
+    // Objects a copy into a connected drive also leaves unwritten, whatever their access.
+    std::span<const int> alsoMasked{};
+    // Entries newer than the drive's firmware are hidden, never read or written, and left
+    // out of the node; otherwise the first versions hide nothing.
+    bool gated = false;
 };
 
 // The test-run command ids of a family, as offsets from its first id.

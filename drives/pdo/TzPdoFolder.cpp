@@ -65,16 +65,7 @@ TzObject* TzPdoFolder::GetChild(int classId)
 
 void TzPdoFolder::AttachDBChildren()
 {
-    // Every link is looked at; a second link to a member's class, or a link to a class
-    // the folder does not have, attaches nothing.
-    std::vector<TzObject*> attached;
-    drive_rules::AttachStoredChildren(*this, [&](int classId) -> TzObject* {
-        TzObject* member = GetChild(classId);
-        if (!member || std::ranges::find(attached, member) != attached.end())
-            return nullptr;
-        attached.push_back(member);
-        return member;
-    });
+    drive_rules::AttachFirstStoredOfEach(*this);
 }
 
 void TzPdoFolder::AttachOnLineChildren()

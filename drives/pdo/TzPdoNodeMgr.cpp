@@ -6,6 +6,7 @@
 #include "drives/pdo/TzPdoMapping.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzCommandRow.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
@@ -17,6 +18,11 @@
 
 TzPdoNodeMgr::TzPdoNodeMgr(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree)
     : TzNodeMgr(item, folder, tree), m_folder(dynamic_cast<TzPdoFolder*>(folder))
+{
+}
+
+TzPdoNodeMgr::TzPdoNodeMgr(TzObject* object, TzPdoFolder* folder, TzTreeItem* item, TzWorkspaceView* tree)
+    : TzNodeMgr(item, object, tree), m_folder(folder)
 {
 }
 
@@ -61,6 +67,17 @@ void TzPdoNodeMgr::SaveEcatObjects()
 {
     if (GetDrive() && Family().drive->saveEcatObjects)
         Family().drive->saveEcatObjects(GetDrive());
+}
+
+void TzPdoNodeMgr::BuildSaveRow(RowList& rows)
+{
+    rows.push_back(new TzCommandRow(kSaveText, Family().editorCommands, this, kServicesControl));
+}
+
+void TzPdoNodeMgr::DoSaveCommand(unsigned commandId)
+{
+    if (m_folder && commandId == Family().editorCommands)
+        SaveEcatObjects();
 }
 
 void TzPdoNodeMgr::WidenValueColumn(TzPropertiesView* view)

@@ -15,6 +15,7 @@ class TzPdoNodeMgr : public TzNodeMgr {
 public:
     static constexpr unsigned kProperties = 32782;
     static constexpr unsigned kServicesControl = 52514;
+    static constexpr const char* kSaveText = "Save ECAT Objects";
 
     TzModelDoc* BuildPropsDoc() override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
@@ -26,6 +27,8 @@ public:
 
 protected:
     TzPdoNodeMgr(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree);
+    // A node on another object of the drive that shows the folder's pages.
+    TzPdoNodeMgr(TzObject* object, TzPdoFolder* folder, TzTreeItem* item, TzWorkspaceView* tree);
 
     // The family's page menu, the view's title, icon and help topics.
     void SetupView(const TzPdoView& view);
@@ -33,6 +36,9 @@ protected:
     void AddEcatStatusGroup();
     // The drive's save of its EtherCAT objects.
     void SaveEcatObjects();
+    // The row "Save ECAT Objects" of the dictionary and operation mode pages, and its command.
+    void BuildSaveRow(RowList& rows);
+    void DoSaveCommand(unsigned commandId);
     // The value column of a shown grid 400 pixels wide, or as wide as the grid has room
     // for when that is less (a large scale factor), so that its caption stays in sight.
     static void WidenValueColumn(TzPropertiesView* view);

@@ -1,6 +1,7 @@
 #include "drives/pdo/VexaNetworkPdoFamily.h"
 
 #include "drives/models/VexaNetworkDrive.h"
+#include "drives/pdo/VexaNetworkDictionaryTables.h"
 #include "drives/pdo/VexaNetworkPdoTables.h"
 
 namespace {
@@ -45,26 +46,38 @@ const TzPdoDrive kDrive{
 
 using Mask = TzDictionaryMask;
 
-// The pages hold no rows yet.
 // clang-format off
-const TzDictionaryRange kVexaNBRanges[] = {
-    {-817, "0x1000", Mask::Every, {}, "Object 1", {4750, "%s - Object 1", 19861, 1736, 1780}},
-    {-816, "0x2000", Mask::ReadOnly, {}, "Object 2", {4751, "%s - Object 2", 19862, 1737, 1780}},
-    {-815, "0x3000", Mask::Every, {}, "Object 3", {4752, "%s - Object 3", 19863, 1738, 1780}},
-    {-814, "0x4000", Mask::ReadOnly, {}, nullptr, {}},
-    {-813, "0x5000", Mask::Every, {}, "Object 5", {4754, "%s - Object 5", 19865, 1741, 1781}},
-    {-812, "0x6000", Mask::ReadOnly, {}, "Object 6", {4755, "%s - Object 6", 19866, 1741, 1781}},
-};
+std::span<const TzDictionaryRange> VexaNBRanges()
+{
+    using namespace vexan_pdo;
+    static const TzDictionaryRange ranges[] = {
+        {-817, "0x1000", Mask::Every, Communication(), "Object 1", {4750, "%s - Object 1", 19861, 1736, 1780}},
+        {-816, "0x2000", Mask::ReadOnly, VexaNBManufacturer(), "Object 2", {4751, "%s - Object 2", 19862, 1737, 1780},
+         CurrentOffsets()},
+        {-815, "0x3000", Mask::Every, Commands(), "Object 3", {4752, "%s - Object 3", 19863, 1738, 1780}},
+        {-814, "0x4000", Mask::ReadOnly, {}, nullptr, {}},
+        {-813, "0x5000", Mask::Every, Diagnostics(), "Object 5", {4754, "%s - Object 5", 19865, 1741, 1781}},
+        {-812, "0x6000", Mask::ReadOnly, Profile(), "Object 6", {4755, "%s - Object 6", 19866, 1741, 1781}},
+    };
+    return ranges;
+}
 
-// The VexaN topics are those of VexaNB less 300.
-const TzDictionaryRange kVexaNRanges[] = {
-    {-517, "0x1000", Mask::Every, {}, "Object 1", {4750, "%s - Object 1", 19861, 1436, 1480}},
-    {-516, "0x2000", Mask::ReadOnly, {}, "Object 2", {4751, "%s - Object 2", 19862, 1437, 1480}},
-    {-515, "0x3000", Mask::Every, {}, "Object 3", {4752, "%s - Object 3", 19863, 1438, 1480}},
-    {-514, "0x4000", Mask::ReadOnly, {}, nullptr, {}},
-    {-513, "0x5000", Mask::Every, {}, "Object 5", {4754, "%s - Object 5", 19865, 1441, 1481}},
-    {-512, "0x6000", Mask::ReadOnly, {}, "Object 6", {4755, "%s - Object 6", 19866, 1441, 1481}},
-};
+// The VexaN topics are those of VexaNB less 300. The VexaN 0x3000 and 0x5000 pages hold no
+// rows yet, and the first versions of its 0x6000 rows are not known yet.
+std::span<const TzDictionaryRange> VexaNRanges()
+{
+    using namespace vexan_pdo;
+    static const TzDictionaryRange ranges[] = {
+        {-517, "0x1000", Mask::Every, Communication(), "Object 1", {4750, "%s - Object 1", 19861, 1436, 1480}},
+        {-516, "0x2000", Mask::ReadOnly, VexaNManufacturer(), "Object 2", {4751, "%s - Object 2", 19862, 1437, 1480},
+         CurrentOffsets(), true},
+        {-515, "0x3000", Mask::Every, {}, "Object 3", {4752, "%s - Object 3", 19863, 1438, 1480}},
+        {-514, "0x4000", Mask::ReadOnly, {}, nullptr, {}},
+        {-513, "0x5000", Mask::Every, {}, "Object 5", {4754, "%s - Object 5", 19865, 1441, 1481}},
+        {-512, "0x6000", Mask::ReadOnly, Profile(), "Object 6", {4755, "%s - Object 6", 19866, 1441, 1481}},
+    };
+    return ranges;
+}
 // clang-format on
 
 } // namespace
@@ -78,7 +91,7 @@ const TzPdoFamily& VexaNBPdo()
         .testPanelClass = -808,
         .folderVersion = 286,
         .testPanelVersion = 286,
-        .ranges = kVexaNBRanges,
+        .ranges = VexaNBRanges(),
         .monitorsFrom = 0,
         .menu = 513,
         .subMenu = 18,
@@ -106,7 +119,7 @@ const TzPdoFamily& VexaNPdo()
         .testPanelClass = -508,
         .folderVersion = 286,
         .testPanelVersion = 527,
-        .ranges = kVexaNRanges,
+        .ranges = VexaNRanges(),
         .monitorsFrom = 522,
         .menu = 390,
         .subMenu = 18,

@@ -96,6 +96,10 @@ public:
     bool IsHidden() const { return m_bHidden; }
     void SetBold(bool bold) { m_bBold = bold; }
     bool IsBold() const { return m_bBold; }
+    // A secret (a password) is written, read and stored like any value, but shown and
+    // reported only as kSecretText.
+    void SetSecret(bool secret) { m_bSecret = secret; }
+    bool IsSecret() const { return m_bSecret; }
     virtual void SetValueCenter(bool centre) { m_bValueCenter = centre; }
     bool IsValueCenter() const { return m_bValueCenter; }
     virtual void SetStringTypeValue(bool on) { m_bStringTypeValue = on; }
@@ -157,6 +161,9 @@ public:
     // Value access.
     virtual bool Exists() = 0;
     virtual std::string GetAsString() = 0;
+    // The text a person sees of the value: GetAsString, or kSecretText for a secret.
+    static constexpr const char* kSecretText = "********";
+    std::string GetShownString() { return m_bSecret ? std::string(kSecretText) : GetAsString(); }
     virtual bool SetAsString(const std::string& text) = 0;
     virtual bool SetAsString(int stringId);
     virtual bool IsString(int stringId);
@@ -310,6 +317,7 @@ private:
     bool m_bReadable = true;
     bool m_bHidden = false;
     bool m_bBold = false;
+    bool m_bSecret = false;
     bool m_bValueCenter = false;
     bool m_bStringTypeValue = false;
 };

@@ -18,7 +18,7 @@ std::vector<int> CGridControlFactory::RegisterAllControls() const
     using namespace TzControlKind;
     return {kEdit,      kHeader,   kComboFlags1, kComboFlags2, kComboFlags8, kComboFlags4,
             kComboFlags24, kComboFlags20, kStatic, kPushButton, kRadio, kRadio3d,
-            kCheckBox,  kCheckBox3d, kProgress, kCheckList, kSpinEdit, kHotSpotEdit};
+            kCheckBox,  kCheckBox3d, kProgress, kCheckList, kSpinEdit, kHotSpotEdit, kSecretEdit};
 }
 
 bool CGridControlFactory::IsRegistered(int id) const

@@ -8,6 +8,8 @@
 
 std::string TzAsStringRow::FormattedText() const
 {
+    if (GetAttribute()->IsSecret())
+        return GetAttribute()->GetShownString();
     auto* grid = dynamic_cast<TzPropertiesGrid*>(GetGrid());
     return GetAttribute()->GetFormattedString(grid ? grid->GetFormatBase() : 0);
 }

@@ -86,7 +86,12 @@ void TzAttributeRow::SetRow(int row)
 
 bool TzAttributeRow::Validate(const std::string& text)
 {
-    return m_attribute ? m_attribute->Validate(text) : true;
+    if (!m_attribute)
+        return true;
+    // Nothing typed into a secret's control leaves the secret as it is.
+    if (m_attribute->IsSecret() && (text.empty() || text == TzAttribute::kSecretText))
+        return true;
+    return m_attribute->Validate(text);
 }
 
 void TzAttributeRow::AdjustRowHeight()
@@ -343,7 +348,7 @@ bool TzAttributeRow::DispatchValueUpdate(platform::Subject* subject, platform::M
 
 std::string TzAttributeRow::ValueText() const
 {
-    return m_attribute ? m_attribute->GetAsString() : std::string();
+    return m_attribute ? m_attribute->GetShownString() : std::string();
 }
 
 void TzAttributeRow::ShowValueAgain()

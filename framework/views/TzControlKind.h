@@ -23,6 +23,7 @@ enum Kind : int {
     kComboFlags20 = 52532,  // zero-based drop-down list showing the text
     kProgress = 52536,
     kCheckList = 52542,
+    kSecretEdit = 52543,    // edit of a secret: typed characters are not shown, it opens empty
     kValueSpinEdit = 19850, // registered by the properties grid
 };
 

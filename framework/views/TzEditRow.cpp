@@ -7,10 +7,11 @@
 void TzEditRow::InitCells()
 {
     TzAttributeRow::InitCells();
-    StyleValueCell(TzCellStyle().SetControl(TzControlKind::kEdit));
+    const bool secret = GetAttribute() && GetAttribute()->IsSecret();
+    StyleValueCell(TzCellStyle().SetControl(secret ? TzControlKind::kSecretEdit : TzControlKind::kEdit));
     if (!GetAttribute())
         return;
-    SetValueCell(GetAttribute()->GetAsString());
+    SetValueCell(ValueText());
     ColorValueCell();
     ApplyEnabledState(true);
 }
@@ -21,6 +22,14 @@ void TzEditRow::EditEndEditing(int col)
     if (col != kValueCol || !attribute)
         return;
     const std::string typed = GetValueCell();
+    if (attribute->IsSecret()) {
+        // The cell never keeps what was typed; with nothing typed the secret stays.
+        if (!typed.empty() && typed != TzAttribute::kSecretText && typed != attribute->GetAsString())
+            TryWrite([&] { attribute->SetAsString(typed); });
+        SetValueCell(ValueText());
+        ColorValueCell();
+        return;
+    }
     if (typed == attribute->GetAsString())
         return;
     TryWrite([&] { attribute->SetAsString(typed); });
@@ -32,8 +41,8 @@ void TzEditRow::EditEndEditing(int col)
 void TzEditRow::EditUpdate(platform::Subject* subject, platform::Message* message)
 {
     auto onValue = [this] {
-        if (GetValueCell() != GetAttribute()->GetAsString()) {
-            SetValueCell(GetAttribute()->GetAsString());
+        if (GetValueCell() != ValueText()) {
+            SetValueCell(ValueText());
             ColorValueCell();
         }
     };

@@ -1,5 +1,7 @@
 #include "framework/views/TzGridEdit.h"
 
+#include "framework/views/TzCellStyle.h"
+#include "framework/views/TzControlKind.h"
 #include "framework/views/TzGridWnd.h"
 
 TzGridEdit::TzGridEdit(TzGridWnd* grid, int row, int col, QWidget* parent)
@@ -12,6 +14,12 @@ TzGridEdit::TzGridEdit(TzGridWnd* grid, int row, int col, QWidget* parent)
 
 void TzGridEdit::Init(const TzCellStyle& style)
 {
+    if (style.GetControl() == TzControlKind::kSecretEdit) {
+        // A new secret is typed unseen; the masked cell text is not taken as a value.
+        setEchoMode(QLineEdit::Password);
+        SetText("");
+        return;
+    }
     SetText(style.GetValue());
     selectAll();
 }

@@ -973,7 +973,7 @@ std::string TzNodeMgr::BuildReportLine(TzAttribute* attribute, short indent, sho
     if (attribute) {
         attribute->Refresh(false);
         line += Spaces(std::max(1, column - indent - static_cast<int>(name.size())));
-        line += attribute->GetAsString() + " " + attribute->GetUnits();
+        line += attribute->GetShownString() + " " + attribute->GetUnits();
     }
     return line + "\r\n";
 }
@@ -989,7 +989,7 @@ std::string TzNodeMgr::BuildReportLine_DDP(TzAttribute* attribute, short indent,
         attribute->GetFlag() == "ro")
         return {};
     const std::string name = text.empty() ? attribute->GetFTNumber() + ": " + attribute->GetName() : text;
-    return Spaces(indent) + name + "," + value + "," + attribute->GetUnits() + "\r\n";
+    return Spaces(indent) + name + "," + attribute->GetShownString() + "," + attribute->GetUnits() + "\r\n";
 }
 
 bool TzNodeMgr::BuildBlock(TzPropertyGroup* group, std::string& text, LineBuilder line)
@@ -1080,7 +1080,9 @@ std::string TzNodeMgr::BuildModbusReportLine(TzAttribute* attribute, short, shor
     std::snprintf(buffer, sizeof buffer, "%5d:", static_cast<int>(attribute->GetModbusAddress()));
     std::string line = buffer;
     const std::uint32_t value = attribute->GetInternalAsUINT();
-    if (attribute->GetModbusByteSize() == 2) {
+    if (attribute->IsSecret()) {
+        line += TzAttribute::kSecretText;
+    } else if (attribute->GetModbusByteSize() == 2) {
         std::snprintf(buffer, sizeof buffer, "%04X", static_cast<unsigned>(value & 0xFFFFu));
         line += buffer;
     } else if (attribute->GetModbusByteSize() == 4) {

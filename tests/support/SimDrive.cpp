@@ -598,6 +598,12 @@ std::optional<std::string> SimAsciiDrive::EtherCatAnswer(const std::string& comm
             return index + "&00&0000&0000&0000&0000";
         return index + "&00&00000000" + words + "&00000000&00000000";
     }
+    // An object never written reads 0 in its width ("08", "10" or "20" bits).
+    if (command.size() == 13 && command.rfind("PDR", 0) == 0) {
+        const std::string width = command.substr(11, 2);
+        const std::size_t digits = width == "20" ? 8 : width == "10" ? 4 : 2;
+        return command.substr(3, 6) + std::string(digits, '0');
+    }
     const std::pair<const char*, const char*> states[] = {{"MDM90", "2"}, {"MDM91", "1"}, {"MDM92", "0"}};
     for (const auto& [read, value] : states)
         if (command == read)

@@ -144,7 +144,8 @@ enum class SimReplyFault {
 // "LIV" is acknowledged; a read command found in the table ("SET005", "VER", "MDM73",
 // "PDR0060600008") gets its value; "CHP"/"XHP" writes are acknowledged and stored under
 // their read command, "PDW" writes under their "PDR" (the index field, then the value);
-// a PDO map or assignment never written ("PDR%06X*") reads empty, the EtherCAT state
+// a PDO map or assignment never written ("PDR%06X*") reads empty, a dictionary object
+// never written ("PDR%06X%02X%02X") reads 0 in its width, the EtherCAT state
 // ("MDM90" to "MDM92") is PREOP, and the test panel's "PPE" records are acknowledged while
 // its status reads ("PPE000000&00001E", "...1F") get their eight words;
 // an until-done command ("STR", "XTR" and those added) acknowledges its first

@@ -28,6 +28,7 @@
 #include "drives/models/VexaNBDrive.h"
 #include "drives/models/VexaNetworkNodeMgr.h"
 #include "drives/motor/VexaNetworkMotor.h"
+#include "drives/pdo/TzDictionaryPage.h"
 #include "drives/pdo/TzPdoEditorNodeMgr.h"
 #include "drives/pdo/TzPdoEntryEditor.h"
 #include "drives/pdo/TzPdoFolder.h"
@@ -75,6 +76,15 @@ namespace {
 
 class TavrinOnLine : public TavrinProgram {
 protected:
+    // Types `text` into the value cell of the row and moves to the next row; whether the
+    // grid let the cell go (a refused value keeps it).
+    static bool Type(TzPropertiesGrid& grid, int row, const std::string& text)
+    {
+        if (!grid.SetCurrentCell(row, TzAttributeRow::kValueCol) || !grid.StartEditing())
+            return false;
+        grid.SetControlText(text);
+        return grid.SetCurrentCell(row + 1, TzAttributeRow::kValueCol);
+    }
     // The node's "Copy to Offline and Save" into a new ".tdb" named `file`, which is closed and
     // opened again; the one drive of the reopened file, or null after a failure.
     TzObject* CopySaveAndReopen(TzNodeMgr& driveNode, unsigned command, const std::string& file)
@@ -214,15 +224,6 @@ protected:
         SetLinearDriveValues(m_drive, "600", "1.18");
     }
 
-    // Types `text` into the value cell of the row and moves to the next row; whether the
-    // grid let the cell go (a refused value keeps it).
-    static bool Type(TzPropertiesGrid& grid, int row, const std::string& text)
-    {
-        if (!grid.SetCurrentCell(row, TzAttributeRow::kValueCol) || !grid.StartEditing())
-            return false;
-        grid.SetControlText(text);
-        return grid.SetCurrentCell(row + 1, TzAttributeRow::kValueCol);
-    }
     // The commands received since the log was cleared that begin with `start`.
     std::vector<std::string> SentOf(const std::string& start) const
     {
@@ -448,10 +449,99 @@ TEST_F(TavrinOnLineVexaNB, AReceiveMapEditedInThePdoEditorReachesTheDriveAndTheS
     EXPECT_EQ(storedEditor->FindCopy(0x1700)->editors.at(1)->GetAsString(), "0x60400010 - Control Word");
 }
 
+// The profile objects at 1280 by 800: edited on "Object 6 ", seen on the CSP page, copied
+// into a ".tdb" and found there again.
+TEST_F(TavrinOnLineVexaNB, TheProfileObjectsAreEditedOnTheirPageAndKeptInTheSavedFile)
+{
+    m_drive.SetValue("PDR0060810020", "00608100030D40");  // "Profile Velocity" 200000
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->GetMainFrame()->setGeometry(0, 0, 1280, 800);
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<VexaNBDrive*>(m_app->GetOnLine().GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+
+    // "Object 6 " opens by its menu, with the dictionary column "Index".
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* profileItem = Child(Child(driveItem, "ECAT Objects"), "Object 6 ");
+    ASSERT_NE(profileItem, nullptr);
+    TzNodeMgr* profile = TzWorkspaceView::NodeMgrOf(profileItem);
+    TzWorkspaceView* tree = m_app->GetWorkspaceView();
+    tree->setCurrentItem(profileItem);
+    QMenu* popup = tree->PrepareContextMenu(profileItem);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->actions().size(), 1);
+    EXPECT_EQ(popup->actions().front()->text(), "Properties...");
+    tree->RouteCommand(popup->actions().front()->data().toUInt());
+    TzPropertiesView* page = profile->GetPropsView();
+    ASSERT_NE(page, nullptr);
+    QTest::qWait(20);
+    TzPropertiesGrid& grid = *page->GetParamGrid();
+    ExpectOpenAtTheStart(grid);
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "Index");
+
+    // "Control Word" takes 0xF and sends it; "Status Word" cannot be edited.
+    const int control = RowOf(grid, "Control Word");
+    ASSERT_GE(control, 0);
+    m_sim.ClearLog();
+    ASSERT_TRUE(Type(grid, control, "0xF"));
+    bool sent = false;
+    for (const std::string& frame : m_sim.Frames())
+        sent = sent || frame.find("PDW0060400010&000F") != std::string::npos;
+    EXPECT_TRUE(sent) << ::testing::PrintToString(m_sim.Frames());
+    auto* controlRow = dynamic_cast<TzAttributeRow*>(grid.RowAt(control));
+    ASSERT_NE(controlRow, nullptr);
+    EXPECT_EQ(controlRow->GetAttribute()->GetAsString(), "0xf") << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(grid.GetValueRowCol(control, TzAttributeRow::kValueCol), "0xf");
+    const int status = RowOf(grid, "Status Word");
+    ASSERT_GE(status, 0);
+    ASSERT_TRUE(grid.SetCurrentCell(status, TzAttributeRow::kValueCol));
+    EXPECT_FALSE(grid.StartEditing());
+
+    // The CSP page of "ECAT OP Mode" shows the same entry.
+    QTreeWidgetItem* cspItem = Child(Child(driveItem, "ECAT OP Mode"), "CSP");
+    ASSERT_NE(cspItem, nullptr);
+    TzNodeMgr* csp = TzWorkspaceView::NodeMgrOf(cspItem);
+    tree->setCurrentItem(cspItem);
+    QMenu* cspMenu = tree->PrepareContextMenu(cspItem);
+    ASSERT_NE(cspMenu, nullptr);
+    tree->RouteCommand(cspMenu->actions().front()->data().toUInt());
+    ASSERT_NE(csp->GetPropsView(), nullptr);
+    QTest::qWait(20);
+    TzPropertiesGrid& cspGrid = *csp->GetPropsView()->GetParamGrid();
+    ExpectOpenAtTheStart(cspGrid);
+    const int cspControl = RowOf(cspGrid, "Control Word");
+    ASSERT_GE(cspControl, 0);
+    auto* cspControlRow = dynamic_cast<TzAttributeRow*>(cspGrid.RowAt(cspControl));
+    ASSERT_NE(cspControlRow, nullptr);
+    EXPECT_EQ(cspControlRow->GetAttribute(), controlRow->GetAttribute()) << "the same entry";
+    EXPECT_EQ(cspGrid.GetValueRowCol(cspControl, TzAttributeRow::kValueCol), "0xf");
+
+    // Copied with its EtherCAT objects into a ".tdb" that is saved and opened again.
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kYes);  // "Are you sure you want to Copy PDO Mapping?"
+    m_messages.Answer(platform::MsgAnswer::kYes);  // "Are you sure you want to Copy ECAT Objects?"
+    auto* stored = dynamic_cast<VexaNBDrive*>(
+        CopySaveAndReopen(*driveNode, VexaNetworkNodeMgr::kCopyToOffLineAndSave, "Line Objects.tdb"));
+    ASSERT_NE(stored, nullptr);
+    auto* folder = dynamic_cast<TzPdoFolder*>(stored->GetPage(VexaNetworkDrive::Page::EcatObjects));
+    ASSERT_NE(folder, nullptr);
+    TzDictionaryPage& storedProfile = *folder->GetPage(5);
+    storedProfile.Refresh();
+    EXPECT_EQ(storedProfile.FindEntry(0x106040)->GetAsString(), "0xf");
+    EXPECT_EQ(storedProfile.FindEntry(0x296081)->GetAsString(), "200000");
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    EXPECT_NE(Child(Child(storedItem, "ECAT OP Mode"), "PP"), nullptr);
+}
+
 // Not a check: under a real display (--gtest_also_run_disabled_tests, QT_QPA_PLATFORM=xcb)
 // it shows a page of the EtherCAT objects for TZ_LOOKS_SHOW_MS milliseconds, to be looked
 // at or photographed: the PDO editor's page, its receive window (TZ_LOOKS_PDO_WINDOW
-// "receive"), the 0x1000 page ("Object 1 ") or, in engineering mode, the test panel ("Online").
+// "receive"), a dictionary page ("Object 1 "...), an operation mode page ("CSP"...) or, in
+// engineering mode, the test panel ("Online").
 TEST_F(TavrinOnLineVexaNB, DISABLED_ShowThePdoPages)
 {
     const char* which = std::getenv("TZ_LOOKS_PDO_WINDOW");
@@ -471,6 +561,10 @@ TEST_F(TavrinOnLineVexaNB, DISABLED_ShowThePdoPages)
         editor->OpenReceiveMapWindow();
     else if (QTreeWidgetItem* page = Child(folderItem, window))
         TzWorkspaceView::NodeMgrOf(page)->DefaultAction();
+    else if (QTreeWidgetItem* mode = Child(Child(driveItem, "ECAT OP Mode"), window)) {
+        mode->parent()->setExpanded(true);
+        TzWorkspaceView::NodeMgrOf(mode)->DefaultAction();
+    }
     else
         editor->DefaultAction();
     const char* show = std::getenv("TZ_LOOKS_SHOW_MS");

@@ -15,8 +15,12 @@
 #include "drives/pdo/TzPdoMapping.h"
 #include "drives/pdo/TzPdoTestPanel.h"
 #include "framework/model/TzCommWarning.h"
+#include "framework/model/DBStorage.h"
 #include "framework/model/TzCompositeAttribute.h"
 #include "tests/drives/models/NetworkOnLine.h"
+#include "tests/support/TempDir.h"
+
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -58,6 +62,34 @@ inline std::vector<std::string> Sent(const SimDriveLink& link, const std::string
         if (command.rfind(head, 0) == 0)
             sent.push_back(command);
     return sent;
+}
+
+// An off-line database behind a device.
+struct OffLineFile {
+    TempDir dir;
+    DBStorage db{(dir.Path() / "work").string()};
+    VexaNBDevice device;
+    OffLineFile()
+    {
+        db.OpenDB();
+        device.SetStorage(&db);
+        device.SetOffLine(true);
+    }
+    std::vector<std::int32_t> Links(TzObject& parent)
+    {
+        std::vector<std::int32_t> links;
+        db.GetChildren(parent.GetClass(), parent.GetInstance(), links);
+        return links;
+    }
+};
+
+// The attribute of a dictionary page's row of that index text ("1018:01").
+inline TzAttribute& EntryOf(const TzDictionaryPage& page, const std::string& index)
+{
+    for (int row = 0; row < page.GetEntryCount(); ++row)
+        if (page.GetEntryIndex(row) == index && page.GetEntryAttribute(row))
+            return *page.GetEntryAttribute(row);
+    throw std::out_of_range(index);
 }
 
 } // namespace tztest

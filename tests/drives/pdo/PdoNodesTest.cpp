@@ -7,6 +7,10 @@
 #include "app/shell/TzAppMenus.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/VexaNBNodeMgr.h"
+#include "drives/models/VexaNNodeMgr.h"
+#include "drives/pdo/TzOperationPageNodeMgr.h"
+#include "drives/pdo/VexaNetworkDictionaryTables.h"
+#include "drives/pdo/TzOperationModeFamily.h"
 #include "drives/models/VexaNetworkMenus.h"
 #include "drives/pdo/TzDictionaryNodeMgr.h"
 #include "drives/pdo/TzPdoEditorNodeMgr.h"
@@ -36,6 +40,9 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +118,66 @@ protected:
     TzPdoEntryEditor& Entry(int index, int k) { return *Copy(index).editors.at(static_cast<std::size_t>(k)); }
     std::string CopyText(int index) { return Copy(index).text->GetValue(); }
 };
+
+QTreeWidgetItem* ChildNamed(QTreeWidgetItem* parent, const char* text)
+{
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        if (parent->child(i)->text(0) == text)
+            return parent->child(i);
+    return nullptr;
+}
+
+std::vector<std::string> ChildTexts(QTreeWidgetItem* parent)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        texts.push_back(parent->child(i)->text(0).toStdString());
+    return texts;
+}
+
+// A VexaN drive's tree at a firmware version, in the same workbook as the VexaNB one.
+struct VexaNTree {
+    VexaNOnLineDrive on;
+    TzWorkspaceView tree;
+    QTreeWidgetItem* driveItem = new QTreeWidgetItem(&tree, {QStringLiteral("Drive")});
+    explicit VexaNTree(std::uint32_t firmware) : on(VexaNComm::Instance(), "305", firmware)
+    {
+        auto* node = new VexaNNodeMgr(on.drive.get(), driveItem, &tree);
+        TzWorkspaceView::SetNodeMgr(driveItem, node);
+        node->SetupNode();
+        on.link.Clear();
+    }
+    ~VexaNTree() { tree.OnDestroy(); }
+    template <class Node>
+    Node& NodeOf(QTreeWidgetItem* item)
+    {
+        return *dynamic_cast<Node*>(TzWorkspaceView::NodeMgrOf(item));
+    }
+};
+
+// The program's row factory and menus for VexaN trees made by the tests.
+struct VexaNPdoNodes : ::testing::Test {
+    ScopedConfigHome home;
+    TzMorvaneApp app;
+    Workbook workbook;
+    TzMasterRowFactory rows;
+    VexaNPdoNodes()
+    {
+        TzNodeMgr::SetFactory(&rows);
+        RegisterVexaNetworkMenus();
+    }
+    ~VexaNPdoNodes() override { TzNodeMgr::SetFactory(nullptr); }
+};
+
+// Every attribute of a node's property group, its sub-groups' included, in order.
+std::vector<TzAttribute*> Listed(const TzPropertyGroup& group)
+{
+    std::vector<TzAttribute*> listed(group.GetProperties().begin(), group.GetProperties().end());
+    for (const auto& sub : group.GetGroups())
+        for (TzAttribute* attribute : Listed(*sub))
+            listed.push_back(attribute);
+    return listed;
+}
 
 std::vector<std::string> GroupNames(const TzPropertyGroup& group)
 {
@@ -377,4 +444,169 @@ TEST_F(PdoNodes, InEngineeringModeTheTestPanelRunsTests)
                         "PDW00101003TT&SAVE"}));
     EXPECT_EQ(on.waits, std::vector<int>{100});
     app.SetEngMode(false);
+}
+
+TEST_F(PdoNodes, TheDictionaryNodesGroupTheRealTablesByRecord)
+{
+    BuildTree();
+    auto& communication = NodeAt<TzDictionaryNodeMgr>(1);
+    const TzPropertyGroup& object1 = *communication.GetProperties();
+    EXPECT_EQ(object1.GetName(), "Object 1");
+    std::vector<std::pair<std::string, std::size_t>> groups;
+    for (const auto& sub : object1.GetGroups())
+        groups.push_back({sub->GetNumber() + " " + sub->GetName(), sub->GetProperties().size()});
+    EXPECT_EQ(groups, (std::vector<std::pair<std::string, std::size_t>>{
+                          {" ", 5},
+                          {"1010 Store Parameters", 5},
+                          {"1011 Restore Parameters", 5},
+                          {"1018 Identify", 5},
+                          {"10E0 Station Alias ID", 5},
+                          {"10F0 Backup Parameter Handling", 3},
+                          {"10F1 Error Settings", 3},
+                          {"10F3 Diagnosis History", 6},
+                          {"1C00 Sync Manager Communication Type", 5},
+                          {"1C32 Sync Manager 2 Synchronization", 12},
+                          {"1C33 Sync Manager 3 Synchronization", 12},
+                      }));
+    // The twin rows of the two sync manager records are each their own attribute.
+    EXPECT_NE(object1.GetGroups()[9]->GetProperties()[1], object1.GetGroups()[10]->GetProperties()[1]);
+
+    const TzPropertyGroup& object6 = *NodeAt<TzDictionaryNodeMgr>(5).GetProperties();
+    ASSERT_EQ(object6.GetGroups().size(), 16u);
+    std::vector<std::size_t> sizes;
+    for (const auto& sub : object6.GetGroups())
+        sizes.push_back(sub->GetProperties().size());
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{26, 3, 1, 3, 9, 3, 3, 1, 3, 2, 3, 9, 3, 12, 3, 2}));
+    EXPECT_EQ(object6.GetGroups()[1]->GetName(), "Position Range Limit");
+    EXPECT_EQ(Listed(object6).size(), 86u);
+
+    for (int item : {2, 3, 4}) {
+        const TzPropertyGroup& page = *NodeAt<TzDictionaryNodeMgr>(item).GetProperties();
+        EXPECT_EQ(Listed(page).size(), static_cast<std::size_t>(NodeAt<TzDictionaryNodeMgr>(item).GetPage()->GetEntryCount()));
+    }
+    EXPECT_EQ(NodeAt<TzDictionaryNodeMgr>(3).GetProperties()->GetGroups().size(), 1u);
+    EXPECT_EQ(NodeAt<TzDictionaryNodeMgr>(4).GetProperties()->GetGroups().size(), 1u);
+}
+
+TEST_F(VexaNPdoNodes, TheManufacturerNodeListsTheEntriesOfTheDrivesFirmware)
+{
+    struct Case {
+        std::uint32_t firmware;
+        std::size_t listed;
+        std::size_t smartTuning;  // 211B
+        std::size_t polarity;     // 2526
+        std::size_t direction;    // 2516
+    };
+    std::size_t at517 = 0;
+    for (const TzDictionaryEntry& row : vexan_pdo::VexaNManufacturer())
+        at517 += row.firstVersion <= 517;
+    const Case cases[] = {{517, at517, 0, 0, 1}, {522, 452, 5, 0, 5}, {526, 457, 5, 5, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firmware);
+        VexaNTree vexaN(c.firmware);
+        QTreeWidgetItem* folder = ChildNamed(vexaN.driveItem, "ECAT Objects");
+        auto& node = vexaN.NodeOf<TzDictionaryNodeMgr>(ChildNamed(folder, "Object 2 "));
+        const TzPropertyGroup& page = *node.GetProperties();
+        EXPECT_EQ(Listed(page).size(), c.listed);
+        std::map<std::string, std::size_t> records;
+        for (const auto& sub : page.GetGroups())
+            if (!sub->GetNumber().empty())
+                records[sub->GetNumber()] = sub->GetProperties().size();
+        EXPECT_EQ(records.size(), 45u) << "every record keeps its group";
+        EXPECT_EQ(records["211B"], c.smartTuning);
+        EXPECT_EQ(records["2526"], c.polarity);
+        EXPECT_EQ(records["2516"], c.direction);
+        for (TzAttribute* attribute : Listed(page))
+            EXPECT_FALSE(attribute->IsHidden()) << attribute->GetName();
+    }
+}
+
+TEST_F(PdoNodes, EachOperationModePageShowsItsProfileEntries)
+{
+    BuildTree();
+    QTreeWidgetItem* opMode = ChildNamed(driveItem, "ECAT OP Mode");
+    ASSERT_NE(opMode, nullptr);
+    EXPECT_EQ(ChildTexts(opMode), (std::vector<std::string>{"CSP", "CSV", "CST", "HM", "PP"}));
+    std::string report;
+    TzWorkspaceView::NodeMgrOf(opMode)->Report(report);
+    EXPECT_EQ(report, "Opeation Mode Configuration\r\n");
+
+    TzDictionaryPage& profile = *FolderOf(*on.drive).GetPage(5);
+    const std::pair<const char*, std::size_t> counts[] = {{"CSP", 32}, {"CSV", 14}, {"CST", 16}, {"HM", 19}, {"PP", 42}};
+    const std::size_t pages = operation_mode::kPages;
+    for (std::size_t page = 0; page < pages; ++page) {
+        SCOPED_TRACE(counts[page].first);
+        auto& node = *dynamic_cast<TzOperationPageNodeMgr*>(TzWorkspaceView::NodeMgrOf(opMode->child(int(page))));
+        EXPECT_EQ(node.GetMenuID(), 513u);
+        EXPECT_EQ(node.GetMenuSubIndex(), 18u);
+        EXPECT_TRUE(node.HasPDOMaps());
+        const auto& shown = node.GetProperties()->GetProperties();
+        ASSERT_EQ(shown.size(), counts[page].second);
+        // In table order, each the 0x6000 page's own attribute.
+        std::size_t at = 0;
+        for (const TzOperationEntry& entry : operation_mode::Entries()) {
+            if (!entry.shown[page])
+                continue;
+            EXPECT_EQ(shown[at], profile.FindEntry(entry.id)) << entry.name;
+            EXPECT_EQ(shown[at]->GetName(), entry.name);
+            ++at;
+        }
+        const auto twice = [&](const char* name) {
+            return std::count_if(shown.begin(), shown.end(), [&](TzAttribute* a) { return a->GetName() == name; });
+        };
+        const bool limits = page == 0 || page == 4;
+        EXPECT_EQ(twice("Min Position Limit"), limits ? 2 : 0);
+        EXPECT_EQ(twice("Max Position Limit"), limits ? 2 : 0);
+    }
+    auto& csp = *dynamic_cast<TzOperationPageNodeMgr*>(TzWorkspaceView::NodeMgrOf(opMode->child(0)));
+    EXPECT_EQ(csp.GetObject()->GetChildren()[3]->GetName()->GetValue(), "Homing");
+
+    // An edit on the CSP page is an edit of the 0x6000 entry, written to the drive.
+    TzAttribute* target = nullptr;
+    for (TzAttribute* attribute : csp.GetProperties()->GetProperties())
+        if (attribute->GetName() == "Target Position")
+            target = attribute;
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->SetAsString("1000"));
+    EXPECT_EQ(link.Commands(), Commands{"PDW00607A0020&000003E8"});
+    EXPECT_EQ(profile.FindEntry(0x29607A)->GetAsString(), "1000");
+
+    // "Save ECAT Objects" on line; nothing for another id.
+    TzNodeMgr::RowList commands;
+    csp.BuildCommandRows(commands);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(static_cast<TzCommandRow*>(commands.front())->GetText(), "Save ECAT Objects");
+    EXPECT_EQ(static_cast<TzCommandRow*>(commands.front())->GetCommand(), 42861u);
+    delete commands.front();
+    link.Clear();
+    csp.DoCommand(42862);
+    csp.DoCommand(42861);
+    EXPECT_EQ(link.Commands(), Commands{"PDW00101003TT&SAVE"});
+    on.device.SetOffLine(true);
+    link.Clear();
+    csp.DoCommand(42861);
+    EXPECT_TRUE(link.Commands().empty());
+    on.device.SetOffLine(false);
+}
+
+TEST_F(VexaNPdoNodes, ThePPPageComesWithFirmware522AndTheSaveWith517)
+{
+    const std::pair<std::uint32_t, bool> cases[] = {{516, false}, {521, false}, {522, true}};
+    for (const auto& [firmware, pp] : cases) {
+        SCOPED_TRACE(firmware);
+        VexaNTree vexaN(firmware);
+        QTreeWidgetItem* opMode = ChildNamed(vexaN.driveItem, "ECAT OP Mode");
+        ASSERT_NE(opMode, nullptr);
+        std::vector<std::string> expected{"CSP", "CSV", "CST", "HM"};
+        if (pp)
+            expected.push_back("PP");
+        EXPECT_EQ(ChildTexts(opMode), expected);
+        auto& csv = vexaN.NodeOf<TzOperationPageNodeMgr>(opMode->child(1));
+        EXPECT_EQ(csv.GetMenuID(), 390u);
+        EXPECT_EQ(csv.GetProperties()->GetProperties().size(), 14u);
+        vexaN.on.link.Clear();
+        csv.DoCommand(42591);
+        EXPECT_EQ(vexaN.on.link.Commands(),
+                  firmware >= 517 ? Commands{"PDW00101003TT&SAVE"} : Commands{});
+    }
 }

@@ -32,25 +32,6 @@ struct VexaNBFolderCopy : ::testing::Test {
     }
 };
 
-// An off-line database behind a device.
-struct OffLineFile {
-    TempDir dir;
-    DBStorage db{(dir.Path() / "work").string()};
-    VexaNBDevice device;
-    OffLineFile()
-    {
-        db.OpenDB();
-        device.SetStorage(&db);
-        device.SetOffLine(true);
-    }
-    std::vector<std::int32_t> Links(TzObject& folder)
-    {
-        std::vector<std::int32_t> links;
-        db.GetChildren(folder.GetClass(), folder.GetInstance(), links);
-        return links;
-    }
-};
-
 } // namespace
 
 TEST(TzPdoFolder, HoldsItsMembersInOrderAndMakesNoOther)

@@ -530,4 +530,20 @@ TEST_F(NodeReports, AModbusLineGivesTheRegisterInHexadecimal)
     EXPECT_EQ(node->BuildModbusReportLine(gain, 3, 20, ""), "");
 }
 
+// A secret (a password) is reported as the mask in every kind of report, changed or not.
+TEST_F(NodeReports, ASecretIsReportedMasked)
+{
+    Page* page = NewPage(root, "Gains");
+    TestNodeMgr* node = top->Child(page);
+    TzLongAttribute* gain = AddGain(page);
+    gain->SetSecret(true);
+    const std::string masked = TzAttribute::kSecretText;
+    EXPECT_EQ(node->BuildReportLine(gain, 3, 60, ""), "   Gain" + std::string(60 - 7, ' ') + masked + " Hz\r\n");
+    EXPECT_EQ(node->BuildReportLine_DDP(gain, 3, 60, ""), "   Ft-1.02: Gain," + masked + ",Hz\r\n");
+    EXPECT_EQ(node->BuildModbusReportLine(gain, 3, 20, ""), "   40:" + masked + "\r\n");
+    gain->SetDefaultValue("255");
+    EXPECT_EQ(node->BuildReportLine_DDP(gain, 3, 60, ""), "") << "an unchanged secret stays out";
+    EXPECT_EQ(gain->GetAsString(), "255") << "the value itself is kept";
+}
+
 } // namespace

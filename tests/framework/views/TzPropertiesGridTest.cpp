@@ -2,7 +2,9 @@
 
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
 #include "framework/views/TzAsStringRow.h"
+#include "framework/views/TzCellControl.h"
 #include "framework/views/TzDynamicHeader.h"
 #include "framework/views/TzEditRow.h"
 #include "framework/views/TzFullPathHeader.h"
@@ -11,6 +13,7 @@
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzStaticHeader.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using tztest::GridFixture;
@@ -142,6 +145,96 @@ TEST_F(GridFixture, EditRowWritesTheNormalisedTextAndColoursAgainstTheDefault)
         EXPECT_EQ(speed->GetAsString(), c.shown);
     }
     EXPECT_TRUE(boxes.Texts().empty());
+}
+
+namespace {
+
+// Types into row 1 and moves to row 2: whether the cell let go as expected; a refused text
+// gives one box, and `instead` is typed so that the cell lets go.
+class TypedGrid : public GridFixture {
+protected:
+    void TypeAndLeave(const std::string& typed, bool taken, const std::string& instead)
+    {
+        boxes.Clear();
+        Type(1, typed);
+        EXPECT_EQ(grid->SetCurrentCell(2, 4), taken) << typed;
+        if (taken)
+            return;
+        EXPECT_EQ(boxes.Texts().size(), 1u) << typed;
+        grid->SetControlText(instead);
+        ASSERT_TRUE(grid->SetCurrentCell(2, 4));
+    }
+};
+
+} // namespace
+
+// A hexadecimal entry takes what is typed in either case, with or without "0x", and the
+// cell then shows the value written, in the attribute's own form; a text that is no number
+// is refused and changes nothing.
+TEST_F(TypedGrid, EditRowOfAHexadecimalEntryShowsTheValueItWrote)
+{
+    struct Case { const char* typed; const char* shown; std::uint32_t stored; bool taken; } cases[] = {
+        {"0xF", "0xf", 0xF, true},
+        {"00FF", "0xff", 0xFF, true},
+        {"0x1a2B", "0x1a2b", 0x1A2B, true},
+        {"zz", "0x1a2b", 0x1A2B, false},
+    };
+    auto* word = Long<TzUlongAttribute>("Control Word", 10, 0);
+    word->SetHex(true);
+    Add(new TzEditRow(word, nullptr));
+    Add(new TzEditRow(Long("Other", 11, 1), nullptr));
+    grid->UpdateRows();
+    ASSERT_EQ(Value(1), "0x0");
+    for (const Case& c : cases) {
+        TypeAndLeave(c.typed, c.taken, c.shown);
+        EXPECT_EQ(Value(1), c.shown) << c.typed;
+        EXPECT_EQ(Stored<std::int32_t>(10), static_cast<std::int32_t>(c.stored)) << c.typed;
+        word->Refresh(true);
+        EXPECT_EQ(Value(1), c.shown) << "read back: " << c.typed;
+    }
+}
+
+// A secret shows the mask; its control opens empty and hides what is typed; a typed value
+// is written and the cell shows the mask again; leaving the control empty, or refusing a
+// text, keeps the secret; a read-only row masks it too.
+TEST_F(TypedGrid, ASecretIsShownMaskedAndANewOneCanBeTyped)
+{
+    const std::string masked = TzAttribute::kSecretText;
+    auto* password = Long("Password", 10, 4321);
+    password->SetSecret(true);
+    auto* shown = Long("Shown", 12, 77);
+    shown->SetSecret(true);
+    Add(new TzEditRow(password, nullptr));
+    Add(new TzEditRow(Long("Other", 11, 1), nullptr));
+    Add(new TzAsStringRow(shown, nullptr));
+    grid->UpdateRows();
+    EXPECT_EQ(Value(1), masked);
+    EXPECT_EQ(Value(3), masked);
+
+    ASSERT_TRUE(grid->SetCurrentCell(1, 4));
+    ASSERT_TRUE(grid->StartEditing());
+    auto* control = dynamic_cast<QLineEdit*>(grid->GetControl()->Widget());
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(grid->GetControlText(), "") << "the control does not hold the secret";
+    ASSERT_TRUE(grid->SetCurrentCell(2, 4));
+    EXPECT_EQ(Stored<std::int32_t>(10), 4321) << "nothing typed, nothing written";
+    EXPECT_EQ(Value(1), masked);
+
+    struct Case { const char* typed; std::int32_t stored; bool taken; } cases[] = {
+        {"1234", 1234, true},
+        {"zz", 1234, false},
+        {"", 1234, true},
+        {"0042", 42, true},
+    };
+    for (const Case& c : cases) {
+        TypeAndLeave(c.typed, c.taken, "");
+        EXPECT_EQ(Stored<std::int32_t>(10), c.stored) << c.typed;
+        EXPECT_EQ(Value(1), masked) << c.typed;
+    }
+    password->Refresh(true);
+    EXPECT_EQ(Value(1), masked) << "a value read again is masked as well";
+    EXPECT_TRUE(warnings.empty()) << ::testing::PrintToString(warnings);
 }
 
 TEST_F(GridFixture, EditRowRefusalKeepsTheCellAndAnErrorLeavesTheRowUsable)

@@ -1,0 +1,55 @@
+#pragma once
+// What the CiA 402 operation mode pages of one network family are made of: the class ids
+// and version of the configuration object and its five mode objects, the help topics, the
+// firmware from which the family shows "PP", and the family's EtherCAT objects (whose
+// 0x6000 page the mode pages show, whose menu and "Save ECAT Objects" they take). The mode
+// pages themselves and which 0x6000 entries each shows are the same for every family.
+
+#include "drives/pdo/TzPdoFamily.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+// One mode page: its tree item, property group, view and the class of its mode object.
+struct TzOperationPage {
+    const char* text;  // "CSP"
+    int image;
+    const char* group;  // "Homing" for "HM"
+    int titleId;        // 0: the title is the text
+    const char* title;  // "%s - CSP"
+    std::uint16_t icon;
+    const char* name;  // the mode object's name
+};
+
+// One 0x6000 entry of the mode pages and on which of the five pages it is shown (in the
+// page order CSP, CSV, CST, HM, PP).
+struct TzOperationEntry {
+    int id;
+    const char* name;  // as the 0x6000 page names it
+    std::array<bool, 5> shown;
+};
+
+struct TzOperationModeFamily {
+    int configClass;                 // the configuration object
+    std::array<int, 5> modeClasses;  // its five mode objects, in page order
+    std::uint32_t version;
+    unsigned helpTopic;       // the configuration node's
+    unsigned pageHelpTopic;   // the mode pages'
+    unsigned pagePropsHelp;   // the mode pages' properties help
+    std::uint32_t ppFrom;     // "PP" from this firmware of the drive on (0: always)
+    const TzPdoFamily& (*ecatObjects)();
+};
+
+namespace operation_mode {
+
+inline constexpr std::size_t kPages = 5;
+inline constexpr std::size_t kPP = 4;  // the page that a family may show from a firmware on
+
+std::span<const TzOperationPage, kPages> Pages();
+std::span<const TzOperationEntry> Entries();
+
+} // namespace operation_mode
+
+const TzOperationModeFamily& VexaNBOperationModes();
+const TzOperationModeFamily& VexaNOperationModes();

@@ -1,0 +1,92 @@
+#include "drives/pdo/TzOperationPageNodeMgr.h"
+
+#include "drives/models/DriveNodeHandlers.h"
+#include "drives/pdo/TzDictionaryPage.h"
+#include "drives/pdo/TzOperationMode.h"
+#include "drives/pdo/TzPdoFolder.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzPropertyGroup.h"
+
+#include <cstring>
+
+namespace {
+
+// The drive's EtherCAT objects folder, a sibling of the configuration.
+TzPdoFolder* FolderOf(TzOperationMode* configuration)
+{
+    TzObject* drive = configuration ? configuration->GetParent() : nullptr;
+    if (!drive)
+        return nullptr;
+    for (TzObject* child : drive->GetChildren())
+        if (auto* folder = dynamic_cast<TzPdoFolder*>(child))
+            return folder;
+    return nullptr;
+}
+
+} // namespace
+
+TzOperationPageNodeMgr::TzOperationPageNodeMgr(TzOperationMode* configuration, TzTreeItem* item,
+                                               TzWorkspaceView* tree, std::size_t page)
+    : TzPdoNodeMgr(configuration, FolderOf(configuration), item, tree), m_configuration(configuration),
+      m_page(page)
+{
+    if (TzObject* mode = configuration ? configuration->GetMode(page) : nullptr) {
+        const TzOperationModeFamily& family = configuration->Family();
+        mode->SetClass(family.modeClasses[page]);
+        mode->SetVersion(family.version);
+        mode->GetName()->SetValue(operation_mode::Pages()[page].name);
+    }
+    SetHasPDOMaps(true);
+}
+
+TzDictionaryPage* TzOperationPageNodeMgr::GetProfilePage() const
+{
+    TzPdoFolder* folder = GetFolder();
+    if (!folder)
+        return nullptr;
+    for (std::size_t range = 0; TzDictionaryPage* page = folder->GetPage(range); ++range)
+        if (std::strcmp(page->Range().name, "0x6000") == 0)
+            return page;
+    return nullptr;
+}
+
+void TzOperationPageNodeMgr::SetupNode()
+{
+    if (!m_configuration || !GetFolder())
+        return;
+    const TzOperationPage& page = operation_mode::Pages()[m_page];
+    const TzOperationModeFamily& family = m_configuration->Family();
+    SetupView({page.titleId, page.title, page.icon, family.pageHelpTopic, family.pagePropsHelp});
+    SetHasCommands(true);
+    SetHasPDOMaps(true);
+    GetProperties()->SetName(page.group);
+    for (const TzOperationEntry& entry : operation_mode::Entries())
+        if (entry.shown[m_page])
+            AddObjectProperty(entry.id);
+}
+
+void TzOperationPageNodeMgr::AddObjectProperty(int attributeId)
+{
+    const int index = attributeId & 0xFFFF;
+    TzDictionaryPage* profile = GetProfilePage();
+    if (index < 0x6000 || index > 0x6FFF || !profile)
+        return;
+    if (TzAttribute* entry = profile->FindEntry(attributeId))
+        GetProperties()->AddProperty(entry);
+}
+
+void TzOperationPageNodeMgr::BuildCommandRows(RowList& rows)
+{
+    BuildSaveRow(rows);
+}
+
+void TzOperationPageNodeMgr::DoCommand(unsigned commandId)
+{
+    DoSaveCommand(commandId);
+}
+
+void TzOperationPageNodeMgr::DefaultAction()
+{
+    drive_node::ShowPropertiesDefault(*this);
+    WidenValueColumn(GetPropsView());
+}

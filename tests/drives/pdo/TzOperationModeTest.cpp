@@ -1,0 +1,117 @@
+// The operation mode configuration of the network drives: its five mode objects, how it
+// attaches them on line and from an off-line database (a foreign link left alone), that a
+// copy of it copies nothing; and the dictionary values of an off-line drive kept in its file.
+
+#include "drives/models/VexaNBDevice.h"
+#include "drives/pdo/VexaNBOperationMode.h"
+#include "drives/pdo/VexaNBPDOMap2.h"
+#include "drives/pdo/VexaNOperationMode.h"
+#include "framework/model/DBStorage.h"
+#include "tests/drives/pdo/PdoDriveFixture.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace tztest;
+
+namespace {
+
+using Page = VexaNetworkDrive::Page;
+
+TzOperationMode& ModesOf(VexaNetworkDrive& drive)
+{
+    return *dynamic_cast<TzOperationMode*>(drive.GetPage(Page::OperationMode));
+}
+
+} // namespace
+
+TEST(TzOperationMode, HoldsFiveModeObjectsOfTheFamilysClasses)
+{
+    struct Case {
+        TzOperationMode* modes;
+        int classId;
+        std::uint32_t version;
+        std::array<int, 5> children;
+    };
+    VexaNBOperationMode vexaNB;
+    VexaNOperationMode vexaN;
+    const Case cases[] = {
+        {&vexaNB, -807, 286, {-806, -805, -804, -803, -802}},
+        {&vexaN, -507, 527, {-506, -505, -504, -503, -502}},
+    };
+    for (const Case& c : cases) {
+        c.modes->Init();
+        EXPECT_EQ(c.modes->GetClass(), c.classId);
+        EXPECT_EQ(c.modes->GetVersion(), c.version);
+        EXPECT_EQ(c.modes->GetName()->GetValue(), "Operation Mode Configuration");
+        EXPECT_EQ(c.modes->GetProperties().size(), 1u) << "no attributes but its name";
+        ASSERT_EQ(c.modes->GetChildren().size(), 5u);
+        for (std::size_t i = 0; i < 5; ++i) {
+            TzObject* mode = c.modes->GetChildren()[i];
+            EXPECT_EQ(mode->GetClass(), c.children[i]);
+            EXPECT_EQ(mode->GetVersion(), c.version);
+            EXPECT_EQ(mode->GetParent(), c.modes);
+            EXPECT_EQ(c.modes->GetChild(c.children[i]), mode);
+        }
+        EXPECT_EQ(c.modes->GetChild(c.classId), nullptr);
+        EXPECT_EQ(c.modes->GetChild(-801), nullptr);
+    }
+}
+
+TEST(TzOperationMode, OnLineEachModeIsAttachedAndACopyCopiesNothing)
+{
+    VexaNBOnLineDrive on{VexaNBComm::Instance(), "1305", 522};
+    TzOperationMode& modes = ModesOf(*on.drive);
+    EXPECT_EQ(modes.GetParent(), on.drive.get());
+    for (TzObject* mode : modes.GetChildren()) {
+        EXPECT_EQ(mode->GetInstance(), 1);
+        EXPECT_EQ(mode->GetDevice(), &on.device);
+    }
+
+    VexaNBOperationMode other;
+    other.Init();
+    other.GetName()->SetValue("Another");
+    other.GetChildren()[0]->GetName()->SetValue("Changed");
+    modes.Copy(&other, true);
+    EXPECT_EQ(modes.GetName()->GetValue(), "Operation Mode Configuration");
+    EXPECT_EQ(modes.GetChildren().size(), 5u);
+    EXPECT_NE(modes.GetChildren()[0]->GetName()->GetValue(), "Changed");
+}
+
+TEST(TzOperationMode, StoredModesAreFoundAgainAndAForeignLinkIsLeftAlone)
+{
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    OffLineFile file;
+    std::unique_ptr<VexaNBDrive> made(factory.Make<VexaNBDrive>());
+    made->Create(&file.device);
+    TzOperationMode& modes = ModesOf(*made);
+    const int drive = made->GetInstance();
+    std::vector<int> instances;
+    for (TzObject* mode : modes.GetChildren())
+        instances.push_back(mode->GetInstance());
+    int foreign = 0;
+    int foreignObject = 0;
+    file.db.Create(-810, foreign);
+    ASSERT_TRUE(file.db.FindInstance(-810, foreign, foreignObject));
+    file.db.AddChild(modes.GetClass(), modes.GetInstance(), foreignObject);
+
+    // A value of the 0x2000 page set off line is in the file.
+    auto* manufacturer = FolderOf(*made).GetPage(1);
+    ASSERT_TRUE(EntryOf(*manufacturer, "2004").SetAsString("321"));
+    ASSERT_TRUE(EntryOf(*manufacturer, "2008").SetAsString("4660")) << "\"Password\", shown masked, stored as it is";
+    made.reset();
+
+    VexaNBDrive stored;
+    stored.Init();
+    stored.Attach(&file.device, drive, 0);
+    std::vector<int> again;
+    for (TzObject* mode : ModesOf(stored).GetChildren())
+        again.push_back(mode->GetInstance());
+    EXPECT_EQ(again, instances);
+    EXPECT_EQ(file.Links(ModesOf(stored)).size(), 6u) << "five modes and the foreign link, untouched";
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+    FolderOf(stored).GetPage(1)->Refresh();
+    EXPECT_EQ(EntryOf(*FolderOf(stored).GetPage(1), "2004").GetAsString(), "321");
+    EXPECT_EQ(EntryOf(*FolderOf(stored).GetPage(1), "2008").GetAsString(), "4660");
+}
