@@ -36,7 +36,15 @@
 #include "drives/motor/TzMotorGalt.h"
 #include "drives/params/BrennOperMode.h"
 #include "drives/params/FennAnalog.h"
+#include "drives/io/SoltAnalog.h"
+#include "drives/io/VexaAAnalog.h"
+#include "drives/motion/SoltFollower.h"
+#include "drives/motion/VexaAFollower.h"
+#include "drives/motion/VexaAHoming.h"
+#include "drives/motion/VexaAIndex.h"
 #include "drives/params/SoltOperMode.h"
+#include "drives/params/SoltPreset.h"
+#include "drives/params/VexaAPreset.h"
 #include "drives/params/TzFollower.h"
 #include "drives/params/TzOperMode.h"
 #include "drives/params/TzPreset.h"
@@ -358,6 +366,11 @@ void TzMasterFactory::RegisterBuiltClasses()
 
     Register<VexaADrive>(-600);
     Register<VexaAOperMode>(-599);
+    Register<VexaAPreset>(-598);
+    Register<VexaAAnalog>(-597);
+    Register<VexaAFollower>(-596);
+    Register<VexaAIndex>(-595);
+    Register<VexaAHoming>(-594);
     Register<VexaADigIn>(-593);
     Register<VexaADigOut>(-592);
     Register<VexaAScope>(-591);
@@ -376,6 +389,11 @@ void TzMasterFactory::RegisterBuiltClasses()
 
     Register<VexaABDrive>(-900);
     Register<VexaABOperMode>(-899);
+    Register<VexaABPreset>(-898);
+    Register<VexaABAnalog>(-897);
+    Register<VexaABFollower>(-896);
+    Register<VexaABIndex>(-895);
+    Register<VexaABHoming>(-894);
     Register<VexaABDigIn>(-893);
     Register<VexaABDigOut>(-892);
     Register<VexaABScope>(-891);
@@ -394,6 +412,11 @@ void TzMasterFactory::RegisterBuiltClasses()
 
     Register<VexaADDrive>(-1300);
     Register<VexaADOperMode>(-1299);
+    Register<VexaADPreset>(-1298);
+    Register<VexaADAnalog>(-1297);
+    Register<VexaADFollower>(-1296);
+    Register<VexaADIndex>(-1295);
+    Register<VexaADHoming>(-1294);
     Register<VexaADDigIn>(-1293);
     Register<VexaADDigOut>(-1292);
     Register<VexaADScope>(-1291);
@@ -612,6 +635,9 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<TravexVibration>(-765);
     Register<SoltDrive>(-151);
     Register<SoltOperMode>(-150);
+    Register<SoltPreset>(-149);
+    Register<SoltAnalog>(-148);
+    Register<SoltFollower>(-147);
     Register<SoltDigIn>(-146);
     Register<SoltDigOut>(-145);
     Register<SoltScope>(-144);

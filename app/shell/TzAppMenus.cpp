@@ -9,6 +9,7 @@
 #include "drives/models/SoltMenus.h"
 #include "drives/models/VexaAnalogMenus.h"
 #include "drives/models/VexaNetworkMenus.h"
+#include "drives/params/ModeNodes.h"
 #include "framework/views/TzCommandTarget.h"
 
 #include <iterator>
@@ -91,4 +92,5 @@ void TzAppMenus::Register()
     RegisterFennMenus();
     RegisterGaltMenus();
     RegisterSoltMenus();
+    RegisterModeMenus();
 }

@@ -193,6 +193,8 @@ void Builder::Configure(TzAttribute& a, const Def& def)
     a.SetObject(m_owner);
     a.Define(def.id);
     a.SetName(def.name);
+    if (def.nameId)
+        a.SetName(def.nameId);
     if (def.units)
         a.SetUnits(def.units);
     if (auto* val = dynamic_cast<TzValAttribute*>(&a)) {
@@ -230,7 +232,10 @@ void Builder::Configure(TzAttribute& a, const Def& def)
         static_cast<TzIndexSelection&>(a).SetOptions(options);
     }
     if (def.composite) {
-        auto* composite = dynamic_cast<TzCompositeAttribute*>(Find(def.composite));
+        TzAttribute* owner = Find(def.composite);
+        if (!owner && compositeOf)
+            owner = compositeOf(def.composite);
+        auto* composite = dynamic_cast<TzCompositeAttribute*>(owner);
         if (!composite)
             throw std::logic_error(std::string("field before its composite: ") + def.name);
         auto* field = new TzAttributeField(&a, composite, def.start, def.length);

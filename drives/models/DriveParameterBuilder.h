@@ -102,6 +102,7 @@ struct Def {
     const char* refresh[4] = {};
     const char* tooltip = nullptr;
     int format = -1; // the TzTimeFormat kind that shows the value (-1: none)
+    int nameId = 0;  // the string table's text of the name, shown in place of `name` (0: none)
 };
 
 // A drive command: its mnemonic, the argument fixed at definition and its kind
@@ -212,6 +213,9 @@ public:
     // The owner's units and scale objects named by the records' unitsObject/scaleObject.
     std::function<TzUnits*(const char*)> unitsObjectOf;
     std::function<TzScale*(const char*)> scaleObjectOf;
+    // The composite of a field record that this builder did not build (another object's,
+    // e.g. the drive's); null when there is none.
+    std::function<TzAttribute*(const char*)> compositeOf;
     // Called for each record that names rotary/linear default texts, before its value.
     std::function<void(TzAttribute&, const Def&)> onMotorDefault;
 

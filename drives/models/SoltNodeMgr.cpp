@@ -186,6 +186,8 @@ void SoltNodeMgr::BuildChildren()
         TzNodeMgr* manager = nullptr;
         if (child.pageClassId == kDrive)
             manager = new TzMonitorNodeMgr(m_pSolt ? m_pSolt->GetMonitor() : nullptr, item, GetTree());
+        else if (child.pageClassId == SoltOperMode::kClassId)
+            manager = new SoltOperModeNodeMgr(m_pSolt ? m_pSolt->GetOperMode() : nullptr, item, GetTree());
         else
             manager = new TzPageNodeMgr(item, m_pSolt ? m_pSolt->GetChild(child.pageClassId) : nullptr, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);

@@ -15,6 +15,8 @@
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/TzPageNodeMgr.h"
+#include "drives/params/VexaABOperMode.h"
+#include "drives/params/VexaADOperMode.h"
 #include "drives/motion/VexaAControlPanel.h"
 #include "drives/motor/VexaAEncoder.h"
 #include "drives/motor/VexaAFullyClosed.h"
@@ -216,6 +218,7 @@ const VexaANodeMgr::Family& VexaANodeMgr::VexaA()
         {4460, "Fully Closed System", 81, VexaAFullyClosed::kClassId, 522},
         true, true, false, true, false, false,
         Family::Linear::Gated, false, false, false,
+        &mode_config::MakeNode<VexaAOperModeNodeMgr>,
     };
     return family;
 }
@@ -227,6 +230,7 @@ const VexaANodeMgr::Family& VexaANodeMgr::VexaAB()
         {4471, "3rd Party Rotary Motor Setup", 84, kRotaryPageAB, 0},
         true, false, false, true, false, false,
         Family::Linear::BiSS, true, true, false,
+        &mode_config::MakeNode<VexaABOperModeNodeMgr>,
     };
     return family;
 }
@@ -238,6 +242,7 @@ const VexaANodeMgr::Family& VexaANodeMgr::VexaAD()
         {4460, "Fully Closed System", 81, kFullyClosedPageAD, 0},
         false, false, false, true, false, false,
         Family::Linear::AqBBiSSFullyClosed, true, false, false,
+        &mode_config::MakeNode<VexaADOperModeNodeMgr>,
     };
     return family;
 }
@@ -360,6 +365,8 @@ void VexaANodeMgr::BuildChildren()
         if (child.pageClassId == kDrive) {
             auto* drive = dynamic_cast<VexaADrive*>(m_pDrive);
             manager = new TzMonitorNodeMgr(drive ? drive->GetMonitor() : nullptr, item, GetTree());
+        } else if (child.pageClassId == VexaAOperMode::kClassId && m_family.modeNode) {
+            manager = m_family.modeNode(Page(child.pageClassId), item, GetTree());
         } else {
             manager = new TzPageNodeMgr(item, Page(child.pageClassId), GetTree());
         }

@@ -79,6 +79,8 @@ public:
         bool angleSearchCurrent;  // "Current Signals" ends with the angle search current
         bool encoderLinear;       // "Encoder Signals" adds the linear scale data
         bool systemInertia;       // "System" adds the estimated inertia ratio
+        // The node of the "Mode Configuration" child (null: a page node of its properties).
+        TzNodeMgr* (*modeNode)(TzObject* mode, TzTreeItem* item, TzWorkspaceView* tree) = nullptr;
     };
     static const Family& VexaA();
     static const Family& VexaAB();
