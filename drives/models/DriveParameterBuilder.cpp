@@ -236,16 +236,20 @@ void Builder::Configure(TzAttribute& a, const Def& def)
         if (!owner && compositeOf)
             owner = compositeOf(def.composite);
         auto* composite = dynamic_cast<TzCompositeAttribute*>(owner);
-        if (!composite)
+        if (!composite && !compositeOf)
             throw std::logic_error(std::string("field before its composite: ") + def.name);
-        auto* field = new TzAttributeField(&a, composite, def.start, def.length);
-        if (options && def.options->kind == Options::Long)
-            field->SetLongOptions(static_cast<TzLongOptions*>(options));
-        if (options && def.options->kind == Options::Strings)
-            field->SetStringOptions(static_cast<TzStringOptions*>(options));
-        // A bool field holds its digit ('0' or '1'); its texts are the attribute's own.
-        a.SetField(field);
-        a.AddRefreshAttribute(composite);
+        // A field of another object's composite that is not there (a page made without
+        // its drive) stands alone.
+        if (composite) {
+            auto* field = new TzAttributeField(&a, composite, def.start, def.length);
+            if (options && def.options->kind == Options::Long)
+                field->SetLongOptions(static_cast<TzLongOptions*>(options));
+            if (options && def.options->kind == Options::Strings)
+                field->SetStringOptions(static_cast<TzStringOptions*>(options));
+            // A bool field holds its digit ('0' or '1'); its texts are the attribute's own.
+            a.SetField(field);
+            a.AddRefreshAttribute(composite);
+        }
     }
     if (def.rotary && onMotorDefault)
         onMotorDefault(a, def);

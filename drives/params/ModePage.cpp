@@ -29,6 +29,8 @@ void ModePage::Init()
 
     TzObject* drive = DriveOf(*this);
     const DriveHooks* hooks = m_record.drive;
+    // Without its drive a page's fields of the drive's composites stand alone.
+    m_params.compositeOf = [](const char*) -> TzAttribute* { return nullptr; };
     if (drive && hooks) {
         if (hooks->units)
             m_params.unitsObjectOf = [drive, hooks](const char* kind) { return hooks->units(*drive, kind); };
