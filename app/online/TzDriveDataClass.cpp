@@ -60,7 +60,12 @@ constexpr TzDriveDataClass kClasses[] = {
 
 const TzDriveDataClass* TzDriveDataClass::Find(int dataClass)
 {
-    for (const TzDriveDataClass& row : kClasses)
+    return FindIn(kClasses, dataClass);
+}
+
+const TzDriveDataClass* TzDriveDataClass::FindIn(std::span<const TzDriveDataClass> rows, int dataClass)
+{
+    for (const TzDriveDataClass& row : rows)
         if (dataClass >= row.first && dataClass <= row.last)
             return &row;
     return nullptr;

@@ -5,6 +5,7 @@
 // parameter number or object index. One row per class or run of classes, as data.
 
 #include <cstdint>
+#include <span>
 
 struct TzDriveDataClass {
     // The typed storage operations, as bits of `readBy` and `writtenBy`.
@@ -46,5 +47,7 @@ struct TzDriveDataClass {
 
     // The row of a data class; null for a class none of the rows has.
     static const TzDriveDataClass* Find(int dataClass);
+    // The same in another family's rows.
+    static const TzDriveDataClass* FindIn(std::span<const TzDriveDataClass> rows, int dataClass);
     int Subindex(int dataClass) const { return fixedSubindex >= 0 ? fixedSubindex : dataClass - subindexFrom; }
 };

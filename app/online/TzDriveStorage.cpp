@@ -74,9 +74,8 @@ const TzPdoMapText::Kind* PdoTextOf(const TzDriveDataClass& row)
 
 // A dictionary entry's value must fit the entry's width: a wider value would reach the
 // drive cut to its low bits. Signed values from the lowest of the width, unsigned from 0.
-bool FitsEntry(int dataClass, std::int64_t value, bool isSigned)
+bool FitsEntry(const TzDriveDataClass* row, std::int64_t value, bool isSigned)
 {
-    const TzDriveDataClass* row = TzDriveDataClass::Find(dataClass);
     if (!row || !row->numericEntry || row->bits >= 32)
         return true;
     const std::int64_t span = std::int64_t{1} << row->bits;
@@ -85,9 +84,36 @@ bool FitsEntry(int dataClass, std::int64_t value, bool isSigned)
 
 } // namespace
 
-TzDriveStorage::TzDriveStorage(DriveComm* comm, int node) : TzOnLineStorage(node), m_pComm(comm)
+const TzDriveStorage::Family& TzDriveStorage::NetworkFamily()
+{
+    static const Family family;
+    return family;
+}
+
+TzDriveStorage::TzDriveStorage(DriveComm* comm, int node, const Family& family)
+    : TzOnLineStorage(node), m_pComm(comm), m_family(family)
 {
     SetBaseDir("");
+}
+
+const TzDriveDataClass* TzDriveStorage::RowOf(int dataClass) const
+{
+    return m_family.classes.empty() ? TzDriveDataClass::Find(dataClass)
+                                    : TzDriveDataClass::FindIn(m_family.classes, dataClass);
+}
+
+bool TzDriveStorage::Unserved(int attribute) const
+{
+    if (m_family.unservedIsError)
+        throw TzError(2, "No drive command serves data class " + std::to_string(DataClassOf(attribute)) +
+                             " for this kind of value");
+    return false;
+}
+
+bool TzDriveStorage::ParseVersion(const std::string& reply, std::uint32_t& version) const
+{
+    return m_family.patchVersion ? TzDriveText::ReadPatchVersion(reply, version)
+                                 : TzOnLineStorage::ParseVersion(reply, version);
 }
 
 bool TzDriveStorage::ExecuteCommand(std::string command, std::string argument, std::string data, std::string& reply,
@@ -156,7 +182,7 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
                         m_replies[command] = reply;
                     return true;
                 }
-                if (attempt == kAttempts)
+                if (attempt >= m_family.attempts)
                     ThrowRefusal(error);
             }
         } catch (const TzCommError& failure) {
@@ -182,6 +208,8 @@ bool TzDriveStorage::CallComm(const std::string& command, const std::string& dat
                               int timeout, int retries, DriveComm::CommandError& commandError)
 {
     const short node = GetNode();
+    if (m_family.rawDataLastKind && kind > RawData)
+        return false;
     switch (kind) {
     case Acknowledge: m_pComm->SendAndGetAck(node, command, commandError, timeout, retries); return true;
     case UntilTok: m_pComm->SendUntilTOK(node, command, data, commandError); return true;
@@ -270,16 +298,16 @@ bool TzDriveStorage::ReadReply(int attribute, unsigned operation, std::string& r
     if (IsBroken())
         return false;
     const int dataClass = DataClassOf(attribute);
-    const TzDriveDataClass* row = TzDriveDataClass::Find(dataClass);
+    const TzDriveDataClass* row = RowOf(dataClass);
     if (!row || !row->read || !(row->readBy & operation))
-        return false;
+        return Unserved(attribute);
     const std::string command = Formatted(row->read, NumberOf(attribute), row->Subindex(dataClass), row->bits);
     return Transact(command, "", reply, Response, 0, 0);
 }
 
-std::int64_t TzDriveStorage::ParseInteger(int attribute, const std::string& reply, bool isSigned)
+std::int64_t TzDriveStorage::ParseInteger(int attribute, const std::string& reply, bool isSigned) const
 {
-    const TzDriveDataClass* row = TzDriveDataClass::Find(DataClassOf(attribute));
+    const TzDriveDataClass* row = RowOf(DataClassOf(attribute));
     if (row && row->numericEntry) {
         const std::string rest = WithoutHead(reply);
         std::uint32_t bits = 0;
@@ -344,8 +372,15 @@ bool TzDriveStorage::ReadFloat(int, int, int attribute, float& value)
     return true;
 }
 
-bool TzDriveStorage::ReadDouble(int, int, int attribute, double& value)
+bool TzDriveStorage::ReadDouble(int classId, int instance, int attribute, double& value)
 {
+    if (m_family.doubleAsFloat) {
+        float single = 0.0f;
+        if (!ReadFloat(classId, instance, attribute, single))
+            return false;
+        value = single;
+        return true;
+    }
     std::string reply;
     if (!ReadReply(attribute, TzDriveDataClass::Double, reply))
         return false;
@@ -364,7 +399,7 @@ bool TzDriveStorage::ReadString(int, int, int attribute, std::string& value)
     std::string reply;
     if (!ReadReply(attribute, TzDriveDataClass::Text, reply))
         return false;
-    const TzDriveDataClass& row = *TzDriveDataClass::Find(DataClassOf(attribute));
+    const TzDriveDataClass& row = *RowOf(DataClassOf(attribute));
     if (const TzPdoMapText::Kind* pdo = PdoTextOf(row)) {
         // A PDO text is kept only when the completed reply has the full layout.
         reply = TzPdoMapText::Completed(*pdo, std::move(reply));
@@ -377,9 +412,9 @@ bool TzDriveStorage::ReadString(int, int, int attribute, std::string& value)
     return true;
 }
 
-std::string TzDriveStorage::IntegerText(int attribute, std::uint32_t bits, std::string decimal)
+std::string TzDriveStorage::IntegerText(int attribute, std::uint32_t bits, std::string decimal) const
 {
-    const TzDriveDataClass* row = TzDriveDataClass::Find(DataClassOf(attribute));
+    const TzDriveDataClass* row = RowOf(DataClassOf(attribute));
     if (!row || !row->numericEntry)
         return decimal;
     char text[16];
@@ -394,9 +429,9 @@ std::string TzDriveStorage::IntegerText(int attribute, std::uint32_t bits, std::
 bool TzDriveStorage::WriteText(int attribute, unsigned operation, std::string text)
 {
     const int dataClass = DataClassOf(attribute);
-    const TzDriveDataClass* row = TzDriveDataClass::Find(dataClass);
+    const TzDriveDataClass* row = RowOf(dataClass);
     if (!row || !row->write || !(row->writtenBy & operation))
-        return false;
+        return Unserved(attribute);
     // A PDO text off its layout would be read by the drive as other entries.
     if (const TzPdoMapText::Kind* pdo = PdoTextOf(*row); pdo && !TzPdoMapText::Fits(*pdo, text))
         ThrowInvalidValue();
@@ -441,7 +476,7 @@ bool TzDriveStorage::WriteLong(int, int, int attribute, std::int32_t value, int 
     case 4: decimal = std::to_string(value); break;
     default: ThrowInvalidSize();
     }
-    if (!FitsEntry(DataClassOf(attribute), value, true))
+    if (!FitsEntry(RowOf(DataClassOf(attribute)), value, true))
         ThrowInvalidValue();
     return WriteText(attribute, TzDriveDataClass::Integer, IntegerText(attribute, field, std::move(decimal)));
 }
@@ -462,7 +497,7 @@ bool TzDriveStorage::WriteUlong(int, int, int attribute, std::uint32_t value, in
     case 4: decimal = std::to_string(static_cast<std::int32_t>(value)); break;
     default: ThrowInvalidSize();
     }
-    if (!FitsEntry(DataClassOf(attribute), value, false))
+    if (!FitsEntry(RowOf(DataClassOf(attribute)), value, false))
         ThrowInvalidValue();
     return WriteText(attribute, TzDriveDataClass::Integer, IntegerText(attribute, value, std::move(decimal)));
 }

@@ -17,15 +17,40 @@
 
 #include <map>
 #include <mutex>
+#include <span>
 #include <string>
+
+struct TzDriveDataClass;
 
 class TzDriveStorage : public TzOnLineStorage {
 public:
     static constexpr int kAttempts = 4;
     static constexpr const char* kBadMessageText = kCommBadMessageText;
 
+    // What differs between the families that share this storage.
+    struct Family {
+        // The data classes of the attribute ids; empty: those of the network and linear drives.
+        std::span<const TzDriveDataClass> classes;
+        // Exchanges made while the drive refuses, the first included.
+        int attempts = kAttempts;
+        // Kinds past raw data (send only, a reply read without sending) answer true
+        // without sending.
+        bool rawDataLastKind = false;
+        // A read or write that no command of the attribute's class serves is a TzError
+        // (else it answers false).
+        bool unservedIsError = false;
+        // A double travels as the bit pattern of a float, like every number the drive holds
+        // (else: sixteen hexadecimal digits, the low word first).
+        bool doubleAsFloat = false;
+        // "VER" answers major.minor[.patch], packed as major x 65536 + minor x 256 + patch
+        // (else major.minor as major x 256 + minor).
+        bool patchVersion = false;
+    };
+    // The network and linear drives' family data.
+    static const Family& NetworkFamily();
+
     // The comm is the family's singleton, not owned.
-    TzDriveStorage(DriveComm* comm, int node);
+    TzDriveStorage(DriveComm* comm, int node, const Family& family = NetworkFamily());
     ~TzDriveStorage() override = default;
 
     // The program's own firmware-version and CPLD-version attributes, which the unsigned
@@ -73,6 +98,7 @@ public:
     bool ReadDriveType(int classId, int instance, int& code);
 
     DriveComm* GetComm() const { return m_pComm; }
+    const Family& GetFamily() const { return m_family; }
 
 protected:
     // During a fill (TzStorage::Fill) a read answered once is answered again from that
@@ -84,19 +110,24 @@ protected:
     // The final handling of a link failure: code 5 throws TzError 0; any other marks the
     // storage broken, tells its observers and shows the code's message.
     void ReportCommError(TzCommError::CommError code);
+    bool ParseVersion(const std::string& reply, std::uint32_t& version) const override;
 
 private:
+    // The family's row of a data class; null for a class it does not have.
+    const TzDriveDataClass* RowOf(int dataClass) const;
+    // A class that the operation finds no command in: false, or the family's TzError.
+    bool Unserved(int attribute) const;
     // The reply to the read command of the attribute's class for that operation; false,
     // with nothing sent, for a class the operation does not serve.
     bool ReadReply(int attribute, unsigned operation, std::string& reply);
     // The number of a read reply; TzError 2 when it holds none.
-    static std::int64_t ParseInteger(int attribute, const std::string& reply, bool isSigned);
+    std::int64_t ParseInteger(int attribute, const std::string& reply, bool isSigned) const;
     // Sends the value text with the write command of the attribute's class; false, with
     // nothing sent, for a class the operation does not serve.
     bool WriteText(int attribute, unsigned operation, std::string text);
     // The text of an integer for the attribute's class: the entry width's hexadecimal
     // digits for a dictionary entry, else the decimal text given.
-    static std::string IntegerText(int attribute, std::uint32_t bits, std::string decimal);
+    std::string IntegerText(int attribute, std::uint32_t bits, std::string decimal) const;
 
     // One call of the kind's comm operation; false for a kind that sends nothing.
     bool CallComm(const std::string& command, const std::string& data, std::string& reply, int kind,
@@ -107,6 +138,7 @@ private:
     bool ReadVersionNumber(const char* command, std::uint32_t& value);
 
     DriveComm* m_pComm;
+    const Family& m_family;
     std::map<std::string, std::string> m_replies;  // reads answered during the fill
     std::uint32_t m_repliesFill = 0;
     bool m_bRead = false;  // the next transaction is a Read

@@ -59,16 +59,43 @@ bool TzDriveText::HasControlByte(std::string_view text)
     return false;
 }
 
-bool TzDriveText::ReadVersion(std::string_view text, std::uint32_t& version)
+namespace {
+
+// Up to `count` numbers joined by points ("%d.%d.%d"); how many were read.
+int ReadDotted(std::string_view text, std::int64_t* numbers, int count)
 {
     std::size_t pos = 0;
-    std::int64_t major = 0;
-    std::int64_t minor = 0;
-    if (!ReadDecimal(text, pos, major) || pos >= text.size() || text[pos] != '.')
+    int read = 0;
+    while (read < count && TzDriveText::ReadDecimal(text, pos, numbers[read])) {
+        ++read;
+        if (pos >= text.size() || text[pos] != '.')
+            break;
+        ++pos;
+    }
+    return read;
+}
+
+std::uint32_t Low16(std::int64_t number)
+{
+    return static_cast<std::uint32_t>(number) & 0xFFFF;
+}
+
+} // namespace
+
+bool TzDriveText::ReadVersion(std::string_view text, std::uint32_t& version)
+{
+    std::int64_t numbers[2] = {};
+    if (ReadDotted(text, numbers, 2) < 2)
         return false;
-    ++pos;
-    if (!ReadDecimal(text, pos, minor))
+    version = (Low16(numbers[0]) << 8) + Low16(numbers[1]);
+    return true;
+}
+
+bool TzDriveText::ReadPatchVersion(std::string_view text, std::uint32_t& version)
+{
+    std::int64_t numbers[3] = {};
+    if (ReadDotted(text, numbers, 3) < 2)
         return false;
-    version = ((static_cast<std::uint32_t>(major) & 0xFFFF) << 8) + (static_cast<std::uint32_t>(minor) & 0xFFFF);
+    version = (Low16(numbers[0]) << 16) + (Low16(numbers[1]) << 8) + static_cast<std::uint32_t>(numbers[2]);
     return true;
 }

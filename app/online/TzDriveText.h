@@ -19,6 +19,9 @@ public:
     // A version reply "major.minor" (blanks allowed before each number, anything after the
     // second ignored) as major * 256 + minor, each taken as 16 bits; false without two numbers.
     static bool ReadVersion(std::string_view text, std::uint32_t& version);
+    // A version reply "major.minor.patch" (the patch may be missing: 0) as major * 65536 +
+    // minor * 256 + patch, major and minor taken as 16 bits; false without two numbers.
+    static bool ReadPatchVersion(std::string_view text, std::uint32_t& version);
     // True when the text holds a byte below 0x20 or 0x7F, which would break a frame.
     static bool HasControlByte(std::string_view text);
 };

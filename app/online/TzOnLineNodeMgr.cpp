@@ -5,6 +5,7 @@
 #include "app/shell/TzChoicesNoshow.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/BrennNodeMgr.h"
 #include "drives/models/OstrelNodeMgr.h"
 #include "drives/models/QuenNodeMgr.h"
 #include "drives/models/SoltNodeMgr.h"
@@ -89,6 +90,10 @@ std::map<int, TzOnLineNodeMgr::Kind>& Kinds()
 
         // The Solt setup wizard is offered once it can run (runWizard set).
         built[-151] = {47, &Make<SoltNodeMgr>, "Solt", "Message4", 1176};
+
+        // The Brenn and Pramo setup wizards are offered once they can run (runWizard set).
+        built[-119] = {48, &Make<BrennNodeMgr>, "Brenn", "Message5", 1282};
+        built[-136] = {49, &Make<PramoNodeMgr>, "Pramo", "Message6", 1581};
         return built;
     }();
     return kinds;

@@ -66,11 +66,16 @@ bool TzOnLineStorage::GetVersion(int, int, std::uint32_t& version)
 {
     try {
         std::string reply;
-        return Read("VER", reply) && TzDriveText::ReadVersion(reply, version);
+        return Read("VER", reply) && ParseVersion(reply, version);
     } catch (const TzError& error) {
         ShowVersionError(error);
         return false;
     }
+}
+
+bool TzOnLineStorage::ParseVersion(const std::string& reply, std::uint32_t& version) const
+{
+    return TzDriveText::ReadVersion(reply, version);
 }
 
 bool TzOnLineStorage::Read(const std::string& command, std::string& reply)

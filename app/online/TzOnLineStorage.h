@@ -62,6 +62,8 @@ protected:
     // The read of a value: a Response transaction of the command alone ("VER" goes
     // through it). A family storage may answer a read again from a reply it holds.
     virtual bool Read(const std::string& command, std::string& reply);
+    // The version number of a "VER" reply: major.minor as major * 256 + minor.
+    virtual bool ParseVersion(const std::string& reply, std::uint32_t& version) const;
 
     // The errors of bad values and replies, alike in every family.
     [[noreturn]] static void ThrowBadData();      // TzError 2 "Drive returned bad data"

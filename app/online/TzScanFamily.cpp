@@ -13,8 +13,12 @@
 #include "comm/VexaNDComm.h"
 #include "comm/VexaNVComm.h"
 #include "comm/VexaTComm.h"
+#include "drives/models/BrennDevice.h"
+#include "drives/models/BrennStorage.h"
 #include "drives/models/OstrelDevice.h"
 #include "drives/models/OstrelStorage.h"
+#include "drives/models/PramoDevice.h"
+#include "drives/models/PramoStorage.h"
 #include "drives/models/QuenDevice.h"
 #include "drives/models/QuenStorage.h"
 #include "drives/models/TravexDevice.h"
@@ -70,6 +74,10 @@ std::map<int, TzScanFamily::Makers> BuiltFamilies()
     makers[12] = Family<TravexStorage, TravexDevice>();
     makers[13] = Family<QuenStorage, QuenDevice>();
     makers[16] = Family<OstrelStorage, OstrelDevice>();
+
+    // The serial line.
+    makers[4] = Family<BrennStorage, BrennDevice>();
+    makers[5] = Family<PramoStorage, PramoDevice>();
     return makers;
 }
 

@@ -106,14 +106,15 @@ void OnUpdateShowCommWarnings(TzMorvaneApp& app, unsigned, TzCmdUI& ui)
     ui.Enable(app.GetCommWarnHistory() != nullptr);
 }
 
-// A host command terminal is enabled while the serial port object exists. The Solt terminal
-// is built; the Fenn and Brenn terminals come with those families and stay greyed out until
+// A host command terminal is enabled while the serial port object exists. The Solt and Brenn
+// terminals are built; the Fenn terminal comes with that family and stays greyed out until
 // then, serial port or not.
 void OnUpdateHostCommand(TzMorvaneApp& app, unsigned command, TzCmdUI& ui)
 {
     constexpr unsigned kSoltHostCommand = 33112;
+    constexpr unsigned kBrennHostCommand = 33119;
     const bool port = app.HasOnLine() && app.GetOnLine().GetSerialPort();
-    ui.Enable(command == kSoltHostCommand && port);
+    ui.Enable((command == kSoltHostCommand || command == kBrennHostCommand) && port);
 }
 
 void OnUpdateTest(TzMorvaneApp& app, unsigned, TzCmdUI& ui)
@@ -318,7 +319,7 @@ const std::vector<Command> kCommands = {
     {.id = 33112, .prompt = "Open the Solt host command terminal\nSolt Host Command", .target = Target::App,
      .rule = &OnUpdateHostCommand, .action = &Call<&TzMorvaneApp::OnSoltHostCommand>},
     {.id = 33119, .prompt = "Open the Brenn host command terminal\nBrenn Host Command", .shortcut = "Ctrl+Shift+F12",
-     .target = Target::App, .rule = &OnUpdateHostCommand, .action = &HostCommand},
+     .target = Target::App, .rule = &OnUpdateHostCommand, .action = &Call<&TzMorvaneApp::OnBrennHostCommand>},
     {.id = 32887, .prompt = "Bring a drive back to communication\nRecover Communications", .target = Target::App,
      .action = &Call<&TzMorvaneApp::OnRecoverCommunications>},
 };

@@ -3,6 +3,7 @@
 #include "app/online/TzOnLineNodeMgr.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/BrennMenus.h"
 #include "drives/models/FennMenus.h"
 #include "drives/models/GaltMenus.h"
 #include "drives/models/LinearMenus.h"
@@ -93,4 +94,5 @@ void TzAppMenus::Register()
     RegisterGaltMenus();
     RegisterSoltMenus();
     RegisterModeMenus();
+    RegisterPramoMenus();
 }

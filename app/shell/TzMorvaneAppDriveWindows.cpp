@@ -5,17 +5,34 @@
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMessageNoshow.h"
 #include "drives/models/BrennDrive.h"
+#include "drives/models/BrennHostCmnd.h"
 #include "drives/models/SoltHostCmnd.h"
 
 #include <QDockWidget>
 
+namespace {
+
+// The terminal of the slot, made on first use, shown and brought to the front.
+template <class Terminal>
+void ShowTerminal(std::unique_ptr<QDialog>& terminal)
+{
+    if (!terminal)
+        terminal = std::make_unique<Terminal>();
+    terminal->show();
+    terminal->raise();
+    terminal->activateWindow();
+}
+
+} // namespace
+
 void TzMorvaneApp::OnSoltHostCommand()
 {
-    if (!m_pSoltHostCmnd)
-        m_pSoltHostCmnd = std::make_unique<SoltHostCmnd>();
-    m_pSoltHostCmnd->show();
-    m_pSoltHostCmnd->raise();
-    m_pSoltHostCmnd->activateWindow();
+    ShowTerminal<SoltHostCmnd>(m_pSoltHostCmnd);
+}
+
+void TzMorvaneApp::OnBrennHostCommand()
+{
+    ShowTerminal<BrennHostCmnd>(m_pBrennHostCmnd);
 }
 
 void TzMorvaneApp::InstallDriveNotices(TzMainFrame* frame)

@@ -6,6 +6,7 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzNewDriveTypeDlg.h"
 #include "app/views/TzReportView.h"
+#include "drives/models/BrennNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/OstrelNodeMgr.h"
 #include "drives/models/QuenNodeMgr.h"
@@ -86,8 +87,8 @@ const ChildNodeRow kChildNodes[] = {
     {-178, 31, &MakeNode<TzDriveNodeMgr>},
     {-177, 31, &MakeNode<TzDriveNodeMgr>},
     {-151, 47, &MakeNode<SoltNodeMgr>},
-    {-136, 49, nullptr},  // PramoNodeMgr
-    {-119, 48, nullptr},  // BrennNodeMgr
+    {-136, 49, &MakeNode<PramoNodeMgr>},
+    {-119, 48, &MakeNode<BrennNodeMgr>},
 };
 
 const ChildNodeRow* ChildNodeOf(int classId)
@@ -198,7 +199,7 @@ bool TzOffLineDBNodeMgr::CanInsert(unsigned commandId)
     TzFactory* factory = TzObject::GetFactory();
     if (classId == 0 || !factory)
         return false;
-    // A drive object whose tree node is not built yet (Brenn) would be inserted unseen.
+    // A drive object whose tree node is not built yet would be inserted unseen.
     const ChildNodeRow* node = ChildNodeOf(classId);
     if (!node || !node->make)
         return false;

@@ -1,21 +1,22 @@
 #pragma once
-// The digital-input page of a Brenn drive: its "AllocInputSignal02" (parameter 11), whose
-// first character is the input of the Operation Mode Override function, which the drive reads.
+// The digital-input page of a Brenn drive: the nine input allocation strings
+// "AllocInputSignal01" to "AllocInputSignal09" (one character per input function, naming its
+// input in hexadecimal), one function choice per input 1 to 10 derived from them (not
+// stored) and the ten input states. The drive reads the Operation Mode Override input from
+// the first character of "AllocInputSignal02".
 
-#include "framework/model/TzObject.h"
-#include "framework/model/TzStringAttribute.h"
+#include "drives/io/TzSerialIOPage.h"
+#include "drives/models/BrennIOUpdateMgr.h"
 
-class BrennDigIn final : public TzObject {
+class BrennDigIn final : public TzPinChoicePage {
 public:
     static constexpr int kClassId = -113;
+    static constexpr int kInputs = 10;
 
     BrennDigIn();
-    void Init() override;
-    // Attaches the page (version 0).
-    void AttachOnLine(TzDevice* device, int instance) { Attach(device, instance, 0); }
 
-    TzStringAttribute& GetOverrideAllocation() { return m_alloc02; }
+    TzStringAttribute& GetOverrideAllocation() { return GetAllocation(1); }
 
 private:
-    TzStringAttribute m_alloc02{GetDevice(), 0, TzStringAttribute::NoPadding, ' '};
+    BrennIOUpdateMgr m_manager;
 };

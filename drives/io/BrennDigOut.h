@@ -1,19 +1,19 @@
 #pragma once
-// The digital-output page of a Brenn drive: its two brake delays (parameters 508 and 506).
+// The digital-output page of a Brenn drive: the six output allocation strings
+// "m_AllocOutputSignal01" to "m_AllocOutputSignal06", the two brake delays (parameters 508
+// and 506), one function choice per output 1 to 6 derived from the strings (not stored) and
+// the six output states.
 
-#include "framework/model/TzObject.h"
-#include "framework/model/TzUlongAttribute.h"
+#include "drives/io/TzSerialIOPage.h"
+#include "drives/models/BrennIOUpdateMgr.h"
 
-class BrennDigOut final : public TzObject {
+class BrennDigOut final : public TzPinChoicePage {
 public:
     static constexpr int kClassId = -112;
+    static constexpr int kOutputs = 6;
 
     BrennDigOut();
-    void Init() override;
-    // Attaches the page (version 0).
-    void AttachOnLine(TzDevice* device, int instance) { Attach(device, instance, 0); }
 
 private:
-    TzUlongAttribute m_brakeActive{GetDevice(), 4};
-    TzUlongAttribute m_brakeInactive{GetDevice(), 4};
+    BrennIOUpdateMgr m_manager;
 };

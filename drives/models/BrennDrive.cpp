@@ -11,6 +11,8 @@
 #include "drives/models/BrennDevice.h"
 #include "drives/models/BrennMotorModels.h"
 #include "drives/models/BrennParameters.h"
+#include "drives/models/PramoDrive.h"
+#include "drives/models/SerialDriveParts.h"
 #include "drives/models/VexaAnalogUpdateGuard.h"
 #include "drives/motor/BrennEncoder.h"
 #include "drives/motor/BrennMotor.h"
@@ -55,12 +57,12 @@ TzUlongAttribute& Ulong(TzAttribute& attribute)
     return static_cast<TzUlongAttribute&>(attribute);
 }
 
-// The attribute of that name in an object's lists; with `stored`, the first that is stored.
-TzAttribute* FindIn(TzObject& object, const std::string& name, bool stored = false)
+// The attribute of that name in an object's lists.
+TzAttribute* FindIn(TzObject& object, const std::string& name)
 {
     for (auto* list : {&object.GetProperties(), &object.GetStatus(), &object.GetMiscAttributes()})
         for (TzAttribute* attribute : *list)
-            if (attribute && attribute->GetName() == name && (!stored || attribute->GetAttribute() != -1))
+            if (attribute && attribute->GetName() == name)
                 return attribute;
     return nullptr;
 }
@@ -94,8 +96,7 @@ BrennDrive::BrennDrive()
 {
     SetClass(kClassId);
     SetVersion(kNewVersion);
-    for (std::size_t i = 0; i < brenn::Commands().size(); ++i)
-        m_commands.push_back(std::make_unique<DriveCommand>(GetDevice()));
+    m_commands = serial_drive::MakeCommands(GetDevice(), brenn::Commands().size());
     m_velocityScale = std::make_unique<BrennVelocityScale>(this);
     m_velocityUnits = std::make_unique<BrennVelocityUnits>(this);
     m_currentScale = std::make_unique<BrennCurrentScale>(this);
@@ -150,10 +151,7 @@ std::vector<TzObject*> BrennDrive::Pages() const
 
 TzObject* BrennDrive::GetChild(int classId)
 {
-    for (TzObject* page : Pages())
-        if (page->GetClass() == classId)
-            return page;
-    return nullptr;
+    return serial_drive::PageOf(Pages(), classId);
 }
 
 TzAttribute* BrennDrive::GetCurrentFeedbackAttribute()
@@ -179,28 +177,7 @@ bool BrennDrive::RefreshEnabled()
 
 DriveCommand& BrennDrive::Command(const std::string& mnemonic, const std::string& argument) const
 {
-    for (auto& command : m_commands)
-        if (command->GetMnemonic() == mnemonic && (argument.empty() || command->GetArgument() == argument))
-            return *command;
-    throw std::out_of_range("no Brenn drive command " + mnemonic + " " + argument);
-}
-
-TzScale* BrennDrive::ScaleObjectOf(const std::string& kind) const
-{
-    return drive_param::ObjectOfKind<TzScale>({{"VelocityScale", m_velocityScale.get()},
-                                               {"PositionScale", m_positionScale.get()},
-                                               {"AccelScale", m_accelScale.get()}},
-                                              kind);
-}
-
-TzUnits* BrennDrive::UnitsObjectOf(const std::string& kind) const
-{
-    return drive_param::ObjectOfKind<TzUnits>({{"VelocityUnits", m_velocityUnits.get()},
-                                               {"PositionUnits", m_positionUnits.get()},
-                                               {"AccelUnits", m_accelUnits.get()},
-                                               {"AccelUserUnits", m_accelUserUnits.get()},
-                                               {"VelocityUserUnits", m_velocityUserUnits.get()}},
-                                              kind);
+    return serial_drive::FindCommand(m_commands, mnemonic, argument, "Brenn");
 }
 
 void BrennDrive::ObserveUnitSources()
@@ -226,19 +203,21 @@ void BrennDrive::Init()
     Drive::Init();
     SetClass(kClassId);
     SetVersion(kNewVersion);
-    TzStringAttribute* name = GetName();
-    name->Define(951);
-    name->SetName("Name");
-    name->SetLengthValidation(new TzValStringLength(32, 0));
-    name->AddValidation(new TzValUniqueName());
+    serial_drive::DefineName(*this);
 
     m_monitor->SetParent(this);
     for (TzObject* page : Pages())
         AddChild(page, false);
     m_initialised = true;
 
-    m_params.unitsObjectOf = [this](const char* kind) { return UnitsObjectOf(kind); };
-    m_params.scaleObjectOf = [this](const char* kind) { return ScaleObjectOf(kind); };
+    serial_drive::UseUnitObjects(m_params, {.velocityScale = m_velocityScale.get(),
+                                            .positionScale = m_positionScale.get(),
+                                            .accelScale = m_accelScale.get(),
+                                            .velocityUnits = m_velocityUnits.get(),
+                                            .positionUnits = m_positionUnits.get(),
+                                            .accelUnits = m_accelUnits.get(),
+                                            .accelUserUnits = m_accelUserUnits.get(),
+                                            .velocityUserUnits = m_velocityUserUnits.get()});
     m_settings = brenn::SettingsTable();
     m_params.Build(m_settings);
     m_params.Build(brenn::StatusTable());
@@ -259,11 +238,7 @@ void BrennDrive::Init()
     for (int value = 0; value < 5; ++value)
         m_windowName->AddName(value, windows[value]);
 
-    for (std::size_t i = 0; i < m_commands.size(); ++i) {
-        const drive_param::Command& def = brenn::Commands()[i];
-        m_commands[i]->SetObject(this);
-        m_commands[i]->Define(def.mnemonic, def.argument, def.kind);
-    }
+    serial_drive::DefineCommands(*this, m_commands, brenn::Commands());
     for (const char* property : brenn::PropertyOrder()) {
         const std::string text = property;
         AddProperty(text == "Acceleration"   ? Find(text, 202)
@@ -508,7 +483,12 @@ void BrennDrive::CopyFromPramo(TzObject& from)
                                       std::pair{"Negative Decel Distance", "0"}})
         Attr(name).SetInternalAsString(value);
 
-    const auto same = [&](const char* name) { return FindIn(from, name); };
+    // A Pramo drive's attribute by name, its composite fields included.
+    auto* pramo = dynamic_cast<PramoDrive*>(&from);
+    const auto same = [&](const char* name) {
+        TzAttribute* attribute = pramo ? pramo->Find(name) : nullptr;
+        return attribute ? attribute : FindIn(from, name);
+    };
     const auto position = [&](const char* name) {
         const int index = IndexOf(same(name));
         if (index >= 0)
@@ -528,7 +508,8 @@ void BrennDrive::CopyFromPramo(TzObject& from)
         if (TzAttribute* attribute = same(name))
             Attr(name).SetAsString(attribute->GetAsString());
     for (const auto& [name, id] : {std::pair{"Acceleration", 202}, std::pair{"Deceleration", 203}}) {
-        TzAttribute* rate = FindIn(from, name, true);
+        // The Pramo drive's rate as it shows it (100000 / ramp time).
+        TzAttribute* rate = same(name);
         if (!rate)
             continue;
         std::int64_t value = 0;

@@ -120,8 +120,6 @@ public:
 
 private:
     std::vector<TzObject*> Pages() const;
-    TzScale* ScaleObjectOf(const std::string& kind) const;
-    TzUnits* UnitsObjectOf(const std::string& kind) const;
     void ObserveUnitSources();
     void DeleteUnitObjects();
     AccelerationLimits::Attributes Acceleration();

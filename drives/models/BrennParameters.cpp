@@ -23,55 +23,13 @@ constexpr std::array<Option, 4> kBraking{
     {{0, "Brake and Hold"}, {1, "Brake and Release"}, {2, "Free Stop"}, {3, "Free Stop and Hold"}}};
 
 // "RDY" and the fault and warning codes of the status text.
-constexpr std::array<Option, 47> kFaults{{
-    {0, "No Error", "RDY"},
-    {0, "Motor Overtemperature Fault", "E22"},
-    {0, "IPM Fault", "E11"},
-    {0, "Bus Undervoltage Fault", "E41"},
-    {0, "Bus Overvoltage Fault", "E40"},
-    {0, "Home Search Failed", "E73"},
-    {0, "Motor Overspeed Fault", "E50"},
-    {0, "Excess Position Error Fault", "E51"},
-    {0, "Motor Continuous Current Overload Fault", "E25"},
-    {0, "Drive Overload Fault", "E27"},
-    {0, "Absolute Position Transfer Timeout Fault", "E55"},
-    {0, "Axis Not Homed", "E74"},
-    {0, "Encoder Data Range Fault", "E36"},
-    {0, "Encoder Cable Open Fault", "E31"},
-    {0, "Encoder Data Parameter Fault", "E38"},
-    {0, "Drive Overtemperature Fault", "E24"},
-    {0, "AC Line Loss Fault", "E42"},
-    {0, "User Parameter Initialization Fault", "E63"},
-    {0, "Current Feedback Offset Fault", "E13"},
-    {0, "User Parameter Checksum Fault", "E61"},
-    {0, "Watchdog Timeout Fault", "E53"},
-    {0, "PWM Hardware Fault", "E10"},
-    {0, "User Parameter Range Fault", "E62"},
-    {0, "Drive Initialization Fault", "E70"},
-    {0, "Shunt Overload Protection Fault", "E23"},
-    {0, "Shunt Overcurrent Protection Fault", "E12"},
-    {0, "Absolute Encoder Battery Fault", "E33"},
-    {0, "Absolute Encoder Overspeed", "E34"},
-    {0, "Absolute Encoder Multi-turn Count Fault", "E35"},
-    {0, "Drive Set Up Fault", "E71"},
-    {0, "Motor Power Cable Open Fault", "E20"},
-    {0, "Motor Instantaneous Current Overload Fault", "E21"},
-    {0, "Motor Mismatch Fault", "E28"},
-    {0, "Encoder Type Mismatch Fault", "E30"},
-    {0, "Encoder Communication Fault", "E32"},
-    {0, "Serial Communication Fault", "E60"},
-    {0, "Position Command Frequency Fault", "E52"},
-    {0, "Emergency Stop", "E54"},
-    {0, "Indexing Position Range Overflow", "E64"},
-    {0, "Motor Phase Over Current", "E14"},
-    {0, "Warning: Absolute Encoder Battery", "W01"},
-    {0, "Warning: Absolute Encoder Count Overflow", "W02"},
-    {0, "Warning: Over Current Command", "W08"},
-    {0, "Warning: Over Speed Command", "W10"},
-    {0, "Warning: Digital IO Assignment", "W20"},
-    {0, "Warning: Power Up Overspeed", "W04"},
-    {0, "Warning: Over Motor Rated Power", "W40"},
-}};
+constexpr auto kFaults = drive_lists::Join(
+    drive_lists::Join(drive_lists::Join(drive_lists::kSerialFaultsFirst,
+                                        std::array<Option, 2>{{{0, "Absolute Position Transfer Timeout Fault", "E55"},
+                                                               {0, "Axis Not Homed", "E74"}}}),
+                      drive_lists::kSerialFaultsEncoder),
+    drive_lists::Join(drive_lists::kSerialFaultsMotor, drive_lists::kSerialFaultsLast));
+static_assert(kFaults.size() == 47);
 
 constexpr OptionList kMethodList = List(Options::Long, 2, kMethods);
 constexpr OptionList kProtocolList = List(Options::Long, 2, kProtocols);

@@ -29,6 +29,8 @@ double SafeMilliseconds(double numerator, double rate, double factor)
 }
 
 constexpr const char* kEnabledText = "Can't reset drive while drive Enable active ";
+constexpr const char* kEnableInputText = "Can't reset drive while Enable input active ";
+constexpr const char* kDeferredQuestion = "The drive must be reset to make your change take effect. Reset drive now?";
 
 } // namespace
 
@@ -94,7 +96,7 @@ std::string OperatingModeText(const std::string& modePair, bool overrideActive)
     return overrideActive ? modePair.substr(slash + 1) : modePair.substr(0, slash);
 }
 
-bool MayReset(TzDevice* device, bool ask, bool sayOffLine)
+bool MayReset(TzDevice* device, bool ask, bool sayOffLine, const ResetGuard& guard)
 {
     if (!device)
         return false;
@@ -103,8 +105,9 @@ bool MayReset(TzDevice* device, bool ask, bool sayOffLine)
             TzMsgBox().Show(TzAppStrings::Load(33040), platform::MsgType::kOk);
         return false;
     }
-    if (device->IsEnabled()) {
-        TzMsgBox().Show(kEnabledText, platform::MsgType::kOk | platform::MsgType::kIconWarning);
+    if (guard.enableInput ? guard.enableInput() : device->IsEnabled()) {
+        TzMsgBox().Show(guard.enableInput ? kEnableInputText : kEnabledText,
+                        platform::MsgType::kOk | platform::MsgType::kIconWarning);
         return false;
     }
     return !ask || TzMsgBox().Show("Are you sure you want to RESET the Drive?",
@@ -113,9 +116,9 @@ bool MayReset(TzDevice* device, bool ask, bool sayOffLine)
 }
 
 bool ResetAndWait(TzDevice* device, bool ask, const std::function<void()>& save, DriveCommand& reset, int waitMs,
-                  const std::function<void(int)>& wait, DriveCommand& live)
+                  const std::function<void(int)>& wait, DriveCommand& live, const ResetGuard& guard)
 {
-    if (!MayReset(device, ask))
+    if (!MayReset(device, ask, true, guard))
         return false;
     save();
     // The sequence goes on whatever the reset command answers.
@@ -134,8 +137,14 @@ bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before)
         return false;
     if (before)
         before();
-    return TzMsgBox().Show("The drive must be reset to make your change take effect. Reset drive now?",
-                           platform::MsgType::kYesNo) == platform::MsgAnswer::kYes;
+    return TzMsgBox().Show(kDeferredQuestion, platform::MsgType::kYesNo) == platform::MsgAnswer::kYes;
+}
+
+bool AskDeferredReset(TzDevice* device)
+{
+    if (!device || device->IsOffLine())
+        return false;
+    return TzMsgBox().Show(kDeferredQuestion, platform::MsgType::kYesNo) == platform::MsgAnswer::kYes;
 }
 
 void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf)

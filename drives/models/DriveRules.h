@@ -38,20 +38,30 @@ bool OverrideInputOn(const std::string& allocation, const std::string& ioStatus)
 // text without "/" stay as they are.
 std::string OperatingModeText(const std::string& modePair, bool overrideActive);
 
+// What keeps a drive from being reset: its device reports it enabled ("Can't reset drive
+// while drive Enable active "), or, when given, `enableInput` answers that the input that
+// carries Drive Enable is on ("Can't reset drive while Enable input active ").
+struct ResetGuard {
+    std::function<bool()> enableInput;
+};
+
 // Whether the drive may be reset now: not without a device, "The Drive is Offline." off
-// line (only when `sayOffLine`), "Can't reset drive while drive Enable active " while it is
-// enabled, and with `ask` the user's Yes to "Are you sure you want to RESET the Drive?"
-// (No the default).
-bool MayReset(TzDevice* device, bool ask, bool sayOffLine = true);
-// The reset of the drives that restart and are waited for (the Vexa lines, Brenn): when
-// `MayReset`, `save`, the reset command, `wait` for `waitMs` (a plain sleep without one),
-// and "LIV" until the drive answers again (500 ms, 10 attempts). False when it did not run.
+// line (only when `sayOffLine`), the guard's refusal, and with `ask` the user's Yes to "Are
+// you sure you want to RESET the Drive?" (No the default).
+bool MayReset(TzDevice* device, bool ask, bool sayOffLine = true, const ResetGuard& guard = {});
+// The reset of the drives that restart and are waited for (the Vexa lines, Brenn, Pramo):
+// when `MayReset`, `save`, the reset command, `wait` for `waitMs` (a plain sleep without
+// one), and "LIV" until the drive answers again (500 ms, 10 attempts). False when it did not
+// run.
 bool ResetAndWait(TzDevice* device, bool ask, const std::function<void()>& save, DriveCommand& reset, int waitMs,
-                  const std::function<void(int milliseconds)>& wait, DriveCommand& live);
+                  const std::function<void(int milliseconds)>& wait, DriveCommand& live,
+                  const ResetGuard& guard = {});
 // The deferred reset question of those drives: nothing off line, the enabled refusal, then
 // `before` (when given) and "The drive must be reset to make your change take effect. Reset
 // drive now?"; true on Yes. The question is scheduled with a VexaDeferredReset.
 bool ConfirmDeferredReset(TzDevice* device, const std::function<void()>& before = {});
+// The same question without the checks (the reset that follows makes them): nothing off line.
+bool AskDeferredReset(TzDevice* device);
 
 // Attaches the drive's children stored in the off-line database behind its device: each
 // stored object whose class `pageOf` knows is attached with its stored instance (version 0).

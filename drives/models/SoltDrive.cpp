@@ -8,6 +8,7 @@
 #include "drives/io/SoltDigOut.h"
 #include "drives/models/DriveRules.h"
 #include "drives/models/SoltDevice.h"
+#include "drives/models/SerialDriveParts.h"
 #include "drives/models/SoltParameters.h"
 #include "drives/models/VexaAnalogUpdateGuard.h"
 #include "drives/motor/SoltEncoder.h"
@@ -61,8 +62,7 @@ SoltDrive::SoltDrive()
 {
     SetClass(kClassId);
     SetVersion(kNewVersion);
-    for (std::size_t i = 0; i < solt::Commands().size(); ++i)
-        m_commands.push_back(std::make_unique<DriveCommand>(GetDevice()));
+    m_commands = serial_drive::MakeCommands(GetDevice(), solt::Commands().size());
     m_velocityScale = std::make_unique<SoltVelocityScale>(this);
     m_positionScale = std::make_unique<SoltPositionScale>(this);
     m_accelScale = std::make_unique<SoltAccelScale>(this);
@@ -110,36 +110,39 @@ std::vector<TzObject*> SoltDrive::Pages() const
 
 TzObject* SoltDrive::GetChild(int classId)
 {
-    for (TzObject* page : Pages())
-        if (page->GetClass() == classId)
-            return page;
-    return nullptr;
+    return serial_drive::PageOf(Pages(), classId);
 }
 
-DriveCommand& SoltDrive::Command(const std::string& mnemonic) const
+namespace {
+
+// The drive's scale and units objects by kind.
+serial_drive::UnitObjects UnitObjectsOf(const SoltDrive& drive)
 {
-    for (auto& command : m_commands)
-        if (command->GetMnemonic() == mnemonic)
-            return *command;
-    throw std::out_of_range("no Solt drive command " + mnemonic);
+    return {.velocityScale = drive.GetVelocityScale(),
+            .positionScale = drive.GetPositionScale(),
+            .accelScale = drive.GetAccelScale(),
+            .velocityUnits = drive.GetVelocityUnits(),
+            .positionUnits = drive.GetPositionUnits(),
+            .accelUnits = drive.GetAccelUnits(),
+            .accelUserUnits = drive.GetAccelUserUnits(),
+            .velocityUserUnits = drive.GetVelocityUserUnits()};
 }
+
+} // namespace
 
 TzScale* SoltDrive::ScaleObjectOf(const std::string& kind) const
 {
-    return drive_param::ObjectOfKind<TzScale>({{"VelocityScale", m_velocityScale.get()},
-                                               {"PositionScale", m_positionScale.get()},
-                                               {"AccelScale", m_accelScale.get()}},
-                                              kind);
+    return UnitObjectsOf(*this).Scale(kind);
 }
 
 TzUnits* SoltDrive::UnitsObjectOf(const std::string& kind) const
 {
-    return drive_param::ObjectOfKind<TzUnits>({{"VelocityUnits", m_velocityUnits.get()},
-                                               {"PositionUnits", m_positionUnits.get()},
-                                               {"AccelUnits", m_accelUnits.get()},
-                                               {"AccelUserUnits", m_accelUserUnits.get()},
-                                               {"VelocityUserUnits", m_velocityUserUnits.get()}},
-                                              kind);
+    return UnitObjectsOf(*this).Units(kind);
+}
+
+DriveCommand& SoltDrive::Command(const std::string& mnemonic) const
+{
+    return serial_drive::FindCommand(m_commands, mnemonic, {}, "Solt");
 }
 
 void SoltDrive::ObserveUnitSources()
@@ -172,8 +175,7 @@ void SoltDrive::Init()
         AddChild(page, false);
     m_initialised = true;
 
-    m_params.unitsObjectOf = [this](const char* kind) { return UnitsObjectOf(kind); };
-    m_params.scaleObjectOf = [this](const char* kind) { return ScaleObjectOf(kind); };
+    serial_drive::UseUnitObjects(m_params, UnitObjectsOf(*this));
     m_params.Build(solt::SettingsTable());
     m_params.Build(solt::StatusTable());
     m_params.LinkRefreshPartners();
@@ -186,11 +188,7 @@ void SoltDrive::Init()
     for (int value = 0; value < 5; ++value)
         m_windowName->AddName(value, windows[value]);
 
-    for (std::size_t i = 0; i < m_commands.size(); ++i) {
-        const drive_param::Command& def = solt::Commands()[i];
-        m_commands[i]->SetObject(this);
-        m_commands[i]->Define(def.mnemonic, def.argument, def.kind);
-    }
+    serial_drive::DefineCommands(*this, m_commands, solt::Commands());
     for (const char* property : solt::PropertyOrder())
         AddProperty(property == std::string("Up to Speed") ? Find(property, 0x1F7) : &Attr(property));
     for (const char* status : solt::StatusOrder())
@@ -291,18 +289,11 @@ void SoltDrive::WaitForReset()
 void SoltDrive::Reset(bool confirm)
 {
     TzDevice* device = GetDevice();
-    if (!device || device->IsOffLine()) {
+    if (!device) {
         TzMsgBox().Show(TzAppStrings::Load(kOffLineText), platform::MsgType::kOk);
         return;
     }
-    if (IsEnableInputActive()) {
-        TzMsgBox().Show("Can't reset drive while Enable input active ",
-                        platform::MsgType::kOk | platform::MsgType::kIconWarning);
-        return;
-    }
-    if (confirm && TzMsgBox().Show("Are you sure you want to RESET the Drive?",
-                                   platform::MsgType::kYesNo | platform::MsgType::kIconQuestion |
-                                       platform::MsgType::kDefButton2) != platform::MsgAnswer::kYes)
+    if (!drive_rules::MayReset(device, confirm, true, {.enableInput = [this] { return IsEnableInputActive(); }}))
         return;
     SaveParameters();
     Command("HWR").Execute(true);
@@ -317,11 +308,7 @@ void SoltDrive::ScheduleResetPrompt()
 
 void SoltDrive::ResetPrompt()
 {
-    TzDevice* device = GetDevice();
-    if (!device || device->IsOffLine())
-        return;
-    if (TzMsgBox().Show("The drive must be reset to make your change take effect. Reset drive now?",
-                        platform::MsgType::kYesNo) == platform::MsgAnswer::kYes)
+    if (drive_rules::AskDeferredReset(GetDevice()))
         Reset(false);
 }
 

@@ -3,37 +3,40 @@
 #include "app/shell/TzAppMenus.h"
 #include "drives/models/SoltNodeMgr.h"
 #include "framework/views/TzCommandTarget.h"
-#include "framework/views/TzMenuTable.h"
+
+std::vector<TzMenuTable::Item> SerialDrivePopup(unsigned velocityPanel, unsigned factoryReset, unsigned save)
+{
+    using M = TzAppMenus;
+    using V = VexaANodeMgr;
+    const V::Family& vexaA = V::VexaA();
+    return {
+        M::Command(TzCommandId::kCut),
+        M::Command(TzCommandId::kCopy),
+        M::Command(TzCommandId::kPaste),
+        M::Command(TzCommandId::kErase),
+        M::Separator(),
+        M::Command(V::kDriveReport),
+        M::Command(V::kExport),
+        M::Command(V::kCopyToOffLineAndSave),
+        M::Separator(),
+        M::Command(V::kUpgradeFirmware),
+        M::Separator(),
+        M::Command(V::kProperties),
+        M::SubMenu(M::kTitleCommands,
+                   {
+                       M::Command(velocityPanel, vexaA.velocityPanelCommand),
+                       M::Command(V::kResetSelectedDrive),
+                       M::Command(factoryReset, vexaA.factoryResetCommand),
+                       M::Command(save, vexaA.saveCommand),
+                       M::Command(V::kSetupWizard),
+                   }),
+    };
+}
 
 void RegisterSoltMenus()
 {
-    using M = TzAppMenus;
     using S = SoltNodeMgr;
-    // The menu's own ids of the velocity panel, the factory reset and the save show the
-    // texts of the VexaA entries.
-    const VexaANodeMgr::Family& vexaA = VexaANodeMgr::VexaA();
     TzMenuTable::SetPopup(S::kMenu, 0,
-                          {M::Title(M::kTitleDrive),
-                           {
-                               M::Command(TzCommandId::kCut),
-                               M::Command(TzCommandId::kCopy),
-                               M::Command(TzCommandId::kPaste),
-                               M::Command(TzCommandId::kErase),
-                               M::Separator(),
-                               M::Command(S::kDriveReport),
-                               M::Command(S::kExport),
-                               M::Command(S::kCopyToOffLineAndSave),
-                               M::Separator(),
-                               M::Command(S::kUpgradeFirmware),
-                               M::Separator(),
-                               M::Command(S::kProperties),
-                               M::SubMenu(M::kTitleCommands,
-                                          {
-                                              M::Command(S::kMenuVelocityPanel, vexaA.velocityPanelCommand),
-                                              M::Command(S::kResetDrive),
-                                              M::Command(S::kMenuFactoryReset, vexaA.factoryResetCommand),
-                                              M::Command(S::kMenuSaveParameters, vexaA.saveCommand),
-                                              M::Command(S::kSetupWizard),
-                                          }),
-                           }});
+                          {TzAppMenus::Title(TzAppMenus::kTitleDrive),
+                           SerialDrivePopup(S::kMenuVelocityPanel, S::kMenuFactoryReset, S::kMenuSaveParameters)});
 }

@@ -44,56 +44,33 @@ constexpr unsigned kRowIcon = 52514;
 constexpr unsigned kFactoryResetStyle = platform::MsgType::kYesNo | platform::MsgType::kIconQuestion |
                                         platform::MsgType::kDefButton2;
 
-// A row of a property or monitor group: an attribute of the drive (id -2: the first of
-// that name) or of the page of that class.
-struct Entry {
-    const char* name;
-    int page = kDrive;
-    int id = -2;
-};
-struct Group {
-    const char* name;
-    std::vector<Entry> entries;
-};
+using Entry = VexaANodeMgr::Entry;
 
-const std::vector<Group>& PropertyGroups()
+const VexaANodeMgr::PropertyPage& SoltPage()
 {
-    static const std::vector<Group> groups = {
-        {"Velocity Limits", {{"Velocity Limit Mode"}, {"Manual Velocity Limit"}}},
-        {"Acceleration Limits", {{"Acceleration Limits"}, {"Acceleration"}, {"Deceleration"}, {"S-Curve Time"}}},
-        {"Communications", {{"Drive Address"}}},
-        {"Current Limits",
-         {{"Positive Internal"}, {"Negative Internal"}, {"Positive External"}, {"Negative External"}}},
-        {"Speed Functions", {{"Speed Window"}, {"Up to Speed", kDrive, 0x1F7}, {"Zero Clamp"}}},
-        {"Position Functions", {{"In Position Size"}, {"Near Position Size"}}},
-        {"Motor Encoder Units",
-         {{"Position Label"}, {"Position Scale"}, {"Velocity Label"}, {"Velocity Scale"}, {"Acceleration Label"},
-          {"Acceleration Scale"}}},
-        {"Stopping Functions",
-         {{"Overtravel Stop Method"}, {"Maximum Stopping Current"}, {"Fault and Disable Braking"},
-          {"Disable Delay"}, {"Braking Application Speed"}}},
+    static const VexaANodeMgr::PropertyPage page = {
+        .first = {{"Power Input"}, {"Auto Motor Iden", SoltMotor::kClassId}, {"Motor Model", SoltMotor::kClassId},
+                  {"Command Polarity"}, {"Displayed Units"}, {"Operation Mode"}, {"Initial Current Bias"}},
+        .groups =
+            {
+                {0, "Velocity Limits", {{"Velocity Limit Mode"}, {"Manual Velocity Limit"}}},
+                {0, "Acceleration Limits", {{"Acceleration Limits"}, {"Acceleration"}, {"Deceleration"}, {"S-Curve Time"}}},
+                {0, "Communications", {{"Drive Address"}}},
+                {0, "Current Limits",
+                 {{"Positive Internal"}, {"Negative Internal"}, {"Positive External"}, {"Negative External"}}},
+                {0, "Speed Functions", {{"Speed Window"}, {"Up to Speed", kDrive, 0, 0x1F7}, {"Zero Clamp"}}},
+                {0, "Position Functions", {{"In Position Size"}, {"Near Position Size"}}},
+                {0, "Motor Encoder Units",
+                 {{"Position Label"}, {"Position Scale"}, {"Velocity Label"}, {"Velocity Scale"},
+                  {"Acceleration Label"}, {"Acceleration Scale"}}},
+                {0, "Stopping Functions",
+                 {{"Overtravel Stop Method"}, {"Maximum Stopping Current"}, {"Fault and Disable Braking"},
+                  {"Disable Delay"}, {"Braking Application Speed"}}},
+            },
+        .status = {{"Current Operating Mode"}, {"In Speed Window"}, {"Up to Speed", kDrive, 0, -1}, {"Fault/Warning"},
+                   {"Positive Overtravel"}, {"Negative Overtravel"}},
     };
-    return groups;
-}
-
-const Entry kFirstProperties[] = {
-    {"Power Input"}, {"Auto Motor Iden", SoltMotor::kClassId}, {"Motor Model", SoltMotor::kClassId},
-    {"Command Polarity"}, {"Displayed Units"}, {"Operation Mode"}, {"Initial Current Bias"},
-};
-const Entry kStatusRows[] = {
-    {"Current Operating Mode"}, {"In Speed Window"}, {"Up to Speed", kDrive, -1},
-    {"Fault/Warning"},          {"Positive Overtravel"}, {"Negative Overtravel"},
-};
-
-TzAttribute* FindIn(TzObject* object, const std::string& name)
-{
-    if (!object)
-        return nullptr;
-    for (auto* list : {&object->GetProperties(), &object->GetStatus(), &object->GetMiscAttributes()})
-        for (TzAttribute* attribute : *list)
-            if (attribute && attribute->GetName() == name)
-                return attribute;
-    return nullptr;
+    return page;
 }
 
 } // namespace
@@ -125,6 +102,9 @@ const VexaANodeMgr::Family& SoltNodeMgr::Solt()
         .angleSearchCurrent = false,
         .encoderLinear = false,
         .systemInertia = false,
+        .modeNode = &mode_config::MakeNode<SoltOperModeNodeMgr>,
+        .children = &Children(),
+        .page = &SoltPage(),
     };
     return family;
 }
@@ -163,6 +143,16 @@ TzAttribute* SoltNodeMgr::DriveAttribute(const std::string& name) const
     return m_pSolt ? m_pSolt->Find(name) : nullptr;
 }
 
+TzAttribute* SoltNodeMgr::DriveAttribute(const std::string& name, int id) const
+{
+    return m_pSolt ? m_pSolt->Find(name, id) : nullptr;
+}
+
+TzObject* SoltNodeMgr::MonitorObject() const
+{
+    return m_pSolt ? m_pSolt->GetMonitor() : nullptr;
+}
+
 // ---- set-up ---------------------------------------------------------------------------
 
 void SoltNodeMgr::SetupNode()
@@ -178,93 +168,38 @@ void SoltNodeMgr::SetupNode()
     SetHasCommands(true);
 }
 
-void SoltNodeMgr::BuildChildren()
-{
-    for (const Child& child : Children()) {
-        auto* item = new QTreeWidgetItem(GetNode(), {QString::fromUtf8(child.caption)});
-        item->setData(0, TzOffLineDBNodeMgr::kImageRole, child.image);
-        TzNodeMgr* manager = nullptr;
-        if (child.pageClassId == kDrive)
-            manager = new TzMonitorNodeMgr(m_pSolt ? m_pSolt->GetMonitor() : nullptr, item, GetTree());
-        else if (child.pageClassId == SoltOperMode::kClassId)
-            manager = new SoltOperModeNodeMgr(m_pSolt ? m_pSolt->GetOperMode() : nullptr, item, GetTree());
-        else
-            manager = new TzPageNodeMgr(item, m_pSolt ? m_pSolt->GetChild(child.pageClassId) : nullptr, GetTree());
-        TzWorkspaceView::SetNodeMgr(item, manager);
-        manager->SetupNode();
-    }
-}
-
-void SoltNodeMgr::BuildProperties()
-{
-    const auto attributeOf = [&](const Entry& entry) -> TzAttribute* {
-        if (entry.page != kDrive)
-            return FindIn(m_pSolt ? m_pSolt->GetChild(entry.page) : nullptr, entry.name);
-        if (!m_pSolt)
-            return nullptr;
-        return entry.id == -2 ? m_pSolt->Find(entry.name) : m_pSolt->Find(entry.name, entry.id);
-    };
-    const auto add = [&](TzPropertyGroup* group, const Entry& entry) {
-        if (TzAttribute* attribute = attributeOf(entry))
-            group->AddProperty(attribute);
-    };
-    TzPropertyGroup* properties = GetProperties();
-    if (m_pSolt)
-        properties->AddProperty(m_pSolt->GetName());
-    for (const Entry& entry : kFirstProperties)
-        add(properties, entry);
-    for (const Group& group : PropertyGroups()) {
-        auto* sub = new TzPropertyGroup;
-        sub->SetName(group.name);
-        sub->SetCollapsed(true);
-        for (const Entry& entry : group.entries)
-            add(sub, entry);
-        properties->AddGroup(sub);
-    }
-    for (const Entry& entry : kStatusRows)
-        add(GetStatuses(), entry);
-}
-
 void SoltNodeMgr::BuildMonitorTree(TzPropertyGroup& root)
 {
-    const auto group = [&](const char* name, std::initializer_list<Entry> entries) -> TzPropertyGroup& {
-        auto* sub = new TzPropertyGroup;
-        sub->SetName(name);
-        for (const Entry& entry : entries)
-            if (TzAttribute* attribute = entry.page == kDrive
-                                             ? (entry.id == -2 ? DriveAttribute(entry.name)
-                                                               : (m_pSolt ? m_pSolt->Find(entry.name, entry.id) : nullptr))
-                                             : FindIn(m_pSolt ? m_pSolt->GetChild(entry.page) : nullptr, entry.name))
-                sub->AddProperty(attribute);
-        root.AddGroup(sub);
-        return *sub;
-    };
     const int analog = -148;
     const int tuning = SoltTuning::kClassId;
     const int encoder = SoltEncoder::kClassId;
-    group("Drive Status",
-          {{"Analog Command - Velocity", analog}, {"Analog Command - Current", analog}, {"Bus Voltage"}, {"Enabled"},
-           {"Commutation Angle"}, {"Fault/Warning"}, {"Firmware Version", SoltServiceInfo::kClassId},
-           {"Motor Temperature", SoltMotor::kClassId}, {"Current Operating Mode"}, {"Drive Utilization"}});
-    group("Position Signals",
-          {{"Motor Feedback Position", tuning}, {"Master Position", tuning}, {"Follower Position", tuning},
-           {"Error", tuning}, {"Position Command Count Frequency"}, {"Negative Overtravel"}, {"Positive Overtravel"}});
-    group("Velocity Signals", {{"Command Velocity", tuning}, {"Feedback Velocity", tuning}, {"Error", tuning},
-                               {"In Speed Window"}, {"Up to Speed", kDrive, -1}});
-    group("Current Signals", {{"Command Current", tuning}, {"Feedback Current", tuning}, {"U Phase Current", tuning},
-                              {"V Phase Current", tuning}, {"W Phase Current", tuning}});
-    group("Encoder Signals", {{"S1", encoder}, {"S2", encoder}, {"S3", encoder}});
-    TzPropertyGroup& inputs = group("Digital Inputs", {});
+    AddMonitorGroup(root, "Drive Status",
+                    {{"Analog Command - Velocity", analog}, {"Analog Command - Current", analog}, {"Bus Voltage"},
+                     {"Enabled"}, {"Commutation Angle"}, {"Fault/Warning"}, {"Firmware Version", SoltServiceInfo::kClassId},
+                     {"Motor Temperature", SoltMotor::kClassId}, {"Current Operating Mode"}, {"Drive Utilization"}});
+    AddMonitorGroup(root, "Position Signals",
+                    {{"Motor Feedback Position", tuning}, {"Master Position", tuning}, {"Follower Position", tuning},
+                     {"Error", tuning}, {"Position Command Count Frequency"}, {"Negative Overtravel"},
+                     {"Positive Overtravel"}});
+    AddMonitorGroup(root, "Velocity Signals",
+                    {{"Command Velocity", tuning}, {"Feedback Velocity", tuning}, {"Error", tuning},
+                     {"In Speed Window"}, {"Up to Speed", kDrive, 0, -1}});
+    AddMonitorGroup(root, "Current Signals",
+                    {{"Command Current", tuning}, {"Feedback Current", tuning}, {"U Phase Current", tuning},
+                     {"V Phase Current", tuning}, {"W Phase Current", tuning}});
+    AddMonitorGroup(root, "Encoder Signals", {{"S1", encoder}, {"S2", encoder}, {"S3", encoder}});
+    TzPropertyGroup& inputs = AddMonitorGroup(root, "Digital Inputs", {});
     if (auto* page = m_pSolt ? m_pSolt->GetDigIn() : nullptr)
         for (int n = 1; n <= SoltDigIn::kInputs; ++n)
             inputs.AddProperty(&page->GetInputState(n));
-    TzPropertyGroup& outputs = group("Digital Outputs", {});
+    TzPropertyGroup& outputs = AddMonitorGroup(root, "Digital Outputs", {});
     if (auto* page = m_pSolt ? m_pSolt->GetDigOut() : nullptr)
         for (int n = 1; n <= SoltDigOut::kOutputs; ++n)
             outputs.AddProperty(&page->GetOutputState(n));
-    group("Power Status", {{"Shunt Power Limit Ratio"}, {"Instantaneous shunt power"}, {"Output power limit ratio"},
-                           {"Instantaneous output power"}});
-    TzPropertyGroup& faults = group("Faults", {});
+    AddMonitorGroup(root, "Power Status",
+                    {{"Shunt Power Limit Ratio"}, {"Instantaneous shunt power"}, {"Output power limit ratio"},
+                     {"Instantaneous output power"}});
+    TzPropertyGroup& faults = AddMonitorGroup(root, "Faults", {});
     if (TzObject* page = m_pSolt ? m_pSolt->GetChild(SoltFaults::kClassId) : nullptr)
         for (TzAttribute* attribute : page->GetStatus())
             faults.AddProperty(attribute);

@@ -74,12 +74,12 @@ public:
 
 protected:
     TzAttribute* DriveAttribute(const std::string& name) const override;
+    TzAttribute* DriveAttribute(const std::string& name, int id) const override;
+    TzObject* MonitorObject() const override;
     void CloseTuningWindows() override {}
     void BuildMonitorTree(TzPropertyGroup& root) override;
 
 private:
-    void BuildChildren();
-    void BuildProperties();
     // Runs a job the jog worker handed over, unless the storage it concerns is no longer
     // this drive's.
     void RunWorkerJob(const TzStorage* about, const std::function<void()>& job);

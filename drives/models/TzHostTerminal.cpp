@@ -2,10 +2,10 @@
 
 #include "comm/TzCommError.h"
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzWaitCursor.h"
 
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,37 +14,54 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cctype>
+#include <cstdio>
+
 namespace {
 
-// A frame row: "STX", the text field, ":", the checksum field, "ETX".
-QHBoxLayout* FrameRow(QLineEdit* text, QLineEdit* checksum)
+// A one- or two-character field sized for its text.
+void Narrow(QLineEdit* field, int characters)
+{
+    field->setMaxLength(characters);
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(characters + 1, QLatin1Char('W'))) + 12);
+}
+
+// A frame row: "STX", the node field (when given), the text field, ":", the checksum
+// field, "* ETX".
+QHBoxLayout* FrameRow(QLineEdit* node, QLineEdit* text, QLineEdit* checksum)
 {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("STX")));
+    if (node) {
+        Narrow(node, 2);
+        row->addWidget(node);
+    }
     row->addWidget(text, 1);
     row->addWidget(new QLabel(QStringLiteral(":")));
-    checksum->setMaxLength(1);
-    checksum->setFixedWidth(checksum->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 12);
+    Narrow(checksum, 1);
     row->addWidget(checksum);
     row->addWidget(new QLabel(QStringLiteral("* ETX")));
     return row;
 }
 
-// The node address of the command text's first two characters ("%02X"); 0 when they are
-// not two hexadecimal digits.
+// The node address of the text's first two characters ("%02X"); 0 when they are not two
+// hexadecimal digits.
 int NodeOf(const std::string& text)
 {
     int node = 0;
     for (std::size_t i = 0; i < 2; ++i) {
-        const char c = text[i];
-        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                                : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                                                                       : -1;
-        if (digit < 0)
+        if (i >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i])))
             return 0;
-        node = node * 16 + digit;
+        node = node * 16 + TzStringAttribute::ToHexVal(text[i]);
     }
     return node;
+}
+
+std::string NodeText(int node)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>(node));
+    return text;
 }
 
 } // namespace
@@ -56,6 +73,13 @@ TzHostTerminal::TzHostTerminal(Row row, QWidget* parent)
 {
     setWindowTitle(QString::fromUtf8(m_row.caption));
     setModal(false);
+    if (m_row.nodeField) {
+        m_node = new QLineEdit;
+        m_node->setObjectName(QStringLiteral("node"));
+        m_responseNode = new QLineEdit;
+        m_responseNode->setObjectName(QStringLiteral("responseNode"));
+        m_responseNode->setReadOnly(true);
+    }
     m_command->setObjectName(QStringLiteral("command"));
     m_checksum->setObjectName(QStringLiteral("checksum"));
     m_response->setObjectName(QStringLiteral("response"));
@@ -67,9 +91,9 @@ TzHostTerminal::TzHostTerminal(Row row, QWidget* parent)
     m_command->setMinimumWidth(m_command->fontMetrics().horizontalAdvance(QStringLiteral("01SET001 0000FFFF")) + 16);
 
     auto* commandBox = new QGroupBox(QStringLiteral("&Command"));
-    commandBox->setLayout(FrameRow(m_command, m_checksum));
+    commandBox->setLayout(FrameRow(m_node, m_command, m_checksum));
     auto* responseBox = new QGroupBox(QStringLiteral("Response"));
-    responseBox->setLayout(FrameRow(m_response, m_responseChecksum));
+    responseBox->setLayout(FrameRow(m_responseNode, m_response, m_responseChecksum));
     auto* historyBox = new QGroupBox(QStringLiteral("History (double click a line to copy to Command)"));
     auto* historyLayout = new QVBoxLayout(historyBox);
     historyLayout->addWidget(m_history);
@@ -84,39 +108,66 @@ TzHostTerminal::TzHostTerminal(Row row, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(commandBox);
     layout->addWidget(responseBox);
-    layout->addWidget(new QLabel(QStringLiteral("* Checksum")));
+    layout->addWidget(new QLabel(QString::fromUtf8(m_row.legend)));
     layout->addWidget(historyBox, 1);
     layout->addWidget(buttons);
 
     connect(m_command, &QLineEdit::textChanged, this, [this] { UpdateChecksum(); });
+    if (m_node)
+        connect(m_node, &QLineEdit::textChanged, this, [this] { UpdateChecksum(); });
     connect(m_send, &QPushButton::clicked, this, [this] { Send(); });
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
     connect(m_history, &QListWidget::itemDoubleClicked, this, [this] { TakeHistoryLine(); });
+    for (auto line = m_row.history.rbegin(); line != m_row.history.rend(); ++line)
+        m_history->insertItem(0, QString::fromUtf8(*line));
+    if (m_history->count() > 0) {
+        m_history->setCurrentRow(0);
+        TakeHistoryLine();
+    }
     UpdateChecksum();
+}
+
+std::string TzHostTerminal::Text() const
+{
+    const std::string command = m_command->text().toStdString();
+    return m_node ? m_node->text().left(2).toStdString() + command : command;
 }
 
 void TzHostTerminal::UpdateChecksum()
 {
-    const char digit = m_row.checksum(m_command->text().toStdString());
+    const char digit = m_row.checksum(Text());
     m_checksum->setText(QString(QChar::fromLatin1(digit)));
 }
 
 void TzHostTerminal::TakeHistoryLine()
 {
-    if (QListWidgetItem* item = m_history->currentItem())
+    QListWidgetItem* item = m_history->currentItem();
+    if (!item)
+        return;
+    if (!m_node) {
         m_command->setText(item->text());
+        return;
+    }
+    m_node->setText(item->text().left(2));
+    m_command->setText(item->text().mid(2));
 }
 
 void TzHostTerminal::Send()
 {
     TzWaitCursor wait;
-    const std::string text = m_command->text().toStdString();
-    if (static_cast<int>(text.size()) < m_row.minLength) {
-        TzMsgBox().Show("Invalid Command");
+    const std::string command = m_command->text().toStdString();
+    const std::string text = Text();
+    if (static_cast<int>(command.size()) < m_row.minLength) {
+        TzMsgBox().Show(m_row.invalidCommand);
         return;
     }
-    m_history->insertItem(0, QString::fromStdString(text));
+    if (m_node && m_node->text().size() < 2) {
+        TzMsgBox().Show(m_row.nodeEmpty);
+        return;
+    }
     const int node = NodeOf(text);
+    // With a node field the line is the node as read, then the command.
+    m_history->insertItem(0, QString::fromStdString(m_node ? NodeText(node) + command : text));
     if (node == 0) {
         TzMsgBox().Show("Invalid Node");
         return;
@@ -124,14 +175,19 @@ void TzHostTerminal::Send()
     m_responseChecksum->clear();
     std::string answer = m_response->text().toStdString();
     try {
-        m_row.exchange(node, text.substr(2), answer);
+        m_row.exchange(node, m_node ? command : text.substr(2), answer);
+        const std::size_t frame = static_cast<std::size_t>(m_row.answerHead) + 2;
         if (answer.size() >= 2)
             m_responseChecksum->setText(QString::fromStdString(answer.substr(answer.size() - 2, 1)));
-        answer = answer.size() >= 3 ? answer.substr(1, answer.size() - 3) : std::string();
+        answer = answer.size() >= frame ? answer.substr(static_cast<std::size_t>(m_row.answerHead),
+                                                        answer.size() - frame)
+                                        : std::string();
     } catch (const TzCommError& error) {
         answer += " " + error.GetMessage();
     } catch (...) {
         answer = "Unknown error";
     }
+    if (m_responseNode)
+        m_responseNode->setText(QString::fromStdString(NodeText(node)));
     m_response->setText(QString::fromStdString(answer));
 }

@@ -1,15 +1,17 @@
 #pragma once
 // A host command terminal: a modeless window in which an engineer types a raw drive command
-// with its node address, sees the checksum digit of the frame it makes, sends it through the
+// for a node address, sees the checksum digit of the frame it makes, sends it through the
 // family's protocol and reads the drive's raw answer; every sent command goes to the top of
-// a history, and a double-click on a history line puts it back into the command field.
-// One engine for the terminals of the families; a row says what differs (caption, how the
-// node, checksum and exchange are made). Close hides the window; it lives on.
+// a history, and a double-click on a history line puts it back into the command fields.
+// One engine for the terminals of the families; a row says what differs (caption, where the
+// node address is typed, the texts of its refusals, how the checksum and the exchange are
+// made, the frame around the answer). Close hides the window; it lives on.
 
 #include <QDialog>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -20,24 +22,34 @@ class TzHostTerminal : public QDialog {
 public:
     struct Row {
         const char* caption;
-        // A command text shorter than this is "Invalid Command".
+        // A command text shorter than this is refused with `invalidCommand`.
         int minLength;
-        // The checksum digit the preview shows for the command text.
-        std::function<char(const std::string& command)> checksum;
+        // The checksum digit the preview shows for the node and command text.
+        std::function<char(const std::string& text)> checksum;
         // Sends the text to the node; `answer` receives what the drive sends back (a
         // TzCommError says why nothing usable came).
         std::function<void(int node, const std::string& text, std::string& answer)> exchange;
+        // The node address has a field of its own (else it is the command text's first two
+        // characters); a node field of fewer than two characters is `nodeEmpty`.
+        bool nodeField = false;
+        const char* invalidCommand = "Invalid Command";
+        const char* nodeEmpty = nullptr;
+        // The answer shows without this many characters in front and two behind.
+        int answerHead = 1;
+        const char* legend = "* Checksum";
+        // History lines the window opens with, the top one first (and in the fields).
+        std::vector<const char*> history;
     };
 
     explicit TzHostTerminal(Row row, QWidget* parent = nullptr);
 
-    // The command text's first two characters are the node address in hexadecimal, the
-    // rest is sent. The answer shows without its first character and its last two (the
-    // frame around the payload); the response checksum is the first of those two.
+    // Sends the command fields' text to their node.
     void Send();
 
+    QLineEdit* NodeEdit() const { return m_node; }
     QLineEdit* CommandEdit() const { return m_command; }
     QLineEdit* ChecksumEdit() const { return m_checksum; }
+    QLineEdit* ResponseNodeEdit() const { return m_responseNode; }
     QLineEdit* ResponseEdit() const { return m_response; }
     QLineEdit* ResponseChecksumEdit() const { return m_responseChecksum; }
     QListWidget* History() const { return m_history; }
@@ -48,12 +60,16 @@ protected:
     void accept() override { Send(); }
 
 private:
+    // The node and command as one text, the node's two characters first.
+    std::string Text() const;
     void UpdateChecksum();
     void TakeHistoryLine();
 
     Row m_row;
+    QLineEdit* m_node = nullptr;
     QLineEdit* m_command;
     QLineEdit* m_checksum;
+    QLineEdit* m_responseNode = nullptr;
     QLineEdit* m_response;
     QLineEdit* m_responseChecksum;
     QListWidget* m_history;

@@ -5,6 +5,7 @@
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzModalDialog.h"
+#include "app/shell/TzMonitor.h"
 #include "app/shell/TzMonitorNodeMgr.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -100,19 +101,8 @@ const VexaANodeMgr::Child kChildren[] = {
     {4675, "Group", 52, VexaAGroupMode::kClassId, 0},
 };
 
-// One row of a property or monitor group: an attribute of the drive or of a page.
-struct Entry {
-    const char* name;
-    int page = kDrive;
-    std::uint32_t from = 0;  // firmware gate
-};
-
-struct Group {
-    int nameId;
-    const char* name;
-    std::vector<Entry> entries;
-    std::uint32_t from = 0;
-};
+using Entry = VexaANodeMgr::Entry;
+using Group = VexaANodeMgr::Group;
 
 const std::vector<Group>& PropertyGroups()
 {
@@ -185,13 +175,14 @@ std::string Text(int id, const char* english)
     return text.empty() ? english : text;
 }
 
-TzAttribute* FindIn(TzObject* object, const std::string& name)
+// The attribute of that name (and id, unless -2) in an object's lists.
+TzAttribute* FindIn(TzObject* object, const std::string& name, int id = -2)
 {
     if (!object)
         return nullptr;
     for (auto* list : {&object->GetProperties(), &object->GetStatus(), &object->GetMiscAttributes()})
         for (TzAttribute* attribute : *list)
-            if (attribute && attribute->GetName() == name)
+            if (attribute && attribute->GetName() == name && (id == -2 || attribute->GetAttribute() == id))
                 return attribute;
     return nullptr;
 }
@@ -294,11 +285,43 @@ TzAttribute* VexaANodeMgr::DriveAttribute(const std::string& name) const
     return FindIn(m_pDrive, name);
 }
 
+TzAttribute* VexaANodeMgr::DriveAttribute(const std::string& name, int id) const
+{
+    return FindIn(m_pDrive, name, id);
+}
+
 TzAttribute* VexaANodeMgr::Attr(const std::string& name, int pageClassId) const
 {
     if (pageClassId == kDrive)
         return DriveAttribute(name);
     return FindIn(Page(pageClassId), name);
+}
+
+TzAttribute* VexaANodeMgr::Attr(const Entry& entry) const
+{
+    if (entry.from != 0 && FirmwareNumber() < entry.from)
+        return nullptr;
+    if (entry.id == -2)
+        return Attr(entry.name, entry.page);
+    return entry.page == kDrive ? DriveAttribute(entry.name, entry.id) : FindIn(Page(entry.page), entry.name, entry.id);
+}
+
+TzObject* VexaANodeMgr::MonitorObject() const
+{
+    auto* drive = dynamic_cast<VexaADrive*>(m_pDrive);
+    return drive ? drive->GetMonitor() : nullptr;
+}
+
+TzPropertyGroup& VexaANodeMgr::AddMonitorGroup(TzPropertyGroup& parent, const std::string& name,
+                                               std::initializer_list<Entry> entries)
+{
+    auto* sub = new TzPropertyGroup;
+    sub->SetName(name);
+    for (const Entry& entry : entries)
+        if (TzAttribute* attribute = Attr(entry))
+            sub->AddProperty(attribute);
+    parent.AddGroup(sub);
+    return *sub;
 }
 
 DriveCommand* VexaANodeMgr::Command(const std::string& mnemonic, const std::string& argument) const
@@ -355,17 +378,21 @@ void VexaANodeMgr::SetupNode()
 
 void VexaANodeMgr::BuildChildren()
 {
-    for (std::size_t i = 0; i < std::size(kChildren); ++i) {
-        const Child& child = i == 15 ? m_family.child16 : kChildren[i];
+    std::vector<Child> children;
+    if (m_family.children)
+        children = *m_family.children;
+    else
+        for (std::size_t i = 0; i < std::size(kChildren); ++i)
+            children.push_back(i == 15 ? m_family.child16 : kChildren[i]);
+    for (const Child& child : children) {
         if (!Gate(child.fromVersion))
             continue;
         auto* item = new QTreeWidgetItem(GetNode(), {QString::fromStdString(Text(child.captionId, child.caption))});
         item->setData(0, TzOffLineDBNodeMgr::kImageRole, child.image);
         TzNodeMgr* manager = nullptr;
         if (child.pageClassId == kDrive) {
-            auto* drive = dynamic_cast<VexaADrive*>(m_pDrive);
-            manager = new TzMonitorNodeMgr(drive ? drive->GetMonitor() : nullptr, item, GetTree());
-        } else if (child.pageClassId == VexaAOperMode::kClassId && m_family.modeNode) {
+            manager = new TzMonitorNodeMgr(static_cast<TzMonitor*>(MonitorObject()), item, GetTree());
+        } else if (m_family.modeNode && std::string_view(child.caption) == "Mode Configuration") {
             manager = m_family.modeNode(Page(child.pageClassId), item, GetTree());
         } else {
             manager = new TzPageNodeMgr(item, Page(child.pageClassId), GetTree());
@@ -375,8 +402,37 @@ void VexaANodeMgr::BuildChildren()
     }
 }
 
+void VexaANodeMgr::BuildFamilyProperties(const PropertyPage& page)
+{
+    TzPropertyGroup* properties = GetProperties();
+    if (m_pDrive)
+        properties->AddProperty(m_pDrive->GetName());
+    const auto add = [&](TzPropertyGroup* group, const Entry& entry) {
+        if (TzAttribute* attribute = Attr(entry))
+            group->AddProperty(attribute);
+    };
+    for (const Entry& entry : page.first)
+        add(properties, entry);
+    for (const Group& group : page.groups) {
+        if (!Gate(group.from))
+            continue;
+        auto* sub = new TzPropertyGroup;
+        sub->SetName(Text(group.nameId, group.name));
+        sub->SetCollapsed(true);
+        for (const Entry& entry : group.entries)
+            add(sub, entry);
+        properties->AddGroup(sub);
+    }
+    for (const Entry& entry : page.status)
+        add(GetStatuses(), entry);
+}
+
 void VexaANodeMgr::BuildProperties()
 {
+    if (m_family.page) {
+        BuildFamilyProperties(*m_family.page);
+        return;
+    }
     TzPropertyGroup* properties = GetProperties();
     const auto add = [&](TzPropertyGroup* group, TzAttribute* attribute) {
         if (attribute)
@@ -631,11 +687,24 @@ void VexaANodeMgr::BuildCommandRows(RowList& rows)
 
 // ---- commands -------------------------------------------------------------------------
 
-bool VexaANodeMgr::Execute(DriveCommand* command, const std::string& data)
+bool VexaANodeMgr::Execute(DriveCommand* command, const std::string& data, bool showErrors)
 {
     if (!command)
         return false;
-    return data.empty() ? command->Execute(true) : command->ExecuteWithData(data, true);
+    return data.empty() ? command->Execute(showErrors) : command->ExecuteWithData(data, showErrors);
+}
+
+void VexaANodeMgr::Wait(int milliseconds)
+{
+    if (m_wait)
+        m_wait(milliseconds);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void VexaANodeMgr::ReattachDrive()
+{
+    m_pDrive->Attach(m_pDrive->GetDevice(), 1, 0);
 }
 
 void VexaANodeMgr::SendJogCommand()
@@ -644,7 +713,8 @@ void VexaANodeMgr::SendJogCommand()
         return;
     switch (m_nJogState) {
     case 0:
-        Execute(Command("SVROF"));
+        if (m_family.jogDisable)
+            Execute(Command("SVROF"));
         break;
     case 1:
         Execute(Command("JOG"), "0");
@@ -656,7 +726,7 @@ void VexaANodeMgr::SendJogCommand()
         Execute(Command("JOG"), "-");
         break;
     case 4:
-        Execute(Command("ETC", "13"));
+        Execute(Command("ETC", "13"), {}, m_family.testRunErrors);
         break;
     default:
         break;
@@ -674,7 +744,7 @@ void VexaANodeMgr::DoCommand2(unsigned commandId, unsigned phase)
     switch (commandId) {
     case kJogForward:
     case kJogReverse:
-        if (!drive_node::IsEnabled(*this))
+        if (m_family.jogNeedsEnable && !drive_node::IsEnabled(*this))
             return;
         if (released)
             jog(1);
@@ -683,7 +753,7 @@ void VexaANodeMgr::DoCommand2(unsigned commandId, unsigned phase)
         return;
     case kContinuousJogForward:
     case kContinuousJogReverse:
-        if (pressed && drive_node::IsEnabled(*this))
+        if (m_family.jogDisable && pressed && drive_node::IsEnabled(*this))
             jog(commandId == kContinuousJogForward ? 2 : 3);
         return;
     case kJogEnable:
@@ -691,7 +761,7 @@ void VexaANodeMgr::DoCommand2(unsigned commandId, unsigned phase)
             jog(1);
         return;
     case kJogDisable:
-        if (released)
+        if (m_family.jogDisable && released)
             jog(0);
         return;
     case kTestRun:
@@ -720,7 +790,7 @@ bool VexaANodeMgr::CanClose(CSizableChildFrame* frame)
     if (frame && frame == m_pVelocityPanelFrame) {
         m_nJogState = 0;
         if (GetObject() && drive_node::IsOnLine(*this)) {
-            if (drive_node::IsEnabled(*this))
+            if (!m_family.jogNeedsEnable || drive_node::IsEnabled(*this))
                 Execute(Command("JOG"), "0");
             Execute(Command("SVROF"));
         }
@@ -752,12 +822,12 @@ void VexaANodeMgr::ResetToFactorySettings()
     if (TzMsgBox().Show("Do you want to reset the drive parameters to factory settings and reset the drive?",
                         kFactoryResetStyle) != platform::MsgAnswer::kYes)
         return;
-    if (!Execute(Command("ETC", "12")))
+    if (!Execute(Command("ETC", "12")) && !m_family.factoryResetAlways)
         return;
-    m_pDrive->Attach(m_pDrive->GetDevice(), 1, 0);
+    ReattachDrive();
     Execute(Command("ETC16"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
-    if (auto* drive = dynamic_cast<Drive*>(m_pDrive))
+    Wait(3000);
+    if (auto* drive = dynamic_cast<Drive*>(m_pDrive); drive && m_family.factoryResetLive)
         drive->GetLiveCommand().Execute_withTimeoutAndRetry(true, 500, 10);
 }
 
@@ -795,9 +865,9 @@ void VexaANodeMgr::ShowVelocityControlPanel()
     const TzMorvaneApp* app = TzMorvaneApp::GetApp();
     const bool engineering = app && app->IsEngMode();
     if (grid) {
-        if (TzAttribute* velocity = Attr("Jog Velocity Command"))
+        if (TzAttribute* velocity = Attr(m_family.jogVelocity))
             grid->GetRows().push_back(new TzEditRow(velocity, nullptr));
-        if (engineering) {
+        if (engineering && m_family.panelAccelerationGroup) {
             auto* group = new TzGroupRow(new TzStaticHeader(Text(40210, "Acceleration Limits"), ""));
             grid->GetRows().push_back(group);
             if (auto* limits = dynamic_cast<TzBoolAttribute*>(Attr("Acceleration Limits")))
@@ -821,8 +891,9 @@ void VexaANodeMgr::ShowVelocityControlPanel()
             if (engineering)
                 row(m_family.engTextsFromTable ? 4888 : 0, "Test Run", kTestRun);
             row(4875, "Jog Enable", kJogEnable);
-            row(4876, "Jog Disable", kJogDisable);
-            if (engineering) {
+            if (m_family.jogDisable)
+                row(4876, "Jog Disable", kJogDisable);
+            if (engineering && m_family.jogDisable) {
                 row(m_family.engTextsFromTable ? 4886 : 0, "Continuous Jog Forward", kContinuousJogForward);
                 row(m_family.engTextsFromTable ? 4887 : 0, "Continuous Jog Reverse", kContinuousJogReverse);
             }
@@ -875,7 +946,7 @@ void VexaANodeMgr::OnDriveReport()
         ShowProgressMeter(m_pDrive, GetObject());
         TzCleanup guard(*TzProgress::Instance());
         const TzMorvaneApp* app = TzMorvaneApp::GetApp();
-        if (app && app->IsKaddMode()) {
+        if (app && app->IsKaddMode() && m_family.kaddReport) {
             DoReportDiffDefaultParam(text);
             AppendDiffReport(text);
             QFileDialog save(nullptr, QStringLiteral("Save Report To:"), QStringLiteral("Report.csv"),

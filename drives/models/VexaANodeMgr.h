@@ -4,13 +4,15 @@
 // its status rows and monitor tree, its commands (reset, factory reset, save, the
 // velocity control panel with jogging, copy to the off-line database, setup wizard) and
 // its reports. The VexaAB, VexaAD and VexaT root nodes are the same node over their own
-// drive with the family values of their Family record.
+// drive with the family values of their Family record; the serial drives' root nodes (Solt,
+// Brenn, Pramo) too, with their own page, property and jog records.
 
 #include "framework/views/TzNodeMgr.h"
 
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,29 @@ public:
         std::uint32_t fromVersion;  // 0: always
     };
 
+    // A row of a property or monitor group: an attribute of the drive (page 0) or of the
+    // page of that class id, shown from that firmware version on (0: always); `id` picks one
+    // of several attributes of the name (-2: the first).
+    struct Entry {
+        const char* name;
+        int page = 0;
+        std::uint32_t from = 0;
+        int id = -2;
+    };
+    struct Group {
+        int nameId; // its text in the string table (0: the name)
+        const char* name;
+        std::vector<Entry> entries;
+        std::uint32_t from = 0;
+    };
+    // The drive's property page of a family that gives its own: the rows after "Name", the
+    // collapsed groups and the status rows.
+    struct PropertyPage {
+        std::vector<Entry> first;
+        std::vector<Group> groups;
+        std::vector<Entry> status;
+    };
+
     // What differs between the analog families.
     struct Family {
         const char* word;  // "VexaA"
@@ -81,6 +106,22 @@ public:
         bool systemInertia;       // "System" adds the estimated inertia ratio
         // The node of the "Mode Configuration" child (null: a page node of its properties).
         TzNodeMgr* (*modeNode)(TzObject* mode, TzTreeItem* item, TzWorkspaceView* tree) = nullptr;
+
+        // The families with pages and a property page of their own (none: the analog ones).
+        const std::vector<Child>* children = nullptr;
+        const PropertyPage* page = nullptr;
+        // The velocity control panel and the jog.
+        const char* jogVelocity = "Jog Velocity Command"; // the panel's one edit row
+        bool panelAccelerationGroup = true; // in engineering mode the panel shows the ramps
+        bool jogNeedsEnable = true;         // the jog buttons act only while the drive is enabled
+        bool jogDisable = true;             // "Jog Disable" and the continuous jog (state 0 disables)
+        bool testRunErrors = true;          // the test run shows its errors
+        // The factory reset: after "ETC" "12" (only when it succeeded unless
+        // `factoryResetAlways`) the re-attach, "ETC16" and 3000 ms, then "LIV" when
+        // `factoryResetLive`.
+        bool factoryResetAlways = false;
+        bool factoryResetLive = true;
+        bool kaddReport = true; // in Kadd mode the report lists what differs from the defaults
     };
     static const Family& VexaA();
     static const Family& VexaAB();
@@ -128,6 +169,8 @@ public:
 
     // Opens a report window titled `title` with the text.
     void ShowReport(const std::string& title, const std::string& text, unsigned helpTopic);
+    // How the factory reset waits for the drive (a sleep unless set).
+    void SetWait(std::function<void(int milliseconds)> wait) { m_wait = std::move(wait); }
 
 protected:
     VexaANodeMgr(TzObject* drive, TzTreeItem* item, TzWorkspaceView* tree, const Family& family);
@@ -136,8 +179,20 @@ protected:
     TzAttribute* Attr(const std::string& name, int pageClassId = 0) const;
     DriveCommand* Command(const std::string& mnemonic, const std::string& argument = "") const;
 
-    // Any attribute the drive defines (composite fields and monitor values included).
+    // Any attribute the drive defines (composite fields and monitor values included); with
+    // an id, the one of that name and id.
     virtual TzAttribute* DriveAttribute(const std::string& name) const;
+    virtual TzAttribute* DriveAttribute(const std::string& name, int id) const;
+    // The attribute of a group row, when its firmware gate lets it show.
+    TzAttribute* Attr(const Entry& entry) const;
+    // The drive's monitor object (the Monitor page node shows it).
+    virtual TzObject* MonitorObject() const;
+    // Attaches the drive to its device again after a factory reset.
+    virtual void ReattachDrive();
+    // A monitor group of those rows under `parent` (a row the drive lacks is left out).
+    TzPropertyGroup& AddMonitorGroup(TzPropertyGroup& parent, const std::string& name,
+                                     std::initializer_list<Entry> entries);
+    void Wait(int milliseconds);
     // The family's auto-setup and tact-time windows close with the node.
     virtual void CloseTuningWindows();
     virtual void BuildMonitorTree(TzPropertyGroup& root);
@@ -147,12 +202,13 @@ protected:
     virtual void BuildProperties();
     // What the report of the differences from the defaults adds after the node's own.
     virtual void AppendDiffReport(std::string&) {}
-    bool Execute(DriveCommand* command, const std::string& data = {});
+    bool Execute(DriveCommand* command, const std::string& data = {}, bool showErrors = true);
     TzObject* Page(int classId) const;
     // The attribute of that name among the object's properties, status and other values.
     static TzAttribute* FindAttributeIn(TzObject* object, const std::string& name);
 
 private:
+    void BuildFamilyProperties(const PropertyPage& page);
     bool Gate(std::uint32_t from) const;
 
     const Family& m_family;
@@ -160,4 +216,5 @@ private:
     int m_nJogState = 0;
     CSizableChildFrame* m_pVelocityPanelFrame = nullptr;
     QPointer<TzReportView> m_pReportView;
+    std::function<void(int)> m_wait;
 };

@@ -103,7 +103,7 @@ void VexaAnalogGearUpdateMgr::OnUpdate(platform::Subject* subject, platform::Mes
         subject == static_cast<platform::Subject*>(m_denominator))
         OnCountChanged();
     else if (subject == static_cast<platform::Subject*>(m_ratio))
-        m_rule == Rule::Unsigned ? OnUnsignedRatioEdited() : OnRatioEdited();
+        m_rule == Rule::Validated ? OnRatioEdited() : OnUnsignedRatioEdited();
 }
 
 void VexaAnalogGearUpdateMgr::OnCountChanged()
@@ -152,6 +152,8 @@ void VexaAnalogGearUpdateMgr::OnUnsignedRatioEdited()
         return;
     }
     VexaAnalogUpdateGuard guard(m_guard);
-    m_numerator->SetAsString(platform::FormatC("%llu", first));
-    m_denominator->SetAsString(platform::FormatC("%llu", second));
+    const bool numeratorSet = m_numerator->SetAsString(platform::FormatC("%llu", first));
+    const bool denominatorSet = m_denominator->SetAsString(platform::FormatC("%llu", second));
+    if (m_rule == Rule::UnsignedRestoring && !(numeratorSet && denominatorSet))
+        ShowCounts();
 }

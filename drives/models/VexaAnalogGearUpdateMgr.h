@@ -6,9 +6,12 @@
 // manager of that family reacts to the notices its own writes cause. Two rules, by family:
 // - Validated (the Vexa analog line): the numbers are read as decimals, validated by their
 //   counts and truncated; the text then shows what the counts hold.
+// - Validated also serves Brenn.
 // - Unsigned (Solt): two unsigned whole numbers ("%u:%u") go into the counts unchecked and
 //   the text keeps what was entered; anything else is "Invalid Ratio Format" and changes
 //   nothing.
+// - UnsignedRestoring (Pramo): as Unsigned, but when a count does not take its number the
+//   text shows the counts again (a count already set keeps its new value).
 
 #include "framework/model/TzUlongAttribute.h"
 #include "platform/Observer.h"
@@ -24,7 +27,7 @@ public:
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
 protected:
-    enum class Rule { Validated, Unsigned };
+    enum class Rule { Validated, Unsigned, UnsignedRestoring };
 
     // Observes the numerator, the denominator and the ratio text, in that order.
     VexaAnalogGearUpdateMgr(TzAttribute* numerator, TzAttribute* denominator, TzStringAttribute* ratio, bool& guard,

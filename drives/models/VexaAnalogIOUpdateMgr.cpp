@@ -26,13 +26,13 @@ bool IsExclusivePin(int value)
     return value >= 1 && value <= 10;
 }
 
-// The input or output number of an allocation digit ('1' to '9'); 0 for any other character.
+// The input or output number of an allocation digit (hexadecimal, 'A' is pin 10); 0 for
+// '0' and any character that is no digit.
 int NumberOfDigit(char digit)
 {
-    return digit >= '1' && digit <= '9' ? digit - '0' : 0;
+    const int value = TzStringAttribute::ToHexVal(digit);
+    return value > 0 ? value : 0;
 }
-
-constexpr char kAlwaysOn = '8';
 
 } // namespace
 
@@ -64,7 +64,14 @@ void VexaAnalogIOUpdateMgr::AddAllocationString(TzStringAttribute* text, const s
         m_joined += fourOf(text->GetValue());
         m_pattern += fourOf(initial);
         break;
-    case Mode::OutputChoices: m_joined += "0000"; break;
+    case Mode::OutputChoices:
+        m_joined += "0000";
+        m_pattern += "0000";
+        break;
+    case Mode::PinChoices:
+        m_joined += fourOf(initial);
+        m_pattern += fourOf(initial);
+        break;
     }
 }
 
@@ -153,7 +160,7 @@ void VexaAnalogIOUpdateMgr::OnUpdate(platform::Subject* subject, platform::Messa
         return;
     for (std::size_t p = 0; p < m_functions.size(); ++p)
         if (m_functions[p] && static_cast<platform::Subject*>(m_functions[p]) == subject) {
-            m_mode == Mode::OutputChoices ? OnOutputChosen(p) : OnFunctionChosen(p);
+            m_mode == Mode::FunctionChoices ? OnFunctionChosen(p) : OnOutputChosen(p);
             return;
         }
     for (std::size_t p = 0; p < m_inputs.size(); ++p)
@@ -166,7 +173,8 @@ void VexaAnalogIOUpdateMgr::OnUpdate(platform::Subject* subject, platform::Messa
             switch (m_mode) {
             case Mode::FunctionChoices: OnTextChanged(k); break;
             case Mode::InputBitFields: OnInputTextChanged(k); break;
-            case Mode::OutputChoices: OnOutputTextChanged(k); break;
+            case Mode::OutputChoices:
+            case Mode::PinChoices: OnOutputTextChanged(k); break;
             }
             return;
         }
@@ -255,22 +263,16 @@ void VexaAnalogIOUpdateMgr::OnInputChanged(std::size_t input)
                 continue;
             // A function ticked here moves from the input that had it.
             const int other = NumberOfDigit(work[p]);
-            if (work[p] != kAlwaysOn && other != 0 && work[p] != digit && other <= static_cast<int>(m_inputs.size()))
+            if (work[p] != m_alwaysOn && other != 0 && work[p] != digit && other <= static_cast<int>(m_inputs.size()))
                 if (TzLongBitField* owner = m_inputs[other - 1])
                     owner->SetValue(owner->GetValue() & ~code);
             work[p] = digit;
         }
         for (std::size_t p = 0; p < work.size(); ++p) {
-            if (work[p] != kAlwaysOn || m_joined[p] == kAlwaysOn)
+            if (work[p] != m_alwaysOn || m_joined[p] == m_alwaysOn)
                 continue;
-            const int index = field.GetIndex(static_cast<std::int32_t>(1u << p));
-            const std::string name = index >= 0 ? field.GetIndexedString(index) : std::string();
-            const std::string question = platform::FormatC(
-                "Removing \"%s\" from selections. This will cause the %s to ALWAYS be ON.\n Are you sure you want to do "
-                "this?",
-                name.c_str(), name.c_str());
-            if (TzMsgBox().Show(question, platform::MsgType::kOkCancel | platform::MsgType::kIconWarning) ==
-                platform::MsgAnswer::kCancel) {
+            const int index = p < 32 ? field.GetIndex(static_cast<std::int32_t>(1u << p)) : -1;
+            if (!MayBecomeAlwaysOn(index >= 0 ? field.GetIndexedString(index) : std::string())) {
                 m_guard = false;
                 // Nothing is written: the inputs show the unchanged assignment again.
                 for (std::size_t e = 0; e < m_texts.size(); ++e)
@@ -291,15 +293,25 @@ void VexaAnalogIOUpdateMgr::OnInputTextChanged(std::size_t index)
     for (TzLongBitField* field : m_inputs)
         if (field)
             field->SetValue(0);
-    for (std::size_t p = 0; p < m_joined.size() && p < 31; ++p) {
+    for (std::size_t p = 0; p < m_joined.size() && p < 32; ++p) {
         const int pin = NumberOfDigit(m_joined[p]);
-        if (m_joined[p] == kAlwaysOn || pin == 0 || pin > static_cast<int>(m_inputs.size()) || !m_inputs[pin - 1])
+        if (m_joined[p] == m_alwaysOn || pin == 0 || pin > static_cast<int>(m_inputs.size()) || !m_inputs[pin - 1])
             continue;
         TzLongBitField& field = *m_inputs[pin - 1];
         const auto code = static_cast<std::int32_t>(1u << p);
         if (field.GetIndex(code) > 0)
             field.SetValue(field.GetValue() | code);
     }
+}
+
+bool VexaAnalogIOUpdateMgr::MayBecomeAlwaysOn(const std::string& name) const
+{
+    const std::string question = platform::FormatC(
+        "Removing \"%s\" from selections. This will cause the %s to ALWAYS be ON.\n Are you sure you want to do "
+        "this?",
+        name.c_str(), name.c_str());
+    return TzMsgBox().Show(question, platform::MsgType::kOkCancel | platform::MsgType::kIconWarning) !=
+           platform::MsgAnswer::kCancel;
 }
 
 void VexaAnalogIOUpdateMgr::OnOutputChosen(std::size_t output)
@@ -313,21 +325,46 @@ void VexaAnalogIOUpdateMgr::OnOutputChosen(std::size_t output)
     const char digit = HexDigit(static_cast<int>(output) + 1);
     if (chosen < 0 || chosen > static_cast<std::int32_t>(m_joined.size()))
         return;
-    // A function chosen again for the output that already shows it changes nothing.
+    // A function chosen again for the pin that already carries it changes nothing.
     if (chosen != 0 && m_joined[static_cast<std::size_t>(chosen - 1)] == digit)
         return;
     VexaAnalogUpdateGuard guard(m_guard);
-    if (chosen != 0) {
-        const int other = NumberOfDigit(m_joined[static_cast<std::size_t>(chosen - 1)]);
-        if (other != 0 && other <= static_cast<int>(m_functions.size()) && m_functions[other - 1])
-            m_functions[other - 1]->SetValue(0);
-    }
     const std::size_t held = m_joined.find(digit);
-    if (held != std::string::npos)
-        m_joined[held] = '0';
-    if (chosen != 0)
+    if (chosen == 0) {
+        if (held == std::string::npos)
+            return;
+        char left = '0';
+        if (m_pattern[held] == m_alwaysOn) {
+            int option = -1;
+            const bool named = options->GetIndex(static_cast<std::int32_t>(held + 1), option);
+            if (!MayBecomeAlwaysOn(named ? options->GetAsString(option) : std::string())) {
+                // Nothing is written: the pins show the unchanged assignment again.
+                ShowOutputTexts();
+                return;
+            }
+            left = m_alwaysOn;
+        }
+        m_joined[held] = left;
+    } else {
+        // The pin gives up what it carried; the pattern of the first such place decides
+        // what every such place keeps.
+        const char left = held != std::string::npos && m_pattern[held] == m_alwaysOn ? m_alwaysOn : '0';
+        for (char& c : m_joined)
+            if (c == digit)
+                c = left;
         m_joined[static_cast<std::size_t>(chosen - 1)] = digit;
+    }
     WriteTexts();
+    // The pins show what the texts now hold: one that had the function shows "Unassigned",
+    // and a text the drive refused keeps its old value there.
+    ShowOutputTexts();
+}
+
+void VexaAnalogIOUpdateMgr::ShowOutputTexts()
+{
+    for (std::size_t e = 0; e < m_texts.size(); ++e)
+        if (m_texts[e].text)
+            OnOutputTextChanged(e);
 }
 
 void VexaAnalogIOUpdateMgr::OnOutputTextChanged(std::size_t index)

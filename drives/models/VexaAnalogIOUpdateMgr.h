@@ -11,8 +11,13 @@
 //   codes of the functions it carries, the function of code 2^p sitting at position p of
 //   the joined texts; digit '8' means always on, and each position has a pattern digit it
 //   takes back when its input gives the function up. Making a function always on is asked.
-// - OutputChoices (Solt outputs): one selection per output whose option data is the
-//   position of the function it shows plus 1 (0 unassigned); a function sits on one output.
+// - OutputChoices (Solt and Pramo outputs): one selection per output whose option data is
+//   the position of the function it shows plus 1 (0 unassigned); a function sits on one output.
+// - PinChoices (Brenn inputs and outputs): the same, each position with a pattern digit as
+//   on the bit-field pages; a pin giving a function up leaves its pattern digit there, and
+//   unassigning a function whose pattern is always on is asked.
+// A pin is one hexadecimal digit ('A' is pin 10); the always-on digit is the family's ('8'
+// unless set).
 
 #include "platform/Observer.h"
 
@@ -35,6 +40,7 @@ public:
     // Observes the text. FunctionChoices: its four characters stand for it until it reports
     // its value. InputBitFields: its current value joins the assignment and `initial` is its
     // pattern. OutputChoices: "0000" joins the assignment; `initial` is not used.
+    // PinChoices: `initial` joins the assignment and is its pattern.
     void AddAllocationString(TzStringAttribute* text, const std::string& initial);
     // Observes the selection of the next function (FunctionChoices, four per allocation
     // text) or of the next output (OutputChoices).
@@ -51,7 +57,7 @@ public:
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
 protected:
-    enum class Mode { FunctionChoices, InputBitFields, OutputChoices };
+    enum class Mode { FunctionChoices, InputBitFields, OutputChoices, PinChoices };
 
     explicit VexaAnalogIOUpdateMgr(bool& guard, Mode mode = Mode::FunctionChoices) : m_guard(guard), m_mode(mode) {}
 
@@ -66,6 +72,8 @@ protected:
     // A text read back changes the choices only while the joined text holds exactly one
     // character per function.
     void SetWholeTextOnly(bool on) { m_wholeTextOnly = on; }
+    // The digit of a function that is always on without a pin.
+    void SetAlwaysOn(char digit) { m_alwaysOn = digit; }
 
 private:
     int PinOf(int index) const;
@@ -82,6 +90,10 @@ private:
     void OnInputTextChanged(std::size_t index);
     void OnOutputChosen(std::size_t output);
     void OnOutputTextChanged(std::size_t index);
+    // All choices again from the allocation texts as they are.
+    void ShowOutputTexts();
+    // Whether the user lets the function at that position become always on.
+    bool MayBecomeAlwaysOn(const std::string& name) const;
     void CopyText(std::size_t index);
     void WriteTexts();
 
@@ -94,5 +106,6 @@ private:
     std::span<const int> m_pins;
     bool m_wholeTextOnly = false;
     bool m_readByValue = false;
+    char m_alwaysOn = '8';
     Mode m_mode;
 };

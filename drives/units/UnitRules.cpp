@@ -21,7 +21,7 @@ const FamilyUnits kVexaABUnits{
     .hundredths = {2, 3, 2},
 };
 
-const FamilyUnits kSoltUnits{
+constexpr FamilyUnits kSoltUnits{
     .velocityFactor = "Velocity Scale",
     .velocityLabel = "Velocity Label",
     .positionFactor = "Position Scale",
@@ -34,6 +34,13 @@ const FamilyUnits kSoltUnits{
     .accel = AccelRule::MaxSpeed,
     .current = CurrentRule::TenthsPercent,
 };
+
+// The Solt rules, with currents in milliamps.
+constexpr FamilyUnits kPramoUnits = [] {
+    FamilyUnits row = kSoltUnits;
+    row.current = CurrentRule::Milliamps;
+    return row;
+}();
 
 const FamilyUnits kBrennUnits{
     .velocityFactor = "Velocity Scale",

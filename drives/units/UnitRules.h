@@ -57,6 +57,7 @@ struct FamilyUnits {
 extern const FamilyUnits kVexaAUnits;  // VexaA, VexaAD, VexaT and the Vexa network line
 extern const FamilyUnits kVexaABUnits; // hundredths velocities in mm/s
 extern const FamilyUnits kSoltUnits;
+extern const FamilyUnits kPramoUnits; // the Solt rules with currents in milliamps
 extern const FamilyUnits kBrennUnits;
 
 // Reading the sources.

@@ -4,18 +4,20 @@
 // saved file. A network drive found the same way shows its pages and comes back from the
 // file with its EtherCAT objects folder; a PDO map edited in the PDO editor's window reaches
 // the drive and, copied with the drive, the saved file. A Solt drive inserted off line keeps
-// an edited value in its ".tdb" and, on line, sends it as one frame; a Brenn drive's old
-// firmware in new hardware is noticed. An Ostrel axis takes a velocity limit within its range
-// only.
+// an edited value in its ".tdb" and, on line, sends it as one frame. A Brenn drive found by
+// the scan of the serial line shows that its old firmware sits in new hardware, takes an
+// edit, resets and comes back from the saved file. An Ostrel axis takes a velocity limit
+// within its range only.
 
 #include "app/online/TzOnLine.h"
+#include "app/online/TzScanInfo.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "comm/SoltComm.h"
-#include "drives/models/BrennDevice.h"
 #include "drives/models/BrennDrive.h"
+#include "drives/models/BrennNodeMgr.h"
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/SoltDevice.h"
 #include "drives/models/SoltDrive.h"
@@ -49,13 +51,14 @@
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/drives/models/BrennFixture.h"
 #include "tests/drives/models/SoltFixture.h"
-#include "tests/support/RecordingStorage.h"
 #include "tests/support/SimDriveLink.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -560,34 +563,145 @@ TEST_F(TavrinOnLine, ASoltDriveKeepsItsEditOffLineAndSendsItOnLine)
     EXPECT_EQ(m_drive.Value("SET196"), "FFFFFFF4");
 }
 
-TEST_F(TavrinOnLine, OldBrennFirmwareInNewHardwareIsNoticedInTheMainWindow)
+// ---- A Brenn drive found by the scan at 38400 baud -------------------------------------------
+
+namespace {
+
+// The program with the serial line at 38400 baud and the scan asking for Brenn drives at
+// node 1: the simulated drive is a Brenn drive of firmware 1.30.0 in new hardware (CPLD 200).
+class TavrinOnLineBrenn : public TavrinOnLine {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLine::SetUp();
+        m_drive.SetValue("SET702", "200");
+        SetSerialDriveValues(m_drive, "1.30.0", "200");
+        m_drive.SetValue("SET007", "1"); // "Save Powerup" and the drive address
+        SetUserValue("Serial Port", "Baud Rate", "38400");
+        SetUserValue(TzScanInfo::kSection, "ScanBrenn", "1");
+        SetUserValue(TzScanInfo::kSection, "BrennNodeTo", "1");
+    }
+    std::vector<std::string> Sent()
+    {
+        std::vector<std::string> sent = CommandsOf(m_sim);
+        m_sim.ClearLog();
+        return sent;
+    }
+};
+
+} // namespace
+
+TEST_F(TavrinOnLineBrenn, TheScannedDriveIsNoticedShownResetAndSaved)
 {
-    m_app = std::make_unique<TzMorvaneApp>();
-    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    std::vector<std::string> notices;
+    {
+        // The notices of the start-up and the scan are kept.
+        DialogDriver notes([&](QDialog& dialog) {
+            for (QLabel* label : dialog.findChildren<QLabel*>())
+                notices.push_back(label->text().toStdString());
+            return static_cast<int>(QDialog::Accepted);
+        });
+        m_app = std::make_unique<TzMorvaneApp>();
+        ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+        ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }, 30000));
+    }
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_EQ(online.GetChildren().size(), 1u) << "messages: " << ::testing::PrintToString(m_messages.Texts());
+    auto* brenn = dynamic_cast<BrennDrive*>(online.GetChildren().front());
+    ASSERT_NE(brenn, nullptr);
+    EXPECT_EQ(brenn->FirmwareVersion(), 73216u);
+    EXPECT_EQ(brenn->CpldVersion(), 200u);
+
+    // Old firmware in new hardware: the notice and the main window's warning bar.
     auto* main = dynamic_cast<TzMainFrame*>(TzAppServices::Instance());
     ASSERT_NE(main, nullptr);
     ASSERT_NE(main->NoticeBar(), nullptr);
+    EXPECT_TRUE(main->NoticeBar()->isVisible());
+    EXPECT_NE(std::find_if(notices.begin(), notices.end(),
+                           [](const std::string& text) {
+                               return text.find("This drive has old firmware in new hardware.") != std::string::npos;
+                           }),
+              notices.end())
+        << ::testing::PrintToString(notices);
+
+    // Its node under "On-Line Drives", with the registered menu.
+    TzNodeMgr* onLineNode = m_app->GetOnLineNodeMgr();
+    ASSERT_NE(onLineNode, nullptr);
+    ASSERT_EQ(onLineNode->GetNode()->childCount(), 1);
+    QTreeWidgetItem* item = onLineNode->GetNode()->child(0);
+    EXPECT_EQ(item->text(0), "Drive");
+    EXPECT_EQ(item->data(0, TzOffLineDBNodeMgr::kImageRole).toInt(), 48);
+    auto* driveNode = dynamic_cast<BrennNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(driveNode, nullptr);
+    m_app->GetWorkspaceView()->setCurrentItem(item);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
+    ASSERT_NE(popup, nullptr);
+    QAction* reset = nullptr;
+    for (QAction* action : popup->actions())
+        if (QMenu* commands = action->menu())
+            for (QAction* entry : commands->actions())
+                if (entry->data().toUInt() == VexaANodeMgr::kResetSelectedDrive)
+                    reset = entry;
+    ASSERT_NE(reset, nullptr);
+    EXPECT_TRUE(reset->isEnabled());
+
+    // A value changed in its properties view goes to the drive.
+    driveNode->DoDefaultAction();
+    ASSERT_NE(driveNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = driveNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    const int row = RowOf(*grid, "Initial Current Bias");
+    ASSERT_GT(row, 0);
+    Sent();
+    ASSERT_TRUE(grid->SetCurrentCell(row, TzAttributeRow::kValueCol));
+    ASSERT_TRUE(grid->StartEditing());
+    grid->SetControlText("7");
+    ASSERT_TRUE(grid->SetCurrentCell(row + 1, TzAttributeRow::kValueCol));
+    const std::vector<std::string> edit = Sent();
+    EXPECT_NE(std::find(edit.begin(), edit.end(), "CHP4067"), edit.end()) << ::testing::PrintToString(edit);
+    EXPECT_EQ(m_drive.Value("SET406"), "7");
+
+    // "Reset Drive" from the menu, answered Yes: the saved parameters, the reset, and the
+    // drive asked whether it lives after three seconds.
+    m_messages.Answer(platform::MsgAnswer::kYes);
+    QElapsedTimer timer;
+    timer.start();
+    const unsigned resetCommand = reset->data().toUInt();
+    m_app->GetWorkspaceView()->setCurrentItem(item);
+    EXPECT_TRUE(m_app->GetWorkspaceView()->RouteCommand(resetCommand)); // the chosen entry
+    const qint64 elapsed = timer.elapsed();
+    EXPECT_EQ(m_messages.Texts().back(), "Are you sure you want to RESET the Drive?");
+    const std::vector<std::string> resetSent = Sent();
+    const auto at = [&](const char* command) {
+        return std::find(resetSent.begin(), resetSent.end(), command) - resetSent.begin();
+    };
+    ASSERT_LT(at("STR0071"), static_cast<long>(resetSent.size())) << ::testing::PrintToString(resetSent);
+    EXPECT_EQ(resetSent.at(static_cast<std::size_t>(at("STR0071")) + 1), "STR");
+    EXPECT_LT(at("STR0071"), at("ETC16"));
+    EXPECT_LT(at("ETC16"), at("LIV"));
+    EXPECT_LT(at("LIV"), static_cast<long>(resetSent.size()));
+    EXPECT_GE(elapsed, 3000);
+
+    // Copied into a new off-line database, saved as a ".tdb" and opened again.
+    auto* stored = dynamic_cast<BrennDrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, "Brenn line.tdb"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetName()->GetValue(), "Drive");
+    TzTreeItem* storedItem = nullptr;
+    TzPropertiesGrid* storedGrid = OpenStoredGrid(*stored, storedItem);
+    ASSERT_NE(storedGrid, nullptr);
+    EXPECT_EQ(storedItem->data(0, TzOffLineDBNodeMgr::kImageRole).toInt(), 48);
+    const int storedRow = RowOf(*storedGrid, "Initial Current Bias");
+    ASSERT_GT(storedRow, 0);
+    EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "7");
+
+    // Newer firmware in the same hardware: scanned again, the bar goes.
+    m_drive.SetValue("VER", "1.30.1");
+    TzObject* found = nullptr;
+    std::string message;
+    online.ScanNode(1, found, message, 4);
+    ASSERT_NE(dynamic_cast<BrennDrive*>(found), nullptr);
     EXPECT_FALSE(main->NoticeBar()->isVisible());
-    std::vector<std::string> notices;
-    DialogDriver notes([&](QDialog& dialog) {
-        for (QLabel* label : dialog.findChildren<QLabel*>())
-            notices.push_back(label->text().toStdString());
-        return static_cast<int>(QDialog::Accepted);
-    });
-    for (const auto& [version, shown] : {std::pair{73216u, true}, std::pair{73217u, false}}) {
-        RecordingStorage storage;
-        storage.version = version;
-        storage.replies["MDM31"] = "200";
-        BrennDevice device;
-        device.SetStorage(&storage);
-        device.SetOffLine(false);
-        BrennDrive brenn;
-        brenn.Init();
-        brenn.Attach(&device, 1, 0);
-        EXPECT_EQ(main->NoticeBar()->isVisible(), shown) << version;
-    }
-    ASSERT_FALSE(notices.empty());
-    EXPECT_NE(notices.front().find("This drive has old firmware in new hardware."), std::string::npos);
 }
 
 TEST_F(TavrinOnLineOstrel, TheAxisTakesAVelocityLimitWithinItsRangeAndComesBackFromTheSavedFile)

@@ -403,7 +403,7 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
                                "Insert Os", "Insert Vx_Travex"})
         ASSERT_NE(InsertThroughMenu(insert), nullptr) << insert;
     const std::vector<std::string> database = {
-        "(Paste)", "-", "(Insert Pramo)", "(Insert Brenn)", "Insert VexaA", "Insert VexaN", "Insert VexaA_T",
+        "(Paste)", "-", "Insert Pramo", "Insert Brenn", "Insert VexaA", "Insert VexaN", "Insert VexaA_T",
         "Insert VexaA_L", "Insert VexaN_L", "Insert Vx_Travex", "Insert Os", "Insert VexaA_D",
         "Insert VexaN_D", "Insert Os_Travex", "Insert VexaN_V", "-", "Save &As...", "Import"};
     const std::vector<unsigned> databaseIds = {57637, 0,     33131, 33117, 42541, 42561, 42700, 42811, 42847, 61715,

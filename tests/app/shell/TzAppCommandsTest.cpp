@@ -200,11 +200,10 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         {200, "&View", 0, "&Customize...", true, true, true},
         {32786, "&View", 0, "Workbook &Mode", true, true, true},
         // The families whose drive classes the factory makes and whose nodes the tree shows:
-        // VexaA and its T, L and D kinds, VexaN and its L, D and V kinds, Fenn, Galt, Solt and
-        // the linear Travex, Quen and Ostrel drives. The Brenn drive object is made, but its
-        // node is not built yet.
-        {33131, "&Insert", 0, "&Pramo", false, false, false},
-        {33117, "&Insert", 0, "&Brenn", false, false, false},
+        // VexaA and its T, L and D kinds, VexaN and its L, D and V kinds, Fenn, Galt, Solt,
+        // Brenn, Pramo and the linear Travex, Quen and Ostrel drives.
+        {33131, "&Insert", 0, "&Pramo", false, true, false},
+        {33117, "&Insert", 0, "&Brenn", false, true, false},
         {42541, "&Insert", 0, "&VexaA", false, true, false},
         {42561, "&Insert", 0, "&VexaN", false, true, false},
         {42700, "&Insert", 0, "&VexaA_T", false, true, false},
@@ -267,7 +266,7 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         // the others, needs the serial port, which exists from the first scan on.
         {32828, nullptr, 0, "Host Command", false, false, false},
         {33112, nullptr, 0, "Solt Host Command", true, true, true},
-        {33119, nullptr, 0, "Brenn Host Command", false, false, false, "Ctrl+Shift+F12"},
+        {33119, nullptr, 0, "Brenn Host Command", true, true, true, "Ctrl+Shift+F12"},
         {32887, nullptr, 0, "Recover Communications", true, true, true},
     };
     Start();

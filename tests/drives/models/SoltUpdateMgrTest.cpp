@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModelDoubles.h"
+#include "tests/drives/models/StoredPage.h"
 
 #include <gtest/gtest.h>
 
@@ -16,29 +17,7 @@ using Texts = std::vector<std::string>;
 
 namespace {
 
-// A page whose values go to an in-memory store, so that every write is counted.
-template <class Page>
-struct Stored {
-    tztest::MemoryStorage storage;
-    tztest::TestDevice device{&storage, true};
-    Page page;
-    tztest::MessageRecorder boxes;
-
-    Stored()
-    {
-        page.Init();
-        storage.objects[{Page::kClassId, 1}];
-        page.SetInstance(1);
-        page.DoSetDevice(&device);
-    }
-    Texts Allocations(int count)
-    {
-        Texts texts;
-        for (int i = 0; i < count; ++i)
-            texts.push_back(page.GetAllocation(i).GetValue());
-        return texts;
-    }
-};
+using tztest::Stored;
 
 constexpr std::int32_t kOvertravelNegative = 2;
 constexpr std::int32_t kDriveEnable = 8;

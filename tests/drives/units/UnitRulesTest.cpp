@@ -334,6 +334,48 @@ TEST(UnitRulesTest, SerialFamilyRows)
     EXPECT_DOUBLE_EQ(factor, 1.0);
 }
 
+TEST(UnitRulesTest, ThePramoRowIsTheSoltRowWithCurrentsInMilliamps)
+{
+    SerialTree tree;
+    tree.maxLinear.SetValue(2.0);
+    tree.maxRotary.SetValue(3000.0);
+    tree.velocityScale.SetValue(2.5f);
+    tree.accelScale.SetValue(4.0f);
+    tree.current.SetValue(4.0);
+    std::vector<std::unique_ptr<TreeScale>> solt;
+    std::vector<std::unique_ptr<TreeScale>> pramo;
+    for (Quantity quantity : {Quantity::Velocity, Quantity::Accel, Quantity::AnalogVelocity}) {
+        solt.push_back(std::make_unique<TreeScale>(tree, kSoltUnits, quantity));
+        pramo.push_back(std::make_unique<TreeScale>(tree, kPramoUnits, quantity));
+    }
+    TreeScale current(tree, kPramoUnits, Quantity::Current);
+    for (auto* scales : {&solt, &pramo})
+        for (auto& scale : *scales)
+            scale->ObserveSources();
+    current.ObserveSources();
+
+    // Velocities, accelerations and analog velocities convert and round alike in every state.
+    for (int motor : {Rotary, Linear})
+        for (int units : {Metric, English, User}) {
+            SCOPED_TRACE(::testing::Message() << "motor " << motor << ", units " << units);
+            tree.motorType.SetValue(motor);
+            tree.units.SetValue(units);
+            for (std::size_t i = 0; i < solt.size(); ++i) {
+                EXPECT_DOUBLE_EQ(FactorOf(*pramo[i]), FactorOf(*solt[i])) << i;
+                EXPECT_EQ(pramo[i]->GetPrecision(), solt[i]->GetPrecision()) << i;
+            }
+        }
+
+    // Currents travel in milliamps: shown in amperes with three decimals, whatever the
+    // motor's continuous current (even none).
+    double value = 1500;
+    ASSERT_TRUE(current.ScaleValue(value));
+    EXPECT_DOUBLE_EQ(value, 1.5);
+    EXPECT_EQ(current.GetPrecision(), 3);
+    tree.current.SetValue(0.0);
+    EXPECT_DOUBLE_EQ(FactorOf(current), 1000.0);
+}
+
 TEST(UnitRulesTest, OneChangeOfUnitsNotifiesOncePerObject)
 {
     VexaATree tree;

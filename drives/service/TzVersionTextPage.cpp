@@ -1,17 +1,17 @@
-#include "drives/service/SoltServiceInfo.h"
+#include "drives/service/TzVersionTextPage.h"
 
 #include "drives/models/DriveParameterBuilder.h"
 
-SoltServiceInfo::SoltServiceInfo()
+TzVersionTextPage::TzVersionTextPage(int classId, std::uint32_t version) : m_classId(classId), m_version(version)
 {
-    SetClass(kClassId);
+    SetClass(classId);
 }
 
-void SoltServiceInfo::Init()
+void TzVersionTextPage::Init()
 {
     TzObject::Init();
-    SetClass(kClassId);
-    SetVersion(77);
+    SetClass(m_classId);
+    SetVersion(m_version);
     m_firmware.SetObject(this);
     m_firmware.Define(drive_param::Id(3, 0));
     m_firmware.SetName("Firmware Version");

@@ -1,0 +1,347 @@
+// The Pramo drive object: its definitions and composites, the ramps and acceleration limits,
+// the override input, the reset with its enable-input check and its deferred question, the
+// stored drive's attach, the copy between Pramo drives and into a Brenn drive. On line it
+// runs on a recording storage.
+#include "app/factory/DriveCommand.h"
+#include "drives/io/PramoDigIn.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/BrennMotorModels.h"
+#include "drives/models/PramoDevice.h"
+#include "drives/models/PramoDrive.h"
+#include "drives/models/PramoMotorModels.h"
+#include "drives/motor/PramoMotor.h"
+#include "framework/model/DBStorage.h"
+#include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzIdleController.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzOptions.h"
+#include "framework/model/TzScale.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
+#include "framework/model/TzUnits.h"
+#include "platform/MessageBox.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModelDoubles.h"
+#include "tests/support/RecordingStorage.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tztest;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+constexpr int kStatuses = 0x10000;
+constexpr int kIoStatus = 0x4000F;
+constexpr const char* kResetQuestion = "The drive must be reset to make your change take effect. Reset drive now?";
+
+struct PramoTest : ::testing::Test {
+    VexaAFactoryScope factory;
+    MessageRecorder boxes;
+    PramoTest() { pramo::Catalogue().Set({{0x30101, "Orm-A100"}, {0x40201, "Pel-B200"}}); }
+    ~PramoTest() override
+    {
+        pramo::Catalogue().Set({});
+        TzIdleController::DestroyInstance();
+    }
+    std::unique_ptr<PramoDrive> Make() { return std::unique_ptr<PramoDrive>(factory.Make<PramoDrive>()); }
+};
+
+TzUlongAttribute& Ulong(PramoDrive& drive, const char* name)
+{
+    return static_cast<TzUlongAttribute&>(drive.Attr(name));
+}
+
+// A Pramo drive connected through a recording storage, its inputs off.
+struct Connected {
+    RecordingStorage storage;
+    PramoDevice device;
+    std::unique_ptr<PramoDrive> drive;
+    explicit Connected(VexaAFactoryScope& factory)
+    {
+        storage.values[kStatuses] = " P00000RDY0";
+        storage.values[kIoStatus] = "0";
+        storage.values[10] = "4BB1";
+        storage.values[11] = "0765";
+        device.SetStorage(&storage);
+        device.SetOffLine(false);
+        drive.reset(factory.Make<PramoDrive>());
+        drive->SetResetWait([this](int ms) { storage.log.push_back("wait " + std::to_string(ms)); });
+        drive->Attach(&device, 1, 0);
+        storage.TakeLog();
+    }
+};
+
+} // namespace
+
+TEST_F(PramoTest, ANewDriveHasItsDefinitionsPagesAndLists)
+{
+    auto drive = Make();
+    EXPECT_EQ(drive->GetClass(), -136);
+    EXPECT_EQ(drive->GetVersion(), 256u);
+    EXPECT_EQ(drive->GetProperties().size(), 37u); // "Name" and 36
+    EXPECT_EQ(drive->GetStatus().size(), 11u);
+    EXPECT_EQ(drive->GetCommands().size(), 10u);
+    EXPECT_EQ(drive->GetChildren().size(), 10u);
+    for (int id : {-135, -130, -129, -128, -127, -126, -125, -124, -123, -122})
+        EXPECT_NE(drive->GetChild(id), nullptr) << id;
+    EXPECT_EQ(drive->GetChild(-136), nullptr);
+    EXPECT_EQ(&drive->GetDisableCommand(), &drive->Command("SVROF"));
+    EXPECT_THROW(drive->GetCurrentFeedbackAttribute(), std::logic_error);
+    EXPECT_EQ(drive->Attr("Motor Model").GetAsString(), "Orm-A100") << "the first model of the catalogue";
+    EXPECT_EQ(drive->GetMotor()->GetCatalogueModel().GetAsString(), "Orm-A100");
+
+    drive->Attr("Serial Port Cfg").SetAsString("0000");
+    drive->Attr("Protocol").SetAsString("MODBUS-RTU");
+    EXPECT_EQ(drive->Attr("Serial Port Cfg").GetAsString(), "1000");
+    drive->Attr("Serial Port Cfg").SetAsString("1225");
+    EXPECT_EQ(drive->Attr("Frame Format").GetAsString(), "8 Data, Odd Parity, 1 Stop bit");
+    EXPECT_EQ(drive->Attr("RS-485 Port Baudrate").GetAsString(), "19200 bps");
+    EXPECT_EQ(drive->Attr("RS-232C Port Baudrate").GetAsString(), "57600 bps");
+
+    drive->Attr("Statuses").SetAsString("PF11101E511");
+    EXPECT_EQ(drive->Attr("Control Mode").GetAsString(), "Preset Velocity/Follower");
+    EXPECT_EQ(drive->Attr("Fault/Warning").GetAsString(), "Excess Position Error Fault");
+    for (const auto& [name, set] : {std::pair{"In Speed Window", true}, std::pair{"Up to Speed", true},
+                                    std::pair{"Enabled", true}, std::pair{"Positive Overtravel", false},
+                                    std::pair{"Negative Overtravel", true}, std::pair{"Soft Enabled", true}})
+        EXPECT_EQ(static_cast<TzBoolAttribute*>(drive->Find(name, -1))->GetValue(), set) << name;
+    drive->Attr("Statuses").SetAsString("PF11101X991");
+    EXPECT_EQ(drive->Attr("Fault/Warning").GetAsString(), "Unexpected Value");
+
+    for (const auto& [name, text, accepted] :
+         {std::tuple{"Drive Address", "1", true}, std::tuple{"Drive Address", "247", true},
+          std::tuple{"Drive Address", "0", false}, std::tuple{"Drive Address", "248", false},
+          std::tuple{"Manual Velocity Limit", "5000", true}, std::tuple{"Manual Velocity Limit", "5001", false},
+          std::tuple{"Manual Velocity Limit", "0", false}, std::tuple{"Velocity Scale", "0", false},
+          std::tuple{"Velocity Scale", "10000000001", false}})
+        EXPECT_EQ(drive->Attr(name).Validate(text), accepted) << name << " " << text;
+}
+
+TEST_F(PramoTest, VelocitiesAndRampsFollowTheDisplayedUnitsAndTheUserScales)
+{
+    auto drive = Make();
+    auto& limit = Ulong(*drive, "Manual Velocity Limit");
+    auto& ramp = Ulong(*drive, "Acceleration");
+    ASSERT_TRUE(limit.SetInternalValue(1500));
+    ASSERT_TRUE(ramp.SetInternalValue(400));
+    ASSERT_NE(limit.GetScaleObject(), nullptr);
+    ASSERT_NE(ramp.GetScaleObject(), nullptr);
+    const std::string metricRamp = ramp.GetAsString();
+
+    struct Case {
+        const char* units;
+        const char* velocityScale;
+        const char* accelScale;
+        const char* limitShown;
+    };
+    // The motor page names no motor type: metric and English show the drive's numbers.
+    const Case cases[] = {
+        {"Metric", "2.5", "2", "1500"},
+        {"English", "2.5", "2", "1500"},
+        {"User", "2.5", "2", "600.00"},
+        {"User", "0.5", "2", "3000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.units) + " " + c.velocityScale);
+        ASSERT_TRUE(drive->Attr("Velocity Scale").SetAsString(c.velocityScale));
+        ASSERT_TRUE(drive->Attr("Acceleration Scale").SetAsString(c.accelScale));
+        ASSERT_TRUE(drive->Attr("Displayed Units").SetAsString(c.units));
+        EXPECT_EQ(limit.GetAsString(), c.limitShown);
+        EXPECT_EQ(limit.GetUnitsObject()->GetUnits(), "") << "no motor type, no velocity text";
+        double factor = 0;
+        ASSERT_TRUE(ramp.GetScaleObject()->GetScaleFactor(factor));
+        EXPECT_DOUBLE_EQ(factor, std::string(c.units) == "User" ? 2.0 : 1.0);
+    }
+    ASSERT_TRUE(drive->Attr("Displayed Units").SetAsString("Metric"));
+    EXPECT_EQ(ramp.GetAsString(), metricRamp);
+}
+
+TEST_F(PramoTest, WithoutACatalogueAStoredModelIsUnexpected)
+{
+    pramo::Catalogue().Set({});
+    auto drive = Make();
+    auto& model = static_cast<TzIndexSelection&>(drive->Attr("Motor Model"));
+    int index = 0;
+    EXPECT_FALSE(model.GetOptions()->GetIndex("Orm-A100", index));
+    EXPECT_EQ(model.GetAsString(), "Unexpected Value");
+}
+
+TEST_F(PramoTest, RampTimesGiveTheRatesAndInactiveLimitsZeroThem)
+{
+    Connected line(factory);
+    PramoDrive& drive = *line.drive;
+    drive.Attr("Acceleration Time").SetAsString("250");
+    EXPECT_EQ(Ulong(drive, "Acceleration").GetInternalValue(), 400u);
+    drive.Attr("Deceleration Time").SetAsString("0");
+    EXPECT_EQ(Ulong(drive, "Deceleration").GetInternalValue(), 0u);
+    drive.Attr("Deceleration Time").SetAsString("300");
+    EXPECT_EQ(Ulong(drive, "Deceleration").GetInternalValue(), 333u) << "truncated";
+    line.storage.TakeLog();
+
+    auto& limits = static_cast<TzBoolAttribute&>(drive.Attr("Acceleration Limits"));
+    limits.SetValue(false);
+    EXPECT_EQ(line.storage.TakeLog(), (Texts{"W202=0", "W203=0"}));
+    for (const char* name : {"Acceleration Time", "Acceleration", "Deceleration Time", "Deceleration", "S-Curve Time"})
+        EXPECT_TRUE(drive.Attr(name).IsHidden()) << name;
+    EXPECT_EQ(Ulong(drive, "Acceleration").GetInternalValue(), 0u);
+    limits.SetValue(true);
+    EXPECT_TRUE(line.storage.TakeLog().empty()) << "switching back changes no value";
+    EXPECT_FALSE(drive.Attr("S-Curve Time").IsHidden());
+    EXPECT_EQ(AccelTimeToRate(250), 400);
+}
+
+TEST_F(PramoTest, TheOverrideInputChoosesTheModeOfThePair)
+{
+    auto drive = Make();
+    drive->Attr("Statuses").SetAsString("PF00000RDY0");
+    TzStringAttribute& allocation = drive->GetDigIn()->GetAllocation(1);
+    struct Case {
+        const char* allocation;
+        const char* io;
+        const char* mode;
+    };
+    for (const Case& c : {Case{"3765", "4", "Follower"}, Case{"3765", "0", "Preset Velocity"},
+                          Case{"3765", "3", "Preset Velocity"}, Case{"0765", "4", "Preset Velocity"},
+                          Case{"A765", "1023", "Preset Velocity"}, Case{"3765", "x", "Preset Velocity"}}) {
+        allocation.SetAsString(c.allocation);
+        drive->Attr("IO Status").SetAsString(c.io);
+        EXPECT_EQ(drive->Attr("Current Operating Mode").GetAsString(), c.mode) << c.allocation << " " << c.io;
+    }
+    drive->Attr("Statuses").SetAsString(" I00000RDY0");
+    EXPECT_EQ(drive->Attr("Current Operating Mode").GetAsString(), "Indexing Input");
+    EXPECT_EQ(drive->Find("In Speed Window", -1)->GetName(), "In Position") << "named after the mode";
+}
+
+TEST_F(PramoTest, AResetSavesRestartsAndWaitsUnlessTheEnableInputIsOn)
+{
+    Connected line(factory);
+    boxes.Answer(platform::MsgAnswer::kNo);
+    line.device.Reset(false); // the device always asks
+    EXPECT_EQ(boxes.Texts(), Texts{"Are you sure you want to RESET the Drive?"});
+
+    boxes.Answer(platform::MsgAnswer::kYes);
+    line.drive->ResetDrive(true);
+    Texts log = line.storage.TakeLog();
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(Texts(log.begin(), log.begin() + 4), (Texts{"W327687=1", "ETC16", "wait 3000", "LIV 500/10"}));
+
+    // Drive Enable sits on input 1 ("4BB1"); the input is on.
+    line.storage.values[kIoStatus] = "1";
+    boxes.Clear();
+    line.drive->ResetDrive(true);
+    EXPECT_EQ(boxes.Texts(), Texts{"Can't reset drive while Enable input active "});
+    log = line.storage.TakeLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "ETC16"), 0);
+
+    // Off line: said so.
+    TestDevice offLine(nullptr, true);
+    auto drive = Make();
+    drive->SetDevice(&offLine);
+    boxes.Clear();
+    drive->ResetDrive(true);
+    EXPECT_EQ(boxes.Texts(), Texts{"The Drive is Offline."});
+    drive->SetDevice(nullptr);
+}
+
+TEST_F(PramoTest, AChangedModePairAsksOnceAtTheNextIdle)
+{
+    Connected line(factory);
+    PramoDrive& drive = *line.drive;
+    drive.Attr("Operation Modes (Main/Override)").SetAsString("Follower/None"); // unchanged
+    EXPECT_FALSE(drive.IsResetPromptPending());
+    drive.Attr("Operation Modes (Main/Override)").SetAsString("Preset Velocity/Follower");
+    drive.Attr("Operation Modes (Main/Override)").SetAsString("Analog Velocity Input/None");
+    drive.Attr("S-Curve Time").SetAsString("20");
+    EXPECT_TRUE(drive.IsResetPromptPending());
+    EXPECT_TRUE(boxes.Texts().empty()) << "not while the edit goes on";
+    boxes.Answer(platform::MsgAnswer::kNo);
+    TzIdleController::Instance()->DoIdle();
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_EQ(boxes.Texts(), Texts{kResetQuestion});
+}
+
+TEST_F(PramoTest, AnAttachedDriveIsNamedAndItsEnableStateIsTheSoftEnable)
+{
+    Connected line(factory);
+    EXPECT_EQ(line.drive->GetName()->GetValue(), "Drive");
+    EXPECT_FALSE(line.device.IsEnabled());
+    line.storage.values[kStatuses] = " P00100RDY0"; // "Enabled" but not "Soft Enabled"
+    EXPECT_FALSE(line.device.IsEnabled());
+    line.storage.values[kStatuses] = " P00000RDY1";
+    EXPECT_TRUE(line.device.IsEnabled());
+    line.storage.TakeLog();
+    line.device.ToggleEnable();
+    EXPECT_EQ(line.storage.TakeLog().back(), "SVROF");
+    line.storage.values[kStatuses] = " P00000RDY0";
+    line.device.ToggleEnable();
+    EXPECT_EQ(line.storage.TakeLog().back(), "SVRON");
+}
+
+TEST_F(PramoTest, AStoredDriveComesBackWithItsPages)
+{
+    TempDir dir;
+    const std::string file = dir.File("pramo.tdb");
+    {
+        DBStorage db(dir.File("tmp"));
+        db.OpenDB();
+        TestDevice device(&db, true);
+        auto drive = Make();
+        drive->Create(&device);
+        drive->Attr("Initial Current Bias").SetAsString("-7");
+        drive->GetDigIn()->GetAllocation(1).SetAsString("076A");
+        db.SaveDBAs(file);
+        drive->Detach();
+    }
+    DBStorage db(dir.File("tmp2"));
+    db.OpenDB(file);
+    TestDevice device(&db, true);
+    auto drive = Make();
+    drive->Attach(&device, 1, 0);
+    drive->Refresh();
+    drive->GetDigIn()->Refresh();
+    EXPECT_EQ(drive->Attr("Initial Current Bias").GetAsString(), "-7");
+    EXPECT_EQ(drive->GetDigIn()->GetAllocation(1).GetAsString(), "076A");
+    EXPECT_EQ(drive->GetDigIn()->GetInput(10).GetValue(), 128) << "Fault Reset on input 10";
+    EXPECT_TRUE(boxes.Texts().empty());
+    drive->Detach();
+}
+
+TEST_F(PramoTest, ACopyTakesAnotherPramoDriveAndNothingElse)
+{
+    auto from = Make();
+    from->Attr("Initial Current Bias").SetAsString("12");
+    from->GetDigIn()->GetAllocation(2).SetAsString("0123");
+    auto to = Make();
+    to->Copy(from.get(), true);
+    EXPECT_EQ(to->Attr("Initial Current Bias").GetAsString(), "12");
+    EXPECT_EQ(to->GetDigIn()->GetAllocation(2).GetAsString(), "0123");
+
+    BrennDrive brenn;
+    brenn.Init();
+    brenn.Attr("Initial Current Bias").SetAsString("33");
+    to->Copy(&brenn, true);
+    EXPECT_EQ(to->Attr("Initial Current Bias").GetAsString(), "12");
+}
+
+TEST_F(PramoTest, ABrennDriveTakesThePramoConfiguration)
+{
+    brenn::SetMotorModels({{0x30101, "Orm-A100"}, {0x40201, "Pel-B200"}});
+    auto pramo = Make();
+    pramo->Attr("Acceleration Time").SetAsString("400"); // a rate of 250
+    pramo->GetMotor()->GetCatalogueModel().SetAsString("Pel-B200");
+    static_cast<TzIndexSelection&>(pramo->Attr("Fault and Disable Braking")).SetValue(0); // "Free Stop"
+    BrennDrive brenn;
+    brenn.Init();
+    brenn.Copy(pramo.get(), true);
+    EXPECT_EQ(static_cast<TzUlongAttribute*>(brenn.Find("Acceleration", 202))->GetInternalValue(), 25000u);
+    EXPECT_EQ(static_cast<TzUlongAttribute*>(brenn.Find("Deceleration", 203))->GetInternalValue(), 41667u)
+        << "a rate of 0";
+    EXPECT_EQ(static_cast<TzIndexSelection&>(brenn.Attr("Fault and Disable Braking")).GetValue(), 2);
+    EXPECT_EQ(brenn.Attr("QXK Motor Model").GetAsString(), "Pel-B200");
+    brenn::SetMotorModels({});
+}
