@@ -10,6 +10,7 @@
 #include "drives/io/PramoAnalogOut.h"
 #include "drives/io/PramoDigIn.h"
 #include "drives/io/PramoDigOut.h"
+#include "drives/io/SoltAnalog.h"
 #include "drives/io/SoltAnalogOut.h"
 #include "drives/io/SoltDigIn.h"
 #include "drives/io/SoltDigOut.h"
@@ -17,6 +18,7 @@
 #include "drives/io/TzDigInFenn.h"
 #include "drives/io/TzDigOutBankGalt.h"
 #include "drives/io/TzDigOutFenn.h"
+#include "drives/io/VexaAAnalog.h"
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaABAnalogOut.h"
 #include "drives/io/VexaABDigIn.h"
@@ -50,6 +52,7 @@
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNVDrive.h"
 #include "drives/models/VexaTDrive.h"
+#include "drives/motion/SoltFollower.h"
 #include "drives/motion/TzCamGalt.h"
 #include "drives/motion/TzCamTable.h"
 #include "drives/motion/TzGearGalt.h"
@@ -58,6 +61,9 @@
 #include "drives/motion/TzJogGalt.h"
 #include "drives/motion/TzMotion.h"
 #include "drives/motion/TzMoveGalt.h"
+#include "drives/motion/VexaAFollower.h"
+#include "drives/motion/VexaAHoming.h"
+#include "drives/motion/VexaAIndex.h"
 #include "drives/motion/VexaNBHoming.h"
 #include "drives/motion/VexaNDHoming.h"
 #include "drives/motion/VexaNHoming.h"
@@ -109,12 +115,14 @@
 #include "drives/params/FennAnalog.h"
 #include "drives/params/PramoOperMode.h"
 #include "drives/params/SoltOperMode.h"
+#include "drives/params/SoltPreset.h"
 #include "drives/params/TzFollower.h"
 #include "drives/params/TzOperMode.h"
 #include "drives/params/TzPreset.h"
 #include "drives/params/VexaABOperMode.h"
 #include "drives/params/VexaADOperMode.h"
 #include "drives/params/VexaAOperMode.h"
+#include "drives/params/VexaAPreset.h"
 #include "drives/params/VexaTOperMode.h"
 #include "drives/pdo/VexaNBPDOCommand.h"
 #include "drives/pdo/VexaNBPDOMap0.h"
@@ -369,6 +377,11 @@ void TzMasterFactory::RegisterBuiltClasses()
 
     Register<VexaADrive>(-600);
     Register<VexaAOperMode>(-599);
+    Register<VexaAPreset>(-598);
+    Register<VexaAAnalog>(-597);
+    Register<VexaAFollower>(-596);
+    Register<VexaAIndex>(-595);
+    Register<VexaAHoming>(-594);
     Register<VexaADigIn>(-593);
     Register<VexaADigOut>(-592);
     Register<VexaAScope>(-591);
@@ -387,6 +400,11 @@ void TzMasterFactory::RegisterBuiltClasses()
 
     Register<VexaABDrive>(-900);
     Register<VexaABOperMode>(-899);
+    Register<VexaABPreset>(-898);
+    Register<VexaABAnalog>(-897);
+    Register<VexaABFollower>(-896);
+    Register<VexaABIndex>(-895);
+    Register<VexaABHoming>(-894);
     Register<VexaABDigIn>(-893);
     Register<VexaABDigOut>(-892);
     Register<VexaABScope>(-891);
@@ -405,6 +423,11 @@ void TzMasterFactory::RegisterBuiltClasses()
 
     Register<VexaADDrive>(-1300);
     Register<VexaADOperMode>(-1299);
+    Register<VexaADPreset>(-1298);
+    Register<VexaADAnalog>(-1297);
+    Register<VexaADFollower>(-1296);
+    Register<VexaADIndex>(-1295);
+    Register<VexaADHoming>(-1294);
     Register<VexaADDigIn>(-1293);
     Register<VexaADDigOut>(-1292);
     Register<VexaADScope>(-1291);
@@ -623,6 +646,9 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<TravexVibration>(-765);
     Register<SoltDrive>(-151);
     Register<SoltOperMode>(-150);
+    Register<SoltPreset>(-149);
+    Register<SoltAnalog>(-148);
+    Register<SoltFollower>(-147);
     Register<SoltDigIn>(-146);
     Register<SoltDigOut>(-145);
     Register<SoltScope>(-144);

@@ -10,6 +10,7 @@
 #include "drives/models/SoltMenus.h"
 #include "drives/models/VexaAnalogMenus.h"
 #include "drives/models/VexaNetworkMenus.h"
+#include "drives/params/ModeNodes.h"
 #include "drives/tuning/TzTuningMenus.h"
 #include "framework/views/TzCommandTarget.h"
 
@@ -93,6 +94,7 @@ void TzAppMenus::Register()
     RegisterFennMenus();
     RegisterGaltMenus();
     RegisterSoltMenus();
+    RegisterModeMenus();
     RegisterPramoMenus();
     RegisterTuningMenus();
 }

@@ -124,6 +124,24 @@ const TzResourceString kEnglish[] = {
     {39023, "About %s"},
     // Workspace tree and the off-line database.
     {4454, "Monitor"},
+    // Mode configuration and presets.
+    {4439, "Mode Configuration"},
+    {4440, "Analog"},
+    {4442, "Follower"},
+    {40401, "Preset"},
+    {40407, "Homing"},
+    {40409, "Indexing"},
+    {4705, "%s - Mode Configuration"},
+    {4707, "%s - Preset"},
+    {4810, "Save Parameters"},
+    {40010, "Preset Velocity 1"},
+    {40011, "Preset Velocity 2"},
+    {40012, "Preset Velocity 3"},
+    {40013, "Preset Velocity 4"},
+    {40014, "Preset Velocity 5"},
+    {40015, "Preset Velocity 6"},
+    {40016, "Preset Velocity 7"},
+    {45510, "Corrupted project database. Data may have been lost."},
     {33003, "Unexpected error setting up repository. Contact support"},
     {39028, "Off-Line : %s"},
     {39029, "Save changes to %s?"},
@@ -211,6 +229,12 @@ std::string TzAppStrings::Load(int id)
         if (entry.id == id)
             return entry.text;
     return {};
+}
+
+std::string TzAppStrings::LoadOr(int id, const char* english)
+{
+    std::string text = id ? Load(id) : std::string();
+    return text.empty() ? std::string(english ? english : "") : text;
 }
 
 std::string TzAppStrings::Format(int id, int number)

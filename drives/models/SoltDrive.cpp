@@ -113,6 +113,33 @@ TzObject* SoltDrive::GetChild(int classId)
     return serial_drive::PageOf(Pages(), classId);
 }
 
+namespace {
+
+// The drive's scale and units objects by kind.
+serial_drive::UnitObjects UnitObjectsOf(const SoltDrive& drive)
+{
+    return {.velocityScale = drive.GetVelocityScale(),
+            .positionScale = drive.GetPositionScale(),
+            .accelScale = drive.GetAccelScale(),
+            .velocityUnits = drive.GetVelocityUnits(),
+            .positionUnits = drive.GetPositionUnits(),
+            .accelUnits = drive.GetAccelUnits(),
+            .accelUserUnits = drive.GetAccelUserUnits(),
+            .velocityUserUnits = drive.GetVelocityUserUnits()};
+}
+
+} // namespace
+
+TzScale* SoltDrive::ScaleObjectOf(const std::string& kind) const
+{
+    return UnitObjectsOf(*this).Scale(kind);
+}
+
+TzUnits* SoltDrive::UnitsObjectOf(const std::string& kind) const
+{
+    return UnitObjectsOf(*this).Units(kind);
+}
+
 DriveCommand& SoltDrive::Command(const std::string& mnemonic) const
 {
     return serial_drive::FindCommand(m_commands, mnemonic, {}, "Solt");
@@ -148,14 +175,7 @@ void SoltDrive::Init()
         AddChild(page, false);
     m_initialised = true;
 
-    serial_drive::UseUnitObjects(m_params, {.velocityScale = m_velocityScale.get(),
-                                            .positionScale = m_positionScale.get(),
-                                            .accelScale = m_accelScale.get(),
-                                            .velocityUnits = m_velocityUnits.get(),
-                                            .positionUnits = m_positionUnits.get(),
-                                            .accelUnits = m_accelUnits.get(),
-                                            .accelUserUnits = m_accelUserUnits.get(),
-                                            .velocityUserUnits = m_velocityUserUnits.get()});
+    serial_drive::UseUnitObjects(m_params, UnitObjectsOf(*this));
     m_params.Build(solt::SettingsTable());
     m_params.Build(solt::StatusTable());
     m_params.LinkRefreshPartners();

@@ -108,6 +108,10 @@ public:
     std::uint32_t GetSavedAccelerationTime() const { return m_savedTime[0]; }
     std::uint32_t GetSavedDecelerationTime() const { return m_savedTime[1]; }
 
+    // The scale or units object of a parameter record's kind ("VelocityScale", ...).
+    TzScale* ScaleObjectOf(const std::string& kind) const;
+    TzUnits* UnitsObjectOf(const std::string& kind) const;
+
     SoltVelocityScale* GetVelocityScale() const { return m_velocityScale.get(); }
     SoltPositionScale* GetPositionScale() const { return m_positionScale.get(); }
     SoltAccelScale* GetAccelScale() const { return m_accelScale.get(); }

@@ -102,6 +102,7 @@ const VexaANodeMgr::Family& SoltNodeMgr::Solt()
         .angleSearchCurrent = false,
         .encoderLinear = false,
         .systemInertia = false,
+        .modeNode = &mode_config::MakeNode<SoltOperModeNodeMgr>,
         .children = &Children(),
         .page = &SoltPage(),
     };

@@ -17,7 +17,6 @@ class SoltJogWorker;
 class TzStorage;
 
 // The page nodes of a Solt drive, until the page Parts build their own.
-using SoltOperModeNodeMgr = TzPageNodeMgr;
 using SoltMotorNodeMgr = TzPageNodeMgr;
 using SoltTuningNodeMgr = TzPageNodeMgr;
 using SoltEncoderNodeMgr = TzPageNodeMgr;

@@ -11,7 +11,8 @@
 
 namespace stored_children {
 
-void ForEach(TzObject& owner, const char* corruptText, const std::function<void(int classId, int instance)>& attach)
+void ForEach(TzObject& owner, const char* corruptText, const std::function<void(int classId, int instance)>& attach,
+             std::size_t limit)
 {
     TzDevice* device = owner.GetDevice();
     auto* db = device ? dynamic_cast<DBStorage*>(device->GetStorage()) : nullptr;
@@ -19,6 +20,8 @@ void ForEach(TzObject& owner, const char* corruptText, const std::function<void(
         return;
     std::vector<std::int32_t> numbers;
     db->GetChildren(owner.GetClass(), owner.GetInstance(), numbers);
+    if (numbers.size() > limit)
+        numbers.resize(limit);
     for (std::int32_t number : numbers) {
         int classId = 0;
         int instance = 0;

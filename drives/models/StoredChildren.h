@@ -2,7 +2,9 @@
 // The child rows an object has in its off-line database, walked for the drive objects that
 // attach stored rows to pages they made themselves.
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 
 class TzObject;
 
@@ -11,7 +13,8 @@ namespace stored_children {
 // Calls `attach` with the class id and instance of each child row the owner has in its
 // off-line database, in stored order; nothing without an off-line storage or before the
 // owner is stored. A row that cannot be looked up is said with the text, removed from the
-// owner, and the next one follows.
-void ForEach(TzObject& owner, const char* corruptText, const std::function<void(int classId, int instance)>& attach);
+// owner, and the next one follows. Only the first `limit` rows are considered.
+void ForEach(TzObject& owner, const char* corruptText, const std::function<void(int classId, int instance)>& attach,
+             std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 } // namespace stored_children

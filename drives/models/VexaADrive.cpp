@@ -270,13 +270,18 @@ DriveCommand& VexaADrive::GetServoOnCommand()
     return *m_commands[7];
 }
 
-VexaADefault* VexaADrive::NewMotorDefault(const std::string& rotary, const std::string& linear)
+std::unique_ptr<VexaADefault> VexaADrive::MakeMotorDefault(const std::string& rotary, const std::string& linear)
 {
     std::unique_ptr<VexaADefault> made = m_makeDefault(this);
     made->AttachToMotorType();
     made->SetBaseDefault(rotary);
     made->SetLinearDefault(linear);
-    m_defaults.push_back(std::move(made));
+    return made;
+}
+
+VexaADefault* VexaADrive::NewMotorDefault(const std::string& rotary, const std::string& linear)
+{
+    m_defaults.push_back(MakeMotorDefault(rotary, linear));
     return m_defaults.back().get();
 }
 
@@ -695,8 +700,11 @@ void VexaADrive::CopyFromVexaN(VexaNetworkDrive& from)
     if (CopyCancelled())
         return;
     CopyParametersFromVexaN(*this, from);
-    // The pages take from a VexaN drive what their own copy rules say; they have none of
-    // those rules yet, so they keep what they hold.
+    // The pages take from a VexaN drive what their own copy rules say; of those built, the
+    // mode configuration has rules (its presets become 0).
+    if (CopyCancelled())
+        return;
+    m_operMode->Copy(&from, true);
     if (GetDevice() && !GetDevice()->IsOffLine())
         m_motor->WarnBissAngleSearchIfPending();
 }
@@ -791,8 +799,10 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
     }
     if (CopyCancelled())
         return;
-    // The VexaA pages take what they need from a Brenn drive once they are built; a page
-    // given a whole drive now would take the drive's pages as its children.
+    // The mode configuration takes the Brenn presets; the other VexaA pages take what they
+    // need from a Brenn drive once they are built (a page given a whole drive now would
+    // take the drive's pages as its children).
+    m_operMode->Copy(&from, true);
     if (GetDevice() && !GetDevice()->IsOffLine())
         m_motor->WarnBissAngleSearchIfPending();
 }

@@ -132,6 +132,14 @@ public:
     // The "Monitor" child (class -161), which is not one of the pages.
     TzObject* GetMonitor() const { return m_monitor; }
 
+    // The scale or units object of a parameter record's kind ("VelocityScale", ...): null
+    // where the variant has none, std::out_of_range for a kind no variant has.
+    TzScale* ScaleObjectOf(const std::string& kind) const;
+    TzUnits* UnitsObjectOf(const std::string& kind) const;
+    // A new default of the variant's class for a page's attribute, following the motor type;
+    // the attribute that takes it owns it.
+    std::unique_ptr<VexaADefault> MakeMotorDefault(const std::string& rotary, const std::string& linear);
+
     // The drive's scale and units objects; pages give them to their own attributes.
     VexaAVelocityScale* GetVelocityScale() const { return m_velocityScale.get(); }
     VexaAVelocityScale100* GetVelocityScale100() const { return m_velocityScale100.get(); }
@@ -182,9 +190,6 @@ private:
     // The attribute of a parameter id; null when the drive has none.
     TzAttribute* ByNumber(int id) const;
     void LimitLineLossCheck();
-    // The scale or units object of a parameter record's kind ("VelocityScale", ...).
-    TzScale* ScaleObjectOf(const std::string& kind) const;
-    TzUnits* UnitsObjectOf(const std::string& kind) const;
     void ObserveUnitSources();
     void DeleteUnitObjects();
     void DefineFirmwareDependent();

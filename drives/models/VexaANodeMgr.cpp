@@ -16,6 +16,8 @@
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/TzPageNodeMgr.h"
+#include "drives/params/VexaABOperMode.h"
+#include "drives/params/VexaADOperMode.h"
 #include "drives/motion/VexaAControlPanel.h"
 #include "drives/motor/VexaAEncoder.h"
 #include "drives/motor/VexaAFullyClosed.h"
@@ -212,6 +214,7 @@ const VexaANodeMgr::Family& VexaANodeMgr::VexaA()
         {4460, "Fully Closed System", 81, VexaAFullyClosed::kClassId, 522},
         true, true, false, true, false, false,
         Family::Linear::Gated, false, false, false,
+        &mode_config::MakeNode<VexaAOperModeNodeMgr>,
     };
     return family;
 }
@@ -223,6 +226,7 @@ const VexaANodeMgr::Family& VexaANodeMgr::VexaAB()
         {4471, "3rd Party Rotary Motor Setup", 84, kRotaryPageAB, 0},
         true, false, false, true, false, false,
         Family::Linear::BiSS, true, true, false,
+        &mode_config::MakeNode<VexaABOperModeNodeMgr>,
     };
     return family;
 }
@@ -234,6 +238,7 @@ const VexaANodeMgr::Family& VexaANodeMgr::VexaAD()
         {4460, "Fully Closed System", 81, kFullyClosedPageAD, 0},
         false, false, false, true, false, false,
         Family::Linear::AqBBiSSFullyClosed, true, false, false,
+        &mode_config::MakeNode<VexaADOperModeNodeMgr>,
     };
     return family;
 }
@@ -392,6 +397,8 @@ void VexaANodeMgr::BuildChildren()
         TzNodeMgr* manager = nullptr;
         if (child.pageClassId == kDrive) {
             manager = new TzMonitorNodeMgr(static_cast<TzMonitor*>(MonitorObject()), item, GetTree());
+        } else if (m_family.modeNode && std::string_view(child.caption) == "Mode Configuration") {
+            manager = m_family.modeNode(Page(child.pageClassId), item, GetTree());
         } else {
             TzObject* page = Page(child.pageClassId);
             manager = tuning::MakeNode(page, item, GetTree());

@@ -104,6 +104,8 @@ public:
         bool angleSearchCurrent;  // "Current Signals" ends with the angle search current
         bool encoderLinear;       // "Encoder Signals" adds the linear scale data
         bool systemInertia;       // "System" adds the estimated inertia ratio
+        // The node of the "Mode Configuration" child (null: a page node of its properties).
+        TzNodeMgr* (*modeNode)(TzObject* mode, TzTreeItem* item, TzWorkspaceView* tree) = nullptr;
 
         // The families with pages and a property page of their own (none: the analog ones).
         const std::vector<Child>* children = nullptr;

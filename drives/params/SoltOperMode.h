@@ -1,6 +1,14 @@
 #pragma once
-// The mode configuration page of a Solt drive (a child of the drive object).
+// The "Mode Configuration" object of a Solt drive (analog inputs, presets, follower) and its
+// tree node: the mode engine under the Solt records.
 
-#include "drives/models/TzDrivePage.h"
+#include "drives/params/VexaAOperMode.h"
 
-class SoltOperMode final : public TzDrivePage<-150> {};
+class SoltOperMode final : public mode_config::ModeConfiguration {
+public:
+    static constexpr int kClassId = -150;
+
+    SoltOperMode() : ModeConfiguration(mode_tables::Solt().mode) {}
+};
+
+TZ_MODE_NODE(SoltOperModeNodeMgr, mode_config::ModeConfigurationNodeMgr, SoltNode);

@@ -1,9 +1,14 @@
 #pragma once
-// The operation-mode page of a VexaAB drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA operation-mode page.
+// The "Mode Configuration" object of a VexaAB drive and its tree node: the VexaA object
+// and node under the VexaAB records.
 
-#include "drives/models/VexaAnalogPage.h"
 #include "drives/params/VexaAOperMode.h"
 
-class VexaABOperMode final : public VexaAnalogPage<VexaAOperMode, -899> {
+class VexaABOperMode final : public VexaAOperMode {
+public:
+    static constexpr int kClassId = -899;
+
+    VexaABOperMode() : VexaAOperMode(mode_tables::VexaAB()) {}
 };
+
+TZ_MODE_NODE(VexaABOperModeNodeMgr, mode_config::ModeConfigurationNodeMgr, VexaABNode);

@@ -1,9 +1,14 @@
 #pragma once
-// The operation-mode page of a VexaAD drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA operation-mode page.
+// The "Mode Configuration" object of a VexaAD drive and its tree node: the VexaA object
+// and node under the VexaAD records.
 
-#include "drives/models/VexaAnalogPage.h"
 #include "drives/params/VexaAOperMode.h"
 
-class VexaADOperMode final : public VexaAnalogPage<VexaAOperMode, -1299> {
+class VexaADOperMode final : public VexaAOperMode {
+public:
+    static constexpr int kClassId = -1299;
+
+    VexaADOperMode() : VexaAOperMode(mode_tables::VexaAD()) {}
 };
+
+TZ_MODE_NODE(VexaADOperModeNodeMgr, mode_config::ModeConfigurationNodeMgr, VexaADNode);

@@ -1,13 +1,41 @@
 #pragma once
-// Operating-mode page of a VexaA drive: a child of the drive object, created, initialised, attached and copied by it.
-// It carries no parameters of its own yet.
+// The "Mode Configuration" object of a VexaA drive and its tree node: the mode engine
+// (ModeConfiguration) under the VexaA records. The VexaAB, VexaAD and VexaT objects are
+// this class under their own records.
 
-#include "framework/model/TzObject.h"
+#include "drives/params/ModeNodes.h"
+#include "drives/params/ModeTables.h"
 
-class VexaAOperMode : public TzObject {
+class VexaAOperMode : public mode_config::ModeConfiguration {
 public:
     static constexpr int kClassId = -599;
 
-    VexaAOperMode();
-    void Init() override;
+    VexaAOperMode() : ModeConfiguration(mode_tables::VexaA().mode) {}
+
+protected:
+    explicit VexaAOperMode(const mode_tables::ModeFamily& family) : ModeConfiguration(family.mode) {}
 };
+
+namespace mode_tables {
+// The branch nodes of the Vexa analog variants; their help topic differs.
+const mode_config::ModeNodeRecord& VexaANode();
+const mode_config::ModeNodeRecord& VexaABNode();
+const mode_config::ModeNodeRecord& VexaADNode();
+const mode_config::ModeNodeRecord& SoltNode();
+const mode_config::PresetNodeRecord& VexaAPresetNode();
+const mode_config::PresetNodeRecord& VexaABPresetNode();
+const mode_config::PresetNodeRecord& VexaADPresetNode();
+const mode_config::PresetNodeRecord& SoltPresetNode();
+} // namespace mode_tables
+
+// A node class of a family: the node engine under the family's record.
+#define TZ_MODE_NODE(NAME, ENGINE, RECORD)                                               \
+    class NAME : public ENGINE {                                                         \
+    public:                                                                              \
+        NAME(TzObject* object, TzTreeItem* item, TzWorkspaceView* tree)                  \
+            : ENGINE(object, item, tree, mode_tables::RECORD())                          \
+        {                                                                                \
+        }                                                                                \
+    }
+
+TZ_MODE_NODE(VexaAOperModeNodeMgr, mode_config::ModeConfigurationNodeMgr, VexaANode);

@@ -1,9 +1,12 @@
 #pragma once
 // The operation-mode page of a VexaT drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA operation-mode page.
+// attached and copied by it; the VexaA object under a VexaT record that has no pages yet.
 
-#include "drives/models/VexaAnalogPage.h"
 #include "drives/params/VexaAOperMode.h"
 
-class VexaTOperMode final : public VexaAnalogPage<VexaAOperMode, -699> {
+class VexaTOperMode final : public VexaAOperMode {
+public:
+    static constexpr int kClassId = -699;
+
+    VexaTOperMode() : VexaAOperMode(mode_tables::VexaT()) {}
 };

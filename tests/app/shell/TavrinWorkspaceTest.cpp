@@ -313,9 +313,13 @@ TEST_F(TavrinWorkspace, ADoubleClickOpensTheTitledWindowAndLeavesTheLabel)
         RunFor(3 * interval);
         EXPECT_FALSE(editing()) << label;
         EXPECT_EQ(item->text(0).toStdString(), label);
-        EXPECT_EQ(item->isExpanded(), expanded) << label;
+        // "Mode Configuration" is a branch without properties: a double-click opens it.
+        const bool branch = label == "Mode Configuration";
+        EXPECT_EQ(item->isExpanded(), branch ? !expanded : expanded) << label;
         const std::vector<std::string> titles = WindowTitles();
-        if (label == "Monitor") {
+        if (branch) {
+            EXPECT_EQ(titles.size(), windows) << label;
+        } else if (label == "Monitor") {
             ASSERT_EQ(titles.size(), windows + 1) << label;
             EXPECT_EQ(titles.back(), "Drive - Monitor");
         } else if (titles.size() > windows) {
@@ -405,7 +409,7 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     const std::vector<unsigned> databaseIds = {57637, 0,     33131, 33117, 42541, 42561, 42700, 42811, 42847, 61715,
                                                46042, 61540, 61606, 42548, 42637, 0,     32780, 32778};
 
-    // Every node the tree shows, with the menu of its kind (none for pages and monitors).
+    // Every node the tree shows, with the menu of its kind (none for most pages and monitors).
     struct Expected {
         std::vector<std::string> lines;
         std::vector<unsigned> ids;
@@ -431,6 +435,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
             return {{"Properties...", "-", "(Start Autotuning)", "Copy Main Gains To 2nd Gains",
                      "Copy Main Gains To 3rd Gains", "Copy Main Gains To 4th Gains", "Copy Main Gains To all Gains"},
                     {32782, 0, 42802, 42806, 42807, 42808, 42809}};
+        case -598:  // the presets pages of the analog Vexa drives
+        case -898:
+        case -1298: return {{"Properties..."}, {32782}};
         default: return {};
         }
     };
@@ -474,7 +481,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     }
     platform::SetMessagePresenter(previous);
     fs::current_path(folder, ec);
-    EXPECT_EQ(menus, 11); // the two roots, seven off-line drives, the connected one, the VexaAB tuning page
+    // The two roots, seven off-line drives and the connected one, the VexaAB tuning page, and
+    // the presets pages of the four analog Vexa drives (three off line, one on line).
+    EXPECT_EQ(menus, 15);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

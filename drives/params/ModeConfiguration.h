@@ -1,0 +1,64 @@
+#pragma once
+// The "Mode Configuration" object of a drive: a container without parameters of its own
+// that makes, initialises, attaches and copies the pages of the drive's command sources
+// (analog inputs, presets, follower and, where the family has them, indexing and homing).
+// The pages and the differences between the families are a record (ModeTables.h).
+
+#include "framework/model/TzObject.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace mode_config {
+
+enum class Child : std::uint8_t { Analog, Preset, Follower, Index, Homing };
+
+struct ChildSlot {
+    Child kind;
+    TzObject* (*make)();
+};
+
+struct ModeRecord {
+    int classId;
+    std::uint32_t version;
+    int nameId;       // 0: the fixed text
+    const char* name;
+    std::span<const ChildSlot> children; // in the order the constructor makes them
+    // On line the pages take the drive's firmware version (else version 0).
+    bool attachWithDriveVersion = true;
+    // A VexaN or Brenn drive is a copy source too.
+    bool copiesOtherDrives = true;
+    int corruptTextId = 0; // the corrupted-database message (0: the fixed text)
+};
+
+class ModeConfiguration : public TzObject {
+public:
+    static constexpr int kVexaNDriveClassId = -559;
+    static constexpr int kBrennDriveClassId = -119;
+    static constexpr int kBrennModeClassId = -118;
+
+    explicit ModeConfiguration(const ModeRecord& record);
+    ~ModeConfiguration() override;
+
+    void Init() override;
+    void AttachDBChildren() override;
+    void AttachOnLineChildren() override;
+    void Copy(TzObject* source, bool deep) override;
+    // The page of that class id, or null.
+    TzObject* GetChild(int classId) override;
+
+    // The page of that kind, or null when the family has none.
+    TzObject* Page(Child kind) const;
+    const ModeRecord& Record() const { return m_record; }
+
+private:
+    // The pages of these kinds that the family has, in that order.
+    std::vector<TzObject*> InOrder(std::initializer_list<Child> kinds) const;
+
+    const ModeRecord& m_record;
+    std::vector<std::pair<Child, TzObject*>> m_pages;
+    bool m_added = false;
+};
+
+} // namespace mode_config

@@ -1,0 +1,202 @@
+#include "drives/params/ModeTables.h"
+
+#include "drives/io/SoltAnalog.h"
+#include "drives/io/VexaAAnalog.h"
+#include "drives/models/SoltDrive.h"
+#include "drives/models/VexaADefault.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/motion/SoltFollower.h"
+#include "drives/motion/VexaAFollower.h"
+#include "drives/motion/VexaAHoming.h"
+#include "drives/motion/VexaAIndex.h"
+#include "drives/params/SoltPreset.h"
+#include "drives/params/VexaAPreset.h"
+
+namespace mode_tables {
+
+namespace {
+
+using namespace drive_param;
+using mode_config::Child;
+using mode_config::ChildSlot;
+using mode_config::DriveHooks;
+
+// ---- the drives above the pages ------------------------------------------------------
+
+const DriveHooks kVexaAnalogDrive = {
+    .units = [](TzObject& drive, const char* kind) -> TzUnits* {
+        auto* vexa = dynamic_cast<VexaADrive*>(&drive);
+        return vexa ? vexa->UnitsObjectOf(kind) : nullptr;
+    },
+    .scale = [](TzObject& drive, const char* kind) -> TzScale* {
+        auto* vexa = dynamic_cast<VexaADrive*>(&drive);
+        return vexa ? vexa->ScaleObjectOf(kind) : nullptr;
+    },
+    .motorDefault = [](TzObject& drive, const char* rotary, const char* linear) -> TzDefault* {
+        auto* vexa = dynamic_cast<VexaADrive*>(&drive);
+        return vexa ? vexa->MakeMotorDefault(rotary, linear).release() : nullptr;
+    },
+    .attribute = [](TzObject& drive, const char* name) -> TzAttribute* {
+        auto* vexa = dynamic_cast<VexaADrive*>(&drive);
+        return vexa ? vexa->Find(name) : nullptr;
+    },
+    .save =
+        [](TzObject& drive) {
+            if (auto* vexa = dynamic_cast<VexaADrive*>(&drive))
+                vexa->SaveParameters();
+        },
+};
+
+const DriveHooks kSoltDrive = {
+    .units = [](TzObject& drive, const char* kind) -> TzUnits* {
+        auto* solt = dynamic_cast<SoltDrive*>(&drive);
+        return solt ? solt->UnitsObjectOf(kind) : nullptr;
+    },
+    .scale = [](TzObject& drive, const char* kind) -> TzScale* {
+        auto* solt = dynamic_cast<SoltDrive*>(&drive);
+        return solt ? solt->ScaleObjectOf(kind) : nullptr;
+    },
+    .attribute = [](TzObject& drive, const char* name) -> TzAttribute* {
+        auto* solt = dynamic_cast<SoltDrive*>(&drive);
+        return solt ? solt->Find(name) : nullptr;
+    },
+    .save =
+        [](TzObject& drive) {
+            if (auto* solt = dynamic_cast<SoltDrive*>(&drive))
+                solt->SaveParameters();
+        },
+};
+
+// ---- the pages' parameters -----------------------------------------------------------
+
+constexpr Def kVexaAnalogInputs[] = {
+    {.id = 200, .name = "Analog Velocity Command Scale", .kind = Kind::Ulong, .unitsObject = "AnalogVelocityUnits",
+     .scaleObject = "AnalogVelocityScale", .precision = 1},
+    {.id = 400, .name = "Analog Current Command Scale", .kind = Kind::Ulong,
+     .units = "% motor rated cont. current/Volt", .scale = 10, .precision = 1},
+};
+
+constexpr Option kVexaCommandTypes[] = {
+    {0, "Step Up/Step Down, Positive Logic"}, {1, "Step Up/Step Down, Negative Logic"},
+    {2, "Step/Direction, Positive Logic"},    {3, "Step/Direction, Negative Logic"},
+    {4, "Auxiliary Encoder x1"},              {5, "Auxiliary Encoder x2"},
+    {6, "Auxiliary Encoder x4"},
+};
+constexpr OptionList kVexaCommandTypeList{Options::Long, 1, std::span<const Option>(kVexaCommandTypes)};
+
+// "Command Type" is digit 0 of the drive's "Follower" (parameter 3.00).
+constexpr Def kVexaFollower[] = {
+    {.id = -1, .name = "Command Type", .kind = Kind::Choice, .composite = "Follower", .start = 3, .length = 1,
+     .options = &kVexaCommandTypeList},
+};
+
+constexpr Def kSoltAnalogInputs[] = {
+    {.id = 200, .name = "Velocity Scale", .kind = Kind::Ulong, .precision = 1},
+    {.id = 400, .name = "Current Scale", .kind = Kind::Ulong, .scale = 10, .precision = 1},
+};
+
+constexpr Option kSoltCommandTypes[] = {{0, "Step Up/Step Down"}, {2, "Step/Direction"}, {6, "Auxiliary Encoder"}};
+constexpr OptionList kSoltCommandTypeList{Options::Long, 1, std::span<const Option>(kSoltCommandTypes)};
+
+// "Command Type" is digit 0 of the drive's "Pr-3.00"; "Gear Ratio" is the page's own text.
+constexpr Def kSoltFollower[] = {
+    {.id = -1, .name = "Command Type", .kind = Kind::Choice, .composite = "Pr-3.00", .start = 3, .length = 1,
+     .options = &kSoltCommandTypeList},
+    {.id = -1, .name = "Gear Ratio", .kind = Kind::String, .size = 0, .units = "Master Counts:Follower Counts",
+     .valueKind = Value::Text, .value = "1:1"},
+};
+
+// ---- the families ----------------------------------------------------------------------
+
+template <class T>
+TzObject* Make()
+{
+    return new T;
+}
+
+// Made in the order analog, presets, follower, indexing, homing.
+template <class Analog, class Preset, class Follower, class Index, class Homing>
+constexpr ChildSlot kVexaChildren[] = {
+    {Child::Analog, &Make<Analog>},  {Child::Preset, &Make<Preset>}, {Child::Follower, &Make<Follower>},
+    {Child::Index, &Make<Index>},    {Child::Homing, &Make<Homing>},
+};
+
+constexpr ChildSlot kSoltChildren[] = {
+    {Child::Analog, &Make<SoltAnalog>},
+    {Child::Preset, &Make<SoltPreset>},
+    {Child::Follower, &Make<SoltFollower>},
+};
+
+// One Vexa analog variant: its mode class id (the pages count down from it) and version.
+ModeFamily Vexa(int modeId, std::uint32_t version, std::span<const ChildSlot> children)
+{
+    const auto page = [&](int offset, int nameId, const char* name, std::span<const Def> parameters = {}) {
+        return mode_config::PageRecord{.classId = modeId + offset, .version = version, .nameId = nameId,
+                                       .name = name, .parameters = parameters, .drive = &kVexaAnalogDrive};
+    };
+    return {
+        .mode = {.classId = modeId, .version = version, .nameId = 4439, .name = "Mode Configuration",
+                 .children = children, .corruptTextId = 45510},
+        .presets = {.page = page(1, 40401, "Preset"), .firstId = 209, .firstNameId = 40010, .limit = 6000,
+                    .motorDefault = true, .copiesOtherDrives = true},
+        .analog = page(2, 4440, "Analog", kVexaAnalogInputs),
+        .follower = page(3, 4442, "Follower", kVexaFollower),
+        .index = page(4, 40409, "Indexing"),
+        .homing = page(5, 40407, "Homing"),
+    };
+}
+
+} // namespace
+
+const ModeFamily& VexaA()
+{
+    static const ModeFamily family =
+        Vexa(-599, 526, kVexaChildren<VexaAAnalog, VexaAPreset, VexaAFollower, VexaAIndex, VexaAHoming>);
+    return family;
+}
+
+const ModeFamily& VexaAB()
+{
+    static const ModeFamily family =
+        Vexa(-899, 260, kVexaChildren<VexaABAnalog, VexaABPreset, VexaABFollower, VexaABIndex, VexaABHoming>);
+    return family;
+}
+
+const ModeFamily& VexaAD()
+{
+    static const ModeFamily family =
+        Vexa(-1299, 258, kVexaChildren<VexaADAnalog, VexaADPreset, VexaADFollower, VexaADIndex, VexaADHoming>);
+    return family;
+}
+
+const ModeFamily& VexaT()
+{
+    static const ModeFamily family = [] {
+        ModeFamily made = Vexa(-699, 0, {});
+        made.mode.nameId = 0;
+        made.mode.name = "";
+        return made;
+    }();
+    return family;
+}
+
+const ModeFamily& Solt()
+{
+    const auto page = [](int classId, const char* name, std::span<const Def> parameters = {}) {
+        return mode_config::PageRecord{.classId = classId, .version = 77, .nameId = 0, .name = name,
+                                       .parameters = parameters, .drive = &kSoltDrive};
+    };
+    static const ModeFamily family = {
+        .mode = {.classId = -150, .version = 77, .nameId = 0, .name = "Mode Configuration",
+                 .children = kSoltChildren, .attachWithDriveVersion = false, .copiesOtherDrives = false},
+        .presets = {.page = page(-149, "Preset"), .firstId = 205, .firstNameId = 0, .limit = 5000,
+                    .motorDefault = false, .copiesOtherDrives = false},
+        .analog = page(-148, "Analog", kSoltAnalogInputs),
+        .follower = page(-147, "Follower", kSoltFollower),
+        .index = {},
+        .homing = {},
+    };
+    return family;
+}
+
+} // namespace mode_tables

@@ -1,0 +1,73 @@
+#include "drives/params/PresetVelocities.h"
+
+#include "drives/params/ModeConfiguration.h"
+#include "framework/model/TzAttribute.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace mode_config {
+
+namespace {
+
+constexpr const char* kNames[PresetVelocities::kCount] = {"Preset Velocity 1", "Preset Velocity 2",
+                                                           "Preset Velocity 3", "Preset Velocity 4",
+                                                           "Preset Velocity 5", "Preset Velocity 6",
+                                                           "Preset Velocity 7"};
+
+} // namespace
+
+PresetVelocities::PresetVelocities(const PresetRecord& record) : ModePage(record.page), m_presets(record)
+{
+    using namespace drive_param;
+    for (int k = 0; k < kCount; ++k) {
+        Def def{.id = record.firstId + k, .name = kNames[k], .kind = Kind::Long};
+        def.unitsObject = "VelocityUnits";
+        def.scaleObject = "VelocityScale";
+        def.range = Range::Drive;
+        def.min = -record.limit;
+        def.max = record.limit;
+        def.valueKind = Value::Internal;
+        def.value = "0";
+        if (record.motorDefault) {
+            def.rotary = "0";
+            def.linear = "0.000";
+        }
+        def.nameId = record.firstNameId ? record.firstNameId + k : 0;
+        m_defs.push_back(def);
+    }
+}
+
+TzAttribute& PresetVelocities::Velocity(int number) const
+{
+    if (number < 1 || number > kCount)
+        throw std::out_of_range("no preset velocity " + std::to_string(number));
+    return Attr(kNames[number - 1]);
+}
+
+void PresetVelocities::Copy(TzObject* source, bool deep)
+{
+    if (!source)
+        return;
+    if (source->GetClass() == Record().classId || !m_presets.copiesOtherDrives) {
+        ModePage::Copy(source, deep);
+        return;
+    }
+    if (source->GetClass() == ModeConfiguration::kVexaNDriveClassId) {
+        for (int k = 1; k <= kCount; ++k)
+            Velocity(k).SetInternalAsString("0");
+        return;
+    }
+    if (source->GetClass() != ModeConfiguration::kBrennDriveClassId)
+        return;
+    TzObject* mode = source->GetChild(ModeConfiguration::kBrennModeClassId);
+    TzObject* brenn = mode ? mode->GetChild(kBrennPresetClassId) : nullptr;
+    if (!brenn)
+        return; // a Brenn drive without its presets page has nothing to give
+    brenn->Refresh();
+    const auto& theirs = brenn->GetProperties();
+    for (int k = 1; k <= kCount && static_cast<std::size_t>(k) <= theirs.size(); ++k)
+        Velocity(k).SetInternalAsString(theirs[static_cast<std::size_t>(k - 1)]->GetInternalAsString());
+}
+
+} // namespace mode_config

@@ -1,0 +1,225 @@
+// The "Mode Configuration" objects of the Vexa analog and Solt drives and their seven
+// preset velocities: the pages each family makes, their bounds and defaults, the copy
+// from another family's drive, and a ".tdb" with a broken child link.
+
+#include "drives/io/VexaAAnalog.h"
+#include "drives/models/SoltDrive.h"
+#include "drives/models/VexaABDrive.h"
+#include "drives/models/VexaADDrive.h"
+#include "drives/models/VexaADevice.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNDrive.h"
+#include "drives/motion/VexaAFollower.h"
+#include "drives/motor/VexaAMotor.h"
+#include "drives/params/SoltOperMode.h"
+#include "drives/params/SoltPreset.h"
+#include "drives/params/VexaAOperMode.h"
+#include "drives/params/VexaAPreset.h"
+#include "framework/model/DBStorage.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzStringAttribute.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace tztest;
+using mode_config::ModeConfiguration;
+using mode_config::PresetVelocities;
+
+namespace {
+
+struct ModeConfig : ::testing::Test {
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+};
+
+std::vector<int> ChildClasses(TzObject& object)
+{
+    std::vector<int> ids;
+    for (TzObject* child : object.GetChildren())
+        ids.push_back(child->GetClass());
+    return ids;
+}
+
+PresetVelocities& PresetsOf(TzObject& drive, int modeClass, int presetClass)
+{
+    TzObject* mode = drive.GetChild(modeClass);
+    EXPECT_NE(mode, nullptr);
+    auto* presets = mode ? dynamic_cast<PresetVelocities*>(mode->GetChild(presetClass)) : nullptr;
+    EXPECT_NE(presets, nullptr);
+    return *presets;
+}
+
+} // namespace
+
+TEST_F(ModeConfig, EachFamilyMakesItsPagesInChildOrderAndFindsThemById)
+{
+    struct Case {
+        int driveClass;
+        int modeClass;
+        std::vector<int> children; // analog, presets, indexing, follower, homing
+        std::uint32_t version;
+    } cases[] = {
+        {VexaADrive::kClassId, -599, {-597, -598, -595, -596, -594}, 526},
+        {VexaABDrive::kClassId, -899, {-897, -898, -895, -896, -894}, 260},
+        {VexaADDrive::kClassId, -1299, {-1297, -1298, -1295, -1296, -1294}, 258},
+        {SoltDrive::kClassId, -150, {-148, -149, -147}, 77},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<TzObject> drive(factory.factory.CreateObject(c.driveClass));
+        ASSERT_NE(drive, nullptr) << c.driveClass;
+        drive->Init();
+        TzObject* mode = drive->GetChild(c.modeClass);
+        ASSERT_NE(mode, nullptr) << c.driveClass;
+        EXPECT_EQ(mode->GetName()->GetValue(), "Mode Configuration");
+        EXPECT_EQ(ChildClasses(*mode), c.children) << c.driveClass;
+        for (int id : c.children) {
+            ASSERT_NE(mode->GetChild(id), nullptr) << id;
+            EXPECT_EQ(mode->GetChild(id)->GetClass(), id);
+        }
+        EXPECT_EQ(mode->GetChild(c.modeClass), nullptr);
+        EXPECT_EQ(mode->GetChild(-590), nullptr); // a drive page, not a mode page
+        EXPECT_EQ(mode->GetChild(c.children[1])->GetVersion(), c.version) << c.driveClass;
+    }
+}
+
+TEST_F(ModeConfig, PresetsTakeTheirBoundsAndRefuseOneMoreKeepingTheValue)
+{
+    struct Case {
+        int driveClass, modeClass, presetClass;
+        int firstId;
+        const char* limit;
+        const char* above;
+        const char* below;
+    } cases[] = {
+        {VexaADrive::kClassId, -599, -598, 209, "6000", "6001", "-6001"},
+        {VexaADDrive::kClassId, -1299, -1298, 209, "6000", "6001", "-6001"},
+        {SoltDrive::kClassId, -150, -149, 205, "5000", "5001", "-5001"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<TzObject> drive(factory.factory.CreateObject(c.driveClass));
+        drive->Init();
+        PresetVelocities& presets = PresetsOf(*drive, c.modeClass, c.presetClass);
+        for (int k = 1; k <= PresetVelocities::kCount; ++k) {
+            TzAttribute& velocity = presets.Velocity(k);
+            EXPECT_EQ(velocity.GetAttribute(), c.firstId + k - 1);
+            EXPECT_EQ(velocity.GetName(), "Preset Velocity " + std::to_string(k));
+            EXPECT_EQ(velocity.GetInternalAsString(), "0");
+        }
+        TzAttribute& first = presets.Velocity(1);
+        const std::string limit = c.limit;
+        for (const std::string& accepted : {limit, "-" + limit}) {
+            ASSERT_TRUE(first.Validate(accepted)) << c.driveClass << " " << accepted;
+            ASSERT_TRUE(first.SetInternalAsString(accepted));
+        }
+        EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+        EXPECT_FALSE(first.Validate(c.above));
+        EXPECT_FALSE(first.Validate(c.below));
+        EXPECT_THAT(boxes.Texts(), ::testing::ElementsAre("Preset Velocity 1: Value cannot be more than " + limit,
+                                                          "Preset Velocity 1: Value cannot be less than -" + limit));
+        EXPECT_EQ(first.GetInternalAsString(), "-" + limit);
+        boxes.Clear();
+    }
+}
+
+TEST_F(ModeConfig, VexaPresetsDefaultToZeroRotaryAndToThreeDecimalsLinear)
+{
+    std::unique_ptr<VexaADrive> drive(factory.Make());
+    PresetVelocities& presets = PresetsOf(*drive, -599, -598);
+    EXPECT_EQ(presets.Velocity(3).GetDefaultValue(), "0");
+    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear"));
+    EXPECT_EQ(presets.Velocity(3).GetDefaultValue(), "0.000");
+    EXPECT_EQ(presets.Velocity(3).GetUnits(), drive->Find("Jog Velocity Command")->GetUnits());
+    // Solt has no default object.
+    SoltDrive solt;
+    solt.Init();
+    EXPECT_EQ(PresetsOf(solt, -150, -149).Velocity(1).GetDefaultValue(), "0");
+}
+
+TEST_F(ModeConfig, ACopyTakesPresetsFromItsOwnClassAndZeroesThemFromAVexaNDrive)
+{
+    std::unique_ptr<VexaADrive> source(factory.Make());
+    std::unique_ptr<VexaADrive> target(factory.Make());
+    for (int k = 1; k <= PresetVelocities::kCount; ++k)
+        ASSERT_TRUE(PresetsOf(*source, -599, -598).Velocity(k).SetInternalAsString(std::to_string(100 * k)));
+    target->GetChild(-599)->Copy(source->GetChild(-599), true);
+    for (int k = 1; k <= PresetVelocities::kCount; ++k)
+        EXPECT_EQ(PresetsOf(*target, -599, -598).Velocity(k).GetInternalAsString(), std::to_string(100 * k));
+
+    VexaNDrive vexaN;
+    vexaN.Init();
+    target->Copy(&vexaN, true);
+    for (int k = 1; k <= PresetVelocities::kCount; ++k)
+        EXPECT_EQ(PresetsOf(*target, -599, -598).Velocity(k).GetInternalAsString(), "0") << k;
+
+    // Another family's mode object gives nothing.
+    std::unique_ptr<VexaABDrive> ab(factory.Make<VexaABDrive>());
+    ASSERT_TRUE(PresetsOf(*ab, -899, -898).Velocity(2).SetInternalAsString("77"));
+    target->GetChild(-599)->Copy(ab->GetChild(-899), true);
+    EXPECT_EQ(PresetsOf(*target, -599, -598).Velocity(2).GetInternalAsString(), "0");
+}
+
+TEST_F(ModeConfig, FollowerCommandTypeIsADigitOfTheDrivesFollowerParameter)
+{
+    std::unique_ptr<VexaADrive> drive(factory.Make());
+    TzObject* follower = drive->GetChild(-599)->GetChild(-596);
+    auto& type = static_cast<TzIndexSelection&>(*static_cast<mode_config::ModePage*>(follower)->Find("Command Type"));
+    ASSERT_TRUE(drive->Attr("Follower").SetAsString("1206"));
+    EXPECT_EQ(type.GetAsString(), "Auxiliary Encoder x4");
+    ASSERT_TRUE(type.SetAsString("Step Up/Step Down, Negative Logic"));
+    EXPECT_EQ(drive->Attr("Follower").GetAsString(), "1201");
+}
+
+TEST_F(ModeConfig, AStoredLinkToAMissingObjectIsSaidOnceAndRemovedTheOthersAttach)
+{
+    TempDir dir;
+    const std::string file = (dir.Path() / "modes.tdb").string();
+    const int badObject = 100000;
+    int modeInstance = 0;
+    {
+        DBStorage db((dir.Path() / "a").string());
+        db.OpenDB();
+        VexaADevice device;
+        device.SetStorage(&db);
+        device.SetOffLine(true);
+        std::unique_ptr<VexaADrive> drive(factory.Make());
+        drive->Create(&device);
+        modeInstance = drive->GetChild(-599)->GetInstance();
+        ASSERT_TRUE(static_cast<VexaAAnalog*>(drive->GetChild(-599)->GetChild(-597))->Attr("Analog Velocity Command Scale").SetInternalAsString("4321"));
+        std::vector<std::int32_t> links;
+        db.GetChildren(-599, modeInstance, links);
+        ASSERT_EQ(links.size(), 5u);
+        // The presets' link now names an object that does not exist; it stays second.
+        for (std::int32_t link : links)
+            db.RemoveChild(-599, modeInstance, link);
+        links[1] = badObject;
+        for (std::int32_t link : links)
+            ASSERT_TRUE(db.AddChild(-599, modeInstance, link));
+        db.SaveDBAs(file);
+    }
+    DBStorage db((dir.Path() / "b").string());
+    db.OpenDB(file);
+    VexaADevice device;
+    device.SetStorage(&db);
+    device.SetOffLine(true);
+    std::unique_ptr<VexaADrive> drive(factory.Make());
+    drive->Attach(&device, 1, 0);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Corrupted project database. Data may have been lost."});
+    std::vector<std::int32_t> links;
+    db.GetChildren(-599, modeInstance, links);
+    EXPECT_EQ(std::count(links.begin(), links.end(), badObject), 0);
+    for (TzObject* page : drive->GetChild(-599)->GetChildren())
+        EXPECT_GT(page->GetInstance(), 0) << page->GetClass();
+    // The pages after the broken link attached to their stored rows.
+    auto* analog = static_cast<VexaAAnalog*>(drive->GetChild(-599)->GetChild(-597));
+    analog->Refresh();
+    EXPECT_EQ(analog->Attr("Analog Velocity Command Scale").GetInternalAsString(), "4321");
+}
