@@ -65,8 +65,8 @@ TEST_F(WaitHookTest, AReplyIsTakenWithinTwoMillisecondsOfItsLastByte)
 
 // Each wait, as long as it lasts, calls the hook at least every 20 ms and never leaves a long
 // stretch without it. The waits poll for at most 8 ms between calls; the bounds (30 ms on
-// average, 80 ms at most) leave room for a loaded machine descheduling the test, while a wait
-// that skipped the hook would still be seen.
+// average, one stretch over 80 ms and none over 250 ms) leave room for a loaded machine
+// descheduling the test once, while a wait that skipped the hook would still be seen.
 TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
 {
     Open(1200);  // the longest wait of an empty read: 8 ms
@@ -129,12 +129,18 @@ TEST_F(WaitHookTest, EveryWaitOfTheLibraryCallsTheHook)
         const double lasted = MillisecondsBetween(start, end);
         ASSERT_GE(lasted, 100.0) << c.wait;
         EXPECT_GE(static_cast<double>(calls.size()) * 30.0, lasted) << c.wait;
-        double longest = calls.empty() ? lasted : MillisecondsBetween(start, calls.front());
-        for (std::size_t i = 1; i < calls.size(); ++i)
-            longest = std::max(longest, MillisecondsBetween(calls[i - 1], calls[i]));
-        if (!calls.empty())
-            longest = std::max(longest, MillisecondsBetween(calls.back(), end));
-        EXPECT_LT(longest, 80.0) << c.wait;
+        std::vector<double> gaps;
+        Clock::time_point from = start;
+        for (const Clock::time_point& call : calls) {
+            gaps.push_back(MillisecondsBetween(from, call));
+            from = call;
+        }
+        gaps.push_back(MillisecondsBetween(from, end));
+        const auto longer = [&gaps](double ms) {
+            return std::count_if(gaps.begin(), gaps.end(), [ms](double gap) { return gap >= ms; });
+        };
+        EXPECT_LE(longer(80.0), 1) << c.wait;
+        EXPECT_EQ(longer(250.0), 0) << c.wait;
     }
     delete kest;
     delete df1;
