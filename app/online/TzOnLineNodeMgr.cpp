@@ -88,8 +88,8 @@ std::map<int, TzOnLineNodeMgr::Kind>& Kinds()
         built[TzDrive::kClassId] = {.image = 31, .make = &MakeFennNode};
         built[16] = {.image = 30, .make = &Make<TzLumeqNodeMgr>};
 
-        // The Solt setup wizard is offered once it can run (runWizard set).
-        built[-151] = {47, &Make<SoltNodeMgr>, "Solt", "Message4", 1176};
+        built[-151] = {47, &Make<SoltNodeMgr>, "Solt", "Message4", 1176,
+                       [](TzNodeMgr& node) { static_cast<SoltNodeMgr&>(node).RunSetupWizard(); }};
 
         // The Brenn and Pramo setup wizards are offered once they can run (runWizard set).
         built[-119] = {48, &Make<BrennNodeMgr>, "Brenn", "Message5", 1282};

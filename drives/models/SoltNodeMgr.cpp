@@ -13,6 +13,7 @@
 #include "drives/motor/SoltEncoder.h"
 #include "drives/motor/SoltMotor.h"
 #include "drives/params/SoltOperMode.h"
+#include "drives/params/SoltWizard.h"
 #include "drives/scope/SoltScope.h"
 #include "drives/service/SoltFaults.h"
 #include "drives/service/SoltServiceInfo.h"
@@ -103,6 +104,7 @@ const VexaANodeMgr::Family& SoltNodeMgr::Solt()
         .encoderLinear = false,
         .systemInertia = false,
         .modeNode = &mode_config::MakeNode<SoltOperModeNodeMgr>,
+        .wizard = &setup_wizard::Run<SoltWizard>,
         .children = &Children(),
         .page = &SoltPage(),
     };
@@ -289,8 +291,13 @@ bool SoltNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         case kFactoryReset:
         case kResetDrive:
         case kVelocityPanel: drive_node::OnUpdateOnLineOnly(*this, ui); return true;
-        // The setup wizard of the Solt drive is not part of the program yet.
-        case kSetupWizard: ui->Enable(false); return true;
+        // The wizard sets up a connected drive; the Brenn and Pramo ones are not built yet.
+        case kSetupWizard:
+            if (GetFamily().wizard)
+                drive_node::OnUpdateOnLineOnly(*this, ui);
+            else
+                ui->Enable(false);
+            return true;
         case kCopy:
         case kExport:
         case kDriveReport:
@@ -307,7 +314,7 @@ bool SoltNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     case kCopyToOffLineAndSave: OnCopyToOffLineAndSave(); return true;
     case kDriveReport: ShowDriveReport(); return true;
     case kProperties: ShowProperties(); return true;
-    case kSetupWizard: return true;
+    case kSetupWizard: RunSetupWizard(); return true;
     case kJogForward:
     case kJogReverse:
     case kStop:

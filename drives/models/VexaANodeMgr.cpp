@@ -25,6 +25,9 @@
 #include "drives/motor/VexaAMotor.h"
 #include "drives/params/VexaAGroupMode.h"
 #include "drives/params/VexaAOperMode.h"
+#include "drives/params/VexaABWizard.h"
+#include "drives/params/VexaADWizard.h"
+#include "drives/params/VexaAWizard.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/service/VexaAFaults.h"
 #include "drives/service/VexaAServiceInfo.h"
@@ -215,6 +218,7 @@ const VexaANodeMgr::Family& VexaANodeMgr::VexaA()
         true, true, false, true, false, false,
         Family::Linear::Gated, false, false, false,
         &mode_config::MakeNode<VexaAOperModeNodeMgr>,
+        &setup_wizard::Run<VexaAWizard>,
     };
     return family;
 }
@@ -227,6 +231,7 @@ const VexaANodeMgr::Family& VexaANodeMgr::VexaAB()
         true, false, false, true, false, false,
         Family::Linear::BiSS, true, true, false,
         &mode_config::MakeNode<VexaABOperModeNodeMgr>,
+        &setup_wizard::Run<VexaABWizard>,
     };
     return family;
 }
@@ -239,6 +244,7 @@ const VexaANodeMgr::Family& VexaANodeMgr::VexaAD()
         false, false, false, true, false, false,
         Family::Linear::AqBBiSSFullyClosed, true, false, false,
         &mode_config::MakeNode<VexaADOperModeNodeMgr>,
+        &setup_wizard::Run<VexaADWizard>,
     };
     return family;
 }
@@ -921,10 +927,9 @@ void VexaANodeMgr::OnCopyToOffLineAndSave()
 
 void VexaANodeMgr::RunSetupWizard()
 {
-    // The wizard sheets of the analog families are not part of the program yet: the help
-    // context is set for the time the wizard would run.
-    TzGlobalDataMgr::m_nHelpContext = static_cast<int>(m_family.wizardHelp);
-    TzGlobalDataMgr::m_nHelpContext = 0;
+    // The wizard sets the help context of the family while it runs.
+    if (m_family.wizard)
+        m_family.wizard(m_pDrive);
 }
 
 void VexaANodeMgr::ShowReport(const std::string& title, const std::string& text, unsigned helpTopic)
@@ -1031,9 +1036,12 @@ bool VexaANodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
             ui->Enable(false);
             return true;
         case kSetupWizard:
-            // The wizard sheets of VexaA, VexaAB and VexaAD are not part of the program yet;
-            // a VexaT drive has none, and its command shows nothing.
-            ui->Enable(&m_family == &VexaT());
+            // The wizard sets up a connected drive. A VexaT drive has none, and its command
+            // shows nothing.
+            if (m_family.wizard)
+                drive_node::OnUpdateOnLineOnly(*this, ui);
+            else
+                ui->Enable(&m_family == &VexaT());
             return true;
         case kCopy:
         case kExport:

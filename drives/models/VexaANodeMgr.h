@@ -106,6 +106,9 @@ public:
         bool systemInertia;       // "System" adds the estimated inertia ratio
         // The node of the "Mode Configuration" child (null: a page node of its properties).
         TzNodeMgr* (*modeNode)(TzObject* mode, TzTreeItem* item, TzWorkspaceView* tree) = nullptr;
+        // Runs the family's setup wizard over the drive (null: the family has none yet, and
+        // "Setup Wizard..." stays disabled).
+        void (*wizard)(TzObject* drive) = nullptr;
 
         // The families with pages and a property page of their own (none: the analog ones).
         const std::vector<Child>* children = nullptr;

@@ -1,6 +1,8 @@
 #include "drives/motor/SoltMotor.h"
 
+#include "app/shell/TzGlobalDataMgr.h"
 #include "framework/model/TzLongOptions.h"
+#include "framework/model/TzMotorRS.h"
 
 #include <algorithm>
 #include <iterator>
@@ -8,6 +10,15 @@
 SoltMotor::SoltMotor()
 {
     SetClass(kClassId);
+}
+
+SoltMotor::~SoltMotor() = default;
+
+TzMotorRS* SoltMotor::GetMotorRS()
+{
+    if (!m_motorRS)
+        m_motorRS = std::make_unique<TzMotorRS>(&TzGlobalDataMgr::Instance()->GetMotorDatabase());
+    return m_motorRS.get();
 }
 
 void SoltMotor::DefineModel(const char* value)

@@ -12,11 +12,17 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 
+#include <memory>
+#include <string>
+
+class TzMotorRS;
+
 class SoltMotor : public TzObject {
 public:
     static constexpr int kClassId = -143;
 
     SoltMotor();
+    ~SoltMotor() override;
     void Init() override;
 
     // Attaches the page (version 0: no firmware gate) and reads its motor values.
@@ -31,6 +37,10 @@ public:
     TzUlongAttribute& GetMaxRotarySpeed() { return m_maxRotarySpeed; }
     TzUlongAttribute& GetMaxLinearSpeed() { return m_maxLinearSpeed; }
     TzUlongAttribute& GetContinuousCurrent() { return m_continuousCurrent; }
+    // The motor table of the program's motor database, and the criteria by which the page
+    // lists its motors (each motor once, through its flux saturation row of index 8).
+    TzMotorRS* GetMotorRS();
+    std::string GetMotorFilter() const { return m_motorFilter; }
 
 protected:
     // The model's definition, shared by the motor pages of the serial families.
@@ -54,4 +64,6 @@ private:
     TzUlongAttribute m_maxRotarySpeed{GetDevice(), 4};
     TzUlongAttribute m_maxLinearSpeed{GetDevice(), 4};
     TzUlongAttribute m_continuousCurrent{GetDevice(), 4};
+    std::unique_ptr<TzMotorRS> m_motorRS;
+    std::string m_motorFilter = "[Motor].[MotorID] = [FluxSaturation].[MotorID] AND [Index] = 8";
 };

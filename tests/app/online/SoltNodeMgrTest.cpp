@@ -97,7 +97,8 @@ TEST_F(SoltTree, TheNodeShowsThePagesPropertiesAndMenu)
     SoltNodeMgr* node = AttachSolt();
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(workspace.onLineItem->child(0)->data(0, TzOffLineDBNodeMgr::kImageRole).toInt(), 47);
-    EXPECT_TRUE(workspace.offers.empty()) << "no wizard is offered before it can run";
+    EXPECT_EQ(workspace.offers, Texts{"Connected to Solt Drive: \"Drive\" on node 1.\nWould you like to run a wizard "
+                                      "to help you configure this drive?"});
     EXPECT_EQ(Children(*node), (Texts{"Mode Configuration", "Motor", "Tuning", "Encoders", "Digital Inputs",
                                       "Digital Outputs", "Analog Outputs", "Monitor", "Oscilloscope", "Faults",
                                       "ServiceInfo"}));
@@ -136,13 +137,13 @@ TEST_F(SoltTree, TheNodeShowsThePagesPropertiesAndMenu)
         {"Cut", false}, {"Copy", true}, {"Paste", false}, {"Delete", false}, {"Drive Report", true},
         {"Export", true}, {"Copy to Offline and Save", true}, {"Upgrade Firmware...", false},
         {"Properties...", true}, {"Velocity Control Panel...", true}, {"Reset Drive", true},
-        {"Reset to Factory Settings", true}, {"Save Parameters", true}, {"Setup Wizard...", false}};
+        {"Reset to Factory Settings", true}, {"Save Parameters", true}, {"Setup Wizard...", true}};
     EXPECT_EQ(shown, expected);
 
-    // On line: cut and delete off, the drive commands on, the wizard not built yet.
-    for (unsigned off : {57635u, 57632u, 325u})
+    // On line: cut and delete off, the drive commands and the setup wizard on.
+    for (unsigned off : {57635u, 57632u})
         EXPECT_FALSE(Enabled(*node, off)) << off;
-    for (unsigned on : {32946u, 42502u, 42503u, 32844u, 42504u, 42510u, 42514u, 42515u})
+    for (unsigned on : {32946u, 42502u, 42503u, 32844u, 42504u, 42510u, 42514u, 42515u, 325u})
         EXPECT_TRUE(Enabled(*node, on)) << on;
     TzNodeMgr::RowList rows;
     node->BuildCommandRows(rows);

@@ -423,9 +423,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         const int classId = node->GetObject() ? node->GetObject()->GetClass() : 0;
         const bool online = item->parent() == m_app->GetOnLineNodeMgr()->GetNode();
         switch (classId) {
-        case -600: return {DriveMenu(online, false, false), DriveMenuIds(42535, 42534, 42530, false)};
-        case -900: return {DriveMenu(online, false, false), DriveMenuIds(42805, 42804, 42800, false)};
-        case -1300: return {DriveMenu(online, false, false), DriveMenuIds(61534, 61533, 61529, false)};
+        // The setup wizard sets up a connected drive.
+        case -600: return {DriveMenu(online, false, online), DriveMenuIds(42535, 42534, 42530, false)};
+        case -900: return {DriveMenu(online, false, online), DriveMenuIds(42805, 42804, 42800, false)};
+        case -1300: return {DriveMenu(online, false, online), DriveMenuIds(61534, 61533, 61529, false)};
         case -700: return {DriveMenu(online, true, true), DriveMenuIds(42706, 42705, 42701, true)};
         case -1200: return {DriveMenu(online, false, false), DriveMenuIds(42550, 42551, 42552, false)};
         case -1000: return {DriveMenu(online, false, false), DriveMenuIds(46036, 46035, 46031, false)};
@@ -456,6 +457,13 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     fs::current_path(m_work.Path());
     auto refuser = std::make_shared<Refuser>();
     const auto previous = platform::SetMessagePresenter(refuser);
+    // The dialogs an entry opens (the setup wizard) are cancelled.
+    std::vector<std::string> dialogs;
+    DialogDriver cancel([&](QDialog& dialog) {
+        dialogs.push_back(dialog.windowTitle().toStdString());
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    });
     int menus = 0;
     for (QTreeWidgetItem* item : items) {
         const std::string label = item->text(0).toStdString();
@@ -490,6 +498,7 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     };
     EXPECT_TRUE(asked("Warning: This will permanently delete this drive and all its contents. Continue?"));
     EXPECT_TRUE(asked("Do you want to reset the drive parameters to factory settings and reset the drive?"));
+    EXPECT_EQ(dialogs, std::vector<std::string>{"Vexa Setup Wizard"}) << "the connected drive's wizard";
     // "Self-Test" wrote the copy probe of the top nodes.
     std::ifstream probe(m_work.File("CopyTest.txt"));
     std::vector<std::string> probed;
