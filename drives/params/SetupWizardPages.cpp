@@ -11,6 +11,7 @@
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzChoiceRow.h"
 #include "framework/views/TzEditRow.h"
 #include "framework/views/TzPropertiesGrid.h"
@@ -19,7 +20,9 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QAbstractItemModel>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,6 +79,18 @@ TzAttribute* PageAttribute(mode_config::ModeConfiguration* modes, mode_config::C
 {
     auto* page = modes ? dynamic_cast<mode_config::ModePage*>(modes->Page(kind)) : nullptr;
     return page && name ? page->Find(name) : nullptr;
+}
+
+// A page's grid shows the names and values only, both in full.
+void NamesAndValues(TzPropertiesGrid* grid, const char* widestName)
+{
+    constexpr int kNameCol = 2;
+    const int count = grid->model() ? grid->model()->columnCount() : 0;
+    for (int col = 0; col < count; ++col)
+        grid->setColumnHidden(col, col != kNameCol && col != TzAttributeRow::kValueCol);
+    const QFontMetrics metrics(grid->font());
+    grid->setColumnWidth(kNameCol, metrics.horizontalAdvance(QString::fromLatin1(widestName)) + 4 * metrics.averageCharWidth());
+    grid->setColumnWidth(TzAttributeRow::kValueCol, 24 * metrics.averageCharWidth());
 }
 
 std::string Current(TzAttribute* attribute)
@@ -492,7 +507,7 @@ void PresetsPage::OnInitDialog()
         for (int number = 1; number <= mode_config::PresetVelocities::kCount; ++number)
             m_grid->GetRows().push_back(new TzEditRow(&presets->Velocity(number), nullptr));
     m_grid->UpdateRows();
-    m_grid->SetColWidth(0, 0);
+    NamesAndValues(m_grid, "Preset Velocity 7");
 }
 
 int PresetsPage::OnWizardNext()
@@ -552,8 +567,7 @@ void InputsPage::OnInitDialog()
     for (auto& choice : m_choices)
         m_grid->GetRows().push_back(new TzChoiceRow(choice.get(), nullptr));
     m_grid->UpdateRows();
-    m_grid->SetColWidth(0, 0);
-    m_grid->SetColWidth(3, 0); // the flag column
+    NamesAndValues(m_grid, "Preset Direction");
 }
 
 int InputsPage::OnWizardNext()

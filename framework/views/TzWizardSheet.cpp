@@ -1,5 +1,6 @@
 #include "framework/views/TzWizardSheet.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,6 +67,10 @@ TzWizardSheet::TzWizardSheet(const std::string& title, QWidget* parent)
         if (m_help)
             m_help();
     });
+    // The pages' room: 378 by 170 dialog units of the font (a quarter of the average
+    // character wide, an eighth of the line high).
+    const QFontMetrics metrics(font());
+    m_stack->setMinimumSize(378 * metrics.averageCharWidth() / 4, 170 * metrics.height() / 8);
     UpdateButtons();
 }
 
@@ -146,6 +151,10 @@ void TzWizardSheet::ShowPage(int index)
     page->OnSetActive();
     m_stack->setCurrentWidget(page);
     UpdateButtons();
+    // A page built now may need more room than the sheet has.
+    const QSize needed = sizeHint().expandedTo(minimumSizeHint());
+    if (needed.width() > width() || needed.height() > height())
+        resize(size().expandedTo(needed));
 }
 
 void TzWizardSheet::MoveTo(int answer, int step)
