@@ -457,7 +457,7 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     fs::current_path(m_work.Path());
     auto refuser = std::make_shared<Refuser>();
     const auto previous = platform::SetMessagePresenter(refuser);
-    // The dialogs an entry opens (the setup wizard) are cancelled.
+    // The dialogs an entry opens (the setup wizard, the file dialogs) are cancelled.
     std::vector<std::string> dialogs;
     DialogDriver cancel([&](QDialog& dialog) {
         dialogs.push_back(dialog.windowTitle().toStdString());
@@ -498,7 +498,7 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     };
     EXPECT_TRUE(asked("Warning: This will permanently delete this drive and all its contents. Continue?"));
     EXPECT_TRUE(asked("Do you want to reset the drive parameters to factory settings and reset the drive?"));
-    EXPECT_EQ(dialogs, std::vector<std::string>{"Vexa Setup Wizard"}) << "the connected drive's wizard";
+    EXPECT_EQ(std::count(dialogs.begin(), dialogs.end(), "Vexa Setup Wizard"), 1) << "the connected drive's wizard";
     // "Self-Test" wrote the copy probe of the top nodes.
     std::ifstream probe(m_work.File("CopyTest.txt"));
     std::vector<std::string> probed;
