@@ -355,6 +355,7 @@ TEST_F(TavrinWizard, FollowerAnalogValuesAutotuningAndTheFinalSave)
             EXPECT_EQ(value->Value()->text().toStdString(), a.entered) << "entered backwards: kept";
             sheet.BackButton()->click();
         }
+        EXPECT_EQ(legacy::OptionValue(Follower("Command Type")), 2) << "the analog passes leave the follower as it was";
         // An invalid value: the attribute's message, nothing written, the page stays.
         ChooseMode(sheet, kAnalogVelocity);
         ValuePage* value = On<ValuePage>(sheet);
@@ -365,7 +366,7 @@ TEST_F(TavrinWizard, FollowerAnalogValuesAutotuningAndTheFinalSave)
         sheet.NextButton()->click();
         EXPECT_EQ(On<ValuePage>(sheet), value);
         EXPECT_TRUE(SentOf("CHP").empty());
-        EXPECT_EQ(m_messages.Texts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Analog Velocity Command Scale: Invalid Entry"});
         value->Value()->setText(QStringLiteral("500"));
         sheet.NextButton()->click();
         ASSERT_NE(On<AutoMotorPage>(sheet), nullptr);
