@@ -220,12 +220,9 @@ void ModePage::OnInitDialog()
     auto* controllers = new QGroupBox(QStringLiteral("Controller"), this);
     auto* controllerLayout = new QVBoxLayout(controllers);
     auto* controllerGroup = new QButtonGroup(this);
-    // Shown in the order the family lists them: "Other" last.
+    // In the order of the family's record ("Other" last); the hidden ones take no room.
     const auto& rows = Wizard().GetFamily().controllers;
-    std::array<int, 5> order{};
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    for (int index : order) {
+    for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
         const Controller& row = rows[static_cast<std::size_t>(index)];
         auto* button = new QRadioButton(QString::fromStdString(row.text), controllers);
         button->setObjectName(QStringLiteral("controller%1").arg(row.id));
