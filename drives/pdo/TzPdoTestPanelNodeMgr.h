@@ -20,6 +20,6 @@ public:
 
     TzPdoTestPanel* GetTestPanel() const;
 
-private:
+    // Whether the program runs in engineering mode.
     static bool Engineering();
 };
