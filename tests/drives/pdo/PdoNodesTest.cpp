@@ -644,9 +644,11 @@ struct FamilyTree {
         auto* node = new Node(on.drive.get(), driveItem, &tree);
         TzWorkspaceView::SetNodeMgr(driveItem, node);
         node->SetupNode();
+        built = on.link.Commands();
         on.link.Clear();
     }
     ~FamilyTree() { tree.OnDestroy(); }
+    Commands built;  // what building the tree sent
     QTreeWidgetItem* Folder() { return ChildNamed(driveItem, "ECAT Objects"); }
     template <class Manager>
     Manager& At(const char* item)
@@ -663,6 +665,13 @@ template <class Tree>
 void CheckFamilyNodes(Tree& t, const NetworkTreeCase& c, TzMorvaneApp& app)
 {
     SCOPED_TRACE(c.word);
+    // Building the tree reads the texts the edit windows edit, and no other PDO text.
+    Commands texts;
+    for (const std::string& command : t.built)
+        if (command.rfind("PDR", 0) == 0)
+            texts.push_back(command);
+    EXPECT_EQ(texts, (Commands{"PDR001C12*", "PDR001700*", "PDR001701*", "PDR001702*", "PDR001703*", "PDR001704*",
+                               "PDR001C13*", "PDR001B00*", "PDR001B01*", "PDR001B02*", "PDR001B03*", "PDR001B04*"}));
     // The items; each page's menu is the family's, its rows without the status heading.
     EXPECT_EQ(ChildTexts(t.Folder()), (std::vector<std::string>{"PDOMapping", "Object 1 ", "Object 2 ", "Object 3 ",
                                                                  "Object 5 ", "Object 6 ", "Online"}));
@@ -685,6 +694,12 @@ void CheckFamilyNodes(Tree& t, const NetworkTreeCase& c, TzMorvaneApp& app)
         }
     }
     EXPECT_EQ(objects.GetProperties()->GetGroups().size(), 11u);
+    QTreeWidgetItem* objectsItem = ChildNamed(t.Folder(), "Object 1 ");
+    t.tree.setCurrentItem(objectsItem);
+    QMenu* popup = t.tree.PrepareContextMenu(objectsItem);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->actions().size(), 1);
+    EXPECT_EQ(popup->actions().front()->text().toStdString(), "Properties...");
 
     // The editor's rows and the 0x1000 page's save; the blank row sends nothing.
     TzNodeMgr::RowList rows;

@@ -383,3 +383,22 @@ TEST_F(VexaNDOnLine, TheMappingCommandsSendTheirTextsAndReportARefusal)
     EXPECT_EQ(on.boxes.Texts(), Commands{"The drive is off-line."});
     EXPECT_TRUE(link.Commands().empty());
 }
+
+TEST_F(VexaNDOnLine, AFirstAttachReadsOnlyTheStatusWordsAndASecondOneEveryValue)
+{
+    // A drive found anew: its EtherCAT pages read nothing, the test panel its two words.
+    std::unique_ptr<VexaNDDrive> found(static_cast<VexaNDDrive*>(on.factory.factory.CreateObject(VexaNDDrive::kClassId)));
+    found->SetVersion(90);
+    found->Init();
+    link.Clear();
+    found->Attach(&on.device, 1, 0);
+    EXPECT_TRUE(Sent(link, "PDR").empty()) << ::testing::PrintToString(Sent(link, "PDR"));
+    EXPECT_EQ(Sent(link, "PPE"), (Commands{"PPE000000&00001E", "PPE000000&00001F"}));
+
+    // Attached again, the mapping object and the 0x1000 page read their values first.
+    link.Clear();
+    FolderOf(*found).Attach(&on.device, 1, 90);
+    const Commands reads = Sent(link, "PDR");
+    EXPECT_NE(std::find(reads.begin(), reads.end(), "PDR001700*"), reads.end());
+    EXPECT_NE(std::find(reads.begin(), reads.end(), "PDR0010180120"), reads.end());
+}
