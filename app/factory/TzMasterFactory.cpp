@@ -132,6 +132,14 @@
 #include "drives/pdo/VexaNBPDOMap4.h"
 #include "drives/pdo/VexaNBPDOMap5.h"
 #include "drives/pdo/VexaNBPDOMap6.h"
+#include "drives/pdo/VexaNDPDOCommand.h"
+#include "drives/pdo/VexaNDPDOMap0.h"
+#include "drives/pdo/VexaNDPDOMap1.h"
+#include "drives/pdo/VexaNDPDOMap2.h"
+#include "drives/pdo/VexaNDPDOMap3.h"
+#include "drives/pdo/VexaNDPDOMap4.h"
+#include "drives/pdo/VexaNDPDOMap5.h"
+#include "drives/pdo/VexaNDPDOMap6.h"
 #include "drives/pdo/VexaNPDOCommand.h"
 #include "drives/pdo/VexaNPDOMap0.h"
 #include "drives/pdo/VexaNPDOMap1.h"
@@ -140,6 +148,14 @@
 #include "drives/pdo/VexaNPDOMap4.h"
 #include "drives/pdo/VexaNPDOMap5.h"
 #include "drives/pdo/VexaNPDOMap6.h"
+#include "drives/pdo/VexaNVPDOCommand.h"
+#include "drives/pdo/VexaNVPDOMap0.h"
+#include "drives/pdo/VexaNVPDOMap1.h"
+#include "drives/pdo/VexaNVPDOMap2.h"
+#include "drives/pdo/VexaNVPDOMap3.h"
+#include "drives/pdo/VexaNVPDOMap4.h"
+#include "drives/pdo/VexaNVPDOMap5.h"
+#include "drives/pdo/VexaNVPDOMap6.h"
 #include "drives/programs/TzFile.h"
 #include "drives/programs/TzProgram.h"
 #include "drives/programs/TzProgramsFolder.h"
@@ -548,6 +564,22 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<VexaNPDOMap5>(-513);
     Register<VexaNPDOMap6>(-512);
     Register<VexaNPDOCommand>(-508);
+    Register<VexaNVPDOMap0>(-1463);
+    Register<VexaNVPDOMap1>(-1462);
+    Register<VexaNVPDOMap2>(-1461);
+    Register<VexaNVPDOMap3>(-1460);
+    Register<VexaNVPDOMap4>(-1459);
+    Register<VexaNVPDOMap5>(-1458);
+    Register<VexaNVPDOMap6>(-1457);
+    Register<VexaNVPDOCommand>(-1453);
+    Register<VexaNDPDOMap0>(-1218);
+    Register<VexaNDPDOMap1>(-1217);
+    Register<VexaNDPDOMap2>(-1216);
+    Register<VexaNDPDOMap3>(-1215);
+    Register<VexaNDPDOMap4>(-1214);
+    Register<VexaNDPDOMap5>(-1213);
+    Register<VexaNDPDOMap6>(-1212);
+    Register<VexaNDPDOCommand>(-1208);
 
     // The legacy line: the Fenn drive and its pages, the Galt drive and the objects of its
     // folders.

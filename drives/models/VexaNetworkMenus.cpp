@@ -44,7 +44,7 @@ void RegisterVexaNetworkMenus()
     for (const Node::Family* family : {&Node::VexaN(), &Node::VexaNB(), &Node::VexaNV(), &Node::VexaND()})
         TzMenuTable::SetPopup(family->menu, 0, {TzAppMenus::Title(TzAppMenus::kTitleDrive), RootPopup(*family)});
     // The page menu of the EtherCAT object pages.
-    for (const TzPdoFamily* family : {&VexaNPdo(), &VexaNBPdo()})
+    for (const TzPdoFamily* family : {&VexaNPdo(), &VexaNBPdo(), &VexaNVPdo(), &VexaNDPdo()})
         TzMenuTable::SetPopup(
             family->menu, static_cast<unsigned>(family->subMenu),
             {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(TzPdoNodeMgr::kProperties)}});

@@ -9,8 +9,10 @@
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/pdo/VexaNBOperationMode.h"
 #include "drives/pdo/VexaNBPDOMapMode.h"
+#include "drives/pdo/VexaNDPDOMapMode.h"
 #include "drives/pdo/VexaNOperationMode.h"
 #include "drives/pdo/VexaNPDOMapMode.h"
+#include "drives/pdo/VexaNVPDOMapMode.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
@@ -105,13 +107,15 @@ const VexaNetworkNodeMgr::Family& VexaNetworkNodeMgr::VexaNB()
 
 const VexaNetworkNodeMgr::Family& VexaNetworkNodeMgr::VexaNV()
 {
-    static const Family family{"VexaNV", 515, 2300, 2340, 6003, kVexaNVChildren};
+    static const Family family{"VexaNV", 515, 2300, 2340, 6003, kVexaNVChildren,
+                               &TzPdoFolderNodeMgr::Make<VexaNVPDOMapModeNodeMgr>};
     return family;
 }
 
 const VexaNetworkNodeMgr::Family& VexaNetworkNodeMgr::VexaND()
 {
-    static const Family family{"VexaND", 61564, 1952, 1992, 61595, kVexaNDChildren};
+    static const Family family{"VexaND", 61564, 1952, 1992, 61595, kVexaNDChildren,
+                               &TzPdoFolderNodeMgr::Make<VexaNDPDOMapModeNodeMgr>};
     return family;
 }
 

@@ -51,7 +51,7 @@ void TzDictionaryNodeMgr::SetupNode()
         if (attribute && (!range.gated || firmware >= page->GetEntryFirstVersion(row)))
             current->AddProperty(attribute);
     }
-    AddEcatStatusGroup();
+    AddEcatStatusGroup(Family().ecatStatusHeading);
 }
 
 void TzDictionaryNodeMgr::BuildCommandRows(RowList& rows)

@@ -139,7 +139,7 @@ void TzPdoEditorNodeMgr::SetupNode()
     SetHasCommands(true);
     SetHasPDOMaps(true);
     BuildPage();
-    AddEcatStatusGroup();
+    AddEcatStatusGroup(Family().ecatStatusHeading);
     m_filling = true;
     BuildCopies();
     m_filling = false;

@@ -90,6 +90,11 @@ struct TzPdoTables {
     std::span<const drive_param::Def> testPanel;
 };
 
+// How the folder copies its members from another drive's folder: after asking the user
+// about the PDO maps and then about the other objects, or as deep as the user's copy depth
+// option says (0: nothing of the folder, 1: the PDO maps, 2: every member).
+enum class TzPdoCopy { Ask, CopyDepth };
+
 // What the pages ask of the family's drive (the folder's parent).
 struct TzPdoDrive {
     void (*saveEcatObjects)(TzObject* drive);
@@ -129,6 +134,15 @@ struct TzPdoFamily {
 
     const TzPdoTables* tables;
     const TzPdoDrive* drive;
+
+    TzPdoCopy copy = TzPdoCopy::Ask;
+    // The EtherCAT state of the PDO editor and dictionary nodes sits under a heading
+    // "ECAT Status"; otherwise its rows are the status pane's own.
+    bool ecatStatusHeading = true;
+    // The folder shows the test panel's node only in engineering mode.
+    bool testPanelNodeNeedsEngineering = false;
+    // The page nodes grey "Enable Drive" and "Disable All" and clear their check marks.
+    bool greysEnable = false;
 
     unsigned TestRunId(TzPdoTestRun command) const { return firstTestRun + static_cast<unsigned>(command); }
     // Whether the firmware of the drive that holds a member of the folder (the folder's

@@ -1,5 +1,6 @@
 #include "drives/pdo/TzPdoFolder.h"
 
+#include "app/shell/TzUserOptions.h"
 #include "drives/models/DriveRules.h"
 #include "drives/pdo/TzDictionaryPage.h"
 #include "drives/pdo/TzPdoMapping.h"
@@ -81,16 +82,45 @@ void TzPdoFolder::Copy(TzObject* source, bool)
     if (!other || source->GetClass() != GetClass() || other->m_members.size() != m_members.size())
         return;
     TzObject::Copy(source, false);
+    if (m_family.copy == TzPdoCopy::CopyDepth)
+        CopyByDepth(*other);
+    else
+        CopyAsked(*other);
+}
+
+void TzPdoFolder::CopyAsked(TzPdoFolder& other)
+{
     if (!Confirmed(kCopyMapsQuestion))
         return;
-    if (m_family.drive->markPdoMapsCopied && GetParent())
-        m_family.drive->markPdoMapsCopied(GetParent());
-    m_mapping->Copy(other->m_mapping, false);
+    CopyMaps(other);
     if (!Confirmed(kCopyObjectsQuestion))
         return;
+    CopyObjects(other);
+}
+
+void TzPdoFolder::CopyByDepth(TzPdoFolder& other)
+{
+    // The option is read again before the objects, so a change of it counts at once.
+    if (TzUserOptions::ReadCopyDepth() < kDepthMaps)
+        return;
+    CopyMaps(other);
+    if (CopyCancelled() || TzUserOptions::ReadCopyDepth() < kDepthObjects)
+        return;
+    CopyObjects(other);
+}
+
+void TzPdoFolder::CopyMaps(TzPdoFolder& other)
+{
+    if (m_family.drive->markPdoMapsCopied && GetParent())
+        m_family.drive->markPdoMapsCopied(GetParent());
+    m_mapping->Copy(other.m_mapping, true);
+}
+
+void TzPdoFolder::CopyObjects(TzPdoFolder& other)
+{
     for (std::size_t i = 1; i < m_members.size(); ++i) {
         if (CopyCancelled())
             return;
-        m_members[i]->Copy(other->m_members[i], true);
+        m_members[i]->Copy(other.m_members[i], true);
     }
 }

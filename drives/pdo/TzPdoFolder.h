@@ -2,9 +2,10 @@
 // The EtherCAT objects folder of a network drive: the PDO mapping object, the object
 // dictionary pages of the family's ranges and the PDO test panel, in that order. It makes
 // and initialises them, attaches them when the drive is loaded from the off-line database
-// or found on line, and copies them from another drive's folder after asking the user:
-// first the PDO maps (which raises the drive's flag that its next reset saves the
-// EtherCAT objects), then the other EtherCAT objects.
+// or found on line, and copies them from another drive's folder of its class: the PDO maps
+// (which raises the drive's flag that its next reset saves the EtherCAT objects), then the
+// other EtherCAT objects. The family decides whether the user is asked before each or the
+// copy depth option says how far the copy goes.
 
 #include "drives/pdo/TzPdoFamily.h"
 #include "framework/model/TzObject.h"
@@ -20,6 +21,9 @@ public:
     static constexpr const char* kCopyMapsQuestion = "Are you sure you want to Copy PDO Mapping?";
     static constexpr const char* kCopyObjectsQuestion = "Are you sure you want to Copy ECAT Objects?";
     static constexpr const char* kCorrupted = "Corrupted project database. Data may have been lost.";
+    // The copy depths that bring the PDO maps, and every member.
+    static constexpr int kDepthMaps = 1;
+    static constexpr int kDepthObjects = 2;
 
     ~TzPdoFolder() override;
 
@@ -57,6 +61,11 @@ protected:
 
 private:
     void AddPage(TzDictionaryPage* page);
+    void CopyAsked(TzPdoFolder& other);
+    void CopyByDepth(TzPdoFolder& other);
+    void CopyMaps(TzPdoFolder& other);
+    // The dictionary pages and the test panel, in member order, until a cancel.
+    void CopyObjects(TzPdoFolder& other);
 
     const TzPdoFamily& m_family;
     std::vector<TzObject*> m_members;  // owned until Init makes them children

@@ -3,6 +3,7 @@
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/pdo/TzPdoFolder.h"
+#include "drives/pdo/TzPdoTestPanelNodeMgr.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzWorkspaceView.h"
 
@@ -18,7 +19,10 @@ void TzPdoFolderNodeMgr::SetupNode()
 {
     if (!GetFolder())
         return;
+    const bool panelShown = !Family().testPanelNodeNeedsEngineering || TzPdoTestPanelNodeMgr::Engineering();
     for (const Item& entry : m_items) {
+        if (entry.testPanel && !panelShown)
+            continue;
         auto* item = new QTreeWidgetItem(GetNode(), {QString::fromUtf8(entry.text)});
         item->setData(0, TzOffLineDBNodeMgr::kImageRole, entry.image);
         TzNodeMgr* node = entry.make(GetFolder(), item, GetTree());

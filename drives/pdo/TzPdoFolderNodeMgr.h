@@ -1,7 +1,8 @@
 #pragma once
 // The tree node "ECAT Objects" of a drive's EtherCAT objects folder: it puts one item per
 // page under itself (the PDO editor, the dictionary pages that have a node, the test panel)
-// and sets each item's node up at once. It has no menu, rows or commands of its own.
+// and sets each item's node up at once. It has no menu, rows or commands of its own. Some
+// families show the test panel's item only in engineering mode.
 
 #include "drives/pdo/TzPdoNodeMgr.h"
 
@@ -15,6 +16,7 @@ public:
         const char* text;
         int image;
         Maker make;
+        bool testPanel = false;  // left out outside engineering mode where the family says so
     };
     template <class Node>
     static TzNodeMgr* Make(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree)
@@ -30,7 +32,7 @@ public:
         static constexpr Item kItems[] = {
             {"PDOMapping", 69, &Make<Editor>},   {"Object 1 ", 70, &Make<Object1>}, {"Object 2 ", 71, &Make<Object2>},
             {"Object 3 ", 72, &Make<Object3>},   {"Object 5 ", 74, &Make<Object5>}, {"Object 6 ", 75, &Make<Object6>},
-            {"Online", 80, &Make<Panel>},
+            {"Online", 80, &Make<Panel>, true},
         };
         return kItems;
     }

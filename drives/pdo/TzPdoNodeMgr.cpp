@@ -52,10 +52,15 @@ void TzPdoNodeMgr::SetupView(const TzPdoView& view)
     SetPropsHelpTopic(view.propsHelpTopic);
 }
 
-void TzPdoNodeMgr::AddEcatStatusGroup()
+void TzPdoNodeMgr::AddEcatStatusGroup(bool heading)
 {
     if (!GetMapping())
         return;
+    if (!heading) {
+        for (TzAttribute* status : GetMapping()->EcatStatus())
+            GetStatuses()->AddProperty(status);
+        return;
+    }
     auto* group = new TzPropertyGroup;
     group->SetName("ECAT Status");
     for (TzAttribute* status : GetMapping()->EcatStatus())
@@ -100,8 +105,19 @@ TzModelDoc* TzPdoNodeMgr::BuildPropsDoc()
     return drive_node::OpenPropertiesDocument();
 }
 
+void TzPdoNodeMgr::OnUpdateEnableDrive(TzCmdUI* ui)
+{
+    ui->Enable(false);
+    ui->SetCheck(false);
+}
+
 bool TzPdoNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
+    if ((commandId == TzCommandId::kEnableDrive || commandId == kDisableAll) && m_folder && Family().greysEnable) {
+        if (ui)
+            OnUpdateEnableDrive(ui);
+        return true;
+    }
     if (commandId == kProperties) {
         if (ui)
             ui->Enable(true);

@@ -16,6 +16,11 @@ public:
     static constexpr unsigned kProperties = 32782;
     static constexpr unsigned kServicesControl = 52514;
     static constexpr const char* kSaveText = "Save ECAT Objects";
+    static constexpr unsigned kDisableAll = 32850;
+
+    // The update of "Enable Drive" and "Disable All" on the page nodes of families that
+    // grey them: disabled, no check mark.
+    static void OnUpdateEnableDrive(TzCmdUI* ui);
 
     TzModelDoc* BuildPropsDoc() override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
@@ -32,8 +37,9 @@ protected:
 
     // The family's page menu, the view's title, icon and help topics.
     void SetupView(const TzPdoView& view);
-    // A status sub-group "ECAT Status" with the drive's three EtherCAT status choices.
-    void AddEcatStatusGroup();
+    // The drive's three EtherCAT status choices in a status sub-group "ECAT Status"; with
+    // `heading` false they are the status pane's own rows.
+    void AddEcatStatusGroup(bool heading = true);
     // The drive's save of its EtherCAT objects.
     void SaveEcatObjects();
     // The row "Save ECAT Objects" of the dictionary and operation mode pages, and its command.

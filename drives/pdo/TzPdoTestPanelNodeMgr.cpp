@@ -163,4 +163,6 @@ void TzPdoTestPanelNodeMgr::DefaultAction()
     if (TzPropertiesView* view = GetPropsView())
         if (TzPropertiesGrid* grid = view->GetParamGrid())
             TzFormLayout::HideColumns(grid, {1, 3, 5, 6, 8});
+    // The columns left take the room; the value column keeps its caption in sight.
+    WidenValueColumn(GetPropsView());
 }

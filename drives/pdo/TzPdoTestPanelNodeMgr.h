@@ -15,11 +15,11 @@ public:
     void BuildCommandRows(RowList& rows) override;
     void DoCommand(unsigned commandId) override;
     // Shows the page, then hides the columns the panel has no use for (FT number, flag,
-    // type, size, default).
+    // type, size, default) and fits the value column to the room left.
     void DefaultAction() override;
 
     TzPdoTestPanel* GetTestPanel() const;
 
-private:
+    // Whether the program runs in engineering mode.
     static bool Engineering();
 };

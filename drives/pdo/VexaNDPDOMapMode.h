@@ -1,9 +1,19 @@
 #pragma once
-// The EtherCAT objects folder of a VexaND drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The EtherCAT objects folder of a VexaND drive ("ECAT Objects") and its node: the VexaND
+// mapping object, dictionary pages and test panel, copied as deep as the copy depth option
+// says. The test panel's
+// node "Online" shows only in engineering mode.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/pdo/TzPdoFolder.h"
+#include "drives/pdo/TzPdoFolderNodeMgr.h"
 
-class VexaNDPDOMapMode final : public VexaAnalogPage<TzObject, -1219> {
+class VexaNDPDOMapMode final : public TzPdoFolder {
+public:
+    static constexpr int kClassId = -1219;
+    VexaNDPDOMapMode();
+};
+
+class VexaNDPDOMapModeNodeMgr final : public TzPdoFolderNodeMgr {
+public:
+    VexaNDPDOMapModeNodeMgr(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree);
 };

@@ -1,9 +1,18 @@
 #pragma once
-// The EtherCAT objects folder of a VexaNV drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The EtherCAT objects folder of a VexaNV drive ("ECAT Objects") and its node: the VexaNV
+// mapping object, dictionary pages and test panel, copied as deep as the copy depth option
+// says.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/pdo/TzPdoFolder.h"
+#include "drives/pdo/TzPdoFolderNodeMgr.h"
 
-class VexaNVPDOMapMode final : public VexaAnalogPage<TzObject, -1464> {
+class VexaNVPDOMapMode final : public TzPdoFolder {
+public:
+    static constexpr int kClassId = -1464;
+    VexaNVPDOMapMode();
+};
+
+class VexaNVPDOMapModeNodeMgr final : public TzPdoFolderNodeMgr {
+public:
+    VexaNVPDOMapModeNodeMgr(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree);
 };

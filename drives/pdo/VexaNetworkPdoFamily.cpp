@@ -38,6 +38,16 @@ const TzPdoTables kTables{
     .testPanel = vexan_pdo::TestPanel(),
 };
 
+// The VexaND drive's state machine reads first as a fault reaction.
+const TzPdoTables kVexaNDTables{
+    .texts = vexan_pdo::Texts(),
+    .receiveObjects = vexan_pdo::ReceiveObjects(),
+    .transmitObjects = vexan_pdo::TransmitObjects(),
+    .ecatStatus = vexan_pdo::EcatStatusFaultReaction(),
+    .monitors = vexan_pdo::Monitors(),
+    .testPanel = vexan_pdo::TestPanel(),
+};
+
 const TzPdoDrive kDrive{
     .saveEcatObjects = SaveEcatObjects,
     .firmwareVersion = FirmwareVersion,
@@ -75,6 +85,34 @@ std::span<const TzDictionaryRange> VexaNRanges()
         {-514, "0x4000", Mask::ReadOnly, {}, nullptr, {}},
         {-513, "0x5000", Mask::Every, {}, "Object 5", {4754, "%s - Object 5", 19865, 1441, 1481}},
         {-512, "0x6000", Mask::ReadOnly, Profile(), "Object 6", {4755, "%s - Object 6", 19866, 1441, 1481}},
+    };
+    return ranges;
+}
+// The VexaNV and VexaND pages share the 0x1000 rows; the other ranges get theirs later.
+std::span<const TzDictionaryRange> VexaNVRanges()
+{
+    using namespace vexan_pdo;
+    static const TzDictionaryRange ranges[] = {
+        {-1462, "0x1000", Mask::Every, Communication(), "Object 1", {4750, "%s - Object 1", 19861, 2332, 2371}},
+        {-1461, "0x2000", Mask::ReadOnly, {}, "Object 2", {4751, "%s - Object 2", 19862, 2333, 2372}},
+        {-1460, "0x3000", Mask::Every, {}, "Object 3", {4752, "%s - Object 3", 19863, 2334, 2373}},
+        {-1459, "0x4000", Mask::ReadOnly, {}, nullptr, {}},
+        {-1458, "0x5000", Mask::Every, {}, "Object 5", {4754, "%s - Object 5", 19865, 2337, 2376}},
+        {-1457, "0x6000", Mask::ReadOnly, {}, "Object 6", {4755, "%s - Object 6", 19866, 2337, 2376}},
+    };
+    return ranges;
+}
+
+std::span<const TzDictionaryRange> VexaNDRanges()
+{
+    using namespace vexan_pdo;
+    static const TzDictionaryRange ranges[] = {
+        {-1217, "0x1000", Mask::Every, Communication(), "Object 1", {4750, "%s - Object 1", 19861, 1984, 2023}},
+        {-1216, "0x2000", Mask::ReadOnly, {}, "Object 2", {4751, "%s - Object 2", 19862, 1985, 2024}},
+        {-1215, "0x3000", Mask::Every, {}, "Object 3", {4752, "%s - Object 3", 19863, 1986, 2025}},
+        {-1214, "0x4000", Mask::ReadOnly, {}, nullptr, {}},
+        {-1213, "0x5000", Mask::Every, {}, "Object 5", {4754, "%s - Object 5", 19865, 1989, 2028}},
+        {-1212, "0x6000", Mask::ReadOnly, {}, "Object 6", {4755, "%s - Object 6", 19866, 1989, 2028}},
     };
     return ranges;
 }
@@ -134,6 +172,72 @@ const TzPdoFamily& VexaNPdo()
         .absoluteLabel = "Absoulte",
         .tables = &kTables,
         .drive = &kDrive,
+    };
+    return family;
+}
+
+// The VexaNV and VexaND folders copy as deep as the copy depth option says; their versions
+// (256 and 267) are those of the objects, not first firmware versions.
+const TzPdoFamily& VexaNVPdo()
+{
+    static const TzPdoFamily family{
+        .word = "VexaNV",
+        .folderClass = -1464,
+        .mappingClass = -1463,
+        .testPanelClass = -1453,
+        .folderVersion = 256,
+        .testPanelVersion = 256,
+        .ranges = VexaNVRanges(),
+        .monitorsFrom = 0,
+        .menu = 515,
+        .subMenu = 18,
+        .folderView = {4749, "%s - PDOMapping", 19730, 2311, 0},
+        .editorView = {4749, "%s - PDOMapping", 19860, 2331, 2370},
+        .testPanelView = {4756, "%s - Online", 19870, 2312, 2355},
+        .editWindowHelp = 2350,
+        .editorCommands = 6019,
+        .firstTestRun = 6019,
+        .blankRow = 6018,
+        .saveParameters = 6003,
+        .absoluteLabel = "Absoulte",
+        .tables = &kTables,
+        .drive = &kDrive,
+        .copy = TzPdoCopy::CopyDepth,
+        .ecatStatusHeading = false,
+        .testPanelNodeNeedsEngineering = false,
+        .greysEnable = true,
+    };
+    return family;
+}
+
+const TzPdoFamily& VexaNDPdo()
+{
+    static const TzPdoFamily family{
+        .word = "VexaND",
+        .folderClass = -1219,
+        .mappingClass = -1218,
+        .testPanelClass = -1208,
+        .folderVersion = 267,
+        .testPanelVersion = 267,
+        .ranges = VexaNDRanges(),
+        .monitorsFrom = 0,
+        .menu = 61564,
+        .subMenu = 18,
+        .folderView = {4749, "%s - PDOMapping", 19730, 1963, 0},
+        .editorView = {4749, "%s - PDOMapping", 19860, 1983, 2022},
+        .testPanelView = {4756, "%s - Online", 19870, 1964, 2007},
+        .editWindowHelp = 2002,
+        .editorCommands = 61620,
+        .firstTestRun = 61620,
+        .blankRow = 61649,
+        .saveParameters = 61595,
+        .absoluteLabel = "ABSoulte",
+        .tables = &kVexaNDTables,
+        .drive = &kDrive,
+        .copy = TzPdoCopy::CopyDepth,
+        .ecatStatusHeading = false,
+        .testPanelNodeNeedsEngineering = true,
+        .greysEnable = true,
     };
     return family;
 }

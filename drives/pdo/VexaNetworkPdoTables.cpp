@@ -166,6 +166,14 @@ constexpr Def kEcatStatus[] = {
      .options = &kAlStatusCodeList, .flags = ReadOnly},
 };
 
+// The same, with the state machine starting on "Fault reaction active (mandatory)".
+constexpr Def kEcatStatusFaultReaction[] = {
+    kEcatStatus[0],
+    {.id = 0x4005B, .name = "EtherCAT cia402 state machine", .kind = Kind::Choice, .valueKind = Value::Index,
+     .value = "7", .options = &kCia402StateList, .flags = ReadOnly},
+    kEcatStatus[2],
+};
+
 constexpr Def Monitor(int number, const char* name, Kind kind, int format = -1)
 {
     return {.id = Id(5, number), .name = name, .kind = kind, .flags = ReadOnly, .format = format};
@@ -364,6 +372,7 @@ std::span<const TzPdoTextDef> Texts() { return kTexts; }
 std::span<const TzPdoObject> ReceiveObjects() { return kReceiveObjects; }
 std::span<const TzPdoObject> TransmitObjects() { return kTransmitObjects; }
 std::span<const Def> EcatStatus() { return kEcatStatus; }
+std::span<const Def> EcatStatusFaultReaction() { return kEcatStatusFaultReaction; }
 std::span<const Def> Monitors() { return kMonitors; }
 std::span<const Def> TestPanel() { return kTestPanel; }
 

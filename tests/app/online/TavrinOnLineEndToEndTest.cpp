@@ -3,7 +3,9 @@
 // the grid goes to the drive and, copied to a new off-line database, comes back from the
 // saved file. A network drive found the same way shows its pages and comes back from the
 // file with its EtherCAT objects folder; a PDO map edited in the PDO editor's window reaches
-// the drive and, copied with the drive, the saved file. A Solt drive inserted off line keeps
+// the drive and, copied with the drive, the saved file. A VexaND drive's EtherCAT objects
+// take a communication object on their page and come back from the file, copied as deep as
+// the copy depth option says. A Solt drive inserted off line keeps
 // an edited value in its ".tdb" and, on line, sends it as one frame. A Brenn drive found by
 // the scan of the serial line shows that its old firmware sits in new hardware, takes an
 // edit, resets and comes back from the saved file. An Ostrel axis takes a velocity limit
@@ -11,6 +13,7 @@
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
+#include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -26,6 +29,7 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/models/VexaNBDrive.h"
+#include "drives/models/VexaNDDrive.h"
 #include "drives/models/VexaNetworkNodeMgr.h"
 #include "drives/motor/VexaNetworkMotor.h"
 #include "drives/pdo/TzDictionaryPage.h"
@@ -203,6 +207,71 @@ protected:
         emit combo->activated(position);
         return true;
     }
+    // Not a check: under a real display (--gtest_also_run_disabled_tests, QT_QPA_PLATFORM=xcb)
+    // it shows a page of the EtherCAT objects for TZ_LOOKS_SHOW_MS milliseconds, to be looked
+    // at or photographed: the PDO editor's page, its receive window (TZ_LOOKS_PDO_WINDOW
+    // "receive"), a dictionary page ("Object 1 "...), an operation mode page ("CSP"...) or, in
+    // engineering mode, the test panel ("Online").
+    void ShowPdoPage()
+    {
+        const char* which = std::getenv("TZ_LOOKS_PDO_WINDOW");
+        const std::string window = which ? which : "";
+        m_app = std::make_unique<TzMorvaneApp>();
+        std::vector<std::string> arguments{"Tavrin"};
+        arguments.insert(arguments.end(), m_edition.begin(), m_edition.end());
+        if (window == "Online")
+            arguments.push_back("-eng");
+        ASSERT_TRUE(m_app->InitInstance(arguments));
+        ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+        QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+        QTreeWidgetItem* folderItem = Child(driveItem, "ECAT Objects");
+        ASSERT_NE(folderItem, nullptr);
+        driveItem->setExpanded(true);
+        folderItem->setExpanded(true);
+        auto* editor = dynamic_cast<TzPdoEditorNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(folderItem, "PDOMapping")));
+        ASSERT_NE(editor, nullptr);
+        if (window == "receive")
+            editor->OpenReceiveMapWindow();
+        else if (QTreeWidgetItem* page = Child(folderItem, window))
+            TzWorkspaceView::NodeMgrOf(page)->DefaultAction();
+        else if (QTreeWidgetItem* mode = Child(Child(driveItem, "ECAT OP Mode"), window)) {
+            mode->parent()->setExpanded(true);
+            TzWorkspaceView::NodeMgrOf(mode)->DefaultAction();
+        }
+        else
+            editor->DefaultAction();
+        const char* show = std::getenv("TZ_LOOKS_SHOW_MS");
+        QTest::qWait(show ? std::atoi(show) : 0);
+    }
+
+    // Opens a dictionary page by its context menu, whose one entry is "Properties...": its
+    // view, open at the start with the dictionary column "Index"; null when it does not open.
+    TzPropertiesView* OpenByItsMenu(QTreeWidgetItem* item)
+    {
+        TzWorkspaceView* tree = m_app->GetWorkspaceView();
+        TzNodeMgr* node = item ? TzWorkspaceView::NodeMgrOf(item) : nullptr;
+        QMenu* popup = nullptr;
+        if (node) {
+            tree->setCurrentItem(item);
+            popup = tree->PrepareContextMenu(item);
+        }
+        EXPECT_TRUE(popup && popup->actions().size() == 1);
+        if (!popup || popup->actions().size() != 1)
+            return nullptr;
+        EXPECT_EQ(popup->actions().front()->text(), "Properties...");
+        tree->RouteCommand(popup->actions().front()->data().toUInt());
+        TzPropertiesView* page = node->GetPropsView();
+        if (!page)
+            return nullptr;
+        QTest::qWait(20);
+        ExpectOpenAtTheStart(*page->GetParamGrid());
+        EXPECT_EQ(page->GetParamGrid()->model()->headerData(1, Qt::Horizontal).toString(), "Index");
+        return page;
+    }
+
+    // The edition the program is started in ("-HBR"), none when empty.
+    std::vector<std::string> m_edition;
+
     // The grid opens at its first row and column, with the value column in sight.
     static void ExpectOpenAtTheStart(TzPropertiesGrid& grid)
     {
@@ -212,6 +281,22 @@ protected:
         const int left = header->sectionViewportPosition(TzAttributeRow::kValueCol);
         EXPECT_GE(left, 0);
         EXPECT_LE(left, grid.viewport()->width());
+    }
+};
+
+// The same program with a VexaND drive of firmware 0.90 on the line.
+class TavrinOnLineVexaND : public TavrinOnLineVexaNB {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLineVexaNB::SetUp();
+        const std::pair<const char*, const char*> values[] = {
+            {"SET702", "515"}, {"VER", "0.90"}, {"SET951", "Line ND"},
+        };
+        for (const auto& [command, value] : values)
+            m_drive.SetValue(command, value);
+        // The HBR edition takes a VexaND firmware 0.90 for major version 1.
+        m_edition = {"-HBR"};
     }
 };
 
@@ -465,21 +550,10 @@ TEST_F(TavrinOnLineVexaNB, TheProfileObjectsAreEditedOnTheirPageAndKeptInTheSave
     // "Object 6 " opens by its menu, with the dictionary column "Index".
     QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
     QTreeWidgetItem* profileItem = Child(Child(driveItem, "ECAT Objects"), "Object 6 ");
-    ASSERT_NE(profileItem, nullptr);
-    TzNodeMgr* profile = TzWorkspaceView::NodeMgrOf(profileItem);
-    TzWorkspaceView* tree = m_app->GetWorkspaceView();
-    tree->setCurrentItem(profileItem);
-    QMenu* popup = tree->PrepareContextMenu(profileItem);
-    ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(popup->actions().size(), 1);
-    EXPECT_EQ(popup->actions().front()->text(), "Properties...");
-    tree->RouteCommand(popup->actions().front()->data().toUInt());
-    TzPropertiesView* page = profile->GetPropsView();
+    TzPropertiesView* page = OpenByItsMenu(profileItem);
     ASSERT_NE(page, nullptr);
-    QTest::qWait(20);
     TzPropertiesGrid& grid = *page->GetParamGrid();
-    ExpectOpenAtTheStart(grid);
-    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "Index");
+    TzWorkspaceView* tree = m_app->GetWorkspaceView();
 
     // "Control Word" takes 0xF and sends it; "Status Word" cannot be edited.
     const int control = RowOf(grid, "Control Word");
@@ -544,31 +618,87 @@ TEST_F(TavrinOnLineVexaNB, TheProfileObjectsAreEditedOnTheirPageAndKeptInTheSave
 // engineering mode, the test panel ("Online").
 TEST_F(TavrinOnLineVexaNB, DISABLED_ShowThePdoPages)
 {
-    const char* which = std::getenv("TZ_LOOKS_PDO_WINDOW");
-    const std::string window = which ? which : "";
+    ShowPdoPage();
+}
+
+TEST_F(TavrinOnLineVexaND, DISABLED_ShowThePdoPages)
+{
+    ShowPdoPage();
+}
+
+TEST_F(TavrinOnLineVexaND, TheEtherCatObjectsShowTheirPagesAndComeBackFromTheSavedFile)
+{
     m_app = std::make_unique<TzMorvaneApp>();
-    ASSERT_TRUE(m_app->InitInstance(window == "Online" ? std::vector<std::string>{"Tavrin", "-eng"}
-                                                       : std::vector<std::string>{"Tavrin"}));
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin", "-eng", m_edition.front()}));
+    m_app->GetMainFrame()->setGeometry(0, 0, 1280, 800);
     ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<VexaNDDrive*>(m_app->GetOnLine().GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(drive->FirmwareVersion(), 90u);
+
+    // The folder's pages; in engineering mode the test panel too.
     QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
     QTreeWidgetItem* folderItem = Child(driveItem, "ECAT Objects");
     ASSERT_NE(folderItem, nullptr);
-    driveItem->setExpanded(true);
-    folderItem->setExpanded(true);
-    auto* editor = dynamic_cast<TzPdoEditorNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(folderItem, "PDOMapping")));
-    ASSERT_NE(editor, nullptr);
-    if (window == "receive")
-        editor->OpenReceiveMapWindow();
-    else if (QTreeWidgetItem* page = Child(folderItem, window))
-        TzWorkspaceView::NodeMgrOf(page)->DefaultAction();
-    else if (QTreeWidgetItem* mode = Child(Child(driveItem, "ECAT OP Mode"), window)) {
-        mode->parent()->setExpanded(true);
-        TzWorkspaceView::NodeMgrOf(mode)->DefaultAction();
+    EXPECT_EQ(Children(folderItem), (std::vector<std::pair<std::string, int>>{
+                                        {"PDOMapping", 69}, {"Object 1 ", 70}, {"Object 2 ", 71}, {"Object 3 ", 72},
+                                        {"Object 5 ", 74}, {"Object 6 ", 75}, {"Online", 80}}));
+
+    // "Object 1 " opens by its menu; "Local Error Reaction" takes 1 and sends it.
+    TzPropertiesView* page = OpenByItsMenu(Child(folderItem, "Object 1 "));
+    ASSERT_NE(page, nullptr);
+    TzPropertiesGrid& grid = *page->GetParamGrid();
+    const int reaction = RowOf(grid, "Local Error Reaction");
+    ASSERT_GE(reaction, 0);
+    m_sim.ClearLog();
+    ASSERT_TRUE(Type(grid, reaction, "1"));
+    const std::vector<std::string> sent = CommandsOf(m_sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "PDW0010F10120&00000001"), sent.end())
+        << ::testing::PrintToString(sent);
+    // An "ro" object cannot be edited on line.
+    const int vendor = RowOf(grid, "Vendor ID");
+    ASSERT_GE(vendor, 0);
+    ASSERT_TRUE(grid.SetCurrentCell(vendor, TzAttributeRow::kValueCol));
+    EXPECT_FALSE(grid.StartEditing());
+
+    // The PDO map page and the test panel open with their values in sight.
+    for (const char* name : {"PDOMapping", "Online"}) {
+        TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(Child(folderItem, name));
+        node->DoDefaultAction();
+        ASSERT_NE(node->GetPropsView(), nullptr) << name;
+        QTest::qWait(20);
+        ExpectOpenAtTheStart(*node->GetPropsView()->GetParamGrid());
     }
-    else
-        editor->DefaultAction();
-    const char* show = std::getenv("TZ_LOOKS_SHOW_MS");
-    QTest::qWait(show ? std::atoi(show) : 0);
+
+    // Copied with every EtherCAT object (copy depth 2, no question) into a ".tdb", saved and
+    // opened again: the stored drive holds the value and shows the same pages.
+    TzGlobalDataMgr* data = TzGlobalDataMgr::Instance();
+    ASSERT_TRUE(data->OpenUserKey("User Option", true, true));
+    data->GetUserRegistry().WriteNumber("CopyDepth", 2);
+    m_messages.Clear();
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    auto* stored = dynamic_cast<VexaNDDrive*>(
+        CopySaveAndReopen(*driveNode, VexaNetworkNodeMgr::kCopyToOffLineAndSave, "Line ND.tdb"));
+    ASSERT_NE(stored, nullptr);
+    for (const std::string& text : m_messages.Texts())
+        EXPECT_EQ(text.find("Copy"), std::string::npos) << "no copy question: " << text;
+    auto* folder = dynamic_cast<TzPdoFolder*>(stored->GetPage(VexaNetworkDrive::Page::EcatObjects));
+    ASSERT_NE(folder, nullptr);
+    TzDictionaryPage& storedObjects = *folder->GetPage(0);
+    storedObjects.Refresh();
+    EXPECT_EQ(storedObjects.FindEntry(0x2A10F1)->GetAsString(), "1");
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    QTreeWidgetItem* storedObjectsItem = Child(Child(storedItem, "ECAT Objects"), "Object 1 ");
+    ASSERT_NE(storedObjectsItem, nullptr);
+    TzNodeMgr* storedNode = TzWorkspaceView::NodeMgrOf(storedObjectsItem);
+    storedNode->DoDefaultAction();
+    ASSERT_NE(storedNode->GetPropsView(), nullptr);
+    TzPropertiesGrid& storedGrid = *storedNode->GetPropsView()->GetParamGrid();
+    const int storedRow = RowOf(storedGrid, "Local Error Reaction");
+    ASSERT_GE(storedRow, 0);
+    EXPECT_EQ(storedGrid.GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "1");
 }
 
 // ---- The Solt drive: off line in a ".tdb" and connected ------------------------------------

@@ -1,4 +1,5 @@
-// The tree nodes of a connected VexaNB drive's EtherCAT objects, in a workbook offscreen:
+// The tree nodes of a connected VexaNB drive's EtherCAT objects, in a workbook offscreen
+// (and those of VexaN, VexaNV and VexaND where they differ):
 // the folder's items and their menu, the PDO editor's page, its edit windows that keep
 // the user maps packed and write only what changed, the dictionary page's groups, and
 // the test panel as a monitor and, in engineering mode, as a panel of test runs.
@@ -6,7 +7,17 @@
 #include "app/factory/TzMasterRowFactory.h"
 #include "app/shell/TzAppMenus.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "comm/VexaNDComm.h"
+#include "comm/VexaNVComm.h"
 #include "drives/models/VexaNBNodeMgr.h"
+#include "drives/models/VexaNDDevice.h"
+#include "drives/models/VexaNDDrive.h"
+#include "drives/models/VexaNDNodeMgr.h"
+#include "drives/models/VexaNDStorage.h"
+#include "drives/models/VexaNVDevice.h"
+#include "drives/models/VexaNVDrive.h"
+#include "drives/models/VexaNVNodeMgr.h"
+#include "drives/models/VexaNVStorage.h"
 #include "drives/models/VexaNNodeMgr.h"
 #include "drives/pdo/TzOperationPageNodeMgr.h"
 #include "drives/pdo/VexaNetworkDictionaryTables.h"
@@ -609,4 +620,157 @@ TEST_F(VexaNPdoNodes, ThePPPageComesWithFirmware522AndTheSaveWith517)
         EXPECT_EQ(vexaN.on.link.Commands(),
                   firmware >= 517 ? Commands{"PDW00101003TT&SAVE"} : Commands{});
     }
+}
+
+namespace {
+
+// A connected VexaNV or VexaND drive's tree, built in or out of engineering mode.
+struct NetworkTreeCase {
+    const char* word;
+    unsigned menu;
+    unsigned firstCommand;  // the editor's "Save ECAT Objects", the panel's "Amp On"
+    unsigned panelSave;
+    unsigned blank;
+    const char* absolute;
+};
+
+template <class DriveClass, class Storage, class Device, class Node>
+struct FamilyTree {
+    NetworkOnLine<DriveClass, Storage, Device> on;
+    TzWorkspaceView tree;
+    QTreeWidgetItem* driveItem = new QTreeWidgetItem(&tree, {QStringLiteral("Drive")});
+    FamilyTree(DriveComm* comm, const char* model, std::uint32_t firmware) : on(comm, model, firmware)
+    {
+        auto* node = new Node(on.drive.get(), driveItem, &tree);
+        TzWorkspaceView::SetNodeMgr(driveItem, node);
+        node->SetupNode();
+        built = on.link.Commands();
+        on.link.Clear();
+    }
+    ~FamilyTree() { tree.OnDestroy(); }
+    Commands built;  // what building the tree sent
+    QTreeWidgetItem* Folder() { return ChildNamed(driveItem, "ECAT Objects"); }
+    template <class Manager>
+    Manager& At(const char* item)
+    {
+        return *dynamic_cast<Manager*>(TzWorkspaceView::NodeMgrOf(ChildNamed(Folder(), item)));
+    }
+};
+
+using VexaNVTree = FamilyTree<VexaNVDrive, VexaNVStorage, VexaNVDevice, VexaNVNodeMgr>;
+using VexaNDTree = FamilyTree<VexaNDDrive, VexaNDStorage, VexaNDDevice, VexaNDNodeMgr>;
+
+// What both families' nodes show and do, with the family's menu and command ids.
+template <class Tree>
+void CheckFamilyNodes(Tree& t, const NetworkTreeCase& c, TzMorvaneApp& app)
+{
+    SCOPED_TRACE(c.word);
+    // Building the tree reads the texts the edit windows edit, and no other PDO text.
+    Commands texts;
+    for (const std::string& command : t.built)
+        if (command.rfind("PDR", 0) == 0)
+            texts.push_back(command);
+    EXPECT_EQ(texts, (Commands{"PDR001C12*", "PDR001700*", "PDR001701*", "PDR001702*", "PDR001703*", "PDR001704*",
+                               "PDR001C13*", "PDR001B00*", "PDR001B01*", "PDR001B02*", "PDR001B03*", "PDR001B04*"}));
+    // The items; each page's menu is the family's, its rows without the status heading.
+    EXPECT_EQ(ChildTexts(t.Folder()), (std::vector<std::string>{"PDOMapping", "Object 1 ", "Object 2 ", "Object 3 ",
+                                                                 "Object 5 ", "Object 6 ", "Online"}));
+    auto& editor = t.template At<TzPdoEditorNodeMgr>("PDOMapping");
+    auto& objects = t.template At<TzDictionaryNodeMgr>("Object 1 ");
+    for (TzNodeMgr* node : {static_cast<TzNodeMgr*>(&editor), static_cast<TzNodeMgr*>(&objects)}) {
+        EXPECT_EQ(node->GetMenuID(), c.menu);
+        EXPECT_TRUE(node->GetStatuses()->GetGroups().empty());
+        std::vector<std::string> status;
+        for (TzAttribute* attribute : node->GetStatuses()->GetProperties())
+            status.push_back(attribute->GetName());
+        EXPECT_EQ(status, (std::vector<std::string>{"EtherCAT Slave Status", "EtherCAT cia402 state machine",
+                                                    "EtherCAT Al Status Code"}));
+        for (unsigned command : {TzCommandId::kEnableDrive, TzPdoNodeMgr::kDisableAll}) {
+            TzCmdUI state;
+            state.checked = true;
+            EXPECT_TRUE(node->OnCmdMsg(command, &state));
+            EXPECT_FALSE(state.enabled);
+            EXPECT_FALSE(state.checked);
+        }
+    }
+    EXPECT_EQ(objects.GetProperties()->GetGroups().size(), 11u);
+    QTreeWidgetItem* objectsItem = ChildNamed(t.Folder(), "Object 1 ");
+    t.tree.setCurrentItem(objectsItem);
+    QMenu* popup = t.tree.PrepareContextMenu(objectsItem);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->actions().size(), 1);
+    EXPECT_EQ(popup->actions().front()->text().toStdString(), "Properties...");
+
+    // The editor's rows and the 0x1000 page's save; the blank row sends nothing.
+    TzNodeMgr::RowList rows;
+    editor.BuildCommandRows(rows);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(static_cast<TzCommandRow*>(rows[0])->GetCommand(), c.firstCommand);
+    EXPECT_EQ(static_cast<TzCommandRow*>(rows[4])->GetCommand(), c.firstCommand + 4);
+    for (TzGridRow* row : rows)
+        delete row;
+    rows.clear();
+    t.on.link.Clear();
+    for (unsigned offset = 0; offset < 5; ++offset)
+        editor.DoCommand(c.firstCommand + offset);
+    objects.DoCommand(c.firstCommand);
+    EXPECT_EQ(t.on.link.Commands(), (Commands{"PDW00101003TT&SAVE", "PDW00101103TT&LOAD", "PDW00101101TT&LOAD",
+                                              "PDW00101003TT&EDIC", "PDW00101003TT&SAVE"}));
+
+    // Applying in a state with process data writes nothing.
+    editor.OpenReceiveMapWindow();
+    ASSERT_TRUE(editor.FindCopy(0x1700)->editors[1]->SetAsString("0x60400010 - Control Word"));
+    t.on.link.drive.SetValue("MDM90", "8");
+    t.on.boxes.Clear();
+    t.on.link.Clear();
+    editor.ApplyReceivePdoMap();
+    EXPECT_EQ(t.on.boxes.Texts(), (std::vector<std::string>{"Are you sure you want to overwrite the Receive PDO Map?",
+                                                            "Error : Invaild Operation Mode!"}));
+    EXPECT_EQ(t.on.link.Commands(), Commands{"MDM90"});
+
+    // In engineering mode the panel's rows carry the family's ids and labels.
+    auto& panel = t.template At<TzPdoTestPanelNodeMgr>("Online");
+    app.SetEngMode(true);
+    panel.BuildCommandRows(rows);
+    app.SetEngMode(false);
+    const std::unique_ptr<TzGridRow> last(rows.back());
+    ASSERT_EQ(rows.size(), 22u);
+    rows.pop_back();
+    EXPECT_EQ(static_cast<TzCommandRow*>(rows[1])->GetCommand(), c.blank);
+    EXPECT_EQ(static_cast<TzCommandRow*>(rows[9])->GetText(), c.absolute);
+    EXPECT_EQ(static_cast<TzCommandRow*>(rows[12])->GetCommand(), c.firstCommand + 7) << "Reset";
+    for (TzGridRow* row : rows)
+        delete row;
+    t.on.link.Clear();
+    panel.DoCommand(c.panelSave);
+    EXPECT_EQ(t.on.link.Commands(), Commands{"PDW00101003TT&SAVE"});
+}
+
+} // namespace
+
+TEST_F(VexaNPdoNodes, TheVexaNVAndVexaNDNodesCarryTheirFamilysMenusAndCommands)
+{
+    {
+        VexaNVTree nv(VexaNVComm::Instance(), "307", 256);
+        CheckFamilyNodes(nv, {"VexaNV", 515, 6019, 6003, 6018, "Absoulte"}, app);
+    }
+    app.SetEngMode(true);
+    VexaNDTree nd(VexaNDComm::Instance(), "515", 90);
+    app.SetEngMode(false);
+    CheckFamilyNodes(nd, {"VexaND", 61564, 61620, 61595, 61649, "ABSoulte"}, app);
+}
+
+TEST_F(VexaNPdoNodes, TheVexaNDFolderShowsTheTestPanelOnlyInEngineeringMode)
+{
+    for (bool engineering : {false, true}) {
+        app.SetEngMode(engineering);
+        VexaNDTree nd(VexaNDComm::Instance(), "515", 90);
+        VexaNVTree nv(VexaNVComm::Instance(), "307", 256);
+        const std::vector<std::string> nvItems = ChildTexts(nv.Folder());
+        const std::vector<std::string> ndItems = ChildTexts(nd.Folder());
+        EXPECT_EQ(nvItems.back(), "Online") << engineering;
+        EXPECT_EQ(ndItems.back(), engineering ? "Online" : "Object 6 ");
+        EXPECT_EQ(ndItems.size(), engineering ? 7u : 6u);
+    }
+    app.SetEngMode(false);
 }

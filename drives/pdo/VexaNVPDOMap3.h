@@ -1,0 +1,16 @@
+#pragma once
+// The 0x3000 object dictionary page of a VexaNV drive (command objects; its rows come later) and its node.
+
+#include "drives/pdo/TzDictionaryNodeMgr.h"
+#include "drives/pdo/TzDictionaryPage.h"
+#include "drives/pdo/VexaNetworkPdoFamily.h"
+
+class VexaNVPDOMap3 final : public TzFamilyDictionaryPage<VexaNVPdo, 2> {
+public:
+    static constexpr int kClassId = -1460;
+};
+
+class VexaNVPDOMap3NodeMgr final : public TzRangeNodeMgr<2> {
+public:
+    using TzRangeNodeMgr::TzRangeNodeMgr;
+};
