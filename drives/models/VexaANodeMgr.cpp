@@ -31,6 +31,8 @@
 #include "drives/tuning/VexaABodePlot.h"
 #include "drives/tuning/VexaAResonant.h"
 #include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/TzResonant.h"
+#include "drives/tuning/TzTuningless.h"
 #include "drives/tuning/TzTuningNodes.h"
 #include "drives/tuning/VexaATuning.h"
 #include "drives/tuning/VexaATuningless.h"
@@ -161,8 +163,8 @@ struct PageKind {
 };
 const PageKind kPageKinds[] = {
     {VexaAOperMode::kClassId, &Is<VexaAOperMode>},       {VexaAMotor::kClassId, &Is<VexaAMotor>},
-    {VexaATuning::kClassId, &Is<VexaATuning, TzGainTuning>},           {VexaATuningless::kClassId, &Is<VexaATuningless>},
-    {VexaAResonant::kClassId, &Is<VexaAResonant>},       {VexaAVibration::kClassId, &Is<VexaAVibration>},
+    {VexaATuning::kClassId, &Is<VexaATuning, TzGainTuning>},           {VexaATuningless::kClassId, &Is<VexaATuningless, TzTuningless>},
+    {VexaAResonant::kClassId, &Is<VexaAResonant, TzResonant>},       {VexaAVibration::kClassId, &Is<VexaAVibration>},
     {VexaABodePlot::kClassId, &Is<VexaABodePlot>},       {VexaAEncoder::kClassId, &Is<VexaAEncoder>},
     {VexaADigIn::kClassId, &Is<VexaADigIn>},             {VexaADigOut::kClassId, &Is<VexaADigOut>},
     {VexaAAnalogOut::kClassId, &Is<VexaAAnalogOut>},     {VexaAScope::kClassId, &Is<VexaAScope>},

@@ -1,6 +1,8 @@
 #include "drives/tuning/TzTuningNodes.h"
 
+#include "drives/tuning/VexaABResonant.h"
 #include "drives/tuning/VexaABTuning.h"
+#include "drives/tuning/VexaABTuningless.h"
 
 namespace tuning {
 
@@ -15,6 +17,8 @@ TzNodeMgr* Make(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree)
 using Maker = TzNodeMgr* (*)(TzObject*, QTreeWidgetItem*, TzWorkspaceView*);
 constexpr Maker kMakers[] = {
     &Make<VexaABTuning, VexaABTuningNodeMgr>,
+    &Make<VexaABTuningless, VexaABTuninglessNodeMgr>,
+    &Make<VexaABResonant, VexaABResonantNodeMgr>,
 };
 
 } // namespace

@@ -1,10 +1,26 @@
 #include "drives/tuning/VexaABTuning.h"
 
+#include "drives/tuning/VexaABResonant.h"
 #include "drives/tuning/VexaABTuningTables.h"
+#include "drives/tuning/VexaABTuningless.h"
 
 VexaABTuning::VexaABTuning() : TzGainTuning(vexaab_tuning::GainRecord()) {}
 
 VexaABTuningNodeMgr::VexaABTuningNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)
     : TzGainTuningNodeMgr(page, item, tree, vexaab_tuning::GainNode(), vexaab_tuning::GainCommands())
+{
+}
+
+VexaABTuningless::VexaABTuningless() : TzTuningless(vexaab_tuning::TuninglessRecord()) {}
+
+VexaABTuninglessNodeMgr::VexaABTuninglessNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)
+    : TzTuninglessNodeMgr(page, item, tree, vexaab_tuning::TuninglessNode(), vexaab_tuning::TuninglessCommands())
+{
+}
+
+VexaABResonant::VexaABResonant() : TzResonant(vexaab_tuning::ResonantRecord()) {}
+
+VexaABResonantNodeMgr::VexaABResonantNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)
+    : TzResonantNodeMgr(page, item, tree, vexaab_tuning::ResonantNode(), vexaab_tuning::ResonantCommands())
 {
 }
