@@ -33,6 +33,7 @@
 #include "drives/tuning/TzGainTuning.h"
 #include "drives/tuning/TzResonant.h"
 #include "drives/tuning/TzTuningless.h"
+#include "drives/tuning/TzVibration.h"
 #include "drives/tuning/TzTuningNodes.h"
 #include "drives/tuning/VexaATuning.h"
 #include "drives/tuning/VexaATuningless.h"
@@ -164,7 +165,7 @@ struct PageKind {
 const PageKind kPageKinds[] = {
     {VexaAOperMode::kClassId, &Is<VexaAOperMode>},       {VexaAMotor::kClassId, &Is<VexaAMotor>},
     {VexaATuning::kClassId, &Is<VexaATuning, TzGainTuning>},           {VexaATuningless::kClassId, &Is<VexaATuningless, TzTuningless>},
-    {VexaAResonant::kClassId, &Is<VexaAResonant, TzResonant>},       {VexaAVibration::kClassId, &Is<VexaAVibration>},
+    {VexaAResonant::kClassId, &Is<VexaAResonant, TzResonant>},       {VexaAVibration::kClassId, &Is<VexaAVibration, TzVibration>},
     {VexaABodePlot::kClassId, &Is<VexaABodePlot>},       {VexaAEncoder::kClassId, &Is<VexaAEncoder>},
     {VexaADigIn::kClassId, &Is<VexaADigIn>},             {VexaADigOut::kClassId, &Is<VexaADigOut>},
     {VexaAAnalogOut::kClassId, &Is<VexaAAnalogOut>},     {VexaAScope::kClassId, &Is<VexaAScope>},

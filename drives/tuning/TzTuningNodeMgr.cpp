@@ -6,6 +6,7 @@
 #include "drives/tuning/TzGainTuning.h"
 #include "drives/tuning/TzResonant.h"
 #include "drives/tuning/TzTuningless.h"
+#include "drives/tuning/TzVibration.h"
 #include "drives/tuning/TzTuningPageBody.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzMsgBox.h"
@@ -36,6 +37,8 @@ TzAttribute* FindInLists(TzObject* object, const Entry& entry)
         return entry.id == kAnyId ? tuningless->Find(entry.name) : tuningless->Find(entry.name, entry.id);
     if (auto* resonant = dynamic_cast<TzResonant*>(object))
         return resonant->Find(entry.name);
+    if (auto* vibration = dynamic_cast<TzVibration*>(object))
+        return vibration->Find(entry.name);
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "drives/tuning/VexaABResonant.h"
 #include "drives/tuning/VexaABTuning.h"
 #include "drives/tuning/VexaABTuningless.h"
+#include "drives/tuning/VexaABVibration.h"
 
 namespace tuning {
 
@@ -19,6 +20,7 @@ constexpr Maker kMakers[] = {
     &Make<VexaABTuning, VexaABTuningNodeMgr>,
     &Make<VexaABTuningless, VexaABTuninglessNodeMgr>,
     &Make<VexaABResonant, VexaABResonantNodeMgr>,
+    &Make<VexaABVibration, VexaABVibrationNodeMgr>,
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "drives/tuning/VexaABResonant.h"
 #include "drives/tuning/VexaABTuningTables.h"
 #include "drives/tuning/VexaABTuningless.h"
+#include "drives/tuning/VexaABVibration.h"
 
 VexaABTuning::VexaABTuning() : TzGainTuning(vexaab_tuning::GainRecord()) {}
 
@@ -22,5 +23,12 @@ VexaABResonant::VexaABResonant() : TzResonant(vexaab_tuning::ResonantRecord()) {
 
 VexaABResonantNodeMgr::VexaABResonantNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)
     : TzResonantNodeMgr(page, item, tree, vexaab_tuning::ResonantNode(), vexaab_tuning::ResonantCommands())
+{
+}
+
+VexaABVibration::VexaABVibration() : TzVibration(vexaab_tuning::VibrationRecord()) {}
+
+VexaABVibrationNodeMgr::VexaABVibrationNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)
+    : TzVibrationNodeMgr(page, item, tree, vexaab_tuning::VibrationNode(), vexaab_tuning::VibrationCommands())
 {
 }
