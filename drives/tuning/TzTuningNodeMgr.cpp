@@ -3,6 +3,7 @@
 #include "app/shell/TzAppStrings.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/motor/VexaAMotor.h"
+#include "drives/tuning/TzBodePlotPage.h"
 #include "drives/tuning/TzGainTuning.h"
 #include "drives/tuning/TzResonant.h"
 #include "drives/tuning/TzTuningless.h"
@@ -39,6 +40,8 @@ TzAttribute* FindInLists(TzObject* object, const Entry& entry)
         return resonant->Find(entry.name);
     if (auto* vibration = dynamic_cast<TzVibration*>(object))
         return vibration->Find(entry.name);
+    if (auto* bode = dynamic_cast<TzBodePlotPage*>(object))
+        return bode->Find(entry.name);
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "drives/tuning/TzTuningNodes.h"
 
+#include "drives/tuning/VexaABBodePlot.h"
 #include "drives/tuning/VexaABResonant.h"
 #include "drives/tuning/VexaABTuning.h"
 #include "drives/tuning/VexaABTuningless.h"
@@ -21,6 +22,7 @@ constexpr Maker kMakers[] = {
     &Make<VexaABTuningless, VexaABTuninglessNodeMgr>,
     &Make<VexaABResonant, VexaABResonantNodeMgr>,
     &Make<VexaABVibration, VexaABVibrationNodeMgr>,
+    &Make<VexaABBodePlot, VexaABBodePlotNodeMgr>,
 };
 
 } // namespace

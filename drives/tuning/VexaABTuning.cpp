@@ -1,5 +1,6 @@
 #include "drives/tuning/VexaABTuning.h"
 
+#include "drives/tuning/VexaABBodePlot.h"
 #include "drives/tuning/VexaABResonant.h"
 #include "drives/tuning/VexaABTuningTables.h"
 #include "drives/tuning/VexaABTuningless.h"
@@ -30,5 +31,12 @@ VexaABVibration::VexaABVibration() : TzVibration(vexaab_tuning::VibrationRecord(
 
 VexaABVibrationNodeMgr::VexaABVibrationNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)
     : TzVibrationNodeMgr(page, item, tree, vexaab_tuning::VibrationNode(), vexaab_tuning::VibrationCommands())
+{
+}
+
+VexaABBodePlot::VexaABBodePlot() : TzBodePlotPage(vexaab_tuning::BodePlotRecord()) {}
+
+VexaABBodePlotNodeMgr::VexaABBodePlotNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)
+    : TzBodePlotNodeMgr(page, item, tree, vexaab_tuning::BodePlotNode(), vexaab_tuning::BodePlotCommands())
 {
 }
