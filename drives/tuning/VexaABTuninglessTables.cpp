@@ -5,6 +5,7 @@
 #include "drives/models/DriveOptionLists.h"
 #include "drives/tuning/TzTuningless.h"
 #include "drives/tuning/TzTuninglessNodeMgr.h"
+#include "drives/tuning/VexaABTuningAutoSetup.h"
 
 #include <array>
 
@@ -352,6 +353,24 @@ const tuning::NodeRecord& TuninglessNode()
         .propsHelpTopic = 1681, .labels = false, .properties = kGroups, .rootName = "Tuningless",
         .status = kStatusGroups, .statusName = nullptr, .rows = kRows, .saveCommand = 42800,
         .modbusLine = kInterlocking,
+    };
+    return record;
+}
+
+const tuning::AutoSetupRecord& AutoSetupRecord()
+{
+    static const tuning::AutoSetupRecord record{
+        .loadType = "Load Type",
+        .targetTactTime = "Target Tact Time",
+        .estimatedInertia = "Estimated Inertia Ratio",
+        .state = "State",
+        .inPositionSize = "In Position Size",
+        .currentFeedback = "Current Feedback(RMS)",
+        .notches = {"1st Resonant Frequency Suppression Filter", "1st Resonant Frequency Suppression Filter Width",
+                    "1st Resonant Frequency Suppression Filter Depth", "2nd Resonant Frequency Suppression Filter",
+                    "2nd Resonant Frequency Suppression Filter Width", "2nd Resonant Frequency Suppression Filter Depth",
+                    "3rd Resonant Frequency Suppression Filter", "3rd Resonant Frequency Suppression Filter Width",
+                    "3rd Resonant Frequency Suppression Filter Depth"},
     };
     return record;
 }
