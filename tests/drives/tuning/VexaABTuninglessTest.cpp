@@ -8,6 +8,7 @@
 #include "drives/models/VexaABDevice.h"
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaABStorage.h"
+#include "drives/models/VexaNDrive.h"
 #include "drives/motor/VexaAMotor.h"
 #include "drives/tuning/BrennTuning.h"
 #include "drives/tuning/VexaABResonant.h"
@@ -277,4 +278,45 @@ TEST_F(Pages, ACopiedValueOutsideTheTargetsRangeIsSkippedWithItsMessage)
                            [](const std::string& text) { return text.rfind("Main Velocity Regulator Gain: ", 0) == 0; }),
               shown.end())
         << ::testing::PrintToString(shown);
+}
+
+TEST_F(Pages, ACopyFromAVexaNDriveSetsTheVelocityCommandFilter)
+{
+    std::unique_ptr<VexaNDrive> source{factory.Make<VexaNDrive>()};
+    ASSERT_TRUE(tuning.Attr("Velocity Command LPF Bandwidth").SetAsString("250"));
+    tuning.Copy(source.get(), true);
+    EXPECT_EQ(tuning.Attr("Velocity Command LPF Bandwidth").GetAsString(), "1000");
+}
+
+TEST_F(PagesOnLine, OffLineAutotuningAsksTheTuninglessPagesModeFirst)
+{
+    link.drive.AddUntilDone("TAT");
+    VexaABTuningNodeMgr node(drive->GetTuning(), nullptr, nullptr);
+    struct Case {
+        const char* mode;
+        bool online;
+        int answer;
+        Texts boxes;
+        bool sent;
+    };
+    const std::string question = "Caution! Off-Line Autotuning will run even with the Drive Disabled.\nThis will move "
+                                 "the motor. Do you want to continue with Off-LineAutotuning?";
+    const Case cases[] = {
+        {"0000", false, platform::MsgAnswer::kYes, {"The drive is off-line."}, false},
+        {"0001", true, platform::MsgAnswer::kYes, {"Caution! Can not run with Tuningless mode!"}, false},
+        {"0000", true, platform::MsgAnswer::kNo, {question}, false},
+        {"0000", true, platform::MsgAnswer::kYes, {question}, true},
+    };
+    for (const Case& c : cases) {
+        link.drive.SetValue("SET123", c.mode);
+        device.SetOffLine(!c.online);
+        link.Clear();
+        boxes.Clear();
+        boxes.Answer(c.answer);
+        node.DoCommand(42802);
+        EXPECT_EQ(boxes.Texts(), c.boxes) << c.mode;
+        const Texts sent = link.Commands();
+        EXPECT_EQ(std::find(sent.begin(), sent.end(), "TAT01") != sent.end(), c.sent)
+            << c.mode << " " << ::testing::PrintToString(sent);
+    }
 }
