@@ -42,6 +42,12 @@ void VexaAMotor::Init()
         v.attribute->SetName(v.name);
         v.attribute->SetValue(v.value);
     }
+    AddProperty(&m_model);
+    AddProperty(&m_motorType);
+}
+
+void VexaAMotor::AddInertiaRatio()
+{
     auto* inertiaRange = new TzValRangeValidation();
     inertiaRange->SetMin(0);
     inertiaRange->SetMax(6000);
@@ -53,8 +59,6 @@ void VexaAMotor::Init()
     m_inertiaRatio.SetScale(100);
     m_inertiaRatio.SetPrecision(2);
     m_inertiaRatio.SetValue(1.0);
-    AddProperty(&m_model);
-    AddProperty(&m_motorType);
     AddProperty(&m_inertiaRatio);
 }
 

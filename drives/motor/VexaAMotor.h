@@ -1,7 +1,7 @@
 #pragma once
 // Motor page of a VexaA drive. Owns the motor values the drive reads: the motor model
 // (parameter 950), the motor type that the rotary/linear defaults follow, the continuous
-// current and the maximum speeds used by the drive's ramp-time formulas, and the
+// current and the maximum speeds used by the drive's ramp-time formulas, and (VexaAB) the
 // inertia ratio the gain tuning node shows.
 
 #include "framework/model/TzDoubleAttribute.h"
@@ -22,7 +22,8 @@ public:
     TzDoubleAttribute& GetContinuousCurrent() { return m_continuousCurrent; }
     TzDoubleAttribute& GetMaxLinearSpeed() { return m_maxLinearSpeed; }
     TzDoubleAttribute& GetMaxRotarySpeed() { return m_maxRotarySpeed; }
-    // The load's inertia over the motor's (parameter 4), shown on the gain tuning node.
+    // The load's inertia over the motor's (parameter 4), shown on the gain tuning node; a
+    // property only of the motor pages that call AddInertiaRatio (the VexaAB one).
     TzUlongAttribute& GetInertiaRatio() { return m_inertiaRatio; }
     // Encoder lines per motor revolution (parameter 912), read by the position meter scale.
     TzDoubleAttribute& GetEncoderLines() { return m_encoderLines; }
@@ -30,6 +31,8 @@ public:
     // Re-reads the motor values after a reset, with the busy flag set meanwhile.
     void RefreshFromDrive();
     bool IsBusy() const { return m_busy; }
+
+    void AddInertiaRatio();
 
     // Nothing is pending until the feedback pages exist.
     void WarnBissAngleSearchIfPending() {}
