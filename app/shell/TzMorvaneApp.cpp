@@ -48,6 +48,7 @@
 #include "framework/views/TzProgressMeter.h"
 #include "framework/views/TzQtMessagePresenter.h"
 #include "app/shell/TzAppMenus.h"
+#include "drives/tuning/TzTuningNodes.h"
 #include "app/shell/TzChoicesNoshow.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
@@ -287,6 +288,7 @@ bool TzMorvaneApp::StartUserInterface()
         m_hLanguageLib->Load((fs::path(TzGlobalDataMgr::GetProgramFolder()) / library).string());
     // The nodes' context menus, with the texts of the language now in use.
     TzAppMenus::Register();
+    tuning::RegisterTuningWindows(*this);
 
     m_pGridControlFactory = std::make_unique<CGridControlFactory>();
     CGridControlFactory::SetInstance(m_pGridControlFactory.get());

@@ -33,7 +33,11 @@
 #include "drives/service/VexaAServiceInfo.h"
 #include "drives/tuning/VexaABodePlot.h"
 #include "drives/tuning/VexaAResonant.h"
+#include "drives/tuning/TzBodePlotPage.h"
 #include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/TzResonant.h"
+#include "drives/tuning/TzTuningless.h"
+#include "drives/tuning/TzVibration.h"
 #include "drives/tuning/TzTuningNodes.h"
 #include "drives/tuning/VexaATuning.h"
 #include "drives/tuning/VexaATuningless.h"
@@ -164,9 +168,9 @@ struct PageKind {
 };
 const PageKind kPageKinds[] = {
     {VexaAOperMode::kClassId, &Is<VexaAOperMode>},       {VexaAMotor::kClassId, &Is<VexaAMotor>},
-    {VexaATuning::kClassId, &Is<VexaATuning, TzGainTuning>},           {VexaATuningless::kClassId, &Is<VexaATuningless>},
-    {VexaAResonant::kClassId, &Is<VexaAResonant>},       {VexaAVibration::kClassId, &Is<VexaAVibration>},
-    {VexaABodePlot::kClassId, &Is<VexaABodePlot>},       {VexaAEncoder::kClassId, &Is<VexaAEncoder>},
+    {VexaATuning::kClassId, &Is<VexaATuning, TzGainTuning>},           {VexaATuningless::kClassId, &Is<VexaATuningless, TzTuningless>},
+    {VexaAResonant::kClassId, &Is<VexaAResonant, TzResonant>},       {VexaAVibration::kClassId, &Is<VexaAVibration, TzVibration>},
+    {VexaABodePlot::kClassId, &Is<VexaABodePlot, TzBodePlotPage>},       {VexaAEncoder::kClassId, &Is<VexaAEncoder>},
     {VexaADigIn::kClassId, &Is<VexaADigIn>},             {VexaADigOut::kClassId, &Is<VexaADigOut>},
     {VexaAAnalogOut::kClassId, &Is<VexaAAnalogOut>},     {VexaAScope::kClassId, &Is<VexaAScope>},
     {VexaAFaults::kClassId, &Is<VexaAFaults>},           {VexaALinear::kClassId, &Is<VexaALinear>},

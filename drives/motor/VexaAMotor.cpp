@@ -1,6 +1,7 @@
 #include "drives/motor/VexaAMotor.h"
 
 #include "framework/model/TzLongOptions.h"
+#include "framework/model/TzValRangeValidation.h"
 
 VexaAMotor::VexaAMotor()
 {
@@ -43,6 +44,22 @@ void VexaAMotor::Init()
     }
     AddProperty(&m_model);
     AddProperty(&m_motorType);
+}
+
+void VexaAMotor::AddInertiaRatio()
+{
+    auto* inertiaRange = new TzValRangeValidation();
+    inertiaRange->SetMin(0);
+    inertiaRange->SetMax(6000);
+    m_inertiaRatio.SetRangeValidation(inertiaRange);
+    m_inertiaRatio.SetObject(this);
+    m_inertiaRatio.Define(4);
+    m_inertiaRatio.SetName("Inertia Ratio");
+    m_inertiaRatio.SetUnits("Load / Motor");
+    m_inertiaRatio.SetScale(100);
+    m_inertiaRatio.SetPrecision(2);
+    m_inertiaRatio.SetValue(1.0);
+    AddProperty(&m_inertiaRatio);
 }
 
 void VexaAMotor::RefreshFromDrive()

@@ -21,6 +21,9 @@ public:
     static bool IsFixedSamplePeriod() { return s_fixedSamplePeriod; }
 
     TzLongAttribute& GetSampleTime() { return m_sampleTime; }
+    // While a capture reads the drive, the tuning windows leave it alone.
+    bool IsReading() const { return m_reading; }
+    void SetReading(bool reading) { m_reading = reading; }
     TzUlongAttribute& GetSamplePeriod() { return m_samplePeriod; }
 
 protected:
@@ -32,4 +35,5 @@ private:
     TzLongAttribute m_sampleTime{GetDevice(), 4};
     TzUlongAttribute m_samplePeriod{GetDevice(), 4};
     static bool s_fixedSamplePeriod;
+    bool m_reading = false;
 };

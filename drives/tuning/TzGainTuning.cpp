@@ -27,10 +27,7 @@ TzGainTuning::~TzGainTuning()
 void TzGainTuning::Init()
 {
     TzObject::Init();
-    SetClass(m_record.page.classId);
-    SetVersion(m_record.page.version);
-    if (GetName())
-        GetName()->SetValue(m_record.page.name);
+    SetIdentity(*this, m_record.page);
     m_body.Build(m_record.page);
     if (InEdition(Edition::Eng))
         for (const Ref& ref : m_record.currentMonitors) {
@@ -183,59 +180,5 @@ void TzGainTuning::Copy(TzObject* source, bool)
         TzObject::Copy(source, false);
         return;
     }
-    if (source->GetClass() == m_record.brennClassId && !m_record.fromBrenn.empty()) {
-        CopyRows(*source, m_record.fromBrenn);
-        return;
-    }
-    if (source->GetClass() == m_record.networkClassId && !m_record.fromNetwork.empty())
-        CopyRows(*source, m_record.fromNetwork);
-}
-
-namespace {
-
-// The attribute of that id, or of that name, among a page's lists (the source page of a
-// copy is another family's: only its lists are known here).
-TzAttribute* SourceAttribute(TzObject& page, const CopyRow& row)
-{
-    for (auto* list : {&page.GetProperties(), &page.GetStatus(), &page.GetMiscAttributes()})
-        for (TzAttribute* attribute : *list) {
-            if (row.sourceId != kAnyId && attribute->GetAttribute() == row.sourceId)
-                return attribute;
-            if (row.sourceId == kAnyId && row.sourceName && attribute->GetName() == row.sourceName)
-                return attribute;
-        }
-    return nullptr;
-}
-
-} // namespace
-
-void TzGainTuning::CopyRows(TzObject& drive, std::span<const CopyRow> rows)
-{
-    // The source drive's tuning page, refreshed from its storage first.
-    TzObject* page = nullptr;
-    if (auto* source = dynamic_cast<Drive*>(&drive))
-        page = source->GetTuning();
-    if (!page)
-        return;
-    page->Refresh();
-    for (const CopyRow& row : rows) {
-        TzAttribute* target = Find(row.target);
-        if (row.sourceId == kAnyId && !row.sourceName) {
-            SetShownChecked(target, row.fixed);
-            continue;
-        }
-        TzAttribute* from = SourceAttribute(*page, row);
-        if (!from)
-            continue;
-        if (row.zeroChar >= 0) {
-            std::string text = from->GetAsString();
-            if (static_cast<std::size_t>(row.zeroChar) < text.size())
-                text[static_cast<std::size_t>(row.zeroChar)] = '0';
-            target->SetAsString(text);
-        } else if (row.internal) {
-            target->SetInternalAsString(from->GetInternalAsString());
-        } else {
-            SetShownChecked(target, Shown(from) * row.factor);
-        }
-    }
+    CopyFromDrive(m_body, *source, m_record.copies);
 }

@@ -30,18 +30,6 @@ struct RelativeRow {
     Ref relative;
 };
 
-// One value a copy from another drive sets: a source attribute (by id or name) times a
-// factor, or a fixed value; `text` copies the source's text with one character zeroed.
-struct CopyRow {
-    Ref target;
-    int sourceId = kAnyId;       // kAnyId: `sourceName`, or none (fixed value)
-    const char* sourceName = nullptr;
-    double factor = 1;
-    double fixed = 0;
-    int zeroChar = -1;           // a text copy: that character becomes '0'
-    bool internal = false;       // the source's internal value
-};
-
 // One gain set: P, I, Kp and current LPF gain, by name; the first set is the main one.
 struct GainSet {
     const char* gains[4];
@@ -57,11 +45,8 @@ struct GainTuningRecord {
     std::span<const RelativeRow> relatives;
     std::span<const Ref> currentMonitors; // "Amps", scale 1000 in the engineering mode
     std::span<const GainSet> gainSets;
-    // Copies: from a drive of another line, by that drive's class id.
-    int brennClassId;
-    std::span<const CopyRow> fromBrenn;
-    int networkClassId;
-    std::span<const CopyRow> fromNetwork;
+    // Copies from a drive of another line, by that drive's class id.
+    std::span<const CopySource> copies;
 };
 
 } // namespace tuning
@@ -93,7 +78,6 @@ public:
 
 private:
     void ApplyThresholdUnits();
-    void CopyRows(TzObject& source, std::span<const tuning::CopyRow> rows);
 
     const tuning::GainTuningRecord& m_record;
     tuning::PageBody m_body;

@@ -4,6 +4,7 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/TzTuningless.h"
 #include "drives/tuning/TzTuningPageBody.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIndexSelection.h"
@@ -29,11 +30,7 @@ TzGainTuning* TzGainTuningNodeMgr::GetTuning() const
 void TzGainTuningNodeMgr::SetupNode()
 {
     // The tuning mode shown in the root group is the drive's current one.
-    if (VexaADrive* drive = Drive())
-        if (TzObject* tuningless = drive->GetTuningless())
-            for (TzAttribute* attribute : tuningless->GetProperties())
-                if (attribute->GetName() == "Tuning Mode")
-                    attribute->Refresh(true);
+    TuningMode();
     TzTuningNodeMgr::SetupNode();
 }
 
@@ -60,16 +57,8 @@ bool TzGainTuningNodeMgr::RowShown(RowWhen when) const
 int TzGainTuningNodeMgr::TuningMode() const
 {
     VexaADrive* drive = Drive();
-    TzObject* tuningless = drive ? drive->GetTuningless() : nullptr;
-    if (!tuningless)
-        return -1;
-    for (TzAttribute* attribute : tuningless->GetProperties())
-        if (attribute->GetName() == "Tuning Mode") {
-            attribute->Refresh(true);
-            if (auto* choice = dynamic_cast<TzIndexSelection*>(attribute))
-                return choice->GetValue();
-        }
-    return -1;
+    auto* tuningless = dynamic_cast<TzTuningless*>(drive ? drive->GetTuningless() : nullptr);
+    return tuningless ? tuningless->RefreshedTuningMode() : -1;
 }
 
 void TzGainTuningNodeMgr::StartOffLineAutotuning()

@@ -26,6 +26,10 @@ constexpr MenuEntry kTuningEntries[] = {
     {42808, "Copy Main Gains To 4th Gains"},
     {42809, "Copy Main Gains To all Gains"},
 };
+constexpr MenuEntry kResonantEntries[] = {
+    {42812, "Notch Filter Reset"},
+    {42516, "Start/Stop TestRun for ANF"},
+};
 
 } // namespace
 
@@ -35,4 +39,10 @@ void RegisterTuningMenus()
     for (const MenuEntry& entry : kTuningEntries)
         tuning.push_back(Entry(entry));
     TzMenuTable::SetPopup(kPageMenu, 7, {"Tuning", tuning});
+    std::vector<TzMenuTable::Item> resonant{Entry(kProperties), TzAppMenus::Separator()};
+    for (const MenuEntry& entry : kResonantEntries)
+        resonant.push_back(Entry(entry));
+    TzMenuTable::SetPopup(kPageMenu, 8, {"Resonant", resonant});
+    // The popup holding only "Properties..." (the EtherCAT object pages share it).
+    TzMenuTable::SetPopup(kPageMenu, 18, {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(32782)}});
 }

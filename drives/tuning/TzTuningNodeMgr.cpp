@@ -3,6 +3,11 @@
 #include "app/shell/TzAppStrings.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/motor/VexaAMotor.h"
+#include "drives/tuning/TzBodePlotPage.h"
+#include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/TzResonant.h"
+#include "drives/tuning/TzTuningless.h"
+#include "drives/tuning/TzVibration.h"
 #include "drives/tuning/TzTuningPageBody.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzMsgBox.h"
@@ -11,6 +16,7 @@
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzStaticHeader.h"
+#include "framework/views/TzWaitCursor.h"
 
 using namespace tuning;
 
@@ -25,6 +31,17 @@ TzAttribute* FindInLists(TzObject* object, const Entry& entry)
             if (attribute && attribute->GetName() == entry.name &&
                 (entry.id == kAnyId || attribute->GetAttribute() == entry.id))
                 return attribute;
+    // The attributes a page engine keeps outside its lists (fields, monitors).
+    if (auto* tuning = dynamic_cast<TzGainTuning*>(object))
+        return entry.id == kAnyId ? tuning->Find(entry.name) : tuning->Find(Ref{entry.name, entry.id});
+    if (auto* tuningless = dynamic_cast<TzTuningless*>(object))
+        return entry.id == kAnyId ? tuningless->Find(entry.name) : tuningless->Find(entry.name, entry.id);
+    if (auto* resonant = dynamic_cast<TzResonant*>(object))
+        return resonant->Find(entry.name);
+    if (auto* vibration = dynamic_cast<TzVibration*>(object))
+        return vibration->Find(entry.name);
+    if (auto* bode = dynamic_cast<TzBodePlotPage*>(object))
+        return bode->Find(entry.name);
     return nullptr;
 }
 
@@ -158,4 +175,28 @@ void TzTuningNodeMgr::DoCommand(unsigned commandId)
         return;
     }
     RunCommand(commandId);
+}
+
+void TzTuningNodeMgr::ModbusReport(std::string& text)
+{
+    if (!m_record.modbusLine)
+        return;
+    std::string block;
+    if (TzAttribute* attribute = FindInLists(Page(), Entry{Source::Own, m_record.modbusLine}))
+        block = BuildModbusReportLine(attribute, s_Indent, 20, "");
+    if (BuildModbusReportBlock(GetProperties(), block))
+        text += block;
+}
+
+void TzTuningNodeMgr::ResetNotchFilter()
+{
+    VexaADrive* drive = Drive();
+    auto* resonant = dynamic_cast<TzResonant*>(drive ? drive->GetResonant() : nullptr);
+    if (!resonant || !CheckOnLine())
+        return;
+    if (Ask("Caution! Do you want to Reset the Notch Filter parameters?") != kYes)
+        return;
+    TzWaitCursor wait;
+    if (DriveCommand* command = resonant->GetNotchResetCommand())
+        command->Execute(true);
 }

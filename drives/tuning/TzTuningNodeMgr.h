@@ -20,6 +20,8 @@ public:
     void SetupNode() override;
     void BuildCommandRows(RowList& rows) override;
     void DoCommand(unsigned commandId) override;
+    // The node record's Modbus line (a composite), then the block of its groups.
+    void ModbusReport(std::string& text) override;
     const tuning::NodeRecord& Record() const { return m_record; }
 
 protected:
@@ -42,6 +44,9 @@ protected:
     static std::string Text(int id, const char* english);
     static int Ask(const std::string& question);
     static void Tell(const std::string& message);
+    // Off line "The drive is off-line."; else asks and, on Yes, resets the drive's notch
+    // filters with its resonance page's command.
+    void ResetNotchFilter();
 
 private:
     void AddGroups(TzPropertyGroup* root, std::span<const tuning::Group> groups);

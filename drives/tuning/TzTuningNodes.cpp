@@ -1,6 +1,13 @@
 #include "drives/tuning/TzTuningNodes.h"
 
+#include "app/shell/TzMorvaneApp.h"
+#include "drives/tuning/VexaABBodePlot.h"
+#include "drives/tuning/VexaABResonant.h"
 #include "drives/tuning/VexaABTuning.h"
+#include "drives/tuning/VexaABTuningAutoSetup.h"
+#include "drives/tuning/VexaABTuningTables.h"
+#include "drives/tuning/VexaABTuningless.h"
+#include "drives/tuning/VexaABVibration.h"
 
 namespace tuning {
 
@@ -15,6 +22,10 @@ TzNodeMgr* Make(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree)
 using Maker = TzNodeMgr* (*)(TzObject*, QTreeWidgetItem*, TzWorkspaceView*);
 constexpr Maker kMakers[] = {
     &Make<VexaABTuning, VexaABTuningNodeMgr>,
+    &Make<VexaABTuningless, VexaABTuninglessNodeMgr>,
+    &Make<VexaABResonant, VexaABResonantNodeMgr>,
+    &Make<VexaABVibration, VexaABVibrationNodeMgr>,
+    &Make<VexaABBodePlot, VexaABBodePlotNodeMgr>,
 };
 
 } // namespace
@@ -25,6 +36,15 @@ TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree
         if (TzNodeMgr* node = make(page, item, tree))
             return node;
     return nullptr;
+}
+
+void RegisterTuningWindows(TzMorvaneApp& app)
+{
+    app.SetTuningWindowMaker("VexaAB", [](TzObject* drive, TzMorvaneApp::TuningKind kind) -> std::unique_ptr<TzTuningWindow> {
+        if (kind != TzMorvaneApp::TuningKind::AutoSetup)
+            return nullptr; // the tact-time windows are not built yet
+        return std::make_unique<VexaABTuningAutoSetup>(drive, vexaab_tuning::AutoSetupRecord());
+    });
 }
 
 } // namespace tuning

@@ -6,8 +6,10 @@
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzObject.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzValAttribute.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -74,6 +76,14 @@ DriveCommand* PageBody::Command(const std::string& mnemonic, const std::string& 
     return nullptr;
 }
 
+void SetIdentity(TzObject& page, const PageRecord& record)
+{
+    page.SetClass(record.classId);
+    page.SetVersion(record.version);
+    if (page.GetName())
+        page.GetName()->SetValue(record.name);
+}
+
 VexaADrive* AnalogDrive(const TzObject* page)
 {
     return page ? dynamic_cast<VexaADrive*>(page->GetParent()) : nullptr;
@@ -113,6 +123,79 @@ bool SetShownChecked(TzAttribute* attribute, double value)
     if (!attribute->Validate(text))
         return false;
     return number->SetValue(value);
+}
+
+namespace {
+
+// The attribute of that id, or of that name, among a page's lists (the source page of a
+// copy is another family's: only its lists are known here).
+TzAttribute* SourceAttribute(TzObject& page, const CopyRow& row)
+{
+    for (auto* list : {&page.GetProperties(), &page.GetStatus(), &page.GetMiscAttributes()})
+        for (TzAttribute* attribute : *list) {
+            if (row.sourceId != kAnyId && attribute->GetAttribute() == row.sourceId)
+                return attribute;
+            if (row.sourceId == kAnyId && row.sourceName && attribute->GetName() == row.sourceName)
+                return attribute;
+        }
+    return nullptr;
+}
+
+} // namespace
+
+DriveCommand* DriveCommandOf(TzObject* drive, const std::string& mnemonic, const std::string& argument)
+{
+    if (!drive)
+        return nullptr;
+    for (TzCommand* command : drive->GetCommands())
+        if (auto* own = dynamic_cast<DriveCommand*>(command))
+            if (own->GetMnemonic() == mnemonic && own->GetArgument() == argument)
+                return own;
+    return nullptr;
+}
+
+TzObject* ChildOfClass(TzObject& parent, int classId)
+{
+    for (TzObject* child : parent.GetChildren())
+        if (child && child->GetClass() == classId)
+            return child;
+    return nullptr;
+}
+
+bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySource> sources)
+{
+    const auto source = std::find_if(sources.begin(), sources.end(),
+                                     [&](const CopySource& s) { return s.driveClassId == drive.GetClass(); });
+    if (source == sources.end())
+        return false;
+    TzObject* page = ChildOfClass(drive, source->pageClassId);
+    if (!page)
+        return false;
+    page->Refresh();
+    for (const CopyRow& row : source->rows) {
+        TzAttribute* target = body.Find(row.target);
+        if (row.sourceId == kAnyId && !row.sourceName) {
+            if (row.fixedText)
+                target->SetAsString(row.fixedText);
+            else
+                SetShownChecked(target, row.fixed);
+            continue;
+        }
+        TzAttribute* from = SourceAttribute(*page, row);
+        if (!from)
+            continue;
+        if (row.text || row.zeroChar >= 0) {
+            std::string text = from->GetAsString();
+            if (row.zeroChar >= 0 && static_cast<std::size_t>(row.zeroChar) < text.size())
+                text[static_cast<std::size_t>(row.zeroChar)] = '0';
+            target->SetAsString(text);
+        } else if (row.internal) {
+            target->SetInternalAsString(from->GetInternalAsString());
+        } else {
+            SetShownChecked(target, Shown(from) * row.factor);
+        }
+    }
+    return true;
 }
 
 } // namespace tuning

@@ -39,6 +39,9 @@ private:
     std::vector<std::unique_ptr<DriveCommand>> m_commands;
 };
 
+// The page's class id, version and name from its record (after TzObject::Init).
+void SetIdentity(TzObject& page, const PageRecord& record);
+
 // The owner's drive of the analog line; null for any other parent.
 VexaADrive* AnalogDrive(const TzObject* page);
 // The page's device is connected.
@@ -51,5 +54,15 @@ bool SetShown(TzAttribute* attribute, double value);
 // Sets the shown value when it lies in the attribute's range (shown units); otherwise
 // shows "name: message" of the range and writes nothing. False when refused.
 bool SetShownChecked(TzAttribute* attribute, double value);
+
+// A copy from a drive of another family: the rows of the source that names the drive's
+// class, read from that drive's page (refreshed from its storage first). Each number is
+// checked against the target's range; a refused one is skipped with its message. False
+// when no source names the drive's class or the drive lacks the page.
+bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySource> sources);
+// The drive's own command of that mnemonic and argument; null when it has none.
+DriveCommand* DriveCommandOf(TzObject* drive, const std::string& mnemonic, const std::string& argument);
+// A child of that class id; null when none.
+TzObject* ChildOfClass(TzObject& parent, int classId);
 
 } // namespace tuning

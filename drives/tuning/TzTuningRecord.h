@@ -27,6 +27,27 @@ struct Ref {
     Edition edition = Edition::All;
 };
 
+// One value a copy from another drive sets: a source attribute (by id or name) times a
+// factor, or a fixed value; `text` copies the source's text with one character zeroed.
+struct CopyRow {
+    Ref target;
+    int sourceId = kAnyId;       // kAnyId: `sourceName`, or none (fixed value)
+    const char* sourceName = nullptr;
+    double factor = 1;
+    double fixed = 0;
+    int zeroChar = -1;           // a text copy: that character becomes '0'
+    bool internal = false;       // the source's internal value
+    const char* fixedText = nullptr; // a fixed text in place of `fixed`
+    bool text = false;           // the source's text as it is
+};
+
+// The rows a copy from a drive of another family takes from one of its pages.
+struct CopySource {
+    int driveClassId;
+    int pageClassId; // the source drive's page the rows read
+    std::span<const CopyRow> rows;
+};
+
 struct PageRecord {
     int classId;
     std::uint32_t version;
@@ -80,6 +101,7 @@ struct NodeRecord {
     const char* statusName;            // the root status group's name (null: none)
     std::span<const CommandRow> rows;
     unsigned saveCommand;              // the row that runs the drive's Save Parameters
+    const char* modbusLine = nullptr;  // the page's attribute reported before the groups (null: none)
 };
 
 } // namespace tuning

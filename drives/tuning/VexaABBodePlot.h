@@ -1,9 +1,18 @@
 #pragma once
-// The Bode plot page of a VexaAB drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA Bode plot page.
+// The Bode plot test page of a VexaAB drive: a child of the drive object, created,
+// initialised, attached and copied by it; the Bode plot engine over the VexaAB record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/tuning/VexaABodePlot.h"
+#include "drives/tuning/TzBodePlotNodeMgr.h"
+#include "drives/tuning/TzBodePlotPage.h"
 
-class VexaABBodePlot final : public VexaAnalogPage<VexaABodePlot, -827> {
+class VexaABBodePlot final : public TzBodePlotPage {
+public:
+    static constexpr int kClassId = -827;
+
+    VexaABBodePlot();
+};
+
+class VexaABBodePlotNodeMgr final : public TzBodePlotNodeMgr {
+public:
+    VexaABBodePlotNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

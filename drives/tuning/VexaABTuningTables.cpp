@@ -233,12 +233,75 @@ const tuning::GainSet kGainSets[] = {
       "4th Current Command LPF Bandwidth"}},
 };
 
+// ---- copies from the Brenn and VexaN drives -------------------------------------------
+
+using tuning::CopyRow;
+using tuning::CopySource;
+
+constexpr CopyRow From(const char* target, int source, double factor = 1) { return {{target}, source, nullptr, factor}; }
+constexpr CopyRow Fixed(const char* target, double value) { return {{target}, tuning::kAnyId, nullptr, 1, value}; }
+constexpr CopyRow Same(const char* name) { return {{name}, tuning::kAnyId, name}; }
+
+const CopyRow kFromBrenn[] = {
+    From("Moving Average Filter", 123, 1.6),
+    Fixed("1st Damping Frequency", 0), Fixed("1st Damping Ratio", 0),
+    Fixed("2nd Damping Frequency", 0), Fixed("2nd Damping Ratio", 0),
+    From("Delay Time of Gain Switching", 124), From("Level of Gain Switching", 125),
+    From("Hysteresis of Gain Switching", 126), From("Position Gain Switching Time", 127),
+    From("Velocity Regulator Response Level", 100),
+    From("Main Velocity Regulator Gain", 101),
+    {.target = {kOnlineTuning}, .sourceId = 3, .zeroChar = 2},
+    From("Velocity Regulator I Gain Mode", 117),
+    From("Velocity Regulator I Gain Disable Threshold", 118),
+    From("Velocity Command LPF Bandwidth", 108),
+    From("Position Regulator Kff Gain", 115), From("Position Regulator Kff LPF Bandwidth", 116),
+    From("1st Velocity Regulator P Gain", 102), From("1st Velocity Regulator I Gain", 103, 0.625),
+    From("Velocity Regulator D Gain", 104, 5.2), From("1st Position Regulator Kp Gain", 106),
+    From("Position Command LPF Bandwidth", 109), From("1st Current Command LPF Bandwidth", 107),
+    From("Main Current Regulator Gain", 121),
+    From("2nd Velocity Regulator P Gain", 128), From("2nd Velocity Regulator I Gain", 129),
+    From("2nd Position Regulator Kp Gain", 130), From("2nd Current Command LPF Bandwidth", 131),
+    From("3rd Velocity Regulator P Gain", 133), From("3rd Velocity Regulator I Gain", 134),
+    From("3rd Position Regulator Kp Gain", 135), From("3rd Current Command LPF Bandwidth", 136),
+    From("4th Velocity Regulator P Gain", 138), From("4th Velocity Regulator I Gain", 139),
+    From("4th Position Regulator Kp Gain", 140), From("4th Current Command LPF Bandwidth", 141),
+    {.target = {"Velocity Error Filter Bandwidth"}, .sourceId = 105, .internal = true},
+    From("Velocity Regulator Kff Gain", 119),
+};
+
+const CopyRow kFromNetwork[] = {
+    Same("Moving Average Filter"), Same("1st Damping Frequency"), Same("1st Damping Ratio"),
+    Same("2nd Damping Frequency"), Same("2nd Damping Ratio"), Same("Delay Time of Gain Switching"),
+    Same("Level of Gain Switching"), Same("Hysteresis of Gain Switching"), Same("Position Gain Switching Time"),
+    Same("Velocity Regulator Response Level"), Same("Main Velocity Regulator Gain"),
+    {.target = {kOnlineTuning}, .sourceName = kOnlineTuning, .text = true},
+    Same("Velocity Regulator I Gain Mode"), Same("Velocity Regulator I Gain Disable Threshold"),
+    Same("Position Regulator Kff Gain"), Same("Position Regulator Kff LPF Bandwidth"),
+    Same("1st Velocity Regulator P Gain"), Same("1st Velocity Regulator I Gain"), Same("Velocity Regulator D Gain"),
+    Same("1st Position Regulator Kp Gain"), Same("Position Command LPF Bandwidth"),
+    Same("1st Current Command LPF Bandwidth"), Same("Main Current Regulator Gain"),
+    Same("2nd Velocity Regulator P Gain"), Same("2nd Velocity Regulator I Gain"),
+    Same("2nd Position Regulator Kp Gain"), Same("2nd Current Command LPF Bandwidth"),
+    Same("3rd Velocity Regulator P Gain"), Same("3rd Velocity Regulator I Gain"),
+    Same("3rd Position Regulator Kp Gain"), Same("3rd Current Command LPF Bandwidth"),
+    Same("4th Velocity Regulator P Gain"), Same("4th Velocity Regulator I Gain"),
+    Same("4th Position Regulator Kp Gain"), Same("4th Current Command LPF Bandwidth"),
+    {.target = {"Velocity Error Filter Bandwidth"}, .sourceName = "Velocity Error Filter Bandwidth", .internal = true},
+    Same("Velocity Regulator Kff Gain"),
+    Fixed("Velocity Command LPF Bandwidth", 1000),
+};
+
+const CopySource kGainCopies[] = {
+    {.driveClassId = vexaab_tuning::kBrennDrive, .pageClassId = vexaab_tuning::kBrennTuning, .rows = kFromBrenn},
+    {.driveClassId = vexaab_tuning::kVexaNDrive, .pageClassId = vexaab_tuning::kVexaNTuning, .rows = kFromNetwork},
+};
+
 // ---- the gain tuning node ----------------------------------------------------------
 
 constexpr Entry Own(const char* name) { return {Source::Own, name}; }
 constexpr Entry Filter(const char* name, Edition edition = Edition::All) { return {Source::Resonant, name, tuning::kAnyId, edition}; }
 
-const Entry kGainRoot[] = {{Source::Tuningless, "Tuning Mode"}, {Source::Motor, "Inertia Ratio"},
+const Entry kGainRoot[] = {{Source::Tuningless, "Tuning Mode", -1}, {Source::Motor, "Inertia Ratio"},
                            Own("Velocity Regulator Response Level")};
 const Entry kMainVelocity[] = {Own("Main Velocity Regulator Gain"), Own("1st Velocity Regulator P Gain"),
                                Own("1st Velocity Regulator I Gain"), Own("Velocity Regulator I Gain Mode"),
@@ -353,10 +416,7 @@ const tuning::GainTuningRecord& GainRecord()
         .relatives = kRelatives,
         .currentMonitors = kCurrentMonitors,
         .gainSets = kGainSets,
-        .brennClassId = -119,
-        .fromBrenn = {},
-        .networkClassId = -559,
-        .fromNetwork = {},
+        .copies = kGainCopies,
     };
     return record;
 }

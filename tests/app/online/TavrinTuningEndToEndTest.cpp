@@ -11,6 +11,7 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/tuning/VexaABTuning.h"
+#include "drives/tuning/VexaABTuningless.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzComboBox.h"
@@ -179,4 +180,88 @@ TEST_F(TavrinTuning, TheIGainModeChosenOnTheTuningNodeReachesTheDriveAndTheSaved
     // A choice cell holds the index of its combo entry.
     EXPECT_EQ(storedGrid->GetValueRowCol(storedModeRow, TzAttributeRow::kValueCol), std::to_string(choice));
     EXPECT_TRUE(RowShown(*storedGrid, "Velocity Regulator I Gain Disable Threshold"));
+}
+
+TEST_F(TavrinTuning, TheTargetPositionTypedOnTheTuninglessNodeReachesTheDriveAndTheSavedFile)
+{
+    m_drive.SetValue("SET123", "0000");
+    m_drive.SetValue("SET533", "30");
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+    ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<VexaADrive*>(online.GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* item = Child(driveItem, "Tuningless");
+    ASSERT_NE(item, nullptr);
+    auto* node = dynamic_cast<VexaABTuninglessNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(node, nullptr);
+
+    // "Properties..." of the node's registered menu opens its grid.
+    m_app->GetWorkspaceView()->setCurrentItem(item);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
+    ASSERT_NE(popup, nullptr);
+    QAction* properties = nullptr;
+    for (QAction* action : popup->actions())
+        if (!action->isSeparator() && action->data().toUInt() == 32782)
+            properties = action;
+    ASSERT_NE(properties, nullptr);
+    ASSERT_TRUE(properties->isEnabled());
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(properties->data().toUInt()));
+    ASSERT_NE(node->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = node->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+
+    // In gain tuning the tuningless gain is locked; the target position takes a typed value.
+    const int gainRow = RowOf(*grid, "Tuningless Gain");
+    ASSERT_GT(gainRow, 0);
+    EXPECT_FALSE(drive->GetTuningless()->GetProperties().empty());
+    const int row = RowOf(*grid, "Target Position");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(grid->GetValueRowCol(row, TzAttributeRow::kValueCol), "3.0");
+    m_sim.ClearLog();
+    ASSERT_TRUE(grid->SetCurrentCell(row, TzAttributeRow::kValueCol));
+    ASSERT_TRUE(grid->StartEditing());
+    grid->SetControlText("5.5");
+    ASSERT_TRUE(grid->SetCurrentCell(gainRow, TzAttributeRow::kValueCol));
+    const std::vector<std::string> sent = CommandsOf(m_sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP53355"), sent.end()) << ::testing::PrintToString(sent);
+
+    if (const char* shot = std::getenv("TAVRIN_TUNINGLESS_SHOT")) {
+        QWidget* window = grid->window();
+        window->resize(1280, 800);
+        window->show();
+        RunEventsUntil([] { return false; }, 300);
+        window->grab().save(QString::fromUtf8(shot));
+    }
+
+    m_saveAs = m_install.File("Tuningless.tdb");
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+    auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    auto* storedPage = dynamic_cast<VexaABTuningless*>(stored->GetTuningless());
+    ASSERT_NE(storedPage, nullptr);
+    EXPECT_EQ(PropertyText(storedPage, "Target Position"), "5.5");
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    auto* storedNode = dynamic_cast<VexaABTuninglessNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Tuningless")));
+    ASSERT_NE(storedNode, nullptr);
+    storedNode->DoDefaultAction();
+    ASSERT_NE(storedNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* storedGrid = storedNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(storedGrid, nullptr);
+    const int storedRow = RowOf(*storedGrid, "Target Position");
+    ASSERT_GT(storedRow, 0);
+    EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "5.5");
 }

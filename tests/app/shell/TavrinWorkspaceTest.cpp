@@ -436,6 +436,20 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
             return {{"Properties...", "-", "(Start Autotuning)", "Copy Main Gains To 2nd Gains",
                      "Copy Main Gains To 3rd Gains", "Copy Main Gains To 4th Gains", "Copy Main Gains To all Gains"},
                     {32782, 0, 42802, 42806, 42807, 42808, 42809}};
+        // The VexaAB tuningless page shares the "Tuning" popup, whose gain commands are the
+        // gain tuning node's; the vibration page shares the "Resonant" one.
+        case -821:
+            return {{"Properties...", "-", "(Start Autotuning)", "(Copy Main Gains To 2nd Gains)",
+                     "(Copy Main Gains To 3rd Gains)", "(Copy Main Gains To 4th Gains)",
+                     "(Copy Main Gains To all Gains)"},
+                    {32782, 0, 42802, 42806, 42807, 42808, 42809}};
+        case -830:
+            return {{"Properties...", "-", "Notch Filter Reset", "Start/Stop TestRun for ANF"},
+                    {32782, 0, 42812, 42516}};
+        case -823:
+            return {{"Properties...", "-", "(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"},
+                    {32782, 0, 42812, 42516}};
+        case -827: return {{"Properties..."}, {32782}};
         case -598:  // the presets pages of the analog Vexa drives
         case -898:
         case -1298: return {{"Properties..."}, {32782}};
@@ -489,9 +503,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     }
     platform::SetMessagePresenter(previous);
     fs::current_path(folder, ec);
-    // The two roots, seven off-line drives and the connected one, the VexaAB tuning page, and
-    // the presets pages of the four analog Vexa drives (three off line, one on line).
-    EXPECT_EQ(menus, 15);
+    // The two roots, seven off-line drives and the connected one, the five VexaAB tuning
+    // pages, and the presets pages of the four analog Vexa drives (three off line, one on line).
+    EXPECT_EQ(menus, 19);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -1,0 +1,403 @@
+#include "drives/tuning/TzBodePlotPage.h"
+
+#include "app/factory/DriveCommand.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/motor/VexaAMotor.h"
+#include "drives/scope/VexaAScope.h"
+#include "drives/tuning/Resonant.h"
+#include "drives/tuning/TzGainTuning.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzIdleController.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzUpdate.h"
+#include "framework/views/TzWaitCursor.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+using namespace tuning;
+
+namespace tuning {
+
+namespace {
+
+Waiter& TheWaiter()
+{
+    static Waiter waiter;
+    return waiter;
+}
+
+} // namespace
+
+void SetWaiter(Waiter waiter)
+{
+    TheWaiter() = std::move(waiter);
+}
+
+void Wait(int ms)
+{
+    if (TheWaiter()) {
+        TheWaiter()(ms);
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+} // namespace tuning
+
+namespace {
+
+void Tell(const std::string& message)
+{
+    TzMsgBox().Show(message, 0);
+}
+
+constexpr unsigned kQuestion = 0x4 | 0x20 | 0x100; // Yes/No, question icon, No the default
+constexpr int kYes = 6;
+
+// The "&"-separated hexadecimal numbers of a reply, each the bit pattern of a single.
+std::vector<double> Samples(const std::string& reply)
+{
+    std::vector<double> samples;
+    std::size_t start = 0;
+    while (start < reply.size()) {
+        std::size_t end = reply.find('&', start);
+        if (end == std::string::npos)
+            end = reply.size();
+        const std::string token = reply.substr(start, end - start);
+        unsigned bits = 0;
+        char tail = 0;
+        if (std::sscanf(token.c_str(), "%X%c", &bits, &tail) == 1) {
+            const std::uint32_t pattern = bits;
+            float value = 0;
+            std::memcpy(&value, &pattern, sizeof value);
+            samples.push_back(value);
+        }
+        start = end + 1;
+    }
+    return samples;
+}
+
+} // namespace
+
+TzBodePlotPage::TzBodePlotPage(const BodePlotRecord& record)
+    : m_record(record), m_body(this, GetDevice()), m_pollLimitMs(record.pollLimitMs)
+{
+    SetClass(record.page.classId);
+    SetVersion(record.page.version);
+}
+
+TzBodePlotPage::~TzBodePlotPage()
+{
+    WatchIdle(false);
+}
+
+void TzBodePlotPage::Init()
+{
+    TzObject::Init();
+    SetIdentity(*this, m_record.page);
+    m_body.Build(m_record.page);
+}
+
+void TzBodePlotPage::Copy(TzObject* source, bool)
+{
+    if (source && source->GetClass() == GetClass())
+        TzObject::Copy(source, false);
+}
+
+void TzBodePlotPage::SetStatus(int status)
+{
+    SetShown(Find(m_record.status), status);
+}
+
+void TzBodePlotPage::WatchIdle(bool on)
+{
+    TzIdleController* idle = TzIdleController::Instance();
+    if (!idle || on == m_watchingIdle)
+        return;
+    if (on)
+        idle->AddObserver(this);
+    else
+        idle->RemoveObserver(this);
+    m_watchingIdle = on;
+}
+
+void TzBodePlotPage::OnUpdate(platform::Subject*, platform::Message* message)
+{
+    const int reason = TzUpdate::ReasonOf(message);
+    if (reason == TzUpdate::Destroying) {
+        m_watchingIdle = false;
+        return;
+    }
+    if (reason == TzUpdate::Idle && m_pending && IsMeasurementDone())
+        ReadMeasuredData();
+}
+
+std::vector<TzAttribute*> TzBodePlotPage::SavedAttributes() const
+{
+    std::vector<TzAttribute*> saved;
+    VexaADrive* drive = AnalogDrive(this);
+    auto* tuning = dynamic_cast<TzGainTuning*>(drive ? drive->GetTuning() : nullptr);
+    auto* resonant = drive ? drive->GetResonant() : nullptr;
+    const auto filter = [resonant](const char* name) -> TzAttribute* {
+        if (!resonant)
+            return nullptr;
+        for (TzAttribute* attribute : resonant->GetProperties())
+            if (attribute->GetName() == name)
+                return attribute;
+        return nullptr;
+    };
+    for (const char* name : m_record.gains)
+        saved.push_back(tuning ? tuning->Find(name) : nullptr);
+    for (const char* name : m_record.filters)
+        saved.push_back(filter(name));
+    if (InEdition(Edition::Wexo))
+        for (const char* name : m_record.wexoFilters)
+            saved.push_back(filter(name));
+    return saved;
+}
+
+void TzBodePlotPage::SaveAndSetTestGains()
+{
+    const std::vector<TzAttribute*> attributes = SavedAttributes();
+    m_saved.clear();
+    for (TzAttribute* attribute : attributes)
+        m_saved.push_back(Shown(attribute));
+    m_gainsSaved = true;
+    VexaADrive* drive = AnalogDrive(this);
+    const bool rotary = !drive || !drive->GetMotor() || drive->GetMotor()->GetMotorType().GetValue() == 0;
+    const double* test = rotary ? m_record.rotaryGains : m_record.otherGains;
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+        double value = 0;
+        if (i < 3)
+            value = test[i];
+        else if (i == 3)
+            value = m_record.lpfTest;
+        else
+            value = m_record.filterTest[(i - 4) % 3];
+        if (attributes[i])
+            SetShown(attributes[i], value);
+    }
+}
+
+void TzBodePlotPage::RestoreGains()
+{
+    if (m_gainsSaved) {
+        const std::vector<TzAttribute*> attributes = SavedAttributes();
+        for (std::size_t i = 0; i < attributes.size() && i < m_saved.size(); ++i)
+            if (attributes[i])
+                SetShown(attributes[i], m_saved[i]);
+        m_gainsSaved = false;
+    }
+    RestoreAnf();
+    SetStatus(0);
+}
+
+bool TzBodePlotPage::SwitchAnfOff()
+{
+    VexaADrive* drive = AnalogDrive(this);
+    auto* resonant = dynamic_cast<Resonant*>(drive ? drive->GetResonant() : nullptr);
+    TzAttribute* anf = resonant ? resonant->GetAnfFunctionAttribute() : nullptr;
+    if (!anf)
+        return true;
+    // By option position: the texts depend on the resource library.
+    const int option = static_cast<int>(Shown(anf));
+    if (option == 0)
+        return true;
+    if (!SetShown(anf, 0))
+        return false;
+    m_anfSaved = option;
+    return true;
+}
+
+void TzBodePlotPage::RestoreAnf()
+{
+    if (m_anfSaved < 0)
+        return;
+    VexaADrive* drive = AnalogDrive(this);
+    if (auto* resonant = dynamic_cast<Resonant*>(drive ? drive->GetResonant() : nullptr))
+        SetShown(resonant->GetAnfFunctionAttribute(), m_anfSaved);
+    m_anfSaved = -1;
+}
+
+void TzBodePlotPage::Fail(const char* message, bool gains)
+{
+    // The filter goes back on with every failure once it was switched off.
+    if (gains)
+        RestoreGains();
+    else
+        RestoreAnf();
+    SetStatus(0);
+    if (message)
+        Tell(message);
+}
+
+void TzBodePlotPage::MeasureWithTestGains()
+{
+    Measure(true);
+}
+
+void TzBodePlotPage::MeasureWithUserGains()
+{
+    Measure(false);
+}
+
+void TzBodePlotPage::Measure(bool testGains)
+{
+    if (Shown(Find(m_record.enable)) == 0) {
+        Tell("Please, check the Bode Plot Parameters!!\n\r\n\rYou Should turn on Bode Plot Function Enable Flag.");
+        return;
+    }
+    if (!IsOnLine(this)) {
+        Tell("The Drive is Offline.");
+        return;
+    }
+    if (TzMsgBox().Show("Caution! Do you want to test the frequncy response?", kQuestion) != kYes)
+        return;
+    TzWaitCursor wait;
+    SetStatus(1);
+    m_anfSaved = -1;
+    m_gainsSaved = false;
+    if (!SwitchAnfOff()) {
+        Fail("Please, check the Driver Enabled!!", false);
+        return;
+    }
+    DriveCommand* start = m_body.Command(m_record.startCommand);
+    if (!start || !start->Execute(true)) {
+        Fail("Please, check the Bode Plot Parameters or Driver Enabled!!", false);
+        return;
+    }
+    if (testGains)
+        SaveAndSetTestGains();
+    DriveCommand* arm = m_body.Command(m_record.armCommand);
+    if (!arm || !arm->Execute(true)) {
+        Fail("Please, check the Bode Plot Parameters!!", testGains);
+        return;
+    }
+    DriveCommand* poll = m_body.Command(m_record.pollCommand);
+    m_pending = true;
+    Wait(1000);
+    int waited = 0;
+    while (m_pending) {
+        if (!poll || !poll->Execute(true)) {
+            // The idle completion goes on polling and reads the data once the drive is done.
+            WatchIdle(true);
+            Fail(nullptr, testGains);
+            return;
+        }
+        if (poll->GetReply() == "TOK") {
+            m_pending = false;
+            break;
+        }
+        if (waited >= m_pollLimitMs) {
+            // Past the limit the run ends as a failed poll.
+            WatchIdle(true);
+            Fail("Please, check the Bode Plot Parameters!!", testGains);
+            return;
+        }
+        Wait(100);
+        waited += 100;
+    }
+    Wait(100);
+    if (VexaADrive* drive = AnalogDrive(this))
+        drive->GetServoOffCommand().Execute(true);
+    Wait(100);
+    if (testGains)
+        RestoreGains();
+    else
+        m_anfSaved = -1; // a run with the user's gains leaves the filter off
+    SetStatus(2);
+    ReadMeasuredData();
+    SetStatus(0);
+}
+
+bool TzBodePlotPage::IsMeasurementDone()
+{
+    if (!m_pending)
+        return false;
+    DriveCommand* poll = m_body.Command(m_record.pollCommand);
+    if (!poll || !poll->Execute(true) || poll->GetReply() == "BSY")
+        return false;
+    m_pending = false;
+    WatchIdle(false);
+    return true;
+}
+
+bool TzBodePlotPage::ReadMeasuredData()
+{
+    // Each read starts empty.
+    m_excitation.clear();
+    m_response.clear();
+    m_complete = false;
+    DriveCommand* read = m_body.Command(m_record.pollCommand);
+    if (!read)
+        return false;
+    int progress = m_record.firstProgress;
+    for (int block = 0; block < m_record.maxBlocks && !m_complete; ++block) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%03X", block);
+        // A refused block ends the read: what came before is no measurement.
+        if (!read->ExecuteWithData(number, true)) {
+            m_excitation.clear();
+            m_response.clear();
+            break;
+        }
+        const std::vector<double> samples = Samples(read->GetReply());
+        for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+            m_excitation.push_back(samples[i]);
+            m_response.push_back(samples[i + 1]);
+            // The first pair read into empty buffers is dropped.
+            if (i == 0 && m_response.size() == 1) {
+                m_excitation.clear();
+                m_response.clear();
+            }
+            if (static_cast<int>(m_response.size()) > m_record.samples - 1) {
+                m_complete = true;
+                break;
+            }
+        }
+        if (!m_complete) {
+            SetStatus(progress);
+            progress = progress >= m_record.lastProgress ? m_record.firstProgress : progress + 1;
+            QCoreApplication::processEvents();
+        }
+    }
+    return m_complete;
+}
+
+std::vector<double> TzBodePlotPage::PlotPairs() const
+{
+    std::vector<double> pairs;
+    const auto count = static_cast<std::size_t>(m_record.samples);
+    if (!m_complete || m_excitation.size() < count || m_response.size() < count)
+        return pairs;
+    pairs.reserve(2 * (count - 1));
+    for (std::size_t i = 1; i < count; ++i) {
+        pairs.push_back(m_excitation[i]);
+        pairs.push_back(m_response[i]);
+    }
+    return pairs;
+}
+
+void TzBodePlotPage::ShowPlot()
+{
+    const std::vector<double> pairs = PlotPairs();
+    if (pairs.empty())
+        return;
+    VexaADrive* drive = AnalogDrive(this);
+    int period = 0;
+    if (VexaAScope* scope = drive ? drive->GetScopePage() : nullptr) {
+        scope->GetSampleTime().Refresh(true);
+        period = static_cast<int>(scope->GetSampleTime().GetValue());
+    }
+    m_plot.SetSamplePeriod(period);
+    m_plot.SetMeasuredData(pairs.data(), static_cast<int>(pairs.size() * sizeof(double)));
+    if (m_plot.DoModal() == -1)
+        Tell("iPlotLibrary.ocx is not installed, Please check it!");
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The Bode plot test page engine: a family's test settings made from its record, and the
+// frequency-response measurement: the adaptive notch filter switched off, the drive's
+// excitation started, safe test gains written in place of the user's (or the user's kept,
+// in the engineering mode), the drive polled until it is done (bounded), the gains put
+// back, and the samples read block by block into the excitation and response buffers;
+// "Draw BodePlot" hands the pairs to the Bode plot window. Waits go through one waiter,
+// so tests run them at once. A family's class (`VexaABBodePlot`) is a thin subclass.
+
+#include "drives/tuning/TzBodePlot.h"
+#include "drives/tuning/TzTuningPageBody.h"
+#include "drives/tuning/TzTuningRecord.h"
+#include "framework/model/TzObject.h"
+#include "platform/Observer.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace tuning {
+
+struct BodePlotRecord {
+    PageRecord page;
+    const char* enable; // the function switch
+    const char* status; // the progress shown while measuring
+    const char* startCommand;
+    const char* armCommand;
+    const char* pollCommand; // also reads the blocks
+    const char* servoOff;    // the drive's command after the run
+    // The Tuning page's gains saved, set and restored: P, I, Kp, current LPF.
+    std::span<const char* const> gains;
+    double rotaryGains[3]; // P, I, Kp for a rotary motor...
+    double otherGains[3];  // ...and any other
+    double lpfTest;
+    // The Resonant page's filters (frequency, width, depth in turn), those of the WEXO edition apart.
+    std::span<const char* const> filters;
+    std::span<const char* const> wexoFilters;
+    double filterTest[3];
+    int samples;   // a complete measurement: more than samples - 1 responses
+    int maxBlocks; // blocks 0 .. maxBlocks - 1
+    int firstProgress;
+    int lastProgress;
+    int pollLimitMs; // the longest the drive is polled for the end of its run
+};
+
+// How the measurement waits (milliseconds); tests make it return at once.
+using Waiter = std::function<void(int)>;
+void SetWaiter(Waiter waiter);
+void Wait(int ms);
+
+} // namespace tuning
+
+class TzBodePlotPage : public TzObject, public platform::Observer {
+public:
+    explicit TzBodePlotPage(const tuning::BodePlotRecord& record);
+    ~TzBodePlotPage() override;
+
+    void Init() override;
+    void Copy(TzObject* source, bool withChildren) override;
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+
+    void MeasureWithTestGains();
+    void MeasureWithUserGains();
+    // Reads the blocks; true when the measurement is complete.
+    bool ReadMeasuredData();
+    // While the run is pending: polls once; true when the drive no longer answers "BSY".
+    bool IsMeasurementDone();
+    void ShowPlot();
+    // Up to `samples` pairs (index 1 on) for the plot; empty unless complete.
+    std::vector<double> PlotPairs() const;
+    void SetPollLimit(int ms) { m_pollLimitMs = ms; }
+
+    const std::vector<double>& Excitation() const { return m_excitation; }
+    const std::vector<double>& Response() const { return m_response; }
+    bool IsComplete() const { return m_complete; }
+    bool IsPending() const { return m_pending; }
+    TzBodePlot& Plot() { return m_plot; }
+    TzAttribute* Find(const std::string& name) const { return m_body.Find(name); }
+    TzAttribute& Attr(const std::string& name) const { return m_body.Get(name); }
+
+private:
+    void Measure(bool testGains);
+    void SetStatus(int status);
+    // Switches the adaptive notch filter off, keeping its option; false when refused.
+    bool SwitchAnfOff();
+    void RestoreAnf();
+    void SaveAndSetTestGains();
+    void RestoreGains();
+    void Fail(const char* message, bool restore);
+    void WatchIdle(bool on);
+    std::vector<TzAttribute*> SavedAttributes() const;
+
+    const tuning::BodePlotRecord& m_record;
+    tuning::PageBody m_body;
+    TzBodePlot m_plot;
+    std::vector<double> m_excitation;
+    std::vector<double> m_response;
+    bool m_complete = false;
+    bool m_pending = false;
+    bool m_watchingIdle = false;
+    int m_pollLimitMs;
+    int m_anfSaved = -1; // the option the filter had before the run (-1: not switched)
+    bool m_gainsSaved = false;
+    std::vector<double> m_saved;
+};

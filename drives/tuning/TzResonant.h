@@ -1,0 +1,47 @@
+#pragma once
+// The resonance suppression page engine: a family's notch filters, adaptive notch filter
+// settings and ANF test-run profile made from its record, the notch filter reset command,
+// the default text put back on every attach, the copies from a page of the same class and
+// from drives of other families. A family's class (`VexaABResonant`) is a thin subclass.
+
+#include "drives/tuning/Resonant.h"
+#include "drives/tuning/TzTuningPageBody.h"
+#include "drives/tuning/TzTuningRecord.h"
+
+#include <span>
+
+namespace tuning {
+
+struct ResonantRecord {
+    PageRecord page;
+    const char* anfFunction;
+    const char* dwellTime;
+    const char* restoredDefault;     // its default text put back on attach...
+    const char* restoredDefaultText; // ...this one
+    const char* tarskWidth;          // the filter width whose value is 15 in the TARSK edition
+    std::span<const char* const> copied; // from a page of the same class, in order (composites as texts)
+    std::span<const CopySource> copies;
+};
+
+} // namespace tuning
+
+class TzResonant : public Resonant {
+public:
+    explicit TzResonant(const tuning::ResonantRecord& record);
+
+    void Init() override;
+    void Attach(TzDevice* device, int instance, std::uint32_t version) override;
+    void Copy(TzObject* source, bool withChildren) override;
+    TzAttribute* GetAnfFunctionAttribute() override { return Find(m_record.anfFunction); }
+    TzAttribute* GetDwellTimeAttribute() override { return Find(m_record.dwellTime); }
+    // The notch filter reset ("TAT" "08" on a VexaAB drive).
+    DriveCommand* GetNotchResetCommand() const;
+
+    TzAttribute* Find(const std::string& name) const { return m_body.Find(name); }
+    TzAttribute& Attr(const std::string& name) const { return m_body.Get(name); }
+    const tuning::PageBody& Body() const { return m_body; }
+
+private:
+    const tuning::ResonantRecord& m_record;
+    tuning::PageBody m_body;
+};

@@ -1,0 +1,46 @@
+#include "drives/tuning/TzResonantNodeMgr.h"
+
+#include "app/factory/DriveCommand.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/tuning/TzTuningPageBody.h"
+#include "framework/views/TzWaitCursor.h"
+
+using namespace tuning;
+
+TzResonantNodeMgr::TzResonantNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree,
+                                     const NodeRecord& record, const ResonantNodeCommands& commands)
+    : TzTuningNodeMgr(page, item, tree, record), m_commands(commands)
+{
+}
+
+void TzResonantNodeMgr::ToggleAnfTestRun()
+{
+    if (!CheckOnLine())
+        return;
+    if (DriveCommand* command = DriveCommandOf(Drive(), m_commands.testRunMnemonic, m_commands.testRunArgument)) {
+        TzWaitCursor wait;
+        command->Execute(true);
+    }
+}
+
+bool TzResonantNodeMgr::RunCommand(unsigned id)
+{
+    if (id == m_commands.notchReset)
+        ResetNotchFilter();
+    else if (id == m_commands.anfTestRun)
+        ToggleAnfTestRun();
+    else
+        return false;
+    return true;
+}
+
+bool TzResonantNodeMgr::OnCmdMsg(unsigned id, TzCmdUI* ui)
+{
+    if (id != m_commands.notchReset && id != m_commands.anfTestRun)
+        return TzTuningNodeMgr::OnCmdMsg(id, ui);
+    if (ui)
+        ui->Enable(true);
+    else
+        RunCommand(id);
+    return true;
+}

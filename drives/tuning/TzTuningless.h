@@ -1,0 +1,111 @@
+#pragma once
+// The tuningless page engine: a family's "Tuningless" page made from its record (the
+// tuning mode and its composites, the tuningless gains, the auto-setup conditions and
+// results, the advanced smart tuning gains and the "TAS" commands as a table), with the
+// tuning-mode rule that enables this page's settings and the Tuning page's gains by the
+// selected mode, the units of the target position by the motor type, and the copy from
+// another drive of the family. A family's class (`VexaABTuningless`) is a thin subclass.
+
+#include "drives/tuning/Tuningless.h"
+#include "drives/tuning/TzTuningPageBody.h"
+#include "drives/tuning/TzTuningRecord.h"
+#include "platform/Observer.h"
+
+#include <span>
+#include <vector>
+
+namespace tuning {
+
+struct TuninglessRecord {
+    PageRecord page;
+    // The accessors' attributes, by name.
+    const char* targetPosition;
+    const char* targetVelocity;
+    const char* accDecTime;
+    const char* tuninglessGain;
+    const char* direction;
+    const char* tactTime;
+    const char* overshoot;
+    const char* loadFactorPeak;
+    const char* velocityFeedbackPeak;
+    // The accessors' commands, by mnemonic (the auto-setup start has no accessor).
+    const char* autoSetupCommand;
+    const char* stopCommand;
+    const char* runStartCommand;
+    const char* runStopCommand;
+    const char* servoOnCommand;
+    // The tuning-mode rule.
+    const char* tuningMode;
+    const char* tuningModeComposite;
+    const char* inertiaLevel;   // enabled in mode 1
+    const char* inertiaSetting; // enabled in mode 2
+    const char* fineGain;       // enabled while the tuningless gain is at most fineGainMax
+    double fineGainMax;
+    std::span<const char* const> tuninglessSettings; // off in gain tuning (with the two above and the gain)
+    std::span<const char* const> tuningGains;        // the Tuning page's, on in gain tuning
+    std::span<const char* const> gainTuningOnly;     // this page's, on in gain tuning
+    std::span<const char* const> tuninglessOnly;     // this page's, on in the tuningless modes
+    // Attach: made usable again (enabled, and shown where told).
+    std::span<const char* const> enabledOnAttach;
+    std::span<const char* const> shownOnAttach;
+    // Copies from a page of the same class: this composite's fields keep the source's values.
+    const char* keptComposite;
+    std::span<const char* const> keptFields;
+    // Target position units by motor type.
+    const char* rotaryUnits;
+    const char* linearUnits;
+};
+
+} // namespace tuning
+
+class TzTuningless : public Tuningless, public platform::Observer {
+public:
+    explicit TzTuningless(const tuning::TuninglessRecord& record);
+    ~TzTuningless() override;
+
+    void Init() override;
+    void Attach(TzDevice* device, int instance, std::uint32_t version) override;
+    void AttachDBChildren() override {}
+    void Copy(TzObject* source, bool withChildren) override;
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+
+    TzAttribute* GetTargetPositionAttribute() override { return Find(m_record.targetPosition); }
+    TzAttribute* GetTargetVelocityAttribute() override { return Find(m_record.targetVelocity); }
+    TzAttribute* GetAccDecTimeAttribute() override { return Find(m_record.accDecTime); }
+    TzAttribute* GetTuninglessGainAttribute() override { return Find(m_record.tuninglessGain); }
+    TzAttribute* GetDirectionAttribute() override { return Find(m_record.direction); }
+    TzAttribute* GetTactTimeAttribute() override { return Find(m_record.tactTime); }
+    TzAttribute* GetOvershootAttribute() override { return Find(m_record.overshoot); }
+    TzAttribute* GetLoadFactorPeakAttribute() override { return Find(m_record.loadFactorPeak); }
+    TzAttribute* GetVelocityFeedbackPeakAttribute() override { return Find(m_record.velocityFeedbackPeak); }
+    DriveCommand* GetStopCommand() override { return m_body.Command(m_record.stopCommand); }
+    DriveCommand* GetProgrammedRunStartCommand() override { return m_body.Command(m_record.runStartCommand); }
+    DriveCommand* GetProgrammedRunStopCommand() override { return m_body.Command(m_record.runStopCommand); }
+    DriveCommand* GetServoOnCommand() override { return m_body.Command(m_record.servoOnCommand); }
+    DriveCommand* GetAutoSetupCommand() { return m_body.Command(m_record.autoSetupCommand); }
+
+    // Runs the tuning-mode rule for the current tuning mode.
+    void ApplyTuningMode();
+    // "Pole Pitch" for a linear motor, else "Turn"; observers told when they change.
+    void SetTargetPositionUnits();
+    // The tuning mode refreshed from the drive (its position).
+    int RefreshedTuningMode();
+
+    // The first attribute of that name (a composite comes before a field of its name).
+    TzAttribute* Find(const std::string& name) const { return m_body.Find(name); }
+    TzAttribute* Find(const std::string& name, int id) const { return m_body.Parameters().Find(name, id); }
+    TzAttribute& Attr(const std::string& name) const { return m_body.Get(name); }
+    // The tuning mode field (its composite carries the same name).
+    TzAttribute* TuningModeField() const { return Find(m_record.tuningMode, -1); }
+    const tuning::TuninglessRecord& Record() const { return m_record; }
+
+private:
+    void ApplyFineGain();
+    void Observe(TzAttribute* attribute);
+    TzAttribute* MotorType() const;
+
+    const tuning::TuninglessRecord& m_record;
+    tuning::PageBody m_body;
+    std::vector<TzAttribute*> m_observed;
+    bool m_inRule = false;
+};

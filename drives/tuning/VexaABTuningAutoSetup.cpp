@@ -1,0 +1,593 @@
+#include "drives/tuning/VexaABTuningAutoSetup.h"
+
+#include "app/factory/DriveCommand.h"
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/scope/VexaAScope.h"
+#include "drives/tuning/TzTuningPageBody.h"
+#include "drives/tuning/TzTuningless.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzDevice.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <charconv>
+#include <cmath>
+
+using namespace tuning;
+
+namespace {
+
+// The leading number of a text, after blanks and an optional sign; 0 without one.
+// Locale-free: a point is the decimal separator whatever the user's locale.
+double LeadingNumber(const std::string& text, bool integer)
+{
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos)
+        return 0;
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') {
+        negative = text[i] == '-';
+        ++i;
+    }
+    double value = 0;
+    const char* begin = text.data() + i;
+    const char* end = text.data() + text.size();
+    if (integer) {
+        long long whole = 0;
+        if (std::from_chars(begin, end, whole).ec != std::errc())
+            return 0;
+        value = static_cast<double>(whole);
+    } else if (std::from_chars(begin, end, value, std::chars_format::fixed).ec != std::errc()) {
+        return 0;
+    }
+    return negative ? -value : value;
+}
+
+QString Text(TzAttribute* attribute)
+{
+    return attribute ? QString::fromStdString(attribute->GetAsString()) : QString();
+}
+
+// The edit shows the attribute's text, replaced only when it differs.
+void Show(QLineEdit* edit, TzAttribute* attribute)
+{
+    const QString text = Text(attribute);
+    if (edit && edit->text() != text)
+        edit->setText(text);
+}
+
+QLineEdit* Display(QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setEnabled(false);
+    edit->setMinimumWidth(70);
+    return edit;
+}
+
+} // namespace
+
+VexaABTuningAutoSetup::VexaABTuningAutoSetup(TzObject* drive, const AutoSetupRecord& record)
+    : QDialog(nullptr), m_record(record), m_drive(dynamic_cast<VexaADrive*>(drive)),
+      m_timer(std::make_unique<QTimer>())
+{
+    m_refresh.fill(true);
+    m_timer->setSingleShot(true);
+    QObject::connect(m_timer.get(), &QTimer::timeout, this, [this] { OnTimer(); });
+    setWindowTitle(QStringLiteral("Smart Tuning Autosetup"));
+    if (m_drive) {
+        m_tuningless = dynamic_cast<TzTuningless*>(m_drive->GetTuningless());
+        m_resonant = m_drive->GetResonant();
+    }
+    Build();
+    ShowValues();
+    // Centred on the main window's client area.
+    if (QWidget* main = TzMorvaneApp::GetApp() ? TzMorvaneApp::GetApp()->GetMainFrame() : nullptr) {
+        adjustSize();
+        const QRect area = main->geometry();
+        move(area.left() + area.width() / 2 - width() / 2, area.top() + area.height() / 2 - height() / 2);
+    }
+}
+
+VexaABTuningAutoSetup::~VexaABTuningAutoSetup()
+{
+    m_timer->stop();
+}
+
+TzAttribute* VexaABTuningAutoSetup::Own(const char* name) const
+{
+    return m_tuningless && name ? m_tuningless->Find(name) : nullptr;
+}
+
+TzAttribute* VexaABTuningAutoSetup::ConditionAttribute(Condition condition) const
+{
+    if (!m_tuningless)
+        return nullptr;
+    switch (condition) {
+    case kTargetPosition: return m_tuningless->GetTargetPositionAttribute();
+    case kTargetVelocity: return m_tuningless->GetTargetVelocityAttribute();
+    case kAccDecTime: return m_tuningless->GetAccDecTimeAttribute();
+    case kLoadType: return Own(m_record.loadType);
+    case kInPosition: return m_drive ? m_drive->Find(m_record.inPositionSize) : nullptr;
+    case kTactTime: return Own(m_record.targetTactTime);
+    case kDirection: return m_tuningless->GetDirectionAttribute();
+    case kConditions: break;
+    }
+    return nullptr;
+}
+
+QLineEdit* VexaABTuningAutoSetup::ConditionEdit(Condition condition) const
+{
+    switch (condition) {
+    case kTargetPosition: return m_targetPosition;
+    case kTargetVelocity: return m_targetVelocity;
+    case kAccDecTime: return m_accDecTime;
+    case kInPosition: return m_inPosition;
+    case kTactTime: return m_tactTime;
+    default: return nullptr;
+    }
+}
+
+void VexaABTuningAutoSetup::Build()
+{
+    auto* top = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    auto* start = new QPushButton(QStringLiteral("Start Autosetup"), this);
+    start->setObjectName(QStringLiteral("1254"));
+    start->setAutoDefault(false);
+    auto* stop = new QPushButton(QStringLiteral("Emergency Stop"), this);
+    stop->setObjectName(QStringLiteral("1255"));
+    stop->setAutoDefault(false);
+    QObject::connect(start, &QPushButton::clicked, this, [this] { OnStartAutosetup(); });
+    QObject::connect(stop, &QPushButton::clicked, this, [this] { OnEmergencyStop(); });
+    buttons->addWidget(start);
+    buttons->addWidget(stop);
+    buttons->addStretch();
+    top->addLayout(buttons);
+
+    auto* middle = new QHBoxLayout;
+    auto* condition = new QGroupBox(QStringLiteral("Condition"), this);
+    auto* grid = new QGridLayout(condition);
+    const auto edit = [&](const char* id) {
+        auto* line = new QLineEdit(condition);
+        line->setObjectName(QString::fromLatin1(id));
+        line->setMinimumWidth(80);
+        line->installEventFilter(this);
+        return line;
+    };
+    const auto range = [](TzAttribute* attribute) {
+        if (!attribute)
+            return QString();
+        return QStringLiteral("(Range : %1 - %2)")
+            .arg(QString::fromStdString(attribute->GetMinAsString()), QString::fromStdString(attribute->GetMaxAsString()));
+    };
+    TzAttribute* position = ConditionAttribute(kTargetPosition);
+    TzAttribute* velocity = ConditionAttribute(kTargetVelocity);
+    m_targetPosition = edit("1244");
+    m_targetVelocity = edit("1245");
+    m_accDecTime = edit("1246");
+    m_inPosition = edit("1248");
+    m_tactTime = edit("1249");
+    m_direction = new QComboBox(condition);
+    m_direction->setObjectName(QStringLiteral("1253"));
+    m_direction->addItems({QStringLiteral("Forward +"), QStringLiteral("Reverse -")});
+    m_loadType = new QComboBox(condition);
+    m_loadType->setObjectName(QStringLiteral("1247"));
+    m_loadType->addItems({QStringLiteral("Ball screw"), QStringLiteral("Belt"), QStringLiteral("Linear")});
+    QObject::connect(m_direction, &QComboBox::activated, this, [this](int) { Commit(kDirection); });
+    QObject::connect(m_loadType, &QComboBox::activated, this, [this](int) { Commit(kLoadType); });
+    const QString units = position ? QString::fromStdString(position->GetUnits()) : QStringLiteral("Turn");
+    m_positionUnits = new QLabel(units, condition);
+    m_positionUnits->setObjectName(QStringLiteral("1363"));
+    m_distance = new QLabel(QStringLiteral("(Actual distance(mm) = Motor per revolution(mm) x %1)").arg(units), condition);
+    m_distance->setObjectName(QStringLiteral("1362"));
+    auto* positionRange = new QLabel(range(position), condition);
+    positionRange->setObjectName(QStringLiteral("1276"));
+    auto* velocityUnits =
+        new QLabel(velocity ? QString::fromStdString(velocity->GetUnits()) : QStringLiteral("RPM"), condition);
+    velocityUnits->setObjectName(QStringLiteral("1265"));
+    auto* velocityRange = new QLabel(range(velocity), condition);
+    velocityRange->setObjectName(QStringLiteral("1275"));
+    int row = 0;
+    const auto add = [&](const char* label, QWidget* control, QWidget* unitsLabel, QWidget* rangeLabel) {
+        grid->addWidget(new QLabel(QString::fromLatin1(label), condition), row, 0);
+        grid->addWidget(control, row, 1);
+        if (unitsLabel)
+            grid->addWidget(unitsLabel, row, 2);
+        if (rangeLabel)
+            grid->addWidget(rangeLabel, row, 3);
+        ++row;
+    };
+    add("Target Position : ", m_targetPosition, m_positionUnits, positionRange);
+    grid->addWidget(m_distance, row++, 1, 1, 3);
+    add("Target Velocity : ", m_targetVelocity, velocityUnits, velocityRange);
+    add("Acc/Dec Time : ", m_accDecTime, new QLabel(QStringLiteral("ms"), condition),
+        new QLabel(range(ConditionAttribute(kAccDecTime)), condition));
+    add("Direction : ", m_direction, nullptr, nullptr);
+    add("Load Type : ", m_loadType, nullptr, nullptr);
+    add("Inposition Size : ", m_inPosition, new QLabel(QStringLiteral("pulse"), condition), nullptr);
+    add("Target Tact Time : ", m_tactTime, new QLabel(QStringLiteral("ms"), condition),
+        new QLabel(range(ConditionAttribute(kTactTime)), condition));
+    middle->addWidget(condition, 3);
+
+    auto* state = new QGroupBox(QStringLiteral("Setup State"), this);
+    auto* stateLayout = new QVBoxLayout(state);
+    const char* names[] = {"Inetia Estimation", "Gain Search", "Finalize"};
+    const char* ids[] = {"1250", "1251", "1252"};
+    for (int i = 0; i < 3; ++i) {
+        m_states[static_cast<std::size_t>(i)] = new QLabel(QString::fromLatin1(names[i]), state);
+        QLabel* label = m_states[static_cast<std::size_t>(i)];
+        label->setObjectName(QString::fromLatin1(ids[i]));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameShape(QFrame::Box);
+        label->setAutoFillBackground(true);
+        label->setMinimumHeight(label->fontMetrics().height() * 2);
+        stateLayout->addWidget(label);
+        SetLook(i, Look::Initial);
+    }
+    m_message = new QLabel(state);
+    m_message->setObjectName(QStringLiteral("1271"));
+    m_message->setWordWrap(true);
+    m_message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    stateLayout->addWidget(m_message, 1);
+    middle->addWidget(state, 2);
+    top->addLayout(middle);
+
+    auto* results = new QGroupBox(QStringLiteral("Results"), this);
+    auto* resultGrid = new QGridLayout(results);
+    m_inertia = Display(results);
+    m_gain = Display(results);
+    m_tactTarget = Display(results);
+    m_tactResult = Display(results);
+    m_overshootTarget = Display(results);
+    m_overshootResult = Display(results);
+    m_velocityPeak = Display(results);
+    m_loadRms = Display(results);
+    m_loadPeak = Display(results);
+    const auto label = [results](const char* text) { return new QLabel(QString::fromLatin1(text), results); };
+    resultGrid->addWidget(label("Inetia Ratio of Load : "), 0, 0);
+    resultGrid->addWidget(m_inertia, 0, 1);
+    resultGrid->addWidget(label("Tuningless Gain : "), 0, 2);
+    resultGrid->addWidget(m_gain, 0, 3);
+    resultGrid->addWidget(label("Target"), 1, 1);
+    resultGrid->addWidget(label("Result"), 1, 2);
+    resultGrid->addWidget(label("Tact Time : "), 2, 0);
+    resultGrid->addWidget(m_tactTarget, 2, 1);
+    resultGrid->addWidget(m_tactResult, 2, 2);
+    resultGrid->addWidget(label("ms"), 2, 3);
+    resultGrid->addWidget(label("Overshoot : "), 3, 0);
+    resultGrid->addWidget(m_overshootTarget, 3, 1);
+    resultGrid->addWidget(m_overshootResult, 3, 2);
+    resultGrid->addWidget(label("pulse"), 3, 3);
+    resultGrid->addWidget(label("Velocity (Peak) : "), 4, 0);
+    resultGrid->addWidget(m_velocityPeak, 4, 1);
+    resultGrid->addWidget(label("RPM"), 4, 2);
+    resultGrid->addWidget(label("Load Factor (RMS) : "), 5, 0);
+    resultGrid->addWidget(m_loadRms, 5, 1);
+    resultGrid->addWidget(label("%"), 5, 2);
+    resultGrid->addWidget(label("Load Factor (Peak) : "), 6, 0);
+    resultGrid->addWidget(m_loadPeak, 6, 1);
+    resultGrid->addWidget(label("%"), 6, 2);
+    resultGrid->addWidget(label("Frequency"), 0, 5);
+    resultGrid->addWidget(label("Width"), 0, 6);
+    resultGrid->addWidget(label("Depth"), 0, 7);
+    for (int filter = 0; filter < 3; ++filter) {
+        resultGrid->addWidget(label(filter == 0 ? "Notch Filter 1 : " : filter == 1 ? "Notch Filter 2 : "
+                                                                                    : "Notch Filter 3 : "),
+                              filter + 1, 4);
+        for (int column = 0; column < 3; ++column) {
+            QLineEdit* notch = Display(results);
+            notch->setObjectName(QString::number(1256 + filter * 3 + column));
+            m_notches[static_cast<std::size_t>(filter * 3 + column)] = notch;
+            resultGrid->addWidget(notch, filter + 1, 5 + column);
+        }
+    }
+    top->addWidget(results);
+}
+
+void VexaABTuningAutoSetup::ShowValues()
+{
+    for (int c = 0; c < kConditions; ++c) {
+        const auto condition = static_cast<Condition>(c);
+        if (QLineEdit* line = ConditionEdit(condition))
+            Show(line, ConditionAttribute(condition));
+    }
+    m_loadType->setCurrentIndex(static_cast<int>(Shown(ConditionAttribute(kLoadType))));
+    m_direction->setCurrentIndex(static_cast<int>(Shown(ConditionAttribute(kDirection))));
+    Show(m_inertia, Own(m_record.estimatedInertia));
+    Show(m_gain, m_tuningless ? m_tuningless->GetTuninglessGainAttribute() : nullptr);
+    Show(m_tactResult, m_tuningless ? m_tuningless->GetTactTimeAttribute() : nullptr);
+    Show(m_overshootResult, m_tuningless ? m_tuningless->GetOvershootAttribute() : nullptr);
+    m_overshootTarget->setText(m_inPosition->text());
+    m_tactTarget->setText(m_tactTime->text());
+    Show(m_velocityPeak, m_tuningless ? m_tuningless->GetVelocityFeedbackPeakAttribute() : nullptr);
+    Show(m_loadRms, m_drive ? m_drive->Find(m_record.currentFeedback) : nullptr);
+    Show(m_loadPeak, m_tuningless ? m_tuningless->GetLoadFactorPeakAttribute() : nullptr);
+    for (std::size_t i = 0; i < m_notches.size(); ++i) {
+        TzAttribute* notch = nullptr;
+        if (m_resonant)
+            for (TzAttribute* attribute : m_resonant->GetProperties())
+                if (attribute->GetName() == m_record.notches[i])
+                    notch = attribute;
+        Show(m_notches[i], notch);
+    }
+}
+
+int VexaABTuningAutoSetup::StartRefresh()
+{
+    ShowValues();
+    m_timer->start(kTimerMs);
+    return kTimerId;
+}
+
+void VexaABTuningAutoSetup::StopTimer()
+{
+    if (!m_timer->isActive())
+        return;
+    m_timer->stop();
+    // A tick under way ends within this wait.
+    QThread::msleep(1000);
+}
+
+bool VexaABTuningAutoSetup::IsTimerRunning() const
+{
+    return m_timer->isActive();
+}
+
+void VexaABTuningAutoSetup::OnTimer()
+{
+    m_timer->stop();
+    VexaAScope* scope = m_drive ? m_drive->GetScopePage() : nullptr;
+    if (!scope || !scope->IsReading()) {
+        const auto fresh = [](QLineEdit* line, TzAttribute* attribute) {
+            if (!attribute)
+                return;
+            attribute->Refresh(true);
+            Show(line, attribute);
+        };
+        fresh(m_inertia, Own(m_record.estimatedInertia));
+        if (m_tuningless) {
+            fresh(m_gain, m_tuningless->GetTuninglessGainAttribute());
+            fresh(m_tactResult, m_tuningless->GetTactTimeAttribute());
+            fresh(m_overshootResult, m_tuningless->GetOvershootAttribute());
+            fresh(m_velocityPeak, m_tuningless->GetVelocityFeedbackPeakAttribute());
+        }
+        fresh(m_loadRms, m_drive ? m_drive->Find(m_record.currentFeedback) : nullptr);
+        if (m_tuningless)
+            fresh(m_loadPeak, m_tuningless->GetLoadFactorPeakAttribute());
+        // The conditions only while nobody edits them.
+        for (int c = 0; c < kConditions; ++c) {
+            const auto condition = static_cast<Condition>(c);
+            if (!m_refresh[condition])
+                continue;
+            TzAttribute* attribute = ConditionAttribute(condition);
+            if (!attribute)
+                continue;
+            attribute->Refresh(true);
+            if (QLineEdit* line = ConditionEdit(condition)) {
+                Show(line, attribute);
+                if (condition == kInPosition)
+                    m_overshootTarget->setText(line->text());
+                if (condition == kTactTime)
+                    m_tactTarget->setText(line->text());
+            } else {
+                QComboBox* combo = condition == kLoadType ? m_loadType : m_direction;
+                const int index = static_cast<int>(Shown(attribute));
+                if (combo->currentIndex() != index)
+                    combo->setCurrentIndex(index);
+            }
+        }
+        for (std::size_t i = 0; i < m_notches.size(); ++i)
+            if (m_resonant)
+                for (TzAttribute* attribute : m_resonant->GetProperties())
+                    if (attribute->GetName() == m_record.notches[i]) {
+                        attribute->Refresh(true);
+                        Show(m_notches[i], attribute);
+                    }
+        UpdateStateDisplay();
+    }
+    m_timer->start(kTimerMs);
+}
+
+void VexaABTuningAutoSetup::SetLook(int label, Look look)
+{
+    m_looks.at(static_cast<std::size_t>(label)) = look;
+    QLabel* widget = m_states.at(static_cast<std::size_t>(label));
+    QPalette palette = widget->palette();
+    const QPalette system;
+    QColor background = system.color(QPalette::Button);
+    QColor text = system.color(QPalette::WindowText);
+    switch (look) {
+    case Look::Initial: break;
+    case Look::Normal: text = system.color(QPalette::Disabled, QPalette::WindowText); break;
+    case Look::Highlighted:
+        background = QColor(255, 255, 128);
+        text = QColor(255, 0, 0);
+        break;
+    case Look::Failed:
+        background = QColor(255, 0, 0);
+        text = QColor(255, 255, 255);
+        break;
+    }
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->update();
+}
+
+void VexaABTuningAutoSetup::Toggle(int label)
+{
+    const Look look = LabelLook(label);
+    SetLook(label, look == Look::Initial || look == Look::Normal ? Look::Highlighted : Look::Normal);
+}
+
+QString VexaABTuningAutoSetup::FinalText() const
+{
+    return m_states[2]->text();
+}
+
+QString VexaABTuningAutoSetup::MessageText() const
+{
+    return m_message->text();
+}
+
+void VexaABTuningAutoSetup::UpdateStateDisplay()
+{
+    if (!isVisible())
+        return;
+    TzAttribute* attribute = Own(m_record.state);
+    if (!attribute)
+        return;
+    attribute->Refresh(true);
+    const int state = static_cast<int>(Shown(attribute));
+    if (state == m_lastState)
+        return;
+    const auto finish = [this](const char* text, Look look, const char* message) {
+        SetLook(0, Look::Highlighted);
+        SetLook(1, Look::Highlighted);
+        m_states[2]->setText(QString::fromLatin1(text));
+        SetLook(2, look);
+        m_message->setText(QString::fromLatin1(message));
+        EnableConditions(true);
+    };
+    switch (state) {
+    case -1:
+    case 0:
+        SetLook(0, Look::Normal);
+        SetLook(1, Look::Normal);
+        m_states[2]->setText(QStringLiteral("Finalize"));
+        SetLook(2, Look::Normal);
+        m_message->clear();
+        break;
+    case 1:
+        Toggle(0);
+        SetLook(1, Look::Normal);
+        m_states[2]->setText(QStringLiteral("Finalize"));
+        SetLook(2, Look::Normal);
+        m_message->clear();
+        break;
+    case 2: finish("Fail", Look::Failed, "\n\nFail to estimate the inertia of the load"); break;
+    case 3:
+        SetLook(0, Look::Highlighted);
+        Toggle(1);
+        m_states[2]->setText(QStringLiteral("Finalize"));
+        SetLook(2, Look::Normal);
+        m_message->clear();
+        break;
+    case 6: finish("Fail", Look::Failed, "\n\nDrive Fault"); break;
+    case 7: finish("Complete", Look::Highlighted, "\n\nSatisfy the condition of tuning State"); break;
+    case 8:
+    case 9: finish("Complete", Look::Highlighted, "\n\nDetected with resonance"); break;
+    case 10:
+        finish("Fail", Look::Failed,
+               "\nTuningless Gain increased to maximum value(100). Please Adjust the condition of Tuning.");
+        break;
+    default: break; // 4, 5 and unknown codes show nothing
+    }
+    m_lastState = state;
+}
+
+void VexaABTuningAutoSetup::EnableConditions(bool enable)
+{
+    for (QWidget* control : {static_cast<QWidget*>(m_targetPosition), static_cast<QWidget*>(m_targetVelocity),
+                             static_cast<QWidget*>(m_accDecTime), static_cast<QWidget*>(m_loadType),
+                             static_cast<QWidget*>(m_inPosition), static_cast<QWidget*>(m_tactTime),
+                             static_cast<QWidget*>(m_direction)})
+        control->setEnabled(enable);
+}
+
+void VexaABTuningAutoSetup::OnStartAutosetup()
+{
+    DriveCommand* start = m_tuningless ? m_tuningless->GetAutoSetupCommand() : nullptr;
+    EnableConditions(!(start && start->Execute(true)));
+}
+
+void VexaABTuningAutoSetup::OnEmergencyStop()
+{
+    if (DriveCommand* stop = m_tuningless ? m_tuningless->GetStopCommand() : nullptr)
+        stop->Execute(true);
+    EnableConditions(true);
+}
+
+void VexaABTuningAutoSetup::Commit(Condition condition)
+{
+    TzAttribute* attribute = ConditionAttribute(condition);
+    if (!attribute)
+        return;
+    if (condition == kLoadType || condition == kDirection) {
+        QComboBox* combo = condition == kLoadType ? m_loadType : m_direction;
+        SetShown(attribute, combo->currentIndex());
+        m_refresh[condition] = true;
+        return;
+    }
+    QLineEdit* line = ConditionEdit(condition);
+    const std::string text = line->text().toStdString();
+    // Every condition is checked against its attribute's range first; a refused text
+    // writes nothing (the validation says why).
+    const bool integer = condition == kAccDecTime || condition == kInPosition;
+    if (attribute->Validate(text))
+        SetShown(attribute, LeadingNumber(text, integer));
+    Show(line, attribute);
+    if (condition == kInPosition)
+        m_overshootTarget->setText(line->text());
+    if (condition == kTactTime)
+        m_tactTarget->setText(line->text());
+    m_refresh[condition] = true;
+}
+
+void VexaABTuningAutoSetup::CommitPendingEdits()
+{
+    for (Condition condition : {kTargetPosition, kTargetVelocity, kAccDecTime, kInPosition, kTactTime})
+        if (!m_refresh[condition])
+            Commit(condition);
+}
+
+bool VexaABTuningAutoSetup::eventFilter(QObject* watched, QEvent* event)
+{
+    for (Condition condition : {kTargetPosition, kTargetVelocity, kAccDecTime, kInPosition, kTactTime})
+        if (watched == ConditionEdit(condition)) {
+            if (event->type() == QEvent::FocusIn)
+                m_refresh[condition] = false;
+            else if (event->type() == QEvent::FocusOut && !m_refresh[condition])
+                Commit(condition);
+        }
+    return QDialog::eventFilter(watched, event);
+}
+
+void VexaABTuningAutoSetup::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // The edit that keeps the focus stays in editing (the tact time is refreshed again).
+        const auto kept = m_refresh;
+        CommitPendingEdits();
+        for (Condition condition : {kTargetPosition, kTargetVelocity, kAccDecTime, kInPosition})
+            m_refresh[condition] = kept[condition];
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        if (m_tuningless && m_tuningless->GetDevice() && !m_tuningless->GetDevice()->IsOffLine())
+            OnEmergencyStop();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void VexaABTuningAutoSetup::closeEvent(QCloseEvent* event)
+{
+    m_timer->stop();
+    QDialog::closeEvent(event);
+}
