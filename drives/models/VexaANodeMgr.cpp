@@ -14,6 +14,7 @@
 #include "drives/io/VexaADigIn.h"
 #include "drives/io/VexaADigOut.h"
 #include "drives/models/DriveNodeHandlers.h"
+#include "drives/models/TzBootModeNodes.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/params/VexaABOperMode.h"
@@ -1027,9 +1028,7 @@ bool VexaANodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
             return true;
         case kUpgradeFirmware:
         case kBatchDownload:
-            // The firmware download is not part of the program yet.
-            ui->Enable(false);
-            return true;
+            return boot_mode::OnFirmwareCommand(commandId, ui);
         case kSetupWizard:
             // The wizard sheets of VexaA, VexaAB and VexaAD are not part of the program yet;
             // a VexaT drive has none, and its command shows nothing.
@@ -1071,6 +1070,8 @@ bool VexaANodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     case kResetSelectedDrive: OnResetSelectedDrive(); return true;
     case kSetupWizard: RunSetupWizard(); return true;
     case kProperties: ShowProperties(); return true;
+    case kUpgradeFirmware:
+    case kBatchDownload: return boot_mode::OnFirmwareCommand(commandId, nullptr);
     default: break;
     }
     if (commandId == m_family.saveCommand) {

@@ -5,6 +5,7 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
+#include "drives/models/TzBootModeNodes.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/pdo/VexaNBOperationMode.h"
@@ -278,9 +279,10 @@ bool VexaNetworkNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         case kProperties:
             return true;
         // The features the network drives do not have yet.
-        case kDriveReport:
         case kUpgradeFirmware:
         case kBatchDownload:
+            return boot_mode::OnFirmwareCommand(commandId, ui);
+        case kDriveReport:
         case kVelocityControlPanel:
         case kResetToFactorySettings:
         case kSetupWizard:
@@ -303,9 +305,9 @@ bool VexaNetworkNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     case kCopyToOffLineAndSave: OnCopyToOffLineAndSave(); return true;
     case kResetSelectedDrive: OnResetSelectedDrive(); return true;
     case kProperties: ShowProperties(); return true;
-    case kDriveReport:
     case kUpgradeFirmware:
-    case kBatchDownload:
+    case kBatchDownload: return boot_mode::OnFirmwareCommand(commandId, nullptr);
+    case kDriveReport:
     case kVelocityControlPanel:
     case kResetToFactorySettings:
     case kSetupWizard:
