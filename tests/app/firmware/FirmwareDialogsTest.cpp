@@ -11,6 +11,7 @@
 #include "framework/model/TzStringAttribute.h"
 #include "platform/MessageBox.h"
 #include "tests/app/firmware/BootModeFixture.h"
+#include "tests/app/firmware/DialogLooks.h"
 #include "tests/app/online/OnLineFixture.h"
 #include "tests/app/online/WorkspaceDouble.h"
 
@@ -224,6 +225,21 @@ TEST_F(FirmwareLine, TheChecksBeforeTheDownloadSendNothing)
     }
     EXPECT_EQ(stuck->toggles, 1);
     EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(FirmwareLine, TheBatchDialogOffersTheFlashDelaysAndShowsItsLabelsWhole)
+{
+    ScanDrive();
+    TzFWUpgradeASIC dialog(&OnLine(), workspace.onLineNode, nullptr);
+    QStringList delays;
+    for (int i = 0; i < dialog.DelayCombo()->count(); ++i)
+        delays << dialog.DelayCombo()->itemText(i);
+    EXPECT_EQ(delays, (QStringList{"5 sec", "10 sec", "15 sec", "20 sec"}));
+    for (const auto& [choice, seconds] : {std::pair{0, 6}, std::pair{1, 10}, std::pair{2, 15}, std::pair{3, 20}})
+        EXPECT_EQ(TzFWUpgradeASIC::FlashDelaySeconds(choice), seconds);
+    EXPECT_EQ(dialog.Status()->text().toStdString(), TzFWUpgradeASIC::kEnterText);
+    EXPECT_FALSE(dialog.CancelButton()->isEnabled());
+    ExpectNothingClipped(dialog, "TAVRIN_BATCH_SHOT");
 }
 
 TEST(FirmwareUpgradeNames, TheBrennRuleReadsTheVersionFromTheFileName)

@@ -16,6 +16,7 @@
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/firmware/BootModeFixture.h"
+#include "tests/app/firmware/DialogLooks.h"
 #include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
@@ -72,22 +73,6 @@ protected:
     // The entry chosen in the opened menu: the tree hands its command to the selected node.
     void Choose(QAction* entry) { m_app->GetWorkspaceView()->RouteCommand(entry->data().toUInt()); }
 
-    // What a person checks of the dialog on the screen: nothing clipped.
-    static void ExpectNothingClipped(QDialog& dialog)
-    {
-        dialog.show();
-        QApplication::processEvents();
-        for (QWidget* widget : dialog.findChildren<QWidget*>()) {
-            if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QAbstractButton*>(widget))
-                continue;
-            if (!widget->isVisible())
-                continue;
-            EXPECT_GE(widget->width(), widget->sizeHint().width()) << widget->metaObject()->className();
-        }
-        if (const char* shot = std::getenv("TAVRIN_FIRMWARE_SHOT"))
-            dialog.grab().save(shot);
-    }
-
     std::string m_image;
     std::string m_imagePath;
     std::string m_saveAs;
@@ -101,7 +86,7 @@ protected:
             for (int i = 0; i < upgrade->DriveList()->count(); ++i)
                 m_listed.push_back(upgrade->DriveList()->item(i)->text().toStdString());
             upgrade->FileEdit()->setText(QString::fromStdString(m_imagePath));
-            ExpectNothingClipped(dialog);
+            ExpectNothingClipped(dialog, "TAVRIN_FIRMWARE_SHOT");
             m_sim.ClearLog();
             upgrade->BeginButton()->click();
             m_status.push_back(upgrade->Status()->text().toStdString());
