@@ -1028,7 +1028,9 @@ bool VexaANodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
             return true;
         case kUpgradeFirmware:
         case kBatchDownload:
-            return boot_mode::OnFirmwareCommand(commandId, ui);
+            // The firmware dialogs take a connected drive.
+            drive_node::OnUpdateOnLineOnly(*this, ui);
+            return true;
         case kSetupWizard:
             // The wizard sheets of VexaA, VexaAB and VexaAD are not part of the program yet;
             // a VexaT drive has none, and its command shows nothing.

@@ -281,7 +281,9 @@ bool VexaNetworkNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         // The features the network drives do not have yet.
         case kUpgradeFirmware:
         case kBatchDownload:
-            return boot_mode::OnFirmwareCommand(commandId, ui);
+            // The firmware dialogs take a connected drive.
+            drive_node::OnUpdateOnLineOnly(*this, ui);
+            return true;
         case kDriveReport:
         case kVelocityControlPanel:
         case kResetToFactorySettings:

@@ -7,6 +7,7 @@
 #include "app/shell/TzBatchArchive.h"
 #include "app/shell/TzFWUpgrade.h"
 #include "app/shell/TzFWUpgradeASIC.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/TzBrokenNodeMgr.h"
 #include "framework/model/TzStringAttribute.h"
 #include "platform/MessageBox.h"
@@ -240,6 +241,35 @@ TEST_F(FirmwareLine, TheBatchDialogOffersTheFlashDelaysAndShowsItsLabelsWhole)
     EXPECT_EQ(dialog.Status()->text().toStdString(), TzFWUpgradeASIC::kEnterText);
     EXPECT_FALSE(dialog.CancelButton()->isEnabled());
     ExpectNothingClipped(dialog, "TAVRIN_BATCH_SHOT");
+}
+
+TEST_F(FirmwareLine, TheOnLineRootTurnsEachFamilysDriveIntoItsBootModePair)
+{
+    struct Case {
+        int driveClass;
+        int bootClass;
+    };
+    const Case cases[] = {
+        {-600, -560},   {-900, -860},   {-1300, -1260}, {-700, -655},   {-559, -531}, {-859, -831}, {-1500, -1472},
+        {-1259, -1231}, {-1200, -1172}, {-797, -769},   {-1000, -972},  {-151, -137}, {-119, -104}, {-136, -121},
+    };
+    for (const Case& test : cases) {
+        RecordingStorage* storage = nullptr;
+        StuckDevice* device = nullptr;
+        TzObject* drive = AddFake(test.driveClass, storage, device);
+        TzObject* boot = OnLine().MakeBrokenDrive(drive);
+        ASSERT_NE(boot, nullptr) << test.driveClass;
+        EXPECT_EQ(boot->GetClass(), test.bootClass);
+        EXPECT_EQ(boot->GetName()->GetValue(), "Fake") << test.driveClass;
+        // Asked again, the boot-mode drive comes back as it is.
+        EXPECT_EQ(OnLine().MakeBrokenDrive(boot), boot);
+        ASSERT_EQ(workspace.onLineItem->childCount(), 1) << test.driveClass;
+        QTreeWidgetItem* item = workspace.onLineItem->child(0);
+        EXPECT_EQ(item->data(0, TzOffLineDBNodeMgr::kImageRole).toInt(), 42) << test.driveClass;
+        EXPECT_NE(dynamic_cast<TzBrokenNodeMgr*>(TzWorkspaceView::NodeMgrOf(item)), nullptr) << test.driveClass;
+        OnLine().RemoveChild(boot);
+        delete boot;
+    }
 }
 
 TEST(FirmwareUpgradeNames, TheBrennRuleReadsTheVersionFromTheFileName)
