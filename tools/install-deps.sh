@@ -8,6 +8,7 @@ packages=(
   libsqlcipher-dev libcppunit-dev libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   locales
+  7zip
 )
 
 missing=()

@@ -146,8 +146,12 @@ bool TzDriveStorage::Transact(std::string command, std::string data, std::string
     if (IsBroken())
         return false;
     std::lock_guard line(LineLock());
-    // A control byte would end the frame early and could start another command.
-    if (TzDriveText::HasControlByte(command) || TzDriveText::HasControlByte(data))
+    // A control byte would end the frame early and could start another command. A raw
+    // line of a firmware image ends in CR LF, which is all it may hold.
+    std::string_view checked = command;
+    if (kind == RawData && checked.ends_with("\r\n"))
+        checked.remove_suffix(2);
+    if (TzDriveText::HasControlByte(checked) || TzDriveText::HasControlByte(data))
         throw TzError(6, "Invalid data value");
 
     if (!TzBackgroundExchange::OnWorker()) {

@@ -15,6 +15,9 @@
 #include "comm/QuenComm.h"
 #include "comm/SerialComm.h"
 #include "comm/SoltComm.h"
+#include "drives/models/SoltBrokenDrive.h"
+#include "drives/models/SoltDevice.h"
+#include "drives/models/SoltStorage.h"
 #include "comm/TravexComm.h"
 #include "comm/TzCommError.h"
 #include "comm/VexaABComm.h"
@@ -85,6 +88,9 @@ std::string Fill(int textId, int node, int names)
     }
     return text;
 }
+
+constexpr int kSoltClass = -151;
+constexpr int kSoltBrokenClass = -137;
 
 TzOnLineStorage* StorageOf(TzObject* drive)
 {
@@ -591,26 +597,40 @@ TzObject* TzOnLine::MakeBrokenDrive(TzObject* drive)
     if (!drive)
         return nullptr;
     TzOnLineStorage* oldStorage = StorageOf(drive);
-    if (TzScanFamily::ByBrokenClass(drive->GetClass()))
+    if (TzScanFamily::ByBrokenClass(drive->GetClass()) || drive->GetClass() == kSoltBrokenClass)
         return drive;
-    const TzScanFamily* family = TzScanFamily::ByDriveClass(drive->GetClass());
-    if (!family || family->brokenClassId == 0 || !oldStorage)
-        return nullptr;
-    const TzScanFamily::Makers& makers = TzScanFamily::MakersOf(family->scanType);
-    if (!makers.brokenDrive || !makers.storage || !makers.device)
+    if (!oldStorage)
         return nullptr;
     const int node = oldStorage->GetNode();
-
-    std::unique_ptr<TzObject> broken(makers.brokenDrive());
-    if (!broken)
-        return nullptr;
-    std::unique_ptr<TzOnLineStorage> storage(makers.storage(family->comm(), node));
-    std::unique_ptr<TzDevice> device(makers.device());
-    broken->SetClass(family->brokenClassId);
+    std::unique_ptr<TzObject> broken;
+    std::unique_ptr<TzOnLineStorage> storage;
+    std::unique_ptr<TzDevice> device;
+    int brokenClass = 0;
+    if (drive->GetClass() == kSoltClass) {
+        // Solt speaks its own protocol and has no scan family.
+        broken = std::make_unique<SoltBrokenDrive>();
+        storage = std::make_unique<SoltStorage>(SoltComm::Instance(), node);
+        device = std::make_unique<SoltDevice>();
+        brokenClass = kSoltBrokenClass;
+    } else {
+        const TzScanFamily* family = TzScanFamily::ByDriveClass(drive->GetClass());
+        if (!family || family->brokenClassId == 0)
+            return nullptr;
+        const TzScanFamily::Makers& makers = TzScanFamily::MakersOf(family->scanType);
+        if (!makers.brokenDrive || !makers.storage || !makers.device)
+            return nullptr;
+        broken.reset(makers.brokenDrive());
+        if (!broken)
+            return nullptr;
+        storage.reset(makers.storage(family->comm(), node));
+        device.reset(makers.device());
+        brokenClass = family->brokenClassId;
+    }
+    broken->SetClass(brokenClass);
     device->SetOffLine(false);
     device->SetStorage(storage.get());
     broken->Init();
-    broken->SetClass(family->brokenClassId);
+    broken->SetClass(brokenClass);
 
     std::string name = NameOf(drive);
     if (name.empty())

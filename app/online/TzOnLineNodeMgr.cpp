@@ -10,6 +10,7 @@
 #include "drives/models/QuenNodeMgr.h"
 #include "drives/models/SoltNodeMgr.h"
 #include "drives/models/TravexNodeMgr.h"
+#include "drives/models/TzBootModeNodes.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/TzLumeqNodeMgr.h"
@@ -94,6 +95,10 @@ std::map<int, TzOnLineNodeMgr::Kind>& Kinds()
         // The Brenn and Pramo setup wizards are offered once they can run (runWizard set).
         built[-119] = {48, &Make<BrennNodeMgr>, "Brenn", "Message5", 1282};
         built[-136] = {49, &Make<PramoNodeMgr>, "Pramo", "Message6", 1581};
+
+        // The boot-mode drives of a firmware download.
+        for (const boot_mode::NodeKind& boot : boot_mode::NodeKinds())
+            built[boot.classId] = {.image = boot_mode::kNodeImage, .make = boot.make};
         return built;
     }();
     return kinds;

@@ -13,8 +13,21 @@
 #include "comm/VexaNDComm.h"
 #include "comm/VexaNVComm.h"
 #include "comm/VexaTComm.h"
+#include "drives/models/BrennBrokenDrive.h"
 #include "drives/models/BrennDevice.h"
 #include "drives/models/BrennStorage.h"
+#include "drives/models/OstrelBrokenDrive.h"
+#include "drives/models/PramoBrokenDrive.h"
+#include "drives/models/QuenBrokenDrive.h"
+#include "drives/models/TravexBrokenDrive.h"
+#include "drives/models/VexaABBrokenDrive.h"
+#include "drives/models/VexaADBrokenDrive.h"
+#include "drives/models/VexaABrokenDrive.h"
+#include "drives/models/VexaNBBrokenDrive.h"
+#include "drives/models/VexaNDBrokenDrive.h"
+#include "drives/models/VexaNBrokenDrive.h"
+#include "drives/models/VexaNVBrokenDrive.h"
+#include "drives/models/VexaTBrokenDrive.h"
 #include "drives/models/OstrelDevice.h"
 #include "drives/models/OstrelStorage.h"
 #include "drives/models/PramoDevice.h"
@@ -50,34 +63,35 @@ using Store = TzScanFamily::StoreVersion;
 
 constexpr int kTarskCode = 301;
 
-template <class Storage, class Device>
+template <class Storage, class Device, class BrokenDrive>
 TzScanFamily::Makers Family()
 {
     return {[](DriveComm* comm, int node) -> TzOnLineStorage* { return new Storage(comm, node); },
-            [] { return static_cast<TzDevice*>(new Device); }, {}};
+            [] { return static_cast<TzDevice*>(new Device); },
+            [] { return static_cast<TzObject*>(new BrokenDrive); }};
 }
 
 // The families whose storage and device classes are built.
 std::map<int, TzScanFamily::Makers> BuiltFamilies()
 {
     std::map<int, TzScanFamily::Makers> makers;
-    makers[7] = Family<VexaAStorage, VexaADevice>();
-    makers[9] = Family<VexaTStorage, VexaTDevice>();
-    makers[10] = Family<VexaABStorage, VexaABDevice>();
-    makers[14] = Family<VexaADStorage, VexaADDevice>();
+    makers[7] = Family<VexaAStorage, VexaADevice, VexaABrokenDrive>();
+    makers[9] = Family<VexaTStorage, VexaTDevice, VexaTBrokenDrive>();
+    makers[10] = Family<VexaABStorage, VexaABDevice, VexaABBrokenDrive>();
+    makers[14] = Family<VexaADStorage, VexaADDevice, VexaADBrokenDrive>();
 
-    makers[8] = Family<VexaNStorage, VexaNDevice>();
-    makers[11] = Family<VexaNBStorage, VexaNBDevice>();
-    makers[15] = Family<VexaNDStorage, VexaNDDevice>();
-    makers[17] = Family<VexaNVStorage, VexaNVDevice>();
+    makers[8] = Family<VexaNStorage, VexaNDevice, VexaNBrokenDrive>();
+    makers[11] = Family<VexaNBStorage, VexaNBDevice, VexaNBBrokenDrive>();
+    makers[15] = Family<VexaNDStorage, VexaNDDevice, VexaNDBrokenDrive>();
+    makers[17] = Family<VexaNVStorage, VexaNVDevice, VexaNVBrokenDrive>();
 
-    makers[12] = Family<TravexStorage, TravexDevice>();
-    makers[13] = Family<QuenStorage, QuenDevice>();
-    makers[16] = Family<OstrelStorage, OstrelDevice>();
+    makers[12] = Family<TravexStorage, TravexDevice, TravexBrokenDrive>();
+    makers[13] = Family<QuenStorage, QuenDevice, QuenBrokenDrive>();
+    makers[16] = Family<OstrelStorage, OstrelDevice, OstrelBrokenDrive>();
 
     // The serial line.
-    makers[4] = Family<BrennStorage, BrennDevice>();
-    makers[5] = Family<PramoStorage, PramoDevice>();
+    makers[4] = Family<BrennStorage, BrennDevice, BrennBrokenDrive>();
+    makers[5] = Family<PramoStorage, PramoDevice, PramoBrokenDrive>();
     return makers;
 }
 
@@ -97,10 +111,10 @@ const std::vector<TzScanFamily>& TzScanFamily::ProbeOrder()
         {"VexaT", 9, &VexaTComm::Instance, {302, 312}, -700, -655, Rule::Checked, 1, 2, 255, false, Store::AroundInit, false},
         {"VexaAB", 10, &VexaABComm::Instance, {1301, 1310}, -900, -860, Rule::Checked, 1, 2, 255, false, Store::AroundInit, false},
         {"VexaNB", 11, &VexaNBComm::Instance, {1305, 1315}, -859, -831, Rule::Checked, 1, 2, 153, false, Store::AroundInit, false},
-        {"Travex", 12, &TravexComm::Instance, {306}, -797, 0, Rule::Inside, 0, 0, 153, false, Store::AroundInit, false},
-        {"Quen", 13, &QuenComm::Instance, {400}, -1000, 0, Rule::Inside, 0, 0, 153, false, Store::AroundInit, true},
-        {"Ostrel", 16, &OstrelComm::Instance, {600, 610}, -1200, 0, Rule::Inside, 0, 0, 153, false, Store::AroundInit, true},
-        {"VexaAD", 14, &VexaADComm::Instance, {510}, -1300, 0, Rule::Inside, 0, 0, 255, false, Store::AroundInit, false},
+        {"Travex", 12, &TravexComm::Instance, {306}, -797, -769, Rule::Inside, 0, 0, 153, false, Store::AroundInit, false},
+        {"Quen", 13, &QuenComm::Instance, {400}, -1000, -972, Rule::Inside, 0, 0, 153, false, Store::AroundInit, true},
+        {"Ostrel", 16, &OstrelComm::Instance, {600, 610}, -1200, -1172, Rule::Inside, 0, 0, 153, false, Store::AroundInit, true},
+        {"VexaAD", 14, &VexaADComm::Instance, {510}, -1300, -1260, Rule::Inside, 0, 0, 255, false, Store::AroundInit, false},
         {"VexaND", 15, &VexaNDComm::Instance, {515}, -1259, -1231, Rule::HbrOne, 1, 2, 153, false, Store::AroundInit, false},
         {"VexaNV", 17, &VexaNVComm::Instance, {307, 317}, -1500, -1472, Rule::Checked, 1, 2, 153, false, Store::AroundInit, false},
         {"Brenn", 4, &BrennComm::Instance, {100, 200, 201, 202}, -119, -104, Rule::Checked, 1, 1, 153, true, Store::AfterInit, false},

@@ -8,6 +8,7 @@
 #include "drives/models/GaltMenus.h"
 #include "drives/models/LinearMenus.h"
 #include "drives/models/SoltMenus.h"
+#include "drives/models/TzBootModeNodes.h"
 #include "drives/models/VexaAnalogMenus.h"
 #include "drives/models/VexaNetworkMenus.h"
 #include "drives/params/ModeNodes.h"
@@ -97,4 +98,5 @@ void TzAppMenus::Register()
     RegisterModeMenus();
     RegisterPramoMenus();
     RegisterTuningMenus();
+    boot_mode::RegisterMenus();
 }

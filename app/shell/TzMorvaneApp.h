@@ -222,8 +222,9 @@ public:
     void OnUpgradeFirmware();
     void OnBatchDownload();
     // Whether the firmware upgrade and batch download dialogs are part of the build.
-    virtual bool HasFirmwareDialogs() const { return false; }
-    virtual bool RunBatchDownload() { return false; }
+    virtual bool HasFirmwareDialogs() const { return true; }
+    // The batch download dialog without the rescan of the menu command.
+    virtual bool RunBatchDownload();
     // The communications recovery wizard; false when it did not run.
     bool OnRecoverCommunications();
 
@@ -253,7 +254,7 @@ public:
 
     // ---- Self-test entry points of the main window (only with the "Test" option) ----------
     // The firmware upgrade dialog without the rescan of the menu command.
-    virtual bool RunFirmwareUpgrade() { return false; }
+    virtual bool RunFirmwareUpgrade();
     // Save, after offering to copy the connected drives into the database.
     virtual bool SaveWithOnLineCopy(bool suppressQuestion);
     // File Open, then the copy of the opened drives into the connected ones.

@@ -14,6 +14,7 @@
 #include "drives/io/VexaADigIn.h"
 #include "drives/io/VexaADigOut.h"
 #include "drives/models/DriveNodeHandlers.h"
+#include "drives/models/TzBootModeNodes.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/params/VexaABOperMode.h"
@@ -1036,8 +1037,8 @@ bool VexaANodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
             return true;
         case kUpgradeFirmware:
         case kBatchDownload:
-            // The firmware download is not part of the program yet.
-            ui->Enable(false);
+            // The firmware dialogs take a connected drive.
+            drive_node::OnUpdateOnLineOnly(*this, ui);
             return true;
         case kSetupWizard:
             // The wizard sets up a connected drive. A VexaT drive has none, and its command
@@ -1083,6 +1084,8 @@ bool VexaANodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     case kResetSelectedDrive: OnResetSelectedDrive(); return true;
     case kSetupWizard: RunSetupWizard(); return true;
     case kProperties: ShowProperties(); return true;
+    case kUpgradeFirmware:
+    case kBatchDownload: return boot_mode::OnFirmwareCommand(commandId, nullptr);
     default: break;
     }
     if (commandId == m_family.saveCommand) {

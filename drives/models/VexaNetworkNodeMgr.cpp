@@ -5,6 +5,7 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
+#include "drives/models/TzBootModeNodes.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/pdo/VexaNBOperationMode.h"
@@ -282,9 +283,12 @@ bool VexaNetworkNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         case kProperties:
             return true;
         // The features the network drives do not have yet.
-        case kDriveReport:
         case kUpgradeFirmware:
         case kBatchDownload:
+            // The firmware dialogs take a connected drive.
+            drive_node::OnUpdateOnLineOnly(*this, ui);
+            return true;
+        case kDriveReport:
         case kVelocityControlPanel:
         case kResetToFactorySettings:
         case kSetupWizard:
@@ -307,9 +311,9 @@ bool VexaNetworkNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     case kCopyToOffLineAndSave: OnCopyToOffLineAndSave(); return true;
     case kResetSelectedDrive: OnResetSelectedDrive(); return true;
     case kProperties: ShowProperties(); return true;
-    case kDriveReport:
     case kUpgradeFirmware:
-    case kBatchDownload:
+    case kBatchDownload: return boot_mode::OnFirmwareCommand(commandId, nullptr);
+    case kDriveReport:
     case kVelocityControlPanel:
     case kResetToFactorySettings:
     case kSetupWizard:

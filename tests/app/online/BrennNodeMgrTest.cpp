@@ -174,7 +174,7 @@ TEST_F(SerialTree, ABrennNodeShowsItsPagesPropertiesAndMenu)
     EXPECT_EQ(node->GetMenuID(), 306u);
     const std::map<std::string, bool> expected = {
         {"Cut", false}, {"Copy", true}, {"Paste", false}, {"Delete", false}, {"Drive Report", true},
-        {"Export", true}, {"Copy to Offline and Save", true}, {"Upgrade Firmware...", false},
+        {"Export", true}, {"Copy to Offline and Save", true}, {"Upgrade Firmware...", true},
         {"Properties...", true}, {"Velocity Control Panel...", true}, {"Reset Drive", true},
         {"Reset to Factory Settings", true}, {"Save Parameters", true}, {"Setup Wizard...", false}};
     EXPECT_EQ(MenuStates(*node), expected);

@@ -137,8 +137,9 @@ TEST_F(TzOnLineScan, FirmwareAndModelCodeChecks)
          "Firmware on node 1 is too new for this version of Tavrin.\nYou must install a current version of Tavrin to "
          "access this drive.",
          false},
+        // Too old: attached as the family's boot-mode drive, which takes the new firmware.
         {"0.9", "310", false, TzOnLine::FirmwareTooOld,
-         "Firmware on node 1 is too old. The firmware must be upgraded.", false},
+         "Firmware on node 1 is too old. The firmware must be upgraded.", true},
         {"1.255", "300", false, TzOnLine::NoRemark, "", true},
         {"2.14", "301", false, TzOnLine::NoRemark, "", true},
         {"2.14", "301", true, TzOnLine::NoRemark, "", false},

@@ -190,8 +190,8 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         {57609, "&File", 0, "Print Pre&view", false, false, false},
         {57606, "&File", 0, "P&rint Setup...", true, true, true},
         // The firmware dialogs are not part of this build: greyed out even with a drive.
-        {32848, "&File", 0, "Upgrade Firmware...", false, false, false},
-        {397, "&File", 0, "Batch Download..", false, false, false},
+        {32848, "&File", 0, "Upgrade Firmware...", false, false, true},
+        {397, "&File", 0, "Batch Download..", false, false, true},
         {57616, "&File", 0, "Recent File", false, false, false},
         {57665, "&File", 0, "E&xit", true, true, true},
         {32784, "&View", 0, "&Workspace", true, true, true},
@@ -402,7 +402,7 @@ TEST_F(MainWindow, ReplaceCopiesTheOffLineDriveIntoTheConnectedDrive)
     EXPECT_EQ(m_drive.Value("SET412").substr(0, 1), "5");
 }
 
-TEST_F(MainWindow, TheFirmwareSelfTestIsReportedAsNotRun)
+TEST_F(MainWindow, TheFirmwareSelfTestRunsTheUpgradeDialog)
 {
     Start();
     std::unique_ptr<CppUnit::Test> all(TzSelfTests::MakeAllTests());
@@ -416,10 +416,7 @@ TEST_F(MainWindow, TheFirmwareSelfTestIsReportedAsNotRun)
     TzSelfTests::Run(firmware, collector, &notRun);
     EXPECT_EQ(collector.testFailures(), 0);
     EXPECT_EQ(collector.testErrors(), 0);
-    EXPECT_EQ(TzSelfTests::Report(collector, notRun),
-              "0 test(s) run, 0 failure(s), 0 error(s), 1 not run.\n"
-              "Not run: FwUpgradeTest::FwUpgrade\n"
-              "  The firmware upgrade dialog is not available in this build.\n");
+    EXPECT_EQ(TzSelfTests::Report(collector, notRun), "1 test(s) run, 0 failure(s), 0 error(s).\n");
     // A command whose feature is missing but that the menus keep enabled says so.
     m_messages.Clear();
     Frame()->OnCommand(32887);

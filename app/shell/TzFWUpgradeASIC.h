@@ -1,0 +1,41 @@
+#pragma once
+// "Batch Download": unpacks a batch download file (".biz", a 7z archive holding firmware
+// images and the script "cmd.txt") into a private temporary folder, converts the chosen
+// drive into its boot-mode counterpart and runs the script line by line: downloads
+// (DownloadWithDelay), drive commands, single hex digits of parameters, messages, waits,
+// resets and the product type and revision checks. The folder is removed after the run.
+
+#include "app/shell/TzFirmwareDialog.h"
+
+#include <string>
+
+class TzFWUpgradeASIC : public TzFirmwareDialog {
+public:
+    TzFWUpgradeASIC(TzOnLine* onLine, TzNodeMgr* onLineNode, QWidget* parent);
+
+    void OnBeginLoad() override;
+    void OnCancelLoad() override;
+
+    QComboBox* DelayCombo() const { return m_pDelay; }
+    // The wait between readying the boot loader and the first block: 6, 10, 15, 20 s.
+    static int FlashDelaySeconds(int choice);
+    // The longest wait a DELAY line may ask for.
+    static constexpr int kLongestDelayMs = 600000;
+    static constexpr const char* kEnterText = "Enter the path name of the new Firmware File:";
+
+private:
+    void Run();
+    void ResetControls();
+    // False when the script stops here.
+    bool RunScript(std::istream& script, const std::string& folder);
+    bool RunLine(const std::string& key, const std::string& value, const std::string& folder);
+    bool DownloadLine(const std::string& value, const std::string& folder);
+    bool CommandLine(const std::string& value);
+    bool DigitLine(const std::string& value);
+    bool ReconnectAndReset();
+    void Reconnect(bool announce);
+
+    QComboBox* m_pDelay = nullptr;
+    int m_delaySeconds = 6;
+    int m_values[3] = {0, 0, 0};  // firmware version, product revision, product type
+};

@@ -1,0 +1,198 @@
+// Tavrin as a user runs it: the scan finds a VexaA drive on the simulated line, the drive
+// node's "Upgrade Firmware..." opens the upgrade dialog, the image goes to the drive in its
+// boot mode, the drive is found again and reset, and copied into a ".tdb" it comes back
+// from the saved file. A drive whose firmware is too old shows as a boot-mode node that
+// takes the new image the same way, after which the scan finds the working drive.
+
+#include "app/online/TzOnLine.h"
+#include "app/shell/TzFWUpgrade.h"
+#include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/TzBootModeNodes.h"
+#include "drives/models/VexaABrokenDrive.h"
+#include "drives/models/VexaANodeMgr.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/firmware/BootModeFixture.h"
+#include "tests/app/firmware/DialogLooks.h"
+#include "tests/app/shell/MenuTestSupport.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace tztest;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+constexpr unsigned kUpgradeFirmware = 32848;
+
+class TavrinFirmware : public TavrinProgram {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        for (const char* command : {"EFU", "ETC14", "ETC16", "ETC17", "FU100"})
+            m_drive.AddAcknowledged(command);
+        for (const char* command : {"MDM31", "MDM73", "MDM74", "MDM75"})
+            m_drive.SetValue(command, "1");
+        m_image = Image("VxAF", 129);
+        m_imagePath = m_install.File("VexaA_2_20.bin");
+        std::ofstream(m_imagePath, std::ios::binary) << m_image;
+    }
+
+    // The entry of the node's context menu, as the tree shows it.
+    QAction* MenuEntry(QTreeWidgetItem* item, unsigned command, Texts* lines = nullptr)
+    {
+        TzWorkspaceView* tree = m_app->GetWorkspaceView();
+        tree->setCurrentItem(item);
+        QMenu* menu = tree->PrepareContextMenu(item);
+        if (!menu)
+            return nullptr;
+        if (lines)
+            *lines = Lines(menu);
+        for (QAction* action : CommandActions(menu))
+            if (action->data().toUInt() == command)
+                return action;
+        return nullptr;
+    }
+
+    // The entry chosen in the opened menu: the tree hands its command to the selected node.
+    void Choose(QAction* entry) { m_app->GetWorkspaceView()->RouteCommand(entry->data().toUInt()); }
+
+    std::string m_image;
+    std::string m_imagePath;
+    std::string m_saveAs;
+    std::vector<std::string> m_status;
+    Texts m_listed;
+    RecordedWaits m_waits;
+    DialogDriver m_dialogs{[this](QDialog& dialog) {
+        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
+            return 7;  // No to the setup wizard
+        if (auto* upgrade = dynamic_cast<TzFWUpgrade*>(&dialog)) {
+            for (int i = 0; i < upgrade->DriveList()->count(); ++i)
+                m_listed.push_back(upgrade->DriveList()->item(i)->text().toStdString());
+            upgrade->FileEdit()->setText(QString::fromStdString(m_imagePath));
+            ExpectNothingClipped(dialog, "TAVRIN_FIRMWARE_SHOT");
+            m_sim.ClearLog();
+            upgrade->BeginButton()->click();
+            m_status.push_back(upgrade->Status()->text().toStdString());
+            return static_cast<int>(QDialog::Rejected);
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
+            files->selectFile(QString::fromStdString(m_saveAs));
+            return static_cast<int>(QDialog::Accepted);
+        }
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    }};
+};
+
+bool Has(const Texts& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+} // namespace
+
+TEST_F(TavrinFirmware, UpgradeFirmwareSendsTheImageResetsTheDriveAndTheDriveComesBackFromTheSavedFile)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+    TzNodeMgr* onLineNode = m_app->GetOnLineNodeMgr();
+    ASSERT_NE(onLineNode, nullptr);
+    ASSERT_EQ(onLineNode->GetNode()->childCount(), 1);
+    QTreeWidgetItem* item = onLineNode->GetNode()->child(0);
+    EXPECT_EQ(item->text(0), "Drive");
+
+    QAction* upgrade = MenuEntry(item, kUpgradeFirmware);
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_TRUE(upgrade->isEnabled());
+    m_messages.Clear();
+    Choose(upgrade);
+
+    EXPECT_EQ(m_listed, Texts{"Drive"});
+    EXPECT_EQ(m_status, Texts{"Firmware upgrade complete!"});
+    EXPECT_TRUE(Has(m_messages.Texts(), "Firmware download finished successfully."))
+        << ::testing::PrintToString(m_messages.Texts());
+    const Texts sent = CommandsOf(m_sim);
+    const auto at = [&](const char* command) { return std::find(sent.begin(), sent.end(), command) - sent.begin(); };
+    ASSERT_TRUE(Has(sent, "ETC14")) << ::testing::PrintToString(sent);
+    EXPECT_EQ(at("SET702") + 1, at("EFU"));
+    EXPECT_EQ(at("EFU") + 1, at("ETC14"));
+    EXPECT_GT(at("ETC16"), at("ETC14")) << "the reset after the drive was found again";
+    EXPECT_NE(m_sim.Received().find(m_image), std::string::npos);
+    EXPECT_EQ(m_sim.Received().find('\xFF'), std::string::npos) << "no fill bytes";
+    // The silence after the readying and the wait after the last block.
+    const std::vector<int>& waits = m_waits.waits;
+    EXPECT_NE(std::find(waits.begin(), waits.end(), 10000), waits.end());
+    EXPECT_NE(std::find(waits.begin(), waits.end(), 5000), waits.end());
+
+    // The dialog's close posts the rescan; the drive is on the line as before.
+    ASSERT_TRUE(RunEventsUntil([&] { return online.IsScanning(); }, 5000)) << "no rescan";
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning() && onLineNode->GetNode()->childCount() == 1; }));
+    item = onLineNode->GetNode()->child(0);
+    EXPECT_EQ(item->text(0), "Drive");
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(item);
+    ASSERT_NE(dynamic_cast<VexaANodeMgr*>(driveNode), nullptr);
+
+    // Copied into a new database, saved as a ".tdb" and opened again.
+    m_saveAs = m_install.File("Upgraded.tdb");
+    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+    EXPECT_EQ(root->GetChildren().front()->GetName()->GetValue(), "Drive");
+}
+
+TEST_F(TavrinFirmware, ADriveWithTooOldFirmwareShowsAsABootModeNodeThatTakesTheImage)
+{
+    m_drive.SetValue("VER", "0.9");
+    // The new firmware answers with its version once the image is in.
+    m_sim.SetResponder([this](const std::string& frame) {
+        if (frame.find("#ETC14:") != std::string::npos)
+            m_drive.SetValue("VER", "2.14");
+        return m_drive.Respond(frame);
+    });
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+    TzNodeMgr* onLineNode = m_app->GetOnLineNodeMgr();
+    ASSERT_EQ(onLineNode->GetNode()->childCount(), 1);
+    QTreeWidgetItem* item = onLineNode->GetNode()->child(0);
+    EXPECT_EQ(item->text(0), "1 - Needs Firmware Upgrade!");
+    EXPECT_EQ(item->data(0, TzOffLineDBNodeMgr::kImageRole).toInt(), boot_mode::kNodeImage);
+    ASSERT_NE(dynamic_cast<VexaABrokenNodeMgr*>(TzWorkspaceView::NodeMgrOf(item)), nullptr);
+
+    Texts lines;
+    QAction* upgrade = MenuEntry(item, kUpgradeFirmware, &lines);
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(lines, Texts{"Upgrade Firmware..."});
+    Choose(upgrade);
+    EXPECT_EQ(m_listed, Texts{"1 - Needs Firmware Upgrade!"});
+    EXPECT_EQ(m_status, Texts{"Firmware upgrade complete!"});
+    EXPECT_TRUE(Has(CommandsOf(m_sim), "ETC14"));
+    EXPECT_NE(m_sim.Received().find(m_image), std::string::npos);
+
+    ASSERT_TRUE(RunEventsUntil([&] { return online.IsScanning(); }, 5000)) << "no rescan";
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning() && onLineNode->GetNode()->childCount() == 1; }));
+    EXPECT_EQ(onLineNode->GetNode()->child(0)->text(0), "Drive");
+}
