@@ -10,6 +10,7 @@
 #include "drives/models/SoltMenus.h"
 #include "drives/models/VexaAnalogMenus.h"
 #include "drives/models/VexaNetworkMenus.h"
+#include "drives/params/GroupModeNodes.h"
 #include "drives/params/ModeNodes.h"
 #include "drives/tuning/TzTuningMenus.h"
 #include "framework/views/TzCommandTarget.h"
@@ -95,6 +96,7 @@ void TzAppMenus::Register()
     RegisterGaltMenus();
     RegisterSoltMenus();
     RegisterModeMenus();
+    RegisterGroupModeMenus();
     RegisterPramoMenus();
     RegisterTuningMenus();
 }
