@@ -11,6 +11,7 @@
 #include "drives/models/TzBootModeNodes.h"
 #include "drives/models/VexaAnalogMenus.h"
 #include "drives/models/VexaNetworkMenus.h"
+#include "drives/params/GroupModeNodes.h"
 #include "drives/params/ModeNodes.h"
 #include "drives/tuning/TzTuningMenus.h"
 #include "framework/views/TzCommandTarget.h"
@@ -96,6 +97,7 @@ void TzAppMenus::Register()
     RegisterGaltMenus();
     RegisterSoltMenus();
     RegisterModeMenus();
+    RegisterGroupModeMenus();
     RegisterPramoMenus();
     RegisterTuningMenus();
     boot_mode::RegisterMenus();

@@ -64,6 +64,18 @@ TzModelDoc* OpenPropertiesDocument()
     return document;
 }
 
+bool OnPropertiesCommand(TzNodeMgr& node, unsigned commandId, TzCmdUI* ui)
+{
+    constexpr unsigned kProperties = 32782;
+    if (commandId != kProperties)
+        return false;
+    if (ui)
+        ui->Enable(true);
+    else
+        node.ShowProperties();
+    return true;
+}
+
 void ShowPropertiesDefault(TzNodeMgr& node)
 {
     if (const TzMorvaneApp* app = TzMorvaneApp::GetApp())

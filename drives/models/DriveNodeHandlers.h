@@ -24,6 +24,9 @@ bool IsEnabled(TzNodeMgr& node);
 TzModelDoc* OpenPropertiesDocument();
 // Remembers the user-interface language in the node, then shows its properties.
 void ShowPropertiesDefault(TzNodeMgr& node);
+// "Properties..." (32782) of a page node: enabled, and shows the node's properties; false
+// for any other command.
+bool OnPropertiesCommand(TzNodeMgr& node, unsigned commandId, TzCmdUI* ui);
 
 void OnEditCopyNode(TzNodeMgr& node);
 // Asks before the node's object is cut.

@@ -170,4 +170,17 @@ void AttachFirstStoredOfEach(TzObject& parent)
     });
 }
 
+TzObject* FindDescendant(TzObject* root, int classId)
+{
+    if (!root)
+        return nullptr;
+    for (TzObject* child : root->GetChildren()) {
+        if (child->GetClass() == classId)
+            return child;
+        if (TzObject* found = FindDescendant(child, classId))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace drive_rules

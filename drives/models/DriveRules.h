@@ -70,6 +70,9 @@ bool AskDeferredReset(TzDevice* device);
 // database, and the walk goes on. Nothing happens without an off-line database or before
 // the drive is stored.
 void AttachStoredChildren(TzObject& drive, const std::function<TzObject*(int classId)>& pageOf);
+// The first object of that class id below `root` (children before grandchildren of the
+// next child, in child order); null when there is none.
+TzObject* FindDescendant(TzObject* root, int classId);
 // The same walk for an object with a fixed set of children (its GetChild by class): the
 // first stored link of each child's class attaches it; a second link to that class, or a
 // link to a class the object has not, attaches nothing and is left alone.

@@ -42,12 +42,5 @@ void TzPageNodeMgr::DefaultAction()
 
 bool TzPageNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
-    constexpr unsigned kProperties = 32782;
-    if (commandId != kProperties)
-        return TzNodeMgr::OnCmdMsg(commandId, ui);
-    if (ui)
-        ui->Enable(true);
-    else
-        ShowProperties();
-    return true;
+    return drive_node::OnPropertiesCommand(*this, commandId, ui) || TzNodeMgr::OnCmdMsg(commandId, ui);
 }

@@ -16,6 +16,7 @@
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/TzBootModeNodes.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/DriveRules.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/params/VexaABOperMode.h"
 #include "drives/params/VexaADOperMode.h"
@@ -24,6 +25,7 @@
 #include "drives/motor/VexaAFullyClosed.h"
 #include "drives/motor/VexaALinear.h"
 #include "drives/motor/VexaAMotor.h"
+#include "drives/params/GroupModeNodes.h"
 #include "drives/params/VexaAGroupMode.h"
 #include "drives/params/VexaAOperMode.h"
 #include "drives/params/VexaABWizard.h"
@@ -200,19 +202,6 @@ TzAttribute* FindIn(TzObject* object, const std::string& name, int id = -2)
     return nullptr;
 }
 
-TzObject* FindClass(TzObject* object, int classId)
-{
-    if (!object)
-        return nullptr;
-    for (TzObject* child : object->GetChildren()) {
-        if (child->GetClass() == classId)
-            return child;
-        if (TzObject* found = FindClass(child, classId))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 const VexaANodeMgr::Family& VexaANodeMgr::VexaA()
@@ -289,9 +278,9 @@ TzObject* VexaANodeMgr::Page(int classId) const
             return child;
     if (classId == kAnalogPage)
         for (int id : {-597, -897, -1297, -697})
-            if (TzObject* found = FindClass(m_pDrive, id))
+            if (TzObject* found = drive_rules::FindDescendant(m_pDrive, id))
                 return found;
-    return FindClass(m_pDrive, classId);
+    return drive_rules::FindDescendant(m_pDrive, classId);
 }
 
 TzAttribute* VexaANodeMgr::DriveAttribute(const std::string& name) const
@@ -410,6 +399,8 @@ void VexaANodeMgr::BuildChildren()
             manager = new TzMonitorNodeMgr(static_cast<TzMonitor*>(MonitorObject()), item, GetTree());
         } else if (m_family.modeNode && std::string_view(child.caption) == "Mode Configuration") {
             manager = m_family.modeNode(Page(child.pageClassId), item, GetTree());
+        } else if (TzNodeMgr* folder = group_mode::MakeFolderNode(Page(child.pageClassId), item, GetTree())) {
+            manager = folder;
         } else {
             TzObject* page = Page(child.pageClassId);
             manager = tuning::MakeNode(page, item, GetTree());

@@ -22,6 +22,12 @@ bool HbrEdition()
     return app && app->m_bHbr;
 }
 
+bool SornOption()
+{
+    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    return app && app->m_bSorn;
+}
+
 bool LinearOption()
 {
     const TzMorvaneApp* app = TzMorvaneApp::GetApp();

@@ -12,5 +12,7 @@ void DefineDriveName(TzStringAttribute& name);
 // The edition and option of the command line that change what the drives show.
 bool HbrEdition();
 bool LinearOption();
+// The SORN option: the VexaND group pages report comma-separated records.
+bool SornOption();
 
 } // namespace vexa_drive

@@ -8,6 +8,7 @@
 #include "drives/models/TzBootModeNodes.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/models/VexaDriveCommon.h"
+#include "drives/params/GroupModeNodes.h"
 #include "drives/pdo/VexaNBOperationMode.h"
 #include "drives/pdo/VexaNBPDOMapMode.h"
 #include "drives/pdo/VexaNDPDOMapMode.h"
@@ -175,6 +176,8 @@ void VexaNetworkNodeMgr::BuildChildren()
             manager = m_family.ecatObjectsNode(page, item, GetTree());
         else if (child.page == Page::OperationMode && m_family.operationModeNode)
             manager = m_family.operationModeNode(page, item, GetTree());
+        else if (TzNodeMgr* folder = group_mode::MakeFolderNode(page, item, GetTree()))
+            manager = folder;
         else
             manager = new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);

@@ -123,13 +123,7 @@ TzModelDoc* PresetNodeMgr::BuildPropsDoc()
 
 bool PresetNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
-    if (commandId != kProperties)
-        return TzNodeMgr::OnCmdMsg(commandId, ui);
-    if (ui)
-        ui->Enable(true);
-    else
-        ShowProperties();
-    return true;
+    return drive_node::OnPropertiesCommand(*this, commandId, ui) || TzNodeMgr::OnCmdMsg(commandId, ui);
 }
 
 } // namespace mode_config

@@ -1,9 +1,19 @@
 #pragma once
-// The parameter-group page of a VexaAB drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA parameter-group page.
+// The "Group Mode Configuration" folder of a VexaAB drive and its nodes: the VexaA folder
+// under the VexaAB record (its own class ids, lists and commands).
 
-#include "drives/models/VexaAnalogPage.h"
 #include "drives/params/VexaAGroupMode.h"
 
-class VexaABGroupMode final : public VexaAnalogPage<VexaAGroupMode, -879> {
+class VexaABGroup final : public group_mode::Group {
+public:
+    using Group::Group;
 };
+
+class VexaABGroupMode final : public VexaAGroupMode {
+public:
+    static constexpr int kClassId = -879;
+
+    VexaABGroupMode() : VexaAGroupMode(group_mode::VexaAB(), &group_mode::Make<VexaABGroup>) {}
+};
+
+TZ_GROUP_MODE_NODES(VexaAB);

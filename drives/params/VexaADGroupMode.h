@@ -1,9 +1,19 @@
 #pragma once
-// The parameter-group page of a VexaAD drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA parameter-group page.
+// The "Group Mode Configuration" folder of a VexaAD drive and its nodes: the VexaA folder
+// under the VexaAD record (its own class ids, lists and commands).
 
-#include "drives/models/VexaAnalogPage.h"
 #include "drives/params/VexaAGroupMode.h"
 
-class VexaADGroupMode final : public VexaAnalogPage<VexaAGroupMode, -1279> {
+class VexaADGroup final : public group_mode::Group {
+public:
+    using Group::Group;
 };
+
+class VexaADGroupMode final : public VexaAGroupMode {
+public:
+    static constexpr int kClassId = -1279;
+
+    VexaADGroupMode() : VexaAGroupMode(group_mode::VexaAD(), &group_mode::Make<VexaADGroup>) {}
+};
+
+TZ_GROUP_MODE_NODES(VexaAD);

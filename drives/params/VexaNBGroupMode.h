@@ -1,9 +1,20 @@
 #pragma once
-// The parameter-group folder of a VexaNB drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The "Group Mode Configuration" folder of a VexaNB drive with its six group objects and tree
+// nodes: the group mode engine (GroupMode, GroupModeNodes) under the VexaNB record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/params/GroupMode.h"
+#include "drives/params/GroupModeNodes.h"
 
-class VexaNBGroupMode final : public VexaAnalogPage<TzObject, -841> {
+class VexaNBGroup final : public group_mode::Group {
+public:
+    using Group::Group;
 };
+
+class VexaNBGroupMode final : public group_mode::Folder {
+public:
+    static constexpr int kClassId = -841;
+
+    VexaNBGroupMode() : Folder(group_mode::VexaNB(), &group_mode::Make<VexaNBGroup>) {}
+};
+
+TZ_GROUP_MODE_NODES(VexaNB);

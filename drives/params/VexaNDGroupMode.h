@@ -1,9 +1,20 @@
 #pragma once
-// The parameter-group folder of a VexaND drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The "Group Mode Configuration" folder of a VexaND drive with its six group objects and tree
+// nodes: the group mode engine (GroupMode, GroupModeNodes) under the VexaND record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/params/GroupMode.h"
+#include "drives/params/GroupModeNodes.h"
 
-class VexaNDGroupMode final : public VexaAnalogPage<TzObject, -1241> {
+class VexaNDGroup final : public group_mode::Group {
+public:
+    using Group::Group;
 };
+
+class VexaNDGroupMode final : public group_mode::Folder {
+public:
+    static constexpr int kClassId = -1241;
+
+    VexaNDGroupMode() : Folder(group_mode::VexaND(), &group_mode::Make<VexaNDGroup>) {}
+};
+
+TZ_GROUP_MODE_NODES(VexaND);

@@ -1,9 +1,20 @@
 #pragma once
-// The parameter-group folder of a VexaN drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The "Group Mode Configuration" folder of a VexaN drive with its six group objects and tree
+// nodes: the group mode engine (GroupMode, GroupModeNodes) under the VexaN record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/params/GroupMode.h"
+#include "drives/params/GroupModeNodes.h"
 
-class VexaNGroupMode final : public VexaAnalogPage<TzObject, -541> {
+class VexaNGroup final : public group_mode::Group {
+public:
+    using Group::Group;
 };
+
+class VexaNGroupMode final : public group_mode::Folder {
+public:
+    static constexpr int kClassId = -541;
+
+    VexaNGroupMode() : Folder(group_mode::VexaN(), &group_mode::Make<VexaNGroup>) {}
+};
+
+TZ_GROUP_MODE_NODES(VexaN);

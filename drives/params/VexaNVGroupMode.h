@@ -1,9 +1,20 @@
 #pragma once
-// The parameter-group folder of a VexaNV drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The "Group Mode Configuration" folder of a VexaNV drive with its six group objects and tree
+// nodes: the group mode engine (GroupMode, GroupModeNodes) under the VexaNV record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/params/GroupMode.h"
+#include "drives/params/GroupModeNodes.h"
 
-class VexaNVGroupMode final : public VexaAnalogPage<TzObject, -1482> {
+class VexaNVGroup final : public group_mode::Group {
+public:
+    using Group::Group;
 };
+
+class VexaNVGroupMode final : public group_mode::Folder {
+public:
+    static constexpr int kClassId = -1482;
+
+    VexaNVGroupMode() : Folder(group_mode::VexaNV(), &group_mode::Make<VexaNVGroup>) {}
+};
+
+TZ_GROUP_MODE_NODES(VexaNV);

@@ -1,9 +1,9 @@
 #pragma once
 // The parameter-group page of a VexaT drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA parameter-group page.
+// attached and copied by it; it carries no groups of its own yet.
 
 #include "drives/models/VexaAnalogPage.h"
-#include "drives/params/VexaAGroupMode.h"
+#include "framework/model/TzObject.h"
 
-class VexaTGroupMode final : public VexaAnalogPage<VexaAGroupMode, -679> {
+class VexaTGroupMode final : public VexaAnalogPage<TzObject, -679> {
 };

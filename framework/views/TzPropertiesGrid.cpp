@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -229,11 +230,15 @@ void TzPropertiesGrid::IdleRefresh()
         if (GetCurrentCell(curRow, curCol)) {
             const bool editing = curRow == visible->GetRow() && !m_alwaysRefresh && IsActiveCurrentCell();
             if (!editing) {
+                // A drive read lets window events run, which may close this grid's window.
+                const QPointer<TzPropertiesGrid> alive(this);
                 try {
                     visible->Refresh(false);
                 } catch (const TzError& error) {
                     TzMsgBox().Show(platform::FormatC("Refresh Error: %s", error.GetMessage().c_str()), platform::MsgType::kOk);
                 }
+                if (!alive)
+                    return;
             }
         }
     }

@@ -313,8 +313,9 @@ TEST_F(TavrinWorkspace, ADoubleClickOpensTheTitledWindowAndLeavesTheLabel)
         RunFor(3 * interval);
         EXPECT_FALSE(editing()) << label;
         EXPECT_EQ(item->text(0).toStdString(), label);
-        // "Mode Configuration" is a branch without properties: a double-click opens it.
-        const bool branch = label == "Mode Configuration";
+        // "Mode Configuration" and "Group" are branches without properties: a double-click
+        // opens them.
+        const bool branch = label == "Mode Configuration" || label == "Group";
         EXPECT_EQ(item->isExpanded(), branch ? !expanded : expanded) << label;
         const std::vector<std::string> titles = WindowTitles();
         if (branch) {
@@ -453,7 +454,12 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -598:  // the presets pages of the analog Vexa drives
         case -898:
         case -1298: return {{"Properties..."}, {32782}};
-        default: return {};
+        default:
+            // The group pages of the analog Vexa drives.
+            for (int folder : {-579, -879, -1279})
+                if (classId > folder && classId <= folder + 6)
+                    return {{"Properties..."}, {32782}};
+            return {};
         }
     };
     std::vector<QTreeWidgetItem*> items;
@@ -508,8 +514,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     platform::SetMessagePresenter(previous);
     fs::current_path(folder, ec);
     // The two roots, seven off-line drives and the connected one, the five VexaAB tuning
-    // pages, and the presets pages of the four analog Vexa drives (three off line, one on line).
-    EXPECT_EQ(menus, 19);
+    // pages, and the presets pages and six group pages of the four analog Vexa drives (three
+    // off line, one on line); the VexaT drive has no group pages yet.
+    EXPECT_EQ(menus, 19 + 4 * 6);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -1,0 +1,486 @@
+#include "drives/params/GroupModeNodes.h"
+
+#include "app/shell/TzAppMenus.h"
+#include "app/shell/TzAppStrings.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/DriveNodeHandlers.h"
+#include "drives/models/DriveRules.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/models/VexaDevice.h"
+#include "drives/models/VexaDriveCommon.h"
+#include "drives/models/VexaNetworkDrive.h"
+#include "drives/params/GroupMode.h"
+#include "drives/params/ModePage.h"
+#include "drives/params/VexaAMotorCodes.h"
+#include "drives/pdo/TzDictionaryPage.h"
+#include "drives/tuning/TzGainTuning.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzMenuTable.h"
+#include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzWorkspaceView.h"
+
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+namespace group_mode {
+
+namespace {
+
+constexpr int kGroupNameId = 4676;       // "Group 0 : Basic" ... "Group 5 : Auxiliary"
+constexpr int kSequenceNameId = 4696;    // "Group 5 : Sequence"
+constexpr int kGroupTitleId = 4742;      // "%s - Group 0 : Basic" ...
+constexpr int kFolderTitleId = 4741;     // "%s - Group"
+constexpr std::uint16_t kFirstGroupIcon = 19739;
+constexpr std::uint32_t kSequenceUntil = 517;
+
+constexpr std::array<const char*, 6> kGroupNames = {"Group 0 : Basic",    "Group 1 : Gain",
+                                                    "Group 2 : Velocity", "Group 3 : Position",
+                                                    "Group 4 : Current",  "Group 5 : Auxiliary"};
+
+std::string GroupName(int k)
+{
+    return TzAppStrings::LoadOr(kGroupNameId + k, kGroupNames.at(static_cast<std::size_t>(k)));
+}
+
+std::string Spaces(int count)
+{
+    return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    return text;
+}
+
+// Every attribute an owner defines: the table-built ones (composites and their fields
+// among them), then its lists.
+std::vector<TzAttribute*> AttributesOf(TzObject* owner)
+{
+    std::vector<TzAttribute*> all;
+    const drive_param::Builder* built = nullptr;
+    if (auto* drive = dynamic_cast<VexaADrive*>(owner))
+        built = &drive->Parameters();
+    else if (auto* network = dynamic_cast<VexaNetworkDrive*>(owner))
+        built = &network->Parameters();
+    else if (auto* page = dynamic_cast<mode_config::ModePage*>(owner))
+        built = &page->Parameters();
+    if (built)
+        all = built->All();
+    for (auto* list : {&owner->GetProperties(), &owner->GetStatus(), &owner->GetMiscAttributes()})
+        for (TzAttribute* attribute : *list)
+            if (attribute && std::find(all.begin(), all.end(), attribute) == all.end())
+                all.push_back(attribute);
+    return all;
+}
+
+} // namespace
+
+TzObject* NetworkOwner(TzObject* drive, Owner owner)
+{
+    auto* network = dynamic_cast<VexaNetworkDrive*>(drive);
+    if (!network)
+        return nullptr;
+    using Page = VexaNetworkDrive::Page;
+    switch (owner) {
+    case Owner::Drive: return drive;
+    case Owner::Homing: return network->GetPage(Page::Homing);
+    case Owner::Index: return network->GetPage(Page::Index);
+    case Owner::Tuning: return network->GetPage(Page::Tuning);
+    case Owner::Tuningless: return network->GetPage(Page::Tuningless);
+    case Owner::Resonant: return network->GetPage(Page::Resonant);
+    case Owner::Vibration: return network->GetPage(Page::Vibration);
+    case Owner::BodePlot: return network->GetPage(Page::BodePlot);
+    case Owner::Motor: return network->GetPage(Page::Motor);
+    case Owner::Encoder: return network->GetPage(Page::Encoder);
+    case Owner::Linear: return network->GetPage(Page::Linear);
+    case Owner::FullyClosed: return network->GetPage(Page::FullyClosed);
+    case Owner::Rotary: return network->GetPage(Page::Rotary);
+    case Owner::Travex: return network->GetPage(Page::Travex);
+    case Owner::DigIn: return network->GetPage(Page::DigIn);
+    case Owner::DigOut: return network->GetPage(Page::DigOut);
+    case Owner::AnalogOut: return network->GetPage(Page::AnalogOut);
+    case Owner::Faults: return network->GetPage(Page::Faults);
+    case Owner::Analog:
+    case Owner::Preset:
+    case Owner::Follower: return nullptr;
+    }
+    return nullptr;
+}
+
+// ---- report lines ---------------------------------------------------------------------
+
+std::string BuildLine(ReportLine kind, TzAttribute* attribute, short indent, short column, const std::string& text)
+{
+    if (attribute && attribute->IsHidden())
+        return {};
+    if (!attribute && text.empty())
+        return {};
+    std::string line = Spaces(indent);
+    const std::string label = !text.empty() ? text : attribute->GetFTNumber() + ": " + attribute->GetName();
+    line += label;
+    if (attribute) {
+        attribute->Refresh(false);
+        const int used = indent + static_cast<int>(label.size());
+        int target = column;
+        if (kind == ReportLine::Group0 && column - used <= 1)
+            target = column + 15;
+        if (kind == ReportLine::Group4) {
+            target = column + 10;
+            if (target - used <= 1)
+                target = column + 25;
+        }
+        line += Spaces(std::max(1, target - used));
+        line += attribute->GetShownString() + " " + attribute->GetUnits();
+    }
+    return line + "\r\n";
+}
+
+std::string AnalogModbusLine(TzNodeMgr& node, TzAttribute* attribute, short indent, short column,
+                             const std::string& text)
+{
+    if (!attribute || (attribute->GetModbusAddress() != 0 && attribute->GetModbusAddress() != 1))
+        return node.TzNodeMgr::BuildModbusReportLine(attribute, indent, column, text);
+    // The drive's codes of the operating mode values 0 to 10; other values pass unmapped.
+    static constexpr std::array<std::uint32_t, 11> kModeCodes = {3, 2, 1, 7, 8, 9, 10, 4, 5, 6, 12};
+    attribute->Refresh(false);
+    const std::uint32_t address = attribute->GetModbusAddress();
+    char buffer[32];
+    if (address == 0) {
+        std::uint32_t value = attribute->GetInternalAsUINT();
+        if (value < kModeCodes.size())
+            value = kModeCodes[value];
+        std::snprintf(buffer, sizeof buffer, "%5d:%04X\r\n", static_cast<int>(address),
+                      static_cast<unsigned>(value & 0xFFFFu));
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%5d:%08X\r\n", static_cast<int>(address),
+                      static_cast<unsigned>(MotorCodeOf(attribute->GetAsString())));
+    }
+    return buffer;
+}
+
+// ---- folder node ----------------------------------------------------------------------
+
+FolderNodeMgr::FolderNodeMgr(TzObject* folder, TzTreeItem* item, TzWorkspaceView* tree)
+    : TzNodeMgr(item, folder, tree)
+{
+}
+
+void FolderNodeMgr::SetupNode()
+{
+    auto* folder = dynamic_cast<Folder*>(GetObject());
+    for (int k = 0; k < 6; ++k) {
+        auto* item = new QTreeWidgetItem(GetNode(), {QString::fromStdString(GroupName(k))});
+        item->setData(0, TzOffLineDBNodeMgr::kImageRole, kFirstImage + k);
+        TzNodeMgr* manager = MakeGroupNode(k, folder ? folder->GroupAt(k) : nullptr, item, GetTree());
+        TzWorkspaceView::SetNodeMgr(item, manager);
+        manager->SetupNode();
+    }
+    TzObject* drive = folder ? folder->GetParent() : nullptr;
+    if (drive && drive->GetName())
+        SetViewTitle(TzAppStrings::LoadOr(kFolderTitleId, "%s - Group"), drive->GetName());
+    if (folder) {
+        SetIconID(static_cast<std::uint16_t>(folder->Record().folderIcon));
+        SetHelpTopic(folder->Record().folderHelp);
+    }
+}
+
+void FolderNodeMgr::Report(std::string& text)
+{
+    text += Spaces(s_Indent) + "Group Mode Configuration\r\n";
+}
+
+void FolderNodeMgr::ReportDiffDefaultParam(std::string& text)
+{
+    Report(text);
+}
+
+// ---- group node -----------------------------------------------------------------------
+
+GroupNodeMgr::GroupNodeMgr(TzObject* group, TzTreeItem* item, TzWorkspaceView* tree, int k)
+    : TzNodeMgr(item, group, tree), m_k(k)
+{
+    auto* folder = group ? dynamic_cast<Folder*>(group->GetParent()) : nullptr;
+    if (!folder)
+        return;
+    m_family = &folder->Record();
+    m_drive = folder->GetParent();
+    group->SetClass(m_family->folderClassId + 1 + k);
+    if (m_family->groupVersion && k < 5)
+        group->SetVersion(m_family->groupVersion);
+    std::string name = GroupName(k);
+    if (k == 5 && m_family->sequenceBelow517 && Firmware() < kSequenceUntil)
+        name = TzAppStrings::LoadOr(kSequenceNameId, "Group 5 : Sequence");
+    else if (k == 5 && m_family->groupVersion)
+        group->SetVersion(m_family->groupVersion);
+    if (group->GetName())
+        group->GetName()->SetValue(name);
+}
+
+std::uint32_t GroupNodeMgr::Firmware() const
+{
+    if (!m_drive || !m_family)
+        return 0;
+    for (TzAttribute* attribute : AttributesOf(m_drive))
+        if (attribute->GetName() == m_family->firmwareAttribute) {
+            try {
+                return static_cast<std::uint32_t>(std::stod(attribute->GetInternalAsString()));
+            } catch (const std::exception&) {
+                return 0;
+            }
+        }
+    return m_drive->GetVersion();
+}
+
+TzAttribute* GroupNodeMgr::Find(const Row& row) const
+{
+    if (!m_drive || !m_family || !row.ft)
+        return nullptr;
+    TzObject* owner = nullptr;
+    if (m_family->ownerOf) {
+        owner = m_family->ownerOf(m_drive, row.owner);
+    } else {
+        const int classId = m_family->owners[static_cast<std::size_t>(row.owner)];
+        owner = row.owner == Owner::Drive ? m_drive : classId ? drive_rules::FindDescendant(m_drive, classId) : nullptr;
+    }
+    if (!owner)
+        return nullptr;
+    TzAttribute* numbered = nullptr;
+    for (TzAttribute* attribute : AttributesOf(owner)) {
+        if (Trimmed(attribute->GetFTNumber()) != row.ft)
+            continue;
+        if (Trimmed(attribute->GetName()) == Trimmed(row.name))
+            return attribute;
+        if (!numbered)
+            numbered = attribute;
+    }
+    if (numbered)
+        return numbered;
+    // A page that keeps its attributes in a body of its own answers by name.
+    if (auto* tuning = dynamic_cast<TzGainTuning*>(owner))
+        return tuning->Find(row.name);
+    return nullptr;
+}
+
+void GroupNodeMgr::SetupNode()
+{
+    if (!m_family)
+        return;
+    SetMenu(m_family->menu, kMenuSub);
+    if (m_drive && m_drive->GetName())
+        SetViewTitle(TzAppStrings::LoadOr(kGroupTitleId + m_k, ("%s - " + std::string(kGroupNames[m_k])).c_str()),
+                     m_drive->GetName());
+    SetIconID(static_cast<std::uint16_t>(kFirstGroupIcon + m_k));
+    SetHelpTopic(m_family->groupHelp[static_cast<std::size_t>(m_k)]);
+    SetPropsHelpTopic(m_family->groupPropsHelp[static_cast<std::size_t>(m_k)]);
+    SetHasCommands(true);
+    SetHasTooltips(true);
+
+    if (m_family->lines == Lines::SornRecords && vexa_drive::SornOption())
+        SetSornReportTypes();
+    TzPropertyGroup* main = GetProperties();
+    main->SetName(m_k == 0 ? std::string("Group 0") : GroupName(m_k));
+    const std::uint32_t firmware = Firmware();
+    const bool hbr = vexa_drive::HbrEdition();
+    std::vector<TzPropertyGroup*> subGroups;
+    for (const Shown& shown : ShownRows(m_family->groups[static_cast<std::size_t>(m_k)], firmware, hbr)) {
+        if (shown.row->place == Place::Heading) {
+            auto* sub = new TzPropertyGroup;
+            sub->SetName(shown.row->name);
+            sub->SetCollapsed(false);
+            main->AddGroup(sub);
+            subGroups.push_back(sub);
+        } else if (TzAttribute* attribute = Find(*shown.row)) {
+            (shown.subGroup < 0 ? main : subGroups.at(static_cast<std::size_t>(shown.subGroup)))->AddProperty(attribute);
+        }
+    }
+}
+
+void GroupNodeMgr::BuildCommandRows(RowList& rows)
+{
+    if (m_family)
+        rows.push_back(new TzCommandRow(TzAppStrings::LoadOr(4810, "Save Parameters"), m_family->saveCommand, this,
+                                        kCommandIcon));
+}
+
+void GroupNodeMgr::DoCommand(unsigned commandId)
+{
+    if (!m_family || commandId != m_family->saveCommand)
+        return;
+    if (auto* drive = dynamic_cast<VexaDeviceTarget*>(m_drive))
+        drive->SaveParameters();
+}
+
+void GroupNodeMgr::DefaultAction()
+{
+    drive_node::ShowPropertiesDefault(*this);
+}
+
+TzModelDoc* GroupNodeMgr::BuildPropsDoc()
+{
+    return drive_node::OpenPropertiesDocument();
+}
+
+bool GroupNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    return drive_node::OnPropertiesCommand(*this, commandId, ui) || TzNodeMgr::OnCmdMsg(commandId, ui);
+}
+
+std::string GroupNodeMgr::BuildReportLine(TzAttribute* attribute, short indent, short column, const std::string& text)
+{
+    if (m_family && m_family->lines == Lines::SornRecords) {
+        if (vexa_drive::SornOption())
+            return SornLine(attribute, text);
+        return BuildLine(ReportLine::Group0, attribute, indent, column, text);
+    }
+    const ReportLine kind = m_k == 0 ? ReportLine::Group0 : m_k == 4 ? ReportLine::Group4 : ReportLine::Common;
+    return BuildLine(kind, attribute, indent, column, text);
+}
+
+std::vector<TzAttribute*> GroupNodeMgr::WithNumber(const std::string& ft) const
+{
+    std::vector<TzAttribute*> found;
+    if (!m_drive || !m_family)
+        return found;
+    std::vector<TzObject*> owners;
+    for (std::size_t k = 0; k < kOwnerCount; ++k) {
+        const auto owner = static_cast<Owner>(k);
+        TzObject* object = m_family->ownerOf ? m_family->ownerOf(m_drive, owner)
+                           : owner == Owner::Drive ? m_drive
+                           : m_family->owners[k] ? drive_rules::FindDescendant(m_drive, m_family->owners[k])
+                                                 : nullptr;
+        if (object && std::find(owners.begin(), owners.end(), object) == owners.end())
+            owners.push_back(object);
+    }
+    for (TzObject* owner : owners)
+        for (TzAttribute* attribute : AttributesOf(owner))
+            if (Trimmed(attribute->GetFTNumber()) == ft)
+                found.push_back(attribute);
+    return found;
+}
+
+void GroupNodeMgr::SetSornReportTypes()
+{
+    struct Typed {
+        int group;
+        const char* ft;
+        const char* type;
+    };
+    static constexpr Typed kTypes[] = {
+        {2, "2.06", "DINT"},     {2, "2.07", "DINT"},     {3, "3.05", "UDINT"},    {3, "3.06", "UDINT"},
+        {3, "3.11", "UDINT"},    {3, "3.12", "UDINT"},    {3, "3.35", "UDINT"},    {4, "4.26 D0", "USINT"},
+        {4, "4.26 D1", "USINT"}, {4, "4.26 D2", "USINT"}, {5, "5.10 D0", "USINT"}, {5, "5.10 D1", "USINT"},
+        {5, "5.10 D3", "USINT"}, {5, "5.22", "USINT"},
+    };
+    for (const Typed& typed : kTypes)
+        if (typed.group == m_k)
+            for (TzAttribute* attribute : WithNumber(typed.ft))
+                attribute->SetReportDataType(typed.type);
+}
+
+std::string GroupNodeMgr::DataType(TzAttribute& attribute)
+{
+    if (!attribute.GetReportDataType().empty())
+        return attribute.GetReportDataType();
+    // The type the drive's 0x2000 dictionary page gives for the object.
+    auto* network = dynamic_cast<VexaNetworkDrive*>(m_drive);
+    TzObject* objects = network ? network->GetPage(VexaNetworkDrive::Page::EcatObjects) : nullptr;
+    for (TzObject* page : objects ? objects->GetChildren() : std::vector<TzObject*>{})
+        if (auto* dictionary = dynamic_cast<TzDictionaryPage*>(page);
+            dictionary && std::string_view(dictionary->Range().name) == "0x2000")
+            return dictionary->FindDataType(attribute.GetReportString_ObjectIndex(1));
+    return "UNKNOWN";
+}
+
+std::string GroupNodeMgr::SornRecord(TzAttribute& attribute, const std::string& name, const std::string& index)
+{
+    attribute.SetDulanOhtMode(true);
+    const std::string value = attribute.GetInternalAsString();
+    attribute.SetDulanOhtMode(false);
+    return name + "," + std::string(Trimmed(attribute.GetFTNumber())) + "," + index + "," + DataType(attribute) + "," +
+           value + "\r\n";
+}
+
+TzAttribute* GroupNodeMgr::Component(Owner owner, const char* ft)
+{
+    Row row{Place::Here, owner, ft, "", {}};
+    return Find(row);
+}
+
+std::string GroupNodeMgr::SornLine(TzAttribute* attribute, const std::string& text)
+{
+    if (attribute && attribute->IsHidden())
+        return {};
+    if (!attribute)
+        return text.empty() ? std::string() : text + "\r\n";
+    if (!text.empty()) {
+        attribute->Refresh(false);
+        return SornRecord(*attribute, text, attribute->GetReportString_Index(1));
+    }
+    const std::string name = attribute->GetName();
+    // The parameters reported as two records of their components.
+    struct Split {
+        int group;
+        const char* name;
+        Owner owner;
+        const char* first;
+        const char* second;
+        bool compact; // the component names without blanks and with "-" for ","
+    };
+    static constexpr Split kSplits[] = {
+        {3, "1st Gear Ratio", Owner::Drive, "3.05", "3.06", true},
+        {3, "Encoder Output Ratio", Owner::Encoder, "3.11", "3.12", true},
+        {5, "Monitor Variable", Owner::Drive, "5.10 D0", "5.10 D1", false},
+    };
+    for (const Split& split : kSplits) {
+        if (split.group != m_k || name != split.name)
+            continue;
+        attribute->Refresh(false);
+        std::string lines;
+        for (const char* ft : {split.first, split.second}) {
+            TzAttribute* component = Component(split.owner, ft);
+            if (!component)
+                continue;
+            std::string label = component->GetName();
+            if (split.compact) {
+                std::replace(label.begin(), label.end(), ',', '-');
+                label.erase(std::remove(label.begin(), label.end(), ' '), label.end());
+            }
+            lines += SornRecord(*component, label, component->GetReportString_Index(1));
+        }
+        return lines;
+    }
+    attribute->Refresh(false);
+    if (m_k == 2 && (name == "Acceleration" || name == "Deceleration"))
+        return SornRecord(*attribute, name, name == "Acceleration" ? "0x2206,-" : "0x2207,-");
+    return SornRecord(*attribute, name, attribute->GetReportString_Index(1));
+}
+
+std::string GroupNodeMgr::BuildModbusReportLine(TzAttribute* attribute, short indent, short column,
+                                                const std::string& text)
+{
+    if (m_k == 0 && m_family && m_family->analogModbus)
+        return AnalogModbusLine(*this, attribute, indent, column, text);
+    return TzNodeMgr::BuildModbusReportLine(attribute, indent, column, text);
+}
+
+} // namespace group_mode
+
+void RegisterGroupModeMenus()
+{
+    using namespace group_mode;
+    for (const Family* family : {&VexaA(), &VexaAB(), &VexaAD(), &VexaN(), &VexaNB(), &VexaNV(), &VexaND()})
+        TzMenuTable::SetPopup(family->menu, static_cast<unsigned>(group_mode::GroupNodeMgr::kMenuSub),
+                              {TzAppMenus::Title(TzAppMenus::kTitleGroup),
+                               {TzAppMenus::Command(group_mode::GroupNodeMgr::kProperties)}});
+}

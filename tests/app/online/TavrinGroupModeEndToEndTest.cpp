@@ -1,0 +1,184 @@
+// Tavrin as a user starts it, with a simulated VexaA drive on the port the settings name:
+// the drive's "Group" folder lists its six group pages; on "Group 2 : Velocity" a preset
+// velocity typed into the grid is written to the drive as parameter 2.11 and shown by the
+// "Preset" page, a value out of range is refused with its range message and nothing is
+// sent, and the drive copied into a saved ".tdb" and opened again has its group pages and
+// the value.
+
+#include "app/online/TzOnLine.h"
+#include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/models/VexaANodeMgr.h"
+#include "drives/params/VexaAGroupMode.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/shell/GridTestSupport.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTreeWidgetItem>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace tztest;
+
+namespace {
+
+class TavrinGroupMode : public TavrinProgram {
+protected:
+    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
+    {
+        for (int i = 0; item && i < item->childCount(); ++i)
+            if (item->child(i)->text(0).toStdString() == caption)
+                return item->child(i);
+        return nullptr;
+    }
+    // Types `text` into the value cell of the row and moves to the next row; whether the
+    // grid let the cell go (a refused value keeps it).
+    static bool Type(TzPropertiesGrid& grid, int row, const std::string& text)
+    {
+        if (!grid.SetCurrentCell(row, TzAttributeRow::kValueCol) || !grid.StartEditing())
+            return false;
+        grid.SetControlText(text);
+        return grid.SetCurrentCell(row + 1, TzAttributeRow::kValueCol);
+    }
+    std::vector<std::string> Writes(const std::string& prefix) const
+    {
+        std::vector<std::string> writes;
+        for (const std::string& command : CommandsOf(m_sim))
+            if (command.rfind(prefix, 0) == 0)
+                writes.push_back(command);
+        return writes;
+    }
+    static TzPropertiesGrid* OpenGrid(TzNodeMgr& node)
+    {
+        node.DoDefaultAction();
+        return node.GetPropsView() ? node.GetPropsView()->GetParamGrid() : nullptr;
+    }
+
+    std::string m_saveAs;
+    DialogDriver m_dialogs{[this](QDialog& dialog) {
+        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
+            return 7; // No to the setup wizard
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
+            files->selectFile(QString::fromStdString(m_saveAs));
+            return static_cast<int>(QDialog::Accepted);
+        }
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    }};
+};
+
+} // namespace
+
+TEST_F(TavrinGroupMode, APresetVelocityEditedOnTheVelocityGroupReachesTheDriveThePresetPageAndTheSavedFile)
+{
+    m_drive.SetValue("SET211", "300");
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+    ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<VexaADrive*>(online.GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    ASSERT_EQ(drive->GetClass(), VexaADrive::kClassId);
+
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* folderItem = Child(driveItem, "Group");
+    ASSERT_NE(folderItem, nullptr);
+    ASSERT_NE(dynamic_cast<VexaAGroupModeNodeMgr*>(TzWorkspaceView::NodeMgrOf(folderItem)), nullptr);
+    ASSERT_EQ(folderItem->childCount(), 6);
+    QTreeWidgetItem* velocityItem = Child(folderItem, "Group 2 : Velocity");
+    auto* velocity = dynamic_cast<VexaAGroup2NodeMgr*>(TzWorkspaceView::NodeMgrOf(velocityItem));
+    ASSERT_NE(velocity, nullptr);
+
+    // The group's registered menu: "Properties...".
+    m_app->GetWorkspaceView()->setCurrentItem(velocityItem);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(velocityItem);
+    ASSERT_NE(popup, nullptr);
+    std::vector<unsigned> ids;
+    for (QAction* action : popup->actions())
+        if (!action->isSeparator())
+            ids.push_back(action->data().toUInt());
+    EXPECT_EQ(ids, std::vector<unsigned>{32782});
+
+    TzPropertiesGrid* grid = OpenGrid(*velocity);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    const int row = RowOf(*grid, "Preset Velocity 3");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(grid->GetValueRowCol(row, TzAttributeRow::kValueCol), "300");
+
+    m_sim.ClearLog();
+    ASSERT_TRUE(Type(*grid, row, "1234"));
+    EXPECT_EQ(Writes("CHP211"), std::vector<std::string>{"CHP2111234"});
+    EXPECT_EQ(m_drive.Value("SET211"), "1234");
+
+    // Beyond the bound: refused with its range message and nothing sent.
+    m_messages.Clear();
+    m_sim.ClearLog();
+    EXPECT_FALSE(Type(*grid, row, "7000"));
+    EXPECT_TRUE(Writes("CHP").empty()) << ::testing::PrintToString(CommandsOf(m_sim));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Preset Velocity 3: Value cannot be more than 6000"});
+    grid->CancelEditing();
+    EXPECT_EQ(grid->GetValueRowCol(row, TzAttributeRow::kValueCol), "1234");
+
+    if (const char* shot = std::getenv("TAVRIN_GROUP_SHOT")) {
+        QWidget* window = grid->window();
+        window->resize(1280, 800);
+        window->show();
+        RunEventsUntil([] { return false; }, 300);
+        window->grab().save(QString::fromUtf8(shot));
+    }
+
+    // The "Preset" page shows the same value.
+    auto* presetNode = TzWorkspaceView::NodeMgrOf(Child(Child(driveItem, "Mode Configuration"), "Preset"));
+    ASSERT_NE(presetNode, nullptr);
+    TzPropertiesGrid* presetGrid = OpenGrid(*presetNode);
+    ASSERT_NE(presetGrid, nullptr);
+    const int presetRow = RowOf(*presetGrid, "Preset Velocity 3");
+    ASSERT_GT(presetRow, 0);
+    EXPECT_EQ(presetGrid->GetValueRowCol(presetRow, TzAttributeRow::kValueCol), "1234");
+
+    // Copied into a new off-line database, saved and opened again: the group pages are there
+    // and show the value.
+    m_saveAs = m_install.File("Groups.tdb");
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    m_messages.Clear();
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+    auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    QTreeWidgetItem* storedFolder = Child(storedItem, "Group");
+    ASSERT_NE(storedFolder, nullptr);
+    ASSERT_EQ(storedFolder->childCount(), 6);
+    auto* storedVelocity =
+        dynamic_cast<VexaAGroup2NodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedFolder, "Group 2 : Velocity")));
+    ASSERT_NE(storedVelocity, nullptr);
+    EXPECT_GT(storedVelocity->GetObject()->GetInstance(), 0) << "the group is attached to its stored row";
+    TzPropertiesGrid* storedGrid = OpenGrid(*storedVelocity);
+    ASSERT_NE(storedGrid, nullptr);
+    const int storedRow = RowOf(*storedGrid, "Preset Velocity 3");
+    ASSERT_GT(storedRow, 0);
+    EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "1234");
+}
