@@ -163,8 +163,11 @@ bool TzTuningNodeMgr::RowShown(RowWhen when) const
 void TzTuningNodeMgr::BuildCommandRows(RowList& rows)
 {
     for (const CommandRow& row : m_record.rows)
-        if (RowShown(row.when))
-            rows.push_back(new TzCommandRow(Text(row.textId, row.text), row.command, this, kServicesControl));
+        if (RowShown(row.when)) {
+            auto* commandRow = new TzCommandRow(Text(row.textId, row.text), row.command, this, kServicesControl);
+            commandRow->SetEnabled(CommandAvailable(row.command));
+            rows.push_back(commandRow);
+        }
 }
 
 void TzTuningNodeMgr::DoCommand(unsigned commandId)
@@ -174,7 +177,8 @@ void TzTuningNodeMgr::DoCommand(unsigned commandId)
             drive->SaveParameters();
         return;
     }
-    RunCommand(commandId);
+    if (CommandAvailable(commandId))
+        RunCommand(commandId);
 }
 
 void TzTuningNodeMgr::ModbusReport(std::string& text)

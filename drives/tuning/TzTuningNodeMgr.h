@@ -29,6 +29,8 @@ protected:
 
     // Whether a row of that kind is on the command pane now (Idle: the page's own rule).
     virtual bool RowShown(tuning::RowWhen when) const;
+    // Whether a command of the node's rows and menu can run (its window is built).
+    virtual bool CommandAvailable(unsigned commandId) const { (void)commandId; return true; }
     // Runs a command of the node's rows; false for an id it does not know.
     virtual bool RunCommand(unsigned commandId) = 0;
     // The attribute an entry names; null when the page or the attribute is missing.

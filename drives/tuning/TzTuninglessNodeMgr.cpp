@@ -85,7 +85,9 @@ bool TzTuninglessNodeMgr::OnCmdMsg(unsigned id, TzCmdUI* ui)
     if (!menuCommand)
         return TzTuningNodeMgr::OnCmdMsg(id, ui);
     if (ui)
-        ui->Enable(true);
+        ui->Enable(CommandAvailable(id));
+    else if (!CommandAvailable(id))
+        return true;
     else if (id == m_commands.tooltips)
         ShowTuninglessHelp(); // the menu entry shows the help alone
     else

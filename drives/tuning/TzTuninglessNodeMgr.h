@@ -37,6 +37,8 @@ public:
 
 protected:
     bool RunCommand(unsigned commandId) override;
+    // "Tuning with Programmed Run" waits for the tact-time window, which is not built yet.
+    bool CommandAvailable(unsigned commandId) const override { return commandId != m_commands.programmedRun; }
 
 private:
     const tuning::TuninglessNodeCommands& m_commands;

@@ -18,19 +18,19 @@ TzCommandRow::TzCommandRow(int textId, unsigned command, TzNodeMgr* manager, uns
 
 void TzCommandRow::OnClickedButton(int)
 {
-    if (m_pManager)
+    if (m_pManager && m_enabled)
         m_pManager->DoCommand(m_command);
 }
 
 void TzCommandRow::OnLButtonDown(int)
 {
-    if (m_pManager)
+    if (m_pManager && m_enabled)
         m_pManager->DoCommand2(m_command, kPressed);
 }
 
 void TzCommandRow::OnLButtonUp(int)
 {
-    if (m_pManager)
+    if (m_pManager && m_enabled)
         m_pManager->DoCommand2(m_command, kReleased);
 }
 
@@ -50,6 +50,8 @@ void TzCommandRow::SetRow(int row)
     const bool spacer = m_text == " ";
     TzCellStyle style;
     style.SetControl(spacer ? TzControlKind::kStatic : static_cast<int>(m_control)).SetFontSize(11).SetChoiceList(m_text);
+    if (!m_enabled)
+        style.SetUserAttribute(TzUserAttribute::kButtonDisabled, "1");
     Unlock unlock(grid);
     grid->SetStyleRange(row, 1, style);
 }

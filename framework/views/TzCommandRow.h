@@ -19,6 +19,9 @@ public:
     TzCommandRow(int textId, unsigned command, TzNodeMgr* manager, unsigned control);
 
     unsigned GetCommand() const { return m_command; }
+    // A disabled row shows its button greyed and runs nothing; set it before the row is placed.
+    void SetEnabled(bool enabled) { m_enabled = enabled; }
+    bool IsEnabled() const { return m_enabled; }
     const std::string& GetText() const { return m_text; }
 
     void OnClickedButton(int col) override;
@@ -33,4 +36,5 @@ private:
     unsigned m_command;
     unsigned m_control;
     TzNodeMgr* m_pManager;
+    bool m_enabled = true;
 };

@@ -58,5 +58,7 @@ enum Id : int {
     kProgressLow = 51060,
     kProgressHigh = 51061,
     kProgressCaption = 51062,
+    // A push button cell with this attribute set to "1" is drawn disabled and ignores clicks.
+    kButtonDisabled = 51063,
 };
 } // namespace TzUserAttribute

@@ -144,7 +144,11 @@ public:
             QStyleOptionButton button;
             button.rect = option.rect.adjusted(1, 1, -1, -1);
             button.text = QString::fromStdString(style.GetChoiceList());
-            button.state = QStyle::State_Enabled | QStyle::State_Raised;
+            button.state = QStyle::State_Raised;
+            if (style.GetUserAttribute(TzUserAttribute::kButtonDisabled) != "1")
+                button.state |= QStyle::State_Enabled;
+            else
+                button.palette.setCurrentColorGroup(QPalette::Disabled);
             kit->drawControl(QStyle::CE_PushButton, &button, painter, m_grid);
             return;
         }
@@ -724,6 +728,8 @@ void TzGridWnd::ModifyCell(int row, int col)
 
 void TzGridWnd::ClickButton(int row, int col)
 {
+    if (GetStyleRowCol(row, col).GetUserAttribute(TzUserAttribute::kButtonDisabled) == "1")
+        return;
     OnClickedButtonRowCol(row, col);
 }
 

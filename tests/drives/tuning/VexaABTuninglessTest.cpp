@@ -17,6 +17,8 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzValAttribute.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzCommandTarget.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/models/VexaAnalogOnLine.h"
 #include "tests/support/MessageRecorder.h"
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -319,4 +322,36 @@ TEST_F(PagesOnLine, OffLineAutotuningAsksTheTuninglessPagesModeFirst)
         EXPECT_EQ(std::find(sent.begin(), sent.end(), "TAT01") != sent.end(), c.sent)
             << c.mode << " " << ::testing::PrintToString(sent);
     }
+}
+
+// The tact-time window is not built yet: "Tuning with Programmed Run" is a greyed row and
+// menu entry on both nodes and running it does nothing; the other rows stay live.
+TEST_F(PagesOnLine, TuningWithProgrammedRunIsGreyedUntilItsWindowExists)
+{
+    constexpr unsigned kProgrammedRun = 42833;
+    VexaABTuningNodeMgr tuningNode(drive->GetTuning(), nullptr, nullptr);
+    VexaABTuninglessNodeMgr tuninglessNode(&Tuningless(), nullptr, nullptr);
+    for (TzTuningNodeMgr* node : {static_cast<TzTuningNodeMgr*>(&tuningNode), static_cast<TzTuningNodeMgr*>(&tuninglessNode)}) {
+        TzNodeMgr::RowList rows;
+        node->BuildCommandRows(rows);
+        std::map<unsigned, bool> enabled;
+        for (TzGridRow* row : rows)
+            if (auto* command = dynamic_cast<TzCommandRow*>(row))
+                enabled[command->GetCommand()] = command->IsEnabled();
+        for (TzGridRow* row : rows)
+            delete row;
+        ASSERT_TRUE(enabled.count(kProgrammedRun));
+        EXPECT_FALSE(enabled[kProgrammedRun]);
+        EXPECT_GT(enabled.size(), 1u);
+        EXPECT_TRUE(std::all_of(enabled.begin(), enabled.end(), [&](const auto& entry) { return entry.first == kProgrammedRun || entry.second; }));
+
+        link.Clear();
+        boxes.Clear();
+        node->DoCommand(kProgrammedRun);
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_TRUE(link.Commands().empty());
+    }
+    TzCmdUI ui;
+    EXPECT_TRUE(tuninglessNode.OnCmdMsg(kProgrammedRun, &ui));
+    EXPECT_FALSE(ui.enabled);
 }

@@ -128,6 +128,25 @@ TEST_F(Services, PressMoveOffAndReleaseGiveOnePressAndOneReleaseAndNoClick)
     EXPECT_EQ(node->commands, (std::vector<Command>{{32813, 0}, {32813, kClick}, {32813, 1}}));
 }
 
+TEST_F(Services, ADisabledRowIsGreyedAndItsButtonRunsNothing)
+{
+    auto* later = new TzCommandRow("Tuning with Programmed Run", 42833, node, TzControlKind::kPushButton);
+    later->SetEnabled(false);
+    grid->GetRows().push_back(later);
+    grid->UpdateRows();
+    ASSERT_EQ(grid->GetRowCount(), 3);
+    EXPECT_EQ(grid->GetStyleRowCol(3, 1).GetUserAttribute(TzUserAttribute::kButtonDisabled), "1");
+    EXPECT_NE(grid->GetStyleRowCol(2, 1).GetUserAttribute(TzUserAttribute::kButtonDisabled), "1");
+
+    Mouse(QEvent::MouseButtonPress, Cell(3), Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, Cell(3), Qt::NoButton);
+    EXPECT_TRUE(node->commands.empty());
+
+    Mouse(QEvent::MouseButtonPress, Cell(2), Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, Cell(2), Qt::NoButton);
+    EXPECT_EQ(node->commands, (std::vector<Command>{{32813, 0}, {32813, kClick}, {32813, 1}}));
+}
+
 TEST_F(Services, TheFrameRoutesTheNodesCommandsToItsController)
 {
     EXPECT_EQ(frame->GetCommandIds(), (std::vector<std::uint32_t>{32812, 32813}));
