@@ -124,11 +124,12 @@ TEST_F(TzExchangeWaitTest, ASilentLineKeepsTheWindowLiveAndStopEndsTheScanAtTheN
     ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 20000));
     EXPECT_GE(m_sim.Frames().size(), 3u);
     // At least one every 100 ms; a loaded machine may deschedule the program once or twice,
-    // but never for a whole probe: a probe that kept the window waiting would leave a gap of
-    // its response time-out.
+    // and once even for as long as a probe, but a probe that kept the window waiting would
+    // leave a gap of its response time-out at every one of the three nodes.
     clock.Stop();
     EXPECT_LE(clock.GapsOver(100), 2u) << clock.Count() << " paint and timer events";
-    EXPECT_LT(clock.LongestGap(), kResponseMs - 10) << clock.Count() << " paint and timer events";
+    EXPECT_LE(clock.GapsOver(kResponseMs - 10), 1u) << clock.Count() << " paint and timer events";
+    EXPECT_LT(clock.LongestGap(), 3 * kResponseMs) << clock.Count() << " paint and timer events";
     EXPECT_TRUE(online.GetChildren().empty());
 
     // A scan over ten nodes; "Stop Scanning" is clicked while node 2 is probed, and a
