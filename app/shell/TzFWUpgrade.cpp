@@ -76,15 +76,6 @@ int TzFWUpgrade::BrennFileVersion(const std::string& fileName, int& refusal)
     return version;
 }
 
-void TzFWUpgrade::OnBeginLoad()
-{
-    if (IsRunning())
-        return;
-    RunGuard guard(*this);
-    WaitCursor cursor;
-    Run();
-}
-
 void TzFWUpgrade::Run()
 {
     Progress()->setValue(0);

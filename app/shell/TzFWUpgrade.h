@@ -8,13 +8,12 @@ class TzFWUpgrade : public TzFirmwareDialog {
 public:
     TzFWUpgrade(TzOnLine* onLine, TzNodeMgr* onLineNode, QWidget* parent);
 
-    void OnBeginLoad() override;
 
     // The Brenn file name rule: the version of "Brenn_APP_V<major>[._]<minor>" in the
     // name, or 0 with the id of the refusal text.
     static int BrennFileVersion(const std::string& fileName, int& refusal);
 
 private:
-    void Run();
+    void Run() override;
     void Reconnect(bool completed);
 };

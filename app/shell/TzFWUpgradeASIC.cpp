@@ -102,15 +102,6 @@ void TzFWUpgradeASIC::OnCancelLoad()
     }
 }
 
-void TzFWUpgradeASIC::OnBeginLoad()
-{
-    if (IsRunning())
-        return;
-    RunGuard guard(*this);
-    WaitCursor cursor;
-    Run();
-}
-
 void TzFWUpgradeASIC::Run()
 {
     Progress()->setValue(0);

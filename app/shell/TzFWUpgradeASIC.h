@@ -13,7 +13,6 @@ class TzFWUpgradeASIC : public TzFirmwareDialog {
 public:
     TzFWUpgradeASIC(TzOnLine* onLine, TzNodeMgr* onLineNode, QWidget* parent);
 
-    void OnBeginLoad() override;
     void OnCancelLoad() override;
 
     QComboBox* DelayCombo() const { return m_pDelay; }
@@ -24,7 +23,7 @@ public:
     static constexpr const char* kEnterText = "Enter the path name of the new Firmware File:";
 
 private:
-    void Run();
+    void Run() override;
     void ResetControls();
     // False when the script stops here.
     bool RunScript(std::istream& script, const std::string& folder);

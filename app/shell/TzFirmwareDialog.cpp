@@ -300,6 +300,15 @@ bool TzFirmwareDialog::AskOkCancel(const std::string& text)
            platform::MsgAnswer::kOk;
 }
 
+void TzFirmwareDialog::OnBeginLoad()
+{
+    if (IsRunning())
+        return;
+    RunGuard guard(*this);
+    WaitCursor cursor;
+    Run();
+}
+
 TzFirmwareDialog::WaitCursor::WaitCursor()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -65,11 +65,14 @@ public:
     TzBrokenNodeMgr* Running() const { return m_pBroken; }
     bool IsRunning() const { return m_running; }
 
-    virtual void OnBeginLoad() = 0;
+    // "Begin Load": one run at a time, under the wait cursor.
+    void OnBeginLoad();
     virtual void OnCancelLoad();
     void OnTimer();
 
 protected:
+    // The dialog's own run, started by Begin Load.
+    virtual void Run() = 0;
     TzFirmwareDialog(TzOnLine* onLine, TzNodeMgr* onLineNode, QWidget* parent, const char* caption,
                      const char* fileLabel, const char* filter, const char* defaultSuffix);
 
