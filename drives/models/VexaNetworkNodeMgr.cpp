@@ -11,9 +11,11 @@
 #include "drives/params/GroupModeNodes.h"
 #include "drives/pdo/VexaNBOperationMode.h"
 #include "drives/pdo/VexaNBPDOMapMode.h"
+#include "drives/pdo/VexaNDOperationMode.h"
 #include "drives/pdo/VexaNDPDOMapMode.h"
 #include "drives/pdo/VexaNOperationMode.h"
 #include "drives/pdo/VexaNPDOMapMode.h"
+#include "drives/pdo/VexaNVOperationMode.h"
 #include "drives/pdo/VexaNVPDOMapMode.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
@@ -110,14 +112,16 @@ const VexaNetworkNodeMgr::Family& VexaNetworkNodeMgr::VexaNB()
 const VexaNetworkNodeMgr::Family& VexaNetworkNodeMgr::VexaNV()
 {
     static const Family family{"VexaNV", 515, 2300, 2340, 6003, kVexaNVChildren,
-                               &TzPdoFolderNodeMgr::Make<VexaNVPDOMapModeNodeMgr>};
+                               &TzPdoFolderNodeMgr::Make<VexaNVPDOMapModeNodeMgr>,
+                               &TzPdoFolderNodeMgr::Make<VexaNVOperationModeNodeMgr>};
     return family;
 }
 
 const VexaNetworkNodeMgr::Family& VexaNetworkNodeMgr::VexaND()
 {
     static const Family family{"VexaND", 61564, 1952, 1992, 61595, kVexaNDChildren,
-                               &TzPdoFolderNodeMgr::Make<VexaNDPDOMapModeNodeMgr>};
+                               &TzPdoFolderNodeMgr::Make<VexaNDPDOMapModeNodeMgr>,
+                               &TzPdoFolderNodeMgr::Make<VexaNDOperationModeNodeMgr>};
     return family;
 }
 

@@ -129,3 +129,34 @@ const TzOperationModeFamily& VexaNOperationModes()
     };
     return family;
 }
+
+const TzOperationModeFamily& VexaNVOperationModes()
+{
+    static const TzOperationModeFamily family{
+        .configClass = -1452,
+        .modeClasses = {-1451, -1450, -1449, -1448, -1447},
+        .version = 256,
+        .helpTopic = 2311,
+        .pageHelpTopic = 2312,
+        .pagePropsHelp = 2355,
+        .ppFrom = 0,
+        .ecatObjects = VexaNVPdo,
+    };
+    return family;
+}
+
+const TzOperationModeFamily& VexaNDOperationModes()
+{
+    static const TzOperationModeFamily family{
+        .configClass = -1207,
+        .modeClasses = {-1206, -1205, -1204, -1203, -1202},
+        .version = 267,
+        .helpTopic = 1963,
+        .pageHelpTopic = 1964,
+        .pagePropsHelp = 2007,
+        .ppFrom = 0,
+        .ecatObjects = VexaNDPdo,
+        .diffReportLine = false,
+    };
+    return family;
+}

@@ -39,6 +39,9 @@ struct TzOperationModeFamily {
     unsigned pagePropsHelp;   // the mode pages' properties help
     std::uint32_t ppFrom;     // "PP" from this firmware of the drive on (0: always)
     const TzPdoFamily& (*ecatObjects)();
+    // The configuration node's report of values that differ from their defaults holds its
+    // report line too; otherwise it adds nothing (the configuration has no values).
+    bool diffReportLine = true;
 };
 
 namespace operation_mode {
@@ -53,3 +56,5 @@ std::span<const TzOperationEntry> Entries();
 
 const TzOperationModeFamily& VexaNBOperationModes();
 const TzOperationModeFamily& VexaNOperationModes();
+const TzOperationModeFamily& VexaNVOperationModes();
+const TzOperationModeFamily& VexaNDOperationModes();

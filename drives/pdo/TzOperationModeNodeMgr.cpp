@@ -3,6 +3,8 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/pdo/TzOperationMode.h"
 #include "drives/pdo/TzPdoFamily.h"
+#include "drives/pdo/TzPdoNodeMgr.h"
+#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzWorkspaceView.h"
 
 #include <QTreeWidgetItem>
@@ -41,4 +43,23 @@ void TzOperationModeNodeMgr::SetupNode()
 void TzOperationModeNodeMgr::Report(std::string& text)
 {
     text += std::string(static_cast<std::size_t>(s_Indent > 0 ? s_Indent : 0), ' ') + kReportLine;
+}
+
+void TzOperationModeNodeMgr::ReportDiffDefaultParam(std::string& text)
+{
+    if (!m_configuration || m_configuration->Family().diffReportLine)
+        Report(text);
+    else
+        TzNodeMgr::ReportDiffDefaultParam(text);
+}
+
+bool TzOperationModeNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    if ((commandId == TzCommandId::kEnableDrive || commandId == TzPdoNodeMgr::kDisableAll) && m_configuration &&
+        m_configuration->Family().ecatObjects().greysEnable) {
+        if (ui)
+            TzPdoNodeMgr::OnUpdateEnableDrive(ui);
+        return true;
+    }
+    return TzNodeMgr::OnCmdMsg(commandId, ui);
 }

@@ -29,7 +29,10 @@ public:
 
     void SetupNode() override;
     void Report(std::string& text) override;
-    void ReportDiffDefaultParam(std::string& text) override { Report(text); }
+    void ReportDiffDefaultParam(std::string& text) override;
+    // Where the family's EtherCAT pages grey "Enable Drive" and "Disable All", this node
+    // greys them too.
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
 
 private:
     TzOperationMode* m_configuration;

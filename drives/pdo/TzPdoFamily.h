@@ -139,8 +139,10 @@ struct TzPdoFamily {
     // The EtherCAT state of the PDO editor and dictionary nodes sits under a heading
     // "ECAT Status"; otherwise its rows are the status pane's own.
     bool ecatStatusHeading = true;
-    // The folder shows the test panel's node only in engineering mode.
+    // The folder shows the test panel's node only in engineering mode, or from this
+    // firmware of the drive on when it is not 0.
     bool testPanelNodeNeedsEngineering = false;
+    std::uint32_t testPanelNodeFrom = 0;
     // The page nodes grey "Enable Drive" and "Disable All" and clear their check marks.
     bool greysEnable = false;
 

@@ -19,7 +19,11 @@ void TzPdoFolderNodeMgr::SetupNode()
 {
     if (!GetFolder())
         return;
-    const bool panelShown = !Family().testPanelNodeNeedsEngineering || TzPdoTestPanelNodeMgr::Engineering();
+    const TzPdoFamily& family = Family();
+    const bool panelShown =
+        !family.testPanelNodeNeedsEngineering || TzPdoTestPanelNodeMgr::Engineering() ||
+        (family.testPanelNodeFrom && GetDrive() && family.drive->firmwareVersion &&
+         family.drive->firmwareVersion(GetDrive()) >= family.testPanelNodeFrom);
     for (const Item& entry : m_items) {
         if (entry.testPanel && !panelShown)
             continue;

@@ -1,5 +1,5 @@
 #pragma once
-// The 0x2000 object dictionary page of a VexaND drive (manufacturer objects; its rows come later) and its node.
+// The 0x2000 object dictionary page of a VexaND drive (manufacturer objects) and its node; entries newer than the drive's firmware are hidden.
 
 #include "drives/pdo/TzDictionaryNodeMgr.h"
 #include "drives/pdo/TzDictionaryPage.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The 0x6000 object dictionary page of a VexaN drive (CiA 402 drive profile objects) and its node.
+// The 0x6000 object dictionary page of a VexaN drive (CiA 402 drive profile objects) and its node; entries newer than the drive's firmware are hidden.
 
 #include "drives/pdo/TzDictionaryNodeMgr.h"
 #include "drives/pdo/TzDictionaryPage.h"

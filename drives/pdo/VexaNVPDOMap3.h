@@ -1,5 +1,5 @@
 #pragma once
-// The 0x3000 object dictionary page of a VexaNV drive (command objects; its rows come later) and its node.
+// The 0x3000 object dictionary page of a VexaNV drive (command objects) and its node; entries newer than the drive's firmware are hidden.
 
 #include "drives/pdo/TzDictionaryNodeMgr.h"
 #include "drives/pdo/TzDictionaryPage.h"

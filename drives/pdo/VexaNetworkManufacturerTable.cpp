@@ -8,6 +8,37 @@
 
 namespace vexan_pdo {
 
+std::string IndexText(const TzDictionaryEntry& entry)
+{
+    char text[16];
+    if (entry.subindex < 0)
+        std::snprintf(text, sizeof text, "%X", entry.index);
+    else
+        std::snprintf(text, sizeof text, "%X:%02X", entry.index, entry.subindex);
+    return text;
+}
+
+std::vector<TzDictionaryEntry> WithVersions(std::span<const TzDictionaryEntry> table, std::uint32_t version,
+                                            std::span<const VersionRun> runs)
+{
+    std::vector<TzDictionaryEntry> rows(table.begin(), table.end());
+    for (TzDictionaryEntry& row : rows)
+        row.firstVersion = version;
+    for (const VersionRun& run : runs) {
+        auto at = [&](const char* key) {
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                if (IndexText(rows[i]) == key)
+                    return i;
+            throw std::logic_error(std::string("no dictionary row ") + key);
+        };
+        const std::size_t first = at(run.first);
+        const std::size_t last = at(run.last);
+        for (std::size_t i = first; i <= last; ++i)
+            rows[i].firstVersion = run.version;
+    }
+    return rows;
+}
+
 namespace {
 
 using drive_param::Edit;
@@ -499,13 +530,115 @@ const Edit<TzDictionaryEntry> kVexaNEdits[] = {
      {.index = 0x2424, .subindex = -1, .name = "DDC Gain", .type = "UINT", .access = "rw", .value = "10"}},
 };
 
-// A run of rows, from the row of index text `first` to that of `last` in table order, with
-// its first firmware version.
-struct VersionRun {
-    const char* first;
-    const char* last;
-    std::uint32_t version;
+// What the VexaNV table has otherwise than the VexaNB one, by the rows' index texts: rows it
+// lacks, then changed defaults and the fault detail objects.
+// clang-format off
+constexpr const char* kVexaNVRemoved[] = {
+    "2120", "2121", "221C", "221D", "221E", "221F:00", "221F:01", "221F:02", "221F:03", "221F:04", "2220", "2221",
+    "2222", "2223", "2322", "2324", "2329:00", "2329:01", "2329:02", "2329:03", "2329:04", "2424", "2425",
+    "2426:00", "2426:01", "2426:02", "2426:03", "2426:04", "2427:00", "2427:01", "2427:02", "2427:03", "2427:04",
+    "2429",
 };
+const Edit<TzDictionaryEntry> kVexaNVEdits[] = {
+    {EditOp::Replace, "2002:04", {.index = 0x2002, .subindex = 0x04, .name = "AC Line Loss Check", .type = "USINT", .access = "rw", .hex = true, .value = "0x2"}},
+    {EditOp::Replace, "2005:01", {.index = 0x2005, .subindex = 0x01, .name = "Encoder Backup Battery", .type = "USINT", .access = "rw", .hex = true, .value = "0x0"}},
+    {EditOp::Replace, "2005:02", {.index = 0x2005, .subindex = 0x02, .name = "Absolute Single Turn Reset", .type = "USINT", .access = "rw", .hex = true, .value = "0x1"}},
+    {EditOp::Replace, "221B", {.index = 0x221B, .subindex = -1, .name = "Velocity Smoothing Filter", .type = "UINT", .access = "rw", .value = "161"}},
+    {EditOp::Replace, "231F", {.index = 0x231F, .subindex = -1, .name = "Position Smoothing Filter", .type = "UDINT", .access = "rw", .value = "161"}},
+    {EditOp::Replace, "2501", {.index = 0x2501, .subindex = -1, .name = "Disable Delay", .type = "UINT", .access = "rw", .value = "100"}},
+    {EditOp::Replace, "2502", {.index = 0x2502, .subindex = -1, .name = "Brake Active Delay", .type = "UINT", .access = "rw", .value = "0"}},
+    {EditOp::InsertAfter, "2603:04", {.index = 0x2604, .subindex = -1, .name = "Fault Detail Sampling Period", .type = "USINT", .access = "rw", .value = "8"}},
+    {EditOp::InsertAfter, "2604", {.index = 0x2605, .subindex = -1, .name = "Fault Detail Channel A", .type = "USINT", .access = "rw"}},
+    {EditOp::InsertAfter, "2605", {.index = 0x2606, .subindex = -1, .name = "Fault Detail Channel B", .type = "USINT", .access = "rw", .value = "3"}},
+    {EditOp::InsertAfter, "2606", {.index = 0x2607, .subindex = -1, .name = "Fault Detail Channel C", .type = "USINT", .access = "rw", .value = "11"}},
+    {EditOp::InsertAfter, "2607", {.index = 0x2608, .subindex = -1, .name = "Fault Detail Channel D", .type = "USINT", .access = "rw", .value = "16"}},
+};
+// clang-format on
+
+// What the VexaND table has otherwise than the VexaNV one, by the rows' index texts: the
+// sensor polarity and smart tuning monitor records it lacks, then changed rows and its own
+// objects. 0x2423 to 0x2425 travel as 8-bit entries whatever their type says.
+// clang-format off
+constexpr const char* kVexaNDRemoved[] = {
+    "2526:00", "2526:01", "2526:02", "2526:03", "2526:04", "2F0A:00", "2F0A:01", "2F0A:02", "2F0A:03", "2F0A:04",
+    "2F0A:05", "2F0A:06", "2F0A:07", "2F0A:08", "2F0A:09", "2F0A:0A", "2F0A:0B", "2F0A:0C", "2F0A:0D", "2F0A:0E",
+    "2F0A:0F", "2F0A:10", "2F0A:11", "2F0A:12", "2F0A:13", "2F0A:14", "2F0A:15", "2F0A:16", "2F0A:17", "2F0A:18",
+    "2F0A:19", "2F0A:1A", "2F0A:1B", "2F0A:1C", "2F0A:1D", "2F0A:1E", "2F0A:1F", "2F0A:20",
+};
+const Edit<TzDictionaryEntry> kVexaNDEdits[] = {
+    {EditOp::Replace, "2002:04", {.index = 0x2002, .subindex = 0x04, .name = "AC Line Loss Check", .type = "USINT", .access = "rw", .hex = true, .value = "0x0"}},
+    {EditOp::Replace, "2005:01", {.index = 0x2005, .subindex = 0x01, .name = "Encoder Backup Battery", .type = "USINT", .access = "rw", .hex = true, .value = "0x1"}},
+    {EditOp::Replace, "2005:02", {.index = 0x2005, .subindex = 0x02, .name = "Absolute Single Turn Reset", .type = "USINT", .access = "rw", .hex = true, .value = "0x0"}},
+    {EditOp::Replace, "2215", {.index = 0x2215, .subindex = -1, .name = "Test Run For ANF Dwell Period", .type = "UINT", .access = "rw", .value = "1000"}},
+    {EditOp::Replace, "221B", {.index = 0x221B, .subindex = -1, .name = "Velocity Smoothing Filter", .type = "UINT", .access = "rw", .value = "1936"}},
+    {EditOp::Replace, "2318", {.index = 0x2318, .subindex = -1, .name = "Fully Closed Control Method", .type = "UDINT", .access = "rw"}},
+    {EditOp::Replace, "231A", {.index = 0x231A, .subindex = -1, .name = "Load Side Encoder Direction", .type = "UDINT", .access = "rw"}},
+    {EditOp::Replace, "231B", {.index = 0x231B, .subindex = -1, .name = "Conversion Ratio Numerator", .type = "UDINT", .access = "rw"}},
+    {EditOp::Replace, "231C", {.index = 0x231C, .subindex = -1, .name = "Conversion Ratio Denominator", .type = "UDINT", .access = "rw"}},
+    {EditOp::Replace, "231D", {.index = 0x231D, .subindex = -1, .name = "Dual Feedback Filter Setting", .type = "UDINT", .access = "rw"}},
+    {EditOp::Replace, "231E", {.index = 0x231E, .subindex = -1, .name = "Motor Load Position Error Overflow Level", .type = "UDINT", .access = "rw"}},
+    {EditOp::Replace, "231F", {.index = 0x231F, .subindex = -1, .name = "Position Smoothing Filter", .type = "UDINT", .access = "rw", .value = "194"}},
+    {EditOp::Replace, "241C:04", {.index = 0x241C, .subindex = 0x04, .name = "Reserved4", .type = "USINT", .access = "ro", .value = "0"}},
+    {EditOp::Replace, "2423", {.index = 0x2423, .subindex = -1, .name = "Main Current Regulator Max Bandwidth", .type = "UINT", .access = "rw", .value = "0", .id = 0x1E2423}},
+    {EditOp::Replace, "2501", {.index = 0x2501, .subindex = -1, .name = "Disable Delay", .type = "UINT", .access = "rw"}},
+    {EditOp::Replace, "2502", {.index = 0x2502, .subindex = -1, .name = "Brake Active Delay", .type = "UINT", .access = "rw", .value = "500"}},
+    {EditOp::InsertAfter, "211C", {.index = 0x2120, .subindex = -1, .name = "Tuningless Fine Gain", .type = "UINT", .access = "rw", .value = "0"}},
+    {EditOp::InsertAfter, "2120", {.index = 0x2121, .subindex = -1, .name = "Tuningless Feedforward Gain", .type = "UINT", .access = "rw", .value = "0"}},
+    {EditOp::InsertAfter, "2208", {.index = 0x2209, .subindex = -1, .name = "Preset Velocity 1", .type = "INT", .access = "rw"}},
+    {EditOp::InsertAfter, "2209", {.index = 0x220A, .subindex = -1, .name = "Preset Velocity 2", .type = "INT", .access = "rw"}},
+    {EditOp::InsertAfter, "220A", {.index = 0x220B, .subindex = -1, .name = "Preset Velocity 3", .type = "INT", .access = "rw"}},
+    {EditOp::InsertAfter, "220B", {.index = 0x220C, .subindex = -1, .name = "Preset Velocity 4", .type = "INT", .access = "rw"}},
+    {EditOp::InsertAfter, "220C", {.index = 0x220D, .subindex = -1, .name = "Preset Velocity 5", .type = "INT", .access = "rw"}},
+    {EditOp::InsertAfter, "220D", {.index = 0x220E, .subindex = -1, .name = "Preset Velocity 6", .type = "INT", .access = "rw"}},
+    {EditOp::InsertAfter, "220E", {.index = 0x220F, .subindex = -1, .name = "Preset Velocity 7", .type = "INT", .access = "rw"}},
+    {EditOp::InsertAfter, "221B", {.index = 0x221C, .subindex = -1, .name = "Path Tracking Mode Velocity Command/Feedback LPF Bandwidth", .type = "UINT", .access = "rw", .value = "100"}},
+    {EditOp::InsertAfter, "221C", {.index = 0x221D, .subindex = -1, .name = "Path Tracking Mode Velocity Feedforward LPF Bandwidth", .type = "UINT", .access = "rw", .value = "10"}},
+    {EditOp::InsertAfter, "221D", {.index = 0x221E, .subindex = -1, .name = "Persistent Oscillation Compensation BPF Center Frequency", .type = "UINT", .access = "rw", .value = "300"}},
+    {EditOp::InsertAfter, "221E", {.index = 0x221F, .subindex = 0x00, .name = "Persistent Oscillation Compensation Interlocking", .type = "USINT", .access = "ro", .value = "4"}},
+    {EditOp::InsertAfter, "221F:00", {.index = 0x221F, .subindex = 0x01, .name = "Persistent Oscillation Compensation Interlocking", .type = "USINT", .access = "rw", .hex = true, .value = "0x0"}},
+    {EditOp::InsertAfter, "221F:01", {.index = 0x221F, .subindex = 0x02, .name = "Persistent Oscillation Compensation Enable", .type = "USINT", .access = "rw", .hex = true, .value = "0x0"}},
+    {EditOp::InsertAfter, "221F:02", {.index = 0x221F, .subindex = 0x03, .name = "Reserved3", .type = "USINT", .access = "ro", .hex = true, .value = "0x0"}},
+    {EditOp::InsertAfter, "221F:03", {.index = 0x221F, .subindex = 0x04, .name = "Reserved4", .type = "USINT", .access = "ro", .hex = true, .value = "0x0"}},
+    {EditOp::InsertAfter, "221F:04", {.index = 0x2220, .subindex = -1, .name = "Persistent Oscillation Compensation BPF LPF(w_L)", .type = "UINT", .access = "rw", .value = "600"}},
+    {EditOp::InsertAfter, "2220", {.index = 0x2221, .subindex = -1, .name = "Persistent Oscillation Compensation BPF LPF(w_H)", .type = "UINT", .access = "rw", .value = "150"}},
+    {EditOp::InsertAfter, "2221", {.index = 0x2222, .subindex = -1, .name = "Persistent Oscillation Compensation Kd Gain(K_d)", .type = "UINT", .access = "rw", .value = "10"}},
+    {EditOp::InsertAfter, "2222", {.index = 0x2223, .subindex = -1, .name = "Persistent Oscillation Compensation LPF(K_r)", .type = "UINT", .access = "rw", .value = "50"}},
+    {EditOp::InsertAfter, "2223", {.index = 0x2224, .subindex = -1, .name = "Freezing Deceleration", .type = "UDINT", .access = "rw", .value = "3500"}},
+    {EditOp::InsertAfter, "2224", {.index = 0x2225, .subindex = -1, .name = "Freezing Detect Velocity", .type = "UINT", .access = "rw", .value = "100"}},
+    {EditOp::InsertAfter, "2225", {.index = 0x2226, .subindex = -1, .name = "Freezing Stop Detect Velocity", .type = "UINT", .access = "rw", .value = "10"}},
+    {EditOp::InsertAfter, "2226", {.index = 0x2227, .subindex = -1, .name = "OHT Abnormal Moving Protection Velocity", .type = "UINT", .access = "rw", .value = "0"}},
+    {EditOp::InsertAfter, "2321", {.index = 0x2322, .subindex = -1, .name = "Outer Loop P Gain", .type = "INT", .access = "rw", .value = "1014"}},
+    {EditOp::InsertAfter, "2322", {.index = 0x2324, .subindex = -1, .name = "In Position Hold Time", .type = "UINT", .access = "rw", .value = "0"}},
+    {EditOp::InsertAfter, "2324", {.index = 0x2325, .subindex = -1, .name = "Freezing Velocity Error", .type = "UDINT", .access = "rw", .value = "200"}},
+    {EditOp::InsertAfter, "2325", {.index = 0x2326, .subindex = -1, .name = "Freezing Operation Holding Time", .type = "UINT", .access = "rw", .value = "1"}},
+    {EditOp::InsertAfter, "2326", {.index = 0x2327, .subindex = -1, .name = "Freezing Stop Holding Time", .type = "UINT", .access = "rw", .value = "1"}},
+    {EditOp::InsertAfter, "2327", {.index = 0x2328, .subindex = -1, .name = "Position Command Abnormal Protection", .type = "UDINT", .access = "rw", .value = "0"}},
+    {EditOp::InsertAfter, "2328", {.index = 0x2329, .subindex = 0x00, .name = "Error Display Method", .type = "USINT", .access = "ro", .value = "4"}},
+    {EditOp::InsertAfter, "2329:00", {.index = 0x2329, .subindex = 0x01, .name = "Position Error Monitoring Method", .type = "USINT", .access = "rw", .value = "0"}},
+    {EditOp::InsertAfter, "2329:01", {.index = 0x2329, .subindex = 0x02, .name = "Reserved2", .type = "USINT", .access = "ro"}},
+    {EditOp::InsertAfter, "2329:02", {.index = 0x2329, .subindex = 0x03, .name = "Reserved3", .type = "USINT", .access = "ro"}},
+    {EditOp::InsertAfter, "2329:03", {.index = 0x2329, .subindex = 0x04, .name = "Reserved4", .type = "USINT", .access = "ro"}},
+    {EditOp::InsertAfter, "2423", {.index = 0x2424, .subindex = -1, .name = "Smart Tuning DDC Gain", .type = "INT", .access = "rw", .value = "28", .id = 0x1E2424}},
+    {EditOp::InsertAfter, "2424", {.index = 0x2425, .subindex = -1, .name = "Smart Tuning Sliding Surface Slope (G1 Gain)", .type = "UINT", .access = "rw", .value = "100", .id = 0x1E2425}},
+    {EditOp::InsertAfter, "2425", {.index = 0x2426, .subindex = 0x00, .name = "Smart Tuning Interlocking", .type = "USINT", .access = "ro", .value = "4"}},
+    {EditOp::InsertAfter, "2426:00", {.index = 0x2426, .subindex = 0x01, .name = "DDC Interlocking", .type = "USINT", .access = "rw", .hex = true, .value = "0x0"}},
+    {EditOp::InsertAfter, "2426:01", {.index = 0x2426, .subindex = 0x02, .name = "Sliding Slope Surface Interlocking", .type = "USINT", .access = "rw", .hex = true, .value = "0x0"}},
+    {EditOp::InsertAfter, "2426:02", {.index = 0x2426, .subindex = 0x03, .name = "Outer P Interlocking", .type = "USINT", .access = "rw", .hex = true, .value = "0x0"}},
+    {EditOp::InsertAfter, "2426:03", {.index = 0x2426, .subindex = 0x04, .name = "Reserved4", .type = "USINT", .access = "rw", .hex = true, .value = "0x0"}},
+    {EditOp::InsertAfter, "2426:04", {.index = 0x2427, .subindex = 0x00, .name = "Current Controller Advanced Function", .type = "USINT", .access = "ro", .value = "4"}},
+    {EditOp::InsertAfter, "2427:00", {.index = 0x2427, .subindex = 0x01, .name = "Reserved1", .type = "USINT", .access = "rw"}},
+    {EditOp::InsertAfter, "2427:01", {.index = 0x2427, .subindex = 0x02, .name = "Reserved2", .type = "USINT", .access = "rw"}},
+    {EditOp::InsertAfter, "2427:02", {.index = 0x2427, .subindex = 0x03, .name = "Freezing Stop Mode", .type = "USINT", .access = "rw", .value = "0"}},
+    {EditOp::InsertAfter, "2427:03", {.index = 0x2427, .subindex = 0x04, .name = "DDC Q-Filter Order Select", .type = "USINT", .access = "rw", .value = "0"}},
+    {EditOp::InsertAfter, "2427:04", {.index = 0x2428, .subindex = -1, .name = "Freezing Maximum Stopping Current", .type = "UINT", .access = "rw", .value = "300"}},
+    {EditOp::InsertAfter, "2428", {.index = 0x2429, .subindex = -1, .name = "DDC Q-Value", .type = "UINT", .access = "rw", .value = "707"}},
+    {EditOp::InsertAfter, "2429", {.index = 0x242A, .subindex = -1, .name = "Tuningless Feedforward Limit Value", .type = "UINT", .access = "rw", .value = "0"}},
+    {EditOp::InsertAfter, "2504", {.index = 0x2505, .subindex = -1, .name = "Analog Output Ch1 Selection", .type = "USINT", .access = "rw", .value = "0"}},
+    {EditOp::InsertAfter, "2505", {.index = 0x2506, .subindex = -1, .name = "Analog Output Ch2 Selection", .type = "USINT", .access = "rw", .value = "1"}},
+    {EditOp::InsertAfter, "2506", {.index = 0x2507, .subindex = -1, .name = "Analog Output Ch1 Scale", .type = "UDINT", .access = "rw", .value = "500"}},
+    {EditOp::InsertAfter, "2507", {.index = 0x2508, .subindex = -1, .name = "Analog Output Ch2 Scale", .type = "UDINT", .access = "rw", .value = "500"}},
+};
+// clang-format on
 
 constexpr VersionRun kVexaNBVersions[] = {
     {.first = "2526:00", .last = "2526:04", .version = 260},
@@ -523,36 +656,24 @@ constexpr VersionRun kVexaNVersions[] = {
     {.first = "2526:00", .last = "2526:04", .version = 526},
 };
 
-std::string IndexText(const TzDictionaryEntry& entry)
+// The index text of a row ("2002:01"), the key of the edits between the families' tables.
+// The text lives until the next call, which is all EditedBy needs of it.
+const char* KeyOf(const TzDictionaryEntry& entry)
 {
-    char text[16];
-    if (entry.subindex < 0)
-        std::snprintf(text, sizeof text, "%X", entry.index);
-    else
-        std::snprintf(text, sizeof text, "%X:%02X", entry.index, entry.subindex);
-    return text;
+    static thread_local std::string key;
+    key = IndexText(entry);
+    return key.c_str();
 }
 
-// The rows with `version` as their first version but where a run says otherwise. A run
-// whose ends are not rows of the table is a mistake in the runs and throws std::logic_error.
-std::vector<TzDictionaryEntry> WithVersions(std::vector<TzDictionaryEntry> rows, std::uint32_t version,
-                                            std::span<const VersionRun> runs)
+// A table edited by rows to remove and then by other edits, every row named by its index text.
+std::vector<TzDictionaryEntry> Edited(std::span<const TzDictionaryEntry> base, std::span<const char* const> removed,
+                                      std::span<const Edit<TzDictionaryEntry>> edits)
 {
-    for (TzDictionaryEntry& row : rows)
-        row.firstVersion = version;
-    for (const VersionRun& run : runs) {
-        auto at = [&](const char* key) {
-            for (std::size_t i = 0; i < rows.size(); ++i)
-                if (IndexText(rows[i]) == key)
-                    return i;
-            throw std::logic_error(std::string("no dictionary row ") + key);
-        };
-        const std::size_t first = at(run.first);
-        const std::size_t last = at(run.last);
-        for (std::size_t i = first; i <= last; ++i)
-            rows[i].firstVersion = run.version;
-    }
-    return rows;
+    std::vector<Edit<TzDictionaryEntry>> all;
+    for (const char* key : removed)
+        all.push_back({EditOp::Remove, key});
+    all.insert(all.end(), edits.begin(), edits.end());
+    return drive_param::EditedBy<TzDictionaryEntry>(base, all, KeyOf);
 }
 
 } // namespace
@@ -560,7 +681,20 @@ std::vector<TzDictionaryEntry> WithVersions(std::vector<TzDictionaryEntry> rows,
 std::span<const TzDictionaryEntry> VexaNBManufacturer()
 {
     static const std::vector<TzDictionaryEntry> rows =
-        WithVersions({std::begin(kManufacturer), std::end(kManufacturer)}, 256, kVexaNBVersions);
+        WithVersions(kManufacturer, 256, kVexaNBVersions);
+    return rows;
+}
+
+std::span<const TzDictionaryEntry> VexaNVManufacturer()
+{
+    static const std::vector<TzDictionaryEntry> rows = WithVersions(Edited(kManufacturer, kVexaNVRemoved, kVexaNVEdits), 256);
+    return rows;
+}
+
+std::span<const TzDictionaryEntry> VexaNDManufacturer()
+{
+    static const std::vector<TzDictionaryEntry> rows =
+        WithVersions(Edited(VexaNVManufacturer(), kVexaNDRemoved, kVexaNDEdits), 90);
     return rows;
 }
 

@@ -72,33 +72,45 @@ std::span<const TzDictionaryRange> VexaNBRanges()
     return ranges;
 }
 
-// The VexaN topics are those of VexaNB less 300. The VexaN 0x3000 and 0x5000 pages hold no
-// rows yet, and the first versions of its 0x6000 rows are not known yet.
+// The VexaN topics are those of VexaNB less 300. Its pages came with firmware 517 (2.5),
+// a few entries with 522 (2.10).
 std::span<const TzDictionaryRange> VexaNRanges()
 {
     using namespace vexan_pdo;
+    static constexpr VersionRun kCommandsLater[] = {{"3002", "3002", 522}};
+    static constexpr VersionRun kDiagnosticsLater[] = {{"5018", "5019", 522}};
+    static constexpr VersionRun kProfileLater[] = {{"6068", "6068", 522}};
+    static const auto commands = WithVersions(Commands(), 517, kCommandsLater);
+    static const auto diagnostics = WithVersions(Diagnostics(), 517, kDiagnosticsLater);
+    static const auto profile = WithVersions(Profile(), 517, kProfileLater);
     static const TzDictionaryRange ranges[] = {
         {-517, "0x1000", Mask::Every, Communication(), "Object 1", {4750, "%s - Object 1", 19861, 1436, 1480}},
         {-516, "0x2000", Mask::ReadOnly, VexaNManufacturer(), "Object 2", {4751, "%s - Object 2", 19862, 1437, 1480},
          CurrentOffsets(), true},
-        {-515, "0x3000", Mask::Every, {}, "Object 3", {4752, "%s - Object 3", 19863, 1438, 1480}},
+        {-515, "0x3000", Mask::Every, commands, "Object 3", {4752, "%s - Object 3", 19863, 1438, 1480}, {}, true},
         {-514, "0x4000", Mask::ReadOnly, {}, nullptr, {}},
-        {-513, "0x5000", Mask::Every, {}, "Object 5", {4754, "%s - Object 5", 19865, 1441, 1481}},
-        {-512, "0x6000", Mask::ReadOnly, Profile(), "Object 6", {4755, "%s - Object 6", 19866, 1441, 1481}},
+        {-513, "0x5000", Mask::Every, diagnostics, "Object 5", {4754, "%s - Object 5", 19865, 1441, 1481}, {}, true},
+        {-512, "0x6000", Mask::ReadOnly, profile, "Object 6", {4755, "%s - Object 6", 19866, 1441, 1481}, {}, true},
     };
     return ranges;
 }
-// The VexaNV and VexaND pages share the 0x1000 rows; the other ranges get theirs later.
+
+// The VexaNV and VexaND pages share the 0x1000 rows; every row of their other ranges came
+// with the family's first firmware (VexaNV 256, 1.0; VexaND 90, 0.90).
 std::span<const TzDictionaryRange> VexaNVRanges()
 {
     using namespace vexan_pdo;
+    static const auto commands = WithVersions(Commands(), 256);
+    static const auto diagnostics = WithVersions(Diagnostics(), 256);
+    static const auto profile = WithVersions(Profile(), 256);
     static const TzDictionaryRange ranges[] = {
         {-1462, "0x1000", Mask::Every, Communication(), "Object 1", {4750, "%s - Object 1", 19861, 2332, 2371}},
-        {-1461, "0x2000", Mask::ReadOnly, {}, "Object 2", {4751, "%s - Object 2", 19862, 2333, 2372}},
-        {-1460, "0x3000", Mask::Every, {}, "Object 3", {4752, "%s - Object 3", 19863, 2334, 2373}},
+        {-1461, "0x2000", Mask::ReadOnly, VexaNVManufacturer(), "Object 2", {4751, "%s - Object 2", 19862, 2333, 2372},
+         CurrentOffsets(), true},
+        {-1460, "0x3000", Mask::Every, commands, "Object 3", {4752, "%s - Object 3", 19863, 2334, 2373}, {}, true},
         {-1459, "0x4000", Mask::ReadOnly, {}, nullptr, {}},
-        {-1458, "0x5000", Mask::Every, {}, "Object 5", {4754, "%s - Object 5", 19865, 2337, 2376}},
-        {-1457, "0x6000", Mask::ReadOnly, {}, "Object 6", {4755, "%s - Object 6", 19866, 2337, 2376}},
+        {-1458, "0x5000", Mask::Every, diagnostics, "Object 5", {4754, "%s - Object 5", 19865, 2337, 2376}, {}, true},
+        {-1457, "0x6000", Mask::ReadOnly, profile, "Object 6", {4755, "%s - Object 6", 19866, 2337, 2376}, {}, true},
     };
     return ranges;
 }
@@ -106,13 +118,17 @@ std::span<const TzDictionaryRange> VexaNVRanges()
 std::span<const TzDictionaryRange> VexaNDRanges()
 {
     using namespace vexan_pdo;
+    static const auto commands = WithVersions(Commands(), 90);
+    static const auto diagnostics = WithVersions(Diagnostics(), 90);
+    static const auto profile = WithVersions(Profile(), 90);
     static const TzDictionaryRange ranges[] = {
         {-1217, "0x1000", Mask::Every, Communication(), "Object 1", {4750, "%s - Object 1", 19861, 1984, 2023}},
-        {-1216, "0x2000", Mask::ReadOnly, {}, "Object 2", {4751, "%s - Object 2", 19862, 1985, 2024}},
-        {-1215, "0x3000", Mask::Every, {}, "Object 3", {4752, "%s - Object 3", 19863, 1986, 2025}},
+        {-1216, "0x2000", Mask::ReadOnly, VexaNDManufacturer(), "Object 2", {4751, "%s - Object 2", 19862, 1985, 2024},
+         CurrentOffsets(), true},
+        {-1215, "0x3000", Mask::Every, commands, "Object 3", {4752, "%s - Object 3", 19863, 1986, 2025}, {}, true},
         {-1214, "0x4000", Mask::ReadOnly, {}, nullptr, {}},
-        {-1213, "0x5000", Mask::Every, {}, "Object 5", {4754, "%s - Object 5", 19865, 1989, 2028}},
-        {-1212, "0x6000", Mask::ReadOnly, {}, "Object 6", {4755, "%s - Object 6", 19866, 1989, 2028}},
+        {-1213, "0x5000", Mask::Every, diagnostics, "Object 5", {4754, "%s - Object 5", 19865, 1989, 2028}, {}, true},
+        {-1212, "0x6000", Mask::ReadOnly, profile, "Object 6", {4755, "%s - Object 6", 19866, 1989, 2028}, {}, true},
     };
     return ranges;
 }
@@ -155,7 +171,7 @@ const TzPdoFamily& VexaNPdo()
         .folderClass = -519,
         .mappingClass = -518,
         .testPanelClass = -508,
-        .folderVersion = 286,
+        .folderVersion = 527,
         .testPanelVersion = 527,
         .ranges = VexaNRanges(),
         .monitorsFrom = 522,
@@ -172,6 +188,9 @@ const TzPdoFamily& VexaNPdo()
         .absoluteLabel = "Absoulte",
         .tables = &kTables,
         .drive = &kDrive,
+        .copy = TzPdoCopy::CopyDepth,
+        .testPanelNodeNeedsEngineering = true,
+        .testPanelNodeFrom = 522,
     };
     return family;
 }

@@ -774,3 +774,100 @@ TEST_F(VexaNPdoNodes, TheVexaNDFolderShowsTheTestPanelOnlyInEngineeringMode)
     }
     app.SetEngMode(false);
 }
+
+TEST_F(VexaNPdoNodes, TheVexaNFolderShowsTheTestPanelFrom522OrInEngineeringMode)
+{
+    const std::tuple<std::uint32_t, bool, bool> cases[] = {
+        {521, false, false}, {521, true, true}, {522, false, true}};
+    for (const auto& [firmware, engineering, shown] : cases) {
+        SCOPED_TRACE(::testing::Message() << firmware << (engineering ? " eng" : ""));
+        app.SetEngMode(engineering);
+        VexaNTree vexaN(firmware);
+        QTreeWidgetItem* folder = ChildNamed(vexaN.driveItem, "ECAT Objects");
+        EXPECT_EQ(ChildNamed(folder, "Online") != nullptr, shown);
+        EXPECT_EQ(ChildTexts(folder).size(), shown ? 7u : 6u);
+        // The drive profile's first group leaves out "Position Window Time" before 522.
+        const auto& object6 = *vexaN.NodeOf<TzDictionaryNodeMgr>(ChildNamed(folder, "Object 6 ")).GetProperties();
+        ASSERT_EQ(object6.GetGroups().size(), 16u);
+        EXPECT_EQ(object6.GetGroups()[0]->GetProperties().size(), firmware >= 522 ? 26u : 25u);
+        const auto& object3 = *vexaN.NodeOf<TzDictionaryNodeMgr>(ChildNamed(folder, "Object 3 ")).GetProperties();
+        EXPECT_EQ(Listed(object3).size(), firmware >= 522 ? 15u : 14u);
+    }
+    app.SetEngMode(false);
+}
+
+TEST_F(VexaNPdoNodes, TheVexaNVAndVexaNDOperationModesShowTheirPages)
+{
+    struct Case {
+        const char* word;
+        unsigned menu, save, help, pageHelp, pagePropsHelp;
+        const char* diffReport;
+    };
+    const auto check = [&](auto& t, const Case& c) {
+        SCOPED_TRACE(c.word);
+        QTreeWidgetItem* opMode = ChildNamed(t.driveItem, "ECAT OP Mode");
+        ASSERT_NE(opMode, nullptr);
+        EXPECT_EQ(t.driveItem->indexOfChild(opMode), t.driveItem->indexOfChild(t.Folder()) + 1);
+        EXPECT_EQ(ChildTexts(opMode), (std::vector<std::string>{"CSP", "CSV", "CST", "HM", "PP"}));
+        TzNodeMgr& folderNode = *TzWorkspaceView::NodeMgrOf(opMode);
+        EXPECT_EQ(folderNode.GetHelpTopic(), c.help);
+        EXPECT_EQ(folderNode.GetMenuID(), 0u) << "no menu";
+        std::string report;
+        folderNode.Report(report);
+        EXPECT_EQ(report, "Opeation Mode Configuration\r\n");
+        report.clear();
+        folderNode.ReportDiffDefaultParam(report);
+        EXPECT_EQ(report, c.diffReport);
+        TzCmdUI state;
+        state.checked = true;
+        EXPECT_TRUE(folderNode.OnCmdMsg(TzCommandId::kEnableDrive, &state));
+        EXPECT_FALSE(state.enabled);
+
+        auto& csp = *dynamic_cast<TzOperationPageNodeMgr*>(TzWorkspaceView::NodeMgrOf(opMode->child(0)));
+        auto& pp = *dynamic_cast<TzOperationPageNodeMgr*>(TzWorkspaceView::NodeMgrOf(opMode->child(4)));
+        EXPECT_EQ(csp.GetMenuID(), c.menu);
+        EXPECT_EQ(csp.GetHelpTopic(), c.pageHelp);
+        EXPECT_EQ(csp.GetPropsHelpTopic(), c.pagePropsHelp);
+        EXPECT_EQ(csp.GetProperties()->GetProperties().size(), 32u);
+        EXPECT_EQ(pp.GetProperties()->GetProperties().size(), 42u);
+        // An edit in "CSP" is the 0x6000 entry's, which "PP" shows too.
+        TzDictionaryPage& profile = *FolderOf(*t.on.drive).GetPage(5);
+        TzAttribute* target = profile.FindEntry(0x29607A);
+        ASSERT_NE(target, nullptr);
+        const auto& cspRows = csp.GetProperties()->GetProperties();
+        const auto& ppRows = pp.GetProperties()->GetProperties();
+        EXPECT_NE(std::find(cspRows.begin(), cspRows.end(), target), cspRows.end());
+        EXPECT_NE(std::find(ppRows.begin(), ppRows.end(), target), ppRows.end());
+        t.on.link.Clear();
+        ASSERT_TRUE(target->SetAsString("-1000"));
+        EXPECT_EQ(t.on.link.Commands(), Commands{"PDW00607A0020&FFFFFC18"});
+
+        TzNodeMgr::RowList rows;
+        csp.BuildCommandRows(rows);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(static_cast<TzCommandRow*>(rows.front())->GetCommand(), c.save);
+        delete rows.front();
+        t.on.link.Clear();
+        csp.DoCommand(c.save);
+        EXPECT_EQ(t.on.link.Commands(), Commands{"PDW00101003TT&SAVE"});
+        t.on.device.SetOffLine(true);
+        t.on.link.Clear();
+        csp.DoCommand(c.save);
+        EXPECT_TRUE(t.on.link.Commands().empty());
+        t.on.device.SetOffLine(false);
+
+        // The manufacturer page's first record.
+        const auto& object2 = *t.template At<TzDictionaryNodeMgr>("Object 2 ").GetProperties();
+        ASSERT_GE(object2.GetGroups().size(), 2u);
+        EXPECT_EQ(object2.GetGroups()[0]->GetName(), "");
+        EXPECT_EQ(object2.GetGroups()[1]->GetNumber(), "2002");
+        EXPECT_EQ(object2.GetGroups()[1]->GetName(), "Selection of 4 Basic Mode");
+        EXPECT_EQ(object2.GetGroups()[1]->GetProperties().size(), 5u);
+    };
+    {
+        VexaNVTree nv(VexaNVComm::Instance(), "307", 256);
+        check(nv, {"VexaNV", 515, 6019, 2311, 2312, 2355, "Opeation Mode Configuration\r\n"});
+    }
+    VexaNDTree nd(VexaNDComm::Instance(), "515", 90);
+    check(nd, {"VexaND", 61564, 61620, 1963, 1964, 2007, ""});
+}

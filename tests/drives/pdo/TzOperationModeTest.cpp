@@ -3,9 +3,12 @@
 // copy of it copies nothing; and the dictionary values of an off-line drive kept in its file.
 
 #include "drives/models/VexaNBDevice.h"
+#include "drives/models/VexaNVDrive.h"
 #include "drives/pdo/VexaNBOperationMode.h"
 #include "drives/pdo/VexaNBPDOMap2.h"
+#include "drives/pdo/VexaNDOperationMode.h"
 #include "drives/pdo/VexaNOperationMode.h"
+#include "drives/pdo/VexaNVOperationMode.h"
 #include "framework/model/DBStorage.h"
 #include "tests/drives/pdo/PdoDriveFixture.h"
 #include "tests/support/TempDir.h"
@@ -35,10 +38,20 @@ TEST(TzOperationMode, HoldsFiveModeObjectsOfTheFamilysClasses)
     };
     VexaNBOperationMode vexaNB;
     VexaNOperationMode vexaN;
+    VexaNVOperationMode vexaNV;
+    VexaNDOperationMode vexaND;
     const Case cases[] = {
         {&vexaNB, -807, 286, {-806, -805, -804, -803, -802}},
         {&vexaN, -507, 527, {-506, -505, -504, -503, -502}},
+        {&vexaNV, -1452, 256, {-1451, -1450, -1449, -1448, -1447}},
+        {&vexaND, -1207, 267, {-1206, -1205, -1204, -1203, -1202}},
     };
+    // Only a drive makes them: the factory has none.
+    VexaAFactoryScope factory;
+    for (int classId = -1452; classId <= -1447; ++classId)
+        EXPECT_EQ(factory.factory.CreateObject(classId), nullptr) << classId;
+    for (int classId = -1207; classId <= -1202; ++classId)
+        EXPECT_EQ(factory.factory.CreateObject(classId), nullptr) << classId;
     for (const Case& c : cases) {
         c.modes->Init();
         EXPECT_EQ(c.modes->GetClass(), c.classId);
@@ -114,4 +127,41 @@ TEST(TzOperationMode, StoredModesAreFoundAgainAndAForeignLinkIsLeftAlone)
     FolderOf(stored).GetPage(1)->Refresh();
     EXPECT_EQ(EntryOf(*FolderOf(stored).GetPage(1), "2004").GetAsString(), "321");
     EXPECT_EQ(EntryOf(*FolderOf(stored).GetPage(1), "2008").GetAsString(), "4660");
+}
+
+TEST(TzOperationMode, ADanglingLinkOfAVexaNVFileIsReportedOnceAndDropped)
+{
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    OffLineFile file;
+    std::unique_ptr<VexaNVDrive> made(factory.Make<VexaNVDrive>());
+    made->Create(&file.device);
+    TzOperationMode& modes = ModesOf(*made);
+    const int drive = made->GetInstance();
+    std::vector<int> instances;
+    for (TzObject* mode : modes.GetChildren())
+        instances.push_back(mode->GetInstance());
+    // The CST mode's object lost from the file, its link left behind.
+    file.db.Delete(-1449, modes.GetChildren()[2]->GetInstance());
+    made.reset();
+
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        boxes.Clear();
+        VexaNVDrive stored;
+        stored.Init();
+        stored.Attach(&file.device, drive, 0);
+        TzOperationMode& again = ModesOf(stored);
+        EXPECT_EQ(boxes.Texts(), load == 0 ? std::vector<std::string>{"Corrupted project database. Data may have been lost."}
+                                           : std::vector<std::string>{});
+        // The others are found again; the lost one is stored anew once, then found too.
+        for (std::size_t i : {0u, 1u, 3u, 4u})
+            EXPECT_EQ(again.GetChildren()[i]->GetInstance(), instances[i]) << i;
+        EXPECT_GT(again.GetChildren()[2]->GetInstance(), 0);
+        EXPECT_EQ(file.Links(again).size(), 5u);
+        if (load == 0)
+            instances[2] = again.GetChildren()[2]->GetInstance();
+        else
+            EXPECT_EQ(again.GetChildren()[2]->GetInstance(), instances[2]) << "not stored anew at each load";
+    }
 }

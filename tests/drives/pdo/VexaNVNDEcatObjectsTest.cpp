@@ -128,15 +128,16 @@ TEST(VexaNVNDEcatObjects, TheFolderHoldsItsMembersWithTheirFirstValues)
                                 "0x60600008 - Modes of Operation", "0x00000008 - Padding",
                                 "0x60B80010 - Touch Probe Function", "----------", "----------", "----------"}));
 
-        // The 0x1000 page is that of the other network drives; the later ranges are empty.
+        // The 0x1000 page is that of the other network drives.
         const TzDictionaryPage& communication = *folder.GetPage(0);
         EXPECT_EQ(communication.GetEntryCount(), 66);
         TzAttribute& name = EntryOf(communication, "1008");
         EXPECT_EQ(name.GetTypeValue(), "STRING");
         EXPECT_EQ(name.GetSizeValue(), "160");
         EXPECT_TRUE(static_cast<TzValAttribute&>(EntryOf(communication, "1018:02")).IsHex());
+        const int counts[] = {family.folderClass == -1464 ? 427 : 444, 15, 0, 24, 86};
         for (std::size_t range = 1; range < 6; ++range)
-            EXPECT_EQ(folder.GetPage(range)->GetEntryCount(), 0) << range;
+            EXPECT_EQ(folder.GetPage(range)->GetEntryCount(), counts[range - 1]) << range;
     }
 }
 
@@ -177,7 +178,10 @@ TEST_F(VexaNVFolderCopy, TheCopyDepthSaysHowFarTheCopyGoes)
         EntryOf(*folder.GetPage(0), "1C32:01").SetWritable(true);
         link.Clear();
         folder.Copy(&FolderOf(*source), true);
-        const Commands written = Sent(link, "PDW");
+        // The PDO texts, whole ("PDW%06X*"); the dictionary pages' own writes are counted
+        // with those pages.
+        Commands written = Sent(link, "PDW");
+        std::erase_if(written, [](const std::string& command) { return command.find('*') != 9; });
         EXPECT_EQ(written.size(), c.maps);
         if (c.maps) {
             EXPECT_NE(std::find(written.begin(), written.end(), "PDW001700*" + kUserMap.substr(6)), written.end());
@@ -401,4 +405,33 @@ TEST_F(VexaNDOnLine, AFirstAttachReadsOnlyTheStatusWordsAndASecondOneEveryValue)
     const Commands reads = Sent(link, "PDR");
     EXPECT_NE(std::find(reads.begin(), reads.end(), "PDR001700*"), reads.end());
     EXPECT_NE(std::find(reads.begin(), reads.end(), "PDR0010180120"), reads.end());
+}
+
+TEST(VexaNEcatObjects, TheFolderCopiesAsDeepAsTheOptionSaysAndOldFirmwareSavesItsParameters)
+{
+    OptionsHome home;
+    SetCopyDepth(1);
+    for (std::uint32_t firmware : {516u, 517u}) {
+        SCOPED_TRACE(firmware);
+        VexaNOnLineDrive on{VexaNComm::Instance(), "305", firmware};
+        auto source = Made<VexaNDrive>(on.factory);
+        EXPECT_EQ(FolderOf(*source).GetVersion(), 527u) << "until it is attached";
+        MarkSource(FolderOf(*source));
+        FolderOf(*on.drive).Copy(&FolderOf(*source), true);
+        EXPECT_TRUE(on.boxes.Texts().empty()) << "no question: the copy depth decides";
+        EXPECT_TRUE(on.drive->IsEcatSavePending());
+        EXPECT_EQ(FolderOf(*on.drive).GetTestPanel()->Get(P::kVelocity).GetAsString(),
+                  FolderOf(*Made<VexaNDrive>(on.factory)).GetTestPanel()->Get(P::kVelocity).GetAsString())
+            << "the panel is not copied at depth 1";
+
+        on.boxes.Answer(platform::MsgAnswer::kYes);
+        on.link.Clear();
+        on.drive->ResetDrive(true);
+        const Commands sent = on.link.Commands();
+        const bool stored = std::find(sent.begin(), sent.end(), "PDW00101003TT&SAVE") != sent.end();
+        const bool saved = std::find(sent.begin(), sent.end(), "STR0071") != sent.end();
+        EXPECT_EQ(stored, firmware >= 517);
+        EXPECT_EQ(saved, firmware < 517) << ::testing::PrintToString(sent);
+        EXPECT_FALSE(on.drive->IsEcatSavePending());
+    }
 }
