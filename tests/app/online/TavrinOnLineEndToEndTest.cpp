@@ -5,7 +5,8 @@
 // file with its EtherCAT objects folder; a PDO map edited in the PDO editor's window reaches
 // the drive and, copied with the drive, the saved file. A VexaND drive's EtherCAT objects
 // take a communication object on their page and come back from the file, copied as deep as
-// the copy depth option says. A Solt drive inserted off line keeps
+// the copy depth option says; its manufacturer and profile objects take edits on their
+// pages, seen on the CSP page of its operation modes, and come back too. A Solt drive inserted off line keeps
 // an edited value in its ".tdb" and, on line, sends it as one frame. A Brenn drive found by
 // the scan of the serial line shows that its old firmware sits in new hardware, takes an
 // edit, resets and comes back from the saved file. An Ostrel axis takes a velocity limit
@@ -51,6 +52,7 @@
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/shell/GridTestSupport.h"
@@ -699,6 +701,87 @@ TEST_F(TavrinOnLineVexaND, TheEtherCatObjectsShowTheirPagesAndComeBackFromTheSav
     const int storedRow = RowOf(storedGrid, "Local Error Reaction");
     ASSERT_GE(storedRow, 0);
     EXPECT_EQ(storedGrid.GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "1");
+}
+
+// The manufacturer and profile objects of the VexaND drive at 1280 by 800: "Object 2 " by
+// record, an edit there and one on "Object 6 " sent to the drive and seen on the CSP page of
+// "ECAT OP Mode", then both kept in a ".tdb" that is saved and opened again.
+TEST_F(TavrinOnLineVexaND, TheManufacturerAndProfileObjectsAreEditedAndKeptInTheSavedFile)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin", m_edition.front()}));
+    m_app->GetMainFrame()->setGeometry(0, 0, 1280, 800);
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* folderItem = Child(driveItem, "ECAT Objects");
+    ASSERT_NE(folderItem, nullptr);
+
+    // "Object 2 ": the record 2002 is a group of its own with its count and four entries.
+    QTreeWidgetItem* manufacturerItem = Child(folderItem, "Object 2 ");
+    const TzPropertyGroup& object2 = *TzWorkspaceView::NodeMgrOf(manufacturerItem)->GetProperties();
+    ASSERT_GE(object2.GetGroups().size(), 2u);
+    EXPECT_EQ(object2.GetGroups()[1]->GetNumber(), "2002");
+    EXPECT_EQ(object2.GetGroups()[1]->GetName(), "Selection of 4 Basic Mode");
+    EXPECT_EQ(object2.GetGroups()[1]->GetProperties().size(), 5u);
+    TzPropertiesView* page = OpenByItsMenu(manufacturerItem);
+    ASSERT_NE(page, nullptr);
+    TzPropertiesGrid& grid = *page->GetParamGrid();
+    const int overtravel = RowOf(grid, "Overtravel Stop Method");
+    ASSERT_GE(overtravel, 0);
+    EXPECT_EQ(grid.GetValueRowCol(overtravel, 8), "0x2") << "its default, in hexadecimal";
+    m_sim.ClearLog();
+    ASSERT_TRUE(Type(grid, overtravel, "0x1"));
+    std::vector<std::string> sent = CommandsOf(m_sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "PDW0020020208&01"), sent.end()) << ::testing::PrintToString(sent);
+
+    // "Object 6 ": "Target Position" takes -1000; the CSP page shows the same entry.
+    TzPropertiesView* profilePage = OpenByItsMenu(Child(folderItem, "Object 6 "));
+    ASSERT_NE(profilePage, nullptr);
+    TzPropertiesGrid& profile = *profilePage->GetParamGrid();
+    const int target = RowOf(profile, "Target Position");
+    ASSERT_GE(target, 0);
+    m_sim.ClearLog();
+    ASSERT_TRUE(Type(profile, target, "-1000"));
+    sent = CommandsOf(m_sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "PDW00607A0020&FFFFFC18"), sent.end())
+        << ::testing::PrintToString(sent);
+    QTreeWidgetItem* opModeItem = Child(driveItem, "ECAT OP Mode");
+    ASSERT_NE(opModeItem, nullptr);
+    EXPECT_EQ(Children(opModeItem), (std::vector<std::pair<std::string, int>>{
+                                         {"CSP", 9}, {"CSV", 8}, {"CST", 10}, {"HM", 34}, {"PP", 45}}));
+    TzPropertiesView* cspPage = OpenByItsMenu(Child(opModeItem, "CSP"));
+    ASSERT_NE(cspPage, nullptr);
+    TzPropertiesGrid& csp = *cspPage->GetParamGrid();
+    const int cspTarget = RowOf(csp, "Target Position");
+    ASSERT_GE(cspTarget, 0);
+    EXPECT_EQ(csp.GetValueRowCol(cspTarget, TzAttributeRow::kValueCol), "-1000");
+
+    // Copied with every EtherCAT object into a ".tdb", saved and opened again.
+    TzGlobalDataMgr* data = TzGlobalDataMgr::Instance();
+    ASSERT_TRUE(data->OpenUserKey("User Option", true, true));
+    data->GetUserRegistry().WriteNumber("CopyDepth", 2);
+    m_messages.Clear();
+    auto* stored = dynamic_cast<VexaNDDrive*>(CopySaveAndReopen(
+        *TzWorkspaceView::NodeMgrOf(driveItem), VexaNetworkNodeMgr::kCopyToOffLineAndSave, "Line ND Objects.tdb"));
+    ASSERT_NE(stored, nullptr);
+    auto* folder = dynamic_cast<TzPdoFolder*>(stored->GetPage(VexaNetworkDrive::Page::EcatObjects));
+    ASSERT_NE(folder, nullptr);
+    folder->GetPage(1)->Refresh();
+    folder->GetPage(5)->Refresh();
+    EXPECT_EQ(folder->GetPage(1)->FindEntry(0x202002)->GetAsString(), "0x1");
+    EXPECT_EQ(folder->GetPage(5)->FindEntry(0x29607A)->GetAsString(), "-1000");
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    QTreeWidgetItem* storedCsp = Child(Child(storedItem, "ECAT OP Mode"), "CSP");
+    ASSERT_NE(storedCsp, nullptr);
+    TzNodeMgr* storedNode = TzWorkspaceView::NodeMgrOf(storedCsp);
+    storedNode->DoDefaultAction();
+    ASSERT_NE(storedNode->GetPropsView(), nullptr);
+    TzPropertiesGrid& storedGrid = *storedNode->GetPropsView()->GetParamGrid();
+    const int storedRow = RowOf(storedGrid, "Target Position");
+    ASSERT_GE(storedRow, 0);
+    EXPECT_EQ(storedGrid.GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "-1000");
 }
 
 // ---- The Solt drive: off line in a ".tdb" and connected ------------------------------------
