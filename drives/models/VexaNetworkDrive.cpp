@@ -616,21 +616,18 @@ bool VexaNetworkDrive::RefreshEnabled()
     return static_cast<TzBoolAttribute&>(Attr("Drive Enabled")).GetValue();
 }
 
-void VexaNetworkDrive::SaveBeforeReset()
+void VexaNetworkDrive::ResetDrive(bool ask)
 {
     // The EtherCAT save stores the parameters with the PDO maps. A drive that has no
     // EtherCAT save yet stores its parameters instead, so that nothing written is lost.
-    const bool ecatSave = m_ecatSavePending && FirmwareVersion() >= m_family.ecatSaveFrom;
-    m_ecatSavePending = false;
-    if (ecatSave)
-        SaveEcatObjects();
-    else
-        SaveParameters();
-}
-
-void VexaNetworkDrive::ResetDrive(bool ask)
-{
-    const auto save = [this] { SaveBeforeReset(); };
+    const auto save = [this] {
+        const bool ecatSave = m_ecatSavePending && FirmwareVersion() >= m_family.ecatSaveFrom;
+        m_ecatSavePending = false;
+        if (ecatSave)
+            SaveEcatObjects();
+        else
+            SaveParameters();
+    };
     if (!drive_rules::ResetAndWait(GetDevice(), ask, save, *FindCommand("ETC16"), m_family.resetWaitMs,
                                    [this](int milliseconds) { Wait(milliseconds); }, GetLiveCommand()))
         return;
@@ -666,7 +663,12 @@ bool VexaNetworkDrive::ResetAfterCopy()
     if (!m_resetAfterCopy)
         return false;
     m_resetAfterCopy = false;
-    SaveBeforeReset();
+    if (m_ecatSavePending) {
+        m_ecatSavePending = false;
+        SaveEcatObjects();
+    } else {
+        SaveParameters();
+    }
     FindCommand("SF2")->Execute(true);
     Wait(3000);
     GetLiveCommand().Execute_withTimeoutAndRetry(true, 500, 10);

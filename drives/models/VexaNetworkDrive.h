@@ -151,9 +151,6 @@ private:
     void EnableStoOnLine();
     void CopyPages(VexaNetworkDrive& from);
     bool ResetAfterCopy();
-    // The save before a reset: the EtherCAT objects when a copy brought PDO maps and the
-    // firmware stores them, else the parameters.
-    void SaveBeforeReset();
     AccelerationLimits::Attributes Acceleration();
     AccelerationLimits::RampTime RampOf();
     drive_rules::RampBasis RampBasis();
