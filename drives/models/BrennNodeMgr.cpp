@@ -202,6 +202,7 @@ const VexaANodeMgr::Family& BrennNodeMgr::Brenn()
         brenn.pasteClass = BrennDrive::kClassId;
         brenn.children = &BrennChildren();
         brenn.page = &BrennPage();
+        brenn.modeNode = &mode_config::MakeNode<BrennOperModeNodeMgr>;
         return brenn;
     }();
     return family;
@@ -224,6 +225,7 @@ const VexaANodeMgr::Family& PramoNodeMgr::Pramo()
         pramo.pasteClass = PramoDrive::kClassId;
         pramo.children = &PramoChildren();
         pramo.page = &PramoPage();
+        pramo.modeNode = &mode_config::MakeNode<PramoOperModeNodeMgr>;
         // Its jog runs whatever the drive reports, it has no jog disable or continuous jog,
         // and its test run shows no errors; its factory reset goes on whatever the drive says.
         pramo.jogNeedsEnable = false;
