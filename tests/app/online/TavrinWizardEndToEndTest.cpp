@@ -38,6 +38,10 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "comm/PramoComm.h"
+#include "drives/models/PramoDevice.h"
+#include "drives/models/PramoStorage.h"
+#include "tests/app/online/OnLineFixture.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/drives/models/SoltFixture.h"
 
@@ -740,4 +744,124 @@ TEST_F(TavrinBrennWizard, ResetFollowerInputsAndTheMotorGateOnAScannedDrive)
     TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild("Drive", stored->GetClass());
     ASSERT_NE(storedItem, nullptr);
     EXPECT_EQ(Captions(Child(storedItem, "Mode Configuration")), branch);
+}
+
+// ---- Pramo: the wizard over a Pramo drive on a simulated line -------------------------------
+
+namespace {
+
+struct PramoWizardRun : OnLineFixture {
+    PramoDrive* pramo = nullptr;
+
+    PramoWizardRun()
+    {
+        SetSerialDriveValues(drive, "1.23.0");
+        drive.AddUntilDone("TAT");
+        drive.AddAcknowledged("RST");
+        OnLine().SetupComm();
+        auto* storage = new PramoStorage(PramoComm::Instance(), 1);
+        auto* device = new PramoDevice;
+        device->SetStorage(storage);
+        device->SetOffLine(false);
+        pramo = new PramoDrive;
+        pramo->Init();
+        pramo->SetResetWait([](int) {});
+        pramo->Attach(device, 1, 0);
+        OnLine().AddChild(pramo, true);
+        sim.ClearLog();
+    }
+};
+
+} // namespace
+
+TEST_F(PramoWizardRun, InputDigitsGearRatioMotorRuleAndBackAlongThePath)
+{
+    PramoWizard sheet(*pramo);
+    sheet.SetWait([](int) {});
+    sheet.Start();
+    sheet.show();
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Pramo Setup Wizard"));
+    EXPECT_EQ(sheet.IdOf(PageKind::Select), 0) << "no Select page";
+
+    sheet.NextButton()->click();
+    ModePage* mode = On<ModePage>(sheet);
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(Caption(sheet), "Pramo Setup Wizard - Operation Mode");
+
+    // A follower mode: its command type, then the gear ratio on the Value page.
+    mode->ModeButton(kStepUpDown)->click();
+    sheet.NextButton()->click();
+    ValuePage* value = On<ValuePage>(sheet);
+    ASSERT_NE(value, nullptr) << Caption(sheet) << ::testing::PrintToString(boxes.Texts());
+    EXPECT_EQ(pramo->Attr("Operation Modes (Main/Override)").GetAsString(), "Follower/None");
+    auto* modes = dynamic_cast<mode_config::ModeConfiguration*>(pramo->GetChild(-135));
+    ASSERT_NE(modes, nullptr);
+    auto* follower = dynamic_cast<mode_config::ModePage*>(modes->Page(mode_config::Child::Follower));
+    ASSERT_NE(follower, nullptr);
+    EXPECT_EQ(follower->Attr("Command Type").GetAsString(), "Step Up/Step Down");
+    EXPECT_EQ(value->Value()->text().toStdString(), "1:1");
+    EXPECT_EQ(value->Units()->text().toStdString(), "Master Counts:Follower Counts");
+
+    // Identification on, the drive reporting the default motor: switched off, Select Motor.
+    PramoMotor* motor = pramo->GetMotor();
+    motor->GetAutoMotorIden().SetValue(true);
+    motor->GetModelAttribute().SetValue("Default Motor");
+    sheet.NextButton()->click();
+    EXPECT_EQ(follower->Attr("1st Gear Ratio").GetAsString(), "1:1");
+    ASSERT_NE(On<MotorPage>(sheet), nullptr) << Caption(sheet);
+    EXPECT_EQ(motor->GetAutoMotorIden().GetAsString(), "Disabled");
+
+    // Back along the path: Value, Mode; then the presets and their inputs.
+    sheet.BackButton()->click();
+    EXPECT_EQ(On<ValuePage>(sheet), value);
+    sheet.BackButton()->click();
+    ASSERT_EQ(On<ModePage>(sheet), mode);
+    mode->ModeButton(kPresetVelocity)->click();
+    sheet.NextButton()->click();
+    ASSERT_NE(On<PresetsPage>(sheet), nullptr) << Caption(sheet);
+    sheet.NextButton()->click();
+    InputsPage* inputs = On<InputsPage>(sheet);
+    ASSERT_NE(inputs, nullptr);
+    const std::vector<std::string> offered = inputs->Choice(0).GetOptions()->GetStrings();
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Input 7"), offered.end());
+    EXPECT_EQ(std::find(offered.begin(), offered.end(), "Input 8"), offered.end());
+
+    // Input 7 twice: the message only (an enabled drive is not asked about), nothing written.
+    drive.SetValue("STS", " P00100RDY0");
+    for (int function = 0; function < 4; ++function)
+        inputs->Choice(function).SetValue(std::array{7, 2, 3, 7}[static_cast<std::size_t>(function)] - 1);
+    boxes.Clear();
+    sim.ClearLog();
+    sheet.NextButton()->click();
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Can't use one input for multiple functions"});
+    EXPECT_EQ(On<InputsPage>(sheet), inputs);
+    EXPECT_TRUE(SentOf({"CHP012"}).empty());
+
+    // The initial choices 1, 2, 3 and Input 5: "3215" in "AllocInputSignal03".
+    for (int function = 0; function < 4; ++function)
+        inputs->Choice(function).SetValue(std::array{1, 2, 3, 5}[static_cast<std::size_t>(function)] - 1);
+    sheet.NextButton()->click();
+    EXPECT_EQ(drive.Value("SET012"), "3215");
+    ASSERT_NE(On<MotorPage>(sheet), nullptr) << Caption(sheet);
+    sheet.BackButton()->click();
+    EXPECT_EQ(On<InputsPage>(sheet), inputs) << "back to the inputs, the choices kept";
+    EXPECT_EQ(inputs->Choice(3).GetAsString(), "Input 5");
+    sheet.NextButton()->click();
+    sheet.NextButton()->click();
+    AutotunePage* autotune = On<AutotunePage>(sheet);
+    ASSERT_NE(autotune, nullptr) << Caption(sheet);
+
+    // A fault that stays after clearing: "RST" to the drive, the message, no autotuning.
+    drive.SetValue("STS", " P00000E0C170");
+    boxes.Answer(platform::MsgAnswer::kYes);
+    boxes.Clear();
+    sim.ClearLog();
+    autotune->Button()->click();
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{
+                  "Drive is faulted. Unable to perform autotuning.\nWould you like to try clearing faults now?",
+                  "Unable to clear faults. See help for additional fault information."}));
+    EXPECT_EQ(SentOf({"RST"}).size(), 1u) << ::testing::PrintToString(Sent());
+    EXPECT_TRUE(SentOf({"TAT"}).empty());
+    sheet.reject();
 }
