@@ -36,3 +36,9 @@ void TzOperMode::Init()
     for (TzObject* member : Members())
         member->Init();
 }
+
+void TzOperMode::ImportPar(TzIvoConverter& converter)
+{
+    // The analog, follower, indexing and homing pages take nothing from the file yet.
+    m_preset->ImportPar(converter);
+}

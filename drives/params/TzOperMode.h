@@ -8,6 +8,7 @@
 class FennAnalog;
 class TzFollower;
 class TzHoming;
+class TzIvoConverter;
 class TzIndexing;
 class TzPreset;
 
@@ -19,6 +20,8 @@ public:
     // The class id: -180 or -179.
     explicit TzOperMode(int classId);
     void Init() override;
+    // Hands a legacy parameter file to the pages that take values from it.
+    void ImportPar(TzIvoConverter& converter);
 
     FennAnalog* GetAnalog() const { return m_analog; }
     TzPreset* GetPreset() const { return m_preset; }
