@@ -28,6 +28,14 @@ std::vector<TzObject*> TzOperMode::Members() const
     return members;
 }
 
+TzObject* TzOperMode::GetChild(int classId)
+{
+    for (TzObject* member : Members())
+        if (member->GetClass() == classId)
+            return member;
+    return nullptr;
+}
+
 void TzOperMode::Init()
 {
     const int classId = GetClass();
