@@ -636,7 +636,19 @@ TEST_F(TavrinBrennWizard, ResetFollowerInputsAndTheMotorGateOnAScannedDrive)
     QTreeWidgetItem* item = StartWithBrenn();
     ASSERT_NE(item, nullptr) << ::testing::PrintToString(m_messages.Texts());
     const std::vector<std::string> branch = {"Analog", "Preset", "Follower", "Indexing", "Homing"};
-    EXPECT_EQ(Captions(Child(item, "Mode Configuration")), branch);
+    QTreeWidgetItem* modeItem = Child(item, "Mode Configuration");
+    EXPECT_EQ(Captions(modeItem), branch);
+    // The branch's report: one heading, the pages three blanks further in; no Modbus lines.
+    ASSERT_NE(modeItem, nullptr);
+    std::string report;
+    TzWorkspaceView::NodeMgrOf(modeItem)->DoReport(report);
+    EXPECT_EQ(report.rfind("Mode Configuration\r\n", 0), 0u) << report;
+    EXPECT_EQ(report.find("Mode Configuration", 1), std::string::npos) << report;
+    EXPECT_NE(report.find("\r\n   Preset"), std::string::npos) << report;
+    EXPECT_NE(report.find("Preset Velocity 7"), std::string::npos) << report;
+    std::string modbus;
+    TzWorkspaceView::NodeMgrOf(modeItem)->DoModbusReport(modbus);
+    EXPECT_EQ(modbus, "");
 
     const bool ran = ChooseSetupWizard(item, [&](TzWizardSheet& sheet) {
         EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Brenn Setup Wizard"));
