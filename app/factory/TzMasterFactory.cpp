@@ -18,6 +18,7 @@
 #include "drives/io/TzDigInFenn.h"
 #include "drives/io/TzDigOutBankGalt.h"
 #include "drives/io/TzDigOutFenn.h"
+#include "drives/io/BrennAnalog.h"
 #include "drives/io/VexaAAnalog.h"
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/VexaABAnalogOut.h"
@@ -61,6 +62,7 @@
 #include "drives/motion/TzJogGalt.h"
 #include "drives/motion/TzMotion.h"
 #include "drives/motion/TzMoveGalt.h"
+#include "drives/motion/BrennFollower.h"
 #include "drives/motion/VexaAFollower.h"
 #include "drives/motion/VexaAHoming.h"
 #include "drives/motion/VexaAIndex.h"
@@ -112,6 +114,7 @@
 #include "drives/motor/VexaTMotor.h"
 #include "drives/motor/VexaTRotary.h"
 #include "drives/params/BrennOperMode.h"
+#include "drives/params/BrennPreset.h"
 #include "drives/params/FennAnalog.h"
 #include "drives/params/PramoOperMode.h"
 #include "drives/params/SoltOperMode.h"
@@ -462,6 +465,11 @@ void TzMasterFactory::RegisterBuiltClasses()
 
     Register<VexaTDrive>(-700);
     Register<VexaTOperMode>(-699);
+    Register<VexaTPreset>(-698);
+    Register<VexaTAnalog>(-697);
+    Register<VexaTFollower>(-696);
+    Register<VexaTIndex>(-695);
+    Register<VexaTHoming>(-694);
     Register<VexaTDigIn>(-693);
     Register<VexaTDigOut>(-692);
     Register<VexaTScope>(-691);
@@ -693,6 +701,11 @@ void TzMasterFactory::RegisterBuiltClasses()
 
     Register<BrennDrive>(-119);
     Register<BrennOperMode>(-118);
+    Register<BrennPreset>(-117);
+    Register<BrennAnalog>(-116);
+    Register<BrennFollower>(-115);
+    Register<BrennIndex>(-114);
+    Register<BrennHoming>(-103);
     Register<BrennDigIn>(-113);
     Register<BrennDigOut>(-112);
     Register<BrennScope>(-111);
@@ -705,6 +718,11 @@ void TzMasterFactory::RegisterBuiltClasses()
 
     Register<PramoDrive>(-136);
     Register<PramoOperMode>(-135);
+    Register<PramoPreset>(-134);
+    Register<PramoAnalog>(-133);
+    Register<PramoFollower>(-132);
+    Register<PramoIndex>(-131);
+    Register<PramoHoming>(-120);
     Register<PramoDigIn>(-130);
     Register<PramoDigOut>(-129);
     Register<PramoScope>(-128);

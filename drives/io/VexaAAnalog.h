@@ -9,6 +9,7 @@
 TZ_MODE_PAGE(VexaAAnalog, mode_config::ModePage, VexaA, analog, -597);
 TZ_MODE_PAGE(VexaABAnalog, mode_config::ModePage, VexaAB, analog, -897);
 TZ_MODE_PAGE(VexaADAnalog, mode_config::ModePage, VexaAD, analog, -1297);
+TZ_MODE_PAGE(VexaTAnalog, mode_config::ModePage, VexaT, analog, -697);
 
 // The page nodes of a mode page: its properties on a double-click.
 #define TZ_MODE_PAGE_NODE(NAME)                                                                        \
@@ -20,3 +21,4 @@ TZ_MODE_PAGE(VexaADAnalog, mode_config::ModePage, VexaAD, analog, -1297);
 TZ_MODE_PAGE_NODE(VexaAAnalogNodeMgr);
 TZ_MODE_PAGE_NODE(VexaABAnalogNodeMgr);
 TZ_MODE_PAGE_NODE(VexaADAnalogNodeMgr);
+TZ_MODE_PAGE_NODE(VexaTAnalogNodeMgr);

@@ -198,6 +198,18 @@ void BrennDrive::ObserveUnitSources()
     m_analogOut2Units->ObserveSources();
 }
 
+serial_drive::UnitObjects BrennDrive::UnitObjects() const
+{
+    return {.velocityScale = m_velocityScale.get(),
+            .positionScale = m_positionScale.get(),
+            .accelScale = m_accelScale.get(),
+            .velocityUnits = m_velocityUnits.get(),
+            .positionUnits = m_positionUnits.get(),
+            .accelUnits = m_accelUnits.get(),
+            .accelUserUnits = m_accelUserUnits.get(),
+            .velocityUserUnits = m_velocityUserUnits.get()};
+}
+
 void BrennDrive::Init()
 {
     Drive::Init();
@@ -210,14 +222,7 @@ void BrennDrive::Init()
         AddChild(page, false);
     m_initialised = true;
 
-    serial_drive::UseUnitObjects(m_params, {.velocityScale = m_velocityScale.get(),
-                                            .positionScale = m_positionScale.get(),
-                                            .accelScale = m_accelScale.get(),
-                                            .velocityUnits = m_velocityUnits.get(),
-                                            .positionUnits = m_positionUnits.get(),
-                                            .accelUnits = m_accelUnits.get(),
-                                            .accelUserUnits = m_accelUserUnits.get(),
-                                            .velocityUserUnits = m_velocityUserUnits.get()});
+    serial_drive::UseUnitObjects(m_params, UnitObjects());
     m_settings = brenn::SettingsTable();
     m_params.Build(m_settings);
     m_params.Build(brenn::StatusTable());
@@ -529,9 +534,10 @@ void BrennDrive::CopyFromPramo(TzObject& from)
                              "Acceleration Label", "Acceleration Scale"})
         if (TzAttribute* attribute = same(name))
             Attr(name).SetAsString(attribute->GetAsString());
-    // The Brenn pages take what they need from a Pramo drive once they are built; a page
-    // given a whole drive now would take the drive's pages as its children.
-    CopyCancelled();
+    // The mode configuration takes its pages' values from the Pramo drive's; the other
+    // pages take nothing from it.
+    if (!CopyCancelled())
+        m_operMode->Copy(&from, true);
 }
 
 // ---- status logic -------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "app/factory/Drive.h"
 #include "drives/models/AccelerationLimits.h"
 #include "drives/models/DriveParameterBuilder.h"
+#include "drives/models/SerialDriveParts.h"
 #include "drives/models/DriveRules.h"
 #include "drives/models/VexaDeferredReset.h"
 #include "drives/models/VexaDevice.h"
@@ -117,8 +118,12 @@ public:
     BrennDigOut* GetDigOut() const { return m_digOut; }
     BrennFaults* GetFaults() const { return m_faults; }
     TzMonitor* GetMonitor() const { return m_monitor.get(); }
+    // The drive's units or scale object of a kind ("VelocityUnits"); null when it has none.
+    TzUnits* UnitsObjectOf(const std::string& kind) const { return UnitObjects().Units(kind); }
+    TzScale* ScaleObjectOf(const std::string& kind) const { return UnitObjects().Scale(kind); }
 
 private:
+    serial_drive::UnitObjects UnitObjects() const;
     std::vector<TzObject*> Pages() const;
     void ObserveUnitSources();
     void DeleteUnitObjects();

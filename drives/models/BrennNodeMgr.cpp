@@ -16,6 +16,7 @@
 #include "drives/motor/PramoEncoder.h"
 #include "drives/motor/PramoMotor.h"
 #include "drives/params/BrennOperMode.h"
+#include "drives/params/BrennWizard.h"
 #include "drives/params/PramoOperMode.h"
 #include "drives/scope/BrennScope.h"
 #include "drives/scope/PramoScope.h"
@@ -202,6 +203,8 @@ const VexaANodeMgr::Family& BrennNodeMgr::Brenn()
         brenn.pasteClass = BrennDrive::kClassId;
         brenn.children = &BrennChildren();
         brenn.page = &BrennPage();
+        brenn.modeNode = &mode_config::MakeNode<BrennOperModeNodeMgr>;
+        brenn.wizard = &setup_wizard::Run<BrennWizard>;
         return brenn;
     }();
     return family;
@@ -224,6 +227,8 @@ const VexaANodeMgr::Family& PramoNodeMgr::Pramo()
         pramo.pasteClass = PramoDrive::kClassId;
         pramo.children = &PramoChildren();
         pramo.page = &PramoPage();
+        pramo.modeNode = &mode_config::MakeNode<PramoOperModeNodeMgr>;
+        pramo.wizard = &setup_wizard::Run<PramoWizard>;
         // Its jog runs whatever the drive reports, it has no jog disable or continuous jog,
         // and its test run shows no errors; its factory reset goes on whatever the drive says.
         pramo.jogNeedsEnable = false;

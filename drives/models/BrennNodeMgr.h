@@ -8,8 +8,8 @@
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
 
-// The page nodes of the Brenn and Pramo drives, until the page Parts build their own.
-using BrennOperModeNodeMgr = TzPageNodeMgr;
+// The page nodes of the Brenn and Pramo drives that show their properties only (the mode
+// configuration nodes are their own, drives/params).
 using BrennMotorNodeMgr = TzPageNodeMgr;
 using BrennTuningNodeMgr = TzPageNodeMgr;
 using BrennEncoderNodeMgr = TzPageNodeMgr;
@@ -19,7 +19,6 @@ using BrennAnalogOutNodeMgr = TzPageNodeMgr;
 using BrennScopeNodeMgr = TzPageNodeMgr;
 using BrennFaultsNodeMgr = TzPageNodeMgr;
 using BrennServiceInfoNodeMgr = TzPageNodeMgr;
-using PramoOperModeNodeMgr = TzPageNodeMgr;
 using PramoMotorNodeMgr = TzPageNodeMgr;
 using PramoTuningNodeMgr = TzPageNodeMgr;
 using PramoEncoderNodeMgr = TzPageNodeMgr;

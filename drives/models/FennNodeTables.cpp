@@ -18,6 +18,7 @@
 #include "drives/params/FennAnalog.h"
 #include "drives/params/TzFollower.h"
 #include "drives/params/TzOperMode.h"
+#include "drives/params/TzOperModeNodes.h"
 #include "drives/params/TzPreset.h"
 #include "drives/scope/TzKestScope.h"
 #include "drives/service/TzFaults.h"
@@ -485,13 +486,14 @@ TzNodeMgr* NewPageNode(TzDrive& drive, const Child& child, QTreeWidgetItem* item
 {
     switch (child.page) {
     case Page::Monitor: return new TzMonitorNodeMgr(drive.GetMonitor(), item, tree);
+    case Page::OperMode: return new TzOperModeNodeMgr(drive.GetOperMode(), item, tree);
     case Page::DeviceNet:
         drive.GetChild(TzDeviceNetFenn::kClassId);
         return new TzDNetFennNodeMgr(drive.GetDeviceNet(), item, tree);
     default: break;
     }
     const std::pair<Page, TzObject*> pages[] = {
-        {Page::OperMode, drive.GetOperMode()}, {Page::Motor, drive.GetMotor()},
+        {Page::Motor, drive.GetMotor()},
         {Page::Tuning, drive.GetTuning()},     {Page::Encoders, drive.GetEncoders()},
         {Page::DigIn, drive.GetDigIn()},       {Page::DigOut, drive.GetDigOut()},
         {Page::AnalogOut, drive.GetAnalogOut()}, {Page::Scope, drive.GetScope()},

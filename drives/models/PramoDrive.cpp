@@ -139,6 +139,18 @@ void PramoDrive::ObserveUnitSources()
     m_analogVelocityUnits->ObserveSources();
 }
 
+serial_drive::UnitObjects PramoDrive::UnitObjects() const
+{
+    return {.velocityScale = m_velocityScale.get(),
+            .positionScale = m_positionScale.get(),
+            .accelScale = m_accelScale.get(),
+            .velocityUnits = m_velocityUnits.get(),
+            .positionUnits = m_positionUnits.get(),
+            .accelUnits = m_accelUnits.get(),
+            .accelUserUnits = m_accelUserUnits.get(),
+            .velocityUserUnits = m_velocityUserUnits.get()};
+}
+
 void PramoDrive::Init()
 {
     Drive::Init();
@@ -151,14 +163,7 @@ void PramoDrive::Init()
         AddChild(page, false);
     m_initialised = true;
 
-    serial_drive::UseUnitObjects(m_params, {.velocityScale = m_velocityScale.get(),
-                                            .positionScale = m_positionScale.get(),
-                                            .accelScale = m_accelScale.get(),
-                                            .velocityUnits = m_velocityUnits.get(),
-                                            .positionUnits = m_positionUnits.get(),
-                                            .accelUnits = m_accelUnits.get(),
-                                            .accelUserUnits = m_accelUserUnits.get(),
-                                            .velocityUserUnits = m_velocityUserUnits.get()});
+    serial_drive::UseUnitObjects(m_params, UnitObjects());
     m_settings = pramo::SettingsTable();
     m_status = pramo::StatusTable();
     m_params.Build(m_settings);

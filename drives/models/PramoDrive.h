@@ -10,6 +10,7 @@
 
 #include "app/factory/Drive.h"
 #include "drives/models/DriveParameterBuilder.h"
+#include "drives/models/SerialDriveParts.h"
 #include "drives/models/VexaDeferredReset.h"
 #include "drives/models/VexaDevice.h"
 #include "platform/Observer.h"
@@ -103,8 +104,12 @@ public:
     PramoMotor* GetMotor() const { return m_motor; }
     PramoEncoder* GetEncoder() const { return m_encoder; }
     TzMonitor* GetMonitor() const { return m_monitor.get(); }
+    // The drive's units or scale object of a kind ("VelocityUnits"); null when it has none.
+    TzUnits* UnitsObjectOf(const std::string& kind) const { return UnitObjects().Units(kind); }
+    TzScale* ScaleObjectOf(const std::string& kind) const { return UnitObjects().Scale(kind); }
 
 private:
+    serial_drive::UnitObjects UnitObjects() const;
     std::vector<TzObject*> Pages() const;
     void ObserveUnitSources();
     void OnAccelerationLimits();

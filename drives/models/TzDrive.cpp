@@ -14,6 +14,7 @@
 #include "drives/motor/TzMotorFenn.h"
 #include "drives/programs/TzIvoConverter.h"
 #include "drives/params/TzOperMode.h"
+#include "drives/params/TzPreset.h"
 #include "drives/scope/TzKestScope.h"
 #include "drives/service/TzFaults.h"
 #include "drives/service/TzServiceInfo.h"
@@ -230,7 +231,7 @@ void TzDrive::Init()
     m_params.Build(fenn::LateParameters());
     m_unitObjects->ObserveAttributes();
     m_params.AssignUnitObjects();
-    for (legacy::TablePage* page : std::initializer_list<legacy::TablePage*>{m_motor, m_analogOut})
+    for (legacy::TablePage* page : std::initializer_list<legacy::TablePage*>{m_motor, m_analogOut, m_operMode->GetPreset()})
         page->AssignUnitObjects(m_params.unitsObjectOf, m_params.scaleObjectOf);
     m_resetPeaks.SetObject(this);
     m_resetPeaks.Define(fenn::kResetPeaks);
@@ -761,6 +762,7 @@ void TzDrive::ImportIvoParameters(TzIvoConverter& converter)
     if (file.formatVersion >= 8)
         Ulong(&Attr("Broadcast Address"))->SetInternalValue(file.broadcastAddress);
     Attr("Displayed Units").SetAsString(file.metricUnits ? "Metric" : "User");
+    m_operMode->ImportPar(converter);
 
     converter.AddResultLine("Warning! The following parameters are not supported:");
     if (converter.GetModelBit0() == 0) {

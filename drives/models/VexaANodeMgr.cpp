@@ -28,6 +28,7 @@
 #include "drives/params/GroupModeNodes.h"
 #include "drives/params/VexaAGroupMode.h"
 #include "drives/params/VexaAOperMode.h"
+#include "drives/params/VexaTOperMode.h"
 #include "drives/params/VexaABWizard.h"
 #include "drives/params/VexaADWizard.h"
 #include "drives/params/VexaAWizard.h"
@@ -250,6 +251,7 @@ const VexaANodeMgr::Family& VexaANodeMgr::VexaT()
         {4471, "3rd Party Rotary Motor Setup", 84, kRotaryPageT, 0},
         false, false, true, false, true, true,
         Family::Linear::Converter, true, false, true,
+        &mode_config::MakeNode<VexaTOperModeNodeMgr>,
     };
     return family;
 }

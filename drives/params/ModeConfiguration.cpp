@@ -111,12 +111,13 @@ void ModeConfiguration::Copy(TzObject* source, bool)
         copy({Child::Follower});
         return;
     }
-    const int sourceClass = source->GetClass();
-    if (!m_record.copiesOtherDrives || (sourceClass != kVexaNDriveClassId && sourceClass != kBrennDriveClassId))
+    const auto other = std::find_if(m_record.otherDrives.begin(), m_record.otherDrives.end(),
+                                    [&](const DriveSource& row) { return row.driveClassId == source->GetClass(); });
+    if (other == m_record.otherDrives.end())
         return;
-    if (sourceClass == kBrennDriveClassId)
-        if (TzObject* brennMode = source->GetChild(kBrennModeClassId))
-            brennMode->Refresh();
+    if (other->modeClassId != 0)
+        if (TzObject* theirs = source->GetChild(other->modeClassId))
+            theirs->Refresh();
     bool first = true;
     for (TzObject* page : InOrder({Child::Preset, Child::Index, Child::Homing, Child::Analog, Child::Follower})) {
         if (!first && CopyCancelled())

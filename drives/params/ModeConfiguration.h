@@ -19,6 +19,13 @@ struct ChildSlot {
     TzObject* (*make)();
 };
 
+// Another family's drive a mode configuration copies from: each page takes from that drive;
+// its own mode configuration (when given) is read from the drive first.
+struct DriveSource {
+    int driveClassId;
+    int modeClassId; // 0: nothing to read first
+};
+
 struct ModeRecord {
     int classId;
     std::uint32_t version;
@@ -27,17 +34,13 @@ struct ModeRecord {
     std::span<const ChildSlot> children; // in the order the constructor makes them
     // On line the pages take the drive's firmware version (else version 0).
     bool attachWithDriveVersion = true;
-    // A VexaN or Brenn drive is a copy source too.
-    bool copiesOtherDrives = true;
+    // The other families' drives it copies from (none: only its own class).
+    std::span<const DriveSource> otherDrives = {};
     int corruptTextId = 0; // the corrupted-database message (0: the fixed text)
 };
 
 class ModeConfiguration : public TzObject {
 public:
-    static constexpr int kVexaNDriveClassId = -559;
-    static constexpr int kBrennDriveClassId = -119;
-    static constexpr int kBrennModeClassId = -118;
-
     explicit ModeConfiguration(const ModeRecord& record);
     ~ModeConfiguration() override;
 

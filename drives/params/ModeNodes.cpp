@@ -37,7 +37,8 @@ void ModeConfigurationNodeMgr::SetupNode()
 {
     auto* mode = dynamic_cast<ModeConfiguration*>(GetObject());
     for (const ModeNodeChild& child : m_record.children) {
-        TzObject* page = mode ? mode->Page(child.kind) : nullptr;
+        TzObject* page = child.pageClassId != 0 ? (GetObject() ? GetObject()->GetChild(child.pageClassId) : nullptr)
+                                                : (mode ? mode->Page(child.kind) : nullptr);
         if (!page)
             continue;
         auto* item =

@@ -19,6 +19,9 @@ struct ModeNodeChild {
     int image;
     Child kind;
     TzNodeMgr* (*make)(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
+    // The page's class id for a mode object that is no ModeConfiguration (its GetChild
+    // finds the page; 0: the page of that kind).
+    int pageClassId = 0;
 };
 
 struct ModeNodeRecord {

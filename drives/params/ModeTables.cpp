@@ -1,14 +1,19 @@
 #include "drives/params/ModeTables.h"
 
+#include "drives/io/BrennAnalog.h"
 #include "drives/io/SoltAnalog.h"
 #include "drives/io/VexaAAnalog.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/PramoDrive.h"
 #include "drives/models/SoltDrive.h"
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/motion/BrennFollower.h"
 #include "drives/motion/SoltFollower.h"
 #include "drives/motion/VexaAFollower.h"
 #include "drives/motion/VexaAHoming.h"
 #include "drives/motion/VexaAIndex.h"
+#include "drives/params/BrennPreset.h"
 #include "drives/params/SoltPreset.h"
 #include "drives/params/VexaAPreset.h"
 
@@ -20,6 +25,8 @@ using namespace drive_param;
 using mode_config::Child;
 using mode_config::ChildSlot;
 using mode_config::DriveHooks;
+using mode_config::DriveSource;
+using mode_config::PresetSource;
 
 // ---- the drives above the pages ------------------------------------------------------
 
@@ -47,23 +54,26 @@ const DriveHooks kVexaAnalogDrive = {
         },
 };
 
-const DriveHooks kSoltDrive = {
+
+// The Solt, Brenn and Pramo drives.
+template <class SerialDrive>
+constexpr DriveHooks kSerialDrive = {
     .units = [](TzObject& drive, const char* kind) -> TzUnits* {
-        auto* solt = dynamic_cast<SoltDrive*>(&drive);
-        return solt ? solt->UnitsObjectOf(kind) : nullptr;
+        auto* serial = dynamic_cast<SerialDrive*>(&drive);
+        return serial ? serial->UnitsObjectOf(kind) : nullptr;
     },
     .scale = [](TzObject& drive, const char* kind) -> TzScale* {
-        auto* solt = dynamic_cast<SoltDrive*>(&drive);
-        return solt ? solt->ScaleObjectOf(kind) : nullptr;
+        auto* serial = dynamic_cast<SerialDrive*>(&drive);
+        return serial ? serial->ScaleObjectOf(kind) : nullptr;
     },
     .attribute = [](TzObject& drive, const char* name) -> TzAttribute* {
-        auto* solt = dynamic_cast<SoltDrive*>(&drive);
-        return solt ? solt->Find(name) : nullptr;
+        auto* serial = dynamic_cast<SerialDrive*>(&drive);
+        return serial ? serial->Find(name) : nullptr;
     },
     .save =
         [](TzObject& drive) {
-            if (auto* solt = dynamic_cast<SoltDrive*>(&drive))
-                solt->SaveParameters();
+            if (auto* serial = dynamic_cast<SerialDrive*>(&drive))
+                serial->SaveParameters();
         },
 };
 
@@ -106,6 +116,26 @@ constexpr Def kSoltFollower[] = {
      .valueKind = Value::Text, .value = "1:1"},
 };
 
+constexpr Option kBrennCommandTypes[] = {
+    {0, "Step Up/Step Down. Positive Logic"}, {1, "Step Up/Step Down. Negative Logic"},
+    {2, "Step/Direction. Positive Logic"},    {3, "Step/Direction. Negative Logic"},
+    {4, "Auxiliary Encoder. x1"},             {5, "Auxiliary Encoder. x2"},
+    {6, "Auxiliary Encoder. x4"},
+};
+constexpr OptionList kBrennCommandTypeList{Options::Long, 1, std::span<const Option>(kBrennCommandTypes)};
+
+constexpr Option kPramoCommandTypes[] = {{0, "Step Up/Step Down"}, {2, "Step/Direction"}, {6, "Auxiliary Encoder"}};
+constexpr OptionList kPramoCommandTypeList{Options::Long, 1, std::span<const Option>(kPramoCommandTypes)};
+
+// "Command Type" is digit 0 of the drive's "Pr-3.00"; "1st Gear Ratio" is the page's own text.
+template <const OptionList* Types>
+constexpr Def kSerialFollower[] = {
+    {.id = -1, .name = "Command Type", .kind = Kind::Choice, .composite = "Pr-3.00", .start = 3, .length = 1,
+     .options = Types},
+    {.id = -1, .name = "1st Gear Ratio", .kind = Kind::String, .size = 0, .units = "Master Counts:Follower Counts",
+     .valueKind = Value::Text, .value = "1:4"},
+};
+
 // ---- the families ----------------------------------------------------------------------
 
 template <class T>
@@ -116,10 +146,17 @@ TzObject* Make()
 
 // Made in the order analog, presets, follower, indexing, homing.
 template <class Analog, class Preset, class Follower, class Index, class Homing>
-constexpr ChildSlot kVexaChildren[] = {
+constexpr ChildSlot kFivePages[] = {
     {Child::Analog, &Make<Analog>},  {Child::Preset, &Make<Preset>}, {Child::Follower, &Make<Follower>},
     {Child::Index, &Make<Index>},    {Child::Homing, &Make<Homing>},
 };
+
+// The other families' drives a Vexa analog mode configuration and its presets copy from.
+constexpr DriveSource kVexaSources[] = {{-559, 0}, {-119, -118}};
+constexpr PresetSource kVexaPresetSources[] = {{-559, 0, 0, false}, {-119, -118, -117, false}};
+// A Brenn drive takes a Pramo drive's presets as they are shown.
+constexpr DriveSource kBrennSources[] = {{-136, -135}};
+constexpr PresetSource kBrennPresetSources[] = {{-136, -135, -134, true}};
 
 constexpr ChildSlot kSoltChildren[] = {
     {Child::Analog, &Make<SoltAnalog>},
@@ -136,9 +173,9 @@ ModeFamily Vexa(int modeId, std::uint32_t version, std::span<const ChildSlot> ch
     };
     return {
         .mode = {.classId = modeId, .version = version, .nameId = 4439, .name = "Mode Configuration",
-                 .children = children, .corruptTextId = 45510},
+                 .children = children, .otherDrives = kVexaSources, .corruptTextId = 45510},
         .presets = {.page = page(1, 40401, "Preset"), .firstId = 209, .firstNameId = 40010, .limit = 6000,
-                    .motorDefault = true, .copiesOtherDrives = true},
+                    .motorDefault = true, .otherDrives = kVexaPresetSources},
         .analog = page(2, 4440, "Analog", kVexaAnalogInputs),
         .follower = page(3, 4442, "Follower", kVexaFollower),
         .index = page(4, 40409, "Indexing"),
@@ -151,32 +188,28 @@ ModeFamily Vexa(int modeId, std::uint32_t version, std::span<const ChildSlot> ch
 const ModeFamily& VexaA()
 {
     static const ModeFamily family =
-        Vexa(-599, 526, kVexaChildren<VexaAAnalog, VexaAPreset, VexaAFollower, VexaAIndex, VexaAHoming>);
+        Vexa(-599, 526, kFivePages<VexaAAnalog, VexaAPreset, VexaAFollower, VexaAIndex, VexaAHoming>);
     return family;
 }
 
 const ModeFamily& VexaAB()
 {
     static const ModeFamily family =
-        Vexa(-899, 260, kVexaChildren<VexaABAnalog, VexaABPreset, VexaABFollower, VexaABIndex, VexaABHoming>);
+        Vexa(-899, 260, kFivePages<VexaABAnalog, VexaABPreset, VexaABFollower, VexaABIndex, VexaABHoming>);
     return family;
 }
 
 const ModeFamily& VexaAD()
 {
     static const ModeFamily family =
-        Vexa(-1299, 258, kVexaChildren<VexaADAnalog, VexaADPreset, VexaADFollower, VexaADIndex, VexaADHoming>);
+        Vexa(-1299, 258, kFivePages<VexaADAnalog, VexaADPreset, VexaADFollower, VexaADIndex, VexaADHoming>);
     return family;
 }
 
 const ModeFamily& VexaT()
 {
-    static const ModeFamily family = [] {
-        ModeFamily made = Vexa(-699, 0, {});
-        made.mode.nameId = 0;
-        made.mode.name = "";
-        return made;
-    }();
+    static const ModeFamily family =
+        Vexa(-699, 516, kFivePages<VexaTAnalog, VexaTPreset, VexaTFollower, VexaTIndex, VexaTHoming>);
     return family;
 }
 
@@ -184,18 +217,66 @@ const ModeFamily& Solt()
 {
     const auto page = [](int classId, const char* name, std::span<const Def> parameters = {}) {
         return mode_config::PageRecord{.classId = classId, .version = 77, .nameId = 0, .name = name,
-                                       .parameters = parameters, .drive = &kSoltDrive};
+                                       .parameters = parameters, .drive = &kSerialDrive<SoltDrive>};
     };
     static const ModeFamily family = {
         .mode = {.classId = -150, .version = 77, .nameId = 0, .name = "Mode Configuration",
-                 .children = kSoltChildren, .attachWithDriveVersion = false, .copiesOtherDrives = false},
+                 .children = kSoltChildren, .attachWithDriveVersion = false},
         .presets = {.page = page(-149, "Preset"), .firstId = 205, .firstNameId = 0, .limit = 5000,
-                    .motorDefault = false, .copiesOtherDrives = false},
+                    .motorDefault = false},
         .analog = page(-148, "Analog", kSoltAnalogInputs),
         .follower = page(-147, "Follower", kSoltFollower),
         .index = {},
         .homing = {},
     };
+    return family;
+}
+
+namespace {
+
+// Brenn and Pramo: one design with the family's class ids, version, bound and sources.
+struct SerialIds {
+    int mode, preset, analog, follower, index, homing;
+};
+
+ModeFamily Serial(const SerialIds& ids, std::uint32_t version, double limit, const DriveHooks& drive,
+                  std::span<const ChildSlot> children, std::span<const Def> follower,
+                  std::span<const DriveSource> sources, std::span<const PresetSource> presetSources)
+{
+    const auto page = [&](int classId, const char* name, std::span<const Def> parameters = {}) {
+        return mode_config::PageRecord{.classId = classId, .version = version, .nameId = 0, .name = name,
+                                       .parameters = parameters, .drive = &drive};
+    };
+    return {
+        .mode = {.classId = ids.mode, .version = version, .nameId = 0, .name = "Mode Configuration",
+                 .children = children, .attachWithDriveVersion = false, .otherDrives = sources},
+        .presets = {.page = page(ids.preset, "Preset"), .firstId = 205, .firstNameId = 0, .limit = limit,
+                    .motorDefault = false, .otherDrives = presetSources},
+        .analog = page(ids.analog, "Analog", kSoltAnalogInputs),
+        .follower = page(ids.follower, "Follower", follower),
+        .index = page(ids.index, "Indexing"),
+        .homing = page(ids.homing, "Homing"),
+    };
+}
+
+} // namespace
+
+const ModeFamily& Brenn()
+{
+    static const ModeFamily family =
+        Serial({-118, -117, -116, -115, -114, -103}, 75525, 6000, kSerialDrive<BrennDrive>,
+               kFivePages<BrennAnalog, BrennPreset, BrennFollower, BrennIndex, BrennHoming>,
+               kSerialFollower<&kBrennCommandTypeList>, kBrennSources, kBrennPresetSources);
+    return family;
+}
+
+const ModeFamily& Pramo()
+{
+    // A Pramo mode configuration copies only from another Pramo one.
+    static const ModeFamily family =
+        Serial({-135, -134, -133, -132, -131, -120}, 256, 5000, kSerialDrive<PramoDrive>,
+               kFivePages<PramoAnalog, PramoPreset, PramoFollower, PramoIndex, PramoHoming>,
+               kSerialFollower<&kPramoCommandTypeList>, {}, {});
     return family;
 }
 

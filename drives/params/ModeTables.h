@@ -21,9 +21,10 @@ struct ModeFamily {
 const ModeFamily& VexaA();
 const ModeFamily& VexaAB();
 const ModeFamily& VexaAD();
-// VexaT keeps a mode configuration without pages until its own are built.
 const ModeFamily& VexaT();
 const ModeFamily& Solt();
+const ModeFamily& Brenn();
+const ModeFamily& Pramo();
 
 } // namespace mode_tables
 

@@ -1,6 +1,14 @@
 #pragma once
-// The mode configuration page of a Pramo drive (a child of the drive object).
+// The "Mode Configuration" object of a Pramo drive and its tree node: the mode engine
+// under the Pramo records.
 
-#include "drives/models/TzDrivePage.h"
+#include "drives/params/VexaAOperMode.h"
 
-class PramoOperMode final : public TzDrivePage<-135> {};
+class PramoOperMode final : public mode_config::ModeConfiguration {
+public:
+    static constexpr int kClassId = -135;
+
+    PramoOperMode() : ModeConfiguration(mode_tables::Pramo().mode) {}
+};
+
+TZ_MODE_NODE(PramoOperModeNodeMgr, mode_config::ModeConfigurationNodeMgr, PramoNode);

@@ -3,6 +3,7 @@
 #include "drives/params/ModeConfiguration.h"
 #include "framework/model/TzAttribute.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -49,25 +50,31 @@ void PresetVelocities::Copy(TzObject* source, bool deep)
 {
     if (!source)
         return;
-    if (source->GetClass() == Record().classId || !m_presets.copiesOtherDrives) {
+    if (source->GetClass() == Record().classId) {
         ModePage::Copy(source, deep);
         return;
     }
-    if (source->GetClass() == ModeConfiguration::kVexaNDriveClassId) {
+    const auto other = std::find_if(m_presets.otherDrives.begin(), m_presets.otherDrives.end(),
+                                    [&](const PresetSource& row) { return row.driveClassId == source->GetClass(); });
+    if (other == m_presets.otherDrives.end())
+        return;
+    if (other->presetClassId == 0) {
         for (int k = 1; k <= kCount; ++k)
             Velocity(k).SetInternalAsString("0");
         return;
     }
-    if (source->GetClass() != ModeConfiguration::kBrennDriveClassId)
-        return;
-    TzObject* mode = source->GetChild(ModeConfiguration::kBrennModeClassId);
-    TzObject* brenn = mode ? mode->GetChild(kBrennPresetClassId) : nullptr;
-    if (!brenn)
-        return; // a Brenn drive without its presets page has nothing to give
-    brenn->Refresh();
-    const auto& theirs = brenn->GetProperties();
-    for (int k = 1; k <= kCount && static_cast<std::size_t>(k) <= theirs.size(); ++k)
-        Velocity(k).SetInternalAsString(theirs[static_cast<std::size_t>(k - 1)]->GetInternalAsString());
+    TzObject* mode = source->GetChild(other->modeClassId);
+    auto* theirs = mode ? dynamic_cast<PresetVelocities*>(mode->GetChild(other->presetClassId)) : nullptr;
+    if (!theirs)
+        return; // a drive without its presets page has nothing to give
+    theirs->Refresh();
+    for (int k = 1; k <= kCount; ++k) {
+        TzAttribute& value = theirs->Velocity(k);
+        if (other->displayed)
+            Velocity(k).SetAsString(value.GetAsString());
+        else
+            Velocity(k).SetInternalAsString(value.GetInternalAsString());
+    }
 }
 
 } // namespace mode_config

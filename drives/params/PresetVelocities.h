@@ -13,20 +13,27 @@ class TzAttribute;
 
 namespace mode_config {
 
+// Another family's drive the presets copy from: its preset page's seven values (0: the
+// drive has none and all seven become 0), taken as drive values or as displayed values.
+struct PresetSource {
+    int driveClassId;
+    int modeClassId;
+    int presetClassId;
+    bool displayed;
+};
+
 struct PresetRecord {
     PageRecord page;
     int firstId;          // Preset Velocity 1; the others follow
     int firstNameId;      // string table text of Preset Velocity 1 (0: "Preset Velocity %d")
     double limit;         // the bound either side of 0, in drive units
     bool motorDefault;    // a default of "0" rotary, "0.000" linear
-    // A VexaN drive (all seven 0) and a Brenn drive (its presets) are copy sources too.
-    bool copiesOtherDrives;
+    std::span<const PresetSource> otherDrives = {};
 };
 
 class PresetVelocities : public ModePage {
 public:
     static constexpr int kCount = 7;
-    static constexpr int kBrennPresetClassId = -117;
 
     explicit PresetVelocities(const PresetRecord& record);
 

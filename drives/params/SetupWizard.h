@@ -1,5 +1,5 @@
 #pragma once
-// The setup wizards of the analog Vexa drives and the Solt drive: one sheet and one page
+// The setup wizards of the analog Vexa, Solt, Brenn and Pramo drives: one sheet and one page
 // class per page kind (reset, mode, value, select, presets, inputs, motor identified,
 // select motor, autotuning, finish), driven by a family record: the page table (kind,
 // dialog id, caption), the controllers and modes of the Mode page, the reset steps, the
@@ -10,6 +10,7 @@
 #include "framework/views/TzWizardSheet.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -92,6 +93,11 @@ public:
     virtual TzAttribute* InputAssignment() { return nullptr; }
     // The motor models the motor object's motor list offers, sorted by model.
     virtual std::vector<std::string> MotorModels() { return {}; }
+    // The function choice of digital input `input` (1 ...), for a family that assigns the
+    // preset inputs by function; null when the drive has no such input.
+    virtual TzAttribute* InputFunction(int) { return nullptr; }
+    // The drive's firmware version (0: not known).
+    virtual std::uint32_t FirmwareVersion() { return 0; }
 };
 
 struct Family {
@@ -121,6 +127,11 @@ struct Family {
     // After Value and Inputs: the motor identification rule ("Auto Motor Iden").
     bool motorRule;
     std::unique_ptr<DriveAccess> (*access)(TzObject& drive);
+    // The Inputs page gives the chosen inputs the functions "Preset Select 1" to "Preset
+    // Select 3" and "Velocity Direction" instead of writing the four digits.
+    bool inputsByFunction = false;
+    // Below this firmware version the Value and Inputs pages go to Select Motor (0: no gate).
+    std::uint32_t firstIdentifyingFirmware = 0;
 };
 
 // The sheet over one drive.
@@ -174,8 +185,9 @@ public:
 protected:
     // The common Next rule: forward, own id pushed, the given page's id.
     int MoveOn(int next);
-    // The motor rule after Value and Inputs: the page to go to.
-    int MotorPage();
+    // The motor rule after Value, Select and Inputs: the page to go to; `gated`: a drive
+    // below the family's first identifying firmware goes to Select Motor.
+    int MotorPage(bool gated);
     // Executes the command; false (and the error shown) when it fails.
     static bool Execute(DriveCommand* command);
 };
@@ -347,6 +359,8 @@ const setup_wizard::Family& VexaA();
 const setup_wizard::Family& VexaAB();
 const setup_wizard::Family& VexaAD();
 const setup_wizard::Family& Solt();
+const setup_wizard::Family& Brenn();
+const setup_wizard::Family& Pramo();
 } // namespace setup_wizard_tables
 
 #define TZ_WIZARD_PAGE(NAME, KIND)             \

@@ -120,9 +120,12 @@ bool WizardPage::Execute(DriveCommand* command)
     return command && Guarded([&] { return command->Execute(true); });
 }
 
-int WizardPage::MotorPage()
+int WizardPage::MotorPage(bool gated)
 {
     SetupWizard& wizard = Wizard();
+    const std::uint32_t firstIdentifying = wizard.GetFamily().firstIdentifyingFirmware;
+    if (gated && firstIdentifying != 0 && wizard.Access().FirmwareVersion() < firstIdentifying)
+        return wizard.IdOf(PageKind::Motor);
     TzAttribute* model = wizard.Access().MotorModel();
     if (!wizard.GetFamily().motorRule) {
         if (model)
@@ -391,7 +394,7 @@ int ValuePage::OnWizardNext()
     } else {
         Show(kProgrammersError);
     }
-    return MoveOn(MotorPage());
+    return MoveOn(MotorPage(true));
 }
 
 // ---- Select ------------------------------------------------------------------------------
@@ -483,7 +486,7 @@ int SelectPage::OnWizardNext()
                                                          : group->values[0];
         Guarded([&] { return legacy::SelectValue(type, value); });
     }
-    return MoveOn(MotorPage());
+    return MoveOn(MotorPage(false));
 }
 
 // ---- Presets -----------------------------------------------------------------------------
@@ -544,12 +547,14 @@ void InputsPage::OnInitDialog()
         m_choices[static_cast<std::size_t>(function)] = std::move(choice);
     }
     // The parameter the four input digits go to, on the digital-input object.
-    m_target = wizard.Access().InputAssignment();
-    auto assignment = std::make_unique<TzStringAttribute>(drive.GetDevice(), 0, TzStringAttribute::NoPadding, ' ');
-    assignment->SetObject(wizard.Access().DigitalInputs());
-    assignment->Define(family.inputParameter);
-    assignment->SetName(family.inputAttribute);
-    m_assignment = std::move(assignment);
+    if (!family.inputsByFunction) {
+        m_target = wizard.Access().InputAssignment();
+        auto assignment = std::make_unique<TzStringAttribute>(drive.GetDevice(), 0, TzStringAttribute::NoPadding, ' ');
+        assignment->SetObject(wizard.Access().DigitalInputs());
+        assignment->Define(family.inputParameter);
+        assignment->SetName(family.inputAttribute);
+        m_assignment = std::move(assignment);
+    }
 
     QVBoxLayout* layout = Layout(this);
     for (const char* line :
@@ -585,6 +590,23 @@ int InputsPage::OnWizardNext()
     }
     if (stay)
         return -1;
+    if (family.inputsByFunction) {
+        // Each chosen input takes its function; the inputs not chosen keep theirs.
+        static constexpr const char* kFunctionNames[kFunctions] = {"Preset Select 1", "Preset Select 2",
+                                                                   "Preset Select 3", "Velocity Direction"};
+        const bool assigned = Guarded([&] {
+            for (int function = 0; function < kFunctions; ++function) {
+                const int input = legacy::OptionValue(m_choices[static_cast<std::size_t>(function)].get());
+                TzAttribute* selection = wizard.Access().InputFunction(input);
+                if (!selection || !selection->SetAsString(kFunctionNames[function]))
+                    return false;
+            }
+            return true;
+        });
+        if (!assigned)
+            return -1;
+        return MoveOn(MotorPage(true));
+    }
     // Digit 3 first: Preset Select 3, 2, 1, Preset Direction, each its input in hexadecimal.
     std::string digits;
     for (int function : {2, 1, 0, 3}) {
@@ -594,7 +616,7 @@ int InputsPage::OnWizardNext()
     TzAttribute* target = m_target ? m_target : m_assignment.get();
     if (!Guarded([&] { return target->SetAsString(digits); }))
         return -1;
-    return MoveOn(MotorPage());
+    return MoveOn(MotorPage(true));
 }
 
 // ---- Motor Identified --------------------------------------------------------------------

@@ -2,10 +2,17 @@
 // page, the reset steps, the attributes the pages write, and how each family's drive is
 // reached.
 
+#include "drives/io/BrennDigIn.h"
+#include "drives/io/PramoDigIn.h"
+#include "drives/motor/BrennMotor.h"
+#include "drives/motor/PramoMotor.h"
 #include "drives/motor/SoltMotor.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/PramoDrive.h"
 #include "drives/motor/VexaAMotor.h"
 #include "drives/models/SoltDrive.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/params/BrennWizard.h"
 #include "drives/params/ModeConfiguration.h"
 #include "drives/params/SoltWizard.h"
 #include "drives/params/VexaABWizard.h"
@@ -46,6 +53,23 @@ mode_config::ModeConfiguration* ModesOf(TzObject& drive)
         if (auto* modes = dynamic_cast<mode_config::ModeConfiguration*>(child))
             return modes;
     return nullptr;
+}
+
+// The models a motor page's motor list offers through its filter, sorted.
+std::vector<std::string> ModelsOf(SoltMotor* motor)
+{
+    TzMotorRS* table = motor ? motor->GetMotorRS() : nullptr;
+    if (!table)
+        return {};
+    try {
+        TzMotorOptions options(motor, table, motor->GetMotorFilter());
+        std::vector<std::string> models = options.GetStrings();
+        std::sort(models.begin(), models.end());
+        return models;
+    } catch (const platform::DatabaseError&) {
+        // No motor database to read: the list stays empty.
+        return {};
+    }
 }
 
 // ---- the drives --------------------------------------------------------------------------
@@ -95,26 +119,99 @@ public:
     bool IsEnabled() override { return m_drive.GetDevice() && m_drive.GetDevice()->IsEnabled(); }
     void Save() override { m_drive.SaveParameters(); }
     std::string VelocityUnits() override { return "RPM"; }
-    std::vector<std::string> MotorModels() override
-    {
-        SoltMotor* motor = m_drive.GetMotor();
-        TzMotorRS* table = motor ? motor->GetMotorRS() : nullptr;
-        if (!table)
-            return {};
-        try {
-            TzMotorOptions options(motor, table, motor->GetMotorFilter());
-            std::vector<std::string> models = options.GetStrings();
-            std::sort(models.begin(), models.end());
-            return models;
-        } catch (const platform::DatabaseError&) {
-            // No motor database to read: the list stays empty.
-            return {};
-        }
-    }
+    std::vector<std::string> MotorModels() override { return ModelsOf(m_drive.GetMotor()); }
 
 private:
     SoltDrive& m_drive;
 };
+
+// A Brenn or a Pramo drive: its pages by class id, its own re-attach after the reset.
+template <class SerialDrive>
+class SerialAccess final : public DriveAccess {
+public:
+    struct Pages {
+        int faults;
+        int tuning;
+    };
+
+    SerialAccess(SerialDrive& drive, const Pages& pages) : m_drive(drive), m_pages(pages) {}
+
+    TzObject& Drive() override { return m_drive; }
+    TzAttribute* DriveAttribute(const std::string& name) override { return m_drive.Find(name); }
+    mode_config::ModeConfiguration* Modes() override { return ModesOf(m_drive); }
+    TzAttribute* MotorModel() override { return m_drive.GetMotor() ? &m_drive.GetMotor()->GetModelAttribute() : nullptr; }
+    TzAttribute* AutoMotorIden() override
+    {
+        return m_drive.GetMotor() ? &m_drive.GetMotor()->GetAutoMotorIden() : nullptr;
+    }
+    TzObject* DigitalInputs() override { return m_drive.GetDigIn(); }
+    TzAttribute* InputAssignment() override { return ByName(DigitalInputs(), "AllocInputSignal03"); }
+    TzAttribute* InputFunction(int input) override;
+    TzObject* Faults() override { return m_drive.GetChild(m_pages.faults); }
+    TzObject* Tuning() override { return m_drive.GetChild(m_pages.tuning); }
+    void Reattach() override;
+    bool IsEnabled() override { return m_drive.GetDevice() && m_drive.GetDevice()->IsEnabled(); }
+    void Save() override { m_drive.SaveParameters(); }
+    std::string VelocityUnits() override
+    {
+        TzUnits* units = m_drive.UnitsObjectOf("VelocityUnits");
+        return units ? units->GetUnits() : std::string("RPM");
+    }
+    std::vector<std::string> MotorModels() override { return ModelsOf(m_drive.GetMotor()); }
+    std::uint32_t FirmwareVersion() override;
+
+private:
+    SerialDrive& m_drive;
+    Pages m_pages;
+};
+
+template <>
+void SerialAccess<BrennDrive>::Reattach()
+{
+    m_drive.ReattachAfterFactoryReset(m_drive.GetDevice(), 1);
+}
+
+template <>
+void SerialAccess<PramoDrive>::Reattach()
+{
+    m_drive.AttachAndRefresh(m_drive.GetDevice(), 1);
+}
+
+template <>
+TzAttribute* SerialAccess<BrennDrive>::InputFunction(int input)
+{
+    BrennDigIn* inputs = m_drive.GetDigIn();
+    if (!inputs || input < 1 || input > BrennDigIn::kInputs)
+        return nullptr;
+    return &inputs->GetInput(input);
+}
+
+template <>
+TzAttribute* SerialAccess<PramoDrive>::InputFunction(int)
+{
+    return nullptr; // its preset inputs are one parameter
+}
+
+template <>
+std::uint32_t SerialAccess<BrennDrive>::FirmwareVersion()
+{
+    return m_drive.FirmwareVersion();
+}
+
+template <>
+std::uint32_t SerialAccess<PramoDrive>::FirmwareVersion()
+{
+    return m_drive.GetVersion();
+}
+
+template <class SerialDrive, int FaultsClassId, int TuningClassId>
+std::unique_ptr<DriveAccess> SerialOf(TzObject& drive)
+{
+    auto* serial = dynamic_cast<SerialDrive*>(&drive);
+    return serial ? std::make_unique<SerialAccess<SerialDrive>>(
+                        *serial, typename SerialAccess<SerialDrive>::Pages{FaultsClassId, TuningClassId})
+                  : nullptr;
+}
 
 template <int TuningClassId>
 std::unique_ptr<DriveAccess> Vexa(TzObject& drive)
@@ -199,6 +296,33 @@ const PageRow kSoltPages[] = {
     {PageKind::Finish, 327, "Solt Setup Wizard", &Make<SoltWizardFinish>},
 };
 
+// Brenn and Pramo: dialog ids in the order Motor Identified, Autotuning, Reset, Finish,
+// Inputs, Mode, Select Motor, Presets, Value (and Brenn's Select).
+const PageRow kBrennPages[] = {
+    {PageKind::Reset, 333, "Brenn Setup Wizard - Reset to Factory Settings", &Make<BrennWizardReset>},
+    {PageKind::Mode, 336, "Brenn Setup Wizard - Operation Mode", &Make<BrennWizardMode>},
+    {PageKind::Value, 339, "Brenn Setup Wizard - Operating Parameters", &Make<BrennWizardValue>},
+    {PageKind::Select, 354, "Brenn Setup Wizard - Operating Parameters", &Make<BrennWizardSelect>},
+    {PageKind::Presets, 338, "Brenn Setup Wizard - Operating Parameters", &Make<BrennWizardPresets>},
+    {PageKind::Inputs, 335, "Brenn Setup Wizard - Operating Parameters", &Make<BrennWizardInputs>},
+    {PageKind::AutoMotor, 331, "Brenn Setup Wizard - Motor Identified", &Make<BrennWizardAutoMotor>},
+    {PageKind::Motor, 337, "Brenn Setup Wizard - Select Motor", &Make<BrennWizardMotor>},
+    {PageKind::Autotune, 332, "Brenn Setup Wizard - Autotuning", &Make<BrennWizardAutotune>},
+    {PageKind::Finish, 334, "Brenn Setup Wizard", &Make<BrennWizardFinish>},
+};
+
+const PageRow kPramoPages[] = {
+    {PageKind::Reset, 347, "Pramo Setup Wizard - Reset to Factory Settings", &Make<PramoWizardReset>},
+    {PageKind::Mode, 350, "Pramo Setup Wizard - Operation Mode", &Make<PramoWizardMode>},
+    {PageKind::Value, 353, "Pramo Setup Wizard - Operating Parameters", &Make<PramoWizardValue>},
+    {PageKind::Presets, 352, "Pramo Setup Wizard - Operating Parameters", &Make<PramoWizardPresets>},
+    {PageKind::Inputs, 349, "Pramo Setup Wizard - Operating Parameters", &Make<PramoWizardInputs>},
+    {PageKind::AutoMotor, 345, "Pramo Setup Wizard - Motor Identified", &Make<PramoWizardAutoMotor>},
+    {PageKind::Motor, 351, "Pramo Setup Wizard - Select Motor", &Make<PramoWizardMotor>},
+    {PageKind::Autotune, 346, "Pramo Setup Wizard - Autotuning", &Make<PramoWizardAutotune>},
+    {PageKind::Finish, 348, "Pramo Setup Wizard", &Make<PramoWizardFinish>},
+};
+
 Family VexaFamily(std::span<const PageRow> pages, unsigned help, std::unique_ptr<DriveAccess> (*access)(TzObject&))
 {
     return {
@@ -270,6 +394,64 @@ const Family& Solt()
         .inputsRefusedWhileEnabled = false,
         .motorRule = true,
         .access = &SoltOf,
+    };
+    return family;
+}
+
+// Brenn and Pramo share the Solt controllers and the factory reset "ETC" "12", "ETC16".
+const Family& Brenn()
+{
+    static const Family family = {
+        .title = "Brenn Setup Wizard",
+        .helpContext = 1282,
+        .pages = kBrennPages,
+        .controllers = kSoltControllers,
+        .modes = kVexaModes,
+        .operationMode = "Operation Modes (Main/Override)",
+        .followerMode = "Follower/None",
+        .resetCommand = "ETC",
+        .resetArgument = "12",
+        .afterResetCommand = "ETC16",
+        .velocityScale = "Velocity Scale",
+        .currentScale = "Current Scale",
+        .gearRatio = "1st Gear Ratio",
+        .velocityUnitsFromDrive = true,
+        .inputs = BrennDigIn::kInputs,
+        .inputParameter = 0,
+        .inputAttribute = nullptr,
+        .inputsRefusedWhileEnabled = true,
+        .motorRule = true,
+        .access = &SerialOf<BrennDrive, -106, -108>,
+        .inputsByFunction = true,
+        .firstIdentifyingFirmware = BrennDrive::kFirstHiddenIden,
+    };
+    return family;
+}
+
+const Family& Pramo()
+{
+    static const Family family = {
+        .title = "Pramo Setup Wizard",
+        .helpContext = 1581,
+        .pages = kPramoPages,
+        .controllers = kSoltControllers,
+        .modes = kSoltModes,
+        .operationMode = "Operation Modes (Main/Override)",
+        .followerMode = "Follower/None",
+        .resetCommand = "ETC",
+        .resetArgument = "12",
+        .afterResetCommand = "ETC16",
+        .velocityScale = "Velocity Scale",
+        .currentScale = "Current Scale",
+        .gearRatio = "1st Gear Ratio",
+        .velocityUnitsFromDrive = false,
+        // "AllocInputSignal03" holds Preset Select 3, 2, 1 and Velocity Direction.
+        .inputs = 7,
+        .inputParameter = 12,
+        .inputAttribute = "AllocInputSignal03",
+        .inputsRefusedWhileEnabled = false,
+        .motorRule = true,
+        .access = &SerialOf<PramoDrive, -123, -125>,
     };
     return family;
 }

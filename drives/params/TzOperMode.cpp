@@ -28,6 +28,14 @@ std::vector<TzObject*> TzOperMode::Members() const
     return members;
 }
 
+TzObject* TzOperMode::GetChild(int classId)
+{
+    for (TzObject* member : Members())
+        if (member->GetClass() == classId)
+            return member;
+    return nullptr;
+}
+
 void TzOperMode::Init()
 {
     const int classId = GetClass();
@@ -35,4 +43,10 @@ void TzOperMode::Init()
     SetClass(classId);
     for (TzObject* member : Members())
         member->Init();
+}
+
+void TzOperMode::ImportPar(TzIvoConverter& converter)
+{
+    // The analog, follower, indexing and homing pages take nothing from the file yet.
+    m_preset->ImportPar(converter);
 }

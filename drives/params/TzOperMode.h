@@ -8,6 +8,7 @@
 class FennAnalog;
 class TzFollower;
 class TzHoming;
+class TzIvoConverter;
 class TzIndexing;
 class TzPreset;
 
@@ -19,6 +20,11 @@ public:
     // The class id: -180 or -179.
     explicit TzOperMode(int classId);
     void Init() override;
+    // The page of that class; null for any other id and, without indexing, for the
+    // indexing and homing ids (nothing is made).
+    TzObject* GetChild(int classId) override;
+    // Hands a legacy parameter file to the pages that take values from it.
+    void ImportPar(TzIvoConverter& converter);
 
     FennAnalog* GetAnalog() const { return m_analog; }
     TzPreset* GetPreset() const { return m_preset; }

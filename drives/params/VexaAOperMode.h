@@ -21,11 +21,17 @@ namespace mode_tables {
 const mode_config::ModeNodeRecord& VexaANode();
 const mode_config::ModeNodeRecord& VexaABNode();
 const mode_config::ModeNodeRecord& VexaADNode();
+const mode_config::ModeNodeRecord& VexaTNode();
 const mode_config::ModeNodeRecord& SoltNode();
+const mode_config::ModeNodeRecord& BrennNode();
+const mode_config::ModeNodeRecord& PramoNode();
 const mode_config::PresetNodeRecord& VexaAPresetNode();
 const mode_config::PresetNodeRecord& VexaABPresetNode();
 const mode_config::PresetNodeRecord& VexaADPresetNode();
+const mode_config::PresetNodeRecord& VexaTPresetNode();
 const mode_config::PresetNodeRecord& SoltPresetNode();
+const mode_config::PresetNodeRecord& BrennPresetNode();
+const mode_config::PresetNodeRecord& PramoPresetNode();
 } // namespace mode_tables
 
 // A node class of a family: the node engine under the family's record.

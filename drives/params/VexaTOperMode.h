@@ -1,6 +1,6 @@
 #pragma once
-// The operation-mode page of a VexaT drive: a child of the drive object, created, initialised,
-// attached and copied by it; the VexaA object under a VexaT record that has no pages yet.
+// The "Mode Configuration" object of a VexaT drive and its tree node: the VexaA object and
+// node under the VexaT records.
 
 #include "drives/params/VexaAOperMode.h"
 
@@ -10,3 +10,5 @@ public:
 
     VexaTOperMode() : VexaAOperMode(mode_tables::VexaT()) {}
 };
+
+TZ_MODE_NODE(VexaTOperModeNodeMgr, mode_config::ModeConfigurationNodeMgr, VexaTNode);

@@ -35,6 +35,12 @@ public:
         // In 1/128 A.
         std::uint32_t forwardCurrentLimit = 0;
         std::uint32_t reverseCurrentLimit = 0;
+        // The eight presets (velocity and current) and the preset velocity limits.
+        std::int64_t presetVelocity[8] = {};
+        std::int32_t presetCurrent[8] = {};
+        std::int32_t presetAccelerationLimit = 0;
+        std::int32_t presetDecelerationLimit = 0;
+        std::int32_t presetLimitsActive = 0;
     };
 
     // Reads the file into the converter: false when the file cannot be opened; an

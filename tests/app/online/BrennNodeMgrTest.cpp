@@ -176,7 +176,7 @@ TEST_F(SerialTree, ABrennNodeShowsItsPagesPropertiesAndMenu)
         {"Cut", false}, {"Copy", true}, {"Paste", false}, {"Delete", false}, {"Drive Report", true},
         {"Export", true}, {"Copy to Offline and Save", true}, {"Upgrade Firmware...", true},
         {"Properties...", true}, {"Velocity Control Panel...", true}, {"Reset Drive", true},
-        {"Reset to Factory Settings", true}, {"Save Parameters", true}, {"Setup Wizard...", false}};
+        {"Reset to Factory Settings", true}, {"Save Parameters", true}, {"Setup Wizard...", true}};
     EXPECT_EQ(MenuStates(*node), expected);
     TzNodeMgr::RowList rows;
     node->BuildCommandRows(rows);

@@ -4,16 +4,26 @@
 // their inputs to the drive, refuse what they must, run the autotuning after clearing faults
 // and save once at Finish; the drive copied into a saved ".tdb" and opened again keeps what
 // the wizard wrote. A Solt drive's wizard writes its gear ratio and input digits and picks
-// its motor from the motor database.
+// its motor from the motor database. A scanned Brenn drive's wizard resets it, writes the
+// follower's command type and refuses its preset inputs as it must; the drive's mode
+// branch comes back from the saved file. A Pramo drive's wizard writes its input digits.
 
 #include "app/online/TzOnLine.h"
+#include "app/online/TzScanInfo.h"
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/motor/SoltMotor.h"
 #include "framework/model/TzOptions.h"
+#include "drives/io/BrennDigIn.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/BrennNodeMgr.h"
 #include "drives/models/LegacyPage.h"
+#include "drives/models/PramoDrive.h"
+#include "drives/motor/PramoMotor.h"
+#include "drives/params/BrennWizard.h"
+#include "drives/params/PresetVelocities.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/params/ModeConfiguration.h"
@@ -28,6 +38,11 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "comm/PramoComm.h"
+#include "drives/models/PramoDevice.h"
+#include "drives/models/PramoStorage.h"
+#include "tests/app/online/OnLineFixture.h"
+#include "tests/drives/models/BrennFixture.h"
 #include "tests/drives/models/SoltFixture.h"
 
 #include <QComboBox>
@@ -559,5 +574,306 @@ TEST_F(SoltWizardRun, GearRatioInputDigitsAndTheMotorChoice)
     sheet.NextButton()->click();
     EXPECT_EQ(m_solt->link.drive.Value("SET007"), "7654");
     EXPECT_NE(On<MotorPage>(sheet), nullptr) << "identification off: the motor list, whatever the model";
+    sheet.reject();
+}
+
+// ---- Brenn: the program with a scanned Brenn drive -----------------------------------------
+
+namespace {
+
+class TavrinBrennWizard : public TavrinWizard {
+protected:
+    void SetUp() override
+    {
+        TavrinWizard::SetUp();
+        m_drive.SetValue("SET702", "200"); // no Vexa model: only the Brenn scan finds it
+        SetSerialDriveValues(m_drive, "1.39.5", "100");
+        m_drive.SetValue("SET007", "1");
+        m_drive.AddUntilDone("TAT");
+        m_drive.AddAcknowledged("RST");
+        SetUserValue("Serial Port", "Baud Rate", "38400");
+        SetUserValue(TzScanInfo::kSection, "ScanBrenn", "1");
+        SetUserValue(TzScanInfo::kSection, "BrennNodeTo", "1");
+    }
+    QTreeWidgetItem* StartWithBrenn()
+    {
+        m_app = std::make_unique<TzMorvaneApp>();
+        EXPECT_TRUE(m_app->InitInstance({"Tavrin"}));
+        TzOnLine& online = m_app->GetOnLine();
+        EXPECT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }, 30000));
+        if (online.GetChildren().size() != 1u)
+            return nullptr;
+        m_brenn = dynamic_cast<BrennDrive*>(online.GetChildren().front());
+        return m_brenn ? m_app->GetOnLineNodeMgr()->GetNode()->child(0) : nullptr;
+    }
+    mode_config::ModePage* BrennPage(mode_config::Child kind) const
+    {
+        auto* modes = dynamic_cast<mode_config::ModeConfiguration*>(m_brenn->GetChild(-118));
+        return modes ? dynamic_cast<mode_config::ModePage*>(modes->Page(kind)) : nullptr;
+    }
+    static std::vector<std::string> Captions(QTreeWidgetItem* item)
+    {
+        std::vector<std::string> captions;
+        for (int i = 0; item && i < item->childCount(); ++i)
+            captions.push_back(item->child(i)->text(0).toStdString());
+        return captions;
+    }
+    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const char* caption)
+    {
+        for (int i = 0; item && i < item->childCount(); ++i)
+            if (item->child(i)->text(0) == QString::fromLatin1(caption))
+                return item->child(i);
+        return nullptr;
+    }
+
+    BrennDrive* m_brenn = nullptr;
+};
+
+} // namespace
+
+TEST_F(TavrinBrennWizard, ResetFollowerInputsAndTheMotorGateOnAScannedDrive)
+{
+    QTreeWidgetItem* item = StartWithBrenn();
+    ASSERT_NE(item, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    const std::vector<std::string> branch = {"Analog", "Preset", "Follower", "Indexing", "Homing"};
+    QTreeWidgetItem* modeItem = Child(item, "Mode Configuration");
+    EXPECT_EQ(Captions(modeItem), branch);
+    // The branch's report: one heading, the pages three blanks further in; no Modbus lines.
+    ASSERT_NE(modeItem, nullptr);
+    std::string report;
+    TzWorkspaceView::NodeMgrOf(modeItem)->DoReport(report);
+    EXPECT_EQ(report.rfind("Mode Configuration\r\n", 0), 0u) << report;
+    EXPECT_EQ(report.find("Mode Configuration", 1), std::string::npos) << report;
+    EXPECT_NE(report.find("\r\n   Preset"), std::string::npos) << report;
+    EXPECT_NE(report.find("Preset Velocity 7"), std::string::npos) << report;
+    std::string modbus;
+    TzWorkspaceView::NodeMgrOf(modeItem)->DoModbusReport(modbus);
+    EXPECT_EQ(modbus, "");
+
+    const bool ran = ChooseSetupWizard(item, [&](TzWizardSheet& sheet) {
+        EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Brenn Setup Wizard"));
+        EXPECT_EQ(TzGlobalDataMgr::m_nHelpContext, 1282);
+        ResetPage* reset = On<ResetPage>(sheet);
+        ASSERT_NE(reset, nullptr);
+        EXPECT_EQ(Caption(sheet), "Brenn Setup Wizard - Reset to Factory Settings");
+
+        // Yes: "ETC" "12" until the drive is done, the drive read again, then "ETC16".
+        m_sim.ClearLog();
+        m_messages.Answer(platform::MsgAnswer::kYes);
+        reset->Button()->click();
+        const std::vector<std::string> sent = CommandsOf(m_sim);
+        const auto at = [&](const std::string& command) {
+            return std::find(sent.begin(), sent.end(), command) - sent.begin();
+        };
+        ASSERT_LT(at("ETC12"), static_cast<long>(sent.size())) << ::testing::PrintToString(sent);
+        ASSERT_LT(at("ETC16"), static_cast<long>(sent.size())) << ::testing::PrintToString(sent);
+        EXPECT_GT(at("ETC16") - at("ETC12"), 2) << "the re-attach reads between the reset and the restart";
+
+        // Step and direction: the follower mode and its positive logic, then Select.
+        sheet.NextButton()->click();
+        ChooseMode(sheet, kStepDirection);
+        SelectPage* select = On<SelectPage>(sheet);
+        ASSERT_NE(select, nullptr) << Caption(sheet) << ::testing::PrintToString(m_messages.Texts());
+        EXPECT_EQ(m_brenn->Attr("Operation Modes (Main/Override)").GetAsString(), "Follower/None");
+        EXPECT_EQ(m_drive.Value("SET000"), "1");
+        mode_config::ModePage* follower = BrennPage(mode_config::Child::Follower);
+        ASSERT_NE(follower, nullptr);
+        EXPECT_EQ(follower->Attr("Command Type").GetAsString(), "Step/Direction. Positive Logic");
+        EXPECT_EQ(m_drive.Value("SET300"), "2002");
+        EXPECT_EQ(select->List()->count(), 2);
+        EXPECT_EQ(select->List()->itemText(1).toStdString(), "Step/Direction. Negative Logic");
+        sheet.BackButton()->click();
+
+        // Below firmware 1.21.0 Value and Inputs lead to Select Motor.
+        ASSERT_TRUE(m_brenn->Attr("Brenn Current Firmware Version").SetInternalAsString("70656"));
+        ChooseMode(sheet, kAnalogVelocity);
+        ValuePage* value = On<ValuePage>(sheet);
+        ASSERT_NE(value, nullptr) << Caption(sheet);
+        EXPECT_EQ(value->Value()->text().toStdString(), "500");
+        sheet.NextButton()->click();
+        EXPECT_NE(On<MotorPage>(sheet), nullptr) << Caption(sheet);
+        sheet.BackButton()->click();
+        sheet.BackButton()->click();
+
+        ChooseMode(sheet, kPresetVelocity);
+        PresetsPage* presets = On<PresetsPage>(sheet);
+        ASSERT_NE(presets, nullptr) << Caption(sheet);
+        EXPECT_EQ(presets->Grid()->GetRows().size(), 7u);
+        auto* velocities =
+            dynamic_cast<mode_config::PresetVelocities*>(BrennPage(mode_config::Child::Preset));
+        ASSERT_NE(velocities, nullptr);
+        ASSERT_TRUE(velocities->Velocity(1).SetAsString("1500"));
+        sheet.NextButton()->click();
+        InputsPage* inputs = On<InputsPage>(sheet);
+        ASSERT_NE(inputs, nullptr) << Caption(sheet);
+
+        // A duplicate on an enabled drive: both messages in turn, nothing written.
+        for (int function = 0; function < 4; ++function)
+            inputs->Choice(function).SetValue(std::array{1, 2, 2, 5}[static_cast<std::size_t>(function)] - 1);
+        m_drive.SetValue("STS", " P00100RDY0");
+        m_sim.ClearLog();
+        m_messages.Clear();
+        sheet.NextButton()->click();
+        EXPECT_EQ(m_messages.Texts(), (std::vector<std::string>{"Can't use one input for multiple functions",
+                                                               "Can't assign preset inputs while drive Enable active"}));
+        EXPECT_EQ(On<InputsPage>(sheet), inputs);
+        EXPECT_TRUE(SentOf("CHP").empty()) << ::testing::PrintToString(CommandsOf(m_sim));
+
+        // Disabled and distinct: each chosen input takes its function, then Select Motor.
+        m_drive.SetValue("STS", " P00000RDY0");
+        for (int function = 0; function < 4; ++function)
+            inputs->Choice(function).SetValue(std::array{2, 3, 4, 9}[static_cast<std::size_t>(function)] - 1);
+        m_messages.Clear();
+        sheet.NextButton()->click();
+        EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+        EXPECT_EQ(m_brenn->GetDigIn()->GetInput(2).GetAsString(), "Preset Select 1");
+        EXPECT_EQ(m_brenn->GetDigIn()->GetInput(3).GetAsString(), "Preset Select 2");
+        EXPECT_EQ(m_brenn->GetDigIn()->GetInput(4).GetAsString(), "Preset Select 3");
+        EXPECT_EQ(m_brenn->GetDigIn()->GetInput(9).GetAsString(), "Velocity Direction");
+        EXPECT_NE(On<MotorPage>(sheet), nullptr) << Caption(sheet);
+        sheet.CancelButton()->click();
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(TzGlobalDataMgr::m_nHelpContext, 0);
+
+    // Saved into a ".tdb" and opened again: the branch and the preset the wizard wrote.
+    m_saveAs = m_install.File("Brenn wizard.tdb");
+    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
+    ASSERT_TRUE(node->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+    auto* stored = dynamic_cast<BrennDrive*>(root->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    TzObject* storedModes = stored->GetChild(-118);
+    auto* storedPresets = storedModes ? dynamic_cast<mode_config::PresetVelocities*>(storedModes->GetChild(-117))
+                                      : nullptr;
+    ASSERT_NE(storedPresets, nullptr);
+    storedPresets->Refresh();
+    EXPECT_EQ(storedPresets->Velocity(1).GetAsString(), "1500");
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild("Drive", stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    EXPECT_EQ(Captions(Child(storedItem, "Mode Configuration")), branch);
+}
+
+// ---- Pramo: the wizard over a Pramo drive on a simulated line -------------------------------
+
+namespace {
+
+struct PramoWizardRun : OnLineFixture {
+    PramoDrive* pramo = nullptr;
+
+    PramoWizardRun()
+    {
+        SetSerialDriveValues(drive, "1.23.0");
+        drive.AddUntilDone("TAT");
+        drive.AddAcknowledged("RST");
+        OnLine().SetupComm();
+        auto* storage = new PramoStorage(PramoComm::Instance(), 1);
+        auto* device = new PramoDevice;
+        device->SetStorage(storage);
+        device->SetOffLine(false);
+        pramo = new PramoDrive;
+        pramo->Init();
+        pramo->SetResetWait([](int) {});
+        pramo->Attach(device, 1, 0);
+        OnLine().AddChild(pramo, true);
+        sim.ClearLog();
+    }
+};
+
+} // namespace
+
+TEST_F(PramoWizardRun, InputDigitsGearRatioMotorRuleAndBackAlongThePath)
+{
+    PramoWizard sheet(*pramo);
+    sheet.SetWait([](int) {});
+    sheet.Start();
+    sheet.show();
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Pramo Setup Wizard"));
+    EXPECT_EQ(sheet.IdOf(PageKind::Select), 0) << "no Select page";
+
+    sheet.NextButton()->click();
+    ModePage* mode = On<ModePage>(sheet);
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(Caption(sheet), "Pramo Setup Wizard - Operation Mode");
+
+    // A follower mode: its command type, then the gear ratio on the Value page.
+    mode->ModeButton(kStepUpDown)->click();
+    sheet.NextButton()->click();
+    ValuePage* value = On<ValuePage>(sheet);
+    ASSERT_NE(value, nullptr) << Caption(sheet) << ::testing::PrintToString(boxes.Texts());
+    EXPECT_EQ(pramo->Attr("Operation Modes (Main/Override)").GetAsString(), "Follower/None");
+    auto* modes = dynamic_cast<mode_config::ModeConfiguration*>(pramo->GetChild(-135));
+    ASSERT_NE(modes, nullptr);
+    auto* follower = dynamic_cast<mode_config::ModePage*>(modes->Page(mode_config::Child::Follower));
+    ASSERT_NE(follower, nullptr);
+    EXPECT_EQ(follower->Attr("Command Type").GetAsString(), "Step Up/Step Down");
+    EXPECT_EQ(value->Value()->text().toStdString(), "1:1");
+    EXPECT_EQ(value->Units()->text().toStdString(), "Master Counts:Follower Counts");
+
+    // Identification on, the drive reporting the default motor: switched off, Select Motor.
+    PramoMotor* motor = pramo->GetMotor();
+    motor->GetAutoMotorIden().SetValue(true);
+    motor->GetModelAttribute().SetValue("Default Motor");
+    sheet.NextButton()->click();
+    EXPECT_EQ(follower->Attr("1st Gear Ratio").GetAsString(), "1:1");
+    ASSERT_NE(On<MotorPage>(sheet), nullptr) << Caption(sheet);
+    EXPECT_EQ(motor->GetAutoMotorIden().GetAsString(), "Disabled");
+
+    // Back along the path: Value, Mode; then the presets and their inputs.
+    sheet.BackButton()->click();
+    EXPECT_EQ(On<ValuePage>(sheet), value);
+    sheet.BackButton()->click();
+    ASSERT_EQ(On<ModePage>(sheet), mode);
+    mode->ModeButton(kPresetVelocity)->click();
+    sheet.NextButton()->click();
+    ASSERT_NE(On<PresetsPage>(sheet), nullptr) << Caption(sheet);
+    sheet.NextButton()->click();
+    InputsPage* inputs = On<InputsPage>(sheet);
+    ASSERT_NE(inputs, nullptr);
+    const std::vector<std::string> offered = inputs->Choice(0).GetOptions()->GetStrings();
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Input 7"), offered.end());
+    EXPECT_EQ(std::find(offered.begin(), offered.end(), "Input 8"), offered.end());
+
+    // Input 7 twice: the message only (an enabled drive is not asked about), nothing written.
+    drive.SetValue("STS", " P00100RDY0");
+    for (int function = 0; function < 4; ++function)
+        inputs->Choice(function).SetValue(std::array{7, 2, 3, 7}[static_cast<std::size_t>(function)] - 1);
+    boxes.Clear();
+    sim.ClearLog();
+    sheet.NextButton()->click();
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Can't use one input for multiple functions"});
+    EXPECT_EQ(On<InputsPage>(sheet), inputs);
+    EXPECT_TRUE(SentOf({"CHP012"}).empty());
+
+    // The initial choices 1, 2, 3 and Input 5: "3215" in "AllocInputSignal03".
+    for (int function = 0; function < 4; ++function)
+        inputs->Choice(function).SetValue(std::array{1, 2, 3, 5}[static_cast<std::size_t>(function)] - 1);
+    sheet.NextButton()->click();
+    EXPECT_EQ(drive.Value("SET012"), "3215");
+    ASSERT_NE(On<MotorPage>(sheet), nullptr) << Caption(sheet);
+    sheet.BackButton()->click();
+    EXPECT_EQ(On<InputsPage>(sheet), inputs) << "back to the inputs, the choices kept";
+    EXPECT_EQ(inputs->Choice(3).GetAsString(), "Input 5");
+    sheet.NextButton()->click();
+    sheet.NextButton()->click();
+    AutotunePage* autotune = On<AutotunePage>(sheet);
+    ASSERT_NE(autotune, nullptr) << Caption(sheet);
+
+    // A fault that stays after clearing: "RST" to the drive, the message, no autotuning.
+    drive.SetValue("STS", " P00000E0C170");
+    boxes.Answer(platform::MsgAnswer::kYes);
+    boxes.Clear();
+    sim.ClearLog();
+    autotune->Button()->click();
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{
+                  "Drive is faulted. Unable to perform autotuning.\nWould you like to try clearing faults now?",
+                  "Unable to clear faults. See help for additional fault information."}));
+    EXPECT_EQ(SentOf({"RST"}).size(), 1u) << ::testing::PrintToString(Sent());
+    EXPECT_TRUE(SentOf({"TAT"}).empty());
     sheet.reject();
 }

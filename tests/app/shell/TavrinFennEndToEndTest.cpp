@@ -12,6 +12,8 @@
 #include "app/views/TzReportView.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzDriveNodeMgr.h"
+#include "drives/params/TzOperMode.h"
+#include "drives/params/TzPreset.h"
 #include "drives/programs/TzIvoConverter.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzClipboard.h"
@@ -20,6 +22,7 @@
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzFileDialog.h"
 #include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/GridTestSupport.h"
@@ -69,6 +72,8 @@ protected:
             file.address = 300;
             file.forwardCurrentLimit = 64;
             file.reverseCurrentLimit = 64;
+            file.presetCurrent[1] = 77;
+            file.presetAccelerationLimit = -5;
             return true;
         });
     }
@@ -232,7 +237,37 @@ TEST_F(TavrinFenn, InsertEditSaveReopenAndConvertAParameterFile)
     EXPECT_NE(shown.find("Warning: Drive address is out of range. Setting to max allowed."), std::string::npos);
     EXPECT_NE(shown.find("Conversion completed successfully."), std::string::npos);
     ASSERT_EQ(root->GetChildren().size(), 2u);
-    EXPECT_NE(m_app->GetOffLineNodeMgr()->FindChild("Axis 7", TzDrive::kClassId), nullptr);
+    TzTreeItem* axis = m_app->GetOffLineNodeMgr()->FindChild("Axis 7", TzDrive::kClassId);
+    ASSERT_NE(axis, nullptr);
+    // A negative preset acceleration limit becomes 0, said once.
+    EXPECT_NE(shown.find("Warning: Preset Acceleration limit value is out of range. Setting to min allowed."),
+              std::string::npos);
+    auto* imported = dynamic_cast<TzDrive*>(TzWorkspaceView::NodeMgrOf(axis)->GetObject());
+    ASSERT_NE(imported, nullptr);
+    TzPreset* presets = imported->GetOperMode()->GetPreset();
+    EXPECT_EQ(presets->GetEntry(1).current->GetInternalAsString(), "77");
+    EXPECT_EQ(presets->GetAcceleration().GetInternalAsString(), "0");
+    // Without indexing: three pages under its mode branch, three groups on its presets page.
+    QTreeWidgetItem* modes = nullptr;
+    for (int i = 0; i < axis->childCount(); ++i)
+        if (axis->child(i)->text(0) == QStringLiteral("Mode Configuration"))
+            modes = axis->child(i);
+    ASSERT_NE(modes, nullptr);
+    std::vector<std::string> pages;
+    QTreeWidgetItem* presetItem = nullptr;
+    for (int i = 0; i < modes->childCount(); ++i) {
+        pages.push_back(modes->child(i)->text(0).toStdString());
+        if (pages.back() == "Preset")
+            presetItem = modes->child(i);
+    }
+    EXPECT_EQ(pages, (std::vector<std::string>{"Analog", "Preset", "Follower"}));
+    ASSERT_NE(presetItem, nullptr);
+    TzNodeMgr* presetNode = TzWorkspaceView::NodeMgrOf(presetItem);
+    ASSERT_EQ(presetNode->GetProperties()->GetGroups().size(), 1u);
+    std::vector<std::string> groups;
+    for (const auto& group : presetNode->GetProperties()->GetGroups().front()->GetGroups())
+        groups.push_back(group->GetName());
+    EXPECT_EQ(groups, (std::vector<std::string>{"Preset Velocities", "Preset Velocity Input Limits", "Preset Currents"}));
 
     // A Jorn SERCOS file is refused and adds nothing.
     const std::string jorn = m_install.File("jorn.par");

@@ -4,6 +4,8 @@
 #include "drives/io/TzDeviceNetFenn.h"
 #include "drives/models/TzDrive.h"
 #include "drives/motor/TzMotorFenn.h"
+#include "drives/params/TzOperMode.h"
+#include "drives/params/TzPreset.h"
 #include "drives/programs/TzIvoConverter.h"
 #include "drives/service/TzServiceInfo.h"
 #include "framework/model/TzError.h"
@@ -212,5 +214,60 @@ TEST_F(FennImport, TheModelGivesTheProductTypeAndTheUnsupportedList)
         EXPECT_EQ(Says("- Repair History"), c.jornLines) << c.model;
         EXPECT_TRUE(Says("Warning: Using Fenn default communication settings."));
         EXPECT_EQ(Lines().back(), "Warning: Using Fenn default communication settings.");
+    }
+}
+
+TEST_F(FennImport, PresetsAreScaledRoundedAndClampedWithOneWarningEach)
+{
+    // 49152 lines per revolution: a legacy velocity v becomes v * 0.05 + 0.5, cut toward 0.
+    auto drive = NewDrive();
+    static_cast<TzUlongAttribute&>(drive->GetMotor()->Attr("Lines/Revolution")).SetInternalValue(49152);
+    const std::int64_t velocities[TzPreset::kEntries] = {0, -28, 52, 42949672950, -42949672960, 100, 7, -7};
+    for (int k = 0; k < TzPreset::kEntries; ++k) {
+        File().presetVelocity[k] = velocities[k];
+        File().presetCurrent[k] = -300 + k;
+    }
+    File().presetAccelerationLimit = -5;
+    File().presetDecelerationLimit = 2147483647;
+    File().presetLimitsActive = 0;
+    drive->ImportIvoParameters(converter);
+
+    TzPreset* presets = drive->GetOperMode()->GetPreset();
+    const char* expected[TzPreset::kEntries] = {"0", "0", "3", "2147483647", "-2147483647", "5", "0", "0"};
+    for (int k = 0; k < TzPreset::kEntries; ++k) {
+        EXPECT_EQ(presets->GetEntry(k).velocity->GetInternalAsString(), expected[k]) << k;
+        EXPECT_EQ(presets->GetEntry(k).current->GetInternalAsString(), std::to_string(-300 + k)) << k;
+    }
+    EXPECT_EQ(Count("Warning: Preset #3 Velocity value is out of range. Setting to max allowed."), 1);
+    EXPECT_EQ(Count("Warning: Preset #4 Velocity value is out of range. Setting to min allowed."), 1);
+    // A negative limit is 0, not a wrapped unsigned value; a huge one the largest.
+    EXPECT_EQ(Raw(presets->GetAcceleration()), 0u);
+    EXPECT_EQ(Count("Warning: Preset Acceleration limit value is out of range. Setting to min allowed."), 1);
+    EXPECT_EQ(Raw(presets->GetDeceleration()), 2147483647u);
+    EXPECT_EQ(Count("Warning: Preset deceleration limit value is out of range. Setting to max allowed."), 1);
+    EXPECT_EQ(presets->GetAccelDecelLimits().GetAsString(), "Inactive");
+    const std::vector<std::string> lines = Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.rfind("Warning: Preset", 0) == 0; }),
+              4);
+}
+
+TEST_F(FennImport, APresetPageWithoutIndexingKeepsItsPositionValuesOffTheDrive)
+{
+    for (int type : {TzDrive::kIndexingClassId, TzDrive::kClassId}) {
+        TzDrive drive(type);
+        drive.Init();
+        TzPreset* presets = drive.GetOperMode()->GetPreset();
+        ASSERT_NE(presets, nullptr);
+        EXPECT_EQ(presets->GetAccelDecelLimits().GetAsString(), "Active");
+        EXPECT_EQ(presets->GetProperties().size(), 1u + 8u * 6u + 3u) << "the name, six per entry, the limits";
+        for (int k = 0; k < TzPreset::kEntries; ++k) {
+            const TzPreset::Entry& entry = presets->GetEntry(k);
+            EXPECT_EQ(entry.velocity->GetAttribute(), 0x5B0000 | k);
+            EXPECT_EQ(entry.current->GetAttribute(), 0x5C0000 | k);
+            for (TzAttribute* position : {entry.position, entry.moveVelocity, entry.acceleration, entry.deceleration})
+                EXPECT_EQ(position->GetAttribute() == -1, type == TzDrive::kClassId) << type << " " << k;
+        }
+        EXPECT_EQ(presets->GetDefinePosition().GetAttribute(), 0xBAFFFF);
     }
 }

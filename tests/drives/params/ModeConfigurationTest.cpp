@@ -1,14 +1,17 @@
-// The "Mode Configuration" objects of the Vexa analog and Solt drives and their seven
-// preset velocities: the pages each family makes, their bounds and defaults, the copy
-// from another family's drive, and a ".tdb" with a broken child link.
+// The "Mode Configuration" objects of the Vexa analog, VexaT, Solt, Brenn and Pramo drives
+// and their seven preset velocities: the pages each family makes, their bounds and
+// defaults, the copy from another family's drive, and a ".tdb" with a broken child link.
 
 #include "drives/io/VexaAAnalog.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/PramoDrive.h"
 #include "drives/models/SoltDrive.h"
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNDrive.h"
+#include "drives/models/VexaTDrive.h"
 #include "drives/motion/VexaAFollower.h"
 #include "drives/motor/VexaAMotor.h"
 #include "drives/params/SoltOperMode.h"
@@ -27,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -71,7 +75,10 @@ TEST_F(ModeConfig, EachFamilyMakesItsPagesInChildOrderAndFindsThemById)
         {VexaADrive::kClassId, -599, {-597, -598, -595, -596, -594}, 526},
         {VexaABDrive::kClassId, -899, {-897, -898, -895, -896, -894}, 260},
         {VexaADDrive::kClassId, -1299, {-1297, -1298, -1295, -1296, -1294}, 258},
+        {VexaTDrive::kClassId, -699, {-697, -698, -695, -696, -694}, 516},
         {SoltDrive::kClassId, -150, {-148, -149, -147}, 77},
+        {BrennDrive::kClassId, -118, {-116, -117, -114, -115, -103}, 75525},
+        {PramoDrive::kClassId, -135, {-133, -134, -131, -132, -120}, 256},
     };
     for (const Case& c : cases) {
         std::unique_ptr<TzObject> drive(factory.factory.CreateObject(c.driveClass));
@@ -87,6 +94,8 @@ TEST_F(ModeConfig, EachFamilyMakesItsPagesInChildOrderAndFindsThemById)
         }
         EXPECT_EQ(mode->GetChild(c.modeClass), nullptr);
         EXPECT_EQ(mode->GetChild(-590), nullptr); // a drive page, not a mode page
+        EXPECT_EQ(mode->GetChild(c.driveClass), nullptr);
+        EXPECT_EQ(mode->GetChild(-134 == c.children[1] ? -117 : -134), nullptr) << "another family's presets";
         EXPECT_EQ(mode->GetChild(c.children[1])->GetVersion(), c.version) << c.driveClass;
     }
 }
@@ -102,7 +111,10 @@ TEST_F(ModeConfig, PresetsTakeTheirBoundsAndRefuseOneMoreKeepingTheValue)
     } cases[] = {
         {VexaADrive::kClassId, -599, -598, 209, "6000", "6001", "-6001"},
         {VexaADDrive::kClassId, -1299, -1298, 209, "6000", "6001", "-6001"},
+        {VexaTDrive::kClassId, -699, -698, 209, "6000", "6001", "-6001"},
         {SoltDrive::kClassId, -150, -149, 205, "5000", "5001", "-5001"},
+        {BrennDrive::kClassId, -118, -117, 205, "6000", "6001", "-6001"},
+        {PramoDrive::kClassId, -135, -134, 205, "5000", "5001", "-5001"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<TzObject> drive(factory.factory.CreateObject(c.driveClass));
@@ -132,12 +144,16 @@ TEST_F(ModeConfig, PresetsTakeTheirBoundsAndRefuseOneMoreKeepingTheValue)
 
 TEST_F(ModeConfig, VexaPresetsDefaultToZeroRotaryAndToThreeDecimalsLinear)
 {
-    std::unique_ptr<VexaADrive> drive(factory.Make());
-    PresetVelocities& presets = PresetsOf(*drive, -599, -598);
-    EXPECT_EQ(presets.Velocity(3).GetDefaultValue(), "0");
-    ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear"));
-    EXPECT_EQ(presets.Velocity(3).GetDefaultValue(), "0.000");
-    EXPECT_EQ(presets.Velocity(3).GetUnits(), drive->Find("Jog Velocity Command")->GetUnits());
+    std::unique_ptr<VexaADrive> vexaA(factory.Make());
+    std::unique_ptr<VexaADrive> vexaT(factory.Make<VexaTDrive>());
+    for (auto& [drive, modeClass, presetClass] :
+         {std::tuple{vexaA.get(), -599, -598}, std::tuple{vexaT.get(), -699, -698}}) {
+        PresetVelocities& presets = PresetsOf(*drive, modeClass, presetClass);
+        EXPECT_EQ(presets.Velocity(3).GetDefaultValue(), "0") << modeClass;
+        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString("Linear"));
+        EXPECT_EQ(presets.Velocity(3).GetDefaultValue(), "0.000") << modeClass;
+        EXPECT_EQ(presets.Velocity(3).GetUnits(), drive->Find("Jog Velocity Command")->GetUnits());
+    }
     // Solt has no default object.
     SoltDrive solt;
     solt.Init();
@@ -165,6 +181,30 @@ TEST_F(ModeConfig, ACopyTakesPresetsFromItsOwnClassAndZeroesThemFromAVexaNDrive)
     ASSERT_TRUE(PresetsOf(*ab, -899, -898).Velocity(2).SetInternalAsString("77"));
     target->GetChild(-599)->Copy(ab->GetChild(-899), true);
     EXPECT_EQ(PresetsOf(*target, -599, -598).Velocity(2).GetInternalAsString(), "0");
+}
+
+TEST_F(ModeConfig, ABrennDriveTakesAPramoDrivesPresetsAsShownAndPramoCopiesOnlyItsOwnClass)
+{
+    std::unique_ptr<BrennDrive> brenn(factory.Make<BrennDrive>());
+    std::unique_ptr<PramoDrive> pramo(factory.Make<PramoDrive>());
+    PresetVelocities& theirs = PresetsOf(*pramo, -135, -134);
+    for (int k = 1; k <= PresetVelocities::kCount; ++k)
+        ASSERT_TRUE(theirs.Velocity(k).SetAsString(std::to_string(k == 7 ? -5000 : 600 * k)));
+    brenn->Copy(pramo.get(), true);
+    PresetVelocities& ours = PresetsOf(*brenn, -118, -117);
+    for (int k = 1; k <= PresetVelocities::kCount; ++k)
+        EXPECT_EQ(ours.Velocity(k).GetAsString(), theirs.Velocity(k).GetAsString()) << k;
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+
+    // A Pramo mode configuration takes nothing from another class, a Brenn one included.
+    ASSERT_TRUE(ours.Velocity(2).SetAsString("1234"));
+    const std::string before = theirs.Velocity(2).GetAsString();
+    pramo->GetChild(-135)->Copy(brenn->GetChild(-118), true);
+    pramo->GetChild(-135)->Copy(brenn.get(), true);
+    EXPECT_EQ(theirs.Velocity(2).GetAsString(), before);
+    // A Brenn drive is no copy source of a Brenn mode configuration's pages.
+    brenn->GetChild(-118)->Copy(pramo->GetChild(-135), true);
+    EXPECT_EQ(ours.Velocity(2).GetAsString(), "1234");
 }
 
 TEST_F(ModeConfig, FollowerCommandTypeIsADigitOfTheDrivesFollowerParameter)
