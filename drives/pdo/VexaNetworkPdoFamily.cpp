@@ -241,3 +241,8 @@ const TzPdoFamily& VexaNDPdo()
     };
     return family;
 }
+
+const TzPdoDrive& VexaNetworkPdoDrive()
+{
+    return kDrive;
+}
