@@ -1039,6 +1039,12 @@ protected:
 
 } // namespace
 
+// Not a check: shows a page of the axis's EtherCAT objects as ShowPdoPage says.
+TEST_F(TavrinOnLineOstrelAxisB, DISABLED_ShowThePdoPages)
+{
+    ShowPdoPage();
+}
+
 TEST_F(TavrinOnLineOstrelAxisB, TheEtherCatObjectsTakeEditsRunTestsAndComeBackFromTheSavedFile)
 {
     m_app = std::make_unique<TzMorvaneApp>();

@@ -462,3 +462,45 @@ TEST_F(OstrelAxisB, TheCopyDepthSaysHowFarTheCopyGoesAndTheStateWhetherMapsAreWr
         << "a fixed map is never copied";
     EXPECT_TRUE(Mapping().FindText(0x1610)->text->IsWritable());
 }
+
+TEST(OstrelEcatObjects, OffLineEditsComeBackAndABrokenLinkIsReportedOnceAndLeavesTheFile)
+{
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    OffLineFile file;
+    auto made = Made(factory);
+    made->Create(&file.device);
+    TzPdoFolder& folder = FolderOf(*made);
+    const std::string userMap = "00TTTT&01&68400010" + EmptyEntries(9);
+    folder.GetMapping()->FindText(0x1710)->text->SetAsString(userMap);
+    EntryOf(*folder.GetPage(4), "5021").SetAsString("77");
+    const int drive = made->GetInstance();
+    ASSERT_EQ(file.Links(folder).size(), 11u);
+
+    // An object of the unused class -1153 linked to the folder, and the test panel's object lost.
+    int foreign = 0;
+    int foreignObject = 0;
+    file.db.Create(-1153, foreign);
+    ASSERT_TRUE(file.db.FindInstance(-1153, foreign, foreignObject));
+    file.db.AddChild(folder.GetClass(), folder.GetInstance(), foreignObject);
+    file.db.Delete(-1150, folder.GetTestPanel()->GetInstance());
+    made.reset();
+
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        boxes.Clear();
+        OstrelDrive stored;
+        stored.Init();
+        stored.Attach(&file.device, drive, 0);
+        TzPdoFolder& again = FolderOf(stored);
+        again.GetMapping()->Refresh();
+        again.GetPage(4)->Refresh();
+        EXPECT_EQ(again.GetMapping()->FindText(0x1710)->text->GetValue(), userMap);
+        EXPECT_EQ(EntryOf(*again.GetPage(4), "5021").GetAsString(), "77");
+        EXPECT_EQ(again.GetChild(-1153), nullptr);
+        EXPECT_EQ(boxes.Texts(), load == 0 ? Commands{"Corrupted project database. Data may have been lost."}
+                                           : Commands{});
+        EXPECT_GT(again.GetTestPanel()->GetInstance(), 0);
+        EXPECT_EQ(file.Links(again).size(), 12u) << "eleven members and the foreign link";
+    }
+}
