@@ -450,6 +450,9 @@ TEST_F(OstrelAxisB, TheCopyDepthSaysHowFarTheCopyGoesAndTheStateWhetherMapsAreWr
         EXPECT_EQ(written, c.maps);
         EXPECT_EQ(drive->IsEcatSavePending(), c.pending);
         EXPECT_EQ(boxes.Texts(), c.boxes);
+        // The test panel's records are copied in memory: no "PPE" write of "Err Code".
+        for (const std::string& command : Sent(link, "PPE"))
+            EXPECT_EQ(command.size(), 16u) << command;
         // The dictionary pages take the values in memory and send none of them; their
         // "ro" rows stay read-only.
         EXPECT_EQ(Communication("1C32:01").GetAsString(), c.syncType);
