@@ -151,6 +151,14 @@
 #include "drives/pdo/VexaNPDOMap4.h"
 #include "drives/pdo/VexaNPDOMap5.h"
 #include "drives/pdo/VexaNPDOMap6.h"
+#include "drives/pdo/OstrelPDOCommand.h"
+#include "drives/pdo/OstrelPDOMap0.h"
+#include "drives/pdo/OstrelPDOMap1.h"
+#include "drives/pdo/OstrelPDOMap2.h"
+#include "drives/pdo/OstrelPDOMap3.h"
+#include "drives/pdo/OstrelPDOMap4.h"
+#include "drives/pdo/OstrelPDOMap5.h"
+#include "drives/pdo/OstrelPDOMap6.h"
 #include "drives/pdo/VexaNVPDOCommand.h"
 #include "drives/pdo/VexaNVPDOMap0.h"
 #include "drives/pdo/VexaNVPDOMap1.h"
@@ -580,6 +588,15 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<VexaNVPDOMap5>(-1458);
     Register<VexaNVPDOMap6>(-1457);
     Register<VexaNVPDOCommand>(-1453);
+    // The Ostrel folder, its 0x6800, 0x7000 and 0xF000 pages are made by their owners only.
+    Register<OstrelPDOMap0>(-1162);
+    Register<OstrelPDOMap1>(-1161);
+    Register<OstrelPDOMap2>(-1160);
+    Register<OstrelPDOMap3>(-1159);
+    Register<OstrelPDOMap4>(-1158);
+    Register<OstrelPDOMap5>(-1157);
+    Register<OstrelPDOMap6>(-1156);
+    Register<OstrelPDOCommand>(-1150);
     Register<VexaNDPDOMap0>(-1218);
     Register<VexaNDPDOMap1>(-1217);
     Register<VexaNDPDOMap2>(-1216);

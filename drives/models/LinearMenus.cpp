@@ -3,10 +3,17 @@
 #include "app/shell/TzAppMenus.h"
 #include "drives/models/LinearNodeMgr.h"
 #include "drives/models/VexaAnalogMenus.h"
+#include "drives/pdo/OstrelPdoFamily.h"
+#include "drives/pdo/TzPdoNodeMgr.h"
+#include "framework/views/TzMenuTable.h"
 
 void RegisterLinearMenus()
 {
     for (const LinearNodeMgr::Family* family : {&LinearNodeMgr::Ostrel(), &LinearNodeMgr::Quen(), &LinearNodeMgr::Travex()})
         TzMenuTable::SetPopup(family->node.menu, 0,
                               {TzAppMenus::Title(TzAppMenus::kTitleDrive), VexaAnalogRootPopup(family->node, false)});
+    // The page menu of the Ostrel EtherCAT object pages.
+    const TzPdoFamily& pdo = OstrelPdo();
+    TzMenuTable::SetPopup(pdo.menu, static_cast<unsigned>(pdo.subMenu),
+                          {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(TzPdoNodeMgr::kProperties)}});
 }

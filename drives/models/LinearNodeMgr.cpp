@@ -6,6 +6,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/TzPageNodeMgr.h"
+#include "drives/pdo/OstrelPDOMapMode.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzProgress.h"
@@ -80,12 +81,19 @@ constexpr Child kGroup{
     .captionId = 4675, .caption = "Group", .image = 52, .monitor = false, .page = PageKind::GroupMode};
 constexpr Child kEcatObjects{
     .captionId = 4682, .caption = "ECAT Objects", .image = 68, .monitor = false, .page = PageKind::EcatObjects};
+constexpr Child kOstrelEcatObjects{.captionId = 4682,
+                                   .caption = "ECAT Objects",
+                                   .image = 68,
+                                   .monitor = false,
+                                   .page = PageKind::EcatObjects,
+                                   .node = &TzPdoFolderNodeMgr::Make<OstrelPDOMapModeNodeMgr>};
 constexpr Child kEcatOpMode{
     .captionId = 4691, .caption = "ECAT OP Mode", .image = 2, .monitor = false, .page = PageKind::OperationMode};
 
 constexpr Child kOstrelChildren[] = {
     kTravexPage, kHoming, kMotor, kTuning, kTuningless, kResonant, kVibration, kBodePlot, kEncoder, kDigIn, kDigOut,
-    kAnalogOut, kMonitor, kScope, kFaults, kBlackbox, kServiceInfo, kControlPanel, kGroup, kEcatObjects, kEcatOpMode,
+    kAnalogOut, kMonitor, kScope, kFaults, kBlackbox, kServiceInfo, kControlPanel, kGroup, kOstrelEcatObjects,
+    kEcatOpMode,
 };
 constexpr Child kQuenChildren[] = {
     kHoming, kMotor, kTuning, kTuningless, kResonant, kVibration, kBodePlot, kEncoder, kDigIn, kDigOut, kAnalogOut,
@@ -377,6 +385,7 @@ void LinearNodeMgr::BuildChildren()
         auto* item = new QTreeWidgetItem(GetNode(), {QString::fromStdString(Text(child.captionId, child.caption))});
         item->setData(0, TzOffLineDBNodeMgr::kImageRole, child.image);
         TzNodeMgr* manager = child.monitor ? static_cast<TzNodeMgr*>(new TzMonitorNodeMgr(page, item, GetTree()))
+                             : child.node  ? child.node(page, item, GetTree())
                                            : new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);
         manager->SetupNode();

@@ -39,6 +39,8 @@ public:
         int image;
         bool monitor;
         VexaNetworkDrive::Page page;
+        // The page's own node; null: the plain page node.
+        TzNodeMgr* (*node)(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree) = nullptr;
     };
 
     struct Family {

@@ -5,6 +5,7 @@
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
+#include "framework/model/TzValRangeValidation.h"
 #include "platform/CText.h"
 
 #include <algorithm>
@@ -48,6 +49,17 @@ std::string SizeText(const std::string& type)
     if (StartsWith(type, "STRING"))
         return type.substr(6);
     return {};
+}
+
+// The access width in bits of a number entry's id (8 or 16); 0 for a 32-bit entry or a text.
+int NarrowWidthOf(int attributeId)
+{
+    const int dataClass = (attributeId >> 16) & 0xFFFF;
+    if (dataClass >= 16 && dataClass <= 29)
+        return 16;
+    if (dataClass >= 30 && dataClass <= 40)
+        return 8;
+    return 0;
 }
 
 } // namespace
@@ -157,6 +169,15 @@ void TzDictionaryPage::AddEntry(int attributeId, int subindex, const std::string
     attribute->SetFlagValue(access);
     attribute->SetSizeValue(SizeText(type));
     attribute->SetTypeValue(StartsWith(type, "STRING") ? "STRING" : type);
+    // The pools' attributes hold four bytes, but the drive takes the entry's width only: a
+    // wider value gets the range message instead of reaching the drive cut to its low bits.
+    if (const int width = NarrowWidthOf(attributeId); width && pool != Pool::Text && !attribute->GetRangeValidation()) {
+        auto* range = new TzValRangeValidation;
+        const double span = static_cast<double>(1 << width);
+        range->SetMin(pool == Pool::Signed ? -span / 2 : 0);
+        range->SetMax(pool == Pool::Signed ? span / 2 - 1 : span - 1);
+        attribute->SetRangeValidation(range);
+    }
     if (pool == Pool::Unsigned) {
         static_cast<TzUlongAttribute*>(attribute)->SetHex(hex);
         attribute->SetDefaultValue(!value.empty() ? value : hex ? "0x0" : "0");

@@ -153,10 +153,11 @@ void TzPdoEditorNodeMgr::BuildPage()
 {
     TzPdoMapping& mapping = *GetMapping();
     TzPropertyGroup* page = GetProperties();
-    page->SetName("PDO Editor");
+    page->SetName(Family().editorGroup);
+    const auto assignmentRows = static_cast<std::size_t>(Family().assignmentRows);
     for (TzPdoMapping::Text& text : mapping.Texts())
         if (text.kind == Kind::Assignment)
-            page->AddGroup(TextGroup(*text.def, text.editors, 2, false));
+            page->AddGroup(TextGroup(*text.def, text.editors, assignmentRows, false));
     for (Direction direction : {Direction::Receive, Direction::Transmit}) {
         page->AddGroup(Spacer());
         bool firstUser = true;
@@ -213,7 +214,7 @@ void TzPdoEditorNodeMgr::BuildEditGroup(Direction direction)
     TzPropertyGroup& group = GetEditGroup(direction);
     for (EditCopy& copy : m_copies)
         if (copy.direction == direction && copy.kind == Kind::Assignment)
-            group.AddGroup(TextGroup(*copy.def, copy.editors, 2, false));
+            group.AddGroup(TextGroup(*copy.def, copy.editors, static_cast<std::size_t>(Family().assignmentRows), false));
     group.AddGroup(Spacer());
     bool first = true;
     for (EditCopy& copy : m_copies) {
@@ -368,8 +369,11 @@ void TzPdoEditorNodeMgr::Apply(Direction direction)
             if (copy.direction != direction || copy.kind != kind)
                 continue;
             TzPdoMapping::Text* text = mapping->FindText(copy.def->index);
-            if (text && text->text->GetValue() != copy.text->GetValue())
-                text->text->SetAsString(copy.text->GetValue());
+            if (!text || text->text->GetValue() == copy.text->GetValue())
+                continue;
+            text->text->SetWritable(true);
+            text->text->SetAsString(copy.text->GetValue());
+            text->text->SetWritable(!Family().appliedStayReadOnly);
         }
     }
 }

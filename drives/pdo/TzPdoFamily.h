@@ -80,6 +80,12 @@ enum class TzPdoTestRun : unsigned {
     OperationMode, TestRun, TaskRun, QueueClear, StopOff, Count,
 };
 
+// A PDO a Sync Manager assignment can name: its index and the option text.
+struct TzPdoAssignable {
+    int index;
+    const char* text;
+};
+
 // The tables of a family's pages.
 struct TzPdoTables {
     std::span<const TzPdoTextDef> texts;  // the 22 PDO texts, in property order
@@ -88,6 +94,11 @@ struct TzPdoTables {
     std::span<const drive_param::Def> ecatStatus;  // the three EtherCAT status choices
     std::span<const drive_param::Def> monitors;
     std::span<const drive_param::Def> testPanel;
+    // The PDOs the assignments offer (after "----------") and their largest count; empty:
+    // the first five fixed and user maps of the direction, named in full, and counts 0 and 1.
+    std::span<const TzPdoAssignable> receivePdos{};
+    std::span<const TzPdoAssignable> transmitPdos{};
+    int assignedMost = 1;
 };
 
 // How the folder copies its members from another drive's folder: after asking the user
@@ -145,6 +156,14 @@ struct TzPdoFamily {
     std::uint32_t testPanelNodeFrom = 0;
     // The page nodes grey "Enable Drive" and "Disable All" and clear their check marks.
     bool greysEnable = false;
+    // A copy of the mapping object writes the fixed maps too (else only the user maps and
+    // the assignments).
+    bool copiesFixedMaps = true;
+    // A text written by the PDO editor's apply stays read-only until the next copy.
+    bool appliedStayReadOnly = false;
+    // The PDO editor page's group name and how many rows of each assignment it shows.
+    const char* editorGroup = "PDO Editor";
+    int assignmentRows = 2;
 
     unsigned TestRunId(TzPdoTestRun command) const { return firstTestRun + static_cast<unsigned>(command); }
     // Whether the firmware of the drive that holds a member of the folder (the folder's

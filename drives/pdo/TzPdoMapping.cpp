@@ -85,13 +85,19 @@ TzLongOptions* TzPdoMapping::BuildMappableObjects(int attributeId, int k)
 TzLongOptions* TzPdoMapping::BuildAssignablePdos(int attributeId, int k)
 {
     auto* options = new TzLongOptions(this, 2);
+    const TzPdoTables& tables = *m_family.tables;
     if (k == 0) {
-        options->Add(0, "0");
-        options->Add(1, "1");
+        for (int count = 0; count <= tables.assignedMost; ++count)
+            options->Add(count, std::to_string(count));
         return options;
     }
     options->Add(0, "----------");
     const bool receive = attributeId == TzPdoMapText::AssignmentId(0x1C12);
+    if (const auto pdos = receive ? tables.receivePdos : tables.transmitPdos; !pdos.empty()) {
+        for (const TzPdoAssignable& pdo : pdos)
+            options->Add(pdo.index, pdo.text);
+        return options;
+    }
     const char* direction = receive ? "Receive" : "Transmit";
     for (int user = 0; user < 2; ++user) {
         const int base = receive ? (user ? 0x1700 : 0x1600) : (user ? 0x1B00 : 0x1A00);
@@ -220,5 +226,19 @@ void TzPdoMapping::Copy(TzObject* source, bool)
         TzMsgBox().Show(kCopyNotPermitted, platform::MsgType::kOk);
         return;
     }
-    TzObject::Copy(source, false);
+    if (m_family.copiesFixedMaps) {
+        TzObject::Copy(source, false);
+        return;
+    }
+    // Only the user maps and then the assignments take the source's texts, in property
+    // order; every text is writable again afterwards (also those an apply left read-only).
+    auto* from = dynamic_cast<TzPdoMapping*>(source);
+    for (std::size_t i = 0; from && i < m_texts.size() && i < from->m_texts.size(); ++i) {
+        Text& text = m_texts[i];
+        text.text->SetWritable(true);
+        if (text.kind == TzPdoMapText::Kind::Map && std::string(text.def->access) != "rw")
+            continue;
+        from->m_texts[i].text->Refresh(false);
+        text.text->SetAsString(from->m_texts[i].text->GetAsString());
+    }
 }

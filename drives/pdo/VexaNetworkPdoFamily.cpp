@@ -260,3 +260,8 @@ const TzPdoFamily& VexaNDPdo()
     };
     return family;
 }
+
+const TzPdoDrive& VexaNetworkPdoDrive()
+{
+    return kDrive;
+}

@@ -10,3 +10,7 @@ const TzPdoFamily& VexaNBPdo();
 const TzPdoFamily& VexaNPdo();
 const TzPdoFamily& VexaNVPdo();
 const TzPdoFamily& VexaNDPdo();
+
+// The drive hooks of every drive on the network drive engine (VexaNetworkDrive), which the
+// linear line's families share.
+const TzPdoDrive& VexaNetworkPdoDrive();

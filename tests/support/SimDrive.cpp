@@ -588,7 +588,8 @@ std::string SimAsciiDrive::Answer(const std::string& command)
 
 // Called with the mutex held. What an EtherCAT drive answers that the table does not hold:
 // a PDO map or assignment never written reads empty, the slave state is PREOP, and the
-// test panel's records are acknowledged while its two status reads get their words.
+// test panel's records are acknowledged while its two status reads get their words, and an
+// extended monitor ("MDE%03d") reads zero.
 std::optional<std::string> SimAsciiDrive::EtherCatAnswer(const std::string& command) const
 {
     const std::string words = "&00000000&00000000&00000000&00000000&00000000&00000000&00000000";
@@ -608,6 +609,9 @@ std::optional<std::string> SimAsciiDrive::EtherCatAnswer(const std::string& comm
     for (const auto& [read, value] : states)
         if (command == read)
             return value;
+    // An extended monitor never set reads zero: sixteen digits, a zero double or number.
+    if (command.size() == 6 && command.rfind("MDE", 0) == 0)
+        return std::string(16, '0');
     if (command == "PPE000000&00001E")
         return "00&000000&00000000" + words;
     if (command == "PPE000000&00001F")
@@ -621,6 +625,16 @@ void SimAsciiDrive::AnswerEveryRead(const std::string& value)
 {
     std::lock_guard lock(m_mutex);
     m_unknownReads = value;
+}
+
+SimDrive::Responder SimAxesResponder(std::vector<SimAsciiDrive*> axes)
+{
+    return [axes = std::move(axes)](const std::string& frame) {
+        for (SimAsciiDrive* axis : axes)
+            if (std::string answer = axis->Respond(frame); !answer.empty())
+                return answer;
+        return std::string();
+    };
 }
 
 } // namespace tztest

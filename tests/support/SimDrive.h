@@ -147,7 +147,8 @@ enum class SimReplyFault {
 // a PDO map or assignment never written ("PDR%06X*") reads empty, a dictionary object
 // never written ("PDR%06X%02X%02X") reads 0 in its width, the EtherCAT state
 // ("MDM90" to "MDM92") is PREOP, and the test panel's "PPE" records are acknowledged while
-// its status reads ("PPE000000&00001E", "...1F") get their eight words;
+// its status reads ("PPE000000&00001E", "...1F") get their eight words; an extended monitor
+// never set ("MDE210") reads zero;
 // an until-done command ("STR", "XTR" and those added) acknowledges its first
 // frame, answers its polls "BSY" as often as set, then "TOK", and stores what it writes
 // when it answers "TOK".
@@ -208,5 +209,9 @@ private:
     int m_silent = 0;
     std::optional<std::string> m_unknownReads;
 };
+
+// The axes of one multi-axis drive on one line (an Ostrel drive's A, B and C at their
+// nodes), for SimDrive's responder: each frame is answered by the axis it names.
+SimDrive::Responder SimAxesResponder(std::vector<SimAsciiDrive*> axes);
 
 } // namespace tztest

@@ -1094,3 +1094,123 @@ TEST_F(TavrinOnLineOstrel, TheAxisTakesAVelocityLimitWithinItsRangeAndComesBackF
     EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "4000");
     EXPECT_EQ(stored->Attr("Manual Velocity Limit").GetAsString(), "4000");
 }
+
+namespace {
+
+// Axis B of a three-axis Ostrel drive (model code 600, firmware 1.18) alone on the line at
+// node 2, with the EtherCAT page helpers of the network drives' fixture.
+class TavrinOnLineOstrelAxisB : public TavrinOnLineVexaNB {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLineVexaNB::SetUp();
+        SetLinearDriveValues(m_axisB, "600", "1.18");
+        m_axisB.SetValue("SET951", "Drive-B");
+        m_sim.SetResponder(SimAxesResponder({&m_axisB}));
+    }
+    std::vector<std::string> SentOf(const std::string& start) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& command : CommandsOf(m_sim))
+            if (command.rfind(start, 0) == 0)
+                found.push_back(command);
+        return found;
+    }
+
+    SimAsciiDrive m_axisB{2, "600"};
+};
+
+} // namespace
+
+// Not a check: shows a page of the axis's EtherCAT objects as ShowPdoPage says.
+TEST_F(TavrinOnLineOstrelAxisB, DISABLED_ShowThePdoPages)
+{
+    ShowPdoPage();
+}
+
+TEST_F(TavrinOnLineOstrelAxisB, TheEtherCatObjectsTakeEditsRunTestsAndComeBackFromTheSavedFile)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin", "-eng"}));
+    m_app->GetMainFrame()->setGeometry(0, 0, 1280, 800);
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<OstrelDrive*>(m_app->GetOnLine().GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(drive->GetNodeNum(), 2);
+
+    // The branch's ten pages, and in engineering mode the test panel last.
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    EXPECT_EQ(driveItem->text(0), "Drive-B");
+    QTreeWidgetItem* folderItem = Child(driveItem, "ECAT Objects");
+    ASSERT_NE(folderItem, nullptr);
+    const auto pages = Children(folderItem);
+    ASSERT_EQ(pages.size(), 11u);
+    EXPECT_EQ(pages.front(), (std::pair<std::string, int>{"PDOMapping", 69}));
+    EXPECT_EQ(pages[9], (std::pair<std::string, int>{"Object 0xF000", 69}));
+    EXPECT_EQ(pages.back(), (std::pair<std::string, int>{"Online", 80}));
+
+    // "Object 0x1000" opens by its menu; a limit within 16 bits goes to the drive, a wider one
+    // is refused with the range message and sends nothing.
+    TzPropertiesView* page = OpenByItsMenu(Child(folderItem, "Object 0x1000"));
+    ASSERT_NE(page, nullptr);
+    TzPropertiesGrid& grid = *page->GetParamGrid();
+    const int limit = RowOf(grid, "Sync Error Counter Limit");
+    ASSERT_GE(limit, 0);
+    m_sim.ClearLog();
+    ASSERT_TRUE(Type(grid, limit, "12000"));
+    EXPECT_EQ(SentOf("PDW"), std::vector<std::string>{"PDW0010F10210&2EE0"});
+    m_sim.ClearLog();
+    m_messages.Clear();
+    EXPECT_FALSE(Type(grid, limit, "70000"));
+    grid.CancelEditing();
+    EXPECT_TRUE(SentOf("PDW").empty());
+    EXPECT_EQ(m_messages.Texts(),
+              std::vector<std::string>{"Sync Error Counter Limit: Value cannot be more than 65535"});
+
+    // "Online": "Velocity" sends its test-run record; a dwell of 300 is refused unsent.
+    TzNodeMgr* panelNode = TzWorkspaceView::NodeMgrOf(Child(folderItem, "Online"));
+    panelNode->DoDefaultAction();
+    TzPropertiesView* panel = panelNode->GetPropsView();
+    ASSERT_NE(panel, nullptr);
+    m_sim.ClearLog();
+    ASSERT_TRUE(Click(*panel, 61763));
+    EXPECT_EQ(SentOf("PPE"),
+              std::vector<std::string>{"PPE000000&000001&00002710&00002710&000186A0&000186A0&000F4240"});
+    TzPropertiesGrid& panelGrid = *panel->GetParamGrid();
+    const int dwell = RowOf(panelGrid, "Dwell Time");
+    ASSERT_GE(dwell, 0);
+    m_sim.ClearLog();
+    m_messages.Clear();
+    EXPECT_FALSE(Type(panelGrid, dwell, "300"));
+    panelGrid.CancelEditing();
+    EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Dwell Time: Value cannot be more than 255"});
+
+    // Copied with every EtherCAT object (copy depth 2) into a ".tdb", saved and opened again:
+    // the stored axis keeps the limit and shows the same pages.
+    TzGlobalDataMgr* data = TzGlobalDataMgr::Instance();
+    ASSERT_TRUE(data->OpenUserKey("User Option", true, true));
+    data->GetUserRegistry().WriteNumber("CopyDepth", 2);
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    auto* stored = dynamic_cast<OstrelDrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, "Axis B.tdb"));
+    ASSERT_NE(stored, nullptr);
+    auto* folder = dynamic_cast<TzPdoFolder*>(stored->GetPage(VexaNetworkDrive::Page::EcatObjects));
+    ASSERT_NE(folder, nullptr);
+    TzDictionaryPage& storedObjects = *folder->GetPage(0);
+    storedObjects.Refresh();
+    EXPECT_EQ(storedObjects.FindEntry(0x1210F1)->GetAsString(), "12000");
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    QTreeWidgetItem* storedFolder = Child(storedItem, "ECAT Objects");
+    ASSERT_NE(storedFolder, nullptr);
+    EXPECT_EQ(Children(storedFolder), pages);
+    TzNodeMgr* storedNode = TzWorkspaceView::NodeMgrOf(Child(storedFolder, "Object 0x1000"));
+    storedNode->DoDefaultAction();
+    ASSERT_NE(storedNode->GetPropsView(), nullptr);
+    TzPropertiesGrid& storedGrid = *storedNode->GetPropsView()->GetParamGrid();
+    const int storedRow = RowOf(storedGrid, "Sync Error Counter Limit");
+    ASSERT_GE(storedRow, 0);
+    EXPECT_EQ(storedGrid.GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "12000");
+}

@@ -451,6 +451,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
             return {{"Properties...", "-", "(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"},
                     {32782, 0, 42812, 42516}};
         case -827: return {{"Properties..."}, {32782}};
+        // The pages under the Ostrel axis's "ECAT Objects" (whose own node has no menu).
+        case -1163:
+            return item->text(0) == "ECAT Objects" ? Expected{} : Expected{{"Properties..."}, {32782}};
         case -598:  // the presets pages of the analog Vexa drives and VexaT
         case -698:
         case -898:
@@ -515,9 +518,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     platform::SetMessagePresenter(previous);
     fs::current_path(folder, ec);
     // The two roots, seven off-line drives and the connected one, the five VexaAB tuning
-    // pages, and the presets pages and six group pages of the four analog Vexa drives (three
-    // off line, one on line), and the VexaT drive's presets page; it has no group pages yet.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1);
+    // pages, the presets pages and six group pages of the four analog Vexa drives (three
+    // off line, one on line), the VexaT drive's presets page and the ten EtherCAT object
+    // pages of the Ostrel axis; the VexaT drive has no group pages yet.
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 10);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

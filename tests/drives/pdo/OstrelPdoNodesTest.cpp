@@ -1,0 +1,329 @@
+// The tree nodes of a connected Ostrel axis's EtherCAT objects, in a workbook offscreen: the
+// folder's ten pages (and "Online" in engineering mode) with their menu, the PDO mapping
+// page with its store rows and its edit windows over the three axes' user maps, the "Save
+// ECAT Objects" row of a dictionary page, and the test panel's rows.
+
+#include "app/factory/TzMasterRowFactory.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "comm/OstrelComm.h"
+#include "drives/models/LinearMenus.h"
+#include "drives/models/OstrelDevice.h"
+#include "drives/models/OstrelDrive.h"
+#include "drives/models/OstrelNodeMgr.h"
+#include "drives/models/OstrelStorage.h"
+#include "drives/pdo/TzDictionaryNodeMgr.h"
+#include "drives/pdo/TzPdoEditorNodeMgr.h"
+#include "drives/pdo/TzPdoEntryEditor.h"
+#include "drives/pdo/TzPdoTestPanelNodeMgr.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzAppServices.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/LinearDriveValues.h"
+#include "tests/drives/pdo/PdoDriveFixture.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using namespace tztest;
+
+namespace {
+
+using Commands = std::vector<std::string>;
+using Direction = TzPdoEditorNodeMgr::Direction;
+using P = TzPdoTestPanel;
+
+struct Workbook : TzAppServices {
+    QMainWindow main;
+    QMdiArea* area = new QMdiArea;
+    Workbook()
+    {
+        main.setCentralWidget(area);
+        main.resize(1280, 800);
+        TzAppServices::SetInstance(this);
+    }
+    ~Workbook() override { TzAppServices::SetInstance(nullptr); }
+    QWidget* GetMainWindow() override { return &main; }
+    QMdiArea* GetMdiArea() override { return area; }
+};
+
+const std::string kReceiveQuestion = "Are you sure you want to overwrite the Receive PDO Map?";
+
+// Axis A of an Ostrel drive on the simulated line, attached on line, with its tree.
+class OstrelPdoNodes : public ::testing::Test {
+protected:
+    ScopedConfigHome home;
+    TzMorvaneApp app;
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    SimDriveLink link{OstrelComm::Instance(), "600"};
+    OstrelStorage storage{link.comm, 1};
+    OstrelDevice device;
+    std::unique_ptr<OstrelDrive> drive;
+    std::vector<int> waits;
+    Workbook workbook;
+    TzMasterRowFactory rows;
+    TzWorkspaceView tree;
+    QTreeWidgetItem* driveItem = nullptr;
+
+    OstrelPdoNodes()
+    {
+        SetLinearDriveValues(link.drive, "600", "1.18");
+        device.SetStorage(&storage);
+        device.SetOffLine(false);
+        drive.reset(static_cast<OstrelDrive*>(factory.factory.CreateObject(OstrelDrive::kClassId)));
+        drive->SetNodeNum(1);
+        drive->SetVersion(274);
+        drive->Init();
+        drive->SetVersion(274);
+        drive->SetWait([this](int milliseconds) { waits.push_back(milliseconds); });
+        drive->Attach(&device, 1, 0);
+        TzNodeMgr::SetFactory(&rows);
+        RegisterLinearMenus();
+    }
+    ~OstrelPdoNodes() override
+    {
+        tree.OnDestroy();
+        TzNodeMgr::SetFactory(nullptr);
+        drive.reset();
+        TzIdleController::DestroyInstance();
+    }
+
+    // The tree, built now (engineering mode is read as the nodes are set up).
+    void BuildTree()
+    {
+        driveItem = new QTreeWidgetItem(&tree, {QStringLiteral("Drive-A")});
+        auto* node = new OstrelNodeMgr(drive.get(), driveItem, &tree);
+        TzWorkspaceView::SetNodeMgr(driveItem, node);
+        node->SetupNode();
+        link.Clear();
+        boxes.Clear();
+        waits.clear();
+    }
+    QTreeWidgetItem* Folder() const
+    {
+        for (int i = 0; i < driveItem->childCount(); ++i)
+            if (driveItem->child(i)->text(0) == "ECAT Objects")
+                return driveItem->child(i);
+        return nullptr;
+    }
+    template <class Node>
+    Node& NodeAt(int index) const
+    {
+        return *dynamic_cast<Node*>(TzWorkspaceView::NodeMgrOf(Folder()->child(index)));
+    }
+    TzPdoEditorNodeMgr& Editor() const { return NodeAt<TzPdoEditorNodeMgr>(0); }
+    TzPdoMapping& Mapping() const { return *FolderOf(*drive).GetMapping(); }
+    TzPdoEntryEditor& Entry(int index, int k)
+    {
+        return *Editor().FindCopy(index)->editors.at(static_cast<std::size_t>(k));
+    }
+    std::string CopyText(int index) { return Editor().FindCopy(index)->text->GetValue(); }
+    static std::vector<std::string> Texts(TzNodeMgr& node)
+    {
+        TzNodeMgr::RowList commands;
+        node.BuildCommandRows(commands);
+        std::vector<std::string> texts;
+        for (TzGridRow* row : commands) {
+            texts.push_back(static_cast<TzCommandRow*>(row)->GetText());
+            delete row;
+        }
+        return texts;
+    }
+};
+
+std::vector<std::string> GroupNames(const TzPropertyGroup& group)
+{
+    std::vector<std::string> names;
+    for (const auto& sub : group.GetGroups())
+        names.push_back(sub->GetName());
+    return names;
+}
+
+const std::vector<std::pair<std::string, int>> kPages = {
+    {"PDOMapping", 69},    {"Object 0x1000", 69},         {"Object 0x2000(Axis-A)", 69},
+    {"Object 0x3000(Axis-B)", 69}, {"Object 0x4000(Axis-C)", 69}, {"Object 0x5000", 69},
+    {"Object 0x6000(Axis-A)", 69}, {"Object 0x6800(Axis-B)", 69}, {"Object 0x7000(Axis-C)", 69},
+    {"Object 0xF000", 69},
+};
+
+} // namespace
+
+TEST_F(OstrelPdoNodes, TheFolderShowsItsTenPagesWithTheirMenu)
+{
+    BuildTree();
+    QTreeWidgetItem* folder = Folder();
+    ASSERT_NE(folder, nullptr);
+    std::vector<std::pair<std::string, int>> items;
+    for (int i = 0; i < folder->childCount(); ++i)
+        items.push_back({folder->child(i)->text(0).toStdString(),
+                         folder->child(i)->data(0, TzOffLineDBNodeMgr::kImageRole).toInt()});
+    EXPECT_EQ(items, kPages) << "no test panel outside engineering mode";
+    std::string report;
+    TzWorkspaceView::NodeMgrOf(folder)->Report(report);
+    EXPECT_EQ(report, "PDO Map Mode Configuration\r\n");
+    for (int i = 0; i < folder->childCount(); ++i) {
+        TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(folder->child(i));
+        EXPECT_EQ(node->GetMenuID(), 514u) << i;
+        EXPECT_EQ(node->GetMenuSubIndex(), 19u) << i;
+    }
+
+    // The page menu's one entry opens the page.
+    BuildTree();
+    QTreeWidgetItem* page = Folder()->child(5);
+    tree.setCurrentItem(page);
+    QMenu* popup = tree.PrepareContextMenu(page);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->actions().size(), 1);
+    EXPECT_EQ(popup->actions().front()->text().toStdString(), "Properties...");
+    tree.RouteCommand(popup->actions().front()->data().toUInt());
+    EXPECT_NE(NodeAt<TzNodeMgr>(5).GetPropsView(), nullptr);
+}
+
+TEST_F(OstrelPdoNodes, ThePdoMappingPageStoresTheObjectsAndShowsTheMapsOfTheThreeAxes)
+{
+    BuildTree();
+    TzPdoEditorNodeMgr& editor = Editor();
+    TzPropertyGroup& page = *editor.GetProperties();
+    EXPECT_EQ(page.GetName(), "PDOMapping");
+    const std::vector<std::string> groups = GroupNames(page);
+    ASSERT_EQ(groups.size(), 2u + 1 + 21 + 1 + 21);
+    EXPECT_EQ(groups[3], "1st Receive PDO Mapping(Axis A)");
+    EXPECT_EQ(groups[25], "1st Transmit PDO Mapping(Axis A)");
+    EXPECT_EQ(page.GetGroups()[0]->GetProperties().size(), 4u) << "the count and three PDOs";
+    for (std::size_t i = 3; i < groups.size(); ++i)
+        if (!groups[i].empty())
+            EXPECT_EQ(page.GetGroups()[i]->IsCollapsed(), i != 9 && i != 31) << groups[i];
+    // The status pane shows the EtherCAT state without a heading.
+    EXPECT_TRUE(editor.GetStatuses()->GetGroups().empty());
+    EXPECT_EQ(editor.GetStatuses()->GetProperties().size(), 3u);
+
+    EXPECT_EQ(Texts(editor), (std::vector<std::string>{"Save ECAT Objects", "Load ECAT Objects",
+                                                       "Set User PDO ECAT Objects", "Clear User PDO ECAT Objects",
+                                                       " ", "Edit Receive PDO Map", "Edit Transmit PDO Map"}));
+    for (unsigned command = 61761; command <= 61765; ++command)
+        editor.DoCommand(command);
+    EXPECT_EQ(link.Commands(), (Commands{"PDW00101003TT&SAVE", "PDW00101103TT&LOAD", "PDW00101101TT&LOAD",
+                                         "PDW00101003TT&EDIC"}));
+
+    // Off line the drive is not reached.
+    device.SetOffLine(true);
+    link.Clear();
+    editor.DoCommand(61761);
+    EXPECT_EQ(boxes.Texts(), Commands{"The drive is off-line."});
+    auto& communication = NodeAt<TzDictionaryNodeMgr>(1);
+    communication.DoCommand(61761);
+    EXPECT_TRUE(link.Commands().empty());
+    EXPECT_TRUE(waits.empty());
+    device.SetOffLine(false);
+
+    // "Save ECAT Objects" of a dictionary page saves them and waits for the drive.
+    for (int index : {1, 5}) {
+        auto& dictionary = NodeAt<TzDictionaryNodeMgr>(index);
+        EXPECT_EQ(Texts(dictionary), Commands{"Save ECAT Objects"});
+        EXPECT_EQ(dictionary.GetStatuses()->GetProperties().size(), 3u);
+        link.Clear();
+        waits.clear();
+        dictionary.DoCommand(61761);
+        dictionary.DoCommand(61762);
+        EXPECT_EQ(link.Commands(), Commands{"PDW00101003TT&SAVE"}) << index;
+        EXPECT_EQ(waits, std::vector<int>{100});
+    }
+}
+
+TEST_F(OstrelPdoNodes, TheReceiveWindowPacksAUserMapAndApplyWritesOnlyItWhereTheStatePermits)
+{
+    BuildTree();
+    Editor().DoCommand(TzPdoEditorNodeMgr::kEditReceive);
+    TzPropertiesView* window = Editor().GetWindow(Direction::Receive);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->GetParentFrame(), nullptr);
+    EXPECT_EQ(window->GetParentFrame()->windowTitle().toStdString(), "Drive-A - Edit Receive PDO Map");
+    // A second click brings the same window back, also from its minimised frame.
+    if (CSizableChildFrame* frame = window->GetParentFrame())
+        frame->showMinimized();
+    Editor().DoCommand(TzPdoEditorNodeMgr::kEditReceive);
+    EXPECT_EQ(Editor().GetWindow(Direction::Receive), window);
+    if (CSizableChildFrame* frame = window->GetParentFrame())
+        EXPECT_FALSE(frame->isMinimized());
+    EXPECT_EQ(GroupNames(Editor().GetEditGroup(Direction::Receive)),
+              (std::vector<std::string>{"Sync Manager 2 PDO Assignment", "", "User Receive PDO Mapping(Axis A)",
+                                        "User Receive PDO Mapping(Axis B)", "User Receive PDO Mapping(Axis C)"}));
+
+    // Three entries, then the middle one cleared: the map is packed and counts two.
+    for (const char* object : {"0x60400010 - Control Word", "0x60FF0020 - Target Velocity",
+                               "0x607A0020 - Target Position"})
+        ASSERT_TRUE(Entry(0x1700, 10).SetAsString(object));
+    EXPECT_EQ(Entry(0x1700, 0).GetAsString(), "3");
+    ASSERT_TRUE(Entry(0x1700, 2).SetAsString("----------"));
+    EXPECT_EQ(CopyText(0x1700).substr(6), "&02&60400010&607A0020" + EmptyEntries(8));
+    // The assignment's count follows its first PDO.
+    ASSERT_TRUE(Entry(0x1C12, 1).SetAsString("0x1710"));
+    EXPECT_EQ(CopyText(0x1C12).substr(6, 4), "&01&");
+    ASSERT_TRUE(Entry(0x1C12, 1).SetAsString("----------"));
+    EXPECT_EQ(CopyText(0x1C12).substr(6, 4), "&00&");
+    ASSERT_TRUE(Entry(0x1C12, 0).SetAsString("0"));
+    EXPECT_TRUE(Sent(link, "PDW").empty()) << "nothing reaches the drive before Apply";
+
+    // Cancel writes nothing.
+    link.Clear();
+    boxes.Answer(platform::MsgAnswer::kCancel);
+    Editor().DoCommand(TzPdoEditorNodeMgr::kApplyReceive);
+    EXPECT_EQ(boxes.Texts(), Commands{kReceiveQuestion});
+    EXPECT_TRUE(link.Commands().empty());
+
+    // In PREOP only the changed map is written; it stays read-only until the next copy.
+    link.Clear();
+    boxes.Clear();
+    Editor().DoCommand(TzPdoEditorNodeMgr::kApplyReceive);
+    EXPECT_EQ(boxes.Texts(), Commands{kReceiveQuestion});
+    EXPECT_EQ(Sent(link, "PDW"), Commands{"PDW001700*&02&60400010&607A0020" + EmptyEntries(8)});
+    EXPECT_FALSE(Mapping().FindText(0x1700)->text->IsWritable());
+    EXPECT_TRUE(Mapping().FindText(0x1710)->text->IsWritable());
+
+    // In OP nothing is written.
+    ASSERT_TRUE(Entry(0x1710, 1).SetAsString("0x68400010 - Control Word"));
+    link.drive.SetValue("MDM90", "8");
+    link.Clear();
+    boxes.Clear();
+    Editor().DoCommand(TzPdoEditorNodeMgr::kApplyReceive);
+    EXPECT_EQ(boxes.Texts(), (Commands{kReceiveQuestion, "Error : Invaild Operation Mode!"}));
+    EXPECT_TRUE(Sent(link, "PDW").empty());
+}
+
+TEST_F(OstrelPdoNodes, InEngineeringModeTheTestPanelsRowsSendTheirRecords)
+{
+    app.SetEngMode(true);
+    BuildTree();
+    ASSERT_EQ(Folder()->childCount(), 11);
+    EXPECT_EQ(Folder()->child(10)->text(0).toStdString(), "Online");
+    EXPECT_EQ(Folder()->child(10)->data(0, TzOffLineDBNodeMgr::kImageRole).toInt(), 80);
+    auto& node = NodeAt<TzPdoTestPanelNodeMgr>(10);
+    const std::vector<std::string> texts = Texts(node);
+    ASSERT_EQ(texts.size(), 22u);
+    EXPECT_EQ(texts[9], "Absolute");
+    EXPECT_EQ(GroupNames(*node.GetStatuses()), (Commands{"ECAT Status", "ECAT Monitoring", "ECAT Error"}));
+
+    TzPdoTestPanel& panel = *FolderOf(*drive).GetTestPanel();
+    link.Clear();
+    node.DoCommand(61763);  // "Velocity"
+    node.DoCommand(61761);  // "Amp On", not the save of the other pages
+    node.DoCommand(61760);  // a spacer
+    EXPECT_EQ(link.Commands(), (Commands{"PPE000000&000001&00002710&00002710&000186A0&000186A0&000F4240",
+                                         "PPE000000&000106&00002710&00002710&000186A0&000186A0&000F4240"}));
+
+    // A dwell the record's byte cannot hold is refused before anything is sent.
+    link.Clear();
+    EXPECT_FALSE(panel.Get(P::kDwellTime).Validate("300"));
+    EXPECT_EQ(boxes.Texts(), Commands{"Dwell Time: Value cannot be more than 255"});
+    node.DoCommand(61774);  // "Test Run" with the dwell kept
+    EXPECT_EQ(link.Commands(), Commands{"PPE000000&000A0C&00002710&00002710&000186A0&000186A0&000F4240"});
+    app.SetEngMode(false);
+}
