@@ -16,6 +16,7 @@
 #include "framework/model/TzObject.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -150,6 +151,49 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
         return numbers.count({owner, row.ft}) || named.count({row.ft, std::string(Trimmed(row.name))});
     };
 
+    // The firmware a parameter is read from: from the lowest first version of the rows
+    // that name it to the highest last one (a row of any firmware, or of an edition or
+    // firmware, lifts the bound). Keyed by owner and FT number, and by parameter id.
+    struct Versions {
+        std::uint32_t first = UINT32_MAX;
+        std::uint32_t last = 0; // 0: none
+        bool open = false;      // some row has no last version
+        void Add(const When& when)
+        {
+            const bool versioned = !when.either;
+            first = std::min(first, versioned ? when.from : 0u);
+            if (!versioned || when.below == 0)
+                open = true;
+            else
+                last = std::max(last, when.below - 1);
+        }
+        std::uint32_t First() const { return first == UINT32_MAX ? 0 : first; }
+        std::uint32_t Last() const { return open ? 0 : last; }
+    };
+    std::map<std::pair<TzObject*, std::string>, Versions> versions;
+    std::map<int, Versions> parameterVersions;
+    for (const auto& rows : family.groups) {
+        When heading; // a sub-group's condition holds for its entries
+        for (const Row& row : rows) {
+            if (row.place == Place::Heading) {
+                heading = row.when;
+                continue;
+            }
+            When when = row.when;
+            if (row.place == Place::Here && !when.either && !heading.either) {
+                when.from = std::max(when.from, heading.from);
+                if (heading.below)
+                    when.below = when.below ? std::min(when.below, heading.below) : heading.below;
+            }
+            const Number number = Parse(row.ft);
+            TzObject* owner = number.id < 0 ? nullptr : OwnerObject(family, &drive, row.owner);
+            if (!owner)
+                continue;
+            versions[{owner, row.ft}].Add(when);
+            parameterVersions[number.id].Add(when);
+        }
+    }
+
     // The rows to make, one per owner and FT number, in list order; the parameters split
     // into digits.
     struct Made {
@@ -204,22 +248,26 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
         m_names.push_back(KeyOf(id));
         compositeName[id] = m_names.back().c_str();
         m_names.push_back(whole ? whole->row->name : name);
-        wholes[whole ? whole->owner : firstDigitOwner[id]].push_back({.id = id, .name = m_names.back().c_str(),
-                                                                      .kind = Kind::Composite,
-                                                                      .valueKind = Value::Text, .value = "0000",
-                                                                      .flags = Hidden | Bitfield});
+        wholes[whole ? whole->owner : firstDigitOwner[id]].push_back(
+            {.id = id, .name = m_names.back().c_str(), .kind = Kind::Composite, .valueKind = Value::Text,
+             .value = "0000", .flags = Hidden | Bitfield, .firstVersion = parameterVersions[id].First(),
+             .lastVersion = parameterVersions[id].Last()});
     }
     for (const Made& entry : made) {
         const int id = entry.number.id;
         if (entry.number.digit < 0) {
+            const Versions& shown = versions[{entry.owner, entry.row->ft}];
             if (!split.count(id))
-                wholes[entry.owner].push_back({.id = id, .name = entry.row->name, .kind = Kind::Ulong});
+                wholes[entry.owner].push_back({.id = id, .name = entry.row->name, .kind = Kind::Ulong,
+                                               .firstVersion = shown.First(), .lastVersion = shown.Last()});
         } else if (compositeName.count(id)) {
             // No value of its own: the composite's text is the value.
             fields.emplace_back(entry.owner, Def{.id = -1, .name = entry.row->name, .kind = Kind::Choice,
                                                  .composite = compositeName[id],
                                                  .start = 3 - entry.number.digit, .length = 1,
-                                                 .options = &kDigitList});
+                                                 .options = &kDigitList,
+                                                 .firstVersion = versions[{entry.owner, entry.row->ft}].First(),
+                                                 .lastVersion = versions[{entry.owner, entry.row->ft}].Last()});
         }
     }
 
@@ -227,7 +275,6 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
         m_tables.push_back(std::move(table));
         m_builders.push_back(std::make_unique<Builder>(owner, owner->GetDevice()));
         Builder& builder = *m_builders.back();
-        builder.SetFirstVersions(false);
         builder.compositeOf = [&composites](const char* name) -> TzAttribute* {
             auto found = composites.find(std::string_view(name));
             return found == composites.end() ? nullptr : found->second;

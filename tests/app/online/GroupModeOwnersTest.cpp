@@ -243,6 +243,33 @@ TEST_F(GroupModeOwners, TheWholeParameterOfListedDigitsIsItsOwnersHiddenComposit
     EXPECT_NE(report.find("3.22 D0 : Vibration Auto Search"), std::string::npos);
 }
 
+TEST_F(GroupModeOwners, AMadeParameterIsReadOnlyFromTheFirmwareItsRowsNameUpward)
+{
+    // A drive of older firmware lacks the newer parameters: they are not read from it.
+    struct Case {
+        int k;
+        Row row;
+        std::uint32_t first;
+        std::uint32_t last; // 0: none
+    } cases[] = {
+        {2, Entry(Owner::Motor, "2.36", "Field Weakening Start Velocity"), 522, 0},
+        {3, Entry(Owner::Encoder, "3.11", "Encoder Output Ratio, Output Counts"), 0, 275},
+        {1, Entry(Owner::Tuningless, "1.24", "Tuningless Gain"), 276, 0},        // its sub-group's
+        {1, Entry(Owner::Tuningless, "1.23 D3", "Inertia Ratio Estimation Sensitivity"), 522, 0},
+    };
+    VexaADrive& drive = Stored<VexaADrive>(526);
+    for (const Case& c : cases) {
+        TzAttribute* attribute = Group(drive, c.k).Find(c.row);
+        ASSERT_NE(attribute, nullptr) << c.row.ft;
+        EXPECT_EQ(attribute->GetFirstVersion(), c.first) << c.row.ft;
+        EXPECT_EQ(attribute->GetLastVersion() == TzAttribute::kAnyVersion ? 0u : attribute->GetLastVersion(), c.last) << c.row.ft;
+    }
+    // An edition condition is no firmware bound.
+    TzAttribute* alias = Group(Stored<VexaNDrive>(), 0).Find(Entry(Owner::Drive, "0.33", "Alias ID"));
+    ASSERT_NE(alias, nullptr);
+    EXPECT_EQ(alias->GetFirstVersion(), 0u);
+}
+
 TEST_F(GroupModeOwners, VexaNGroup0ShowsItsInputsAndOutputsByFirmwareAndEdition)
 {
     const auto page = [this](std::uint32_t firmware, bool hbr) {
