@@ -1,9 +1,10 @@
 #pragma once
 // Digital-input page of a VexaA drive. Its "AllocInputSignal02" text (parameter 11) holds
-// in its first character the input pin of the override function, which the drive reads.
+// in its first character the input pin of the override function, which the drive reads;
+// its four digits are the input functions of 0.11.
 
 #include "framework/model/TzObject.h"
-#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzCompositeAttribute.h"
 
 class VexaADigIn : public TzObject {
 public:
@@ -15,5 +16,5 @@ public:
     TzStringAttribute& GetOverrideAllocation() { return m_alloc02; }
 
 private:
-    TzStringAttribute m_alloc02{GetDevice(), 0, TzStringAttribute::NoPadding, ' '};
+    TzCompositeAttribute m_alloc02{GetDevice(), false};
 };

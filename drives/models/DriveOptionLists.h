@@ -29,6 +29,10 @@ inline constexpr std::array<Option, 3> kUnits{{{0, "Metric"}, {1, "English"}, {2
 inline constexpr std::array<Option, 4> kVelocityLimitModes{
     {{0, "Disabled"}, {1, "Manual Limit"}, {2, "Analog Input"}, {3, "Manual and Analog"}}};
 inline constexpr std::array<Option, 2> kDisableEnable{{{0, "Disable"}, {1, "Enable"}}};
+// One hexadecimal digit of a composite parameter.
+inline constexpr std::array<Option, 16> kHexDigits{{{0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"},
+                                                    {6, "6"}, {7, "7"}, {8, "8"}, {9, "9"}, {10, "A"}, {11, "B"},
+                                                    {12, "C"}, {13, "D"}, {14, "E"}, {15, "F"}}};
 inline constexpr std::array<Option, 6> kFrameFormats{{{0, "8 Data, No Parity, 1 Stop bit"},
                                                       {1, "8 Data, Even Parity, 1 Stop bit"},
                                                       {2, "8 Data, Odd Parity, 1 Stop bit"},

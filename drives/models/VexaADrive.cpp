@@ -38,6 +38,7 @@
 #include "drives/tuning/VexaAVibration.h"
 #include "drives/units/VexaAScales.h"
 #include "drives/units/VexaAUnitObjects.h"
+#include "drives/params/GroupModeOwners.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
@@ -354,6 +355,7 @@ void VexaADrive::Init()
         if (slot.page != m_motor)
             slot.page->Init();
     m_monitor->Init();
+    m_listed = group_mode::CompleteOwners(*this);
     // The output units follow the analog-output page's selections, which exist now.
     for (vexaa_units::SourceUnits* units : {static_cast<vexaa_units::SourceUnits*>(m_analogOut1Units.get()),
                                             static_cast<vexaa_units::SourceUnits*>(m_analogOut2Units.get())})

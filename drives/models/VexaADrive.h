@@ -26,6 +26,9 @@
 #include <string>
 #include <vector>
 
+namespace group_mode {
+class ListedAttributes;
+}
 class BrennDrive;
 class DriveCommand;
 class TzIndexedName;
@@ -210,6 +213,8 @@ private:
     std::function<void(int)> m_resetWait;
     bool& m_updating; // the family's guard, set while OnUpdate writes dependent attributes
     drive_param::Builder m_params;
+    // The attributes the group lists name and the pages lack; gone before m_params.
+    std::unique_ptr<group_mode::ListedAttributes> m_listed;
     std::vector<std::unique_ptr<DriveCommand>> m_commands;
     std::vector<std::unique_ptr<VexaADefault>> m_defaults; // outlive the attributes' use
     std::unique_ptr<VexaADefault> (*m_makeDefault)(VexaADrive* drive) = nullptr; // the variant's class

@@ -16,6 +16,7 @@
 #include "drives/scope/VexaNetworkScope.h"
 #include "drives/service/VexaAFaults.h"
 #include "drives/units/UnitObjectSet.h"
+#include "drives/params/GroupModeOwners.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzFloatAttribute.h"
@@ -218,6 +219,7 @@ void VexaNetworkDrive::Init()
         if (slot.page != m_motor && !IsLeftAlone(slot.kind))
             slot.page->Init();
     m_monitor->Init();
+    m_listed = group_mode::CompleteOwners(*this);
 
     m_gear = m_makeGearMgr(this);
     if (KeepsLimits()) {

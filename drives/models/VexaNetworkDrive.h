@@ -31,6 +31,9 @@
 #include <string>
 #include <vector>
 
+namespace group_mode {
+class ListedAttributes;
+}
 class DriveCommand;
 class TzIndexedName;
 class TzIdleController;
@@ -161,6 +164,8 @@ private:
     const VexaNetworkFamily& m_family;
     std::function<void(int)> m_wait;
     drive_param::Builder m_params;
+    // The attributes the group lists name and the pages lack; gone before m_params.
+    std::unique_ptr<group_mode::ListedAttributes> m_listed;
     // The scale and units objects, made with the drive and gone before its attributes.
     std::unique_ptr<vexaa_units::UnitObjectSet> m_unitObjects;
     std::vector<std::unique_ptr<DriveCommand>> m_commands;

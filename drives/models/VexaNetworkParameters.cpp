@@ -1,5 +1,6 @@
 #include "drives/models/VexaNetworkParameters.h"
 
+#include "drives/models/DriveOptionLists.h"
 #include "drives/models/VexaTouchProbe.h"
 
 #include <array>
@@ -77,12 +78,9 @@ constexpr const char* kSharedStatus[] = {
 };
 
 constexpr std::array<Option, 2> kGearChange{{{0, "Enable Only on Drive Disabled "}, {1, "Always Enable"}}};
-constexpr std::array<Option, 16> kHexDigits{{{0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"},
-                                             {6, "6"}, {7, "7"}, {8, "8"}, {9, "9"}, {10, "A"}, {11, "B"},
-                                             {12, "C"}, {13, "D"}, {14, "E"}, {15, "F"}}};
 constexpr std::array<Option, 4> kQuarterDigits{{{0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}}};
 constexpr OptionList kGearChangeList = List(Options::Long, 2, kGearChange);
-constexpr OptionList kHexDigitList = List(Options::Long, 4, kHexDigits);
+constexpr OptionList kHexDigitList = List(Options::Long, 4, drive_lists::kHexDigits);
 constexpr OptionList kQuarterDigitList = List(Options::Long, 4, kQuarterDigits);
 
 constexpr std::uint32_t kGearFirst = 517;

@@ -4,15 +4,15 @@
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
-#include "drives/models/DriveRules.h"
-#include "drives/models/VexaADrive.h"
 #include "drives/models/VexaDevice.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/params/GroupMode.h"
-#include "drives/params/ModePage.h"
+#include "drives/params/GroupModeOwners.h"
 #include "drives/params/VexaAMotorCodes.h"
 #include "drives/pdo/TzDictionaryPage.h"
+#include "drives/tuning/Tuning.h"
+#include "drives/tuning/Tuningless.h"
 #include "drives/tuning/TzGainTuning.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
@@ -52,36 +52,6 @@ std::string GroupName(int k)
 std::string Spaces(int count)
 {
     return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    return text;
-}
-
-// Every attribute an owner defines: the table-built ones (composites and their fields
-// among them), then its lists.
-std::vector<TzAttribute*> AttributesOf(TzObject* owner)
-{
-    std::vector<TzAttribute*> all;
-    const drive_param::Builder* built = nullptr;
-    if (auto* drive = dynamic_cast<VexaADrive*>(owner))
-        built = &drive->Parameters();
-    else if (auto* network = dynamic_cast<VexaNetworkDrive*>(owner))
-        built = &network->Parameters();
-    else if (auto* page = dynamic_cast<mode_config::ModePage*>(owner))
-        built = &page->Parameters();
-    if (built)
-        all = built->All();
-    for (auto* list : {&owner->GetProperties(), &owner->GetStatus(), &owner->GetMiscAttributes()})
-        for (TzAttribute* attribute : *list)
-            if (attribute && std::find(all.begin(), all.end(), attribute) == all.end())
-                all.push_back(attribute);
-    return all;
 }
 
 } // namespace
@@ -246,18 +216,20 @@ TzAttribute* GroupNodeMgr::Find(const Row& row) const
 {
     if (!m_drive || !m_family || !row.ft)
         return nullptr;
-    TzObject* owner = nullptr;
-    if (m_family->ownerOf) {
-        owner = m_family->ownerOf(m_drive, row.owner);
-    } else {
-        const int classId = m_family->owners[static_cast<std::size_t>(row.owner)];
-        owner = row.owner == Owner::Drive ? m_drive : classId ? drive_rules::FindDescendant(m_drive, classId) : nullptr;
-    }
+    TzObject* owner = OwnerObject(*m_family, m_drive, row.owner);
     if (!owner)
         return nullptr;
+    // The system gain and the tuningless gain are what the shared tuning bases hand out.
+    if (auto* tuning = dynamic_cast<Tuning*>(owner); tuning && row.owner == Owner::Tuning && row.ft == std::string_view("1.01"))
+        if (TzAttribute* gain = tuning->GetSystemGainAttribute())
+            return gain;
+    if (auto* tuningless = dynamic_cast<Tuningless*>(owner);
+        tuningless && row.owner == Owner::Tuningless && row.ft == std::string_view("1.24"))
+        if (TzAttribute* gain = tuningless->GetTuninglessGainAttribute())
+            return gain;
     TzAttribute* numbered = nullptr;
     for (TzAttribute* attribute : AttributesOf(owner)) {
-        if (Trimmed(attribute->GetFTNumber()) != row.ft)
+        if (NumberOf(*attribute) != row.ft)
             continue;
         if (Trimmed(attribute->GetName()) == Trimmed(row.name))
             return attribute;
@@ -268,7 +240,12 @@ TzAttribute* GroupNodeMgr::Find(const Row& row) const
         return numbered;
     // A page that keeps its attributes in a body of its own answers by name.
     if (auto* tuning = dynamic_cast<TzGainTuning*>(owner))
-        return tuning->Find(row.name);
+        if (TzAttribute* named = tuning->Find(row.name))
+            return named;
+    // The same parameter kept by another object of the drive: its number and name.
+    for (TzAttribute* attribute : WithNumber(row.ft))
+        if (Trimmed(attribute->GetName()) == Trimmed(row.name))
+            return attribute;
     return nullptr;
 }
 
@@ -353,18 +330,13 @@ std::vector<TzAttribute*> GroupNodeMgr::WithNumber(const std::string& ft) const
     if (!m_drive || !m_family)
         return found;
     std::vector<TzObject*> owners;
-    for (std::size_t k = 0; k < kOwnerCount; ++k) {
-        const auto owner = static_cast<Owner>(k);
-        TzObject* object = m_family->ownerOf ? m_family->ownerOf(m_drive, owner)
-                           : owner == Owner::Drive ? m_drive
-                           : m_family->owners[k] ? drive_rules::FindDescendant(m_drive, m_family->owners[k])
-                                                 : nullptr;
-        if (object && std::find(owners.begin(), owners.end(), object) == owners.end())
+    for (std::size_t k = 0; k < kOwnerCount; ++k)
+        if (TzObject* object = OwnerObject(*m_family, m_drive, static_cast<Owner>(k));
+            object && std::find(owners.begin(), owners.end(), object) == owners.end())
             owners.push_back(object);
-    }
     for (TzObject* owner : owners)
         for (TzAttribute* attribute : AttributesOf(owner))
-            if (Trimmed(attribute->GetFTNumber()) == ft)
+            if (NumberOf(*attribute) == ft)
                 found.push_back(attribute);
     return found;
 }

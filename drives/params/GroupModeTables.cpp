@@ -2102,6 +2102,10 @@ const Family& VexaAB()
         .firmwareAttribute = "VexaAB Current Firmware Version",
         .owners = kVexaABOwners,
         .groups = {kVexaABGroup0, kVexaABGroup1, kVexaABGroup2, kVexaABGroup3, kVexaABGroup4, kVexaABGroup5},
+        // The tuning pages define theirs.
+        .listedOwners = kAllOwners & ~(OwnerBit(Owner::Tuning) | OwnerBit(Owner::Tuningless) |
+                                       OwnerBit(Owner::Resonant) | OwnerBit(Owner::Vibration) |
+                                       OwnerBit(Owner::BodePlot)),
         .analogModbus = true,
     };
     return family;

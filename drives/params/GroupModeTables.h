@@ -41,6 +41,13 @@ enum class Owner : std::uint8_t {
 };
 inline constexpr std::size_t kOwnerCount = static_cast<std::size_t>(Owner::Faults) + 1;
 
+// A set of owners as bits.
+constexpr std::uint32_t OwnerBit(Owner owner)
+{
+    return 1u << static_cast<unsigned>(owner);
+}
+inline constexpr std::uint32_t kAllOwners = (1u << kOwnerCount) - 1;
+
 enum class Edition : std::uint8_t { Any, Hbr, NotHbr };
 
 // When an entry or a sub-group is shown: firmware at least `from` (0: any) and below
@@ -113,6 +120,9 @@ struct Family {
     std::array<std::span<const Row>, 6> groups;
     // Finds an owner on the drive in place of `owners` (null: by the class ids).
     TzObject* (*ownerOf)(TzObject* drive, Owner owner) = nullptr;
+    // The owners whose missing rows are made from the lists (ListedAttributes): those whose
+    // pages do not define all their parameters yet.
+    std::uint32_t listedOwners = kAllOwners;
     bool analogModbus = false;   // group 0 writes the analog Modbus line
     bool sequenceBelow517 = false; // below 517 the group 5 object reads "Group 5 : Sequence"
     Lines lines = Lines::Indented;

@@ -73,6 +73,7 @@ public:
     TzAttribute* Find(const std::string& name) const { return m_body.Find(name); }
     TzAttribute* Find(const tuning::Ref& ref) const { return m_body.Find(ref); }
     TzAttribute& Attr(const std::string& name) const { return m_body.Get(name); }
+    const tuning::PageBody& Body() const { return m_body; }
     DriveCommand* GetAutotuningCommand() const;
     const tuning::GainTuningRecord& Record() const { return m_record; }
 

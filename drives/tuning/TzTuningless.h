@@ -95,6 +95,7 @@ public:
     TzAttribute* Find(const std::string& name) const { return m_body.Find(name); }
     TzAttribute* Find(const std::string& name, int id) const { return m_body.Parameters().Find(name, id); }
     TzAttribute& Attr(const std::string& name) const { return m_body.Get(name); }
+    const tuning::PageBody& Body() const { return m_body; }
     // The tuning mode field (its composite carries the same name).
     TzAttribute* TuningModeField() const { return Find(m_record.tuningMode, -1); }
     const tuning::TuninglessRecord& Record() const { return m_record; }

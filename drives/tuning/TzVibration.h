@@ -60,6 +60,7 @@ public:
 
     TzAttribute* Find(const std::string& name) const;
     TzAttribute& Attr(const std::string& name) const;
+    const tuning::PageBody& Body() const { return m_body; }
     const tuning::VibrationRecord& Record() const { return m_record; }
 
 private:

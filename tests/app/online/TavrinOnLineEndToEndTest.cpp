@@ -33,6 +33,7 @@
 #include "drives/models/VexaNDDrive.h"
 #include "drives/models/VexaNetworkNodeMgr.h"
 #include "drives/motor/VexaNetworkMotor.h"
+#include "drives/params/GroupModeTables.h"
 #include "drives/pdo/TzDictionaryPage.h"
 #include "drives/pdo/TzPdoEditorNodeMgr.h"
 #include "drives/pdo/TzPdoEntryEditor.h"
@@ -74,6 +75,8 @@
 #include <QTest>
 #include <QTreeWidgetItem>
 
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 using namespace tztest;
@@ -139,7 +142,21 @@ protected:
     void SetUp() override
     {
         TavrinOnLine::SetUp();
-        // What the drive holds: every value an attach and a copy read.
+        // What the drive holds: every parameter its group lists name (a digit's parameter
+        // as four digits), then every other value an attach and a copy read.
+        for (const auto& rows : group_mode::VexaNB().groups)
+            for (const group_mode::Row& row : rows) {
+                int group = 0;
+                int index = 0;
+                char digit = 0;
+                const int read = row.ft ? std::sscanf(row.ft, "%1d.%2d D%c", &group, &index, &digit) : 0;
+                if (read < 2 || std::strlen(row.ft) > 7 || row.ft[1] != '.')
+                    continue;
+                char command[16];
+                std::snprintf(command, sizeof command, "SET%03d", group * 100 + index);
+                if (read == 3 || m_drive.Value(command).empty())
+                    m_drive.SetValue(command, read == 3 ? "0000" : "0");
+            }
         const std::pair<const char*, const char*> values[] = {
             {"SET702", "1305"}, {"VER", "2.10"},    {"SET951", "Line NB"}, {"STE", " P00000READY0"},
             {"SET318", "25"},   {"SET005", "0100"}, {"MDM78", "62"},       {"SET007", "3"},

@@ -1,0 +1,313 @@
+#include "drives/params/GroupModeOwners.h"
+
+#include "drives/models/DriveOptionLists.h"
+#include "drives/models/DriveRules.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNetworkDrive.h"
+#include "drives/params/GroupMode.h"
+#include "drives/params/ModePage.h"
+#include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/TzResonant.h"
+#include "drives/tuning/TzTuningless.h"
+#include "drives/tuning/TzVibration.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzAttributeField.h"
+#include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzObject.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string_view>
+
+namespace group_mode {
+
+namespace {
+
+using namespace drive_param;
+
+constexpr OptionList kDigitList = List(Options::Long, 4, drive_lists::kHexDigits);
+
+// A list row's FT number read as a parameter of data class 0 and, for a digit, the digit.
+struct Number {
+    int id = -1;
+    int digit = -1; // -1: the whole parameter
+};
+
+Number Parse(const char* ft)
+{
+    int group = 0;
+    int index = 0;
+    int digit = 0;
+    char tail = 0;
+    const std::string_view text(ft ? ft : "");
+    if (text.size() == 4 && std::sscanf(ft, "%1d.%2d%c", &group, &index, &tail) == 2)
+        return {group * 100 + index, -1};
+    if (text.size() == 7 && std::sscanf(ft, "%1d.%2d D%1d%c", &group, &index, &digit, &tail) == 3 && digit <= 3)
+        return {group * 100 + index, digit};
+    return {};
+}
+
+} // namespace
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    return text;
+}
+
+std::string NumberOf(TzAttribute& attribute)
+{
+    std::string ft(Trimmed(attribute.GetFTNumber()));
+    const TzAttributeField* field = attribute.GetField();
+    if (!ft.empty() || attribute.GetAttribute() != -1 || !field || field->GetFieldLength() != 1)
+        return ft;
+    const int id = field->GetFieldAttribute();
+    if (id < 0 || id >= 600 || field->GetFieldStartPos() > 3)
+        return ft;
+    char number[16];
+    std::snprintf(number, sizeof number, "%d.%02d D%d", id / 100, id % 100, 3 - field->GetFieldStartPos());
+    return number;
+}
+
+TzObject* OwnerObject(const Family& family, TzObject* drive, Owner owner)
+{
+    if (!drive)
+        return nullptr;
+    if (family.ownerOf)
+        return family.ownerOf(drive, owner);
+    if (owner == Owner::Drive)
+        return drive;
+    const int classId = family.owners[static_cast<std::size_t>(owner)];
+    return classId ? drive_rules::FindDescendant(drive, classId) : nullptr;
+}
+
+std::vector<TzAttribute*> AttributesOf(TzObject* owner)
+{
+    std::vector<TzAttribute*> all;
+    const drive_param::Builder* built = nullptr;
+    if (auto* drive = dynamic_cast<VexaADrive*>(owner))
+        built = &drive->Parameters();
+    else if (auto* network = dynamic_cast<VexaNetworkDrive*>(owner))
+        built = &network->Parameters();
+    else if (auto* page = dynamic_cast<mode_config::ModePage*>(owner))
+        built = &page->Parameters();
+    else if (auto* gains = dynamic_cast<TzGainTuning*>(owner))
+        built = &gains->Body().Parameters();
+    else if (auto* tuningless = dynamic_cast<TzTuningless*>(owner))
+        built = &tuningless->Body().Parameters();
+    else if (auto* resonant = dynamic_cast<TzResonant*>(owner))
+        built = &resonant->Body().Parameters();
+    else if (auto* vibration = dynamic_cast<TzVibration*>(owner))
+        built = &vibration->Body().Parameters();
+    if (built)
+        all = built->All();
+    for (auto* list : {&owner->GetProperties(), &owner->GetStatus(), &owner->GetMiscAttributes()})
+        for (TzAttribute* attribute : *list)
+            if (attribute && std::find(all.begin(), all.end(), attribute) == all.end())
+                all.push_back(attribute);
+    return all;
+}
+
+ListedAttributes::ListedAttributes(const Family& family, TzObject& drive)
+{
+    Complete(family, drive);
+}
+
+ListedAttributes::~ListedAttributes()
+{
+    // Fields observe their composites: the builders made last go first.
+    while (!m_builders.empty())
+        m_builders.pop_back();
+}
+
+void ListedAttributes::Complete(const Family& family, TzObject& drive)
+{
+    // What the drive and its owners define already: FT numbers and parameter ids.
+    std::vector<TzObject*> owners;
+    for (std::size_t k = 0; k < kOwnerCount; ++k)
+        if (TzObject* object = OwnerObject(family, &drive, static_cast<Owner>(k));
+            object && std::find(owners.begin(), owners.end(), object) == owners.end())
+            owners.push_back(object);
+    // A row is defined when its owner has its FT number, or another owner has its FT
+    // number and name (the group pages find both).
+    std::set<std::pair<TzObject*, std::string>> numbers;
+    std::set<std::pair<std::string, std::string>> named;
+    std::map<int, TzAttribute*> byId;
+    for (TzObject* owner : owners)
+        for (TzAttribute* attribute : AttributesOf(owner)) {
+            const std::string ft = NumberOf(*attribute);
+            numbers.emplace(owner, ft);
+            named.emplace(ft, std::string(Trimmed(attribute->GetName())));
+            if (attribute->GetAttribute() != -1)
+                byId.emplace(attribute->GetAttribute(), attribute);
+        }
+    const auto defined = [&](TzObject* owner, const Row& row) {
+        return numbers.count({owner, row.ft}) || named.count({row.ft, std::string(Trimmed(row.name))});
+    };
+
+    // The firmware a parameter is read from: from the lowest first version of the rows
+    // that name it to the highest last one (a row of any firmware, or of an edition or
+    // firmware, lifts the bound). Keyed by owner and FT number, and by parameter id.
+    struct Versions {
+        std::uint32_t first = UINT32_MAX;
+        std::uint32_t last = 0; // 0: none
+        bool open = false;      // some row has no last version
+        void Add(const When& when)
+        {
+            const bool versioned = !when.either;
+            first = std::min(first, versioned ? when.from : 0u);
+            if (!versioned || when.below == 0)
+                open = true;
+            else
+                last = std::max(last, when.below - 1);
+        }
+        std::uint32_t First() const { return first == UINT32_MAX ? 0 : first; }
+        std::uint32_t Last() const { return open ? 0 : last; }
+    };
+    std::map<std::pair<TzObject*, std::string>, Versions> versions;
+    std::map<int, Versions> parameterVersions;
+    for (const auto& rows : family.groups) {
+        When heading; // a sub-group's condition holds for its entries
+        for (const Row& row : rows) {
+            if (row.place == Place::Heading) {
+                heading = row.when;
+                continue;
+            }
+            When when = row.when;
+            if (row.place == Place::Here && !when.either && !heading.either) {
+                when.from = std::max(when.from, heading.from);
+                if (heading.below)
+                    when.below = when.below ? std::min(when.below, heading.below) : heading.below;
+            }
+            const Number number = Parse(row.ft);
+            TzObject* owner = number.id < 0 ? nullptr : OwnerObject(family, &drive, row.owner);
+            if (!owner)
+                continue;
+            versions[{owner, row.ft}].Add(when);
+            parameterVersions[number.id].Add(when);
+        }
+    }
+
+    // The rows to make, one per owner and FT number, in list order; the parameters split
+    // into digits.
+    struct Made {
+        const Row* row;
+        TzObject* owner;
+        Number number;
+    };
+    std::vector<Made> made;
+    std::set<std::pair<TzObject*, std::string>> taken;
+    std::map<int, const Made*> wholeOf; // a made whole parameter of a split one
+    std::set<int> split;
+    for (const auto& rows : family.groups)
+        for (const Row& row : rows) {
+            const Number number = row.place == Place::Heading ? Number{} : Parse(row.ft);
+            const bool listed = (family.listedOwners & OwnerBit(row.owner)) != 0;
+            TzObject* owner = number.id < 0 || !listed ? nullptr : OwnerObject(family, &drive, row.owner);
+            if (!owner || defined(owner, row) || !taken.insert({owner, row.ft}).second)
+                continue;
+            made.push_back({&row, owner, number});
+            if (number.digit >= 0)
+                split.insert(number.id);
+        }
+
+    // The fields name their composite by this key, which no attribute has as its name.
+    const auto KeyOf = [](int id) { return "#" + std::to_string(id); };
+    // A split parameter's composite, one for all its digits whoever owns them: the one the
+    // drive or a page has, else the made whole parameter (its owner's, hidden), else a
+    // hidden one of the first digit's owner.
+    std::map<std::string, TzAttribute*, std::less<>> composites;
+    std::map<int, const char*> compositeName; // the keys, kept with the made names
+    std::map<TzObject*, std::vector<Def>> wholes;
+    std::vector<std::pair<TzObject*, Def>> fields;
+    std::map<int, TzObject*> firstDigitOwner;
+    for (const Made& entry : made) {
+        if (entry.number.digit < 0 && split.count(entry.number.id) && !byId.count(entry.number.id))
+            wholeOf.emplace(entry.number.id, &entry);
+        if (entry.number.digit >= 0)
+            firstDigitOwner.emplace(entry.number.id, entry.owner);
+    }
+    for (int id : split) {
+        if (auto found = byId.find(id); found != byId.end()) {
+            if (!dynamic_cast<TzCompositeAttribute*>(found->second))
+                continue; // a parameter of another kind: its digits are not made
+            m_names.push_back(KeyOf(id));
+            composites.emplace(m_names.back(), found->second);
+            compositeName[id] = m_names.back().c_str();
+            continue;
+        }
+        const Made* whole = wholeOf.count(id) ? wholeOf[id] : nullptr;
+        char name[32];
+        std::snprintf(name, sizeof name, "Parameter %d.%02d", id / 100, id % 100);
+        m_names.push_back(KeyOf(id));
+        compositeName[id] = m_names.back().c_str();
+        m_names.push_back(whole ? whole->row->name : name);
+        wholes[whole ? whole->owner : firstDigitOwner[id]].push_back(
+            {.id = id, .name = m_names.back().c_str(), .kind = Kind::Composite, .valueKind = Value::Text,
+             .value = "0000", .flags = Hidden | Bitfield, .firstVersion = parameterVersions[id].First(),
+             .lastVersion = parameterVersions[id].Last()});
+    }
+    for (const Made& entry : made) {
+        const int id = entry.number.id;
+        if (entry.number.digit < 0) {
+            const Versions& shown = versions[{entry.owner, entry.row->ft}];
+            if (!split.count(id))
+                wholes[entry.owner].push_back({.id = id, .name = entry.row->name, .kind = Kind::Ulong,
+                                               .firstVersion = shown.First(), .lastVersion = shown.Last()});
+        } else if (compositeName.count(id)) {
+            // No value of its own: the composite's text is the value.
+            fields.emplace_back(entry.owner, Def{.id = -1, .name = entry.row->name, .kind = Kind::Choice,
+                                                 .composite = compositeName[id],
+                                                 .start = 3 - entry.number.digit, .length = 1,
+                                                 .options = &kDigitList,
+                                                 .firstVersion = versions[{entry.owner, entry.row->ft}].First(),
+                                                 .lastVersion = versions[{entry.owner, entry.row->ft}].Last()});
+        }
+    }
+
+    const auto build = [this, &composites, &KeyOf](TzObject* owner, std::vector<Def> table) {
+        m_tables.push_back(std::move(table));
+        m_builders.push_back(std::make_unique<Builder>(owner, owner->GetDevice()));
+        Builder& builder = *m_builders.back();
+        builder.compositeOf = [&composites](const char* name) -> TzAttribute* {
+            auto found = composites.find(std::string_view(name));
+            return found == composites.end() ? nullptr : found->second;
+        };
+        builder.Build(m_tables.back());
+        builder.compositeOf = nullptr;
+        for (TzAttribute* attribute : builder.All()) {
+            owner->AddProperty(attribute);
+            if (dynamic_cast<TzCompositeAttribute*>(attribute))
+                composites.emplace(KeyOf(attribute->GetAttribute()), attribute);
+        }
+    };
+    // The drive's records first, then the pages' in owner order; the fields last, so that
+    // they go before every composite.
+    for (TzObject* owner : owners)
+        if (auto table = wholes.find(owner); table != wholes.end())
+            build(owner, table->second);
+    for (TzObject* owner : owners) {
+        std::vector<Def> table;
+        for (const auto& [fieldOwner, def] : fields)
+            if (fieldOwner == owner)
+                table.push_back(def);
+        if (!table.empty())
+            build(owner, std::move(table));
+    }
+}
+
+std::unique_ptr<ListedAttributes> CompleteOwners(TzObject& drive)
+{
+    for (TzObject* child : drive.GetChildren())
+        if (auto* folder = dynamic_cast<Folder*>(child))
+            return std::make_unique<ListedAttributes>(folder->Record(), drive);
+    return nullptr;
+}
+
+} // namespace group_mode

@@ -1,0 +1,364 @@
+// The owners of the group pages' entries on the seven Vexa families, each drive stored in
+// a ".tdb": every list row finds its attribute (the ratio texts and the monitor pair
+// aside); a digit the lists give two owners is one character of one composite; the
+// firmware and edition gates, the SORN records and the analog variants' lists as the
+// real pages show them.
+
+#include "drives/models/VexaABDrive.h"
+#include "drives/models/VexaADDrive.h"
+#include "drives/models/VexaADevice.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNBDevice.h"
+#include "drives/models/VexaNBDrive.h"
+#include "drives/models/VexaNDDrive.h"
+#include "drives/models/VexaNDrive.h"
+#include "drives/models/VexaNVDrive.h"
+#include "drives/params/GroupMode.h"
+#include "drives/params/GroupModeNodes.h"
+#include "drives/params/GroupModeOwners.h"
+#include "drives/tuning/Tuning.h"
+#include "drives/tuning/Tuningless.h"
+#include "framework/model/DBStorage.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzAttributeField.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
+#include "framework/views/TzPropertyGroup.h"
+#include "tests/app/online/RootNodeFixture.h"
+#include "tests/support/TempDir.h"
+
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace tztest;
+using namespace group_mode;
+
+namespace {
+
+std::string Trimmed(std::string text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+struct GroupModeOwners : RootNodeFixture {
+    TempDir dir;
+    DBStorage db{(dir.Path() / "work").string()};
+    VexaADevice analog;
+    VexaNBDevice network;
+    std::vector<std::unique_ptr<GroupNodeMgr>> nodes;
+
+    GroupModeOwners()
+    {
+        db.OpenDB();
+        for (TzDevice* device : {static_cast<TzDevice*>(&analog), static_cast<TzDevice*>(&network)}) {
+            device->SetStorage(&db);
+            device->SetOffLine(true);
+        }
+    }
+    ~GroupModeOwners() override
+    {
+        app.m_bHbr = false;
+        app.m_bSorn = false;
+        nodes.clear();
+    }
+
+    // A new drive of the family stored in the database, at that firmware (0: as made).
+    template <class D>
+    D& Stored(std::uint32_t firmware = 0)
+    {
+        D& drive = Keep(factory.Make<D>());
+        drive.Create(std::is_base_of_v<VexaADrive, D> ? static_cast<TzDevice*>(&analog)
+                                                       : static_cast<TzDevice*>(&network));
+        if (firmware)
+            for (TzObject* child : drive.GetChildren())
+                if (auto* folder = dynamic_cast<Folder*>(child))
+                    drive.Attr(folder->Record().firmwareAttribute).SetInternalAsString(std::to_string(firmware));
+        return drive;
+    }
+    // Group k's node over the drive's folder, set up.
+    GroupNodeMgr& Group(TzObject& drive, int k)
+    {
+        Folder* folder = nullptr;
+        for (TzObject* child : drive.GetChildren())
+            if (!folder)
+                folder = dynamic_cast<Folder*>(child);
+        auto* item = new QTreeWidgetItem(&workspace.tree, {QStringLiteral("Group")});
+        nodes.push_back(std::make_unique<GroupNodeMgr>(folder->GroupAt(k), item, &workspace.tree, k));
+        nodes.back()->SetupNode();
+        return *nodes.back();
+    }
+};
+
+// A page as FT numbers in grid order, "[name]" before each sub-group's entries.
+std::vector<std::string> PageOf(TzNodeMgr& node)
+{
+    std::vector<std::string> page;
+    TzPropertyGroup* main = node.GetProperties();
+    for (TzAttribute* attribute : main->GetProperties())
+        page.push_back(Trimmed(attribute->GetFTNumber()));
+    for (const auto& sub : main->GetGroups()) {
+        page.push_back("[" + sub->GetName() + "]");
+        for (TzAttribute* attribute : sub->GetProperties())
+            page.push_back(Trimmed(attribute->GetFTNumber()));
+    }
+    return page;
+}
+
+// The digit entries first.0 D0 ... last D3 of group 0 among the page's numbers, in order.
+std::vector<std::string> Digits(const std::vector<std::string>& page, int first, int last)
+{
+    std::vector<std::string> digits;
+    for (const std::string& number : page)
+        if (number.size() == 7 && number.compare(0, 2, "0.") == 0 && number[4] == ' ') {
+            const int parameter = std::stoi(number.substr(2, 2));
+            if (parameter >= first && parameter <= last)
+                digits.push_back(number);
+        }
+    return digits;
+}
+
+std::vector<std::string> DigitRun(int first, int last, std::set<std::string> skipped = {})
+{
+    std::vector<std::string> run;
+    for (int parameter = first; parameter <= last; ++parameter)
+        for (int digit = 0; digit < 4; ++digit) {
+            const std::string number = "0." + std::to_string(parameter) + " D" + std::to_string(digit);
+            if (!skipped.count(number))
+                run.push_back(number);
+        }
+    return run;
+}
+
+bool Has(const std::vector<std::string>& page, const std::string& number)
+{
+    return std::find(page.begin(), page.end(), number) != page.end();
+}
+
+std::string ReportOf(TzNodeMgr& node)
+{
+    std::string text;
+    node.Report(text);
+    return text;
+}
+
+} // namespace
+
+TEST_F(GroupModeOwners, EveryRowOfEveryFamilyFindsItsAttributeButTheRatioTextsAndTheMonitorPair)
+{
+    // The rows no owner defines yet, by family.
+    const std::set<std::string> analogRatios = {"3.06:3.05", "3.08:3.07", "3.10:3.09", "3.11:3.12"};
+    const std::set<std::string> networkRatio = {"3.11:3.12", "5.10 D1-D0"};
+    struct Case {
+        const char* family;
+        TzObject* drive;
+        std::set<std::string> absent;
+    } cases[] = {
+        {"VexaA", &Stored<VexaADrive>(), analogRatios},
+        {"VexaAB", &Stored<VexaABDrive>(), analogRatios},
+        {"VexaAD", &Stored<VexaADDrive>(), analogRatios},
+        {"VexaN", &Stored<VexaNDrive>(), networkRatio},
+        {"VexaNB", &Stored<VexaNBDrive>(), {"3.11:3.12"}},
+        {"VexaNV", &Stored<VexaNVDrive>(), networkRatio},
+        {"VexaND", &Stored<VexaNDDrive>(), networkRatio},
+    };
+    for (const Case& c : cases) {
+        std::set<std::string> absent;
+        int rows = 0;
+        for (int k = 0; k < 6; ++k) {
+            GroupNodeMgr& node = Group(*c.drive, k);
+            for (const Row& row : node.Record()->groups[static_cast<std::size_t>(k)]) {
+                if (row.place == Place::Heading)
+                    continue;
+                ++rows;
+                TzAttribute* attribute = node.Find(row);
+                if (!attribute) {
+                    absent.insert(row.ft);
+                    continue;
+                }
+                EXPECT_EQ(Trimmed(attribute->GetFTNumber()), row.ft) << c.family << " " << row.name;
+            }
+        }
+        EXPECT_GT(rows, 250) << c.family;
+        EXPECT_EQ(absent, c.absent) << c.family;
+    }
+}
+
+TEST_F(GroupModeOwners, DigitsOfTwoOwnersAreCharactersOfTheDrivesOneComposite)
+{
+    VexaNDrive& drive = Stored<VexaNDrive>(514);
+    GroupNodeMgr& group0 = Group(drive, 0);
+    TzAttribute* battery = group0.Find(Entry(Owner::Encoder, "0.05 D0", "Encoder Backup Battery"));
+    TzAttribute* gainChange = group0.Find(Entry(Owner::Tuning, "0.05 D2", "Gain Change Enable"));
+    TzAttribute* stop = group0.Find(Entry(Owner::Drive, "0.05 D3", "Emergency Stop Input"));
+    ASSERT_TRUE(battery && gainChange && stop);
+    EXPECT_NE(battery->GetObject(), gainChange->GetObject()) << "each is its owner's";
+    ASSERT_TRUE(battery->GetField() && gainChange->GetField());
+    TzAttribute& composite = drive.Attr("Auxiliary Function Selection 1");
+    ASSERT_EQ(composite.GetInternalAsString(), "0000");
+    EXPECT_TRUE(static_cast<TzIndexSelection*>(battery)->SetValue(1));
+    EXPECT_TRUE(static_cast<TzIndexSelection*>(gainChange)->SetValue(1));
+    EXPECT_EQ(composite.GetInternalAsString(), "0101") << "D0 the last character, D2 the second";
+    const std::string stopBefore = stop->GetAsString();
+    EXPECT_TRUE(static_cast<TzIndexSelection*>(battery)->SetValue(0));
+    EXPECT_EQ(composite.GetInternalAsString(), "0100");
+    EXPECT_EQ(gainChange->GetAsString(), "1") << "the other owner's digit stays";
+    EXPECT_EQ(stop->GetAsString(), stopBefore);
+
+    // A parameter no object has a composite of: one hidden composite for both digits,
+    // which shows no row and no report line.
+    GroupNodeMgr& group3 = Group(drive, 3);
+    TzAttribute* search = group3.Find(Entry(Owner::Vibration, "3.22 D0", "Vibration Auto Search"));
+    TzAttribute* filter = group3.Find(Entry(Owner::Vibration, "3.22 D1", "Vibration Filter Type"));
+    ASSERT_TRUE(search && filter && search->GetField() && filter->GetField());
+    EXPECT_TRUE(static_cast<TzIndexSelection*>(filter)->SetValue(2));
+    EXPECT_TRUE(static_cast<TzIndexSelection*>(search)->SetValue(1));
+    EXPECT_EQ(Trimmed(search->GetFTNumber()), "3.22 D0");
+    const std::string report = ReportOf(group3);
+    EXPECT_NE(report.find("3.22 D1 : Vibration Filter Type"), std::string::npos);
+    EXPECT_EQ(report.find("Parameter 3.22"), std::string::npos);
+}
+
+TEST_F(GroupModeOwners, TheWholeParameterOfListedDigitsIsItsOwnersHiddenComposite)
+{
+    VexaADrive& drive = Stored<VexaADrive>(526);
+    GroupNodeMgr& group3 = Group(drive, 3);
+    TzAttribute* setting = group3.Find(Entry(Owner::Vibration, "3.22", "Vibration Setting"));
+    TzAttribute* search = group3.Find(Entry(Owner::Vibration, "3.22 D0", "Vibration Auto Search"));
+    ASSERT_TRUE(setting && search);
+    EXPECT_TRUE(setting->IsHidden());
+    EXPECT_EQ(setting->GetObject(), search->GetObject());
+    EXPECT_TRUE(static_cast<TzIndexSelection*>(search)->SetValue(1));
+    EXPECT_EQ(setting->GetInternalAsString(), "0001");
+    EXPECT_EQ(group3.BuildReportLine(setting, 3, 60, ""), "");
+    const std::string report = ReportOf(group3);
+    EXPECT_EQ(report.find("3.22: Vibration Setting"), std::string::npos);
+    EXPECT_NE(report.find("3.22 D0 : Vibration Auto Search"), std::string::npos);
+}
+
+TEST_F(GroupModeOwners, AMadeParameterIsReadOnlyFromTheFirmwareItsRowsNameUpward)
+{
+    // A drive of older firmware lacks the newer parameters: they are not read from it.
+    struct Case {
+        int k;
+        Row row;
+        std::uint32_t first;
+        std::uint32_t last; // 0: none
+    } cases[] = {
+        {2, Entry(Owner::Motor, "2.36", "Field Weakening Start Velocity"), 522, 0},
+        {3, Entry(Owner::Encoder, "3.11", "Encoder Output Ratio, Output Counts"), 0, 275},
+        {1, Entry(Owner::Tuningless, "1.24", "Tuningless Gain"), 276, 0},        // its sub-group's
+        {1, Entry(Owner::Tuningless, "1.23 D3", "Inertia Ratio Estimation Sensitivity"), 522, 0},
+    };
+    VexaADrive& drive = Stored<VexaADrive>(526);
+    for (const Case& c : cases) {
+        TzAttribute* attribute = Group(drive, c.k).Find(c.row);
+        ASSERT_NE(attribute, nullptr) << c.row.ft;
+        EXPECT_EQ(attribute->GetFirstVersion(), c.first) << c.row.ft;
+        EXPECT_EQ(attribute->GetLastVersion() == TzAttribute::kAnyVersion ? 0u : attribute->GetLastVersion(), c.last) << c.row.ft;
+    }
+    // An edition condition is no firmware bound.
+    TzAttribute* alias = Group(Stored<VexaNDrive>(), 0).Find(Entry(Owner::Drive, "0.33", "Alias ID"));
+    ASSERT_NE(alias, nullptr);
+    EXPECT_EQ(alias->GetFirstVersion(), 0u);
+}
+
+TEST_F(GroupModeOwners, VexaNGroup0ShowsItsInputsAndOutputsByFirmwareAndEdition)
+{
+    const auto page = [this](std::uint32_t firmware, bool hbr) {
+        app.m_bHbr = hbr;
+        return PageOf(Group(Stored<VexaNDrive>(firmware), 0));
+    };
+    const std::vector<std::string> at275 = page(275, false);
+    EXPECT_EQ(Digits(at275, 10, 21), DigitRun(10, 19));
+    std::vector<std::string> outputs = DigitRun(22, 24);
+    outputs.resize(10); // 0.22 D0 to 0.24 D1
+    outputs.insert(outputs.end(), {"0.27 D2", "0.27 D3"});
+    EXPECT_EQ(Digits(at275, 22, 28), outputs);
+
+    const std::vector<std::string> at276 = page(276, false); // the threshold itself
+    EXPECT_EQ(Digits(at276, 10, 21), DigitRun(10, 20));
+    EXPECT_EQ(Digits(at276, 22, 28), DigitRun(22, 28));
+    EXPECT_FALSE(Has(at276, "0.06 D1"));
+
+    const std::vector<std::string> at514 = page(514, false);
+    EXPECT_EQ(Digits(at514, 10, 21), DigitRun(10, 21));
+    EXPECT_TRUE(Has(at514, "0.06 D1")) << "Absolute Homing Completed";
+    for (const char* present : {"0.05 D0", "0.05 D1", "0.06 D0", "0.33"})
+        EXPECT_TRUE(Has(at514, present)) << present;
+
+    const std::vector<std::string> hbr = page(275, true);
+    EXPECT_EQ(Digits(hbr, 10, 21), DigitRun(10, 21)) << "all 48 inputs";
+    for (const char* absent : {"0.05 D0", "0.05 D1", "0.06 D0", "0.06 D1", "0.33"})
+        EXPECT_FALSE(Has(hbr, absent)) << absent;
+}
+
+TEST_F(GroupModeOwners, WithSornTheVexaNDDriveReportsItsAccelerationAndRatioAsRecords)
+{
+    VexaNDDrive& drive = Stored<VexaNDDrive>();
+    app.m_bSorn = true;
+    GroupNodeMgr& group2 = Group(drive, 2);
+    GroupNodeMgr& group3 = Group(drive, 3);
+    TzAttribute* acceleration = group2.Find(Entry(Owner::Drive, "2.06", "Acceleration"));
+    ASSERT_NE(acceleration, nullptr);
+    EXPECT_EQ(acceleration->GetObject(), &drive);
+    ASSERT_TRUE(acceleration->SetInternalAsString("41667"));
+    EXPECT_NE(ReportOf(group2).find("\r\nAcceleration,2.06,0x2206,-,DINT,41667\r\n"), std::string::npos);
+    ASSERT_TRUE(drive.Attr("1st Gear Ratio, Master Counts").SetInternalAsString("3"));
+    ASSERT_TRUE(drive.Attr("1st Gear Ratio, Follower Counts").SetInternalAsString("2"));
+    TzAttribute* ratio = group3.Find(Entry(Owner::Drive, "3.06:3.05", "1st Gear Ratio"));
+    ASSERT_NE(ratio, nullptr);
+    EXPECT_EQ(group3.BuildReportLine(ratio, 3, 60, ""), "1stGearRatio-FollowerCounts,3.05,0x2305,-,UDINT,2\r\n"
+                                                       "1stGearRatio-MasterCounts,3.06,0x2306,-,UDINT,3\r\n");
+
+    app.m_bSorn = false;
+    const std::string indented = ReportOf(group2);
+    const std::size_t line = indented.find("2.06: Acceleration");
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_EQ(indented.substr(indented.rfind("\r\n", line) + 2, 3), "   ");
+}
+
+TEST_F(GroupModeOwners, TheVexaABAndVexaADPagesShowTheirOwnRows)
+{
+    VexaABDrive& ab = Stored<VexaABDrive>();
+    const std::vector<std::string> group0 = PageOf(Group(ab, 0));
+    ASSERT_GE(group0.size(), 86u);
+    // Rows 20 to 86: the inputs 0.10 D0 to 0.21 D1 without 0.20 D1 to D3, the outputs
+    // 0.22 D0 to 0.28 D0 without 0.24 D3.
+    std::vector<std::string> expected = DigitRun(10, 21, {"0.20 D1", "0.20 D2", "0.20 D3", "0.21 D2", "0.21 D3"});
+    const std::vector<std::string> outputs = DigitRun(22, 28, {"0.24 D3", "0.28 D1", "0.28 D2", "0.28 D3"});
+    expected.insert(expected.end(), outputs.begin(), outputs.end());
+    EXPECT_EQ(std::vector<std::string>(group0.begin() + 19, group0.begin() + 86), expected);
+    const std::vector<std::string> group3 = PageOf(Group(ab, 3));
+    EXPECT_EQ(std::count(group3.begin(), group3.end(), "[Vibration Suppression]"), 2);
+    // 1.01 and 1.24 are what the tuning bases' getters return.
+    GroupNodeMgr& abGroup1 = Group(ab, 1);
+    auto* tuning = dynamic_cast<Tuning*>(OwnerObject(VexaAB(), &ab, Owner::Tuning));
+    auto* tuningless = dynamic_cast<Tuningless*>(OwnerObject(VexaAB(), &ab, Owner::Tuningless));
+    ASSERT_TRUE(tuning && tuningless);
+    EXPECT_EQ(abGroup1.Find(Entry(Owner::Tuning, "1.01", "Main Velocity Regulator Gain")), tuning->GetSystemGainAttribute());
+    EXPECT_EQ(abGroup1.Find(Entry(Owner::Tuningless, "1.24", "Tuningless Gain")),
+              tuningless->GetTuninglessGainAttribute());
+
+    VexaADDrive& ad = Stored<VexaADDrive>();
+    GroupNodeMgr& adGroup2 = Group(ad, 2);
+    for (const auto& [ft, name] : {std::pair{"2.32", "POC BPF Low Frequency"}, std::pair{"2.33", "POC BPF High Frequency"}}) {
+        TzAttribute* attribute = adGroup2.Find(Entry(Owner::Tuningless, ft, name));
+        ASSERT_NE(attribute, nullptr) << ft;
+        EXPECT_EQ(attribute->GetName(), name);
+    }
+    GroupNodeMgr& adGroup5 = Group(ad, 5);
+    const std::vector<TzAttribute*>& last = adGroup5.GetProperties()->GetGroups().empty()
+                                                ? adGroup5.GetProperties()->GetProperties()
+                                                : adGroup5.GetProperties()->GetGroups().back()->GetProperties();
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(Trimmed(last.back()->GetFTNumber()), "5.37");
+    EXPECT_EQ(last.back()->GetName(), "Target Tact Time");
+}
