@@ -159,6 +159,7 @@ public:
     void SetFormat(const std::string& text) { m_format = text; }
     void SetResponseTimeout(int ms) { m_responseTimeout = ms; }
     const std::string& GetFormat() const { return m_format; }
+    const std::string& GetBaudText() const { return m_baudRate; }
 
     // ---- Language -----------------------------------------------------------------------
     // 0 English, 1 Korean, 2 Chinese.
