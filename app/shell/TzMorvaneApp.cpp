@@ -466,14 +466,6 @@ void TzMorvaneApp::RemoveMessagePresenter()
     m_pPresenter.reset();
 }
 
-bool TzMorvaneApp::RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const std::string& path)
-{
-    // The loaders come with the firmware download; without them nothing can be loaded.
-    (void)loader;
-    (void)path;
-    return false;
-}
-
 void TzMorvaneApp::ReportBatchFailure(TzCommandLineInfo::BatchLoader loader)
 {
     using Loader = TzCommandLineInfo::BatchLoader;
