@@ -15,9 +15,15 @@
 #include "comm/QuenComm.h"
 #include "comm/SerialComm.h"
 #include "comm/SoltComm.h"
+#include "drives/models/FennParameters.h"
+#include "drives/models/FennStorage.h"
+#include "drives/models/LumeqStorage.h"
 #include "drives/models/SoltBrokenDrive.h"
 #include "drives/models/SoltDevice.h"
 #include "drives/models/SoltStorage.h"
+#include "drives/models/TzDrive.h"
+#include "drives/models/TzKestDevice.h"
+#include "drives/models/TzLumeqDevice.h"
 #include "comm/TravexComm.h"
 #include "comm/TzCommError.h"
 #include "comm/VexaABComm.h"
@@ -489,6 +495,10 @@ int TzOnLine::ScanNode(int node, TzObject*& drive, std::string& message, int sca
 {
     drive = nullptr;
     DropDriveAt(node);
+    if (scanType == kFennScanType)
+        return ScanFennNode(node, drive, message);
+    if (scanType == kGaltScanType)
+        return ScanGaltNode(node, drive, message);
 
     std::vector<const TzScanFamily*> families;
     for (const TzScanFamily& family : TzScanFamily::ProbeOrder())
@@ -588,6 +598,98 @@ int TzOnLine::ScanNode(int node, TzObject*& drive, std::string& message, int sca
     }
     initialise();
     return attach(result);
+}
+
+// The legacy lines: one drive on the line, at the node the caller names (a Fenn drive also
+// at node 0), found by its protocol's node check.
+int TzOnLine::ScanFennNode(int node, TzObject*& drive, std::string& message)
+{
+    TzFactory* factory = TzObject::GetFactory();
+    if (node < 0 || node > 255 || !factory)
+        return NoRemark;
+    KestComm* kest = KestComm::Instance();
+    try {
+        kest->RefreshNode(static_cast<unsigned char>(node));
+    } catch (const TzCommError& error) {
+        message = error.GetMessage();
+        return FamilyCommError;
+    }
+    if (!kest->IsNodeActive(static_cast<short>(node)))
+        return NoRemark;
+
+    auto storage = std::make_unique<FennStorage>(kest, node);
+    auto device = std::make_unique<TzKestDevice>(storage.get(), false);
+    TzStorage::Fill fill(storage.get());
+    // A drive that answers the node check but not the firmware version runs its boot
+    // loader; its boot-mode drive takes the new firmware.
+    std::uint32_t version = 0;
+    bool running = false;
+    try {
+        running = storage->GetVersion(0, 0, version);
+    } catch (const TzError&) {
+    }
+    if (!running) {
+        message = Fill(39005, node, 0);
+        return FirmwareTooOld;
+    }
+    // Versions are major.minor.patch from 257 on (major in bits 16 up); the older form is
+    // a major version 1 firmware. This program knows major version 1.
+    if (version > 0xFFFF && (version >> 16) > 1) {
+        message = Fill(39006, node, 2);
+        return FirmwareTooNew;
+    }
+    // The product type word tells the indexing drive from the one without indexing.
+    std::uint32_t type = 0;
+    try {
+        if (!storage->ReadUlong(0, 0, fenn::kProductType, type, 4))
+            return NoRemark;
+    } catch (const TzError&) {
+        return NoRemark;
+    }
+    const int classId = (type & TzDrive::kIndexingBit) != 0 ? TzDrive::kIndexingClassId : TzDrive::kClassId;
+    std::unique_ptr<TzObject> found(factory->CreateObject(classId));
+    if (!found)
+        return NoRemark;
+    found->SetVersion(version);
+    found->Init();
+    found->SetVersion(version);
+    TzObject* object = found.release();
+    object->Attach(device.release(), 1, 0);
+    storage.release();
+    AddChild(object, true);
+    drive = object;
+    return NoRemark;
+}
+
+int TzOnLine::ScanGaltNode(int node, TzObject*& drive, std::string& message)
+{
+    TzFactory* factory = TzObject::GetFactory();
+    if (node < 1 || node > 254 || !factory || !m_pPCCC)
+        return NoRemark;
+    DF1Master* master = m_pPCCC->GetDF1Master();
+    try {
+        master->RefreshNode(static_cast<short>(node));
+    } catch (const TzCommError& error) {
+        message = error.GetMessage();
+        return FamilyCommError;
+    }
+    if (!master->IsNodeActive(static_cast<short>(node)))
+        return NoRemark;
+    std::unique_ptr<TzObject> found(factory->CreateObject(kGaltDriveClass));
+    if (!found)
+        return NoRemark;
+    auto storage = std::make_unique<LumeqStorage>(m_pPCCC.get(), node);
+    auto device = std::make_unique<TzLumeqDevice>();
+    device->SetOffLine(false);
+    device->SetStorage(storage.get());
+    TzStorage::Fill fill(storage.get());
+    found->Init();
+    TzObject* object = found.release();
+    object->Attach(device.release(), 1, 0);
+    storage.release();
+    AddChild(object, true);
+    drive = object;
+    return NoRemark;
 }
 
 // --- Boot mode and node commands -------------------------------------------------------

@@ -48,9 +48,15 @@ public:
     void RemoveChild(TzObject* drive) override;
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
-    // Finds the drive at the node, family by family (scan type 0: all; a family's own
-    // type: that family; any other: none), and attaches it. Whatever was attached at the
-    // node is removed first. `message` is set for every result but 0.
+    // The scan types of the legacy lines, which the scan-settings table does not hold.
+    static constexpr int kFennScanType = 1;  // Kest protocol, nodes 0 to 255
+    static constexpr int kGaltScanType = 2;  // DF1 with PCCC, nodes 1 to 254
+    static constexpr int kGaltDriveClass = 16;
+
+    // Finds the drive at the node, family by family (scan type 0: all ASCII families; a
+    // family's own type: that family; 1 and 2: the Fenn and Galt drives; any other: none),
+    // and attaches it. Whatever was attached at the node is removed first. `message` is
+    // set for every result but 0.
     int ScanNode(int node, TzObject*& drive, std::string& message, int scanType);
     // Turns an attached drive into its family's boot-mode drive under this root; the drive
     // itself when already in boot mode; none for a drive without a boot-mode class.
@@ -106,6 +112,12 @@ private:
     // The first family of `families` (in that order) that answers at the node.
     const TzScanFamily* FindFamily(int node, int scanType, const std::vector<const TzScanFamily*>& families,
                                    std::string& message, int& result);
+    // A Fenn drive: the node check, then the firmware version (refused: the boot loader
+    // runs, result 1; a major version above 1: result 2) and the product type word
+    // (indexing bit: class -178, else -177).
+    int ScanFennNode(int node, TzObject*& drive, std::string& message);
+    // The Galt drive root (class 16) at a DF1 station that answers the poll.
+    int ScanGaltNode(int node, TzObject*& drive, std::string& message);
     int RunNodeCommand(int node, const std::string& command, std::string& message, std::string& reply,
                        int scanType, int kind);
 

@@ -5,6 +5,8 @@
 #include "app/shell/TzAppStrings.h"
 #include "framework/model/TzError.h"
 
+#include <stdexcept>
+
 namespace {
 
 constexpr int kUnrecognized = 33005;
@@ -28,9 +30,9 @@ constexpr int kFaultTexts[101] = {
     kUnrecognized,                                                         // 100
 };
 
-unsigned char CheckedNode(int node)
+unsigned char CheckedNode(int node, int lowest = 1)
 {
-    if (node < 1 || node > 255)
+    if (node < lowest || node > 255)
         throw TzError(6, "Invalid node number " + std::to_string(node));
     return static_cast<unsigned char>(node);
 }
@@ -38,6 +40,10 @@ unsigned char CheckedNode(int node)
 } // namespace
 
 TzOnLineStorage::TzOnLineStorage(int node) : m_nNode(CheckedNode(node))
+{
+}
+
+TzOnLineStorage::TzOnLineStorage(int node, int lowestNode) : m_nNode(CheckedNode(node, lowestNode))
 {
 }
 
@@ -132,4 +138,9 @@ std::string GetDriveFaultText(unsigned code)
     if (code == 255)
         return "Drive Ready";
     return TzAppStrings::Load(code <= 100 ? kFaultTexts[code] : kUnrecognized);
+}
+
+void TzOnLineStorage::ThrowNotImplemented()
+{
+    throw std::logic_error("The method or operation is not implemented.");
 }

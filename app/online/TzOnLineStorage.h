@@ -24,6 +24,8 @@ public:
 
     // Throws TzError 6 for a node outside 1 to 255 (never reduced to its low byte).
     explicit TzOnLineStorage(int node);
+    // A line whose drives may also answer at node 0 (the Kest protocol): 0 to 255.
+    TzOnLineStorage(int node, int lowestNode);
     ~TzOnLineStorage() override = default;
 
     // What every drive family's storage does alike (a drive holds no objects of its own).
@@ -69,6 +71,9 @@ protected:
     [[noreturn]] static void ThrowBadData();      // TzError 2 "Drive returned bad data"
     [[noreturn]] static void ThrowInvalidValue(); // TzError 6 "Invalid data value"
     [[noreturn]] static void ThrowInvalidSize();  // TzError 3 "Invalid Data Size"
+    // The command and transaction of a storage whose drives speak no ASCII commands:
+    // std::logic_error "The method or operation is not implemented."
+    [[noreturn]] static void ThrowNotImplemented();
 
     // An attribute id holds the data class in its upper 16 bits and the parameter number
     // (or object index) in its lower 16 bits.

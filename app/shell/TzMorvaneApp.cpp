@@ -10,6 +10,7 @@
 #include "app/shell/TzAboutDlg.h"
 #include "app/shell/TzAppCommands.h"
 #include "app/online/TzOnLine.h"
+#include "app/online/TzRecoverComm.h"
 #include "app/online/TzScanFamily.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzCrashDump.h"
@@ -463,14 +464,6 @@ void TzMorvaneApp::RemoveMessagePresenter()
         return;
     platform::SetMessagePresenter(nullptr);
     m_pPresenter.reset();
-}
-
-bool TzMorvaneApp::RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const std::string& path)
-{
-    // The loaders come with the firmware download; without them nothing can be loaded.
-    (void)loader;
-    (void)path;
-    return false;
 }
 
 void TzMorvaneApp::ReportBatchFailure(TzCommandLineInfo::BatchLoader loader)
@@ -1784,7 +1777,40 @@ void TzMorvaneApp::RunFirmwareCommand(bool (TzMorvaneApp::*dialog)(), const char
 
 bool TzMorvaneApp::OnRecoverCommunications()
 {
-    return TzAppCommands::SayNotAvailable("Recover Communications");
+    TzOnLine& online = GetOnLine();
+    const std::string baud = m_baudRate;
+    const std::string format = m_format;
+    TzRecoverComm sheet(online, baud, format, m_pMainFrame);
+    // The PC listens as a drive with unknown settings answers after power-up.
+    m_baudRate = TzRecoverComm::kListenBaud;
+    m_format = TzRecoverComm::kListenFormat;
+    online.SetupComm();
+    int result = QDialog::Rejected;
+    {
+        const int previousHelp = TzGlobalDataMgr::m_nHelpContext;
+        TzGlobalDataMgr::m_nHelpContext = TzRecoverComm::kHelpContext;
+        sheet.SetHelp([] { TzGlobalDataMgr::ShowHelp(TzRecoverComm::kHelpContext); });
+        sheet.Start();
+        result = TzModalDialog::Exec(sheet);
+        TzGlobalDataMgr::m_nHelpContext = previousHelp;
+    }
+    if (result != QDialog::Accepted) {
+        sheet.DropDrive();
+        m_baudRate = baud;
+        m_format = format;
+        online.SetupComm();
+        return false;
+    }
+    platform::Settings user(platform::Settings::Scope::User);
+    user.SetString(kSerialSection, "Baud Rate", sheet.GetPCBaudRate());
+    user.SetString(kSerialSection, "Format", sheet.GetPCFormat());
+    user.Sync();
+    m_baudRate = sheet.GetPCBaudRate();
+    m_format = sheet.GetPCFormat();
+    online.SetupComm();
+    TzMsgBox().Show("Communications Recovery complete. Use Tools/Rescan to attach to the drive.",
+                    platform::MsgType::kOk);
+    return true;
 }
 
 // ---- Tuning windows --------------------------------------------------------------------

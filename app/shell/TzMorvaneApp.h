@@ -159,6 +159,7 @@ public:
     void SetFormat(const std::string& text) { m_format = text; }
     void SetResponseTimeout(int ms) { m_responseTimeout = ms; }
     const std::string& GetFormat() const { return m_format; }
+    const std::string& GetBaudText() const { return m_baudRate; }
 
     // ---- Language -----------------------------------------------------------------------
     // 0 English, 1 Korean, 2 Chinese.
@@ -259,6 +260,8 @@ public:
     virtual bool SaveWithOnLineCopy(bool suppressQuestion);
     // File Open, then the copy of the opened drives into the connected ones.
     virtual bool LoadIntoConnectedDrives();
+    // Runs one command-line batch loader on the file; false when the load failed.
+    virtual bool RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const std::string& path);
 
 protected:
     // ---- Start-up hook points -----------------------------------------------------------
@@ -270,10 +273,9 @@ protected:
     virtual void InstallRowFactory();
     virtual void DeleteRowFactory();
     virtual void ReadScanInfo();
-    // Whether the command-line batch loader is part of the build.
-    virtual bool HasBatchLoader(TzCommandLineInfo::BatchLoader) const { return false; }
-    // Runs one command-line batch loader on the file; false when the load failed.
-    virtual bool RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const std::string& path);
+    // Whether the command-line batch loader is part of the build (the Vexa firmware
+    // loaders so far).
+    virtual bool HasBatchLoader(TzCommandLineInfo::BatchLoader loader) const;
     virtual void RegisterEditorLanguages() {}
     virtual void CreateDocumentTemplates() {}
     virtual void DeleteDocumentTemplates() {}
@@ -369,6 +371,11 @@ private:
     void ReportBatchFailure(TzCommandLineInfo::BatchLoader loader);
     // Writes which loader this build does not hold and sets the exit code.
     void ReportMissingLoader(TzCommandLineInfo::BatchLoader loader);
+    // A loader's progress text on standard output; none with "Quiet".
+    void LoaderProgress(const char* text) const;
+    // The firmware loader of a Vexa line (the row of its table): node 1, the line's scan
+    // type, 115200 baud; the drive's boot mode, the three steps, the image, the rescan.
+    bool LoadVexaFirmware(int row, const std::string& path);
     // A firmware dialog of the menus, then a rescan.
     void RunFirmwareCommand(bool (TzMorvaneApp::*dialog)(), const char* name);
     // Copies the off-line drive into the connected one under the on-line node's progress.

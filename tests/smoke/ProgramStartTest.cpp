@@ -140,7 +140,7 @@ TEST(ProgramStart, AMissingCommandLineLoaderIsNamedAndFails)
         ::close(out[0]);
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         ::setenv("XDG_CACHE_HOME", (config.Path() / "cache").c_str(), 1);
-        ::execl(program.c_str(), program.c_str(), "-VexaAFW", "x.bin", static_cast<char*>(nullptr));
+        ::execl(program.c_str(), program.c_str(), "-FennFW", "x.s", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(out[1]);
@@ -151,7 +151,7 @@ TEST(ProgramStart, AMissingCommandLineLoaderIsNamedAndFails)
     ::close(out[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    EXPECT_EQ(printed, "The VexaA firmware loader (-VexaAFW) is not available in this build.\n");
+    EXPECT_EQ(printed, "The Fenn firmware loader (-FennFW) is not available in this build.\n");
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);
 }

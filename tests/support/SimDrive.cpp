@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -635,6 +636,128 @@ SimDrive::Responder SimAxesResponder(std::vector<SimAsciiDrive*> axes)
                 return answer;
         return std::string();
     };
+}
+
+SimKestDrive::SimKestDrive(int node) : m_node(node)
+{
+    m_values["0010"] = "";
+}
+
+SimDrive::Responder SimKestDrive::Responder()
+{
+    return [this](const std::string& frame) { return Respond(frame); };
+}
+
+void SimKestDrive::SetValue(const std::string& request, const std::string& value)
+{
+    std::lock_guard lock(m_mutex);
+    m_values[request] = value;
+}
+
+void SimKestDrive::Refuse(std::initializer_list<int> codes)
+{
+    std::lock_guard lock(m_mutex);
+    m_refusals.insert(m_refusals.end(), codes);
+}
+
+void SimKestDrive::SetSilent(int frames)
+{
+    std::lock_guard lock(m_mutex);
+    m_silent = frames;
+}
+
+std::vector<std::string> SimKestDrive::Requests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+void SimKestDrive::ClearRequests()
+{
+    std::lock_guard lock(m_mutex);
+    m_requests.clear();
+}
+
+std::string SimKestDrive::Respond(const std::string& frame)
+{
+    // ":" node(2) request checksum(2) CR
+    if (frame.size() < 10 || frame[0] != ':')
+        return {};
+    if (std::strtol(frame.substr(1, 2).c_str(), nullptr, 16) != m_node)
+        return {};
+    const std::string request = frame.substr(3, frame.size() - 6);
+    std::lock_guard lock(m_mutex);
+    m_requests.push_back(request);
+    if (m_silent != 0) {
+        if (m_silent > 0)
+            --m_silent;
+        return {};
+    }
+    const std::string head = frame.substr(1, 6);
+    if (!m_refusals.empty()) {
+        const int code = m_refusals.front();
+        m_refusals.pop_front();
+        std::string flagged = head;
+        const int digit = static_cast<int>(std::strtol(flagged.substr(2, 1).c_str(), nullptr, 16));
+        flagged[2] = Hex(static_cast<unsigned>(digit + 8));
+        return KestFrame(flagged + Hex(static_cast<unsigned>(code) >> 4) + Hex(static_cast<unsigned>(code)));
+    }
+    auto found = m_values.find(request);
+    if (found != m_values.end())
+        return KestFrame(head + found->second);
+    if (request.size() >= 4 && request[3] == '0') {
+        std::string flagged = head;
+        const int digit = static_cast<int>(std::strtol(flagged.substr(2, 1).c_str(), nullptr, 16));
+        flagged[2] = Hex(static_cast<unsigned>(digit + 8));
+        return KestFrame(flagged + "09");
+    }
+    return KestFrame(head);
+}
+
+SimGaltDrive::SimGaltDrive(unsigned char station, Handler handler)
+    : m_handler(std::move(handler)), m_slave(station, [this](const std::string& packet) { return Answer(packet); })
+{
+}
+
+void SimGaltDrive::SetHandler(Handler handler)
+{
+    std::lock_guard lock(m_mutex);
+    m_handler = std::move(handler);
+}
+
+void SimGaltDrive::SetPcccStatus(int status)
+{
+    std::lock_guard lock(m_mutex);
+    m_status = status;
+}
+
+std::vector<std::string> SimGaltDrive::Requests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+void SimGaltDrive::ClearRequests()
+{
+    std::lock_guard lock(m_mutex);
+    m_requests.clear();
+}
+
+std::string SimGaltDrive::Answer(const std::string& packet)
+{
+    // DST SRC CMD STS TNS(2) FNC LEN data
+    if (packet.size() < 8)
+        return {};
+    const std::string request = packet.substr(8, static_cast<unsigned char>(packet[7]));
+    std::lock_guard lock(m_mutex);
+    m_requests.push_back(request);
+    std::string reply = m_handler ? m_handler(request) : std::string();
+    if (reply.empty())
+        return {};
+    std::string head{packet[1], packet[0], 0x4F, static_cast<char>(m_status), packet[4], packet[5]};
+    if (m_status != 0)
+        return head + '\0';  // EXT STS
+    return head + static_cast<char>(reply.size()) + reply;
 }
 
 } // namespace tztest

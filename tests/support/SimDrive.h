@@ -214,4 +214,62 @@ private:
 // nodes), for SimDrive's responder: each frame is answered by the axis it names.
 SimDrive::Responder SimAxesResponder(std::vector<SimAsciiDrive*> axes);
 
+// A Fenn drive of the Kest protocol for SimDrive's responder: a request found in the table
+// ("0020", "002005": parameter, function, index) gets its value; any other read (function
+// 0) is refused as an invalid parameter (code 9), any other request (a write or a drive
+// function) is acknowledged with an empty reply. The node check "0010" is answered.
+// Refusals queued for the next frames and silence take precedence; frames for another
+// node go unanswered. Requests() holds every request text (after the node digits).
+class SimKestDrive {
+public:
+    explicit SimKestDrive(int node = 1);
+
+    SimDrive::Responder Responder();
+    std::string Respond(const std::string& frame);
+
+    void SetValue(const std::string& request, const std::string& value);
+    // The next frames are refused with these drive error codes (two digits each).
+    void Refuse(std::initializer_list<int> codes);
+    // The next frames go unanswered (-1: until SetSilent(0)).
+    void SetSilent(int frames);
+    std::vector<std::string> Requests() const;
+    void ClearRequests();
+
+private:
+    int m_node;
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::string> m_values;
+    std::deque<int> m_refusals;
+    int m_silent = 0;
+    std::vector<std::string> m_requests;
+};
+
+// A Galt drive for SimDrive's responder: a DF1 slave whose PCCC requests (command 0x0F,
+// function 0x95) carry the drive's object requests. The handler gets each object request
+// (class, service, instance, data) and returns the object reply (status byte, result);
+// an empty answer leaves the request unanswered. Requests() holds the object requests.
+class SimGaltDrive {
+public:
+    using Handler = std::function<std::string(const std::string& request)>;
+
+    explicit SimGaltDrive(unsigned char station = 1, Handler handler = {});
+
+    SimDrive::Responder Responder() { return m_slave.Responder(); }
+    void SetHandler(Handler handler);
+    // The PCCC status of the next replies (0: success, the object reply follows).
+    void SetPcccStatus(int status);
+    std::vector<std::string> Requests() const;
+    void ClearRequests();
+    SimDf1Slave& Slave() { return m_slave; }
+
+private:
+    std::string Answer(const std::string& packet);
+
+    mutable std::mutex m_mutex;
+    Handler m_handler;
+    int m_status = 0;
+    std::vector<std::string> m_requests;
+    SimDf1Slave m_slave;
+};
+
 } // namespace tztest

@@ -174,7 +174,7 @@ TEST_F(TzOnLineScan, FirmwareAndModelCodeChecks)
     // A type naming no family only removes what the node had.
     TzObject* attached = nullptr;
     std::string message = "untouched";
-    EXPECT_EQ(online.ScanNode(1, attached, message, 1), TzOnLine::NoRemark);
+    EXPECT_EQ(online.ScanNode(1, attached, message, 3), TzOnLine::NoRemark);
     EXPECT_EQ(attached, nullptr);
     EXPECT_TRUE(online.GetChildren().empty());
     EXPECT_EQ(message, "untouched");

@@ -417,10 +417,12 @@ TEST_F(MainWindow, TheFirmwareSelfTestRunsTheUpgradeDialog)
     EXPECT_EQ(collector.testFailures(), 0);
     EXPECT_EQ(collector.testErrors(), 0);
     EXPECT_EQ(TzSelfTests::Report(collector, notRun), "1 test(s) run, 0 failure(s), 0 error(s).\n");
-    // A command whose feature is missing but that the menus keep enabled says so.
+    // Recover Communications runs its wizard; cancelled at once it says nothing.
     m_messages.Clear();
+    DialogDriver cancel([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
     Frame()->OnCommand(32887);
-    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Recover Communications is not available in this build."});
+    EXPECT_EQ(cancel.Runs(), 1);
+    EXPECT_TRUE(m_messages.Texts().empty());
 }
 
 // A node that keeps its windows open, as an editor with unsaved text whose user cancels.

@@ -83,6 +83,12 @@ TEST_F(GaltDriveTest, TheRootHasItsChildrenNamedAndHandsOutFourFrames)
         EXPECT_EQ(root->GetChild(TzSequencerFrame::kClassId), root->GetFrame(k)) << k;
     EXPECT_EQ(root->GetChild(TzSequencerFrame::kClassId), nullptr);
     EXPECT_EQ(root->GetChild(15), root->GetAxis());
+    // The axis hands out its three regulators, the same ones at every call.
+    const GaltAxis* axis = root->GetAxis();
+    const void* regulators[] = {axis->GetPReg(), axis->GetVReg(), axis->GetIReg()};
+    EXPECT_TRUE(regulators[0] && regulators[1] && regulators[2]);
+    EXPECT_TRUE(regulators[0] != regulators[1] && regulators[1] != regulators[2] && regulators[0] != regulators[2]);
+    EXPECT_EQ(regulators[0], static_cast<const void*>(axis->GetPReg()));
     EXPECT_EQ(root->GetChild(12), nullptr) << "the drive object is not handed out";
     EXPECT_EQ(root->GetChild(99), nullptr);
     // The monitor resets the frames' peaks; off line it says so.

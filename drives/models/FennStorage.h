@@ -1,0 +1,75 @@
+#pragma once
+// The storage of a connected Fenn drive (Kest protocol). A Fenn drive is one flat set of
+// parameters addressed by the attribute id alone: its upper 16 bits are the parameter
+// number, its lower 16 bits the array index and, for writes, the write function (0 to
+// 255: index, function 3; 256 to 511: index minus 256, function 1; 512 to 65534: no
+// index, function 1; 65535: no index, function 3). A request is "%03X" parameter, one
+// function digit, "%02X" index when there is one, then the data as hexadecimal digits.
+// Refusals become TzErrors by the drive's error code; a lost link is asked about once.
+
+#include "app/online/TzOnLineStorage.h"
+#include "drives/models/FennRequests.h"
+
+class KestComm;
+
+class FennStorage : public TzOnLineStorage, public FennRequests {
+public:
+    // The comm is the Kest singleton, not owned. Nodes 0 to 255.
+    FennStorage(KestComm* comm, int node);
+    ~FennStorage() override = default;
+
+    // Parameter 2 (2 bytes); from 257 up, that value * 256 plus parameter 0x179 (1 byte).
+    bool GetVersion(int classId, int instance, std::uint32_t& version) override;
+    // A function-1 write of the raw request bytes to the parameter numbered `service`;
+    // the reply must be empty.
+    bool InvokeService(int classId, int instance, int service, const std::uint8_t* request,
+                       std::uint16_t requestLength, std::optional<Bytes>& response) override;
+    bool ReadBool(int classId, int instance, int attribute, bool& value) override;
+    bool ReadDouble(int classId, int instance, int attribute, double& value) override;
+    bool ReadFloat(int classId, int instance, int attribute, float& value) override;
+    // Sizes 1, 2 and 4; the reply has two digits a byte; 1 and 2 are sign-extended.
+    bool ReadLong(int classId, int instance, int attribute, std::int32_t& value, int size) override;
+    // Each pair of digits is one character; a pair that is no hexadecimal number is "*".
+    bool ReadString(int classId, int instance, int attribute, std::string& value) override;
+    bool ReadUlong(int classId, int instance, int attribute, std::uint32_t& value, int size) override;
+    bool WriteBool(int classId, int instance, int attribute, bool value) override;
+    bool WriteDouble(int classId, int instance, int attribute, double value) override;
+    bool WriteFloat(int classId, int instance, int attribute, float value) override;
+    bool WriteLong(int classId, int instance, int attribute, std::int32_t value, int size) override;
+    // At most 64 characters, each as two hexadecimal digits.
+    bool WriteString(int classId, int instance, int attribute, const std::string& value) override;
+    bool WriteUlong(int classId, int instance, int attribute, std::uint32_t value, int size) override;
+
+    // The ASCII drives' command and transaction have no meaning here: std::logic_error.
+    bool ExecuteCommand(std::string command, std::string argument, std::string data, std::string& reply, int kind,
+                        int timeout, int retries) override;
+    bool Transact(std::string command, std::string data, std::string& reply, int kind, int timeout,
+                  int retries) override;
+
+    // A drive function with data: the parameter and index of the id (as a read), the
+    // function code (at most 15, else TzError 3 "Invalid function code."), the data bytes
+    // as digit pairs; the reply must have exactly replyLength characters.
+    void SendCommand(int id, int functionCode, const std::uint8_t* data, int length, std::uint8_t* reply,
+                     int replyLength, int timeoutMs) override;
+    // The raw reply of a read, at most 128 characters (TzError 16 beyond).
+    bool ReadText(int id, std::string& text);
+
+    // The request heads of the attribute id (no data).
+    static std::string ReadRequest(int id);
+    static std::string WriteRequest(int id);
+
+    KestComm* GetComm() const { return m_pComm; }
+
+private:
+    // One request; false when the link is lost (the user told), TzError for a refusal.
+    bool Exchange(const std::string& request, std::string& reply, unsigned long timeout = 0);
+    // One request as it goes: TzCommError passes, a refusal is a TzError.
+    void Send(const std::string& request, std::string& reply, unsigned long timeout);
+    bool ReadReply(int id, std::string& reply);
+    bool WriteDigits(int id, const std::string& digits);
+    // The retry question of a lost link; on Retry the node is polled and, when it answers,
+    // told that the host is back (parameter 0x1C9).
+    bool AskRetry(int code);
+
+    KestComm* m_pComm;
+};
