@@ -39,6 +39,7 @@ struct CopyRow {
     bool internal = false;       // the source's internal value
     const char* fixedText = nullptr; // a fixed text in place of `fixed`
     bool text = false;           // the source's text as it is
+    bool systemGain = false;     // the source page's system gain (whatever its name there)
 };
 
 // The rows a copy from a drive of another family takes from one of its pages.
@@ -46,6 +47,33 @@ struct CopySource {
     int driveClassId;
     int pageClassId; // the source drive's page the rows read
     std::span<const CopyRow> rows;
+};
+
+// A firmware gate: the attribute is read and written only on a drive whose firmware is
+// `from` or later; `hides` also hides it on an older one.
+struct Gate {
+    Ref attribute;
+    std::uint32_t from;
+    bool hides = false;
+};
+
+// How a gate is applied: to the page as the drive's firmware has it, to the target of a
+// copy (never read, written when new enough) or to its source (read when new enough,
+// never written).
+enum class GateForm : std::uint8_t { Apply, CopyTarget, CopySource };
+
+// A range that holds from a firmware version on; older firmware has the record's own.
+struct VersionRange {
+    Ref attribute;
+    std::uint32_t from;
+    double min;
+    double max;
+};
+
+// The Modbus register of a page's parameter where it is not its parameter number.
+struct ModbusRegister {
+    int id;
+    std::uint32_t address;
 };
 
 struct PageRecord {
@@ -57,6 +85,10 @@ struct PageRecord {
     std::span<const Ref> properties;
     std::span<const Ref> status;
     std::span<const drive_param::Command> commands;
+    std::span<const Gate> gates;            // applied before every attach and around a copy
+    std::span<const VersionRange> ranges;   // applied when the page is built
+    bool modbusByNumber = false;            // each stored parameter's register is its number...
+    std::span<const ModbusRegister> modbus; // ...but these
 };
 
 // Where an entry of a node's group comes from.

@@ -1,12 +1,13 @@
 #include "drives/tuning/VexaATuning.h"
 
-VexaATuning::VexaATuning()
-{
-    SetClass(kClassId);
-}
+#include "drives/tuning/VexaADTuning.h"
+#include "drives/tuning/VexaATuningTables.h"
+#include "drives/tuning/VexaNBTuning.h"
+#include "drives/tuning/VexaNVTuning.h"
+#include "drives/tuning/VexaTTuning.h"
 
-void VexaATuning::Init()
-{
-    TzObject::Init();
-    SetClass(kClassId);
-}
+VexaATuning::VexaATuning() : TzGainTuning(vexaa_tuning::VexaAGainRecord()) {}
+VexaADTuning::VexaADTuning() : TzGainTuning(vexaa_tuning::VexaADGainRecord()) {}
+VexaTTuning::VexaTTuning() : TzGainTuning(vexaa_tuning::VexaTGainRecord()) {}
+VexaNBTuning::VexaNBTuning() : TzGainTuning(vexaa_tuning::VexaNBGainRecord()) {}
+VexaNVTuning::VexaNVTuning() : TzGainTuning(vexaa_tuning::VexaNVGainRecord()) {}
