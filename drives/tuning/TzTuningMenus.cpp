@@ -28,8 +28,22 @@ constexpr MenuEntry kTuningEntries[] = {
 };
 constexpr MenuEntry kResonantEntries[] = {
     {42812, "Notch Filter Reset"},
-    {42516, "Start/Stop TestRun for ANF"},
 };
+
+// The resonance pop-ups of the other Vexa families: their root menu and reset id.
+struct FamilyMenu {
+    unsigned menu;
+    unsigned notchReset;
+};
+constexpr FamilyMenu kResonantMenus[] = {{370, 42542}, {61500, 61541}, {450, 42712}, {513, 42848}, {515, 42562}};
+
+std::vector<TzMenuTable::Item> ResonantPopup(unsigned notchReset)
+{
+    std::vector<TzMenuTable::Item> popup{Entry(kProperties), TzAppMenus::Separator()};
+    popup.push_back(Entry({notchReset, "Notch Filter Reset"}));
+    popup.push_back(Entry({42516, "Start/Stop TestRun for ANF"}));
+    return popup;
+}
 
 } // namespace
 
@@ -39,10 +53,9 @@ void RegisterTuningMenus()
     for (const MenuEntry& entry : kTuningEntries)
         tuning.push_back(Entry(entry));
     TzMenuTable::SetPopup(kPageMenu, 7, {"Tuning", tuning});
-    std::vector<TzMenuTable::Item> resonant{Entry(kProperties), TzAppMenus::Separator()};
-    for (const MenuEntry& entry : kResonantEntries)
-        resonant.push_back(Entry(entry));
-    TzMenuTable::SetPopup(kPageMenu, 8, {"Resonant", resonant});
+    TzMenuTable::SetPopup(kPageMenu, 8, {"Resonant", ResonantPopup(kResonantEntries[0].command)});
+    for (const FamilyMenu& family : kResonantMenus)
+        TzMenuTable::SetPopup(family.menu, 8, {"Resonant", ResonantPopup(family.notchReset)});
     // The popup holding only "Properties..." (the EtherCAT object pages share it).
     TzMenuTable::SetPopup(kPageMenu, 18, {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(32782)}});
 }

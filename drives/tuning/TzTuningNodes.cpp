@@ -8,6 +8,11 @@
 #include "drives/tuning/VexaABTuningTables.h"
 #include "drives/tuning/VexaABTuningless.h"
 #include "drives/tuning/VexaABVibration.h"
+#include "drives/tuning/VexaADResonant.h"
+#include "drives/tuning/VexaAResonant.h"
+#include "drives/tuning/VexaNBResonant.h"
+#include "drives/tuning/VexaNVResonant.h"
+#include "drives/tuning/VexaTResonant.h"
 
 namespace tuning {
 
@@ -26,6 +31,11 @@ constexpr Maker kMakers[] = {
     &Make<VexaABResonant, VexaABResonantNodeMgr>,
     &Make<VexaABVibration, VexaABVibrationNodeMgr>,
     &Make<VexaABBodePlot, VexaABBodePlotNodeMgr>,
+    &Make<VexaAResonant, VexaAResonantNodeMgr>,
+    &Make<VexaADResonant, VexaADResonantNodeMgr>,
+    &Make<VexaTResonant, VexaTResonantNodeMgr>,
+    &Make<VexaNBResonant, VexaNBResonantNodeMgr>,
+    &Make<VexaNVResonant, VexaNVResonantNodeMgr>,
 };
 
 } // namespace

@@ -101,16 +101,32 @@ void PageBody::ApplyGates(const PageRecord& record, std::uint32_t firmware, Gate
 void PageBody::ApplyRanges(std::span<const VersionRange> ranges, std::uint32_t firmware) const
 {
     for (const VersionRange& range : ranges) {
-        TzAttribute* attribute = Find(range.attribute);
-        const drive_param::Def* def = m_params.DefOf(attribute);
-        TzRangeValidation* check = attribute->GetRangeValidation();
-        if (!def || !check)
+        TzRangeValidation* check = Find(range.attribute)->GetRangeValidation();
+        if (!check)
             continue;
         // Each call sets the whole range, so a later one replaces what an earlier one set.
         const bool current = firmware >= range.from;
-        check->SetMin(current ? range.min : def->min);
-        check->SetMax(current ? range.max : def->max);
+        check->SetMin(current ? range.min : range.olderMin);
+        check->SetMax(current ? range.max : range.olderMax);
     }
+}
+
+void PageBody::ApplyTexts(std::span<const VersionText> texts, std::uint32_t firmware) const
+{
+    for (const VersionText& text : texts) {
+        TzAttribute* attribute = Find(text.attribute);
+        const char* chosen = firmware >= text.from ? text.text : text.olderText;
+        if (text.value)
+            attribute->SetAsString(chosen);
+        attribute->SetDefaultValue(chosen);
+    }
+}
+
+void PageBody::ApplyNames(std::span<const VersionName> names, std::uint32_t firmware) const
+{
+    for (const VersionName& name : names)
+        if (firmware < name.from)
+            Find(name.attribute)->SetName(name.olderName);
 }
 
 std::string PageBody::KeepUnwrittenFields(const PageRecord& record, TzAttribute* composite, std::string text,

@@ -36,8 +36,10 @@ public:
 
     // The record's gates in that form for that firmware version.
     void ApplyGates(const PageRecord& record, std::uint32_t firmware, GateForm form) const;
-    // The record's ranges for that firmware version (older: each record's own).
+    // The ranges, texts and names for that firmware version.
     void ApplyRanges(std::span<const VersionRange> ranges, std::uint32_t firmware) const;
+    void ApplyTexts(std::span<const VersionText> texts, std::uint32_t firmware) const;
+    void ApplyNames(std::span<const VersionName> names, std::uint32_t firmware) const;
     // A composite's text with the characters of its fields that the gates leave
     // unwritten at that firmware taken from its current text.
     std::string KeepUnwrittenFields(const PageRecord& record, TzAttribute* composite, std::string text,

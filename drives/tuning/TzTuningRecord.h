@@ -62,12 +62,31 @@ struct Gate {
 // never written).
 enum class GateForm : std::uint8_t { Apply, CopyTarget, CopySource };
 
-// A range that holds from a firmware version on; older firmware has the record's own.
+// A range that holds from a firmware version on, and the one older firmware has.
 struct VersionRange {
     Ref attribute;
     std::uint32_t from;
     double min;
     double max;
+    double olderMin;
+    double olderMax;
+};
+
+// A text chosen by the firmware version: the value and default text given when the page
+// is built, or the default text given on every attach.
+struct VersionText {
+    Ref attribute;
+    std::uint32_t from;
+    const char* text;
+    const char* olderText;
+    bool value = false; // also the value (when built)
+};
+
+// The name an attribute has on firmware older than `from`.
+struct VersionName {
+    Ref attribute;
+    std::uint32_t from;
+    const char* olderName;
 };
 
 // The Modbus register of a page's parameter where it is not its parameter number.
@@ -134,6 +153,7 @@ struct NodeRecord {
     std::span<const CommandRow> rows;
     unsigned saveCommand;              // the row that runs the drive's Save Parameters
     const char* modbusLine = nullptr;  // the page's attribute reported before the groups (null: none)
+    bool greysDriveCommands = false;   // "Enable Drive" and "Disable All" greyed and unchecked
 };
 
 } // namespace tuning

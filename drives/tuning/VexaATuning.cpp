@@ -1,9 +1,14 @@
 #include "drives/tuning/VexaATuning.h"
 
+#include "drives/tuning/VexaADResonant.h"
 #include "drives/tuning/VexaADTuning.h"
+#include "drives/tuning/VexaAResonant.h"
 #include "drives/tuning/VexaATuningTables.h"
+#include "drives/tuning/VexaNBResonant.h"
 #include "drives/tuning/VexaNBTuning.h"
+#include "drives/tuning/VexaNVResonant.h"
 #include "drives/tuning/VexaNVTuning.h"
+#include "drives/tuning/VexaTResonant.h"
 #include "drives/tuning/VexaTTuning.h"
 
 VexaATuning::VexaATuning() : TzGainTuning(vexaa_tuning::VexaAGainRecord()) {}
@@ -11,3 +16,22 @@ VexaADTuning::VexaADTuning() : TzGainTuning(vexaa_tuning::VexaADGainRecord()) {}
 VexaTTuning::VexaTTuning() : TzGainTuning(vexaa_tuning::VexaTGainRecord()) {}
 VexaNBTuning::VexaNBTuning() : TzGainTuning(vexaa_tuning::VexaNBGainRecord()) {}
 VexaNVTuning::VexaNVTuning() : TzGainTuning(vexaa_tuning::VexaNVGainRecord()) {}
+
+VexaAResonant::VexaAResonant() : TzResonant(vexaa_tuning::VexaAResonantRecord()) {}
+VexaADResonant::VexaADResonant() : TzResonant(vexaa_tuning::VexaADResonantRecord()) {}
+VexaTResonant::VexaTResonant() : TzResonant(vexaa_tuning::VexaTResonantRecord()) {}
+VexaNBResonant::VexaNBResonant() : TzResonant(vexaa_tuning::VexaNBResonantRecord()) {}
+VexaNVResonant::VexaNVResonant() : TzResonant(vexaa_tuning::VexaNVResonantRecord()) {}
+
+#define TZ_RESONANT_NODE(Family)                                                                               \
+    Family##ResonantNodeMgr::Family##ResonantNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)  \
+        : TzResonantNodeMgr(page, item, tree, vexaa_tuning::Family##ResonantNode(),                            \
+                            vexaa_tuning::Family##ResonantCommands())                                          \
+    {                                                                                                          \
+    }
+TZ_RESONANT_NODE(VexaA)
+TZ_RESONANT_NODE(VexaAD)
+TZ_RESONANT_NODE(VexaT)
+TZ_RESONANT_NODE(VexaNB)
+TZ_RESONANT_NODE(VexaNV)
+#undef TZ_RESONANT_NODE

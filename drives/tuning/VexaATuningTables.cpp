@@ -262,7 +262,7 @@ const std::vector<CopySource>& VexaNBCopies()
 }
 
 const tuning::Gate kVexaAGates[] = {{{"Main Current Regulator Max Bandwidth"}, 515}};
-const tuning::VersionRange kVexaARanges[] = {{{"Moving Average Filter"}, 515, 0, 1600}};
+const tuning::VersionRange kVexaARanges[] = {{{"Moving Average Filter"}, 515, 0, 1600, 0, 1000}};
 const tuning::Gate kVexaTGates[] = {{{"Main Current Regulator Max Bandwidth"}, 515, true},
                                     {{"Real Time Inertia(Mass) Estimation"}, 516, true}};
 const tuning::ModbusRegister kVexaTModbus[] = {{3, 4},     {435, 437}, {314, 322},
