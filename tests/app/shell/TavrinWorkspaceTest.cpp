@@ -447,6 +447,13 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -830:
             return {{"Properties...", "-", "Notch Filter Reset", "Start/Stop TestRun for ANF"},
                     {32782, 0, 42812, 42516}};
+        // The resonance pages of VexaA, VexaAD and VexaT: their family's reset id.
+        case -530:
+        case -1230:
+        case -660: {
+            const unsigned reset = classId == -530 ? 42542u : classId == -1230 ? 61541u : 42712u;
+            return {{"Properties...", "-", "Notch Filter Reset", "Start/Stop TestRun for ANF"}, {32782, 0, reset, 42516}};
+        }
         case -823:
             return {{"Properties...", "-", "(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"},
                     {32782, 0, 42812, 42516}};
@@ -515,8 +522,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     fs::current_path(folder, ec);
     // The two roots, seven off-line drives and the connected one, the five VexaAB tuning
     // pages, and the presets pages and six group pages of the four analog Vexa drives (three
-    // off line, one on line); the VexaT drive has no group pages yet.
-    EXPECT_EQ(menus, 19 + 4 * 6);
+    // off line, one on line); the VexaT drive has no group pages yet; the resonance pages of
+    // the two VexaA drives, the VexaAD and the VexaT one.
+    EXPECT_EQ(menus, 19 + 4 * 6 + 4);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();
