@@ -82,6 +82,11 @@ TzObject* TzTuningNodeMgr::DriveObject() const
     return page ? page->GetParent() : nullptr;
 }
 
+std::uint32_t TzTuningNodeMgr::Firmware() const
+{
+    return m_record.firmwareGates ? DriveFirmware(Page()) : UINT32_MAX;
+}
+
 bool TzTuningNodeMgr::OnLine() const
 {
     return IsOnLine(Page());
@@ -125,16 +130,19 @@ TzAttribute* TzTuningNodeMgr::OwnAttribute(const Entry& entry) const
 
 void TzTuningNodeMgr::AddGroups(TzPropertyGroup* root, std::span<const Group> groups)
 {
+    const std::uint32_t firmware = Firmware();
     for (const Group& rows : groups) {
+        if (!rows.versions.Has(firmware))
+            continue;
         TzPropertyGroup* group = root;
         if (rows.nameId || rows.name) {
             group = new TzPropertyGroup;
             group->SetName(Text(rows.nameId, rows.name));
-            group->SetCollapsed(rows.collapsed);
+            group->SetCollapsed(rows.collapsedBelow ? firmware < rows.collapsedBelow : rows.collapsed);
             root->AddGroup(group);
         }
         for (const Entry& entry : rows.entries) {
-            if (!InEdition(entry.edition))
+            if (!InEdition(entry.edition) || !entry.versions.Has(firmware))
                 continue;
             if (entry.source == Source::Label) {
                 group->AddLebel(new TzStaticHeader(Text(entry.id == kAnyId ? 0 : entry.id, entry.name), ""));
@@ -179,8 +187,9 @@ bool TzTuningNodeMgr::RowShown(RowWhen when) const
 
 void TzTuningNodeMgr::BuildCommandRows(RowList& rows)
 {
+    const std::uint32_t firmware = Firmware();
     for (const CommandRow& row : m_record.rows)
-        if (RowShown(row.when)) {
+        if (RowShown(row.when) && row.versions.Has(firmware)) {
             auto* commandRow = new TzCommandRow(Text(row.textId, row.text), row.command, this, kServicesControl);
             commandRow->SetEnabled(CommandAvailable(row.command));
             rows.push_back(commandRow);

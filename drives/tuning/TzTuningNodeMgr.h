@@ -45,6 +45,8 @@ protected:
     VexaADrive* Drive() const;
     // The page's drive of either Vexa line (its parent), and a sibling page of its drive.
     TzObject* DriveObject() const;
+    // The drive's firmware where the record gates by it; otherwise newer than any.
+    std::uint32_t Firmware() const;
     template <class PageT>
     PageT* Sibling() const
     {

@@ -113,11 +113,20 @@ struct PageRecord {
 // Where an entry of a node's group comes from.
 enum class Source : std::uint8_t { Own, Drive, Tuning, Tuningless, Resonant, Motor, Label };
 
+// The firmware versions a node's entry, group or row is shown on: `from` on (0: any) and
+// below `below` (0: any); only nodes whose record gates by firmware look at them.
+struct Versions {
+    std::uint32_t from = 0;
+    std::uint32_t below = 0;
+    bool Has(std::uint32_t firmware) const { return firmware >= from && (below == 0 || firmware < below); }
+};
+
 struct Entry {
     Source source;
     const char* name; // Label: the label's text (its string id in `id`)
     int id = kAnyId;
     Edition edition = Edition::All;
+    Versions versions = {};
 };
 
 struct Group {
@@ -125,6 +134,8 @@ struct Group {
     const char* name;
     bool collapsed;
     std::span<const Entry> entries;
+    Versions versions = {};
+    std::uint32_t collapsedBelow = 0; // collapsed on firmware below it (0: `collapsed`)
 };
 
 // When a command row is on the node's command pane.
@@ -135,6 +146,7 @@ struct CommandRow {
     const char* text;
     unsigned command;
     RowWhen when = RowWhen::Always;
+    Versions versions = {};
 };
 
 struct NodeRecord {
@@ -154,6 +166,7 @@ struct NodeRecord {
     unsigned saveCommand;              // the row that runs the drive's Save Parameters
     const char* modbusLine = nullptr;  // the page's attribute reported before the groups (null: none)
     bool greysDriveCommands = false;   // "Enable Drive" and "Disable All" greyed and unchecked
+    bool firmwareGates = false;        // the entries', groups' and rows' versions count
 };
 
 } // namespace tuning

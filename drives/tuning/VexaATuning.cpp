@@ -35,3 +35,14 @@ TZ_RESONANT_NODE(VexaT)
 TZ_RESONANT_NODE(VexaNB)
 TZ_RESONANT_NODE(VexaNV)
 #undef TZ_RESONANT_NODE
+
+#define TZ_GAIN_NODE(Family)                                                                                   \
+    Family##TuningNodeMgr::Family##TuningNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)      \
+        : TzGainTuningNodeMgr(page, item, tree, vexaa_tuning::Family##GainNode(), vexaa_tuning::Family##GainCommands()) \
+    {                                                                                                          \
+    }
+TZ_GAIN_NODE(VexaA)
+TZ_GAIN_NODE(VexaAD)
+TZ_GAIN_NODE(VexaT)
+TZ_GAIN_NODE(VexaNB)
+#undef TZ_GAIN_NODE

@@ -2,6 +2,7 @@
 
 #include "drives/models/DriveOptionLists.h"
 #include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/TzGainTuningNodeMgr.h"
 #include "drives/tuning/VexaABTuningTables.h"
 
 #include <array>
@@ -284,9 +285,222 @@ GainTuningRecord Record(int classId, std::uint32_t version, std::span<const Def>
     return record;
 }
 
+
+// ---- the gain tuning nodes ----------------------------------------------------------------
+
+using tuning::Edition;
+using tuning::Entry;
+using tuning::Source;
+using tuning::Versions;
+
+constexpr Entry Own(const char* name, Versions versions = {}) { return {Source::Own, name, tuning::kAnyId, Edition::All, versions}; }
+constexpr Entry Filter(const char* name) { return {Source::Resonant, name}; }
+constexpr Versions From(std::uint32_t version) { return {version, 0}; }
+constexpr Versions Below(std::uint32_t version) { return {0, version}; }
+
+#define TZ_FILTER(ordinal)                                                                                     \
+    Filter(ordinal " Resonant Frequency Suppression Filter"), Filter(ordinal " Resonant Frequency Suppression Filter Width"), \
+        Filter(ordinal " Resonant Frequency Suppression Filter Depth")
+
+// VexaA: the firmware picks the root's rows, the main velocity layout (below 512, at 512,
+// above), the current regulator's tuningless rows and the damping group.
+const Entry kARoot[] = {{Source::Tuningless, "Tuning Mode", -1, Edition::All, From(276)},
+                        {Source::Motor, "Inertia Ratio", tuning::kAnyId, Edition::All, From(259)},
+                        Own("Velocity Regulator Response Level"), Own("System Gain")};
+const Entry kAMainVelocity[] = {
+    Own("1st Velocity Regulator P Gain"), Own("1st Velocity Regulator I Gain"), Own("Velocity Regulator I Gain Mode"),
+    Own("Velocity Regulator I Gain Disable Threshold"), Own("Velocity Regulator D Gain", Below(513)),
+    Own("Velocity Regulator Kff Gain"), Own("Velocity Command LPF Bandwidth", {512, 513}),
+    Own("Velocity Error Filter Bandwidth", Below(513))};
+const Entry kAdditionalVelocity[] = {Own("Velocity Regulator D Gain"), Own("Velocity Error Filter Bandwidth"),
+                                     Own("Velocity Command LPF Bandwidth")};
+const Entry kMainPosition[] = {Own("1st Position Regulator Kp Gain"), Own("Position Regulator Kff Gain"),
+                               Own("Position Regulator Kff LPF Bandwidth"), Own("Position Command LPF Bandwidth"),
+                               Own("Moving Average Filter")};
+const Entry kAMainCurrent[] = {
+    Own("Main Current Regulator Gain"),
+    {Source::Tuningless, "Current Command Feedforward", tuning::kAnyId, Edition::All, From(515)},
+    Own("Main Current Regulator Max Bandwidth", From(515)),
+    {Source::Tuningless, "1st Current Command LPF Bandwidth Interlocking(Gain Tuning)", tuning::kAnyId, Edition::All,
+     From(512)},
+    Own("1st Current Command LPF Bandwidth"),
+    TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd"), TZ_FILTER("4th"), TZ_FILTER("5th")};
+const Entry kAAutotuning[] = {Own("Off-Line Auto Tuning Velocity"), Own("Off-Line Auto Tuning Mode")};
+const Entry kGainSwitching[] = {Own("Gain Change Enable"), Own("Mode of Gain Switching"),
+                                Own("Delay Time of Gain Switching"), Own("Level of Gain Switching"),
+                                Own("Hysteresis of Gain Switching"), Own("Position Gain Switching Time")};
+const Entry kSet2[] = {Own("2nd Velocity Regulator P Gain"), Own("2nd Velocity Regulator I Gain"),
+                       Own("2nd Position Regulator Kp Gain"), Own("2nd Current Command LPF Bandwidth")};
+const Entry kSet3[] = {Own("3rd Velocity Regulator P Gain"), Own("3rd Velocity Regulator I Gain"),
+                       Own("3rd Position Regulator Kp Gain"), Own("3rd Current Command LPF Bandwidth")};
+const Entry kSet4[] = {Own("4th Velocity Regulator P Gain"), Own("4th Velocity Regulator I Gain"),
+                       Own("4th Position Regulator Kp Gain"), Own("4th Current Command LPF Bandwidth")};
+const Entry kDamping[] = {Own("1st Damping Frequency"), Own("1st Damping Ratio"), Own("2nd Damping Frequency"),
+                          Own("2nd Damping Ratio")};
+
+const tuning::Group kAGroups[] = {
+    {0, nullptr, false, kARoot},
+    {40583, "Main Velocity Regulator Gains", true, kAMainVelocity, {}, 513},
+    {40589, "Main Velocity Regulator Additional Gains", true, kAdditionalVelocity, From(513)},
+    {40593, "Main Position Regulator Gains", false, kMainPosition},
+    {40599, "Main Current Regulator Gains", false, kAMainCurrent},
+    {40614, "Autotuning", false, kAAutotuning},
+    {40617, "Gain Switching", true, kGainSwitching},
+    {40624, "2nd Regulator Gains", true, kSet2},
+    {40629, "3rd Regulator Gains", true, kSet3},
+    {40634, "4th Regulator Gains", true, kSet4},
+    {40717, "Vibration Suppression", true, kDamping, Below(276)},
+};
+
+// VexaT: the VexaAD layout with its regulator configuration, three filters and the gated
+// current and inertia rows.
+const Entry kTRoot[] = {{Source::Tuningless, "Tuning Mode", -1}, {Source::Motor, "Inertia Ratio"},
+                        Own("Velocity Regulator Response Level"), Own("System Gain")};
+const Entry kTMainVelocity[] = {Own("1st Velocity Regulator P Gain"), Own("1st Velocity Regulator I Gain"),
+                                Own("Velocity Regulator I Gain Mode"), Own("Velocity Regulator I Gain Disable Threshold"),
+                                Own("Velocity Regulator Kff Gain"), Own("Velocity Regulator Configuration")};
+const Entry kTMainCurrent[] = {
+    Own("Main Current Regulator Gain"),
+    {Source::Tuningless, "Current Command Feedforward"},
+    Own("Main Current Regulator Max Bandwidth", From(515)),
+    {Source::Tuningless, "1st Current Command LPF Bandwidth Interlocking(Gain Tuning)"},
+    Own("1st Current Command LPF Bandwidth"),
+    TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd")};
+const Entry kTAutotuning[] = {Own("Off-Line Auto Tuning Velocity"), Own("Off-Line Auto Tuning Mode"),
+                              Own("Real Time Inertia(Mass) Estimation", From(516))};
+const tuning::Group kTGroups[] = {
+    {0, nullptr, false, kTRoot},
+    {40583, "Main Velocity Regulator Gains", false, kTMainVelocity},
+    {40589, "Main Velocity Regulator Additional Gains", true, kAdditionalVelocity},
+    {40593, "Main Position Regulator Gains", false, kMainPosition},
+    {40599, "Main Current Regulator Gains", false, kTMainCurrent},
+    {40614, "Autotuning", false, kTAutotuning},
+    {40617, "Gain Switching", true, kGainSwitching},
+    {40624, "2nd Regulator Gains", true, kSet2},
+    {40629, "3rd Regulator Gains", true, kSet3},
+    {40634, "4th Regulator Gains", true, kSet4},
+};
+
+// VexaNB: the VexaAB layout with every filter in every edition.
+const Entry kNBRoot[] = {{Source::Tuningless, "Tuning Mode", -1}, {Source::Motor, "Inertia Ratio"},
+                         Own("Velocity Regulator Response Level")};
+const Entry kNBMainVelocity[] = {Own("Main Velocity Regulator Gain"), Own("1st Velocity Regulator P Gain"),
+                                 Own("1st Velocity Regulator I Gain"), Own("Velocity Regulator I Gain Mode"),
+                                 Own("Velocity Regulator I Gain Disable Threshold"), Own("Velocity Regulator Kff Gain")};
+const Entry kNBMainCurrent[] = {
+    Own("Main Current Regulator Gain"),
+    {Source::Tuningless, "Current Command Feedforward"},
+    Own("Main Current Regulator Max Bandwidth"),
+    {Source::Tuningless, "1st Current Command LPF Bandwidth Interlocking(Gain Tuning)"},
+    Own("1st Current Command LPF Bandwidth"),
+    TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd"), TZ_FILTER("4th"), TZ_FILTER("5th")};
+const Entry kNBAutotuning[] = {Own("Off-Line Auto Tuning Velocity")};
+const tuning::Group kNBGroups[] = {
+    {0, nullptr, false, kNBRoot},
+    {40583, "Main Velocity Regulator Gains", false, kNBMainVelocity},
+    {40589, "Main Velocity Regulator Additional Gains", true, kAdditionalVelocity},
+    {40593, "Main Position Regulator Gains", false, kMainPosition},
+    {40599, "Main Current Regulator Gains", false, kNBMainCurrent},
+    {40614, "Autotuning", false, kNBAutotuning},
+    {40617, "Gain Switching", true, kGainSwitching},
+    {40624, "2nd Regulator Gains", true, kSet2},
+    {40629, "3rd Regulator Gains", true, kSet3},
+    {40634, "4th Regulator Gains", true, kSet4},
+};
+#undef TZ_FILTER
+
+const Entry kVelocityLoop[] = {Own("Velocity Command"), Own("Velocity Feedback"), Own("Velocity Error")};
+const Entry kPositionLoop[] = {{Source::Own, "Master Position", Id(4, 5)},
+                               {Source::Own, "Follower Position", Id(4, 4)},
+                               Own("Position Error")};
+const Entry kCurrentLoop[] = {Own("Current Command")};
+const tuning::Group kStatusGroups[] = {
+    {4361, "Velocity Loop", true, kVelocityLoop},
+    {4362, "Position Loop", true, kPositionLoop},
+    {4363, "Current Loop", true, kCurrentLoop},
+};
+
+// A family's gain node: its command ids, in the order of the rows.
+struct GainIds {
+    const char* family;
+    unsigned menu, start, copy2, copy3, copy4, copyAll, programmedRun, save, test;
+    unsigned help, propsHelp;
+};
+
+struct GainNode {
+    tuning::NodeRecord record;
+    tuning::GainNodeCommands commands;
+    std::vector<tuning::CommandRow> rows;
+};
+
+// Makes the node's record; `programmedRunFrom` gates its row (0: always; no id: no row).
+GainNode* MakeGainNode(const GainIds& ids, std::span<const tuning::Group> groups, std::uint32_t programmedRunFrom,
+                       bool network)
+{
+    auto* node = new GainNode;
+    using tuning::RowWhen;
+    node->rows = {{4828, "Start Off-Line Autotuning", ids.start, RowWhen::Idle},
+                  {4829, "Copy Main Gains To 2nd Gains", ids.copy2, RowWhen::Idle},
+                  {4830, "Copy Main Gains To 3rd Gains", ids.copy3, RowWhen::Idle},
+                  {4831, "Copy Main Gains To 4th Gains", ids.copy4, RowWhen::Idle},
+                  {4832, "Copy Main Gains To all Gains", ids.copyAll, RowWhen::Idle}};
+    if (ids.programmedRun)
+        node->rows.push_back({4903, "Tuning with Programmed Run", ids.programmedRun, RowWhen::Idle, From(programmedRunFrom)});
+    node->rows.push_back({4810, "Save Parameters", ids.save, RowWhen::Idle});
+    node->rows.push_back({4879, "Start/End Autotuning Test", ids.test, RowWhen::Test});
+    node->record = {.menu = ids.menu, .subMenu = 7, .titleId = 4712, .title = "%s - Tuning", .icon = 19715,
+                    .helpTopic = ids.help, .propsHelpTopic = ids.propsHelp, .labels = false, .properties = groups,
+                    .rootName = "Tuning", .status = kStatusGroups, .statusName = nullptr, .rows = node->rows,
+                    .saveCommand = ids.save, .greysDriveCommands = network, .firmwareGates = !network};
+    node->commands = {.family = ids.family, .startAutotuning = ids.start, .copyTo2ndAlias = ids.copy2,
+                      .copyTo2nd = ids.copy2, .copyTo3rd = ids.copy3, .copyTo4th = ids.copy4,
+                      .copyToAll = ids.copyAll, .autotuningTest = ids.test, .programmedRun = ids.programmedRun,
+                      .enableDrive = 42500, .testPeriodMs = 15000};
+    return node;
+}
+
+const GainNode& VexaANode()
+{
+    static const GainNode* node = MakeGainNode(
+        {"VexaA", 370, 42532, 42536, 42537, 42538, 42539, 42633, 42530, 42543, 1308, 1357}, kAGroups, 522, false);
+    return *node;
+}
+const GainNode& VexaADNode()
+{
+    // No firmware gates: the layout of the newest VexaA firmware.
+    static const GainNode* node = [] {
+        GainNode* made = MakeGainNode(
+            {"VexaAD", 61500, 61531, 61535, 61536, 61537, 61538, 61562, 61529, 61542, 1890, 1923}, kAGroups, 0, false);
+        made->record.firmwareGates = false;
+        return made;
+    }();
+    return *node;
+}
+const GainNode& VexaTNode()
+{
+    static const GainNode* node = MakeGainNode(
+        {"VexaT", 450, 42703, 42707, 42708, 42709, 42700, 0, 42701, 42713, 1508, 1557}, kTGroups, 0, false);
+    return *node;
+}
+const GainNode& VexaNBNode()
+{
+    static const GainNode* node = MakeGainNode(
+        {"VexaNB", 513, 42838, 42842, 42843, 42844, 42845, 42897, 42836, 42849, 1702, 1752}, kNBGroups, 0, true);
+    return *node;
+}
+
 } // namespace
 
 namespace vexaa_tuning {
+
+const tuning::NodeRecord& VexaAGainNode() { return VexaANode().record; }
+const tuning::GainNodeCommands& VexaAGainCommands() { return VexaANode().commands; }
+const tuning::NodeRecord& VexaADGainNode() { return VexaADNode().record; }
+const tuning::GainNodeCommands& VexaADGainCommands() { return VexaADNode().commands; }
+const tuning::NodeRecord& VexaTGainNode() { return VexaTNode().record; }
+const tuning::GainNodeCommands& VexaTGainCommands() { return VexaTNode().commands; }
+const tuning::NodeRecord& VexaNBGainNode() { return VexaNBNode().record; }
+const tuning::GainNodeCommands& VexaNBGainCommands() { return VexaNBNode().commands; }
 
 const GainTuningRecord& VexaAGainRecord()
 {

@@ -7,6 +7,7 @@ struct GainTuningRecord;
 struct ResonantRecord;
 struct ResonantNodeCommands;
 struct NodeRecord;
+struct GainNodeCommands;
 } // namespace tuning
 
 namespace vexaa_tuning {
@@ -16,6 +17,15 @@ const tuning::GainTuningRecord& VexaADGainRecord();
 const tuning::GainTuningRecord& VexaTGainRecord();
 const tuning::GainTuningRecord& VexaNBGainRecord();
 const tuning::GainTuningRecord& VexaNVGainRecord();
+
+const tuning::NodeRecord& VexaAGainNode();
+const tuning::NodeRecord& VexaADGainNode();
+const tuning::NodeRecord& VexaTGainNode();
+const tuning::NodeRecord& VexaNBGainNode();
+const tuning::GainNodeCommands& VexaAGainCommands();
+const tuning::GainNodeCommands& VexaADGainCommands();
+const tuning::GainNodeCommands& VexaTGainCommands();
+const tuning::GainNodeCommands& VexaNBGainCommands();
 
 const tuning::ResonantRecord& VexaAResonantRecord();
 const tuning::ResonantRecord& VexaADResonantRecord();

@@ -8,18 +8,27 @@
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaAStorage.h"
+#include "comm/VexaNBComm.h"
+#include "drives/models/VexaNBDevice.h"
 #include "drives/models/VexaNBDrive.h"
+#include "drives/models/VexaNBStorage.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNVDrive.h"
 #include "drives/models/VexaTDevice.h"
 #include "drives/models/VexaTDrive.h"
 #include "drives/models/VexaTStorage.h"
 #include "drives/tuning/BrennTuning.h"
+#include "drives/tuning/VexaADTuning.h"
 #include "drives/tuning/VexaATuning.h"
+#include "drives/tuning/VexaNBTuning.h"
 #include "drives/tuning/VexaTTuning.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzPropertyGroup.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/drives/models/NetworkOnLine.h"
 #include "tests/drives/models/VexaAnalogOnLine.h"
 #include "tests/support/MessageRecorder.h"
 
@@ -38,6 +47,19 @@ namespace {
 
 constexpr const char* kOnlineTuning = "Online Tuning (Ft-0.03)";
 constexpr const char* kMask = "Online Tuning (Ft-0.03) Masking with 0xF0F0";
+
+Texts Names(const std::vector<TzAttribute*>& attributes)
+{
+    Texts names;
+    for (TzAttribute* attribute : attributes)
+        names.push_back(attribute->GetName());
+    return names;
+}
+
+bool Has(const Texts& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 TzGainTuning& TuningOf(TzObject& drive)
 {
@@ -371,4 +393,125 @@ TEST_F(Families, AVexaTCopyFromNewerFirmwareKeepsTheRealTimeInertiaCharacter)
     EXPECT_EQ(target.Attr("Main Current Regulator Max Bandwidth").GetAsString(), "40") << "515 has it";
     EXPECT_TRUE(target.Attr("Real Time Inertia(Mass) Estimation").IsHidden());
     EXPECT_TRUE(source.Attr("Real Time Inertia(Mass) Estimation").IsWritable()) << "the source's gates come back";
+}
+
+// ---- the gain tuning nodes ------------------------------------------------------------------
+
+namespace {
+
+// The node's groups: each group's name and its rows' names; the root group first as "".
+std::vector<std::pair<std::string, Texts>> Layout(TzNodeMgr& node)
+{
+    std::vector<std::pair<std::string, Texts>> groups{{"", Names(node.GetProperties()->GetProperties())}};
+    for (const auto& group : node.GetProperties()->GetGroups())
+        groups.emplace_back(group->GetName(), Names(group->GetProperties()));
+    return groups;
+}
+
+const Texts* GroupNamed(const std::vector<std::pair<std::string, Texts>>& layout, const std::string& name)
+{
+    for (const auto& [group, rows] : layout)
+        if (group == name)
+            return &rows;
+    return nullptr;
+}
+
+Texts RowTexts(TzNodeMgr& node)
+{
+    TzNodeMgr::RowList rows;
+    node.BuildCommandRows(rows);
+    Texts texts;
+    for (TzGridRow* row : rows) {
+        if (auto* command = dynamic_cast<TzCommandRow*>(row))
+            texts.push_back(command->GetText());
+        delete row;
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST_F(Families, TheVexaANodeLaysOutItsGainsByTheDrivesFirmware)
+{
+    std::unique_ptr<TzObject> drive = Make("VexaA");
+    const auto layoutAt = [&](const char* firmware) {
+        SetFirmware(*drive, "VexaA", firmware);
+        VexaATuningNodeMgr node(&TuningOf(*drive), nullptr, nullptr);
+        node.SetupNode();
+        return std::pair{Layout(node), RowTexts(node)};
+    };
+    const Texts four = {"1st Velocity Regulator P Gain", "1st Velocity Regulator I Gain",
+                        "Velocity Regulator I Gain Mode", "Velocity Regulator I Gain Disable Threshold"};
+    const auto with = [&](std::initializer_list<const char*> more) {
+        Texts rows = four;
+        rows.insert(rows.end(), more.begin(), more.end());
+        return rows;
+    };
+    struct Case {
+        const char* firmware;
+        Texts mainVelocity;
+        bool additional;
+    };
+    const Case cases[] = {
+        {"511", with({"Velocity Regulator D Gain", "Velocity Regulator Kff Gain", "Velocity Error Filter Bandwidth"}), false},
+        {"512", with({"Velocity Regulator D Gain", "Velocity Regulator Kff Gain", "Velocity Command LPF Bandwidth",
+                      "Velocity Error Filter Bandwidth"}), false},
+        {"513", with({"Velocity Regulator Kff Gain"}), true},
+    };
+    for (const Case& c : cases) {
+        const auto [layout, rows] = layoutAt(c.firmware);
+        ASSERT_NE(GroupNamed(layout, "Main Velocity Regulator Gains"), nullptr) << c.firmware;
+        EXPECT_EQ(*GroupNamed(layout, "Main Velocity Regulator Gains"), c.mainVelocity) << c.firmware;
+        EXPECT_EQ(GroupNamed(layout, "Main Velocity Regulator Additional Gains") != nullptr, c.additional) << c.firmware;
+    }
+    const auto [at275, rows275] = layoutAt("275");
+    EXPECT_NE(GroupNamed(at275, "Vibration Suppression"), nullptr);
+    EXPECT_FALSE(Has(at275.front().second, "Tuning Mode"));
+    const auto [at258, rows258] = layoutAt("258");
+    EXPECT_FALSE(Has(at258.front().second, "Inertia Ratio"));
+    EXPECT_FALSE(Has(rows258, "Tuning with Programmed Run"));
+    const auto [at522, rows522] = layoutAt("522");
+    EXPECT_EQ(GroupNamed(at522, "Vibration Suppression"), nullptr);
+    EXPECT_TRUE(Has(rows522, "Tuning with Programmed Run"));
+    EXPECT_EQ(at522.front().second.back(), "System Gain");
+    const Texts* current = GroupNamed(at522, "Main Current Regulator Gains");
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(Has(*current, "Main Current Regulator Max Bandwidth"));
+    EXPECT_TRUE(Has(*current, "5th Resonant Frequency Suppression Filter Depth"));
+}
+
+TEST_F(Families, TheVexaADAndVexaNBNodesHaveOneLayout)
+{
+    for (const char* family : {"VexaAD", "VexaNB"}) {
+        SCOPED_TRACE(family);
+        std::unique_ptr<TzObject> drive = Make(family);
+        std::unique_ptr<TzNodeMgr> node;
+        if (std::string(family) == "VexaAD")
+            node = std::make_unique<VexaADTuningNodeMgr>(&TuningOf(*drive), nullptr, nullptr);
+        else
+            node = std::make_unique<VexaNBTuningNodeMgr>(&TuningOf(*drive), nullptr, nullptr);
+        node->SetupNode();
+        const auto layout = Layout(*node);
+        EXPECT_NE(GroupNamed(layout, "Main Velocity Regulator Additional Gains"), nullptr);
+        EXPECT_EQ(GroupNamed(layout, "Vibration Suppression"), nullptr);
+        EXPECT_TRUE(Has(RowTexts(*node), "Tuning with Programmed Run"));
+    }
+}
+
+TEST(VexaNBTuningNode, GreysTheDriveCommandsOfAConnectedDrive)
+{
+    NetworkOnLine<VexaNBDrive, VexaNBStorage, VexaNBDevice> on{VexaNBComm::Instance(), "1305", 522};
+    VexaNBTuningNodeMgr node(&TuningOf(*on.drive), nullptr, nullptr);
+    for (unsigned command : {TzCommandId::kEnableDrive, 32850u}) {
+        TzCmdUI state;
+        state.checked = true;
+        EXPECT_TRUE(node.OnCmdMsg(command, &state));
+        EXPECT_FALSE(state.enabled) << command;
+        EXPECT_FALSE(state.checked) << command;
+    }
+    // A gain copy still runs from the menu.
+    ASSERT_TRUE(TuningOf(*on.drive).Attr("1st Velocity Regulator P Gain").SetAsString("300"));
+    on.link.Clear();
+    EXPECT_TRUE(node.OnCmdMsg(42842, nullptr));
+    EXPECT_TRUE(Has(on.link.Commands(), "CHP114300"));
 }
