@@ -312,11 +312,6 @@ const Entry kAMainVelocity[] = {
     Own("Velocity Regulator I Gain Disable Threshold"), Own("Velocity Regulator D Gain", Below(513)),
     Own("Velocity Regulator Kff Gain"), Own("Velocity Command LPF Bandwidth", {512, 513}),
     Own("Velocity Error Filter Bandwidth", Below(513))};
-const Entry kAdditionalVelocity[] = {Own("Velocity Regulator D Gain"), Own("Velocity Error Filter Bandwidth"),
-                                     Own("Velocity Command LPF Bandwidth")};
-const Entry kMainPosition[] = {Own("1st Position Regulator Kp Gain"), Own("Position Regulator Kff Gain"),
-                               Own("Position Regulator Kff LPF Bandwidth"), Own("Position Command LPF Bandwidth"),
-                               Own("Moving Average Filter")};
 const Entry kAMainCurrent[] = {
     Own("Main Current Regulator Gain"),
     {Source::Tuningless, "Current Command Feedforward", tuning::kAnyId, Edition::All, From(515)},
@@ -326,31 +321,49 @@ const Entry kAMainCurrent[] = {
     Own("1st Current Command LPF Bandwidth"),
     TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd"), TZ_FILTER("4th"), TZ_FILTER("5th")};
 const Entry kAAutotuning[] = {Own("Off-Line Auto Tuning Velocity"), Own("Off-Line Auto Tuning Mode")};
-const Entry kGainSwitching[] = {Own("Gain Change Enable"), Own("Mode of Gain Switching"),
-                                Own("Delay Time of Gain Switching"), Own("Level of Gain Switching"),
-                                Own("Hysteresis of Gain Switching"), Own("Position Gain Switching Time")};
-const Entry kSet2[] = {Own("2nd Velocity Regulator P Gain"), Own("2nd Velocity Regulator I Gain"),
-                       Own("2nd Position Regulator Kp Gain"), Own("2nd Current Command LPF Bandwidth")};
-const Entry kSet3[] = {Own("3rd Velocity Regulator P Gain"), Own("3rd Velocity Regulator I Gain"),
-                       Own("3rd Position Regulator Kp Gain"), Own("3rd Current Command LPF Bandwidth")};
-const Entry kSet4[] = {Own("4th Velocity Regulator P Gain"), Own("4th Velocity Regulator I Gain"),
-                       Own("4th Position Regulator Kp Gain"), Own("4th Current Command LPF Bandwidth")};
 const Entry kDamping[] = {Own("1st Damping Frequency"), Own("1st Damping Ratio"), Own("2nd Damping Frequency"),
                           Own("2nd Damping Ratio")};
 
-const tuning::Group kAGroups[] = {
-    {0, nullptr, false, kARoot},
-    {40583, "Main Velocity Regulator Gains", true, kAMainVelocity, {}, 513},
-    {40589, "Main Velocity Regulator Additional Gains", true, kAdditionalVelocity, From(513)},
-    {40593, "Main Position Regulator Gains", false, kMainPosition},
-    {40599, "Main Current Regulator Gains", false, kAMainCurrent},
-    {40614, "Autotuning", false, kAAutotuning},
-    {40617, "Gain Switching", true, kGainSwitching},
-    {40624, "2nd Regulator Gains", true, kSet2},
-    {40629, "3rd Regulator Gains", true, kSet3},
-    {40634, "4th Regulator Gains", true, kSet4},
-    {40717, "Vibration Suppression", true, kDamping, Below(276)},
-};
+// A group of the VexaAB node, shared as it is (by its name's string id).
+tuning::Group Shared(int nameId, Versions versions = {})
+{
+    for (tuning::Group group : vexaab_tuning::GainNode().properties)
+        if (group.nameId == nameId) {
+            group.versions = versions;
+            return group;
+        }
+    throw std::logic_error("no VexaAB tuning group " + std::to_string(nameId));
+}
+
+// The groups of a family's node: its root, main velocity, current and autotuning groups
+// between the VexaAB ones.
+std::vector<tuning::Group> Groups(std::span<const Entry> root, const tuning::Group& mainVelocity,
+                                  std::span<const Entry> current, std::span<const Entry> autotuning,
+                                  Versions additional = {})
+{
+    return {{0, nullptr, false, root},
+            mainVelocity,
+            Shared(40589, additional),
+            Shared(40593),
+            {40599, "Main Current Regulator Gains", false, current},
+            {40614, "Autotuning", false, autotuning},
+            Shared(40617),
+            Shared(40624),
+            Shared(40629),
+            Shared(40634)};
+}
+
+const std::vector<tuning::Group>& VexaAGroups()
+{
+    static const std::vector<tuning::Group> groups = [] {
+        std::vector<tuning::Group> made =
+            Groups(kARoot, {40583, "Main Velocity Regulator Gains", true, kAMainVelocity, {}, 513}, kAMainCurrent,
+                   kAAutotuning, From(513));
+        made.push_back({40717, "Vibration Suppression", true, kDamping, Below(276)});
+        return made;
+    }();
+    return groups;
+}
 
 // VexaT: the VexaAD layout with its regulator configuration, three filters and the gated
 // current and inertia rows.
@@ -368,25 +381,13 @@ const Entry kTMainCurrent[] = {
     TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd")};
 const Entry kTAutotuning[] = {Own("Off-Line Auto Tuning Velocity"), Own("Off-Line Auto Tuning Mode"),
                               Own("Real Time Inertia(Mass) Estimation", From(516))};
-const tuning::Group kTGroups[] = {
-    {0, nullptr, false, kTRoot},
-    {40583, "Main Velocity Regulator Gains", false, kTMainVelocity},
-    {40589, "Main Velocity Regulator Additional Gains", true, kAdditionalVelocity},
-    {40593, "Main Position Regulator Gains", false, kMainPosition},
-    {40599, "Main Current Regulator Gains", false, kTMainCurrent},
-    {40614, "Autotuning", false, kTAutotuning},
-    {40617, "Gain Switching", true, kGainSwitching},
-    {40624, "2nd Regulator Gains", true, kSet2},
-    {40629, "3rd Regulator Gains", true, kSet3},
-    {40634, "4th Regulator Gains", true, kSet4},
-};
+const std::vector<tuning::Group>& VexaTGroups()
+{
+    static const std::vector<tuning::Group> groups =
+        Groups(kTRoot, {40583, "Main Velocity Regulator Gains", false, kTMainVelocity}, kTMainCurrent, kTAutotuning);
+    return groups;
+}
 
-// VexaNB: the VexaAB layout with every filter in every edition.
-const Entry kNBRoot[] = {{Source::Tuningless, "Tuning Mode", -1}, {Source::Motor, "Inertia Ratio"},
-                         Own("Velocity Regulator Response Level")};
-const Entry kNBMainVelocity[] = {Own("Main Velocity Regulator Gain"), Own("1st Velocity Regulator P Gain"),
-                                 Own("1st Velocity Regulator I Gain"), Own("Velocity Regulator I Gain Mode"),
-                                 Own("Velocity Regulator I Gain Disable Threshold"), Own("Velocity Regulator Kff Gain")};
 const Entry kNBMainCurrent[] = {
     Own("Main Current Regulator Gain"),
     {Source::Tuningless, "Current Command Feedforward"},
@@ -394,31 +395,21 @@ const Entry kNBMainCurrent[] = {
     {Source::Tuningless, "1st Current Command LPF Bandwidth Interlocking(Gain Tuning)"},
     Own("1st Current Command LPF Bandwidth"),
     TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd"), TZ_FILTER("4th"), TZ_FILTER("5th")};
-const Entry kNBAutotuning[] = {Own("Off-Line Auto Tuning Velocity")};
-const tuning::Group kNBGroups[] = {
-    {0, nullptr, false, kNBRoot},
-    {40583, "Main Velocity Regulator Gains", false, kNBMainVelocity},
-    {40589, "Main Velocity Regulator Additional Gains", true, kAdditionalVelocity},
-    {40593, "Main Position Regulator Gains", false, kMainPosition},
-    {40599, "Main Current Regulator Gains", false, kNBMainCurrent},
-    {40614, "Autotuning", false, kNBAutotuning},
-    {40617, "Gain Switching", true, kGainSwitching},
-    {40624, "2nd Regulator Gains", true, kSet2},
-    {40629, "3rd Regulator Gains", true, kSet3},
-    {40634, "4th Regulator Gains", true, kSet4},
-};
+// VexaNB: the VexaAB groups, with every filter in every edition.
+const std::vector<tuning::Group>& VexaNBGroups()
+{
+    static const std::vector<tuning::Group> groups = [] {
+        std::vector<tuning::Group> made(vexaab_tuning::GainNode().properties.begin(),
+                                        vexaab_tuning::GainNode().properties.end());
+        for (tuning::Group& group : made)
+            if (group.nameId == 40599)
+                group.entries = kNBMainCurrent;
+        return made;
+    }();
+    return groups;
+}
 #undef TZ_FILTER
 
-const Entry kVelocityLoop[] = {Own("Velocity Command"), Own("Velocity Feedback"), Own("Velocity Error")};
-const Entry kPositionLoop[] = {{Source::Own, "Master Position", Id(4, 5)},
-                               {Source::Own, "Follower Position", Id(4, 4)},
-                               Own("Position Error")};
-const Entry kCurrentLoop[] = {Own("Current Command")};
-const tuning::Group kStatusGroups[] = {
-    {4361, "Velocity Loop", true, kVelocityLoop},
-    {4362, "Position Loop", true, kPositionLoop},
-    {4363, "Current Loop", true, kCurrentLoop},
-};
 
 // A family's gain node: its command ids, in the order of the rows.
 struct GainIds {
@@ -450,7 +441,7 @@ GainNode* MakeGainNode(const GainIds& ids, std::span<const tuning::Group> groups
     node->rows.push_back({4879, "Start/End Autotuning Test", ids.test, RowWhen::Test});
     node->record = {.menu = ids.menu, .subMenu = 7, .titleId = 4712, .title = "%s - Tuning", .icon = 19715,
                     .helpTopic = ids.help, .propsHelpTopic = ids.propsHelp, .labels = false, .properties = groups,
-                    .rootName = "Tuning", .status = kStatusGroups, .statusName = nullptr, .rows = node->rows,
+                    .rootName = "Tuning", .status = vexaab_tuning::GainNode().status, .statusName = nullptr, .rows = node->rows,
                     .saveCommand = ids.save, .greysDriveCommands = network, .firmwareGates = !network};
     node->commands = {.family = ids.family, .startAutotuning = ids.start, .copyTo2ndAlias = ids.copy2,
                       .copyTo2nd = ids.copy2, .copyTo3rd = ids.copy3, .copyTo4th = ids.copy4,
@@ -462,7 +453,7 @@ GainNode* MakeGainNode(const GainIds& ids, std::span<const tuning::Group> groups
 const GainNode& VexaANode()
 {
     static const GainNode* node = MakeGainNode(
-        {"VexaA", 370, 42532, 42536, 42537, 42538, 42539, 42633, 42530, 42543, 1308, 1357}, kAGroups, 522, false);
+        {"VexaA", 370, 42532, 42536, 42537, 42538, 42539, 42633, 42530, 42543, 1308, 1357}, VexaAGroups(), 522, false);
     return *node;
 }
 const GainNode& VexaADNode()
@@ -470,7 +461,7 @@ const GainNode& VexaADNode()
     // No firmware gates: the layout of the newest VexaA firmware.
     static const GainNode* node = [] {
         GainNode* made = MakeGainNode(
-            {"VexaAD", 61500, 61531, 61535, 61536, 61537, 61538, 61562, 61529, 61542, 1890, 1923}, kAGroups, 0, false);
+            {"VexaAD", 61500, 61531, 61535, 61536, 61537, 61538, 61562, 61529, 61542, 1890, 1923}, VexaAGroups(), 0, false);
         made->record.firmwareGates = false;
         return made;
     }();
@@ -479,13 +470,13 @@ const GainNode& VexaADNode()
 const GainNode& VexaTNode()
 {
     static const GainNode* node = MakeGainNode(
-        {"VexaT", 450, 42703, 42707, 42708, 42709, 42700, 0, 42701, 42713, 1508, 1557}, kTGroups, 0, false);
+        {"VexaT", 450, 42703, 42707, 42708, 42709, 42700, 0, 42701, 42713, 1508, 1557}, VexaTGroups(), 0, false);
     return *node;
 }
 const GainNode& VexaNBNode()
 {
     static const GainNode* node = MakeGainNode(
-        {"VexaNB", 513, 42838, 42842, 42843, 42844, 42845, 42897, 42836, 42849, 1702, 1752}, kNBGroups, 0, true);
+        {"VexaNB", 513, 42838, 42842, 42843, 42844, 42845, 42897, 42836, 42849, 1702, 1752}, VexaNBGroups(), 0, true);
     return *node;
 }
 

@@ -25,6 +25,7 @@
 #include "tests/drives/models/NetworkOnLine.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/models/VexaAnalogOnLine.h"
+#include "tests/drives/tuning/TuningTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
@@ -42,27 +43,8 @@ namespace {
 constexpr const char* kAnf = "Adative Notch Filter(ANF) Setting";
 constexpr const char* kWidth1 = "1st Resonant Frequency Suppression Filter Width";
 
-template <class PageT>
-PageT& PageOf(TzObject& drive)
-{
-    for (TzObject* child : drive.GetChildren())
-        if (auto* page = dynamic_cast<PageT*>(child))
-            return *page;
-    throw std::logic_error("no such page");
-}
 
-Texts Names(const std::vector<TzAttribute*>& attributes)
-{
-    Texts names;
-    for (TzAttribute* attribute : attributes)
-        names.push_back(attribute->GetName());
-    return names;
-}
 
-bool Has(const Texts& names, const std::string& name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 struct Resonance : ::testing::Test {
     MessageRecorder boxes;

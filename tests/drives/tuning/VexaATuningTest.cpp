@@ -30,6 +30,7 @@
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/models/NetworkOnLine.h"
 #include "tests/drives/models/VexaAnalogOnLine.h"
+#include "tests/drives/tuning/TuningTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
@@ -48,26 +49,11 @@ namespace {
 constexpr const char* kOnlineTuning = "Online Tuning (Ft-0.03)";
 constexpr const char* kMask = "Online Tuning (Ft-0.03) Masking with 0xF0F0";
 
-Texts Names(const std::vector<TzAttribute*>& attributes)
-{
-    Texts names;
-    for (TzAttribute* attribute : attributes)
-        names.push_back(attribute->GetName());
-    return names;
-}
 
-bool Has(const Texts& names, const std::string& name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 TzGainTuning& TuningOf(TzObject& drive)
 {
-    // The VexaT drive offers its pages only as children.
-    for (TzObject* child : drive.GetChildren())
-        if (auto* tuning = dynamic_cast<TzGainTuning*>(child))
-            return *tuning;
-    throw std::logic_error("no gain tuning page");
+    return PageOf<TzGainTuning>(drive);
 }
 
 void SetFirmware(TzObject& drive, const char* family, const char* version)
