@@ -294,13 +294,15 @@ using tuning::Source;
 using tuning::Versions;
 
 constexpr Entry Own(const char* name, Versions versions = {}) { return {Source::Own, name, tuning::kAnyId, Edition::All, versions}; }
-constexpr Entry Filter(const char* name) { return {Source::Resonant, name}; }
+constexpr Entry Filter(const char* name, Edition edition = Edition::All) { return {Source::Resonant, name, tuning::kAnyId, edition}; }
 constexpr Versions From(std::uint32_t version) { return {version, 0}; }
 constexpr Versions Below(std::uint32_t version) { return {0, version}; }
 
-#define TZ_FILTER(ordinal)                                                                                     \
-    Filter(ordinal " Resonant Frequency Suppression Filter"), Filter(ordinal " Resonant Frequency Suppression Filter Width"), \
-        Filter(ordinal " Resonant Frequency Suppression Filter Depth")
+#define TZ_FILTER_IN(ordinal, edition)                                                                         \
+    Filter(ordinal " Resonant Frequency Suppression Filter", edition),                                         \
+        Filter(ordinal " Resonant Frequency Suppression Filter Width", edition),                               \
+        Filter(ordinal " Resonant Frequency Suppression Filter Depth", edition)
+#define TZ_FILTER(ordinal) TZ_FILTER_IN(ordinal, Edition::All)
 
 // VexaA: the firmware picks the root's rows, the main velocity layout (below 512, at 512,
 // above), the current regulator's tuningless rows and the damping group.
@@ -319,7 +321,9 @@ const Entry kAMainCurrent[] = {
     {Source::Tuningless, "1st Current Command LPF Bandwidth Interlocking(Gain Tuning)", tuning::kAnyId, Edition::All,
      From(512)},
     Own("1st Current Command LPF Bandwidth"),
-    TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd"), TZ_FILTER("4th"), TZ_FILTER("5th")};
+    // The 4th and 5th filters are the resonance page's properties in the WEXO edition only.
+    TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd"), TZ_FILTER_IN("4th", Edition::Wexo),
+    TZ_FILTER_IN("5th", Edition::Wexo)};
 const Entry kAAutotuning[] = {Own("Off-Line Auto Tuning Velocity"), Own("Off-Line Auto Tuning Mode")};
 const Entry kDamping[] = {Own("1st Damping Frequency"), Own("1st Damping Ratio"), Own("2nd Damping Frequency"),
                           Own("2nd Damping Ratio")};
@@ -388,27 +392,38 @@ const std::vector<tuning::Group>& VexaTGroups()
     return groups;
 }
 
-const Entry kNBMainCurrent[] = {
+const Entry kAllFiltersCurrent[] = {
     Own("Main Current Regulator Gain"),
     {Source::Tuningless, "Current Command Feedforward"},
     Own("Main Current Regulator Max Bandwidth"),
     {Source::Tuningless, "1st Current Command LPF Bandwidth Interlocking(Gain Tuning)"},
     Own("1st Current Command LPF Bandwidth"),
     TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd"), TZ_FILTER("4th"), TZ_FILTER("5th")};
+// A family's groups with the current regulator group that shows every filter in every edition.
+std::vector<tuning::Group> WithAllFilters(std::span<const tuning::Group> groups)
+{
+    std::vector<tuning::Group> made(groups.begin(), groups.end());
+    for (tuning::Group& group : made)
+        if (group.nameId == 40599)
+            group.entries = kAllFiltersCurrent;
+    return made;
+}
+
+// VexaAD: the VexaA layout of the newest firmware, every filter shown.
+const std::vector<tuning::Group>& VexaADGroups()
+{
+    static const std::vector<tuning::Group> groups = WithAllFilters(VexaAGroups());
+    return groups;
+}
+
 // VexaNB: the VexaAB groups, with every filter in every edition.
 const std::vector<tuning::Group>& VexaNBGroups()
 {
-    static const std::vector<tuning::Group> groups = [] {
-        std::vector<tuning::Group> made(vexaab_tuning::GainNode().properties.begin(),
-                                        vexaab_tuning::GainNode().properties.end());
-        for (tuning::Group& group : made)
-            if (group.nameId == 40599)
-                group.entries = kNBMainCurrent;
-        return made;
-    }();
+    static const std::vector<tuning::Group> groups = WithAllFilters(vexaab_tuning::GainNode().properties);
     return groups;
 }
 #undef TZ_FILTER
+#undef TZ_FILTER_IN
 
 
 // A family's gain node: its command ids, in the order of the rows.
@@ -461,7 +476,7 @@ const GainNode& VexaADNode()
     // No firmware gates: the layout of the newest VexaA firmware.
     static const GainNode* node = [] {
         GainNode* made = MakeGainNode(
-            {"VexaAD", 61500, 61531, 61535, 61536, 61537, 61538, 61562, 61529, 61542, 1890, 1923}, VexaAGroups(), 0, false);
+            {"VexaAD", 61500, 61531, 61535, 61536, 61537, 61538, 61562, 61529, 61542, 1890, 1923}, VexaADGroups(), 0, false);
         made->record.firmwareGates = false;
         return made;
     }();

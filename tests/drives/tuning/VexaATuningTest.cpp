@@ -463,7 +463,8 @@ TEST_F(Families, TheVexaANodeLaysOutItsGainsByTheDrivesFirmware)
     const Texts* current = GroupNamed(at522, "Main Current Regulator Gains");
     ASSERT_NE(current, nullptr);
     EXPECT_TRUE(Has(*current, "Main Current Regulator Max Bandwidth"));
-    EXPECT_TRUE(Has(*current, "5th Resonant Frequency Suppression Filter Depth"));
+    EXPECT_TRUE(Has(*current, "3rd Resonant Frequency Suppression Filter Depth"));
+    EXPECT_FALSE(Has(*current, "4th Resonant Frequency Suppression Filter")) << "the WEXO edition's";
 }
 
 TEST_F(Families, TheVexaADAndVexaNBNodesHaveOneLayout)
@@ -481,6 +482,9 @@ TEST_F(Families, TheVexaADAndVexaNBNodesHaveOneLayout)
         EXPECT_NE(GroupNamed(layout, "Main Velocity Regulator Additional Gains"), nullptr);
         EXPECT_EQ(GroupNamed(layout, "Vibration Suppression"), nullptr);
         EXPECT_TRUE(Has(RowTexts(*node), "Tuning with Programmed Run"));
+        const Texts* current = GroupNamed(layout, "Main Current Regulator Gains");
+        ASSERT_NE(current, nullptr);
+        EXPECT_TRUE(Has(*current, "5th Resonant Frequency Suppression Filter Depth"));
     }
 }
 
