@@ -156,6 +156,19 @@ protected:
         };
         for (const auto& [command, value] : values)
             m_drive.SetValue(command, value);
+        // The gain tuning and resonance pages' parameters, which a copy reads too.
+        for (const auto& [command, value] : {std::pair{"SET003", "0701"}, std::pair{"SET422", "1100"},
+                                             std::pair{"SET224", "0000"}, std::pair{"SET221", "500"},
+                                             std::pair{"SET222", "200"}, std::pair{"SET223", "2"}})
+            m_drive.SetValue(command, value);
+        for (int number : {100, 101, 102, 103, 104, 105, 106, 107, 110, 111, 112, 113, 114, 115, 116, 117,
+                           118, 119, 120, 121, 122, 202, 203, 204, 301, 302, 303, 304, 314,
+                           315, 316, 317, 336, 402, 403, 404, 405, 406, 413, 414, 415, 416, 417, 418, 419,
+                           420, 421, 429, 430, 431, 432, 433, 434, 435})
+            m_drive.SetValue("SET" + std::to_string(number), "1");
+        for (const char* monitor : {"MDM00", "MDM01", "MDM02", "MDM03", "MDM04", "MDM05", "MDM06", "MDM16",
+                                    "MDM17", "MDM18", "MDM22", "MDM24", "MDM72"})
+            m_drive.SetValue(monitor, "0");
     }
 
     static std::vector<std::pair<std::string, int>> Children(QTreeWidgetItem* item)
