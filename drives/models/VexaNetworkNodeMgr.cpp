@@ -7,6 +7,7 @@
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/TzBootModeNodes.h"
 #include "drives/models/TzPageNodeMgr.h"
+#include "drives/tuning/TzTuningNodes.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/params/GroupModeNodes.h"
 #include "drives/pdo/VexaNBOperationMode.h"
@@ -182,6 +183,8 @@ void VexaNetworkNodeMgr::BuildChildren()
             manager = m_family.operationModeNode(page, item, GetTree());
         else if (TzNodeMgr* folder = group_mode::MakeFolderNode(page, item, GetTree()))
             manager = folder;
+        else if (TzNodeMgr* tuningNode = tuning::MakeNode(page, item, GetTree()))
+            manager = tuningNode;
         else
             manager = new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);

@@ -45,12 +45,30 @@ void TzGainTuning::Init()
             m_observed.push_back(attribute);
         }
     };
+    m_body.ApplyRanges(m_record.page.ranges, DriveFirmware(this));
     observe(Find(m_record.iGainMode));
+    if (m_record.mask)
+        observe(Find(m_record.mask));
     for (const char* name : m_record.resetOnWrite)
         observe(Find(name));
     for (const RelativeRow& row : m_record.relatives)
         observe(Find(row.monitor));
     ApplyThresholdUnits();
+}
+
+void TzGainTuning::Attach(TzDevice* device, int instance, std::uint32_t version)
+{
+    // On line the drive hands its pages the firmware it has just asked for, before its own
+    // firmware attribute is read again.
+    if (!m_record.page.gates.empty())
+        m_body.ApplyGates(m_record.page, version ? version : DriveFirmware(this), GateForm::Apply);
+    TzObject::Attach(device, instance, version);
+}
+
+void TzGainTuning::ApplyGates(GateForm form)
+{
+    if (!m_record.page.gates.empty())
+        m_body.ApplyGates(m_record.page, GetDevice() && GetVersion() ? GetVersion() : DriveFirmware(this), form);
 }
 
 void TzGainTuning::AttachDBChildren()
@@ -67,7 +85,7 @@ void TzGainTuning::AttachOnLineChildren()
 
 TzAttribute* TzGainTuning::GetSystemGainAttribute()
 {
-    return Find(m_record.systemGain);
+    return m_record.systemGain ? Find(m_record.systemGain) : nullptr;
 }
 
 DriveCommand* TzGainTuning::GetAutotuningCommand() const
@@ -101,14 +119,17 @@ void TzGainTuning::OnUpdate(platform::Subject* subject, platform::Message* messa
     if (reason == TzUpdate::ValueWritten) {
         for (const char* name : m_record.resetOnWrite)
             if (subject == Find(name) && IsOnLine(this))
-                if (VexaADrive* drive = AnalogDrive(this))
-                    drive->ScheduleResetPrompt();
+                ScheduleDriveReset(this);
         return;
     }
     if (reason != TzUpdate::ValueChanged)
         return;
     if (subject == Find(m_record.iGainMode)) {
         ApplyThresholdUnits();
+        return;
+    }
+    if (m_record.mask && subject == Find(m_record.mask)) {
+        ApplyMask();
         return;
     }
     for (std::size_t i = 0; i < m_record.relatives.size() && i < m_references.size(); ++i)
@@ -129,7 +150,6 @@ void TzGainTuning::ApplyThresholdUnits()
                                    [&](const ThresholdRule& r) { return text == r.mode; });
     if (rule == m_record.thresholdRules.end())
         return;
-    VexaADrive* drive = AnalogDrive(this);
     if (rule->units == ThresholdUnits::Hidden) {
         threshold->SetHidden(true);
         threshold->SetScaleObject(nullptr);
@@ -144,13 +164,13 @@ void TzGainTuning::ApplyThresholdUnits()
         threshold->SetUnits(rule->text ? rule->text : "");
         break;
     case ThresholdUnits::Velocity:
-        threshold->SetScaleObject(drive ? drive->ScaleObject("VelocityScale") : nullptr);
-        threshold->SetUnitsObject(drive ? drive->UnitsObject("VelocityUnits") : nullptr);
+        threshold->SetScaleObject(DriveScale(this, "VelocityScale"));
+        threshold->SetUnitsObject(DriveUnits(this, "VelocityUnits"));
         threshold->UpdateAllObservers(TzUpdate::ValueChanged);
         break;
     case ThresholdUnits::Position:
-        threshold->SetScaleObject(drive ? drive->ScaleObject("PositionScale") : nullptr);
-        threshold->SetUnitsObject(drive ? drive->UnitsObject("PositionUnits") : nullptr);
+        threshold->SetScaleObject(DriveScale(this, "PositionScale"));
+        threshold->SetUnitsObject(DriveUnits(this, "PositionUnits"));
         threshold->UpdateAllObservers(TzUpdate::ValueChanged);
         break;
     case ThresholdUnits::Hidden:
@@ -177,8 +197,47 @@ void TzGainTuning::Copy(TzObject* source, bool)
     if (!source)
         return;
     if (source->GetClass() == GetClass()) {
-        TzObject::Copy(source, false);
+        auto* page = dynamic_cast<TzGainTuning*>(source);
+        if (page && !m_record.page.gates.empty())
+            GatedCopy(*page);
+        else
+            TzObject::Copy(source, false);
         return;
     }
     CopyFromDrive(m_body, *source, m_record.copies);
+}
+
+void TzGainTuning::GatedCopy(TzGainTuning& source)
+{
+    source.ApplyGates(GateForm::CopySource);
+    ApplyGates(GateForm::CopyTarget);
+    const std::uint32_t firmware = DriveFirmware(this);
+    const AttributeList& from = source.GetProperties();
+    const AttributeList& to = GetProperties();
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+        if (!from[i]->IsReadable() || !to[i]->IsWritable())
+            continue;
+        from[i]->Refresh(false);
+        to[i]->SetAsString(m_body.KeepUnwrittenFields(m_record.page, to[i], from[i]->GetAsString(), firmware));
+    }
+    source.ApplyGates(GateForm::Apply);
+    ApplyGates(GateForm::Apply);
+}
+
+void TzGainTuning::ApplyMask()
+{
+    TzAttribute* mask = Find(m_record.mask);
+    TzAttribute* target = Find(m_record.maskTarget);
+    if (!mask || !target)
+        return;
+    const std::string bits = mask->GetAsString();
+    std::string text = target->GetAsString();
+    for (std::size_t c : {std::size_t{0}, std::size_t{2}})
+        if (c < bits.size() && c < text.size())
+            text[c] = bits[c];
+    // An enabled drive keeps its tuning setting.
+    TzDevice* device = GetDevice();
+    if (device && !device->IsOffLine() && device->IsEnabled())
+        return;
+    target->SetAsString(text);
 }

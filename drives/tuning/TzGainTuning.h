@@ -47,6 +47,10 @@ struct GainTuningRecord {
     std::span<const GainSet> gainSets;
     // Copies from a drive of another line, by that drive's class id.
     std::span<const CopySource> copies;
+    // A page-only composite whose characters 0 and 2 go into `maskTarget` while the
+    // drive is disabled (null: none).
+    const char* mask = nullptr;
+    const char* maskTarget = nullptr;
 };
 
 } // namespace tuning
@@ -57,6 +61,8 @@ public:
     ~TzGainTuning() override;
 
     void Init() override;
+    // The firmware gates first, so the attach's reads already keep to them.
+    void Attach(TzDevice* device, int instance, std::uint32_t version) override;
     void AttachDBChildren() override;
     void AttachOnLineChildren() override;
     void Copy(TzObject* source, bool withChildren) override;
@@ -77,8 +83,15 @@ public:
     DriveCommand* GetAutotuningCommand() const;
     const tuning::GainTuningRecord& Record() const { return m_record; }
 
+    // The record's gates in that form for the drive's firmware.
+    void ApplyGates(tuning::GateForm form);
+
 private:
     void ApplyThresholdUnits();
+    void ApplyMask();
+    // A page of this class: each property read where the source's firmware has it and
+    // written where this page's has it.
+    void GatedCopy(TzGainTuning& source);
 
     const tuning::GainTuningRecord& m_record;
     tuning::PageBody m_body;

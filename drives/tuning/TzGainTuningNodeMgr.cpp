@@ -56,8 +56,7 @@ bool TzGainTuningNodeMgr::RowShown(RowWhen when) const
 
 int TzGainTuningNodeMgr::TuningMode() const
 {
-    VexaADrive* drive = Drive();
-    auto* tuningless = dynamic_cast<TzTuningless*>(drive ? drive->GetTuningless() : nullptr);
+    TzTuningless* tuningless = Sibling<TzTuningless>();
     return tuningless ? tuningless->RefreshedTuningMode() : -1;
 }
 
@@ -121,7 +120,7 @@ void TzGainTuningNodeMgr::RunAutotuningTest()
 
 void TzGainTuningNodeMgr::TuneWithProgrammedRun()
 {
-    VexaADrive* drive = Drive();
+    TzObject* drive = DriveObject();
     TzMorvaneApp* app = TzMorvaneApp::GetApp();
     if (!drive || !app)
         return;

@@ -4,6 +4,9 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzValAttribute.h"
 
+#include <algorithm>
+#include <string_view>
+
 using namespace tuning;
 
 TzResonant::TzResonant(const ResonantRecord& record) : m_record(record), m_body(this, GetDevice())
@@ -17,6 +20,10 @@ void TzResonant::Init()
     TzObject::Init();
     SetIdentity(*this, m_record.page);
     m_body.Build(m_record.page);
+    const std::uint32_t firmware = DriveFirmware(this);
+    m_body.ApplyTexts(m_record.initTexts, firmware);
+    m_body.ApplyNames(m_record.names, firmware);
+    m_body.ApplyRanges(m_record.ranges, firmware);
     if (IsTarsk() && m_record.tarskWidth)
         if (TzAttribute* width = Find(m_record.tarskWidth)) {
             SetShown(width, 15);
@@ -35,8 +42,10 @@ DriveCommand* TzResonant::GetNotchResetCommand() const
 void TzResonant::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
     TzObject::Attach(device, instance, version);
-    if (TzAttribute* attribute = Find(m_record.restoredDefault))
-        attribute->SetDefaultValue(m_record.restoredDefaultText);
+    // On line the drive hands its pages the firmware it has just asked for.
+    const std::uint32_t firmware = version ? version : DriveFirmware(this);
+    m_body.ApplyRanges(m_record.ranges, firmware);
+    m_body.ApplyTexts(m_record.attachDefaults, firmware);
 }
 
 void TzResonant::Copy(TzObject* source, bool)
@@ -44,16 +53,27 @@ void TzResonant::Copy(TzObject* source, bool)
     if (!source)
         return;
     if (auto* from = dynamic_cast<TzResonant*>(source); from && source->GetClass() == GetClass()) {
+        if (m_record.copied.empty()) {
+            TzObject::Copy(source, false);
+            return;
+        }
         from->Refresh();
+        const bool floor = DriveFirmware(this) < m_record.widthFloorFrom;
         for (const char* name : m_record.copied) {
             TzAttribute* target = Find(name);
             TzAttribute* value = from->Find(name);
             if (!target || !value)
                 continue;
-            if (dynamic_cast<TzValAttribute*>(target))
-                SetShownChecked(target, Shown(value));
-            else
+            if (dynamic_cast<TzValAttribute*>(target)) {
+                double shown = Shown(value);
+                if (floor && shown == 0 &&
+                    std::any_of(m_record.widths.begin(), m_record.widths.end(),
+                                [&](const char* width) { return std::string_view(width) == name; }))
+                    shown = 1; // older firmware takes no 0 width
+                SetShownChecked(target, shown);
+            } else {
                 target->SetAsString(value->GetAsString());
+            }
         }
         return;
     }

@@ -16,11 +16,18 @@ struct ResonantRecord {
     PageRecord page;
     const char* anfFunction;
     const char* dwellTime;
-    const char* restoredDefault;     // its default text put back on attach...
-    const char* restoredDefaultText; // ...this one
+    std::span<const VersionText> attachDefaults; // default texts given on every attach
     const char* tarskWidth;          // the filter width whose value is 15 in the TARSK edition
-    std::span<const char* const> copied; // from a page of the same class, in order (composites as texts)
+    // From a page of the same class, in order (composites as texts); none: every property
+    // as text.
+    std::span<const char* const> copied;
     std::span<const CopySource> copies;
+    std::span<const VersionText> initTexts;  // values and defaults by the firmware when built
+    std::span<const VersionName> names;      // names by the firmware when built
+    std::span<const VersionRange> ranges;    // on every attach (and when built)
+    // The widths a same-class copy gives 1 for 0 on a target older than `widthFloorFrom`.
+    std::span<const char* const> widths;
+    std::uint32_t widthFloorFrom = 0;
 };
 
 } // namespace tuning

@@ -2,6 +2,7 @@
 
 #include "app/factory/DriveCommand.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNetworkDrive.h"
 #include "drives/tuning/TzTuningPageBody.h"
 #include "framework/views/TzWaitCursor.h"
 
@@ -17,7 +18,10 @@ void TzResonantNodeMgr::ToggleAnfTestRun()
 {
     if (!CheckOnLine())
         return;
-    if (DriveCommand* command = DriveCommandOf(Drive(), m_commands.testRunMnemonic, m_commands.testRunArgument)) {
+    DriveCommand* command = DriveCommandOf(DriveObject(), m_commands.testRunMnemonic, m_commands.testRunArgument);
+    if (auto* network = dynamic_cast<VexaNetworkDrive*>(DriveObject()); !command && network)
+        command = network->FindCommand(m_commands.testRunMnemonic, m_commands.testRunArgument);
+    if (command) {
         TzWaitCursor wait;
         command->Execute(true);
     }
@@ -25,7 +29,7 @@ void TzResonantNodeMgr::ToggleAnfTestRun()
 
 bool TzResonantNodeMgr::RunCommand(unsigned id)
 {
-    if (id == m_commands.notchReset)
+    if (id == m_commands.notchReset || (m_commands.notchResetMenu && id == m_commands.notchResetMenu))
         ResetNotchFilter();
     else if (id == m_commands.anfTestRun)
         ToggleAnfTestRun();
@@ -36,7 +40,8 @@ bool TzResonantNodeMgr::RunCommand(unsigned id)
 
 bool TzResonantNodeMgr::OnCmdMsg(unsigned id, TzCmdUI* ui)
 {
-    if (id != m_commands.notchReset && id != m_commands.anfTestRun)
+    const bool notchReset = id == m_commands.notchReset || (m_commands.notchResetMenu && id == m_commands.notchResetMenu);
+    if (!notchReset && id != m_commands.anfTestRun)
         return TzTuningNodeMgr::OnCmdMsg(id, ui);
     if (ui)
         ui->Enable(true);

@@ -12,6 +12,7 @@ struct ResonantNodeCommands {
     unsigned anfTestRun;
     const char* testRunMnemonic; // the drive's command that starts or stops the test run
     const char* testRunArgument;
+    unsigned notchResetMenu = 0; // the context menu's own id of the notch reset (0: the same)
 };
 
 } // namespace tuning

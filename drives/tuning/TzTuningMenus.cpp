@@ -17,6 +17,15 @@ TzMenuTable::Item Entry(const MenuEntry& entry)
     return {text.empty() ? std::string(entry.text) : text, entry.command};
 }
 
+// An entry under a family's own id with the text of the VexaAB entry: some family ids are
+// also the ids of application commands (the VexaT copy to all gains is an Insert entry's).
+TzMenuTable::Item EntryAs(const MenuEntry& shown, unsigned command)
+{
+    TzMenuTable::Item item = Entry(shown);
+    item.command = command;
+    return item;
+}
+
 constexpr unsigned kPageMenu = 500;
 constexpr MenuEntry kProperties{32782, "Properties..."};
 constexpr MenuEntry kTuningEntries[] = {
@@ -28,21 +37,55 @@ constexpr MenuEntry kTuningEntries[] = {
 };
 constexpr MenuEntry kResonantEntries[] = {
     {42812, "Notch Filter Reset"},
-    {42516, "Start/Stop TestRun for ANF"},
 };
+
+// The resonance pop-ups of the other Vexa families: their root menu and reset id.
+struct FamilyMenu {
+    unsigned menu;
+    unsigned notchReset;
+};
+constexpr FamilyMenu kResonantMenus[] = {{370, 42542}, {61500, 61541}, {450, 42712}, {513, 42848}, {515, 42562}};
+
+// The tuning pop-ups of the other Vexa families: their autotuning and copy ids.
+struct TuningMenu {
+    unsigned menu;
+    unsigned start, copy2, copy3, copy4, copyAll;
+};
+constexpr TuningMenu kTuningMenus[] = {{370, 42532, 42536, 42537, 42538, 42539},
+                                       {61500, 61531, 61535, 61536, 61537, 61538},
+                                       {450, 42703, 42707, 42708, 42709, 42700},
+                                       {513, 42838, 42842, 42843, 42844, 42845}};
+
+std::vector<TzMenuTable::Item> TuningPopup(const unsigned (&ids)[5])
+{
+    std::vector<TzMenuTable::Item> popup{Entry(kProperties), TzAppMenus::Separator()};
+    for (std::size_t i = 0; i < 5; ++i)
+        popup.push_back(EntryAs(kTuningEntries[i], ids[i]));
+    return popup;
+}
+
+std::vector<TzMenuTable::Item> ResonantPopup(unsigned notchReset)
+{
+    std::vector<TzMenuTable::Item> popup{Entry(kProperties), TzAppMenus::Separator()};
+    popup.push_back(EntryAs(kResonantEntries[0], notchReset));
+    popup.push_back(Entry({42516, "Start/Stop TestRun for ANF"}));
+    return popup;
+}
 
 } // namespace
 
 void RegisterTuningMenus()
 {
-    std::vector<TzMenuTable::Item> tuning{Entry(kProperties), TzAppMenus::Separator()};
-    for (const MenuEntry& entry : kTuningEntries)
-        tuning.push_back(Entry(entry));
-    TzMenuTable::SetPopup(kPageMenu, 7, {"Tuning", tuning});
-    std::vector<TzMenuTable::Item> resonant{Entry(kProperties), TzAppMenus::Separator()};
-    for (const MenuEntry& entry : kResonantEntries)
-        resonant.push_back(Entry(entry));
-    TzMenuTable::SetPopup(kPageMenu, 8, {"Resonant", resonant});
+    const unsigned own[5] = {kTuningEntries[0].command, kTuningEntries[1].command, kTuningEntries[2].command,
+                             kTuningEntries[3].command, kTuningEntries[4].command};
+    TzMenuTable::SetPopup(kPageMenu, 7, {"Tuning", TuningPopup(own)});
+    for (const TuningMenu& family : kTuningMenus) {
+        const unsigned ids[5] = {family.start, family.copy2, family.copy3, family.copy4, family.copyAll};
+        TzMenuTable::SetPopup(family.menu, 7, {"Tuning", TuningPopup(ids)});
+    }
+    TzMenuTable::SetPopup(kPageMenu, 8, {"Resonant", ResonantPopup(kResonantEntries[0].command)});
+    for (const FamilyMenu& family : kResonantMenus)
+        TzMenuTable::SetPopup(family.menu, 8, {"Resonant", ResonantPopup(family.notchReset)});
     // The popup holding only "Properties..." (the EtherCAT object pages share it).
     TzMenuTable::SetPopup(kPageMenu, 18, {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(32782)}});
 }

@@ -2,6 +2,8 @@
 
 #include "app/shell/TzAppStrings.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNetworkDrive.h"
+#include "drives/motor/VexaNetworkMotor.h"
 #include "drives/motor/VexaAMotor.h"
 #include "drives/tuning/TzBodePlotPage.h"
 #include "drives/tuning/TzGainTuning.h"
@@ -14,6 +16,7 @@
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzCommandRow.h"
+#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzStaticHeader.h"
 #include "framework/views/TzWaitCursor.h"
@@ -73,6 +76,17 @@ VexaADrive* TzTuningNodeMgr::Drive() const
     return AnalogDrive(Page());
 }
 
+TzObject* TzTuningNodeMgr::DriveObject() const
+{
+    TzObject* page = Page();
+    return page ? page->GetParent() : nullptr;
+}
+
+std::uint32_t TzTuningNodeMgr::Firmware() const
+{
+    return m_record.firmwareGates ? DriveFirmware(Page()) : UINT32_MAX;
+}
+
 bool TzTuningNodeMgr::OnLine() const
 {
     return IsOnLine(Page());
@@ -91,11 +105,19 @@ TzAttribute* TzTuningNodeMgr::Resolve(const Entry& entry) const
     VexaADrive* drive = Drive();
     switch (entry.source) {
     case Source::Own: return OwnAttribute(entry);
-    case Source::Drive: return drive ? (entry.id == kAnyId ? drive->Find(entry.name) : drive->Find(entry.name, entry.id)) : nullptr;
-    case Source::Tuning: return FindInLists(drive ? drive->GetTuning() : nullptr, entry);
-    case Source::Tuningless: return FindInLists(drive ? drive->GetTuningless() : nullptr, entry);
-    case Source::Resonant: return FindInLists(drive ? drive->GetResonant() : nullptr, entry);
-    case Source::Motor: return FindInLists(drive ? drive->GetMotor() : nullptr, entry);
+    case Source::Drive:
+        if (drive)
+            return entry.id == kAnyId ? drive->Find(entry.name) : drive->Find(entry.name, entry.id);
+        return DriveAttribute(Page(), entry.name);
+    case Source::Tuning: return FindInLists(Sibling<TzGainTuning>(), entry);
+    case Source::Tuningless: return FindInLists(Sibling<TzTuningless>(), entry);
+    case Source::Resonant: return FindInLists(Sibling<TzResonant>(), entry);
+    case Source::Motor:
+        if (drive)
+            return FindInLists(drive->GetMotor(), entry);
+        if (auto* network = dynamic_cast<VexaNetworkDrive*>(DriveObject()))
+            return FindInLists(network->GetMotor(), entry);
+        return nullptr;
     case Source::Label: return nullptr;
     }
     return nullptr;
@@ -108,16 +130,19 @@ TzAttribute* TzTuningNodeMgr::OwnAttribute(const Entry& entry) const
 
 void TzTuningNodeMgr::AddGroups(TzPropertyGroup* root, std::span<const Group> groups)
 {
+    const std::uint32_t firmware = Firmware();
     for (const Group& rows : groups) {
+        if (!rows.versions.Has(firmware))
+            continue;
         TzPropertyGroup* group = root;
         if (rows.nameId || rows.name) {
             group = new TzPropertyGroup;
             group->SetName(Text(rows.nameId, rows.name));
-            group->SetCollapsed(rows.collapsed);
+            group->SetCollapsed(rows.collapsedBelow ? firmware < rows.collapsedBelow : rows.collapsed);
             root->AddGroup(group);
         }
         for (const Entry& entry : rows.entries) {
-            if (!InEdition(entry.edition))
+            if (!InEdition(entry.edition) || !entry.versions.Has(firmware))
                 continue;
             if (entry.source == Source::Label) {
                 group->AddLebel(new TzStaticHeader(Text(entry.id == kAnyId ? 0 : entry.id, entry.name), ""));
@@ -132,7 +157,7 @@ void TzTuningNodeMgr::AddGroups(TzPropertyGroup* root, std::span<const Group> gr
 void TzTuningNodeMgr::SetupNode()
 {
     SetMenu(m_record.menu, m_record.subMenu);
-    if (VexaADrive* drive = Drive())
+    if (TzObject* drive = DriveObject())
         SetViewTitle(Text(m_record.titleId, m_record.title), drive->GetName());
     SetTreeName(nullptr);
     SetIconID(m_record.icon);
@@ -162,8 +187,9 @@ bool TzTuningNodeMgr::RowShown(RowWhen when) const
 
 void TzTuningNodeMgr::BuildCommandRows(RowList& rows)
 {
+    const std::uint32_t firmware = Firmware();
     for (const CommandRow& row : m_record.rows)
-        if (RowShown(row.when)) {
+        if (RowShown(row.when) && row.versions.Has(firmware)) {
             auto* commandRow = new TzCommandRow(Text(row.textId, row.text), row.command, this, kServicesControl);
             commandRow->SetEnabled(CommandAvailable(row.command));
             rows.push_back(commandRow);
@@ -173,12 +199,25 @@ void TzTuningNodeMgr::BuildCommandRows(RowList& rows)
 void TzTuningNodeMgr::DoCommand(unsigned commandId)
 {
     if (commandId == m_record.saveCommand) {
-        if (VexaADrive* drive = Drive())
+        if (auto* drive = dynamic_cast<VexaDeviceTarget*>(DriveObject()))
             drive->SaveParameters();
         return;
     }
     if (CommandAvailable(commandId))
         RunCommand(commandId);
+}
+
+bool TzTuningNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    constexpr unsigned kDisableAll = 32850;
+    if (m_record.greysDriveCommands && (commandId == TzCommandId::kEnableDrive || commandId == kDisableAll)) {
+        if (ui) {
+            ui->Enable(false);
+            ui->SetCheck(false);
+        }
+        return true; // greyed: nothing runs
+    }
+    return TzPageNodeMgr::OnCmdMsg(commandId, ui);
 }
 
 void TzTuningNodeMgr::ModbusReport(std::string& text)
@@ -194,8 +233,10 @@ void TzTuningNodeMgr::ModbusReport(std::string& text)
 
 void TzTuningNodeMgr::ResetNotchFilter()
 {
-    VexaADrive* drive = Drive();
-    auto* resonant = dynamic_cast<TzResonant*>(drive ? drive->GetResonant() : nullptr);
+    // A resonance node resets its own page; the tuningless node its drive's.
+    auto* resonant = dynamic_cast<TzResonant*>(Page());
+    if (!resonant)
+        resonant = Sibling<TzResonant>();
     if (!resonant || !CheckOnLine())
         return;
     if (Ask("Caution! Do you want to Reset the Notch Filter parameters?") != kYes)

@@ -6,6 +6,7 @@
 
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/tuning/TzTuningRecord.h"
+#include "framework/model/TzObject.h"
 
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     void DoCommand(unsigned commandId) override;
     // The node record's Modbus line (a composite), then the block of its groups.
     void ModbusReport(std::string& text) override;
+    // Greys "Enable Drive" and "Disable All" when the record says so.
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
     const tuning::NodeRecord& Record() const { return m_record; }
 
 protected:
@@ -40,6 +43,19 @@ protected:
 
     TzObject* Page() const { return GetObject(); }
     VexaADrive* Drive() const;
+    // The page's drive of either Vexa line (its parent), and a sibling page of its drive.
+    TzObject* DriveObject() const;
+    // The drive's firmware where the record gates by it; otherwise newer than any.
+    std::uint32_t Firmware() const;
+    template <class PageT>
+    PageT* Sibling() const
+    {
+        if (TzObject* drive = DriveObject())
+            for (TzObject* child : drive->GetChildren())
+                if (auto* page = dynamic_cast<PageT*>(child))
+                    return page;
+        return nullptr;
+    }
     bool OnLine() const;
     // "The drive is off-line." when the drive is not connected; true when it is.
     bool CheckOnLine() const;

@@ -8,6 +8,15 @@
 #include "drives/tuning/VexaABTuningTables.h"
 #include "drives/tuning/VexaABTuningless.h"
 #include "drives/tuning/VexaABVibration.h"
+#include "drives/tuning/VexaADResonant.h"
+#include "drives/tuning/VexaADTuning.h"
+#include "drives/tuning/VexaATuning.h"
+#include "drives/tuning/VexaNBTuning.h"
+#include "drives/tuning/VexaTTuning.h"
+#include "drives/tuning/VexaAResonant.h"
+#include "drives/tuning/VexaNBResonant.h"
+#include "drives/tuning/VexaNVResonant.h"
+#include "drives/tuning/VexaTResonant.h"
 
 namespace tuning {
 
@@ -26,6 +35,15 @@ constexpr Maker kMakers[] = {
     &Make<VexaABResonant, VexaABResonantNodeMgr>,
     &Make<VexaABVibration, VexaABVibrationNodeMgr>,
     &Make<VexaABBodePlot, VexaABBodePlotNodeMgr>,
+    &Make<VexaATuning, VexaATuningNodeMgr>,
+    &Make<VexaADTuning, VexaADTuningNodeMgr>,
+    &Make<VexaTTuning, VexaTTuningNodeMgr>,
+    &Make<VexaNBTuning, VexaNBTuningNodeMgr>,
+    &Make<VexaAResonant, VexaAResonantNodeMgr>,
+    &Make<VexaADResonant, VexaADResonantNodeMgr>,
+    &Make<VexaTResonant, VexaTResonantNodeMgr>,
+    &Make<VexaNBResonant, VexaNBResonantNodeMgr>,
+    &Make<VexaNVResonant, VexaNVResonantNodeMgr>,
 };
 
 } // namespace

@@ -1,11 +1,17 @@
 #include "drives/tuning/TzTuningPageBody.h"
 
+// Before the Qt headers: a parameter of the units objects is named like a Qt keyword.
+#include "drives/units/UnitObjectSet.h"
+
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/tuning/Tuning.h"
+#include "drives/models/VexaNetworkDrive.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzObject.h"
+#include "framework/model/TzRangeValidation.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzValAttribute.h"
 
@@ -37,13 +43,25 @@ PageBody::PageBody(TzObject* owner, TzDevice*& device) : m_owner(owner), m_devic
 
 void PageBody::Build(const PageRecord& record)
 {
-    VexaADrive* drive = AnalogDrive(m_owner);
-    m_params.unitsObjectOf = [drive](const char* kind) -> TzUnits* { return drive ? drive->UnitsObject(kind) : nullptr; };
-    m_params.scaleObjectOf = [drive](const char* kind) -> TzScale* { return drive ? drive->ScaleObject(kind) : nullptr; };
-    m_params.compositeOf = [drive](const char* name) -> TzAttribute* { return drive ? drive->Find(name) : nullptr; };
+    const TzObject* owner = m_owner;
+    m_params.unitsObjectOf = [owner](const char* kind) { return DriveUnits(owner, kind); };
+    m_params.scaleObjectOf = [owner](const char* kind) { return DriveScale(owner, kind); };
+    m_params.compositeOf = [owner](const char* name) { return DriveAttribute(owner, name); };
     m_params.Build(record.table);
     m_params.LinkRefreshPartners();
     m_params.AssignUnitObjects();
+    if (record.modbusByNumber) {
+        std::vector<drive_param::ModbusAddress> addresses;
+        for (TzAttribute* attribute : m_params.All()) {
+            const int id = attribute->GetAttribute();
+            if (id < 0 || (id >> 16) != 0)
+                continue; // fields, page-only attributes and monitors have no register
+            const auto other = std::find_if(record.modbus.begin(), record.modbus.end(),
+                                            [id](const ModbusRegister& r) { return r.id == id; });
+            addresses.push_back({id, other == record.modbus.end() ? static_cast<std::uint32_t>(id) : other->address});
+        }
+        m_params.SetModbusAddresses(addresses);
+    }
     for (const drive_param::Command& def : record.commands) {
         auto command = std::make_unique<DriveCommand>(m_device);
         command->SetObject(m_owner);
@@ -68,6 +86,67 @@ TzAttribute* PageBody::Find(const Ref& ref) const
     return attribute;
 }
 
+void PageBody::ApplyGates(const PageRecord& record, std::uint32_t firmware, GateForm form) const
+{
+    for (const Gate& gate : record.gates) {
+        TzAttribute* attribute = Find(gate.attribute);
+        const bool current = firmware >= gate.from;
+        attribute->SetReadable(current && form != GateForm::CopyTarget);
+        attribute->SetWritable(current && form != GateForm::CopySource);
+        if (gate.hides && attribute->IsHidden() == current)
+            attribute->SetHidden(!current);
+    }
+}
+
+void PageBody::ApplyRanges(std::span<const VersionRange> ranges, std::uint32_t firmware) const
+{
+    for (const VersionRange& range : ranges) {
+        TzRangeValidation* check = Find(range.attribute)->GetRangeValidation();
+        if (!check)
+            continue;
+        // Each call sets the whole range, so a later one replaces what an earlier one set.
+        const bool current = firmware >= range.from;
+        check->SetMin(current ? range.min : range.olderMin);
+        check->SetMax(current ? range.max : range.olderMax);
+    }
+}
+
+void PageBody::ApplyTexts(std::span<const VersionText> texts, std::uint32_t firmware) const
+{
+    for (const VersionText& text : texts) {
+        TzAttribute* attribute = Find(text.attribute);
+        const char* chosen = firmware >= text.from ? text.text : text.olderText;
+        if (text.value)
+            attribute->SetAsString(chosen);
+        attribute->SetDefaultValue(chosen);
+    }
+}
+
+void PageBody::ApplyNames(std::span<const VersionName> names, std::uint32_t firmware) const
+{
+    for (const VersionName& name : names)
+        if (firmware < name.from)
+            Find(name.attribute)->SetName(name.olderName);
+}
+
+std::string PageBody::KeepUnwrittenFields(const PageRecord& record, TzAttribute* composite, std::string text,
+                                          std::uint32_t firmware) const
+{
+    const std::string kept = composite->GetAsString();
+    for (const Gate& gate : record.gates) {
+        if (firmware >= gate.from)
+            continue;
+        const drive_param::Def* def = m_params.DefOf(Find(gate.attribute));
+        if (!def || !def->composite || composite->GetName() != def->composite)
+            continue;
+        const auto start = static_cast<std::size_t>(def->start);
+        const auto length = static_cast<std::size_t>(def->length);
+        if (start + length <= text.size() && start + length <= kept.size())
+            text.replace(start, length, kept, start, length);
+    }
+    return text;
+}
+
 DriveCommand* PageBody::Command(const std::string& mnemonic, const std::string& argument) const
 {
     for (const auto& command : m_commands)
@@ -87,6 +166,59 @@ void SetIdentity(TzObject& page, const PageRecord& record)
 VexaADrive* AnalogDrive(const TzObject* page)
 {
     return page ? dynamic_cast<VexaADrive*>(page->GetParent()) : nullptr;
+}
+
+namespace {
+
+VexaNetworkDrive* NetworkDrive(const TzObject* page)
+{
+    return page ? dynamic_cast<VexaNetworkDrive*>(page->GetParent()) : nullptr;
+}
+
+} // namespace
+
+TzUnits* DriveUnits(const TzObject* page, const char* kind)
+{
+    if (VexaADrive* drive = AnalogDrive(page))
+        return drive->UnitsObject(kind);
+    if (VexaNetworkDrive* drive = NetworkDrive(page))
+        return drive->GetUnitObjects().UnitsOf(kind);
+    return nullptr;
+}
+
+TzScale* DriveScale(const TzObject* page, const char* kind)
+{
+    if (VexaADrive* drive = AnalogDrive(page))
+        return drive->ScaleObject(kind);
+    if (VexaNetworkDrive* drive = NetworkDrive(page))
+        return drive->GetUnitObjects().ScaleOf(kind);
+    return nullptr;
+}
+
+TzAttribute* DriveAttribute(const TzObject* page, const char* name)
+{
+    if (VexaADrive* drive = AnalogDrive(page))
+        return drive->Find(name);
+    if (VexaNetworkDrive* drive = NetworkDrive(page))
+        return drive->Find(name);
+    return nullptr;
+}
+
+std::uint32_t DriveFirmware(const TzObject* page)
+{
+    if (VexaADrive* drive = AnalogDrive(page))
+        return drive->FirmwareVersion();
+    if (VexaNetworkDrive* drive = NetworkDrive(page))
+        return drive->FirmwareVersion();
+    return 0;
+}
+
+void ScheduleDriveReset(const TzObject* page)
+{
+    if (VexaADrive* drive = AnalogDrive(page))
+        drive->ScheduleResetPrompt();
+    else if (VexaNetworkDrive* drive = NetworkDrive(page))
+        drive->ScheduleResetPrompt();
 }
 
 bool IsOnLine(const TzObject* page)
@@ -174,14 +306,20 @@ bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySo
     page->Refresh();
     for (const CopyRow& row : source->rows) {
         TzAttribute* target = body.Find(row.target);
-        if (row.sourceId == kAnyId && !row.sourceName) {
+        if (row.sourceId == kAnyId && !row.sourceName && !row.systemGain) {
             if (row.fixedText)
                 target->SetAsString(row.fixedText);
             else
                 SetShownChecked(target, row.fixed);
             continue;
         }
-        TzAttribute* from = SourceAttribute(*page, row);
+        TzAttribute* from = nullptr;
+        if (row.systemGain) {
+            if (auto* tuning = dynamic_cast<Tuning*>(page))
+                from = tuning->GetSystemGainAttribute();
+        } else {
+            from = SourceAttribute(*page, row);
+        }
         if (!from)
             continue;
         if (row.text || row.zeroChar >= 0) {

@@ -14,6 +14,8 @@
 
 class TzAttribute;
 class TzObject;
+class TzScale;
+class TzUnits;
 class VexaADrive;
 
 namespace tuning {
@@ -32,6 +34,17 @@ public:
     DriveCommand* Command(const std::string& mnemonic, const std::string& argument = {}) const;
     const drive_param::Builder& Parameters() const { return m_params; }
 
+    // The record's gates in that form for that firmware version.
+    void ApplyGates(const PageRecord& record, std::uint32_t firmware, GateForm form) const;
+    // The ranges, texts and names for that firmware version.
+    void ApplyRanges(std::span<const VersionRange> ranges, std::uint32_t firmware) const;
+    void ApplyTexts(std::span<const VersionText> texts, std::uint32_t firmware) const;
+    void ApplyNames(std::span<const VersionName> names, std::uint32_t firmware) const;
+    // A composite's text with the characters of its fields that the gates leave
+    // unwritten at that firmware taken from its current text.
+    std::string KeepUnwrittenFields(const PageRecord& record, TzAttribute* composite, std::string text,
+                                    std::uint32_t firmware) const;
+
 private:
     TzObject* m_owner;
     TzDevice*& m_device;
@@ -44,6 +57,14 @@ void SetIdentity(TzObject& page, const PageRecord& record);
 
 // The owner's drive of the analog line; null for any other parent.
 VexaADrive* AnalogDrive(const TzObject* page);
+// The page's drive's (analog or network line) units and scale objects of a kind, its
+// attribute of that name, its firmware version (0 without a drive); null when none.
+TzUnits* DriveUnits(const TzObject* page, const char* kind);
+TzScale* DriveScale(const TzObject* page, const char* kind);
+TzAttribute* DriveAttribute(const TzObject* page, const char* name);
+std::uint32_t DriveFirmware(const TzObject* page);
+// Asks the page's drive its reset question at the next idle time.
+void ScheduleDriveReset(const TzObject* page);
 // The page's device is connected.
 bool IsOnLine(const TzObject* page);
 

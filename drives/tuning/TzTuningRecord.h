@@ -39,6 +39,7 @@ struct CopyRow {
     bool internal = false;       // the source's internal value
     const char* fixedText = nullptr; // a fixed text in place of `fixed`
     bool text = false;           // the source's text as it is
+    bool systemGain = false;     // the source page's system gain (whatever its name there)
 };
 
 // The rows a copy from a drive of another family takes from one of its pages.
@@ -46,6 +47,52 @@ struct CopySource {
     int driveClassId;
     int pageClassId; // the source drive's page the rows read
     std::span<const CopyRow> rows;
+};
+
+// A firmware gate: the attribute is read and written only on a drive whose firmware is
+// `from` or later; `hides` also hides it on an older one.
+struct Gate {
+    Ref attribute;
+    std::uint32_t from;
+    bool hides = false;
+};
+
+// How a gate is applied: to the page as the drive's firmware has it, to the target of a
+// copy (never read, written when new enough) or to its source (read when new enough,
+// never written).
+enum class GateForm : std::uint8_t { Apply, CopyTarget, CopySource };
+
+// A range that holds from a firmware version on, and the one older firmware has.
+struct VersionRange {
+    Ref attribute;
+    std::uint32_t from;
+    double min;
+    double max;
+    double olderMin;
+    double olderMax;
+};
+
+// A text chosen by the firmware version: the value and default text given when the page
+// is built, or the default text given on every attach.
+struct VersionText {
+    Ref attribute;
+    std::uint32_t from;
+    const char* text;
+    const char* olderText;
+    bool value = false; // also the value (when built)
+};
+
+// The name an attribute has on firmware older than `from`.
+struct VersionName {
+    Ref attribute;
+    std::uint32_t from;
+    const char* olderName;
+};
+
+// The Modbus register of a page's parameter where it is not its parameter number.
+struct ModbusRegister {
+    int id;
+    std::uint32_t address;
 };
 
 struct PageRecord {
@@ -57,16 +104,29 @@ struct PageRecord {
     std::span<const Ref> properties;
     std::span<const Ref> status;
     std::span<const drive_param::Command> commands;
+    std::span<const Gate> gates;            // applied before every attach and around a copy
+    std::span<const VersionRange> ranges;   // applied when the page is built
+    bool modbusByNumber = false;            // each stored parameter's register is its number...
+    std::span<const ModbusRegister> modbus; // ...but these
 };
 
 // Where an entry of a node's group comes from.
 enum class Source : std::uint8_t { Own, Drive, Tuning, Tuningless, Resonant, Motor, Label };
+
+// The firmware versions a node's entry, group or row is shown on: `from` on (0: any) and
+// below `below` (0: any); only nodes whose record gates by firmware look at them.
+struct Versions {
+    std::uint32_t from = 0;
+    std::uint32_t below = 0;
+    bool Has(std::uint32_t firmware) const { return firmware >= from && (below == 0 || firmware < below); }
+};
 
 struct Entry {
     Source source;
     const char* name; // Label: the label's text (its string id in `id`)
     int id = kAnyId;
     Edition edition = Edition::All;
+    Versions versions = {};
 };
 
 struct Group {
@@ -74,6 +134,8 @@ struct Group {
     const char* name;
     bool collapsed;
     std::span<const Entry> entries;
+    Versions versions = {};
+    std::uint32_t collapsedBelow = 0; // collapsed on firmware below it (0: `collapsed`)
 };
 
 // When a command row is on the node's command pane.
@@ -84,6 +146,7 @@ struct CommandRow {
     const char* text;
     unsigned command;
     RowWhen when = RowWhen::Always;
+    Versions versions = {};
 };
 
 struct NodeRecord {
@@ -102,6 +165,8 @@ struct NodeRecord {
     std::span<const CommandRow> rows;
     unsigned saveCommand;              // the row that runs the drive's Save Parameters
     const char* modbusLine = nullptr;  // the page's attribute reported before the groups (null: none)
+    bool greysDriveCommands = false;   // "Enable Drive" and "Disable All" greyed and unchecked
+    bool firmwareGates = false;        // the entries', groups' and rows' versions count
 };
 
 } // namespace tuning

@@ -179,9 +179,15 @@ const tuning::CommandRow kRows[] = {
     {4810, "Save Parameters", 42800},
 };
 
+const tuning::VersionText kAttachDefaults[] = {{{"ANF HPF Cutoff Frequency"}, 0, "Low", "Low"}};
+
 } // namespace
 
 namespace vexaab_tuning {
+
+std::span<const drive_param::Def> ResonantTable() { return kTable; }
+std::span<const tuning::CopyRow> ResonantFromBrenn() { return kFromBrenn; }
+std::span<const tuning::CopyRow> ResonantFromVexaN() { return kFromNetwork; }
 
 const tuning::ResonantRecord& ResonantRecord()
 {
@@ -190,8 +196,7 @@ const tuning::ResonantRecord& ResonantRecord()
                  .properties = kProperties, .status = {}, .commands = kCommands},
         .anfFunction = "ANF Function",
         .dwellTime = "Dwell Time",
-        .restoredDefault = "ANF HPF Cutoff Frequency",
-        .restoredDefaultText = "Low",
+        .attachDefaults = kAttachDefaults,
         .tarskWidth = "5th Resonant Frequency Suppression Filter Width",
         .copied = kCopied,
         .copies = kCopies,

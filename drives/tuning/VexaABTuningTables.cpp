@@ -403,6 +403,10 @@ const tuning::GainNodeCommands& GainCommands()
     return commands;
 }
 
+std::span<const drive_param::Def> GainTable() { return kGainTable; }
+std::span<const tuning::CopyRow> GainFromBrenn() { return kFromBrenn; }
+std::span<const tuning::CopyRow> GainFromVexaN() { return kFromNetwork; }
+
 const tuning::GainTuningRecord& GainRecord()
 {
     static const tuning::GainTuningRecord record{

@@ -29,6 +29,10 @@ inline constexpr int kVexaNResonant = -529;
 inline constexpr int kVexaNVibration = -522;
 
 const tuning::GainTuningRecord& GainRecord();
+// The pieces of the VexaAB gain record the other families' records edit.
+std::span<const drive_param::Def> GainTable();
+std::span<const tuning::CopyRow> GainFromBrenn();
+std::span<const tuning::CopyRow> GainFromVexaN();
 const tuning::NodeRecord& GainNode();
 const tuning::GainNodeCommands& GainCommands();
 const tuning::TuninglessRecord& TuninglessRecord();
@@ -36,6 +40,9 @@ const tuning::NodeRecord& TuninglessNode();
 const tuning::TuninglessNodeCommands& TuninglessCommands();
 const tuning::AutoSetupRecord& AutoSetupRecord();
 const tuning::ResonantRecord& ResonantRecord();
+std::span<const drive_param::Def> ResonantTable();
+std::span<const tuning::CopyRow> ResonantFromBrenn();
+std::span<const tuning::CopyRow> ResonantFromVexaN();
 const tuning::NodeRecord& ResonantNode();
 const tuning::ResonantNodeCommands& ResonantCommands();
 const tuning::VibrationRecord& VibrationRecord();

@@ -1,13 +1,18 @@
 #pragma once
-// Resonance (notch filter) page of a VexaA drive: a child of the drive object, created, initialised, attached and copied by it.
-// It carries no parameters of its own yet.
+// The resonance suppression page of a VexaA drive: a child of the drive object, created,
+// initialised, attached and copied by it; the resonance engine over the VexaA record.
 
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzResonant.h"
+#include "drives/tuning/TzResonantNodeMgr.h"
 
-class VexaAResonant : public TzObject {
+class VexaAResonant final : public TzResonant {
 public:
     static constexpr int kClassId = -530;
 
     VexaAResonant();
-    void Init() override;
+};
+
+class VexaAResonantNodeMgr final : public TzResonantNodeMgr {
+public:
+    VexaAResonantNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

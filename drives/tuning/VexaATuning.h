@@ -1,13 +1,18 @@
 #pragma once
-// Gain tuning page of a VexaA drive: a child of the drive object, created, initialised, attached and copied by it.
-// It carries no parameters of its own yet.
+// The gain tuning page of a VexaA drive: a child of the drive object, created, initialised,
+// attached and copied by it; the gain tuning engine over the VexaA record.
 
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/TzGainTuningNodeMgr.h"
 
-class VexaATuning : public TzObject {
+class VexaATuning final : public TzGainTuning {
 public:
     static constexpr int kClassId = -588;
 
     VexaATuning();
-    void Init() override;
+};
+
+class VexaATuningNodeMgr final : public TzGainTuningNodeMgr {
+public:
+    VexaATuningNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

@@ -1,9 +1,12 @@
 #pragma once
-// The gain tuning page of a VexaNV drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The gain tuning page of a VexaNV drive: a child of the drive object, created, initialised,
+// attached and copied by it; the gain tuning engine over the VexaNV record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzGainTuning.h"
 
-class VexaNVTuning final : public VexaAnalogPage<TzObject, -1488> {
+class VexaNVTuning final : public TzGainTuning {
+public:
+    static constexpr int kClassId = -1488;
+
+    VexaNVTuning();
 };

@@ -60,6 +60,8 @@
 #include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
+#include "drives/tuning/VexaNBResonant.h"
+#include "framework/views/TzCommandTarget.h"
 #include "tests/drives/models/SoltFixture.h"
 #include "tests/support/SimDriveLink.h"
 
@@ -173,6 +175,19 @@ protected:
         };
         for (const auto& [command, value] : values)
             m_drive.SetValue(command, value);
+        // The gain tuning and resonance pages' parameters, which a copy reads too.
+        for (const auto& [command, value] : {std::pair{"SET003", "0701"}, std::pair{"SET422", "1100"},
+                                             std::pair{"SET224", "0000"}, std::pair{"SET221", "500"},
+                                             std::pair{"SET222", "200"}, std::pair{"SET223", "2"}})
+            m_drive.SetValue(command, value);
+        for (int number : {100, 101, 102, 103, 104, 105, 106, 107, 110, 111, 112, 113, 114, 115, 116, 117,
+                           118, 119, 120, 121, 122, 202, 203, 204, 301, 302, 303, 304, 314,
+                           315, 316, 317, 336, 402, 403, 404, 405, 406, 413, 414, 415, 416, 417, 418, 419,
+                           420, 421, 429, 430, 431, 432, 433, 434, 435})
+            m_drive.SetValue("SET" + std::to_string(number), "1");
+        for (const char* monitor : {"MDM00", "MDM01", "MDM02", "MDM03", "MDM04", "MDM05", "MDM06", "MDM16",
+                                    "MDM17", "MDM18", "MDM22", "MDM24", "MDM72"})
+            m_drive.SetValue(monitor, "0");
     }
 
     static std::vector<std::pair<std::string, int>> Children(QTreeWidgetItem* item)
@@ -1230,4 +1245,91 @@ TEST_F(TavrinOnLineOstrelAxisB, TheEtherCatObjectsTakeEditsRunTestsAndComeBackFr
     const int storedRow = RowOf(storedGrid, "Sync Error Counter Limit");
     ASSERT_GE(storedRow, 0);
     EXPECT_EQ(storedGrid.GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "12000");
+}
+
+TEST_F(TavrinOnLineVexaNB, TheResonanceNodeResetsTheNotchFiltersAndItsFilterComesBackFromTheSavedFile)
+{
+    m_drive.AnswerEveryRead("0");
+    m_drive.SetValue("SET422", "1100");
+    m_drive.SetValue("SET413", "10000");
+    m_drive.AddUntilDone("TAT");
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<VexaNBDrive*>(m_app->GetOnLine().GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* item = nullptr;
+    for (int i = 0; i < driveItem->childCount(); ++i)
+        if (driveItem->child(i)->text(0) == "Resonant Suppression")
+            item = driveItem->child(i);
+    ASSERT_NE(item, nullptr);
+    auto* node = dynamic_cast<VexaNBResonantNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(node, nullptr);
+
+    // The registered menu; while the node is active the drive commands stay greyed.
+    m_app->GetWorkspaceView()->setCurrentItem(item);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
+    ASSERT_NE(popup, nullptr);
+    std::vector<unsigned> ids;
+    for (QAction* action : popup->actions())
+        if (!action->isSeparator())
+            ids.push_back(action->data().toUInt());
+    EXPECT_EQ(ids, (std::vector<unsigned>{32782, 42848, 42516}));
+    for (unsigned command : {TzCommandId::kEnableDrive, 32850u}) {
+        TzCmdUI state;
+        state.checked = true;
+        EXPECT_TRUE(node->OnCmdMsg(command, &state));
+        EXPECT_FALSE(state.enabled) << command;
+        EXPECT_FALSE(state.checked) << command;
+    }
+
+    // The grid opens at its first row; a filter typed there reaches the drive.
+    node->DoDefaultAction();
+    ASSERT_NE(node->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = node->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_GT(RowOf(*grid, "ANF Function"), 0);
+    EXPECT_LT(RowOf(*grid, "4th Resonant Frequency Suppression Filter"), 0) << "a property, but in no group";
+    const int row = RowOf(*grid, "1st Resonant Frequency Suppression Filter");
+    ASSERT_GT(row, 0);
+    m_sim.ClearLog();
+    ASSERT_TRUE(Type(*grid, row, "800"));
+    std::vector<std::string> sent = CommandsOf(m_sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP413800"), sent.end()) << ::testing::PrintToString(sent);
+
+    // "Notch Filter Reset" asks first and on Yes sends the reset.
+    m_sim.ClearLog();
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kYes);
+    node->DoCommand(42848);
+    EXPECT_EQ(m_messages.Texts(),
+              std::vector<std::string>{"Caution! Do you want to Reset the Notch Filter parameters?"});
+    sent = CommandsOf(m_sim);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), "TAT08");
+
+    auto* stored = dynamic_cast<VexaNBDrive*>(
+        CopySaveAndReopen(*TzWorkspaceView::NodeMgrOf(driveItem), VexaNetworkNodeMgr::kCopyToOffLineAndSave,
+                          "Resonant NB.tdb"));
+    ASSERT_NE(stored, nullptr);
+    TzTreeItem* storedItem = nullptr;
+    ASSERT_NE(OpenStoredGrid(*stored, storedItem), nullptr);
+    QTreeWidgetItem* storedResonant = nullptr;
+    for (int i = 0; i < storedItem->childCount(); ++i)
+        if (storedItem->child(i)->text(0) == "Resonant Suppression")
+            storedResonant = storedItem->child(i);
+    ASSERT_NE(storedResonant, nullptr);
+    auto* storedNode = dynamic_cast<VexaNBResonantNodeMgr*>(TzWorkspaceView::NodeMgrOf(storedResonant));
+    ASSERT_NE(storedNode, nullptr);
+    storedNode->DoDefaultAction();
+    ASSERT_NE(storedNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* storedGrid = storedNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(storedGrid, nullptr);
+    const int storedRow = RowOf(*storedGrid, "1st Resonant Frequency Suppression Filter");
+    ASSERT_GT(storedRow, 0);
+    EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "800");
 }

@@ -9,6 +9,7 @@
 #include "drives/models/VexaNDrive.h"
 #include "drives/motor/BrennMotor.h"
 #include "drives/motor/VexaAMotor.h"
+#include "drives/tuning/TzGainTuning.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIndexSelection.h"
@@ -102,6 +103,9 @@ TEST_F(VexaACopy, OldFirmwareGetsNoLinearFullyClosedOrBodePlotCopy)
     std::map<int, CopySeen> seen;
     for (TzObject* page : target->GetChildren())
         page->AddObserver(&seen[page->GetClass()]);
+    // The tuning page copies its values without children: it is seen by a value.
+    auto& sourceTuning = dynamic_cast<TzGainTuning&>(*source->GetTuning());
+    ASSERT_TRUE(sourceTuning.Attr("1st Velocity Regulator P Gain").SetAsString("321"));
     target->Copy(source.get(), true);
     for (TzObject* page : target->GetChildren())
         page->RemoveObserver(&seen[page->GetClass()]);
@@ -111,7 +115,9 @@ TEST_F(VexaACopy, OldFirmwareGetsNoLinearFullyClosedOrBodePlotCopy)
     EXPECT_EQ(seen[-527].copies, 0) << "BodePlot";
     EXPECT_EQ(seen[-521].copies, 0) << "Tuningless";
     EXPECT_EQ(seen[-590].copies, 2) << "the Motor page is copied first and again with the pages";
-    EXPECT_EQ(seen[-588].copies, 1) << "Tuning";
+    EXPECT_EQ(dynamic_cast<TzGainTuning&>(*target->GetTuning()).Attr("1st Velocity Regulator P Gain").GetAsString(),
+              "321")
+        << "Tuning";
     EXPECT_EQ(seen[-585].copies, 1) << "ServiceInfo";
     EXPECT_EQ(target->GetName()->GetAsString(), "Source");
     EXPECT_EQ(target->Attr("Velocity Scaling Label").GetAsString(), "mm/s");

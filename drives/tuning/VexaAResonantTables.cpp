@@ -1,0 +1,376 @@
+// The resonance suppression records of the VexaA, VexaAD, VexaT, VexaNB and VexaNV pages:
+// the VexaAB table with each family's differences (drives/tuning engines).
+
+#include "drives/tuning/VexaATuningTables.h"
+
+#include "drives/models/DriveOptionLists.h"
+#include "drives/tuning/TzResonant.h"
+#include "drives/tuning/TzResonantNodeMgr.h"
+#include "drives/tuning/VexaABTuningTables.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace drive_param;
+using tuning::CopyRow;
+using tuning::CopySource;
+using tuning::Edition;
+using tuning::Ref;
+using tuning::ResonantRecord;
+
+constexpr const char* kAnfSetting = "Adative Notch Filter(ANF) Setting";
+constexpr const char* kTestRunConfig = "Test Run For ANF Config";
+constexpr const char* kDetectLevel = "ANF Detect Level";
+constexpr int kVexaADrive = -600;
+constexpr int kVexaAResonant = -530;
+
+constexpr std::array<Option, 3> kThreeLevels{{{0, "Low"}, {1, "Middle"}, {2, "High"}}};
+constexpr OptionList kThreeLevelList = List(Options::Long, 2, kThreeLevels);
+// The interlocking switches count 0 as on.
+constexpr std::array<Option, 2> kEnableDisable{{{0, "Enable"}, {1, "Disable"}}};
+constexpr OptionList kEnableDisableList = List(Options::Long, 2, kEnableDisable);
+constexpr OptionList kDisableEnable = List(Options::Long, 2, drive_lists::kDisableEnable);
+
+const char* const kOrdinals[] = {"1st", "2nd", "3rd", "4th", "5th"};
+const char* const kKinds[] = {"", " Width", " Depth"};
+
+std::string NotchName(int filter, int kind)
+{
+    return std::string(kOrdinals[filter]) + " Resonant Frequency Suppression Filter" + kKinds[kind];
+}
+
+// Which notch filters a family has beyond the third.
+enum class Extra : std::uint8_t { None, Wexo, All };
+
+bool IsExtraNotch(const char* name)
+{
+    const std::string_view text(name);
+    return text.starts_with("4th Resonant") || text.starts_with("5th Resonant");
+}
+
+// The VexaAB records, with or without the 4th and 5th filters, the two composites shown
+// or hidden, and the detect level of three or four steps; more records appended.
+std::vector<Def> Table(Extra extra, bool hidden, bool fourLevels, std::span<const Def> more = {})
+{
+    std::vector<Def> table;
+    for (Def def : vexaab_tuning::ResonantTable()) {
+        if (extra == Extra::None && IsExtraNotch(def.name))
+            continue;
+        if (!hidden && def.kind == Kind::Composite)
+            def.flags &= ~unsigned{Hidden};
+        if (!fourLevels && std::string_view(def.name) == kDetectLevel)
+            def.options = &kThreeLevelList;
+        table.push_back(def);
+    }
+    table.insert(table.end(), more.begin(), more.end());
+    return table;
+}
+
+// The names of the notch filters, held for the lists that point at them.
+const std::vector<std::string>& NotchNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (int filter = 0; filter < 5; ++filter)
+            for (int kind = 0; kind < 3; ++kind)
+                all.push_back(NotchName(filter, kind));
+        return all;
+    }();
+    return names;
+}
+
+// 224, 221, 222, 223, the notch filters (4th and 5th by `extra`), 422, then `more`.
+std::vector<Ref> Properties(Extra extra, std::initializer_list<Ref> more = {})
+{
+    std::vector<Ref> list = {{kTestRunConfig}, {"Dwell Time"}, {"Test Run For ANF Constant Velocity Period"},
+                             {"Test Run For ANF Operation Count"}};
+    for (std::size_t i = 0; i < NotchNames().size(); ++i) {
+        if (i >= 9 && extra == Extra::None)
+            break;
+        list.push_back({NotchNames()[i].c_str(), tuning::kAnyId, i >= 9 && extra == Extra::Wexo ? Edition::Wexo : Edition::All});
+    }
+    list.push_back({kAnfSetting});
+    list.insert(list.end(), more);
+    return list;
+}
+
+// What a same-class copy takes, in order: as Properties, the 4th and 5th filters by `extra`.
+std::vector<const char*> Copied(bool extra, std::initializer_list<const char*> more = {})
+{
+    std::vector<const char*> names = {kTestRunConfig, "Dwell Time", "Test Run For ANF Constant Velocity Period",
+                                      "Test Run For ANF Operation Count"};
+    for (std::size_t i = 0; i < (extra ? 15u : 9u); ++i)
+        names.push_back(NotchNames()[i].c_str());
+    names.push_back(kAnfSetting);
+    names.insert(names.end(), more);
+    return names;
+}
+
+const char* const kCopiedWidths[] = {"1st Resonant Frequency Suppression Filter Width",
+                                     "2nd Resonant Frequency Suppression Filter Width",
+                                     "3rd Resonant Frequency Suppression Filter Width"};
+
+// ---- VexaA: the firmware settles the ANF texts, the D0 name and the width ranges --------
+
+const tuning::VersionText kVexaAInitTexts[] = {
+    {{kAnfSetting}, 515, "1100", "1110", true},
+    {{"ANF HPF Cutoff Frequency"}, 515, "Low", "High"},
+};
+const tuning::VersionText kVexaAAttachDefaults[] = {
+    {{kAnfSetting}, 515, "1100", "1100"},
+    {{"ANF HPF Cutoff Frequency"}, 515, "Low", "High"},
+};
+const tuning::VersionName kVexaANames[] = {{{"ANF Function"}, 276, "Adaptive Notch Filter(ANF) Enable"}};
+constexpr tuning::VersionRange Width(const char* name) { return {{name}, 515, 0, 20, 1, 20}; }
+const tuning::VersionRange kVexaAWidths[] = {
+    Width("1st Resonant Frequency Suppression Filter Width"), Width("2nd Resonant Frequency Suppression Filter Width"),
+    Width("3rd Resonant Frequency Suppression Filter Width"), Width("4th Resonant Frequency Suppression Filter Width"),
+    Width("5th Resonant Frequency Suppression Filter Width")};
+const tuning::VersionText kLowCutoffDefault[] = {{{"ANF HPF Cutoff Frequency"}, 0, "Low", "Low"}};
+
+const std::vector<CopySource>& AnalogCopies()
+{
+    static const std::vector<CopySource> sources = {
+        {vexaab_tuning::kBrennDrive, vexaab_tuning::kBrennTuning, vexaab_tuning::ResonantFromBrenn()},
+        {vexaab_tuning::kVexaNDrive, vexaab_tuning::kVexaNResonant, vexaab_tuning::ResonantFromVexaN()},
+    };
+    return sources;
+}
+
+// ---- VexaAD: the interlocking and persistent-oscillation settings --------------------------
+
+constexpr const char* kInterlocking = "Interlocking Function Setting";
+constexpr const char* kPvc = "PVC Function Setting";
+
+constexpr Def Value10000(int id, const char* name, const char* units)
+{
+    return {.id = id, .name = name, .kind = Kind::Ulong, .units = units, .range = Range::Shown, .max = 10000,
+            .valueKind = Value::Shown, .value = "0"};
+}
+constexpr Def Switch(const char* name, const char* composite, int start, const OptionList* options)
+{
+    return {.id = -1, .name = name, .kind = Kind::Choice, .valueKind = Value::Index, .value = "0",
+            .composite = composite, .start = start, .length = 1, .options = options};
+}
+
+const Def kVexaADExtras[] = {
+    {.id = 438, .name = kInterlocking, .kind = Kind::Composite, .valueKind = Value::Text, .value = "0111"},
+    Switch("DDC Interlocking", kInterlocking, 3, &kEnableDisableList),
+    Switch("Slide Surface Slope Interlocking", kInterlocking, 2, &kEnableDisableList),
+    Switch("Outer Loop P Gain Interlocking", kInterlocking, 1, &kEnableDisableList),
+    Value10000(437, "Slide Surface Slope", "%"),
+    Value10000(230, "POC Band Pass Filter", "Hz"),
+    {.id = 231, .name = kPvc, .kind = Kind::Composite, .valueKind = Value::Text, .value = "0111"},
+    Switch("POC Interlocking", kPvc, 3, &kEnableDisableList),
+    Switch("POC Enable", kPvc, 2, &kDisableEnable),
+    Value10000(232, "POC BPF Low Frequency", "Hz"),
+    Value10000(233, "POC BPF High Frequency", "Hz"),
+    Value10000(234, "POC Kd Gain", nullptr),
+    Value10000(235, "POC Kr Filter", "Hz"),
+};
+
+#define TZ_VEXAAD_EXTRAS                                                                                      \
+    kInterlocking, "DDC Interlocking", "Slide Surface Slope Interlocking", "Outer Loop P Gain Interlocking",  \
+        "Slide Surface Slope", "POC Band Pass Filter", kPvc, "POC BPF Low Frequency", "POC BPF High Frequency", \
+        "POC Kd Gain", "POC Kr Filter"
+
+// ---- VexaT: Modbus registers ------------------------------------------------------------
+
+const tuning::ModbusRegister kVexaTModbus[] = {{221, 223}, {222, 224}, {223, 225}, {224, 226}};
+
+// ---- VexaNB: from a Brenn drive as VexaAB, from a VexaA drive its first three filters ----
+
+const std::vector<CopySource>& VexaNBCopies()
+{
+    static const std::vector<CopySource> sources = {
+        {vexaab_tuning::kBrennDrive, vexaab_tuning::kBrennTuning, vexaab_tuning::ResonantFromBrenn()},
+        {kVexaADrive, kVexaAResonant, vexaab_tuning::ResonantFromVexaN()},
+    };
+    return sources;
+}
+
+// A family's record: the VexaAB one with its identity, table, lists and copies.
+ResonantRecord Record(int classId, std::uint32_t version, std::span<const Def> table, std::span<const Ref> properties,
+                      std::span<const char* const> copied)
+{
+    ResonantRecord record = vexaab_tuning::ResonantRecord();
+    record.page.classId = classId;
+    record.page.version = version;
+    record.page.table = table;
+    record.page.properties = properties;
+    record.copied = copied;
+    record.copies = {};
+    record.attachDefaults = {};
+    record.tarskWidth = nullptr;
+    return record;
+}
+
+// ---- the nodes ---------------------------------------------------------------------------
+
+using tuning::Entry;
+using tuning::Source;
+
+constexpr Entry Own(const char* name, Edition edition = Edition::All) { return {Source::Own, name, tuning::kAnyId, edition}; }
+
+// The filters a node's group shows: 1st to 3rd, the 4th and 5th by `extra`.
+const std::vector<Entry>& FilterEntries(Extra extra)
+{
+    static std::vector<Entry> lists[3];
+    std::vector<Entry>& list = lists[static_cast<int>(extra)];
+    if (list.empty())
+        for (std::size_t i = 0; i < (extra == Extra::None ? 9u : 15u); ++i)
+            list.push_back(Own(NotchNames()[i].c_str(), i >= 9 && extra == Extra::Wexo ? Edition::Wexo : Edition::All));
+    return list;
+}
+const Entry kAnf[] = {Own("ANF Function"), Own("ANF HPF Cutoff Frequency"),
+                      Own("ANF Estimation Frequency Initial Value Selection"), Own("ANF Detect Level")};
+const Entry kStatusRoot[] = {{Source::Drive, "Resonance Estimation Frequency(ANF)"}};
+const tuning::Group kStatusGroups[] = {{0, nullptr, false, kStatusRoot}};
+
+struct NodeIds {
+    unsigned menu;
+    unsigned notchReset;
+    unsigned save;
+    unsigned help;
+    unsigned propsHelp;
+};
+
+// The two groups and two rows every family's node has, with its own ids.
+tuning::NodeRecord Node(const NodeIds& ids, Extra extra, std::vector<tuning::Group>& groups,
+                        std::vector<tuning::CommandRow>& rows, bool network)
+{
+    groups = {{4365, "Resonant Frequency Suppression Filter", false, FilterEntries(extra)},
+              {40690, "Adaptive Notch Filter(ANF) Setting", false, kAnf}};
+    rows = {{4816, "Notch Filter Reset", ids.notchReset}, {4810, "Save Parameters", ids.save}};
+    return {.menu = ids.menu, .subMenu = 8, .titleId = 4714, .title = "%s - Resonant Suppression", .icon = 19746,
+            .helpTopic = ids.help, .propsHelpTopic = ids.propsHelp, .labels = true, .properties = groups,
+            .rootName = "Resonant Suppression", .status = kStatusGroups, .statusName = "Resonant", .rows = rows,
+            .saveCommand = ids.save, .modbusLine = network ? nullptr : kAnfSetting, .greysDriveCommands = network};
+}
+
+#define TZ_RESONANT_NODE(Family, ids, extra, network)                                                         \
+    const tuning::NodeRecord& Family##ResonantNode()                                                          \
+    {                                                                                                         \
+        static std::vector<tuning::Group> groups;                                                             \
+        static std::vector<tuning::CommandRow> rows;                                                          \
+        static const tuning::NodeRecord record = Node(ids, extra, groups, rows, network);                     \
+        return record;                                                                                        \
+    }
+
+} // namespace
+
+namespace vexaa_tuning {
+
+TZ_RESONANT_NODE(VexaA, (NodeIds{370, 42542, 42530, 1309, 1358}), Extra::Wexo, false)
+TZ_RESONANT_NODE(VexaAD, (NodeIds{61500, 61541, 61529, 1891, 1924}), Extra::All, false)
+TZ_RESONANT_NODE(VexaT, (NodeIds{450, 42712, 42701, 1509, 1558}), Extra::None, false)
+TZ_RESONANT_NODE(VexaNB, (NodeIds{513, 42848, 42836, 1703, 1753}), Extra::None, true)
+TZ_RESONANT_NODE(VexaNV, (NodeIds{515, 6050, 6003, 2303, 2341}), Extra::None, true)
+#undef TZ_RESONANT_NODE
+
+const tuning::ResonantNodeCommands& VexaAResonantCommands()
+{
+    static const tuning::ResonantNodeCommands commands{42542, 42516, "ETC", "20"};
+    return commands;
+}
+const tuning::ResonantNodeCommands& VexaADResonantCommands()
+{
+    static const tuning::ResonantNodeCommands commands{61541, 42516, "ETC", "20"};
+    return commands;
+}
+const tuning::ResonantNodeCommands& VexaTResonantCommands()
+{
+    static const tuning::ResonantNodeCommands commands{42712, 42516, "ETC", "20"};
+    return commands;
+}
+const tuning::ResonantNodeCommands& VexaNBResonantCommands()
+{
+    static const tuning::ResonantNodeCommands commands{42848, 42516, "ETC", "20"};
+    return commands;
+}
+// The context menu names the VexaNV reset 42562, the rows 6050: both run it.
+const tuning::ResonantNodeCommands& VexaNVResonantCommands()
+{
+    static const tuning::ResonantNodeCommands commands{6050, 42516, "ETC", "20", 42562};
+    return commands;
+}
+
+const ResonantRecord& VexaAResonantRecord()
+{
+    static const std::vector<Def> table = Table(Extra::Wexo, true, true);
+    static const std::vector<Ref> properties = Properties(Extra::Wexo);
+    static const std::vector<const char*> copied = Copied(false);
+    static const ResonantRecord record = [] {
+        ResonantRecord r = Record(-530, 526, table, properties, copied);
+        r.tarskWidth = "5th Resonant Frequency Suppression Filter Width";
+        r.initTexts = kVexaAInitTexts;
+        r.attachDefaults = kVexaAAttachDefaults;
+        r.names = kVexaANames;
+        r.ranges = kVexaAWidths;
+        r.widths = kCopiedWidths;
+        r.widthFloorFrom = 515;
+        r.copies = AnalogCopies();
+        return r;
+    }();
+    return record;
+}
+
+const ResonantRecord& VexaADResonantRecord()
+{
+    static const std::vector<Def> table = Table(Extra::All, true, true, kVexaADExtras);
+    static const std::vector<Ref> properties =
+        Properties(Extra::All, {{kInterlocking}, {"DDC Interlocking"}, {"Slide Surface Slope Interlocking"},
+                                {"Outer Loop P Gain Interlocking"}, {"Slide Surface Slope"}, {"POC Band Pass Filter"},
+                                {kPvc}, {"POC BPF Low Frequency"}, {"POC BPF High Frequency"}, {"POC Kd Gain"},
+                                {"POC Kr Filter"}});
+    static const std::vector<const char*> copied = Copied(true, {TZ_VEXAAD_EXTRAS});
+    static const ResonantRecord record = [] {
+        ResonantRecord r = Record(-1230, 258, table, properties, copied);
+        r.tarskWidth = "5th Resonant Frequency Suppression Filter Width";
+        r.attachDefaults = kLowCutoffDefault;
+        r.copies = AnalogCopies();
+        return r;
+    }();
+    return record;
+}
+
+const ResonantRecord& VexaTResonantRecord()
+{
+    static const std::vector<Def> table = Table(Extra::None, true, false);
+    static const std::vector<Ref> properties = Properties(Extra::None);
+    static const ResonantRecord record = [] {
+        ResonantRecord r = Record(-660, 516, table, properties, {});
+        r.page.nameId = 4448;
+        r.page.modbusByNumber = true;
+        r.page.modbus = kVexaTModbus;
+        return r;
+    }();
+    return record;
+}
+
+const ResonantRecord& VexaNBResonantRecord()
+{
+    static const std::vector<Def> table = Table(Extra::All, false, true);
+    static const std::vector<Ref> properties = Properties(Extra::All);
+    static const std::vector<const char*> copied = Copied(true);
+    static const ResonantRecord record = [] {
+        ResonantRecord r = Record(-829, 286, table, properties, copied);
+        r.copies = VexaNBCopies();
+        return r;
+    }();
+    return record;
+}
+
+const ResonantRecord& VexaNVResonantRecord()
+{
+    static const std::vector<Def> table = Table(Extra::None, false, false);
+    static const std::vector<Ref> properties = Properties(Extra::None);
+    static const std::vector<const char*> copied = Copied(false);
+    static const ResonantRecord record = Record(-1471, 256, table, properties, copied);
+    return record;
+}
+
+} // namespace vexaa_tuning

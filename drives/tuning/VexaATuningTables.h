@@ -1,0 +1,46 @@
+#pragma once
+// The gain tuning and resonance suppression records of the VexaA, VexaAD, VexaT, VexaNB and VexaNV pages: each
+// family's table written as its differences from another's (drives/tuning engines).
+
+namespace tuning {
+struct GainTuningRecord;
+struct ResonantRecord;
+struct ResonantNodeCommands;
+struct NodeRecord;
+struct GainNodeCommands;
+} // namespace tuning
+
+namespace vexaa_tuning {
+
+const tuning::GainTuningRecord& VexaAGainRecord();
+const tuning::GainTuningRecord& VexaADGainRecord();
+const tuning::GainTuningRecord& VexaTGainRecord();
+const tuning::GainTuningRecord& VexaNBGainRecord();
+const tuning::GainTuningRecord& VexaNVGainRecord();
+
+const tuning::NodeRecord& VexaAGainNode();
+const tuning::NodeRecord& VexaADGainNode();
+const tuning::NodeRecord& VexaTGainNode();
+const tuning::NodeRecord& VexaNBGainNode();
+const tuning::GainNodeCommands& VexaAGainCommands();
+const tuning::GainNodeCommands& VexaADGainCommands();
+const tuning::GainNodeCommands& VexaTGainCommands();
+const tuning::GainNodeCommands& VexaNBGainCommands();
+
+const tuning::ResonantRecord& VexaAResonantRecord();
+const tuning::ResonantRecord& VexaADResonantRecord();
+const tuning::ResonantRecord& VexaTResonantRecord();
+const tuning::ResonantRecord& VexaNBResonantRecord();
+const tuning::ResonantRecord& VexaNVResonantRecord();
+const tuning::NodeRecord& VexaAResonantNode();
+const tuning::NodeRecord& VexaADResonantNode();
+const tuning::NodeRecord& VexaTResonantNode();
+const tuning::NodeRecord& VexaNBResonantNode();
+const tuning::NodeRecord& VexaNVResonantNode();
+const tuning::ResonantNodeCommands& VexaAResonantCommands();
+const tuning::ResonantNodeCommands& VexaADResonantCommands();
+const tuning::ResonantNodeCommands& VexaTResonantCommands();
+const tuning::ResonantNodeCommands& VexaNBResonantCommands();
+const tuning::ResonantNodeCommands& VexaNVResonantCommands();
+
+} // namespace vexaa_tuning
