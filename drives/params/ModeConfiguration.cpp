@@ -2,6 +2,7 @@
 
 #include "app/shell/TzAppStrings.h"
 #include "drives/models/StoredChildren.h"
+#include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 
 #include <algorithm>
@@ -32,7 +33,15 @@ TzObject* ModeConfiguration::Page(Child kind) const
     return nullptr;
 }
 
-std::vector<TzObject*> ModeConfiguration::InOrder(std::initializer_list<Child> kinds) const
+namespace {
+
+constexpr Child kDefaultOrder[] = {Child::Analog, Child::Preset, Child::Index, Child::Follower, Child::Homing};
+constexpr CopyStep kDefaultCopySteps[] = {{Child::Preset, false}, {Child::Index, false}, {Child::Homing, true},
+                                          {Child::Analog, true},  {Child::Follower, false}};
+
+} // namespace
+
+std::vector<TzObject*> ModeConfiguration::InOrder(std::span<const Child> kinds) const
 {
     std::vector<TzObject*> pages;
     for (Child kind : kinds)
@@ -41,13 +50,28 @@ std::vector<TzObject*> ModeConfiguration::InOrder(std::initializer_list<Child> k
     return pages;
 }
 
+std::vector<TzObject*> ModeConfiguration::InOrder(std::initializer_list<Child> kinds) const
+{
+    return InOrder(std::span<const Child>(kinds.begin(), kinds.size()));
+}
+
+std::vector<TzObject*> ModeConfiguration::Pages() const
+{
+    return InOrder(m_record.order.empty() ? std::span<const Child>(kDefaultOrder) : m_record.order);
+}
+
+bool ModeConfiguration::SameDesign(int classId) const
+{
+    return classId == m_record.classId || (m_record.twinClassId != 0 && classId == m_record.twinClassId);
+}
+
 void ModeConfiguration::Init()
 {
     TzObject::Init();
     SetClass(m_record.classId);
     GetName()->SetValue(TzAppStrings::LoadOr(m_record.nameId, m_record.name));
     // Added before any is initialised: the presets find the drive through this object.
-    const auto pages = InOrder({Child::Analog, Child::Preset, Child::Index, Child::Follower, Child::Homing});
+    const auto pages = Pages();
     for (TzObject* page : pages)
         AddChild(page, false);
     m_added = true;
@@ -68,8 +92,16 @@ void ModeConfiguration::AttachOnLineChildren()
     TzObject::AttachOnLineChildren();
     const TzObject* drive = GetParent();
     const std::uint32_t version = m_record.attachWithDriveVersion && drive ? drive->GetVersion() : 0;
-    for (TzObject* page : InOrder({Child::Analog, Child::Preset, Child::Index, Child::Follower, Child::Homing}))
+    for (TzObject* page : Pages())
         page->Attach(GetDevice(), 1, version);
+}
+
+void ModeConfiguration::SaveAll()
+{
+    for (TzAttribute* property : GetProperties())
+        property->Save();
+    for (TzObject* page : Pages())
+        page->SaveAll();
 }
 
 void ModeConfiguration::AttachDBChildren()
@@ -89,27 +121,28 @@ void ModeConfiguration::Copy(TzObject* source, bool)
 {
     if (!source)
         return;
-    if (source->GetClass() == m_record.classId) {
+    if (SameDesign(source->GetClass())) {
         auto* from = dynamic_cast<ModeConfiguration*>(source);
         if (!from)
             return;
         TzObject::Copy(source, false);
-        const auto copy = [&](std::initializer_list<Child> kinds) {
-            for (Child kind : kinds) {
-                TzObject* own = Page(kind);
-                TzObject* theirs = from->Page(kind);
-                if (own && theirs)
-                    own->Copy(theirs, true);
-            }
-        };
-        copy({Child::Preset, Child::Index, Child::Homing});
-        if (CopyCancelled())
-            return;
-        copy({Child::Analog});
-        if (CopyCancelled())
-            return;
-        copy({Child::Follower});
+        const auto steps = m_record.copySteps.empty() ? std::span<const CopyStep>(kDefaultCopySteps) : m_record.copySteps;
+        for (const CopyStep& step : steps) {
+            TzObject* own = Page(step.kind);
+            TzObject* theirs = from->Page(step.kind);
+            if (own && theirs)
+                own->Copy(theirs, true);
+            if (step.stopOnCancel && CopyCancelled())
+                return;
+        }
         return;
+    }
+    if (m_record.copiesPages) {
+        for (const auto& [kind, page] : m_pages)
+            if (page->GetClass() == source->GetClass()) {
+                page->Copy(source, true);
+                return;
+            }
     }
     const auto other = std::find_if(m_record.otherDrives.begin(), m_record.otherDrives.end(),
                                     [&](const DriveSource& row) { return row.driveClassId == source->GetClass(); });

@@ -26,6 +26,13 @@ struct DriveSource {
     int modeClassId; // 0: nothing to read first
 };
 
+// One page of a copy from an object of the same design: the page is copied, then, when
+// `stopOnCancel`, the copy ends if the user cancelled.
+struct CopyStep {
+    Child kind;
+    bool stopOnCancel;
+};
+
 struct ModeRecord {
     int classId;
     std::uint32_t version;
@@ -37,6 +44,14 @@ struct ModeRecord {
     // The other families' drives it copies from (none: only its own class).
     std::span<const DriveSource> otherDrives = {};
     int corruptTextId = 0; // the corrupted-database message (0: the fixed text)
+    // The order the pages are linked, initialised, attached on line and saved (empty:
+    // analog, presets, indexing, follower, homing).
+    std::span<const Child> order = {};
+    // The order of a copy from the same design (empty: presets, indexing, homing, a stop on
+    // cancel, analog, a stop on cancel, follower).
+    std::span<const CopyStep> copySteps = {};
+    int twinClassId = 0;        // another class of the same design, copied as its own (0: none)
+    bool copiesPages = false;   // a source of one of the page classes is copied into that page
 };
 
 class ModeConfiguration : public TzObject {
@@ -48,6 +63,8 @@ public:
     void AttachDBChildren() override;
     void AttachOnLineChildren() override;
     void Copy(TzObject* source, bool deep) override;
+    // Its own properties, then the pages in the record's order.
+    void SaveAll() override;
     // The page of that class id, or null.
     TzObject* GetChild(int classId) override;
 
@@ -58,6 +75,10 @@ public:
 private:
     // The pages of these kinds that the family has, in that order.
     std::vector<TzObject*> InOrder(std::initializer_list<Child> kinds) const;
+    std::vector<TzObject*> InOrder(std::span<const Child> kinds) const;
+    // The pages in the record's order of linking, attaching and saving.
+    std::vector<TzObject*> Pages() const;
+    bool SameDesign(int classId) const;
 
     const ModeRecord& m_record;
     std::vector<std::pair<Child, TzObject*>> m_pages;

@@ -9,12 +9,17 @@
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/motion/BrennFollower.h"
+#include "drives/motion/TzHoming.h"
+#include "drives/motion/TzIndexing.h"
 #include "drives/motion/SoltFollower.h"
 #include "drives/motion/VexaAFollower.h"
 #include "drives/motion/VexaAHoming.h"
 #include "drives/motion/VexaAIndex.h"
 #include "drives/params/BrennPreset.h"
+#include "drives/params/FennAnalog.h"
 #include "drives/params/SoltPreset.h"
+#include "drives/params/TzFollower.h"
+#include "drives/params/TzPreset.h"
 #include "drives/params/VexaAPreset.h"
 
 namespace mode_tables {
@@ -278,6 +283,36 @@ const ModeFamily& Pramo()
                kFivePages<PramoAnalog, PramoPreset, PramoFollower, PramoIndex, PramoHoming>,
                kSerialFollower<&kPramoCommandTypeList>, {}, {});
     return family;
+}
+
+namespace {
+
+// Fenn: the pages are linked, attached and saved as analog, presets, follower, then
+// indexing and homing where the drive has them; a copy from another Fenn mode
+// configuration (either class) takes the presets first.
+constexpr Child kFennOrder[] = {Child::Analog, Child::Preset, Child::Follower, Child::Index, Child::Homing};
+constexpr mode_config::CopyStep kFennCopySteps[] = {{Child::Preset, true},  {Child::Analog, true},
+                                                    {Child::Follower, false}, {Child::Index, true},
+                                                    {Child::Homing, false}};
+constexpr ChildSlot kFennChildren[] = {
+    {Child::Analog, &Make<FennAnalog>},   {Child::Preset, &Make<TzPreset>}, {Child::Follower, &Make<TzFollower>},
+    {Child::Index, &Make<TzIndexing>},    {Child::Homing, &Make<TzHoming>},
+};
+
+constexpr mode_config::ModeRecord FennRecord(int classId, int twinClassId, std::size_t pages)
+{
+    return {.classId = classId, .version = legacy::kFennVersion, .nameId = 0, .name = "Mode Configuration",
+            .children = std::span<const ChildSlot>(kFennChildren).first(pages), .attachWithDriveVersion = false,
+            .order = kFennOrder, .copySteps = kFennCopySteps, .twinClassId = twinClassId, .copiesPages = true};
+}
+
+} // namespace
+
+const mode_config::ModeRecord& Fenn(int classId)
+{
+    static const mode_config::ModeRecord withIndexing = FennRecord(-180, -179, 5);
+    static const mode_config::ModeRecord withoutIndexing = FennRecord(-179, -180, 3);
+    return classId == -180 ? withIndexing : withoutIndexing;
 }
 
 } // namespace mode_tables

@@ -25,6 +25,8 @@ const ModeFamily& VexaT();
 const ModeFamily& Solt();
 const ModeFamily& Brenn();
 const ModeFamily& Pramo();
+// The Fenn mode configuration of that class: -180 (with indexing and homing) or -179.
+const mode_config::ModeRecord& Fenn(int classId);
 
 } // namespace mode_tables
 

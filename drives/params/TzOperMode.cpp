@@ -3,50 +3,41 @@
 #include "drives/motion/TzHoming.h"
 #include "drives/motion/TzIndexing.h"
 #include "drives/params/FennAnalog.h"
+#include "drives/params/ModeTables.h"
 #include "drives/params/TzFollower.h"
 #include "drives/params/TzPreset.h"
 
-TzOperMode::TzOperMode(int classId)
-    : m_analog(new FennAnalog), m_preset(new TzPreset), m_follower(new TzFollower)
+using mode_config::Child;
+
+TzOperMode::TzOperMode(int classId) : ModeConfiguration(mode_tables::Fenn(classId)) {}
+
+FennAnalog* TzOperMode::GetAnalog() const
 {
-    SetClass(classId);
-    SetVersion(legacy::kFennVersion);
-    if (classId == kIndexingClassId) {
-        m_indexing = new TzIndexing;
-        m_homing = new TzHoming;
-    }
-    // Owned through the child list from the start.
-    for (TzObject* member : Members())
-        AddChild(member, false);
+    return static_cast<FennAnalog*>(Page(Child::Analog));
 }
 
-std::vector<TzObject*> TzOperMode::Members() const
+TzPreset* TzOperMode::GetPreset() const
 {
-    std::vector<TzObject*> members{m_analog, m_preset, m_follower};
-    if (m_indexing)
-        members.insert(members.end(), {m_indexing, m_homing});
-    return members;
+    return static_cast<TzPreset*>(Page(Child::Preset));
 }
 
-TzObject* TzOperMode::GetChild(int classId)
+TzFollower* TzOperMode::GetFollower() const
 {
-    for (TzObject* member : Members())
-        if (member->GetClass() == classId)
-            return member;
-    return nullptr;
+    return static_cast<TzFollower*>(Page(Child::Follower));
 }
 
-void TzOperMode::Init()
+TzIndexing* TzOperMode::GetIndexing() const
 {
-    const int classId = GetClass();
-    TzObject::Init();
-    SetClass(classId);
-    for (TzObject* member : Members())
-        member->Init();
+    return static_cast<TzIndexing*>(Page(Child::Index));
+}
+
+TzHoming* TzOperMode::GetHoming() const
+{
+    return static_cast<TzHoming*>(Page(Child::Homing));
 }
 
 void TzOperMode::ImportPar(TzIvoConverter& converter)
 {
     // The analog, follower, indexing and homing pages take nothing from the file yet.
-    m_preset->ImportPar(converter);
+    GetPreset()->ImportPar(converter);
 }

@@ -21,6 +21,8 @@ public:
     OffLineFile& operator=(const OffLineFile&) = delete;
 
     TzKestFolder& Root() { return *m_root; }
+    // The open database (the rows as stored so far).
+    DBStorage& Db() { return *m_db; }
     // Stores the object under the root (the root owns it from now on).
     template <class T>
     T* Add(T* object)

@@ -12,6 +12,7 @@
 #include "app/views/TzReportView.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzDriveNodeMgr.h"
+#include "drives/motion/TzHoming.h"
 #include "drives/params/TzOperMode.h"
 #include "drives/params/TzPreset.h"
 #include "drives/programs/TzIvoConverter.h"
@@ -200,6 +201,9 @@ TEST_F(TavrinFenn, InsertEditSaveReopenAndConvertAParameterFile)
     EXPECT_EQ(grid->GetValueRowCol(speedRow, TzAttributeRow::kValueCol), "8000");
     EXPECT_EQ(grid->GetValueRowCol(speedRow, kUnitsCol), "mm/s");
 
+    // A preset of its mode branch goes into the file with the drive.
+    ASSERT_TRUE(drive->GetOperMode()->GetPreset()->GetEntry(2).velocity->SetInternalAsString("3000"));
+
     // Saved, closed and opened again: the drive keeps the value.
     m_saveAs = m_install.File("Line 3.tdb");
     ASSERT_TRUE(m_app->SaveDatabase()) << ::testing::PrintToString(m_messages.Texts());
@@ -224,6 +228,10 @@ TEST_F(TavrinFenn, InsertEditSaveReopenAndConvertAParameterFile)
     EXPECT_EQ(reopenedGrid->GetValueRowCol(reopenedSpeed, TzAttributeRow::kValueCol), "8000");
     EXPECT_EQ(reopenedGrid->GetValueRowCol(reopenedSpeed, kUnitsCol), "mm/s");
     EXPECT_EQ(reopened->GetProductType(), 0x0200000D);
+    TzPreset* reopenedPresets = reopened->GetOperMode()->GetPreset();
+    reopenedPresets->Refresh();
+    EXPECT_EQ(reopenedPresets->GetEntry(2).velocity->GetInternalAsString(), "3000");
+    EXPECT_GT(reopened->GetOperMode()->GetHoming()->GetInstance(), 0) << "the indexing drive's pages reattach";
 
     // An older drive's parameter file becomes a new drive; its results are shown.
     const std::string par = m_install.File("axis7.par");

@@ -10,6 +10,8 @@
 #include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/TzKestDevice.h"
 #include "drives/models/TzSercosDriveNodeMgr.h"
+#include "drives/params/TzOperMode.h"
+#include "drives/params/TzPreset.h"
 #include "drives/service/TzServiceInfo.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
@@ -21,6 +23,7 @@
 #include <QMenu>
 
 #include <memory>
+#include <vector>
 
 using namespace tztest;
 
@@ -117,7 +120,15 @@ TEST_F(FennNodes, TheCurrentSignalsListFifteenInEngineeringModeEightOtherwise)
     const TzPropertyGroup* modes = Group(tree, "Mode Configuration");
     ASSERT_NE(modes, nullptr);
     EXPECT_EQ(Group(*modes, "Indexing"), nullptr);
-    EXPECT_NE(Group(*modes, "Preset"), nullptr);
+    // The preset group shows the preset page's six select lines and "Define Position".
+    const TzPropertyGroup* presets = Group(*modes, "Preset");
+    ASSERT_NE(presets, nullptr);
+    TzPreset* page = plain->GetOperMode()->GetPreset();
+    std::vector<TzAttribute*> expected;
+    for (int n = 0; n < TzPreset::kSelectLines; ++n)
+        expected.push_back(&page->GetSelectLine(n));
+    expected.push_back(&page->GetDefinePosition());
+    EXPECT_EQ(presets->GetProperties(), expected);
 }
 
 TEST_F(FennNodes, ADriveFoundInCurrentControlModeShowsItsPanelAndDisablesItWhenClosed)
