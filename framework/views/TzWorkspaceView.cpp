@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -83,6 +84,11 @@ TzWorkspaceView::TzWorkspaceView(QWidget* parent) : QTreeWidget(parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);
+    // A label longer than the pane widens the column and brings a horizontal scroll bar;
+    // it is never cut short.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setTextElideMode(Qt::ElideNone);
     setItemDelegate(new LabelDelegate(this));
     // F2 edits at once; a second click on the selected item is the view's own pending edit,
     // which a double-click cancels.

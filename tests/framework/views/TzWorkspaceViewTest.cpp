@@ -6,6 +6,7 @@
 
 #include <QDockWidget>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include <cstring>
 #include <sstream>
@@ -141,6 +142,24 @@ TEST_F(Workspace, ClosingTheWorkspaceFrameOnlyTogglesItsPane)
     EXPECT_TRUE(dock.isHidden());
     EXPECT_FALSE(document.CanCloseFrame(frame));
     EXPECT_FALSE(dock.isHidden());
+}
+
+
+TEST_F(Workspace, ALabelWiderThanThePaneScrollsInsteadOfBeingCut)
+{
+    Page* page = NewPage(driveObject, "Resonant Suppression Filter Settings Of Axis A");
+    drive->Child(page);
+    rootItem->setExpanded(true);
+    drive->GetNode()->setExpanded(true);
+    tree.resize(120, 300);
+    tree.show();
+    QCoreApplication::processEvents();
+    QTreeWidgetItem* item = drive->GetNode()->child(drive->GetNode()->childCount() - 1);
+    ASSERT_EQ(item->text(0).toStdString(), "Resonant Suppression Filter Settings Of Axis A");
+    const QRect shown = tree.visualItemRect(item);
+    EXPECT_GE(tree.columnWidth(0), shown.left() + tree.fontMetrics().horizontalAdvance(item->text(0)));
+    EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(tree.textElideMode(), Qt::ElideNone);
 }
 
 } // namespace
