@@ -17,11 +17,13 @@
 #include "comm/SoltComm.h"
 #include "drives/models/FennParameters.h"
 #include "drives/models/FennStorage.h"
+#include "drives/models/GaltBrokenDrive.h"
 #include "drives/models/LumeqStorage.h"
 #include "drives/models/SoltBrokenDrive.h"
 #include "drives/models/SoltDevice.h"
 #include "drives/models/SoltStorage.h"
 #include "drives/models/TzDrive.h"
+#include "drives/models/TzBrokenDrive.h"
 #include "drives/models/TzKestDevice.h"
 #include "drives/models/TzLumeqDevice.h"
 #include "comm/TravexComm.h"
@@ -630,6 +632,16 @@ int TzOnLine::ScanFennNode(int node, TzObject*& drive, std::string& message)
     }
     if (!running) {
         message = Fill(39005, node, 0);
+        auto broken = std::make_unique<TzBrokenDrive>();
+        broken->Init();
+        if (TzStringAttribute* name = broken->GetName())
+            name->SetValue(TzAppStrings::Format(39009, node));
+        TzObject* object = broken.release();
+        object->DoSetDevice(device.release());
+        object->SetInstance(1);
+        storage.release();
+        AddChild(object, true);
+        drive = object;
         return FirmwareTooOld;
     }
     // Versions are major.minor.patch from 257 on (major in bits 16 up); the older form is
@@ -699,7 +711,8 @@ TzObject* TzOnLine::MakeBrokenDrive(TzObject* drive)
     if (!drive)
         return nullptr;
     TzOnLineStorage* oldStorage = StorageOf(drive);
-    if (TzScanFamily::ByBrokenClass(drive->GetClass()) || drive->GetClass() == kSoltBrokenClass)
+    if (TzScanFamily::ByBrokenClass(drive->GetClass()) || drive->GetClass() == kSoltBrokenClass ||
+        drive->GetClass() == TzBrokenDrive::kClassId || drive->GetClass() == GaltBrokenDrive::kBrokenClassId)
         return drive;
     if (!oldStorage)
         return nullptr;
@@ -714,6 +727,18 @@ TzObject* TzOnLine::MakeBrokenDrive(TzObject* drive)
         storage = std::make_unique<SoltStorage>(SoltComm::Instance(), node);
         device = std::make_unique<SoltDevice>();
         brokenClass = kSoltBrokenClass;
+    } else if (drive->GetClass() == TzDrive::kIndexingClassId || drive->GetClass() == TzDrive::kClassId) {
+        broken = std::make_unique<TzBrokenDrive>();
+        storage = std::make_unique<FennStorage>(KestComm::Instance(), node);
+        device = std::make_unique<TzKestDevice>();
+        brokenClass = TzBrokenDrive::kClassId;
+    } else if (drive->GetClass() == kGaltDriveClass) {
+        if (!m_pPCCC)
+            return nullptr;
+        broken = std::make_unique<GaltBrokenDrive>();
+        storage = std::make_unique<LumeqStorage>(m_pPCCC.get(), node);
+        device = std::make_unique<TzLumeqDevice>();
+        brokenClass = GaltBrokenDrive::kBrokenClassId;
     } else {
         const TzScanFamily* family = TzScanFamily::ByDriveClass(drive->GetClass());
         if (!family || family->brokenClassId == 0)

@@ -27,6 +27,7 @@ class MessagePresenter;
 }
 class TzIdlePump;
 class TzLanguageLibrary;
+class TzLoadLog;
 class TzMainFrame;
 class TzNodeMgr;
 struct TzCmdUI;
@@ -376,6 +377,21 @@ private:
     // The firmware loader of a Vexa line (the row of its table): node 1, the line's scan
     // type, 115200 baud; the drive's boot mode, the three steps, the image, the rescan.
     bool LoadVexaFirmware(int row, const std::string& path);
+    // The start every loader shares: the port settings (`baud`; the response time-out
+    // unless 0), the on-line root set up and the drive found at the node with the scan
+    // type. Null after logging why (the message after `lead`).
+    TzObject* StartLoader(TzLoadLog& log, const std::string& lead, const char* baud, int timeoutMs, int node,
+                          int scanType);
+    // The Fenn firmware loader: node 0, the boot-mode drive's upgrade switch, the S-record
+    // lines, the reset.
+    bool LoadFennFirmware(const std::string& path);
+    // The Galt firmware loader: node 1, the flash services of the boot-mode drive, the
+    // checksum word, the restart checked.
+    bool LoadGaltFirmware(const std::string& path);
+    // Copies the first drive of a ".tdb" file, a Fenn drive, into the drive at node 0.
+    bool LoadFennParameters(const std::string& path);
+    // A driver program (`driver`) or a plain file into the Galt drive root's folder of it.
+    bool LoadGaltFile(const std::string& path, bool driver);
     // A firmware dialog of the menus, then a rescan.
     void RunFirmwareCommand(bool (TzMorvaneApp::*dialog)(), const char* name);
     // Copies the off-line drive into the connected one under the on-line node's progress.

@@ -1,11 +1,24 @@
-// The command-line firmware loaders of the Vexa lines: one file into one drive, no window;
-// progress to standard output (none with "Quiet"), one line in "log.txt" when a load fails.
+// The command-line loaders: one file into one drive, no window; progress to standard output
+// (none with "Quiet"), one line in "log.txt" when a load fails. The Vexa lines' firmware
+// loaders are one engine with a row per line; the Fenn and Galt loaders share its start
+// (the port settings, the on-line root, the drive found at the node).
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/factory/DriveCommand.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "drives/models/GaltBrokenDrive.h"
 #include "drives/models/TzBootDrive.h"
+#include "drives/models/TzBrokenDrive.h"
+#include "drives/models/TzDrive.h"
+#include "drives/models/TzLumeq.h"
+#include "drives/programs/TzFile.h"
+#include "drives/programs/TzProgram.h"
+#include "drives/programs/TzProgramsFolder.h"
+#include "app/shell/TzKestFolder.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzValAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzObject.h"
@@ -13,7 +26,9 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -59,10 +74,32 @@ const VexaLoader* VexaLoaderOf(Loader loader)
     return nullptr;
 }
 
+// The Galt file loaders: a driver program or a plain file into a folder of the drive root.
+struct FileLoader {
+    const char* prefix;
+    const char* errorPrefix;  // of a logged TzError
+    const char* invalidName;
+    bool nameWithPath;        // the invalid-name message is followed by the path
+    const char* tooLarge;
+    const char* overwriting;  // progress texts; null: none
+    const char* loadingNew;
+    bool program;             // a program in "Drivers" (class -158), else a file in "Files"
+};
+constexpr FileLoader kDriverLoader = {"\tLoadDrive error\t", "\tLoadDriver error\t", "Invalid file name:", true,
+                                      "Drivers must be less than 400Kb.", "Overwriting existing driver...\n",
+                                      "Loading new driver...\n", true};
+constexpr FileLoader kFileLoader = {"\tLoadFile error\t", "\tLoadFile error\t", "Invalid file name.", false,
+                                    "Files must be less than 400Kb..", nullptr, nullptr, false};
+constexpr std::uintmax_t kMaxDriveFile = 400000;
+constexpr int kGaltFileClass = -159;
+
+} // namespace
+
 // "log.txt" in the working folder, appended to; one line a failed load.
-class LoadLog {
+class TzLoadLog {
 public:
-    explicit LoadLog(const char* prefix) : m_file("log.txt", std::ios::app), m_prefix(prefix) {}
+    explicit TzLoadLog(const char* prefix) : m_file("log.txt", std::ios::app), m_prefix(prefix) {}
+    void SetPrefix(const char* prefix) { m_prefix = prefix; }
     void Write(const std::string& message)
     {
         char time[128] = {};
@@ -80,11 +117,9 @@ private:
     const char* m_prefix;
 };
 
-} // namespace
-
 bool TzMorvaneApp::HasBatchLoader(TzCommandLineInfo::BatchLoader loader) const
 {
-    return VexaLoaderOf(loader) != nullptr;
+    return loader != Loader::None;
 }
 
 void TzMorvaneApp::LoaderProgress(const char* text) const
@@ -99,7 +134,36 @@ bool TzMorvaneApp::RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const s
 {
     if (const VexaLoader* row = VexaLoaderOf(loader))
         return LoadVexaFirmware(static_cast<int>(row - kVexaLoaders), path);
-    return false;
+    switch (loader) {
+    case Loader::FennFW: return LoadFennFirmware(path);
+    case Loader::FennDrive: return LoadFennParameters(path);
+    case Loader::GaltFW: return LoadGaltFirmware(path);
+    case Loader::Driver: return LoadGaltFile(path, true);
+    case Loader::File: return LoadGaltFile(path, false);
+    default: return false;
+    }
+}
+
+TzObject* TzMorvaneApp::StartLoader(TzLoadLog& log, const std::string& lead, const char* baud, int timeoutMs, int node,
+                                    int scanType)
+{
+    m_portName = m_bComOverride ? m_strComOverride : TzAppStrings::Load(33000);
+    m_baudRate = baud;
+    m_format = "8 Data Bits, No Parity";
+    if (timeoutMs > 0)
+        m_responseTimeout = timeoutMs;
+    TzOnLine& online = GetOnLine();
+    online.Init();
+    if (!online.GetSerialPort()) {
+        log.Write(lead + "Unable to initialize serial communications. COM port unavailable.");
+        return nullptr;
+    }
+    TzObject* found = nullptr;
+    std::string message;
+    online.ScanNode(node, found, message, scanType);
+    if (!found)
+        log.Write(lead + "No drive connected.");
+    return found;
 }
 
 bool TzMorvaneApp::LoadVexaFirmware(int rowIndex, const std::string& path)
@@ -107,25 +171,12 @@ bool TzMorvaneApp::LoadVexaFirmware(int rowIndex, const std::string& path)
     const VexaLoader& row = kVexaLoaders[rowIndex];
     const std::string lead = row.lead;
     LoaderProgress(("Preparing to load " + std::string(row.line) + " firmware...\n").c_str());
-    m_portName = m_bComOverride ? m_strComOverride : TzAppStrings::Load(33000);
-    m_baudRate = "115200";
-    m_format = "8 Data Bits, No Parity";
-    m_responseTimeout = 1000;
-    LoadLog log(row.prefix);
-
+    TzLoadLog log(row.prefix);
+    TzObject* found = StartLoader(log, lead, "115200", 1000, 1, row.scanType);
+    if (!found)
+        return false;
     TzOnLine& online = GetOnLine();
-    online.Init();
-    if (!online.GetSerialPort()) {
-        log.Write(lead + "Unable to initialize serial communications. COM port unavailable.");
-        return false;
-    }
-    TzObject* found = nullptr;
     std::string message;
-    online.ScanNode(1, found, message, row.scanType);
-    if (!found) {
-        log.Write(lead + "No drive connected.");
-        return false;
-    }
     auto* drive = dynamic_cast<TzBootDrive*>(online.MakeBrokenDrive(found));
     if (!drive) {
         log.Write(lead + "Failed to ready the firmware upgrade mode step0.");
@@ -214,4 +265,222 @@ bool TzMorvaneApp::LoadVexaFirmware(int rowIndex, const std::string& path)
         log.Write(lead + "Unknown error.");
     }
     return false;
+}
+
+namespace {
+
+// The boot-mode drive of the found drive and the image opened; null after logging why.
+template <class Drive>
+Drive* OpenBootDrive(TzOnLine& online, TzObject* found, TzLoadLog& log, std::ifstream& image,
+                     const std::string& path, const std::function<void(const char*)>& progress)
+{
+    auto* drive = dynamic_cast<Drive*>(online.MakeBrokenDrive(found));
+    if (!drive) {
+        log.Write("No drive connected.");
+        return nullptr;
+    }
+    progress("Successfully attached to device\n");
+    image.open(path);
+    if (!image) {
+        log.Write("Failed to open hex file: " + path);
+        return nullptr;
+    }
+    progress("Successfully opened firmware file...\n");
+    return drive;
+}
+
+// The guarded stretch of a loader: a TzError is logged as its text, anything else as
+// "Unknown error."; both end the load.
+bool Guarded(TzLoadLog& log, const std::function<bool()>& body)
+{
+    try {
+        return body();
+    } catch (const TzError& error) {
+        log.Write(error.GetMessage());
+    } catch (...) {
+        log.Write("Unknown error.");
+    }
+    return false;
+}
+
+} // namespace
+
+bool TzMorvaneApp::LoadFennFirmware(const std::string& path)
+{
+    LoaderProgress("Preparing to load Fenn firmware...\n");
+    TzLoadLog log("\tFennFW error\t");
+    TzObject* found = StartLoader(log, "", "38400", 0, 0, TzOnLine::kFennScanType);
+    const auto progress = [this](const char* text) { LoaderProgress(text); };
+    std::ifstream image;
+    auto* drive = found ? OpenBootDrive<TzBrokenDrive>(GetOnLine(), found, log, image, path, progress) : nullptr;
+    if (!drive)
+        return false;
+    return Guarded(log, [&] {
+        auto* mode = dynamic_cast<TzValAttribute*>(drive->GetUpgradeModeAttribute());
+        if (!mode || !mode->SetValue(1)) {
+            log.Write("Failed to enable the firmware upgrade mode.");
+            return false;
+        }
+        progress("Successfully enabled firmware upgrade...\n");
+        image.clear();
+        image.seekg(0, std::ios::beg);
+        progress("Beginning firmware load...\n");
+        // A run after a cancelled one erases again.
+        drive->ClearEraseDone();
+        while (!drive->WriteNextBlock(image)) {
+        }
+        if (!mode->SetValue(0)) {
+            log.Write("Failed to disable the firmware upgrade mode.");
+            return false;
+        }
+        if (!drive->ResetDrive()) {
+            log.Write("Failed to reset the drive.");
+            return false;
+        }
+        progress("Successfully restarted drive...\n");
+        progress("Firmware load completed successfully...\n");
+        return true;
+    });
+}
+
+bool TzMorvaneApp::LoadGaltFirmware(const std::string& path)
+{
+    LoaderProgress("Preparing to load Galt firmware...\n");
+    TzLoadLog log("\tGaltFW error\t");
+    TzObject* found = StartLoader(log, "", "38400", 0, 1, TzOnLine::kGaltScanType);
+    const auto progress = [this](const char* text) { LoaderProgress(text); };
+    std::ifstream image;
+    auto* drive = found ? OpenBootDrive<GaltBrokenDrive>(GetOnLine(), found, log, image, path, progress) : nullptr;
+    if (!drive)
+        return false;
+    return Guarded(log, [&] {
+        drive->EnterUpgradeMode();
+        boot_mode::Wait(500);
+        if (drive->ReadFlashStatus() != 0) {
+            log.Write("Failed to enable the firmware upgrade mode.");
+            return false;
+        }
+        progress("Successfully enabled firmware upgrade...\n");
+        image.clear();
+        image.seekg(0, std::ios::beg);
+        drive->ResetImageState();
+        progress("Beginning firmware load...\n");
+        while (!drive->WriteNextRecord(image)) {
+        }
+        drive->ProgramChecksumWord(galt_flash::kChecksumAddress);
+        drive->LeaveUpgradeMode();
+        if (drive->ReadFlashStatus() != 1) {
+            log.Write("Failed to restart the drive.");
+            return false;
+        }
+        progress("Successfully restarted drive...\n");
+        progress("Firmware load completed successfully...\n");
+        return true;
+    });
+}
+
+bool TzMorvaneApp::LoadFennParameters(const std::string& path)
+{
+    std::fputs("Preparing to load Fenn parameters...\n", stdout);
+    std::fflush(stdout);
+    TzLoadLog log("\tFennDrive error\t");
+    return Guarded(log, [&] {
+        auto* drive = dynamic_cast<TzDrive*>(StartLoader(log, "", "38400", 0, 0, TzOnLine::kFennScanType));
+        if (!drive) {
+            // A drive in boot mode has no parameters to take.
+            if (GetOnLine().DriveAt(0))
+                log.Write("No drive connected.");
+            return false;
+        }
+        DBStorage* storage = OpenDatabase(path);
+        if (!storage) {
+            log.Write("Failed to open tdb file: " + path);
+            return false;
+        }
+        AttachDatabase(storage);
+        const std::vector<TzObject*> children = m_pOffLineRoot->GetChildren();
+        // Only a Fenn drive fits the connected one.
+        auto* offline = children.empty() ? nullptr : dynamic_cast<TzDrive*>(children.front());
+        if (!offline) {
+            log.Write("Failed to find a drive in tdb file: " + path);
+            return false;
+        }
+        std::fputs("Beginning parameter transfer...\n", stdout);
+        std::fflush(stdout);
+        drive->Copy(offline, true);
+        std::fputs("Parameter load completed successfully...\n", stdout);
+        std::fflush(stdout);
+        return true;
+    });
+}
+
+bool TzMorvaneApp::LoadGaltFile(const std::string& path, bool driver)
+{
+    const FileLoader& row = driver ? kDriverLoader : kFileLoader;
+    LoaderProgress(("Preparing to load driver " + path + "...\n").c_str());
+    TzLoadLog log(row.prefix);
+    auto* root = dynamic_cast<TzLumeq*>(StartLoader(log, "", "38400", 1000, 1, TzOnLine::kGaltScanType));
+    if (!root) {
+        if (GetOnLine().DriveAt(1))
+            log.Write("No drive connected.");
+        return false;
+    }
+    LoaderProgress("Successfully attached to device\n");
+    boot_mode::Wait(500);
+
+    const std::filesystem::path file(path);
+    const std::string extension = file.extension().string();
+    if (file.stem().string().size() > 8 || (extension.empty() ? 0 : extension.size() - 1) > 3) {
+        log.Write(row.nameWithPath ? row.invalidName + path : std::string(row.invalidName));
+        return false;
+    }
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(file, failure);
+    if (failure) {
+        log.Write("Failed to open file: " + path);
+        return false;
+    }
+    if (size > kMaxDriveFile) {
+        log.Write(row.tooLarge);
+        return false;
+    }
+    TzObject* folder = driver ? static_cast<TzObject*>(root->GetDriverFolder()) : root->GetFileFolder();
+    const std::string name = file.filename().string();
+    try {
+        if (auto* existing = dynamic_cast<TzFile*>(folder ? folder->FindChild(name) : nullptr)) {
+            if (row.overwriting)
+                LoaderProgress(row.overwriting);
+            existing->LoadFromFile(path);
+            existing->SaveAll();
+        } else {
+            if (!folder)
+                throw TzError(0, "The drive has no folder for the file.");
+            if (row.loadingNew)
+                LoaderProgress(row.loadingNew);
+            std::unique_ptr<TzFile> made(driver ? new TzProgram : new TzFile);
+            made->Init();
+            if (!driver)
+                made->SetClass(kGaltFileClass);
+            made->GetName()->SetValue(name);
+            made->LoadFromFile(path);
+            TzFile* added = made.release();
+            folder->AddChild(added, true);
+            if (auto* program = dynamic_cast<TzProgram*>(added)) {
+                program->GetPowerupMode()->SetAsString("Run");
+                root->GetSavePowerUpCommand().Execute(true);
+            }
+        }
+    } catch (const TzError& error) {
+        log.SetPrefix(row.errorPrefix);
+        log.Write(error.GetMessage());
+        return false;
+    } catch (const std::exception& error) {
+        log.Write(error.what());
+        return false;
+    } catch (...) {
+        log.Write("Unknown error.");
+        return false;
+    }
+    LoaderProgress("Loading of the driver completed successfully...\n");
+    return true;
 }

@@ -70,6 +70,9 @@ public:
     void SetBusy(bool busy) override { m_bBusy = busy; }
     bool Format() override;
 
+    // The on-line root's messenger (the boot-mode drive sends its flash services through it).
+    PCCC* GetMessenger() const { return m_pPCCC; }
+
     // The size of the file; false when there is none.
     bool GetFileSize(const std::string& path, std::int32_t& size);
     bool FindClose(std::int32_t handle);

@@ -90,6 +90,12 @@ int& EngineeringOverride()
     return mode;
 }
 
+int& ManufacturingOverride()
+{
+    static int mode = -1;
+    return mode;
+}
+
 } // namespace
 
 const DriveFamily& VexaA() { return kFamilies[0]; }
@@ -119,6 +125,21 @@ bool ReadLine(std::istream& image, std::string& line, bool& tooLong)
     return true;
 }
 
+bool SumHexPairs(const std::string& line, std::size_t from, unsigned& sum)
+{
+    sum = 0;
+    for (std::size_t i = from; i < line.size(); i += 2) {
+        if (i + 1 >= line.size())
+            return false;  // the last pair has no second digit
+        const int high = tzcomm::HexValue(line[i]);
+        const int low = tzcomm::HexValue(line[i + 1]);
+        if (high < 0 || low < 0)
+            return false;
+        sum = (sum + static_cast<unsigned>(high * 16 + low)) & 0xFF;
+    }
+    return true;
+}
+
 void Wait(int milliseconds)
 {
     if (InstalledWait())
@@ -143,6 +164,19 @@ bool IsEngineeringMode()
 void SetEngineeringMode(int mode)
 {
     EngineeringOverride() = mode;
+}
+
+bool IsManufacturingMode()
+{
+    if (ManufacturingOverride() >= 0)
+        return ManufacturingOverride() == 1;
+    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    return app && app->IsManufacturingMode();
+}
+
+void SetManufacturingMode(int mode)
+{
+    ManufacturingOverride() = mode;
 }
 
 } // namespace boot_mode
@@ -184,16 +218,7 @@ bool TzBootDrive::IsValidHexLine(const std::string& line)
     if (line.size() <= 10 || line[0] != ':')
         return false;
     unsigned sum = 0;
-    for (std::size_t i = 1; i < line.size(); i += 2) {
-        if (i + 1 >= line.size())
-            return false;  // the last pair has no second digit
-        const int high = tzcomm::HexValue(line[i]);
-        const int low = tzcomm::HexValue(line[i + 1]);
-        if (high < 0 || low < 0)
-            return false;
-        sum = (sum + static_cast<unsigned>(high * 16 + low)) & 0xFF;
-    }
-    return sum == 0;
+    return boot_mode::SumHexPairs(line, 1, sum) && sum == 0;
 }
 
 bool TzBootDrive::WriteNextBlock(std::istream& image)

@@ -78,6 +78,9 @@ constexpr std::size_t kLineLimit = 127;
 // Reads the next line without its line end (a trailing CR goes too); false at the end of
 // the image. `tooLong` tells a line past kLineLimit.
 bool ReadLine(std::istream& image, std::string& line, bool& tooLong);
+// The 8-bit sum of the hexadecimal pairs of the line from `from` on; false for an odd
+// count or a character that is no hexadecimal digit.
+bool SumHexPairs(const std::string& line, std::size_t from, unsigned& sum);
 
 // The fixed waits of a download (milliseconds). A test replaces them; an empty function
 // restores the real wait. Returns the previous one.
@@ -87,6 +90,9 @@ std::function<void(int)> SetWait(std::function<void(int)> wait);
 // Whether the program runs in engineering mode (the "eng" option); a test may decide it.
 bool IsEngineeringMode();
 void SetEngineeringMode(int mode);  // 1 on, 0 off, -1 the program's own flag
+// Whether the program runs in manufacturing mode (the "mfg" option); likewise.
+bool IsManufacturingMode();
+void SetManufacturingMode(int mode);
 
 } // namespace boot_mode
 

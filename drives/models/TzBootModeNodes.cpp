@@ -3,11 +3,14 @@
 #include "app/shell/TzAppMenus.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/BrennBrokenDrive.h"
+#include "drives/models/FennBrokenNodeMgr.h"
+#include "drives/models/GaltBrokenNodeMgr.h"
 #include "drives/models/OstrelBrokenDrive.h"
 #include "drives/models/PramoBrokenDrive.h"
 #include "drives/models/QuenBrokenDrive.h"
 #include "drives/models/SoltBrokenDrive.h"
 #include "drives/models/TravexBrokenDrive.h"
+#include "drives/models/TzBrokenDrive.h"
 #include "drives/models/VexaABBrokenDrive.h"
 #include "drives/models/VexaABrokenDrive.h"
 #include "drives/models/VexaADBrokenDrive.h"
@@ -43,6 +46,8 @@ const std::vector<NodeKind>& NodeKinds()
         {Ostrel().classId, &Make<OstrelBrokenNodeMgr>}, {Travex().classId, &Make<TravexBrokenNodeMgr>},
         {Quen().classId, &Make<QuenBrokenNodeMgr>},     {Solt().classId, &Make<SoltBrokenNodeMgr>},
         {Brenn().classId, &Make<BrennBrokenNodeMgr>},   {Pramo().classId, &Make<PramoBrokenNodeMgr>},
+        {TzBrokenDrive::kClassId, &Make<FennBrokenNodeMgr>},
+        {GaltBrokenDrive::kBrokenClassId, &Make<GaltBrokenNodeMgr>},
     };
     return kinds;
 }
@@ -71,6 +76,9 @@ void RegisterMenus()
                                           &QuenNode()})
         TzMenuTable::SetPopup(family->menu, kBrokenSubMenu, popup);
     TzMenuTable::SetPopup(SoltNode().menu, static_cast<unsigned>(SoltNode().subMenu), popup);
+    TzMenuTable::SetPopup(FennBrokenNodeMgr::kMenu, static_cast<unsigned>(FennBrokenNodeMgr::kSubMenu), popup);
+    TzMenuTable::SetPopup(GaltBrokenNodeMgr::kMenu, static_cast<unsigned>(GaltBrokenNodeMgr::kSubMenu),
+                          {"Broken", {TzAppMenus::Command(kUpgradeFirmware)}});
 }
 
 } // namespace boot_mode

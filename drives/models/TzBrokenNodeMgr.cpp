@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QObject>
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -96,33 +97,50 @@ TzBootDrive* TzBrokenNodeMgr::Drive() const
 
 void TzBrokenNodeMgr::WriteBlocks(std::istream& image, int stepBytes)
 {
+    TzBootDrive* drive = Drive();
+    if (!drive) {
+        image.clear();
+        image.seekg(0, std::ios::end);
+        if (image.tellg() <= 0)
+            throw TzError(0, "Invalid File");
+        throw TzError(0, "Problem finding drive.");
+    }
+    WriteBlocks(image, stepBytes, [drive](std::istream& in) { return drive->WriteNextBlock(in); }, kCancelQuestion);
+}
+
+void TzBrokenNodeMgr::WriteBlocks(std::istream& image, int stepBytes, const std::function<bool(std::istream&)>& next,
+                                  const char* cancelQuestion)
+{
     image.clear();
     image.seekg(0, std::ios::end);
     const std::streamoff size = image.tellg();
     image.seekg(0, std::ios::beg);
     if (size <= 0)
         throw TzError(0, "Invalid File");
-    TzBootDrive* drive = Drive();
-    if (!drive)
-        throw TzError(0, "Problem finding drive.");
     std::int64_t sent = 0;
     for (;;) {
-        if (m_bCancel) {
-            if (AskYesNo(kCancelQuestion)) {
-                LeaveUpgradeMode();
-                throw Cancelled();
-            }
-            m_bCancel = false;
-        }
+        CheckCancel(cancelQuestion);
         PumpMessages();
-        if (drive->WriteNextBlock(image)) {
+        if (next(image)) {
             m_nProgress = 100;
             return;
         }
         sent += stepBytes;
-        m_nProgress = static_cast<int>(static_cast<double>(sent) * 100.0 / static_cast<double>(size));
+        // A fixed step a piece can pass the image's size; the progress stops at 100.
+        m_nProgress = static_cast<int>(std::min(100.0, static_cast<double>(sent) * 100.0 / static_cast<double>(size)));
         std::this_thread::yield();
     }
+}
+
+void TzBrokenNodeMgr::CheckCancel(const char* question)
+{
+    if (!m_bCancel)
+        return;
+    if (AskYesNo(question)) {
+        LeaveUpgradeMode();
+        throw Cancelled();
+    }
+    m_bCancel = false;
 }
 
 void TzBrokenNodeMgr::RunStep(int role, const std::string& data, const char* failedText, const char* enabledText,
@@ -157,6 +175,17 @@ void TzBrokenNodeMgr::LeaveAndOfferReset(const char* falseText)
     }
     if (!Drive() || !Drive()->ResetDrive())
         throw TzError(0, "Failed to reset the drive.");
+}
+
+bool TzBrokenNodeMgr::ReadFirstLine(std::istream& image, std::string& line)
+{
+    image.clear();
+    image.seekg(0, std::ios::beg);
+    bool tooLong = false;
+    const bool read = boot_mode::ReadLine(image, line, tooLong);
+    image.clear();
+    image.seekg(0, std::ios::beg);
+    return read && !tooLong;
 }
 
 void TzBrokenNodeMgr::ShowError(const std::string& text)

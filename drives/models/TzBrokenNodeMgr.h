@@ -3,7 +3,8 @@
 // dialog (Download) and the batch download (DownloadWithDelay), reports its progress,
 // takes a Cancel and keeps the window alive between blocks. The two engines over it are
 // TzBlockDownloadNodeMgr (binary images in blocks: the Vexa and linear lines) and
-// TzLineDownloadNodeMgr (Intel HEX lines: Solt, Brenn and Pramo).
+// TzLineDownloadNodeMgr (Intel HEX lines: Solt, Brenn and Pramo); the Fenn and Galt lines
+// have nodes of their own over it (FennBrokenNodeMgr, GaltBrokenNodeMgr).
 //
 // Download and DownloadWithDelay return false only when the image was refused before the
 // download started; they return true too when the procedure stopped on an error it has
@@ -12,6 +13,7 @@
 
 #include "framework/views/TzNodeMgr.h"
 
+#include <functional>
 #include <istream>
 #include <stdexcept>
 #include <string>
@@ -53,6 +55,10 @@ public:
     // The texts of the cancel and reset questions.
     static constexpr const char* kCancelQuestion =
         "The firmware will not be upgraded.\nAre you sure you want to cancel the firmware upgrade?";
+    // The cancel question of the lines whose cancel leaves a partly written flash.
+    static constexpr const char* kPartlyWrittenQuestion =
+        "This will leave the drive in a minimally functional state.\nAre you sure you want to cancel the firmware "
+        "upgrade?";
     static constexpr const char* kResetQuestion = "Do you want to Reset the drive now?";
     static constexpr const char* kNextPowerUp =
         "The new firmware will be used the next time the drive is powered up or reset.";
@@ -65,6 +71,12 @@ protected:
     // progress raised by `stepBytes` per block against the image's size. "Invalid File"
     // for an empty image.
     void WriteBlocks(std::istream& image, int stepBytes);
+    // The same loop over another writer: `next` sends the next piece, true at the end.
+    void WriteBlocks(std::istream& image, int stepBytes, const std::function<bool(std::istream&)>& next,
+                     const char* cancelQuestion);
+    // A Cancel the user confirms leaves the upgrade mode and ends the download
+    // (Cancelled); one the user takes back is forgotten.
+    void CheckCancel(const char* question);
     // "FU1" with "00", then the reset question. `falseText` is the error of a command
     // that reports failure without raising.
     void LeaveAndOfferReset(const char* falseText);
@@ -73,6 +85,10 @@ protected:
     // without an error raises it instead).
     void RunStep(int role, const std::string& data, const char* failedText, const char* enabledText,
                  const char* falseText = nullptr);
+
+    // The image's first line (without its line end), the image rewound; false when there
+    // is none or it is longer than a line may be.
+    static bool ReadFirstLine(std::istream& image, std::string& line);
 
     static void ShowError(const std::string& text);
     static void ShowInformation(const std::string& text);

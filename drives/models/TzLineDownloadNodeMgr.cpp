@@ -97,14 +97,8 @@ bool TzLineDownloadNodeMgr::RunLineDownload(std::istream& image, const std::stri
 
 bool TzLineDownloadNodeMgr::CheckFile(std::istream& image, const std::string& fileName)
 {
-    image.clear();
-    image.seekg(0, std::ios::beg);
     std::string line;
-    bool tooLong = false;
-    const bool read = boot_mode::ReadLine(image, line, tooLong);
-    image.clear();
-    image.seekg(0, std::ios::beg);
-    if (read && !tooLong && CheckHexLine(line))
+    if (ReadFirstLine(image, line) && CheckHexLine(line))
         return true;
     throw TzError(0, platform::FormatC("File %s\nis not a valid firmware file", fileName.c_str()));
 }

@@ -1,0 +1,442 @@
+// The boot-mode downloads of the legacy lines against simulated drives on a
+// pseudo-terminal: the Fenn node over the Kest protocol (file check against the drive's
+// hardware flags, the one erase of a download, the data lines as sent, refused lines) and
+// the Galt node over DF1 (runs of at most 48 words, one erase per block, the checksum
+// word, the boot block, the series check).
+
+#include "comm/DF1Master.h"
+#include "comm/KestComm.h"
+#include "comm/PCCC.h"
+#include "comm/SerialComm.h"
+#include "drives/models/FennBrokenNodeMgr.h"
+#include "drives/models/FennStorage.h"
+#include "drives/models/GaltBrokenNodeMgr.h"
+#include "drives/models/LumeqStorage.h"
+#include "drives/models/TzBrokenDrive.h"
+#include "drives/models/TzKestDevice.h"
+#include "drives/models/TzLumeqDevice.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "platform/MessageBox.h"
+#include "tests/app/firmware/BootModeFixture.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/SimDrive.h"
+
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+using namespace tztest;
+using Requests = std::vector<std::string>;
+
+namespace {
+
+// --- S-records -------------------------------------------------------------------------
+
+std::string HexOf(const std::string& bytes)
+{
+    std::string text;
+    char pair[3];
+    for (unsigned char c : bytes) {
+        std::snprintf(pair, sizeof pair, "%02X", c);
+        text += pair;
+    }
+    return text;
+}
+
+// "S", the type, the count, the address and data digits, the checksum.
+std::string SRecord(char type, const std::string& addressDigits, const std::string& dataDigits)
+{
+    const std::string body = addressDigits + dataDigits;
+    unsigned sum = static_cast<unsigned>(body.size() / 2 + 1);
+    for (std::size_t i = 0; i < body.size(); i += 2)
+        sum += static_cast<unsigned>(std::stoul(body.substr(i, 2), nullptr, 16));
+    char head[8];
+    std::snprintf(head, sizeof head, "S%c%02X", type, static_cast<unsigned>(body.size() / 2 + 1));
+    char check[3];
+    std::snprintf(check, sizeof check, "%02X", (0xFF - sum) & 0xFF);
+    return head + body + check;
+}
+
+// The header of an image of the version: the product code at byte 0, the version fields
+// as two decimal characters each at bytes 26, 29 and 32.
+std::string Header(int major, int minor, int patch, const std::string& product = "00000010")
+{
+    std::string bytes(34, '.');
+    bytes.replace(0, 8, product);
+    char field[8];
+    std::snprintf(field, sizeof field, "%02d", major);
+    bytes.replace(26, 2, field);
+    std::snprintf(field, sizeof field, "%02d", minor);
+    bytes.replace(29, 2, field);
+    std::snprintf(field, sizeof field, "%02d", patch);
+    bytes.replace(32, 2, field);
+    return SRecord('0', "0000", HexOf(bytes));
+}
+
+struct FennBoot : ::testing::Test {
+    FennBoot()
+    {
+        sim.SetResponder(drive.Responder());
+        port.Init(sim.Path(), 38400);
+        kest->Init(&port);
+        kest->RefreshNode(0);
+        // A running drive of firmware 1.51.1 whose processor is of revision 0.
+        drive.SetValue("0020", "0133");
+        drive.SetValue("1790", "01");
+        drive.SetValue("1D60", "00");
+        drive.SetValue("0000", "00000001");
+        broken.Init();
+        broken.DoSetDevice(&device);
+        broken.SetInstance(1);
+        item = new QTreeWidgetItem(&tree, {QStringLiteral("Boot")});
+        node = std::make_unique<FennBrokenNodeMgr>(&broken, item, &tree);
+        node->SetupNode();
+        drive.ClearRequests();
+    }
+    ~FennBoot() override
+    {
+        node.reset();
+        delete kest;
+    }
+    // The requests since the last call, without the reads.
+    Requests Sent()
+    {
+        Requests sent;
+        for (const std::string& request : drive.Requests())
+            if (request.size() > 3 && request[3] != '0')
+                sent.push_back(request);
+        drive.ClearRequests();
+        return sent;
+    }
+    bool Download(const std::string& image)
+    {
+        std::istringstream in(image);
+        return node->Download(in, "image.s", 0, 0, 0) && node->Completed();
+    }
+
+    MessageRecorder boxes;
+    RecordedWaits waits;
+    SimKestDrive drive{0};
+    SimDrive sim{SimFraming::Kest};
+    SerialComm port;
+    KestComm* kest = KestComm::Instance();
+    FennStorage storage{kest, 0};
+    TzKestDevice device{&storage, false};
+    TzBrokenDrive broken;
+    TzWorkspaceView tree;
+    QTreeWidgetItem* item = nullptr;
+    std::unique_ptr<FennBrokenNodeMgr> node;
+};
+
+} // namespace
+
+TEST_F(FennBoot, TheImageVersionMustSuitTheDriveBeforeAnythingIsErased)
+{
+    struct Case {
+        int major, minor, patch;
+        const char* refusal;  // null: accepted
+    } cases[] = {
+        {1, 50, 0, "Selected firmware file is not supported by the drive.\nFirmware version must be at least 1.60 for "
+                   "this drive."},
+        {1, 43, 0, nullptr},
+        {1, 60, 4, nullptr},
+    };
+    for (const Case& c : cases) {
+        boxes.Clear();
+        std::istringstream image(Header(c.major, c.minor, c.patch) + "\n");
+        if (c.refusal) {
+            EXPECT_TRUE(node->Download(image, "image.s", 0, 0, 0));
+            EXPECT_FALSE(node->Completed());
+            EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{c.refusal}));
+        } else {
+            EXPECT_TRUE(node->CheckFile(image, "image.s")) << c.minor;
+        }
+        EXPECT_TRUE(Sent().empty()) << "nothing but reads before the check passed";
+    }
+
+    // A first line that is no header, and a header whose product code is no number.
+    std::istringstream data(SRecord('1', "4000", "12345678") + "\n");
+    EXPECT_TRUE(node->Download(data, "image.s", 0, 0, 0));
+    std::istringstream product(Header(1, 43, 0, "0000001G") + "\n");
+    EXPECT_TRUE(node->Download(product, "image.s", 0, 0, 0));
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"File image.s\nis not a valid firmware file",
+                                                       "File image.s\nis not compatible with this product."}));
+}
+
+TEST_F(FennBoot, ADownloadErasesOnceByTheFirstLineAndSendsTheDataLines)
+{
+    boxes.Answer(platform::MsgAnswer::kYes);  // reset the drive now
+    const std::string image = Header(1, 43, 0) + "\n" +
+                              SRecord('1', "4000", "0102030405060708") + "\r\n" +  // the first data line
+                              SRecord('1', "4004", "FFFFFFFF") + "\n" +           // blank flash
+                              SRecord('2', "123456", "A1B2") + "\n" +
+                              SRecord('9', "0000", "") + "\n";
+    ASSERT_TRUE(Download(image)) << (boxes.Texts().empty() ? "" : boxes.Texts().front());
+    EXPECT_EQ(Sent(), (Requests{
+                          "1D7101",                          // the switch of firmware 1.43.1 to 1.60.3
+                          "0D510001",                        // erase, mode 1 (from 0x4000)
+                          "0D61" "00004000" "08" "0102030405060708",
+                          "0D61" "00023456" "02" "A1B2",     // the first address digit dropped
+                          "1D7100",
+                          "06A1",                            // reset, then the host is back
+                          "1C9102",
+                      }));
+    EXPECT_EQ(node->GetProgress(), 100);
+    EXPECT_EQ(waits.waits, (std::vector<int>{9000}));
+
+    // Below 0x4000 the erase is mode 0.
+    boxes.Answer(platform::MsgAnswer::kNo);
+    ASSERT_TRUE(Download(Header(1, 43, 0) + "\n" + SRecord('1', "3FFC", "1111") + "\n"));
+    EXPECT_EQ(Sent(), (Requests{"1D7101", "0D510000", "0D61" "00003FFC" "02" "1111", "1D7100"}));
+}
+
+TEST_F(FennBoot, ARetryAfterACancelErasesAgain)
+{
+    int pumps = 0;
+    PumpHook cancel([&] {
+        if (++pumps == 2)  // while the first data line goes out
+            node->CancelDownload();
+    });
+    boxes.Answer(platform::MsgAnswer::kYes);  // cancel
+    boxes.Answer(platform::MsgAnswer::kNo);   // no reset
+    const std::string image = Header(1, 43, 0) + "\n" + SRecord('1', "4000", "1234") + "\n" +
+                              SRecord('1', "4002", "5678") + "\n" + SRecord('1', "4004", "9ABC") + "\n";
+    EXPECT_FALSE(Download(image));
+    EXPECT_EQ(Sent(), (Requests{"1D7101", "0D510001", "0D61" "00004000" "02" "1234", "1D7100"}));
+    EXPECT_EQ(boxes.Texts().front(), TzBrokenNodeMgr::kPartlyWrittenQuestion);
+
+    pumps = 100;
+    boxes.Answer(platform::MsgAnswer::kNo);
+    ASSERT_TRUE(Download(image));
+    const Requests again = Sent();
+    ASSERT_GE(again.size(), 2u);
+    EXPECT_EQ(again[1], "0D510001");
+}
+
+TEST_F(FennBoot, LinesTheDriveCannotTakeRefuseTheImage)
+{
+    struct Case {
+        const char* what;
+        std::string line;
+    } cases[] = {
+        {"S3 data", SRecord('3', "00004000", "1234")},
+        {"60 data bytes", SRecord('1', "4000", std::string(120, '1'))},
+        {"half a word", SRecord('1', "4000", "123456")},
+        {"bad checksum", "S1054000123400"},
+    };
+    for (const Case& c : cases) {
+        boxes.Clear();
+        boxes.Answer(platform::MsgAnswer::kNo);
+        EXPECT_FALSE(Download(Header(1, 43, 0) + "\n" + c.line + "\n")) << c.what;
+        EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Invalid File"})) << c.what;
+        const Requests sent = Sent();
+        EXPECT_TRUE(std::none_of(sent.begin(), sent.end(), [](const std::string& r) { return r.rfind("0D6", 0) == 0; }))
+            << c.what;
+    }
+}
+
+// --- Galt ------------------------------------------------------------------------------
+
+namespace {
+
+std::string Le(std::uint32_t value)
+{
+    return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 24)};
+}
+
+// A Tekhex data record of the words at the address; the termination record.
+std::string Tekhex(std::uint32_t address, const std::vector<std::uint32_t>& words)
+{
+    char head[32];
+    std::snprintf(head, sizeof head, "%%%02X600%c%08X", static_cast<unsigned>(14 + 8 * words.size()), '8', address);
+    std::string line = head;
+    for (std::uint32_t word : words) {
+        std::snprintf(head, sizeof head, "%08X", word);
+        line += head;
+    }
+    return line + "\n";
+}
+const std::string kTermination = "%0E800800000000\n";
+
+// The flash of a Galt drive in its boot loader: status 0, the control version, the
+// checksum; the erase and program requests are kept.
+struct SimFlash {
+    int controlVersion = 8;
+    std::uint32_t checksum = 0x12345678;
+    std::vector<int> erased;
+    std::vector<std::pair<std::uint32_t, int>> runs;  // address, words
+    std::vector<int> controlServices;                 // 0x82, 0x83
+
+    std::string Answer(const std::string& request)
+    {
+        const int cls = static_cast<unsigned char>(request[0]);
+        const int service = static_cast<unsigned char>(request[1]);
+        if (service == 3) {
+            const int attribute = static_cast<unsigned char>(request[3]);
+            if (cls == 16 && attribute == 130)
+                return std::string(1, '\0') + Le(checksum);
+            if (cls == 16 && attribute == 1)
+                return std::string(1, '\0') + Le(static_cast<std::uint32_t>(controlVersion));
+            return std::string(1, '\0') + Le(0);
+        }
+        if (service == 0x84 || service == 0x90)
+            erased.push_back(static_cast<unsigned char>(request[3]));
+        if (service == 0x85 || service == 0x91) {
+            std::uint32_t address = 0;
+            for (int i = 0; i < 4; ++i)
+                address |= static_cast<std::uint32_t>(static_cast<unsigned char>(request[3 + i])) << (8 * i);
+            runs.emplace_back(address, static_cast<unsigned char>(request[7]));
+        }
+        if (service == 0x82 || service == 0x83) {
+            controlServices.push_back(service);
+            return {};
+        }
+        return std::string(1, '\0');
+    }
+};
+
+struct GaltBoot : ::testing::Test {
+    GaltBoot()
+    {
+        sim.SetResponder(drive.Responder());
+        port.Init(sim.Path(), 38400);
+        master->Init(&port);
+        DF1Master::Timeouts timeouts;
+        timeouts.messageTotal = 2000;
+        timeouts.messageResponse = 100;
+        timeouts.checkResponse = 100;
+        master->SetTimeouts(timeouts);
+        master->RefreshNode(1);
+        item = new QTreeWidgetItem(&tree, {QStringLiteral("Boot")});
+        Make();
+    }
+    // A new boot-mode drive and its node (the drive reads its control version once).
+    void Make()
+    {
+        node.reset();
+        broken = std::make_unique<GaltBrokenDrive>();
+        broken->Init();
+        broken->SetClass(GaltBrokenDrive::kBrokenClassId);
+        broken->DoSetDevice(&device);
+        broken->SetInstance(1);
+        node = std::make_unique<GaltBrokenNodeMgr>(broken.get(), item, &tree);
+        node->SetupNode();
+    }
+    ~GaltBoot() override
+    {
+        node.reset();
+        boot_mode::SetManufacturingMode(-1);
+        delete master;
+    }
+    bool Download(const std::string& image)
+    {
+        std::istringstream in(image);
+        return node->Download(in, "image.hex", 0, 0, 0) && node->Completed();
+    }
+
+    MessageRecorder boxes;
+    RecordedWaits waits;
+    SimFlash flash;
+    SimGaltDrive drive{1, [this](const std::string& request) { return flash.Answer(request); }};
+    SimDrive sim{SimFraming::Df1};
+    SerialComm port;
+    DF1Master* master = DF1Master::Instance();
+    PCCC pccc{master};
+    LumeqStorage storage{&pccc, 1};
+    TzLumeqDevice device{&storage, false};
+    std::unique_ptr<GaltBrokenDrive> broken;
+    TzWorkspaceView tree;
+    QTreeWidgetItem* item = nullptr;
+    std::unique_ptr<GaltBrokenNodeMgr> node;
+};
+
+std::vector<std::uint32_t> Words(std::size_t count)
+{
+    std::vector<std::uint32_t> words;
+    for (std::size_t i = 0; i < count; ++i)
+        words.push_back(static_cast<std::uint32_t>(0xA0000000u + i));
+    return words;
+}
+
+} // namespace
+
+TEST_F(GaltBoot, RecordsJoinIntoRunsOfAtMost48WordsAndEachBlockIsErasedOnce)
+{
+    std::string image;
+    // 56 consecutive words from 0x2FF8, across the start of block 2, then a gap.
+    for (std::uint32_t at = 0x2FF8; at < 0x2FF8 + 56; at += 8)
+        image += Tekhex(at, Words(8));
+    image += Tekhex(0x4000, Words(2)) + kTermination + "VERSION MAIN 10A00\n";
+    ASSERT_TRUE(Download(image)) << (boxes.Texts().empty() ? "" : boxes.Texts().front());
+    EXPECT_EQ(flash.runs, (std::vector<std::pair<std::uint32_t, int>>{
+                              {0x2FF8, 48}, {0x3028, 8}, {0x4000, 2}, {0x1FFFF, 1}}));
+    // The first run reaches into block 2, so both its blocks are erased before it.
+    EXPECT_EQ(flash.erased, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(flash.controlServices, (std::vector<int>{0x82}));
+    EXPECT_EQ(node->GetProgress(), 100);
+
+    // The checksum word is the complement of the drive's checksum.
+    const Requests requests = drive.Requests();
+    const auto checksum = std::find_if(requests.begin(), requests.end(), [](const std::string& r) {
+        return r.size() > 8 && static_cast<unsigned char>(r[1]) == 0x91 && r.substr(3, 4) == Le(0x1FFFF);
+    });
+    ASSERT_NE(checksum, requests.end());
+    EXPECT_EQ(checksum->substr(8, 4), Le(~0x12345678u));
+}
+
+TEST_F(GaltBoot, TheBootBlockNeedsManufacturingMode)
+{
+    const std::string image = Tekhex(0, Words(4)) + kTermination + "VERSION BOOT 10600\n";
+    boot_mode::SetManufacturingMode(0);
+    EXPECT_FALSE(Download(image));
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Programming of the Boot firmware is not available!"}));
+    EXPECT_TRUE(flash.erased.empty());
+    EXPECT_EQ(flash.controlServices, (std::vector<int>{0x82})) << "the upgrade mode is left";
+
+    boot_mode::SetManufacturingMode(1);
+    flash.controlServices.clear();
+    EXPECT_TRUE(Download(image));
+    EXPECT_EQ(flash.erased, (std::vector<int>{0}));
+}
+
+TEST_F(GaltBoot, SeriesTwoDrivesTakeOnlyImagesOfTheirSeries)
+{
+    const std::string body = Tekhex(0x2000, Words(1)) + kTermination;
+    struct Case {
+        int controlVersion;  // 8 and up: series 2
+        std::string trailer;
+        bool taken;
+    } cases[] = {
+        {8, "VERSION BOOT 105FF\n", false}, {8, "VERSION BOOT 10600\n", true}, {8, "VERSION MAIN 10A00\n", true},
+        {8, "", false},                     {7, "", true},                     {7, "VERSION BOOT 105FF\n", true},
+    };
+    for (const Case& c : cases) {
+        flash.controlVersion = c.controlVersion;
+        flash.runs.clear();
+        boxes.Clear();
+        Make();
+        EXPECT_EQ(Download(body + c.trailer), c.taken) << c.trailer;
+        if (!c.taken) {
+            EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"File image.hex\nis not compatible with this drive series."}));
+            EXPECT_TRUE(flash.runs.empty());
+        }
+    }
+}
+
+TEST_F(GaltBoot, MalformedRecordsAreAnInvalidFile)
+{
+    const std::string first = Tekhex(0x2000, Words(1));
+    for (const std::string& bad : {std::string("%4F6008000020001234567\n"),  // block length 79
+                                   std::string("%16700800002000A0000000\n"),  // record type 7
+                                   std::string("%16600700002000A0000000\n"),  // address length 7
+                                   std::string()}) {                          // the trailer, no termination
+        boxes.Clear();
+        EXPECT_FALSE(Download(first + bad + "VERSION MAIN 10A00\n")) << bad;
+        EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Invalid File"})) << bad;
+    }
+}
