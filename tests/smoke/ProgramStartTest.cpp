@@ -1,5 +1,6 @@
 // Each program starts offscreen, reaches its event loop and ends cleanly when asked.
 
+#include "tests/support/SimDrive.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <pty.h>
 #include <string>
+#include <vector>
+#include <algorithm>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -124,36 +127,118 @@ TEST_P(ProgramStart, ReachesEventLoopAndQuitsCleanly)
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart, ::testing::Values(TAVRIN_EXE, KANDOR_EXE));
 
-// A command-line firmware loader this build does not hold: the program says which one on
-// its standard output and ends with a failure, without a window.
-TEST(ProgramStart, AMissingCommandLineLoaderIsNamedAndFails)
+// --- The command-line loaders, the program run as a process --------------------------
+
+struct LoaderRun {
+    std::string printed;  // standard output
+    int status = 0;
+    std::string log;      // "log.txt" of the working folder
+};
+
+// Runs the program with the arguments in a working folder of its own, COM1 mapped to the
+// line; what it printed, its exit status and its log.
+LoaderRun RunLoader(const std::vector<std::string>& arguments, const std::string& line, const tztest::TempDir& work)
 {
     tztest::ScopedConfigHome config;
-    SilentLine line;
-    PrepareInstall(config.Path(), line.Path());
+    PrepareInstall(config.Path(), line);
     int out[2];
-    ASSERT_EQ(::pipe(out), 0);
+    EXPECT_EQ(::pipe(out), 0);
     const std::string program = TAVRIN_EXE;
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(out[1], STDOUT_FILENO);
         ::close(out[0]);
+        if (::chdir(work.Path().c_str()) != 0)
+            ::_exit(126);
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         ::setenv("XDG_CACHE_HOME", (config.Path() / "cache").c_str(), 1);
-        ::execl(program.c_str(), program.c_str(), "-FennFW", "x.s", static_cast<char*>(nullptr));
+        ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
     ::close(out[1]);
-    std::string printed;
+    LoaderRun run;
     char buffer[256];
     for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
-        printed.append(buffer, static_cast<std::size_t>(n));
+        run.printed.append(buffer, static_cast<std::size_t>(n));
     ::close(out[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_EQ(printed, "The Fenn firmware loader (-FennFW) is not available in this build.\n");
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 0);
+    ::waitpid(pid, &run.status, 0);
+    run.log = work.Read("log.txt");
+    return run;
+}
+
+int ExitCode(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// On a line where nothing answers the Fenn firmware loader finds no drive at node 0: one
+// log line, the failure line, exit code 1; "Quiet" leaves out only the progress.
+TEST(CommandLineLoaders, TheFennFirmwareLoaderOnASilentLineFindsNoDrive)
+{
+    SilentLine line;
+    for (bool quiet : {false, true}) {
+        tztest::TempDir work;
+        std::vector<std::string> arguments{"-FennFW", work.File("image.s")};
+        if (quiet)
+            arguments.push_back("-Quiet");
+        const LoaderRun run = RunLoader(arguments, line.Path(), work);
+        EXPECT_EQ(run.printed, std::string(quiet ? "" : "Preparing to load Fenn firmware...\n") + "Firmware load failed.\n");
+        EXPECT_EQ(ExitCode(run.status), 1);
+        EXPECT_EQ(std::count(run.log.begin(), run.log.end(), '\n'), 1) << run.log;
+        EXPECT_NE(run.log.find("\tFennFW error\tNo drive connected.\n"), std::string::npos) << run.log;
+    }
+}
+
+// A VexaA drive at node 1 and an engineering image without "eng": the image is refused
+// after the scan, before anything goes to the drive.
+TEST(CommandLineLoaders, TheVexaALoaderRefusesAnEngineeringImageWithoutEngineeringMode)
+{
+    tztest::SimAsciiDrive drive{1, "310"};
+    tztest::SetVexaAValues(drive);
+    tztest::SimDrive sim{tztest::SimFraming::Ascii};
+    sim.SetResponder(drive.Responder());
+    tztest::TempDir work;
+    const std::string image = work.File("image.bin");
+    std::ofstream(image, std::ios::binary) << "Vx_B" << std::string(200, 'Z');
+
+    const LoaderRun run = RunLoader({"-VexaAFW", image}, sim.Path(), work);
+    EXPECT_EQ(run.printed, "Preparing to load VexaA firmware...\nSuccessfully attached to device\n"
+                           "Firmware load failed.\n");
+    EXPECT_EQ(ExitCode(run.status), 1);
+    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), '\n'), 1) << run.log;
+    EXPECT_NE(run.log.find("\tVexaA F/W error\t Invalid Format: " + image + "\n"), std::string::npos) << run.log;
+    const std::string received = sim.Received();
+    EXPECT_NE(received.find("VER"), std::string::npos) << "the drive was scanned";
+    for (const char* step : {"EFU", "ETC", "FU1"})
+        EXPECT_EQ(received.find(step), std::string::npos) << step;
+}
+
+// The driver loader on a Galt drive at station 1 refuses a base name of nine characters.
+TEST(CommandLineLoaders, TheDriverLoaderRefusesANameLongerThanEightCharacters)
+{
+    tztest::SimGaltDrive drive{1, [](const std::string& request) -> std::string {
+                                   switch (static_cast<unsigned char>(request[1])) {
+                                   case 1: case 5: case 6: case 8: return std::string(2, '\0');
+                                   case 3: return std::string(5, '\0');
+                                   default: return std::string(1, '\0');
+                                   }
+                               }};
+    tztest::SimDrive sim{tztest::SimFraming::Df1};
+    sim.SetResponder(drive.Responder());
+    tztest::TempDir work;
+    const std::string file = work.File("ninechars.bin");
+    std::ofstream(file) << "driver";
+
+    const LoaderRun run = RunLoader({"-Driver", file}, sim.Path(), work);
+    EXPECT_EQ(run.printed, "Preparing to load driver " + file + "...\nSuccessfully attached to device\n"
+                           "Loading of the driver failed.\n");
+    EXPECT_EQ(ExitCode(run.status), 1);
+    EXPECT_NE(run.log.find("\tLoadDrive error\tInvalid file name:" + file + "\n"), std::string::npos) << run.log;
+    EXPECT_FALSE(drive.Requests().empty()) << "the drive root was read";
 }
 
 } // namespace

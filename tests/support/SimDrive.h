@@ -210,6 +210,9 @@ private:
     std::optional<std::string> m_unknownReads;
 };
 
+// What a scan and an attach of a simulated VexaA drive read besides the page values.
+void SetVexaAValues(SimAsciiDrive& drive);
+
 // The axes of one multi-axis drive on one line (an Ostrel drive's A, B and C at their
 // nodes), for SimDrive's responder: each frame is answered by the axis it names.
 SimDrive::Responder SimAxesResponder(std::vector<SimAsciiDrive*> axes);

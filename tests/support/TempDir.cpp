@@ -1,5 +1,8 @@
 #include "tests/support/TempDir.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <QSettings>
 #include <QString>
 
@@ -67,6 +70,14 @@ ScopedConfigHome::~ScopedConfigHome()
     else
         ::unsetenv("XDG_CONFIG_DIRS");
     ApplyConfigFolders();
+}
+
+std::string TempDir::Read(const std::string& name) const
+{
+    std::ifstream file(File(name), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 } // namespace tztest

@@ -15,6 +15,8 @@ public:
 
     const std::filesystem::path& Path() const { return m_path; }
     std::string File(const std::string& name) const { return (m_path / name).string(); }
+    // The contents of a file in the folder (empty when there is none).
+    std::string Read(const std::string& name) const;
 
 private:
     std::filesystem::path m_path;

@@ -7,7 +7,9 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/DF1Master.h"
 #include "drives/models/FennStorage.h"
+#include "drives/models/GaltBrokenDrive.h"
 #include "drives/models/LumeqStorage.h"
+#include "drives/models/TzBrokenDrive.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzLumeq.h"
 #include "framework/model/TzDevice.h"
@@ -97,9 +99,16 @@ TEST_F(FennScan, TypeOneAttachesTheFennDriveByItsProductType)
     ASSERT_NE(attached, nullptr);
     EXPECT_EQ(attached->GetClass(), TzDrive::kClassId);
     EXPECT_EQ(online.GetChildren().size(), 1u) << "the rescan replaced the drive";
+
+    // Its boot-mode counterpart takes its place, over the Kest line at the same node.
+    TzObject* broken = online.MakeBrokenDrive(attached);
+    ASSERT_NE(dynamic_cast<TzBrokenDrive*>(broken), nullptr);
+    EXPECT_EQ(broken->GetClass(), TzBrokenDrive::kClassId);
+    EXPECT_EQ(dynamic_cast<FennStorage*>(broken->GetDevice()->GetStorage())->GetNode(), 0);
+    EXPECT_EQ(online.GetChildren(), (std::vector<TzObject*>{broken}));
 }
 
-TEST_F(FennScan, FirmwareThatCannotBeReadOrIsTooNewAttachesNothing)
+TEST_F(FennScan, FirmwareThatCannotBeReadAttachesTheBootModeDriveAndTooNewNothing)
 {
     TzOnLine& online = OnLine();
     online.Init();
@@ -107,11 +116,14 @@ TEST_F(FennScan, FirmwareThatCannotBeReadOrIsTooNewAttachesNothing)
         const char* version;
         int result;
         const char* message;
+        int attachedClass;  // 0: none
     } cases[] = {
-        {"", TzOnLine::FirmwareTooOld, "Firmware on node 0 is too old. The firmware must be upgraded."},
+        {"", TzOnLine::FirmwareTooOld, "Firmware on node 0 is too old. The firmware must be upgraded.",
+         TzBrokenDrive::kClassId},
         {"0201", TzOnLine::FirmwareTooNew,
          "Firmware on node 0 is too new for this version of Tavrin.\nYou must install a current version of Tavrin to "
-         "access this drive."},
+         "access this drive.",
+         0},
     };
     for (const Case& c : cases) {
         drive.SetValue("0020", c.version);  // an empty value has the wrong length
@@ -119,8 +131,10 @@ TEST_F(FennScan, FirmwareThatCannotBeReadOrIsTooNewAttachesNothing)
         std::string message;
         EXPECT_EQ(online.ScanNode(0, attached, message, TzOnLine::kFennScanType), c.result) << c.version;
         EXPECT_EQ(message, c.message);
-        EXPECT_EQ(attached, nullptr);
-        EXPECT_TRUE(online.GetChildren().empty());
+        EXPECT_EQ(attached ? attached->GetClass() : 0, c.attachedClass);
+        EXPECT_EQ(online.GetChildren().size(), c.attachedClass ? 1u : 0u);
+        if (attached)
+            EXPECT_EQ(online.MakeBrokenDrive(attached), attached) << "already in boot mode";
     }
 
     drive.SetSilent(-1);
@@ -152,6 +166,11 @@ TEST_F(GaltScan, TypeTwoAttachesTheGaltRootAtItsStation)
     EXPECT_EQ(storage->GetNode(), 1);
     EXPECT_FALSE(drive.Requests().empty()) << "the root read the drive";
     EXPECT_TRUE(boxes.Texts().empty());
+
+    TzObject* broken = online.MakeBrokenDrive(attached);
+    ASSERT_NE(dynamic_cast<GaltBrokenDrive*>(broken), nullptr);
+    EXPECT_EQ(broken->GetClass(), GaltBrokenDrive::kBrokenClassId);
+    EXPECT_EQ(dynamic_cast<LumeqStorage*>(broken->GetDevice()->GetStorage())->GetNode(), 1);
 
     // Another station answers nothing.
     EXPECT_EQ(online.ScanNode(2, attached, message, TzOnLine::kGaltScanType), TzOnLine::NoRemark);

@@ -25,19 +25,6 @@
 
 namespace tztest {
 
-// What a scan and an attach of the simulated VexaA drive read besides the page values.
-inline void SetVexaAValues(SimAsciiDrive& drive)
-{
-    const std::pair<const char*, const char*> values[] = {
-        {"VER", "2.14"},      {"STE", " P00000READY0"}, {"SET951", "Drive"},  {"SET960", "0"},
-        {"SET953", "Counts"}, {"SET952", "1.0"},         {"SET955", "RPM"},    {"SET954", "1.0"},
-        {"SET957", "Revs/s/s"}, {"SET956", "1.0"},       {"SET206", "41667"},  {"SET207", "20833"},
-        {"MDM78", "62"},      {"SET007", "12"},          {"SET950", "ORM-A1-0100"}, {"SET412", "0"},
-    };
-    for (const auto& [command, value] : values)
-        drive.SetValue(command, value);
-}
-
 struct OnLineFixture : ::testing::Test {
     static constexpr int kResponseMs = 150;
 

@@ -44,13 +44,7 @@ struct VexaLoader : OnLineFixture {
         std::ofstream(path, std::ios::binary) << contents;
         return path;
     }
-    std::string Log() const
-    {
-        std::ifstream file(dir.File("log.txt"));
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
+    std::string Log() const { return dir.Read("log.txt"); }
 };
 
 } // namespace

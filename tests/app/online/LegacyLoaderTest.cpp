@@ -1,0 +1,253 @@
+// The command-line loaders of the Fenn and Galt drives against simulated drives on "COM1":
+// the Fenn firmware into a drive in its boot loader (the switch it answers, the erase, the
+// lines, the reset), the Galt firmware through the flash services (the restart checked),
+// the driver and file loaders' name and size checks, and the parameter loader's database
+// without a drive. Each failure is one line in "log.txt".
+
+#include "app/online/TzOnLine.h"
+#include "app/shell/TzGlobalDataMgr.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "comm/DF1Master.h"
+#include "drives/models/TzBootDrive.h"
+#include "framework/model/TzIdleController.h"
+#include "platform/Settings.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/OffLineFile.h"
+#include "tests/support/SimDrive.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace tztest;
+using Loader = TzCommandLineInfo::BatchLoader;
+
+namespace {
+
+template <SimFraming Framing>
+struct LegacyLoader : ::testing::Test {
+    ScopedConfigHome home;
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    SimDrive sim{Framing};
+    TzMorvaneApp app;
+    TempDir dir;
+    std::filesystem::path previousFolder = std::filesystem::current_path();
+    std::function<void(int)> previousWait;
+    std::vector<int> waits;
+
+    LegacyLoader()
+    {
+        platform::Settings user(platform::Settings::Scope::User);
+        user.SetString(TzMorvaneApp::kPortMapSection, "COM1", sim.Path());
+        user.Sync();
+        std::filesystem::current_path(dir.Path());
+        previousWait = boot_mode::SetWait([this](int ms) { waits.push_back(ms); });
+    }
+    ~LegacyLoader() override
+    {
+        boot_mode::SetWait(previousWait);
+        std::filesystem::current_path(previousFolder);
+        if (app.HasOnLine())
+            app.GetOnLine().Shutdown();
+        TzIdleController::DestroyInstance();
+        TzGlobalDataMgr::DestroyInstance();
+    }
+    std::string File(const std::string& name, const std::string& contents)
+    {
+        const std::string path = dir.File(name);
+        std::ofstream(path, std::ios::binary) << contents;
+        return path;
+    }
+    std::string Log() const { return dir.Read("log.txt"); }
+    // Runs the loader; its standard output.
+    std::string Run(Loader loader, const std::string& path, bool& loaded)
+    {
+        testing::internal::CaptureStdout();
+        loaded = app.RunBatchLoader(loader, path);
+        return testing::internal::GetCapturedStdout();
+    }
+};
+
+// A Fenn drive at node 0 in its boot loader: the firmware version does not read, the
+// switch of firmware 1.43.1 to 1.60.3 does.
+struct FennLoader : LegacyLoader<SimFraming::Kest> {
+    SimKestDrive drive{0};
+    FennLoader()
+    {
+        sim.SetResponder(drive.Responder());
+        drive.SetValue("1D70", "00");
+    }
+    std::vector<std::string> Writes()
+    {
+        std::vector<std::string> writes;
+        for (const std::string& request : drive.Requests())
+            if (request.size() > 3 && request[3] != '0')
+                writes.push_back(request);
+        return writes;
+    }
+};
+
+std::string Le(std::uint32_t value)
+{
+    return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 24)};
+}
+
+// A Galt drive at station 1: every object request succeeds (zeros), the flash status reads
+// 0 until the upgrade mode is left, then `restarted`.
+struct GaltLoader : LegacyLoader<SimFraming::Df1> {
+    bool left = false;
+    std::uint32_t restarted = 1;
+    std::vector<std::string> programmed;  // address and count of each program request
+    SimGaltDrive drive{1, [this](const std::string& request) -> std::string {
+                           const int cls = static_cast<unsigned char>(request[0]);
+                           const int service = static_cast<unsigned char>(request[1]);
+                           if (cls == 16 && service == 0x82) {
+                               left = true;
+                               return {};
+                           }
+                           if (cls == 16 && service == 0x83)
+                               return {};
+                           if (cls == 16 && (service == 0x85 || service == 0x91))
+                               programmed.push_back(request.substr(3, 5));
+                           if (cls == 16 && service == 3 && static_cast<unsigned char>(request[3]) == 128)
+                               return std::string(1, '\0') + Le(left ? restarted : 0);
+                           switch (service) {
+                           case 1: case 5: case 6: case 8: return std::string(2, '\0');
+                           case 3: return std::string(5, '\0');
+                           default: return std::string(1, '\0');
+                           }
+                       }};
+    GaltLoader()
+    {
+        sim.SetResponder(drive.Responder());
+        DF1Master::Timeouts timeouts;
+        timeouts.messageTotal = 2000;
+        timeouts.messageResponse = 100;
+        timeouts.checkResponse = 100;
+        DF1Master::Instance()->SetTimeouts(timeouts);
+    }
+};
+
+const std::string kGaltImage = "%1660080000200012345678\n%0E800800000000\nVERSION MAIN 10A00\n";
+
+} // namespace
+
+TEST_F(FennLoader, AnImageGoesIntoADriveInItsBootLoader)
+{
+    const std::string path = File("image.s", "S00600004844521B\n"
+                                             "S1074000A1B2C3D4CE\n"
+                                             "S9030000FC\n");
+    bool loaded = false;
+    const std::string out = Run(Loader::FennFW, path, loaded);
+    EXPECT_TRUE(loaded) << Log();
+    EXPECT_EQ(out, "Preparing to load Fenn firmware...\nSuccessfully attached to device\n"
+                   "Successfully opened firmware file...\nSuccessfully enabled firmware upgrade...\n"
+                   "Beginning firmware load...\nSuccessfully restarted drive...\n"
+                   "Firmware load completed successfully...\n");
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"1D7101", "0D510001", "0D61" "00004000" "04" "A1B2C3D4", "1D7100",
+                                                  "06A1", "1C9102"}));
+    EXPECT_EQ(waits, (std::vector<int>{9000}));
+    EXPECT_TRUE(Log().empty());
+    EXPECT_EQ(app.GetBaudText(), "38400");
+
+    // A line the drive cannot take ends the load with the image's error; the image is
+    // missing altogether: the path is logged.
+    File("image.s", "S00600004844521B\nS3090000400012345678A2\n");
+    EXPECT_FALSE(app.RunBatchLoader(Loader::FennFW, path));
+    EXPECT_FALSE(app.RunBatchLoader(Loader::FennFW, dir.File("missing.s")));
+    const std::string log = Log();
+    EXPECT_NE(log.find("\tFennFW error\tInvalid File\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("\tFennFW error\tFailed to open hex file: " + dir.File("missing.s") + "\n"), std::string::npos)
+        << log;
+}
+
+TEST_F(GaltLoader, AnImageIsProgrammedAndTheRestartChecked)
+{
+    const std::string path = File("galt.hex", kGaltImage);
+    bool loaded = false;
+    const std::string out = Run(Loader::GaltFW, path, loaded);
+    EXPECT_TRUE(loaded) << Log();
+    EXPECT_EQ(out, "Preparing to load Galt firmware...\nSuccessfully attached to device\n"
+                   "Successfully opened firmware file...\nSuccessfully enabled firmware upgrade...\n"
+                   "Beginning firmware load...\nSuccessfully restarted drive...\n"
+                   "Firmware load completed successfully...\n");
+    // The one word at 0x2000, then the checksum word.
+    EXPECT_EQ(programmed, (std::vector<std::string>{Le(0x2000) + '\x01', Le(0x1FFFF) + '\x01'}));
+    EXPECT_TRUE(Log().empty());
+
+    // A drive that does not come back running.
+    left = false;
+    restarted = 0;
+    EXPECT_FALSE(Run(Loader::GaltFW, path, loaded).empty());
+    EXPECT_FALSE(loaded);
+    EXPECT_NE(Log().find("\tGaltFW error\tFailed to restart the drive.\n"), std::string::npos) << Log();
+}
+
+TEST_F(GaltLoader, DriverAndFileNamesAndSizesAreCheckedBeforeAnythingIsWritten)
+{
+    struct Case {
+        Loader loader;
+        const char* name;
+        std::size_t size;
+        std::string logged;  // after the time; the path follows when it ends in ":"
+    } cases[] = {
+        {Loader::Driver, "ninechars.bin", 10, "\tLoadDrive error\tInvalid file name:"},
+        {Loader::Driver, "driver.text", 10, "\tLoadDrive error\tInvalid file name:"},
+        {Loader::File, "ninechars.txt", 10, "\tLoadFile error\tInvalid file name."},
+        {Loader::Driver, "big.bin", 400001, "\tLoadDrive error\tDrivers must be less than 400Kb."},
+        {Loader::File, "big.txt", 400001, "\tLoadFile error\tFiles must be less than 400Kb.."},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir.File("log.txt"));
+        const std::string path = File(c.name, std::string(c.size, 'x'));
+        bool loaded = true;
+        const std::string out = Run(c.loader, path, loaded);
+        EXPECT_FALSE(loaded) << c.name;
+        EXPECT_EQ(out, "Preparing to load driver " + path + "...\nSuccessfully attached to device\n");
+        const std::string expected = c.logged + (c.logged.back() == ':' ? path : "") + "\n";
+        const std::string log = Log();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find(expected), std::string::npos) << log;
+        EXPECT_EQ(waits.back(), 500);
+    }
+}
+
+TEST_F(GaltLoader, ANewDriverIsAddedToTheDriversFolder)
+{
+    const std::string path = File("motion.bin", "program");
+    bool loaded = false;
+    const std::string out = Run(Loader::Driver, path, loaded);
+    EXPECT_TRUE(loaded) << Log();
+    EXPECT_EQ(out, "Preparing to load driver " + path + "...\nSuccessfully attached to device\n"
+                   "Loading new driver...\nLoading of the driver completed successfully...\n");
+    EXPECT_TRUE(Log().empty());
+    const std::vector<std::string> requests = drive.Requests();
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const std::string& r) {
+        return r.find("motion.bin") != std::string::npos;
+    })) << "the file went to the drive";
+}
+
+TEST_F(FennLoader, AParameterFileWithoutADriveIsRefused)
+{
+    drive.SetValue("0020", "0133");
+    drive.SetValue("1790", "01");
+    drive.SetValue("0000", "00000001");
+    const std::string path = dir.File("empty.tdb");
+    {
+        OffLineFile tdb;
+        tdb.Db().SaveDBAs(path);
+    }
+    bool loaded = true;
+    const std::string out = Run(Loader::FennDrive, path, loaded);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(out.rfind("Preparing to load Fenn parameters...\n", 0), 0u) << out;
+    EXPECT_NE(Log().find("\tFennDrive error\tFailed to find a drive in tdb file: " + path + "\n"), std::string::npos)
+        << Log();
+}
