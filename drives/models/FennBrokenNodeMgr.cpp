@@ -6,6 +6,7 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzValAttribute.h"
+#include "framework/views/TzPropertyGroup.h"
 #include "platform/CText.h"
 
 #include <cstdio>
@@ -108,6 +109,8 @@ void FennBrokenNodeMgr::SetupNode()
 {
     SetMenu(kMenu, kSubMenu);
     SetHelpTopic(kHelpTopic);
+    for (TzAttribute* attribute : GetObject()->GetProperties())
+        GetProperties()->AddProperty(attribute);
 }
 
 bool FennBrokenNodeMgr::Download(std::istream& image, const std::string& fileName, int, int, int)

@@ -67,6 +67,9 @@ void TzBrokenDrive::Init()
     m_params.Build(kAttributes);
     m_upaRevision = m_params.Find("uPA Revision");
     m_flashAlgorithm = m_params.Find("Flash Algorithm");
+    // The hardware flags are what the node shows.
+    AddProperty(m_upaRevision);
+    AddProperty(m_flashAlgorithm);
 }
 
 TzAttribute* TzBrokenDrive::GetSwitch(int id) const

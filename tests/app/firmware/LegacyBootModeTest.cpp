@@ -15,6 +15,9 @@
 #include "drives/models/TzBrokenDrive.h"
 #include "drives/models/TzKestDevice.h"
 #include "drives/models/TzLumeqDevice.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/MessageBox.h"
 #include "tests/app/firmware/BootModeFixture.h"
@@ -157,6 +160,13 @@ TEST_F(FennBoot, TheImageVersionMustSuitTheDriveBeforeAnythingIsErased)
         }
         EXPECT_TRUE(Sent().empty()) << "nothing but reads before the check passed";
     }
+
+    // The node shows the drive's name and its two hardware flags.
+    const std::vector<TzAttribute*>& shown = node->GetProperties()->GetProperties();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], static_cast<TzAttribute*>(broken.GetName()));
+    EXPECT_EQ(shown[1]->GetName(), "uPA Revision");
+    EXPECT_EQ(shown[2]->GetName(), "Flash Algorithm");
 
     // A first line that is no header, and a header whose product code is no number.
     std::istringstream data(SRecord('1', "4000", "12345678") + "\n");

@@ -9,6 +9,7 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/DF1Master.h"
 #include "drives/models/TzBootDrive.h"
+#include "drives/models/TzDrive.h"
 #include "framework/model/TzIdleController.h"
 #include "platform/Settings.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
@@ -250,4 +251,25 @@ TEST_F(FennLoader, AParameterFileWithoutADriveIsRefused)
     EXPECT_EQ(out.rfind("Preparing to load Fenn parameters...\n", 0), 0u) << out;
     EXPECT_NE(Log().find("\tFennDrive error\tFailed to find a drive in tdb file: " + path + "\n"), std::string::npos)
         << Log();
+}
+
+TEST_F(FennLoader, TheFileDriveIsCopiedIntoTheConnectedDrive)
+{
+    drive.SetValue("0020", "0133");
+    drive.SetValue("1790", "01");
+    drive.SetValue("0000", "00000002");  // without indexing
+    const std::string path = dir.File("drive.tdb");
+    {
+        OffLineFile tdb;
+        TzDrive* offline = tdb.Add(factory.Make<TzDrive>());
+        ASSERT_NE(offline, nullptr);
+        tdb.Db().SaveDBAs(path);
+    }
+    bool loaded = false;
+    const std::string out = Run(Loader::FennDrive, path, loaded);
+    EXPECT_TRUE(loaded) << Log();
+    EXPECT_EQ(out, "Preparing to load Fenn parameters...\nBeginning parameter transfer...\n"
+                   "Parameter load completed successfully...\n");
+    EXPECT_FALSE(Writes().empty()) << "the values went to the drive";
+    EXPECT_TRUE(Log().empty()) << Log();
 }

@@ -60,6 +60,8 @@ public:
     bool HasFirmwareDialogs() const override { return firmwareDialogs; }
     bool RunFirmwareUpgrade() override { return true; }
     bool HasBatchLoader(TzCommandLineInfo::BatchLoader) const override { return batchLoaders; }
+    // The loaders themselves would open the serial line; here they fail at once.
+    bool RunBatchLoader(TzCommandLineInfo::BatchLoader, const std::string&) override { return false; }
     bool firmwareDialogs = false;
     bool batchLoaders = false;
     int firstScans = 0;
