@@ -51,6 +51,9 @@ struct LinearTree : RootNodeFixture {
     LinearNodeMgr* ScanAxis(const std::string& modelCode = "600", const std::string& version = "1.18")
     {
         SetLinearDriveValues(drive, modelCode, version);
+        // The parameters of the group pages that the values above leave out read zero (as
+        // a number and as four digits).
+        drive.AnswerEveryRead("0000");
         OnLine().Refresh();
         RunScan(60);
         return dynamic_cast<LinearNodeMgr*>(workspace.DriveNode());
