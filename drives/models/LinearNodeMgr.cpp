@@ -6,6 +6,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/TzPageNodeMgr.h"
+#include "drives/params/GroupModeNodes.h"
 #include "drives/pdo/OstrelPDOMapMode.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzMsgBox.h"
@@ -77,8 +78,12 @@ constexpr Child kServiceInfo{
     .captionId = 4463, .caption = "ServiceInfo", .image = 40, .monitor = false, .page = PageKind::ServiceInfo};
 constexpr Child kControlPanel{
     .captionId = 4464, .caption = "Control Panel", .image = 41, .monitor = false, .page = PageKind::ControlPanel};
-constexpr Child kGroup{
-    .captionId = 4675, .caption = "Group", .image = 52, .monitor = false, .page = PageKind::GroupMode};
+constexpr Child kGroup{.captionId = 4675,
+                      .caption = "Group",
+                      .image = 52,
+                      .monitor = false,
+                      .page = PageKind::GroupMode,
+                      .node = &group_mode::MakeFolderNode};
 constexpr Child kEcatObjects{
     .captionId = 4682, .caption = "ECAT Objects", .image = 68, .monitor = false, .page = PageKind::EcatObjects};
 constexpr Child kOstrelEcatObjects{.captionId = 4682,
@@ -386,16 +391,14 @@ void LinearNodeMgr::BuildChildren()
         item->setData(0, TzOffLineDBNodeMgr::kImageRole, child.image);
         TzNodeMgr* manager = child.monitor ? static_cast<TzNodeMgr*>(new TzMonitorNodeMgr(page, item, GetTree()))
                              : child.node  ? child.node(page, item, GetTree())
-                                           : new TzPageNodeMgr(item, page, GetTree());
+                                           : nullptr;
+        if (!manager)
+            manager = new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);
         manager->SetupNode();
-        if (child.page == PageKind::GroupMode && !child.monitor) {
-            // The Quen node keeps the count of the parameters under its Group node.
-            m_groupCount = 0;
-            for (int i = 0; i < item->childCount(); ++i)
-                if (TzNodeMgr* group = TzWorkspaceView::NodeMgrOf(item->child(i)))
-                    m_groupCount += group->GetCountProperties();
-        }
+        // The Quen node keeps the count of the parameters under its Group node.
+        if (auto* folder = dynamic_cast<group_mode::FolderNodeMgr*>(manager))
+            m_groupCount = folder->TotalProperties();
     }
 }
 

@@ -241,7 +241,7 @@ private:
     VexaAAnalogOut* m_analogOut = nullptr;
     VexaAFaults* m_faults = nullptr;
     VexaAServiceInfo* m_serviceInfo = nullptr;
-    TzObject* m_groupMode = nullptr; // the group mode folder (VexaT: a page without groups yet)
+    TzObject* m_groupMode = nullptr; // the group mode folder
     VexaAControlPanel* m_controlPanel = nullptr;
     TzObject* m_extraPage = nullptr; // the fully closed page, or a variant's rotary page
 

@@ -179,7 +179,7 @@ const PageKind kPageKinds[] = {
     {VexaAAnalogOut::kClassId, &Is<VexaAAnalogOut>},     {VexaAScope::kClassId, &Is<VexaAScope>},
     {VexaAFaults::kClassId, &Is<VexaAFaults>},           {VexaALinear::kClassId, &Is<VexaALinear>},
     {VexaAServiceInfo::kClassId, &Is<VexaAServiceInfo>}, {VexaAControlPanel::kClassId, &Is<VexaAControlPanel>},
-    {VexaAGroupMode::kClassId, &Is<VexaAGroupMode>},
+    {VexaAGroupMode::kClassId, &Is<group_mode::Folder>},
 };
 
 std::string Text(int id, const char* english)

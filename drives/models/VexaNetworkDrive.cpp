@@ -270,6 +270,8 @@ void VexaNetworkDrive::Attach(TzDevice* device, int instance, std::uint32_t)
 
 void VexaNetworkDrive::GateSpecialFirmwareParameters()
 {
+    if (m_listed)
+        m_listed->Gate(group_mode::SpecialsOf(*this));
     if (IsOsSpecialFW_NZYN_CollisionDetection())
         return;
     for (const char* name : m_family.specialFirmwareParameters)

@@ -7,6 +7,10 @@
 #include "drives/params/VexaNDGroupMode.h"
 #include "drives/params/VexaNGroupMode.h"
 #include "drives/params/VexaNVGroupMode.h"
+#include "drives/params/OstrelGroupMode.h"
+#include "drives/params/QuenGroupMode.h"
+#include "drives/params/TravexGroupMode.h"
+#include "drives/params/VexaTGroupMode.h"
 
 namespace group_mode {
 
@@ -27,7 +31,9 @@ const FolderNode kFolderNodes[] = {
     {&VexaA, &Make<VexaAGroupModeNodeMgr>},   {&VexaAB, &Make<VexaABGroupModeNodeMgr>},
     {&VexaAD, &Make<VexaADGroupModeNodeMgr>}, {&VexaN, &Make<VexaNGroupModeNodeMgr>},
     {&VexaNB, &Make<VexaNBGroupModeNodeMgr>}, {&VexaNV, &Make<VexaNVGroupModeNodeMgr>},
-    {&VexaND, &Make<VexaNDGroupModeNodeMgr>},
+    {&VexaND, &Make<VexaNDGroupModeNodeMgr>}, {&VexaT, &Make<VexaTGroupModeNodeMgr>},
+    {&Ostrel, &Make<OstrelGroupModeNodeMgr>}, {&Travex, &Make<TravexGroupModeNodeMgr>},
+    {&Quen, &Make<QuenGroupModeNodeMgr>},
 };
 
 } // namespace

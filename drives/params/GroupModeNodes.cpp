@@ -11,12 +11,14 @@
 #include "drives/params/GroupModeOwners.h"
 #include "drives/params/VexaAMotorCodes.h"
 #include "drives/pdo/TzDictionaryPage.h"
+#include "drives/tuning/Resonant.h"
 #include "drives/tuning/Tuning.h"
 #include "drives/tuning/Tuningless.h"
 #include "drives/tuning/TzGainTuning.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzCommandRow.h"
+#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzMenuTable.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWorkspaceView.h"
@@ -54,6 +56,34 @@ std::string Spaces(int count)
     return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
 }
 
+// The attribute of a row that a shared tuning base hands out through its getter; null
+// for any other row or owner.
+TzAttribute* FromTuningBase(TzObject* owner, const Row& row)
+{
+    const std::string_view ft(row.ft);
+    if (auto* tuning = dynamic_cast<Tuning*>(owner); tuning && row.owner == Owner::Tuning && ft == "1.01")
+        return tuning->GetSystemGainAttribute();
+    if (auto* tuningless = dynamic_cast<Tuningless*>(owner); tuningless && row.owner == Owner::Tuningless) {
+        if (ft == "1.24")
+            return tuningless->GetTuninglessGainAttribute();
+        if (ft == "5.33")
+            return tuningless->GetTargetPositionAttribute();
+        if (ft == "5.34")
+            return tuningless->GetTargetVelocityAttribute();
+        if (ft == "5.35")
+            return tuningless->GetAccDecTimeAttribute();
+        if (ft == "5.36 D1")
+            return tuningless->GetDirectionAttribute();
+    }
+    if (auto* resonant = dynamic_cast<Resonant*>(owner); resonant && row.owner == Owner::Resonant) {
+        if (ft == "4.22 D0")
+            return resonant->GetAnfFunctionAttribute();
+        if (ft == "2.21")
+            return resonant->GetDwellTimeAttribute();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TzObject* NetworkOwner(TzObject* drive, Owner owner)
@@ -81,6 +111,7 @@ TzObject* NetworkOwner(TzObject* drive, Owner owner)
     case Owner::DigOut: return network->GetPage(Page::DigOut);
     case Owner::AnalogOut: return network->GetPage(Page::AnalogOut);
     case Owner::Faults: return network->GetPage(Page::Faults);
+    case Owner::ServiceInfo: return network->GetPage(Page::ServiceInfo);
     case Owner::Analog:
     case Owner::Preset:
     case Owner::Follower: return nullptr;
@@ -149,12 +180,15 @@ FolderNodeMgr::FolderNodeMgr(TzObject* folder, TzTreeItem* item, TzWorkspaceView
 void FolderNodeMgr::SetupNode()
 {
     auto* folder = dynamic_cast<Folder*>(GetObject());
+    m_family = folder ? &folder->Record() : nullptr;
+    m_totalProperties = 0;
     for (int k = 0; k < 6; ++k) {
         auto* item = new QTreeWidgetItem(GetNode(), {QString::fromStdString(GroupName(k))});
         item->setData(0, TzOffLineDBNodeMgr::kImageRole, kFirstImage + k);
         TzNodeMgr* manager = MakeGroupNode(k, folder ? folder->GroupAt(k) : nullptr, item, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);
         manager->SetupNode();
+        m_totalProperties += manager->GetCountProperties();
     }
     TzObject* drive = folder ? folder->GetParent() : nullptr;
     if (drive && drive->GetName())
@@ -175,6 +209,29 @@ void FolderNodeMgr::ReportDiffDefaultParam(std::string& text)
     Report(text);
 }
 
+namespace {
+
+// Enable Drive shown off and greyed.
+bool GreyEnableDrive(unsigned commandId, TzCmdUI* ui)
+{
+    if (commandId != TzCommandId::kEnableDrive)
+        return false;
+    if (ui) {
+        ui->Enable(false);
+        ui->SetCheck(false);
+    }
+    return true;
+}
+
+} // namespace
+
+bool FolderNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    if (m_family && m_family->greysFolderEnable && GreyEnableDrive(commandId, ui))
+        return true;
+    return TzNodeMgr::OnCmdMsg(commandId, ui);
+}
+
 // ---- group node -----------------------------------------------------------------------
 
 GroupNodeMgr::GroupNodeMgr(TzObject* group, TzTreeItem* item, TzWorkspaceView* tree, int k)
@@ -185,11 +242,13 @@ GroupNodeMgr::GroupNodeMgr(TzObject* group, TzTreeItem* item, TzWorkspaceView* t
         return;
     m_family = &folder->Record();
     m_drive = folder->GetParent();
+    if (m_family->headsByPage)
+        SetTreeName(nullptr);
     group->SetClass(m_family->folderClassId + 1 + k);
     if (m_family->groupVersion && k < 5)
         group->SetVersion(m_family->groupVersion);
     std::string name = GroupName(k);
-    if (k == 5 && m_family->sequenceBelow517 && Firmware() < kSequenceUntil)
+    if (k == 5 && (m_family->sequenceGroup5 || (m_family->sequenceBelow517 && Firmware() < kSequenceUntil)))
         name = TzAppStrings::LoadOr(kSequenceNameId, "Group 5 : Sequence");
     else if (k == 5 && m_family->groupVersion)
         group->SetVersion(m_family->groupVersion);
@@ -219,14 +278,9 @@ TzAttribute* GroupNodeMgr::Find(const Row& row) const
     TzObject* owner = OwnerObject(*m_family, m_drive, row.owner);
     if (!owner)
         return nullptr;
-    // The system gain and the tuningless gain are what the shared tuning bases hand out.
-    if (auto* tuning = dynamic_cast<Tuning*>(owner); tuning && row.owner == Owner::Tuning && row.ft == std::string_view("1.01"))
-        if (TzAttribute* gain = tuning->GetSystemGainAttribute())
-            return gain;
-    if (auto* tuningless = dynamic_cast<Tuningless*>(owner);
-        tuningless && row.owner == Owner::Tuningless && row.ft == std::string_view("1.24"))
-        if (TzAttribute* gain = tuningless->GetTuninglessGainAttribute())
-            return gain;
+    // What the shared tuning bases hand out.
+    if (TzAttribute* given = FromTuningBase(owner, row))
+        return given;
     TzAttribute* numbered = nullptr;
     for (TzAttribute* attribute : AttributesOf(owner)) {
         if (NumberOf(*attribute) != row.ft)
@@ -236,7 +290,7 @@ TzAttribute* GroupNodeMgr::Find(const Row& row) const
         if (!numbered)
             numbered = attribute;
     }
-    if (numbered)
+    if (numbered || Trimmed(row.name).empty())
         return numbered;
     // A page that keeps its attributes in a body of its own answers by name.
     if (auto* tuning = dynamic_cast<TzGainTuning*>(owner))
@@ -253,7 +307,7 @@ void GroupNodeMgr::SetupNode()
 {
     if (!m_family)
         return;
-    SetMenu(m_family->menu, kMenuSub);
+    SetMenu(m_family->menu, m_family->groupMenuSub);
     if (m_drive && m_drive->GetName())
         SetViewTitle(TzAppStrings::LoadOr(kGroupTitleId + m_k, ("%s - " + std::string(kGroupNames[m_k])).c_str()),
                      m_drive->GetName());
@@ -263,14 +317,18 @@ void GroupNodeMgr::SetupNode()
     SetHasCommands(true);
     SetHasTooltips(true);
 
-    if (m_family->lines == Lines::SornRecords && vexa_drive::SornOption())
-        SetSornReportTypes();
     TzPropertyGroup* main = GetProperties();
-    main->SetName(m_k == 0 ? std::string("Group 0") : GroupName(m_k));
+    if (m_k == 0)
+        main->SetName("Group 0");
+    else if (m_k == 5 && m_family->sequenceGroup5)
+        main->SetName(TzAppStrings::LoadOr(kSequenceNameId, "Group 5 : Sequence"));
+    else
+        main->SetName(GroupName(m_k));
     const std::uint32_t firmware = Firmware();
     const bool hbr = vexa_drive::HbrEdition();
+    const unsigned specials = m_drive ? SpecialsOf(*m_drive) : kNoSpecial;
     std::vector<TzPropertyGroup*> subGroups;
-    for (const Shown& shown : ShownRows(m_family->groups[static_cast<std::size_t>(m_k)], firmware, hbr)) {
+    for (const Shown& shown : ShownRows(m_family->groups[static_cast<std::size_t>(m_k)], firmware, hbr, specials)) {
         if (shown.row->place == Place::Heading) {
             auto* sub = new TzPropertyGroup;
             sub->SetName(shown.row->name);
@@ -281,6 +339,8 @@ void GroupNodeMgr::SetupNode()
             (shown.subGroup < 0 ? main : subGroups.at(static_cast<std::size_t>(shown.subGroup)))->AddProperty(attribute);
         }
     }
+    if (m_family->lines == Lines::SornRecords && vexa_drive::SornOption())
+        SetSornReportTypes();
 }
 
 void GroupNodeMgr::BuildCommandRows(RowList& rows)
@@ -310,6 +370,8 @@ TzModelDoc* GroupNodeMgr::BuildPropsDoc()
 
 bool GroupNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
+    if (m_family && m_family->greysGroupEnable && GreyEnableDrive(commandId, ui))
+        return true;
     return drive_node::OnPropertiesCommand(*this, commandId, ui) || TzNodeMgr::OnCmdMsg(commandId, ui);
 }
 
@@ -343,34 +405,31 @@ std::vector<TzAttribute*> GroupNodeMgr::WithNumber(const std::string& ft) const
 
 void GroupNodeMgr::SetSornReportTypes()
 {
-    struct Typed {
-        int group;
-        const char* ft;
-        const char* type;
-    };
-    static constexpr Typed kTypes[] = {
-        {2, "2.06", "DINT"},     {2, "2.07", "DINT"},     {3, "3.05", "UDINT"},    {3, "3.06", "UDINT"},
-        {3, "3.11", "UDINT"},    {3, "3.12", "UDINT"},    {3, "3.35", "UDINT"},    {4, "4.26 D0", "USINT"},
-        {4, "4.26 D1", "USINT"}, {4, "4.26 D2", "USINT"}, {5, "5.10 D0", "USINT"}, {5, "5.10 D1", "USINT"},
-        {5, "5.10 D3", "USINT"}, {5, "5.22", "USINT"},
-    };
-    for (const Typed& typed : kTypes)
-        if (typed.group == m_k)
+    for (const SornType& typed : m_family->sornTypes)
+        if (typed.group == m_k && (!typed.otherAxesOnly || Axis() != 1))
             for (TzAttribute* attribute : WithNumber(typed.ft))
                 attribute->SetReportDataType(typed.type);
+}
+
+int GroupNodeMgr::Axis() const
+{
+    return m_family && m_family->sornByAxis && m_drive ? m_drive->GetNodeNum() : 1;
 }
 
 std::string GroupNodeMgr::DataType(TzAttribute& attribute)
 {
     if (!attribute.GetReportDataType().empty())
         return attribute.GetReportDataType();
-    // The type the drive's 0x2000 dictionary page gives for the object.
+    // The type the axis' dictionary page (0x2000; by axis 0x3000 for axis 2, 0x4000 for
+    // axis 3) gives for the object.
+    const int axis = Axis();
+    const char* range = axis == 2 ? "0x3000" : axis == 3 ? "0x4000" : "0x2000";
     auto* network = dynamic_cast<VexaNetworkDrive*>(m_drive);
     TzObject* objects = network ? network->GetPage(VexaNetworkDrive::Page::EcatObjects) : nullptr;
     for (TzObject* page : objects ? objects->GetChildren() : std::vector<TzObject*>{})
         if (auto* dictionary = dynamic_cast<TzDictionaryPage*>(page);
-            dictionary && std::string_view(dictionary->Range().name) == "0x2000")
-            return dictionary->FindDataType(attribute.GetReportString_ObjectIndex(1));
+            dictionary && std::string_view(dictionary->Range().name) == range)
+            return dictionary->FindDataType(attribute.GetReportString_ObjectIndex(axis));
     return "UNKNOWN";
 }
 
@@ -397,7 +456,7 @@ std::string GroupNodeMgr::SornLine(TzAttribute* attribute, const std::string& te
         return text.empty() ? std::string() : text + "\r\n";
     if (!text.empty()) {
         attribute->Refresh(false);
-        return SornRecord(*attribute, text, attribute->GetReportString_Index(1));
+        return SornRecord(*attribute, text, attribute->GetReportString_Index(Axis()));
     }
     const std::string name = attribute->GetName();
     // The parameters reported as two records of their components.
@@ -428,14 +487,20 @@ std::string GroupNodeMgr::SornLine(TzAttribute* attribute, const std::string& te
                 std::replace(label.begin(), label.end(), ',', '-');
                 label.erase(std::remove(label.begin(), label.end(), ' '), label.end());
             }
-            lines += SornRecord(*component, label, component->GetReportString_Index(1));
+            lines += SornRecord(*component, label, component->GetReportString_Index(Axis()));
         }
         return lines;
     }
     attribute->Refresh(false);
-    if (m_k == 2 && (name == "Acceleration" || name == "Deceleration"))
-        return SornRecord(*attribute, name, name == "Acceleration" ? "0x2206,-" : "0x2207,-");
-    return SornRecord(*attribute, name, attribute->GetReportString_Index(1));
+    if (m_k == 2 && (name == "Acceleration" || name == "Deceleration")) {
+        // Fixed indexes: the rates share their numbers with the ramp times.
+        const int axis = Axis();
+        char index[16];
+        std::snprintf(index, sizeof index, "0x%d%s,-", axis == 2 || axis == 3 ? axis + 1 : 2,
+                      name == "Acceleration" ? "206" : "207");
+        return SornRecord(*attribute, name, index);
+    }
+    return SornRecord(*attribute, name, attribute->GetReportString_Index(Axis()));
 }
 
 std::string GroupNodeMgr::BuildModbusReportLine(TzAttribute* attribute, short indent, short column,
@@ -451,8 +516,9 @@ std::string GroupNodeMgr::BuildModbusReportLine(TzAttribute* attribute, short in
 void RegisterGroupModeMenus()
 {
     using namespace group_mode;
-    for (const Family* family : {&VexaA(), &VexaAB(), &VexaAD(), &VexaN(), &VexaNB(), &VexaNV(), &VexaND()})
-        TzMenuTable::SetPopup(family->menu, static_cast<unsigned>(group_mode::GroupNodeMgr::kMenuSub),
+    for (const Family* family : {&VexaA(), &VexaAB(), &VexaAD(), &VexaN(), &VexaNB(), &VexaNV(), &VexaND(), &VexaT(),
+                                 &Ostrel(), &Travex(), &Quen()})
+        TzMenuTable::SetPopup(family->menu, family->groupMenuSub,
                               {TzAppMenus::Title(TzAppMenus::kTitleGroup),
                                {TzAppMenus::Command(group_mode::GroupNodeMgr::kProperties)}});
 }

@@ -34,18 +34,26 @@ public:
     void SetupNode() override;
     void Report(std::string& text) override;
     void ReportDiffDefaultParam(std::string& text) override;
+    // Enable Drive is greyed and unchecked where the family record says so.
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+    // The properties the six group pages list, counted when the node was set up.
+    int TotalProperties() const { return m_totalProperties; }
 
 protected:
     virtual TzNodeMgr* MakeGroupNode(int k, TzObject* group, TzTreeItem* item, TzWorkspaceView* tree) = 0;
+
+private:
+    const Family* m_family = nullptr;
+    int m_totalProperties = 0;
 };
 
 class GroupNodeMgr : public TzNodeMgr {
 public:
     static constexpr unsigned kProperties = 32782;
-    static constexpr int kMenuSub = 18;
     static constexpr unsigned kCommandIcon = 52514;
 
-    // Stamps the group object with its family's class id, version and name.
+    // Stamps the group object with its family's class id, version and name; a family whose
+    // report heads the blocks with the page's group name keeps the tree item's caption.
     GroupNodeMgr(TzObject* group, TzTreeItem* item, TzWorkspaceView* tree, int k);
 
     void SetupNode() override;
@@ -75,6 +83,8 @@ public:
 
 private:
     void SetSornReportTypes();
+    // The axis of the SORN records (1 unless the family reports by axis).
+    int Axis() const;
     std::string SornRecord(TzAttribute& attribute, const std::string& name, const std::string& index);
     std::string DataType(TzAttribute& attribute);
     TzAttribute* Component(Owner owner, const char* ft);

@@ -148,7 +148,8 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
                 byId.emplace(attribute->GetAttribute(), attribute);
         }
     const auto defined = [&](TzObject* owner, const Row& row) {
-        return numbers.count({owner, row.ft}) || named.count({row.ft, std::string(Trimmed(row.name))});
+        return numbers.count({owner, row.ft}) ||
+               (!Trimmed(row.name).empty() && named.count({row.ft, std::string(Trimmed(row.name))}));
     };
 
     // The firmware a parameter is read from: from the lowest first version of the rows
@@ -172,6 +173,9 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
     };
     std::map<std::pair<TzObject*, std::string>, Versions> versions;
     std::map<int, Versions> parameterVersions;
+    // The special firmware every row of an owner's number asks for (kNoSpecial: some row
+    // asks for none).
+    std::map<std::pair<TzObject*, std::string>, std::uint8_t> specials;
     for (const auto& rows : family.groups) {
         When heading; // a sub-group's condition holds for its entries
         for (const Row& row : rows) {
@@ -191,6 +195,10 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
                 continue;
             versions[{owner, row.ft}].Add(when);
             parameterVersions[number.id].Add(when);
+            const std::uint8_t special = row.place == Place::Here ? (when.special | heading.special) : when.special;
+            auto [found, first] = specials.emplace(std::make_pair(owner, std::string(row.ft)), special);
+            if (!first)
+                found->second &= special;
         }
     }
 
@@ -217,6 +225,13 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
                 split.insert(number.id);
         }
 
+    // A row without a name makes its attribute under its number ("Parameter 1.51 D0").
+    const auto NameOf = [this](const Row& row) -> const char* {
+        if (row.name && *row.name)
+            return row.name;
+        m_names.push_back(std::string("Parameter ") + row.ft);
+        return m_names.back().c_str();
+    };
     // The fields name their composite by this key, which no attribute has as its name.
     const auto KeyOf = [](int id) { return "#" + std::to_string(id); };
     // A split parameter's composite, one for all its digits whoever owns them: the one the
@@ -247,7 +262,7 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
         std::snprintf(name, sizeof name, "Parameter %d.%02d", id / 100, id % 100);
         m_names.push_back(KeyOf(id));
         compositeName[id] = m_names.back().c_str();
-        m_names.push_back(whole ? whole->row->name : name);
+        m_names.push_back(whole ? NameOf(*whole->row) : name);
         wholes[whole ? whole->owner : firstDigitOwner[id]].push_back(
             {.id = id, .name = m_names.back().c_str(), .kind = Kind::Composite, .valueKind = Value::Text,
              .value = "0000", .flags = Hidden | Bitfield, .firstVersion = parameterVersions[id].First(),
@@ -258,11 +273,11 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
         if (entry.number.digit < 0) {
             const Versions& shown = versions[{entry.owner, entry.row->ft}];
             if (!split.count(id))
-                wholes[entry.owner].push_back({.id = id, .name = entry.row->name, .kind = Kind::Ulong,
+                wholes[entry.owner].push_back({.id = id, .name = NameOf(*entry.row), .kind = Kind::Ulong,
                                                .firstVersion = shown.First(), .lastVersion = shown.Last()});
         } else if (compositeName.count(id)) {
             // No value of its own: the composite's text is the value.
-            fields.emplace_back(entry.owner, Def{.id = -1, .name = entry.row->name, .kind = Kind::Choice,
+            fields.emplace_back(entry.owner, Def{.id = -1, .name = NameOf(*entry.row), .kind = Kind::Choice,
                                                  .composite = compositeName[id],
                                                  .start = 3 - entry.number.digit, .length = 1,
                                                  .options = &kDigitList,
@@ -271,7 +286,12 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
         }
     }
 
-    const auto build = [this, &composites, &KeyOf](TzObject* owner, std::vector<Def> table) {
+    // The made attributes that only special firmware has, by owner and name.
+    std::map<std::pair<TzObject*, std::string>, std::uint8_t> specialByName;
+    for (const Made& entry : made)
+        if (const std::uint8_t special = specials[{entry.owner, entry.row->ft}])
+            specialByName[{entry.owner, NameOf(*entry.row)}] = special;
+    const auto build = [this, &composites, &KeyOf, &specialByName](TzObject* owner, std::vector<Def> table) {
         m_tables.push_back(std::move(table));
         m_builders.push_back(std::make_unique<Builder>(owner, owner->GetDevice()));
         Builder& builder = *m_builders.back();
@@ -283,6 +303,8 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
         builder.compositeOf = nullptr;
         for (TzAttribute* attribute : builder.All()) {
             owner->AddProperty(attribute);
+            if (auto special = specialByName.find({owner, attribute->GetName()}); special != specialByName.end())
+                m_special.emplace_back(attribute, special->second);
             if (dynamic_cast<TzCompositeAttribute*>(attribute))
                 composites.emplace(KeyOf(attribute->GetAttribute()), attribute);
         }
@@ -299,6 +321,16 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
                 table.push_back(def);
         if (!table.empty())
             build(owner, std::move(table));
+    }
+}
+
+void ListedAttributes::Gate(unsigned specials)
+{
+    for (const auto& [attribute, special] : m_special) {
+        const bool held = (special & specials) == special;
+        attribute->SetEnabled(held);
+        attribute->SetReadable(held);
+        attribute->SetWritable(held);
     }
 }
 

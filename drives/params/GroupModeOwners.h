@@ -12,6 +12,7 @@
 #include "drives/models/DriveParameterBuilder.h"
 #include "drives/params/GroupModeTables.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -44,12 +45,17 @@ public:
     ListedAttributes(const ListedAttributes&) = delete;
     ListedAttributes& operator=(const ListedAttributes&) = delete;
 
+    // The made attributes that only rows of special firmware name are read, written and
+    // enabled only while the drive reports that firmware (`specials`: Special bits).
+    void Gate(unsigned specials);
+
 private:
     void Complete(const Family& family, TzObject& drive);
 
     std::deque<std::string> m_names; // the made composites' names and the composites' keys
     std::deque<std::vector<drive_param::Def>> m_tables; // outlive the builders' records
     std::vector<std::unique_ptr<drive_param::Builder>> m_builders; // drive's first
+    std::vector<std::pair<TzAttribute*, std::uint8_t>> m_special;
 };
 
 // The listed attributes of a drive with a group mode folder; null for any other drive.

@@ -1,6 +1,7 @@
 #include "drives/params/GroupModeTables.h"
 
 #include "drives/models/DriveParameterBuilder.h"
+#include "framework/model/TzObject.h"
 
 #include <vector>
 
@@ -9,8 +10,10 @@
 
 namespace group_mode {
 
-bool Holds(const When& when, std::uint32_t firmware, bool hbr)
+bool Holds(const When& when, std::uint32_t firmware, bool hbr, unsigned specials)
 {
+    if ((when.special & specials) != when.special)
+        return false;
     const bool edition = when.edition == Edition::Any || (when.edition == Edition::Hbr) == hbr;
     const bool version = firmware >= when.from && (when.below == 0 || firmware < when.below);
     if (when.either)
@@ -18,7 +21,13 @@ bool Holds(const When& when, std::uint32_t firmware, bool hbr)
     return edition && version;
 }
 
-std::vector<Shown> ShownRows(std::span<const Row> rows, std::uint32_t firmware, bool hbr)
+unsigned SpecialsOf(const TzObject& drive)
+{
+    return (drive.IsOsSpecialFW_NZYN_CollisionDetection() ? kCollisionDetection : kNoSpecial) |
+           (drive.IsDulanOhtV82SpecialFW() ? kOht : kNoSpecial);
+}
+
+std::vector<Shown> ShownRows(std::span<const Row> rows, std::uint32_t firmware, bool hbr, unsigned specials)
 {
     std::vector<Shown> shown;
     int headings = 0;
@@ -26,13 +35,13 @@ std::vector<Shown> ShownRows(std::span<const Row> rows, std::uint32_t firmware, 
     bool hidden = false;  // the sub-group's condition failed
     for (const Row& row : rows) {
         if (row.place == Place::Heading) {
-            hidden = !Holds(row.when, firmware, hbr);
+            hidden = !Holds(row.when, firmware, hbr, specials);
             current = hidden ? -1 : headings++;
             if (!hidden)
                 shown.push_back({&row, current});
             continue;
         }
-        if ((row.place == Place::Here && hidden) || !Holds(row.when, firmware, hbr))
+        if ((row.place == Place::Here && hidden) || !Holds(row.when, firmware, hbr, specials))
             continue;
         shown.push_back({&row, row.place == Place::Main ? -1 : current});
     }
@@ -2047,6 +2056,14 @@ constexpr Row kVexaNDGroup5[] = {
 };
 
 
+// The report data types the VexaND pages give with the SORN option.
+constexpr SornType kVexaNDSornTypes[] = {
+    {2, "2.06", "DINT"},     {2, "2.07", "DINT"},     {3, "3.05", "UDINT"},    {3, "3.06", "UDINT"},
+    {3, "3.11", "UDINT"},    {3, "3.12", "UDINT"},    {3, "3.35", "UDINT"},    {4, "4.26 D0", "USINT"},
+    {4, "4.26 D1", "USINT"}, {4, "4.26 D2", "USINT"}, {5, "5.10 D0", "USINT"}, {5, "5.10 D1", "USINT"},
+    {5, "5.10 D3", "USINT"}, {5, "5.22", "USINT"},
+};
+
 // Class ids of the owners in the order of `Owner`.
 constexpr std::array<int, kOwnerCount> kVexaAOwners = {
     -600, -597, -598, -596, -594, -595, -588, -521, -530, -523, -527,
@@ -2152,6 +2169,7 @@ const Family& VexaN()
         .owners = {},
         .groups = {kVexaNGroup0, kVexaNGroup1, kVexaNGroup2, kVexaNGroup3, kVexaNGroup4, kVexaNGroup5},
         .ownerOf = &NetworkOwner,
+        .greysFolderEnable = true,
     };
     return family;
 }
@@ -2216,6 +2234,7 @@ const Family& VexaND()
         .groups = {kVexaNDGroup0, kVexaNDGroup1, kVexaNDGroup2, kVexaNDGroup3, kVexaNDGroup4, kVexaNDGroup5},
         .ownerOf = &NetworkOwner,
         .lines = Lines::SornRecords,
+        .sornTypes = kVexaNDSornTypes,
     };
     return family;
 }

@@ -38,8 +38,9 @@ enum class Owner : std::uint8_t {
     DigOut,
     AnalogOut,
     Faults,
+    ServiceInfo,
 };
-inline constexpr std::size_t kOwnerCount = static_cast<std::size_t>(Owner::Faults) + 1;
+inline constexpr std::size_t kOwnerCount = static_cast<std::size_t>(Owner::ServiceInfo) + 1;
 
 // A set of owners as bits.
 constexpr std::uint32_t OwnerBit(Owner owner)
@@ -50,15 +51,26 @@ inline constexpr std::uint32_t kAllOwners = (1u << kOwnerCount) - 1;
 
 enum class Edition : std::uint8_t { Any, Hbr, NotHbr };
 
+// The special firmware a drive may report (the drive's flags), as bits.
+enum Special : std::uint8_t {
+    kNoSpecial = 0,
+    kCollisionDetection = 1, // TzObject::IsOsSpecialFW_NZYN_CollisionDetection
+    kOht = 2,                // TzObject::IsDulanOhtV82SpecialFW
+};
+
 // When an entry or a sub-group is shown: firmware at least `from` (0: any) and below
 // `below` (0: any), and the edition; with `either`, the edition or the firmware test.
+// `special`: besides, the drive reports that special firmware.
 struct When {
     std::uint32_t from = 0;
     std::uint32_t below = 0;
     Edition edition = Edition::Any;
     bool either = false;
+    std::uint8_t special = kNoSpecial;
 };
-bool Holds(const When& when, std::uint32_t firmware, bool hbr);
+bool Holds(const When& when, std::uint32_t firmware, bool hbr, unsigned specials = kNoSpecial);
+// The special firmware flags of a drive as Special bits.
+unsigned SpecialsOf(const TzObject& drive);
 
 enum class Place : std::uint8_t {
     Here,    // in the sub-group last started, else the main group
@@ -95,12 +107,22 @@ struct Shown {
     const Row* row;
     int subGroup;
 };
-std::vector<Shown> ShownRows(std::span<const Row> rows, std::uint32_t firmware, bool hbr);
+std::vector<Shown> ShownRows(std::span<const Row> rows, std::uint32_t firmware, bool hbr,
+                             unsigned specials = kNoSpecial);
 
 // How a family's report lines are written.
 enum class Lines : std::uint8_t {
     Indented,   // label and value at a column
     SornRecords // with the SORN option, comma-separated records
+};
+
+// A report data type a page gives attributes of a number with the SORN option on (on
+// every axis, or only on a drive whose node number is not 1).
+struct SornType {
+    int group;
+    const char* ft;
+    const char* type;
+    bool otherAxesOnly = false;
 };
 
 struct Family {
@@ -126,6 +148,23 @@ struct Family {
     bool analogModbus = false;   // group 0 writes the analog Modbus line
     bool sequenceBelow517 = false; // below 517 the group 5 object reads "Group 5 : Sequence"
     Lines lines = Lines::Indented;
+    // The folder's name (a string-table text when the id is not 0).
+    int folderNameId = 0;
+    const char* folderName = "Group Mode Configuration";
+    unsigned groupMenuSub = 18;
+    // Enable Drive greyed and unchecked at the folder node, and at the group nodes.
+    bool greysFolderEnable = false;
+    bool greysGroupEnable = false;
+    // The report heads each block with the page's group name ("Group 0"), and the tree
+    // items keep their captions whatever the group objects are named.
+    bool headsByPage = false;
+    // Group 5 is named and headed "Group 5 : Sequence" (its tree item still reads
+    // "Group 5 : Auxiliary").
+    bool sequenceGroup5 = false;
+    // The SORN records give the index and dictionary type of the drive's axis (its node
+    // number), and the report data types of `sornTypes`.
+    bool sornByAxis = false;
+    std::span<const SornType> sornTypes;
 };
 
 const Family& VexaA();
@@ -135,6 +174,10 @@ const Family& VexaN();
 const Family& VexaNB();
 const Family& VexaNV();
 const Family& VexaND();
+const Family& VexaT();
+const Family& Ostrel();
+const Family& Travex();
+const Family& Quen();
 
 // The owners of a network drive: its page of the owner's kind.
 TzObject* NetworkOwner(TzObject* drive, Owner owner);

@@ -1,9 +1,20 @@
 #pragma once
-// The parameter-group folder of a Ostrel drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The "Group Mode Configuration" folder of an Ostrel drive with its six group objects and tree
+// nodes: the group mode engine (GroupMode, GroupModeNodes) under the Ostrel record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/params/GroupMode.h"
+#include "drives/params/GroupModeNodes.h"
 
-class OstrelGroupMode final : public VexaAnalogPage<TzObject, -1182> {
+class OstrelGroup final : public group_mode::Group {
+public:
+    using Group::Group;
 };
+
+class OstrelGroupMode final : public group_mode::Folder {
+public:
+    static constexpr int kClassId = -1182;
+
+    OstrelGroupMode() : Folder(group_mode::Ostrel(), &group_mode::Make<OstrelGroup>) {}
+};
+
+TZ_GROUP_MODE_NODES(Ostrel);

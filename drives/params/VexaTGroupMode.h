@@ -1,9 +1,20 @@
 #pragma once
-// The parameter-group page of a VexaT drive: a child of the drive object, created, initialised,
-// attached and copied by it; it carries no groups of its own yet.
+// The "Group" folder of a VexaT drive with its six group objects and tree
+// nodes: the group mode engine (GroupMode, GroupModeNodes) under the VexaT record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/params/GroupMode.h"
+#include "drives/params/GroupModeNodes.h"
 
-class VexaTGroupMode final : public VexaAnalogPage<TzObject, -679> {
+class VexaTGroup final : public group_mode::Group {
+public:
+    using Group::Group;
 };
+
+class VexaTGroupMode final : public group_mode::Folder {
+public:
+    static constexpr int kClassId = -679;
+
+    VexaTGroupMode() : Folder(group_mode::VexaT(), &group_mode::Make<VexaTGroup>) {}
+};
+
+TZ_GROUP_MODE_NODES(VexaT);

@@ -51,6 +51,9 @@ struct LinearTree : RootNodeFixture {
     LinearNodeMgr* ScanAxis(const std::string& modelCode = "600", const std::string& version = "1.18")
     {
         SetLinearDriveValues(drive, modelCode, version);
+        // The parameters of the group pages that the values above leave out read zero (as
+        // a number and as four digits).
+        drive.AnswerEveryRead("0000");
         OnLine().Refresh();
         RunScan(60);
         return dynamic_cast<LinearNodeMgr*>(workspace.DriveNode());
@@ -174,6 +177,16 @@ TEST_F(LinearTree, AQuenAxisShowsCollisionDetectionOnlyWithItsSpecialFirmware)
     EXPECT_TRUE(Has(groups, "Collision Detection Function"));
     EXPECT_TRUE(Has(groups, "Abnormal Moving Protect Function"));
     EXPECT_TRUE(quen->Attr("Collision Detection Speed Level").IsReadValid());
+    // A group-page parameter only the OHT firmware has is neither read nor written here.
+    const auto groupParameter = [](QuenDrive& axis, const std::string& name) -> TzAttribute* {
+        for (TzAttribute* attribute : axis.GetPage(VexaNetworkDrive::Page::Tuning)->GetProperties())
+            if (attribute->GetName() == name)
+                return attribute;
+        return nullptr;
+    };
+    ASSERT_NE(groupParameter(*quen, "Synchronous Error Compensator Gain"), nullptr);
+    EXPECT_FALSE(groupParameter(*quen, "Synchronous Error Compensator Gain")->IsReadValid());
+    EXPECT_TRUE(groupParameter(*quen, "Synchronous Error Compensator Mode Enable")->IsReadValid());
 
     // Any other firmware: no group, and the collision parameters are neither read nor written.
     drive.SetValue("VER", "1.08.61.02");
@@ -186,6 +199,7 @@ TEST_F(LinearTree, AQuenAxisShowsCollisionDetectionOnlyWithItsSpecialFirmware)
     EXPECT_TRUE(other->IsDulanOhtV82SpecialFW());
     EXPECT_FALSE(other->IsOsSpecialFW_NZYN_CollisionDetection());
     EXPECT_FALSE(other->Attr("Collision Detection Speed Level").IsReadValid());
+    EXPECT_TRUE(groupParameter(*other, "Synchronous Error Compensator Gain")->IsReadValid());
     auto* item = new QTreeWidgetItem(&workspace.tree, {QStringLiteral("Other")});
     {
         QuenNodeMgr otherNode(other.get(), item, &workspace.tree);

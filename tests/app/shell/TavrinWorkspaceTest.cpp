@@ -482,8 +482,8 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -898:
         case -1298: return {{"Properties..."}, {32782}};
         default:
-            // The group pages of the analog Vexa drives.
-            for (int folder : {-579, -879, -1279})
+            // The group pages of the analog Vexa drives, VexaT and the linear drives.
+            for (int folder : {-579, -879, -1279, -679, -1182, -779, -982})
                 if (classId > folder && classId <= folder + 6)
                     return {{"Properties..."}, {32782}};
             return {};
@@ -544,8 +544,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // pages, the presets pages and six group pages of the four analog Vexa drives (three
     // off line, one on line), the VexaT drive's presets page, the ten EtherCAT object pages
     // of the Ostrel axis, and the resonance and gain tuning pages of the two VexaA drives,
-    // the VexaAD and the VexaT one; the VexaT drive has no group pages yet.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 10 + 4 + 4);
+    // the VexaAD and the VexaT one; the six group pages of the VexaT drive and of the three
+    // linear drives.
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 10 + 4 + 4 + 4 * 6);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

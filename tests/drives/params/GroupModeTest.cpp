@@ -6,12 +6,14 @@
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaTDrive.h"
 #include "drives/params/GroupMode.h"
 #include "drives/params/GroupModeTables.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzStringAttribute.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ModelDoubles.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,7 @@ TEST_F(GroupModeFolder, EachFamilyMakesSixGroupsInOrderAndFindsThemById)
         {VexaADrive::kClassId, -579, 526},
         {VexaABDrive::kClassId, -879, 260},
         {VexaADDrive::kClassId, -1279, 258},
+        {VexaTDrive::kClassId, -679, 516},
     };
     for (const Case& c : cases) {
         std::unique_ptr<TzObject> drive(factory.factory.CreateObject(c.driveClass));
@@ -58,7 +61,7 @@ TEST_F(GroupModeFolder, EachFamilyMakesSixGroupsInOrderAndFindsThemById)
         drive->Init();
         auto* folder = dynamic_cast<Folder*>(drive->GetChild(c.folderClass));
         ASSERT_NE(folder, nullptr) << c.driveClass;
-        EXPECT_EQ(folder->GetName()->GetValue(), "Group Mode Configuration");
+        EXPECT_EQ(folder->GetName()->GetValue(), c.folderClass == -679 ? "Group" : "Group Mode Configuration");
         ASSERT_EQ(folder->GetChildren().size(), 6u);
         for (int k = 0; k < 6; ++k) {
             TzObject* group = folder->GetChildren()[static_cast<std::size_t>(k)];
@@ -280,4 +283,75 @@ TEST(GroupModeLists, AFailedHeadingHidesItsRowsButNotTheMainGroupRowsAfterIt)
     for (const group_mode::Shown& row : shown)
         placed.emplace_back(row.row->ft ? row.row->ft : row.row->name, row.subGroup);
     EXPECT_EQ(placed, (std::vector<std::pair<std::string, int>>{{"1.00", -1}, {"1.02", -1}, {"New", 0}, {"1.04", 0}}));
+}
+
+TEST_F(GroupModeFolder, OnlyTheFirstSixStoredLinksAreReadAndAForeignClassIsSkipped)
+{
+    TempDir dir;
+    const std::string file = (dir.Path() / "groups.tdb").string();
+    const int badObject = 100000;
+    int folderInstance = 0;
+    std::vector<std::int32_t> stored;
+    {
+        DBStorage db((dir.Path() / "a").string());
+        db.OpenDB();
+        VexaADevice device;
+        device.SetStorage(&db);
+        device.SetOffLine(true);
+        std::unique_ptr<VexaADrive> drive(factory.Make());
+        drive->Create(&device);
+        folderInstance = drive->GetChild(-579)->GetInstance();
+        db.GetChildren(-579, folderInstance, stored);
+        ASSERT_EQ(stored.size(), 6u);
+        for (std::int32_t link : stored)
+            db.RemoveChild(-579, folderInstance, link);
+        // Group 2's link names a group of another family's folder.
+        std::unique_ptr<TzObject> other(factory.factory.CreateObject(VexaABDrive::kClassId));
+        other->Init();
+        other->Create(&device);
+        std::vector<std::int32_t> foreign;
+        db.GetChildren(-879, other->GetChild(-879)->GetInstance(), foreign);
+        ASSERT_FALSE(foreign.empty());
+        stored[2] = foreign.front();
+        stored.push_back(badObject);                           // a seventh link, never read
+        for (std::int32_t link : stored)
+            ASSERT_TRUE(db.AddChild(-579, folderInstance, link));
+        db.SaveDBAs(file);
+    }
+    DBStorage db((dir.Path() / "b").string());
+    db.OpenDB(file);
+    VexaADevice device;
+    device.SetStorage(&db);
+    device.SetOffLine(true);
+    std::unique_ptr<VexaADrive> drive(factory.Make());
+    drive->Attach(&device, 1, 0);
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+    std::vector<std::int32_t> links;
+    db.GetChildren(-579, folderInstance, links);
+    EXPECT_EQ(std::count(links.begin(), links.end(), badObject), 1) << "the seventh link is left as it is";
+    const auto& groups = drive->GetChild(-579)->GetChildren();
+    for (int k : {0, 1, 3, 4, 5}) {
+        int classId = 0;
+        int instance = 0;
+        ASSERT_TRUE(db.FindObject(stored[static_cast<std::size_t>(k)], classId, instance));
+        EXPECT_EQ(groups[static_cast<std::size_t>(k)]->GetInstance(), instance) << "group " << k;
+    }
+}
+
+TEST_F(GroupModeFolder, OnLineEveryGroupAttachesWithInstanceOneAndTheDrivesFirmware)
+{
+    std::unique_ptr<TzObject> drive(factory.factory.CreateObject(VexaTDrive::kClassId));
+    ASSERT_NE(drive, nullptr);
+    drive->Init();
+    drive->SetVersion(515);
+    TzObject* folder = drive->GetChild(-679);
+    ASSERT_NE(folder, nullptr);
+    MemoryStorage storage;
+    TestDevice device(&storage, false);
+    folder->Attach(&device, 3, 515);
+    ASSERT_EQ(folder->GetChildren().size(), 6u);
+    for (TzObject* group : folder->GetChildren()) {
+        EXPECT_EQ(group->GetInstance(), 1);
+        EXPECT_EQ(group->GetVersion(), 515u);
+    }
 }
