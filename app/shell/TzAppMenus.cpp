@@ -11,6 +11,7 @@
 #include "drives/models/TzBootModeNodes.h"
 #include "drives/models/VexaAnalogMenus.h"
 #include "drives/models/VexaNetworkMenus.h"
+#include "drives/motor/FeedbackMenus.h"
 #include "drives/params/GroupModeNodes.h"
 #include "drives/params/ModeNodes.h"
 #include "drives/tuning/TzTuningMenus.h"
@@ -100,5 +101,6 @@ void TzAppMenus::Register()
     RegisterGroupModeMenus();
     RegisterPramoMenus();
     RegisterTuningMenus();
+    RegisterFeedbackMenus();
     boot_mode::RegisterMenus();
 }

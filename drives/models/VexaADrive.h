@@ -127,6 +127,10 @@ public:
     const drive_param::Builder& Parameters() const { return m_params; }
 
     VexaAMotor* GetMotor() const { return m_motor; }
+    VexaALinear* GetLinear() const { return m_linear; }
+    VexaAEncoder* GetEncoder() const { return m_encoder; }
+    // The fully closed page (VexaA, VexaAD) or the rotary set-up page (VexaAB).
+    TzObject* GetExtraPage() const { return m_extraPage; }
     VexaADigIn* GetDigIn() const { return m_digIn; }
     VexaAScope* GetScopePage() const { return m_scope; }
     VexaAAnalogOut* GetAnalogOut() const { return m_analogOut; }

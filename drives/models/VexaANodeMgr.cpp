@@ -8,6 +8,7 @@
 #include "app/shell/TzMonitor.h"
 #include "app/shell/TzMonitorNodeMgr.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/motor/TzFeedbackNodeMgr.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/views/TzReportView.h"
 #include "drives/io/VexaAAnalogOut.h"
@@ -405,7 +406,9 @@ void VexaANodeMgr::BuildChildren()
             manager = folder;
         } else {
             TzObject* page = Page(child.pageClassId);
-            manager = tuning::MakeNode(page, item, GetTree());
+            manager = feedback_node::MakeNode(page, item, GetTree());
+            if (!manager)
+                manager = tuning::MakeNode(page, item, GetTree());
             if (!manager)
                 manager = new TzPageNodeMgr(item, page, GetTree());
         }

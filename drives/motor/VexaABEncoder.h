@@ -1,9 +1,11 @@
 #pragma once
-// The encoder page of a VexaAB drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA encoder page.
+// The encoder page of a VexaAB drive: the encoder page engine with the VexaAB record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaAEncoder.h"
+#include "drives/motor/TzEncoderPage.h"
 
-class VexaABEncoder final : public VexaAnalogPage<VexaAEncoder, -889> {
+class VexaABEncoder final : public TzEncoderPage {
+public:
+    static constexpr int kClassId = -889;
+
+    VexaABEncoder() : TzEncoderPage(encoder_page::VexaAB()) {}
 };

@@ -1,9 +1,12 @@
 #pragma once
-// The linear-motor page of a VexaAB drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA linear-motor page.
+// The linear motor set-up object of a VexaAB drive: the set-up object engine with the
+// VexaAB record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaALinear.h"
+#include "drives/motor/TzSetupObject.h"
 
-class VexaABLinear final : public VexaAnalogPage<VexaALinear, -826> {
+class VexaABLinear final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -826;
+
+    VexaABLinear() : TzSetupObject(setup_object::VexaABLinear()) {}
 };

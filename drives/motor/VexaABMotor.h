@@ -1,19 +1,11 @@
 #pragma once
-// The motor page of a VexaAB drive: a child of the drive object, created, initialised,
-// attached and copied by it; the VexaA motor page with the inertia ratio the gain tuning
-// node shows.
+// The motor page of a VexaAB drive: the motor page engine with the VexaAB record.
 
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorPage.h"
 
-class VexaABMotor final : public VexaAMotor {
+class VexaABMotor final : public TzMotorPage {
 public:
     static constexpr int kClassId = -890;
 
-    VexaABMotor() { SetClass(kClassId); }
-    void Init() override
-    {
-        VexaAMotor::Init();
-        SetClass(kClassId);
-        AddInertiaRatio();
-    }
+    VexaABMotor() : TzMotorPage(motor_page::VexaAB()) {}
 };

@@ -1,9 +1,12 @@
 #pragma once
-// The rotary-motor page of a VexaAB drive: a child of the drive object, created, initialised,
-// attached and copied by it; it carries no parameters of its own yet.
+// The rotary motor set-up object of a VexaAB drive (motors of other makers): the set-up
+// object engine with the rotary record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzSetupObject.h"
 
-class VexaABRotary final : public VexaAnalogPage<TzObject, -799> {
+class VexaABRotary final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -799;
+
+    VexaABRotary() : TzSetupObject(setup_object::VexaABRotary()) {}
 };

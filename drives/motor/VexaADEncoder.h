@@ -1,9 +1,11 @@
 #pragma once
-// The encoder page of a VexaAD drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA encoder page.
+// The encoder page of a VexaAD drive: the encoder page engine with the VexaAD record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaAEncoder.h"
+#include "drives/motor/TzEncoderPage.h"
 
-class VexaADEncoder final : public VexaAnalogPage<VexaAEncoder, -1289> {
+class VexaADEncoder final : public TzEncoderPage {
+public:
+    static constexpr int kClassId = -1289;
+
+    VexaADEncoder() : TzEncoderPage(encoder_page::VexaAD()) {}
 };

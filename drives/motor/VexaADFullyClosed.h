@@ -1,9 +1,13 @@
 #pragma once
-// The fully closed loop page of a VexaAD drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA fully closed loop page.
+// The fully closed system object of a VexaAD drive: the set-up object engine with the fully
+// closed record (load-side encoder, conversion ratio, protection, the converter EEPROM
+// image read with "CRF" and written with "CWF01" to "CWF03").
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaAFullyClosed.h"
+#include "drives/motor/TzSetupObject.h"
 
-class VexaADFullyClosed final : public VexaAnalogPage<VexaAFullyClosed, -1199> {
+class VexaADFullyClosed final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -1199;
+
+    VexaADFullyClosed() : TzSetupObject(setup_object::VexaADFullyClosed()) {}
 };

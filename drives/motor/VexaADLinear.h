@@ -1,9 +1,13 @@
 #pragma once
-// The linear-motor page of a VexaAD drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA linear-motor page.
+// The linear motor set-up object of a VexaAD drive: the set-up object engine with the
+// VexaAD record (no direction set-up or short angle search, a firmware gate at 90, the
+// converter EEPROM actions offered by its AqB page).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaALinear.h"
+#include "drives/motor/TzSetupObject.h"
 
-class VexaADLinear final : public VexaAnalogPage<VexaALinear, -1226> {
+class VexaADLinear final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -1226;
+
+    VexaADLinear() : TzSetupObject(setup_object::VexaADLinear()) {}
 };

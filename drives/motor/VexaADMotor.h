@@ -1,9 +1,12 @@
 #pragma once
-// The motor page of a VexaAD drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA motor page.
+// The motor page of a VexaAD drive: the motor page engine with the VexaAD record (its own
+// PWM choices, a copy from its own class by the base copy alone).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorPage.h"
 
-class VexaADMotor final : public VexaAnalogPage<VexaAMotor, -1290> {
+class VexaADMotor final : public TzMotorPage {
+public:
+    static constexpr int kClassId = -1290;
+
+    VexaADMotor() : TzMotorPage(motor_page::VexaAD()) {}
 };

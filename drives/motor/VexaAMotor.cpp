@@ -65,9 +65,9 @@ void VexaAMotor::AddInertiaRatio()
 void VexaAMotor::RefreshFromDrive()
 {
     m_busy = true;
-    for (TzAttribute* a : {static_cast<TzAttribute*>(&m_model), static_cast<TzAttribute*>(&m_motorType),
-                           static_cast<TzAttribute*>(&m_continuousCurrent),
-                           static_cast<TzAttribute*>(&m_maxLinearSpeed), static_cast<TzAttribute*>(&m_maxRotarySpeed)})
+    for (TzAttribute* a : {static_cast<TzAttribute*>(&GetModelAttribute()), static_cast<TzAttribute*>(&GetMotorType()),
+                           static_cast<TzAttribute*>(&GetContinuousCurrent()),
+                           static_cast<TzAttribute*>(&GetMaxLinearSpeed()), static_cast<TzAttribute*>(&GetMaxRotarySpeed())})
         a->Refresh(true);
     m_busy = false;
 }

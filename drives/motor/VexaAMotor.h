@@ -9,6 +9,7 @@
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
+#include "framework/model/TzValAttribute.h"
 
 class VexaAMotor : public TzObject {
 public:
@@ -17,25 +18,40 @@ public:
     VexaAMotor();
     void Init() override;
 
-    TzStringAttribute& GetModelAttribute() { return m_model; }
-    TzIndexSelection& GetMotorType() { return m_motorType; }
-    TzDoubleAttribute& GetContinuousCurrent() { return m_continuousCurrent; }
-    TzDoubleAttribute& GetMaxLinearSpeed() { return m_maxLinearSpeed; }
-    TzDoubleAttribute& GetMaxRotarySpeed() { return m_maxRotarySpeed; }
+    TzStringAttribute& GetModelAttribute() { return *m_bound.model; }
+    TzIndexSelection& GetMotorType() { return *m_bound.motorType; }
+    TzValAttribute& GetContinuousCurrent() { return *m_bound.continuousCurrent; }
+    TzValAttribute& GetMaxLinearSpeed() { return *m_bound.maxLinearSpeed; }
+    TzValAttribute& GetMaxRotarySpeed() { return *m_bound.maxRotarySpeed; }
     // The load's inertia over the motor's (parameter 4), shown on the gain tuning node; a
-    // property only of the motor pages that call AddInertiaRatio (the VexaAB one).
-    TzUlongAttribute& GetInertiaRatio() { return m_inertiaRatio; }
+    // property only of the motor pages that have it (the VexaAB and VexaAD ones).
+    TzUlongAttribute& GetInertiaRatio() { return *m_bound.inertiaRatio; }
     // Encoder lines per motor revolution (parameter 912), read by the position meter scale.
-    TzDoubleAttribute& GetEncoderLines() { return m_encoderLines; }
+    TzValAttribute& GetEncoderLines() { return *m_bound.encoderLines; }
 
     // Re-reads the motor values after a reset, with the busy flag set meanwhile.
-    void RefreshFromDrive();
+    virtual void RefreshFromDrive();
     bool IsBusy() const { return m_busy; }
 
     void AddInertiaRatio();
 
-    // Nothing is pending until the feedback pages exist.
-    void WarnBissAngleSearchIfPending() {}
+    // The warning a page with feedback pages gives before the drive asks to be reset.
+    virtual void WarnBissAngleSearchIfPending() {}
+
+protected:
+    // The attributes the accessors answer: this page's own, or those a page of the motor
+    // engine builds from its table.
+    struct Bound {
+        TzStringAttribute* model;
+        TzIndexSelection* motorType;
+        TzValAttribute* continuousCurrent;
+        TzValAttribute* maxLinearSpeed;
+        TzValAttribute* maxRotarySpeed;
+        TzValAttribute* encoderLines;
+        TzUlongAttribute* inertiaRatio;
+    };
+    void Bind(const Bound& bound) { m_bound = bound; }
+    bool& BusyFlag() { return m_busy; }
 
 private:
     TzStringAttribute m_model{GetDevice(), 0, TzStringAttribute::NoPadding, ' '};
@@ -46,4 +62,6 @@ private:
     TzDoubleAttribute m_encoderLines{GetDevice()};
     TzUlongAttribute m_inertiaRatio{GetDevice(), 4};
     bool m_busy = false;
+    Bound m_bound{&m_model,         &m_motorType,    &m_continuousCurrent, &m_maxLinearSpeed,
+                  &m_maxRotarySpeed, &m_encoderLines, &m_inertiaRatio};
 };

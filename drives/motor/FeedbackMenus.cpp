@@ -1,0 +1,51 @@
+#include "drives/motor/FeedbackMenus.h"
+
+#include "app/shell/TzAppMenus.h"
+#include "app/shell/TzAppStrings.h"
+#include "framework/views/TzMenuTable.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Item = TzMenuTable::Item;
+
+constexpr unsigned kProperties = 32782;
+constexpr unsigned kRefreshData = 32929;
+
+// A command with its string-table text, or the given text when the table has none.
+Item Entry(unsigned command, const char* text)
+{
+    const std::string loaded = TzAppStrings::Load(TzAppMenus::TextId(command));
+    return {loaded.empty() ? std::string(text) : loaded, command};
+}
+
+Item Commands(std::vector<Item> entries)
+{
+    return TzAppMenus::SubMenu(TzAppMenus::kTitleCommands, std::move(entries));
+}
+
+// Per page menu: the id and the family's absolute encoder reset command.
+struct FamilyMenu {
+    unsigned menu;
+    unsigned absoluteReset;
+};
+constexpr FamilyMenu kFamilies[] = {{500, 42801}, {61500, 61530}};
+
+} // namespace
+
+void RegisterFeedbackMenus()
+{
+    for (const FamilyMenu& family : kFamilies) {
+        TzMenuTable::SetPopup(family.menu, 6,
+                              {"Motor", {Entry(kProperties, "Properties..."), Commands({Entry(kRefreshData, "Refresh Data")})}});
+        TzMenuTable::SetPopup(
+            family.menu, 9,
+            {"Encoders",
+             {Entry(kProperties, "Properties..."), Commands({Entry(family.absoluteReset, "Absolute Encoder Reset")})}});
+    }
+    // The pop-up holding only "Properties..." of the VexaAD pages (the linear, rotary and
+    // fully closed set-up pages).
+    TzMenuTable::SetPopup(61500, 18, {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(kProperties)}});
+}

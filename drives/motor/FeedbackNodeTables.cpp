@@ -1,0 +1,457 @@
+// The node records of the motor and feedback pages of the VexaAB and VexaAD drives: the
+// Motor node, the "Linear Motor Setup", "3rd Party Rotary Motor Setup" and "Fully Closed
+// System" branches with their pages, and the "Encoders" node.
+
+#include "drives/motor/TzFeedbackNodeMgr.h"
+
+namespace feedback_node {
+
+namespace {
+
+using tuning::CommandRow;
+using tuning::Entry;
+using tuning::Group;
+using tuning::NodeRecord;
+using tuning::RowWhen;
+using tuning::Source;
+
+constexpr Source Own = Source::Own;
+
+// ---- Motor
+
+constexpr Entry kMotorTop[] = {
+    {Own, "Motor Model"}, {Own, "Inertia Ratio"}, {Own, "Motor Overload Method Selection"},
+    {Own, "PWM Switching Frequency"}};
+constexpr Entry kGeneral[] = {
+    {Own, "Motor Flag"},       {Own, "Motor Type"},       {Own, "Torque Constant,(Sine Kt)"},
+    {Own, "Force Constant"},   {Own, "Motor Inertia"},    {Own, "Motor Mass"},
+    {Own, "Poles/Revolution"}, {Own, "Electrical cycle length"}, {Own, "Integral Limits"}};
+constexpr Entry kElectrical[] = {
+    {Own, "Motor Rated Voltage"}, {Own, "Phase-phase Motor Resistance"}, {Own, "Phase-phase Motor Inductance"}};
+constexpr Entry kRatings[] = {{Own, "Maximum rotary speed - RPM"}, {Own, "Maximum linear Speed"},
+                              {Own, "Motor Intermittent Current"}, {Own, "Motor Continuous Current"}};
+constexpr Entry kFeedback[] = {{Own, "Encoder type", 907},
+                               {Own, "Encoder type", kStandardEncoder},
+                               {Own, "Commutation type"},
+                               {Own, "Startup Type"},
+                               {Own, "Hall Offset"},
+                               {Own, "Encoder-lines/Revolution"},
+                               {Own, "Encoder-lines/Meter"}};
+constexpr Entry kThermal[] = {{Own, "Motor Thermostat"},
+                              {Own, "Motor thermal Protection enable"},
+                              {Own, "Motor thermal resistance : winding to encoder"},
+                              {Own, "Motor thermal capacitance : winding to encoder"},
+                              {Own, "Motor thermal resistance : winding to ambient"},
+                              {Own, "Motor thermal capacitance : winding to ambient"}};
+constexpr Group kMotorProperties[] = {{0, nullptr, false, kMotorTop}};
+constexpr Group kMotorStatus[] = {{40523, "General", false, kGeneral},
+                                  {40530, "Electrical", false, kElectrical},
+                                  {40534, "Ratings", false, kRatings},
+                                  {40538, "Feedback", false, kFeedback},
+                                  {40544, "Thermal", false, kThermal}};
+constexpr CommandRow kMotorRowsAB[] = {{0, "Refresh Data", 32929}, {4810, "Save Parameters", 42800}};
+constexpr CommandRow kMotorRowsAD[] = {{0, "Refresh Data", 32929}, {4810, "Save Parameters", 61529}};
+constexpr Command kMotorCommands[] = {{32929, Action::RefreshData}};
+
+// ---- Linear motor set-up: the AqB, BiSS and hall sensorless pages
+
+constexpr const char* kAqBFaultsAB[] = {"Hall Sector Count Range Mismatch", "Hall Signal Fault",
+                                        "Converter Pulse Fault",          "Converter Hall Fault",
+                                        "Converter Inner Data Fault",     "Excess Velocity Error Fault",
+                                        "Motor Overspeed Fault",          "Encoder Cable Open Fault",
+                                        "Commutation Angle Unknown Fault"};
+constexpr const char* kAqBFaultsAD[] = {"Serial Converter Fault",       "Serial Converter Resolution Mismatch Fault",
+                                        "Hall Sector Count Range Mismatch", "Hall Signal Fault",
+                                        "Excess Velocity Error Fault",  "Motor Overspeed Fault",
+                                        "Encoder Cable Open Fault"};
+constexpr const char* kBissFaults[] = {"Commutation Angle Unknown Fault", "Motor Overspeed Fault",
+                                       "Encoder Cable Open Fault", "Encoder Communication Fault",
+                                       "Excess Velocity Error Fault"};
+
+constexpr Entry kAqBTopAB[] = {{Own, "Encoder Feedback Forward Direction"}};
+constexpr Entry kProtectionAqB[] = {{Own, "Motor Velocity Error Limit", 0}, {Own, "Motor Overspeed Level", 0}};
+constexpr Entry kProtectionOthers[] = {{Own, "Motor Velocity Error Limit", 1}, {Own, "Motor Overspeed Level", 1}};
+constexpr Entry kDeviationAB[] = {{Source::Tuning, "Position Error"}, {Own, "Velocity Error"}};
+constexpr Entry kMotorFeedbackAB[] = {{Source::Tuning, "Motor Feedback Position"}, {Own, "ABSA Data"},
+                                      {Own, "Hall Value"}};
+constexpr Entry kStartup[] = {{Source::Motor, "Startup Type"}};
+constexpr Group kAqBPropertiesAB[] = {{0, nullptr, false, kAqBTopAB},
+                                      {0, "Protection", false, kProtectionAqB},
+                                      {0, "Deviation Monitor", true, kDeviationAB},
+                                      {0, "Motor Feedback Monitor", false, kMotorFeedbackAB},
+                                      {0, "Motor Startup Type", true, kStartup}};
+constexpr Entry kAqBNotice[] = {
+    {Source::Label, " - This window shows Linear setup information, when AqB type scale use."},
+    {Source::Label, " - 'Hall Value' change status when forward direction move: 5->1->3->2->6->4"},
+    {Source::Label, " - It is need that 'Motor Feedback Position' value increase during 'Hall Value' change "
+                    "5->1->3->2->6->4. This is 'forward direction'"}};
+constexpr Group kAqBStatusAB[] = {{0, "* Notice", false, kAqBNotice}};
+
+constexpr Entry kAqBTopAD[] = {{Own, "Converter EEPROM Write Enable"}, {Own, "Encoder Feedback Forward Direction"}};
+constexpr Entry kProtectionAD[] = {{Own, "Linear Motor Velocity Error Limit"}, {Own, "Linear Motor Overspeed Level"}};
+constexpr Entry kDeviationAD[] = {{Source::Tuning, "Position Error"}, {Source::Tuning, "Velocity Error"}};
+constexpr Entry kConverterMonitor[] = {{Own, "ABSS Data"}, {Own, "ABSA Data"}, {Own, "Hall Value"}};
+constexpr Entry kInnerAlarm[] = {{Own, "CSE(Phase Alarm)"}, {Own, "ZE(Resolution Alarm)"}, {Own, "CE(Pulse Alarm)"}};
+constexpr Entry kCommunicationAlarm[] = {{Own, "TIMOT(Encoder Open Alarm)"}, {Own, "SFOME(Short Form Alarm) "},
+                                         {Own, "FOME(Form Alarm)"}, {Own, "CRCE(CRC Alarm) "},
+                                         {Own, "CONTE(Control Field Alarm)"}};
+constexpr Entry kVersion[] = {{Own, "Converter FPGA Ver."}};
+constexpr Entry kSensorlessMonitorAD[] = {{Own, "Commutation Angle Search Status"},
+                                          {Own, "Commutation Angle Search Result"}};
+constexpr Entry kAngleSetting[] = {{Own, "Angle Search Current Command Ratio"},
+                                   {Own, "Angle Search Current Command Slope"}};
+constexpr Group kAqBPropertiesAD[] = {{0, nullptr, false, kAqBTopAD},
+                                      {0, "Protection", false, kProtectionAD},
+                                      {0, "Deviation Monitor", true, kDeviationAD},
+                                      {0, "Converter Monitor", false, kConverterMonitor},
+                                      {0, "Converter Inner Alarm", false, kInnerAlarm},
+                                      {0, "Converter Communication Alarm", true, kCommunicationAlarm},
+                                      {0, "Version", true, kVersion},
+                                      {0, "Linear Motor Type", true, kStartup},
+                                      {0, "Hall Sensorless Monitor", true, kSensorlessMonitorAD},
+                                      {0, "Hall Sensorless Angle Search Setting", true, kAngleSetting}};
+constexpr Entry kRawBytesEng[] = {
+    {Own, "", kImageByte + 0, tuning::Edition::Eng},  {Own, "", kImageByte + 1, tuning::Edition::Eng},
+    {Own, "", kImageByte + 2, tuning::Edition::Eng},  {Own, "", kImageByte + 3, tuning::Edition::Eng},
+    {Own, "", kImageByte + 4, tuning::Edition::Eng},  {Own, "", kImageByte + 5, tuning::Edition::Eng},
+    {Own, "", kImageByte + 6, tuning::Edition::Eng},  {Own, "", kImageByte + 7, tuning::Edition::Eng},
+    {Own, "", kImageByte + 8, tuning::Edition::Eng},  {Own, "", kImageByte + 9, tuning::Edition::Eng},
+    {Own, "", kImageByte + 10, tuning::Edition::Eng}, {Own, "", kImageByte + 11, tuning::Edition::Eng},
+    {Own, "", kImageByte + 12, tuning::Edition::Eng}, {Own, "", kImageByte + 13, tuning::Edition::Eng},
+    {Own, "", kImageByte + 14, tuning::Edition::Eng}, {Own, "", kImageByte + 15, tuning::Edition::Eng},
+    {Own, "", kImageByte + 16, tuning::Edition::Eng}, {Own, "", kImageByte + 17, tuning::Edition::Eng},
+    {Own, "", kImageByte + 18, tuning::Edition::Eng}, {Own, "", kImageByte + 19, tuning::Edition::Eng},
+    {Own, "", kImageByte + 20, tuning::Edition::Eng}, {Own, "", kImageByte + 21, tuning::Edition::Eng},
+    {Own, "", kImageByte + 22, tuning::Edition::Eng}};
+// The phase states in the hall order 5, 1, 3, 2, 6, 4.
+constexpr Entry kEepromData[] = {
+    {Own, "Resolution Data", kImageComposed + 0},          {Own, "Phase State5 Middle Data", kImageComposed + 5},
+    {Own, "Phase State1 Middle Data", kImageComposed + 1}, {Own, "Phase State3 Middle Data", kImageComposed + 3},
+    {Own, "Phase State2 Middle Data", kImageComposed + 2}, {Own, "Phase State6 Middle Data", kImageComposed + 6},
+    {Own, "Phase State4 Middle Data", kImageComposed + 4}, {Own, "Hall Input Type", kImageComposed + 7}};
+constexpr Group kAqBStatusAD[] = {{0, "EEPROM Raw Data ", true, kRawBytesEng},
+                                  {0, "EEPROM Data", false, kEepromData}};
+
+constexpr CommandRow kAqBRowsAB[] = {{61796, "Set Protection Parameters", 42828},
+                                     {4810, "Save Parameters", 42800},
+                                     {45469, "View Tooltips", 42832}};
+constexpr Command kAqBCommandsAB[] = {{42828, Action::Protection}, {42832, Action::ViewTooltips}};
+constexpr CommandRow kAqBRowsAD[] = {{4890, "Initialize EEPROM", 61546},      {0, "Write EEPROM", 61547},
+                                     {0, "Read EEPROM", 61548},               {0, "Check Checksum", 61549},
+                                     {4894, "Reset Serial Converter", 61550}, {61796, "Set Protection Parameters", 61557},
+                                     {4810, "Save Parameters", 61529},        {45469, "View Tooltips", 61561}};
+constexpr Command kAqBCommandsAD[] = {{61546, Action::InitEeprom},    {61547, Action::WriteEeprom},
+                                      {61548, Action::ReadEeprom},    {61549, Action::CheckChecksum},
+                                      {61550, Action::ResetConverter}, {61557, Action::Protection},
+                                      {61561, Action::ViewTooltips}};
+
+constexpr Entry kBissTop[] = {{Own, "BiSS Commutation Angle Search Enable"},
+                              {Own, "Encoder Feedback Forward Direction"},
+                              {Own, "Motor UVW Phase Forward Direction"},
+                              {Own, "Encoder Feedback Increase Direction"}};
+constexpr Entry kBissData[] = {{Own, "ABSS Data(BiSS)"}, {Own, "ABSA Data(BiSS)"}};
+constexpr Entry kBissDetail[] = {{Own, "SVALID: Single cycle data invalid"},
+                                 {Own, "Error bit: BiSS data is not trusted"},
+                                 {Own, "Warn bit: BiSS scale should be cleaned"}};
+constexpr Entry kBissResultAB[] = {{Own, "Commutation Angle Offset Search Result"}};
+constexpr Entry kBissResultAD[] = {{Own, "Commutation Angle Search Result"}};
+constexpr Entry kBissValue[] = {{Own, "BiSS Commutation Angle Value"}};
+constexpr Entry kBissFlash[] = {{Own, "Writing BiSS Commutation Angle to Flash"}};
+constexpr Entry kBissClock[] = {{Own, "BiSS Master Clock Frequency"}};
+constexpr Group kBissPropertiesAB[] = {{0, nullptr, false, kBissTop},
+                                       {0, "Protection", false, kProtectionOthers},
+                                       {0, "BiSS Data Monitor", false, kBissData},
+                                       {0, "Detail BiSS Fault Status", false, kBissDetail},
+                                       {0, "Hall Sensorless Monitor", false, kBissResultAB},
+                                       {0, "BiSS Commutation Angle Value Setting", false, kBissValue},
+                                       {0, "Confirmation Status", false, kBissFlash},
+                                       {0, "Hall Sensorless Angle Search Setting", true, kAngleSetting},
+                                       {0, "BiSS MA Clock Setting", true, kBissClock}};
+constexpr Group kBissPropertiesAD[] = {{0, nullptr, false, kBissTop},
+                                       {0, "Protection", false, kProtectionAD},
+                                       {0, "BiSS Data Monitor", false, kBissData},
+                                       {0, "Detail BiSS Fault Status", false, kBissDetail},
+                                       {0, "Hall Sensorless Monitor", false, kBissResultAD},
+                                       {0, "BiSS Commutation Angle Value Setting", false, kBissValue},
+                                       {0, "Confirmation Status", false, kBissFlash},
+                                       {0, "Hall Sensorless Angle Search Setting", true, kAngleSetting},
+                                       {0, "BiSS MA Clock Setting", true, kBissClock}};
+constexpr Entry kBissNotice[] = {
+    {Source::Label, " - This window is used when Linear Motor Scale Type is BiSS Scale Type."},
+    {Source::Label, " - BiSS  scale is serial communication type and absolute type scale."},
+    {Source::Label, " - Servo drive supports RENISHAW BiSS  scale(26BIT)."},
+    {Source::Label, " - When you use BiSS  scale, It is not need serial converter."},
+    {Source::Label, " - It is not need Hall Sensor when you use BiSS  scale, but you must do commutation angle search "
+                    "operation only once."}};
+constexpr Entry kBissPicture[] = {{Source::Label, "#BMP(19763)"}};
+constexpr Group kBissStatus[] = {{0, "* Notice", false, kBissNotice},
+                                 {0, "* Motor UVW Phase Direction Description", false, kBissPicture}};
+constexpr CommandRow kBissRowsAB[] = {{61796, "Set Protection Parameters", 42828, RowWhen::Idle},
+                                      {4852, "Check Encoder Feedback Forward Direction", 42831, RowWhen::Idle},
+                                      {0, "Search BiSS Commutation Angle", 42829, RowWhen::Idle},
+                                      {0, "Write BiSS Communication Angle to Finish", 42830, RowWhen::Idle},
+                                      {4810, "Save Parameters", 42800, RowWhen::Idle},
+                                      {45469, "View Tooltips", 42832}};
+constexpr Command kBissCommandsAB[] = {{42828, Action::Protection},     {42831, Action::SearchDirection},
+                                       {42829, Action::BissAngleSearch}, {42830, Action::SaveBissAngle},
+                                       {42832, Action::ViewTooltips}};
+constexpr CommandRow kBissRowsAD[] = {{61796, "Set Protection Parameters", 61557, RowWhen::Idle},
+                                      {4852, "Check Encoder Feedback Forward Direction", 61560, RowWhen::Idle},
+                                      {0, "Search BiSS Commutation Angle", 61558, RowWhen::Idle},
+                                      {0, "Write BiSS Communication Angle to Finish", 61559, RowWhen::Idle},
+                                      {4810, "Save Parameters", 61529, RowWhen::Idle},
+                                      {45469, "View Tooltips", 61561}};
+constexpr Command kBissCommandsAD[] = {{61557, Action::Protection},     {61560, Action::SearchDirection},
+                                       {61558, Action::BissAngleSearch}, {61559, Action::SaveBissAngle},
+                                       {61561, Action::ViewTooltips}};
+
+constexpr Entry kDirectionSet[] = {{Own, "Encoder Direction Setup Enable"},
+                                   {Own, "Current Command Target Angle"},
+                                   {Own, "Current Command Target Interval Angle"},
+                                   {Own, "Encoder Direction Setup Finish"},
+                                   {Own, "Encoder Feedback Forward Direction"},
+                                   {Own, "Motor UVW Phase Forward Direction"},
+                                   {Own, "Encoder Feedback Increase Direction"}};
+constexpr Entry kShortAngleSet[] = {{Own, "Short Angle Search Command Ratio"},
+                                    {Own, "Short Angle Search Command Max Time"},
+                                    {Own, "Short Angle Search Command LPF Bandwidth"},
+                                    {Own, "Short Angle Search Zero Moving Pulse Width"},
+                                    {Own, "Short Angle Search Stop Pulse Count"},
+                                    {Own, "Short Angle Search Stop Time"},
+                                    {Own, "Short Angle Search Stop Time Limit"},
+                                    {Own, "Short Angle Search Velocity Stable Level"},
+                                    {Own, "Short Angle Search Velocity Stable Time Count"}};
+constexpr Entry kSensorlessMonitorAB[] = {{Own, "Commutation Angle Offset Search Status"},
+                                          {Own, "Commutation Angle Offset Search Result"}};
+constexpr Group kShortAngleProperties[] = {{0, "Encoder Direction Set", false, kDirectionSet},
+                                           {0, "Short Angle Search Set", false, kShortAngleSet},
+                                           {4104, "Protection", false, kProtectionOthers},
+                                           {4132, "Hall Sensorless Monitor", false, kSensorlessMonitorAB}};
+constexpr CommandRow kShortAngleRows[] = {{46122, "Clear Encoder Direction Setup Finish", 46119},
+                                          {4852, "Check Encoder Feedback Forward Direction", 46120},
+                                          {46124, "Finish Encoder Direction Setup", 46121}};
+constexpr Command kShortAngleCommands[] = {{46119, Action::ClearDirectionFinish},
+                                           {46120, Action::CheckDirection},
+                                           {46121, Action::FinishDirection}};
+
+NodeRecord Page(unsigned menu, const char* title, std::uint16_t icon, unsigned help, unsigned propsHelp, bool labels,
+                std::span<const Group> properties, const char* rootName, std::span<const Group> status,
+                const char* statusName, std::span<const CommandRow> rows, unsigned save)
+{
+    return NodeRecord{.menu = menu,
+                      .subMenu = 18,
+                      .titleId = 0,
+                      .title = title,
+                      .icon = icon,
+                      .helpTopic = help,
+                      .propsHelpTopic = propsHelp,
+                      .labels = labels,
+                      .properties = properties,
+                      .rootName = rootName,
+                      .status = status,
+                      .statusName = statusName,
+                      .rows = rows,
+                      .saveCommand = save};
+}
+
+NodeRecord Root(const char* title, std::uint16_t icon, unsigned help, unsigned propsHelp)
+{
+    return NodeRecord{.menu = 0, .subMenu = 0, .titleId = 0, .title = title, .icon = icon, .helpTopic = help,
+                      .propsHelpTopic = propsHelp, .labels = false, .properties = {}, .rootName = nullptr,
+                      .status = {}, .statusName = nullptr, .rows = {}, .saveCommand = 0};
+}
+
+const Record kAqBAB{Page(500, "%s - AqB Scale Type", 19750, 1619, 1674, true, kAqBPropertiesAB, "AqB Scale Type",
+                         kAqBStatusAB, "Linear", kAqBRowsAB, 42800),
+                    kAqBCommandsAB, kAqBFaultsAB, true};
+const Record kShortAngleAB{Page(500, "%s - Hall Sensorless Type", 19750, 1619, 1674, false, kShortAngleProperties,
+                                "Hall Sensorless Type", {}, nullptr, kShortAngleRows, 0),
+                           kShortAngleCommands, {}, true};
+const Record kBissAB{Page(500, "%s - BiSS Scale Type", 19750, 1619, 1674, true, kBissPropertiesAB, "BiSS Scale Type",
+                          kBissStatus, "Linear", kBissRowsAB, 42800),
+                     kBissCommandsAB, kBissFaults, true};
+const Record kAqBAD{Page(61500, "%s - AqB Scale Type", 19750, 1901, 1940, true, kAqBPropertiesAD, "AqB Scale Type",
+                         kAqBStatusAD, "Linear", kAqBRowsAD, 61529),
+                    kAqBCommandsAD, kAqBFaultsAD, true};
+const Record kBissAD{Page(61500, "%s - BiSS Scale Type", 19750, 1901, 1940, true, kBissPropertiesAD,
+                          "BiSS Scale Type", kBissStatus, "Linear", kBissRowsAD, 61529),
+                     kBissCommandsAD, kBissFaults, true};
+
+constexpr Child kLinearPagesAB[] = {{"AqB Scale Type", 65, &kAqBAB},
+                                    {"Hall Sensorless Type", 65, &kShortAngleAB},
+                                    {"BiSS Scale Type", 65, &kBissAB}};
+constexpr Child kLinearPagesAD[] = {{"AqB Scale Type", 65, &kAqBAD}, {"BiSS Scale Type", 65, &kBissAD}};
+
+// ---- Rotary motor set-up (VexaAB)
+
+constexpr Entry kRotaryTop1[] = {{Own, "Encoder Feedback Forward Direction"},
+                                 {Own, "U-V-W Phase Sequence of Rotor Direction"},
+                                 {Own, "Hall Offset Clear Signal"}};
+constexpr Entry kRotaryTop2[] = {{Own, "Encoder Feedback Forward Direction"},
+                                 {Own, "U-V-W Phase Sequence of Rotor Direction"}};
+constexpr Entry kRotaryProtection[] = {{Own, "Motor Velocity Error Limit"}, {Own, "Motor Overspeed Level"}};
+constexpr Entry kRotaryDeviation[] = {{Source::Tuning, "Position Error"}, {Source::Tuning, "Velocity Error"}};
+constexpr Entry kRotaryFeedback1[] = {{Source::Tuning, "Motor Feedback Position"},
+                                      {Own, "ABSS Data"},
+                                      {Own, "ABSA Data"},
+                                      {Own, "Hall Value"}};
+constexpr Entry kRotarySerial[] = {{Source::Drive, "Absolute Rotations"}, {Source::Drive, "Absolute Single Turn"}};
+constexpr Entry kRotaryFeedback2[] = {{Source::Tuning, "Motor Feedback Position"}};
+constexpr Group kRotary1Properties[] = {{0, nullptr, false, kRotaryTop1},
+                                        {0, "Protection", false, kRotaryProtection},
+                                        {0, "Deviation Monitor", true, kRotaryDeviation},
+                                        {0, "Motor Feedback Monitor", false, kRotaryFeedback1}};
+constexpr Group kRotary2Properties[] = {{0, nullptr, false, kRotaryTop2},
+                                        {0, "Protection", false, kRotaryProtection},
+                                        {0, "Deviation Monitor", true, kRotaryDeviation},
+                                        {0, "Serial Encoder Monitor", true, kRotarySerial},
+                                        {0, "Motor Feedback Monitor", false, kRotaryFeedback2}};
+constexpr Entry kRotaryNotice[] = {
+    {Source::Label, " - This window shows 3rd Party Rotary setup information.", 44310},
+    {Source::Label, " - 'U-V-W Phase Sequence of Rotor Direction' means Motor BEMF Phase forward direction.", 44311},
+    {Source::Label, "   Example : TAMAGAWA rotary motor : CCW direction is  BEMF Phase forward direction.", 44312}};
+constexpr Entry kRotarySetup[] = {
+    {Source::Label, " - Set Ft-5.22 D1 (U-V-W Phase Sequence of Rotor Direction) to CW/CCW by motor specification.",
+     44315},
+    {Source::Label, " - Set Ft-5.22 D0 (Encoder Feedback Forwawd Direction) to CW/CCW properly.", 44316},
+    {Source::Label, "   (When motor rotate CW direction, Motor Feedback Position value must be increased)", 44317}};
+constexpr Group kRotaryStatus[] = {{0, "* Notice", false, kRotaryNotice}, {0, "* Setup", false, kRotarySetup}};
+constexpr const char* kRotary1Faults[] = {"Hall Signal Fault", "Excess Velocity Error Fault", "Motor Overspeed Fault",
+                                          "Encoder Cable Open Fault"};
+constexpr const char* kRotary2Faults[] = {"Excess Velocity Error Fault", "Motor Overspeed Fault",
+                                          "Encoder Cable Open Fault", "Encoder Communication Fault"};
+
+const Record kRotary1{Page(500, "%s - 3rd Party Rotary Setup", 19785, 0, 0, true, kRotary1Properties,
+                           "3rd Party Rotary Motor Setup", kRotaryStatus, "Rotary", kAqBRowsAB, 42800),
+                      kAqBCommandsAB, kRotary1Faults};
+const Record kRotary2{Page(500, "%s - 3rd Party Rotary Setup", 19785, 0, 0, true, kRotary2Properties,
+                           "3rd Party Rotary Motor Setup", kRotaryStatus, "Rotary", kAqBRowsAB, 42800),
+                      kAqBCommandsAB, kRotary2Faults};
+const Record kRotaryShortAngle{Page(500, "%s - Hall Sensorless Type", 19785, 0, 0, false, kShortAngleProperties,
+                                    "Hall Sensorless Type", {}, nullptr, kShortAngleRows, 0),
+                               kShortAngleCommands, {}, true};
+constexpr Child kRotaryPages[] = {{"AqB Encoder Type", 84, &kRotary1},
+                                  {"Hall Sensorless Type", 84, &kRotaryShortAngle, true},
+                                  {"Serial Encoder Type", 84, &kRotary2}};
+
+// ---- Fully closed system (VexaAD)
+
+constexpr Entry kClosedTop[] = {{Own, "Fully Closed System Selection"},
+                                {Own, "Load Side Encoder Type"},
+                                {Own, "Load Side Encoder Feedback Forward Direction"},
+                                {Own, "Conversion Ratio Numerator"},
+                                {Own, "Conversion Ratio Denominator"},
+                                {Source::Motor, "Motor Side Encoder Resolution"},
+                                {Own, "AqB Scale Lines Per Meter"},
+                                {Own, "Smart Compensator Filter Bandwidth"}};
+constexpr Entry kClosedTopBiss[] = {{Own, "Fully Closed System Selection"},
+                                    {Own, "Load Side Encoder Type"},
+                                    {Own, "Load Side Encoder Feedback Forward Direction"},
+                                    {Own, "Conversion Ratio Numerator"},
+                                    {Own, "Conversion Ratio Denominator"},
+                                    {Source::Motor, "Motor Side Encoder Resolution"},
+                                    {Own, "Scale Resolution"},
+                                    {Own, "Smart Compensator Filter Bandwidth"}};
+constexpr Entry kClosedProtection[] = {{Own, "Position Difference Error Level"}, {Own, "Motor Side Overspeed Level"}};
+constexpr Entry kClosedMonitor[] = {{Own, "[ A ] Load Side Feedback Pulse"},
+                                    {Own, "[ B ] Motor Side Feedback Pulse(Before Conversion)"},
+                                    {Own, "[ C ] Motor Side Feedback Pulse(After Conversion)"},
+                                    {Own, "#BMP(19782)"}};
+constexpr Entry kClosedDifference[] = {{Own, "Load and Motor Side Feedback Difference"}};
+constexpr Entry kClosedNotice[] = {
+    {Source::Label, " - Smart Compensator Filter Bandwidth 1 ~ 999 : Motor side encoder value and load side encoder "
+                    "value are used, Position Feedback unit is linear scale unit.", 45733},
+    {Source::Label, " - Smart Compensator Filter Bandwidth 1000 or 0 : Only Load side encoder value is used, Position "
+                    "Feedback unit is linear scale unit. ", 45734},
+    {Source::Label, " - When you select Fully Closed System, Position Feedback unit is linear scale unit. ", 45735},
+    {Source::Label, " - When you select Semi Closed System, Position Feedback unit is motor side encoder unit. ",
+     45736}};
+constexpr Group kClosedAqBProperties[] = {{0, nullptr, false, kClosedTop},
+                                          {0, "Protection", false, kClosedProtection}};
+constexpr Group kClosedBissProperties[] = {{0, nullptr, false, kClosedTopBiss},
+                                           {0, "Protection", false, kClosedProtection}};
+constexpr Group kClosedAqBStatus[] = {{0, "Fully Closed System Monitor", false, kClosedMonitor},
+                                      {0, "Protect Monitor", false, kClosedDifference},
+                                      {0, "EEPROM Raw Data ", true, kRawBytesEng},
+                                      {0, "EEPROM Data", true, kEepromData},
+                                      {0, "* Notice", false, kClosedNotice}};
+constexpr Group kClosedBissStatus[] = {{0, "Fully Closed System Monitor", false, kClosedMonitor},
+                                       {0, "Protect Monitor", false, kClosedDifference},
+                                       {0, "* Notice", false, kClosedNotice}};
+constexpr CommandRow kClosedAqBRows[] = {{4890, "Initialize EEPROM", 61546},
+                                         {45721, "Write EEPROM(Load Side)", 61547},
+                                         {45722, "Read EEPROM(Load Side)", 61548},
+                                         {4894, "Reset Serial Converter", 61550},
+                                         {45723, "Finish Serial Converter Setup", 61553},
+                                         {45724, "Set Protection Parameter", 61563},
+                                         {4810, "Save Parameters", 61529},
+                                         {45469, "View Tooltips", 61561}};
+constexpr Command kClosedAqBCommands[] = {{61546, Action::InitEeprom},     {61547, Action::WriteEeprom},
+                                          {61548, Action::ReadEeprom},     {61550, Action::ResetConverter},
+                                          {61553, Action::FinishConverter}, {61563, Action::LoadProtection},
+                                          {61561, Action::ViewTooltips}};
+constexpr CommandRow kClosedBissRows[] = {{45724, "Set Protection Parameter", 61563},
+                                          {4810, "Save Parameters", 61529},
+                                          {45469, "View Tooltips", 61561}};
+constexpr Command kClosedBissCommands[] = {{61563, Action::LoadProtection}, {61561, Action::ViewTooltips}};
+constexpr const char* kClosedFaults[] = {"Auxiliary Encoder", "Excess Position Difference"};
+
+const Record kClosedAqB{Page(61500, "%s - Load Side AqB Scale", 19750, 1901, 1940, true, kClosedAqBProperties,
+                             "Load Side AqB Scale", kClosedAqBStatus, "Fully Closed", kClosedAqBRows, 61529),
+                        kClosedAqBCommands, kClosedFaults};
+const Record kClosedBiss{Page(61500, "%s - Load Side BiSS Scale", 19750, 1901, 1940, true, kClosedBissProperties,
+                              "Load Side BiSS Scale", kClosedBissStatus, "Fully Closed", kClosedBissRows, 61529),
+                         kClosedBissCommands, kClosedFaults};
+constexpr Child kClosedPages[] = {{"Load Side AqB Scale", 81, &kClosedAqB}, {"Load Side BiSS Scale", 81, &kClosedBiss}};
+
+// ---- Encoders
+
+constexpr Entry kEncoderTop[] = {{Own, "Encoder Output Forward Direction"},
+                                 {Own, "Encoder Output Ratio"},
+                                 {Own, "Encoder Backup Battery"},
+                                 {Own, "Absolute Single Turn Reset"},
+                                 {Own, "Absolute Feedback Transfer Type"}};
+constexpr Group kEncoderProperties[] = {{0, nullptr, false, kEncoderTop}};
+constexpr CommandRow kEncoderRowsAB[] = {{4833, "Absolute Encoder Reset", 42801}, {4810, "Save Parameters", 42800}};
+constexpr CommandRow kEncoderRowsAD[] = {{4833, "Absolute Encoder Reset", 61530}, {4810, "Save Parameters", 61529}};
+constexpr Command kEncoderCommandsAB[] = {
+    {42801, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
+constexpr Command kEncoderCommandsAD[] = {
+    {61530, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
+
+NodeRecord Node(unsigned menu, int subMenu, int titleId, const char* title, std::uint16_t icon, unsigned help,
+                unsigned propsHelp, std::span<const Group> properties, const char* rootName,
+                std::span<const Group> status, const char* statusName, std::span<const CommandRow> rows,
+                unsigned save)
+{
+    NodeRecord record = Page(menu, title, icon, help, propsHelp, false, properties, rootName, status, statusName,
+                             rows, save);
+    record.subMenu = subMenu;
+    record.titleId = titleId;
+    return record;
+}
+
+} // namespace
+
+const Record kVexaABMotor{Node(500, 6, 4711, "%s - Motor", 19722, 1607, 1656, kMotorProperties, "Motor", kMotorStatus,
+                               "Motor", kMotorRowsAB, 42800),
+                          kMotorCommands};
+const Record kVexaADMotor{Node(61500, 6, 4711, "%s - Motor", 19722, 1889, 1922, kMotorProperties, "Motor",
+                               kMotorStatus, "Motor", kMotorRowsAD, 61529),
+                          kMotorCommands};
+const Record kVexaABLinearRoot{Root("%s - Linear Motor Setup", 19750, 1619, 1674), {}, {}, false, kLinearPagesAB,
+                               "Linear Mode Configuration"};
+const Record kVexaADLinearRoot{Root("%s - Linear Motor Setup", 19750, 1901, 1940), {}, {}, false, kLinearPagesAD,
+                               "Linear Mode Configuration"};
+const Record kVexaABEncoder{Node(500, 9, 4717, "%s - Encoders", 19726, 1611, 1660, kEncoderProperties, "Encoder", {},
+                                 nullptr, kEncoderRowsAB, 42800),
+                            kEncoderCommandsAB, {}, false, {}, nullptr, 32941};
+const Record kVexaADEncoder{Node(61500, 9, 4717, "%s - Encoders", 19726, 1893, 1926, kEncoderProperties, "Encoder", {},
+                                 nullptr, kEncoderRowsAD, 61529),
+                            kEncoderCommandsAD, {}, false, {}, nullptr, 32941};
+const Record kVexaABRotaryRoot{Root("%s - 3rd Party Rotary Setup", 19785, 0, 0), {}, {}, false, kRotaryPages,
+                               "Rotary Mode Configuration"};
+const Record kVexaADFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1901, 1940), {}, {}, false, kClosedPages,
+                                    "Fully Closed System Configuration"};
+
+} // namespace feedback_node

@@ -1,0 +1,171 @@
+#include "drives/motor/TzEncoderPage.h"
+
+#include "drives/models/VexaABGearUpdateMgr.h"
+#include "drives/models/VexaADGearUpdateMgr.h"
+#include "drives/models/VexaADrive.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
+
+#include <array>
+
+namespace encoder_page {
+
+namespace {
+
+using drive_param::Def;
+using drive_param::Flag;
+using drive_param::Id;
+using drive_param::Kind;
+using drive_param::Option;
+using drive_param::Options;
+using drive_param::Range;
+using drive_param::Value;
+
+constexpr std::array<Option, 3> kTransfer{{{0, "Same as Command Polarity"}, {1, "Always CCW"}, {2, "Always CW"}}};
+constexpr auto kTransferList = drive_param::List(Options::Long, 2, kTransfer);
+
+constexpr Def kTable[] = {
+    {.id = -1, .name = "Encoder Output Forward Direction", .kind = Kind::Bool, .valueKind = Value::Text,
+     .value = "false", .composite = "Follower", .start = 1, .length = 1, .falseText = "A Leads B",
+     .trueText = "B Leads A"},
+    {.id = -1, .name = "Encoder Output Ratio", .kind = Kind::String, .size = 0, .units = "Output Counts:Motor Counts",
+     .valueKind = Value::Text, .value = "1:1", .ft = "3.11:3.12",
+     .refresh = {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts"}},
+    {.id = 311, .name = "Encoder Output Ratio, Output Counts", .kind = Kind::Ulong, .range = Range::Drive, .min = 1,
+     .max = 8388608, .valueKind = Value::Internal, .value = "1"},
+    {.id = 312, .name = "Encoder Output Ratio, Motor Counts", .kind = Kind::Ulong, .range = Range::Drive, .min = 1,
+     .max = 8388608, .valueKind = Value::Internal, .value = "1"},
+    {.id = -1, .name = "Encoder Backup Battery", .kind = Kind::Bool, .valueKind = Value::Text, .value = "true",
+     .composite = "Auxiliary Function Selection 1", .start = 3, .length = 1, .falseText = "Installed",
+     .trueText = "Not Installed"},
+    {.id = -1, .name = "Absolute Single Turn Reset", .kind = Kind::Bool, .valueKind = Value::Text, .value = "false",
+     .composite = "Auxiliary Function Selection 1", .start = 2, .length = 1, .falseText = "Enable",
+     .trueText = "Disable"},
+    {.id = -1, .name = "Absolute Feedback Transfer Type", .kind = Kind::Choice, .valueKind = Value::Index,
+     .value = "0", .composite = "Auxiliary Function Selection 2", .start = 0, .length = 1,
+     .options = &kTransferList},
+    {.id = -1, .name = "Status", .kind = Kind::String, .size = 0, .valueKind = Value::Text,
+     .value = kStatusNotStarted},
+    {.id = -1, .name = "Serial Number", .kind = Kind::String, .size = 0, .valueKind = Value::Text, .value = "0"},
+    {.id = -1, .name = "Tef File", .kind = Kind::String, .size = 0},
+    {.id = Id(4, 23), .name = "Hall State:S1", .kind = Kind::Bool, .bit = 0, .flags = Flag::ReadOnly},
+    {.id = Id(4, 23), .name = "Hall State:S2", .kind = Kind::Bool, .bit = 1, .flags = Flag::ReadOnly},
+    {.id = Id(4, 23), .name = "Hall State:S3", .kind = Kind::Bool, .bit = 2, .flags = Flag::ReadOnly},
+};
+
+template <class Gear>
+std::unique_ptr<platform::Observer> MakeGear(TzUlongAttribute* output, TzUlongAttribute* motor,
+                                             TzStringAttribute* ratio)
+{
+    return std::make_unique<Gear>(output, motor, ratio);
+}
+
+} // namespace
+
+const Record& VexaAB()
+{
+    static const Record record{.classId = -889, .version = 260, .gear = &MakeGear<VexaABGearUpdateMgr>};
+    return record;
+}
+
+const Record& VexaAD()
+{
+    static const Record record{.classId = -1289, .version = 258, .gear = &MakeGear<VexaADGearUpdateMgr>};
+    return record;
+}
+
+} // namespace encoder_page
+
+TzEncoderPage::TzEncoderPage(const encoder_page::Record& record) : m_record(record), m_params(this, GetDevice())
+{
+    SetClass(record.classId);
+    SetVersion(record.version);
+}
+
+TzEncoderPage::~TzEncoderPage() = default;
+
+void TzEncoderPage::Init()
+{
+    TzObject::Init();
+    SetClass(m_record.classId);
+    SetVersion(m_record.version);
+    GetName()->SetValue("Encoder");
+    auto* drive = dynamic_cast<VexaADrive*>(GetParent());
+    // Without its drive the page's fields of the drive's composites stand alone.
+    m_params.compositeOf = [drive](const char* name) { return drive ? drive->Find(name) : nullptr; };
+    m_params.Build(encoder_page::kTable);
+    m_params.LinkRefreshPartners();
+    m_write.SetObject(this);
+    m_write.Define("SED", "", 0);
+    m_reset.SetObject(this);
+    m_reset.Define("ETC", "10", 1);
+    AddCommand(&m_write);
+    AddCommand(&m_reset);
+    for (const char* name : {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts",
+                             "Encoder Backup Battery", "Absolute Single Turn Reset"})
+        AddProperty(&Attr(name));
+    if (m_record.gear)
+        m_gear = m_record.gear(&static_cast<TzUlongAttribute&>(Attr("Encoder Output Ratio, Output Counts")),
+                               &static_cast<TzUlongAttribute&>(Attr("Encoder Output Ratio, Motor Counts")),
+                               &static_cast<TzStringAttribute&>(Attr("Encoder Output Ratio")));
+}
+
+void TzEncoderPage::Attach(TzDevice* device, int instance, std::uint32_t version)
+{
+    Attr("Encoder Backup Battery").SetEnabled(true);
+    Attr("Absolute Single Turn Reset").SetEnabled(true);
+    TzObject::Attach(device, instance, version);
+}
+
+void TzEncoderPage::Copy(TzObject* source, bool)
+{
+    if (source && source->GetClass() == m_record.classId)
+        TzObject::Copy(source, false);
+}
+
+void TzEncoderPage::SetStatus(const char* text)
+{
+    Attr("Status").SetAsString(text);
+}
+
+bool TzEncoderPage::ProgramEncoder()
+{
+    SetStatus(encoder_page::kStatusPreparing);
+    tef::Image image{};
+    switch (tef::Read(Attr("Tef File").GetAsString(), image)) {
+    case tef::Load::CannotOpen:
+        SetStatus(encoder_page::kStatusCannotOpen);
+        return false;
+    case tef::Load::TooShort:
+        SetStatus(encoder_page::kStatusInvalid);
+        return false;
+    case tef::Load::BadChecksum:
+        SetStatus(encoder_page::kStatusCorrupted);
+        return false;
+    case tef::Load::Ok:
+        break;
+    }
+    // Bytes past 31 belong to the image itself: a longer number is refused, not cut.
+    if (!tef::PutSerial(image, Attr("Serial Number").GetAsString())) {
+        SetStatus(encoder_page::kStatusSerialTooLong);
+        return false;
+    }
+    if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
+        drive->GetServoOffCommand().Execute(true);
+    image[tef::kChecksum] = tef::Checksum(image);
+    SetStatus(encoder_page::kStatusWriting);
+    if (!WriteTefImage(image))
+        return false;
+    SetStatus(encoder_page::kStatusComplete);
+    return true;
+}
+
+bool TzEncoderPage::WriteTefImage(const tef::Image& image)
+{
+    for (std::size_t i = 0; i < image.size(); ++i)
+        if (!m_write.ExecuteWithData(tef::SedData(i, image[i]), true)) {
+            SetStatus(encoder_page::kStatusWriteFailed);
+            return false;
+        }
+    return true;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The encoder page of the VexaAB and VexaAD drives, written once and fed by a family
+// record: the encoder pulse output (direction, ratio), the absolute encoder options, the
+// absolute encoder reset and the Program Encoder sequence that writes a ".tef" image into
+// the motor encoder, one "SED" command a byte.
+
+#include "app/factory/DriveCommand.h"
+#include "drives/models/DriveParameterBuilder.h"
+#include "drives/motor/TefImage.h"
+#include "drives/motor/VexaAEncoder.h"
+#include "platform/Observer.h"
+
+#include <cstdint>
+#include <memory>
+
+class TzStringAttribute;
+class TzUlongAttribute;
+
+namespace encoder_page {
+
+struct Record {
+    int classId;
+    std::uint32_t version;
+    // The family's gear-ratio observer over the output counts, motor counts and ratio text.
+    std::unique_ptr<platform::Observer> (*gear)(TzUlongAttribute*, TzUlongAttribute*, TzStringAttribute*) = nullptr;
+};
+
+inline constexpr const char* kStatusNotStarted = "Not Started                 ";
+inline constexpr const char* kStatusWaiting = "Waiting for Start. . . . . . . . .";
+inline constexpr const char* kStatusPreparing = "Preparing to program encoder...";
+inline constexpr const char* kStatusCannotOpen = "Could not open .tef file.";
+inline constexpr const char* kStatusInvalid = "Invalid .tef file.";
+inline constexpr const char* kStatusCorrupted = "Corrupted or Invalid .tef File";
+inline constexpr const char* kStatusSerialTooLong = "Serial Number longer than 10 characters: nothing written.";
+inline constexpr const char* kStatusWriting = "Writing encoder data...";
+inline constexpr const char* kStatusComplete = "Programming Complete";
+inline constexpr const char* kStatusWriteFailed = "Failed to write .tef data to encoder memory.";
+
+const Record& VexaAB();
+const Record& VexaAD();
+
+} // namespace encoder_page
+
+class TzEncoderPage : public VexaAEncoder {
+public:
+    explicit TzEncoderPage(const encoder_page::Record& record);
+    ~TzEncoderPage() override;
+
+    void Init() override;
+    void Attach(TzDevice* device, int instance, std::uint32_t version) override;
+    void Copy(TzObject* source, bool deep) override;
+
+    // The whole sequence: read and check the file, put in the serial number, disable the
+    // drive, recompute the checksum, write. Every outcome is told in "Status".
+    bool ProgramEncoder();
+    // Writes the 80 bytes; stops at the first refused byte.
+    bool WriteTefImage(const tef::Image& image);
+
+    TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
+    TzAttribute& Attr(const std::string& name) const { return m_params.Get(name); }
+    DriveCommand& GetWriteCommand() { return m_write; }
+    DriveCommand& GetResetCommand() { return m_reset; }
+    const encoder_page::Record& Record() const { return m_record; }
+
+private:
+    void SetStatus(const char* text);
+
+    const encoder_page::Record& m_record;
+    drive_param::Builder m_params;
+    DriveCommand m_write{GetDevice()};
+    DriveCommand m_reset{GetDevice()};
+    std::unique_ptr<platform::Observer> m_gear;
+};

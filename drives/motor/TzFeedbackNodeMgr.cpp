@@ -1,0 +1,364 @@
+#include "drives/motor/TzFeedbackNodeMgr.h"
+
+#include "app/factory/DriveCommand.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/service/VexaAFaults.h"
+#include "drives/motor/FeedbackWait.h"
+#include "drives/motor/TzEncoderPage.h"
+#include "drives/motor/TzMotorPage.h"
+#include "drives/motor/TzSetupObject.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzUpdate.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzWaitCursor.h"
+#include "platform/MessageBox.h"
+
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+
+using namespace feedback_node;
+
+namespace {
+
+bool Contains(const std::string& name, std::span<const char* const> texts)
+{
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const char* text) { return name.find(text) != std::string::npos; });
+}
+
+// The drive's fault flags in the fault list's order (on and off flags of its lists).
+std::vector<TzAttribute*> FaultFlags(VexaADrive* drive)
+{
+    std::vector<TzAttribute*> flags;
+    TzObject* faults = drive ? static_cast<TzObject*>(drive->GetFaults()) : nullptr;
+    if (!faults)
+        return flags;
+    for (auto* list : {&faults->GetProperties(), &faults->GetStatus()})
+        for (TzAttribute* attribute : *list)
+            if (std::find(flags.begin(), flags.end(), attribute) == flags.end())
+                flags.push_back(attribute);
+    return flags;
+}
+
+} // namespace
+
+TzFeedbackNodeMgr::TzFeedbackNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree,
+                                     const feedback_node::Record& record)
+    : TzTuningNodeMgr(page, item, tree, record.node), m_feedback(record)
+{
+}
+
+void TzFeedbackNodeMgr::SetupNode()
+{
+    TzTuningNodeMgr::SetupNode();
+    AddFaults();
+    AddChildren();
+}
+
+void TzFeedbackNodeMgr::AddFaults()
+{
+    if (m_feedback.faults.empty())
+        return;
+    auto* group = new TzPropertyGroup;
+    group->SetName("Faults");
+    for (TzAttribute* flag : FaultFlags(Drive()))
+        if (Contains(flag->GetName(), m_feedback.faults))
+            group->AddProperty(flag);
+    GetProperties()->AddGroup(group);
+}
+
+void TzFeedbackNodeMgr::AddChildren()
+{
+    VexaADrive* drive = Drive();
+    for (const Child& child : m_feedback.children) {
+        auto* item = new QTreeWidgetItem(GetNode(), {QString::fromUtf8(child.caption)});
+        item->setData(0, TzOffLineDBNodeMgr::kImageRole, child.image);
+        TzObject* object = child.onLinear && drive ? drive->GetLinear() : Page();
+        auto* manager = new TzFeedbackNodeMgr(object, item, GetTree(), *child.record);
+        TzWorkspaceView::SetNodeMgr(item, manager);
+        manager->SetupNode();
+    }
+}
+
+bool TzFeedbackNodeMgr::CanClose(CSizableChildFrame* frame)
+{
+    if (m_feedback.closeDisablesEepromWrite)
+        if (auto* setup = dynamic_cast<TzSetupObject*>(Page()))
+            if (TzAttribute* enable = setup->Find("Converter EEPROM Write Enable"))
+                static_cast<TzIndexSelection*>(enable)->SetValue(0);
+    return TzTuningNodeMgr::CanClose(frame);
+}
+
+void TzFeedbackNodeMgr::Report(std::string& text)
+{
+    if (m_feedback.report) {
+        text += std::string(static_cast<std::size_t>(s_Indent), ' ') + m_feedback.report + "\r\n";
+        return;
+    }
+    TzTuningNodeMgr::Report(text);
+}
+
+void TzFeedbackNodeMgr::ReportDiffDefaultParam(std::string& text)
+{
+    if (m_feedback.report) {
+        Report(text);
+        return;
+    }
+    TzTuningNodeMgr::ReportDiffDefaultParam(text);
+}
+
+void TzFeedbackNodeMgr::BuildCommandRows(RowList& rows)
+{
+    TzTuningNodeMgr::BuildCommandRows(rows);
+    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    if (!m_feedback.blobRow || !app || !app->IsBlobMode())
+        return;
+    // The window the row opens is not built yet: the row is there, greyed.
+    auto* row = new TzCommandRow("Program Encoder...", m_feedback.blobRow, this, kServicesControl);
+    row->SetEnabled(false);
+    rows.insert(rows.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(rows.size())), row);
+}
+
+bool TzFeedbackNodeMgr::RowShown(tuning::RowWhen when) const
+{
+    if (when == tuning::RowWhen::Idle)
+        return !m_busy;
+    return TzTuningNodeMgr::RowShown(when);
+}
+
+bool TzFeedbackNodeMgr::CommandAvailable(unsigned commandId) const
+{
+    for (const Command& command : m_feedback.commands)
+        if (command.id == commandId)
+            return command.action != Action::ProgramEncoder && command.action != Action::ViewTooltips;
+    return true;
+}
+
+TzAttribute* TzFeedbackNodeMgr::OwnAttribute(const tuning::Entry& entry) const
+{
+    if (auto* motor = dynamic_cast<TzMotorPage*>(Page())) {
+        if (entry.id == kStandardEncoder)
+            return &motor->StandardEncoderType();
+        // Named "Mass Ratio" while the motor is not rotary.
+        if (std::string_view(entry.name) == "Inertia Ratio")
+            return &motor->GetInertiaRatio();
+    }
+    if (auto* setup = dynamic_cast<TzSetupObject*>(Page())) {
+        if (entry.id >= kImageByte && entry.id < kImageByte + converter::kBytes)
+            return &setup->Image().Byte(entry.id - kImageByte);
+        if (entry.id >= kImageComposed && entry.id < kImageComposed + converter::kComposed)
+            return &setup->Image().Composed(entry.id - kImageComposed);
+        // A name two attributes share: `id` picks the n-th (0 the first).
+        const std::vector<TzAttribute*> all = setup->All(entry.name);
+        if (entry.id >= 0 && entry.id < static_cast<int>(all.size()))
+            return all[static_cast<std::size_t>(entry.id)];
+        if (TzAttribute* found = setup->Find(entry.name))
+            return found;
+    }
+    if (auto* encoder = dynamic_cast<TzEncoderPage*>(Page()))
+        if (TzAttribute* found = encoder->Find(entry.name))
+            return found;
+    return TzTuningNodeMgr::OwnAttribute(entry);
+}
+
+DriveCommand* TzFeedbackNodeMgr::PageCommand(const char* mnemonic) const
+{
+    if (auto* setup = dynamic_cast<TzSetupObject*>(Page()))
+        return setup->Command(mnemonic);
+    return nullptr;
+}
+
+void TzFeedbackNodeMgr::AskAndRun(const char* question, const char* mnemonic, int pause)
+{
+    if (!CheckOnLine())
+        return;
+    if (Ask(question) != kYes)
+        return;
+    TzWaitCursor wait;
+    if (DriveCommand* command = PageCommand(mnemonic))
+        command->Execute(true);
+    feedback::Wait(pause);
+}
+
+void TzFeedbackNodeMgr::BissAction(const char* question, const char* mnemonic, int pause, bool promptReset)
+{
+    if (!CheckOnLine())
+        return;
+    auto* setup = dynamic_cast<TzSetupObject*>(Page());
+    TzAttribute* enable = setup ? setup->Find("BiSS Commutation Angle Search Enable") : nullptr;
+    if (!enable || static_cast<TzIndexSelection*>(enable)->GetValue() == 0) {
+        Tell(kSearchDisabled);
+        return;
+    }
+    if (Ask(question) != kYes)
+        return;
+    TzWaitCursor wait;
+    m_busy = true;
+    RefreshCommands();
+    if (DriveCommand* command = PageCommand(mnemonic))
+        command->Execute(true);
+    feedback::Wait(pause);
+    if (promptReset)
+        if (VexaADrive* drive = Drive())
+            drive->PromptReset();
+    m_busy = false;
+    RefreshCommands();
+    feedback::Wait(100);
+}
+
+void TzFeedbackNodeMgr::DirectionAction(const char* question, const char* mnemonic)
+{
+    auto* setup = dynamic_cast<TzSetupObject*>(Page());
+    TzAttribute* enable = setup ? setup->Find("Encoder Direction Setup Enable") : nullptr;
+    if (enable && enable->GetAsString() == "Disable")
+        Tell(kDirectionDisabled); // a warning only: the drive decides
+    if (Ask(question) != kYes)
+        return;
+    TzWaitCursor wait;
+    if (DriveCommand* command = PageCommand(mnemonic))
+        command->Execute(true);
+}
+
+void TzFeedbackNodeMgr::CheckChecksum()
+{
+    if (!CheckOnLine())
+        return;
+    if (Ask("Caution!\n\nDo you want to Calculate checksum?") != kYes)
+        return;
+    TzWaitCursor wait;
+    VexaADrive* drive = Drive();
+    if (drive)
+        drive->ClearFaults();
+    feedback::Wait(100);
+    DriveCommand* check = PageCommand("ETC23");
+    if (!check || !check->Execute(true)) {
+        Tell(kChecksumRefused);
+        return;
+    }
+    feedback::Wait(500);
+    if (drive)
+        if (TzAttribute* statuses = drive->Find("Statuses"))
+            statuses->Refresh(true);
+    for (TzAttribute* flag : FaultFlags(drive))
+        if (flag->GetName().find("Encoder Data Parameter Fault") != std::string::npos &&
+            flag->GetInternalAsUINT() != 0 && flag->GetAsString() != "False") {
+            Tell(kChecksumWrong);
+            return;
+        }
+    Tell(kChecksumRight);
+}
+
+void TzFeedbackNodeMgr::ConverterAction(Action action)
+{
+    auto* setup = dynamic_cast<TzSetupObject*>(Page());
+    if (!setup || !CheckOnLine())
+        return;
+    const char* question = action == Action::InitEeprom    ? "Caution!\n\nDo you want to initialize Conv. EEPROM?"
+                           : action == Action::WriteEeprom ? "Caution!\n\nDo you want to Write Conv. EEPROM?"
+                                                           : "Caution!\n\nDo you want to Read Conv. EEPROM?";
+    if (Ask(question) != kYes)
+        return;
+    TzWaitCursor wait;
+    if (action == Action::InitEeprom)
+        setup->InitializeConverterEeprom();
+    else if (action == Action::WriteEeprom)
+        setup->WriteConverterEeprom();
+    else
+        setup->ReadConverterEeprom();
+}
+
+void TzFeedbackNodeMgr::StartProgram()
+{
+    auto* encoder = dynamic_cast<TzEncoderPage*>(Page());
+    if (!encoder || !CheckOnLine())
+        return;
+    if (encoder->Attr("Tef File").GetAsString().empty()) {
+        Tell("You must select a .tef file.");
+        return;
+    }
+    if (TzMsgBox().Show("This will begin the process of programming the motor encoder.\nThe motor settings will be "
+                        "overwritten by this process.\nClick OK to continue.",
+                        platform::MsgType::kOkCancel) != platform::MsgAnswer::kOk)
+        return;
+    TzWaitCursor wait;
+    encoder->ProgramEncoder();
+}
+
+bool TzFeedbackNodeMgr::RunCommand(unsigned commandId)
+{
+    const auto it = std::find_if(m_feedback.commands.begin(), m_feedback.commands.end(),
+                                 [commandId](const Command& command) { return command.id == commandId; });
+    if (it == m_feedback.commands.end())
+        return false;
+    switch (it->action) {
+    case Action::RefreshData:
+        if (auto* motor = dynamic_cast<TzMotorPage*>(Page()))
+            motor->GetModelAttribute().UpdateAllObservers(TzUpdate::ValueChanged);
+        break;
+    case Action::Protection: AskAndRun(kProtectionQuestion, "LPS", 100); break;
+    case Action::InitEeprom:
+    case Action::WriteEeprom:
+    case Action::ReadEeprom: ConverterAction(it->action); break;
+    case Action::CheckChecksum: CheckChecksum(); break;
+    case Action::ResetConverter: AskAndRun("Caution!\n\nDo you want to Reset Serial Conv.?", "ETC24", 100); break;
+    case Action::FinishConverter: AskAndRun("Caution!\n\nDo you want to Finish Serial Conv.?", "CFF", 100); break;
+    case Action::LoadProtection:
+        if (DriveCommand* command = PageCommand("FPS"))
+            command->Execute(true);
+        break;
+    case Action::SearchDirection:
+        BissAction("Caution!\n\nDo you want to Search the Encoder Forward Direction for linear motor?", "CPD", 5500,
+                   false);
+        break;
+    case Action::BissAngleSearch:
+        BissAction("Caution!\n\nDo you want to Search the BiSS commutation angle for linear motor?", "BAS", 5500,
+                   false);
+        break;
+    case Action::SaveBissAngle:
+        BissAction("Caution!\n\nDo you want to Save the BiSS commutation angle for linear motor?", "BVF", 1000, true);
+        break;
+    case Action::ClearDirectionFinish:
+        DirectionAction("Caution!\n\nDo you want to Clear Encoder Direction Setup Finish?", "MEP");
+        break;
+    case Action::CheckDirection:
+        DirectionAction("Caution!\n\nDo you want to check encoder feedback forward direction?", "CPD");
+        break;
+    case Action::FinishDirection:
+        DirectionAction("Caution!\n\nDo you want to Finish Encoder Direction Setup?", "MLF");
+        break;
+    case Action::AbsoluteReset:
+        if (auto* encoder = dynamic_cast<TzEncoderPage*>(Page()))
+            encoder->GetResetCommand().Execute(true);
+        break;
+    case Action::StartProgram: StartProgram(); break;
+    case Action::ProgramEncoder:
+    case Action::ViewTooltips: break;
+    }
+    return true;
+}
+
+TzNodeMgr* feedback_node::MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree)
+{
+    if (!page)
+        return nullptr;
+    struct Row {
+        int classId;
+        const feedback_node::Record* record;
+    };
+    static const Row kRows[] = {
+        {-890, &kVexaABMotor},  {-1290, &kVexaADMotor},         {-826, &kVexaABLinearRoot},
+        {-1226, &kVexaADLinearRoot}, {-889, &kVexaABEncoder},   {-1289, &kVexaADEncoder},
+        {-799, &kVexaABRotaryRoot},  {-1199, &kVexaADFullyClosedRoot},
+    };
+    for (const Row& row : kRows)
+        if (row.classId == page->GetClass())
+            return new TzFeedbackNodeMgr(page, item, tree, *row.record);
+    return nullptr;
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The tree nodes of the motor and feedback pages of the analog line, written once and fed
+// by a record per node: the tuning nodes' record (menu, title, icon, help, groups, command
+// rows, save row) plus what these pages add: the action of each command row, the fault
+// flags a page shows (by the texts their names contain), whether closing the page resets
+// "Converter EEPROM Write Enable", and for a branch root the pages it puts below itself.
+
+#include "drives/tuning/TzTuningNodeMgr.h"
+
+#include <span>
+
+class DriveCommand;
+class QTreeWidgetItem;
+
+namespace feedback_node {
+
+enum class Action : std::uint8_t {
+    RefreshData,     // re-applies the motor record of the current model
+    Protection,      // "LPS" after the question
+    InitEeprom,      // the converter EEPROM actions of the VexaAD AqB and fully closed pages
+    WriteEeprom,
+    ReadEeprom,
+    CheckChecksum,
+    ResetConverter,  // "ETC24"
+    FinishConverter, // "CFF"
+    LoadProtection,  // "FPS" at once
+    SearchDirection, // the BiSS page's searches: "CPD", "BAS", and the save "BVF"
+    BissAngleSearch,
+    SaveBissAngle,
+    ClearDirectionFinish, // the hall sensorless pages: "MEP", "CPD", "MLF"
+    CheckDirection,
+    FinishDirection,
+    AbsoluteReset,   // the encoder page's "ETC" "10"
+    ProgramEncoder,  // the Program Encoder window (not built: greyed)
+    StartProgram,    // its "Start"
+    ViewTooltips,    // the tips pane (not built: greyed)
+};
+
+struct Command {
+    unsigned id;
+    Action action;
+};
+
+struct Record;
+
+// A page below a branch root: its caption, tree image and record; `onLinear` makes it on
+// the drive's linear set-up object instead of the root's object.
+struct Child {
+    const char* caption;
+    int image;
+    const Record* record;
+    bool onLinear = false;
+};
+
+struct Record {
+    tuning::NodeRecord node;
+    std::span<const Command> commands = {};
+    // The fault flags of the drive's fault object whose names contain one of these, in
+    // the fault list's order, each once, under this group of the property group.
+    std::span<const char* const> faults = {};
+    bool closeDisablesEepromWrite = false;
+    std::span<const Child> children = {}; // a branch root's pages
+    const char* report = nullptr;         // a branch root's report line
+    unsigned blobRow = 0;                 // "Program Encoder..." with the "Blob" option
+};
+
+// Entry ids that pick what a name alone cannot: the motor page's second "Encoder type",
+// and the converter image's byte k (kImageByte + k) or composed text j (kImageComposed + j);
+// 0 and 1 pick the first or second attribute of a name a set-up object has twice.
+inline constexpr int kStandardEncoder = -907;
+inline constexpr int kImageByte = 1000;
+inline constexpr int kImageComposed = 2000;
+
+extern const Record kVexaABMotor;
+extern const Record kVexaADMotor;
+extern const Record kVexaABLinearRoot;
+extern const Record kVexaADLinearRoot;
+extern const Record kVexaABEncoder;
+extern const Record kVexaADEncoder;
+extern const Record kVexaABRotaryRoot;
+extern const Record kVexaADFullyClosedRoot;
+
+inline constexpr const char* kOffLine = "The drive is off-line.";
+inline constexpr const char* kProtectionQuestion = "Caution!\n\nDo you want to set the optimal protection level";
+inline constexpr const char* kSearchDisabled =
+    "Please Check a flag of 'BiSS Commutation Angle Search Enable' or Driver Enabled status";
+inline constexpr const char* kDirectionDisabled =
+    "Please Check a flag 'Encoder Direction Write Enable' or Drive Enabled Status.";
+inline constexpr const char* kChecksumRefused = "Please Check a Converter or a Driver";
+inline constexpr const char* kChecksumWrong = "Caution!\n\nThe Checksum is incorrect.";
+inline constexpr const char* kChecksumRight = "The Checksum is correct.";
+
+// The node of a page made with the motor page engines; null for any other page.
+TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree);
+
+} // namespace feedback_node
+
+class TzFeedbackNodeMgr : public TzTuningNodeMgr {
+public:
+    TzFeedbackNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree, const feedback_node::Record& record);
+
+    void SetupNode() override;
+    void BuildCommandRows(RowList& rows) override;
+    bool CanClose(CSizableChildFrame* frame) override;
+    void Report(std::string& text) override;
+    void ReportDiffDefaultParam(std::string& text) override;
+    bool IsBusy() const { return m_busy; }
+    const feedback_node::Record& FeedbackRecord() const { return m_feedback; }
+
+protected:
+    bool RowShown(tuning::RowWhen when) const override;
+    bool CommandAvailable(unsigned commandId) const override;
+    bool RunCommand(unsigned commandId) override;
+    TzAttribute* OwnAttribute(const tuning::Entry& entry) const override;
+
+private:
+    DriveCommand* PageCommand(const char* mnemonic) const;
+    // Off line, the question, then the command under a wait cursor and the pause.
+    void AskAndRun(const char* question, const char* mnemonic, int pause);
+    void BissAction(const char* question, const char* mnemonic, int pause, bool promptReset);
+    void DirectionAction(const char* question, const char* mnemonic);
+    void CheckChecksum();
+    void ConverterAction(feedback_node::Action action);
+    void StartProgram();
+    void AddFaults();
+    void AddChildren();
+
+    const feedback_node::Record& m_feedback;
+    bool m_busy = false;
+};

@@ -1,0 +1,96 @@
+#pragma once
+// The set-up objects behind the feedback branches of the VexaAB and VexaAD drives, written
+// once and fed by a record per object: the linear motor set-up (converter EEPROM composite
+// and members, encoder directions, commutation angle searches, protection limits, direction
+// set-up and short angle search), the rotary motor set-up and the fully closed system. Each
+// holds its attributes, the serial converter's EEPROM image where it has one, and the drive
+// commands its pages send.
+
+#include "app/factory/DriveCommand.h"
+#include "drives/models/DriveParameterBuilder.h"
+#include "drives/motor/ConverterImage.h"
+#include "drives/motor/VexaALinear.h"
+#include "platform/Observer.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class VexaADrive;
+
+namespace setup_object {
+
+// Where the converter image's attributes are listed.
+enum class ImageList : std::uint8_t { None, BytesThenComposed, ComposedOnly };
+
+struct Record {
+    int classId;
+    std::uint32_t version;
+    const char* name;
+    std::span<const drive_param::Def> table;
+    std::span<const drive_param::Command> commands;
+    std::span<const char* const> properties;
+    // Writing one of these (reason 17) asks the drive for its reset question.
+    std::span<const char* const> resetTriggers;
+    // Attributes hidden, unread and unwritten below firmware `gateVersion` (0: no gate).
+    std::span<const char* const> gated = {};
+    int gateVersion = 0;
+    // A copy from its own class re-reads these members of the source first and writes them
+    // again afterwards; the composite named is reset to "0000" in between (null: none).
+    std::span<const char* const> copyMembers = {};
+    const char* copyResetComposite = nullptr;
+    // Enabled (and, with `showOnAttach`, shown) before every attach.
+    std::span<const char* const> enabledOnAttach = {};
+    bool showOnAttach = false;
+    ImageList image = ImageList::None;
+    converter::Mnemonics mnemonics{};
+    // Status attributes after the image's (in the record's table).
+    std::span<const char* const> status = {};
+};
+
+const Record& VexaABLinear();
+const Record& VexaADLinear();
+const Record& VexaABRotary();
+const Record& VexaADFullyClosed();
+
+// A composite text a VexaN drive hands over: exactly four hexadecimal digits.
+bool IsCompositeText(const std::string& text);
+
+} // namespace setup_object
+
+class TzSetupObject : public VexaALinear, public platform::Observer {
+public:
+    explicit TzSetupObject(const setup_object::Record& record);
+    ~TzSetupObject() override;
+
+    void Init() override;
+    void Attach(TzDevice* device, int instance, std::uint32_t version) override;
+    void Copy(TzObject* source, bool deep) override;
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+
+    // The converter EEPROM actions of the pages (the messages are shown here).
+    bool InitializeConverterEeprom();
+    bool WriteConverterEeprom();
+    bool ReadConverterEeprom();
+    // Shows or hides the gated attributes by the drive's firmware version.
+    void ApplyFirmwareGate();
+
+    TzAttribute* Find(const std::string& name) const;
+    TzAttribute& Attr(const std::string& name) const;
+    // Every attribute of that name, in table order (the pages' pairs on one parameter).
+    std::vector<TzAttribute*> All(const std::string& name) const;
+    DriveCommand* Command(const std::string& mnemonic) const;
+    converter::Image& Image() { return m_image; }
+    const setup_object::Record& Record() const { return m_record; }
+
+private:
+    VexaADrive* Drive() const;
+
+    const setup_object::Record& m_record;
+    drive_param::Builder m_params;
+    converter::Image m_image;
+    std::vector<std::unique_ptr<DriveCommand>> m_commands;
+    std::vector<TzAttribute*> m_observed;
+};

@@ -1,0 +1,186 @@
+// The motor page tables of the VexaAB and VexaAD drives: one attribute table, read by the
+// motor page engine, and one record per family.
+
+#include "drives/motor/TzMotorPage.h"
+
+#include <array>
+
+namespace motor_page {
+
+namespace {
+
+using drive_param::Def;
+using drive_param::Flag;
+using drive_param::Id;
+using drive_param::Kind;
+using drive_param::Option;
+using drive_param::Options;
+using drive_param::Range;
+using drive_param::Value;
+
+constexpr std::array<Option, 2> kOverload{{{0, "Thermal Model Method"}, {1, "I Squared T Method"}}};
+constexpr std::array<Option, 2> kPwm{{{0, "8kHz"}, {1, "16kHz"}}};
+constexpr std::array<Option, 2> kPwmVexaAD{{{0, "8kHz"}, {1, "10kHz"}}};
+constexpr std::array<Option, 3> kMotorTypes{{{0, "Rotary"}, {1, "Linear"}, {2, "Induction"}}};
+constexpr std::array<Option, 8> kCustomEncoders{{{1, "Incremental"},
+                                                 {2, "Tamagawa Serial Incremental"},
+                                                 {3, "Tamagawa Serial Absolute"},
+                                                 {4, "ZYN 22bit Serial Absolute"},
+                                                 {5, "Reserved"},
+                                                 {6, "Tamagawa Incremental"},
+                                                 {7, "BiSS(Renishaw Linear Scale)"},
+                                                 {8, "Pel Incremental"}}};
+constexpr std::array<Option, 8> kStandardEncoders{{{1, "Incremental"},
+                                                   {2, "Sine/Cosine"},
+                                                   {3, "SRS/SRM"},
+                                                   {4, "SA35"},
+                                                   {5, "SA35"},
+                                                   {6, "Hall Sensor-less"},
+                                                   {7, "BiSS"},
+                                                   {8, "Travex"}}};
+constexpr std::array<Option, 3> kStartups{{{0, "Hall Sensorless"}, {1, "Hall Inputs"}, {2, "Serial"}}};
+
+constexpr drive_param::OptionList kOverloadList = drive_param::List(Options::Long, 1, kOverload);
+constexpr drive_param::OptionList kPwmList = drive_param::List(Options::Long, 1, kPwm);
+constexpr drive_param::OptionList kMotorTypeList = drive_param::List(Options::Long, 2, kMotorTypes);
+constexpr drive_param::OptionList kCustomEncoderList = drive_param::List(Options::Long, 2, kCustomEncoders);
+constexpr drive_param::OptionList kStandardEncoderList = drive_param::List(Options::Long, 2, kStandardEncoders);
+constexpr drive_param::OptionList kStartupList = drive_param::List(Options::Long, 2, kStartups);
+
+// Thermal resistances are kept in 1/65536 C/W, capacitances in 1/256 W-s/C.
+#define TZ_THERMAL(ID, NAME, UNITS, SCALE, INTERNAL)                                                            \
+    Def{.id = ID, .name = NAME, .kind = Kind::Ulong, .units = UNITS, .scale = SCALE, .precision = 2,          \
+        .valueKind = Value::Internal, .value = INTERNAL}
+
+// In the order the page defines them; the property list order is the record's.
+constexpr Def kMotorTable[] = {
+    {.id = 950, .name = "Motor Model", .kind = Kind::String, .size = 32, .valueKind = Value::Text, .value = "UNKNOWN",
+     .flags = Flag::PadRight | Flag::Observed},
+    {.id = 4, .name = "Inertia Ratio", .kind = Kind::Ulong, .units = "Load / Motor", .scale = 100, .precision = 2,
+     .range = Range::Drive, .min = 0, .max = 6000, .valueKind = Value::Internal, .value = "100"},
+    {.id = 509, .name = "Motor Overload Method Selection", .kind = Kind::Choice, .valueKind = Value::Index,
+     .value = "0", .options = &kOverloadList, .flags = Flag::Observed},
+    {.id = 530, .name = "PWM Switching Frequency", .kind = Kind::Choice, .valueKind = Value::Index, .value = "0",
+     .options = &kPwmList, .flags = Flag::Observed},
+    // The options are the motor code table's, given by the page.
+    {.id = 1, .name = "ZYN Motor Model", .kind = Kind::Choice, .flags = Flag::Hidden},
+    {.id = 900, .name = "Motor Flag", .kind = Kind::Bool, .valueKind = Value::Text, .value = "true",
+     .falseText = "Custom", .trueText = "Standard", .flags = Flag::Observed},
+    {.id = 901, .name = "Motor Type", .kind = Kind::Choice, .valueKind = Value::Index, .value = "0",
+     .options = &kMotorTypeList, .flags = Flag::Observed},
+    {.id = 909, .name = "Torque Constant,(Sine Kt)", .kind = Kind::Ulong, .units = "N-m/A", .scale = 4096,
+     .precision = 4, .valueKind = Value::Internal, .value = "1130"},
+    {.id = 914, .name = "Force Constant", .kind = Kind::Ulong, .units = "N/Apeak", .scale = 16, .precision = 2,
+     .valueKind = Value::Internal, .value = "628", .flags = Flag::Hidden},
+    {.id = 910, .name = "Motor Inertia", .kind = Kind::Ulong, .units = "Kg-cm^2", .scale = 65536, .precision = 3,
+     .valueKind = Value::Internal, .value = "11796"},
+    {.id = 915, .name = "Motor Mass", .kind = Kind::Ulong, .units = "Kg", .scale = 65536, .precision = 3,
+     .valueKind = Value::Internal, .value = "85197", .flags = Flag::Hidden},
+    {.id = 911, .name = "Poles/Revolution", .kind = Kind::Ulong, .valueKind = Value::Internal, .value = "8"},
+    {.id = 916, .name = "Electrical cycle length", .kind = Kind::Ulong, .units = "mm", .scale = 10, .precision = 1,
+     .valueKind = Value::Internal, .value = "600", .flags = Flag::Hidden},
+    {.id = 927, .name = "Integral Limits", .kind = Kind::Bool, .valueKind = Value::Text, .value = "false",
+     .falseText = "No", .trueText = "Yes"},
+    {.id = 906, .name = "Motor Rated Voltage", .kind = Kind::Ulong, .units = "Volts", .valueKind = Value::Internal,
+     .value = "325"},
+    {.id = 902, .name = "Phase-phase Motor Resistance", .kind = Kind::Ulong, .units = "Ohms", .scale = 256,
+     .precision = 3, .valueKind = Value::Internal, .value = "640"},
+    {.id = 903, .name = "Phase-phase Motor Inductance", .kind = Kind::Ulong, .units = "mH", .scale = 256,
+     .precision = 3, .valueKind = Value::Internal, .value = "2048"},
+    {.id = 918, .name = "Maximum linear Speed", .kind = Kind::Ulong, .units = "Meters/Sec", .scale = 256,
+     .precision = 2, .valueKind = Value::Internal, .value = "512", .flags = Flag::Hidden},
+    {.id = 904, .name = "Motor Intermittent Current", .kind = Kind::Ulong, .units = "Apeak", .scale = 128,
+     .precision = 2, .valueKind = Value::Internal, .value = "887"},
+    {.id = 905, .name = "Motor Continuous Current", .kind = Kind::Ulong, .units = "Apeak", .scale = 128,
+     .precision = 2, .valueKind = Value::Internal, .value = "308"},
+    // Shown while Motor Flag reads "Custom".
+    {.id = 907, .name = "Encoder type", .kind = Kind::Choice, .size = 2, .valueKind = Value::Text,
+     .value = "Incremental", .options = &kCustomEncoderList, .flags = Flag::Hidden | Flag::Observed},
+    // Shown while Motor Flag reads "Standard"; in no list of the page.
+    {.id = 907, .name = "Encoder type", .kind = Kind::Choice, .size = 2, .valueKind = Value::Index, .value = "3",
+     .options = &kStandardEncoderList, .flags = Flag::Observed},
+    // The options are the CommutationTypes table's, read at Init.
+    {.id = 925, .name = "Commutation type", .kind = Kind::Choice, .size = 2},
+    {.id = 926, .name = "Startup Type", .kind = Kind::Choice, .size = 2, .valueKind = Value::Text, .value = "Serial",
+     .options = &kStartupList},
+    {.id = 908, .name = "Hall Offset", .kind = Kind::Long, .units = "degrees", .valueKind = Value::Internal,
+     .value = "120"},
+    {.id = 917, .name = "Encoder-lines/Meter", .kind = Kind::Ulong, .valueKind = Value::Internal, .value = "50000",
+     .flags = Flag::Hidden},
+    {.id = 920, .name = "Motor Thermostat", .kind = Kind::Bool, .valueKind = Value::Text, .value = "false",
+     .falseText = "No", .trueText = "Yes"},
+    {.id = 919, .name = "Motor thermal Protection enable", .kind = Kind::Bool, .valueKind = Value::Text,
+     .value = "false", .falseText = "No", .trueText = "Yes"},
+    TZ_THERMAL(921, "Motor thermal resistance : winding to encoder", "C/W", 65536, "2147483"),
+    TZ_THERMAL(922, "Motor thermal capacitance : winding to encoder", "W-s/C", 256, "256"),
+    TZ_THERMAL(923, "Motor thermal resistance : winding to ambient", "C/W", 65536, "2147483"),
+    TZ_THERMAL(924, "Motor thermal capacitance : winding to ambient", "W-s/C", 256, "256"),
+    {.id = 912, .name = "Encoder-lines/Revolution", .kind = Kind::Ulong, .valueKind = Value::Internal,
+     .value = "32768"},
+    // The same parameter in counts, four a line.
+    {.id = 912, .name = "Motor Side Encoder Resolution", .kind = Kind::Ulong, .units = "Counts/Rev", .scale = 0.25,
+     .valueKind = Value::Internal, .value = "32768"},
+    {.id = 913, .name = "Maximum rotary speed - RPM", .kind = Kind::Ulong, .units = "RPM",
+     .valueKind = Value::Internal, .value = "5000"},
+    {.id = Id(4, 19), .name = "Motor Utilization", .kind = Kind::Ulong, .units = "%", .flags = Flag::ReadOnly},
+};
+
+#undef TZ_THERMAL
+
+constexpr const char* kProperties[] = {
+    "Inertia Ratio",
+    "Motor Overload Method Selection",
+    "Motor Model",
+    "Motor Flag",
+    "Motor Type",
+    "Phase-phase Motor Resistance",
+    "Phase-phase Motor Inductance",
+    "Motor Intermittent Current",
+    "Motor Continuous Current",
+    "Motor Rated Voltage",
+    "Encoder type",
+    "Hall Offset",
+    "Torque Constant,(Sine Kt)",
+    "Motor Inertia",
+    "Poles/Revolution",
+    "Encoder-lines/Revolution",
+    "Motor Side Encoder Resolution",
+    "Maximum rotary speed - RPM",
+    "Force Constant",
+    "Motor Mass",
+    "Electrical cycle length",
+    "Encoder-lines/Meter",
+    "Maximum linear Speed",
+    "Motor thermal Protection enable",
+    "Motor Thermostat",
+    "Motor thermal resistance : winding to encoder",
+    "Motor thermal capacitance : winding to encoder",
+    "Motor thermal resistance : winding to ambient",
+    "Motor thermal capacitance : winding to ambient",
+    "Commutation type",
+    "Startup Type",
+    "Integral Limits",
+    "ZYN Motor Model",
+    "PWM Switching Frequency",
+};
+
+} // namespace
+
+const Record& VexaAB()
+{
+    static const Record record{.classId = -890, .version = 260, .table = kMotorTable, .properties = kProperties};
+    return record;
+}
+
+const Record& VexaAD()
+{
+    static const Record record{.classId = -1290,
+                               .version = 258,
+                               .table = kMotorTable,
+                               .properties = kProperties,
+                               .pwmOnAttach = kPwmVexaAD,
+                               .ownCopy = OwnCopy::BaseOnly};
+    return record;
+}
+
+} // namespace motor_page
