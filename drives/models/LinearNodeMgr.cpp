@@ -5,6 +5,7 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
+#include "drives/io/DigitalIONodes.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/pdo/OstrelPDOMapMode.h"
 #include "framework/model/TzAttribute.h"
@@ -386,7 +387,9 @@ void LinearNodeMgr::BuildChildren()
         item->setData(0, TzOffLineDBNodeMgr::kImageRole, child.image);
         TzNodeMgr* manager = child.monitor ? static_cast<TzNodeMgr*>(new TzMonitorNodeMgr(page, item, GetTree()))
                              : child.node  ? child.node(page, item, GetTree())
-                                           : new TzPageNodeMgr(item, page, GetTree());
+                                           : digital_io::MakeNode(page, item, GetTree());
+        if (!manager)
+            manager = new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);
         manager->SetupNode();
         if (child.page == PageKind::GroupMode && !child.monitor) {

@@ -219,9 +219,12 @@ void VexaAnalogIOUpdateMgr::OnTextChanged(std::size_t index)
     Allocation& allocation = m_texts[index];
     allocation.known = true;
     const std::string value = allocation.text->GetValue();
-    // Only hexadecimal digits are taken; a short or foreign character leaves that
-    // function's character as it was, so no function takes another's pin.
-    for (std::size_t i = 0; i < kCharsPerText && i < value.size(); ++i)
+    // A text of another length than four characters changes nothing: no choice moves.
+    if (value.size() != kCharsPerText)
+        return;
+    // Only hexadecimal digits are taken; a foreign character leaves that function's
+    // character as it was, so no function takes another's pin.
+    for (std::size_t i = 0; i < kCharsPerText; ++i)
         if (std::isxdigit(static_cast<unsigned char>(value[i])))
             m_joined[index * kCharsPerText + i] =
                 static_cast<char>(std::toupper(static_cast<unsigned char>(value[i])));
