@@ -158,15 +158,7 @@ void TzDigitalIOPage::Init()
     GetName()->SetValue(m_record.name);
 
     const bool hbr = vexa_drive::HbrEdition();
-    const std::uint32_t firmware = DriveFirmware(this, m_record.firmware);
-    const int all = static_cast<int>(m_texts.size());
-    m_textCount = all;
-    if (m_record.firmware && !(hbr && (m_record.hbr & HbrFull))) {
-        if (m_record.fullFrom && firmware < m_record.fullFrom)
-            --m_textCount;
-        if (m_record.midFrom && firmware < m_record.midFrom)
-            --m_textCount;
-    }
+    m_textCount = GatedTextCount(hbr);
     m_functionCount = std::min(4 * m_textCount, static_cast<int>(m_functions.size()));
     PrepareManager(hbr);
 
@@ -207,7 +199,7 @@ void TzDigitalIOPage::Init()
         }
     }
 
-    for (int n = 0; n < all; ++n) {
+    for (int n = 0; n < static_cast<int>(m_texts.size()); ++n) {
         AllocationText& text = *m_texts[static_cast<std::size_t>(n)];
         char name[48];
         std::snprintf(name, sizeof name, "%s%02d", m_record.prefix, n + 1);
@@ -222,10 +214,6 @@ void TzDigitalIOPage::Init()
         if (late && static_cast<std::size_t>(n) >= m_texts.size() - late)
             text.SetFirstVersion(m_record.textVersions[static_cast<std::size_t>(n) - (m_texts.size() - late)]);
     }
-    for (int n = 0; n < m_textCount; ++n)
-        m_manager.AddAllocationString(m_texts[static_cast<std::size_t>(n)].get(),
-                                      m_record.registered[static_cast<std::size_t>(n)]);
-
     const char* stateFormat = IsInputPage() ? "Input %d State" : "Output %d State";
     for (std::size_t i = 0; i < m_states.size(); ++i) {
         TzBoolAttribute& state = *m_states[i];
@@ -236,18 +224,59 @@ void TzDigitalIOPage::Init()
         AddStatus(&state);
     }
 
-    for (int j = 0; j < m_functionCount; ++j)
-        DefineFunction(j, hbr);
-    ApplyPresets(hbr);
-    m_manager.SetTextsKnown();
-
     if (m_polarity) {
         AddProperty(&m_outputConfig);
         for (auto& polarity : m_polarities)
             AddProperty(polarity.get());
     }
+    Register(hbr);
+    ApplyPresets(hbr);
+    m_manager.SetTextsKnown();
+}
+
+int TzDigitalIOPage::GatedTextCount(bool hbr) const
+{
+    int count = static_cast<int>(m_texts.size());
+    if (!m_record.firmware || (hbr && (m_record.hbr & HbrFull)))
+        return count;
+    const std::uint32_t firmware = DriveFirmware(this, m_record.firmware);
+    if (m_record.fullFrom && firmware < m_record.fullFrom)
+        --count;
+    if (m_record.midFrom && firmware < m_record.midFrom)
+        --count;
+    return count;
+}
+
+void TzDigitalIOPage::Register(bool hbr)
+{
+    for (int n = 0; n < m_textCount; ++n)
+        m_manager.AddAllocationString(m_texts[static_cast<std::size_t>(n)].get(),
+                                      m_record.registered[static_cast<std::size_t>(n)]);
+    for (; m_defined < m_functionCount; ++m_defined)
+        DefineFunction(m_defined, hbr);
+    for (int j = 0; j < m_functionCount; ++j)
+        m_manager.AddFunctionAttribute(m_functions[static_cast<std::size_t>(j)].get());
+    // The texts are the last properties, as many as are registered.
+    auto& properties = GetProperties();
+    for (auto& text : m_texts)
+        properties.erase(std::remove(properties.begin(), properties.end(), text.get()), properties.end());
     for (int n = 0; n < m_textCount; ++n)
         AddProperty(m_texts[static_cast<std::size_t>(n)].get());
+}
+
+void TzDigitalIOPage::Attach(TzDevice* device, int instance, std::uint32_t version)
+{
+    const bool hbr = vexa_drive::HbrEdition();
+    if (const int count = GatedTextCount(hbr); count != m_textCount && m_defined > 0) {
+        // Stored or connected with another firmware than the page was built for.
+        m_manager.Clear();
+        m_textCount = count;
+        m_functionCount = std::min(4 * m_textCount, static_cast<int>(m_functions.size()));
+        Register(hbr);
+        m_manager.ReadTexts();
+        m_manager.SetTextsKnown();
+    }
+    TzObject::Attach(device, instance, version);
 }
 
 void TzDigitalIOPage::DefineFunction(int j, bool hbr)
@@ -279,7 +308,6 @@ void TzDigitalIOPage::DefineFunction(int j, bool hbr)
     if (reserved)
         function.SetUnits("-");
     function.SetValue(0);
-    m_manager.AddFunctionAttribute(&function);
     // Not a property: the group pages and the parameter lists find it here.
     AddMiscAttribute(&function);
 }

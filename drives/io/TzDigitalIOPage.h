@@ -45,6 +45,8 @@ public:
     ~TzDigitalIOPage() override;
     void Init() override;
     void Copy(TzObject* source, bool withChildren) override;
+    // Gates the page again first when the drive's firmware asks for other texts.
+    void Attach(TzDevice* device, int instance, std::uint32_t version) override;
 
     const digital_io::Page& Record() const { return m_record; }
     bool IsInputPage() const { return m_record.kind == digital_io::Kind::Inputs; }
@@ -69,6 +71,11 @@ protected:
     virtual void PrepareManager(bool hbr) = 0;
 
 private:
+    // The texts the drive's firmware and the edition give the page.
+    int GatedTextCount(bool hbr) const;
+    // Registers the first m_textCount texts and their functions with the manager and
+    // lists the texts as properties.
+    void Register(bool hbr);
     void DefineFunction(int j, bool hbr);
     void ApplyPresets(bool hbr);
     std::string FunctionName(int j, bool hbr) const;
@@ -88,6 +95,7 @@ private:
     std::vector<std::unique_ptr<TzIndexSelection>> m_functions;
     int m_functionCount = 0;
     int m_textCount = 0;
+    int m_defined = 0; // functions defined so far
 };
 
 // A family's page: its manager and record.

@@ -49,6 +49,33 @@ VexaAnalogIOUpdateMgr::~VexaAnalogIOUpdateMgr()
             field->RemoveObserver(this);
 }
 
+void VexaAnalogIOUpdateMgr::Clear()
+{
+    for (const Allocation& allocation : m_texts)
+        if (allocation.text)
+            allocation.text->RemoveObserver(this);
+    for (TzIndexSelection* selection : m_functions)
+        if (selection && selection->GetNum_Observer() > 0)
+            selection->RemoveObserver(this);
+    for (TzLongBitField* field : m_inputs)
+        if (field)
+            field->RemoveObserver(this);
+    m_texts.clear();
+    m_functions.clear();
+    m_inputs.clear();
+    m_joined.clear();
+    m_pattern.clear();
+}
+
+void VexaAnalogIOUpdateMgr::ReadTexts()
+{
+    if (m_mode != Mode::FunctionChoices)
+        return;
+    for (std::size_t k = 0; k < m_texts.size(); ++k)
+        if (m_texts[k].text)
+            OnTextChanged(k);
+}
+
 void VexaAnalogIOUpdateMgr::AddAllocationString(TzStringAttribute* text, const std::string& initial)
 {
     const auto fourOf = [](std::string chars) {

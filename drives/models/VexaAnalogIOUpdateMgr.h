@@ -59,6 +59,12 @@ public:
             allocation.known = true;
     }
 
+    // Stops observing everything and forgets the texts and choices (the page registers
+    // them again, e.g. for another firmware).
+    void Clear();
+    // FunctionChoices: takes every text's value as it is now and sets the choices from them.
+    void ReadTexts();
+
     // The joined allocation texts as the manager holds them.
     const std::string& GetAllocation() const { return m_joined; }
 
