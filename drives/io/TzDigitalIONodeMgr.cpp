@@ -4,7 +4,9 @@
 #include "drives/io/TzDigitalIOPage.h"
 #include "drives/models/VexaDevice.h"
 #include "drives/models/VexaDriveCommon.h"
+#include "framework/model/TzAttribute.h"
 #include "framework/model/TzObject.h"
+#include "platform/CText.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzCommandTarget.h"
@@ -126,6 +128,16 @@ void TzDigitalIONodeMgr::ModbusReport(std::string& text)
 {
     if (m_record.modbusReport)
         TzPageNodeMgr::ModbusReport(text);
+}
+
+std::string TzDigitalIONodeMgr::BuildModbusReportLine(TzAttribute* attribute, short indent, short,
+                                                      const std::string&)
+{
+    if (!attribute || !attribute->IsSupported() || attribute->GetModbusAddress() == 0xFFFFFFFFu)
+        return {}; // no register
+    attribute->Refresh(false);
+    return std::string(static_cast<std::size_t>(std::max<short>(indent, 0)), ' ') +
+           platform::FormatC("%04X:%08X\r\n", attribute->GetModbusAddress(), attribute->GetInternalAsUINT());
 }
 
 bool TzDigitalIONodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)

@@ -20,6 +20,9 @@ public:
     void BuildCommandRows(RowList& rows) override;
     void DoCommand(unsigned commandId) override;
     void ModbusReport(std::string& text) override;
+    // One Modbus line: the register as "%04X" and the value as "%08X".
+    std::string BuildModbusReportLine(TzAttribute* attribute, short indent, short column,
+                                      const std::string& text) override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
 
     const digital_io::Node& Record() const { return m_record; }

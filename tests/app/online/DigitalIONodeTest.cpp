@@ -2,7 +2,9 @@
 // family, firmware and edition (also of a drive stored in a ".tdb" and opened again), the
 // states, the VexaT Modbus lines, and the monitor tree's digital groups.
 
+#include "drives/io/DigitalIOMenus.h"
 #include "drives/io/DigitalIONodes.h"
+#include "framework/views/TzCommandTarget.h"
 #include "drives/io/TzDigitalIOPage.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
@@ -44,17 +46,18 @@ Names NamesOf(const std::vector<TzAttribute*>& attributes)
     return names;
 }
 
-// Every function row of the node, sub-groups included.
+// Every function row of the node (a digit of parameters 0.10 to 0.28), sub-groups included.
 Names FunctionRows(TzNodeMgr& node)
 {
     Names rows;
-    for (TzAttribute* attribute : node.GetProperties()->GetProperties())
-        if (attribute->GetFTNumber().size() == 8)
-            rows.push_back(attribute->GetName());
-    for (const auto& group : node.GetProperties()->GetGroups())
-        for (TzAttribute* attribute : group->GetProperties())
-            if (attribute->GetFTNumber().size() == 8)
+    const auto add = [&rows](const std::vector<TzAttribute*>& attributes) {
+        for (TzAttribute* attribute : attributes)
+            if (attribute->GetFTNumber().rfind("0.", 0) == 0 && attribute->GetFTNumber().size() == 8)
                 rows.push_back(attribute->GetName());
+    };
+    add(node.GetProperties()->GetProperties());
+    for (const auto& group : node.GetProperties()->GetGroups())
+        add(group->GetProperties());
     return rows;
 }
 
@@ -118,6 +121,8 @@ TEST_F(DigitalIONodes, AStoredVexaNKeepsItsTextsAndItsNodeFollowsTheFirmware)
         device.SetOffLine(true);
         auto& drive = Keep(factory.Make<VexaNDrive>());
         drive.Attach(&device, 1, 0);
+        drive.GetPage(VexaNetworkDrive::Page::DigIn)->Refresh(); // read when shown
+        drive.GetPage(VexaNetworkDrive::Page::DigOut)->Refresh();
         auto& in = dynamic_cast<TzDigitalIOPage&>(*drive.GetPage(VexaNetworkDrive::Page::DigIn));
         auto& out = dynamic_cast<TzDigitalIOPage&>(*drive.GetPage(VexaNetworkDrive::Page::DigOut));
         if (firmware >= 512) {
@@ -133,7 +138,7 @@ TEST_F(DigitalIONodes, AStoredVexaNKeepsItsTextsAndItsNodeFollowsTheFirmware)
         auto* root = NodeOf<VexaNNodeMgr>(drive);
         TzDigitalIONodeMgr& node = PageNode(*root, "Digital Inputs");
         const Names rows = FunctionRows(node);
-        ASSERT_EQ(rows.size(), firmware >= 512 ? 44u : 40u) << "the node shows 48 only from 514";
+        ASSERT_EQ(rows.size(), firmware >= 512 ? 44u : 40u) << "the node shows 48 only from 514" << ::testing::PrintToString(rows);
         EXPECT_EQ(Names(rows.begin(), rows.begin() + 4),
                   (Names{"Drive Enable(/SV-ON)", "Overtravel - Positive(P-OT)", "Overtravel - Negative(N-OT)",
                          "Integrator Inhibit(/P-CON)"}));
@@ -204,9 +209,20 @@ TEST_F(DigitalIONodes, TheMonitorTreeShowsThePinStatesAndNoFaultState)
                      "Output 6 State"}));
 }
 
-TEST_F(DigitalIONodes, TheNetworkNodesGreyEnableAndDisableAll)
+TEST_F(DigitalIONodes, TheNetworkNodesOfferPropertiesAndGreyEnableAndDisableAll)
 {
+    digital_io::RegisterMenus();
     auto* root = NodeOf<VexaNBNodeMgr>(Made<VexaNBDrive>(300));
-    const auto menu = ContextMenuOf(PageNode(*root, "Digital Inputs"));
-    EXPECT_EQ(menu, (std::vector<std::string>{"Properties..."}));
+    TzDigitalIONodeMgr& node = PageNode(*root, "Digital Inputs");
+    EXPECT_EQ(ContextMenuOf(node), (std::vector<std::string>{"Properties..."}));
+    for (unsigned command : {TzCommandId::kEnableDrive, 32850u}) {
+        TzCmdUI state;
+        state.checked = true;
+        EXPECT_TRUE(node.OnCmdMsg(command, &state));
+        EXPECT_FALSE(state.enabled) << command;
+        EXPECT_FALSE(state.checked) << command;
+    }
+    TzCmdUI save;
+    EXPECT_TRUE(node.OnCmdMsg(42836, &save)) << "its own Save Parameters";
+    EXPECT_TRUE(save.enabled);
 }

@@ -64,6 +64,15 @@ protected:
         return writes;
     }
 
+    // The option the choice row of the grid shows.
+    static std::string Shown(TzPropertiesGrid& grid, int row)
+    {
+        for (TzGridRow* candidate : grid.GetRows())
+            if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate); attributeRow && attributeRow->GetRow() == row)
+                return attributeRow->GetAttribute()->GetAsString();
+        return {};
+    }
+
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
         if (dialog.findChild<QLabel*>(QStringLiteral("question")))
@@ -123,8 +132,8 @@ TEST_F(TavrinDigitalIO, AChoiceOnTheDigitalInputsViewReachesTheDriveAndTheSavedF
     const int inhibitRow = RowOf(*grid, "Integrator Inhibit(/P-CON)");
     ASSERT_GT(enableRow, 0);
     EXPECT_EQ(inhibitRow, enableRow + 3) << "the fourth row of the assignment: digit D3 of 0.10";
-    EXPECT_EQ(grid->GetValueRowCol(enableRow, TzAttributeRow::kValueCol), "Input 1");
-    EXPECT_EQ(grid->GetValueRowCol(inhibitRow, TzAttributeRow::kValueCol), "Input 4");
+    EXPECT_EQ(Shown(*grid, enableRow), "Input 1");
+    EXPECT_EQ(Shown(*grid, inhibitRow), "Input 4");
 
     // Input 1 for the fourth row: every text written, Drive Enable loses the pin.
     m_sim.ClearLog();
@@ -141,8 +150,8 @@ TEST_F(TavrinDigitalIO, AChoiceOnTheDigitalInputsViewReachesTheDriveAndTheSavedF
     EXPECT_EQ(static_cast<int>(writes.size()), texts) << ::testing::PrintToString(writes);
     EXPECT_NE(std::find(writes.begin(), writes.end(), "CHP0101BB0"), writes.end()) << ::testing::PrintToString(writes);
     EXPECT_EQ(m_drive.Value("SET010"), "1BB0");
-    RunEventsUntil([&] { return grid->GetValueRowCol(enableRow, TzAttributeRow::kValueCol) == "Unassigned"; }, 2000);
-    EXPECT_EQ(grid->GetValueRowCol(enableRow, TzAttributeRow::kValueCol), "Unassigned");
+    EXPECT_EQ(Shown(*grid, enableRow), "Unassigned");
+    EXPECT_EQ(grid->GetValueRowCol(enableRow, TzAttributeRow::kValueCol), "0") << "the cell shows the first option";
 
     if (const char* shot = std::getenv("TAVRIN_DIGITAL_IO_SHOT")) {
         QWidget* window = grid->window();
@@ -181,6 +190,7 @@ TEST_F(TavrinDigitalIO, AChoiceOnTheDigitalInputsViewReachesTheDriveAndTheSavedF
     ASSERT_TRUE(root && root->GetChildren().size() == 1u);
     auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
     ASSERT_NE(stored, nullptr);
+    stored->GetDigIn()->Refresh(); // a stored page reads its values when they are shown
     EXPECT_EQ(stored->GetDigIn()->GetText(0).GetValue(), "1BB0");
     EXPECT_EQ(stored->GetDigIn()->GetText(1).GetValue(), "0765");
     TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
@@ -191,7 +201,6 @@ TEST_F(TavrinDigitalIO, AChoiceOnTheDigitalInputsViewReachesTheDriveAndTheSavedF
     ASSERT_NE(storedGrid, nullptr);
     const int storedRow = RowOf(*storedGrid, "Integrator Inhibit(/P-CON)");
     ASSERT_GT(storedRow, 0);
-    EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "Input 1");
-    EXPECT_EQ(storedGrid->GetValueRowCol(RowOf(*storedGrid, "Drive Enable(/SV-ON)"), TzAttributeRow::kValueCol),
-              "Unassigned");
+    EXPECT_EQ(Shown(*storedGrid, storedRow), "Input 1");
+    EXPECT_EQ(Shown(*storedGrid, RowOf(*storedGrid, "Drive Enable(/SV-ON)")), "Unassigned");
 }

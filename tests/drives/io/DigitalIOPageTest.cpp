@@ -348,3 +348,4 @@ TEST_F(DigitalPages, EveryPageIsBuiltAndDestroyed)
         EXPECT_NE(io.GetText(0).GetValue(), "");
     }
 }
+
