@@ -3,6 +3,7 @@
 #include "app/online/TzOnLineNodeMgr.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/io/DigitalIOMenus.h"
 #include "drives/models/BrennMenus.h"
 #include "drives/models/FennMenus.h"
 #include "drives/models/GaltMenus.h"
@@ -102,5 +103,6 @@ void TzAppMenus::Register()
     RegisterPramoMenus();
     RegisterTuningMenus();
     RegisterFeedbackMenus();
+    digital_io::RegisterMenus();
     boot_mode::RegisterMenus();
 }

@@ -1,9 +1,13 @@
 #pragma once
-// The digital-input page of a Ostrel drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the VexaA digital-input page, whose "AllocInputSignal02" the drive reads.
+// The digital-input assignment page of a Ostrel drive: the assignment engine with the
+// Ostrel record and update manager (DigitalIOTables.cpp). Its node is OstrelDigInNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/io/VexaADigIn.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/OstrelIOUpdateMgr.h"
 
-class OstrelDigIn final : public VexaAnalogPage<VexaADigIn, -1193> {
+class OstrelDigIn final : public TzDigitalIOPageOf<OstrelIOUpdateMgr, &digital_io::OstrelIn> {
+public:
+    static constexpr int kClassId = -1193;
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The digital-output page of a Ostrel drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The digital-output assignment page of a Ostrel drive: the assignment engine with the
+// Ostrel record and update manager (DigitalIOTables.cpp). Its node is OstrelDigOutNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/OstrelIOUpdateMgr.h"
 
-class OstrelDigOut final : public VexaAnalogPage<TzObject, -1192> {
+class OstrelDigOut final : public TzDigitalIOPageOf<OstrelIOUpdateMgr, &digital_io::OstrelOut> {
+public:
+    static constexpr int kClassId = -1192;
 };

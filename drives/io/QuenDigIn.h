@@ -1,9 +1,13 @@
 #pragma once
-// The digital-input page of a Quen drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the VexaA digital-input page, whose "AllocInputSignal02" the drive reads.
+// The digital-input assignment page of a Quen drive: the assignment engine with the
+// Quen record and update manager (DigitalIOTables.cpp). Its node is QuenDigInNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/io/VexaADigIn.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/QuenIOUpdateMgr.h"
 
-class QuenDigIn final : public VexaAnalogPage<VexaADigIn, -993> {
+class QuenDigIn final : public TzDigitalIOPageOf<QuenIOUpdateMgr, &digital_io::QuenIn> {
+public:
+    static constexpr int kClassId = -993;
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The digital-output page of a Quen drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The digital-output assignment page of a Quen drive: the assignment engine with the
+// Quen record and update manager (DigitalIOTables.cpp). Its node is QuenDigOutNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/QuenIOUpdateMgr.h"
 
-class QuenDigOut final : public VexaAnalogPage<TzObject, -992> {
+class QuenDigOut final : public TzDigitalIOPageOf<QuenIOUpdateMgr, &digital_io::QuenOut> {
+public:
+    static constexpr int kClassId = -992;
 };

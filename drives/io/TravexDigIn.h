@@ -1,9 +1,13 @@
 #pragma once
-// The digital-input page of a Travex drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the VexaA digital-input page, whose "AllocInputSignal02" the drive reads.
+// The digital-input assignment page of a Travex drive: the assignment engine with the
+// Travex record and update manager (DigitalIOTables.cpp). Its node is TravexDigInNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/io/VexaADigIn.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/TravexIOUpdateMgr.h"
 
-class TravexDigIn final : public VexaAnalogPage<VexaADigIn, -790> {
+class TravexDigIn final : public TzDigitalIOPageOf<TravexIOUpdateMgr, &digital_io::TravexIn> {
+public:
+    static constexpr int kClassId = -790;
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The digital-output page of a Travex drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The digital-output assignment page of a Travex drive: the assignment engine with the
+// Travex record and update manager (DigitalIOTables.cpp). Its node is TravexDigOutNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/TravexIOUpdateMgr.h"
 
-class TravexDigOut final : public VexaAnalogPage<TzObject, -789> {
+class TravexDigOut final : public TzDigitalIOPageOf<TravexIOUpdateMgr, &digital_io::TravexOut> {
+public:
+    static constexpr int kClassId = -789;
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The digital-input page of a VexaAB drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA digital-input page.
+// The digital-input assignment page of a VexaAB drive: the assignment engine with the
+// VexaAB record and update manager (DigitalIOTables.cpp). Its node is VexaABDigInNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/io/VexaADigIn.h"
-#include "drives/models/VexaAnalogPage.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaABIOUpdateMgr.h"
 
-class VexaABDigIn final : public VexaAnalogPage<VexaADigIn, -893> {
+class VexaABDigIn final : public TzDigitalIOPageOf<VexaABIOUpdateMgr, &digital_io::VexaABIn> {
+public:
+    static constexpr int kClassId = -893;
 };

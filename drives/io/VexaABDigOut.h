@@ -1,9 +1,13 @@
 #pragma once
-// The digital-output page of a VexaAB drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA digital-output page.
+// The digital-output assignment page of a VexaAB drive: the assignment engine with the
+// VexaAB record and update manager (DigitalIOTables.cpp). Its node is VexaABDigOutNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/io/VexaADigOut.h"
-#include "drives/models/VexaAnalogPage.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaABIOUpdateMgr.h"
 
-class VexaABDigOut final : public VexaAnalogPage<VexaADigOut, -892> {
+class VexaABDigOut final : public TzDigitalIOPageOf<VexaABIOUpdateMgr, &digital_io::VexaABOut> {
+public:
+    static constexpr int kClassId = -892;
 };

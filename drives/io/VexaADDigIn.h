@@ -1,9 +1,13 @@
 #pragma once
-// The digital-input page of a VexaAD drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA digital-input page.
+// The digital-input assignment page of a VexaAD drive: the assignment engine with the
+// VexaAD record and update manager (DigitalIOTables.cpp). Its node is VexaADDigInNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/io/VexaADigIn.h"
-#include "drives/models/VexaAnalogPage.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaADIOUpdateMgr.h"
 
-class VexaADDigIn final : public VexaAnalogPage<VexaADigIn, -1293> {
+class VexaADDigIn final : public TzDigitalIOPageOf<VexaADIOUpdateMgr, &digital_io::VexaADIn> {
+public:
+    static constexpr int kClassId = -1293;
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The digital-output page of a VexaAD drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA digital-output page.
+// The digital-output assignment page of a VexaAD drive: the assignment engine with the
+// VexaAD record and update manager (DigitalIOTables.cpp). Its node is VexaADDigOutNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/io/VexaADigOut.h"
-#include "drives/models/VexaAnalogPage.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaADIOUpdateMgr.h"
 
-class VexaADDigOut final : public VexaAnalogPage<VexaADigOut, -1292> {
+class VexaADDigOut final : public TzDigitalIOPageOf<VexaADIOUpdateMgr, &digital_io::VexaADOut> {
+public:
+    static constexpr int kClassId = -1292;
 };

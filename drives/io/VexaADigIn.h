@@ -1,20 +1,13 @@
 #pragma once
-// Digital-input page of a VexaA drive. Its "AllocInputSignal02" text (parameter 11) holds
-// in its first character the input pin of the override function, which the drive reads;
-// its four digits are the input functions of 0.11.
+// The digital-input assignment page of a VexaA drive: the assignment engine with the
+// VexaA record and update manager (DigitalIOTables.cpp). Its node is VexaADigInNodeMgr
+// (DigitalIONodes.h).
 
-#include "framework/model/TzObject.h"
-#include "framework/model/TzCompositeAttribute.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaAIOUpdateMgr.h"
 
-class VexaADigIn : public TzObject {
+class VexaADigIn final : public TzDigitalIOPageOf<VexaAIOUpdateMgr, &digital_io::VexaAIn> {
 public:
     static constexpr int kClassId = -593;
-
-    VexaADigIn();
-    void Init() override;
-
-    TzStringAttribute& GetOverrideAllocation() { return m_alloc02; }
-
-private:
-    TzCompositeAttribute m_alloc02{GetDevice(), false};
 };

@@ -1,13 +1,13 @@
 #pragma once
-// Digital-output page of a VexaA drive: a child of the drive object, created, initialised, attached and copied by it.
-// It carries no parameters of its own yet.
+// The digital-output assignment page of a VexaA drive: the assignment engine with the
+// VexaA record and update manager (DigitalIOTables.cpp). Its node is VexaADigOutNodeMgr
+// (DigitalIONodes.h).
 
-#include "framework/model/TzObject.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaAIOUpdateMgr.h"
 
-class VexaADigOut : public TzObject {
+class VexaADigOut final : public TzDigitalIOPageOf<VexaAIOUpdateMgr, &digital_io::VexaAOut> {
 public:
     static constexpr int kClassId = -592;
-
-    VexaADigOut();
-    void Init() override;
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The digital-input page of a VexaNB drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the VexaA digital-input page, whose "AllocInputSignal02" the drive reads.
+// The digital-input assignment page of a VexaNB drive: the assignment engine with the
+// VexaNB record and update manager (DigitalIOTables.cpp). Its node is VexaNBDigInNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/io/VexaADigIn.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaNBIOUpdateMgr.h"
 
-class VexaNBDigIn final : public VexaAnalogPage<VexaADigIn, -852> {
+class VexaNBDigIn final : public TzDigitalIOPageOf<VexaNBIOUpdateMgr, &digital_io::VexaNBIn> {
+public:
+    static constexpr int kClassId = -852;
 };

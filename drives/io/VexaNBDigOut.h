@@ -1,9 +1,13 @@
 #pragma once
-// The digital-output page of a VexaNB drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The digital-output assignment page of a VexaNB drive: the assignment engine with the
+// VexaNB record and update manager (DigitalIOTables.cpp). Its node is VexaNBDigOutNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaNBIOUpdateMgr.h"
 
-class VexaNBDigOut final : public VexaAnalogPage<TzObject, -851> {
+class VexaNBDigOut final : public TzDigitalIOPageOf<VexaNBIOUpdateMgr, &digital_io::VexaNBOut> {
+public:
+    static constexpr int kClassId = -851;
 };

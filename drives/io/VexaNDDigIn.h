@@ -1,9 +1,13 @@
 #pragma once
-// The digital-input page of a VexaND drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the VexaA digital-input page, whose "AllocInputSignal02" the drive reads.
+// The digital-input assignment page of a VexaND drive: the assignment engine with the
+// VexaND record and update manager (DigitalIOTables.cpp). Its node is VexaNDDigInNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/io/VexaADigIn.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaNDIOUpdateMgr.h"
 
-class VexaNDDigIn final : public VexaAnalogPage<VexaADigIn, -1252> {
+class VexaNDDigIn final : public TzDigitalIOPageOf<VexaNDIOUpdateMgr, &digital_io::VexaNDIn> {
+public:
+    static constexpr int kClassId = -1252;
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The digital-output page of a VexaND drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The digital-output assignment page of a VexaND drive: the assignment engine with the
+// VexaND record and update manager (DigitalIOTables.cpp). Its node is VexaNDDigOutNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaNDIOUpdateMgr.h"
 
-class VexaNDDigOut final : public VexaAnalogPage<TzObject, -1251> {
+class VexaNDDigOut final : public TzDigitalIOPageOf<VexaNDIOUpdateMgr, &digital_io::VexaNDOut> {
+public:
+    static constexpr int kClassId = -1251;
 };

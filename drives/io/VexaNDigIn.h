@@ -1,9 +1,13 @@
 #pragma once
-// The digital-input page of a VexaN drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the VexaA digital-input page, whose "AllocInputSignal02" the drive reads.
+// The digital-input assignment page of a VexaN drive: the assignment engine with the
+// VexaN record and update manager (DigitalIOTables.cpp). Its node is VexaNDigInNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/io/VexaADigIn.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaNIOUpdateMgr.h"
 
-class VexaNDigIn final : public VexaAnalogPage<VexaADigIn, -552> {
+class VexaNDigIn final : public TzDigitalIOPageOf<VexaNIOUpdateMgr, &digital_io::VexaNIn> {
+public:
+    static constexpr int kClassId = -552;
 };

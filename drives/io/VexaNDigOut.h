@@ -1,9 +1,13 @@
 #pragma once
-// The digital-output page of a VexaN drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The digital-output assignment page of a VexaN drive: the assignment engine with the
+// VexaN record and update manager (DigitalIOTables.cpp). Its node is VexaNDigOutNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaNIOUpdateMgr.h"
 
-class VexaNDigOut final : public VexaAnalogPage<TzObject, -551> {
+class VexaNDigOut final : public TzDigitalIOPageOf<VexaNIOUpdateMgr, &digital_io::VexaNOut> {
+public:
+    static constexpr int kClassId = -551;
 };

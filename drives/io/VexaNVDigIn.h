@@ -1,9 +1,13 @@
 #pragma once
-// The digital-input page of a VexaNV drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the VexaA digital-input page, whose "AllocInputSignal02" the drive reads.
+// The digital-input assignment page of a VexaNV drive: the assignment engine with the
+// VexaNV record and update manager (DigitalIOTables.cpp). Its node is VexaNVDigInNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/io/VexaADigIn.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaNVIOUpdateMgr.h"
 
-class VexaNVDigIn final : public VexaAnalogPage<VexaADigIn, -1493> {
+class VexaNVDigIn final : public TzDigitalIOPageOf<VexaNVIOUpdateMgr, &digital_io::VexaNVIn> {
+public:
+    static constexpr int kClassId = -1493;
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The digital-output page of a VexaNV drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The digital-output assignment page of a VexaNV drive: the assignment engine with the
+// VexaNV record and update manager (DigitalIOTables.cpp). Its node is VexaNVDigOutNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaNVIOUpdateMgr.h"
 
-class VexaNVDigOut final : public VexaAnalogPage<TzObject, -1492> {
+class VexaNVDigOut final : public TzDigitalIOPageOf<VexaNVIOUpdateMgr, &digital_io::VexaNVOut> {
+public:
+    static constexpr int kClassId = -1492;
 };

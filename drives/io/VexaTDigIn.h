@@ -1,9 +1,13 @@
 #pragma once
-// The digital-input page of a VexaT drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA digital-input page.
+// The digital-input assignment page of a VexaT drive: the assignment engine with the
+// VexaT record and update manager (DigitalIOTables.cpp). Its node is VexaTDigInNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/io/VexaADigIn.h"
-#include "drives/models/VexaAnalogPage.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaTIOUpdateMgr.h"
 
-class VexaTDigIn final : public VexaAnalogPage<VexaADigIn, -693> {
+class VexaTDigIn final : public TzDigitalIOPageOf<VexaTIOUpdateMgr, &digital_io::VexaTIn> {
+public:
+    static constexpr int kClassId = -693;
 };

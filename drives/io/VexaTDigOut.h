@@ -1,9 +1,13 @@
 #pragma once
-// The digital-output page of a VexaT drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA digital-output page.
+// The digital-output assignment page of a VexaT drive: the assignment engine with the
+// VexaT record and update manager (DigitalIOTables.cpp). Its node is VexaTDigOutNodeMgr
+// (DigitalIONodes.h).
 
-#include "drives/io/VexaADigOut.h"
-#include "drives/models/VexaAnalogPage.h"
+#include "drives/io/DigitalIOTables.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaTIOUpdateMgr.h"
 
-class VexaTDigOut final : public VexaAnalogPage<VexaADigOut, -692> {
+class VexaTDigOut final : public TzDigitalIOPageOf<VexaTIOUpdateMgr, &digital_io::VexaTOut> {
+public:
+    static constexpr int kClassId = -692;
 };

@@ -5,6 +5,7 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
+#include "drives/io/DigitalIONodes.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/params/GroupModeNodes.h"
 #include "drives/pdo/OstrelPDOMapMode.h"
@@ -391,7 +392,7 @@ void LinearNodeMgr::BuildChildren()
         item->setData(0, TzOffLineDBNodeMgr::kImageRole, child.image);
         TzNodeMgr* manager = child.monitor ? static_cast<TzNodeMgr*>(new TzMonitorNodeMgr(page, item, GetTree()))
                              : child.node  ? child.node(page, item, GetTree())
-                                           : nullptr;
+                                           : digital_io::MakeNode(page, item, GetTree());
         if (!manager)
             manager = new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);

@@ -707,8 +707,19 @@ void VexaADrive::CopyFromVexaN(VexaNetworkDrive& from)
     if (CopyCancelled())
         return;
     m_operMode->Copy(&from, true);
+    CopyDigitalPages(from);
     if (GetDevice() && !GetDevice()->IsOffLine())
         m_motor->WarnBissAngleSearchIfPending();
+}
+
+void VexaADrive::CopyDigitalPages(TzObject& from)
+{
+    // Each page reads the source drive's page of its kind by its own copy rules.
+    for (TzObject* page : {static_cast<TzObject*>(m_digIn), static_cast<TzObject*>(m_digOut)}) {
+        if (CopyCancelled())
+            return;
+        page->Copy(&from, false);
+    }
 }
 
 void VexaADrive::CopyFromBrenn(BrennDrive& from)
@@ -801,10 +812,11 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
     }
     if (CopyCancelled())
         return;
-    // The mode configuration takes the Brenn presets; the other VexaA pages take what they
-    // need from a Brenn drive once they are built (a page given a whole drive now would
-    // take the drive's pages as its children).
+    // The mode configuration takes the Brenn presets and the digital pages its assignments;
+    // the other VexaA pages take what they need from a Brenn drive once they are built (a
+    // page given a whole drive now would take the drive's pages as its children).
     m_operMode->Copy(&from, true);
+    CopyDigitalPages(from);
     if (GetDevice() && !GetDevice()->IsOffLine())
         m_motor->WarnBissAngleSearchIfPending();
 }

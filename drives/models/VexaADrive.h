@@ -34,8 +34,7 @@ class DriveCommand;
 class TzIndexedName;
 class VexaADefault;
 class VexaAOperMode;
-class VexaADigIn;
-class VexaADigOut;
+class TzDigitalIOPage;
 class VexaAScope;
 class VexaAMotor;
 class VexaALinear;
@@ -131,7 +130,8 @@ public:
     VexaAEncoder* GetEncoder() const { return m_encoder; }
     // The fully closed page (VexaA, VexaAD) or the rotary set-up page (VexaAB).
     TzObject* GetExtraPage() const { return m_extraPage; }
-    VexaADigIn* GetDigIn() const { return m_digIn; }
+    TzDigitalIOPage* GetDigIn() const { return m_digIn; }
+    TzDigitalIOPage* GetDigOut() const { return m_digOut; }
     VexaAScope* GetScopePage() const { return m_scope; }
     VexaAAnalogOut* GetAnalogOut() const { return m_analogOut; }
     VexaAFaults* GetFaults() const { return m_faults; }
@@ -192,6 +192,7 @@ private:
     TzObject* PageOf(int classId) const;
 
     void CopyFromSameFamily(VexaADrive& from);
+    void CopyDigitalPages(TzObject& from);
     void CopyFromVexaN(VexaNetworkDrive& from);
     void CopyFromBrenn(BrennDrive& from);
     // The attribute of a parameter id; null when the drive has none.
@@ -229,8 +230,8 @@ private:
     bool m_initialised = false;
 
     VexaAOperMode* m_operMode = nullptr;
-    VexaADigIn* m_digIn = nullptr;
-    VexaADigOut* m_digOut = nullptr;
+    TzDigitalIOPage* m_digIn = nullptr;
+    TzDigitalIOPage* m_digOut = nullptr;
     VexaAScope* m_scope = nullptr;
     VexaAMotor* m_motor = nullptr;
     VexaALinear* m_linear = nullptr;

@@ -12,6 +12,7 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/views/TzReportView.h"
 #include "drives/io/VexaAAnalogOut.h"
+#include "drives/io/DigitalIONodes.h"
 #include "drives/io/VexaADigIn.h"
 #include "drives/io/VexaADigOut.h"
 #include "drives/models/DriveNodeHandlers.h"
@@ -167,6 +168,14 @@ bool Is(TzObject* object)
     return ((dynamic_cast<Page*>(object) != nullptr) || ...);
 }
 
+// The digital pages of every analog variant are the assignment engine's of that kind.
+template <digital_io::Kind K>
+bool IsDigital(TzObject* object)
+{
+    auto* page = dynamic_cast<TzDigitalIOPage*>(object);
+    return page && page->Record().kind == K;
+}
+
 struct PageKind {
     int classId;
     bool (*is)(TzObject*);
@@ -176,7 +185,8 @@ const PageKind kPageKinds[] = {
     {VexaATuning::kClassId, &Is<VexaATuning, TzGainTuning>},           {VexaATuningless::kClassId, &Is<VexaATuningless, TzTuningless>},
     {VexaAResonant::kClassId, &Is<VexaAResonant, TzResonant>},       {VexaAVibration::kClassId, &Is<VexaAVibration, TzVibration>},
     {VexaABodePlot::kClassId, &Is<VexaABodePlot, TzBodePlotPage>},       {VexaAEncoder::kClassId, &Is<VexaAEncoder>},
-    {VexaADigIn::kClassId, &Is<VexaADigIn>},             {VexaADigOut::kClassId, &Is<VexaADigOut>},
+    {VexaADigIn::kClassId, &IsDigital<digital_io::Kind::Inputs>},
+    {VexaADigOut::kClassId, &IsDigital<digital_io::Kind::Outputs>},
     {VexaAAnalogOut::kClassId, &Is<VexaAAnalogOut>},     {VexaAScope::kClassId, &Is<VexaAScope>},
     {VexaAFaults::kClassId, &Is<VexaAFaults>},           {VexaALinear::kClassId, &Is<VexaALinear>},
     {VexaAServiceInfo::kClassId, &Is<VexaAServiceInfo>}, {VexaAControlPanel::kClassId, &Is<VexaAControlPanel>},
@@ -409,6 +419,8 @@ void VexaANodeMgr::BuildChildren()
             manager = feedback_node::MakeNode(page, item, GetTree());
             if (!manager)
                 manager = tuning::MakeNode(page, item, GetTree());
+            if (!manager)
+                manager = digital_io::MakeNode(page, item, GetTree());
             if (!manager)
                 manager = new TzPageNodeMgr(item, page, GetTree());
         }

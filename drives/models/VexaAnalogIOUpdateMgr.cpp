@@ -49,6 +49,33 @@ VexaAnalogIOUpdateMgr::~VexaAnalogIOUpdateMgr()
             field->RemoveObserver(this);
 }
 
+void VexaAnalogIOUpdateMgr::Clear()
+{
+    for (const Allocation& allocation : m_texts)
+        if (allocation.text)
+            allocation.text->RemoveObserver(this);
+    for (TzIndexSelection* selection : m_functions)
+        if (selection && selection->GetNum_Observer() > 0)
+            selection->RemoveObserver(this);
+    for (TzLongBitField* field : m_inputs)
+        if (field)
+            field->RemoveObserver(this);
+    m_texts.clear();
+    m_functions.clear();
+    m_inputs.clear();
+    m_joined.clear();
+    m_pattern.clear();
+}
+
+void VexaAnalogIOUpdateMgr::ReadTexts()
+{
+    if (m_mode != Mode::FunctionChoices)
+        return;
+    for (std::size_t k = 0; k < m_texts.size(); ++k)
+        if (m_texts[k].text)
+            OnTextChanged(k);
+}
+
 void VexaAnalogIOUpdateMgr::AddAllocationString(TzStringAttribute* text, const std::string& initial)
 {
     const auto fourOf = [](std::string chars) {
@@ -219,9 +246,12 @@ void VexaAnalogIOUpdateMgr::OnTextChanged(std::size_t index)
     Allocation& allocation = m_texts[index];
     allocation.known = true;
     const std::string value = allocation.text->GetValue();
-    // Only hexadecimal digits are taken; a short or foreign character leaves that
-    // function's character as it was, so no function takes another's pin.
-    for (std::size_t i = 0; i < kCharsPerText && i < value.size(); ++i)
+    // A text of another length than four characters changes nothing: no choice moves.
+    if (value.size() != kCharsPerText)
+        return;
+    // Only hexadecimal digits are taken; a foreign character leaves that function's
+    // character as it was, so no function takes another's pin.
+    for (std::size_t i = 0; i < kCharsPerText; ++i)
         if (std::isxdigit(static_cast<unsigned char>(value[i])))
             m_joined[index * kCharsPerText + i] =
                 static_cast<char>(std::toupper(static_cast<unsigned char>(value[i])));

@@ -51,6 +51,20 @@ public:
     // The position (1-based) of a selection or bit field among the function attributes.
     bool FindSelection(const TzAttribute* attribute, int& position) const;
 
+    // FunctionChoices: every text stands for what the drive holds from now on (the page
+    // brought its texts and the joined text in line), so a choice writes every text.
+    void SetTextsKnown()
+    {
+        for (Allocation& allocation : m_texts)
+            allocation.known = true;
+    }
+
+    // Stops observing everything and forgets the texts and choices (the page registers
+    // them again, e.g. for another firmware).
+    void Clear();
+    // FunctionChoices: takes every text's value as it is now and sets the choices from them.
+    void ReadTexts();
+
     // The joined allocation texts as the manager holds them.
     const std::string& GetAllocation() const { return m_joined; }
 

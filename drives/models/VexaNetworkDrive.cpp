@@ -7,7 +7,7 @@
 #include "drives/models/VexaAStatusText.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/models/AccelerationLimits.h"
-#include "drives/io/VexaADigIn.h"
+#include "drives/io/TzDigitalIOPage.h"
 #include "drives/service/VexaAServiceInfo.h"
 #include "drives/models/VexaAParameters.h"
 #include "drives/models/VexaAnalogGearUpdateMgr.h"
@@ -224,7 +224,7 @@ void VexaNetworkDrive::Init()
     m_gear = m_makeGearMgr(this);
     if (KeepsLimits()) {
         m_observed = m_params.Observed();
-        if (auto* digIn = dynamic_cast<VexaADigIn*>(GetPage(Page::DigIn))) {
+        if (auto* digIn = dynamic_cast<TzDigitalIOPage*>(GetPage(Page::DigIn))) {
             m_observedInput = &digIn->GetOverrideAllocation();
             Attr("Current Operating Mode").AddRefreshAttribute(m_observedInput);
             m_observedInput->AddObserver(this);
@@ -373,11 +373,25 @@ void VexaNetworkDrive::EnableStoOnLine()
         Attr("STO Circuit Verification Mode").SetEnabled(true);
 }
 
+namespace {
+
+constexpr int kVexaADriveClass = -600;
+constexpr int kBrennDriveClass = -119;
+
+} // namespace
+
 void VexaNetworkDrive::Copy(TzObject* source, bool)
 {
     if (m_family.copyResetsWithCommand) {
         FindCommand("SF1")->Execute(true);
         m_resetAfterCopy = true;
+    }
+    // A VexaA or Brenn drive: the digital pages take its assignments by their own rules.
+    if (source && (source->GetClass() == kVexaADriveClass || source->GetClass() == kBrennDriveClass)) {
+        for (Page kind : {Page::DigIn, Page::DigOut})
+            if (TzObject* page = GetPage(kind); page && !CopyCancelled())
+                page->Copy(source, false);
+        return;
     }
     auto* from = dynamic_cast<VexaNetworkDrive*>(source);
     if (!from || source->GetClass() != m_family.classId || &from->m_family != &m_family)

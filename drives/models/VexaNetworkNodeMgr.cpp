@@ -6,6 +6,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/TzBootModeNodes.h"
+#include "drives/io/DigitalIONodes.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/tuning/TzTuningNodes.h"
 #include "drives/models/VexaDriveCommon.h"
@@ -185,6 +186,8 @@ void VexaNetworkNodeMgr::BuildChildren()
             manager = folder;
         else if (TzNodeMgr* tuningNode = tuning::MakeNode(page, item, GetTree()))
             manager = tuningNode;
+        else if (TzNodeMgr* ioNode = digital_io::MakeNode(page, item, GetTree()))
+            manager = ioNode;
         else
             manager = new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);

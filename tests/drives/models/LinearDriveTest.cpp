@@ -6,7 +6,7 @@
 #include "comm/OstrelComm.h"
 #include "comm/QuenComm.h"
 #include "comm/TravexComm.h"
-#include "drives/io/VexaADigIn.h"
+#include "drives/io/TzDigitalIOPage.h"
 #include "drives/models/OstrelDevice.h"
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/OstrelGearUpdateMgr.h"
@@ -352,7 +352,7 @@ TEST_F(OstrelOnLine, StatusesGiveTheFaultOrWarningTextsAndTheWarningWord)
         EXPECT_EQ(Attr("Warning Status").GetAsString(), c.word) << c.reply;
     }
     // The override input's bit in "IO Status" picks the half of the control mode in force.
-    TzStringAttribute& allocation = dynamic_cast<VexaADigIn&>(*drive->GetPage(Page::DigIn)).GetOverrideAllocation();
+    TzStringAttribute& allocation = dynamic_cast<TzDigitalIOPage&>(*drive->GetPage(Page::DigIn)).GetOverrideAllocation();
     allocation.SetValue("3000");
     link.drive.SetValue("STE", "PF00000READY0");
     for (const auto& [io, mode] : {std::pair{"4", "Follower"}, std::pair{"3", "Preset Velocity"}}) {

@@ -1,0 +1,162 @@
+#include "drives/io/TzDigitalIONodeMgr.h"
+
+#include "app/shell/TzAppStrings.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaDevice.h"
+#include "drives/models/VexaDriveCommon.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzObject.h"
+#include "platform/CText.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzPropertyGroup.h"
+
+#include <algorithm>
+
+using namespace digital_io;
+
+namespace {
+
+std::string Text(int id, const char* english)
+{
+    const std::string text = id ? TzAppStrings::Load(id) : std::string();
+    return text.empty() ? std::string(english) : text;
+}
+
+} // namespace
+
+TzDigitalIONodeMgr::TzDigitalIONodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree, const Node& record)
+    : TzPageNodeMgr(item, page, tree), m_record(record)
+{
+}
+
+TzDigitalIOPage* TzDigitalIONodeMgr::Page() const
+{
+    return dynamic_cast<TzDigitalIOPage*>(GetObject());
+}
+
+std::vector<int> TzDigitalIONodeMgr::FunctionRows() const
+{
+    TzDigitalIOPage* page = Page();
+    if (!page)
+        return {};
+    int count = page->GetFunctionCount();
+    const digital_io::Page& record = page->Record();
+    if (m_record.fullFrom && !page->Hbr(HbrFull)) {
+        const std::uint32_t firmware = DriveFirmware(page, record.firmware);
+        int texts = static_cast<int>(record.texts.size());
+        if (firmware < m_record.fullFrom)
+            --texts;
+        if (m_record.midFrom && firmware < m_record.midFrom)
+            --texts;
+        count = std::min(count, 4 * texts);
+    }
+    std::vector<int> rows;
+    for (int e = 0; e < count; ++e) {
+        const int j = 4 * (e / 4) + 3 - e % 4;
+        if (std::find(m_record.hidden.begin(), m_record.hidden.end(), j) == m_record.hidden.end())
+            rows.push_back(j);
+    }
+    return rows;
+}
+
+void TzDigitalIONodeMgr::SetupNode()
+{
+    TzDigitalIOPage* page = Page();
+    if (!page)
+        return;
+    const bool inputs = page->IsInputPage();
+    SetMenu(m_record.menu, m_record.subMenu);
+    SetTreeName(nullptr);
+    if (TzObject* drive = page->GetParent())
+        SetViewTitle(inputs ? Text(4718, "%s - Digital Inputs") : Text(4719, "%s - Digital Outputs"),
+                     drive->GetName());
+    SetIconID(inputs ? 19721 : 19713);
+    SetHelpTopic(m_record.helpTopic);
+    SetPropsHelpTopic(m_record.propsHelpTopic);
+    SetHasCommands(true);
+    SetHasTooltips(true);
+
+    const std::string title = inputs ? Text(40390, "Digital Inputs") : Text(40391, "Digital Outputs");
+    TzPropertyGroup* properties = GetProperties();
+    properties->SetName(title);
+    GetStatuses()->SetName(title);
+    if (m_record.polarityGroup && page->GetPolarity(0)) {
+        auto* group = new TzPropertyGroup;
+        group->SetName(Text(41110, "Sensor Inputs Polarity Settings"));
+        group->SetCollapsed(false);
+        group->AddProperty(page->GetPolarity(0));
+        group->AddProperty(page->GetPolarity(1));
+        if (m_record.homePolarityRow)
+            group->AddProperty(page->GetPolarity(2));
+        properties->AddGroup(group);
+    }
+    TzPropertyGroup* functions = properties;
+    if (m_record.assignmentGroup) {
+        functions = new TzPropertyGroup;
+        functions->SetName(Text(41111, "Digital Inputs Assignment Settings"));
+        functions->SetCollapsed(false);
+        properties->AddGroup(functions);
+    }
+    for (int j : FunctionRows())
+        functions->AddProperty(&page->GetFunction(j));
+    if (m_record.textRows)
+        for (int n = 0; n < page->GetTextCount(); ++n)
+            properties->AddProperty(&page->GetText(n));
+    const bool hbrStates = page->Hbr(HbrStates);
+    for (const StateRow& row : m_record.states)
+        if ((!row.hbrOnly || hbrStates) && row.state <= page->GetStateCount())
+            GetStatuses()->AddProperty(&page->GetState(row.state));
+}
+
+void TzDigitalIONodeMgr::BuildCommandRows(RowList& rows)
+{
+    rows.push_back(new TzCommandRow(Text(kSaveTextId, "Save Parameters"), m_record.saveCommand, this, kButtonControl));
+}
+
+void TzDigitalIONodeMgr::DoCommand(unsigned commandId)
+{
+    if (commandId != m_record.saveCommand)
+        return;
+    TzObject* page = GetObject();
+    if (auto* drive = dynamic_cast<VexaDeviceTarget*>(page ? page->GetParent() : nullptr))
+        drive->SaveParameters();
+}
+
+void TzDigitalIONodeMgr::ModbusReport(std::string& text)
+{
+    if (m_record.modbusReport)
+        TzPageNodeMgr::ModbusReport(text);
+}
+
+std::string TzDigitalIONodeMgr::BuildModbusReportLine(TzAttribute* attribute, short indent, short,
+                                                      const std::string&)
+{
+    if (!attribute || !attribute->IsSupported() || attribute->GetModbusAddress() == 0xFFFFFFFFu)
+        return {}; // no register
+    attribute->Refresh(false);
+    return std::string(static_cast<std::size_t>(std::max<short>(indent, 0)), ' ') +
+           platform::FormatC("%04X:%08X\r\n", attribute->GetModbusAddress(), attribute->GetInternalAsUINT());
+}
+
+bool TzDigitalIONodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    constexpr unsigned kDisableAll = 32850;
+    if (m_record.greysDriveCommands && (commandId == TzCommandId::kEnableDrive || commandId == kDisableAll)) {
+        if (ui) {
+            ui->Enable(false);
+            ui->SetCheck(false);
+        }
+        return true;
+    }
+    // The drive's "Save Parameters" of the node's menu and command row.
+    if (commandId == m_record.saveCommand) {
+        if (ui)
+            ui->Enable(true);
+        else
+            DoCommand(commandId);
+        return true;
+    }
+    return TzPageNodeMgr::OnCmdMsg(commandId, ui);
+}

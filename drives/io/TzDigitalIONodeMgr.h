@@ -1,0 +1,47 @@
+#pragma once
+// The tree node of a digital input or output assignment page (TzDigitalIOPage): menu,
+// title, icon and help from its digital_io::Node record; the function rows in the order
+// of their digits (per text D0 first), the sensor polarities and the pins' states; the
+// drive's "Save Parameters" row. A family's node is TzDigitalIONodeOf<its record>.
+
+#include "drives/io/DigitalIORecord.h"
+#include "drives/models/TzPageNodeMgr.h"
+
+#include <vector>
+
+class TzDigitalIOPage;
+
+class TzDigitalIONodeMgr : public TzPageNodeMgr {
+public:
+    static constexpr unsigned kButtonControl = 52514;
+    static constexpr int kSaveTextId = 4810;
+
+    void SetupNode() override;
+    void BuildCommandRows(RowList& rows) override;
+    void DoCommand(unsigned commandId) override;
+    void ModbusReport(std::string& text) override;
+    // One Modbus line: the register as "%04X" and the value as "%08X".
+    std::string BuildModbusReportLine(TzAttribute* attribute, short indent, short column,
+                                      const std::string& text) override;
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+
+    const digital_io::Node& Record() const { return m_record; }
+    TzDigitalIOPage* Page() const;
+    // The functions that get a row, in row order (the node's firmware gate applied).
+    std::vector<int> FunctionRows() const;
+
+protected:
+    TzDigitalIONodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree, const digital_io::Node& record);
+
+private:
+    const digital_io::Node& m_record;
+};
+
+template <const digital_io::Node& (*RecordOf)()>
+class TzDigitalIONodeOf : public TzDigitalIONodeMgr {
+public:
+    TzDigitalIONodeOf(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)
+        : TzDigitalIONodeMgr(page, item, tree, RecordOf())
+    {
+    }
+};

@@ -1,0 +1,228 @@
+// The tree nodes of the digital assignment pages under the drives' root nodes: the rows by
+// family, firmware and edition (also of a drive stored in a ".tdb" and opened again), the
+// states, the VexaT Modbus lines, and the monitor tree's digital groups.
+
+#include "drives/io/DigitalIOMenus.h"
+#include "drives/io/DigitalIONodes.h"
+#include "framework/views/TzCommandTarget.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/VexaADevice.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/models/VexaANodeMgr.h"
+#include "drives/models/VexaNBDevice.h"
+#include "drives/models/VexaNBDrive.h"
+#include "drives/models/VexaNBNodeMgr.h"
+#include "drives/models/VexaNDDrive.h"
+#include "drives/models/VexaNDNodeMgr.h"
+#include "drives/models/VexaNDevice.h"
+#include "drives/models/VexaNDrive.h"
+#include "drives/models/VexaNNodeMgr.h"
+#include "drives/models/VexaNVDrive.h"
+#include "drives/models/VexaNVNodeMgr.h"
+#include "drives/models/VexaTDrive.h"
+#include "drives/models/VexaTNodeMgr.h"
+#include "framework/model/DBStorage.h"
+#include "framework/views/TzPropertyGroup.h"
+#include "tests/app/online/RootNodeFixture.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace tztest;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+Names NamesOf(const std::vector<TzAttribute*>& attributes)
+{
+    Names names;
+    for (TzAttribute* attribute : attributes)
+        names.push_back(attribute->GetName());
+    return names;
+}
+
+// Every function row of the node (a digit of parameters 0.10 to 0.28), sub-groups included.
+Names FunctionRows(TzNodeMgr& node)
+{
+    Names rows;
+    const auto add = [&rows](const std::vector<TzAttribute*>& attributes) {
+        for (TzAttribute* attribute : attributes)
+            if (attribute->GetFTNumber().rfind("0.", 0) == 0 && attribute->GetFTNumber().size() == 8)
+                rows.push_back(attribute->GetName());
+    };
+    add(node.GetProperties()->GetProperties());
+    for (const auto& group : node.GetProperties()->GetGroups())
+        add(group->GetProperties());
+    return rows;
+}
+
+const TzPropertyGroup* GroupNamed(const TzPropertyGroup& root, const std::string& name)
+{
+    for (const auto& group : root.GetGroups()) {
+        if (group->GetName() == name)
+            return group.get();
+        if (const TzPropertyGroup* found = GroupNamed(*group, name))
+            return found;
+    }
+    return nullptr;
+}
+
+struct DigitalIONodes : RootNodeFixture {
+    ~DigitalIONodes() override { app.m_bHbr = false; }
+
+    template <class D>
+    D& Made(std::uint32_t firmware)
+    {
+        auto* drive = static_cast<D*>(factory.factory.CreateObject(D::kClassId));
+        drive->SetVersion(firmware);
+        drive->Init();
+        return Keep(drive);
+    }
+    // The page node under the root node's item of that caption.
+    static TzDigitalIONodeMgr& PageNode(TzNodeMgr& root, const char* caption)
+    {
+        for (int i = 0; i < root.GetNode()->childCount(); ++i)
+            if (root.GetNode()->child(i)->text(0).toStdString() == caption)
+                if (auto* node = dynamic_cast<TzDigitalIONodeMgr*>(TzWorkspaceView::NodeMgrOf(root.GetNode()->child(i))))
+                    return *node;
+        throw std::logic_error(std::string("no page node ") + caption);
+    }
+};
+
+} // namespace
+
+TEST_F(DigitalIONodes, AStoredVexaNKeepsItsTextsAndItsNodeFollowsTheFirmware)
+{
+    TempDir dir;
+    const std::string file = (dir.Path() / "vexan.tdb").string();
+    for (std::uint32_t firmware : {512u, 275u}) {
+        SCOPED_TRACE(firmware);
+        {
+            DBStorage db((dir.Path() / "tmp").string());
+            db.OpenDB();
+            VexaNDevice device;
+            device.SetStorage(&db);
+            device.SetOffLine(true);
+            auto& drive = Made<VexaNDrive>(firmware);
+            drive.Create(&device);
+            auto& in = dynamic_cast<TzDigitalIOPage&>(*drive.GetPage(VexaNetworkDrive::Page::DigIn));
+            EXPECT_EQ(in.GetTextCount(), firmware >= 512 ? 12 : 10);
+            db.SaveDBAs(file);
+        }
+        DBStorage db((dir.Path() / "tmp").string());
+        db.OpenDB(file);
+        VexaNDevice device;
+        device.SetStorage(&db);
+        device.SetOffLine(true);
+        auto& drive = Keep(factory.Make<VexaNDrive>());
+        drive.Attach(&device, 1, 0);
+        drive.GetPage(VexaNetworkDrive::Page::DigIn)->Refresh(); // read when shown
+        drive.GetPage(VexaNetworkDrive::Page::DigOut)->Refresh();
+        auto& in = dynamic_cast<TzDigitalIOPage&>(*drive.GetPage(VexaNetworkDrive::Page::DigIn));
+        auto& out = dynamic_cast<TzDigitalIOPage&>(*drive.GetPage(VexaNetworkDrive::Page::DigOut));
+        if (firmware >= 512) {
+            ASSERT_EQ(in.GetTextCount(), 12);
+            EXPECT_EQ(in.GetText(0).GetValue(), "032B");
+            EXPECT_EQ(in.GetText(6).GetValue(), "0004");
+            EXPECT_EQ(in.GetText(11).GetValue(), "00A9");
+            EXPECT_EQ(out.GetText(0).GetValue(), "0300");
+        } else {
+            EXPECT_EQ(in.GetTextCount(), 10);
+            EXPECT_EQ(in.GetFunctionCount(), 40);
+        }
+        auto* root = NodeOf<VexaNNodeMgr>(drive);
+        TzDigitalIONodeMgr& node = PageNode(*root, "Digital Inputs");
+        const Names rows = FunctionRows(node);
+        ASSERT_EQ(rows.size(), firmware >= 512 ? 44u : 40u) << "the node shows 48 only from 514" << ::testing::PrintToString(rows);
+        EXPECT_EQ(Names(rows.begin(), rows.begin() + 4),
+                  (Names{"Drive Enable(/SV-ON)", "Overtravel - Positive(P-OT)", "Overtravel - Negative(N-OT)",
+                         "Integrator Inhibit(/P-CON)"}));
+        EXPECT_EQ(NamesOf(node.GetStatuses()->GetProperties()),
+                  (Names{"Input 1 State", "Input 2 State", "Input 3 State", "Input 4 State", "Input 9 State",
+                         "Input 10 State"}));
+        EXPECT_EQ(node.GetProperties()->GetGroups().size(), 2u) << "polarities and assignment";
+    }
+}
+
+TEST_F(DigitalIONodes, TheStatesShownFollowFamilyAndEdition)
+{
+    app.m_bHbr = true;
+    auto* vexaN = NodeOf<VexaNNodeMgr>(Made<VexaNDrive>(300));
+    EXPECT_EQ(PageNode(*vexaN, "Digital Outputs").GetStatuses()->GetProperties().size(), 6u);
+    EXPECT_EQ(PageNode(*vexaN, "Digital Inputs").GetStatuses()->GetProperties().size(), 10u);
+    auto* vexaNV = NodeOf<VexaNVNodeMgr>(Made<VexaNVDrive>(300));
+    EXPECT_EQ(NamesOf(PageNode(*vexaNV, "Digital Outputs").GetStatuses()->GetProperties()),
+              (Names{"Output 1 State", "Output 2 State", "Output 3 State"}));
+    auto* vexaND = NodeOf<VexaNDNodeMgr>(Made<VexaNDDrive>(300));
+    EXPECT_EQ(PageNode(*vexaND, "Digital Outputs").GetStatuses()->GetProperties().size(), 3u);
+    EXPECT_TRUE(PageNode(*vexaND, "Digital Inputs").GetProperties()->GetGroups().empty());
+    app.m_bHbr = false;
+}
+
+TEST_F(DigitalIONodes, TheVexaTNodesShowFunction42AndReportTheirTextsToModbus)
+{
+    auto* root = NodeOf<VexaTNodeMgr>(Made<VexaTDrive>(600));
+    TzDigitalIONodeMgr& in = PageNode(*root, "Digital Inputs");
+    const Names rows = FunctionRows(in);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Compliance Control Enable(/I-CPLNC)"), rows.end());
+    EXPECT_EQ(rows.size(), 44u);
+    const auto lines = [](TzNodeMgr& node) {
+        std::string text;
+        node.ModbusReport(text);
+        std::vector<std::string> split;
+        std::istringstream stream(text);
+        for (std::string line; std::getline(stream, line);)
+            if (line.find_first_not_of(" \r") != std::string::npos)
+                split.push_back(line);
+        return split;
+    };
+    const auto inLines = lines(in);
+    ASSERT_EQ(inLines.size(), 12u) << ::testing::PrintToString(inLines);
+    EXPECT_NE(inLines.front().find("000B"), std::string::npos) << inLines.front();
+    const auto outLines = lines(PageNode(*root, "Digital Outputs"));
+    ASSERT_EQ(outLines.size(), 7u) << ::testing::PrintToString(outLines);
+    EXPECT_NE(outLines.back().find("001D"), std::string::npos) << outLines.back();
+
+    // The analog families' nodes add nothing to the Modbus report.
+    auto* vexaA = NodeOf<VexaANodeMgr>(Made<VexaADrive>(600));
+    EXPECT_TRUE(lines(PageNode(*vexaA, "Digital Inputs")).empty());
+}
+
+// No digital page has a "Fault State": the monitor tree's digital groups list the pin
+// states and no fault row.
+TEST_F(DigitalIONodes, TheMonitorTreeShowsThePinStatesAndNoFaultState)
+{
+    auto* root = NodeOf<VexaANodeMgr>(Made<VexaADrive>(600));
+    const TzPropertyGroup* tree = root->GetMonitorTree();
+    ASSERT_NE(tree, nullptr);
+    const TzPropertyGroup* inputs = GroupNamed(*tree, "Digital Inputs");
+    const TzPropertyGroup* outputs = GroupNamed(*tree, "Digital Outputs");
+    ASSERT_TRUE(inputs && outputs);
+    EXPECT_EQ(inputs->GetProperties().size(), 11u);
+    EXPECT_EQ(NamesOf(outputs->GetProperties()),
+              (Names{"Output 1 State", "Output 2 State", "Output 3 State", "Output 4 State", "Output 5 State",
+                     "Output 6 State"}));
+}
+
+TEST_F(DigitalIONodes, TheNetworkNodesOfferPropertiesAndGreyEnableAndDisableAll)
+{
+    digital_io::RegisterMenus();
+    auto* root = NodeOf<VexaNBNodeMgr>(Made<VexaNBDrive>(300));
+    TzDigitalIONodeMgr& node = PageNode(*root, "Digital Inputs");
+    EXPECT_EQ(ContextMenuOf(node), (std::vector<std::string>{"Properties..."}));
+    for (unsigned command : {TzCommandId::kEnableDrive, 32850u}) {
+        TzCmdUI state;
+        state.checked = true;
+        EXPECT_TRUE(node.OnCmdMsg(command, &state));
+        EXPECT_FALSE(state.enabled) << command;
+        EXPECT_FALSE(state.checked) << command;
+    }
+    TzCmdUI save;
+    EXPECT_TRUE(node.OnCmdMsg(42836, &save)) << "its own Save Parameters";
+    EXPECT_TRUE(save.enabled);
+}
