@@ -196,7 +196,8 @@ TzUnits* VexaADrive::UnitsObjectOf(const std::string& kind) const
         {"AnalogVelocityUnits", m_analogVelocityUnits.get()},
         {"AnalogOut1Units", m_analogOut1Units.get()},
         {"AnalogOut2Units", m_analogOut2Units.get()},
-        {"ViscousFrictionCoefficientUnits", m_viscousFrictionUnits.get()}};
+        {"ViscousFrictionCoefficientUnits", m_viscousFrictionUnits.get()},
+        {"TuningInPositionSizeUnits", m_tuningInPositionSizeUnits.get()}};
     for (const auto& [name, object] : units)
         if (kind == name)
             return object;

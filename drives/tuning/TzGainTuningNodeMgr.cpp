@@ -65,7 +65,8 @@ void TzGainTuningNodeMgr::StartOffLineAutotuning()
     TzGainTuning* page = GetTuning();
     if (!page || !CheckOnLine())
         return;
-    if (TuningMode() > 0) {
+    const bool asksMode = !m_commands.tuningModeFrom || DriveFirmware(page) >= m_commands.tuningModeFrom;
+    if (asksMode && TuningMode() > 0) {
         Tell(Text(45525, "Caution! Can not run with Tuningless mode!"));
         return;
     }

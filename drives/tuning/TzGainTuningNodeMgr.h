@@ -26,6 +26,8 @@ struct GainNodeCommands {
     unsigned programmedRun;
     unsigned enableDrive;
     int testPeriodMs;
+    // Off-line autotuning asks the tuning mode on drives of this firmware or later (0: any).
+    std::uint32_t tuningModeFrom = 0;
 };
 
 } // namespace tuning

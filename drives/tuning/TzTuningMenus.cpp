@@ -88,4 +88,6 @@ void RegisterTuningMenus()
         TzMenuTable::SetPopup(family.menu, 8, {"Resonant", ResonantPopup(family.notchReset)});
     // The popup holding only "Properties..." (the EtherCAT object pages share it).
     TzMenuTable::SetPopup(kPageMenu, 18, {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(32782)}});
+    // The VexaNB tuningless node's, likewise.
+    TzMenuTable::SetPopup(513, 21, {"Tuningless", {Entry(kProperties)}});
 }

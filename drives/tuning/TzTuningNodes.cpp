@@ -10,7 +10,11 @@
 #include "drives/tuning/VexaABVibration.h"
 #include "drives/tuning/VexaADResonant.h"
 #include "drives/tuning/VexaADTuning.h"
+#include "drives/tuning/VexaADTuningless.h"
 #include "drives/tuning/VexaATuning.h"
+#include "drives/tuning/VexaATuningless.h"
+#include "drives/tuning/VexaNBTuningless.h"
+#include "drives/tuning/VexaTTuningless.h"
 #include "drives/tuning/VexaNBTuning.h"
 #include "drives/tuning/VexaTTuning.h"
 #include "drives/tuning/VexaAResonant.h"
@@ -39,6 +43,10 @@ constexpr Maker kMakers[] = {
     &Make<VexaADTuning, VexaADTuningNodeMgr>,
     &Make<VexaTTuning, VexaTTuningNodeMgr>,
     &Make<VexaNBTuning, VexaNBTuningNodeMgr>,
+    &Make<VexaATuningless, VexaATuninglessNodeMgr>,
+    &Make<VexaADTuningless, VexaADTuninglessNodeMgr>,
+    &Make<VexaTTuningless, VexaTTuninglessNodeMgr>,
+    &Make<VexaNBTuningless, VexaNBTuninglessNodeMgr>,
     &Make<VexaAResonant, VexaAResonantNodeMgr>,
     &Make<VexaADResonant, VexaADResonantNodeMgr>,
     &Make<VexaTResonant, VexaTResonantNodeMgr>,

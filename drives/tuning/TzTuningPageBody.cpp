@@ -68,14 +68,22 @@ void PageBody::Build(const PageRecord& record)
         command->Define(def.mnemonic, def.argument, def.kind);
         m_commands.push_back(std::move(command));
     }
+    // Entries newer than the drive's firmware stay out of the lists (a page without a
+    // drive lists everything).
+    const std::uint32_t firmware = DriveFirmware(m_owner);
+    const auto listed = [firmware](std::uint32_t from) { return from == 0 || firmware == 0 || firmware >= from; };
     for (const Ref& ref : record.properties)
-        if (InEdition(ref.edition))
+        if (InEdition(ref.edition) && listed(ref.from))
             m_owner->AddProperty(Find(ref));
     for (const Ref& ref : record.status)
-        if (InEdition(ref.edition))
+        if (InEdition(ref.edition) && listed(ref.from))
             m_owner->AddStatus(Find(ref));
-    for (auto& command : m_commands)
-        m_owner->AddCommand(command.get());
+    for (auto& command : m_commands) {
+        const auto gate = std::find_if(record.commandsFrom.begin(), record.commandsFrom.end(),
+                                       [&](const CommandFrom& c) { return command->GetMnemonic() == c.mnemonic; });
+        if (gate == record.commandsFrom.end() || listed(gate->from))
+            m_owner->AddCommand(command.get());
+    }
 }
 
 TzAttribute* PageBody::Find(const Ref& ref) const
@@ -120,6 +128,12 @@ void PageBody::ApplyTexts(std::span<const VersionText> texts, std::uint32_t firm
             attribute->SetAsString(chosen);
         attribute->SetDefaultValue(chosen);
     }
+}
+
+void PageBody::ApplyDefaultTexts(std::span<const VersionText> texts, std::uint32_t firmware) const
+{
+    for (const VersionText& text : texts)
+        Find(text.attribute)->SetDefaultValue(firmware >= text.from ? text.text : text.olderText);
 }
 
 void PageBody::ApplyNames(std::span<const VersionName> names, std::uint32_t firmware) const

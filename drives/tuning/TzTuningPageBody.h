@@ -39,6 +39,8 @@ public:
     // The ranges, texts and names for that firmware version.
     void ApplyRanges(std::span<const VersionRange> ranges, std::uint32_t firmware) const;
     void ApplyTexts(std::span<const VersionText> texts, std::uint32_t firmware) const;
+    // Only the default texts of those texts (the values stay).
+    void ApplyDefaultTexts(std::span<const VersionText> texts, std::uint32_t firmware) const;
     void ApplyNames(std::span<const VersionName> names, std::uint32_t firmware) const;
     // A composite's text with the characters of its fields that the gates leave
     // unwritten at that firmware taken from its current text.

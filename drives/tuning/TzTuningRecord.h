@@ -25,6 +25,13 @@ struct Ref {
     const char* name;
     int id = kAnyId;
     Edition edition = Edition::All;
+    std::uint32_t from = 0; // a list entry only from that firmware on (0: always)
+};
+
+// A drive command listed only from a firmware version on.
+struct CommandFrom {
+    const char* mnemonic;
+    std::uint32_t from;
 };
 
 // One value a copy from another drive sets: a source attribute (by id or name) times a
@@ -108,6 +115,7 @@ struct PageRecord {
     std::span<const VersionRange> ranges;   // applied when the page is built
     bool modbusByNumber = false;            // each stored parameter's register is its number...
     std::span<const ModbusRegister> modbus; // ...but these
+    std::span<const CommandFrom> commandsFrom; // commands listed from a firmware on
 };
 
 // Where an entry of a node's group comes from.

@@ -1,6 +1,8 @@
 #include "drives/tuning/TzTuningless.h"
 
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNetworkDrive.h"
+#include "drives/motor/VexaNetworkMotor.h"
 #include "drives/motor/VexaAMotor.h"
 #include "drives/tuning/TzGainTuning.h"
 #include "framework/model/TzAttribute.h"
@@ -33,8 +35,22 @@ void TzTuningless::Observe(TzAttribute* attribute)
 
 TzAttribute* TzTuningless::MotorType() const
 {
-    VexaADrive* drive = AnalogDrive(this);
-    return drive && drive->GetMotor() ? &drive->GetMotor()->GetMotorType() : nullptr;
+    if (VexaADrive* drive = AnalogDrive(this))
+        return drive->GetMotor() ? &drive->GetMotor()->GetMotorType() : nullptr;
+    if (auto* drive = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+        return drive->GetMotor() ? &drive->GetMotor()->GetMotorType() : nullptr;
+    return nullptr;
+}
+
+std::uint32_t TzTuningless::Firmware() const
+{
+    return m_attachFirmware ? m_attachFirmware : DriveFirmware(this);
+}
+
+void TzTuningless::ApplyGates(GateForm form)
+{
+    if (!m_record.page.gates.empty())
+        m_body.ApplyGates(m_record.page, Firmware(), form);
 }
 
 void TzTuningless::Init()
@@ -42,8 +58,9 @@ void TzTuningless::Init()
     TzObject::Init();
     SetIdentity(*this, m_record.page);
     m_body.Build(m_record.page);
+    m_body.ApplyTexts(m_record.initTexts, DriveFirmware(this));
     Observe(TuningModeField());
-    Observe(Find(m_record.tuninglessGain));
+    Observe(Named(m_record.tuninglessGain));
     Observe(MotorType());
     SetTargetPositionUnits();
     ApplyTuningMode();
@@ -58,22 +75,24 @@ int TzTuningless::RefreshedTuningMode()
 
 void TzTuningless::ApplyTuningMode()
 {
-    if (m_inRule)
+    if (m_inRule || (m_record.tuningModeFrom && Firmware() < m_record.tuningModeFrom))
         return;
     m_inRule = true;
     const int mode = RefreshedTuningMode();
     const bool gainTuning = mode == 0;
     const auto enable = [this](const char* name, bool on) {
-        if (TzAttribute* attribute = Find(name))
+        if (TzAttribute* attribute = Named(name))
             attribute->SetEnabled(on);
     };
     if (!gainTuning) {
         if (mode == 1 || mode == 2) {
             enable(m_record.inertiaLevel, mode == 1);
+            enable(m_record.inertiaSensitivity, mode == 1);
             enable(m_record.inertiaSetting, mode == 2);
         }
     } else {
         enable(m_record.inertiaLevel, false);
+        enable(m_record.inertiaSensitivity, false);
         enable(m_record.inertiaSetting, false);
     }
     for (const char* name : m_record.tuninglessSettings)
@@ -83,11 +102,19 @@ void TzTuningless::ApplyTuningMode()
         enable(m_record.fineGain, false);
     else
         ApplyFineGain();
-    VexaADrive* drive = AnalogDrive(this);
-    if (auto* tuning = dynamic_cast<TzGainTuning*>(drive ? drive->GetTuning() : nullptr))
+    // The drive's Tuning page, of either line (a VexaT drive offers it only as a child).
+    TzGainTuning* tuning = nullptr;
+    if (TzObject* drive = GetParent())
+        for (TzObject* child : drive->GetChildren())
+            if ((tuning = dynamic_cast<TzGainTuning*>(child)))
+                break;
+    if (tuning) {
+        if (TzAttribute* systemGain = tuning->GetSystemGainAttribute())
+            systemGain->SetEnabled(gainTuning);
         for (const char* name : m_record.tuningGains)
             if (TzAttribute* gain = tuning->Find(name))
                 gain->SetEnabled(gainTuning);
+    }
     for (const char* name : m_record.gainTuningOnly)
         enable(name, gainTuning);
     for (const char* name : m_record.tuninglessOnly)
@@ -97,13 +124,13 @@ void TzTuningless::ApplyTuningMode()
 
 void TzTuningless::ApplyFineGain()
 {
-    if (TzAttribute* fine = Find(m_record.fineGain))
-        fine->SetEnabled(Shown(Find(m_record.tuninglessGain)) <= m_record.fineGainMax);
+    if (TzAttribute* fine = Named(m_record.fineGain))
+        fine->SetEnabled(Shown(Named(m_record.tuninglessGain)) <= m_record.fineGainMax);
 }
 
 void TzTuningless::SetTargetPositionUnits()
 {
-    TzAttribute* position = Find(m_record.targetPosition);
+    TzAttribute* position = Named(m_record.targetPosition);
     if (!position)
         return;
     TzAttribute* type = MotorType();
@@ -125,7 +152,7 @@ void TzTuningless::OnUpdate(platform::Subject* subject, platform::Message* messa
         return;
     if (subject == TuningModeField())
         ApplyTuningMode();
-    else if (subject == Find(m_record.tuninglessGain))
+    else if (subject == Named(m_record.tuninglessGain))
         ApplyFineGain();
     else if (subject == MotorType())
         SetTargetPositionUnits();
@@ -133,15 +160,33 @@ void TzTuningless::OnUpdate(platform::Subject* subject, platform::Message* messa
 
 void TzTuningless::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
+    // On line the drive hands its pages the firmware it has just asked for, before its own
+    // firmware attribute is read again.
+    m_attachFirmware = version ? version : DriveFirmware(this);
+    const std::uint32_t firmware = Firmware();
+    if (m_record.versionFromFirmware && firmware)
+        SetVersion(firmware); // the attributes' first versions count against it
     for (const char* name : m_record.enabledOnAttach)
         if (TzAttribute* attribute = Find(name))
             attribute->SetEnabled(true);
+    ApplyGates(GateForm::Apply);
     TzObject::Attach(device, instance, version);
     for (const char* name : m_record.shownOnAttach)
         if (TzAttribute* attribute = Find(name)) {
             attribute->SetEnabled(true);
             attribute->SetHidden(false);
         }
+    for (const AttachRule& rule : m_record.attachRules)
+        if (TzAttribute* attribute = Find(rule.name)) {
+            const bool current = firmware >= rule.from;
+            if (rule.enables)
+                attribute->SetEnabled(current);
+            if (rule.shows && attribute->IsHidden() == current)
+                attribute->SetHidden(!current);
+        }
+    // Each attach sets the ranges of its firmware, so an older drive's range never stays.
+    m_body.ApplyRanges(m_record.attachRanges, firmware);
+    m_body.ApplyDefaultTexts(m_record.attachDefaults, firmware);
     SetTargetPositionUnits();
     ApplyTuningMode();
 }
@@ -150,27 +195,46 @@ void TzTuningless::Copy(TzObject* source, bool)
 {
     if (!source)
         return;
-    if (auto* from = dynamic_cast<TzTuningless*>(source); from && source->GetClass() == GetClass()) {
-        std::vector<double> kept;
-        for (const char* name : m_record.keptFields) {
-            TzAttribute* field = from->Find(name);
-            if (field)
-                field->Refresh(true);
-            kept.push_back(Shown(field));
-        }
-        TzObject::Copy(source, false);
-        if (TzAttribute* composite = Find(m_record.keptComposite))
-            composite->SetAsString("0000");
-        for (std::size_t i = 0; i < kept.size(); ++i)
-            if (TzAttribute* field = Find(m_record.keptFields[i]); field && field->IsWritable())
-                SetShown(field, kept[i]);
-        ApplyTuningMode();
-        TzAttribute* position = Find(m_record.targetPosition);
-        TzAttribute* sourcePosition = from->Find(m_record.targetPosition);
-        if (position && sourcePosition) {
-            position->SetUnits(sourcePosition->GetUnits());
-            position->UpdateAllObservers(TzUpdate::UnitsChanged);
-        }
-    }
+    if (auto* from = dynamic_cast<TzTuningless*>(source); from && source->GetClass() == GetClass())
+        SameClassCopy(*from);
+    else if (!m_record.copies.empty())
+        CopyFromDrive(m_body, *source, m_record.copies);
     ApplyTuningMode();
+}
+
+void TzTuningless::SameClassCopy(TzTuningless& from)
+{
+    // The interlocking fields go one by one, each only where this page's firmware has it;
+    // the source reads them where its own firmware has them.
+    const bool gated = !m_record.page.gates.empty();
+    if (gated) {
+        from.ApplyGates(GateForm::Apply);
+        ApplyGates(GateForm::CopySource);
+    }
+    std::vector<double> kept;
+    for (const char* name : m_record.keptFields) {
+        TzAttribute* field = from.Find(name);
+        if (field)
+            field->Refresh(false);
+        kept.push_back(Shown(field));
+    }
+    TzObject::Copy(&from, false);
+    if (TzAttribute* composite = Named(m_record.keptComposite))
+        composite->SetAsString("0000");
+    if (gated) {
+        from.ApplyGates(GateForm::Apply);
+        ApplyGates(GateForm::Apply);
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (TzAttribute* field = Find(m_record.keptFields[i]); field && field->IsWritable()) {
+            SetShown(field, kept[i]);
+            field->Refresh(false);
+        }
+    ApplyTuningMode();
+    TzAttribute* position = Named(m_record.targetPosition);
+    TzAttribute* sourcePosition = from.Named(m_record.targetPosition);
+    if (position && sourcePosition) {
+        position->SetUnits(sourcePosition->GetUnits());
+        position->UpdateAllObservers(TzUpdate::UnitsChanged);
+    }
 }

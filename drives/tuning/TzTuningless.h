@@ -16,6 +16,15 @@
 
 namespace tuning {
 
+// What an attach does to an attribute by the drive's firmware: enables it (or disables it
+// on older firmware) and shows it (or hides it), as told.
+struct AttachRule {
+    const char* name;
+    std::uint32_t from;
+    bool enables;
+    bool shows;
+};
+
 struct TuninglessRecord {
     PageRecord page;
     // The accessors' attributes, by name.
@@ -54,6 +63,21 @@ struct TuninglessRecord {
     // Target position units by motor type.
     const char* rotaryUnits;
     const char* linearUnits;
+    // The tuning-mode rule runs on drives of this firmware or later only (0: any).
+    std::uint32_t tuningModeFrom = 0;
+    // Enabled with the inertia level (null: none).
+    const char* inertiaSensitivity = nullptr;
+    // Values and default texts by the firmware when the page is built, default texts on
+    // every attach, ranges set on every attach.
+    std::span<const VersionText> initTexts = {};
+    std::span<const VersionText> attachDefaults = {};
+    std::span<const VersionRange> attachRanges = {};
+    // After the attach's reads, after `shownOnAttach`.
+    std::span<const AttachRule> attachRules = {};
+    // Copies from drives of other families (each then re-applies the tuning mode).
+    std::span<const CopySource> copies = {};
+    // An attach makes the drive's firmware the page's version.
+    bool versionFromFirmware = false;
 };
 
 } // namespace tuning
@@ -69,20 +93,21 @@ public:
     void Copy(TzObject* source, bool withChildren) override;
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
-    TzAttribute* GetTargetPositionAttribute() override { return Find(m_record.targetPosition); }
-    TzAttribute* GetTargetVelocityAttribute() override { return Find(m_record.targetVelocity); }
-    TzAttribute* GetAccDecTimeAttribute() override { return Find(m_record.accDecTime); }
-    TzAttribute* GetTuninglessGainAttribute() override { return Find(m_record.tuninglessGain); }
-    TzAttribute* GetDirectionAttribute() override { return Find(m_record.direction); }
-    TzAttribute* GetTactTimeAttribute() override { return Find(m_record.tactTime); }
-    TzAttribute* GetOvershootAttribute() override { return Find(m_record.overshoot); }
-    TzAttribute* GetLoadFactorPeakAttribute() override { return Find(m_record.loadFactorPeak); }
-    TzAttribute* GetVelocityFeedbackPeakAttribute() override { return Find(m_record.velocityFeedbackPeak); }
-    DriveCommand* GetStopCommand() override { return m_body.Command(m_record.stopCommand); }
-    DriveCommand* GetProgrammedRunStartCommand() override { return m_body.Command(m_record.runStartCommand); }
-    DriveCommand* GetProgrammedRunStopCommand() override { return m_body.Command(m_record.runStopCommand); }
-    DriveCommand* GetServoOnCommand() override { return m_body.Command(m_record.servoOnCommand); }
-    DriveCommand* GetAutoSetupCommand() { return m_body.Command(m_record.autoSetupCommand); }
+    // A page without smart tuning (no such names in its record) answers null.
+    TzAttribute* GetTargetPositionAttribute() override { return Named(m_record.targetPosition); }
+    TzAttribute* GetTargetVelocityAttribute() override { return Named(m_record.targetVelocity); }
+    TzAttribute* GetAccDecTimeAttribute() override { return Named(m_record.accDecTime); }
+    TzAttribute* GetTuninglessGainAttribute() override { return Named(m_record.tuninglessGain); }
+    TzAttribute* GetDirectionAttribute() override { return Named(m_record.direction); }
+    TzAttribute* GetTactTimeAttribute() override { return Named(m_record.tactTime); }
+    TzAttribute* GetOvershootAttribute() override { return Named(m_record.overshoot); }
+    TzAttribute* GetLoadFactorPeakAttribute() override { return Named(m_record.loadFactorPeak); }
+    TzAttribute* GetVelocityFeedbackPeakAttribute() override { return Named(m_record.velocityFeedbackPeak); }
+    DriveCommand* GetStopCommand() override { return CommandNamed(m_record.stopCommand); }
+    DriveCommand* GetProgrammedRunStartCommand() override { return CommandNamed(m_record.runStartCommand); }
+    DriveCommand* GetProgrammedRunStopCommand() override { return CommandNamed(m_record.runStopCommand); }
+    DriveCommand* GetServoOnCommand() override { return CommandNamed(m_record.servoOnCommand); }
+    DriveCommand* GetAutoSetupCommand() { return CommandNamed(m_record.autoSetupCommand); }
 
     // Runs the tuning-mode rule for the current tuning mode.
     void ApplyTuningMode();
@@ -100,7 +125,14 @@ public:
     TzAttribute* TuningModeField() const { return Find(m_record.tuningMode, -1); }
     const tuning::TuninglessRecord& Record() const { return m_record; }
 
+    // The record's firmware gates in that form for the drive's firmware.
+    void ApplyGates(tuning::GateForm form);
+
 private:
+    TzAttribute* Named(const char* name) const { return name ? Find(name) : nullptr; }
+    DriveCommand* CommandNamed(const char* mnemonic) const { return mnemonic ? m_body.Command(mnemonic) : nullptr; }
+    std::uint32_t Firmware() const;
+    void SameClassCopy(TzTuningless& source);
     void ApplyFineGain();
     void Observe(TzAttribute* attribute);
     TzAttribute* MotorType() const;
@@ -108,5 +140,6 @@ private:
     const tuning::TuninglessRecord& m_record;
     tuning::PageBody m_body;
     std::vector<TzAttribute*> m_observed;
+    std::uint32_t m_attachFirmware = 0; // the firmware of the last attach (0: none yet)
     bool m_inRule = false;
 };

@@ -34,6 +34,8 @@ void TzTuninglessNodeMgr::BuildPropertyRows(RowList& rows)
 
 void TzTuninglessNodeMgr::ShowTuninglessHelp()
 {
+    if (!m_commands.helpPage)
+        return;
     if (TzPropertiesView* view = GetPropsView())
         if (TzHelpView* help = view->GetHelpView())
             help->SetHTMLName(m_commands.helpPage);
@@ -79,9 +81,9 @@ bool TzTuninglessNodeMgr::RunCommand(unsigned id)
 
 bool TzTuninglessNodeMgr::OnCmdMsg(unsigned id, TzCmdUI* ui)
 {
-    const bool menuCommand =
+    const bool menuCommand = id != 0 && (
         id == m_commands.notchReset || id == m_commands.autoSetup || id == m_commands.programmedRun ||
-        id == m_commands.tooltips;
+        id == m_commands.tooltips);
     if (!menuCommand)
         return TzTuningNodeMgr::OnCmdMsg(id, ui);
     if (ui)

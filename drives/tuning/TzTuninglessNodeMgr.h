@@ -16,7 +16,8 @@ struct TuninglessNodeCommands {
     unsigned autoSetup;
     unsigned programmedRun;
     unsigned tooltips;
-    const char* helpPage;
+    const char* helpPage; // null: none
+    bool autoSetupWindow = true; // false: the family's auto-setup window is not built yet
 };
 
 } // namespace tuning
@@ -37,8 +38,12 @@ public:
 
 protected:
     bool RunCommand(unsigned commandId) override;
-    // "Tuning with Programmed Run" waits for the tact-time window, which is not built yet.
-    bool CommandAvailable(unsigned commandId) const override { return commandId != m_commands.programmedRun; }
+    // "Tuning with Programmed Run" waits for the tact-time window, which is not built yet,
+    // and "Smart Tuning Autosetup" for the family's auto-setup window where it is not.
+    bool CommandAvailable(unsigned commandId) const override
+    {
+        return commandId != m_commands.programmedRun && (commandId != m_commands.autoSetup || m_commands.autoSetupWindow);
+    }
 
 private:
     const tuning::TuninglessNodeCommands& m_commands;

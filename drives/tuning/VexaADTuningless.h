@@ -1,9 +1,18 @@
 #pragma once
 // The tuningless page of a VexaAD drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA tuningless page.
+// attached and copied by it; the tuningless engine over the VexaAD record (no firmware gates of its lists).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/tuning/VexaATuningless.h"
+#include "drives/tuning/TzTuningless.h"
+#include "drives/tuning/TzTuninglessNodeMgr.h"
 
-class VexaADTuningless final : public VexaAnalogPage<VexaATuningless, -1221> {
+class VexaADTuningless final : public TzTuningless {
+public:
+    static constexpr int kClassId = -1221;
+
+    VexaADTuningless();
+};
+
+class VexaADTuninglessNodeMgr final : public TzTuninglessNodeMgr {
+public:
+    VexaADTuninglessNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

@@ -431,6 +431,7 @@ struct GainIds {
     const char* family;
     unsigned menu, start, copy2, copy3, copy4, copyAll, programmedRun, save, test;
     unsigned help, propsHelp;
+    std::uint32_t tuningModeFrom = 0;
 };
 
 struct GainNode {
@@ -462,13 +463,14 @@ GainNode* MakeGainNode(const GainIds& ids, std::span<const tuning::Group> groups
                       .copyTo2nd = ids.copy2, .copyTo3rd = ids.copy3, .copyTo4th = ids.copy4,
                       .copyToAll = ids.copyAll, .autotuningTest = ids.test, .programmedRun = ids.programmedRun,
                       .enableDrive = 42500, .testPeriodMs = 15000};
+    node->commands.tuningModeFrom = ids.tuningModeFrom;
     return node;
 }
 
 const GainNode& VexaANode()
 {
     static const GainNode* node = MakeGainNode(
-        {"VexaA", 370, 42532, 42536, 42537, 42538, 42539, 42633, 42530, 42543, 1308, 1357}, VexaAGroups(), 522, false);
+        {"VexaA", 370, 42532, 42536, 42537, 42538, 42539, 42633, 42530, 42543, 1308, 1357, 276}, VexaAGroups(), 522, false);
     return *node;
 }
 const GainNode& VexaADNode()

@@ -1,12 +1,20 @@
 #include "drives/tuning/VexaATuningless.h"
 
-VexaATuningless::VexaATuningless()
-{
-    SetClass(kClassId);
-}
+#include "drives/tuning/VexaADTuningless.h"
+#include "drives/tuning/VexaATuninglessTables.h"
+#include "drives/tuning/VexaNBTuningless.h"
+#include "drives/tuning/VexaTTuningless.h"
 
-void VexaATuningless::Init()
-{
-    TzObject::Init();
-    SetClass(kClassId);
-}
+#define TZ_TUNINGLESS(Family)                                                                                  \
+    Family##Tuningless::Family##Tuningless() : TzTuningless(vexaa_tuning::Family##TuninglessRecord()) {}       \
+    Family##TuninglessNodeMgr::Family##TuninglessNodeMgr(TzObject* page, TzTreeItem* item,                     \
+                                                         TzWorkspaceView* tree)                                \
+        : TzTuninglessNodeMgr(page, item, tree, vexaa_tuning::Family##TuninglessNode(),                        \
+                              vexaa_tuning::Family##TuninglessCommands())                                      \
+    {                                                                                                          \
+    }
+TZ_TUNINGLESS(VexaA)
+TZ_TUNINGLESS(VexaAD)
+TZ_TUNINGLESS(VexaT)
+TZ_TUNINGLESS(VexaNB)
+#undef TZ_TUNINGLESS

@@ -1,13 +1,19 @@
 #pragma once
-// Tuningless page of a VexaA drive: a child of the drive object, created, initialised, attached and copied by it.
-// It carries no parameters of its own yet.
+// The tuningless page of a VexaA drive: a child of the drive object, created, initialised,
+// attached and copied by it; the tuningless engine over the VexaA record (its firmware
+// gates, lists and initial values).
 
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzTuningless.h"
+#include "drives/tuning/TzTuninglessNodeMgr.h"
 
-class VexaATuningless : public TzObject {
+class VexaATuningless final : public TzTuningless {
 public:
     static constexpr int kClassId = -521;
 
     VexaATuningless();
-    void Init() override;
+};
+
+class VexaATuninglessNodeMgr final : public TzTuninglessNodeMgr {
+public:
+    VexaATuninglessNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

@@ -1,9 +1,18 @@
 #pragma once
 // The tuningless page of a VexaT drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA tuningless page.
+// attached and copied by it; the tuningless engine over the VexaT record (no smart tuning).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/tuning/VexaATuningless.h"
+#include "drives/tuning/TzTuningless.h"
+#include "drives/tuning/TzTuninglessNodeMgr.h"
 
-class VexaTTuningless final : public VexaAnalogPage<VexaATuningless, -656> {
+class VexaTTuningless final : public TzTuningless {
+public:
+    static constexpr int kClassId = -656;
+
+    VexaTTuningless();
+};
+
+class VexaTTuninglessNodeMgr final : public TzTuninglessNodeMgr {
+public:
+    VexaTTuninglessNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

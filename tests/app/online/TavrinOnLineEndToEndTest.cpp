@@ -61,6 +61,8 @@
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "drives/tuning/VexaNBResonant.h"
+#include "drives/tuning/VexaNBTuning.h"
+#include "drives/tuning/VexaNBTuningless.h"
 #include "framework/views/TzCommandTarget.h"
 #include "tests/drives/models/SoltFixture.h"
 #include "tests/support/SimDriveLink.h"
@@ -186,7 +188,7 @@ protected:
                            420, 421, 429, 430, 431, 432, 433, 434, 435})
             m_drive.SetValue("SET" + std::to_string(number), "1");
         for (const char* monitor : {"MDM00", "MDM01", "MDM02", "MDM03", "MDM04", "MDM05", "MDM06", "MDM16",
-                                    "MDM17", "MDM18", "MDM22", "MDM24", "MDM72"})
+                                    "MDM17", "MDM18", "MDM22", "MDM24", "MDM72", "MDM69"})
             m_drive.SetValue(monitor, "0");
     }
 
@@ -1332,4 +1334,91 @@ TEST_F(TavrinOnLineVexaNB, TheResonanceNodeResetsTheNotchFiltersAndItsFilterCome
     const int storedRow = RowOf(*storedGrid, "1st Resonant Frequency Suppression Filter");
     ASSERT_GT(storedRow, 0);
     EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "800");
+}
+
+// The "Tuningless" view of a VexaNB drive: a tuningless mode chosen in its grid reaches the
+// drive and locks the gains of the "Tuning" view; both come back from the saved file.
+TEST_F(TavrinOnLineVexaNB, TheTuninglessModeChosenInItsViewLocksTheTuningGainsAndComesBackFromTheSavedFile)
+{
+    m_drive.AnswerEveryRead("0");
+    m_drive.SetValue("SET123", "0000");
+    m_drive.SetValue("SET422", "1100");
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<VexaNBDrive*>(m_app->GetOnLine().GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    const auto child = [](QTreeWidgetItem* item, const char* caption) -> QTreeWidgetItem* {
+        for (int i = 0; item && i < item->childCount(); ++i)
+            if (item->child(i)->text(0) == caption)
+                return item->child(i);
+        return nullptr;
+    };
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* item = child(driveItem, "Tuningless");
+    ASSERT_NE(item, nullptr);
+    auto* node = dynamic_cast<VexaNBTuninglessNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(node, nullptr);
+
+    // Its registered menu holds "Properties...", which opens the view.
+    m_app->GetWorkspaceView()->setCurrentItem(item);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
+    ASSERT_NE(popup, nullptr);
+    std::vector<unsigned> ids;
+    for (QAction* action : popup->actions())
+        if (!action->isSeparator())
+            ids.push_back(action->data().toUInt());
+    EXPECT_EQ(ids, std::vector<unsigned>{32782});
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    ASSERT_NE(node->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = node->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+
+    const int row = RowOf(*grid, "Tuning Mode");
+    ASSERT_GT(row, 0);
+    m_sim.ClearLog();
+    ASSERT_TRUE(grid->SetCurrentCell(row, TzAttributeRow::kValueCol));
+    ASSERT_TRUE(grid->StartEditing());
+    auto* combo = dynamic_cast<TzComboBox*>(grid->GetControl());
+    ASSERT_NE(combo, nullptr);
+    const int choice = combo->findText(QStringLiteral("Tuningless + No Inertia Estimation"));
+    ASSERT_GE(choice, 0);
+    combo->setCurrentIndex(choice);
+    emit combo->activated(choice);
+    const std::vector<std::string> sent = CommandsOf(m_sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP1230002"), sent.end()) << ::testing::PrintToString(sent);
+
+    // The "Tuning" view shows the main velocity gain locked.
+    const auto gainLocked = [&](QTreeWidgetItem* driveNode) {
+        auto* tuningNode = dynamic_cast<VexaNBTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(child(driveNode, "Tuning")));
+        EXPECT_NE(tuningNode, nullptr);
+        if (!tuningNode)
+            return false;
+        tuningNode->DoDefaultAction();
+        TzPropertiesGrid* tuningGrid = tuningNode->GetPropsView() ? tuningNode->GetPropsView()->GetParamGrid() : nullptr;
+        const int gainRow = tuningGrid ? RowOf(*tuningGrid, "Main Velocity Regulator Gain") : -1;
+        EXPECT_GT(gainRow, 0);
+        return gainRow > 0 && tuningGrid->GetStyleRowCol(gainRow, TzAttributeRow::kValueCol).GetReadOnly();
+    };
+    EXPECT_TRUE(gainLocked(driveItem));
+
+    auto* stored = dynamic_cast<VexaNBDrive*>(
+        CopySaveAndReopen(*TzWorkspaceView::NodeMgrOf(driveItem), VexaNetworkNodeMgr::kCopyToOffLineAndSave,
+                          "Tuningless NB.tdb"));
+    ASSERT_NE(stored, nullptr);
+    TzTreeItem* storedItem = nullptr;
+    ASSERT_NE(OpenStoredGrid(*stored, storedItem), nullptr);
+    auto* storedNode = dynamic_cast<VexaNBTuninglessNodeMgr*>(TzWorkspaceView::NodeMgrOf(child(storedItem, "Tuningless")));
+    ASSERT_NE(storedNode, nullptr);
+    storedNode->DoDefaultAction();
+    ASSERT_NE(storedNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* storedGrid = storedNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(storedGrid, nullptr);
+    const int storedRow = RowOf(*storedGrid, "Tuning Mode");
+    ASSERT_GT(storedRow, 0);
+    // A choice cell holds the index of its combo entry.
+    EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), std::to_string(choice));
+    EXPECT_TRUE(gainLocked(storedItem));
 }

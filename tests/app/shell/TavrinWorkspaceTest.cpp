@@ -448,6 +448,19 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -830:
             return {{"Properties...", "-", "Notch Filter Reset", "Start/Stop TestRun for ANF"},
                     {32782, 0, 42812, 42516}};
+        // The tuningless pages of VexaA, VexaAD and VexaT share their family's "Tuning"
+        // popup likewise.
+        case -521:
+        case -1221:
+        case -656: {
+            const std::vector<unsigned> ids = classId == -521    ? std::vector<unsigned>{42532, 42536, 42537, 42538, 42539}
+                                              : classId == -1221 ? std::vector<unsigned>{61531, 61535, 61536, 61537, 61538}
+                                                                 : std::vector<unsigned>{42703, 42707, 42708, 42709, 42700};
+            return {{"Properties...", "-", "(Start Autotuning)", "(Copy Main Gains To 2nd Gains)",
+                     "(Copy Main Gains To 3rd Gains)", "(Copy Main Gains To 4th Gains)",
+                     "(Copy Main Gains To all Gains)"},
+                    {32782, 0, ids[0], ids[1], ids[2], ids[3], ids[4]}};
+        }
         // The gain tuning pages of VexaA, VexaAD and VexaT: their family's ids (off line: no
         // autotuning).
         case -588:
@@ -543,10 +556,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // The two roots, seven off-line drives and the connected one, the five VexaAB tuning
     // pages, the presets pages and six group pages of the four analog Vexa drives (three
     // off line, one on line), the VexaT drive's presets page, the ten EtherCAT object pages
-    // of the Ostrel axis, and the resonance and gain tuning pages of the two VexaA drives,
-    // the VexaAD and the VexaT one; the six group pages of the VexaT drive and of the three
-    // linear drives.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 10 + 4 + 4 + 4 * 6);
+    // of the Ostrel axis, and the resonance, gain tuning and tuningless pages of the two
+    // VexaA drives, the VexaAD and the VexaT one; the six group pages of the VexaT drive and
+    // of the three linear drives.
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 10 + 4 + 4 + 4 + 4 * 6);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -1,9 +1,12 @@
 #pragma once
 // What the tuning page tests of the Vexa families ask of a page: the names of a list, a
-// name among them, a page of a drive by its class.
+// name among them, a page of a drive by its class; of a node: its groups and command rows.
 
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzObject.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzPropertyGroup.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -33,6 +36,39 @@ PageT& PageOf(TzObject& drive)
         if (auto* page = dynamic_cast<PageT*>(child))
             return *page;
     throw std::logic_error("no such page");
+}
+
+// The node's groups: each group's name and its rows' names; the root group first as "".
+inline std::vector<std::pair<std::string, std::vector<std::string>>> Layout(TzNodeMgr& node)
+{
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups{
+        {"", Names(node.GetProperties()->GetProperties())}};
+    for (const auto& group : node.GetProperties()->GetGroups())
+        groups.emplace_back(group->GetName(), Names(group->GetProperties()));
+    return groups;
+}
+
+inline const std::vector<std::string>* GroupNamed(
+    const std::vector<std::pair<std::string, std::vector<std::string>>>& layout, const std::string& name)
+{
+    for (const auto& [group, rows] : layout)
+        if (group == name)
+            return &rows;
+    return nullptr;
+}
+
+// The texts of the node's command rows, in order.
+inline std::vector<std::string> RowTexts(TzNodeMgr& node)
+{
+    TzNodeMgr::RowList rows;
+    node.BuildCommandRows(rows);
+    std::vector<std::string> texts;
+    for (TzGridRow* row : rows) {
+        if (auto* command = dynamic_cast<TzCommandRow*>(row))
+            texts.push_back(command->GetText());
+        delete row;
+    }
+    return texts;
 }
 
 } // namespace tztest

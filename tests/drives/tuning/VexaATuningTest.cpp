@@ -383,40 +383,6 @@ TEST_F(Families, AVexaTCopyFromNewerFirmwareKeepsTheRealTimeInertiaCharacter)
 
 // ---- the gain tuning nodes ------------------------------------------------------------------
 
-namespace {
-
-// The node's groups: each group's name and its rows' names; the root group first as "".
-std::vector<std::pair<std::string, Texts>> Layout(TzNodeMgr& node)
-{
-    std::vector<std::pair<std::string, Texts>> groups{{"", Names(node.GetProperties()->GetProperties())}};
-    for (const auto& group : node.GetProperties()->GetGroups())
-        groups.emplace_back(group->GetName(), Names(group->GetProperties()));
-    return groups;
-}
-
-const Texts* GroupNamed(const std::vector<std::pair<std::string, Texts>>& layout, const std::string& name)
-{
-    for (const auto& [group, rows] : layout)
-        if (group == name)
-            return &rows;
-    return nullptr;
-}
-
-Texts RowTexts(TzNodeMgr& node)
-{
-    TzNodeMgr::RowList rows;
-    node.BuildCommandRows(rows);
-    Texts texts;
-    for (TzGridRow* row : rows) {
-        if (auto* command = dynamic_cast<TzCommandRow*>(row))
-            texts.push_back(command->GetText());
-        delete row;
-    }
-    return texts;
-}
-
-} // namespace
-
 TEST_F(Families, TheVexaANodeLaysOutItsGainsByTheDrivesFirmware)
 {
     std::unique_ptr<TzObject> drive = Make("VexaA");

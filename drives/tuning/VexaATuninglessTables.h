@@ -1,0 +1,27 @@
+#pragma once
+// The tuningless records of the VexaA, VexaAD, VexaT and VexaNB pages and nodes: each
+// family's table written as its differences from another's (drives/tuning engines).
+
+namespace tuning {
+struct TuninglessRecord;
+struct TuninglessNodeCommands;
+struct NodeRecord;
+} // namespace tuning
+
+namespace vexaa_tuning {
+
+const tuning::TuninglessRecord& VexaATuninglessRecord();
+const tuning::TuninglessRecord& VexaADTuninglessRecord();
+const tuning::TuninglessRecord& VexaTTuninglessRecord();
+const tuning::TuninglessRecord& VexaNBTuninglessRecord();
+
+const tuning::NodeRecord& VexaATuninglessNode();
+const tuning::NodeRecord& VexaADTuninglessNode();
+const tuning::NodeRecord& VexaTTuninglessNode();
+const tuning::NodeRecord& VexaNBTuninglessNode();
+const tuning::TuninglessNodeCommands& VexaATuninglessCommands();
+const tuning::TuninglessNodeCommands& VexaADTuninglessCommands();
+const tuning::TuninglessNodeCommands& VexaTTuninglessCommands();
+const tuning::TuninglessNodeCommands& VexaNBTuninglessCommands();
+
+} // namespace vexaa_tuning
