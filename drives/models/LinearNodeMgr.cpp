@@ -6,6 +6,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/TzPageNodeMgr.h"
+#include "drives/pdo/OstrelOperationMode.h"
 #include "drives/pdo/OstrelPDOMapMode.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzMsgBox.h"
@@ -89,11 +90,17 @@ constexpr Child kOstrelEcatObjects{.captionId = 4682,
                                    .node = &TzPdoFolderNodeMgr::Make<OstrelPDOMapModeNodeMgr>};
 constexpr Child kEcatOpMode{
     .captionId = 4691, .caption = "ECAT OP Mode", .image = 2, .monitor = false, .page = PageKind::OperationMode};
+constexpr Child kOstrelEcatOpMode{.captionId = 4691,
+                                  .caption = "ECAT OP Mode",
+                                  .image = 2,
+                                  .monitor = false,
+                                  .page = PageKind::OperationMode,
+                                  .node = &TzPdoFolderNodeMgr::Make<OstrelOperationModeNodeMgr>};
 
 constexpr Child kOstrelChildren[] = {
     kTravexPage, kHoming, kMotor, kTuning, kTuningless, kResonant, kVibration, kBodePlot, kEncoder, kDigIn, kDigOut,
     kAnalogOut, kMonitor, kScope, kFaults, kBlackbox, kServiceInfo, kControlPanel, kGroup, kOstrelEcatObjects,
-    kEcatOpMode,
+    kOstrelEcatOpMode,
 };
 constexpr Child kQuenChildren[] = {
     kHoming, kMotor, kTuning, kTuningless, kResonant, kVibration, kBodePlot, kEncoder, kDigIn, kDigOut, kAnalogOut,

@@ -283,6 +283,8 @@ void TzDictionaryPage::Copy(TzObject* source, bool)
     if (IsOnLine()) {
         for (TzAttribute* attribute : Used()) {
             const int index = attribute->GetAttribute() & 0xFFFF;
+            if (std::ranges::find(m_range.copySet, attribute->GetAttribute()) != m_range.copySet.end())
+                continue;
             if (m_range.mask == TzDictionaryMask::Every || attribute->GetFlagValue() == "ro" ||
                 std::find(m_range.alsoMasked.begin(), m_range.alsoMasked.end(), index) != m_range.alsoMasked.end()) {
                 masked.emplace_back(attribute, attribute->IsWritable());
