@@ -245,7 +245,7 @@ constexpr TzDictionaryEntry kManufacturerA[] = {
     {.index = 0x221F, .subindex = 0x04, .name = "Reserved4", .type = "USINT", .access = "rw", .hex = true, .value = "0x0"},
     {.index = 0x2220, .subindex = -1, .name = "Persistent Oscillation Compensation BPF LPF(w_L)", .type = "UINT", .access = "rw", .hex = true, .value = "0x258"},
     {.index = 0x2221, .subindex = -1, .name = "Persistent Oscillation Compensation BPF HPF(w_H)", .type = "UINT", .access = "rw", .hex = true, .value = "0x96"},
-    {.index = 0x2222, .subindex = -1, .name = "Persistent Oscillation Compensation Kd Gain(K_d)", .type = "UINT", .access = "rw", .hex = true, .value = "0xa"},
+    {.index = 0x2222, .subindex = -1, .name = "Persistent Oscillation Compensation Kd Gain(K_d)", .type = "UINT", .access = "rw", .hex = true, .value = "0xA"},
     {.index = 0x2223, .subindex = -1, .name = "Persistent Oscillation Compensation LPF(K_r)", .type = "UINT", .access = "rw", .hex = true, .value = "0x32"},
     {.index = 0x2228, .subindex = -1, .name = "Axis-A Plx Velocity Feedback Filter Cutoff Frequency", .type = "UDINT", .access = "rw", .value = "0"},
     {.index = 0x2229, .subindex = -1, .name = "Axis-A Plx Jerk Acc/Dec Time", .type = "UDINT", .access = "rw", .value = "0"},
@@ -286,7 +286,7 @@ constexpr TzDictionaryEntry kManufacturerA[] = {
     {.index = 0x2316, .subindex = 0x02, .name = "Vibration Filter Type", .type = "USINT", .access = "rw", .hex = true, .value = "0x0"},
     {.index = 0x2316, .subindex = 0x03, .name = "Reserved3", .type = "USINT", .access = "ro", .hex = true, .value = "0x0"},
     {.index = 0x2316, .subindex = 0x04, .name = "Reserved4", .type = "USINT", .access = "ro", .hex = true, .value = "0x0"},
-    {.index = 0x231F, .subindex = -1, .name = "Position Command Smoothing Filter Frequency", .type = "UINT", .access = "rw", .hex = true, .value = "0xa1"},
+    {.index = 0x231F, .subindex = -1, .name = "Position Command Smoothing Filter Frequency", .type = "UINT", .access = "rw", .hex = true, .value = "0xA1"},
     {.index = 0x2322, .subindex = -1, .name = "Smart Tuning Outer Loop P Gain", .type = "INT", .access = "rw", .value = "0"},
     {.index = 0x2323, .subindex = -1, .name = "Smart Tuning In Position Size", .type = "UDINT", .access = "rw", .value = "0"},
     {.index = 0x2328, .subindex = -1, .name = "Axis-A Travex_Home UserPosition", .type = "DINT", .access = "rw", .value = "0"},
@@ -484,7 +484,8 @@ constexpr TzDictionaryEntry kManufacturerA[] = {
     {.index = 0x2F06, .subindex = -1, .name = "Reserved #6", .type = "DINT", .access = "rw"},
     {.index = 0x2F07, .subindex = -1, .name = "Reserved #7", .type = "DINT", .access = "rw"},
     {.index = 0x2F08, .subindex = -1, .name = "Reserved #8", .type = "DINT", .access = "rw"},
-    {.index = 0x2F09, .subindex = -1, .name = "Reserved #9", .type = "DINT", .access = "rw"},};
+    {.index = 0x2F09, .subindex = -1, .name = "Reserved #9", .type = "DINT", .access = "rw"},
+};
 
 // The objects of axis A that the other axes do not have: the product's identity and the
 // settings and diagnostics of the whole drive.
@@ -514,14 +515,6 @@ const Edit<TzDictionaryEntry> kAxisCEdits[] = {
 };
 // clang-format on
 
-// The index text of a row, the key of the edits; it lives until the next call.
-const char* KeyOf(const TzDictionaryEntry& entry)
-{
-    static thread_local std::string key;
-    key = vexan_pdo::IndexText(entry);
-    return key.c_str();
-}
-
 // Axis A's rows of the other axes moved by `offset`, "Axis-A" and "Aixs-A" in their names
 // becoming the other axis's (`letter`), then that axis's own edits.
 std::vector<TzDictionaryEntry> OtherAxis(int offset, char letter, std::span<const Edit<TzDictionaryEntry>> edits)
@@ -529,7 +522,8 @@ std::vector<TzDictionaryEntry> OtherAxis(int offset, char letter, std::span<cons
     std::vector<Edit<TzDictionaryEntry>> removed;
     for (const char* key : kDriveWide)
         removed.push_back({EditOp::Remove, key});
-    std::vector<TzDictionaryEntry> rows = drive_param::EditedBy<TzDictionaryEntry>(kManufacturerA, removed, KeyOf);
+    std::vector<TzDictionaryEntry> rows =
+        drive_param::EditedBy<TzDictionaryEntry>(kManufacturerA, removed, vexan_pdo::IndexKey);
     static std::deque<std::string> names;  // the renamed names, for the life of the tables
     for (TzDictionaryEntry& row : rows) {
         row.index += offset;
@@ -542,7 +536,7 @@ std::vector<TzDictionaryEntry> OtherAxis(int offset, char letter, std::span<cons
         if (name != row.name)
             row.name = names.emplace_back(std::move(name)).c_str();
     }
-    return drive_param::EditedBy<TzDictionaryEntry>(rows, edits, KeyOf);
+    return drive_param::EditedBy<TzDictionaryEntry>(rows, edits, vexan_pdo::IndexKey);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "framework/views/TzPropertyGroup.h"
 #include "platform/CText.h"
 
-#include <span>
+#include <algorithm>
 
 namespace {
 
@@ -76,13 +76,11 @@ void TzOperationPageNodeMgr::SetupNode()
     SetHasCommands(true);
     SetHasPDOMaps(true);
     GetProperties()->SetName(page.group);
-    const std::span<const TzOperationEntry> entries =
-        family.entries.empty() ? operation_mode::Entries() : family.entries;
     // A drive of several axes shows its own axis's objects (axis 1 is A).
     TzObject* drive = m_configuration->GetParent();
     const int moved = family.axisStep && drive ? (drive->GetNodeNum() - 1) * family.axisStep : 0;
-    for (const TzOperationEntry& entry : entries)
-        if (entry.shown[m_page])
+    for (const TzOperationEntry& entry : operation_mode::Entries())
+        if (entry.shown[m_page] && std::ranges::find(family.leftOut, entry.id) == family.leftOut.end())
             AddObjectProperty(entry.id + moved);
 }
 

@@ -1288,7 +1288,7 @@ TEST_F(TavrinOnLineOstrelAxisB, ThePpPageEditsTheAxisBObjectsAndTheSavedFileKeep
     EXPECT_EQ(ppGrid.GetValueRowCol(RowOf(ppGrid, "Profile Velocity"), TzAttributeRow::kValueCol), "100000");
 
     // Copied with every EtherCAT object into a ".tdb", saved and opened again: the stored
-    // axis's PP page shows both values.
+    // axis's 0x6800 page shows both values, and its "ECAT OP Mode" the five pages.
     TzGlobalDataMgr* data = TzGlobalDataMgr::Instance();
     ASSERT_TRUE(data->OpenUserKey("User Option", true, true));
     data->GetUserRegistry().WriteNumber("CopyDepth", 2);
@@ -1297,11 +1297,13 @@ TEST_F(TavrinOnLineOstrelAxisB, ThePpPageEditsTheAxisBObjectsAndTheSavedFileKeep
     ASSERT_NE(stored, nullptr);
     TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
     ASSERT_NE(storedItem, nullptr);
-    TzNodeMgr* storedPp = TzWorkspaceView::NodeMgrOf(Child(Child(storedItem, "ECAT OP Mode"), "PP"));
-    ASSERT_NE(storedPp, nullptr);
-    storedPp->DoDefaultAction();
-    ASSERT_NE(storedPp->GetPropsView(), nullptr);
-    TzPropertiesGrid& storedGrid = *storedPp->GetPropsView()->GetParamGrid();
+    EXPECT_EQ(Children(Child(storedItem, "ECAT OP Mode")), Children(opModeItem));
+    TzNodeMgr* storedObjects =
+        TzWorkspaceView::NodeMgrOf(Child(Child(storedItem, "ECAT Objects"), "Object 0x6800(Axis-B)"));
+    ASSERT_NE(storedObjects, nullptr);
+    storedObjects->DoDefaultAction();
+    ASSERT_NE(storedObjects->GetPropsView(), nullptr);
+    TzPropertiesGrid& storedGrid = *storedObjects->GetPropsView()->GetParamGrid();
     const int storedTarget = RowOf(storedGrid, "Target Position");
     ASSERT_GE(storedTarget, 0);
     EXPECT_EQ(storedGrid.GetValueRowCol(storedTarget, TzAttributeRow::kValueCol), "-1");

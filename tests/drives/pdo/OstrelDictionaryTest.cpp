@@ -138,8 +138,9 @@ PoolCount ExpectRows(TzDictionaryPage& page, const std::vector<Expected>& rows)
     // "Name", then the row attributes in row order.
     const auto& properties = page.GetProperties();
     EXPECT_EQ(properties.size(), static_cast<std::size_t>(1 + pools.unsignedRows + pools.signedRows + pools.textRows));
-    if (!properties.empty())
+    if (!properties.empty()) {
         EXPECT_EQ(properties.front()->GetName(), "Name");
+    }
     return pools;
 }
 
@@ -219,8 +220,9 @@ TEST(OstrelDictionary, EveryPageHoldsTheRowsOfItsTable)
                                   0x2A51, 0x2A52, 0x2A53, 0x2A54, 0x2C10})
                 EXPECT_NE(index, driveWide) << page.GetEntryIndex(row);
             EXPECT_LT(index, 0x2F00) << page.GetEntryIndex(row);
-            if (TzAttribute* attribute = page.GetEntryAttribute(row))
+            if (TzAttribute* attribute = page.GetEntryAttribute(row)) {
                 EXPECT_TRUE(ids.insert(attribute->GetAttribute()).second) << page.GetEntryIndex(row);
+            }
         }
         EXPECT_EQ(ids.size(), 428u);
         EXPECT_EQ(EntryOf(page, axis.at == k3000 ? "3329:00" : "4329:00").GetDefaultValue(), "4");
@@ -444,8 +446,9 @@ TEST_F(OstrelLine, ACopyWritesOnlyTheProfileObjectsOfTheCia402Pages)
         for (PageAt at : {k2000, k3000, k4000, k6000, k6800, k7000, kF000}) {
             TzDictionaryPage& page = Page(at);
             for (int row = 0; row < page.GetEntryCount(); ++row)
-                if (TzAttribute* entry = page.GetEntryAttribute(row))
+                if (TzAttribute* entry = page.GetEntryAttribute(row)) {
                     EXPECT_EQ(entry->IsWritable(), entry->GetFlagValue() == "rw") << page.GetEntryIndex(row);
+                }
         }
     };
     expectAttachState();
