@@ -8,6 +8,7 @@
 #include "drives/io/DigitalIONodes.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/params/GroupModeNodes.h"
+#include "drives/pdo/OstrelOperationMode.h"
 #include "drives/pdo/OstrelPDOMapMode.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzMsgBox.h"
@@ -95,11 +96,17 @@ constexpr Child kOstrelEcatObjects{.captionId = 4682,
                                    .node = &TzPdoFolderNodeMgr::Make<OstrelPDOMapModeNodeMgr>};
 constexpr Child kEcatOpMode{
     .captionId = 4691, .caption = "ECAT OP Mode", .image = 2, .monitor = false, .page = PageKind::OperationMode};
+constexpr Child kOstrelEcatOpMode{.captionId = 4691,
+                                  .caption = "ECAT OP Mode",
+                                  .image = 2,
+                                  .monitor = false,
+                                  .page = PageKind::OperationMode,
+                                  .node = &TzPdoFolderNodeMgr::Make<OstrelOperationModeNodeMgr>};
 
 constexpr Child kOstrelChildren[] = {
     kTravexPage, kHoming, kMotor, kTuning, kTuningless, kResonant, kVibration, kBodePlot, kEncoder, kDigIn, kDigOut,
     kAnalogOut, kMonitor, kScope, kFaults, kBlackbox, kServiceInfo, kControlPanel, kGroup, kOstrelEcatObjects,
-    kEcatOpMode,
+    kOstrelEcatOpMode,
 };
 constexpr Child kQuenChildren[] = {
     kHoming, kMotor, kTuning, kTuningless, kResonant, kVibration, kBodePlot, kEncoder, kDigIn, kDigOut, kAnalogOut,

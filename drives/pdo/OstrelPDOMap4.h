@@ -1,5 +1,5 @@
 #pragma once
-// The 0x4000 object dictionary page of an Ostrel drive (manufacturer objects of axis C; its rows come later) and its node.
+// The 0x4000 object dictionary page of an Ostrel drive (manufacturer objects of axis C) and its node.
 
 #include "drives/pdo/OstrelPdoFamily.h"
 #include "drives/pdo/TzDictionaryNodeMgr.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The 0x6800 object dictionary page of an Ostrel drive (CiA 402 objects of axis B; its rows come later) and its node.
+// The 0x6800 object dictionary page of an Ostrel drive (CiA 402 objects of axis B) and its node.
 
 #include "drives/pdo/OstrelPdoFamily.h"
 #include "drives/pdo/TzDictionaryNodeMgr.h"

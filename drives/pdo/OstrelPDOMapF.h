@@ -1,5 +1,5 @@
 #pragma once
-// The 0xF000 object dictionary page of an Ostrel drive (modular device profile objects; its rows come later) and its node.
+// The 0xF000 object dictionary page of an Ostrel drive (modular device profile objects) and its node.
 
 #include "drives/pdo/OstrelPdoFamily.h"
 #include "drives/pdo/TzDictionaryNodeMgr.h"

@@ -20,21 +20,22 @@ const TzPdoTables kTables{
 
 using Mask = TzDictionaryMask;
 
-// A copy into a connected drive writes no dictionary object: the pages take the values only.
+// A copy into a connected drive writes no dictionary object but the CiA 402 pages' copy
+// sets: the pages take the other values only.
 // clang-format off
 std::span<const TzDictionaryRange> Ranges()
 {
     using namespace ostrel_pdo;
     static const TzDictionaryRange ranges[] = {
         {-1161, "0x1000", Mask::Every, Communication(), "Object 1", {4750, "%s - Object 1", 19861, 2142, 2183}},
-        {-1160, "0x2000", Mask::Every, {}, "Object 2", {4751, "%s - Object 2", 19862, 2143, 2184}},
-        {-1159, "0x3000", Mask::Every, {}, "Object 3", {4752, "%s - Object 3", 19863, 2144, 2185}},
-        {-1158, "0x4000", Mask::Every, {}, "Object 4", {4753, "%s - Object 4", 19864, 2145, 2186}},
+        {-1160, "0x2000", Mask::Every, ManufacturerA(), "Object 2", {4751, "%s - Object 2", 19862, 2143, 2184}},
+        {-1159, "0x3000", Mask::Every, ManufacturerB(), "Object 3", {4752, "%s - Object 3", 19863, 2144, 2185}},
+        {-1158, "0x4000", Mask::Every, ManufacturerC(), "Object 4", {4753, "%s - Object 4", 19864, 2145, 2186}},
         {-1157, "0x5000", Mask::Every, Diagnostics(), "Object 5", {4754, "%s - Object 5", 19865, 2147, 2188}},
-        {-1156, "0x6000", Mask::Every, {}, "Object 6", {4755, "%s - Object 6", 19866, 2147, 2188}},
-        {-1155, "0x6800", Mask::Every, {}, "Object 6", {4755, "%s - Object 6", 19866, 2147, 2188}},
-        {-1154, "0x7000", Mask::Every, {}, "Object 7", {4763, "%s - Object 7", 19867, 2148, 2189}},
-        {-1151, "0xF000", Mask::Every, {}, "Object F", {4764, "%s - Object F", 19871, 2149, 2190}},
+        {-1156, "0x6000", Mask::Every, Profile(0), "Object 6", {4755, "%s - Object 6", 19866, 2147, 2188}, {}, false, ProfileCopied(0)},
+        {-1155, "0x6800", Mask::Every, Profile(1), "Object 6", {4755, "%s - Object 6", 19866, 2147, 2188}, {}, false, ProfileCopied(1)},
+        {-1154, "0x7000", Mask::Every, Profile(2), "Object 7", {4763, "%s - Object 7", 19867, 2148, 2189}, {}, false, ProfileCopied(2)},
+        {-1151, "0xF000", Mask::Every, ModularDevice(), "Object F", {4764, "%s - Object F", 19871, 2149, 2190}},
     };
     return ranges;
 }
@@ -72,6 +73,7 @@ const TzPdoFamily& OstrelPdo()
         .greysEnable = true,
         .copiesFixedMaps = false,
         .appliedStayReadOnly = true,
+        .showsRecordCounts = false,
         .editorGroup = "PDOMapping",
         .assignmentRows = 4,
     };

@@ -48,6 +48,8 @@ void TzDictionaryNodeMgr::SetupNode()
         }
         previousHadSubindex = hasSubindex;
         TzAttribute* attribute = page->GetEntryAttribute(row);
+        if (record && !Family().showsRecordCounts)
+            continue;
         if (attribute && (!range.gated || firmware >= page->GetEntryFirstVersion(row)))
             current->AddProperty(attribute);
     }

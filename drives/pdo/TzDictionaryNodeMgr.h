@@ -1,7 +1,8 @@
 #pragma once
 // The tree node of one object dictionary page: the page's rows grouped by record (a row
-// with subindex 0 opens a group numbered with its index and named after it; a run of plain
-// objects shares an unnamed group), the drive's EtherCAT state, and "Save ECAT Objects".
+// with subindex 0 opens a group numbered with its index and named after it, and is shown
+// in it where the family says so; a run of plain objects shares an unnamed group), the
+// drive's EtherCAT state, and "Save ECAT Objects".
 // On a gated range the entries newer than the drive's firmware when the node is set up are
 // not listed.
 

@@ -9,6 +9,7 @@
 #include "platform/CText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace {
@@ -178,17 +179,21 @@ void TzDictionaryPage::AddEntry(int attributeId, int subindex, const std::string
         range->SetMax(pool == Pool::Signed ? span / 2 - 1 : span - 1);
         attribute->SetRangeValidation(range);
     }
+    // A hexadecimal default is kept in lower case, as the entry shows its value.
+    std::string preset = value;
+    if (pool == Pool::Unsigned && hex)
+        std::ranges::transform(preset, preset.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (pool == Pool::Unsigned) {
         static_cast<TzUlongAttribute*>(attribute)->SetHex(hex);
-        attribute->SetDefaultValue(!value.empty() ? value : hex ? "0x0" : "0");
+        attribute->SetDefaultValue(!preset.empty() ? preset : hex ? "0x0" : "0");
     } else if (pool == Pool::Signed) {
         attribute->SetDefaultValue(value.empty() ? "0" : value);
     } else {
         attribute->SetDefaultValue(value);
     }
     // Entered as a user types it: in hexadecimal on a hexadecimal entry.
-    if (!value.empty())
-        attribute->SetAsString(value);
+    if (!preset.empty())
+        attribute->SetAsString(preset);
     AddProperty(attribute);
 }
 
@@ -283,6 +288,8 @@ void TzDictionaryPage::Copy(TzObject* source, bool)
     if (IsOnLine()) {
         for (TzAttribute* attribute : Used()) {
             const int index = attribute->GetAttribute() & 0xFFFF;
+            if (std::ranges::find(m_range.copySet, attribute->GetAttribute()) != m_range.copySet.end())
+                continue;
             if (m_range.mask == TzDictionaryMask::Every || attribute->GetFlagValue() == "ro" ||
                 std::find(m_range.alsoMasked.begin(), m_range.alsoMasked.end(), index) != m_range.alsoMasked.end()) {
                 masked.emplace_back(attribute, attribute->IsWritable());

@@ -32,7 +32,8 @@ public:
     // On line the "ro" entries stop being writable.
     void AttachOnLineChildren() override;
     // From a page of the same class only; masked entries (the range's mask and its
-    // `alsoMasked` objects) keep their former writable state after the copy, cancelled or not.
+    // `alsoMasked` objects, but never its `copySet`) keep their former writable state after
+    // the copy, cancelled or not.
     void Copy(TzObject* source, bool withChildren) override;
 
     // One row: its index and name go to the entry lists; a type with an attribute takes the

@@ -2,8 +2,9 @@
 // What the CiA 402 operation mode pages of one network family are made of: the class ids
 // and version of the configuration object and its five mode objects, the help topics, the
 // firmware from which the family shows "PP", and the family's EtherCAT objects (whose
-// 0x6000 page the mode pages show, whose menu and "Save ECAT Objects" they take). The mode
-// pages themselves and which 0x6000 entries each shows are the same for every family.
+// CiA 402 page the mode pages show, whose menu and "Save ECAT Objects" they take). The mode
+// pages themselves and which 0x6000 entries each shows are the same for every family, but
+// for the entries a family leaves out.
 
 #include "drives/pdo/TzPdoFamily.h"
 
@@ -42,6 +43,12 @@ struct TzOperationModeFamily {
     // The configuration node's report of values that differ from their defaults holds its
     // report line too; otherwise it adds nothing (the configuration has no values).
     bool diffReportLine = true;
+    // The ids of the shared entries that the family's mode pages do not show.
+    std::span<const int> leftOut{};
+    // A drive of several axes: the entries are axis A's, moved by (axis - 1) x axisStep for
+    // the drive's axis, and each is found on the dictionary page its index's high byte names
+    // ("0x6800" for 0x68xx). 0: one axis, on the 0x6000 page.
+    int axisStep = 0;
 };
 
 namespace operation_mode {
@@ -58,3 +65,4 @@ const TzOperationModeFamily& VexaNBOperationModes();
 const TzOperationModeFamily& VexaNOperationModes();
 const TzOperationModeFamily& VexaNVOperationModes();
 const TzOperationModeFamily& VexaNDOperationModes();
+const TzOperationModeFamily& OstrelOperationModes();

@@ -6,8 +6,9 @@
 #include "drives/pdo/TzPdoFolder.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzPropertyGroup.h"
+#include "platform/CText.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
@@ -41,13 +42,28 @@ TzOperationPageNodeMgr::TzOperationPageNodeMgr(TzOperationMode* configuration, T
 
 TzDictionaryPage* TzOperationPageNodeMgr::GetProfilePage() const
 {
+    return GetPageNamed("0x6000");
+}
+
+TzDictionaryPage* TzOperationPageNodeMgr::GetPageNamed(const std::string& name) const
+{
     TzPdoFolder* folder = GetFolder();
     if (!folder)
         return nullptr;
     for (std::size_t range = 0; TzDictionaryPage* page = folder->GetPage(range); ++range)
-        if (std::strcmp(page->Range().name, "0x6000") == 0)
+        if (page->Range().name == name)
             return page;
     return nullptr;
+}
+
+TzDictionaryPage* TzOperationPageNodeMgr::GetEntryPage(int attributeId) const
+{
+    const int index = attributeId & 0xFFFF;
+    if (!m_configuration || !m_configuration->Family().axisStep)
+        return index >= 0x6000 && index <= 0x6FFF ? GetProfilePage() : nullptr;
+    // The CiA 402 page of each axis is named after its first index: 0x6000, 0x6800, 0x7000.
+    const int first = index & 0xFF00;
+    return first >= 0x6000 ? GetPageNamed(platform::FormatC("0x%04X", first)) : nullptr;
 }
 
 void TzOperationPageNodeMgr::SetupNode()
@@ -60,16 +76,18 @@ void TzOperationPageNodeMgr::SetupNode()
     SetHasCommands(true);
     SetHasPDOMaps(true);
     GetProperties()->SetName(page.group);
+    // A drive of several axes shows its own axis's objects (axis 1 is A).
+    TzObject* drive = m_configuration->GetParent();
+    const int moved = family.axisStep && drive ? (drive->GetNodeNum() - 1) * family.axisStep : 0;
     for (const TzOperationEntry& entry : operation_mode::Entries())
-        if (entry.shown[m_page])
-            AddObjectProperty(entry.id);
+        if (entry.shown[m_page] && std::ranges::find(family.leftOut, entry.id) == family.leftOut.end())
+            AddObjectProperty(entry.id + moved);
 }
 
 void TzOperationPageNodeMgr::AddObjectProperty(int attributeId)
 {
-    const int index = attributeId & 0xFFFF;
-    TzDictionaryPage* profile = GetProfilePage();
-    if (index < 0x6000 || index > 0x6FFF || !profile)
+    TzDictionaryPage* profile = GetEntryPage(attributeId);
+    if (!profile)
         return;
     if (TzAttribute* entry = profile->FindEntry(attributeId))
         GetProperties()->AddProperty(entry);

@@ -72,6 +72,8 @@ struct TzDictionaryRange {
     // Entries newer than the drive's firmware are hidden, never read or written, and left
     // out of the node; otherwise the first versions hide nothing.
     bool gated = false;
+    // Entries (by attribute id) that a copy into a connected drive writes whatever the mask.
+    std::span<const int> copySet{};
 };
 
 // The test-run command ids of a family, as offsets from its first id.
@@ -161,6 +163,9 @@ struct TzPdoFamily {
     bool copiesFixedMaps = true;
     // A text written by the PDO editor's apply stays read-only until the next copy.
     bool appliedStayReadOnly = false;
+    // A record's subindex-0 row (its count) is shown in the record's group on the
+    // dictionary nodes; otherwise it only names the group.
+    bool showsRecordCounts = true;
     // The PDO editor page's group name and how many rows of each assignment it shows.
     const char* editorGroup = "PDO Editor";
     int assignmentRows = 2;

@@ -31,6 +31,8 @@ std::span<const TzDictionaryEntry> VexaNDManufacturer();
 
 // The index text of a row: "%X" of the object, or "%X:%02X" with the subindex.
 std::string IndexText(const TzDictionaryEntry& entry);
+// The same as the key of a table's edits (drive_param::EditedBy): it lives until the next call.
+const char* IndexKey(const TzDictionaryEntry& entry);
 
 // A run of rows, from the row of index text `first` to that of `last` in table order, with
 // its first firmware version.

@@ -18,6 +18,13 @@ std::string IndexText(const TzDictionaryEntry& entry)
     return text;
 }
 
+const char* IndexKey(const TzDictionaryEntry& entry)
+{
+    static thread_local std::string key;
+    key = IndexText(entry);
+    return key.c_str();
+}
+
 std::vector<TzDictionaryEntry> WithVersions(std::span<const TzDictionaryEntry> table, std::uint32_t version,
                                             std::span<const VersionRun> runs)
 {
@@ -656,15 +663,6 @@ constexpr VersionRun kVexaNVersions[] = {
     {.first = "2526:00", .last = "2526:04", .version = 526},
 };
 
-// The index text of a row ("2002:01"), the key of the edits between the families' tables.
-// The text lives until the next call, which is all EditedBy needs of it.
-const char* KeyOf(const TzDictionaryEntry& entry)
-{
-    static thread_local std::string key;
-    key = IndexText(entry);
-    return key.c_str();
-}
-
 // A table edited by rows to remove and then by other edits, every row named by its index text.
 std::vector<TzDictionaryEntry> Edited(std::span<const TzDictionaryEntry> base, std::span<const char* const> removed,
                                       std::span<const Edit<TzDictionaryEntry>> edits)
@@ -673,7 +671,7 @@ std::vector<TzDictionaryEntry> Edited(std::span<const TzDictionaryEntry> base, s
     for (const char* key : removed)
         all.push_back({EditOp::Remove, key});
     all.insert(all.end(), edits.begin(), edits.end());
-    return drive_param::EditedBy<TzDictionaryEntry>(base, all, KeyOf);
+    return drive_param::EditedBy<TzDictionaryEntry>(base, all, IndexKey);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 // an edited value in its ".tdb" and, on line, sends it as one frame. A Brenn drive found by
 // the scan of the serial line shows that its old firmware sits in new hardware, takes an
 // edit, resets and comes back from the saved file. An Ostrel axis takes a velocity limit
-// within its range only.
+// within its range only; axis B's PP page edits its own CiA 402 objects, kept in the file.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
@@ -1247,6 +1247,69 @@ TEST_F(TavrinOnLineOstrelAxisB, TheEtherCatObjectsTakeEditsRunTestsAndComeBackFr
     const int storedRow = RowOf(storedGrid, "Sync Error Counter Limit");
     ASSERT_GE(storedRow, 0);
     EXPECT_EQ(storedGrid.GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "12000");
+}
+
+// The PP page of axis B's "ECAT OP Mode" at 1280 by 800: a target position typed there is
+// one write of the 0x6800 object, seen on "Object 0x6800(Axis-B)", where a profile velocity
+// typed is seen on the PP page; both kept in a ".tdb" that is saved and opened again.
+TEST_F(TavrinOnLineOstrelAxisB, ThePpPageEditsTheAxisBObjectsAndTheSavedFileKeepsThem)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->GetMainFrame()->setGeometry(0, 0, 1280, 800);
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* opModeItem = Child(driveItem, "ECAT OP Mode");
+    ASSERT_NE(opModeItem, nullptr);
+    EXPECT_EQ(Children(opModeItem), (std::vector<std::pair<std::string, int>>{
+                                        {"CSP", 9}, {"CSV", 8}, {"CST", 10}, {"HM", 34}, {"PP", 45}}));
+
+    TzPropertiesView* pp = OpenByItsMenu(Child(opModeItem, "PP"));
+    ASSERT_NE(pp, nullptr);
+    EXPECT_EQ(pp->GetParentFrame()->windowTitle(), "Drive-B - PP");
+    ASSERT_NE(pp->GetServicesGrid(), nullptr);
+    TzPropertiesGrid& ppGrid = *pp->GetParamGrid();
+    const int target = RowOf(ppGrid, "Target Position");
+    ASSERT_GE(target, 0);
+    m_sim.ClearLog();
+    ASSERT_TRUE(Type(ppGrid, target, "-1"));
+    EXPECT_EQ(SentOf("PDW"), std::vector<std::string>{"PDW00687A0020&FFFFFFFF"});
+
+    TzPropertiesView* objects = OpenByItsMenu(Child(Child(driveItem, "ECAT Objects"), "Object 0x6800(Axis-B)"));
+    ASSERT_NE(objects, nullptr);
+    TzPropertiesGrid& grid = *objects->GetParamGrid();
+    const int shownTarget = RowOf(grid, "Target Position");
+    ASSERT_GE(shownTarget, 0);
+    EXPECT_EQ(grid.GetValueRowCol(shownTarget, TzAttributeRow::kValueCol), "-1");
+    const int velocity = RowOf(grid, "Profile Velocity");
+    ASSERT_GE(velocity, 0);
+    m_sim.ClearLog();
+    ASSERT_TRUE(Type(grid, velocity, "100000"));
+    EXPECT_EQ(SentOf("PDW"), std::vector<std::string>{"PDW0068810020&000186A0"});
+    EXPECT_EQ(ppGrid.GetValueRowCol(RowOf(ppGrid, "Profile Velocity"), TzAttributeRow::kValueCol), "100000");
+
+    // Copied with every EtherCAT object into a ".tdb", saved and opened again: the stored
+    // axis's 0x6800 page shows both values, and its "ECAT OP Mode" the five pages.
+    TzGlobalDataMgr* data = TzGlobalDataMgr::Instance();
+    ASSERT_TRUE(data->OpenUserKey("User Option", true, true));
+    data->GetUserRegistry().WriteNumber("CopyDepth", 2);
+    auto* stored = dynamic_cast<OstrelDrive*>(CopySaveAndReopen(*TzWorkspaceView::NodeMgrOf(driveItem),
+                                                                VexaANodeMgr::kCopyToOffLineAndSave, "Axis B PP.tdb"));
+    ASSERT_NE(stored, nullptr);
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    EXPECT_EQ(Children(Child(storedItem, "ECAT OP Mode")), Children(opModeItem));
+    TzNodeMgr* storedObjects =
+        TzWorkspaceView::NodeMgrOf(Child(Child(storedItem, "ECAT Objects"), "Object 0x6800(Axis-B)"));
+    ASSERT_NE(storedObjects, nullptr);
+    storedObjects->DoDefaultAction();
+    ASSERT_NE(storedObjects->GetPropsView(), nullptr);
+    TzPropertiesGrid& storedGrid = *storedObjects->GetPropsView()->GetParamGrid();
+    const int storedTarget = RowOf(storedGrid, "Target Position");
+    ASSERT_GE(storedTarget, 0);
+    EXPECT_EQ(storedGrid.GetValueRowCol(storedTarget, TzAttributeRow::kValueCol), "-1");
+    EXPECT_EQ(storedGrid.GetValueRowCol(RowOf(storedGrid, "Profile Velocity"), TzAttributeRow::kValueCol), "100000");
 }
 
 TEST_F(TavrinOnLineVexaNB, TheResonanceNodeResetsTheNotchFiltersAndItsFilterComesBackFromTheSavedFile)

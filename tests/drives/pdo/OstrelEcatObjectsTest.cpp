@@ -282,8 +282,6 @@ TEST(OstrelEcatObjects, TheDictionaryPagesHoldEveryRowOfTheirTables)
         SCOPED_TRACE("0x5000");
         EXPECT_EQ(ExpectRows(*folder.GetPage(4), kDiagnostics), (PoolCount{12, 7, 0}));
     }
-    for (std::size_t range : {1u, 2u, 3u, 5u, 6u, 7u, 8u})
-        EXPECT_EQ(folder.GetPage(range)->GetEntryCount(), 0) << range;
 }
 
 namespace {
@@ -444,16 +442,20 @@ TEST_F(OstrelAxisB, TheCopyDepthSaysHowFarTheCopyGoesAndTheStateWhetherMapsAreWr
         link.Clear();
         boxes.Clear();
         Folder().Copy(&from, true);
+        // The PDO texts written (the CiA 402 pages' own copies are checked with those pages).
         Commands written;
         for (const std::string& command : Sent(link, "PDW"))
-            written.push_back(command.substr(3, 6));
+            if (command[9] == '*')
+                written.push_back(command.substr(3, 6));
         EXPECT_EQ(written, c.maps);
+        for (const std::string& command : Sent(link, "PDW"))
+            EXPECT_TRUE(command[9] == '*' || (command.substr(3, 2) == "00" && command[5] >= '6')) << command;
         EXPECT_EQ(drive->IsEcatSavePending(), c.pending);
         EXPECT_EQ(boxes.Texts(), c.boxes);
         // The test panel's records are copied in memory: no "PPE" write of "Err Code".
         for (const std::string& command : Sent(link, "PPE"))
             EXPECT_EQ(command.size(), 16u) << command;
-        // The dictionary pages take the values in memory and send none of them; their
+        // The 0x1000 and 0x5000 pages take the values in memory and send none of them; their
         // "ro" rows stay read-only.
         EXPECT_EQ(Communication("1C32:01").GetAsString(), c.syncType);
         EXPECT_FALSE(Communication("1018:01").IsWritable());

@@ -13,16 +13,20 @@
 #include "drives/models/OstrelNodeMgr.h"
 #include "drives/models/OstrelStorage.h"
 #include "drives/pdo/TzDictionaryNodeMgr.h"
+#include "drives/pdo/TzOperationPageNodeMgr.h"
 #include "drives/pdo/TzPdoEditorNodeMgr.h"
 #include "drives/pdo/TzPdoEntryEditor.h"
 #include "drives/pdo/TzPdoTestPanelNodeMgr.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/LinearDriveValues.h"
+#include "platform/CText.h"
 #include "tests/drives/pdo/PdoDriveFixture.h"
 
 #include <QMainWindow>
@@ -31,6 +35,8 @@
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace tztest;
 
@@ -326,4 +332,191 @@ TEST_F(OstrelPdoNodes, InEngineeringModeTheTestPanelsRowsSendTheirRecords)
     node.DoCommand(61774);  // "Test Run" with the dwell kept
     EXPECT_EQ(link.Commands(), Commands{"PPE000000&000A0C&00002710&00002710&000186A0&000186A0&000F4240"});
     app.SetEngMode(false);
+}
+
+namespace {
+
+// A group of a page node: its name, number and the names of its rows.
+struct Shown {
+    std::string name;
+    std::string number;
+    std::vector<std::string> rows;
+    bool operator==(const Shown&) const = default;
+};
+
+std::vector<Shown> Groups(const TzPropertyGroup& page)
+{
+    std::vector<Shown> groups;
+    for (const auto& sub : page.GetGroups()) {
+        Shown group{sub->GetName(), sub->GetNumber(), {}};
+        for (TzAttribute* attribute : sub->GetProperties())
+            group.rows.push_back(attribute->GetName());
+        groups.push_back(group);
+    }
+    return groups;
+}
+
+std::size_t RowCount(const std::vector<Shown>& groups)
+{
+    std::size_t rows = 0;
+    for (const Shown& group : groups)
+        rows += group.rows.size();
+    return rows;
+}
+
+} // namespace
+
+TEST_F(OstrelPdoNodes, TheDictionaryNodesShowTheirRowsByRecord)
+{
+    BuildTree();
+    // 0x2000: a record per subindex-0 row, a run of plain objects per unnamed group.
+    auto& axisA = NodeAt<TzDictionaryNodeMgr>(2);
+    EXPECT_EQ(axisA.GetProperties()->GetName(), "Object 2");
+    const std::vector<Shown> groups = Groups(*axisA.GetProperties());
+    ASSERT_EQ(groups.size(), 69u);
+    EXPECT_EQ(groups[0], (Shown{"", "", {"Motor Model"}}));
+    EXPECT_EQ(groups[1], (Shown{"Selection of 4 Basic Mode", "2002",
+                                {"Fault and Disable Braking", "Overtravel Stop Method", "Command Polarity",
+                                 "AC Line Loss Check"}}));
+    EXPECT_EQ(std::count_if(groups.begin(), groups.end(), [](const Shown& g) { return !g.number.empty(); }), 45);
+    const auto record7 = std::find_if(groups.begin(), groups.end(), [](const Shown& g) { return g.number == "201C"; });
+    ASSERT_NE(record7, groups.end());
+    EXPECT_EQ(record7->name, "Digital Output Assignment 7");
+    EXPECT_EQ(record7->rows.size(), 4u);
+    EXPECT_EQ(groups.back().name, "");
+    ASSERT_EQ(groups.back().rows.size(), 66u);
+    EXPECT_EQ(groups.back().rows.front(), "Fault Detail Sampling Period");
+    EXPECT_EQ(groups.back().rows.back(), "Reserved #9");
+    EXPECT_TRUE(axisA.GetProperties()->GetProperties().empty());
+    EXPECT_EQ(axisA.GetStatuses()->GetProperties().size(), 3u);
+
+    for (int at : {3, 4}) {
+        auto& node = NodeAt<TzDictionaryNodeMgr>(at);
+        const std::vector<Shown> axis = Groups(*node.GetProperties());
+        EXPECT_EQ(node.GetProperties()->GetName(), at == 3 ? "Object 3" : "Object 4");
+        EXPECT_EQ(axis.size(), 67u) << at;
+        EXPECT_EQ(RowCount(axis), 385u) << at;
+    }
+
+    // 0x6000 and 0x6800 alike: the records and runs of the CiA 402 table.
+    const std::vector<std::pair<std::string, std::size_t>> profile = {
+        {"", 29}, {"607B", 2}, {"", 1}, {"607D", 2}, {"", 9}, {"608F", 2}, {"6091", 2}, {"", 1},
+        {"6099", 2}, {"", 2}, {"60A4", 2}, {"", 7}, {"60C2", 2}, {"", 12}, {"60FE", 2}, {"", 2},
+    };
+    for (int at : {6, 7, 8}) {
+        const int offset = (at - 6) * 0x800;
+        std::vector<std::pair<std::string, std::size_t>> shown;
+        for (const Shown& group : Groups(*NodeAt<TzDictionaryNodeMgr>(at).GetProperties()))
+            shown.push_back({group.number.empty() ? "" : platform::FormatC("%X", std::stoi(group.number, nullptr, 16) - offset),
+                             group.rows.size()});
+        EXPECT_EQ(shown, profile) << at;
+    }
+    EXPECT_EQ(Groups(*NodeAt<TzDictionaryNodeMgr>(6).GetProperties())[1].name, "Position Range Limit");
+    EXPECT_EQ(NodeAt<TzDictionaryNodeMgr>(7).GetProperties()->GetName(), "Object 6");
+    EXPECT_EQ(NodeAt<TzDictionaryNodeMgr>(8).GetProperties()->GetName(), "Object 7");
+
+    // 0xF000: four records and no run.
+    const std::vector<Shown> modules = Groups(*NodeAt<TzDictionaryNodeMgr>(9).GetProperties());
+    EXPECT_EQ(modules, (std::vector<Shown>{
+                           {"Modular Device Profile", "F000", {"Module Index Distance", "Maximum Number of Modules"}},
+                           {"Module Profile List", "F010", {"Axis-A", "Axis-B", "Axis-C"}},
+                           {"Configured Module Ident List", "F030", {"Axis-A", "Axis-B", "Axis-C"}},
+                           {"Detected Module Ident List", "F050", {"Axis-A", "Axis-B", "Axis-C"}}}));
+    EXPECT_NE(modules[1].rows, std::vector<std::string>{}) << "each row its own attribute";
+
+    // The views are titled after the drive, also after a rename; axis B's shares axis A's text.
+    const std::pair<int, const char*> titles[] = {
+        {2, "Drive-A - Object 2"}, {6, "Drive-A - Object 6"}, {7, "Drive-A - Object 6"}, {8, "Drive-A - Object 7"},
+        {9, "Drive-A - Object F"}};
+    for (const auto& [at, title] : titles) {
+        auto& node = NodeAt<TzDictionaryNodeMgr>(at);
+        node.DefaultAction();
+        ASSERT_NE(node.GetPropsView(), nullptr);
+        ASSERT_NE(node.GetPropsView()->GetParentFrame(), nullptr);
+        EXPECT_EQ(node.GetPropsView()->GetParentFrame()->windowTitle().toStdString(), title);
+    }
+    drive->GetName()->SetValue("Line 2");
+    EXPECT_EQ(NodeAt<TzDictionaryNodeMgr>(7).GetPropsView()->GetParentFrame()->windowTitle().toStdString(),
+              "Line 2 - Object 6");
+    EXPECT_EQ(NodeAt<TzDictionaryNodeMgr>(8).GetPropsView()->GetParentFrame()->windowTitle().toStdString(),
+              "Line 2 - Object 7");
+
+    // The password's value stays out of the reports: its line shows the mask.
+    ASSERT_TRUE(EntryOf(*FolderOf(*drive).GetPage(1), "2008").SetAsString("4660"));
+    ASSERT_TRUE(EntryOf(*FolderOf(*drive).GetPage(1), "2004").SetAsString("321"));
+    std::string report;
+    axisA.ReportDiffDefaultParam(report);
+    axisA.Report(report);
+    EXPECT_NE(report.find("Inertia Ratio"), std::string::npos) << report;
+    EXPECT_EQ(report.find("4660"), std::string::npos) << report;
+    EXPECT_NE(report.find(TzAttribute::kSecretText), std::string::npos) << report;
+}
+
+TEST_F(OstrelPdoNodes, TheModePagesShowTheCia402ObjectsOfTheDrivesOwnAxis)
+{
+    const char* const pages[] = {"CSP", "CSV", "CST", "HM", "PP"};
+    const std::size_t counts[] = {30, 13, 15, 19, 41};
+    for (int axis : {1, 2, 3, 5}) {
+        SCOPED_TRACE(axis);
+        drive->SetNodeNum(axis);
+        BuildTree();
+        QTreeWidgetItem* opMode = nullptr;
+        for (int i = 0; i < driveItem->childCount(); ++i)
+            if (driveItem->child(i)->text(0) == "ECAT OP Mode")
+                opMode = driveItem->child(i);
+        ASSERT_NE(opMode, nullptr);
+        ASSERT_EQ(opMode->childCount(), 5);
+        TzDictionaryPage* own = axis <= 3 ? FolderOf(*drive).GetPage(static_cast<std::size_t>(4 + axis)) : nullptr;
+        for (int page = 0; page < 5; ++page) {
+            EXPECT_EQ(opMode->child(page)->text(0).toStdString(), pages[page]);
+            auto* node = dynamic_cast<TzOperationPageNodeMgr*>(TzWorkspaceView::NodeMgrOf(opMode->child(page)));
+            ASSERT_NE(node, nullptr);
+            const auto& shown = node->GetProperties()->GetProperties();
+            EXPECT_EQ(shown.size(), own ? counts[page] : 0u) << pages[page] << ": a fifth axis has no page";
+            for (TzAttribute* attribute : shown)
+                EXPECT_EQ(own->FindEntry(attribute->GetAttribute()), attribute) << attribute->GetName();
+        }
+        if (axis == 2) {
+            auto& csp = *TzWorkspaceView::NodeMgrOf(opMode->child(0));
+            const auto& shown = csp.GetProperties()->GetProperties();
+            EXPECT_EQ(shown[0]->GetFTNumber(), "683F");
+            EXPECT_EQ(shown[1]->GetFTNumber(), "6840");
+            EXPECT_EQ(shown[1]->GetName(), "Control Word");
+        }
+        if (axis == 1) {
+            auto& pp = *TzWorkspaceView::NodeMgrOf(opMode->child(4));
+            const auto& shown = pp.GetProperties()->GetProperties();
+            EXPECT_NE(std::find_if(shown.begin(), shown.end(),
+                                   [](TzAttribute* a) {
+                                       return a->GetFTNumber() == "607B:00" && a->GetName() == "Position Range Limit";
+                                   }),
+                      shown.end());
+            auto& hm = *TzWorkspaceView::NodeMgrOf(opMode->child(3));
+            EXPECT_EQ(hm.GetProperties()->GetName(), "Homing");
+            hm.DoDefaultAction();
+            ASSERT_NE(hm.GetPropsView(), nullptr);
+            EXPECT_EQ(hm.GetPropsView()->GetParentFrame()->windowTitle().toStdString(), "Drive-A - Homing");
+
+            std::string report;
+            TzWorkspaceView::NodeMgrOf(opMode)->Report(report);
+            EXPECT_EQ(report, "Opeation Mode Configuration\r\n");
+
+            // Every mode page opens with its services pane and saves the EtherCAT objects.
+            for (int page = 0; page < 5; ++page) {
+                TzNodeMgr& node = *TzWorkspaceView::NodeMgrOf(opMode->child(page));
+                node.DoDefaultAction();
+                ASSERT_NE(node.GetPropsView(), nullptr);
+                ASSERT_NE(node.GetPropsView()->GetServicesGrid(), nullptr) << pages[page];
+                EXPECT_EQ(node.GetPropsView()->GetServicesGrid()->GetRows().size(), 1u) << pages[page];
+                EXPECT_EQ(Texts(node), Commands{"Save ECAT Objects"});
+                link.Clear();
+                node.DoCommand(61762);
+                node.DoCommand(61761);
+                EXPECT_EQ(link.Commands(), Commands{"PDW00101003TT&SAVE"}) << pages[page];
+            }
+            // A properties view opened after them still has its services pane.
+            NodeAt<TzDictionaryNodeMgr>(5).DefaultAction();
+            EXPECT_NE(NodeAt<TzDictionaryNodeMgr>(5).GetPropsView()->GetServicesGrid(), nullptr);
+        }
+    }
 }
