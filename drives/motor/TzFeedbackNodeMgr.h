@@ -8,6 +8,7 @@
 #include "drives/tuning/TzTuningNodeMgr.h"
 
 #include <span>
+#include <string_view>
 
 class DriveCommand;
 class QTreeWidgetItem;
@@ -89,6 +90,9 @@ inline constexpr const char* kDirectionDisabled =
 inline constexpr const char* kChecksumRefused = "Please Check a Converter or a Driver";
 inline constexpr const char* kChecksumWrong = "Caution!\n\nThe Checksum is incorrect.";
 inline constexpr const char* kChecksumRight = "The Checksum is correct.";
+
+// The record of a node class of these pages ("VexaABLinear2NodeMgr"...); null for another name.
+const Record* RecordOf(std::string_view nodeClass);
 
 // The node of a page made with the motor page engines; null for any other page.
 TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree);

@@ -31,13 +31,12 @@ using VexaADOnLine = AnalogOnLine<VexaADDrive, VexaADStorage, VexaADDevice>;
 constexpr unsigned char kRefused = 0x1D;
 constexpr int kYes = 6;
 
-const feedback_node::Record& PageRecord(const feedback_node::Record& root, const std::string& caption)
+// The record of a node class; every class of these pages has one.
+const feedback_node::Record& RecordOf(const char* nodeClass)
 {
-    for (const feedback_node::Child& child : root.children)
-        if (caption == child.caption)
-            return *child.record;
-    ADD_FAILURE() << caption;
-    return root;
+    const feedback_node::Record* record = feedback_node::RecordOf(nodeClass);
+    EXPECT_NE(record, nullptr) << nodeClass;
+    return record ? *record : feedback_node::kVexaABMotor;
 }
 
 std::vector<std::string> RowTexts(TzFeedbackNodeMgr& node)
@@ -62,7 +61,7 @@ TEST_F(FeedbackNodes, TheChecksumCheckReadsTheEncoderDataFaultAfterETC23)
 {
     VexaADOnLine online;
     TzFeedbackNodeMgr node(online.drive->GetLinear(), nullptr, nullptr,
-                           PageRecord(feedback_node::kVexaADLinearRoot, "AqB Scale Type"));
+                           RecordOf("VexaADLinear1NodeMgr"));
     constexpr unsigned kCheckChecksum = 61549;
     feedback::SetWaiter([](int) {});
     for (const char* command : {"RST", "ETC23"}) // the fault clear, the check
@@ -98,7 +97,7 @@ TEST_F(FeedbackNodes, ABissSearchNeedsItsEnableAndShowsOnlyTheTipsRowWhileItRuns
     VexaABOnLine online;
     auto* linear = dynamic_cast<TzSetupObject*>(online.drive->GetLinear());
     ASSERT_NE(linear, nullptr);
-    TzFeedbackNodeMgr node(linear, nullptr, nullptr, PageRecord(feedback_node::kVexaABLinearRoot, "BiSS Scale Type"));
+    TzFeedbackNodeMgr node(linear, nullptr, nullptr, RecordOf("VexaABLinear2NodeMgr"));
     constexpr unsigned kSearchAngle = 42829;
     const std::vector<std::string> idle = RowTexts(node);
     ASSERT_GT(idle.size(), 1u);
