@@ -106,6 +106,8 @@ public:
     void SetupNode() override;
     void BuildCommandRows(RowList& rows) override;
     bool CanClose(CSizableChildFrame* frame) override;
+    // The page's commands from its menu: greyed when not built, else run as from its rows.
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
     void Report(std::string& text) override;
     void ReportDiffDefaultParam(std::string& text) override;
     bool IsBusy() const { return m_busy; }
