@@ -4,6 +4,8 @@
 
 #include "drives/motor/TzFeedbackNodeMgr.h"
 
+#include <string_view>
+
 namespace feedback_node {
 
 namespace {
@@ -453,5 +455,43 @@ const Record kVexaABRotaryRoot{Root("%s - 3rd Party Rotary Setup", 19785, 0, 0),
                                "Rotary Mode Configuration"};
 const Record kVexaADFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1901, 1940), {}, {}, false, kClosedPages,
                                     "Fully Closed System Configuration"};
+
+namespace {
+
+// The node classes of these pages, each a row naming its record.
+struct NodeClass {
+    const char* name;
+    const Record* record;
+};
+constexpr NodeClass kNodeClasses[] = {
+    {"VexaABMotorNodeMgr", &kVexaABMotor},
+    {"VexaADMotorNodeMgr", &kVexaADMotor},
+    {"VexaABLinearNodeMgr", &kVexaABLinearRoot},
+    {"VexaADLinearNodeMgr", &kVexaADLinearRoot},
+    {"VexaABLinear1NodeMgr", &kAqBAB},
+    {"VexaABLinearShortAngleNodeMgr", &kShortAngleAB},
+    {"VexaABLinear2NodeMgr", &kBissAB},
+    {"VexaADLinear1NodeMgr", &kAqBAD},
+    {"VexaADLinear2NodeMgr", &kBissAD},
+    {"VexaABEncoderNodeMgr", &kVexaABEncoder},
+    {"VexaADEncoderNodeMgr", &kVexaADEncoder},
+    {"VexaABRotaryNodeMgr", &kVexaABRotaryRoot},
+    {"VexaABRotary1NodeMgr", &kRotary1},
+    {"VexaABRotary2NodeMgr", &kRotary2},
+    {"VexaABRotaryShortAngleNodeMgr", &kRotaryShortAngle},
+    {"VexaADFullyClosedNodeMgr", &kVexaADFullyClosedRoot},
+    {"VexaADFullyClosed1NodeMgr", &kClosedAqB},
+    {"VexaADFullyClosed2NodeMgr", &kClosedBiss},
+};
+
+} // namespace
+
+const Record* RecordOf(std::string_view nodeClass)
+{
+    for (const NodeClass& row : kNodeClasses)
+        if (nodeClass == row.name)
+            return row.record;
+    return nullptr;
+}
 
 } // namespace feedback_node

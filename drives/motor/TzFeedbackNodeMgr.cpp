@@ -133,6 +133,19 @@ bool TzFeedbackNodeMgr::RowShown(tuning::RowWhen when) const
     return TzTuningNodeMgr::RowShown(when);
 }
 
+bool TzFeedbackNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    const bool own = std::any_of(m_feedback.commands.begin(), m_feedback.commands.end(),
+                                 [commandId](const Command& command) { return command.id == commandId; });
+    if (!own)
+        return TzTuningNodeMgr::OnCmdMsg(commandId, ui);
+    if (ui)
+        ui->Enable(CommandAvailable(commandId));
+    else if (CommandAvailable(commandId))
+        RunCommand(commandId);
+    return true;
+}
+
 bool TzFeedbackNodeMgr::CommandAvailable(unsigned commandId) const
 {
     for (const Command& command : m_feedback.commands)

@@ -8,6 +8,7 @@
 #include "drives/tuning/TzTuningNodeMgr.h"
 
 #include <span>
+#include <string_view>
 
 class DriveCommand;
 class QTreeWidgetItem;
@@ -90,6 +91,9 @@ inline constexpr const char* kChecksumRefused = "Please Check a Converter or a D
 inline constexpr const char* kChecksumWrong = "Caution!\n\nThe Checksum is incorrect.";
 inline constexpr const char* kChecksumRight = "The Checksum is correct.";
 
+// The record of a node class of these pages ("VexaABLinear2NodeMgr"...); null for another name.
+const Record* RecordOf(std::string_view nodeClass);
+
 // The node of a page made with the motor page engines; null for any other page.
 TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree);
 
@@ -102,6 +106,8 @@ public:
     void SetupNode() override;
     void BuildCommandRows(RowList& rows) override;
     bool CanClose(CSizableChildFrame* frame) override;
+    // The page's commands from its menu: greyed when not built, else run as from its rows.
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
     void Report(std::string& text) override;
     void ReportDiffDefaultParam(std::string& text) override;
     bool IsBusy() const { return m_busy; }

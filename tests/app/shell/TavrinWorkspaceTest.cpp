@@ -487,6 +487,16 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
             return {{"Properties...", "-", "(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"},
                     {32782, 0, 42812, 42516}};
         case -827: return {{"Properties..."}, {32782}};
+        // The motor and encoder pages of VexaAB and VexaAD; the linear, rotary and fully closed
+        // branch roots have no menu, their pages "Properties...".
+        case -890:
+        case -1290: return {{"Properties...", "Commands>Refresh Data"}, {32782, 32929}};
+        case -889: return {{"Properties...", "Commands>Absolute Encoder Reset"}, {32782, 42801}};
+        case -1289: return {{"Properties...", "Commands>Absolute Encoder Reset"}, {32782, 61530}};
+        case -826:
+        case -1226:
+        case -799:
+        case -1199: return item->childCount() > 0 ? Expected{} : Expected{{"Properties..."}, {32782}};
         // The pages under the Ostrel axis's "ECAT Objects" (whose own node has no menu).
         case -1163:
             return item->text(0) == "ECAT Objects" ? Expected{} : Expected{{"Properties..."}, {32782}};
@@ -561,8 +571,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // off line, one on line), the VexaT drive's presets page, the ten EtherCAT object pages
     // and five operation mode pages of the Ostrel axis, and the resonance, gain tuning and
     // tuningless pages of the two VexaA drives, the VexaAD and the VexaT one; the six group
-    // pages of the VexaT drive and of the three linear drives.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 10 + 5 + 4 + 4 + 4 + 4 * 6);
+    // pages of the VexaT drive and of the three linear drives; the motor, encoder and set-up
+    // pages of the VexaAB drive (eight) and the VexaAD one (six).
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 10 + 5 + 4 + 4 + 4 + 4 * 6 + 8 + 6);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();
