@@ -18,6 +18,7 @@
 #include "drives/params/GroupModeOwners.h"
 #include "drives/tuning/Tuning.h"
 #include "drives/tuning/Tuningless.h"
+#include "drives/tuning/TzTuningless.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzAttributeField.h"
@@ -254,8 +255,6 @@ TEST_F(GroupModeOwners, AMadeParameterIsReadOnlyFromTheFirmwareItsRowsNameUpward
     } cases[] = {
         {2, Entry(Owner::Motor, "2.36", "Field Weakening Start Velocity"), 522, 0},
         {3, Entry(Owner::Encoder, "3.11", "Encoder Output Ratio, Output Counts"), 0, 275},
-        {1, Entry(Owner::Tuningless, "1.24", "Tuningless Gain"), 276, 0},        // its sub-group's
-        {1, Entry(Owner::Tuningless, "1.23 D3", "Inertia Ratio Estimation Sensitivity"), 522, 0},
     };
     VexaADrive& drive = Stored<VexaADrive>(526);
     for (const Case& c : cases) {
@@ -264,6 +263,13 @@ TEST_F(GroupModeOwners, AMadeParameterIsReadOnlyFromTheFirmwareItsRowsNameUpward
         EXPECT_EQ(attribute->GetFirstVersion(), c.first) << c.row.ft;
         EXPECT_EQ(attribute->GetLastVersion() == TzAttribute::kAnyVersion ? 0u : attribute->GetLastVersion(), c.last) << c.row.ft;
     }
+    // The tuningless page defines its parameters itself: its rows are the page's own.
+    auto* tuningless = dynamic_cast<TzTuningless*>(drive.GetTuningless());
+    ASSERT_NE(tuningless, nullptr);
+    EXPECT_EQ(Group(drive, 1).Find(Entry(Owner::Tuningless, "1.24", "Tuningless Gain")),
+              tuningless->GetTuninglessGainAttribute());
+    EXPECT_EQ(Group(drive, 1).Find(Entry(Owner::Tuningless, "1.23 D3", "Inertia Ratio Estimation Sensitivity")),
+              tuningless->Find("Inertia Ratio Estimation Sensitivity"));
     // An edition condition is no firmware bound.
     TzAttribute* alias = Group(Stored<VexaNDrive>(), 0).Find(Entry(Owner::Drive, "0.33", "Alias ID"));
     ASSERT_NE(alias, nullptr);

@@ -113,7 +113,7 @@ TEST_F(TzOnLineScan, DefaultScanFindsTheVexaADriveAtNode1AndEndsThere)
     EXPECT_EQ(online.DriveAt(1), found);
     EXPECT_FALSE(found->GetDevice()->IsOffLine());
     EXPECT_GT(online.GetCurrentNode(), 3) << "nodes 2 and 3 of the Quen range are never probed";
-    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
 
     RunScan();
     EXPECT_FALSE(online.IsScanning());

@@ -31,6 +31,7 @@ struct VexaAnalogOnLine : ::testing::Test {
             {"SET953", "Counts"}, {"SET952", "1.0"},         {"SET955", "RPM"},    {"SET954", "1.0"},
             {"SET957", "Revs/s/s"}, {"SET956", "1.0"},       {"SET206", "3125"},   {"SET207", "3125"},
             {"MDM78", "62"},      {"SET002", "1000"},        {"SET700", "0"},      {"SET702", "1301"},
+            {"SET123", "0000"}, // the tuning mode every attach of the tuningless page reads
         };
         for (const auto& [command, value] : values)
             link.drive.SetValue(command, value);

@@ -3,6 +3,7 @@
 // and width ranges on VexaA, the lists of each family, the copies, the VexaT registers,
 // and the nodes' notch reset and greyed drive commands.
 
+#include "app/shell/TzMorvaneApp.h"
 #include "comm/VexaNVComm.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/VexaADDrive.h"
@@ -16,6 +17,7 @@
 #include "drives/models/VexaTDrive.h"
 #include "drives/tuning/VexaADResonant.h"
 #include "drives/tuning/VexaAResonant.h"
+#include "drives/tuning/VexaATuning.h"
 #include "drives/tuning/VexaNBResonant.h"
 #include "drives/tuning/VexaNVResonant.h"
 #include "drives/tuning/VexaTResonant.h"
@@ -251,5 +253,42 @@ TEST(NetworkResonanceNodes, GreyTheDriveCommandsAndTheVexaNVMenuEntryResets)
         EXPECT_EQ(on.boxes.Texts(), Texts{"Caution! Do you want to Reset the Notch Filter parameters?"}) << command;
         ASSERT_FALSE(on.link.Commands().empty()) << command;
         EXPECT_EQ(on.link.Commands().front(), "TAT08") << command;
+    }
+}
+
+// The program's editions: TARSK starts the 5th filter's width at 15; WEXO lists the 4th and
+// 5th filters after the 3rd on the page and in the resonance and tuning nodes' grids.
+TEST_F(Resonance, TheEditionsShowAndStartTheLaterFiltersOfAVexaADrive)
+{
+    TzMorvaneApp app;
+    const char* const fourth = "4th Resonant Frequency Suppression Filter";
+    const char* const thirdDepth = "3rd Resonant Frequency Suppression Filter Depth";
+    const auto follows = [&](const Texts& names) {
+        const auto third = std::find(names.begin(), names.end(), thirdDepth);
+        return third != names.end() && third + 1 != names.end() && third[1] == fourth;
+    };
+    for (const bool edition : {false, true}) {
+        SCOPED_TRACE(edition);
+        app.SetTarsk(edition);
+        app.m_bWexo = edition;
+        std::unique_ptr<VexaADrive> drive{factory.Make<VexaADrive>()};
+        VexaAResonant& page = PageOf<VexaAResonant>(*drive);
+        EXPECT_EQ(page.Attr("5th Resonant Frequency Suppression Filter Width").GetAsString(), edition ? "15" : "10");
+        EXPECT_EQ(page.Attr("4th Resonant Frequency Suppression Filter Width").GetAsString(), "10");
+        EXPECT_EQ(follows(Names(page.GetProperties())), edition);
+
+        VexaAResonantNodeMgr resonanceNode(&page, nullptr, nullptr);
+        resonanceNode.SetupNode();
+        bool inResonanceGrid = false;
+        for (const auto& [group, rows] : Layout(resonanceNode))
+            inResonanceGrid = inResonanceGrid || follows(rows);
+        EXPECT_EQ(inResonanceGrid, edition);
+
+        VexaATuningNodeMgr tuningNode(&PageOf<VexaATuning>(*drive), nullptr, nullptr);
+        tuningNode.SetupNode();
+        const auto layout = Layout(tuningNode);
+        const Texts* current = GroupNamed(layout, "Main Current Regulator Gains");
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(follows(*current), edition);
     }
 }
