@@ -9,12 +9,9 @@ namespace digital_io {
 void RegisterMenus()
 {
     using NodeOf = const Node& (*)();
-    constexpr NodeOf kNodes[] = {
-        &VexaAInNode,  &VexaAOutNode,  &VexaABInNode, &VexaABOutNode, &VexaADInNode,  &VexaADOutNode,
-        &VexaTInNode,  &VexaTOutNode,  &VexaNInNode,  &VexaNOutNode,  &VexaNBInNode,  &VexaNBOutNode,
-        &VexaNVInNode, &VexaNVOutNode, &VexaNDInNode, &VexaNDOutNode, &QuenInNode,    &QuenOutNode,
-        &OstrelInNode, &OstrelOutNode, &TravexInNode, &TravexOutNode,
-    };
+#define TZ_DIGITAL_IO_NODES(P) &P##InNode, &P##OutNode,
+    constexpr NodeOf kNodes[] = {TZ_DIGITAL_IO_FAMILIES(TZ_DIGITAL_IO_NODES)};
+#undef TZ_DIGITAL_IO_NODES
     for (NodeOf node : kNodes) {
         const Node& record = node();
         TzMenuTable::SetPopup(record.menu, static_cast<unsigned>(record.subMenu),

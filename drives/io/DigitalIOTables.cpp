@@ -375,17 +375,7 @@ constexpr Node kTravexOutNode = NetworkOut(61674, 2039, 2077, 61704, kSixOutputs
     const Node& P##InNode() { return k##P##InNode; }                                                                 \
     const Node& P##OutNode() { return k##P##OutNode; }
 
-TZ_DIGITAL_IO_RECORDS(VexaA)
-TZ_DIGITAL_IO_RECORDS(VexaAB)
-TZ_DIGITAL_IO_RECORDS(VexaAD)
-TZ_DIGITAL_IO_RECORDS(VexaT)
-TZ_DIGITAL_IO_RECORDS(VexaN)
-TZ_DIGITAL_IO_RECORDS(VexaNB)
-TZ_DIGITAL_IO_RECORDS(VexaNV)
-TZ_DIGITAL_IO_RECORDS(VexaND)
-TZ_DIGITAL_IO_RECORDS(Quen)
-TZ_DIGITAL_IO_RECORDS(Ostrel)
-TZ_DIGITAL_IO_RECORDS(Travex)
+TZ_DIGITAL_IO_FAMILIES(TZ_DIGITAL_IO_RECORDS)
 
 #undef TZ_DIGITAL_IO_RECORDS
 

@@ -6,23 +6,17 @@
 
 namespace digital_io {
 
+// The families with digital assignment pages, for the lists made of them.
+#define TZ_DIGITAL_IO_FAMILIES(X)                                                                                    \
+    X(VexaA) X(VexaAB) X(VexaAD) X(VexaT) X(VexaN) X(VexaNB) X(VexaNV) X(VexaND) X(Quen) X(Ostrel) X(Travex)
+
 #define TZ_DIGITAL_IO_RECORDS(P)                                                                                     \
     const Page& P##In();                                                                                             \
     const Page& P##Out();                                                                                            \
     const Node& P##InNode();                                                                                         \
     const Node& P##OutNode();
 
-TZ_DIGITAL_IO_RECORDS(VexaA)
-TZ_DIGITAL_IO_RECORDS(VexaAB)
-TZ_DIGITAL_IO_RECORDS(VexaAD)
-TZ_DIGITAL_IO_RECORDS(VexaT)
-TZ_DIGITAL_IO_RECORDS(VexaN)
-TZ_DIGITAL_IO_RECORDS(VexaNB)
-TZ_DIGITAL_IO_RECORDS(VexaNV)
-TZ_DIGITAL_IO_RECORDS(VexaND)
-TZ_DIGITAL_IO_RECORDS(Quen)
-TZ_DIGITAL_IO_RECORDS(Ostrel)
-TZ_DIGITAL_IO_RECORDS(Travex)
+TZ_DIGITAL_IO_FAMILIES(TZ_DIGITAL_IO_RECORDS)
 
 #undef TZ_DIGITAL_IO_RECORDS
 

@@ -6,7 +6,6 @@
 #include "drives/models/VexaDriveCommon.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzObject.h"
-#include "platform/CText.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzCommandTarget.h"
@@ -130,14 +129,13 @@ void TzDigitalIONodeMgr::ModbusReport(std::string& text)
         TzPageNodeMgr::ModbusReport(text);
 }
 
-std::string TzDigitalIONodeMgr::BuildModbusReportLine(TzAttribute* attribute, short indent, short,
-                                                      const std::string&)
+std::string TzDigitalIONodeMgr::BuildModbusReportLine(TzAttribute* attribute, short indent, short column,
+                                                      const std::string& prefix)
 {
-    if (!attribute || !attribute->IsSupported() || attribute->GetModbusAddress() == 0xFFFFFFFFu)
-        return {}; // no register
-    attribute->Refresh(false);
-    return std::string(static_cast<std::size_t>(std::max<short>(indent, 0)), ' ') +
-           platform::FormatC("%04X:%08X\r\n", attribute->GetModbusAddress(), attribute->GetInternalAsUINT());
+    if (!attribute || !attribute->IsSupported())
+        return {}; // a text the drive's firmware lacks
+    // The drive's own line format, so the lines sort among the drive report's other lines.
+    return TzPageNodeMgr::BuildModbusReportLine(attribute, indent, column, prefix);
 }
 
 bool TzDigitalIONodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)

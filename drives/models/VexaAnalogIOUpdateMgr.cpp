@@ -38,15 +38,7 @@ int NumberOfDigit(char digit)
 
 VexaAnalogIOUpdateMgr::~VexaAnalogIOUpdateMgr()
 {
-    for (const Allocation& allocation : m_texts)
-        if (allocation.text)
-            allocation.text->RemoveObserver(this);
-    for (TzIndexSelection* selection : m_functions)
-        if (selection && selection->GetNum_Observer() > 0)
-            selection->RemoveObserver(this);
-    for (TzLongBitField* field : m_inputs)
-        if (field)
-            field->RemoveObserver(this);
+    Clear();
 }
 
 void VexaAnalogIOUpdateMgr::Clear()

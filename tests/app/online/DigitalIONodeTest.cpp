@@ -183,10 +183,10 @@ TEST_F(DigitalIONodes, TheVexaTNodesShowFunction42AndReportTheirTextsToModbus)
     };
     const auto inLines = lines(in);
     ASSERT_EQ(inLines.size(), 12u) << ::testing::PrintToString(inLines);
-    EXPECT_NE(inLines.front().find("000B"), std::string::npos) << inLines.front();
+    EXPECT_EQ(inLines.front().substr(0, 6), "   11:") << "register 0x000B, the drive's line format";
     const auto outLines = lines(PageNode(*root, "Digital Outputs"));
     ASSERT_EQ(outLines.size(), 7u) << ::testing::PrintToString(outLines);
-    EXPECT_NE(outLines.back().find("001D"), std::string::npos) << outLines.back();
+    EXPECT_EQ(outLines.back().substr(0, 6), "   29:") << "register 0x001D";
 
     // The analog families' nodes add nothing to the Modbus report.
     auto* vexaA = NodeOf<VexaANodeMgr>(Made<VexaADrive>(600));

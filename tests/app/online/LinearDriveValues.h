@@ -28,10 +28,14 @@ inline void SetLinearDriveValues(SimAsciiDrive& drive, const std::string& modelC
         {"SET907", "1"},      {"SET950", "ORM-A1-0100"}, {"SET952", "3F800000"}, {"SET953", "Counts"},
         {"SET954", "3F800000"}, {"SET955", "RPM"},  {"SET956", "3F800000"}, {"SET957", "Revs/s/s"},
         {"SET960", "0"},      {"MDM76", "0"},       {"MDM78", "62"},      {"STE", " P00000READY0"},
-        {"MDM15", "0"},       {"SET951", "Drive-A"},
+        {"MDM15", "0"},       {"SET951", "Drive-A"}, {"SET538", "0000"},
     };
     for (const auto& [command, value] : values)
         drive.SetValue(command, value);
+    // The digital assignment pages' allocation strings (attributes 10 to 28).
+    for (int id = 10; id <= 28; ++id)
+        if (const std::string command = "SET0" + std::to_string(id); drive.Value(command).empty())
+            drive.SetValue(command, "0000");
     drive.SetValue("SET702", modelCode);
     drive.SetValue("VER", version);
     for (const char* command : {"ETC16", "SVRON", "SVROF", "RST", "SF1", "SF2", "JOG+", "JOG-", "JOG0"})

@@ -105,6 +105,14 @@ TEST(DigitalIOOnLine, AVexaNChoiceWritesEveryTextAndFollowsTheDrivesDigits)
     ASSERT_TRUE(Function(page, "Fault Reset(/A-RST)").SetAsString("Input 2"));
     EXPECT_TRUE(Has(on.link.Commands(), "CHP0115002"));
 
+    // A typed text that is not four hexadecimal digits sends nothing.
+    on.link.Clear();
+    on.boxes.Clear();
+    EXPECT_FALSE(page.GetText(0).SetAsString("0B:1"));
+    EXPECT_TRUE(on.link.Commands().empty()) << ::testing::PrintToString(on.link.Commands());
+    ASSERT_EQ(on.boxes.Texts().size(), 1u);
+    EXPECT_EQ(on.boxes.Texts()[0].rfind("AllocInputSignal01: ", 0), 0u) << on.boxes.Texts()[0];
+
     // A text read with another length moves no row.
     for (const char* odd : {"12", "12345", ""}) {
         SCOPED_TRACE(odd);

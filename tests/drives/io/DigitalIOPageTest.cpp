@@ -171,6 +171,22 @@ TEST_F(DigitalPages, AChosenPinLeavesTheFunctionThatHadIt)
     EXPECT_EQ(analog.GetText(0).GetValue(), "0BB1");
     EXPECT_EQ(analog.GetText(1).GetValue(), "0763");
 
+    // The linear families through their own pin digits.
+    TzDigitalIOPage& ostrel = PageOf(Drive(-1200, 300), Kind::Inputs);
+    ASSERT_TRUE(Function(ostrel, "Home Sensor(/HOM-SEN)").SetAsString("Input 4"));
+    EXPECT_EQ(Function(ostrel, "Touch Probe 1").GetAsString(), "Unassigned");
+    EXPECT_EQ(ostrel.GetText(6).GetValue(), "0004");
+    EXPECT_EQ(ostrel.GetText(11).GetValue(), "0050");
+    TzDigitalIOPage& travex = PageOf(Drive(-797, 300), Kind::Inputs);
+    ASSERT_TRUE(Function(travex, "Overtravel - Positive(P-OT)").SetAsString("Input 2"));
+    EXPECT_EQ(Function(travex, "Plx Control Mode Selection").GetAsString(), "Unassigned");
+    EXPECT_EQ(travex.GetText(0).GetValue(), "032B");
+    EXPECT_EQ(travex.GetText(10).GetValue(), "0006");
+    TzDigitalIOPage& ostrelOut = PageOf(Drive(-1200, 300), Kind::Outputs);
+    EXPECT_EQ(Function(ostrelOut, "Brake(/BK)").GetAsString(), "Unassigned") << "its 3 is no Ostrel output";
+    ASSERT_TRUE(Function(ostrelOut, "Brake(/BK)").SetAsString("Output 1"));
+    EXPECT_EQ(ostrelOut.GetText(0).GetValue(), "0100");
+
     TzDigitalIOPage& out = PageOf(Drive(kVexaA, 512), Kind::Outputs);
     ASSERT_TRUE(Function(out, "Warning(/WARN)").SetAsString("Output 1"));
     EXPECT_EQ(Function(out, "Within In-Position Window(/P-COM)").GetAsString(), "Unassigned");

@@ -267,13 +267,18 @@ TEST_F(IO, ATextReadSetsTheChoicesAndAChoiceTakesItsPinFromTheOtherFunction)
     EXPECT_EQ(inputs.texts[1]->GetValue(), "2000");
 }
 
-TEST_F(IO, AReadTextLongerThanFourCharactersGivesItsFirstFour)
+TEST_F(IO, AReadTextOfOtherThanFourCharactersMovesNoSelection)
 {
-    link.drive.SetValue("SET011", "0230FF");
-    ASSERT_TRUE(inputs.texts[1]->Refresh(true));
-    EXPECT_EQ(inputs.functions[5]->GetAsString(), "Input 2");
-    EXPECT_EQ(inputs.functions[6]->GetAsString(), "Input 3");
-    EXPECT_EQ(inputs.functions[7]->GetAsString(), "Unassigned");
+    std::vector<std::string> before;
+    for (int i = 4; i < 8; ++i)
+        before.push_back(inputs.functions[i]->GetAsString());
+    for (const char* read : {"0230FF", "12", ""}) {
+        link.drive.SetValue("SET011", read);
+        inputs.texts[1]->Refresh(true);
+        for (int i = 4; i < 8; ++i)
+            EXPECT_EQ(inputs.functions[i]->GetAsString(), before[static_cast<std::size_t>(i - 4)])
+                << '"' << read << "\" function " << i;
+    }
 }
 
 TEST_F(IO, AfterASelectionIsDestroyedTheOthersStillFollowTheTexts)
