@@ -204,27 +204,43 @@ TEST_F(FennBoot, ADownloadErasesOnceByTheFirstLineAndSendsTheDataLines)
     EXPECT_EQ(Sent(), (Requests{"1D7101", "0D510000", "0D61" "00003FFC" "02" "1111", "1D7100"}));
 }
 
+// Answers the questions by their text (a retry question of a slow line takes nothing from
+// the answers meant for them); every other box gets its default.
+struct AnswersByText : platform::MessagePresenter {
+    std::map<std::string, int> answers;
+    std::vector<std::string> texts;
+    int Present(const std::string& text, unsigned type, unsigned) override
+    {
+        texts.push_back(text);
+        const auto found = answers.find(text);
+        return found != answers.end() ? found->second : platform::DefaultAnswer(type);
+    }
+};
+
 TEST_F(FennBoot, ARetryAfterACancelErasesAgain)
 {
+    auto user = std::make_shared<AnswersByText>();
+    user->answers = {{TzBrokenNodeMgr::kPartlyWrittenQuestion, platform::MsgAnswer::kYes},
+                     {TzBrokenNodeMgr::kResetQuestion, platform::MsgAnswer::kNo}};
+    const auto previous = platform::SetMessagePresenter(user);
     int pumps = 0;
     PumpHook cancel([&] {
         if (++pumps == 2)  // while the first data line goes out
             node->CancelDownload();
     });
-    boxes.Answer(platform::MsgAnswer::kYes);  // cancel
-    boxes.Answer(platform::MsgAnswer::kNo);   // no reset
     const std::string image = Header(1, 43, 0) + "\n" + SRecord('1', "4000", "1234") + "\n" +
                               SRecord('1', "4002", "5678") + "\n" + SRecord('1', "4004", "9ABC") + "\n";
     EXPECT_FALSE(Download(image));
     EXPECT_EQ(Sent(), (Requests{"1D7101", "0D510001", "0D61" "00004000" "02" "1234", "1D7100"}));
-    EXPECT_EQ(boxes.Texts().front(), TzBrokenNodeMgr::kPartlyWrittenQuestion);
+    ASSERT_FALSE(user->texts.empty());
+    EXPECT_EQ(user->texts.front(), TzBrokenNodeMgr::kPartlyWrittenQuestion);
 
     pumps = 100;
-    boxes.Answer(platform::MsgAnswer::kNo);
-    ASSERT_TRUE(Download(image));
+    EXPECT_TRUE(Download(image));
     const Requests again = Sent();
     ASSERT_GE(again.size(), 2u);
     EXPECT_EQ(again[1], "0D510001");
+    platform::SetMessagePresenter(previous);
 }
 
 TEST_F(FennBoot, LinesTheDriveCannotTakeRefuseTheImage)
