@@ -8,6 +8,7 @@
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/pdo/OstrelOperationMode.h"
 #include "drives/pdo/OstrelPDOMapMode.h"
+#include "drives/pdo/QuenPDOMapMode.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzProgress.h"
@@ -80,14 +81,18 @@ constexpr Child kControlPanel{
     .captionId = 4464, .caption = "Control Panel", .image = 41, .monitor = false, .page = PageKind::ControlPanel};
 constexpr Child kGroup{
     .captionId = 4675, .caption = "Group", .image = 52, .monitor = false, .page = PageKind::GroupMode};
-constexpr Child kEcatObjects{
-    .captionId = 4682, .caption = "ECAT Objects", .image = 68, .monitor = false, .page = PageKind::EcatObjects};
 constexpr Child kOstrelEcatObjects{.captionId = 4682,
                                    .caption = "ECAT Objects",
                                    .image = 68,
                                    .monitor = false,
                                    .page = PageKind::EcatObjects,
                                    .node = &TzPdoFolderNodeMgr::Make<OstrelPDOMapModeNodeMgr>};
+constexpr Child kQuenEcatObjects{.captionId = 4682,
+                                 .caption = "ECAT Objects",
+                                 .image = 68,
+                                 .monitor = false,
+                                 .page = PageKind::EcatObjects,
+                                 .node = &TzPdoFolderNodeMgr::Make<QuenPDOMapModeNodeMgr>};
 constexpr Child kEcatOpMode{
     .captionId = 4691, .caption = "ECAT OP Mode", .image = 2, .monitor = false, .page = PageKind::OperationMode};
 constexpr Child kOstrelEcatOpMode{.captionId = 4691,
@@ -104,7 +109,7 @@ constexpr Child kOstrelChildren[] = {
 };
 constexpr Child kQuenChildren[] = {
     kHoming, kMotor, kTuning, kTuningless, kResonant, kVibration, kBodePlot, kEncoder, kDigIn, kDigOut, kAnalogOut,
-    kMonitor, kScope, kFaults, kBlackbox, kLinear, kRotary, kServiceInfo, kControlPanel, kGroup, kEcatObjects,
+    kMonitor, kScope, kFaults, kBlackbox, kLinear, kRotary, kServiceInfo, kControlPanel, kGroup, kQuenEcatObjects,
     kEcatOpMode,
 };
 constexpr Child kTravexChildren[] = {

@@ -477,6 +477,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         // The pages under the Ostrel axis's "ECAT Objects" (whose own node has no menu).
         case -1163:
             return item->text(0) == "ECAT Objects" ? Expected{} : Expected{{"Properties..."}, {32782}};
+        // The Quen axis's dictionary pages (its mapping, 0x1000 and 0x2000 pages are plain).
+        case -963:
+            return item->text(0) == "ECAT Objects" ? Expected{} : Expected{{"Properties..."}, {32782}};
         // The mode pages under its "ECAT OP Mode" (whose own node has no menu).
         case -1149:
             return item->text(0) == "ECAT OP Mode" ? Expected{} : Expected{{"Properties..."}, {32782}};
