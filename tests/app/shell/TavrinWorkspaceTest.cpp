@@ -549,10 +549,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // The two roots, seven off-line drives and the connected one, the five VexaAB tuning
     // pages, the presets pages and six group pages of the four analog Vexa drives (three
     // off line, one on line), the VexaT drive's presets page, the ten EtherCAT object pages
-    // and five operation mode pages of the Ostrel axis, and the resonance and gain tuning
-    // pages of the two VexaA drives, the VexaAD and the VexaT one; the VexaT drive has no
-    // group pages yet.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 10 + 5 + 4 + 4);
+    // and five operation mode pages of the Ostrel axis, the seven dictionary pages of the Quen
+    // axis, and the resonance and gain tuning pages of the two VexaA drives, the VexaAD and
+    // the VexaT one; the VexaT drive has no group pages yet.
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 10 + 5 + 7 + 4 + 4);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();
