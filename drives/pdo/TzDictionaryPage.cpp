@@ -323,7 +323,14 @@ void TzDictionaryPage::Copy(TzObject* source, bool)
     }
     auto* other = dynamic_cast<TzDictionaryPage*>(source);
     if (other && other->GetEntryCount() != GetEntryCount()) {
-        // Lists of different drives: the rows pair up by attribute id, not by position.
+        // Lists of different drives: the page's own properties pair up by position, the
+        // rows by attribute id.
+        const auto& from = other->GetProperties();
+        const auto& to = GetProperties();
+        for (std::size_t i = 0; i < m_baseProperties && i < other->m_baseProperties && i < from.size() && i < to.size(); ++i) {
+            from[i]->Refresh(false);
+            to[i]->SetAsString(from[i]->GetAsString());
+        }
         for (TzAttribute* attribute : Used()) {
             if (TzAttribute* from = other->FindEntry(attribute->GetAttribute())) {
                 from->Refresh(false);
