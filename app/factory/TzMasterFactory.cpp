@@ -152,6 +152,14 @@
 #include "drives/pdo/VexaNPDOMap5.h"
 #include "drives/pdo/VexaNPDOMap6.h"
 #include "drives/pdo/OstrelPDOCommand.h"
+#include "drives/pdo/QuenPDOCommand.h"
+#include "drives/pdo/QuenPDOMap0.h"
+#include "drives/pdo/QuenPDOMap1.h"
+#include "drives/pdo/QuenPDOMap2.h"
+#include "drives/pdo/QuenPDOMap3.h"
+#include "drives/pdo/QuenPDOMap4.h"
+#include "drives/pdo/QuenPDOMap5.h"
+#include "drives/pdo/QuenPDOMap6.h"
 #include "drives/pdo/OstrelPDOMap0.h"
 #include "drives/pdo/OstrelPDOMap1.h"
 #include "drives/pdo/OstrelPDOMap2.h"
@@ -686,6 +694,14 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<QuenVibration>(-967);
     Register<QuenTuningless>(-966);
     Register<QuenBlackbox>(-965);
+    Register<QuenPDOMap0>(-962);
+    Register<QuenPDOMap1>(-961);
+    Register<QuenPDOMap2>(-960);
+    Register<QuenPDOMap3>(-959);
+    Register<QuenPDOMap4>(-958);
+    Register<QuenPDOMap5>(-957);
+    Register<QuenPDOMap6>(-956);
+    Register<QuenPDOCommand>(-950);
 
     Register<TravexDrive>(-797);
     Register<TravexHoming>(-791);

@@ -150,6 +150,7 @@ bool TzMasterRowFactory::TakesNetworkPath(const TzObject* owner)
     const TzObject* parent = owner->GetParent();
     auto is = [](const TzObject* object, int classId) { return object && object->GetClass() == classId; };
     return is(owner, kOstrelDrive) || is(parent, kOstrelDrive) || is(parent, kOstrelPDOMapMode) ||
+           is(parent, kQuenPDOMapMode) ||
            is(owner, kVexaNVDrive) || is(parent, kVexaNVDrive) || is(parent, kVexaNVPDOMapMode);
 }
 

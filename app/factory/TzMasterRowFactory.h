@@ -16,6 +16,7 @@ public:
     // Owner classes that select the network path.
     static constexpr int kOstrelDrive = -1200;
     static constexpr int kOstrelPDOMapMode = -1163;
+    static constexpr int kQuenPDOMapMode = -963;
     static constexpr int kVexaNVDrive = -1500;
     static constexpr int kVexaNVPDOMapMode = -1464;
     // The Fenn motor page, whose motor list has a fixed filter. The column Index is

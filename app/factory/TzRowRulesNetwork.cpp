@@ -204,14 +204,15 @@ constexpr RowRule kOstrelRotary[] = {
     {Text, kOtherStored},
 };
 
-// -1162 OstrelPDOMap0, -1463 VexaNVPDOMap0
+// -1162 OstrelPDOMap0, -1463 VexaNVPDOMap0, -962 QuenPDOMap0
 constexpr RowRule kPDOMap0[] = {
     {Edit, kAny},
 };
 
 // -1161 OstrelPDOMap1, -1160 OstrelPDOMap2, -1159 OstrelPDOMap3, -1158 OstrelPDOMap4, -1157 OstrelPDOMap5,
 // -1156 OstrelPDOMap6, -1155 OstrelPDOMap6ex, -1154 OstrelPDOMap7, -1151 OstrelPDOMapF, -1462 VexaNVPDOMap1,
-// -1461 VexaNVPDOMap2, -1460 VexaNVPDOMap3, -1459 VexaNVPDOMap4, -1458 VexaNVPDOMap5, -1457 VexaNVPDOMap6
+// -1461 VexaNVPDOMap2, -1460 VexaNVPDOMap3, -1459 VexaNVPDOMap4, -1458 VexaNVPDOMap5, -1457 VexaNVPDOMap6,
+// the Quen pages -961 to -951
 constexpr RowRule kDictionaryPage[] = {
     {Text, kOtherUnstored, NotRw},
     {Edit, kOtherUnstored, Rw},
@@ -220,7 +221,7 @@ constexpr RowRule kDictionaryPage[] = {
     {Edit, kOtherStored, Property | Rw},
 };
 
-// -1150 OstrelPDOCommand, -1453 VexaNVPDOCommand
+// -1150 OstrelPDOCommand, -1453 VexaNVPDOCommand, -950 QuenPDOCommand
 constexpr RowRule kPDOCommand[] = {
     {Choice, Lit("BufferMode")},
     {Choice, Lit("Direction")},
@@ -448,6 +449,17 @@ constexpr ClassRules kNetworkRules[] = {
     {-1154, kDictionaryPage}, // OstrelPDOMap7
     {-1151, kDictionaryPage}, // OstrelPDOMapF
     {-1150, kPDOCommand}, // OstrelPDOCommand
+    {-962, kPDOMap0}, // QuenPDOMap0
+    {-961, kDictionaryPage}, // QuenPDOMap1
+    {-960, kDictionaryPage}, // QuenPDOMap2
+    {-959, kDictionaryPage}, // QuenPDOMap3
+    {-958, kDictionaryPage}, // QuenPDOMap4
+    {-957, kDictionaryPage}, // QuenPDOMap5
+    {-956, kDictionaryPage}, // QuenPDOMap6
+    {-955, kDictionaryPage}, // QuenPDOMap6ex
+    {-954, kDictionaryPage}, // QuenPDOMap7
+    {-951, kDictionaryPage}, // QuenPDOMapF
+    {-950, kPDOCommand}, // QuenPDOCommand
     {-1200, kOstrelDrive}, // OstrelDrive
     {-1500, kVexaNVDrive}, // VexaNVDrive
     {-1496, kFollowerPosition},

@@ -4,6 +4,7 @@
 #include "drives/models/LinearNodeMgr.h"
 #include "drives/models/VexaAnalogMenus.h"
 #include "drives/pdo/OstrelPdoFamily.h"
+#include "drives/pdo/QuenPdoFamily.h"
 #include "drives/pdo/TzPdoNodeMgr.h"
 #include "framework/views/TzMenuTable.h"
 
@@ -12,8 +13,8 @@ void RegisterLinearMenus()
     for (const LinearNodeMgr::Family* family : {&LinearNodeMgr::Ostrel(), &LinearNodeMgr::Quen(), &LinearNodeMgr::Travex()})
         TzMenuTable::SetPopup(family->node.menu, 0,
                               {TzAppMenus::Title(TzAppMenus::kTitleDrive), VexaAnalogRootPopup(family->node, false)});
-    // The page menu of the Ostrel EtherCAT object pages.
-    const TzPdoFamily& pdo = OstrelPdo();
-    TzMenuTable::SetPopup(pdo.menu, static_cast<unsigned>(pdo.subMenu),
-                          {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(TzPdoNodeMgr::kProperties)}});
+    // The page menus of the Ostrel and Quen EtherCAT object pages.
+    for (const TzPdoFamily* pdo : {&OstrelPdo(), &QuenPdo()})
+        TzMenuTable::SetPopup(pdo->menu, static_cast<unsigned>(pdo->subMenu),
+                              {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(TzPdoNodeMgr::kProperties)}});
 }

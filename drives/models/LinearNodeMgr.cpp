@@ -10,6 +10,7 @@
 #include "drives/params/GroupModeNodes.h"
 #include "drives/pdo/OstrelOperationMode.h"
 #include "drives/pdo/OstrelPDOMapMode.h"
+#include "drives/pdo/QuenPDOMapMode.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzProgress.h"
@@ -86,14 +87,18 @@ constexpr Child kGroup{.captionId = 4675,
                       .monitor = false,
                       .page = PageKind::GroupMode,
                       .node = &group_mode::MakeFolderNode};
-constexpr Child kEcatObjects{
-    .captionId = 4682, .caption = "ECAT Objects", .image = 68, .monitor = false, .page = PageKind::EcatObjects};
 constexpr Child kOstrelEcatObjects{.captionId = 4682,
                                    .caption = "ECAT Objects",
                                    .image = 68,
                                    .monitor = false,
                                    .page = PageKind::EcatObjects,
                                    .node = &TzPdoFolderNodeMgr::Make<OstrelPDOMapModeNodeMgr>};
+constexpr Child kQuenEcatObjects{.captionId = 4682,
+                                 .caption = "ECAT Objects",
+                                 .image = 68,
+                                 .monitor = false,
+                                 .page = PageKind::EcatObjects,
+                                 .node = &TzPdoFolderNodeMgr::Make<QuenPDOMapModeNodeMgr>};
 constexpr Child kEcatOpMode{
     .captionId = 4691, .caption = "ECAT OP Mode", .image = 2, .monitor = false, .page = PageKind::OperationMode};
 constexpr Child kOstrelEcatOpMode{.captionId = 4691,
@@ -110,7 +115,7 @@ constexpr Child kOstrelChildren[] = {
 };
 constexpr Child kQuenChildren[] = {
     kHoming, kMotor, kTuning, kTuningless, kResonant, kVibration, kBodePlot, kEncoder, kDigIn, kDigOut, kAnalogOut,
-    kMonitor, kScope, kFaults, kBlackbox, kLinear, kRotary, kServiceInfo, kControlPanel, kGroup, kEcatObjects,
+    kMonitor, kScope, kFaults, kBlackbox, kLinear, kRotary, kServiceInfo, kControlPanel, kGroup, kQuenEcatObjects,
     kEcatOpMode,
 };
 constexpr Child kTravexChildren[] = {

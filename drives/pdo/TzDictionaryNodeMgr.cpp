@@ -27,6 +27,16 @@ void TzDictionaryNodeMgr::SetupNode()
     SetHasCommands(true);
     SetHasPDOMaps(true);
     GetProperties()->SetName(range.group ? range.group : "");
+    LayOutRows();
+    AddEcatStatusGroup(Family().ecatStatusHeading);
+}
+
+void TzDictionaryNodeMgr::LayOutRows()
+{
+    TzDictionaryPage* page = GetPage();
+    const TzDictionaryRange& range = page->Range();
+    GetProperties()->ClearGroups();
+    m_laidOut = page->Builds();
 
     // A record (subindex 0) opens a group of its own; a plain object after a record, or
     // first, opens an unnamed one; every other row joins the current group.
@@ -53,7 +63,6 @@ void TzDictionaryNodeMgr::SetupNode()
         if (attribute && (!range.gated || firmware >= page->GetEntryFirstVersion(row)))
             current->AddProperty(attribute);
     }
-    AddEcatStatusGroup(Family().ecatStatusHeading);
 }
 
 void TzDictionaryNodeMgr::BuildCommandRows(RowList& rows)
@@ -66,8 +75,22 @@ void TzDictionaryNodeMgr::DoCommand(unsigned commandId)
     DoSaveCommand(commandId);
 }
 
+void TzDictionaryNodeMgr::RegroupIfRebuilt()
+{
+    // Rows rebuilt since the layout (a drive's special rows came or went) are grouped anew.
+    if (TzDictionaryPage* page = GetPage(); page && page->Builds() != m_laidOut)
+        LayOutRows();
+}
+
+TzModelDoc* TzDictionaryNodeMgr::BuildPropsDoc()
+{
+    RegroupIfRebuilt();
+    return TzPdoNodeMgr::BuildPropsDoc();
+}
+
 void TzDictionaryNodeMgr::DefaultAction()
 {
+    RegroupIfRebuilt();
     drive_node::ShowPropertiesDefault(*this);
     WidenValueColumn(GetPropsView());
 }

@@ -4,7 +4,7 @@
 // in it where the family says so; a run of plain objects shares an unnamed group), the
 // drive's EtherCAT state, and "Save ECAT Objects".
 // On a gated range the entries newer than the drive's firmware when the node is set up are
-// not listed.
+// not listed. Rows rebuilt after the layout are grouped anew when the node is opened.
 
 #include "drives/pdo/TzPdoNodeMgr.h"
 
@@ -21,11 +21,17 @@ public:
     void BuildCommandRows(RowList& rows) override;
     void DoCommand(unsigned commandId) override;
     void DefaultAction() override;
+    TzModelDoc* BuildPropsDoc() override;
 
     TzDictionaryPage* GetPage() const;
 
 private:
+    // The page's rows as groups of the main property group.
+    void LayOutRows();
+    void RegroupIfRebuilt();
+
     std::size_t m_range;
+    unsigned m_laidOut = 0;  // the page's build count at the last layout
 };
 
 // The node of one range, for a family's node class of that range.

@@ -70,6 +70,7 @@ TzDictionaryPage::TzDictionaryPage(const TzDictionaryRange& range) : m_range(ran
     SetClass(range.classId);
     // The pools hold as many attributes as the table asks of each.
     for (const TzDictionaryEntry& entry : range.entries) {
+        m_hasSpecialRows = m_hasSpecialRows || entry.special;
         switch (PoolOf(entry.type, entry.hex)) {
         case Pool::Unsigned:
             m_unsigned.push_back(std::make_unique<TzUlongAttribute>(GetDevice(), kPoolDataSize));
@@ -119,13 +120,36 @@ void TzDictionaryPage::Init()
     TzObject::Init();
     SetClass(m_range.classId);
     GetName()->SetValue(m_range.name);
+    m_baseProperties = GetProperties().size();
+    BuildEntries(Drive());
+}
+
+const TzObject* TzDictionaryPage::Drive() const
+{
+    const TzObject* folder = GetParent();
+    return folder ? folder->GetParent() : nullptr;
+}
+
+void TzDictionaryPage::BuildEntries(const TzObject* drive)
+{
+    const bool special = drive && drive->IsDulanOhtV82SpecialFW();
     ClearEntries();
+    // The page's own properties stay; the rows' attributes are listed again in row order.
+    const std::vector<TzAttribute*> own(GetProperties().begin(),
+                                        GetProperties().begin() +
+                                            static_cast<std::ptrdiff_t>(std::min(m_baseProperties, GetProperties().size())));
+    DeleteAllProperty();
+    for (TzAttribute* attribute : own)
+        AddProperty(attribute);
     for (const TzDictionaryEntry& entry : m_range.entries) {
+        if (entry.special && !special)
+            continue;
         AddEntry(EntryId(entry), entry.subindex, entry.access, entry.type, entry.name, entry.hex, entry.value,
                  entry.firstVersion);
         if (TzAttribute* attribute = m_rows.back().attribute)
             attribute->SetSecret(entry.secret);
     }
+    ++m_builds;
 }
 
 void TzDictionaryPage::ClearEntries()
@@ -142,20 +166,17 @@ void TzDictionaryPage::AddEntry(int attributeId, int subindex, const std::string
     Row row{subindex < 0 ? platform::FormatC("%X", index) : platform::FormatC("%X:%02X", index, subindex), name,
             nullptr, firstVersion};
     const Pool pool = PoolOf(type, hex);
+    // A row past its pool would lose its value silently: it is refused.
+    const auto take = [&name](auto& attributes, std::size_t& used) {
+        if (used >= attributes.size())
+            throw std::length_error("dictionary row beyond its pool: " + name);
+        return attributes[used++].get();
+    };
     TzAttribute* attribute = nullptr;
     switch (pool) {
-    case Pool::Unsigned:
-        if (m_usedUnsigned < m_unsigned.size())
-            attribute = m_unsigned[m_usedUnsigned++].get();
-        break;
-    case Pool::Signed:
-        if (m_usedSigned < m_signed.size())
-            attribute = m_signed[m_usedSigned++].get();
-        break;
-    case Pool::Text:
-        if (m_usedTexts < m_texts.size())
-            attribute = m_texts[m_usedTexts++].get();
-        break;
+    case Pool::Unsigned: attribute = take(m_unsigned, m_usedUnsigned); break;
+    case Pool::Signed: attribute = take(m_signed, m_usedSigned); break;
+    case Pool::Text: attribute = take(m_texts, m_usedTexts); break;
     case Pool::None: break;
     }
     row.attribute = attribute;
@@ -256,6 +277,9 @@ std::uint32_t TzDictionaryPage::DriveFirmwareVersion() const
 
 void TzDictionaryPage::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
+    // The special rows follow the drive's flag as it is now, on line and off line.
+    if (m_hasSpecialRows)
+        BuildEntries(Drive());
     Refresh();
     if (m_range.gated) {
         // Only ever hidden: a later attach at a newer firmware keeps them so.
@@ -297,7 +321,25 @@ void TzDictionaryPage::Copy(TzObject* source, bool)
             }
         }
     }
-    TzObject::Copy(source, false);
+    auto* other = dynamic_cast<TzDictionaryPage*>(source);
+    if (other && other->GetEntryCount() != GetEntryCount()) {
+        // Lists of different drives: the page's own properties pair up by position, the
+        // rows by attribute id.
+        const auto& from = other->GetProperties();
+        const auto& to = GetProperties();
+        for (std::size_t i = 0; i < m_baseProperties && i < other->m_baseProperties && i < from.size() && i < to.size(); ++i) {
+            from[i]->Refresh(false);
+            to[i]->SetAsString(from[i]->GetAsString());
+        }
+        for (TzAttribute* attribute : Used()) {
+            if (TzAttribute* from = other->FindEntry(attribute->GetAttribute())) {
+                from->Refresh(false);
+                attribute->SetAsString(from->GetAsString());
+            }
+        }
+    } else {
+        TzObject::Copy(source, false);
+    }
     for (const auto& [attribute, writable] : masked)
         attribute->SetWritable(writable);
 }

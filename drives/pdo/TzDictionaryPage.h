@@ -22,23 +22,30 @@ public:
     explicit TzDictionaryPage(const TzDictionaryRange& range);
     ~TzDictionaryPage() override;
 
-    // The framework's Init, the class id and range name, then one AddEntry per row.
+    // The framework's Init, the class id and range name, then the rows for the drive that
+    // holds the page (the folder's parent).
     void Init() override;
-    // Refreshes the page (nothing while it has no instance yet), then attaches. A gated
+    // One AddEntry per row of the range; a special row only when the drive has the special
+    // firmware flag (no drive: clear). Rebuilding reuses the same attributes.
+    void BuildEntries(const TzObject* drive);
+    // Rebuilds the rows first where the range has special rows, then refreshes the page
+    // (nothing while it has no instance yet) and attaches. A gated
     // range first hides for good every entry newer than the drive's firmware: not read,
     // not written, not shown.
     void Attach(TzDevice* device, int instance, std::uint32_t version) override;
     void AttachDBChildren() override {}
     // On line the "ro" entries stop being writable.
     void AttachOnLineChildren() override;
-    // From a page of the same class only; masked entries (the range's mask and its
+    // From a page of the same class only, row by row, or by attribute id where the two
+    // pages hold different rows (a row the source lacks keeps its value); masked entries (the range's mask and its
     // `alsoMasked` objects, but never its `copySet`) keep their former writable state after
     // the copy, cancelled or not.
     void Copy(TzObject* source, bool withChildren) override;
 
     // One row: its index and name go to the entry lists; a type with an attribute takes the
     // next one of its pool (unsigned: the unsigned types, BOOL and every hexadecimal entry;
-    // signed: DINT, INT, SINT; text: STRING...); any other type gives no attribute.
+    // signed: DINT, INT, SINT; text: STRING...); any other type gives no attribute. A row
+    // beyond its pool is refused with std::length_error (and not listed).
     void AddEntry(int attributeId, int subindex, const std::string& access, const std::string& type,
                   const std::string& name, bool hex, const std::string& value, std::uint32_t firstVersion = 0);
     // No rows: the pools' used counts back to 0 and the entry lists empty.
@@ -57,6 +64,10 @@ public:
     TzAttribute* FindEntry(int attributeId) const;
 
     const TzDictionaryRange& Range() const { return m_range; }
+    // Counts the builds of the rows: a node laid out at another count regroups.
+    unsigned Builds() const { return m_builds; }
+    // The drive that holds the page (the folder's parent); null outside a folder.
+    const TzObject* Drive() const;
 
     // The firmware version of the drive that holds the page (the folder's parent); 0 when
     // the page is not in a folder.
@@ -87,6 +98,9 @@ private:
     std::size_t m_usedSigned = 0;
     std::size_t m_usedTexts = 0;
     std::vector<Row> m_rows;
+    bool m_hasSpecialRows = false;
+    unsigned m_builds = 0;
+    std::size_t m_baseProperties = 0;  // the properties before the rows (the page's own)
 };
 
 // A family's page class of one range: the family's record and the range's position in it.

@@ -54,6 +54,7 @@ struct TzDictionaryEntry {
     std::uint32_t firstVersion = 0;  // the first firmware version that has the object
     int id = 0;                      // 0: the id follows from width and subindex
     bool secret = false;             // shown masked and kept out of reports (a password)
+    bool special = false;            // only on a drive with the special firmware flag
 };
 
 // Which entries a copy into a connected drive leaves unwritten.

@@ -22,6 +22,7 @@ public:
     void AddProperty(TzAttribute* attribute) { m_properties.push_back(attribute); }
     // The group owns its sub-groups and labels.
     void AddGroup(TzPropertyGroup* group) { m_groups.emplace_back(group); }
+    void ClearGroups() { m_groups.clear(); }
     void AddLebel(TzStaticHeader* label);
     const std::vector<TzAttribute*>& GetProperties() const { return m_properties; }
     const std::vector<std::unique_ptr<TzPropertyGroup>>& GetGroups() const { return m_groups; }

@@ -23,6 +23,7 @@
 #include "drives/models/BrennDrive.h"
 #include "drives/models/BrennNodeMgr.h"
 #include "drives/models/OstrelDrive.h"
+#include "drives/models/QuenDrive.h"
 #include "drives/models/SoltDevice.h"
 #include "drives/models/SoltDrive.h"
 #include "drives/models/SoltNodeMgr.h"
@@ -79,6 +80,7 @@
 #include <QTest>
 #include <QTreeWidgetItem>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -1310,6 +1312,86 @@ TEST_F(TavrinOnLineOstrelAxisB, ThePpPageEditsTheAxisBObjectsAndTheSavedFileKeep
     ASSERT_GE(storedTarget, 0);
     EXPECT_EQ(storedGrid.GetValueRowCol(storedTarget, TzAttributeRow::kValueCol), "-1");
     EXPECT_EQ(storedGrid.GetValueRowCol(RowOf(storedGrid, "Profile Velocity"), TzAttributeRow::kValueCol), "100000");
+}
+
+namespace {
+
+// Axis B of a three-axis Quen drive (model code 400) alone on the line at node 2.
+class TavrinOnLineQuenAxisB : public TavrinOnLineOstrelAxisB {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLineOstrelAxisB::SetUp();
+        SetLinearDriveValues(m_axisB, "400", "1.18");
+        m_axisB.SetValue("SET951", "Drive-Q");
+    }
+};
+
+} // namespace
+
+// The Quen "ECAT Objects" at 1280 by 800: a profile velocity typed on "Object 0x6800(Axis-B)"
+// is one write of the axis B object; "Save ECAT Objects" saves them and waits, and nothing
+// off line; the edit is kept in a ".tdb" that is saved and opened again.
+TEST_F(TavrinOnLineQuenAxisB, TheAxisBProfilePageWritesSavesAndTheSavedFileKeepsIt)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->GetMainFrame()->setGeometry(0, 0, 1280, 800);
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<QuenDrive*>(m_app->GetOnLine().GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(drive->GetNodeNum(), 2);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* folderItem = Child(driveItem, "ECAT Objects");
+    ASSERT_NE(folderItem, nullptr);
+    const auto pages = Children(folderItem);
+    ASSERT_EQ(pages.size(), 10u) << "no test panel outside engineering mode";
+    EXPECT_EQ(pages.front().first, "PDOMapping");
+    EXPECT_EQ(pages.back().first, "Object 0xF000");
+
+    TzPropertiesView* objects = OpenByItsMenu(Child(folderItem, "Object 0x6800(Axis-B)"));
+    ASSERT_NE(objects, nullptr);
+    EXPECT_EQ(objects->GetParentFrame()->windowTitle(), "Drive-Q - Object 6");
+    TzPropertiesGrid& grid = *objects->GetParamGrid();
+    const int velocity = RowOf(grid, "Profile Velocity");
+    ASSERT_GE(velocity, 0);
+    m_sim.ClearLog();
+    ASSERT_TRUE(Type(grid, velocity, "100000"));
+    EXPECT_EQ(SentOf("PDW"), std::vector<std::string>{"PDW0068810020&000186A0"});
+
+    // "Save ECAT Objects" (46056) on line; 61761 is another family's command.
+    TzNodeMgr* objectsNode = TzWorkspaceView::NodeMgrOf(Child(folderItem, "Object 0x6800(Axis-B)"));
+    m_sim.ClearLog();
+    objectsNode->DoCommand(61761);
+    EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
+    const auto before = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Click(*objects, 46056));
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(100));
+    EXPECT_EQ(SentOf("PDW"), std::vector<std::string>{"PDW00101003TT&SAVE"});
+
+    // Copied with every EtherCAT object into a ".tdb", saved and opened again: the stored
+    // axis's 0x6800 page shows the value, and its save sends nothing.
+    TzGlobalDataMgr* data = TzGlobalDataMgr::Instance();
+    ASSERT_TRUE(data->OpenUserKey("User Option", true, true));
+    data->GetUserRegistry().WriteNumber("CopyDepth", 2);
+    auto* stored = dynamic_cast<QuenDrive*>(CopySaveAndReopen(*TzWorkspaceView::NodeMgrOf(driveItem),
+                                                              VexaANodeMgr::kCopyToOffLineAndSave, "Quen B.tdb"));
+    ASSERT_NE(stored, nullptr);
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    QTreeWidgetItem* storedFolder = Child(storedItem, "ECAT Objects");
+    ASSERT_NE(storedFolder, nullptr);
+    EXPECT_EQ(Children(storedFolder), pages);
+    TzNodeMgr* storedObjects = TzWorkspaceView::NodeMgrOf(Child(storedFolder, "Object 0x6800(Axis-B)"));
+    ASSERT_NE(storedObjects, nullptr);
+    storedObjects->DoDefaultAction();
+    ASSERT_NE(storedObjects->GetPropsView(), nullptr);
+    TzPropertiesGrid& storedGrid = *storedObjects->GetPropsView()->GetParamGrid();
+    EXPECT_EQ(storedGrid.GetValueRowCol(RowOf(storedGrid, "Profile Velocity"), TzAttributeRow::kValueCol), "100000");
+    m_sim.ClearLog();
+    storedObjects->DoCommand(46056);
+    EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
 }
 
 TEST_F(TavrinOnLineVexaNB, TheResonanceNodeResetsTheNotchFiltersAndItsFilterComesBackFromTheSavedFile)

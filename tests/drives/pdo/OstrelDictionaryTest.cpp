@@ -17,6 +17,7 @@
 #include "framework/model/TzValAttribute.h"
 #include "platform/CText.h"
 #include "tests/app/online/LinearDriveValues.h"
+#include "tests/drives/pdo/DictionaryRowsCheck.h"
 #include "tests/drives/pdo/OstrelDictionaryRows.h"
 #include "tests/drives/pdo/PdoDriveFixture.h"
 
@@ -34,25 +35,6 @@ using ostrel_rows::Row;
 
 // The folder's pages by their position.
 enum PageAt : std::size_t { k2000 = 1, k3000 = 2, k4000 = 3, k6000 = 5, k6800 = 6, k7000 = 7, kF000 = 8 };
-
-// A row as a page should show it, its texts owned.
-struct Expected {
-    std::string index;
-    int id;
-    std::string name;
-    std::string type;  // empty: no attribute
-    std::string flag;
-    bool hex;
-    std::string preset;
-};
-
-std::vector<Expected> Owned(std::span<const Row> rows)
-{
-    std::vector<Expected> owned;
-    for (const Row& row : rows)
-        owned.push_back({row.index, row.id, row.name, row.type ? row.type : "", row.flag, row.hex, row.preset});
-    return owned;
-}
 
 // Axis A's manufacturer rows as axis B or C has them: the drive-wide objects left out, every
 // index `offset` higher, "Axis-A"/"Aixs-A" named after the axis, then the axis's own rows.
@@ -82,79 +64,9 @@ std::vector<Expected> OtherAxis(int offset, char letter, const std::vector<std::
     return rows;
 }
 
-std::vector<Expected> Moved(std::span<const Row> table, int offset)
-{
-    std::vector<Expected> rows = Owned(table);
-    for (Expected& row : rows) {
-        row.index = platform::FormatC("%X", std::stoi(row.index.substr(0, 4), nullptr, 16) + offset) +
-                    row.index.substr(4);
-        row.id += offset;
-    }
-    return rows;
-}
-
-struct PoolCount {
-    int unsignedRows = 0;
-    int signedRows = 0;
-    int textRows = 0;
-    bool operator==(const PoolCount&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const PoolCount& count)
-{
-    return out << count.unsignedRows << '/' << count.signedRows << '/' << count.textRows;
-}
-
-// Every row of the page against the expected ones, in order; the rows per pool.
-PoolCount ExpectRows(TzDictionaryPage& page, const std::vector<Expected>& rows)
-{
-    PoolCount pools;
-    EXPECT_EQ(page.GetEntryCount(), static_cast<int>(rows.size()));
-    for (int i = 0; i < page.GetEntryCount() && i < static_cast<int>(rows.size()); ++i) {
-        const Expected& row = rows[static_cast<std::size_t>(i)];
-        SCOPED_TRACE(row.index);
-        EXPECT_EQ(page.GetEntryIndex(i), row.index);
-        EXPECT_EQ(page.GetEntryName(i), row.name);
-        TzAttribute* attribute = page.GetEntryAttribute(i);
-        EXPECT_EQ(attribute != nullptr, !row.type.empty());
-        if (!attribute)
-            continue;
-        EXPECT_EQ(attribute->GetName(), row.name);
-        EXPECT_EQ(attribute->GetAttribute(), row.id);
-        EXPECT_EQ(attribute->GetFTNumber(), row.index);
-        EXPECT_EQ(attribute->GetTypeValue(), row.type);
-        EXPECT_EQ(attribute->GetFlagValue(), row.flag);
-        EXPECT_EQ(attribute->GetDefaultValue(), row.preset);
-        if (dynamic_cast<TzUlongAttribute*>(attribute)) {
-            ++pools.unsignedRows;
-            EXPECT_EQ(static_cast<TzValAttribute*>(attribute)->IsHex(), row.hex);
-        } else if (dynamic_cast<TzLongAttribute*>(attribute)) {
-            ++pools.signedRows;
-            EXPECT_FALSE(row.hex);
-        } else if (dynamic_cast<TzStringAttribute*>(attribute)) {
-            ++pools.textRows;
-        }
-    }
-    // "Name", then the row attributes in row order.
-    const auto& properties = page.GetProperties();
-    EXPECT_EQ(properties.size(), static_cast<std::size_t>(1 + pools.unsignedRows + pools.signedRows + pools.textRows));
-    if (!properties.empty()) {
-        EXPECT_EQ(properties.front()->GetName(), "Name");
-    }
-    return pools;
-}
-
 std::unique_ptr<OstrelDrive> Made(VexaAFactoryScope& factory)
 {
     return std::unique_ptr<OstrelDrive>(factory.Make<OstrelDrive>());
-}
-
-TzAttribute& Named(TzDictionaryPage& page, const std::string& name)
-{
-    for (int row = 0; row < page.GetEntryCount(); ++row)
-        if (page.GetEntryName(row) == name && page.GetEntryAttribute(row))
-            return *page.GetEntryAttribute(row);
-    throw std::out_of_range(name);
 }
 
 } // namespace
@@ -236,7 +148,7 @@ TEST(OstrelDictionary, EveryPageHoldsTheRowsOfItsTable)
     const std::pair<PageAt, int> profiles[] = {{k6000, 0}, {k6800, 0x800}, {k7000, 0x1000}};
     for (const auto& [at, offset] : profiles) {
         SCOPED_TRACE(offset);
-        EXPECT_EQ(ExpectRows(*folder.GetPage(at), Moved(ostrel_rows::kProfileA, offset)), (PoolCount{46, 41, 0}));
+        EXPECT_EQ(ExpectRows(*folder.GetPage(at), Moved(Owned(ostrel_rows::kProfileA), offset)), (PoolCount{46, 41, 0}));
     }
     EXPECT_EQ(EntryOf(*folder.GetPage(k7000), "7502").GetAttribute(), 0x297502);
     EXPECT_EQ(ExpectRows(*folder.GetPage(kF000), Owned(ostrel_rows::kModularDevice)), (PoolCount{15, 0, 0}));

@@ -28,6 +28,7 @@
 #include "tests/app/online/LinearDriveValues.h"
 #include "platform/CText.h"
 #include "tests/drives/pdo/PdoDriveFixture.h"
+#include "tests/drives/pdo/PdoNodesFixture.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -45,20 +46,6 @@ namespace {
 using Commands = std::vector<std::string>;
 using Direction = TzPdoEditorNodeMgr::Direction;
 using P = TzPdoTestPanel;
-
-struct Workbook : TzAppServices {
-    QMainWindow main;
-    QMdiArea* area = new QMdiArea;
-    Workbook()
-    {
-        main.setCentralWidget(area);
-        main.resize(1280, 800);
-        TzAppServices::SetInstance(this);
-    }
-    ~Workbook() override { TzAppServices::SetInstance(nullptr); }
-    QWidget* GetMainWindow() override { return &main; }
-    QMdiArea* GetMdiArea() override { return area; }
-};
 
 const std::string kReceiveQuestion = "Are you sure you want to overwrite the Receive PDO Map?";
 
@@ -337,25 +324,6 @@ TEST_F(OstrelPdoNodes, InEngineeringModeTheTestPanelsRowsSendTheirRecords)
 namespace {
 
 // A group of a page node: its name, number and the names of its rows.
-struct Shown {
-    std::string name;
-    std::string number;
-    std::vector<std::string> rows;
-    bool operator==(const Shown&) const = default;
-};
-
-std::vector<Shown> Groups(const TzPropertyGroup& page)
-{
-    std::vector<Shown> groups;
-    for (const auto& sub : page.GetGroups()) {
-        Shown group{sub->GetName(), sub->GetNumber(), {}};
-        for (TzAttribute* attribute : sub->GetProperties())
-            group.rows.push_back(attribute->GetName());
-        groups.push_back(group);
-    }
-    return groups;
-}
-
 std::size_t RowCount(const std::vector<Shown>& groups)
 {
     std::size_t rows = 0;

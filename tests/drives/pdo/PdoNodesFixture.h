@@ -1,0 +1,52 @@
+#pragma once
+// What the tests of the EtherCAT object nodes share: a workbook window for the views, and
+// the groups a node shows (name, number and row names).
+
+#include "framework/model/TzAttribute.h"
+#include "framework/views/TzAppServices.h"
+#include "framework/views/TzPropertyGroup.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+
+#include <string>
+#include <vector>
+
+namespace tztest {
+
+// The main window the views open in, 1280 by 800.
+struct Workbook : TzAppServices {
+    QMainWindow main;
+    QMdiArea* area = new QMdiArea;
+    Workbook()
+    {
+        main.setCentralWidget(area);
+        main.resize(1280, 800);
+        TzAppServices::SetInstance(this);
+    }
+    ~Workbook() override { TzAppServices::SetInstance(nullptr); }
+    QWidget* GetMainWindow() override { return &main; }
+    QMdiArea* GetMdiArea() override { return area; }
+};
+
+// One group of a node as shown: its heading and the names of its rows.
+struct Shown {
+    std::string name;
+    std::string number;
+    std::vector<std::string> rows;
+    bool operator==(const Shown&) const = default;
+};
+
+inline std::vector<Shown> Groups(const TzPropertyGroup& page)
+{
+    std::vector<Shown> groups;
+    for (const auto& sub : page.GetGroups()) {
+        Shown group{sub->GetName(), sub->GetNumber(), {}};
+        for (TzAttribute* attribute : sub->GetProperties())
+            group.rows.push_back(attribute->GetName());
+        groups.push_back(group);
+    }
+    return groups;
+}
+
+} // namespace tztest
