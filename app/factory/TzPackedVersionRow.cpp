@@ -48,8 +48,10 @@ void TzPackedVersionRow::Refresh(bool force)
 {
     if (!GetAttribute())
         return;
+    const auto life = Life();
     GetAttribute()->Refresh(force);
-    Show(force);
+    if (!life.expired())
+        Show(force);
 }
 
 void TzPackedVersionRow::OnUpdate(platform::Subject* subject, platform::Message* message)

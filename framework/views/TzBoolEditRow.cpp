@@ -33,7 +33,10 @@ void TzBoolEditRow::Refresh(bool force)
     TzBoolAttribute* attribute = BoolAttribute();
     if (!attribute)
         return;
+    const auto life = Life();
     attribute->Refresh(force);
+    if (life.expired())
+        return;
     if (GetValueCell() != Text(attribute->GetValue()))
         SetValueCell(Text(attribute->GetValue()));
 }

@@ -33,7 +33,10 @@ void TzBoolRow::Refresh(bool force)
     TzBoolAttribute* attribute = BoolAttribute();
     if (!attribute)
         return;
+    const auto life = Life();
     attribute->Refresh(force);
+    if (life.expired())
+        return;
     const std::string& picture = Picture(attribute->GetValue());
     if (force || GetValueCell() != picture)
         SetValueCell(picture);

@@ -40,7 +40,10 @@ void TzChoiceAsStringRow::Refresh(bool force)
     if (!GetAttribute() || !GetGrid() || GetRow() == 0)
         return;
     const std::string picture = TzChoiceEditRow::EnablePicture(GetAttribute()->GetEnabled());
+    const auto life = Life();
     GetAttribute()->Refresh(force);
+    if (life.expired())
+        return;
     if (GetGrid()->GetValueRowCol(GetRow(), 0) != picture) {
         Unlock unlock(GetGrid());
         GetGrid()->SetValueRange(GetRow(), 0, picture);

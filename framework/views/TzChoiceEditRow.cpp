@@ -41,7 +41,10 @@ void TzChoiceEditRow::Refresh(bool force)
     const std::string picture = EnablePicture(GetAttribute()->GetEnabled());
     if (GetGrid()->GetValueRowCol(GetRow(), 0) == picture)
         return;
+    const auto life = Life();
     GetAttribute()->Refresh(force);
+    if (life.expired())
+        return;
     Unlock unlock(GetGrid());
     GetGrid()->SetValueRange(GetRow(), 0, picture);
 }

@@ -119,8 +119,10 @@ void TzChoiceRow::Refresh(bool force)
 {
     if (!GetAttribute())
         return;
+    // The list is taken first: the read may close the grid and delete this row.
+    const std::vector<TzAttribute*> others = m_refreshAttributes;
     GetAttribute()->Refresh(force);
-    for (TzAttribute* attribute : m_refreshAttributes)
+    for (TzAttribute* attribute : others)
         attribute->Refresh(force);
 }
 

@@ -71,6 +71,9 @@ public:
 protected:
     virtual void RefreshName();
     void SetHeader(TzRowHeader* header);
+    // Expires with the row. A drive read lets window events run, and they may close the
+    // grid and delete its rows: a row that reads checks it before it touches itself again.
+    std::weak_ptr<const int> Life() const { return m_life; }
     // Fits the row's height to its contents.
     void FitHeight();
 
@@ -81,4 +84,5 @@ private:
     bool m_initialized = false;
     bool m_dynamicLoad = true;
     bool m_hidden = false;
+    std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
 };

@@ -8,6 +8,7 @@
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/io/TzDigitalIONodeMgr.h"
 #include "drives/models/VexaADrive.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
@@ -424,6 +425,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
             return {{"Self-Test"}, {32852}};
         const int classId = node->GetObject() ? node->GetObject()->GetClass() : 0;
         const bool online = item->parent() == m_app->GetOnLineNodeMgr()->GetNode();
+        // The digital input and output pages of every drive.
+        if (dynamic_cast<TzDigitalIONodeMgr*>(node))
+            return {{"Properties..."}, {32782}};
         switch (classId) {
         // The setup wizard sets up a connected drive.
         case -600: return {DriveMenu(online, false, online), DriveMenuIds(42535, 42534, 42530, false)};
@@ -576,8 +580,8 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // axis, and the resonance, gain tuning and tuningless pages of the two VexaA drives, the
     // VexaAD and the VexaT one; the six group pages of the VexaT drive and of the three linear
     // drives; the motor, encoder and set-up pages of the VexaAB drive (eight) and the VexaAD
-    // one (six).
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 10 + 5 + 7 + 4 + 4 + 4 + 4 * 6 + 8 + 6);
+    // one (six); the digital input and output pages of the eight drives.
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 10 + 5 + 7 + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 2 * 8);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();
