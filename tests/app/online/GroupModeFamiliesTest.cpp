@@ -348,8 +348,8 @@ TEST_F(GroupFamilies, WithSornQuenRecordsCarryTheAxisIndexAndType)
     EXPECT_EQ(record.rfind("Acceleration,2.06,0x4206,-,DINT,", 0), 0u) << record;
     EXPECT_EQ(record.substr(record.size() - 2), "\r\n");
 
-    // "Alias ID": on axis 1 the type the 0x2000 dictionary page lists (UNKNOWN without one),
-    // on the other axes "UINT".
+    // "Alias ID": on axis 1 the type the 0x2000 dictionary page lists (UNKNOWN while that
+    // page lists no entries), on the other axes "UINT".
     TzAttribute& alias1 = axis1.Attr("Alias ID");
     EXPECT_EQ(GroupOf(*first, 0)->BuildReportLine(&alias1, 3, 60, "").rfind("Alias ID,0.33,0x2021,-,UNKNOWN,", 0),
               0u);
@@ -361,7 +361,16 @@ TEST_F(GroupFamilies, WithSornQuenRecordsCarryTheAxisIndexAndType)
     auto* dictionary = new TzDictionaryPage(kRange);
     TzObject* objects = axis1.GetPage(VexaNetworkDrive::Page::EcatObjects);
     ASSERT_NE(objects, nullptr);
+    // A 0x2000 page that lists the object goes before the axis's own (empty) one.
+    TzDictionaryPage* own = nullptr;
+    for (TzObject* page : objects->GetChildren())
+        if (auto* found = dynamic_cast<TzDictionaryPage*>(page); found && std::string(found->Range().name) == "0x2000")
+            own = found;
+    if (own)
+        objects->RemoveChild(own);
     objects->AddChild(dictionary, false);
+    if (own)
+        objects->AddChild(own, false);
     dictionary->Init();
     EXPECT_EQ(GroupOf(*first, 0)->BuildReportLine(&alias1, 3, 60, "").rfind("Alias ID,0.33,0x2021,-,UINT,", 0), 0u);
     TzAttribute& alias3 = axis3.Attr("Alias ID");
@@ -390,9 +399,10 @@ TEST_F(GroupFamilies, WithSornQuenRecordsCarryTheAxisIndexAndType)
     encoder->GetProperties().erase(std::remove_if(encoder->GetProperties().begin(), encoder->GetProperties().end(),
                                                   [&](TzAttribute* a) { return a == &output || a == &motor; }),
                                    encoder->GetProperties().end());
-    // The index writes the number's last two digits in hexadecimal.
-    EXPECT_EQ(records, "EncoderOutputRatio-OutputCounts,3.11,0x330B,-,UNKNOWN,1000\r\n"
-                       "EncoderOutputRatio-MotorCounts,3.12,0x330C,-,UNKNOWN,4000\r\n");
+    // The index writes the number's last two digits in hexadecimal; axis 2's 0x3000 page
+    // gives the type.
+    EXPECT_EQ(records, "EncoderOutputRatio-OutputCounts,3.11,0x330B,-,UDINT,1000\r\n"
+                       "EncoderOutputRatio-MotorCounts,3.12,0x330C,-,UDINT,4000\r\n");
 
     // Without the option: the indented form.
     app.m_bSorn = false;
