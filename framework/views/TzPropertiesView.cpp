@@ -232,6 +232,13 @@ int TzPropertiesView::GridRows() const
     return SumRowHeights(m_pParamGrid) + ScrollBarExtent() + 2;
 }
 
+int TzPropertiesView::UpperRows() const
+{
+    // The help splitter's handle stays between the grid and a closed help pane.
+    const int help = m_pHelpSplitter ? m_pHelpSplitter->handleWidth() : 0;
+    return std::max(GridRows() + help, ServicesRows());
+}
+
 int TzPropertiesView::ServicesRows() const
 {
     return m_pServicesGrid ? SumRowHeights(m_pServicesGrid) + ScrollBarExtent() + 2 : 0;
@@ -307,7 +314,7 @@ void TzPropertiesView::OnShowStatus()
     const int height = PaneHeight() - m_pStatusSplitter->handleWidth();
     int top = height;
     if (m_pShowStatus->isChecked())
-        top = TzPaneSizing::StatusRow(height, m_heightShare, std::max(GridRows(), ServicesRows()), StatusRows());
+        top = TzPaneSizing::StatusRow(height, m_heightShare, UpperRows(), StatusRows());
     SetFirstPane(m_pStatusSplitter, top, height);
     m_upperHeight = std::clamp(top, 0, std::max(height, 0));
     OnShowTips();
@@ -486,7 +493,7 @@ void TzPropertiesView::Layout(int cx, int cy)
     if (m_pStatusSplitter) {
         const int total = height - m_pStatusSplitter->handleWidth();
         const int wanted = std::min(static_cast<int>(m_heightShare * static_cast<float>(total)),
-                                    std::max(GridRows(), ServicesRows()));
+                                    UpperRows());
         const int status = StatusRows();
         upper = statusRow;
         std::optional<int> first;

@@ -109,6 +109,7 @@ private:
     void Layout(int cx, int cy);
     int GridRows() const;
     int ServicesRows() const;
+    int UpperRows() const;
     int StatusRows() const;
     int CommandsGrids(int extra) const;
     int CommandsWanted() const;

@@ -72,19 +72,36 @@ protected:
             return -1;
         return setup.exitStatus() == QProcess::NormalExit ? setup.exitCode() : -1;
     }
-    // Starts Tavrin with a new off-line database holding one VexaA drive, the main window
-    // at 1280 by 800; returns the drive's tree item.
-    QTreeWidgetItem* StartWithVexaA()
+    // Starts Tavrin with a new off-line database holding one drive (a VexaA unless another
+    // insert command is given), the main window at 1280 by 800; returns the drive's item.
+    QTreeWidgetItem* StartWithVexaA(unsigned insert = kInsertVexaA)
     {
         m_app = std::make_unique<LooksApp>();
         if (!m_app->InitInstance({"Tavrin"}))
             return nullptr;
         m_app->GetMainFrame()->setGeometry(0, 0, 1280, 800);
         m_app->OnFileNew();
-        if (!m_app->GetOffLineNodeMgr() || !m_app->GetOffLineNodeMgr()->InsertDrive(kInsertVexaA))
+        if (!m_app->GetOffLineNodeMgr() || !m_app->GetOffLineNodeMgr()->InsertDrive(insert))
             return nullptr;
         QTest::qWait(50);
         return m_app->GetOffLineItem()->child(0);
+    }
+    // The item below `item` reached by the names of `path`, "Motor" or "Tuning/...",
+    // expanding each on the way; null when a name is missing.
+    static QTreeWidgetItem* ChildByPath(QTreeWidgetItem* item, const QString& path)
+    {
+        for (const QString& name : path.split(QLatin1Char('/'))) {
+            item->setExpanded(true);
+            QTest::qWait(20);
+            QTreeWidgetItem* next = nullptr;
+            for (int i = 0; i < item->childCount() && !next; ++i)
+                if (item->child(i)->text(0) == name)
+                    next = item->child(i);
+            if (!next)
+                return nullptr;
+            item = next;
+        }
+        return item;
     }
     // A double-click on the item, as the user gives it; the node it opened.
     TzNodeMgr* DoubleClick(QTreeWidgetItem* item)
@@ -171,6 +188,35 @@ TEST_F(MainWindowLooks, TheFirstPageOfANewVexaADriveOpensOnItsValues)
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
 }
 
+// A page of few parameters over a long status list: every parameter row is in view above
+// the status pane, none behind a scroll bar (the help splitter's handle below the grid
+// counts too).
+TEST_F(MainWindowLooks, AShortPageShowsAllItsParametersAboveTheStatus)
+{
+    constexpr unsigned kInsertVexaAD = 61540;
+    QTreeWidgetItem* drive = StartWithVexaA(kInsertVexaAD);
+    ASSERT_NE(drive, nullptr);
+    // The window as it first opens on a 1280 by 800 screen.
+    m_app->GetMainFrame()->setGeometry(TzFirstPlacement::Geometry(QRect(0, 0, 1280, 770)));
+    QTest::qWait(20);
+    QTreeWidgetItem* motor = ChildByPath(drive, QStringLiteral("Motor"));
+    ASSERT_NE(motor, nullptr);
+    TzNodeMgr* node = DoubleClick(motor);
+    ASSERT_NE(node, nullptr);
+    TzPropertiesView* view = node->GetPropsView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetStatusGrid(), nullptr);
+    TzPropertiesGrid* grid = view->GetParamGrid();
+    ASSERT_GE(grid->GetRowCount(), 3);
+    ASSERT_GT(view->GetStatusGrid()->GetRowCount(), grid->GetRowCount());
+    int rows = 0;
+    for (int row = 1; row <= grid->GetRowCount(); ++row)
+        rows += grid->GetRowHeight(row);
+    EXPECT_GE(grid->viewport()->height(), rows);
+    EXPECT_EQ(RowsInView(grid), grid->GetRowCount());
+    EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+}
+
 // Not a check: under a real display (--gtest_also_run_disabled_tests, QT_QPA_PLATFORM=xcb)
 // it opens the first page in the window as the program places it on its first start and
 // keeps it up for TZ_LOOKS_SHOW_MS milliseconds, to be looked at or photographed.
@@ -180,9 +226,18 @@ TEST_F(MainWindowLooks, DISABLED_ShowTheFirstPage)
     m_app = std::make_unique<LooksApp>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
     m_app->OnFileNew();
-    ASSERT_NE(m_app->GetOffLineNodeMgr()->InsertDrive(kInsertVexaA), nullptr);
+    // TZ_LOOKS_INSERT: another family's insert command; TZ_LOOKS_NODE: a node below the
+    // drive to open as well.
+    const char* insert = std::getenv("TZ_LOOKS_INSERT");
+    ASSERT_NE(m_app->GetOffLineNodeMgr()->InsertDrive(insert ? unsigned(std::atoi(insert)) : kInsertVexaA), nullptr);
     QTest::qWait(50);
-    DoubleClick(m_app->GetOffLineItem()->child(0));
+    QTreeWidgetItem* drive = m_app->GetOffLineItem()->child(0);
+    DoubleClick(drive);
+    if (const char* path = std::getenv("TZ_LOOKS_NODE")) {
+        QTreeWidgetItem* item = ChildByPath(drive, QString::fromUtf8(path));
+        ASSERT_NE(item, nullptr) << path;
+        DoubleClick(item);
+    }
     const char* show = std::getenv("TZ_LOOKS_SHOW_MS");
     QTest::qWait(show ? std::atoi(show) : 0);
 }
