@@ -129,6 +129,13 @@ struct StateRow {
     bool hbrOnly = false;
 };
 
+// What a double-click (or Enter) on the node does.
+enum class DoubleClick : std::uint8_t {
+    Shared,     // the page nodes' action: the application's language, then the properties view
+    Properties, // the properties view, the node's language left as it is
+    TreeItem,   // the tree node's own action: the item opens or closes (no properties view)
+};
+
 struct Node {
     unsigned menu;
     int subMenu;
@@ -139,7 +146,6 @@ struct Node {
     std::uint32_t fullFrom = 0;
     std::uint32_t midFrom = 0;
     std::span<const int> hidden = {}; // functions without a row
-    std::uint32_t lastShownFrom = 0;  // the last function has a row from this firmware on
     bool polarityGroup = false;       // "Sensor Inputs Polarity Settings"
     bool homePolarityRow = false;
     bool assignmentGroup = false; // "Digital Inputs Assignment Settings"
@@ -147,6 +153,7 @@ struct Node {
     bool modbusReport = false;    // the base Modbus report of the property group
     bool greysDriveCommands = false;
     std::span<const StateRow> states;
+    DoubleClick doubleClick = DoubleClick::Shared;
 };
 
 } // namespace digital_io

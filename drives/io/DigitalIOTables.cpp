@@ -337,6 +337,11 @@ constexpr Node WithTextRows(Node node, std::span<const int> hidden)
     node.modbusReport = true;
     return node;
 }
+constexpr Node Opening(Node node, DoubleClick doubleClick)
+{
+    node.doubleClick = doubleClick;
+    return node;
+}
 constexpr Node Gated(Node node, std::uint32_t fullFrom, std::uint32_t midFrom)
 {
     node.fullFrom = fullFrom;
@@ -344,11 +349,11 @@ constexpr Node Gated(Node node, std::uint32_t fullFrom, std::uint32_t midFrom)
     return node;
 }
 
-constexpr Node kVexaAInNode = AnalogIn(370, 1312, 1362, 42530, true);
+constexpr Node kVexaAInNode = Opening(AnalogIn(370, 1312, 1362, 42530, true), DoubleClick::Properties);
 constexpr Node kVexaAOutNode = AnalogOut(370, 1313, 1363, 42530);
-constexpr Node kVexaABInNode = AnalogIn(500, 1612, 1662, 42800, true);
+constexpr Node kVexaABInNode = Opening(AnalogIn(500, 1612, 1662, 42800, true), DoubleClick::Properties);
 constexpr Node kVexaABOutNode = AnalogOut(500, 1613, 1663, 42800);
-constexpr Node kVexaADInNode = AnalogIn(61500, 1894, 1928, 61529, false);
+constexpr Node kVexaADInNode = Opening(AnalogIn(61500, 1894, 1928, 61529, false), DoubleClick::TreeItem);
 constexpr Node kVexaADOutNode = AnalogOut(61500, 1895, 1929, 61529);
 constexpr Node kVexaTInNode = WithTextRows(AnalogIn(450, 1512, 1562, 42701, false), kVexaTInputsHidden);
 constexpr Node kVexaTOutNode = WithTextRows(AnalogOut(450, 1513, 1563, 42701), kAnalogOutputsHidden);
@@ -356,12 +361,14 @@ constexpr Node kVexaNInNode = Gated(NetworkIn(390, 1405, 1455, 42550, true, true
 constexpr Node kVexaNOutNode = NetworkOut(390, 1406, 1456, 42550, kNetworkOutputStates);
 constexpr Node kVexaNBInNode = NetworkIn(513, 1705, 1755, 42836, true, true, kNetworkInputStates);
 constexpr Node kVexaNBOutNode = NetworkOut(513, 1706, 1756, 42836, kThreeOutputs);
-constexpr Node kVexaNVInNode = NetworkIn(515, 2305, 2343, 6003, true, true, kNetworkInputStates);
-constexpr Node kVexaNVOutNode = NetworkOut(515, 2306, 2344, 6003, kThreeOutputs);
-constexpr Node kVexaNDInNode = NetworkIn(61564, 1957, 1995, 61595, false, false, kNetworkInputStates);
-constexpr Node kVexaNDOutNode = NetworkOut(61564, 1958, 1996, 61595, kThreeOutputs);
-constexpr Node kQuenInNode = NetworkIn(46000, 1805, 1855, 46031, true, false, kFiveInputs);
-constexpr Node kQuenOutNode = NetworkOut(46000, 1806, 1856, 46031, kOneOutput);
+constexpr Node kVexaNVInNode =
+    Opening(NetworkIn(515, 2305, 2343, 6003, true, true, kNetworkInputStates), DoubleClick::TreeItem);
+constexpr Node kVexaNVOutNode = Opening(NetworkOut(515, 2306, 2344, 6003, kThreeOutputs), DoubleClick::TreeItem);
+constexpr Node kVexaNDInNode =
+    Opening(NetworkIn(61564, 1957, 1995, 61595, false, false, kNetworkInputStates), DoubleClick::TreeItem);
+constexpr Node kVexaNDOutNode = Opening(NetworkOut(61564, 1958, 1996, 61595, kThreeOutputs), DoubleClick::TreeItem);
+constexpr Node kQuenInNode = Opening(NetworkIn(46000, 1805, 1855, 46031, true, false, kFiveInputs), DoubleClick::TreeItem);
+constexpr Node kQuenOutNode = Opening(NetworkOut(46000, 1806, 1856, 46031, kOneOutput), DoubleClick::TreeItem);
 constexpr Node kOstrelInNode = NetworkIn(514, 2115, 2155, 42552, true, false, kFiveInputs);
 constexpr Node kOstrelOutNode = NetworkOut(514, 2116, 2156, 42552, kOneOutput);
 constexpr Node kTravexInNode = NetworkIn(61674, 2038, 2076, 61704, false, false, kTenInputs);

@@ -138,6 +138,21 @@ std::string TzDigitalIONodeMgr::BuildModbusReportLine(TzAttribute* attribute, sh
     return TzPageNodeMgr::BuildModbusReportLine(attribute, indent, column, prefix);
 }
 
+void TzDigitalIONodeMgr::DefaultAction()
+{
+    switch (m_record.doubleClick) {
+    case DoubleClick::Shared:
+        TzPageNodeMgr::DefaultAction();
+        return;
+    case DoubleClick::Properties:
+        ShowProperties();
+        return;
+    case DoubleClick::TreeItem:
+        TzNodeMgr::DefaultAction();
+        return;
+    }
+}
+
 bool TzDigitalIONodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
     constexpr unsigned kDisableAll = 32850;

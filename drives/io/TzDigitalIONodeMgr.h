@@ -24,6 +24,9 @@ public:
     std::string BuildModbusReportLine(TzAttribute* attribute, short indent, short column,
                                       const std::string& text) override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+    // As the record says: the shared page action, the properties view alone, or the tree
+    // item's own action.
+    void DefaultAction() override;
 
     const digital_io::Node& Record() const { return m_record; }
     TzDigitalIOPage* Page() const;

@@ -104,6 +104,14 @@ std::uint32_t DriveFirmware(const TzObject* page, const char* attribute)
     return UINT32_MAX;
 }
 
+bool FunctionChoice::Refresh(bool force)
+{
+    if (!IsReadValid())
+        return false;
+    m_page.RefreshTexts(force);
+    return true;
+}
+
 } // namespace digital_io
 
 TzDigitalIOPage::TzDigitalIOPage(const Page& record, VexaAnalogIOUpdateMgr& manager)
@@ -118,7 +126,7 @@ TzDigitalIOPage::TzDigitalIOPage(const Page& record, VexaAnalogIOUpdateMgr& mana
     for (std::size_t i = 0; i < record.stateBits.size(); ++i)
         m_states.push_back(std::make_unique<TzBoolAttribute>(GetDevice(), record.stateSize, record.stateBits[i]));
     for (std::size_t j = 0; j < record.names.size(); ++j)
-        m_functions.push_back(std::make_unique<TzIndexSelection>(GetDevice()));
+        m_functions.push_back(std::make_unique<FunctionChoice>(GetDevice(), *this));
 }
 
 TzDigitalIOPage::~TzDigitalIOPage()
@@ -245,6 +253,12 @@ int TzDigitalIOPage::GatedTextCount(bool hbr) const
     if (m_record.midFrom && firmware < m_record.midFrom)
         --count;
     return count;
+}
+
+void TzDigitalIOPage::RefreshTexts(bool force) const
+{
+    for (int n = 0; n < m_textCount; ++n)
+        m_texts[static_cast<std::size_t>(n)]->Refresh(force);
 }
 
 void TzDigitalIOPage::Register(bool hbr)

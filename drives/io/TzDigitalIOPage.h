@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+class TzDigitalIOPage;
 class VexaAnalogIOUpdateMgr;
 
 namespace digital_io {
@@ -33,6 +34,17 @@ public:
     bool SetAsString(const std::string& text) override;
     // The text as four upper-case hexadecimal digits; false when it is not that.
     static bool Normalised(const std::string& text, std::string& digits);
+};
+
+// A function choice of a page: not stored; refreshing it reads the texts the page has
+// registered now (the page may have gated its texts again since the choice was defined).
+class FunctionChoice : public TzIndexSelection {
+public:
+    FunctionChoice(TzDevice*& device, const TzDigitalIOPage& page) : TzIndexSelection(device), m_page(page) {}
+    bool Refresh(bool force) override;
+
+private:
+    const TzDigitalIOPage& m_page;
 };
 
 // The firmware of a page's drive by the record's attribute; newer than any without one.
@@ -81,6 +93,9 @@ private:
     std::string FunctionName(int j, bool hbr) const;
     void SetText(int n, const std::string& text);
     std::string SourceText(TzObject* page, int n) const;
+    friend class digital_io::FunctionChoice;
+    // Refreshes the registered texts.
+    void RefreshTexts(bool force) const;
     void CopyTexts(TzObject* page, int first, int last);
     void CopyFrom(TzObject* source, const digital_io::CopySource& rule);
     void Translate(TzObject* page);
@@ -92,7 +107,7 @@ private:
     std::vector<std::unique_ptr<TzIndexSelection>> m_polarities;
     std::vector<std::unique_ptr<digital_io::AllocationText>> m_texts;
     std::vector<std::unique_ptr<TzBoolAttribute>> m_states;
-    std::vector<std::unique_ptr<TzIndexSelection>> m_functions;
+    std::vector<std::unique_ptr<digital_io::FunctionChoice>> m_functions;
     int m_functionCount = 0;
     int m_textCount = 0;
     int m_defined = 0; // functions defined so far

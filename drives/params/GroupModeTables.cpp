@@ -2120,9 +2120,9 @@ const Family& VexaAB()
         .owners = kVexaABOwners,
         .groups = {kVexaABGroup0, kVexaABGroup1, kVexaABGroup2, kVexaABGroup3, kVexaABGroup4, kVexaABGroup5},
         // The tuning pages define theirs.
-        .listedOwners = kAllOwners & ~(OwnerBit(Owner::Tuning) | OwnerBit(Owner::Tuningless) |
-                                       OwnerBit(Owner::Resonant) | OwnerBit(Owner::Vibration) |
-                                       OwnerBit(Owner::BodePlot)),
+        .listedOwners = kAllOwners & ~kDefiningOwners &
+                        ~(OwnerBit(Owner::Tuning) | OwnerBit(Owner::Tuningless) | OwnerBit(Owner::Resonant) |
+                          OwnerBit(Owner::Vibration) | OwnerBit(Owner::BodePlot)),
         .analogModbus = true,
     };
     return family;

@@ -48,6 +48,10 @@ constexpr std::uint32_t OwnerBit(Owner owner)
     return 1u << static_cast<unsigned>(owner);
 }
 inline constexpr std::uint32_t kAllOwners = (1u << kOwnerCount) - 1;
+// The owners whose pages define every row of theirs that the drive's firmware has: the
+// digital assignment pages (a function the firmware leaves out gets no row, and nothing
+// made stands in for it beside the page's own allocation text of that number).
+inline constexpr std::uint32_t kDefiningOwners = OwnerBit(Owner::DigIn) | OwnerBit(Owner::DigOut);
 
 enum class Edition : std::uint8_t { Any, Hbr, NotHbr };
 
@@ -144,7 +148,7 @@ struct Family {
     TzObject* (*ownerOf)(TzObject* drive, Owner owner) = nullptr;
     // The owners whose missing rows are made from the lists (ListedAttributes): those whose
     // pages do not define all their parameters yet.
-    std::uint32_t listedOwners = kAllOwners;
+    std::uint32_t listedOwners = kAllOwners & ~kDefiningOwners;
     bool analogModbus = false;   // group 0 writes the analog Modbus line
     bool sequenceBelow517 = false; // below 517 the group 5 object reads "Group 5 : Sequence"
     Lines lines = Lines::Indented;

@@ -130,6 +130,7 @@ public:
     void SetHasPDOMaps(bool on) { m_bHasPDOMaps = on; }
     void SetLabelEdit(bool on) { m_bLabelEdit = on; }
     void SetLanguage(int language) { m_language = language; }
+    int GetLanguage() const { return m_language; }
     void SetUpdatingParams() { m_bUpdatingParams = true; }
     void SetViewTitle(const std::string& format, TzStringAttribute* attribute);
     void SetViewTitle(int formatStringId, TzStringAttribute* attribute);

@@ -5,7 +5,25 @@
 #include "drives/io/DigitalIOMenus.h"
 #include "drives/io/DigitalIONodes.h"
 #include "framework/views/TzCommandTarget.h"
+#include "drives/io/OstrelDigIn.h"
+#include "drives/io/QuenDigOut.h"
+#include "drives/io/TravexDigOut.h"
 #include "drives/io/TzDigitalIOPage.h"
+#include "drives/io/VexaABDigIn.h"
+#include "drives/io/VexaABDigOut.h"
+#include "drives/io/VexaADDigIn.h"
+#include "drives/io/VexaADDigOut.h"
+#include "drives/io/VexaADigIn.h"
+#include "drives/io/VexaADigOut.h"
+#include "drives/io/VexaNBDigIn.h"
+#include "drives/io/VexaNDDigIn.h"
+#include "drives/io/VexaNDDigOut.h"
+#include "drives/io/VexaNDigIn.h"
+#include "drives/io/VexaNDigOut.h"
+#include "drives/io/VexaNVDigIn.h"
+#include "drives/io/VexaNVDigOut.h"
+#include "drives/io/VexaTDigIn.h"
+#include "drives/io/VexaTDigOut.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
@@ -28,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -225,4 +244,70 @@ TEST_F(DigitalIONodes, TheNetworkNodesOfferPropertiesAndGreyEnableAndDisableAll)
     TzCmdUI save;
     EXPECT_TRUE(node.OnCmdMsg(42836, &save)) << "its own Save Parameters";
     EXPECT_TRUE(save.enabled);
+}
+
+namespace {
+
+template <class P>
+std::unique_ptr<TzObject> NewPage()
+{
+    auto page = std::make_unique<P>();
+    page->Init();
+    return page;
+}
+
+} // namespace
+
+// A double-click (or Enter) on a page node: most open the properties view with the
+// application's language, the VexaA and VexaAB input nodes open it leaving the node's
+// language as it was, and the VexaAD input, VexaNV, VexaND and Quen nodes only open or
+// close their tree item.
+TEST_F(DigitalIONodes, ADoubleClickOpensThePropertiesViewAsTheFamilyDoes)
+{
+    enum Opens { WithLanguage, KeepingLanguage, Nothing };
+    struct Case {
+        const char* page;
+        std::unique_ptr<TzObject> (*make)();
+        Opens opens;
+    } cases[] = {
+        {"VexaADigIn", &NewPage<VexaADigIn>, KeepingLanguage},
+        {"VexaADigOut", &NewPage<VexaADigOut>, WithLanguage},
+        {"VexaABDigIn", &NewPage<VexaABDigIn>, KeepingLanguage},
+        {"VexaABDigOut", &NewPage<VexaABDigOut>, WithLanguage},
+        {"VexaADDigIn", &NewPage<VexaADDigIn>, Nothing},
+        {"VexaADDigOut", &NewPage<VexaADDigOut>, WithLanguage},
+        {"VexaTDigIn", &NewPage<VexaTDigIn>, WithLanguage},
+        {"VexaTDigOut", &NewPage<VexaTDigOut>, WithLanguage},
+        {"VexaNDigIn", &NewPage<VexaNDigIn>, WithLanguage},
+        {"VexaNDigOut", &NewPage<VexaNDigOut>, WithLanguage},
+        {"VexaNBDigIn", &NewPage<VexaNBDigIn>, WithLanguage},
+        {"VexaNVDigIn", &NewPage<VexaNVDigIn>, Nothing},
+        {"VexaNVDigOut", &NewPage<VexaNVDigOut>, Nothing},
+        {"VexaNDDigIn", &NewPage<VexaNDDigIn>, Nothing},
+        {"VexaNDDigOut", &NewPage<VexaNDDigOut>, Nothing},
+        {"QuenDigOut", &NewPage<QuenDigOut>, Nothing},
+        {"OstrelDigIn", &NewPage<OstrelDigIn>, WithLanguage},
+        {"TravexDigOut", &NewPage<TravexDigOut>, WithLanguage},
+    };
+    app.SetLanguage(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        std::unique_ptr<TzObject> page = c.make();
+        auto* item = new QTreeWidgetItem(&workspace.tree, {QStringLiteral("Digital")});
+        TzNodeMgr* node = digital_io::MakeNode(page.get(), item, &workspace.tree);
+        ASSERT_NE(node, nullptr);
+        TzWorkspaceView::SetNodeMgr(item, node);
+        node->SetupNode();
+        node->DefaultAction();
+        EXPECT_EQ(node->GetPropsView() != nullptr, c.opens != Nothing);
+        EXPECT_EQ(node->GetLanguage(), c.opens == WithLanguage ? 1 : 0);
+        // The "Properties..." command opens the view on every node.
+        node->OnCmdMsg(32782, nullptr);
+        EXPECT_NE(node->GetPropsView(), nullptr);
+        node->Cleanup();
+        TzWorkspaceView::SetNodeMgr(item, nullptr);
+        delete node;
+        delete item;
+    }
+    app.SetLanguage(0);
 }

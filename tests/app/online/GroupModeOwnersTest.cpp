@@ -4,6 +4,7 @@
 // firmware and edition gates, the SORN records and the analog variants' lists as the
 // real pages show them.
 
+#include "drives/io/TzDigitalIOPage.h"
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADevice.h"
@@ -367,4 +368,118 @@ TEST_F(GroupModeOwners, TheVexaABAndVexaADPagesShowTheirOwnRows)
     ASSERT_FALSE(last.empty());
     EXPECT_EQ(Trimmed(last.back()->GetFTNumber()), "5.37");
     EXPECT_EQ(last.back()->GetName(), "Target Tact Time");
+}
+
+namespace {
+
+// The functions a VexaA-line group 0 lists of a digital page, in the page's row order:
+// per text D0 first, some functions left out, as many as the firmware gives the page.
+std::vector<int> ListedFunctions(int count, std::set<int> leftOut)
+{
+    std::vector<int> functions;
+    for (int e = 0; e < count; ++e)
+        if (const int j = 4 * (e / 4) + 3 - e % 4; !leftOut.count(j))
+            functions.push_back(j);
+    return functions;
+}
+
+// The digital rows of group 0 (digits of 0.10 to 0.28) in grid order.
+std::vector<TzAttribute*> DigitalRows(TzNodeMgr& node)
+{
+    std::vector<TzAttribute*> rows;
+    const auto add = [&rows](const std::vector<TzAttribute*>& attributes) {
+        for (TzAttribute* attribute : attributes) {
+            const std::string ft = Trimmed(attribute->GetFTNumber());
+            if (ft.size() == 7 && ft.compare(0, 2, "0.") == 0 && std::stoi(ft.substr(2, 2)) >= 10 &&
+                std::stoi(ft.substr(2, 2)) <= 28)
+                rows.push_back(attribute);
+        }
+    };
+    add(node.GetProperties()->GetProperties());
+    for (const auto& sub : node.GetProperties()->GetGroups())
+        add(sub->GetProperties());
+    return rows;
+}
+
+} // namespace
+
+// Group 0 of the VexaA and VexaAB drives lists the digital pages' own function choices, by
+// function number in the pages' row order, without input functions 40, 41, 42, 44, 45 and
+// output functions 8, 24, 25, 26 (and 27 below 276 on VexaA), as many as the drive's
+// firmware gives the pages: a choice made there is the page's.
+TEST_F(GroupModeOwners, TheAnalogGroup0ListsTheDigitalPagesOwnFunctions)
+{
+    struct Case {
+        const char* family;
+        std::uint32_t firmware; // the drive's at Init
+        int inputs, outputs;    // the functions the pages have
+    } cases[] = {
+        {"VexaA", 526, 48, 28}, {"VexaA", 512, 48, 28}, {"VexaA", 511, 44, 28},
+        {"VexaA", 276, 44, 28}, {"VexaA", 275, 40, 24}, {"VexaAB", 300, 48, 28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.firmware));
+        const int classId = std::string(c.family) == "VexaA" ? VexaADrive::kClassId : VexaABDrive::kClassId;
+        auto* drive = dynamic_cast<VexaADrive*>(factory.factory.CreateObject(classId));
+        ASSERT_NE(drive, nullptr);
+        drive->SetVersion(c.firmware);
+        drive->Init();
+        Keep(drive).Create(&analog);
+        TzDigitalIOPage& in = *drive->GetDigIn();
+        TzDigitalIOPage& out = *drive->GetDigOut();
+        ASSERT_EQ(in.GetFunctionCount(), c.inputs);
+        ASSERT_EQ(out.GetFunctionCount(), c.outputs);
+        std::vector<TzAttribute*> expected;
+        for (int j : ListedFunctions(c.inputs, {40, 41, 42, 44, 45}))
+            expected.push_back(&in.GetFunction(j));
+        for (int j : ListedFunctions(c.outputs, {8, 24, 25, 26}))
+            expected.push_back(&out.GetFunction(j));
+        const std::vector<TzAttribute*> rows = DigitalRows(Group(*drive, 0));
+        std::vector<std::string> names;
+        for (TzAttribute* row : rows)
+            names.push_back(Trimmed(row->GetFTNumber()) + " " + row->GetName());
+        EXPECT_EQ(rows, expected) << ::testing::PrintToString(names);
+        // Nothing stands in for a function the firmware leaves out.
+        for (TzDigitalIOPage* page : {&in, &out})
+            for (TzAttribute* attribute : page->GetProperties())
+                EXPECT_FALSE(NumberOf(*attribute).rfind("0.", 0) == 0 && NumberOf(*attribute).size() == 7)
+                    << attribute->GetName() << " " << NumberOf(*attribute);
+    }
+    // Made for older firmware and attached to a stored drive of newer: the pages gate
+    // again, and group 0 lists their functions of that firmware, each text's id once.
+    const auto made = [this](std::uint32_t firmware) -> VexaADrive& {
+        auto* drive = dynamic_cast<VexaADrive*>(factory.factory.CreateObject(VexaADrive::kClassId));
+        drive->SetVersion(firmware);
+        drive->Init();
+        return Keep(drive);
+    };
+    VexaADrive& stored = made(526);
+    stored.Create(&analog);
+    VexaADrive& reopened = made(275);
+    reopened.Attach(&analog, stored.GetInstance(), 0);
+    ASSERT_EQ(reopened.GetDigIn()->GetFunctionCount(), 48);
+    ASSERT_EQ(reopened.GetDigOut()->GetFunctionCount(), 28);
+    std::vector<TzAttribute*> expected;
+    for (int j : ListedFunctions(48, {40, 41, 42, 44, 45}))
+        expected.push_back(&reopened.GetDigIn()->GetFunction(j));
+    for (int j : ListedFunctions(28, {8, 24, 25, 26}))
+        expected.push_back(&reopened.GetDigOut()->GetFunction(j));
+    EXPECT_EQ(DigitalRows(Group(reopened, 0)), expected);
+    for (TzDigitalIOPage* page : {reopened.GetDigIn(), reopened.GetDigOut()}) {
+        std::multiset<int> ids;
+        for (TzAttribute* attribute : page->GetProperties())
+            ids.insert(attribute->GetAttribute());
+        for (int id = page->IsInputPage() ? 10 : 22; id <= (page->IsInputPage() ? 21 : 28); ++id)
+            EXPECT_EQ(ids.count(id), 1u) << id;
+    }
+
+    // A choice made on group 0 is the page's: it writes the page's texts.
+    VexaADrive& drive = Stored<VexaADrive>();
+    TzDigitalIOPage& in = *drive.GetDigIn();
+    auto* faultReset = dynamic_cast<TzIndexSelection*>(
+        Group(drive, 0).Find(Entry(Owner::DigIn, "0.11 D0", "Fault Reset(/A-RST)")));
+    ASSERT_EQ(faultReset, &in.GetFunction(7));
+    ASSERT_TRUE(faultReset->SetValue(4));
+    EXPECT_EQ(in.GetText(0).GetValue(), "0BB1") << "Input 4 left Integrator Inhibit";
+    EXPECT_EQ(in.GetText(1).GetValue(), "0764");
 }

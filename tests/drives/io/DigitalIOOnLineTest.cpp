@@ -123,6 +123,39 @@ TEST(DigitalIOOnLine, AVexaNChoiceWritesEveryTextAndFollowsTheDrivesDigits)
     }
 }
 
+// A page made for one firmware and attached to a drive of another gates its texts again;
+// refreshing a function row then reads the texts the drive has, and only those.
+TEST(DigitalIOOnLine, AFunctionRowReadsTheTextsOfTheFirmwareThePageWasAttachedAt)
+{
+    struct Case {
+        std::uint32_t made, attached;
+        int texts;
+    } cases[] = {{512, 275, 10}, {275, 512, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.made) + " to " + std::to_string(c.attached));
+        VexaNOnLine on(VexaNComm::Instance(), "305", c.made);
+        Hold(on.link.drive, 10,
+             {"032B", "0000", "0000", "0000", "0000", "0000", "0004", "0000", "0000", "0000", "0000", "00A9"});
+        on.link.drive.SetValue("SET538", "0000");
+        TzDigitalIOPage& page = PageOf(*on.drive, digital_io::Kind::Inputs);
+        ASSERT_TRUE(on.drive->Attr("VexaN Current Firmware Version").SetInternalAsString(std::to_string(c.attached)));
+        page.Attach(&on.device, 1, 0);
+        ASSERT_EQ(page.GetTextCount(), c.texts);
+        on.link.Clear();
+        ASSERT_TRUE(page.GetFunction(3).Refresh(true)); // Drive Enable
+        std::vector<std::string> reads;
+        for (const std::string& command : on.link.Commands())
+            if (command.size() == 6 && command.rfind("SET0", 0) == 0 && std::stoi(command.substr(3)) >= 10 &&
+                std::stoi(command.substr(3)) <= 21)
+                reads.push_back(command);
+        std::vector<std::string> expected;
+        for (int n = 0; n < c.texts; ++n)
+            expected.push_back("SET0" + std::to_string(10 + n));
+        EXPECT_EQ(reads, expected);
+        EXPECT_EQ(page.GetFunction(3).GetAsString(), "Always on");
+    }
+}
+
 namespace {
 
 // A VexaA drive at firmware 600 attached to the simulated drive at node 1.
