@@ -26,6 +26,9 @@
 #include "drives/motor/VexaAFullyClosed.h"
 #include "drives/motor/VexaALinear.h"
 #include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzEncoderPage.h"
+#include "drives/motor/TzMotorPage.h"
+#include "drives/motor/TzSetupObject.h"
 #include "drives/params/VexaAGroupMode.h"
 #include "drives/params/VexaAOperMode.h"
 #include "drives/scope/VexaAScope.h"
@@ -709,8 +712,25 @@ void VexaADrive::CopyFromVexaN(VexaNetworkDrive& from)
         return;
     m_operMode->Copy(&from, true);
     CopyDigitalPages(from);
+    CopyFeedbackPages(from);
     if (GetDevice() && !GetDevice()->IsOffLine())
         m_motor->WarnBissAngleSearchIfPending();
+}
+
+void VexaADrive::CopyFeedbackPages(TzObject& from)
+{
+    // The motor, linear (from 259) and encoder pages of the engines take what their copy
+    // rules take from a VexaN or Brenn drive; the other pages' copies do not know a drive.
+    constexpr std::uint32_t kLinearFrom = 259;
+    for (TzObject* page : {static_cast<TzObject*>(m_motor), GetVersion() >= kLinearFrom ? static_cast<TzObject*>(m_linear) : nullptr,
+                           static_cast<TzObject*>(m_encoder)}) {
+        if (!page || !(dynamic_cast<TzMotorPage*>(page) || dynamic_cast<TzSetupObject*>(page) ||
+                       dynamic_cast<TzEncoderPage*>(page)))
+            continue;
+        if (CopyCancelled())
+            return;
+        page->Copy(&from, true);
+    }
 }
 
 void VexaADrive::CopyDigitalPages(TzObject& from)
@@ -813,11 +833,13 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
     }
     if (CopyCancelled())
         return;
-    // The mode configuration takes the Brenn presets and the digital pages its assignments;
-    // the other VexaA pages take what they need from a Brenn drive once they are built (a
-    // page given a whole drive now would take the drive's pages as its children).
+    // The mode configuration takes the Brenn presets, the digital pages its assignments and
+    // the feedback pages what their rules take; the other VexaA pages take what they need
+    // from a Brenn drive once they are built (a page given a whole drive now would take the
+    // drive's pages as its children).
     m_operMode->Copy(&from, true);
     CopyDigitalPages(from);
+    CopyFeedbackPages(from);
     if (GetDevice() && !GetDevice()->IsOffLine())
         m_motor->WarnBissAngleSearchIfPending();
 }

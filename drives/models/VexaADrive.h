@@ -192,6 +192,7 @@ private:
     TzObject* PageOf(int classId) const;
 
     void CopyFromSameFamily(VexaADrive& from);
+    void CopyFeedbackPages(TzObject& from);
     void CopyDigitalPages(TzObject& from);
     void CopyFromVexaN(VexaNetworkDrive& from);
     void CopyFromBrenn(BrennDrive& from);

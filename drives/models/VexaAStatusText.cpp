@@ -13,74 +13,75 @@ namespace {
 
 // Below firmware 512 the first eight.
 constexpr Warning kWarnings[] = {
-    {1, "Warning : Absolute Encoder Battery"},     {2, "Warning : Single-Turn Counting Error"},
-    {4, "Warning : Power Up Over Speed Warning"},  {8, "Warning : Over Current Command"},
-    {16, "Warning : Over Speed Command"},          {32, "Warning : Digital IO Assignment"},
-    {64, "Warning : Over Motor Rated Power"},      {128, "Warning : Output Power Limited Warning"},
-    {32768, "Warning : Fan Stopped"},
+    {1, "Warning : Absolute Encoder Battery", "BAT"},     {2, "Warning : Single-Turn Counting Error", "CNT"},
+    {4, "Warning : Power Up Over Speed Warning", "FAS"},  {8, "Warning : Over Current Command", "OCC"},
+    {16, "Warning : Over Speed Command", "OSC"},          {32, "Warning : Digital IO Assignment", "PIN"},
+    {64, "Warning : Over Motor Rated Power", "CAP"},      {128, "Warning : Output Power Limited Warning", "SAG"},
+    {32768, "Warning : Fan Stopped", "FAN"},
 };
 
 // Which fault tables hold a code: all three, from 512 on, or from 515 on only.
 enum class Since { Any, Fw512, Fw515 };
 
 struct Fault {
+    const char* number;
     const char* code;
     const char* text;
     Since since = Since::Any;
 };
 
 constexpr Fault kFaults[] = {
-    {"E0022", "Motor Overtemperature Fault", Since::Fw515},
-    {"E0011", "IPM Fault"},
-    {"E0043", "Fan Off"},
-    {"E0041", "Bus Undervoltage Fault"},
-    {"E0040", "Bus Overvoltage Fault"},
-    {"E0073", "Home Search Failed"},
-    {"E0050", "Motor Overspeed Fault"},
-    {"E0051", "Excess Position Error Fault"},
-    {"E0025", "Motor Continuous Current Overload Fault"},
-    {"E0027", "Drive Overload Fault"},
-    {"E0055", "Absolute Position Transfer Timeout Fault"},
-    {"E0074", "Axis Not Homed"},
-    {"E0036", "Multi Turn Counter Over Flow"},
-    {"E0031", "Encoder Cable Open Fault"},
-    {"E0038", "Encoder Data Parameter Fault"},
-    {"E0024", "Drive Overtemperature Fault"},
-    {"E0042", "AC Line Loss Fault"},
-    {"E0039", "Serial Converter Fault"},
-    {"E003A", "Commutation Angle Unknown Fault"},
-    {"E003B", "Serial Converter Resolution Mismatch Fault", Since::Fw512},
-    {"E003C", "Hall Sector Count Range Mismatch", Since::Fw512},
-    {"E003D", "Hall Signal Fault", Since::Fw512},
-    {"E003E", "Mechanical Angle(ABSA and ABSS) Fault", Since::Fw512},
-    {"E0063", "User Parameter Initialization Fault"},
-    {"E0013", "Current Feedback Offset Fault"},
-    {"E0061", "User Parameter Checksum Fault"},
-    {"E0053", "Watchdog Timeout Fault"},
-    {"E0010", "PWM Hardware Fault"},
-    {"E0062", "User Parameter Range Fault"},
-    {"E0070", "Drive Initialization Fault"},
-    {"E0023", "Shunt Overload Protection Fault"},
-    {"E0012", "Shunt Overcurrent Protection Fault"},
-    {"E0033", "Absolute Encoder Battery Fault"},
-    {"E0034", "Absolute Encoder Overspeed"},
-    {"E0035", "Absolute Encoder Multi-turn Count Fault"},
-    {"E0071", "Drive Setup Fault"},
-    {"E0020", "Motor Power Cable Open Fault"},
-    {"E0021", "Motor Instantaneous Current Overload Fault"},
-    {"E0028", "Motor Mismatch Fault"},
-    {"E0032", "Encoder Communication Fault"},
-    {"E0060", "Serial Communication Fault"},
-    {"E0052", "Position Command Frequency Fault"},
-    {"E0029", "Shunt Setup Fault", Since::Fw512},
-    {"E0075", "Not Support ID", Since::Fw512},
-    {"E0056", "Safety Torque Off Input"},
-    {"E0054", "Emergency Stop"},
-    {"E0064", "Indexing Position Range Overflow"},
-    {"E0014", "Motor Phase Over Current"},
-    {"E0066", "Image File Load MisMatch"},
-    {"E002A", "Excessive Resonance Fault", Since::Fw515},
-    {"E0057", "Excess Velocity Error Fault", Since::Fw515},
+    {"4", "E0022", "Motor Overtemperature Fault", Since::Fw515},
+    {"5", "E0011", "IPM Fault"},
+    {"6", "E0043", "Fan Off"},
+    {"9", "E0041", "Bus Undervoltage Fault"},
+    {"10", "E0040", "Bus Overvoltage Fault"},
+    {"12", "E0073", "Home Search Failed"},
+    {"18", "E0050", "Motor Overspeed Fault"},
+    {"19", "E0051", "Excess Position Error Fault"},
+    {"22", "E0025", "Motor Continuous Current Overload Fault"},
+    {"23", "E0027", "Drive Overload Fault"},
+    {"24", "E0055", "Absolute Position Transfer Timeout Fault"},
+    {"27", "E0074", "Axis Not Homed"},
+    {"28", "E0036", "Multi Turn Counter Over Flow"},
+    {"30", "E0031", "Encoder Cable Open Fault"},
+    {"31", "E0038", "Encoder Data Parameter Fault"},
+    {"36", "E0024", "Drive Overtemperature Fault"},
+    {"37", "E0042", "AC Line Loss Fault"},
+    {"39", "E0039", "Serial Converter Fault"},
+    {"40", "E003A", "Commutation Angle Unknown Fault"},
+    {"41", "E003B", "Serial Converter Resolution Mismatch Fault", Since::Fw512},
+    {"42", "E003C", "Hall Sector Count Range Mismatch", Since::Fw512},
+    {"43", "E003D", "Hall Signal Fault", Since::Fw512},
+    {"44", "E003E", "Mechanical Angle(ABSA and ABSS) Fault", Since::Fw512},
+    {"53", "E0063", "User Parameter Initialization Fault"},
+    {"54", "E0013", "Current Feedback Offset Fault"},
+    {"55", "E0061", "User Parameter Checksum Fault"},
+    {"56", "E0053", "Watchdog Timeout Fault"},
+    {"57", "E0010", "PWM Hardware Fault"},
+    {"58", "E0062", "User Parameter Range Fault"},
+    {"60", "E0070", "Drive Initialization Fault"},
+    {"75", "E0023", "Shunt Overload Protection Fault"},
+    {"79", "E0012", "Shunt Overcurrent Protection Fault"},
+    {"83", "E0033", "Absolute Encoder Battery Fault"},
+    {"84", "E0034", "Absolute Encoder Overspeed"},
+    {"85", "E0035", "Absolute Encoder Multi-turn Count Fault"},
+    {"100", "E0071", "Drive Setup Fault"},
+    {"101", "E0020", "Motor Power Cable Open Fault"},
+    {"102", "E0021", "Motor Instantaneous Current Overload Fault"},
+    {"103", "E0028", "Motor Mismatch Fault"},
+    {"106", "E0032", "Encoder Communication Fault"},
+    {"107", "E0060", "Serial Communication Fault"},
+    {"108", "E0052", "Position Command Frequency Fault"},
+    {"109", "E0029", "Shunt Setup Fault", Since::Fw512},
+    {"110", "E0075", "Not Support ID", Since::Fw512},
+    {"111", "E0056", "Safety Torque Off Input"},
+    {"112", "E0054", "Emergency Stop"},
+    {"113", "E0064", "Indexing Position Range Overflow"},
+    {"114", "E0014", "Motor Phase Over Current"},
+    {"116", "E0066", "Image File Load MisMatch"},
+    {"117", "E002A", "Excessive Resonance Fault", Since::Fw515},
+    {"118", "E0057", "Excess Velocity Error Fault", Since::Fw515},
 };
 
 bool InTable(const Fault& fault, std::uint32_t firmware)
@@ -156,7 +157,7 @@ StatusTables TablesOf(std::uint32_t firmware)
     tables.warnings.assign(std::begin(kWarnings), std::end(kWarnings));
     for (const Fault& fault : kFaults)
         if (InTable(fault, firmware))
-            tables.faults.push_back({fault.code, fault.text});
+            tables.faults.push_back({fault.code, fault.text, fault.number});
     return tables;
 }
 

@@ -17,11 +17,13 @@ struct StatusText {
 struct Warning {
     std::uint32_t mask;
     const char* text;
+    const char* mnemonic = nullptr; // the short tag ("BAT") the fault page names the flag by
 };
 
 struct FaultCode {
     const char* code;
     const char* text;
+    const char* number = nullptr; // the fault number shown to the user ("31"); none: no flag
 };
 
 // The warning and fault tables of the 16-bit status form, warnings in mask order.

@@ -143,12 +143,12 @@ const vexaa::StatusTables& StatusTables()
 {
     static const vexaa::StatusTables tables = EditedStatus({
         .warnings = {{EditOp::Replace, "Warning : Power Up Over Speed Warning",
-                      {4, "Warning : Abnormal Single Turn Resolution"}}},
-        .faults = {{EditOp::Replace, "E0039", {"E0039", "Converter Pulse Fault"}},
+                      {4, "Warning : Abnormal Single Turn Resolution", "FAS"}}},
+        .faults = {{EditOp::Replace, "E0039", {"E0039", "Converter Pulse Fault", "39"}},
                    {EditOp::Remove, "E003B"},
-                   {EditOp::InsertAfter, "E0035", {"E0037", "Single Turn Counting Fault"}},
-                   {EditOp::InsertAfter, nullptr, {"E0080", "Converter Hall Fault"}},
-                   {EditOp::InsertAfter, nullptr, {"E0081", "Converter Inner Data Fault"}}},
+                   {EditOp::InsertAfter, "E0035", {"E0037", "Single Turn Counting Fault", "86"}},
+                   {EditOp::InsertAfter, nullptr, {"E0080", "Converter Hall Fault", "120"}},
+                   {EditOp::InsertAfter, nullptr, {"E0081", "Converter Inner Data Fault", "121"}}},
     });
     return tables;
 }
@@ -194,8 +194,8 @@ std::span<const char* const> PropertyOrder()
 const vexaa::StatusTables& StatusTables()
 {
     static const vexaa::StatusTables tables = EditedStatus({
-        .faults = {{EditOp::InsertAfter, "E003E", {"E003F", "Auxiliary Encoder Fault"}},
-                   {EditOp::InsertAfter, nullptr, {"E0058", "Position Difference Overflow Fault"}}},
+        .faults = {{EditOp::InsertAfter, "E003E", {"E003F", "Auxiliary Encoder Fault", "45"}},
+                   {EditOp::InsertAfter, nullptr, {"E0058", "Position Difference Overflow Fault", "119"}}},
     });
     return tables;
 }
@@ -270,13 +270,13 @@ std::span<const char* const> StatusOrder()
 const vexaa::StatusTables& StatusTables()
 {
     static const vexaa::StatusTables tables = EditedStatus({
-        .warnings = {{EditOp::InsertAfter, "Warning : Output Power Limited Warning", {512, "Warning : Collision"}},
-                     {EditOp::InsertAfter, "Warning : Collision", {1024, "Warning : Compliance"}}},
+        .warnings = {{EditOp::InsertAfter, "Warning : Output Power Limited Warning", {512, "Warning : Collision", "CLS"}},
+                     {EditOp::InsertAfter, "Warning : Collision", {1024, "Warning : Compliance", "CPL"}}},
         .faults = {{EditOp::Remove, "E0022"},
                    {EditOp::Remove, "E003E"},
                    {EditOp::Remove, "E0075"},
                    {EditOp::Remove, "E002A"},
-                   {EditOp::InsertAfter, "E0070", {"E0057", "Overtravel Limit  Fault"}}},
+                   {EditOp::InsertAfter, "E0070", {"E0057", "Overtravel Limit  Fault", "68"}}},
     });
     return tables;
 }

@@ -19,6 +19,10 @@ using tuning::Source;
 
 constexpr Source Own = Source::Own;
 
+// The drive's fault object's setting, and the place of a page's fault flags.
+constexpr Entry kFollowingErrorLimit{Source::Faults, "Following Error Limit"};
+constexpr Group kFaultsGroup{0, "Faults", false, {}};
+
 // ---- Motor
 
 constexpr Entry kMotorTop[] = {
@@ -71,8 +75,10 @@ constexpr const char* kBissFaults[] = {"Commutation Angle Unknown Fault", "Motor
                                        "Excess Velocity Error Fault"};
 
 constexpr Entry kAqBTopAB[] = {{Own, "Encoder Feedback Forward Direction"}};
-constexpr Entry kProtectionAqB[] = {{Own, "Motor Velocity Error Limit", 0}, {Own, "Motor Overspeed Level", 0}};
-constexpr Entry kProtectionOthers[] = {{Own, "Motor Velocity Error Limit", 1}, {Own, "Motor Overspeed Level", 1}};
+constexpr Entry kProtectionAqB[] = {kFollowingErrorLimit, {Own, "Motor Velocity Error Limit", 0},
+                                    {Own, "Motor Overspeed Level", 0}};
+constexpr Entry kProtectionOthers[] = {kFollowingErrorLimit, {Own, "Motor Velocity Error Limit", 1},
+                                       {Own, "Motor Overspeed Level", 1}};
 constexpr Entry kDeviationAB[] = {{Source::Tuning, "Position Error"}, {Own, "Velocity Error"}};
 constexpr Entry kMotorFeedbackAB[] = {{Source::Tuning, "Motor Feedback Position"}, {Own, "ABSA Data"},
                                       {Own, "Hall Value"}};
@@ -81,16 +87,32 @@ constexpr Group kAqBPropertiesAB[] = {{0, nullptr, false, kAqBTopAB},
                                       {0, "Protection", false, kProtectionAqB},
                                       {0, "Deviation Monitor", true, kDeviationAB},
                                       {0, "Motor Feedback Monitor", false, kMotorFeedbackAB},
+                                      kFaultsGroup,
                                       {0, "Motor Startup Type", true, kStartup}};
 constexpr Entry kAqBNotice[] = {
     {Source::Label, " - This window shows Linear setup information, when AqB type scale use."},
     {Source::Label, " - 'Hall Value' change status when forward direction move: 5->1->3->2->6->4"},
     {Source::Label, " - It is need that 'Motor Feedback Position' value increase during 'Hall Value' change "
                     "5->1->3->2->6->4. This is 'forward direction'"}};
-constexpr Group kAqBStatusAB[] = {{0, "* Notice", false, kAqBNotice}};
+constexpr Entry kAqBSetupProcess[] = {
+    {Source::Label, " - Check Hall Value direction is forward or backward."},
+    {Source::Label, " - Check Motor Feedback Position value increase direction is same with Hall Value direction."},
+    {Source::Label, " - If Motor Feedback Position value increase direction is not same with Hall Value direction,"},
+    {Source::Label, "   Change Encoder Feedback Forward Direction to B Leads A"}};
+constexpr Entry kAqBProtectionNoteAB[] = {
+    {Source::Label, " - When you push the button 'Set Protection',"},
+    {Source::Label, "   'Following Error Limit(when Linear)' value is set as 'Counts per pole pitch' x 2"},
+    {Source::Label, "    and 'Motor Velocity Error Limit' value is set as 1.5m/s."},
+    {Source::Label, " - 'Motor Overspeed Level is overspeed alarm detection level."},
+    {Source::Label, "    When you set '0.000', the value of 'Maximum Speed x 105%' will be set."},
+    {Source::Label, "    Maximum Speed' value is located in Motor Configuration."}};
+constexpr Group kAqBStatusAB[] = {{0, "* Notice", false, kAqBNotice},
+                                  {0, "* Setup Process", false, kAqBSetupProcess},
+                                  {0, "* Protection", false, kAqBProtectionNoteAB}};
 
 constexpr Entry kAqBTopAD[] = {{Own, "Converter EEPROM Write Enable"}, {Own, "Encoder Feedback Forward Direction"}};
-constexpr Entry kProtectionAD[] = {{Own, "Linear Motor Velocity Error Limit"}, {Own, "Linear Motor Overspeed Level"}};
+constexpr Entry kProtectionAD[] = {kFollowingErrorLimit, {Own, "Linear Motor Velocity Error Limit"},
+                                   {Own, "Linear Motor Overspeed Level"}};
 constexpr Entry kDeviationAD[] = {{Source::Tuning, "Position Error"}, {Source::Tuning, "Velocity Error"}};
 constexpr Entry kConverterMonitor[] = {{Own, "ABSS Data"}, {Own, "ABSA Data"}, {Own, "Hall Value"}};
 constexpr Entry kInnerAlarm[] = {{Own, "CSE(Phase Alarm)"}, {Own, "ZE(Resolution Alarm)"}, {Own, "CE(Pulse Alarm)"}};
@@ -106,45 +128,82 @@ constexpr Group kAqBPropertiesAD[] = {{0, nullptr, false, kAqBTopAD},
                                       {0, "Protection", false, kProtectionAD},
                                       {0, "Deviation Monitor", true, kDeviationAD},
                                       {0, "Converter Monitor", false, kConverterMonitor},
+                                      kFaultsGroup,
                                       {0, "Converter Inner Alarm", false, kInnerAlarm},
                                       {0, "Converter Communication Alarm", true, kCommunicationAlarm},
                                       {0, "Version", true, kVersion},
                                       {0, "Linear Motor Type", true, kStartup},
                                       {0, "Hall Sensorless Monitor", true, kSensorlessMonitorAD},
                                       {0, "Hall Sensorless Angle Search Setting", true, kAngleSetting}};
-constexpr Entry kRawBytesEng[] = {
-    {Own, "", kImageByte + 0, tuning::Edition::Eng},  {Own, "", kImageByte + 1, tuning::Edition::Eng},
-    {Own, "", kImageByte + 2, tuning::Edition::Eng},  {Own, "", kImageByte + 3, tuning::Edition::Eng},
-    {Own, "", kImageByte + 4, tuning::Edition::Eng},  {Own, "", kImageByte + 5, tuning::Edition::Eng},
-    {Own, "", kImageByte + 6, tuning::Edition::Eng},  {Own, "", kImageByte + 7, tuning::Edition::Eng},
-    {Own, "", kImageByte + 8, tuning::Edition::Eng},  {Own, "", kImageByte + 9, tuning::Edition::Eng},
-    {Own, "", kImageByte + 10, tuning::Edition::Eng}, {Own, "", kImageByte + 11, tuning::Edition::Eng},
-    {Own, "", kImageByte + 12, tuning::Edition::Eng}, {Own, "", kImageByte + 13, tuning::Edition::Eng},
-    {Own, "", kImageByte + 14, tuning::Edition::Eng}, {Own, "", kImageByte + 15, tuning::Edition::Eng},
-    {Own, "", kImageByte + 16, tuning::Edition::Eng}, {Own, "", kImageByte + 17, tuning::Edition::Eng},
-    {Own, "", kImageByte + 18, tuning::Edition::Eng}, {Own, "", kImageByte + 19, tuning::Edition::Eng},
-    {Own, "", kImageByte + 20, tuning::Edition::Eng}, {Own, "", kImageByte + 21, tuning::Edition::Eng},
-    {Own, "", kImageByte + 22, tuning::Edition::Eng}};
+constexpr Entry kRawBytes[] = {
+    {Own, "", kImageByte + 0},  {Own, "", kImageByte + 1},  {Own, "", kImageByte + 2},  {Own, "", kImageByte + 3},
+    {Own, "", kImageByte + 4},  {Own, "", kImageByte + 5},  {Own, "", kImageByte + 6},  {Own, "", kImageByte + 7},
+    {Own, "", kImageByte + 8},  {Own, "", kImageByte + 9},  {Own, "", kImageByte + 10}, {Own, "", kImageByte + 11},
+    {Own, "", kImageByte + 12}, {Own, "", kImageByte + 13}, {Own, "", kImageByte + 14}, {Own, "", kImageByte + 15},
+    {Own, "", kImageByte + 16}, {Own, "", kImageByte + 17}, {Own, "", kImageByte + 18}, {Own, "", kImageByte + 19},
+    {Own, "", kImageByte + 20}, {Own, "", kImageByte + 21}, {Own, "", kImageByte + 22}};
 // The phase states in the hall order 5, 1, 3, 2, 6, 4.
 constexpr Entry kEepromData[] = {
     {Own, "Resolution Data", kImageComposed + 0},          {Own, "Phase State5 Middle Data", kImageComposed + 5},
     {Own, "Phase State1 Middle Data", kImageComposed + 1}, {Own, "Phase State3 Middle Data", kImageComposed + 3},
     {Own, "Phase State2 Middle Data", kImageComposed + 2}, {Own, "Phase State6 Middle Data", kImageComposed + 6},
     {Own, "Phase State4 Middle Data", kImageComposed + 4}, {Own, "Hall Input Type", kImageComposed + 7}};
-constexpr Group kAqBStatusAD[] = {{0, "EEPROM Raw Data ", true, kRawBytesEng},
-                                  {0, "EEPROM Data", false, kEepromData}};
+constexpr Entry kAqBProtectionNoteAD[] = {
+    {Source::Label, " - When you push the button 'Linear Protection Set',"},
+    {Source::Label, "   'Following Error Limit(when Linear)' value is set  as Resolution Data x 2 "},
+    {Source::Label, "   and 'Linear Motor Velocity Error Limit' Value is set as 1.5m/s."},
+    {Source::Label, "   "},
+    {Source::Label, " - Linear Overspeed Level is overspeed alarm detection level."},
+    {Source::Label, "   When you set '0.000', the value of 'Maximum Speed * 105%' will be set."},
+    {Source::Label, "   'Maximum Speed' value is located in Motor Configuration."},
+    {Source::Label, ""}};
+constexpr Entry kAqBNoticeAD[] = {
+    {Source::Label, " - If you want to execute 'Init Conv. EEPROM' or 'Write EEPROM',"},
+    {Source::Label, "   It is need to change 'Converter EEPROM Write Enable' Parameter to 'Enable'."},
+    {Source::Label, " - After you finish Serial Converter and Linear motor Setup,"},
+    {Source::Label, "   It is recommended to change 'Converter EEPROM Write Enable' Parameter to 'Disable'."},
+    {Source::Label, ""},
+    {Source::Label, " - This window shows Linear setup information, when Serial Converter(AqB signal -> Serial data) use."},
+    {Source::Label, " - Converter Alarm Description"},
+    {Source::Label, "   > CSE(Phase Alarm) : Hall value is not correct."},
+    {Source::Label, "   > ZE(Resolution Alarm) : Resolution data is not correct or checksum is not correct."},
+    {Source::Label, "   > CE(Pulse Alarm) : Encoder A,B signal is occured open phase."},
+    {Source::Label, " - Hall Input Type Description"},
+    {Source::Label, "   > Hall Input Type : 1 - Sensor Type, 0 - Sensorless Type"},
+    {Source::Label, " - ABSS_data means Incremental Single Turn Count Value."},
+    {Source::Label, " - ABSA_data means Absolute Single Turn Count Value."},
+    {Source::Label, " - Hall value change status when forword direction move: 5->1->3->2->6->4"},
+    {Source::Label, " - It is need that ABSS_data and ABSA_data value increase during Hall value change "
+                    "5->1->3->2->6->4. This is 'forward direction'."}};
+constexpr Group kAqBStatusAD[] = {{0, "EEPROM Raw Data ", true, kRawBytes},
+                                  {0, "EEPROM Data", false, kEepromData},
+                                  {0, "* Protection", false, kAqBProtectionNoteAD},
+                                  {0, "* Notice", false, kAqBNoticeAD}};
 
 constexpr CommandRow kAqBRowsAB[] = {{61796, "Set Protection Parameters", 42828},
                                      {4810, "Save Parameters", 42800},
                                      {45469, "View Tooltips", 42832}};
-constexpr Command kAqBCommandsAB[] = {{42828, Action::Protection}, {42832, Action::ViewTooltips}};
+// The help pages of the set-up actions, shown before the action when the help pane is open.
+constexpr const char* kInitHelp = "Linear\\LinearSetup_004.htm";
+constexpr const char* kWriteHelp = "Linear\\LinearSetup_005.htm";
+constexpr const char* kReadHelp = "Linear\\LinearSetup_006.htm";
+constexpr const char* kChecksumHelp = "Linear\\LinearSetup_007.htm";
+constexpr const char* kResetHelp = "Linear\\LinearSetup_008.htm";
+constexpr const char* kProtectionHelp = "Linear\\LinearSetup_009.htm";
+
+constexpr Command kAqBCommandsAB[] = {{42828, Action::Protection, kProtectionHelp}, {42832, Action::ViewTooltips}};
+// The rotary pages share the AqB page's rows; their protection shows no help page.
+constexpr Command kRotaryCommands[] = {{42828, Action::Protection}, {42832, Action::ViewTooltips}};
 constexpr CommandRow kAqBRowsAD[] = {{4890, "Initialize EEPROM", 61546},      {0, "Write EEPROM", 61547},
                                      {0, "Read EEPROM", 61548},               {0, "Check Checksum", 61549},
                                      {4894, "Reset Serial Converter", 61550}, {61796, "Set Protection Parameters", 61557},
                                      {4810, "Save Parameters", 61529},        {45469, "View Tooltips", 61561}};
-constexpr Command kAqBCommandsAD[] = {{61546, Action::InitEeprom},    {61547, Action::WriteEeprom},
-                                      {61548, Action::ReadEeprom},    {61549, Action::CheckChecksum},
-                                      {61550, Action::ResetConverter}, {61557, Action::Protection},
+constexpr Command kAqBCommandsAD[] = {{61546, Action::InitEeprom, kInitHelp},
+                                      {61547, Action::WriteEeprom, kWriteHelp},
+                                      {61548, Action::ReadEeprom, kReadHelp},
+                                      {61549, Action::CheckChecksum, kChecksumHelp},
+                                      {61550, Action::ResetConverter, kResetHelp},
+                                      {61557, Action::Protection, kProtectionHelp},
                                       {61561, Action::ViewTooltips}};
 
 constexpr Entry kBissTop[] = {{Own, "BiSS Commutation Angle Search Enable"},
@@ -163,6 +222,7 @@ constexpr Entry kBissClock[] = {{Own, "BiSS Master Clock Frequency"}};
 constexpr Group kBissPropertiesAB[] = {{0, nullptr, false, kBissTop},
                                        {0, "Protection", false, kProtectionOthers},
                                        {0, "BiSS Data Monitor", false, kBissData},
+                                       kFaultsGroup,
                                        {0, "Detail BiSS Fault Status", false, kBissDetail},
                                        {0, "Hall Sensorless Monitor", false, kBissResultAB},
                                        {0, "BiSS Commutation Angle Value Setting", false, kBissValue},
@@ -172,6 +232,7 @@ constexpr Group kBissPropertiesAB[] = {{0, nullptr, false, kBissTop},
 constexpr Group kBissPropertiesAD[] = {{0, nullptr, false, kBissTop},
                                        {0, "Protection", false, kProtectionAD},
                                        {0, "BiSS Data Monitor", false, kBissData},
+                                       kFaultsGroup,
                                        {0, "Detail BiSS Fault Status", false, kBissDetail},
                                        {0, "Hall Sensorless Monitor", false, kBissResultAD},
                                        {0, "BiSS Commutation Angle Value Setting", false, kBissValue},
@@ -265,19 +326,19 @@ NodeRecord Root(const char* title, std::uint16_t icon, unsigned help, unsigned p
 
 const Record kAqBAB{Page(500, "%s - AqB Scale Type", 19750, 1619, 1674, true, kAqBPropertiesAB, "AqB Scale Type",
                          kAqBStatusAB, "Linear", kAqBRowsAB, 42800),
-                    kAqBCommandsAB, kAqBFaultsAB, true};
+                    kAqBCommandsAB, kAqBFaultsAB, true, {}, nullptr, 0, true, true};
 const Record kShortAngleAB{Page(500, "%s - Hall Sensorless Type", 19750, 1619, 1674, false, kShortAngleProperties,
                                 "Hall Sensorless Type", {}, nullptr, kShortAngleRows, 0),
-                           kShortAngleCommands, {}, true};
+                           kShortAngleCommands, {}, true, {}, nullptr, 0, true};
 const Record kBissAB{Page(500, "%s - BiSS Scale Type", 19750, 1619, 1674, true, kBissPropertiesAB, "BiSS Scale Type",
                           kBissStatus, "Linear", kBissRowsAB, 42800),
-                     kBissCommandsAB, kBissFaults, true};
+                     kBissCommandsAB, kBissFaults, true, {}, nullptr, 0, true};
 const Record kAqBAD{Page(61500, "%s - AqB Scale Type", 19750, 1901, 1940, true, kAqBPropertiesAD, "AqB Scale Type",
                          kAqBStatusAD, "Linear", kAqBRowsAD, 61529),
-                    kAqBCommandsAD, kAqBFaultsAD, true};
+                    kAqBCommandsAD, kAqBFaultsAD, true, {}, nullptr, 0, true, true};
 const Record kBissAD{Page(61500, "%s - BiSS Scale Type", 19750, 1901, 1940, true, kBissPropertiesAD,
                           "BiSS Scale Type", kBissStatus, "Linear", kBissRowsAD, 61529),
-                     kBissCommandsAD, kBissFaults, true};
+                     kBissCommandsAD, kBissFaults, true, {}, nullptr, 0, true};
 
 constexpr Child kLinearPagesAB[] = {{"AqB Scale Type", 65, &kAqBAB},
                                     {"Hall Sensorless Type", 65, &kShortAngleAB},
@@ -291,7 +352,8 @@ constexpr Entry kRotaryTop1[] = {{Own, "Encoder Feedback Forward Direction"},
                                  {Own, "Hall Offset Clear Signal"}};
 constexpr Entry kRotaryTop2[] = {{Own, "Encoder Feedback Forward Direction"},
                                  {Own, "U-V-W Phase Sequence of Rotor Direction"}};
-constexpr Entry kRotaryProtection[] = {{Own, "Motor Velocity Error Limit"}, {Own, "Motor Overspeed Level"}};
+constexpr Entry kRotaryProtection[] = {kFollowingErrorLimit, {Own, "Motor Velocity Error Limit"},
+                                       {Own, "Motor Overspeed Level"}};
 constexpr Entry kRotaryDeviation[] = {{Source::Tuning, "Position Error"}, {Source::Tuning, "Velocity Error"}};
 constexpr Entry kRotaryFeedback1[] = {{Source::Tuning, "Motor Feedback Position"},
                                       {Own, "ABSS Data"},
@@ -302,12 +364,14 @@ constexpr Entry kRotaryFeedback2[] = {{Source::Tuning, "Motor Feedback Position"
 constexpr Group kRotary1Properties[] = {{0, nullptr, false, kRotaryTop1},
                                         {0, "Protection", false, kRotaryProtection},
                                         {0, "Deviation Monitor", true, kRotaryDeviation},
-                                        {0, "Motor Feedback Monitor", false, kRotaryFeedback1}};
+                                        {0, "Motor Feedback Monitor", false, kRotaryFeedback1},
+                                        kFaultsGroup};
 constexpr Group kRotary2Properties[] = {{0, nullptr, false, kRotaryTop2},
                                         {0, "Protection", false, kRotaryProtection},
                                         {0, "Deviation Monitor", true, kRotaryDeviation},
                                         {0, "Serial Encoder Monitor", true, kRotarySerial},
-                                        {0, "Motor Feedback Monitor", false, kRotaryFeedback2}};
+                                        {0, "Motor Feedback Monitor", false, kRotaryFeedback2},
+                                        kFaultsGroup};
 constexpr Entry kRotaryNotice[] = {
     {Source::Label, " - This window shows 3rd Party Rotary setup information.", 44310},
     {Source::Label, " - 'U-V-W Phase Sequence of Rotor Direction' means Motor BEMF Phase forward direction.", 44311},
@@ -317,7 +381,43 @@ constexpr Entry kRotarySetup[] = {
      44315},
     {Source::Label, " - Set Ft-5.22 D0 (Encoder Feedback Forwawd Direction) to CW/CCW properly.", 44316},
     {Source::Label, "   (When motor rotate CW direction, Motor Feedback Position value must be increased)", 44317}};
-constexpr Group kRotaryStatus[] = {{0, "* Notice", false, kRotaryNotice}, {0, "* Setup", false, kRotarySetup}};
+constexpr Entry kRotaryProtectionNote[] = {
+    {Source::Label, " - When you push the button 'Set Protection',", 44319},
+    {Source::Label, "   'Following Error Limit(when Rotary)' value is set as 'Full Resolution' x 4/pole", 44320},
+    {Source::Label, "    and 'Motor Velocity Error Limit' value is set as 150rpm.", 44321},
+    {Source::Label, " - 'Motor Overspeed Level is overspeed alarm detection level.", 44322},
+    {Source::Label, "    When you set '0.000', the value of 'Maximum Speed x 105%' will be set.", 44323},
+    {Source::Label, "    Maximum Speed' value is located in Motor Configuration.", 44324}};
+constexpr Group kRotaryStatus[] = {{0, "* Notice", false, kRotaryNotice},
+                                   {0, "* Setup", false, kRotarySetup},
+                                   {0, "* Protection", false, kRotaryProtectionNote}};
+
+// The rotary "Hall Sensorless Type" page is made on the linear set-up object; its direction
+// choices, stable level and protection levels are the rotary object's.
+constexpr Entry kRotaryDirectionSet[] = {{Own, "Encoder Direction Setup Enable"},
+                                         {Own, "Current Command Target Angle"},
+                                         {Own, "Current Command Target Interval Angle"},
+                                         {Own, "Encoder Direction Setup Finish"},
+                                         {Own, "Encoder Feedback Forward Direction", kOnRotary},
+                                         {Own, "U-V-W Phase Sequence of Rotor Direction", kOnRotary},
+                                         {Own, "Motor UVW Phase Forward Direction"},
+                                         {Own, "Encoder Feedback Increase Direction"}};
+constexpr Entry kRotaryShortAngleSet[] = {{Own, "Short Angle Search Command Ratio"},
+                                          {Own, "Short Angle Search Command Max Time"},
+                                          {Own, "Short Angle Search Command LPF Bandwidth"},
+                                          {Own, "Short Angle Search Zero Moving Pulse Width"},
+                                          {Own, "Short Angle Search Stop Pulse Count"},
+                                          {Own, "Short Angle Search Stop Time"},
+                                          {Own, "Short Angle Search Stop Time Limit"},
+                                          {Own, "Short Angle Search Velocity Stable Level", kOnRotary},
+                                          {Own, "Short Angle Search Velocity Stable Time Count"}};
+constexpr Entry kRotaryShortAngleProtection[] = {kFollowingErrorLimit,
+                                                 {Own, "Motor Velocity Error Limit", kOnRotary},
+                                                 {Own, "Motor Overspeed Level", kOnRotary}};
+constexpr Group kRotaryShortAngleProperties[] = {{0, "Encoder Direction Set", false, kRotaryDirectionSet},
+                                                 {0, "Short Angle Search Set", false, kRotaryShortAngleSet},
+                                                 {4104, "Protection", false, kRotaryShortAngleProtection},
+                                                 {4132, "Hall Sensorless Monitor", false, kSensorlessMonitorAB}};
 constexpr const char* kRotary1Faults[] = {"Hall Signal Fault", "Excess Velocity Error Fault", "Motor Overspeed Fault",
                                           "Encoder Cable Open Fault"};
 constexpr const char* kRotary2Faults[] = {"Excess Velocity Error Fault", "Motor Overspeed Fault",
@@ -325,36 +425,41 @@ constexpr const char* kRotary2Faults[] = {"Excess Velocity Error Fault", "Motor 
 
 const Record kRotary1{Page(500, "%s - 3rd Party Rotary Setup", 19785, 0, 0, true, kRotary1Properties,
                            "3rd Party Rotary Motor Setup", kRotaryStatus, "Rotary", kAqBRowsAB, 42800),
-                      kAqBCommandsAB, kRotary1Faults};
+                      kRotaryCommands, kRotary1Faults, false, {}, nullptr, 0, true, true};
 const Record kRotary2{Page(500, "%s - 3rd Party Rotary Setup", 19785, 0, 0, true, kRotary2Properties,
                            "3rd Party Rotary Motor Setup", kRotaryStatus, "Rotary", kAqBRowsAB, 42800),
-                      kAqBCommandsAB, kRotary2Faults};
-const Record kRotaryShortAngle{Page(500, "%s - Hall Sensorless Type", 19785, 0, 0, false, kShortAngleProperties,
+                      kRotaryCommands, kRotary2Faults, false, {}, nullptr, 0, true, true};
+const Record kRotaryShortAngle{Page(500, "%s - Hall Sensorless Type", 19785, 0, 0, false, kRotaryShortAngleProperties,
                                     "Hall Sensorless Type", {}, nullptr, kShortAngleRows, 0),
-                               kShortAngleCommands, {}, true};
+                               kShortAngleCommands, {}, true, {}, nullptr, 0, true};
 constexpr Child kRotaryPages[] = {{"AqB Encoder Type", 84, &kRotary1},
                                   {"Hall Sensorless Type", 84, &kRotaryShortAngle, true},
                                   {"Serial Encoder Type", 84, &kRotary2}};
 
 // ---- Fully closed system (VexaAD)
 
-constexpr Entry kClosedTop[] = {{Own, "Fully Closed System Selection"},
-                                {Own, "Load Side Encoder Type"},
-                                {Own, "Load Side Encoder Feedback Forward Direction"},
-                                {Own, "Conversion Ratio Numerator"},
-                                {Own, "Conversion Ratio Denominator"},
-                                {Source::Motor, "Motor Side Encoder Resolution"},
-                                {Own, "AqB Scale Lines Per Meter"},
-                                {Own, "Smart Compensator Filter Bandwidth"}};
+constexpr Entry kClosedTop[] = {{Own, "Fully Closed System Selection"}, {Own, "Load Side Encoder Type"}};
 constexpr Entry kClosedTopBiss[] = {{Own, "Fully Closed System Selection"},
                                     {Own, "Load Side Encoder Type"},
-                                    {Own, "Load Side Encoder Feedback Forward Direction"},
-                                    {Own, "Conversion Ratio Numerator"},
+                                    {Own, "Scale Resolution"}};
+constexpr Entry kClosedConverter[] = {{Own, "Converter EEPROM Write Enable", kOnLinear},
+                                      {Own, "Scale Resolution"},
+                                      {Own, "AqB Scale Lines Per Meter"}};
+constexpr Entry kClosedDirection[] = {{Own, "Load Side Encoder Feedback Forward Direction"}};
+constexpr Entry kClosedSetting[] = {{Source::Motor, "Motor Side Encoder Resolution"},
                                     {Own, "Conversion Ratio Denominator"},
-                                    {Source::Motor, "Motor Side Encoder Resolution"},
-                                    {Own, "Scale Resolution"},
+                                    {Own, "Conversion Ratio Numerator"},
                                     {Own, "Smart Compensator Filter Bandwidth"}};
 constexpr Entry kClosedProtection[] = {{Own, "Position Difference Error Level"}, {Own, "Motor Side Overspeed Level"}};
+constexpr Entry kClosedScale[] = {{Own, "ABSS Data(LoadSide)"}};
+constexpr Entry kClosedAuxiliary[] = {{Own, "Auxiliary Encoder Cable Open"},
+                                      {Own, "Auxiliary Encoder Communication Error"}};
+constexpr Entry kClosedInnerAlarm[] = {{Own, "ZE(Resolution Alarm)", kOnLinear}, {Own, "CE(Pulse Alarm)", kOnLinear}};
+constexpr Entry kClosedVersion[] = {{Own, "Converter FPGA Ver.", kOnLinear}};
+constexpr Entry kClosedBissDetail[] = {{Own, "SVALID: Single cycle data invalid", kOnLinear},
+                                       {Own, "Error bit: BiSS data is not trusted", kOnLinear},
+                                       {Own, "Warn bit: BiSS scale should be cleaned", kOnLinear}};
+constexpr Entry kClosedBissClock[] = {{Own, "BiSS Master Clock Frequency", kOnLinear}};
 constexpr Entry kClosedMonitor[] = {{Own, "[ A ] Load Side Feedback Pulse"},
                                     {Own, "[ B ] Motor Side Feedback Pulse(Before Conversion)"},
                                     {Own, "[ C ] Motor Side Feedback Pulse(After Conversion)"},
@@ -369,12 +474,28 @@ constexpr Entry kClosedNotice[] = {
     {Source::Label, " - When you select Semi Closed System, Position Feedback unit is motor side encoder unit. ",
      45736}};
 constexpr Group kClosedAqBProperties[] = {{0, nullptr, false, kClosedTop},
-                                          {0, "Protection", false, kClosedProtection}};
+                                          {0, "Converter Configuration", false, kClosedConverter},
+                                          {0, "Load Side Encoder Direction Setting", false, kClosedDirection},
+                                          {0, "Fully Closed System Setting", false, kClosedSetting},
+                                          {0, "Protection", false, kClosedProtection},
+                                          {0, "Converter Monitor", false, kClosedScale},
+                                          kFaultsGroup,
+                                          {0, "Auxiliary Encoder Detail Status", true, kClosedAuxiliary},
+                                          {0, "Converter Inner Alarm", true, kClosedInnerAlarm},
+                                          {0, "Version", true, kClosedVersion}};
 constexpr Group kClosedBissProperties[] = {{0, nullptr, false, kClosedTopBiss},
-                                           {0, "Protection", false, kClosedProtection}};
-constexpr Group kClosedAqBStatus[] = {{0, "Fully Closed System Monitor", false, kClosedMonitor},
+                                           {0, "Load Side Encoder Direction Setting", false, kClosedDirection},
+                                           {0, "Fully Closed System Setting", false, kClosedSetting},
+                                           {0, "Protection", false, kClosedProtection},
+                                           {0, "BiSS Data Monitor", false, kClosedScale},
+                                           kFaultsGroup,
+                                           {0, "Auxiliary Encoder Detail Status", true, kClosedAuxiliary},
+                                           {0, "Detail BiSS Fault Status", true, kClosedBissDetail},
+                                           {0, "BiSS MA Clock Setting", true, kClosedBissClock}};
+constexpr Group kClosedAqBStatus[] = {{0, "Fully Closed Method Monitor", false, kClosedMonitor},
                                       {0, "Protect Monitor", false, kClosedDifference},
-                                      {0, "EEPROM Raw Data ", true, kRawBytesEng},
+                                      // The raw bytes only in the engineering edition.
+                                      {0, "EEPROM Raw Data ", true, kRawBytes, {}, 0, tuning::Edition::Eng},
                                       {0, "EEPROM Data", true, kEepromData},
                                       {0, "* Notice", false, kClosedNotice}};
 constexpr Group kClosedBissStatus[] = {{0, "Fully Closed System Monitor", false, kClosedMonitor},
@@ -388,22 +509,28 @@ constexpr CommandRow kClosedAqBRows[] = {{4890, "Initialize EEPROM", 61546},
                                          {45724, "Set Protection Parameter", 61563},
                                          {4810, "Save Parameters", 61529},
                                          {45469, "View Tooltips", 61561}};
-constexpr Command kClosedAqBCommands[] = {{61546, Action::InitEeprom},     {61547, Action::WriteEeprom},
-                                          {61548, Action::ReadEeprom},     {61550, Action::ResetConverter},
-                                          {61553, Action::FinishConverter}, {61563, Action::LoadProtection},
+constexpr Command kClosedAqBCommands[] = {{61546, Action::InitEeprom, kInitHelp},
+                                          {61547, Action::WriteEeprom, kWriteHelp},
+                                          {61548, Action::ReadEeprom, kReadHelp},
+                                          {61550, Action::ResetConverter, kResetHelp},
+                                          {61553, Action::FinishConverter},
+                                          {61563, Action::LoadProtection},
                                           {61561, Action::ViewTooltips}};
 constexpr CommandRow kClosedBissRows[] = {{45724, "Set Protection Parameter", 61563},
                                           {4810, "Save Parameters", 61529},
                                           {45469, "View Tooltips", 61561}};
 constexpr Command kClosedBissCommands[] = {{61563, Action::LoadProtection}, {61561, Action::ViewTooltips}};
-constexpr const char* kClosedFaults[] = {"Auxiliary Encoder", "Excess Position Difference"};
+constexpr const char* kClosedAqBFaults[] = {"Motor Overspeed Fault", "Encoder Cable Open Fault", "Serial Converter Fault",
+                                           "Auxiliary Encoder Fault"};
+constexpr const char* kClosedBissFaults[] = {"Motor Overspeed Fault", "Encoder Cable Open Fault",
+                                            "Auxiliary Encoder Fault"};
 
-const Record kClosedAqB{Page(61500, "%s - Load Side AqB Scale", 19750, 1901, 1940, true, kClosedAqBProperties,
-                             "Load Side AqB Scale", kClosedAqBStatus, "Fully Closed", kClosedAqBRows, 61529),
-                        kClosedAqBCommands, kClosedFaults};
-const Record kClosedBiss{Page(61500, "%s - Load Side BiSS Scale", 19750, 1901, 1940, true, kClosedBissProperties,
-                              "Load Side BiSS Scale", kClosedBissStatus, "Fully Closed", kClosedBissRows, 61529),
-                         kClosedBissCommands, kClosedFaults};
+const Record kClosedAqB{Page(61500, "%s - Load Side AqB Scale", 19783, 1901, 1940, true, kClosedAqBProperties,
+                             "Fully Closed System", kClosedAqBStatus, "Fully Closed System", kClosedAqBRows, 61529),
+                        kClosedAqBCommands, kClosedAqBFaults, false, {}, nullptr, 0, true, true};
+const Record kClosedBiss{Page(61500, "%s - Load Side BiSS Scale", 19783, 1901, 1940, true, kClosedBissProperties,
+                              "Fully Closed System", kClosedBissStatus, "Fully Closed System", kClosedBissRows, 61529),
+                         kClosedBissCommands, kClosedBissFaults, false, {}, nullptr, 0, true};
 constexpr Child kClosedPages[] = {{"Load Side AqB Scale", 81, &kClosedAqB}, {"Load Side BiSS Scale", 81, &kClosedBiss}};
 
 // ---- Encoders
@@ -447,10 +574,10 @@ const Record kVexaADLinearRoot{Root("%s - Linear Motor Setup", 19750, 1901, 1940
                                "Linear Mode Configuration"};
 const Record kVexaABEncoder{Node(500, 9, 4717, "%s - Encoders", 19726, 1611, 1660, kEncoderProperties, "Encoder", {},
                                  nullptr, kEncoderRowsAB, 42800),
-                            kEncoderCommandsAB, {}, false, {}, nullptr, 32941};
+                            kEncoderCommandsAB, {}, false, {}, nullptr, 32941, false, false, 1661};
 const Record kVexaADEncoder{Node(61500, 9, 4717, "%s - Encoders", 19726, 1893, 1926, kEncoderProperties, "Encoder", {},
                                  nullptr, kEncoderRowsAD, 61529),
-                            kEncoderCommandsAD, {}, false, {}, nullptr, 32941};
+                            kEncoderCommandsAD, {}, false, {}, nullptr, 32941, false, false, 1927};
 const Record kVexaABRotaryRoot{Root("%s - 3rd Party Rotary Setup", 19785, 0, 0), {}, {}, false, kRotaryPages,
                                "Rotary Mode Configuration"};
 const Record kVexaADFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1901, 1940), {}, {}, false, kClosedPages,

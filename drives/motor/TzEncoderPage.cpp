@@ -2,11 +2,16 @@
 
 #include "drives/models/VexaABGearUpdateMgr.h"
 #include "drives/models/VexaADGearUpdateMgr.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/DriveRules.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNetworkDrive.h"
+#include "drives/motor/BrennEncoder.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 
 #include <array>
+#include <utility>
 
 namespace encoder_page {
 
@@ -119,8 +124,35 @@ void TzEncoderPage::Attach(TzDevice* device, int instance, std::uint32_t version
 
 void TzEncoderPage::Copy(TzObject* source, bool)
 {
-    if (source && source->GetClass() == m_record.classId)
+    if (!source)
+        return;
+    if (source->GetClass() == m_record.classId) {
         TzObject::Copy(source, false);
+        return;
+    }
+    // From a VexaN or a Brenn drive: the output ratio's two counts of its encoder page.
+    TzObject* page = nullptr;
+    std::pair<const char*, int> counts[2] = {{"Encoder Output Ratio, Output Counts", -1},
+                                             {"Encoder Output Ratio, Motor Counts", -1}};
+    if (auto* vexaN = dynamic_cast<VexaNetworkDrive*>(source); vexaN && source->GetClass() == VexaADrive::kVexaNClassId)
+        page = vexaN->GetPage(VexaNetworkDrive::Page::Encoder);
+    else if (dynamic_cast<BrennDrive*>(source) && source->GetClass() == BrennDrive::kClassId) {
+        page = drive_rules::FindDescendant(source, BrennEncoder::kClassId);
+        counts[0] = {"Output Ratio Output Counts", 303};
+        counts[1] = {"Output Ratio Motor Counts", 304};
+    }
+    if (!page)
+        return;
+    page->Refresh();
+    const char* own[2] = {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts"};
+    for (int i = 0; i < 2; ++i)
+        for (TzAttribute* attribute : page->GetProperties())
+            if (attribute->GetName() == counts[i].first &&
+                (counts[i].second == -1 || attribute->GetAttribute() == counts[i].second)) {
+                if (auto* value = dynamic_cast<TzValAttribute*>(attribute))
+                    static_cast<TzUlongAttribute&>(Attr(own[i])).SetValue(value->GetValue());
+                break;
+            }
 }
 
 void TzEncoderPage::SetStatus(const char* text)

@@ -4,7 +4,8 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "drives/models/VexaADrive.h"
-#include "drives/service/VexaAFaults.h"
+#include "drives/service/VexaAnalogFaults.h"
+#include "framework/model/TzBoolAttribute.h"
 #include "drives/motor/FeedbackWait.h"
 #include "drives/motor/TzEncoderPage.h"
 #include "drives/motor/TzMotorPage.h"
@@ -17,15 +18,27 @@
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWaitCursor.h"
+#include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzHelpView.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzServicesGrid.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzModelDoc.h"
 #include "platform/MessageBox.h"
 
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
 
 using namespace feedback_node;
 
 namespace {
+
+// The status grid's units column, where a converter byte read back shows.
+constexpr int kReadBackColumn = 7;
 
 bool Contains(const std::string& name, std::span<const char* const> texts)
 {
@@ -33,11 +46,16 @@ bool Contains(const std::string& name, std::span<const char* const> texts)
                        [&](const char* text) { return name.find(text) != std::string::npos; });
 }
 
-// The drive's fault flags in the fault list's order (on and off flags of its lists).
+// The drive's fault flags in the fault list's order: the analog fault page's own list, or
+// the on and off flags of another fault page's lists.
 std::vector<TzAttribute*> FaultFlags(VexaADrive* drive)
 {
     std::vector<TzAttribute*> flags;
     TzObject* faults = drive ? static_cast<TzObject*>(drive->GetFaults()) : nullptr;
+    if (auto* analog = dynamic_cast<VexaAnalogFaults*>(faults)) {
+        flags.assign(analog->GetFaultFlags().begin(), analog->GetFaultFlags().end());
+        return flags;
+    }
     if (!faults)
         return flags;
     for (auto* list : {&faults->GetProperties(), &faults->GetStatus()})
@@ -60,18 +78,32 @@ void TzFeedbackNodeMgr::SetupNode()
     TzTuningNodeMgr::SetupNode();
     AddFaults();
     AddChildren();
+    if (auto* encoder = dynamic_cast<TzEncoderPage*>(Page())) {
+        for (TzPropertyGroup* group : {&m_program, &m_programStatus})
+            group->SetName("Program Encoder");
+        m_program.AddProperty(&encoder->Attr("Tef File"));
+        m_program.AddProperty(&encoder->Attr("Serial Number"));
+        m_programStatus.AddProperty(&encoder->Attr("Status"));
+    }
 }
 
 void TzFeedbackNodeMgr::AddFaults()
 {
     if (m_feedback.faults.empty())
         return;
-    auto* group = new TzPropertyGroup;
-    group->SetName("Faults");
+    // The record places the group among the others; without a place it comes last.
+    TzPropertyGroup* group = nullptr;
+    for (const auto& child : GetProperties()->GetGroups())
+        if (child->GetName() == "Faults")
+            group = child.get();
+    if (!group) {
+        group = new TzPropertyGroup;
+        group->SetName("Faults");
+        GetProperties()->AddGroup(group);
+    }
     for (TzAttribute* flag : FaultFlags(Drive()))
         if (Contains(flag->GetName(), m_feedback.faults))
             group->AddProperty(flag);
-    GetProperties()->AddGroup(group);
 }
 
 void TzFeedbackNodeMgr::AddChildren()
@@ -98,6 +130,21 @@ bool TzFeedbackNodeMgr::CanClose(CSizableChildFrame* frame)
 
 void TzFeedbackNodeMgr::Report(std::string& text)
 {
+    if (dynamic_cast<TzMotorPage*>(Page())) {
+        // The motor data lie in the status sub-groups: each one's block, one step in.
+        std::string block;
+        if (BuildReportBlock(GetProperties(), block))
+            text += block;
+        s_Indent = static_cast<short>(s_Indent + 3);
+        for (const auto& group : GetStatuses()->GetGroups()) {
+            block.clear();
+            if (BuildReportBlock(group.get(), block))
+                text += block;
+        }
+        s_Indent = static_cast<short>(s_Indent - 3);
+        text += "\r\n";
+        return;
+    }
     if (m_feedback.report) {
         text += std::string(static_cast<std::size_t>(s_Indent), ' ') + m_feedback.report + "\r\n";
         return;
@@ -120,9 +167,7 @@ void TzFeedbackNodeMgr::BuildCommandRows(RowList& rows)
     const TzMorvaneApp* app = TzMorvaneApp::GetApp();
     if (!m_feedback.blobRow || !app || !app->IsBlobMode())
         return;
-    // The window the row opens is not built yet: the row is there, greyed.
-    auto* row = new TzCommandRow("Program Encoder...", m_feedback.blobRow, this, kServicesControl);
-    row->SetEnabled(false);
+    auto* row = new TzCommandRow(Text(4896, "Program Encoder..."), m_feedback.blobRow, this, kServicesControl);
     rows.insert(rows.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(rows.size())), row);
 }
 
@@ -139,23 +184,188 @@ bool TzFeedbackNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
                                  [commandId](const Command& command) { return command.id == commandId; });
     if (!own)
         return TzTuningNodeMgr::OnCmdMsg(commandId, ui);
+    const Action action = std::find_if(m_feedback.commands.begin(), m_feedback.commands.end(),
+                                       [commandId](const Command& command) { return command.id == commandId; })
+                              ->action;
     if (ui)
-        ui->Enable(CommandAvailable(commandId));
-    else if (CommandAvailable(commandId))
+        ui->Enable(MenuEnabled(action));
+    else if (!MenuEnabled(action))
+        return true;
+    else if (action == Action::ViewTooltips)
+        ShowHelp(kSetupHelp); // the menu entry shows the help page alone
+    else
         RunCommand(commandId);
     return true;
 }
 
-bool TzFeedbackNodeMgr::CommandAvailable(unsigned commandId) const
+bool TzFeedbackNodeMgr::MenuEnabled(Action action) const
 {
-    for (const Command& command : m_feedback.commands)
-        if (command.id == commandId)
-            return command.action != Action::ProgramEncoder && command.action != Action::ViewTooltips;
+    switch (action) {
+    case Action::ProgramEncoder: {
+        const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+        return OnLine() && app && app->IsBlobMode();
+    }
+    case Action::AbsoluteReset: return OnLine();
+    default: return true;
+    }
+}
+
+bool TzFeedbackNodeMgr::CommandAvailable(unsigned) const
+{
     return true;
+}
+
+void TzFeedbackNodeMgr::ShowHelp(const char* page)
+{
+    if (TzPropertiesView* view = GetPropsView())
+        if (TzHelpView* help = view->GetHelpView())
+            help->SetHTMLName(page);
+}
+
+void TzFeedbackNodeMgr::ShowTips()
+{
+    if (TzPropertiesView* view = GetPropsView())
+        view->ShowTips();
+    ShowHelp(kSetupHelp);
+}
+
+void TzFeedbackNodeMgr::RefreshView()
+{
+    TzPropertiesView* view = GetPropsView();
+    if (!view)
+        return;
+    for (TzPropertiesGrid* grid : {view->GetParamGrid(), view->GetStatusGrid()})
+        if (grid)
+            grid->UpdateRowsData();
+    view->UpdateStatus();
+}
+
+void TzFeedbackNodeMgr::BuildPropertyRows(RowList& rows)
+{
+    if (m_feedback.readBack)
+        if (TzPropertiesView* view = GetPropsView())
+            if (TzPropertiesGrid* status = view->GetStatusGrid()) {
+                status->UpdateHeader(TzAttributeRow::kValueCol, "Write Value");
+                status->UpdateHeader(kReadBackColumn, "Read Value");
+            }
+    TzTuningNodeMgr::BuildPropertyRows(rows);
+    if (m_feedback.setupHelp)
+        ShowHelp(kSetupHelp);
+}
+
+void TzFeedbackNodeMgr::ModbusReport(std::string& text)
+{
+    if (!dynamic_cast<TzMotorPage*>(Page())) {
+        TzTuningNodeMgr::ModbusReport(text);
+        return;
+    }
+    std::string block;
+    if (BuildModbusReportBlock(GetProperties(), block))
+        text += block;
+    for (const auto& group : GetStatuses()->GetGroups()) {
+        block.clear();
+        if (BuildModbusReportBlock(group.get(), block))
+            text += block;
+    }
+    text += "\r\n";
+}
+
+std::string TzFeedbackNodeMgr::BuildModbusReportLine(TzAttribute* attribute, short indent, short column,
+                                                     const std::string& text)
+{
+    const std::uint32_t address = attribute ? attribute->GetModbusAddress() : 0xFFFFFFFFu;
+    if (!dynamic_cast<TzMotorPage*>(Page()) || (address != 907 && address != 940 && address != 960))
+        return TzTuningNodeMgr::BuildModbusReportLine(attribute, indent, column, text);
+    attribute->Refresh(false);
+    char buffer[32];
+    if (address == 907) {
+        // The encoder type as the register numbers it.
+        constexpr std::uint32_t kRegister[] = {1, 2, 3, 4, 5, 7};
+        std::uint32_t value = attribute->GetInternalAsUINT();
+        if (value < std::size(kRegister))
+            value = kRegister[value];
+        std::snprintf(buffer, sizeof buffer, "%5d:%04X\r\n", static_cast<int>(address), value & 0xFFFFu);
+        return buffer;
+    }
+    // A text of 32 characters, two a register; the model name's unused end reads as blanks.
+    std::string characters = attribute->GetInternalAsString();
+    characters.resize(32, address == 940 ? ' ' : '\0');
+    if (address == 940)
+        std::replace(characters.begin(), characters.end(), '\0', ' ');
+    std::string lines;
+    for (int i = 0; i < 16; ++i) {
+        std::snprintf(buffer, sizeof buffer, "%5d:%02X%02X\r\n", static_cast<int>(address) + i,
+                      static_cast<unsigned char>(characters[2 * i]), static_cast<unsigned char>(characters[2 * i + 1]));
+        lines += buffer;
+    }
+    return lines;
+}
+
+void TzFeedbackNodeMgr::OpenProgramEncoderView()
+{
+    auto* encoder = dynamic_cast<TzEncoderPage*>(Page());
+    if (!encoder)
+        return;
+    int index = 0;
+    if (FindIcon(kProgramWindow, index)) {
+        if (CSizableChildFrame* frame = GetPropsFrame(index))
+            frame->ActivateFrame(frame->isMinimized() ? CSizableChildFrame::kShowRestore : -1);
+        if (TzPropertiesView* open = GetPropsView(index)) {
+            encoder->Attr("Status").SetAsString(encoder_page::kStatusWaiting);
+            open->setFocus();
+        }
+        return;
+    }
+    const bool offLine = !OnLine();
+    TzPropertiesView::s_bCreateStatusPane = !offLine;
+    TzPropertiesView::s_bCreateServicesPane = !offLine;
+    TzModelDoc* document = TzTuningNodeMgr::BuildPropsDoc();
+    auto* view = document ? dynamic_cast<TzPropertiesView*>(document->GetFirstView()) : nullptr;
+    if (!view) {
+        TzPropertiesView::s_bCreateStatusPane = true;
+        TzPropertiesView::s_bCreateServicesPane = true;
+        if (document)
+            document->OnCloseDocument();
+        return;
+    }
+    TzObject* drive = DriveObject();
+    AddPropsView(view, kProgramWindow, "%s - Program Encoder", drive ? drive->GetName() : nullptr);
+    TzWaitCursor wait;
+    if (CSizableChildFrame* frame = view->GetParentFrame()) {
+        frame->SetController(this);
+        frame->SetHelpTopic(m_feedback.programHelp);
+    }
+    for (TzPropertiesGrid* grid : {view->GetParamGrid(), view->GetStatusGrid()})
+        if (grid)
+            grid->SetOffLine(offLine);
+    if (TzPropertiesGrid* grid = view->GetParamGrid()) {
+        BuildGridRows(grid->GetRows(), &m_program, nullptr, false);
+        grid->UpdateRows();
+        grid->Backup();
+        CollapseGroups(&m_program);
+    }
+    encoder->Attr("Status").SetAsString(encoder_page::kStatusWaiting);
+    if (TzPropertiesGrid* status = view->GetStatusGrid()) {
+        BuildGridRows(status->GetRows(), &m_programStatus, nullptr, true);
+        status->UpdateRows();
+        status->Backup();
+        CollapseGroups(&m_programStatus);
+    }
+    if (TzServicesGrid* services = view->GetServicesGrid()) {
+        services->GetRows().push_back(new TzCommandRow(Text(0, "Start"), kStartProgram, this, kServicesControl));
+        services->UpdateRows();
+    }
+    SizeAndShowView(view, 0.7f, 0.7f);
 }
 
 TzAttribute* TzFeedbackNodeMgr::OwnAttribute(const tuning::Entry& entry) const
 {
+    if (entry.id == kOnLinear || entry.id == kOnRotary) {
+        VexaADrive* drive = Drive();
+        TzObject* other = !drive ? nullptr : entry.id == kOnLinear ? drive->GetLinear() : drive->GetExtraPage();
+        auto* setup = dynamic_cast<TzSetupObject*>(other);
+        return setup ? setup->Find(entry.name) : nullptr;
+    }
     if (auto* motor = dynamic_cast<TzMotorPage*>(Page())) {
         if (entry.id == kStandardEncoder)
             return &motor->StandardEncoderType();
@@ -261,7 +471,7 @@ void TzFeedbackNodeMgr::CheckChecksum()
             statuses->Refresh(true);
     for (TzAttribute* flag : FaultFlags(drive))
         if (flag->GetName().find("Encoder Data Parameter Fault") != std::string::npos &&
-            flag->GetInternalAsUINT() != 0 && flag->GetAsString() != "False") {
+            flag->GetInternalAsUINT() != 0) {
             Tell(kChecksumWrong);
             return;
         }
@@ -285,6 +495,8 @@ void TzFeedbackNodeMgr::ConverterAction(Action action)
         setup->WriteConverterEeprom();
     else
         setup->ReadConverterEeprom();
+    if (action != Action::WriteEeprom)
+        RefreshView();
 }
 
 void TzFeedbackNodeMgr::StartProgram()
@@ -310,6 +522,8 @@ bool TzFeedbackNodeMgr::RunCommand(unsigned commandId)
                                  [commandId](const Command& command) { return command.id == commandId; });
     if (it == m_feedback.commands.end())
         return false;
+    if (it->help)
+        ShowHelp(it->help);
     switch (it->action) {
     case Action::RefreshData:
         if (auto* motor = dynamic_cast<TzMotorPage*>(Page()))
@@ -351,8 +565,8 @@ bool TzFeedbackNodeMgr::RunCommand(unsigned commandId)
             encoder->GetResetCommand().Execute(true);
         break;
     case Action::StartProgram: StartProgram(); break;
-    case Action::ProgramEncoder:
-    case Action::ViewTooltips: break;
+    case Action::ProgramEncoder: OpenProgramEncoderView(); break;
+    case Action::ViewTooltips: ShowTips(); break;
     }
     return true;
 }

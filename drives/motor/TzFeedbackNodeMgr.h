@@ -6,6 +6,7 @@
 // "Converter EEPROM Write Enable", and for a branch root the pages it puts below itself.
 
 #include "drives/tuning/TzTuningNodeMgr.h"
+#include "framework/views/TzPropertyGroup.h"
 
 #include <span>
 #include <string_view>
@@ -32,14 +33,15 @@ enum class Action : std::uint8_t {
     CheckDirection,
     FinishDirection,
     AbsoluteReset,   // the encoder page's "ETC" "10"
-    ProgramEncoder,  // the Program Encoder window (not built: greyed)
+    ProgramEncoder,  // opens the Program Encoder window
     StartProgram,    // its "Start"
-    ViewTooltips,    // the tips pane (not built: greyed)
+    ViewTooltips,    // the tips pane, then the set-up help page
 };
 
 struct Command {
     unsigned id;
     Action action;
+    const char* help = nullptr; // shown in the help pane, when it is open, before the action
 };
 
 struct Record;
@@ -63,6 +65,13 @@ struct Record {
     std::span<const Child> children = {}; // a branch root's pages
     const char* report = nullptr;         // a branch root's report line
     unsigned blobRow = 0;                 // "Program Encoder..." with the "Blob" option
+    // Opening the grid shows the set-up help page in the help pane when it is open; with
+    // `readBack` the status grid's value and units columns are captioned "Write Value" and
+    // "Read Value" (the converter bytes to write and read back).
+    bool setupHelp = false;
+    bool readBack = false;
+    // The Program Encoder window's help topic (an encoder page).
+    unsigned programHelp = 0;
 };
 
 // Entry ids that pick what a name alone cannot: the motor page's second "Encoder type",
@@ -71,6 +80,14 @@ struct Record {
 inline constexpr int kStandardEncoder = -907;
 inline constexpr int kImageByte = 1000;
 inline constexpr int kImageComposed = 2000;
+// An own entry of the drive's linear set-up object or of its rotary set-up object, shown on
+// a page of another object.
+inline constexpr int kOnLinear = 3000;
+inline constexpr int kOnRotary = 3001;
+
+inline constexpr const char* kSetupHelp = "Linear\\LinearSetup_001.htm";
+inline constexpr unsigned kProgramWindow = 300;
+inline constexpr unsigned kStartProgram = 32893;
 
 extern const Record kVexaABMotor;
 extern const Record kVexaADMotor;
@@ -109,6 +126,11 @@ public:
     // The page's commands from its menu: greyed when not built, else run as from its rows.
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
     void Report(std::string& text) override;
+    void BuildPropertyRows(RowList& rows) override;
+    // The Motor nodes: the property group's block, then one block per status sub-group.
+    void ModbusReport(std::string& text) override;
+    std::string BuildModbusReportLine(TzAttribute* attribute, short indent, short column,
+                                      const std::string& text) override;
     void ReportDiffDefaultParam(std::string& text) override;
     bool IsBusy() const { return m_busy; }
     const feedback_node::Record& FeedbackRecord() const { return m_feedback; }
@@ -128,9 +150,19 @@ private:
     void CheckChecksum();
     void ConverterAction(feedback_node::Action action);
     void StartProgram();
+    void OpenProgramEncoderView();
+    // The page's help page in its help pane, when the pane is there.
+    void ShowHelp(const char* page);
+    void ShowTips();
+    // The grid cells and the status pane after the converter image changed under them.
+    void RefreshView();
+    bool MenuEnabled(feedback_node::Action action) const;
     void AddFaults();
     void AddChildren();
 
     const feedback_node::Record& m_feedback;
     bool m_busy = false;
+    // The Program Encoder window's two groups: "Tef File" and "Serial Number", and "Status".
+    TzPropertyGroup m_program;
+    TzPropertyGroup m_programStatus;
 };

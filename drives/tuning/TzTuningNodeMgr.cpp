@@ -10,6 +10,7 @@
 #include "drives/tuning/TzResonant.h"
 #include "drives/tuning/TzTuningless.h"
 #include "drives/tuning/TzVibration.h"
+#include "drives/service/VexaAFaults.h"
 #include "drives/tuning/TzTuningPageBody.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzMsgBox.h"
@@ -118,6 +119,7 @@ TzAttribute* TzTuningNodeMgr::Resolve(const Entry& entry) const
         if (auto* network = dynamic_cast<VexaNetworkDrive*>(DriveObject()))
             return FindInLists(network->GetMotor(), entry);
         return nullptr;
+    case Source::Faults: return drive ? FindInLists(drive->GetFaults(), entry) : nullptr;
     case Source::Label: return nullptr;
     }
     return nullptr;
@@ -132,7 +134,7 @@ void TzTuningNodeMgr::AddGroups(TzPropertyGroup* root, std::span<const Group> gr
 {
     const std::uint32_t firmware = Firmware();
     for (const Group& rows : groups) {
-        if (!rows.versions.Has(firmware))
+        if (!rows.versions.Has(firmware) || !InEdition(rows.edition))
             continue;
         TzPropertyGroup* group = root;
         if (rows.nameId || rows.name) {

@@ -119,7 +119,7 @@ struct PageRecord {
 };
 
 // Where an entry of a node's group comes from.
-enum class Source : std::uint8_t { Own, Drive, Tuning, Tuningless, Resonant, Motor, Label };
+enum class Source : std::uint8_t { Own, Drive, Tuning, Tuningless, Resonant, Motor, Faults, Label };
 
 // The firmware versions a node's entry, group or row is shown on: `from` on (0: any) and
 // below `below` (0: any); only nodes whose record gates by firmware look at them.
@@ -144,6 +144,7 @@ struct Group {
     std::span<const Entry> entries;
     Versions versions = {};
     std::uint32_t collapsedBelow = 0; // collapsed on firmware below it (0: `collapsed`)
+    Edition edition = Edition::All;   // the group is there only in that edition
 };
 
 // When a command row is on the node's command pane.

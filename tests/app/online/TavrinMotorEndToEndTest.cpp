@@ -20,11 +20,17 @@
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzHelpView.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzServicesGrid.h"
+#include "drives/motor/TzEncoderPage.h"
+#include "platform/MessageBox.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -32,6 +38,7 @@
 #include <QTreeWidgetItem>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace tztest;
 
@@ -68,6 +75,32 @@ protected:
                 return attribute->GetAsString();
             }
         return {};
+    }
+
+    // The program started on the simulated VexaAB, its drive's tree item.
+    QTreeWidgetItem* StartDrive()
+    {
+        // A help set in the install folder, for the help pane.
+        for (const char* file : {"Tips_EN/Logo.htm", "Tips_EN/Context.map"}) {
+            std::filesystem::create_directories(std::filesystem::path(m_install.File(file)).parent_path());
+            std::ofstream(m_install.File(file)) << "<p>help</p>";
+        }
+        m_app = std::make_unique<TzMorvaneApp>();
+        if (!m_app->InitInstance({"Tavrin"}))
+            return nullptr;
+        TzOnLine& online = m_app->GetOnLine();
+        if (!RunEventsUntil([&] { return !online.IsScanning(); }) || online.GetChildren().size() != 1u)
+            return nullptr;
+        return m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    }
+    // Opens a node's grid through "Properties..." of its menu.
+    TzNodeMgr* OpenProperties(QTreeWidgetItem* item)
+    {
+        TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
+        m_app->GetWorkspaceView()->setCurrentItem(item);
+        m_app->GetWorkspaceView()->PrepareContextMenu(item);
+        m_app->GetWorkspaceView()->RouteCommand(32782);
+        return node;
     }
 
     std::string m_saveAs;
@@ -152,4 +185,85 @@ TEST_F(TavrinMotor, TheModelPickedInTheMotorGridReachesTheDriveAndTheSavedFile)
     TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
     ASSERT_NE(storedItem, nullptr);
     EXPECT_NE(dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Motor"))), nullptr);
+}
+
+TEST_F(TavrinMotor, TheSetupPagesShowTheirHelpAndTheEncoderIsProgrammedFromItsWindow)
+{
+    QTreeWidgetItem* driveItem = StartDrive();
+    ASSERT_NE(driveItem, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    m_app->SetBlobMode(true);
+
+    // The AqB page: the read-back captions, the set-up help page, "View Tooltips".
+    TzNodeMgr* aqb = OpenProperties(Child(Child(driveItem, "Linear Motor Setup"), "AqB Scale Type"));
+    ASSERT_NE(aqb, nullptr);
+    TzPropertiesView* view = aqb->GetPropsView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetStatusGrid(), nullptr);
+    EXPECT_EQ(view->GetStatusGrid()->GetValueRowCol(0, 4), "Write Value");
+    EXPECT_EQ(view->GetStatusGrid()->GetValueRowCol(0, 7), "Read Value");
+    ASSERT_GT(RowOf(*view->GetParamGrid(), "Following Error Limit"), 0);
+    TzHelpView* help = view->GetHelpView();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->IsReady()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(help->GetCurrentPage(), "") << "the pane is closed";
+    aqb->DoCommand(42832); // "View Tooltips" opens it on the set-up page
+    EXPECT_TRUE(view->GetCheckBox(TzPropertiesView::kShowHelps)->isChecked());
+    EXPECT_EQ(help->GetCurrentPage(), feedback_node::kSetupHelp);
+    // An action shows its own page before it asks.
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kNo);
+    aqb->DoCommand(42828);
+    EXPECT_EQ(help->GetCurrentPage(), "Linear\\LinearSetup_009.htm");
+    EXPECT_EQ(m_messages.Texts(), (std::vector<std::string>{feedback_node::kProtectionQuestion}));
+
+    // "Program Encoder..." of the Encoders node's menu opens its window.
+    QTreeWidgetItem* encoderItem = Child(driveItem, "Encoders");
+    ASSERT_NE(encoderItem, nullptr);
+    auto* encoderNode = dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(encoderItem));
+    ASSERT_NE(encoderNode, nullptr);
+    m_app->GetWorkspaceView()->setCurrentItem(encoderItem);
+    ASSERT_NE(m_app->GetWorkspaceView()->PrepareContextMenu(encoderItem), nullptr);
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32941));
+    int index = -1;
+    ASSERT_TRUE(encoderNode->FindIcon(feedback_node::kProgramWindow, index));
+    TzPropertiesView* window = encoderNode->GetPropsView(index);
+    ASSERT_NE(window, nullptr);
+    EXPECT_GT(RowOf(*window->GetParamGrid(), "Tef File"), 0);
+    EXPECT_GT(RowOf(*window->GetParamGrid(), "Serial Number"), 0);
+    ASSERT_NE(window->GetStatusGrid(), nullptr);
+    EXPECT_GT(RowOf(*window->GetStatusGrid(), "Status"), 0);
+    auto* encoder = dynamic_cast<TzEncoderPage*>(encoderNode->GetObject());
+    ASSERT_NE(encoder, nullptr);
+    EXPECT_EQ(encoder->Attr("Status").GetAsString(), encoder_page::kStatusWaiting);
+    ASSERT_NE(window->GetServicesGrid(), nullptr);
+    std::vector<std::string> buttons;
+    for (TzGridRow* row : window->GetServicesGrid()->GetRows())
+        if (auto* command = dynamic_cast<TzCommandRow*>(row))
+            buttons.push_back(command->GetText());
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Start"}));
+
+    // "Start" without a file says so; with one it writes the image, a byte a frame.
+    m_messages.Clear();
+    encoderNode->DoCommand(feedback_node::kStartProgram);
+    EXPECT_EQ(m_messages.Texts(), (std::vector<std::string>{"You must select a .tef file."}));
+    std::vector<char> image(80, 0); // sums to 0; the serial number "0" goes to byte 22
+    const std::string file = m_install.File("motor.tef");
+    std::ofstream(file, std::ios::binary).write(image.data(), static_cast<std::streamsize>(image.size()));
+    encoder->Attr("Tef File").SetAsString(file);
+    m_drive.AddAcknowledged("SVROF");
+    for (int i = 0; i < 80; ++i) {
+        char frame[16];
+        std::snprintf(frame, sizeof frame, "SED%04X%04X", i, i == 22 || i == 79 ? 0x30 : 0);
+        m_drive.AddAcknowledged(frame);
+    }
+    m_sim.ClearLog();
+    m_messages.Answer(platform::MsgAnswer::kOk);
+    encoderNode->DoCommand(feedback_node::kStartProgram);
+    std::vector<std::string> frames;
+    for (const std::string& command : CommandsOf(m_sim))
+        if (command.rfind("SED", 0) == 0)
+            frames.push_back(command);
+    ASSERT_EQ(frames.size(), 80u) << ::testing::PrintToString(CommandsOf(m_sim));
+    EXPECT_EQ(frames[22], "SED00160030");
+    EXPECT_EQ(encoder->Attr("Status").GetAsString(), encoder_page::kStatusComplete);
 }

@@ -495,8 +495,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         // branch roots have no menu, their pages "Properties...".
         case -890:
         case -1290: return {{"Properties...", "Commands>Refresh Data"}, {32782, 32929}};
-        case -889: return {{"Properties...", "Commands>Absolute Encoder Reset"}, {32782, 42801}};
-        case -1289: return {{"Properties...", "Commands>Absolute Encoder Reset"}, {32782, 61530}};
+        // Off line the encoder reset is greyed.
+        case -889: return {{"Properties...", "Commands>(Absolute Encoder Reset)"}, {32782, 42801}};
+        case -1289: return {{"Properties...", "Commands>(Absolute Encoder Reset)"}, {32782, 61530}};
         case -826:
         case -1226:
         case -799:

@@ -5,6 +5,10 @@
 #include "drives/models/VexaABDevice.h"
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaABStorage.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/DriveRules.h"
+#include "drives/models/VexaADDrive.h"
+#include "drives/motor/BrennEncoder.h"
 #include "drives/motor/VexaABEncoder.h"
 #include "framework/model/TzAttribute.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
@@ -14,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 using namespace tztest;
 
@@ -116,6 +121,34 @@ TEST_F(ProgramEncoder, ARefusedByteStopsTheWrite)
     EXPECT_EQ(sent[9], "SED00090009");
     for (std::size_t i = 10; i < sent.size(); ++i)
         EXPECT_EQ(sent[i], "SED000A000A") << i;
+}
+
+// The output ratio's two counts come over from a Brenn drive's encoder page (its parameters
+// 303 and 304); a drive of another class gives nothing.
+TEST(EncoderPageCopy, ABrennDriveGivesItsOutputRatioCounts)
+{
+    VexaABOnLine online;
+    auto& encoder = dynamic_cast<VexaABEncoder&>(*online.drive->GetEncoder());
+    std::unique_ptr<BrennDrive> brenn{online.factory.Make<BrennDrive>()};
+    auto* brennEncoder = dynamic_cast<BrennEncoder*>(drive_rules::FindDescendant(brenn.get(), BrennEncoder::kClassId));
+    ASSERT_NE(brennEncoder, nullptr);
+    brennEncoder->GetOutputCounts().SetInternalValue(4);
+    brennEncoder->GetMotorCounts().SetInternalValue(7);
+
+    std::unique_ptr<VexaADDrive> other{online.factory.Make<VexaADDrive>()};
+    encoder.Copy(other.get(), true);
+    EXPECT_EQ(encoder.Attr("Encoder Output Ratio").GetAsString(), "1:1");
+
+    encoder.Copy(brenn.get(), true);
+    EXPECT_EQ(encoder.Attr("Encoder Output Ratio, Output Counts").GetAsString(), "4");
+    EXPECT_EQ(encoder.Attr("Encoder Output Ratio, Motor Counts").GetAsString(), "7");
+    EXPECT_EQ(encoder.Attr("Encoder Output Ratio").GetAsString(), "4:7");
+
+    // A drive copied from the Brenn drive has its encoder page copy itself from it.
+    std::unique_ptr<VexaABDrive> copy{online.factory.Make<VexaABDrive>()};
+    copy->Copy(brenn.get(), true);
+    auto& copied = dynamic_cast<VexaABEncoder&>(*copy->GetEncoder());
+    EXPECT_EQ(copied.Attr("Encoder Output Ratio").GetAsString(), "4:7");
 }
 
 } // namespace
