@@ -120,7 +120,7 @@ void TzDictionaryPage::Init()
     TzObject::Init();
     SetClass(m_range.classId);
     GetName()->SetValue(m_range.name);
-    m_baseProperties = GetProperties().size();
+    m_baseProperties = m_range.listsName ? GetProperties().size() : 0;
     BuildEntries(Drive());
 }
 
