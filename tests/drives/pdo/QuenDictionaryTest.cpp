@@ -271,6 +271,7 @@ TEST(QuenDictionary, TheMapsOfTheThreeAxesCarryNoAxisInTheirNamesAndNoLinearModu
 // flag, and no "Name" among the page's properties.
 TEST(QuenDictionary, TheAxisAPageBuildsTheRowsOfTheDrivesFirmware)
 {
+    MessageRecorder boxes;
     VexaAFactoryScope factory;
     auto drive = Made(factory);
     TzDictionaryPage& axisA = *FolderOf(*drive).GetPage(k2000);
@@ -303,6 +304,23 @@ TEST(QuenDictionary, TheAxisAPageBuildsTheRowsOfTheDrivesFirmware)
     EXPECT_EQ(axisA.FindDataType("2416:04"), "USINT");
     EXPECT_EQ(axisA.FindDataType("2122"), "UNKNOWN");
 
+    // Each number row takes the values of its own width, also when a rebuild gave its
+    // attribute another row: one past the top of an 8- or 16-bit row is refused, a 32-bit
+    // row takes it.
+    const auto expectWidths = [&axisA] {
+        for (int row = 0; row < axisA.GetEntryCount(); ++row) {
+            auto* entry = dynamic_cast<TzValAttribute*>(axisA.GetEntryAttribute(row));
+            if (!entry || entry->IsHex())
+                continue;
+            const int dataClass = entry->GetAttribute() >> 16;
+            const bool narrow8 = dataClass >= 30 && dataClass <= 40;
+            const bool narrow16 = dataClass >= 16 && dataClass <= 29;
+            EXPECT_EQ(entry->Validate(narrow8 ? "256" : "65536"), !narrow8 && !narrow16)
+                << axisA.GetEntryIndex(row) << " " << entry->GetTypeValue();
+        }
+    };
+    expectWidths();
+
     TzAttribute* first = axisA.GetEntryAttribute(0);
     drive->SetDulanOhtV82SpecialFW(true);
     for (int build = 0; build < 2; ++build) {
@@ -311,11 +329,13 @@ TEST(QuenDictionary, TheAxisAPageBuildsTheRowsOfTheDrivesFirmware)
         EXPECT_EQ(ExpectRows(axisA, Owned(quen_rows::kManufacturerA), false), (PoolCount{378, 52, 12}));
         EXPECT_EQ(axisA.GetProperties().size(), 442u);
         EXPECT_EQ(axisA.GetEntryAttribute(0), first) << "the same attributes again";
+        expectWidths();
     }
     expectNext(true);
     EXPECT_EQ(axisA.FindDataType("2122"), "UINT");
     axisA.BuildEntries(nullptr);
     EXPECT_EQ(axisA.GetEntryCount(), 431) << "no drive to ask: clear";
+    expectWidths();
     drive->SetDulanOhtV82SpecialFW(false);
 
     // Values as they stand before any read: decimal where the Ostrel drive shows hexadecimal.
