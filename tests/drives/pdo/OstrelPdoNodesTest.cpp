@@ -301,6 +301,7 @@ TEST_F(OstrelPdoNodes, InEngineeringModeTheTestPanelsRowsSendTheirRecords)
     node.DoCommand(61763);  // "Velocity"
     node.DoCommand(61761);  // "Amp On", not the save of the other pages
     node.DoCommand(61760);  // a spacer
+    node.DoCommand(46056);  // the Quen panel's "Amp On"
     EXPECT_EQ(link.Commands(), (Commands{"PPE000000&000001&00002710&00002710&000186A0&000186A0&000F4240",
                                          "PPE000000&000106&00002710&00002710&000186A0&000186A0&000F4240"}));
 

@@ -267,6 +267,27 @@ TEST(QuenDictionary, TheMapsOfTheThreeAxesCarryNoAxisInTheirNamesAndNoLinearModu
     EXPECT_TRUE(boxes.Texts().empty()) << "off line a copy may always write";
 }
 
+// The test panel takes another Quen panel's values, an Ostrel panel's none, nor the reverse.
+TEST(QuenDictionary, TheTestPanelCopiesOnlyAnotherQuenPanel)
+{
+    VexaAFactoryScope factory;
+    auto drive = Made(factory);
+    auto other = Made(factory);
+    auto ostrel = std::unique_ptr<OstrelDrive>(factory.Make<OstrelDrive>());
+    TzPdoTestPanel& panel = *FolderOf(*drive).GetTestPanel();
+    TzPdoTestPanel& theirs = *FolderOf(*ostrel).GetTestPanel();
+    EXPECT_EQ(panel.GetClass(), -950);
+    panel.Get(TzPdoTestPanel::kDwellTime).SetAsString("5");
+    theirs.Get(TzPdoTestPanel::kDwellTime).SetAsString("7");
+    panel.Copy(&theirs, false);
+    EXPECT_EQ(panel.Get(TzPdoTestPanel::kDwellTime).GetAsString(), "5");
+    theirs.Copy(&panel, false);
+    EXPECT_EQ(theirs.Get(TzPdoTestPanel::kDwellTime).GetAsString(), "7");
+    FolderOf(*other).GetTestPanel()->Get(TzPdoTestPanel::kDwellTime).SetAsString("9");
+    panel.Copy(FolderOf(*other).GetTestPanel(), false);
+    EXPECT_EQ(panel.Get(TzPdoTestPanel::kDwellTime).GetAsString(), "9");
+}
+
 // Axis A: the rows of its table, the special ones only with the drive's special firmware
 // flag, and no "Name" among the page's properties.
 TEST(QuenDictionary, TheAxisAPageBuildsTheRowsOfTheDrivesFirmware)
