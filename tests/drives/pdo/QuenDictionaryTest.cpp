@@ -358,6 +358,11 @@ TEST(QuenDictionary, TheAxisAPageBuildsTheRowsOfTheDrivesFirmware)
     EXPECT_EQ(axisA.GetEntryCount(), 431) << "no drive to ask: clear";
     expectWidths();
     drive->SetDulanOhtV82SpecialFW(false);
+    // A page the factory makes on its own has no drive either.
+    std::unique_ptr<TzObject> alone(factory.factory.CreateObject(-960));
+    ASSERT_NE(alone, nullptr);
+    alone->Init();
+    EXPECT_EQ(dynamic_cast<TzDictionaryPage&>(*alone).GetEntryCount(), 431);
 
     // Values as they stand before any read: decimal where the Ostrel drive shows hexadecimal.
     const std::pair<const char*, const char*> shown[] = {
