@@ -10,6 +10,7 @@
 #include "drives/params/GroupModeNodes.h"
 #include "drives/pdo/OstrelOperationMode.h"
 #include "drives/pdo/OstrelPDOMapMode.h"
+#include "drives/pdo/QuenOperationMode.h"
 #include "drives/pdo/QuenPDOMapMode.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzMsgBox.h"
@@ -99,8 +100,12 @@ constexpr Child kQuenEcatObjects{.captionId = 4682,
                                  .monitor = false,
                                  .page = PageKind::EcatObjects,
                                  .node = &TzPdoFolderNodeMgr::Make<QuenPDOMapModeNodeMgr>};
-constexpr Child kEcatOpMode{
-    .captionId = 4691, .caption = "ECAT OP Mode", .image = 2, .monitor = false, .page = PageKind::OperationMode};
+constexpr Child kQuenEcatOpMode{.captionId = 4691,
+                                .caption = "ECAT OP Mode",
+                                .image = 2,
+                                .monitor = false,
+                                .page = PageKind::OperationMode,
+                                .node = &TzPdoFolderNodeMgr::Make<QuenOperationModeNodeMgr>};
 constexpr Child kOstrelEcatOpMode{.captionId = 4691,
                                   .caption = "ECAT OP Mode",
                                   .image = 2,
@@ -116,7 +121,7 @@ constexpr Child kOstrelChildren[] = {
 constexpr Child kQuenChildren[] = {
     kHoming, kMotor, kTuning, kTuningless, kResonant, kVibration, kBodePlot, kEncoder, kDigIn, kDigOut, kAnalogOut,
     kMonitor, kScope, kFaults, kBlackbox, kLinear, kRotary, kServiceInfo, kControlPanel, kGroup, kQuenEcatObjects,
-    kEcatOpMode,
+    kQuenEcatOpMode,
 };
 constexpr Child kTravexChildren[] = {
     kTravexPage, kMotor,        kTuning,  kResonant, kVibration, kEncoder, kDigIn,

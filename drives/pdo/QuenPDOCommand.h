@@ -1,10 +1,9 @@
 #pragma once
-// The PDO test panel of a Quen drive, with the network drives' values, and its plain node ("Online",
-// engineering mode only).
+// The PDO test panel of a Quen drive and its node ("Online", engineering mode only).
 
 #include "drives/pdo/QuenPdoFamily.h"
-#include "drives/pdo/TzPdoMemberNodeMgr.h"
 #include "drives/pdo/TzPdoTestPanel.h"
+#include "drives/pdo/TzPdoTestPanelNodeMgr.h"
 
 class QuenPDOCommand final : public TzPdoTestPanel {
 public:
@@ -12,7 +11,7 @@ public:
     QuenPDOCommand() : TzPdoTestPanel(QuenPdo()) {}
 };
 
-class QuenPDOCommandNodeMgr final : public TzPdoMemberNodeMgr<QuenPDOCommand::kClassId> {
+class QuenPDOCommandNodeMgr final : public TzPdoTestPanelNodeMgr {
 public:
-    using TzPdoMemberNodeMgr::TzPdoMemberNodeMgr;
+    using TzPdoTestPanelNodeMgr::TzPdoTestPanelNodeMgr;
 };

@@ -1,10 +1,10 @@
 #pragma once
-// The PDO mapping object of a Quen drive, for now its EtherCAT state only (no PDO texts
-// yet), and its plain node ("PDOMapping").
+// The PDO mapping object of a Quen drive (the maps and assignments of its three axes) and its
+// PDO editor node ("PDOMapping").
 
 #include "drives/pdo/QuenPdoFamily.h"
+#include "drives/pdo/TzPdoEditorNodeMgr.h"
 #include "drives/pdo/TzPdoMapping.h"
-#include "drives/pdo/TzPdoMemberNodeMgr.h"
 
 class QuenPDOMap0 final : public TzPdoMapping {
 public:
@@ -12,7 +12,7 @@ public:
     QuenPDOMap0() : TzPdoMapping(QuenPdo()) {}
 };
 
-class QuenPDOMap0NodeMgr final : public TzPdoMemberNodeMgr<QuenPDOMap0::kClassId> {
+class QuenPDOMap0NodeMgr final : public TzPdoEditorNodeMgr {
 public:
-    using TzPdoMemberNodeMgr::TzPdoMemberNodeMgr;
+    using TzPdoEditorNodeMgr::TzPdoEditorNodeMgr;
 };

@@ -7,15 +7,19 @@
 
 namespace {
 
-// No PDO texts or map objects yet: the EtherCAT state, monitors and test panel values of
-// the network drives.
+// The PDO maps of the three axes named without their axis, the Ostrel assignments, and the
+// EtherCAT state starting on "Fault reaction active (mandatory)"; the monitors and test panel
+// values of the network drives.
 const TzPdoTables kTables{
-    .texts = {},
-    .receiveObjects = {},
-    .transmitObjects = {},
-    .ecatStatus = vexan_pdo::EcatStatus(),
+    .texts = quen_pdo::Texts(),
+    .receiveObjects = quen_pdo::ReceiveObjects(),
+    .transmitObjects = quen_pdo::TransmitObjects(),
+    .ecatStatus = vexan_pdo::EcatStatusFaultReaction(),
     .monitors = vexan_pdo::Monitors(),
     .testPanel = vexan_pdo::TestPanel(),
+    .receivePdos = ostrel_pdo::ReceivePdos(),
+    .transmitPdos = ostrel_pdo::TransmitPdos(),
+    .assignedMost = 3,
 };
 
 using Mask = TzDictionaryMask;
@@ -27,8 +31,8 @@ std::span<const TzDictionaryRange> Ranges()
 {
     using namespace quen_pdo;
     static const TzDictionaryRange ranges[] = {
-        {-961, "0x1000", Mask::Every, {}, nullptr},
-        {-960, "0x2000", Mask::Every, {}, nullptr},
+        {-961, "0x1000", Mask::Every, Communication(), "Object 1", {4750, "%s - Object 1", 19861, 1836, 1880}},
+        {-960, "0x2000", Mask::Every, ManufacturerA(), "Object 2", {4751, "%s - Object 2", 19862, 1837, 1880}, {}, false, {}, false},
         {-959, "0x3000", Mask::Every, ManufacturerB(), "Object 3", {4752, "%s - Object 3", 19863, 1838, 1880}},
         {-958, "0x4000", Mask::Every, ManufacturerC(), "Object 4", {4753, "%s - Object 4", 19864, 1839, 1880}},
         {-957, "0x5000", Mask::Every, ostrel_pdo::Diagnostics(), "Object 5", {4754, "%s - Object 5", 19865, 1841, 1881}},
@@ -57,13 +61,13 @@ const TzPdoFamily& QuenPdo()
         .menu = 46000,
         .subMenu = 19,
         .folderView = {4749, "%s - PDOMapping", 19730, 1820, 0},
-        .editorView = {4749, "%s - PDOMapping", 19730, 1820, 0},
-        .testPanelView = {4756, "%s - Online", 19870, 0, 0},
-        .editWindowHelp = 0,
+        .editorView = {4749, "%s - PDOMapping", 19860, 1835, 1880},
+        .testPanelView = {4756, "%s - Online", 19870, 1821, 1870},
+        .editWindowHelp = 1862,
         .editorCommands = 46056,
-        .firstTestRun = 0,
-        .blankRow = 0,
-        .saveParameters = 0,
+        .firstTestRun = 46056,
+        .blankRow = 46085,
+        .saveParameters = 46031,
         .absoluteLabel = "Absolute",
         .tables = &kTables,
         .drive = &VexaNetworkPdoDrive(),
@@ -74,6 +78,10 @@ const TzPdoFamily& QuenPdo()
         .copiesFixedMaps = false,
         .appliedStayReadOnly = true,
         .showsRecordCounts = false,
+        .editorGroup = "PDOMapping",
+        .assignmentRows = 4,
+        .loadDefaultText = "Load Default ECAT Objects",
+        .clearText = "Clear ECAT Objects",
     };
     return family;
 }

@@ -3,7 +3,9 @@
 #include "drives/pdo/QuenPdoTables.h"
 #include "drives/pdo/VexaNetworkDictionaryTables.h"
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -430,7 +432,48 @@ const Edit<TzDictionaryEntry> kProfileEdits[] = {
 };
 // clang-format on
 
+// The 0x1000 objects of the Ostrel drive; the Quen drive takes writes of two of them.
+// clang-format off
+const Edit<TzDictionaryEntry> kCommunicationEdits[] = {
+    {EditOp::Replace, "10F3:03", {.index = 0x10F3, .subindex = 0x03, .name = "Newest Acknowledged Message", .type = "USINT", .access = "rw"}},
+    {EditOp::Replace, "10F3:05", {.index = 0x10F3, .subindex = 0x05, .name = "Flags", .type = "UINT", .access = "rw"}},
+};
+// clang-format on
+
 constexpr int kAxisCStep = 0x1000;
+
+// The Ostrel maps named without their axis ("1st Receive PDO Mapping(Axis A)" becomes
+// "1st Receive PDO Mapping"); each user map starts as the 6th map of its axis and direction.
+std::vector<TzPdoTextDef> MapTexts()
+{
+    static std::deque<std::string> names;  // the shortened names, for the life of the tables
+    const std::span<const TzPdoTextDef> ostrel = ostrel_pdo::Texts();
+    std::vector<TzPdoTextDef> texts(ostrel.begin(), ostrel.end());
+    for (TzPdoTextDef& text : texts) {
+        std::string name = text.name;
+        if (const std::size_t at = name.find("(Axis "); at != std::string::npos) {
+            name.erase(at);
+            text.name = names.emplace_back(std::move(name)).c_str();
+        }
+        const bool userMap = (text.index & 0xFF00) == 0x1700 || (text.index & 0xFF00) == 0x1B00;
+        if (!userMap)
+            continue;
+        const int sixth = (text.index & 0x00F0) | ((text.index & 0xFF00) == 0x1700 ? 0x1605 : 0x1A05);
+        const auto found = std::ranges::find(ostrel, sixth, &TzPdoTextDef::index);
+        text.count = found->count;
+        text.fields = found->fields;
+    }
+    return texts;
+}
+
+// The Ostrel objects without the linear module's ("Travex MOSI", "Travex MISO", "Travex RFID_DF6").
+std::vector<TzPdoObject> WithoutLinearModule(std::span<const TzPdoObject> objects)
+{
+    std::vector<TzPdoObject> kept;
+    std::ranges::copy_if(objects, std::back_inserter(kept),
+                         [](const TzPdoObject& object) { return std::string(object.name).rfind("Travex ", 0) != 0; });
+    return kept;
+}
 
 // Axis B's rows without the special ones, moved to axis C and named after it.
 std::vector<TzDictionaryEntry> AxisC()
@@ -463,6 +506,31 @@ std::vector<TzDictionaryEntry> ProfileMoved(int offset)
 }
 
 } // namespace
+
+std::span<const TzPdoTextDef> Texts()
+{
+    static const std::vector<TzPdoTextDef> texts = MapTexts();
+    return texts;
+}
+
+std::span<const TzPdoObject> ReceiveObjects()
+{
+    static const std::vector<TzPdoObject> objects = WithoutLinearModule(ostrel_pdo::ReceiveObjects());
+    return objects;
+}
+
+std::span<const TzPdoObject> TransmitObjects()
+{
+    static const std::vector<TzPdoObject> objects = WithoutLinearModule(ostrel_pdo::TransmitObjects());
+    return objects;
+}
+
+std::span<const TzDictionaryEntry> Communication()
+{
+    static const std::vector<TzDictionaryEntry> rows =
+        drive_param::EditedBy<TzDictionaryEntry>(ostrel_pdo::Communication(), kCommunicationEdits, vexan_pdo::IndexKey);
+    return rows;
+}
 
 std::span<const TzDictionaryEntry> ManufacturerB()
 {

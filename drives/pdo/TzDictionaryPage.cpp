@@ -120,7 +120,7 @@ void TzDictionaryPage::Init()
     TzObject::Init();
     SetClass(m_range.classId);
     GetName()->SetValue(m_range.name);
-    m_baseProperties = GetProperties().size();
+    m_baseProperties = m_range.listsName ? GetProperties().size() : 0;
     BuildEntries(Drive());
 }
 
@@ -193,7 +193,9 @@ void TzDictionaryPage::AddEntry(int attributeId, int subindex, const std::string
     attribute->SetTypeValue(StartsWith(type, "STRING") ? "STRING" : type);
     // The pools' attributes hold four bytes, but the drive takes the entry's width only: a
     // wider value gets the range message instead of reaching the drive cut to its low bits.
-    if (const int width = NarrowWidthOf(attributeId); width && pool != Pool::Text && !attribute->GetRangeValidation()) {
+    // A rebuild may give the attribute a row of another width: the range is this row's.
+    attribute->DeleteAllValidation();
+    if (const int width = NarrowWidthOf(attributeId); width && pool != Pool::Text) {
         auto* range = new TzValRangeValidation;
         const double span = static_cast<double>(1 << width);
         range->SetMin(pool == Pool::Signed ? -span / 2 : 0);

@@ -23,7 +23,8 @@ public:
     ~TzDictionaryPage() override;
 
     // The framework's Init, the class id and range name, then the rows for the drive that
-    // holds the page (the folder's parent).
+    // holds the page (the folder's parent); "Name" stays first among the properties only
+    // where the range lists it.
     void Init() override;
     // One AddEntry per row of the range; a special row only when the drive has the special
     // firmware flag (no drive: clear). Rebuilding reuses the same attributes.

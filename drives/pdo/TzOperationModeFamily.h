@@ -66,3 +66,4 @@ const TzOperationModeFamily& VexaNOperationModes();
 const TzOperationModeFamily& VexaNVOperationModes();
 const TzOperationModeFamily& VexaNDOperationModes();
 const TzOperationModeFamily& OstrelOperationModes();
+const TzOperationModeFamily& QuenOperationModes();

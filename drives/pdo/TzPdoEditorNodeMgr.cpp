@@ -249,8 +249,8 @@ void TzPdoEditorNodeMgr::LoadCopies(Direction direction)
 void TzPdoEditorNodeMgr::BuildCommandRows(RowList& rows)
 {
     const unsigned first = Family().editorCommands;
-    const char* labels[] = {"Save ECAT Objects", "Load ECAT Objects", "Set User PDO ECAT Objects",
-                            "Clear User PDO ECAT Objects", " "};
+    const char* labels[] = {"Save ECAT Objects", "Load ECAT Objects", Family().loadDefaultText, Family().clearText,
+                            " "};
     for (unsigned i = 0; i < std::size(labels); ++i)
         rows.push_back(new TzCommandRow(labels[i], first + i, this, kServicesControl));
     rows.push_back(new TzCommandRow(TextsOf(Direction::Receive).group, kEditReceive, this, kServicesControl));

@@ -75,6 +75,9 @@ struct TzDictionaryRange {
     bool gated = false;
     // Entries (by attribute id) that a copy into a connected drive writes whatever the mask.
     std::span<const int> copySet{};
+    // The page's "Name" comes first in its property list (stored, copied, reported); otherwise
+    // the list holds the rows only.
+    bool listsName = true;
 };
 
 // The test-run command ids of a family, as offsets from its first id.
@@ -170,6 +173,10 @@ struct TzPdoFamily {
     // The PDO editor page's group name and how many rows of each assignment it shows.
     const char* editorGroup = "PDO Editor";
     int assignmentRows = 2;
+    // The texts of the editor's rows that load the default PDO maps and clear the user maps
+    // (the third and fourth of `editorCommands`).
+    const char* loadDefaultText = "Set User PDO ECAT Objects";
+    const char* clearText = "Clear User PDO ECAT Objects";
 
     unsigned TestRunId(TzPdoTestRun command) const { return firstTestRun + static_cast<unsigned>(command); }
     // Whether the firmware of the drive that holds a member of the folder (the folder's

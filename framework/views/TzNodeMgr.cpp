@@ -1244,6 +1244,11 @@ bool TzNodeMgr::CopyObject(const std::string& name, TzObject* source)
         if (auto* carrier = dynamic_cast<TzVariantCarrier*>(made.get());
             carrier && source->GetDevice() && !source->GetDevice()->IsOffLine())
             carrier->CopyVariantFrom(source);
+        // The firmware editions a connected drive found decide which rows its pages build.
+        if (source->GetDevice() && !source->GetDevice()->IsOffLine()) {
+            made->SetDulanOhtV82SpecialFW(source->IsDulanOhtV82SpecialFW());
+            made->SetOsSpecialFW_NZYN_CollisionDetection(source->IsOsSpecialFW_NZYN_CollisionDetection());
+        }
         made->Init();
         made->Copy(source, true);
         if (progress->IsCancelled())

@@ -348,31 +348,21 @@ TEST_F(GroupFamilies, WithSornQuenRecordsCarryTheAxisIndexAndType)
     EXPECT_EQ(record.rfind("Acceleration,2.06,0x4206,-,DINT,", 0), 0u) << record;
     EXPECT_EQ(record.substr(record.size() - 2), "\r\n");
 
-    // "Alias ID": on axis 1 the type the 0x2000 dictionary page lists (UNKNOWN while that
-    // page lists no entries), on the other axes "UINT".
+    // "Alias ID": the type the axis's own dictionary page lists (0x2000 on axis 1, 0x4000 on
+    // axis 3), UNKNOWN while no page lists it.
     TzAttribute& alias1 = axis1.Attr("Alias ID");
-    EXPECT_EQ(GroupOf(*first, 0)->BuildReportLine(&alias1, 3, 60, "").rfind("Alias ID,0.33,0x2021,-,UNKNOWN,", 0),
-              0u);
-    static constexpr TzDictionaryEntry kEntries[] = {
-        {.index = 0x2021, .subindex = -1, .name = "Alias ID", .type = "UINT", .access = "rw"},
-    };
-    static const TzDictionaryRange kRange{
-        .classId = -1, .name = "0x2000", .mask = TzDictionaryMask::ReadOnly, .entries = kEntries};
-    auto* dictionary = new TzDictionaryPage(kRange);
+    EXPECT_EQ(GroupOf(*first, 0)->BuildReportLine(&alias1, 3, 60, "").rfind("Alias ID,0.33,0x2021,-,UINT,", 0), 0u);
     TzObject* objects = axis1.GetPage(VexaNetworkDrive::Page::EcatObjects);
     ASSERT_NE(objects, nullptr);
-    // A 0x2000 page that lists the object goes before the axis's own (empty) one.
     TzDictionaryPage* own = nullptr;
     for (TzObject* page : objects->GetChildren())
         if (auto* found = dynamic_cast<TzDictionaryPage*>(page); found && std::string(found->Range().name) == "0x2000")
             own = found;
-    if (own)
-        objects->RemoveChild(own);
-    objects->AddChild(dictionary, false);
-    if (own)
-        objects->AddChild(own, false);
-    dictionary->Init();
-    EXPECT_EQ(GroupOf(*first, 0)->BuildReportLine(&alias1, 3, 60, "").rfind("Alias ID,0.33,0x2021,-,UINT,", 0), 0u);
+    ASSERT_NE(own, nullptr);
+    objects->RemoveChild(own);
+    EXPECT_EQ(GroupOf(*first, 0)->BuildReportLine(&alias1, 3, 60, "").rfind("Alias ID,0.33,0x2021,-,UNKNOWN,", 0),
+              0u);
+    objects->AddChild(own, false);
     TzAttribute& alias3 = axis3.Attr("Alias ID");
     EXPECT_EQ(GroupOf(*third, 0)->BuildReportLine(&alias3, 3, 60, "").rfind("Alias ID,0.33,0x4021,-,UINT,", 0), 0u);
 

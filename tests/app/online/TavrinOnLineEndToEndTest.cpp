@@ -1394,6 +1394,112 @@ TEST_F(TavrinOnLineQuenAxisB, TheAxisBProfilePageWritesSavesAndTheSavedFileKeeps
     EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
 }
 
+namespace {
+
+// Axis A of a Quen drive at node 1 that runs the special firmware edition.
+class TavrinOnLineQuenSpecial : public TavrinOnLineOstrelAxisB {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLineOstrelAxisB::SetUp();
+        SetLinearDriveValues(m_axisA, "400", "1.08.61.02");
+        m_axisA.SetValue("SET951", "Drive-Q");
+        m_sim.SetResponder(SimAxesResponder({&m_axisA}));
+    }
+    SimAsciiDrive m_axisA{1, "400"};
+};
+
+} // namespace
+
+// "Object 0x2000(Axis-A)" of a Quen axis on the special firmware at 1280 by 800: its own rows
+// of that firmware take a value within their width and refuse a wider one without a frame;
+// the axis copied into a ".tdb" keeps those rows and the value when the file is opened again.
+TEST_F(TavrinOnLineQuenSpecial, TheAxisAPageShowsTheSpecialRowsWritesThemAndTheSavedFileKeepsThem)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin", "-eng"}));
+    m_app->GetMainFrame()->setGeometry(0, 0, 1280, 800);
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<QuenDrive*>(m_app->GetOnLine().GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(drive->GetNodeNum(), 1);
+    EXPECT_TRUE(drive->IsDulanOhtV82SpecialFW());
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* folderItem = Child(driveItem, "ECAT Objects");
+    ASSERT_NE(folderItem, nullptr);
+    const auto pages = Children(folderItem);
+    ASSERT_EQ(pages.size(), 11u);
+    EXPECT_EQ(pages.back(), (std::pair<std::string, int>{"Online", 80}));
+    EXPECT_EQ(Children(Child(driveItem, "ECAT OP Mode")),
+              (std::vector<std::pair<std::string, int>>{{"CSP", 9}, {"CSV", 8}, {"CST", 10}, {"HM", 34}, {"PP", 45}}));
+
+    TzPropertiesView* page = OpenByItsMenu(Child(folderItem, "Object 0x2000(Axis-A)"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetParentFrame()->windowTitle(), "Drive-Q - Object 2");
+    TzPropertiesGrid& grid = *page->GetParamGrid();
+    const int gain = RowOf(grid, "Synchronous Error Compensator Gain");
+    ASSERT_GE(gain, 0);
+    m_sim.ClearLog();
+    ASSERT_TRUE(Type(grid, gain, "6"));
+    EXPECT_EQ(SentOf("PDW"), std::vector<std::string>{"PDW0021220010&0006"});
+    m_messages.Clear();
+    m_sim.ClearLog();
+    EXPECT_FALSE(Type(grid, gain, "70000"));
+    EXPECT_EQ(m_messages.Texts(),
+              std::vector<std::string>{"Synchronous Error Compensator Gain: Value cannot be more than 65535"});
+    EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
+    grid.CancelEditing();
+    EXPECT_EQ(grid.GetValueRowCol(gain, TzAttributeRow::kValueCol), "6");
+
+    const int limit = RowOf(grid, "Following Error Limit");
+    ASSERT_GE(limit, 0);
+    m_sim.ClearLog();
+    // A row every firmware has takes a 32-bit value (its attribute held an 8-bit row before
+    // the drive's attach rebuilt the rows).
+    m_messages.Clear();
+    ASSERT_TRUE(Type(grid, limit, "123456")) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(SentOf("PDW"), std::vector<std::string>{"PDW0023140020&0001E240"});
+
+    // Copied with every EtherCAT object into the off-line database: the copy is made for the
+    // connected drive's firmware edition, with its rows and values.
+    TzGlobalDataMgr* data = TzGlobalDataMgr::Instance();
+    ASSERT_TRUE(data->OpenUserKey("User Option", true, true));
+    data->GetUserRegistry().WriteNumber("CopyDepth", 2);
+    ASSERT_TRUE(m_app->CopyOnLineToOffLine(drive, true));
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+    auto* copy = dynamic_cast<QuenDrive*>(root->GetChildren().front());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsDulanOhtV82SpecialFW());
+    auto* copied = dynamic_cast<TzPdoFolder*>(copy->GetPage(VexaNetworkDrive::Page::EcatObjects));
+    ASSERT_NE(copied, nullptr);
+    TzDictionaryPage& copiedA = *copied->GetPage(1);
+    EXPECT_EQ(copiedA.GetEntryCount(), 443);
+    EXPECT_EQ(copiedA.FindEntry(0x102122)->GetAsString(), "6");
+
+    // Saved and opened again: the stored axis's page shows the value.
+    m_saveAs = m_install.File("Quen A.tdb");
+    ASSERT_TRUE(m_app->SaveDatabase());
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    root = m_app->GetOffLineRoot();
+    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+    auto* stored = dynamic_cast<QuenDrive*>(root->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    TzNodeMgr* storedNode = TzWorkspaceView::NodeMgrOf(Child(Child(storedItem, "ECAT Objects"), "Object 0x2000(Axis-A)"));
+    ASSERT_NE(storedNode, nullptr);
+    storedNode->DoDefaultAction();
+    ASSERT_NE(storedNode->GetPropsView(), nullptr);
+    TzPropertiesGrid& storedGrid = *storedNode->GetPropsView()->GetParamGrid();
+    const int storedLimit = RowOf(storedGrid, "Following Error Limit");
+    ASSERT_GE(storedLimit, 0);
+    EXPECT_EQ(storedGrid.GetValueRowCol(storedLimit, TzAttributeRow::kValueCol), "123456");
+}
+
 TEST_F(TavrinOnLineVexaNB, TheResonanceNodeResetsTheNotchFiltersAndItsFilterComesBackFromTheSavedFile)
 {
     m_drive.AnswerEveryRead("0");

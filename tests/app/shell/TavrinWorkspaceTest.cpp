@@ -505,11 +505,12 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         // The pages under the Ostrel axis's "ECAT Objects" (whose own node has no menu).
         case -1163:
             return item->text(0) == "ECAT Objects" ? Expected{} : Expected{{"Properties..."}, {32782}};
-        // The Quen axis's dictionary pages (its mapping, 0x1000 and 0x2000 pages are plain).
+        // The pages under the Quen axis's "ECAT Objects".
         case -963:
             return item->text(0) == "ECAT Objects" ? Expected{} : Expected{{"Properties..."}, {32782}};
-        // The mode pages under its "ECAT OP Mode" (whose own node has no menu).
+        // The mode pages under the "ECAT OP Mode" of an Ostrel or Quen axis (whose own node has no menu).
         case -1149:
+        case -949:
             return item->text(0) == "ECAT OP Mode" ? Expected{} : Expected{{"Properties..."}, {32782}};
         case -598:  // the presets pages of the analog Vexa drives and VexaT
         case -698:
@@ -577,12 +578,11 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // The two roots, seven off-line drives and the connected one, the five VexaAB tuning
     // pages, the presets pages and six group pages of the four analog Vexa drives (three
     // off line, one on line), the VexaT drive's presets page, the ten EtherCAT object pages
-    // and five operation mode pages of the Ostrel axis, the seven dictionary pages of the Quen
-    // axis, and the resonance, gain tuning and tuningless pages of the two VexaA drives, the
+    // and five operation mode pages of the Ostrel axis and of the Quen axis, and the resonance, gain tuning and tuningless pages of the two VexaA drives, the
     // VexaAD and the VexaT one; the six group pages of the VexaT drive and of the three linear
     // drives; the motor, encoder and set-up pages of the VexaAB drive (eight) and the VexaAD
     // one (six); the digital input and output pages of the eight drives.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 10 + 5 + 7 + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 2 * 8);
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 2 * 8);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

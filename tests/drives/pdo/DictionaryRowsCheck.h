@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <ostream>
 #include <span>
 #include <stdexcept>
@@ -63,8 +65,9 @@ inline std::ostream& operator<<(std::ostream& out, const PoolCount& count)
     return out << count.unsignedRows << '/' << count.signedRows << '/' << count.textRows;
 }
 
-// Every row of the page against the expected ones, in order; the rows per pool.
-inline PoolCount ExpectRows(TzDictionaryPage& page, const std::vector<Expected>& rows)
+// Every row of the page against the expected ones, in order; the rows per pool. The page's
+// properties are "Name" (unless `listsName` is false), then the row attributes in row order.
+inline PoolCount ExpectRows(TzDictionaryPage& page, const std::vector<Expected>& rows, bool listsName = true)
 {
     PoolCount pools;
     EXPECT_EQ(page.GetEntryCount(), static_cast<int>(rows.size()));
@@ -93,11 +96,19 @@ inline PoolCount ExpectRows(TzDictionaryPage& page, const std::vector<Expected>&
             ++pools.textRows;
         }
     }
-    // "Name", then the row attributes in row order.
     const auto& properties = page.GetProperties();
-    EXPECT_EQ(properties.size(), static_cast<std::size_t>(1 + pools.unsignedRows + pools.signedRows + pools.textRows));
-    if (!properties.empty()) {
+    const std::size_t own = listsName ? 1 : 0;
+    EXPECT_EQ(properties.size(), own + static_cast<std::size_t>(pools.unsignedRows + pools.signedRows + pools.textRows));
+    if (listsName && !properties.empty()) {
         EXPECT_EQ(properties.front()->GetName(), "Name");
+    }
+    std::vector<TzAttribute*> attributes;
+    for (int i = 0; i < page.GetEntryCount(); ++i)
+        if (TzAttribute* attribute = page.GetEntryAttribute(i))
+            attributes.push_back(attribute);
+    if (properties.size() == own + attributes.size()) {
+        EXPECT_TRUE(std::equal(attributes.begin(), attributes.end(), properties.begin() + static_cast<std::ptrdiff_t>(own)))
+            << "the rows' attributes in row order";
     }
     return pools;
 }

@@ -402,17 +402,7 @@ TEST(OstrelDictionary, TheStoredModesAreFoundBehindAForeignLinkAndTheValuesComeB
     const int drive = made->GetInstance();
 
     // The foreign link first, then the modes' own.
-    const std::vector<std::int32_t> links = file.Links(modes);
-    ASSERT_EQ(links.size(), 5u);
-    for (std::int32_t link : links)
-        file.db.RemoveChild(modes.GetClass(), modes.GetInstance(), link);
-    int foreign = 0;
-    int foreignObject = 0;
-    file.db.Create(-948, foreign);
-    ASSERT_TRUE(file.db.FindInstance(-948, foreign, foreignObject));
-    file.db.AddChild(modes.GetClass(), modes.GetInstance(), foreignObject);
-    for (std::int32_t link : links)
-        file.db.AddChild(modes.GetClass(), modes.GetInstance(), link);
+    ASSERT_EQ(file.LinkForeignFirst(modes, -948).size(), 5u);
     ASSERT_TRUE(EntryOf(*FolderOf(*made).GetPage(k6800), "687A").SetAsString("-5"));
     ASSERT_TRUE(EntryOf(*FolderOf(*made).GetPage(k3000), "3008").SetAsString("77"));
     made.reset();

@@ -52,14 +52,6 @@ std::unique_ptr<OstrelDrive> Made(VexaAFactoryScope& factory)
     return std::unique_ptr<OstrelDrive>(factory.Make<OstrelDrive>());
 }
 
-// The options the user can choose (the marker of a value without option is none).
-std::vector<std::string> OptionTexts(TzIndexSelection& editor)
-{
-    std::vector<std::string> texts = editor.GetOptions()->GetStrings();
-    std::erase(texts, TzOptions::kInvalidText);
-    return texts;
-}
-
 // One row of a dictionary page as the drive's object dictionary has it.
 struct Row {
     const char* index;
@@ -239,31 +231,31 @@ TEST(OstrelEcatObjects, TheMapsOfTheThreeAxesStartFromTheirDefaultsAndOfferTheAx
               "&09&70410010&70640020&706C0020&70770010&70610008&10010008");
     EXPECT_EQ(mapping.FindText(0x1B10)->text->GetName(), "User Transmit PDO Mapping(Axis B)");
 
-    const std::vector<std::string> receive = OptionTexts(*mapping.FindText(0x1700)->editors[1]);
+    const std::vector<std::string> receive = OptionChoices(*mapping.FindText(0x1700)->editors[1]);
     ASSERT_EQ(receive.size(), 74u);
     EXPECT_EQ(receive[0], "----------");
     EXPECT_EQ(receive[1], "0x00000008 - Padding");
     EXPECT_EQ(receive[2], "0x60000010 - Travex MOSI");
     EXPECT_EQ(receive[26], "0x68000010 - Travex MOSI") << "axis B's list follows axis A's";
     EXPECT_EQ(receive[73], "0x70FF0020 - Target Velocity");
-    const std::vector<std::string> transmit = OptionTexts(*mapping.FindText(0x1A10)->editors[4]);
+    const std::vector<std::string> transmit = OptionChoices(*mapping.FindText(0x1A10)->editors[4]);
     ASSERT_EQ(transmit.size(), 71u);
     EXPECT_EQ(transmit[2], "0x10010008 - Error register");
     EXPECT_EQ(transmit[3], "0x10F30410 - New Message Available");
     EXPECT_EQ(transmit[4], "0x50120020 - Monitor_A");
     EXPECT_EQ(transmit[14], "0x60010010 - Travex MISO");
     EXPECT_EQ(transmit[70], "0x70FD0020 - Digital Inputs");
-    EXPECT_EQ(OptionTexts(*mapping.FindText(0x1700)->editors[0]).size(), 11u);
+    EXPECT_EQ(OptionChoices(*mapping.FindText(0x1700)->editors[0]).size(), 11u);
 
     // The assignments name the PDOs of their direction by index, up to three of them.
     TzPdoMapping::Text& sm2 = *mapping.FindText(0x1C12);
-    EXPECT_EQ(OptionTexts(*sm2.editors[0]), (std::vector<std::string>{"0", "1", "2", "3"}));
-    const std::vector<std::string> pdos = OptionTexts(*sm2.editors[2]);
+    EXPECT_EQ(OptionChoices(*sm2.editors[0]), (std::vector<std::string>{"0", "1", "2", "3"}));
+    const std::vector<std::string> pdos = OptionChoices(*sm2.editors[2]);
     ASSERT_EQ(pdos.size(), 22u);
     EXPECT_EQ(pdos[1], "0x1600");
     EXPECT_EQ(pdos[7], "0x1610");
     EXPECT_EQ(pdos[21], "0x1720");
-    EXPECT_EQ(OptionTexts(*mapping.FindText(0x1C13)->editors[1])[19], "0x1B00");
+    EXPECT_EQ(OptionChoices(*mapping.FindText(0x1C13)->editors[1])[19], "0x1B00");
     EXPECT_EQ(sm2.editors[2]->GetAsString(), "0x1610");
     EXPECT_EQ(mapping.FindText(0x1610)->editors[1]->GetDefaultValue(), "0x68400010 - Control Word");
 }

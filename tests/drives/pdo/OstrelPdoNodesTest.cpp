@@ -132,14 +132,6 @@ protected:
     }
 };
 
-std::vector<std::string> GroupNames(const TzPropertyGroup& group)
-{
-    std::vector<std::string> names;
-    for (const auto& sub : group.GetGroups())
-        names.push_back(sub->GetName());
-    return names;
-}
-
 const std::vector<std::pair<std::string, int>> kPages = {
     {"PDOMapping", 69},    {"Object 0x1000", 69},         {"Object 0x2000(Axis-A)", 69},
     {"Object 0x3000(Axis-B)", 69}, {"Object 0x4000(Axis-C)", 69}, {"Object 0x5000", 69},
@@ -309,6 +301,7 @@ TEST_F(OstrelPdoNodes, InEngineeringModeTheTestPanelsRowsSendTheirRecords)
     node.DoCommand(61763);  // "Velocity"
     node.DoCommand(61761);  // "Amp On", not the save of the other pages
     node.DoCommand(61760);  // a spacer
+    node.DoCommand(46056);  // the Quen panel's "Amp On"
     EXPECT_EQ(link.Commands(), (Commands{"PPE000000&000001&00002710&00002710&000186A0&000186A0&000F4240",
                                          "PPE000000&000106&00002710&00002710&000186A0&000186A0&000F4240"}));
 
@@ -320,19 +313,6 @@ TEST_F(OstrelPdoNodes, InEngineeringModeTheTestPanelsRowsSendTheirRecords)
     EXPECT_EQ(link.Commands(), Commands{"PPE000000&000A0C&00002710&00002710&000186A0&000186A0&000F4240"});
     app.SetEngMode(false);
 }
-
-namespace {
-
-// A group of a page node: its name, number and the names of its rows.
-std::size_t RowCount(const std::vector<Shown>& groups)
-{
-    std::size_t rows = 0;
-    for (const Shown& group : groups)
-        rows += group.rows.size();
-    return rows;
-}
-
-} // namespace
 
 TEST_F(OstrelPdoNodes, TheDictionaryNodesShowTheirRowsByRecord)
 {

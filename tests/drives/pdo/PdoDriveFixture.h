@@ -17,6 +17,8 @@
 #include "framework/model/TzCommWarning.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzOptions.h"
 #include "tests/drives/models/NetworkOnLine.h"
 #include "tests/support/TempDir.h"
 
@@ -81,7 +83,32 @@ struct OffLineFile {
         db.GetChildren(parent.GetClass(), parent.GetInstance(), links);
         return links;
     }
+    // Links a new stored object of `foreignClass` to the parent before its own links; the
+    // parent's own links, in their order.
+    std::vector<std::int32_t> LinkForeignFirst(TzObject& parent, int foreignClass)
+    {
+        const std::vector<std::int32_t> own = Links(parent);
+        for (std::int32_t link : own)
+            db.RemoveChild(parent.GetClass(), parent.GetInstance(), link);
+        int instance = 0;
+        int object = 0;
+        db.Create(foreignClass, instance);
+        if (!db.FindInstance(foreignClass, instance, object))
+            throw std::runtime_error("the foreign object is not stored");
+        db.AddChild(parent.GetClass(), parent.GetInstance(), object);
+        for (std::int32_t link : own)
+            db.AddChild(parent.GetClass(), parent.GetInstance(), link);
+        return own;
+    }
 };
+
+// The options the user can choose (the marker of a value without option is none).
+inline std::vector<std::string> OptionChoices(TzIndexSelection& editor)
+{
+    std::vector<std::string> texts = editor.GetOptions()->GetStrings();
+    std::erase(texts, TzOptions::kInvalidText);
+    return texts;
+}
 
 // The attribute of a dictionary page's row of that index text ("1018:01").
 inline TzAttribute& EntryOf(const TzDictionaryPage& page, const std::string& index)

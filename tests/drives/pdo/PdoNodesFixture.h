@@ -49,4 +49,22 @@ inline std::vector<Shown> Groups(const TzPropertyGroup& page)
     return groups;
 }
 
+// The names of a group's sub-groups.
+inline std::vector<std::string> GroupNames(const TzPropertyGroup& group)
+{
+    std::vector<std::string> names;
+    for (const auto& sub : group.GetGroups())
+        names.push_back(sub->GetName());
+    return names;
+}
+
+// How many rows the groups show.
+inline std::size_t RowCount(const std::vector<Shown>& groups)
+{
+    std::size_t rows = 0;
+    for (const Shown& group : groups)
+        rows += group.rows.size();
+    return rows;
+}
+
 } // namespace tztest

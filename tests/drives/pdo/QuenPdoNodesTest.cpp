@@ -1,7 +1,8 @@
 // The tree nodes of a connected Quen axis's EtherCAT objects, in a workbook offscreen: the
-// folder's ten pages (and "Online" in engineering mode), the dictionary pages grouped by
-// record with the EtherCAT state below, regrouped when the special rows come, and their
-// "Save ECAT Objects" row.
+// folder's ten pages (and "Online" in engineering mode), the PDO editor with the Quen
+// command rows, the test panel's rows under the Quen ids, the dictionary pages grouped by
+// record with the EtherCAT state below, regrouped when the special rows come, their "Save
+// ECAT Objects" row, and the operation mode pages on the axis's own CiA 402 page.
 
 #include "app/factory/TzMasterRowFactory.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -12,13 +13,18 @@
 #include "drives/models/QuenDrive.h"
 #include "drives/models/QuenNodeMgr.h"
 #include "drives/models/QuenStorage.h"
+#include "drives/pdo/QuenOperationMode.h"
 #include "drives/pdo/TzDictionaryNodeMgr.h"
+#include "drives/pdo/TzPdoEditorNodeMgr.h"
+#include "drives/pdo/TzPdoEntryEditor.h"
+#include "drives/pdo/TzPdoTestPanelNodeMgr.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/drives/pdo/PdoDriveFixture.h"
@@ -97,6 +103,17 @@ protected:
     TzDictionaryNodeMgr& Page(int index) const
     {
         return *dynamic_cast<TzDictionaryNodeMgr*>(TzWorkspaceView::NodeMgrOf(Folder()->child(index)));
+    }
+    TzPdoEditorNodeMgr& Editor() const
+    {
+        return *dynamic_cast<TzPdoEditorNodeMgr*>(TzWorkspaceView::NodeMgrOf(Folder()->child(0)));
+    }
+    QTreeWidgetItem* OpMode() const
+    {
+        for (int i = 0; i < driveItem->childCount(); ++i)
+            if (driveItem->child(i)->text(0) == "ECAT OP Mode")
+                return driveItem->child(i);
+        return nullptr;
     }
     static std::vector<std::string> Texts(TzNodeMgr& node)
     {
@@ -199,7 +216,8 @@ TEST_F(QuenPdoNodes, TheDictionaryNodesShowTheirRowsByRecordWithTheEcatState)
     EXPECT_EQ(modules, (std::vector<std::pair<std::string, std::size_t>>{{"F000", 2}, {"F010", 3}, {"F030", 3}, {"F050", 3}}));
 
     // Every dictionary node: the three EtherCAT state rows, "Save ECAT Objects", its title.
-    const std::pair<int, const char*> titles[] = {{3, "Drive-A - Object 3"}, {4, "Drive-A - Object 4"},
+    const std::pair<int, const char*> titles[] = {{1, "Drive-A - Object 1"}, {2, "Drive-A - Object 2"},
+                                                  {3, "Drive-A - Object 3"}, {4, "Drive-A - Object 4"},
                                                   {5, "Drive-A - Object 5"}, {6, "Drive-A - Object 6"},
                                                   {7, "Drive-A - Object 6"}, {8, "Drive-A - Object 7"},
                                                   {9, "Drive-A - Object F"}};
@@ -254,4 +272,227 @@ TEST_F(QuenPdoNodes, TheAxisBNodeFollowsTheSpecialRowsOfTheNextAttach)
     page.Attach(&device, 1, 274);
     Page(3).DefaultAction();
     EXPECT_EQ(Record(Groups(*Page(3).GetProperties()), "3228"), nullptr);
+}
+
+// 0x2000: records and runs of plain objects; rebuilt rows of the next attach are grouped anew.
+TEST_F(QuenPdoNodes, TheAxisANodeGroupsTheRowsOfTheFirmwareItWasAttachedWith)
+{
+    BuildTree();
+    TzDictionaryNodeMgr& node = Page(2);
+    EXPECT_EQ(node.GetProperties()->GetName(), "Object 2");
+    EXPECT_EQ(node.GetHelpTopic(), 1837u);
+    EXPECT_EQ(node.GetPropsHelpTopic(), 1880u);
+    EXPECT_EQ(Page(1).GetHelpTopic(), 1836u);
+    EXPECT_EQ(Page(1).GetProperties()->GetName(), "Object 1");
+    struct Case {
+        const char* version;
+        std::size_t groups;
+        std::size_t named;
+        std::size_t rows;
+    } const cases[] = {{"1.18", 66, 44, 387}, {"1.08.61.02", 68, 45, 398}, {"", 66, 44, 387}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        link.drive.SetValue("VER", c.version);
+        drive->Attach(&device, 1, 0);
+        node.DefaultAction();
+        const std::vector<Shown> groups = Groups(*node.GetProperties());
+        ASSERT_EQ(groups.size(), c.groups);
+        EXPECT_EQ(static_cast<std::size_t>(std::ranges::count_if(groups, [](const Shown& g) { return !g.number.empty(); })),
+                  c.named);
+        EXPECT_EQ(RowCount(groups), c.rows);
+        EXPECT_EQ(groups.front(), (Shown{"", "", {"Motor Model"}}));
+        EXPECT_EQ(groups.back().rows.size(), 72u);
+        EXPECT_EQ(groups.back().rows.front(), "Fault Detail Sampling Period");
+        EXPECT_EQ(groups.back().rows.back(), "Reserved #9");
+        const Shown* observer = Record(groups, "2228");
+        EXPECT_EQ(observer != nullptr, c.groups == 68);
+        if (observer) {
+            EXPECT_EQ(observer->name, "Velocity Observer Enable");
+            EXPECT_EQ(observer->rows.size(), 4u);
+        }
+        // Each row in one group only, under the id it has now.
+        std::vector<std::string> seen;
+        for (const Shown& group : groups)
+            seen.insert(seen.end(), group.rows.begin(), group.rows.end());
+        EXPECT_EQ(std::ranges::count(seen, "Synchronous Error Compensator Gain"), c.groups == 68 ? 1 : 0);
+    }
+
+    // "Save ECAT Objects" of the Quen pages is 46056; the Ostrel 61761 does nothing.
+    for (int at : {1, 2}) {
+        link.Clear();
+        waits.clear();
+        Page(at).DoCommand(61761);
+        Page(at).DoCommand(46056);
+        EXPECT_EQ(link.Commands(), Commands{"PDW00101003TT&SAVE"}) << at;
+        EXPECT_EQ(waits, std::vector<int>{100});
+    }
+}
+
+TEST_F(QuenPdoNodes, ThePdoEditorRunsTheQuenCommandsAndEditsMapsNamedWithoutAxis)
+{
+    BuildTree();
+    TzPdoEditorNodeMgr& editor = Editor();
+    EXPECT_EQ(editor.GetMenuID(), 46000u);
+    EXPECT_EQ(editor.GetMenuSubIndex(), 19u);
+    EXPECT_EQ(editor.GetHelpTopic(), 1835u);
+    EXPECT_EQ(editor.GetPropsHelpTopic(), 1880u);
+    EXPECT_EQ(editor.GetProperties()->GetName(), "PDOMapping");
+    const std::vector<std::string> groups = GroupNames(*editor.GetProperties());
+    ASSERT_EQ(groups.size(), 2u + 1 + 21 + 1 + 21);
+    EXPECT_EQ(groups[3], "1st Receive PDO Mapping");
+    EXPECT_EQ(groups[9], "User Receive PDO Mapping");
+    EXPECT_EQ(groups[16], "User Receive PDO Mapping") << "axis B's";
+    EXPECT_EQ(groups[31], "User Transmit PDO Mapping");
+    EXPECT_EQ(editor.GetStatuses()->GetProperties().size(), 3u);
+    EXPECT_EQ(editor.GetStatuses()->GetProperties()[1]->GetAsString(), "Fault reaction active (mandatory)")
+        << "before the drive's state is read";
+
+    EXPECT_EQ(Texts(editor), (Commands{"Save ECAT Objects", "Load ECAT Objects", "Load Default ECAT Objects",
+                                       "Clear ECAT Objects", " ", "Edit Receive PDO Map", "Edit Transmit PDO Map"}));
+    struct Case {
+        unsigned id;
+        Commands sent;
+    } const cases[] = {
+        {46056, {"PDW00101003TT&SAVE"}}, {46057, {"PDW00101103TT&LOAD"}}, {46058, {"PDW00101101TT&LOAD"}},
+        {46059, {"PDW00101003TT&EDIC"}}, {46060, {}},                     {46031, {"PDW00101003TT&SAVE"}},
+        {42552, {}},                     {61761, {}},                     {61763, {}},
+    };
+    for (const Case& c : cases) {
+        link.Clear();
+        editor.DoCommand(c.id);
+        EXPECT_EQ(link.Commands(), c.sent) << c.id;
+    }
+
+    // The edit window: the Quen names, the Quen objects, the frame's help.
+    editor.DoCommand(TzPdoEditorNodeMgr::kEditReceive);
+    TzPropertiesView* window = editor.GetWindow(TzPdoEditorNodeMgr::Direction::Receive);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->GetParentFrame(), nullptr);
+    EXPECT_EQ(window->GetParentFrame()->GetHelpTopic(), 1862u);
+    EXPECT_EQ(GroupNames(editor.GetEditGroup(TzPdoEditorNodeMgr::Direction::Receive)),
+              (Commands{"Sync Manager 2 PDO Assignment", "", "User Receive PDO Mapping", "User Receive PDO Mapping",
+                        "User Receive PDO Mapping"}));
+    TzPdoEntryEditor& entry = *editor.FindCopy(0x1700)->editors.at(2);
+    EXPECT_EQ(OptionChoices(entry).size(), 71u);
+    EXPECT_FALSE(entry.SetAsString("0x60000010 - Travex MOSI")) << "no linear module objects";
+    ASSERT_TRUE(entry.SetAsString("0x60B80010 - Touch Probe Function"));
+
+    // In OP nothing is written.
+    link.drive.SetValue("MDM90", "8");
+    link.Clear();
+    boxes.Clear();
+    editor.DoCommand(TzPdoEditorNodeMgr::kApplyReceive);
+    EXPECT_EQ(boxes.Texts(),
+              (Commands{"Are you sure you want to overwrite the Receive PDO Map?", "Error : Invaild Operation Mode!"}));
+    EXPECT_TRUE(Sent(link, "PDW").empty());
+}
+
+TEST_F(QuenPdoNodes, InEngineeringModeTheTestPanelSendsItsRecordsUnderTheQuenIds)
+{
+    app.SetEngMode(true);
+    BuildTree();
+    ASSERT_EQ(Folder()->childCount(), 11);
+    auto& node = *dynamic_cast<TzPdoTestPanelNodeMgr*>(TzWorkspaceView::NodeMgrOf(Folder()->child(10)));
+    EXPECT_EQ(node.GetHelpTopic(), 1821u);
+    EXPECT_EQ(node.GetPropsHelpTopic(), 1870u);
+    EXPECT_EQ(node.GetMenuID(), 46000u);
+    TzPdoTestPanel& panel = *FolderOf(*drive).GetTestPanel();
+    EXPECT_EQ(panel.GetClass(), -950);
+    EXPECT_EQ(panel.GetName()->GetValue(), "PDO Map");
+
+    // The rows and their ids: the Ostrel ones 15705 lower, the spacers 46085.
+    TzNodeMgr::RowList rows;
+    node.BuildCommandRows(rows);
+    std::vector<std::pair<std::string, unsigned>> ids;
+    for (TzGridRow* row : rows) {
+        auto* command = static_cast<TzCommandRow*>(row);
+        ids.emplace_back(command->GetText(), command->GetCommand());
+        delete row;
+    }
+    const std::vector<std::pair<std::string, unsigned>> expected = {
+        {"Task Run", 46070}, {" ", 46085},     {"Operation Mode", 46068}, {" ", 46085},      {"Amp On", 46056},
+        {"Amp Off", 46057},  {" ", 46085},     {"Velocity", 46058},       {"Relative", 46059}, {"Absolute", 46060},
+        {"Set Pos", 46062},  {" ", 46085},     {"Reset", 46063},          {" ", 46085},      {"Stop", 46065},
+        {" ", 46085},        {"Pause On", 46066}, {"Pause Off", 46067},   {" ", 46085},      {"Test Run", 46069},
+        {" ", 46085},        {"Queue Clear", 46071},
+    };
+    EXPECT_EQ(ids, expected);
+
+    const std::string motion = "&00002710&00002710&000186A0&000186A0&000F4240";
+    struct Case {
+        unsigned id;
+        Commands sent;
+    } const cases[] = {
+        {46058, {"PPE000000&000001" + motion}},
+        {46065, {"PPE000000&000009" + motion}},
+        {46072, {"PPE000000&000008" + motion}},
+        {46085, {}},
+        {61761, {}},
+        {42552, {}},
+        {46031, {"PDW00101003TT&SAVE"}},
+    };
+    for (const Case& c : cases) {
+        link.Clear();
+        node.DoCommand(c.id);
+        EXPECT_EQ(link.Commands(), c.sent) << c.id;
+    }
+    app.SetEngMode(false);
+}
+
+TEST_F(QuenPdoNodes, TheModePagesShowTheObjectsOfTheQuenCia402PageOfTheAxis)
+{
+    const char* const pages[] = {"CSP", "CSV", "CST", "HM", "PP"};
+    const std::size_t counts[] = {30, 13, 15, 19, 41};
+    auto& configuration = *dynamic_cast<QuenOperationMode*>(drive->GetPage(VexaNetworkDrive::Page::OperationMode));
+    EXPECT_EQ(configuration.GetClass(), -949);
+    for (int axis : {1, 3}) {
+        SCOPED_TRACE(axis);
+        drive->SetNodeNum(axis);
+        BuildTree();
+        QTreeWidgetItem* opMode = OpMode();
+        ASSERT_NE(opMode, nullptr);
+        ASSERT_EQ(opMode->childCount(), 5);
+        auto& folderNode = *TzWorkspaceView::NodeMgrOf(opMode);
+        EXPECT_EQ(folderNode.GetHelpTopic(), 1820u);
+        TzDictionaryPage& own = *FolderOf(*drive).GetPage(static_cast<std::size_t>(4 + axis));
+        for (int page = 0; page < 5; ++page) {
+            SCOPED_TRACE(pages[page]);
+            EXPECT_EQ(opMode->child(page)->text(0).toStdString(), pages[page]);
+            auto& node = *dynamic_cast<TzOperationPageNodeMgr*>(TzWorkspaceView::NodeMgrOf(opMode->child(page)));
+            EXPECT_EQ(node.GetMenuID(), 46000u);
+            EXPECT_EQ(node.GetHelpTopic(), 1821u);
+            EXPECT_EQ(node.GetPropsHelpTopic(), 1870u);
+            EXPECT_EQ(configuration.GetMode(static_cast<std::size_t>(page))->GetClass(), -948 + page);
+            EXPECT_EQ(configuration.GetMode(static_cast<std::size_t>(page))->GetVersion(), 0x104u);
+            const auto& shown = node.GetProperties()->GetProperties();
+            EXPECT_EQ(shown.size(), counts[page]);
+            for (TzAttribute* attribute : shown)
+                EXPECT_EQ(own.FindEntry(attribute->GetAttribute()), attribute) << attribute->GetName();
+        }
+        if (axis != 3)
+            continue;
+        auto& hm = *TzWorkspaceView::NodeMgrOf(opMode->child(3));
+        const auto& homing = hm.GetProperties()->GetProperties();
+        EXPECT_NE(std::ranges::find_if(homing,
+                                       [](TzAttribute* a) {
+                                           return a->GetFTNumber() == "7098" && a->GetName() == "Homing Method";
+                                       }),
+                  homing.end());
+        // "Save ECAT Objects" is 46056 on every mode page; 61761 is the Ostrel pages'.
+        hm.DoDefaultAction();
+        ASSERT_NE(hm.GetPropsView(), nullptr);
+        ASSERT_NE(hm.GetPropsView()->GetServicesGrid(), nullptr);
+        EXPECT_EQ(Texts(hm), Commands{"Save ECAT Objects"});
+        link.Clear();
+        hm.DoCommand(61761);
+        hm.DoCommand(46056);
+        EXPECT_EQ(link.Commands(), Commands{"PDW00101003TT&SAVE"});
+        // The folder reports its line in the full report only.
+        std::string report;
+        folderNode.Report(report);
+        EXPECT_EQ(report, "Opeation Mode Configuration\r\n");
+        std::string differences;
+        folderNode.ReportDiffDefaultParam(differences);
+        EXPECT_EQ(differences, "");
+    }
 }
