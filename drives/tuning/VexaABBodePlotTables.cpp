@@ -132,6 +132,8 @@ const tuning::BodePlotRecord& BodePlotRecord()
         .wexoFilters = kWexoFilters,
         .filterTest = {10000, 10, 100},
         .samples = 2048,
+        .plotFirst = 1,
+        .plotPairs = 2047,
         .maxBlocks = 801,
         .firstProgress = 2,
         .lastProgress = 12,
