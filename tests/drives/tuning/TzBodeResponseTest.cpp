@@ -97,12 +97,11 @@ TEST(BodeResponse, TheRatioIsTheFirstValuesSpectrumOverTheSecondsAsADirectDftGiv
 
 TEST(BodeResponse, ABinWithoutExcitationHasARatioOfZeroAndStaysOutOfTheRange)
 {
-    // Second values 1, 0, 1, 0 ...: no excitation in bin 1024 (and 3072).
-    std::vector<double> first(N), second(N);
-    for (int k = 0; k < N; ++k) {
-        second[static_cast<std::size_t>(k)] = k % 2 == 0 ? 1.0 : 0.0;
-        first[static_cast<std::size_t>(k)] = 3 * second[static_cast<std::size_t>(k)] + (k == 1 ? 0.5 : 0.0);
-    }
+    // Second values 1, 0, 1 then zeros: no excitation in bin 1024 (and 3072) alone.
+    std::vector<double> first(N, 0.0), second(N, 0.0);
+    second[0] = second[2] = 1;
+    first[0] = first[2] = 3;
+    first[1] = 0.5;
     TzBodeResponse response;
     Measure(response, Pairs(first, second));
     EXPECT_EQ(response.Ratio()[1024], Complex(0));
@@ -110,6 +109,9 @@ TEST(BodeResponse, ABinWithoutExcitationHasARatioOfZeroAndStaysOutOfTheRange)
     EXPECT_EQ(response.MeasuredPhase()[1024], 0);
     EXPECT_TRUE(std::isfinite(response.GainMin()) && std::isfinite(response.GainMax()));
     EXPECT_GT(response.GainMin(), -100) << "the infinite bin is not the minimum";
+    EXPECT_NEAR(std::abs(response.Ratio()[1023]), std::abs(3.0 + 0.5 * std::polar(1.0, -2 * std::numbers::pi * 1023 / N) /
+                                                              (1.0 + std::polar(1.0, -4 * std::numbers::pi * 1023 / N))),
+                1e-9);
 }
 
 TEST(BodeResponse, AtMostAFullBlockOfWholePairsIsTaken)
