@@ -21,6 +21,10 @@
 #include "drives/tuning/VexaNBResonant.h"
 #include "drives/tuning/VexaNVResonant.h"
 #include "drives/tuning/VexaTResonant.h"
+#include "drives/tuning/VexaADVibration.h"
+#include "drives/tuning/VexaAVibration.h"
+#include "drives/tuning/VexaNBVibration.h"
+#include "drives/tuning/VexaTVibration.h"
 
 namespace tuning {
 
@@ -52,6 +56,10 @@ constexpr Maker kMakers[] = {
     &Make<VexaTResonant, VexaTResonantNodeMgr>,
     &Make<VexaNBResonant, VexaNBResonantNodeMgr>,
     &Make<VexaNVResonant, VexaNVResonantNodeMgr>,
+    &Make<VexaAVibration, VexaAVibrationNodeMgr>,
+    &Make<VexaADVibration, VexaADVibrationNodeMgr>,
+    &Make<VexaTVibration, VexaTVibrationNodeMgr>,
+    &Make<VexaNBVibration, VexaNBVibrationNodeMgr>,
 };
 
 } // namespace

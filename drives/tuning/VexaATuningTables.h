@@ -8,6 +8,8 @@ struct ResonantRecord;
 struct ResonantNodeCommands;
 struct NodeRecord;
 struct GainNodeCommands;
+struct VibrationRecord;
+struct VibrationNodeCommands;
 } // namespace tuning
 
 namespace vexaa_tuning {
@@ -42,5 +44,18 @@ const tuning::ResonantNodeCommands& VexaADResonantCommands();
 const tuning::ResonantNodeCommands& VexaTResonantCommands();
 const tuning::ResonantNodeCommands& VexaNBResonantCommands();
 const tuning::ResonantNodeCommands& VexaNVResonantCommands();
+
+const tuning::VibrationRecord& VexaAVibrationRecord();
+const tuning::VibrationRecord& VexaADVibrationRecord();
+const tuning::VibrationRecord& VexaTVibrationRecord();
+const tuning::VibrationRecord& VexaNBVibrationRecord();
+const tuning::NodeRecord& VexaAVibrationNode();
+const tuning::NodeRecord& VexaADVibrationNode();
+const tuning::NodeRecord& VexaTVibrationNode();
+const tuning::NodeRecord& VexaNBVibrationNode();
+const tuning::VibrationNodeCommands& VexaAVibrationCommands();
+const tuning::VibrationNodeCommands& VexaADVibrationCommands();
+const tuning::VibrationNodeCommands& VexaTVibrationCommands();
+const tuning::VibrationNodeCommands& VexaNBVibrationCommands();
 
 } // namespace vexaa_tuning
