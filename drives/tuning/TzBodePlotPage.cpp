@@ -127,8 +127,7 @@ void TzBodePlotPage::Init()
 
 void TzBodePlotPage::Copy(TzObject* source, bool)
 {
-    if (source && source->GetClass() == GetClass())
-        TzObject::Copy(source, false);
+    CopyByRule(*this, m_body, source, m_record.copy);
 }
 
 void TzBodePlotPage::SetStatus(int status)

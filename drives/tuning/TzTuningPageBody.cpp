@@ -308,6 +308,35 @@ TzObject* ChildOfClass(TzObject& parent, int classId)
     return nullptr;
 }
 
+void CopyByRule(TzObject& page, const PageBody& body, TzObject* source, const CopyRule& rule)
+{
+    if (!source)
+        return;
+    // A source page's drive older than the rule asks (an unknown firmware counts as new).
+    const auto older = [](const TzObject& from, std::uint32_t needed) {
+        const std::uint32_t firmware = DriveFirmware(&from);
+        return needed != 0 && firmware != 0 && firmware < needed;
+    };
+    if (source->GetClass() == page.GetClass()) {
+        if (!rule.sameClass)
+            return;
+        if (older(*source, rule.sameClassFrom))
+            body.Get(rule.setting).SetAsString(rule.olderSetting);
+        else
+            page.TzObject::Copy(source, false);
+        return;
+    }
+    const auto listed = std::find_if(rule.sources.begin(), rule.sources.end(),
+                                     [&](const CopySource& s) { return s.driveClassId == source->GetClass(); });
+    if (listed == rule.sources.end())
+        return;
+    if (const TzObject* from = ChildOfClass(*source, listed->pageClassId); from && older(*from, rule.driveFrom)) {
+        body.Get(rule.setting).SetAsString(rule.olderSetting);
+        return;
+    }
+    CopyFromDrive(body, *source, rule.sources);
+}
+
 bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySource> sources)
 {
     const auto source = std::find_if(sources.begin(), sources.end(),

@@ -83,6 +83,9 @@ bool SetShownChecked(TzAttribute* attribute, double value);
 // checked against the target's range; a refused one is skipped with its message. False
 // when no source names the drive's class or the drive lacks the page.
 bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySource> sources);
+// A copy into `page` (its body `body`) by its rule: a source of the page's class the
+// framework's way, a listed drive by its rows; nothing from anything else.
+void CopyByRule(TzObject& page, const PageBody& body, TzObject* source, const CopyRule& rule);
 // The drive's own command of that mnemonic and argument; null when it has none.
 DriveCommand* DriveCommandOf(TzObject* drive, const std::string& mnemonic, const std::string& argument);
 // A child of that class id; null when none.

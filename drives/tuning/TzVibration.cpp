@@ -167,34 +167,7 @@ void TzVibration::ClearMeasurements()
     CalculateRatio();
 }
 
-bool TzVibration::OlderSource(const TzObject& page) const
-{
-    if (!m_record.copyFrom)
-        return false;
-    const std::uint32_t firmware = DriveFirmware(&page);
-    return firmware != 0 && firmware < m_record.copyFrom;
-}
-
 void TzVibration::Copy(TzObject* source, bool)
 {
-    if (!source)
-        return;
-    if (source->GetClass() == GetClass()) {
-        if (!m_record.sameClassCopies)
-            return;
-        if (OlderSource(*source))
-            Attr(m_record.setting).SetAsString(m_record.olderSetting);
-        else
-            TzObject::Copy(source, false);
-        return;
-    }
-    const auto listed = std::find_if(m_record.copies.begin(), m_record.copies.end(),
-                                     [&](const CopySource& s) { return s.driveClassId == source->GetClass(); });
-    if (listed == m_record.copies.end())
-        return;
-    if (const TzObject* page = ChildOfClass(*source, listed->pageClassId); page && OlderSource(*page)) {
-        Attr(m_record.setting).SetAsString(m_record.olderSetting);
-        return;
-    }
-    CopyFromDrive(m_body, *source, m_record.copies);
+    CopyByRule(*this, m_body, source, m_record.copy);
 }

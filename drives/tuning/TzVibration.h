@@ -26,13 +26,7 @@ struct VibrationRecord {
     const char* amplitude1;
     const char* amplitude2;
     const char* dampingRatio; // made by the engine: it can be without a number
-    const char* setting;      // the composite the copies set
-    std::span<const CopySource> copies;
-    // A copy (of this class or from a listed drive) needs the source drive's firmware from
-    // this version on (0: any); an older one gives the setting `olderSetting`.
-    std::uint32_t copyFrom = 0;
-    const char* olderSetting = nullptr;
-    bool sameClassCopies = true; // a page of the same class is copied
+    CopyRule copy;
 };
 
 // A page-local result that may have no number (shown empty).
@@ -70,8 +64,6 @@ public:
     const tuning::VibrationRecord& Record() const { return m_record; }
 
 private:
-    // The page's drive has firmware older than a copy needs.
-    bool OlderSource(const TzObject& page) const;
     void CalculateFrequency();
     void CalculateRatio();
 

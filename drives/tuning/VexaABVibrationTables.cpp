@@ -141,8 +141,7 @@ const tuning::VibrationRecord& VibrationRecord()
         .amplitude1 = "Amplitude1(A1)",
         .amplitude2 = "Amplitude2(A2)",
         .dampingRatio = "Damping Ratio",
-        .setting = kSetting,
-        .copies = kCopies,
+        .copy = {.setting = kSetting, .sources = kCopies},
     };
     return record;
 }

@@ -37,7 +37,7 @@ VibrationRecord Record(int classId, std::uint32_t version, std::span<const Def> 
     record.page.classId = classId;
     record.page.version = version;
     record.page.table = table;
-    record.copies = copies;
+    record.copy.sources = copies;
     return record;
 }
 
@@ -130,8 +130,9 @@ const VibrationRecord& VexaAVibrationRecord()
     static const std::vector<Def> table = Table(true);
     static const VibrationRecord record = [] {
         VibrationRecord r = Record(-523, 526, table, AnalogCopies());
-        r.copyFrom = 276;
-        r.olderSetting = "0010";
+        r.copy.sameClassFrom = 276;
+        r.copy.driveFrom = 276;
+        r.copy.olderSetting = "0010";
         return r;
     }();
     return record;

@@ -32,16 +32,7 @@ struct VibrationPages : ::testing::Test {
     MessageRecorder boxes;
     VexaAFactoryScope factory;
 
-    std::unique_ptr<TzObject> Make(const std::string& family)
-    {
-        if (family == "VexaA")
-            return std::unique_ptr<TzObject>(factory.Make<VexaADrive>());
-        if (family == "VexaAD")
-            return std::unique_ptr<TzObject>(factory.Make<VexaADDrive>());
-        if (family == "VexaT")
-            return std::unique_ptr<TzObject>(factory.Make<VexaTDrive>());
-        return std::unique_ptr<TzObject>(factory.Make<VexaNBDrive>());
-    }
+    std::unique_ptr<TzObject> Make(const std::string& family) { return MakeVexaDrive(factory, family); }
     static void Enter(TzVibration& page, const char* name, const char* text)
     {
         ASSERT_TRUE(page.Attr(name).SetAsString(text)) << name << " " << text;
