@@ -4,8 +4,6 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/motor/VexaAMotor.h"
 #include "drives/scope/VexaAScope.h"
-#include "drives/models/VexaNetworkDrive.h"
-#include "drives/motor/VexaNetworkMotor.h"
 #include "drives/tuning/Resonant.h"
 #include "drives/tuning/TzBodePlot.h"
 #include "drives/tuning/TzGainTuning.h"
@@ -69,14 +67,17 @@ Drive* DriveOf(const TzObject* page)
     return page ? dynamic_cast<Drive*>(page->GetParent()) : nullptr;
 }
 
-VexaAMotor* MotorOf(const TzObject* page)
+// A sibling page of that kind (every family lists its pages as the drive's children).
+template <class PageT>
+PageT* SiblingOf(const TzObject* page)
 {
-    if (VexaADrive* analog = AnalogDrive(page))
-        return analog->GetMotor();
-    if (auto* network = dynamic_cast<VexaNetworkDrive*>(DriveOf(page)))
-        return network->GetMotor();
+    if (TzObject* drive = page ? page->GetParent() : nullptr)
+        for (TzObject* child : drive->GetChildren())
+            if (auto* sibling = dynamic_cast<PageT*>(child))
+                return sibling;
     return nullptr;
 }
+
 
 constexpr unsigned kQuestion = 0x4 | 0x20 | 0x100; // Yes/No, question icon, No the default
 constexpr int kYes = 6;
@@ -161,9 +162,8 @@ void TzBodePlotPage::OnUpdate(platform::Subject*, platform::Message* message)
 std::vector<TzAttribute*> TzBodePlotPage::SavedAttributes() const
 {
     std::vector<TzAttribute*> saved;
-    Drive* drive = DriveOf(this);
-    auto* tuning = dynamic_cast<TzGainTuning*>(drive ? drive->GetTuning() : nullptr);
-    auto* resonant = drive ? drive->GetResonant() : nullptr;
+    auto* tuning = SiblingOf<TzGainTuning>(this);
+    TzObject* resonant = SiblingOf<Resonant>(this);
     const auto filter = [resonant](const char* name) -> TzAttribute* {
         if (!resonant)
             return nullptr;
@@ -189,7 +189,7 @@ void TzBodePlotPage::SaveAndSetTestGains()
     for (TzAttribute* attribute : attributes)
         m_saved.push_back(Shown(attribute));
     m_gainsSaved = true;
-    VexaAMotor* motor = MotorOf(this);
+    VexaAMotor* motor = SiblingOf<VexaAMotor>(this);
     const bool rotary = !motor || motor->GetMotorType().GetValue() == 0;
     const double* test = rotary ? m_record.rotaryGains : m_record.otherGains;
     for (std::size_t i = 0; i < attributes.size(); ++i) {
@@ -220,8 +220,7 @@ void TzBodePlotPage::RestoreGains()
 
 bool TzBodePlotPage::SwitchAnfOff()
 {
-    Drive* drive = DriveOf(this);
-    auto* resonant = dynamic_cast<Resonant*>(drive ? drive->GetResonant() : nullptr);
+    auto* resonant = SiblingOf<Resonant>(this);
     TzAttribute* anf = resonant ? resonant->GetAnfFunctionAttribute() : nullptr;
     if (!anf)
         return true;
@@ -239,8 +238,7 @@ void TzBodePlotPage::RestoreAnf()
 {
     if (m_anfSaved < 0)
         return;
-    Drive* drive = DriveOf(this);
-    if (auto* resonant = dynamic_cast<Resonant*>(drive ? drive->GetResonant() : nullptr))
+    if (auto* resonant = SiblingOf<Resonant>(this))
         SetShown(resonant->GetAnfFunctionAttribute(), m_anfSaved);
     m_anfSaved = -1;
 }
@@ -410,9 +408,8 @@ bool TzBodePlotPage::PreparePlot()
     const std::vector<double> pairs = PlotPairs();
     if (pairs.empty())
         return false;
-    Drive* drive = DriveOf(this);
     int period = 0;
-    if (auto* scope = dynamic_cast<VexaAScope*>(drive ? drive->GetScope() : nullptr)) {
+    if (auto* scope = SiblingOf<VexaAScope>(this)) {
         scope->GetSampleTime().Refresh(true);
         period = static_cast<int>(std::trunc(scope->GetSampleTime().GetValue()));
     }

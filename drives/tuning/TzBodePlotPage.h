@@ -80,6 +80,9 @@ public:
     // The record's pairs for the plot; empty unless complete.
     std::vector<double> PlotPairs() const;
     void SetPollLimit(int ms) { m_pollLimitMs = ms; }
+    // What a run with test gains saves, sets and restores: the Tuning page's gains, then
+    // frequency, width and depth of each of the record's filters (null where missing).
+    std::vector<TzAttribute*> SavedAttributes() const;
 
     // The first and the second value of each pair the drive sent; the plot divides the
     // spectrum of the first by that of the second.
@@ -103,7 +106,6 @@ private:
     void RestoreGains();
     void Fail(const char* message, bool restore);
     void WatchIdle(bool on);
-    std::vector<TzAttribute*> SavedAttributes() const;
 
     const tuning::BodePlotRecord& m_record;
     tuning::PageBody m_body;

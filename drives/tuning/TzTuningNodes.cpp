@@ -21,7 +21,12 @@
 #include "drives/tuning/VexaNBResonant.h"
 #include "drives/tuning/VexaNVResonant.h"
 #include "drives/tuning/VexaTResonant.h"
+#include "drives/tuning/VexaABodePlot.h"
+#include "drives/tuning/VexaADBodePlot.h"
 #include "drives/tuning/VexaADVibration.h"
+#include "drives/tuning/VexaNBBodePlot.h"
+#include "drives/tuning/VexaNVBodePlot.h"
+#include "drives/tuning/VexaTBodePlot.h"
 #include "drives/tuning/VexaAVibration.h"
 #include "drives/tuning/VexaNBVibration.h"
 #include "drives/tuning/VexaTVibration.h"
@@ -60,6 +65,11 @@ constexpr Maker kMakers[] = {
     &Make<VexaADVibration, VexaADVibrationNodeMgr>,
     &Make<VexaTVibration, VexaTVibrationNodeMgr>,
     &Make<VexaNBVibration, VexaNBVibrationNodeMgr>,
+    &Make<VexaABodePlot, VexaABodePlotNodeMgr>,
+    &Make<VexaADBodePlot, VexaADBodePlotNodeMgr>,
+    &Make<VexaTBodePlot, VexaTBodePlotNodeMgr>,
+    &Make<VexaNBBodePlot, VexaNBBodePlotNodeMgr>,
+    &Make<VexaNVBodePlot, VexaNVBodePlotNodeMgr>,
 };
 
 } // namespace

@@ -113,6 +113,11 @@ const tuning::CommandRow kRows[] = {
 
 namespace vexaab_tuning {
 
+std::span<const drive_param::Def> BodePlotTable()
+{
+    return kTable;
+}
+
 const tuning::BodePlotRecord& BodePlotRecord()
 {
     static const tuning::BodePlotRecord record{

@@ -53,6 +53,7 @@ std::span<const tuning::CopyRow> VibrationFromNetwork();
 const tuning::NodeRecord& VibrationNode();
 const tuning::VibrationNodeCommands& VibrationCommands();
 const tuning::BodePlotRecord& BodePlotRecord();
+std::span<const drive_param::Def> BodePlotTable();
 const tuning::NodeRecord& BodePlotNode();
 const tuning::BodePlotNodeCommands& BodePlotCommands();
 

@@ -10,6 +10,8 @@ struct NodeRecord;
 struct GainNodeCommands;
 struct VibrationRecord;
 struct VibrationNodeCommands;
+struct BodePlotRecord;
+struct BodePlotNodeCommands;
 } // namespace tuning
 
 namespace vexaa_tuning {
@@ -57,5 +59,16 @@ const tuning::VibrationNodeCommands& VexaAVibrationCommands();
 const tuning::VibrationNodeCommands& VexaADVibrationCommands();
 const tuning::VibrationNodeCommands& VexaTVibrationCommands();
 const tuning::VibrationNodeCommands& VexaNBVibrationCommands();
+
+#define TZ_BODE_RECORDS(Family)                                                                                \
+    const tuning::BodePlotRecord& Family##BodePlotRecord();                                                    \
+    const tuning::NodeRecord& Family##BodePlotNode();                                                          \
+    const tuning::BodePlotNodeCommands& Family##BodePlotCommands();
+TZ_BODE_RECORDS(VexaA)
+TZ_BODE_RECORDS(VexaAD)
+TZ_BODE_RECORDS(VexaT)
+TZ_BODE_RECORDS(VexaNB)
+TZ_BODE_RECORDS(VexaNV)
+#undef TZ_BODE_RECORDS
 
 } // namespace vexaa_tuning
