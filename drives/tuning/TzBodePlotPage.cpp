@@ -7,6 +7,7 @@
 #include "drives/tuning/Resonant.h"
 #include "drives/tuning/TzBodePlot.h"
 #include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/TzTuningWindowParts.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzMsgBox.h"
@@ -71,13 +72,8 @@ Drive* DriveOf(const TzObject* page)
 template <class PageT>
 PageT* SiblingOf(const TzObject* page)
 {
-    if (TzObject* drive = page ? page->GetParent() : nullptr)
-        for (TzObject* child : drive->GetChildren())
-            if (auto* sibling = dynamic_cast<PageT*>(child))
-                return sibling;
-    return nullptr;
+    return page ? ChildOf<PageT>(page->GetParent()) : nullptr;
 }
-
 
 constexpr unsigned kQuestion = 0x4 | 0x20 | 0x100; // Yes/No, question icon, No the default
 constexpr int kYes = 6;

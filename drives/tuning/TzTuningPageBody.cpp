@@ -16,6 +16,7 @@
 #include "framework/model/TzValAttribute.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -298,6 +299,30 @@ DriveCommand* DriveCommandOf(TzObject* drive, const std::string& mnemonic, const
             if (own->GetMnemonic() == mnemonic && own->GetArgument() == argument)
                 return own;
     return nullptr;
+}
+
+double LeadingNumber(const std::string& text, bool integer)
+{
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos)
+        return 0;
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') {
+        negative = text[i] == '-';
+        ++i;
+    }
+    double value = 0;
+    const char* begin = text.data() + i;
+    const char* end = text.data() + text.size();
+    if (integer) {
+        long long whole = 0;
+        if (std::from_chars(begin, end, whole).ec != std::errc())
+            return 0;
+        value = static_cast<double>(whole);
+    } else if (std::from_chars(begin, end, value, std::chars_format::fixed).ec != std::errc()) {
+        return 0;
+    }
+    return negative ? -value : value;
 }
 
 TzObject* ChildOfClass(TzObject& parent, int classId)
