@@ -1,5 +1,6 @@
 #include "drives/tuning/TzBodePlot.h"
 
+#include "app/shell/TzModalDialog.h"
 #include "drives/tuning/TzBodeResponse.h"
 
 #include <QChart>
@@ -147,7 +148,7 @@ void TzBodePlot::OnInitDialog()
 int TzBodePlot::DoModal()
 {
     OnInitDialog();
-    return exec();
+    return TzModalDialog::Exec(*this);
 }
 
 void TzBodePlot::OnSmoothingChanged()
