@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -160,5 +161,24 @@ TEST_F(TactTime, TheGainIsCheckedBeforeItIsWrittenAndAnEditUnderWaySurvivesTheTi
         << ::testing::PrintToString(written);
     EXPECT_FALSE(window.Refreshing(TuningMeasureTactTime::kTargetVelocity)) << "Enter keeps the edit in editing";
     EXPECT_TRUE(window.isVisible()) << "Enter does not close";
+    window.StopTimer();
+}
+
+// Nothing clipped: the window fits a 1280 by 800 screen at a scale of 1.5 and every label
+// gets the width it asks for.
+TEST_F(TactTime, TheWindowFitsTheSmallScreenUnclipped)
+{
+    TuningMeasureTactTime window(drive.get(), true);
+    window.StartRefresh();
+    window.resize(window.sizeHint());
+    window.show();
+    QApplication::processEvents();
+    EXPECT_LE(window.width(), 1280 * 2 / 3);
+    EXPECT_LE(window.height(), 800 * 2 / 3);
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible())
+            EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->text().toStdString();
+    if (const char* shot = std::getenv("TAVRIN_TACT_SHOT"))
+        window.grab().save(QString::fromUtf8(shot));
     window.StopTimer();
 }

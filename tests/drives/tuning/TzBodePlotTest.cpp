@@ -4,6 +4,7 @@
 #include "drives/tuning/TzBodePlot.h"
 #include "drives/tuning/TzBodeResponse.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -128,4 +130,16 @@ TEST_F(PlotWindow, TheViewButtonsShowOneChartOrBoth)
         EXPECT_EQ(!gain->isHidden(), c.gain) << c.button;
         EXPECT_EQ(!phase->isHidden(), c.phase) << c.button;
     }
+}
+
+TEST_F(PlotWindow, FitsTheSmallScreenUnclipped)
+{
+    window.show();
+    QApplication::processEvents();
+    EXPECT_LE(window.width(), 1280 * 2 / 3);
+    EXPECT_LE(window.height(), 800 * 2 / 3);
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        EXPECT_GE(button->width(), button->minimumSizeHint().width()) << button->text().toStdString();
+    if (const char* shot = std::getenv("TAVRIN_BODE_SHOT"))
+        window.grab().save(QString::fromUtf8(shot));
 }
