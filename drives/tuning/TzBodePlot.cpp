@@ -1,75 +1,252 @@
 #include "drives/tuning/TzBodePlot.h"
 
+#include "app/shell/TzModalDialog.h"
+#include "drives/tuning/TzBodeResponse.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
 #include <cmath>
-#include <complex>
-#include <numbers>
 
 namespace {
 
-using Complex = std::complex<double>;
+// The colours of the two schemes: text and axes, background, grid, curve.
+struct Scheme {
+    QColor text;
+    QColor background;
+    QColor grid;
+    QColor curve;
+};
+const Scheme kSchemes[2] = {
+    {Qt::white, Qt::black, QColor(0, 128, 0), QColor(255, 0, 0)},
+    {Qt::black, Qt::white, QColor(0, 128, 128), QColor(255, 0, 0)},
+};
 
-// In-place radix-2 FFT of a power-of-two length.
-void Transform(std::vector<Complex>& data)
+QPushButton* Button(QWidget* parent, const char* id, const char* text)
 {
-    const std::size_t n = data.size();
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1)
-            j ^= bit;
-        j ^= bit;
-        if (i < j)
-            std::swap(data[i], data[j]);
-    }
-    for (std::size_t length = 2; length <= n; length <<= 1) {
-        const double angle = -2 * std::numbers::pi / static_cast<double>(length);
-        const Complex step(std::cos(angle), std::sin(angle));
-        for (std::size_t start = 0; start < n; start += length) {
-            Complex w(1);
-            for (std::size_t k = 0; k < length / 2; ++k) {
-                const Complex even = data[start + k];
-                const Complex odd = data[start + k + length / 2] * w;
-                data[start + k] = even + odd;
-                data[start + k + length / 2] = even - odd;
-                w *= step;
-            }
-        }
-    }
+    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+    button->setObjectName(QString::fromLatin1(id));
+    button->setAutoDefault(false);
+    return button;
 }
 
 } // namespace
 
-void TzBodePlot::SetSamplePeriod(int periodUs)
+TzBodePlot::TzBodePlot(TzBodeResponse& response, QWidget* parent) : QDialog(parent), m_response(response)
 {
-    m_top = periodUs > 0 ? 500000 / periodUs : kDefaultTop;
+    setWindowTitle(QStringLiteral("Bode Plot"));
+    auto* top = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(QStringLiteral("Smoothing :"), this));
+    m_smoothing = new QComboBox(this);
+    m_smoothing->setObjectName(QStringLiteral("1152"));
+    for (int level = 0; level < TzBodeResponse::kLevels; ++level)
+        m_smoothing->addItem(QString::number(level));
+    bar->addWidget(m_smoothing);
+    QPushButton* toggle = Button(this, "1151", "Toggle Color");
+    m_autoSize = Button(this, "1224", "Auto Size");
+    QPushButton* gain = Button(this, "1221", "Gain");
+    QPushButton* phase = Button(this, "1222", "Phase");
+    QPushButton* both = Button(this, "1223", "Gain+Phase");
+    QPushButton* close = Button(this, "1", "Close");
+    for (QPushButton* button : {toggle, m_autoSize, gain, phase, both})
+        bar->addWidget(button);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("1154"));
+    bar->addWidget(m_status, 1);
+    bar->addWidget(close);
+    top->addLayout(bar);
+    m_gain = MakeCurve("1150", "Gain(dB)");
+    m_phase = MakeCurve("1216", "Phase(degree)");
+    top->addWidget(m_gain.view, 1);
+    top->addWidget(m_phase.view, 1);
+    resize(800, 520);
+
+    QObject::connect(m_smoothing, &QComboBox::activated, this, [this](int) { OnSmoothingChanged(); });
+    QObject::connect(toggle, &QPushButton::clicked, this, [this] { OnToggleColor(); });
+    QObject::connect(m_autoSize, &QPushButton::clicked, this, [this] { OnAutoSize(); });
+    QObject::connect(gain, &QPushButton::clicked, this, [this] { OnShowGain(); });
+    QObject::connect(phase, &QPushButton::clicked, this, [this] { OnShowPhase(); });
+    QObject::connect(both, &QPushButton::clicked, this, [this] { OnShowGainAndPhase(); });
+    QObject::connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    ApplyColors();
 }
 
-void TzBodePlot::SetMeasuredData(const double* pairs, int bytes)
+TzBodePlot::~TzBodePlot() = default;
+
+TzBodePlot::Curve TzBodePlot::MakeCurve(const char* id, const char* title)
 {
-    const int count = pairs && bytes > 0 ? bytes / static_cast<int>(2 * sizeof(double)) : 0;
-    std::vector<Complex> excitation(kPoints), response(kPoints);
-    for (int i = 0; i < count && i < kPoints; ++i) {
-        excitation[static_cast<std::size_t>(i)] = pairs[2 * i];
-        response[static_cast<std::size_t>(i)] = pairs[2 * i + 1];
+    Curve curve;
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    curve.series = new QLineSeries(chart);
+    curve.series->setName(QStringLiteral("Frequency"));
+    chart->addSeries(curve.series);
+    curve.x = new QValueAxis(chart);
+    curve.x->setTitleText(QStringLiteral("Frequency(Hz)"));
+    curve.x->setLabelFormat(QStringLiteral("%d"));
+    curve.y = new QValueAxis(chart);
+    curve.y->setTitleText(QString::fromLatin1(title));
+    chart->addAxis(curve.x, Qt::AlignBottom);
+    chart->addAxis(curve.y, Qt::AlignLeft);
+    curve.series->attachAxis(curve.x);
+    curve.series->attachAxis(curve.y);
+    curve.view = new QChartView(chart, this);
+    curve.view->setObjectName(QString::fromLatin1(id));
+    curve.view->setRenderHint(QPainter::Antialiasing);
+    curve.view->setMinimumHeight(120);
+    return curve;
+}
+
+QChart* TzBodePlot::GainChart() const
+{
+    return m_gain.view->chart();
+}
+
+QChart* TzBodePlot::PhaseChart() const
+{
+    return m_phase.view->chart();
+}
+
+void TzBodePlot::SetSamplePeriod(int periodUs)
+{
+    m_response.SetSamplePeriod(periodUs);
+}
+
+void TzBodePlot::SetMeasuredData(const void* pairs, int byteLength)
+{
+    m_response.SetMeasuredData(pairs, byteLength);
+}
+
+void TzBodePlot::ComputeMeasuredResponse(const void* pairs, int byteLength, double* gainOut, double* phaseOut,
+                                         double* freqOut)
+{
+    m_response.ComputeMeasuredResponse(pairs, byteLength, gainOut, phaseOut, freqOut);
+}
+
+void TzBodePlot::SetComputedCurves(const double* computedGain, const double* computedPhase,
+                                   const double* measuredGain, const double* measuredPhase, const double* freq)
+{
+    m_response.SetComputedCurves(computedGain, computedPhase, measuredGain, measuredPhase, freq);
+}
+
+void TzBodePlot::OnInitDialog()
+{
+    OnShowGainAndPhase();
+    m_smoothing->setCurrentIndex(1);
+    OnSmoothingChanged();
+}
+
+int TzBodePlot::DoModal()
+{
+    OnInitDialog();
+    return TzModalDialog::Exec(*this);
+}
+
+void TzBodePlot::OnSmoothingChanged()
+{
+    m_response.Smooth(m_smoothing->currentIndex());
+    DrawCurves();
+}
+
+void TzBodePlot::Draw(Curve& curve, const std::vector<double>& values, double min, double max)
+{
+    const std::vector<double>& freq = m_response.Frequencies();
+    QList<QPointF> points;
+    points.reserve(TzBodeResponse::kPlotted);
+    // A bin without a finite value (no excitation there) gives no point.
+    for (std::size_t i = 0; i < static_cast<std::size_t>(TzBodeResponse::kPlotted); ++i)
+        if (std::isfinite(values[i]))
+            points.append(QPointF(freq[i], values[i]));
+    curve.series->replace(points);
+    const double width = std::fabs(max - min);
+    curve.y->setRange(min - 0.1 * width, min - 0.1 * width + 1.2 * width);
+}
+
+void TzBodePlot::DrawCurves()
+{
+    Draw(m_gain, m_response.ShownGain(), m_response.GainMin(), m_response.GainMax());
+    Draw(m_phase, m_response.ShownPhase(), m_response.PhaseMin(), m_response.PhaseMax());
+    m_span = static_cast<int>(m_response.Frequencies()[TzBodeResponse::kPlotted - 1]);
+    for (QValueAxis* x : {m_gain.x, m_phase.x})
+        x->setRange(kAxisStart, kAxisStart + m_span);
+    ApplyColors();
+    if (!m_autoRange)
+        SetAxes(-100, 200, -300, 600);
+    m_status->setText(QString());
+    update();
+}
+
+void TzBodePlot::SetAxes(double gainMin, double gainSpan, double phaseMin, double phaseSpan)
+{
+    for (QValueAxis* x : {m_gain.x, m_phase.x})
+        x->setRange(kAxisStart, kAxisStart + m_span);
+    m_gain.y->setRange(gainMin, gainMin + gainSpan);
+    m_phase.y->setRange(phaseMin, phaseMin + phaseSpan);
+}
+
+void TzBodePlot::OnAutoSize()
+{
+    if (!m_autoRange) {
+        m_autoRange = true;
+        const double gain = std::fabs(m_response.GainMax() - m_response.GainMin());
+        const double phase = std::fabs(m_response.PhaseMax() - m_response.PhaseMin());
+        SetAxes(m_response.GainMin() - 0.1 * gain, 1.2 * gain, m_response.PhaseMin() - 0.1 * phase, 1.2 * phase);
+        m_autoSize->setText(QStringLiteral("Fixed Size"));
+        return;
     }
-    Transform(excitation);
-    Transform(response);
-    const std::size_t bins = kPoints / 2;
-    std::vector<Complex> ratio(bins);
-    for (std::size_t k = 0; k < bins; ++k)
-        ratio[k] = std::abs(excitation[k]) > 0 ? response[k] / excitation[k] : Complex(0);
-    // Smoothing: the mean of each bin and its two neighbours on either side.
-    m_frequency.assign(bins, 0);
-    m_gain.assign(bins, 0);
-    m_phase.assign(bins, 0);
-    const double binWidth = 2.0 * m_top / kPoints; // the top frequency is half the sample rate
-    for (std::size_t k = 0; k < bins; ++k) {
-        Complex sum(0);
-        int used = 0;
-        for (std::size_t j = k >= 2 ? k - 2 : 0; j <= k + 2 && j < bins; ++j, ++used)
-            sum += ratio[j];
-        const Complex h = sum / static_cast<double>(used);
-        m_frequency[k] = binWidth * static_cast<double>(k);
-        m_gain[k] = std::abs(h) > 1e-10 ? 20 * std::log10(std::abs(h)) : -200.0;
-        m_phase[k] = std::arg(h) * 180 / std::numbers::pi;
+    m_autoSize->setText(QStringLiteral("Auto Size"));
+    SetAxes(-100, 200, -200, 400);
+    m_autoRange = false;
+}
+
+void TzBodePlot::ApplyColors()
+{
+    const Scheme& scheme = kSchemes[m_scheme];
+    for (Curve* curve : {&m_gain, &m_phase}) {
+        QChart* chart = curve->view->chart();
+        chart->setBackgroundBrush(scheme.background);
+        curve->view->setBackgroundBrush(scheme.background);
+        for (QValueAxis* axis : {curve->x, curve->y}) {
+            axis->setLabelsColor(scheme.text);
+            axis->setTitleBrush(scheme.text);
+            axis->setGridLineColor(scheme.grid);
+            axis->setMinorGridLineColor(scheme.grid);
+        }
+        curve->x->setLinePenColor(scheme.text);
+        curve->y->setLinePenColor(scheme.curve);
+        curve->series->setColor(scheme.curve);
     }
+}
+
+void TzBodePlot::OnToggleColor()
+{
+    m_scheme = 1 - m_scheme;
+    ApplyColors();
+}
+
+void TzBodePlot::OnShowGain()
+{
+    m_gain.view->show();
+    m_phase.view->hide();
+}
+
+void TzBodePlot::OnShowPhase()
+{
+    m_gain.view->hide();
+    m_phase.view->show();
+}
+
+void TzBodePlot::OnShowGainAndPhase()
+{
+    m_gain.view->show();
+    m_phase.view->show();
 }

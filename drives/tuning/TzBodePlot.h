@@ -1,33 +1,76 @@
 #pragma once
-// The frequency response of a Bode plot measurement and the window that shows it: the
-// sample period gives the top frequency; the excitation and response samples give, by a
-// 4096-point FFT of each, the response spectrum over the excitation spectrum per bin,
-// smoothed, as gain in dB and phase in degrees. The window itself is not built yet:
-// showing it answers -1, as for a window that cannot be created.
+// The Bode plot window: the gain (dB) and phase (degrees) curves of a frequency response
+// (TzBodeResponse) in two charts over the frequency from 10 Hz, with the smoothing level,
+// two colour schemes, fixed or automatic value ranges and a choice of the gain chart, the
+// phase chart or both. Modal; the page that owns the response keeps one window for its
+// whole life, so its scheme and range mode survive closing and reopening.
+
+#include <QDialog>
 
 #include <vector>
 
-class TzBodePlot {
-public:
-    static constexpr int kPoints = 4096;
-    static constexpr int kDefaultTop = 4000;
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineSeries;
+class QPushButton;
+class QValueAxis;
+class TzBodeResponse;
 
-    // Period in microseconds: top frequency 500000 / period (integer division), 4000 Hz
-    // for a period that is not positive.
+class TzBodePlot final : public QDialog {
+public:
+    static constexpr int kAxisStart = 10;
+
+    explicit TzBodePlot(TzBodeResponse& response, QWidget* parent = nullptr);
+    ~TzBodePlot() override;
+
+    // What a page hands over before showing the window (to the response).
     void SetSamplePeriod(int periodUs);
-    int GetTopFrequency() const { return m_top; }
-    // Pairs (excitation, response) of 64-bit samples, `bytes` long.
-    void SetMeasuredData(const double* pairs, int bytes);
-    // Per bin 0 .. kPoints / 2 - 1: the bin's frequency, gain and phase.
-    const std::vector<double>& Frequencies() const { return m_frequency; }
-    const std::vector<double>& Gains() const { return m_gain; }
-    const std::vector<double>& Phases() const { return m_phase; }
-    // -1: the window cannot be created.
-    int DoModal() { return -1; }
+    void SetMeasuredData(const void* pairs, int byteLength);
+    void ComputeMeasuredResponse(const void* pairs, int byteLength, double* gainOut, double* phaseOut,
+                                 double* freqOut);
+    void SetComputedCurves(const double* computedGain, const double* computedPhase, const double* measuredGain,
+                           const double* measuredPhase, const double* freq);
+    // Opens at smoothing level "1" with both charts, draws and runs modally.
+    int DoModal();
+    // What opening does before the modal loop (tests run it without the loop).
+    void OnInitDialog();
+
+    void OnSmoothingChanged();
+    void OnToggleColor();
+    void OnAutoSize();
+    void OnShowGain();
+    void OnShowPhase();
+    void OnShowGainAndPhase();
+
+    QChart* GainChart() const;
+    QChart* PhaseChart() const;
+    int ColorScheme() const { return m_scheme; }
+    bool IsAutoRange() const { return m_autoRange; }
+    int FrequencySpan() const { return m_span; }
 
 private:
-    int m_top = kDefaultTop;
-    std::vector<double> m_frequency;
-    std::vector<double> m_gain;
-    std::vector<double> m_phase;
+    struct Curve {
+        QChartView* view = nullptr;
+        QLineSeries* series = nullptr;
+        QValueAxis* x = nullptr;
+        QValueAxis* y = nullptr;
+    };
+
+    Curve MakeCurve(const char* id, const char* title);
+    void DrawCurves();
+    void Draw(Curve& curve, const std::vector<double>& values, double min, double max);
+    void SetAxes(double gainMin, double gainSpan, double phaseMin, double phaseSpan);
+    void ApplyColors();
+
+    TzBodeResponse& m_response;
+    Curve m_gain;
+    Curve m_phase;
+    QComboBox* m_smoothing = nullptr;
+    QPushButton* m_autoSize = nullptr;
+    QLabel* m_status = nullptr;
+    int m_scheme = 0;
+    bool m_autoRange = false;
+    int m_span = 4000;
 };

@@ -5,7 +5,9 @@
 #include "drives/motor/VexaAMotor.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/tuning/Resonant.h"
+#include "drives/tuning/TzBodePlot.h"
 #include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/TzTuningWindowParts.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzMsgBox.h"
@@ -14,6 +16,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+
+#include <cmath>
 
 #include <chrono>
 #include <cstdint>
@@ -56,6 +60,19 @@ namespace {
 void Tell(const std::string& message)
 {
     TzMsgBox().Show(message, 0);
+}
+
+// The page's drive of either Vexa line and its sibling pages.
+Drive* DriveOf(const TzObject* page)
+{
+    return page ? dynamic_cast<Drive*>(page->GetParent()) : nullptr;
+}
+
+// A sibling page of that kind (every family lists its pages as the drive's children).
+template <class PageT>
+PageT* SiblingOf(const TzObject* page)
+{
+    return page ? ChildOf<PageT>(page->GetParent()) : nullptr;
 }
 
 constexpr unsigned kQuestion = 0x4 | 0x20 | 0x100; // Yes/No, question icon, No the default
@@ -107,8 +124,7 @@ void TzBodePlotPage::Init()
 
 void TzBodePlotPage::Copy(TzObject* source, bool)
 {
-    if (source && source->GetClass() == GetClass())
-        TzObject::Copy(source, false);
+    CopyByRule(*this, m_body, source, m_record.copy);
 }
 
 void TzBodePlotPage::SetStatus(int status)
@@ -142,9 +158,8 @@ void TzBodePlotPage::OnUpdate(platform::Subject*, platform::Message* message)
 std::vector<TzAttribute*> TzBodePlotPage::SavedAttributes() const
 {
     std::vector<TzAttribute*> saved;
-    VexaADrive* drive = AnalogDrive(this);
-    auto* tuning = dynamic_cast<TzGainTuning*>(drive ? drive->GetTuning() : nullptr);
-    auto* resonant = drive ? drive->GetResonant() : nullptr;
+    auto* tuning = SiblingOf<TzGainTuning>(this);
+    TzObject* resonant = SiblingOf<Resonant>(this);
     const auto filter = [resonant](const char* name) -> TzAttribute* {
         if (!resonant)
             return nullptr;
@@ -170,8 +185,8 @@ void TzBodePlotPage::SaveAndSetTestGains()
     for (TzAttribute* attribute : attributes)
         m_saved.push_back(Shown(attribute));
     m_gainsSaved = true;
-    VexaADrive* drive = AnalogDrive(this);
-    const bool rotary = !drive || !drive->GetMotor() || drive->GetMotor()->GetMotorType().GetValue() == 0;
+    VexaAMotor* motor = SiblingOf<VexaAMotor>(this);
+    const bool rotary = !motor || motor->GetMotorType().GetValue() == 0;
     const double* test = rotary ? m_record.rotaryGains : m_record.otherGains;
     for (std::size_t i = 0; i < attributes.size(); ++i) {
         double value = 0;
@@ -201,8 +216,7 @@ void TzBodePlotPage::RestoreGains()
 
 bool TzBodePlotPage::SwitchAnfOff()
 {
-    VexaADrive* drive = AnalogDrive(this);
-    auto* resonant = dynamic_cast<Resonant*>(drive ? drive->GetResonant() : nullptr);
+    auto* resonant = SiblingOf<Resonant>(this);
     TzAttribute* anf = resonant ? resonant->GetAnfFunctionAttribute() : nullptr;
     if (!anf)
         return true;
@@ -220,8 +234,7 @@ void TzBodePlotPage::RestoreAnf()
 {
     if (m_anfSaved < 0)
         return;
-    VexaADrive* drive = AnalogDrive(this);
-    if (auto* resonant = dynamic_cast<Resonant*>(drive ? drive->GetResonant() : nullptr))
+    if (auto* resonant = SiblingOf<Resonant>(this))
         SetShown(resonant->GetAnfFunctionAttribute(), m_anfSaved);
     m_anfSaved = -1;
 }
@@ -305,7 +318,7 @@ void TzBodePlotPage::Measure(bool testGains)
         waited += 100;
     }
     Wait(100);
-    if (VexaADrive* drive = AnalogDrive(this))
+    if (Drive* drive = DriveOf(this))
         drive->GetServoOffCommand().Execute(true);
     Wait(100);
     if (testGains)
@@ -374,30 +387,42 @@ bool TzBodePlotPage::ReadMeasuredData()
 std::vector<double> TzBodePlotPage::PlotPairs() const
 {
     std::vector<double> pairs;
-    const auto count = static_cast<std::size_t>(m_record.samples);
-    if (!m_complete || m_excitation.size() < count || m_response.size() < count)
+    const auto first = static_cast<std::size_t>(m_record.plotFirst);
+    const auto end = first + static_cast<std::size_t>(m_record.plotPairs);
+    if (!m_complete || m_excitation.size() < end || m_response.size() < end)
         return pairs;
-    pairs.reserve(2 * (count - 1));
-    for (std::size_t i = 1; i < count; ++i) {
+    pairs.reserve(2 * (end - first));
+    for (std::size_t i = first; i < end; ++i) {
         pairs.push_back(m_excitation[i]);
         pairs.push_back(m_response[i]);
     }
     return pairs;
 }
 
-void TzBodePlotPage::ShowPlot()
+bool TzBodePlotPage::PreparePlot()
 {
     const std::vector<double> pairs = PlotPairs();
     if (pairs.empty())
-        return;
-    VexaADrive* drive = AnalogDrive(this);
+        return false;
     int period = 0;
-    if (VexaAScope* scope = drive ? drive->GetScopePage() : nullptr) {
+    if (auto* scope = SiblingOf<VexaAScope>(this)) {
         scope->GetSampleTime().Refresh(true);
-        period = static_cast<int>(scope->GetSampleTime().GetValue());
+        period = static_cast<int>(std::trunc(scope->GetSampleTime().GetValue()));
     }
-    m_plot.SetSamplePeriod(period);
-    m_plot.SetMeasuredData(pairs.data(), static_cast<int>(pairs.size() * sizeof(double)));
-    if (m_plot.DoModal() == -1)
-        Tell("iPlotLibrary.ocx is not installed, Please check it!");
+    m_frequencyResponse.SetSamplePeriod(period);
+    m_frequencyResponse.SetMeasuredData(pairs.data(), static_cast<int>(pairs.size() * sizeof(double)));
+    return true;
+}
+
+TzBodePlot& TzBodePlotPage::MakeWindow()
+{
+    if (!m_window)
+        m_window = std::make_unique<TzBodePlot>(m_frequencyResponse);
+    return *m_window;
+}
+
+void TzBodePlotPage::ShowPlot()
+{
+    if (PreparePlot())
+        MakeWindow().DoModal();
 }

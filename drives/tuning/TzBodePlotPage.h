@@ -7,13 +7,14 @@
 // "Draw BodePlot" hands the pairs to the Bode plot window. Waits go through one waiter,
 // so tests run them at once. A family's class (`VexaABBodePlot`) is a thin subclass.
 
-#include "drives/tuning/TzBodePlot.h"
+#include "drives/tuning/TzBodeResponse.h"
 #include "drives/tuning/TzTuningPageBody.h"
 #include "drives/tuning/TzTuningRecord.h"
 #include "framework/model/TzObject.h"
 #include "platform/Observer.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -36,11 +37,14 @@ struct BodePlotRecord {
     std::span<const char* const> filters;
     std::span<const char* const> wexoFilters;
     double filterTest[3];
-    int samples;   // a complete measurement: more than samples - 1 responses
+    int samples;   // a complete measurement: more than samples - 1 second values
+    int plotFirst; // the plot takes plotPairs pairs from this index on
+    int plotPairs;
     int maxBlocks; // blocks 0 .. maxBlocks - 1
     int firstProgress;
     int lastProgress;
     int pollLimitMs; // the longest the drive is polled for the end of its run
+    CopyRule copy;
 };
 
 // How the measurement waits (milliseconds); tests make it return at once.
@@ -49,6 +53,8 @@ void SetWaiter(Waiter waiter);
 void Wait(int ms);
 
 } // namespace tuning
+
+class TzBodePlot;
 
 class TzBodePlotPage : public TzObject, public platform::Observer {
 public:
@@ -65,16 +71,28 @@ public:
     bool ReadMeasuredData();
     // While the run is pending: polls once; true when the drive no longer answers "BSY".
     bool IsMeasurementDone();
+    // Hands the record's pairs and the scope's sample period to the response; false
+    // before a complete read.
+    bool PreparePlot();
+    TzBodePlot& MakeWindow();
+    // "Draw BodePlot": prepares and shows the window modally.
     void ShowPlot();
-    // Up to `samples` pairs (index 1 on) for the plot; empty unless complete.
+    // The record's pairs for the plot; empty unless complete.
     std::vector<double> PlotPairs() const;
     void SetPollLimit(int ms) { m_pollLimitMs = ms; }
+    // What a run with test gains saves, sets and restores: the Tuning page's gains, then
+    // frequency, width and depth of each of the record's filters (null where missing).
+    std::vector<TzAttribute*> SavedAttributes() const;
 
+    // The first and the second value of each pair the drive sent; the plot divides the
+    // spectrum of the first by that of the second.
     const std::vector<double>& Excitation() const { return m_excitation; }
     const std::vector<double>& Response() const { return m_response; }
     bool IsComplete() const { return m_complete; }
     bool IsPending() const { return m_pending; }
-    TzBodePlot& Plot() { return m_plot; }
+    TzBodeResponse& Plot() { return m_frequencyResponse; }
+    // The window, once "Draw BodePlot" made it; kept for the page's life.
+    TzBodePlot* Window() const { return m_window.get(); }
     TzAttribute* Find(const std::string& name) const { return m_body.Find(name); }
     TzAttribute& Attr(const std::string& name) const { return m_body.Get(name); }
 
@@ -88,11 +106,11 @@ private:
     void RestoreGains();
     void Fail(const char* message, bool restore);
     void WatchIdle(bool on);
-    std::vector<TzAttribute*> SavedAttributes() const;
 
     const tuning::BodePlotRecord& m_record;
     tuning::PageBody m_body;
-    TzBodePlot m_plot;
+    TzBodeResponse m_frequencyResponse;
+    std::unique_ptr<TzBodePlot> m_window;
     std::vector<double> m_excitation;
     std::vector<double> m_response;
     bool m_complete = false;

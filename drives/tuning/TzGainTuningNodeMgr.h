@@ -54,8 +54,6 @@ public:
 protected:
     bool RowShown(tuning::RowWhen when) const override;
     bool RunCommand(unsigned commandId) override;
-    // "Tuning with Programmed Run" waits for the tact-time window, which is not built yet.
-    bool CommandAvailable(unsigned commandId) const override { return commandId != m_commands.programmedRun; }
     TzAttribute* OwnAttribute(const tuning::Entry& entry) const override;
 
 private:

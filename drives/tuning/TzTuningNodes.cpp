@@ -4,7 +4,12 @@
 #include "drives/tuning/VexaABBodePlot.h"
 #include "drives/tuning/VexaABResonant.h"
 #include "drives/tuning/VexaABTuning.h"
+#include "drives/tuning/TuningMeasureTactTime.h"
+#include "drives/tuning/Tuningless.h"
 #include "drives/tuning/VexaABTuningAutoSetup.h"
+#include "drives/tuning/VexaADTuningAutoSetup.h"
+#include "drives/tuning/VexaATuningAutoSetup.h"
+#include "drives/tuning/VexaNBTuningAutoSetup.h"
 #include "drives/tuning/VexaABTuningTables.h"
 #include "drives/tuning/VexaABTuningless.h"
 #include "drives/tuning/VexaABVibration.h"
@@ -21,6 +26,15 @@
 #include "drives/tuning/VexaNBResonant.h"
 #include "drives/tuning/VexaNVResonant.h"
 #include "drives/tuning/VexaTResonant.h"
+#include "drives/tuning/VexaABodePlot.h"
+#include "drives/tuning/VexaADBodePlot.h"
+#include "drives/tuning/VexaADVibration.h"
+#include "drives/tuning/VexaNBBodePlot.h"
+#include "drives/tuning/VexaNVBodePlot.h"
+#include "drives/tuning/VexaTBodePlot.h"
+#include "drives/tuning/VexaAVibration.h"
+#include "drives/tuning/VexaNBVibration.h"
+#include "drives/tuning/VexaTVibration.h"
 
 namespace tuning {
 
@@ -52,6 +66,15 @@ constexpr Maker kMakers[] = {
     &Make<VexaTResonant, VexaTResonantNodeMgr>,
     &Make<VexaNBResonant, VexaNBResonantNodeMgr>,
     &Make<VexaNVResonant, VexaNVResonantNodeMgr>,
+    &Make<VexaAVibration, VexaAVibrationNodeMgr>,
+    &Make<VexaADVibration, VexaADVibrationNodeMgr>,
+    &Make<VexaTVibration, VexaTVibrationNodeMgr>,
+    &Make<VexaNBVibration, VexaNBVibrationNodeMgr>,
+    &Make<VexaABodePlot, VexaABodePlotNodeMgr>,
+    &Make<VexaADBodePlot, VexaADBodePlotNodeMgr>,
+    &Make<VexaTBodePlot, VexaTBodePlotNodeMgr>,
+    &Make<VexaNBBodePlot, VexaNBBodePlotNodeMgr>,
+    &Make<VexaNVBodePlot, VexaNVBodePlotNodeMgr>,
 };
 
 } // namespace
@@ -64,13 +87,48 @@ TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree
     return nullptr;
 }
 
+namespace {
+
+// The family's auto-setup window; null for a family without one.
+std::unique_ptr<TzTuningWindow> MakeAutoSetup(const std::string& family, TzObject* drive)
+{
+    if (family == "VexaAB")
+        return std::make_unique<VexaABTuningAutoSetup>(drive, vexaab_tuning::AutoSetupRecord());
+    if (family == "VexaA")
+        return std::make_unique<VexaATuningAutoSetup>(drive);
+    if (family == "VexaAD")
+        return std::make_unique<VexaADTuningAutoSetup>(drive);
+    if (family == "VexaNB")
+        return std::make_unique<VexaNBTuningAutoSetup>(drive);
+    return nullptr;
+}
+
+bool HasTuninglessPage(TzObject* drive)
+{
+    if (drive)
+        for (TzObject* child : drive->GetChildren())
+            if (dynamic_cast<Tuningless*>(child))
+                return true;
+    return false;
+}
+
+} // namespace
+
 void RegisterTuningWindows(TzMorvaneApp& app)
 {
-    app.SetTuningWindowMaker("VexaAB", [](TzObject* drive, TzMorvaneApp::TuningKind kind) -> std::unique_ptr<TzTuningWindow> {
-        if (kind != TzMorvaneApp::TuningKind::AutoSetup)
-            return nullptr; // the tact-time windows are not built yet
-        return std::make_unique<VexaABTuningAutoSetup>(drive, vexaab_tuning::AutoSetupRecord());
-    });
+    for (const char* name : TzMorvaneApp::kTuningFamilies) {
+        const std::string family = name;
+        app.SetTuningWindowMaker(family, [family](TzObject* drive, TzMorvaneApp::TuningKind kind)
+                                             -> std::unique_ptr<TzTuningWindow> {
+            if (kind == TzMorvaneApp::TuningKind::AutoSetup)
+                return MakeAutoSetup(family, drive);
+            // The tact-time window serves every drive with a tuningless page; the gain's units
+            // are shown for VexaAB and VexaNB.
+            if (!HasTuninglessPage(drive))
+                return nullptr;
+            return std::make_unique<TuningMeasureTactTime>(drive, family == "VexaAB" || family == "VexaNB");
+        });
+    }
 }
 
 } // namespace tuning

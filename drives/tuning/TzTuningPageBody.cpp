@@ -16,6 +16,7 @@
 #include "framework/model/TzValAttribute.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -300,12 +301,65 @@ DriveCommand* DriveCommandOf(TzObject* drive, const std::string& mnemonic, const
     return nullptr;
 }
 
+double LeadingNumber(const std::string& text, bool integer)
+{
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos)
+        return 0;
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') {
+        negative = text[i] == '-';
+        ++i;
+    }
+    double value = 0;
+    const char* begin = text.data() + i;
+    const char* end = text.data() + text.size();
+    if (integer) {
+        long long whole = 0;
+        if (std::from_chars(begin, end, whole).ec != std::errc())
+            return 0;
+        value = static_cast<double>(whole);
+    } else if (std::from_chars(begin, end, value, std::chars_format::fixed).ec != std::errc()) {
+        return 0;
+    }
+    return negative ? -value : value;
+}
+
 TzObject* ChildOfClass(TzObject& parent, int classId)
 {
     for (TzObject* child : parent.GetChildren())
         if (child && child->GetClass() == classId)
             return child;
     return nullptr;
+}
+
+void CopyByRule(TzObject& page, const PageBody& body, TzObject* source, const CopyRule& rule)
+{
+    if (!source)
+        return;
+    // A source page's drive older than the rule asks (an unknown firmware counts as new).
+    const auto older = [](const TzObject& from, std::uint32_t needed) {
+        const std::uint32_t firmware = DriveFirmware(&from);
+        return needed != 0 && firmware != 0 && firmware < needed;
+    };
+    if (source->GetClass() == page.GetClass()) {
+        if (!rule.sameClass)
+            return;
+        if (older(*source, rule.sameClassFrom))
+            body.Get(rule.setting).SetAsString(rule.olderSetting);
+        else
+            page.TzObject::Copy(source, false);
+        return;
+    }
+    const auto listed = std::find_if(rule.sources.begin(), rule.sources.end(),
+                                     [&](const CopySource& s) { return s.driveClassId == source->GetClass(); });
+    if (listed == rule.sources.end())
+        return;
+    if (const TzObject* from = ChildOfClass(*source, listed->pageClassId); from && older(*from, rule.driveFrom)) {
+        body.Get(rule.setting).SetAsString(rule.olderSetting);
+        return;
+    }
+    CopyFromDrive(body, *source, rule.sources);
 }
 
 bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySource> sources)

@@ -83,8 +83,14 @@ bool SetShownChecked(TzAttribute* attribute, double value);
 // checked against the target's range; a refused one is skipped with its message. False
 // when no source names the drive's class or the drive lacks the page.
 bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySource> sources);
+// A copy into `page` (its body `body`) by its rule: a source of the page's class the
+// framework's way, a listed drive by its rows; nothing from anything else.
+void CopyByRule(TzObject& page, const PageBody& body, TzObject* source, const CopyRule& rule);
 // The drive's own command of that mnemonic and argument; null when it has none.
 DriveCommand* DriveCommandOf(TzObject* drive, const std::string& mnemonic, const std::string& argument);
+// The leading number of an edit's text, after blanks and an optional sign (an integer:
+// its whole part); 0 without one. Locale-free: a point is the decimal separator.
+double LeadingNumber(const std::string& text, bool integer);
 // A child of that class id; null when none.
 TzObject* ChildOfClass(TzObject& parent, int classId);
 

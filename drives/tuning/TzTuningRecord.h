@@ -56,6 +56,18 @@ struct CopySource {
     std::span<const CopyRow> rows;
 };
 
+// How a page takes a copy: from a page of its own class or from a drive the sources list,
+// each from a firmware version of the source's drive on; an older source resets the
+// setting composite to `olderSetting` instead.
+struct CopyRule {
+    const char* setting = nullptr;
+    const char* olderSetting = nullptr;
+    std::uint32_t sameClassFrom = 0; // 0: any firmware
+    std::uint32_t driveFrom = 0;
+    bool sameClass = true; // false: a page of its own class is not copied
+    std::span<const CopySource> sources;
+};
+
 // A firmware gate: the attribute is read and written only on a drive whose firmware is
 // `from` or later; `hides` also hides it on an older one.
 struct Gate {

@@ -1,7 +1,6 @@
 #include "drives/tuning/TzTuninglessNodeMgr.h"
 
 #include "app/shell/TzMorvaneApp.h"
-#include "drives/models/VexaADrive.h"
 #include "drives/tuning/TzTuningless.h"
 #include "framework/views/TzHelpView.h"
 #include "framework/views/TzPropertiesView.h"
@@ -43,7 +42,7 @@ void TzTuninglessNodeMgr::ShowTuninglessHelp()
 
 void TzTuninglessNodeMgr::OpenAutoSetup()
 {
-    VexaADrive* drive = Drive();
+    TzObject* drive = DriveObject();
     TzMorvaneApp* app = TzMorvaneApp::GetApp();
     if (drive && app)
         app->ShowTuningWindow(m_commands.family, TzMorvaneApp::TuningKind::AutoSetup, drive);
@@ -52,7 +51,7 @@ void TzTuninglessNodeMgr::OpenAutoSetup()
 void TzTuninglessNodeMgr::OpenTactTimeWindow()
 {
     TzTuningless* page = GetTuningless();
-    VexaADrive* drive = Drive();
+    TzObject* drive = DriveObject();
     TzMorvaneApp* app = TzMorvaneApp::GetApp();
     if (!page || !drive || !app)
         return;

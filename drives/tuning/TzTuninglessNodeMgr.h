@@ -38,11 +38,10 @@ public:
 
 protected:
     bool RunCommand(unsigned commandId) override;
-    // "Tuning with Programmed Run" waits for the tact-time window, which is not built yet,
-    // and "Smart Tuning Autosetup" for the family's auto-setup window where it is not.
+    // "Smart Tuning Autosetup" waits for the family's auto-setup window where it is not built.
     bool CommandAvailable(unsigned commandId) const override
     {
-        return commandId != m_commands.programmedRun && (commandId != m_commands.autoSetup || m_commands.autoSetupWindow);
+        return commandId != m_commands.autoSetup || m_commands.autoSetupWindow;
     }
 
 private:

@@ -169,11 +169,5 @@ void TzVibration::ClearMeasurements()
 
 void TzVibration::Copy(TzObject* source, bool)
 {
-    if (!source)
-        return;
-    if (source->GetClass() == GetClass()) {
-        TzObject::Copy(source, false);
-        return;
-    }
-    CopyFromDrive(m_body, *source, m_record.copies);
+    CopyByRule(*this, m_body, source, m_record.copy);
 }

@@ -11,6 +11,7 @@
 #include "framework/model/TzObject.h"
 #include "platform/Observer.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -25,8 +26,7 @@ struct VibrationRecord {
     const char* amplitude1;
     const char* amplitude2;
     const char* dampingRatio; // made by the engine: it can be without a number
-    const char* setting;      // the composite the copies set
-    std::span<const CopySource> copies;
+    CopyRule copy;
 };
 
 // A page-local result that may have no number (shown empty).

@@ -1,6 +1,5 @@
 #include "drives/tuning/TzVibrationNodeMgr.h"
 
-#include "drives/models/VexaADrive.h"
 #include "drives/tuning/TzGainTuning.h"
 #include "drives/tuning/TzTuningPageBody.h"
 #include "drives/tuning/TzVibration.h"
@@ -22,8 +21,7 @@ TzVibration* TzVibrationNodeMgr::GetVibration() const
 void TzVibrationNodeMgr::CopyCalculations(const DampingSet& set)
 {
     TzVibration* page = GetVibration();
-    VexaADrive* drive = Drive();
-    auto* tuning = dynamic_cast<TzGainTuning*>(drive ? drive->GetTuning() : nullptr);
+    auto* tuning = Sibling<TzGainTuning>();
     if (!page || !tuning)
         return;
     // A value within the target's limits (shown units, both inclusive) is set; otherwise the

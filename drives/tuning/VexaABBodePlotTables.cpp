@@ -113,6 +113,11 @@ const tuning::CommandRow kRows[] = {
 
 namespace vexaab_tuning {
 
+std::span<const drive_param::Def> BodePlotTable()
+{
+    return kTable;
+}
+
 const tuning::BodePlotRecord& BodePlotRecord()
 {
     static const tuning::BodePlotRecord record{
@@ -132,6 +137,8 @@ const tuning::BodePlotRecord& BodePlotRecord()
         .wexoFilters = kWexoFilters,
         .filterTest = {10000, 10, 100},
         .samples = 2048,
+        .plotFirst = 1,
+        .plotPairs = 2047,
         .maxBlocks = 801,
         .firstProgress = 2,
         .lastProgress = 12,

@@ -1,11 +1,10 @@
 #include "drives/tuning/VexaABTuningAutoSetup.h"
 
 #include "app/factory/DriveCommand.h"
-#include "app/shell/TzMainFrame.h"
-#include "app/shell/TzMorvaneApp.h"
-#include "drives/models/VexaADrive.h"
 #include "drives/scope/VexaAScope.h"
+#include "drives/tuning/Resonant.h"
 #include "drives/tuning/TzTuningPageBody.h"
+#include "drives/tuning/TzTuningWindowParts.h"
 #include "drives/tuning/TzTuningless.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
@@ -19,55 +18,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <charconv>
 #include <cmath>
 
 using namespace tuning;
 
 namespace {
-
-// The leading number of a text, after blanks and an optional sign; 0 without one.
-// Locale-free: a point is the decimal separator whatever the user's locale.
-double LeadingNumber(const std::string& text, bool integer)
-{
-    std::size_t i = text.find_first_not_of(" \t");
-    if (i == std::string::npos)
-        return 0;
-    bool negative = false;
-    if (text[i] == '+' || text[i] == '-') {
-        negative = text[i] == '-';
-        ++i;
-    }
-    double value = 0;
-    const char* begin = text.data() + i;
-    const char* end = text.data() + text.size();
-    if (integer) {
-        long long whole = 0;
-        if (std::from_chars(begin, end, whole).ec != std::errc())
-            return 0;
-        value = static_cast<double>(whole);
-    } else if (std::from_chars(begin, end, value, std::chars_format::fixed).ec != std::errc()) {
-        return 0;
-    }
-    return negative ? -value : value;
-}
-
-QString Text(TzAttribute* attribute)
-{
-    return attribute ? QString::fromStdString(attribute->GetAsString()) : QString();
-}
-
-// The edit shows the attribute's text, replaced only when it differs.
-void Show(QLineEdit* edit, TzAttribute* attribute)
-{
-    const QString text = Text(attribute);
-    if (edit && edit->text() != text)
-        edit->setText(text);
-}
 
 QLineEdit* Display(QWidget* parent)
 {
@@ -80,25 +38,20 @@ QLineEdit* Display(QWidget* parent)
 } // namespace
 
 VexaABTuningAutoSetup::VexaABTuningAutoSetup(TzObject* drive, const AutoSetupRecord& record)
-    : QDialog(nullptr), m_record(record), m_drive(dynamic_cast<VexaADrive*>(drive)),
+    : QDialog(nullptr), m_record(record), m_drive(drive),
       m_timer(std::make_unique<QTimer>())
 {
     m_refresh.fill(true);
     m_timer->setSingleShot(true);
     QObject::connect(m_timer.get(), &QTimer::timeout, this, [this] { OnTimer(); });
     setWindowTitle(QStringLiteral("Smart Tuning Autosetup"));
-    if (m_drive) {
-        m_tuningless = dynamic_cast<TzTuningless*>(m_drive->GetTuningless());
-        m_resonant = m_drive->GetResonant();
-    }
+    // The drive's pages of either Vexa line.
+    m_tuningless = ChildOf<TzTuningless>(m_drive);
+    m_resonant = ChildOf<Resonant>(m_drive);
+    m_scope = ChildOf<VexaAScope>(m_drive);
     Build();
     ShowValues();
-    // Centred on the main window's client area.
-    if (QWidget* main = TzMorvaneApp::GetApp() ? TzMorvaneApp::GetApp()->GetMainFrame() : nullptr) {
-        adjustSize();
-        const QRect area = main->geometry();
-        move(area.left() + area.width() / 2 - width() / 2, area.top() + area.height() / 2 - height() / 2);
-    }
+    CentreOnMainWindow(*this);
 }
 
 VexaABTuningAutoSetup::~VexaABTuningAutoSetup()
@@ -120,7 +73,7 @@ TzAttribute* VexaABTuningAutoSetup::ConditionAttribute(Condition condition) cons
     case kTargetVelocity: return m_tuningless->GetTargetVelocityAttribute();
     case kAccDecTime: return m_tuningless->GetAccDecTimeAttribute();
     case kLoadType: return Own(m_record.loadType);
-    case kInPosition: return m_drive ? m_drive->Find(m_record.inPositionSize) : nullptr;
+    case kInPosition: return DriveAttribute(m_tuningless, m_record.inPositionSize);
     case kTactTime: return Own(m_record.targetTactTime);
     case kDirection: return m_tuningless->GetDirectionAttribute();
     case kConditions: break;
@@ -167,12 +120,7 @@ void VexaABTuningAutoSetup::Build()
         line->installEventFilter(this);
         return line;
     };
-    const auto range = [](TzAttribute* attribute) {
-        if (!attribute)
-            return QString();
-        return QStringLiteral("(Range : %1 - %2)")
-            .arg(QString::fromStdString(attribute->GetMinAsString()), QString::fromStdString(attribute->GetMaxAsString()));
-    };
+    const auto range = [](TzAttribute* attribute) { return RangeText(attribute); };
     TzAttribute* position = ConditionAttribute(kTargetPosition);
     TzAttribute* velocity = ConditionAttribute(kTargetVelocity);
     m_targetPosition = edit("1244");
@@ -302,26 +250,26 @@ void VexaABTuningAutoSetup::ShowValues()
     for (int c = 0; c < kConditions; ++c) {
         const auto condition = static_cast<Condition>(c);
         if (QLineEdit* line = ConditionEdit(condition))
-            Show(line, ConditionAttribute(condition));
+            ShowIn(line, ConditionAttribute(condition));
     }
     m_loadType->setCurrentIndex(static_cast<int>(Shown(ConditionAttribute(kLoadType))));
     m_direction->setCurrentIndex(static_cast<int>(Shown(ConditionAttribute(kDirection))));
-    Show(m_inertia, Own(m_record.estimatedInertia));
-    Show(m_gain, m_tuningless ? m_tuningless->GetTuninglessGainAttribute() : nullptr);
-    Show(m_tactResult, m_tuningless ? m_tuningless->GetTactTimeAttribute() : nullptr);
-    Show(m_overshootResult, m_tuningless ? m_tuningless->GetOvershootAttribute() : nullptr);
+    ShowIn(m_inertia, Own(m_record.estimatedInertia));
+    ShowIn(m_gain, m_tuningless ? m_tuningless->GetTuninglessGainAttribute() : nullptr);
+    ShowIn(m_tactResult, m_tuningless ? m_tuningless->GetTactTimeAttribute() : nullptr);
+    ShowIn(m_overshootResult, m_tuningless ? m_tuningless->GetOvershootAttribute() : nullptr);
     m_overshootTarget->setText(m_inPosition->text());
     m_tactTarget->setText(m_tactTime->text());
-    Show(m_velocityPeak, m_tuningless ? m_tuningless->GetVelocityFeedbackPeakAttribute() : nullptr);
-    Show(m_loadRms, m_drive ? m_drive->Find(m_record.currentFeedback) : nullptr);
-    Show(m_loadPeak, m_tuningless ? m_tuningless->GetLoadFactorPeakAttribute() : nullptr);
+    ShowIn(m_velocityPeak, m_tuningless ? m_tuningless->GetVelocityFeedbackPeakAttribute() : nullptr);
+    ShowIn(m_loadRms, DriveAttribute(m_tuningless, m_record.currentFeedback));
+    ShowIn(m_loadPeak, m_tuningless ? m_tuningless->GetLoadFactorPeakAttribute() : nullptr);
     for (std::size_t i = 0; i < m_notches.size(); ++i) {
         TzAttribute* notch = nullptr;
         if (m_resonant)
             for (TzAttribute* attribute : m_resonant->GetProperties())
                 if (attribute->GetName() == m_record.notches[i])
                     notch = attribute;
-        Show(m_notches[i], notch);
+        ShowIn(m_notches[i], notch);
     }
 }
 
@@ -334,11 +282,7 @@ int VexaABTuningAutoSetup::StartRefresh()
 
 void VexaABTuningAutoSetup::StopTimer()
 {
-    if (!m_timer->isActive())
-        return;
-    m_timer->stop();
-    // A tick under way ends within this wait.
-    QThread::msleep(1000);
+    StopAndWait(*m_timer);
 }
 
 bool VexaABTuningAutoSetup::IsTimerRunning() const
@@ -349,13 +293,12 @@ bool VexaABTuningAutoSetup::IsTimerRunning() const
 void VexaABTuningAutoSetup::OnTimer()
 {
     m_timer->stop();
-    VexaAScope* scope = m_drive ? m_drive->GetScopePage() : nullptr;
-    if (!scope || !scope->IsReading()) {
+    if (!m_scope || !m_scope->IsReading()) {
         const auto fresh = [](QLineEdit* line, TzAttribute* attribute) {
             if (!attribute)
                 return;
             attribute->Refresh(true);
-            Show(line, attribute);
+            ShowIn(line, attribute);
         };
         fresh(m_inertia, Own(m_record.estimatedInertia));
         if (m_tuningless) {
@@ -364,7 +307,7 @@ void VexaABTuningAutoSetup::OnTimer()
             fresh(m_overshootResult, m_tuningless->GetOvershootAttribute());
             fresh(m_velocityPeak, m_tuningless->GetVelocityFeedbackPeakAttribute());
         }
-        fresh(m_loadRms, m_drive ? m_drive->Find(m_record.currentFeedback) : nullptr);
+        fresh(m_loadRms, DriveAttribute(m_tuningless, m_record.currentFeedback));
         if (m_tuningless)
             fresh(m_loadPeak, m_tuningless->GetLoadFactorPeakAttribute());
         // The conditions only while nobody edits them.
@@ -377,7 +320,7 @@ void VexaABTuningAutoSetup::OnTimer()
                 continue;
             attribute->Refresh(true);
             if (QLineEdit* line = ConditionEdit(condition)) {
-                Show(line, attribute);
+                ShowIn(line, attribute);
                 if (condition == kInPosition)
                     m_overshootTarget->setText(line->text());
                 if (condition == kTactTime)
@@ -394,7 +337,7 @@ void VexaABTuningAutoSetup::OnTimer()
                 for (TzAttribute* attribute : m_resonant->GetProperties())
                     if (attribute->GetName() == m_record.notches[i]) {
                         attribute->Refresh(true);
-                        Show(m_notches[i], attribute);
+                        ShowIn(m_notches[i], attribute);
                     }
         UpdateStateDisplay();
     }
@@ -536,10 +479,10 @@ void VexaABTuningAutoSetup::Commit(Condition condition)
     const std::string text = line->text().toStdString();
     // Every condition is checked against its attribute's range first; a refused text
     // writes nothing (the validation says why).
-    const bool integer = condition == kAccDecTime || condition == kInPosition;
+    const bool integer = (condition == kAccDecTime && !m_record.accDecReal) || condition == kInPosition;
     if (attribute->Validate(text))
         SetShown(attribute, LeadingNumber(text, integer));
-    Show(line, attribute);
+    ShowIn(line, attribute);
     if (condition == kInPosition)
         m_overshootTarget->setText(line->text());
     if (condition == kTactTime)

@@ -5,7 +5,7 @@
 // start and emergency stop of the run, and every 800 ms the run's phase, verdict and
 // results as the drive reports them. The window is parentless and modeless; Enter commits
 // the edits and Esc stops the run, neither closes it. Named after the VexaAB family, it
-// serves every family through its record.
+// serves every family through its record; a family's window is a thin subclass.
 
 #include "app/shell/TzTuningWindow.h"
 
@@ -22,7 +22,7 @@ class QTimer;
 class TzAttribute;
 class TzObject;
 class TzTuningless;
-class VexaADrive;
+class VexaAScope;
 
 namespace tuning {
 
@@ -35,11 +35,12 @@ struct AutoSetupRecord {
     const char* inPositionSize;   // drive
     const char* currentFeedback;  // drive monitor
     const char* notches[9];       // resonance page: frequency, width, depth of filters 1 to 3
+    bool accDecReal = false;      // "Acc/Dec Time" read as a real number (else its whole part)
 };
 
 } // namespace tuning
 
-class VexaABTuningAutoSetup final : public QDialog, public TzTuningWindow {
+class VexaABTuningAutoSetup : public QDialog, public TzTuningWindow {
 public:
     // The looks of the three state labels.
     enum class Look { Initial, Normal, Highlighted, Failed };
@@ -85,9 +86,10 @@ private:
     TzAttribute* Own(const char* name) const;
 
     const tuning::AutoSetupRecord& m_record;
-    VexaADrive* m_drive;
+    TzObject* m_drive;
     TzTuningless* m_tuningless = nullptr;
     TzObject* m_resonant = nullptr;
+    VexaAScope* m_scope = nullptr;
     std::unique_ptr<QTimer> m_timer;
     std::array<bool, kConditions> m_refresh{};
     std::array<Look, 3> m_looks{Look::Initial, Look::Initial, Look::Initial};

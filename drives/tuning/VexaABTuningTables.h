@@ -46,9 +46,14 @@ std::span<const tuning::CopyRow> ResonantFromVexaN();
 const tuning::NodeRecord& ResonantNode();
 const tuning::ResonantNodeCommands& ResonantCommands();
 const tuning::VibrationRecord& VibrationRecord();
+// The pieces of the VexaAB vibration record the other families' records edit.
+std::span<const drive_param::Def> VibrationTable();
+std::span<const tuning::CopyRow> VibrationFromBrenn();
+std::span<const tuning::CopyRow> VibrationFromNetwork();
 const tuning::NodeRecord& VibrationNode();
 const tuning::VibrationNodeCommands& VibrationCommands();
 const tuning::BodePlotRecord& BodePlotRecord();
+std::span<const drive_param::Def> BodePlotTable();
 const tuning::NodeRecord& BodePlotNode();
 const tuning::BodePlotNodeCommands& BodePlotCommands();
 

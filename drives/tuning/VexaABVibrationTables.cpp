@@ -114,6 +114,21 @@ const tuning::CommandRow kRows[] = {
 
 namespace vexaab_tuning {
 
+std::span<const drive_param::Def> VibrationTable()
+{
+    return kTable;
+}
+
+std::span<const tuning::CopyRow> VibrationFromBrenn()
+{
+    return kFromBrenn;
+}
+
+std::span<const tuning::CopyRow> VibrationFromNetwork()
+{
+    return kFromNetwork;
+}
+
 const tuning::VibrationRecord& VibrationRecord()
 {
     static const tuning::VibrationRecord record{
@@ -126,8 +141,7 @@ const tuning::VibrationRecord& VibrationRecord()
         .amplitude1 = "Amplitude1(A1)",
         .amplitude2 = "Amplitude2(A2)",
         .dampingRatio = "Damping Ratio",
-        .setting = kSetting,
-        .copies = kCopies,
+        .copy = {.setting = kSetting, .sources = kCopies},
     };
     return record;
 }

@@ -1,12 +1,21 @@
 #include "drives/tuning/VexaABodePlot.h"
 
-VexaABodePlot::VexaABodePlot()
-{
-    SetClass(kClassId);
-}
+#include "drives/tuning/VexaADBodePlot.h"
+#include "drives/tuning/VexaATuningTables.h"
+#include "drives/tuning/VexaNBBodePlot.h"
+#include "drives/tuning/VexaNVBodePlot.h"
+#include "drives/tuning/VexaTBodePlot.h"
 
-void VexaABodePlot::Init()
-{
-    TzObject::Init();
-    SetClass(kClassId);
-}
+#define TZ_BODE_PLOT(Family)                                                                                   \
+    Family##BodePlot::Family##BodePlot() : TzBodePlotPage(vexaa_tuning::Family##BodePlotRecord()) {}           \
+    Family##BodePlotNodeMgr::Family##BodePlotNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)   \
+        : TzBodePlotNodeMgr(page, item, tree, vexaa_tuning::Family##BodePlotNode(),                            \
+                            vexaa_tuning::Family##BodePlotCommands())                                          \
+    {                                                                                                          \
+    }
+TZ_BODE_PLOT(VexaA)
+TZ_BODE_PLOT(VexaAD)
+TZ_BODE_PLOT(VexaT)
+TZ_BODE_PLOT(VexaNB)
+TZ_BODE_PLOT(VexaNV)
+#undef TZ_BODE_PLOT

@@ -1,13 +1,18 @@
 #pragma once
-// Bode plot page of a VexaA drive: a child of the drive object, created, initialised, attached and copied by it.
-// It carries no parameters of its own yet.
+// The Bode plot test page of a VexaA drive: a child of the drive object, created,
+// initialised, attached and copied by it; the Bode plot engine over the VexaA record.
 
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzBodePlotNodeMgr.h"
+#include "drives/tuning/TzBodePlotPage.h"
 
-class VexaABodePlot : public TzObject {
+class VexaABodePlot final : public TzBodePlotPage {
 public:
     static constexpr int kClassId = -527;
 
     VexaABodePlot();
-    void Init() override;
+};
+
+class VexaABodePlotNodeMgr final : public TzBodePlotNodeMgr {
+public:
+    VexaABodePlotNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

@@ -1,9 +1,18 @@
 #pragma once
-// The Bode plot page of a VexaAD drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA Bode plot page.
+// The Bode plot test page of a VexaAD drive: a child of the drive object, created,
+// initialised, attached and copied by it; the Bode plot engine over the VexaAD record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/tuning/VexaABodePlot.h"
+#include "drives/tuning/TzBodePlotNodeMgr.h"
+#include "drives/tuning/TzBodePlotPage.h"
 
-class VexaADBodePlot final : public VexaAnalogPage<VexaABodePlot, -1227> {
+class VexaADBodePlot final : public TzBodePlotPage {
+public:
+    static constexpr int kClassId = -1227;
+
+    VexaADBodePlot();
+};
+
+class VexaADBodePlotNodeMgr final : public TzBodePlotNodeMgr {
+public:
+    VexaADBodePlotNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

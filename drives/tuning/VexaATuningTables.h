@@ -8,6 +8,10 @@ struct ResonantRecord;
 struct ResonantNodeCommands;
 struct NodeRecord;
 struct GainNodeCommands;
+struct VibrationRecord;
+struct VibrationNodeCommands;
+struct BodePlotRecord;
+struct BodePlotNodeCommands;
 } // namespace tuning
 
 namespace vexaa_tuning {
@@ -42,5 +46,29 @@ const tuning::ResonantNodeCommands& VexaADResonantCommands();
 const tuning::ResonantNodeCommands& VexaTResonantCommands();
 const tuning::ResonantNodeCommands& VexaNBResonantCommands();
 const tuning::ResonantNodeCommands& VexaNVResonantCommands();
+
+const tuning::VibrationRecord& VexaAVibrationRecord();
+const tuning::VibrationRecord& VexaADVibrationRecord();
+const tuning::VibrationRecord& VexaTVibrationRecord();
+const tuning::VibrationRecord& VexaNBVibrationRecord();
+const tuning::NodeRecord& VexaAVibrationNode();
+const tuning::NodeRecord& VexaADVibrationNode();
+const tuning::NodeRecord& VexaTVibrationNode();
+const tuning::NodeRecord& VexaNBVibrationNode();
+const tuning::VibrationNodeCommands& VexaAVibrationCommands();
+const tuning::VibrationNodeCommands& VexaADVibrationCommands();
+const tuning::VibrationNodeCommands& VexaTVibrationCommands();
+const tuning::VibrationNodeCommands& VexaNBVibrationCommands();
+
+#define TZ_BODE_RECORDS(Family)                                                                                \
+    const tuning::BodePlotRecord& Family##BodePlotRecord();                                                    \
+    const tuning::NodeRecord& Family##BodePlotNode();                                                          \
+    const tuning::BodePlotNodeCommands& Family##BodePlotCommands();
+TZ_BODE_RECORDS(VexaA)
+TZ_BODE_RECORDS(VexaAD)
+TZ_BODE_RECORDS(VexaT)
+TZ_BODE_RECORDS(VexaNB)
+TZ_BODE_RECORDS(VexaNV)
+#undef TZ_BODE_RECORDS
 
 } // namespace vexaa_tuning

@@ -4,6 +4,8 @@
 
 #include "drives/tuning/VexaATuninglessTables.h"
 
+#include "drives/tuning/VexaABTuningAutoSetup.h"
+
 #include "drives/models/DriveOptionLists.h"
 #include "drives/tuning/TzTuningless.h"
 #include "drives/tuning/TzTuninglessNodeMgr.h"
@@ -693,12 +695,12 @@ const tuning::NodeRecord& VexaNBTuninglessNode()
 // The auto-setup windows of these families are not built yet.
 const tuning::TuninglessNodeCommands& VexaATuninglessCommands()
 {
-    static const tuning::TuninglessNodeCommands commands{"VexaA", 42542, 42544, 42633, 42630, kHelpPage, false};
+    static const tuning::TuninglessNodeCommands commands{"VexaA", 42542, 42544, 42633, 42630, kHelpPage};
     return commands;
 }
 const tuning::TuninglessNodeCommands& VexaADTuninglessCommands()
 {
-    static const tuning::TuninglessNodeCommands commands{"VexaAD", 61541, 61543, 61562, 61561, kHelpPage, false};
+    static const tuning::TuninglessNodeCommands commands{"VexaAD", 61541, 61543, 61562, 61561, kHelpPage};
     return commands;
 }
 const tuning::TuninglessNodeCommands& VexaTTuninglessCommands()
@@ -708,8 +710,18 @@ const tuning::TuninglessNodeCommands& VexaTTuninglessCommands()
 }
 const tuning::TuninglessNodeCommands& VexaNBTuninglessCommands()
 {
-    static const tuning::TuninglessNodeCommands commands{"VexaNB", 42848, 42835, 42897, 42896, kHelpPage, false};
+    static const tuning::TuninglessNodeCommands commands{"VexaNB", 42848, 42835, 42897, 42896, kHelpPage};
     return commands;
+}
+
+const tuning::AutoSetupRecord& VexaNBAutoSetupRecord()
+{
+    static const tuning::AutoSetupRecord record = [] {
+        tuning::AutoSetupRecord r = vexaab_tuning::AutoSetupRecord();
+        r.accDecReal = true;
+        return r;
+    }();
+    return record;
 }
 
 } // namespace vexaa_tuning

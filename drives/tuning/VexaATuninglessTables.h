@@ -3,6 +3,7 @@
 // family's table written as its differences from another's (drives/tuning engines).
 
 namespace tuning {
+struct AutoSetupRecord;
 struct TuninglessRecord;
 struct TuninglessNodeCommands;
 struct NodeRecord;
@@ -23,5 +24,7 @@ const tuning::TuninglessNodeCommands& VexaATuninglessCommands();
 const tuning::TuninglessNodeCommands& VexaADTuninglessCommands();
 const tuning::TuninglessNodeCommands& VexaTTuninglessCommands();
 const tuning::TuninglessNodeCommands& VexaNBTuninglessCommands();
+// The VexaNB auto-setup window reads "Acc/Dec Time" as a real number.
+const tuning::AutoSetupRecord& VexaNBAutoSetupRecord();
 
 } // namespace vexaa_tuning

@@ -1,12 +1,19 @@
 #include "drives/tuning/VexaAVibration.h"
 
-VexaAVibration::VexaAVibration()
-{
-    SetClass(kClassId);
-}
+#include "drives/tuning/VexaADVibration.h"
+#include "drives/tuning/VexaATuningTables.h"
+#include "drives/tuning/VexaNBVibration.h"
+#include "drives/tuning/VexaTVibration.h"
 
-void VexaAVibration::Init()
-{
-    TzObject::Init();
-    SetClass(kClassId);
-}
+#define TZ_VIBRATION(Family)                                                                                   \
+    Family##Vibration::Family##Vibration() : TzVibration(vexaa_tuning::Family##VibrationRecord()) {}           \
+    Family##VibrationNodeMgr::Family##VibrationNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree) \
+        : TzVibrationNodeMgr(page, item, tree, vexaa_tuning::Family##VibrationNode(),                          \
+                             vexaa_tuning::Family##VibrationCommands())                                        \
+    {                                                                                                          \
+    }
+TZ_VIBRATION(VexaA)
+TZ_VIBRATION(VexaAD)
+TZ_VIBRATION(VexaT)
+TZ_VIBRATION(VexaNB)
+#undef TZ_VIBRATION

@@ -1,13 +1,18 @@
 #pragma once
-// Vibration suppression page of a VexaA drive: a child of the drive object, created, initialised, attached and copied by it.
-// It carries no parameters of its own yet.
+// The vibration suppression page of a VexaA drive: a child of the drive object, created,
+// initialised, attached and copied by it; the vibration engine over the VexaA record.
 
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzVibration.h"
+#include "drives/tuning/TzVibrationNodeMgr.h"
 
-class VexaAVibration : public TzObject {
+class VexaAVibration final : public TzVibration {
 public:
     static constexpr int kClassId = -523;
 
     VexaAVibration();
-    void Init() override;
+};
+
+class VexaAVibrationNodeMgr final : public TzVibrationNodeMgr {
+public:
+    VexaAVibrationNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

@@ -1,9 +1,18 @@
 #pragma once
-// The vibration suppression page of a VexaNB drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The vibration suppression page of a VexaNB drive: a child of the drive object, created,
+// initialised, attached and copied by it; the vibration engine over the VexaNB record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzVibration.h"
+#include "drives/tuning/TzVibrationNodeMgr.h"
 
-class VexaNBVibration final : public VexaAnalogPage<TzObject, -822> {
+class VexaNBVibration final : public TzVibration {
+public:
+    static constexpr int kClassId = -822;
+
+    VexaNBVibration();
+};
+
+class VexaNBVibrationNodeMgr final : public TzVibrationNodeMgr {
+public:
+    VexaNBVibrationNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

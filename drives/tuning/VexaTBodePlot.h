@@ -1,9 +1,18 @@
 #pragma once
-// The Bode plot page of a VexaT drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA Bode plot page.
+// The Bode plot test page of a VexaT drive: a child of the drive object, created,
+// initialised, attached and copied by it; the Bode plot engine over the VexaT record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/tuning/VexaABodePlot.h"
+#include "drives/tuning/TzBodePlotNodeMgr.h"
+#include "drives/tuning/TzBodePlotPage.h"
 
-class VexaTBodePlot final : public VexaAnalogPage<VexaABodePlot, -659> {
+class VexaTBodePlot final : public TzBodePlotPage {
+public:
+    static constexpr int kClassId = -659;
+
+    VexaTBodePlot();
+};
+
+class VexaTBodePlotNodeMgr final : public TzBodePlotNodeMgr {
+public:
+    VexaTBodePlotNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

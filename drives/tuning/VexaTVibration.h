@@ -1,9 +1,18 @@
 #pragma once
-// The vibration-suppression page of a VexaT drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA vibration-suppression page.
+// The vibration suppression page of a VexaT drive: a child of the drive object, created,
+// initialised, attached and copied by it; the vibration engine over the VexaT record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/tuning/VexaAVibration.h"
+#include "drives/tuning/TzVibration.h"
+#include "drives/tuning/TzVibrationNodeMgr.h"
 
-class VexaTVibration final : public VexaAnalogPage<VexaAVibration, -657> {
+class VexaTVibration final : public TzVibration {
+public:
+    static constexpr int kClassId = -657;
+
+    VexaTVibration();
+};
+
+class VexaTVibrationNodeMgr final : public TzVibrationNodeMgr {
+public:
+    VexaTVibrationNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

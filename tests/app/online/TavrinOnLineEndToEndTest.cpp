@@ -189,8 +189,10 @@ protected:
                            315, 316, 317, 336, 402, 403, 404, 405, 406, 413, 414, 415, 416, 417, 418, 419,
                            420, 421, 429, 430, 431, 432, 433, 434, 435})
             m_drive.SetValue("SET" + std::to_string(number), "1");
+        // The monitors the pages show, the vibration page's two estimates (67, 68) among them.
         for (const char* monitor : {"MDM00", "MDM01", "MDM02", "MDM03", "MDM04", "MDM05", "MDM06", "MDM15",
-                                    "MDM16", "MDM17", "MDM18", "MDM22", "MDM24", "MDM72", "MDM69"})
+                                    "MDM16", "MDM17", "MDM18", "MDM22", "MDM24", "MDM72", "MDM69",
+                                    "MDM67", "MDM68"})
             m_drive.SetValue(monitor, "0");
     }
 

@@ -76,7 +76,7 @@ TEST(TzTuningWindows, OneWindowPerFamilyAndKind)
     app.CloseTuningWindows("VexaN");
     EXPECT_EQ(log.events, (std::vector<std::string>{"stop VexaN tact", "stop VexaN tact"}));
     EXPECT_EQ(app.GetTuningWindow("VexaN", Kind::TactTime), nullptr);
-    EXPECT_EQ(app.ShowAutoSetupVexaA(&first), 0) << "no window class for the family: nothing opens";
+    EXPECT_EQ(app.ShowAutoSetupQuen(&first), 0) << "no window class for the family: nothing opens";
 }
 
 namespace {

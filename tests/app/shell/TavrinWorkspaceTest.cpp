@@ -490,7 +490,19 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -823:
             return {{"Properties...", "-", "(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"},
                     {32782, 0, 42812, 42516}};
-        case -827: return {{"Properties..."}, {32782}};
+        // The vibration pages of VexaA, VexaAD and VexaT share their family's "Resonant" popup.
+        case -523:
+        case -1223:
+        case -657: {
+            const unsigned reset = classId == -523 ? 42542u : classId == -1223 ? 61541u : 42712u;
+            return {{"Properties...", "-", "(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"},
+                    {32782, 0, reset, 42516}};
+        }
+        // The Bode plot pages: "Properties..." alone.
+        case -827:
+        case -527:
+        case -1227:
+        case -659: return {{"Properties..."}, {32782}};
         // The motor and encoder pages of VexaAB and VexaAD; the linear, rotary and fully closed
         // branch roots have no menu, their pages "Properties...".
         case -890:
@@ -581,8 +593,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // and five operation mode pages of the Ostrel axis and of the Quen axis, and the resonance, gain tuning and tuningless pages of the two VexaA drives, the
     // VexaAD and the VexaT one; the six group pages of the VexaT drive and of the three linear
     // drives; the motor, encoder and set-up pages of the VexaAB drive (eight) and the VexaAD
-    // one (six); the digital input and output pages of the eight drives.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 2 * 8);
+    // one (six); the digital input and output pages of the eight drives; the vibration and
+    // Bode plot pages of the two VexaA drives, the VexaAD and the VexaT one.
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 2 * 8 + 4 + 4);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

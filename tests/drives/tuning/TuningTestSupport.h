@@ -2,6 +2,11 @@
 // What the tuning page tests of the Vexa families ask of a page: the names of a list, a
 // name among them, a page of a drive by its class; of a node: its groups and command rows.
 
+#include "drives/models/VexaADDrive.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNBDrive.h"
+#include "drives/models/VexaNVDrive.h"
+#include "drives/models/VexaTDrive.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzObject.h"
 #include "framework/views/TzCommandRow.h"
@@ -9,6 +14,7 @@
 #include "framework/views/TzPropertyGroup.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,6 +75,22 @@ inline std::vector<std::string> RowTexts(TzNodeMgr& node)
         delete row;
     }
     return texts;
+}
+
+// A drive of a Vexa family by name ("VexaA", "VexaAD", "VexaT", "VexaNB", "VexaNV"),
+// made by the test's factory scope.
+template <class Factory>
+std::unique_ptr<TzObject> MakeVexaDrive(Factory& factory, const std::string& family)
+{
+    if (family == "VexaA")
+        return std::unique_ptr<TzObject>(factory.template Make<VexaADrive>());
+    if (family == "VexaAD")
+        return std::unique_ptr<TzObject>(factory.template Make<VexaADDrive>());
+    if (family == "VexaT")
+        return std::unique_ptr<TzObject>(factory.template Make<VexaTDrive>());
+    if (family == "VexaNB")
+        return std::unique_ptr<TzObject>(factory.template Make<VexaNBDrive>());
+    return std::unique_ptr<TzObject>(factory.template Make<VexaNVDrive>());
 }
 
 } // namespace tztest

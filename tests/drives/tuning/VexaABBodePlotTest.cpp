@@ -6,7 +6,7 @@
 #include "drives/models/VexaABDevice.h"
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaABStorage.h"
-#include "drives/tuning/TzBodePlot.h"
+#include "drives/tuning/TzBodeResponse.h"
 #include "drives/tuning/VexaABBodePlot.h"
 #include "drives/tuning/VexaABResonant.h"
 #include "drives/tuning/VexaABTuning.h"
@@ -167,23 +167,23 @@ TEST_F(BodeOnLine, AMeasurementWithTheUsersGainsLeavesTheFilterOffAndAnEndlessRu
 
 TEST(BodePlot, TheTopFrequencyFollowsTheSamplePeriod)
 {
-    TzBodePlot plot;
+    TzBodeResponse plot;
     for (const auto& [period, top] : {std::pair{125, 4000}, std::pair{0, 4000}, std::pair{-5, 4000},
                                       std::pair{250, 2000}, std::pair{3, 166666}}) {
         plot.SetSamplePeriod(period);
         EXPECT_EQ(plot.GetTopFrequency(), top) << period;
     }
-    // A response that is twice its excitation: 6 dB and no phase in every bin.
+    // First values twice the second: 6 dB and no phase in every bin.
     std::vector<double> pairs;
     for (int i = 0; i < 2047; ++i) {
         const double x = std::sin(i * 0.3) + std::cos(i * 1.1);
-        pairs.push_back(x);
         pairs.push_back(2 * x);
+        pairs.push_back(x);
     }
     plot.SetSamplePeriod(125);
     plot.SetMeasuredData(pairs.data(), static_cast<int>(pairs.size() * sizeof(double)));
-    ASSERT_EQ(plot.Gains().size(), 2048u);
-    EXPECT_NEAR(plot.Gains()[100], 20 * std::log10(2.0), 1e-6);
-    EXPECT_NEAR(plot.Phases()[100], 0, 1e-6);
-    EXPECT_DOUBLE_EQ(plot.Frequencies()[1], 2.0 * 4000 / 4096);
+    ASSERT_EQ(plot.MeasuredGain().size(), 4096u);
+    EXPECT_NEAR(plot.MeasuredGain()[100], 20 * std::log10(2.0), 1e-6);
+    EXPECT_NEAR(plot.MeasuredPhase()[100], 0, 1e-6);
+    EXPECT_DOUBLE_EQ(plot.Frequencies()[1], 1.0) << "2 x 4000 / 4096, truncated";
 }

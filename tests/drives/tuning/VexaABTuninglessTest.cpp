@@ -324,9 +324,10 @@ TEST_F(PagesOnLine, OffLineAutotuningAsksTheTuninglessPagesModeFirst)
     }
 }
 
-// The tact-time window is not built yet: "Tuning with Programmed Run" is a greyed row and
-// menu entry on both nodes and running it does nothing; the other rows stay live.
-TEST_F(PagesOnLine, TuningWithProgrammedRunIsGreyedUntilItsWindowExists)
+// "Tuning with Programmed Run" is a live row and menu entry on both nodes, like every other
+// row; it opens the application's tact-time window and sends nothing itself (without an
+// application: nothing at all).
+TEST_F(PagesOnLine, TuningWithProgrammedRunIsLiveOnBothNodes)
 {
     constexpr unsigned kProgrammedRun = 42833;
     VexaABTuningNodeMgr tuningNode(drive->GetTuning(), nullptr, nullptr);
@@ -341,9 +342,8 @@ TEST_F(PagesOnLine, TuningWithProgrammedRunIsGreyedUntilItsWindowExists)
         for (TzGridRow* row : rows)
             delete row;
         ASSERT_TRUE(enabled.count(kProgrammedRun));
-        EXPECT_FALSE(enabled[kProgrammedRun]);
         EXPECT_GT(enabled.size(), 1u);
-        EXPECT_TRUE(std::all_of(enabled.begin(), enabled.end(), [&](const auto& entry) { return entry.first == kProgrammedRun || entry.second; }));
+        EXPECT_TRUE(std::all_of(enabled.begin(), enabled.end(), [&](const auto& entry) { return entry.second; }));
 
         link.Clear();
         boxes.Clear();
@@ -353,5 +353,5 @@ TEST_F(PagesOnLine, TuningWithProgrammedRunIsGreyedUntilItsWindowExists)
     }
     TzCmdUI ui;
     EXPECT_TRUE(tuninglessNode.OnCmdMsg(kProgrammedRun, &ui));
-    EXPECT_FALSE(ui.enabled);
+    EXPECT_TRUE(ui.enabled);
 }

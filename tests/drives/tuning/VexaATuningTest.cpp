@@ -69,18 +69,7 @@ struct Families : ::testing::Test {
     MessageRecorder boxes;
     VexaAFactoryScope factory;
 
-    std::unique_ptr<TzObject> Make(const std::string& family)
-    {
-        if (family == "VexaA")
-            return std::unique_ptr<TzObject>(factory.Make<VexaADrive>());
-        if (family == "VexaAD")
-            return std::unique_ptr<TzObject>(factory.Make<VexaADDrive>());
-        if (family == "VexaT")
-            return std::unique_ptr<TzObject>(factory.Make<VexaTDrive>());
-        if (family == "VexaNB")
-            return std::unique_ptr<TzObject>(factory.Make<VexaNBDrive>());
-        return std::unique_ptr<TzObject>(factory.Make<VexaNVDrive>());
-    }
+    std::unique_ptr<TzObject> Make(const std::string& family) { return MakeVexaDrive(factory, family); }
 };
 
 } // namespace

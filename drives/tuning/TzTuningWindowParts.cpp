@@ -1,0 +1,52 @@
+#include "drives/tuning/TzTuningWindowParts.h"
+
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "framework/model/TzAttribute.h"
+
+#include <QLineEdit>
+#include <QThread>
+#include <QTimer>
+
+namespace tuning {
+
+QString TextOf(TzAttribute* attribute)
+{
+    return attribute ? QString::fromStdString(attribute->GetAsString()) : QString();
+}
+
+void ShowIn(QLineEdit* edit, TzAttribute* attribute)
+{
+    const QString text = TextOf(attribute);
+    if (edit && attribute && edit->text() != text)
+        edit->setText(text);
+}
+
+QString RangeText(TzAttribute* attribute, const QString& fallback)
+{
+    if (!attribute)
+        return fallback;
+    return QStringLiteral("(Range : %1 - %2)")
+        .arg(QString::fromStdString(attribute->GetMinAsString()), QString::fromStdString(attribute->GetMaxAsString()));
+}
+
+void CentreOnMainWindow(QWidget& window)
+{
+    QWidget* main = TzMorvaneApp::GetApp() ? TzMorvaneApp::GetApp()->GetMainFrame() : nullptr;
+    if (!main)
+        return;
+    window.adjustSize();
+    const QRect area = main->geometry();
+    window.move(area.left() + area.width() / 2 - window.width() / 2,
+                area.top() + area.height() / 2 - window.height() / 2);
+}
+
+void StopAndWait(QTimer& timer)
+{
+    if (!timer.isActive())
+        return;
+    timer.stop();
+    QThread::msleep(1000);
+}
+
+} // namespace tuning
