@@ -59,8 +59,9 @@ TzProject::TzProject()
 
 TzProject::~TzProject()
 {
-    // The settings file is one of the children, which the object base deletes.
-    if (std::find(GetChildren().begin(), GetChildren().end(), m_settings) == GetChildren().end())
+    // Once a child, the settings file is the object base's to delete (its removal deletes
+    // it too, before this runs).
+    if (!m_settingsAdopted)
         delete m_settings;
 }
 
@@ -79,8 +80,10 @@ void TzProject::Init()
     m_compiler->SetValue(1);
     AddProperty(m_compiler.get());
     GetName()->SetName("Name");
-    if (std::find(GetChildren().begin(), GetChildren().end(), m_settings) == GetChildren().end())
+    if (!m_settingsAdopted) {
         AddChild(m_settings, false);
+        m_settingsAdopted = true;
+    }
     m_settings->Init();
     m_settings->SetClass(kSettingsClass);
     m_settings->GetName()->SetValue(kSettingsName);

@@ -66,7 +66,8 @@ private:
                      std::int32_t& total);
 
     std::unique_ptr<TzIndexSelection> m_powerupMode;
-    TzFile* m_settings; // one of the children
+    TzFile* m_settings; // one of the children once adopted
+    bool m_settingsAdopted = false;
     std::unique_ptr<TzIndexSelection> m_target;
     std::unique_ptr<TzIndexSelection> m_compiler;
     std::vector<std::string> m_targets;

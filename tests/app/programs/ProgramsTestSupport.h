@@ -95,8 +95,27 @@ public:
 
     explicit FakeToolChain(const std::vector<std::string>& firmware = {"2.0.x"},
                            const std::string& versions = "Targeted Firmware:2.0.x")
+        : m_path(m_dir.Path()), m_own(true)
+    {
+        LayOut(firmware, versions);
+        TzGlobalDataMgr::Instance()->SetInstallPath(Path().string());
+    }
+    // The tool chain in the program's own install folder.
+    explicit FakeToolChain(const std::filesystem::path& install) : m_path(install), m_own(false)
+    {
+        LayOut({"2.0.x"}, "Targeted Firmware:2.0.x");
+    }
+    ~FakeToolChain()
+    {
+        if (m_own)
+            TzGlobalDataMgr::DestroyInstance();
+    }
+
+    const std::filesystem::path& Path() const { return m_path; }
+    void LayOut(const std::vector<std::string>& firmware, const std::string& versions) const
     {
         Write("Versions.dat", versions + "\n");
+        std::filesystem::remove(Path() / "calls.log");
         for (const char* compiler : {"gcc_1_x", "gcc_2_x"})
             for (const char* tool : {"tzcpp.exe", "tzcc1.exe", "tzas.exe", "tzld.exe"})
                 WriteTool(std::string(compiler) + "/" + tool);
@@ -110,11 +129,7 @@ public:
             Write("Lib_" + folder + "/Motion.a", "A");
             Write("Lib_" + folder + "/motion.o", "O");
         }
-        TzGlobalDataMgr::Instance()->SetInstallPath(Path().string());
     }
-    ~FakeToolChain() { TzGlobalDataMgr::DestroyInstance(); }
-
-    const std::filesystem::path& Path() const { return m_dir.Path(); }
     std::string At(const std::string& name) const { return (Path() / name).generic_string(); }
     void Write(const std::string& name, const std::string& text) const
     {
@@ -172,6 +187,8 @@ private:
     }
 
     TempDir m_dir;
+    std::filesystem::path m_path;
+    bool m_own;
 };
 
 // A ".tdb" whose root holds the project "Motor1" with the sources of the names (their
