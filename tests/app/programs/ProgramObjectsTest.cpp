@@ -6,6 +6,7 @@
 #include "app/programs/TzFolder.h"
 #include "app/programs/TzProgram.h"
 #include "app/programs/TzProject.h"
+#include "app/programs/TzProjectsFolder.h"
 #include "app/shell/TzModalDialog.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
@@ -201,6 +202,72 @@ TEST_F(ProgramObjects, AListingMakesGenericFilesOfSafeNamesOnly)
         names.push_back(child->GetName()->GetValue());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"notes.txt", "ok.c"}));
+}
+
+// What a listing of the drive's archive or of a project's directory names becomes: the
+// extensions compared case-sensitively, names that would lead elsewhere left out.
+TEST_F(ProgramObjects, AnArchiveListsItsProjectsThenItsSourcesAndHeaders)
+{
+    FileStorage storage;
+    TestDevice device(&storage, false);
+    TzProjectsFolder archive(TzProject::kArchiveFolderClass);
+    Named(&archive, "Archives");
+    archive.SetDevice(&device);
+    storage.listedDirs = {".", "..", "Old", "Motor1.prj", "Axis.PRJ", ".prj", "a/b.prj", "..\\x.prj"};
+    storage.listedFiles = {"notes.txt", "main.c", "MAIN.C", "io.h", "a/b.c", "..", std::string("x\ny.h")};
+    archive.AttachOnLineChildren();
+    std::vector<std::pair<int, std::string>> children;
+    for (TzObject* child : archive.GetChildren())
+        children.emplace_back(child->GetClass(), child->GetName()->GetValue());
+    EXPECT_EQ(children, (std::vector<std::pair<int, std::string>>{{TzProject::kClassId, "Motor1"},
+                                                                  {TzFile::kSourceClass, "main.c"},
+                                                                  {TzFile::kHeaderClass, "io.h"}}));
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+}
+
+TEST_F(ProgramObjects, AListedProjectTakesItsFilesAndReadsItsSettingsBack)
+{
+    struct Case {
+        std::string settings;
+        std::string powerup, target, compiler;
+        std::vector<std::string> said;
+    };
+    const std::string unreadable = "Unable to obtain project settings for Motor1";
+    const auto ended = [](std::initializer_list<std::string> texts) {
+        std::string stored;
+        for (const std::string& text : texts)
+            stored += text + '\0';
+        return stored;
+    };
+    const Case cases[] = {
+        {ended({"Run", "2.0.x", "1.x"}), "Run", "2.0.x", "1.x", {}},
+        // Missing texts at the end leave the selections as they were.
+        {ended({"Run"}), "Run", "2.0.x", "2.x", {}},
+        {"", "Idle", "2.0.x", "2.x", {}},
+        // A text that is no option leaves that selection alone and the next ones are read.
+        {ended({"Walk", "2.0.x", "1.x"}), "Idle", "2.0.x", "1.x", {unreadable}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.settings));
+        boxes.Clear();
+        FileStorage storage;
+        TestDevice device(&storage, false);
+        TzProject project;
+        Named(&project, "Motor1");
+        project.SetDevice(&device);
+        storage.files["Motor1.prj/Settings.prj"] = Bytes(c.settings);
+        storage.listedDirs = {"sub"};
+        storage.listedFiles = {"main.c", "Settings.prj", "x.txt", "io.h", "..", "a\\b.c", "Main.C"};
+        project.AttachOnLineChildren();
+        std::vector<std::string> names;
+        for (TzObject* child : project.GetChildren())
+            names.push_back(child->GetName()->GetValue());
+        EXPECT_EQ(names, (std::vector<std::string>{"Settings.prj", "main.c", "io.h"}));
+        EXPECT_EQ(project.GetPowerupMode()->GetAsString(), c.powerup);
+        EXPECT_EQ(project.GetTargetedFirmware()->GetAsString(), c.target);
+        EXPECT_EQ(project.GetCompilerVersion()->GetAsString(), c.compiler);
+        EXPECT_EQ(boxes.Texts(), c.said);
+    }
 }
 
 TEST_F(ProgramObjects, TheShortNameQuestionComesBackUntilTheNameFits)
