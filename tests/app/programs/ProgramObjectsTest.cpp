@@ -186,6 +186,47 @@ TEST_F(ProgramObjects, TheTransactionCountAddsABlockPer230BytesAndSeven)
     }
 }
 
+// Each kind measures the base of a name with its own extension, the whole text of any
+// other; a program's own extension is "exe" (the built "<project>.exe").
+TEST_F(ProgramObjects, EachKindMeasuresItsNamesWithoutItsOwnExtension)
+{
+    const std::string tooLong = "Name: Cannot be more than 8 characters";
+    const std::string tooShort = "Name: Cannot be less than 1 characters";
+    TzProgram program;
+    Named(&program, "Motor1.exe");
+    TzFile source;
+    Named(&source, "main.c", TzFile::kSourceClass);
+    TzFile header;
+    Named(&header, "io.h", TzFile::kHeaderClass);
+    TzFile plain;
+    Named(&plain, "notes", TzFile::kGenericClass);
+    const struct {
+        TzFile* file;
+        std::string entered;
+        std::string refusal; // empty: accepted
+    } cases[] = {
+        {&program, "Motor123.exe", ""},
+        {&program, "Motor1234.exe", tooLong},
+        {&program, ".exe", tooShort},
+        {&program, "Motor1.EXE", tooLong}, // the extension is compared exactly
+        {&program, "Mtr1.c", ""},
+        {&source, "motor123.c", ""},
+        {&source, "motor1234.c", tooLong},
+        {&source, "motor.exe", tooLong},
+        {&header, "motor123.h", ""},
+        {&header, "motor1234.h", tooLong},
+        {&plain, "makefile", ""},
+        {&plain, "makefile1", tooLong},
+    };
+    for (const auto& c : cases) {
+        boxes.Clear();
+        const bool accepted = c.refusal.empty();
+        EXPECT_EQ(c.file->GetName()->Validate(c.entered), accepted) << c.entered;
+        EXPECT_EQ(boxes.Texts(), accepted ? std::vector<std::string>{} : std::vector<std::string>{c.refusal})
+            << c.entered;
+    }
+}
+
 TEST_F(ProgramObjects, AListingMakesGenericFilesOfSafeNamesOnly)
 {
     FileStorage storage;
