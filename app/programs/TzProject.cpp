@@ -39,12 +39,6 @@ void Define(TzIndexSelection& selection, TzObject* owner, int id, const char* na
     selection.SetOptions(options);
 }
 
-std::string Underscored(std::string text)
-{
-    std::replace(text.begin(), text.end(), '.', '_');
-    return text;
-}
-
 } // namespace
 
 TzProject::TzProject()
@@ -90,6 +84,12 @@ void TzProject::Init()
     WriteSettings();
 }
 
+std::string TzProject::FolderSuffix(std::string version)
+{
+    std::replace(version.begin(), version.end(), '.', '_');
+    return version;
+}
+
 std::vector<std::string> TzProject::LoadTargetVersions()
 {
     const std::string install = TzGlobalDataMgr::Instance()->GetInstallPath();
@@ -122,7 +122,7 @@ std::vector<std::string> TzProject::LoadTargetVersions()
         const std::string value = values.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         // The value names a folder of the install folder: one that would lead elsewhere
         // is refused like a missing one.
-        const std::string folder = "Lib_" + Underscored(value);
+        const std::string folder = "Lib_" + FolderSuffix(value);
         if (IsSafeName(value) && fs::is_directory(fs::path(install) / folder, ec))
             offered.push_back(value);
         else

@@ -53,6 +53,8 @@ public:
     // The firmware versions of "Versions.dat" that have their library folder, in order;
     // "1.2.x" alone (after the message) when there are none to read.
     static std::vector<std::string> LoadTargetVersions();
+    // A version as the install folder's names write it: "2.0.x" is "2_0_x" ("Lib_2_0_x").
+    static std::string FolderSuffix(std::string version);
 
     TzIndexSelection* GetPowerupMode() const { return m_powerupMode.get(); }
     TzIndexSelection* GetTargetedFirmware() const { return m_target.get(); }

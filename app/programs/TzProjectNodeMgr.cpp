@@ -53,12 +53,6 @@ std::string Lower(std::string text)
     return text;
 }
 
-std::string Underscored(std::string text)
-{
-    std::replace(text.begin(), text.end(), '.', '_');
-    return text;
-}
-
 std::string NameOf(TzObject* object)
 {
     return object && object->GetName() ? object->GetName()->GetValue() : std::string();
@@ -441,7 +435,7 @@ void TzProjectNodeMgr::OnBuild()
     const std::string install = TzGlobalDataMgr::Instance()->GetInstallPath();
     const std::string executable = NameOf(m_pProject) + ".exe";
     m_pProject->GetCompilerVersion()->Refresh(false);
-    const std::string compiler = Underscored(m_pProject->GetCompilerVersion()->GetAsString());
+    const std::string compiler = TzProject::FolderSuffix(m_pProject->GetCompilerVersion()->GetAsString());
     const std::string toolFolder = install + "/gcc_" + compiler;
     std::string folder;
     try {
@@ -464,7 +458,7 @@ void TzProjectNodeMgr::OnBuild()
     }
     m_pProject->GetTargetedFirmware()->Refresh(false);
     const std::string target = m_pProject->GetTargetedFirmware()->GetAsString();
-    const std::string firmware = Underscored(target);
+    const std::string firmware = TzProject::FolderSuffix(target);
     const std::string includeFolder = install + "/Include_" + firmware;
     const std::string libraryFolder = install + "/Lib_" + firmware;
 
