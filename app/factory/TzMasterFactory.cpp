@@ -175,9 +175,11 @@
 #include "drives/pdo/VexaNVPDOMap4.h"
 #include "drives/pdo/VexaNVPDOMap5.h"
 #include "drives/pdo/VexaNVPDOMap6.h"
-#include "drives/programs/TzFile.h"
-#include "drives/programs/TzProgram.h"
-#include "drives/programs/TzProgramsFolder.h"
+#include "app/programs/TzFile.h"
+#include "app/programs/TzProgram.h"
+#include "app/programs/TzProgramsFolder.h"
+#include "app/programs/TzProject.h"
+#include "app/programs/TzProjectsFolder.h"
 #include "drives/programs/TzVariable.h"
 #include "drives/programs/TzVariablesList.h"
 #include "drives/scope/BrennScope.h"
@@ -638,6 +640,8 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<TzMotion>(-196);
     Register<TzVariablesList>(-195);
     Register<TzProgramsFolder>(-193);
+    Register<TzProject>(-199);
+    Register<TzProjectsFolder>(-182);
     Register<GaltAnaInBank>(-192);
     Register<GaltAnaOutBank>(-191);
     Register<TzDigInBankGalt>(-190);

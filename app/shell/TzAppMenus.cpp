@@ -1,6 +1,7 @@
 #include "app/shell/TzAppMenus.h"
 
 #include "app/online/TzOnLineNodeMgr.h"
+#include "app/programs/ProgramMenus.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/io/DigitalIOMenus.h"
@@ -97,6 +98,7 @@ void TzAppMenus::Register()
     RegisterLinearMenus();
     RegisterFennMenus();
     RegisterGaltMenus();
+    RegisterProgramMenus();
     RegisterSoltMenus();
     RegisterModeMenus();
     RegisterGroupModeMenus();

@@ -25,6 +25,11 @@ public:
     static constexpr int kTitleLumeq = 0x20000 + 7;
     static constexpr int kTitleDeviceNetGalt = 0x20000 + 8;
     static constexpr int kTitleGroup = 0x20000 + 9;  // the page menus of the EtherCAT objects
+    // The program projects and the programs of the Galt drive.
+    static constexpr int kTitleProject = 0x20000 + 331;
+    static constexpr int kTitleSourceFile = 0x20000 + 332;
+    static constexpr int kTitleProgram = 0x20000 + 333;
+    static constexpr int kTitlePrograms = 0x20000 + 334;
 
     // The on-line node's menu (250, only in test mode), the database node's (251) and the
     // menus of the built families' nodes (the Fenn and Galt pop-ups share menus 250, 251).

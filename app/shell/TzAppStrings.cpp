@@ -269,6 +269,18 @@ const TzResourceString kEnglish[] = {
     {TzAppMenus::kTitleDeviceNet, "DeviceNet"},
     {TzAppMenus::kTitleLumeq, "Lumeq"},
     {TzAppMenus::kTitleDeviceNetGalt, "Device Net"},
+    // The program projects and programs: pop-up titles and entries.
+    {TzAppMenus::kTitleProject, "Project"},
+    {TzAppMenus::kTitleSourceFile, "SourceFile"},
+    {TzAppMenus::kTitleProgram, "Program"},
+    {TzAppMenus::kTitlePrograms, "Programs"},
+    {TzAppMenus::TextId(32775), "Insert Source File"},
+    {TzAppMenus::TextId(32776), "Insert Header File"},
+    {TzAppMenus::TextId(32788), "Build"},
+    {TzAppMenus::TextId(32789), "Run"},
+    {TzAppMenus::TextId(32790), "Stop"},
+    {TzAppMenus::TextId(32791), "Kill"},
+    {TzAppMenus::TextId(32820), "Edit..."},
     // The EtherCAT object pages: their page menu and view titles.
     {TzAppMenus::kTitleGroup, "Group"},
     {4749, "%s - PDOMapping"},

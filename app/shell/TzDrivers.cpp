@@ -2,8 +2,8 @@
 
 #include "app/shell/TzModalDialog.h"
 #include "drives/models/TzLumeq.h"
-#include "drives/programs/TzProgram.h"
-#include "drives/programs/TzProgramsFolder.h"
+#include "app/programs/TzProgram.h"
+#include "app/programs/TzProgramsFolder.h"
 #include "framework/model/TzCleanup.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIndexSelection.h"

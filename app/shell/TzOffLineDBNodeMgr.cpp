@@ -1,6 +1,8 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 
 #include "app/factory/TzMasterFactory.h"
+#include "app/programs/TzProject.h"
+#include "app/programs/TzProjectNodeMgr.h"
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzModalDialog.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -28,6 +30,7 @@
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzFactory.h"
+#include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
@@ -83,7 +86,7 @@ const ChildNodeRow kChildNodes[] = {
     {-700, 79, &MakeNode<VexaTNodeMgr>},
     {-600, 50, &MakeNode<VexaANodeMgr>},
     {-559, 51, &MakeNode<VexaNNodeMgr>},
-    {-199, 32, nullptr},  // TzProjectNodeMgr
+    {-199, 32, &MakeNode<TzProjectNodeMgr>},
     {-178, 31, &MakeNode<TzDriveNodeMgr>},
     {-177, 31, &MakeNode<TzDriveNodeMgr>},
     {-151, 47, &MakeNode<SoltNodeMgr>},
@@ -418,6 +421,11 @@ void TzOffLineDBNodeMgr::InsertProject()
     if (!project)
         return;
     project->Init();
+    // A new project builds for the newest firmware offered, with the newer compiler.
+    if (auto* made = dynamic_cast<TzProject*>(project)) {
+        made->GetTargetedFirmware()->SetValue(static_cast<int>(made->GetTargets().size()) - 1);
+        made->GetCompilerVersion()->SetAsString("2.x");
+    }
     AddNamed(project, "Project");
 }
 

@@ -16,7 +16,7 @@
 #include "drives/motor/TzEncodersGalt.h"
 #include "drives/motor/TzMotorGalt.h"
 #include "drives/programs/GaltArchiveFolder.h"
-#include "drives/programs/TzProgramsFolder.h"
+#include "app/programs/TzProgramsFolder.h"
 #include "drives/programs/TzVariable.h"
 #include "drives/programs/TzVariablesList.h"
 #include "drives/scope/TzScopeGalt.h"

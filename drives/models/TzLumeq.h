@@ -9,7 +9,7 @@
 // The same root serves a drive in a ".tdb" file and a connected one.
 
 #include "drives/models/DriveParameterBuilder.h"
-#include "drives/programs/TzFolder.h"
+#include "app/programs/TzFolder.h"
 #include "drives/service/TzResetPeaksGalt.h"
 #include "framework/model/TzCommand.h"
 

@@ -26,7 +26,8 @@
 #include "drives/motor/TzEncodersGalt.h"
 #include "drives/motor/TzMotorGalt.h"
 #include "drives/programs/GaltArchiveFolder.h"
-#include "drives/programs/TzProgramsFolder.h"
+#include "app/programs/TzProgramsFolder.h"
+#include "app/programs/TzProgramsNodeMgr.h"
 #include "drives/programs/TzVariablesList.h"
 #include "drives/scope/TzScopeGalt.h"
 #include "drives/service/TzFaultsGalt.h"
@@ -141,6 +142,8 @@ TzNodeMgr* NewChildNode(TzLumeq& root, const std::string& caption, TzTreeItem* i
         return new TzMonitorNodeMgr(root.GetMonitor(), item, tree);
     if (caption == "Device Net")
         return new TzDeviceNetNodeMgrGalt(root.GetDeviceNet(), item, tree);
+    if (caption == "Programs")
+        return new TzProgramsNodeMgr(root.GetProgramsFolder(), item, tree);
     const std::pair<const char*, TzObject*> pages[] = {
         {"Motion", static_cast<TzObject*>(root.GetMotion())},
         {"Motor", static_cast<TzObject*>(root.GetMotor())},
@@ -151,7 +154,6 @@ TzNodeMgr* NewChildNode(TzLumeq& root, const std::string& caption, TzTreeItem* i
         {"Analog Inputs", static_cast<TzObject*>(root.GetAnaInBank())},
         {"Analog Outputs", static_cast<TzObject*>(root.GetAnaOutBank())},
         {"Oscilloscope", static_cast<TzObject*>(root.GetScope())},
-        {"Programs", static_cast<TzObject*>(root.GetProgramsFolder())},
         {"Archives", static_cast<TzObject*>(root.GetArchiveFolder())},
         {"Files", static_cast<TzObject*>(root.GetFileFolder())},
         {"Global Variables", static_cast<TzObject*>(root.GetVariablesList())},

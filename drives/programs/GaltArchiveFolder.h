@@ -1,7 +1,7 @@
 #pragma once
 // The "Archives" folder of a Galt drive (class -182, set by the drive root).
 
-#include "drives/programs/TzFolder.h"
+#include "app/programs/TzFolder.h"
 
 class GaltArchiveFolder : public TzFolder {
 public:

@@ -2,7 +2,7 @@
 // The "Global Variables" list of a Galt drive (class -195): the drive program's global
 // variables (TzVariable children).
 
-#include "drives/programs/TzFolder.h"
+#include "app/programs/TzFolder.h"
 
 class TzVariable;
 

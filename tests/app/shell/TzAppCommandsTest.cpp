@@ -215,7 +215,7 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         {61606, "&Insert", 0, "&VexaN_D", false, true, false},
         {42548, "&Insert", 0, "&Os_Travex", false, true, false},
         {42637, "&Insert", 0, "&VexaN_V", false, true, false},
-        {32774, nullptr, 0, "Insert Project", false, false, false},
+        {32774, nullptr, 0, "Insert Project", false, true, false},
         {32772, nullptr, 0, "Insert Fenn", false, true, false},
         {32773, nullptr, 0, "Insert Galt", false, true, false},
         {32947, nullptr, 0, "Insert Solt", false, true, false},

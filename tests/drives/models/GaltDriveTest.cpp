@@ -9,7 +9,7 @@
 #include "drives/motion/TzJogGalt.h"
 #include "drives/motion/TzMotion.h"
 #include "drives/programs/GaltArchiveFolder.h"
-#include "drives/programs/TzProgramsFolder.h"
+#include "app/programs/TzProgramsFolder.h"
 #include "drives/programs/TzVariable.h"
 #include "drives/programs/TzVariablesList.h"
 #include "drives/tuning/GaltAxis.h"

@@ -1,0 +1,47 @@
+#include "app/programs/ProgramMenus.h"
+
+#include "app/programs/TzFileNodeMgr.h"
+#include "app/programs/TzProgramNodeMgr.h"
+#include "app/programs/TzProgramsNodeMgr.h"
+#include "app/programs/TzProjectNodeMgr.h"
+#include "app/shell/TzAppMenus.h"
+#include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzMenuTable.h"
+
+namespace {
+
+using M = TzAppMenus;
+
+TzMenuTable::Popup Popup(int title, std::vector<TzMenuTable::Item> items)
+{
+    return {M::Title(title), std::move(items)};
+}
+
+} // namespace
+
+void RegisterProgramMenus()
+{
+    using Project = TzProjectNodeMgr;
+    using File = TzFileNodeMgr;
+    using Program = TzProgramNodeMgr;
+    TzMenuTable::SetPopup(Project::kMenu, Project::kMenuSub,
+                          Popup(M::kTitleProject,
+                                M::WithEditEntries({M::Command(Project::kInsertSource),
+                                                    M::Command(Project::kInsertHeader), M::Separator(),
+                                                    M::Command(Project::kImport), M::Command(Project::kExport),
+                                                    M::Separator(), M::Command(Project::kBuild), M::Separator(),
+                                                    M::Command(Project::kProperties)})));
+    TzMenuTable::SetPopup(File::kMenu, File::kMenuSub,
+                          Popup(M::kTitleSourceFile,
+                                {M::Command(TzCommandId::kCut), M::Command(TzCommandId::kCopy),
+                                 M::Command(TzCommandId::kErase), M::Separator(), M::Command(File::kEdit),
+                                 M::Command(File::kExport), M::Command(File::kBuild), M::Separator(),
+                                 M::Command(File::kProperties)}));
+    TzMenuTable::SetPopup(Program::kMenu, Program::kMenuSub,
+                          Popup(M::kTitleProgram,
+                                M::WithEditEntries({M::Command(Program::kRun), M::Command(Program::kStop),
+                                                    M::Command(Program::kKill), M::Separator(),
+                                                    M::Command(Program::kProperties)})));
+    TzMenuTable::SetPopup(TzProgramsNodeMgr::kMenu, TzProgramsNodeMgr::kMenuSub,
+                          Popup(M::kTitlePrograms, {M::Command(TzCommandId::kCopy), M::Command(TzCommandId::kPaste)}));
+}

@@ -1,0 +1,191 @@
+#include "app/programs/TzFolder.h"
+
+#include "app/programs/ProgramMessages.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzError.h"
+#include "framework/model/TzFactory.h"
+#include "framework/model/TzStorage.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUpdate.h"
+#include "framework/model/TzValIllegalChars.h"
+#include "framework/model/TzValStringLength.h"
+#include "framework/model/TzValUniqueName.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kGenericFileClass = -159;
+
+TzStorage* StorageOf(TzObject& object)
+{
+    return object.GetDevice() ? object.GetDevice()->GetStorage() : nullptr;
+}
+
+} // namespace
+
+TzFolder::TzFolder()
+{
+    SetClass(-200);
+    SetVersion(1);
+}
+
+TzFolder::~TzFolder()
+{
+    StopObservingName();
+}
+
+void TzFolder::Init()
+{
+    TzObject::Init();
+    TzStringAttribute* name = GetName();
+    name->Define(kNameId);
+    name->SetName("Name");
+    name->AddValidation(new TzValIllegalChars());
+    name->SetLengthValidation(new TzValStringLength(8, 1));
+    name->AddValidation(new TzValUniqueName());
+    StopObservingName();
+    m_pObservedName = name;
+    name->AddObserver(this);
+    m_oldName = name->GetValue();
+}
+
+void TzFolder::InitPlain(const std::string& text)
+{
+    TzObject::Init();
+    GetName()->Define(kNameId);
+    GetName()->SetValue(text);
+}
+
+void TzFolder::StopObservingName()
+{
+    if (m_pObservedName)
+        m_pObservedName->RemoveObserver(this);
+    m_pObservedName = nullptr;
+}
+
+bool TzFolder::IsSafeName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F;
+    });
+}
+
+std::string TzFolder::GetPath()
+{
+    std::string path = GetParent() ? GetParent()->GetPath() : std::string();
+    if (!path.empty())
+        path += '/';
+    path += GetName() ? GetName()->GetValue() : std::string();
+    if (!m_extension.empty())
+        path += "." + m_extension;
+    return path;
+}
+
+std::string TzFolder::OldPath()
+{
+    std::string path = GetParent() ? GetParent()->GetPath() : std::string();
+    if (!path.empty())
+        path += '/';
+    path += m_oldName;
+    if (!m_extension.empty())
+        path += "." + m_extension;
+    return path;
+}
+
+void TzFolder::OnUpdate(platform::Subject* subject, platform::Message* message)
+{
+    if (subject != m_pObservedName || !m_pObservedName)
+        return;
+    const int reason = TzUpdate::ReasonOf(message);
+    if (reason == TzUpdate::Destroying) {
+        StopObservingName();
+        return;
+    }
+    if (reason != TzUpdate::ValueChanged)
+        return;
+    // A folder asks even for its own path: the storage settles the letter case.
+    programs::RenameInStorage(*this, m_oldName, OldPath(), true, "Error renaming the directory %s to %s.\n%s");
+    m_oldName = GetName()->GetValue();
+}
+
+void TzFolder::Create(TzDevice* device)
+{
+    SetDevice(device);
+    TzStorage* storage = device ? device->GetStorage() : nullptr;
+    if (storage) {
+        try {
+            if (!storage->AddDir(GetPath()))
+                return;
+        } catch (const TzError& error) {
+            programs::SayError("Error creating the directory %s.\n%s", GetPath(), error);
+        }
+    }
+    if (!device || device->IsOffLine()) {
+        TzObject::Create(device);
+    } else {
+        SaveAll();
+        for (TzObject* child : GetChildren())
+            StoreChild(child);
+    }
+    m_oldName = GetName() ? GetName()->GetValue() : std::string();
+}
+
+void TzFolder::Remove()
+{
+    const std::string path = GetPath();
+    TzStorage* storage = StorageOf(*this);
+    TzObject::Remove();
+    if (!storage)
+        return;
+    try {
+        storage->RemoveDir(path);
+    } catch (const TzError& error) {
+        programs::SayError("Error trying to delete the directory %s.\n%s", path, error);
+    }
+}
+
+void TzFolder::AttachOnLineChildren()
+{
+    std::vector<std::string> dirs;
+    std::vector<std::string> files;
+    if (!programs::ListDirectory(*this, dirs, files))
+        return;
+    TzFactory* factory = GetFactory();
+    for (const std::string& name : files) {
+        // A listed name becomes a path part: one that would leave the folder gets no object.
+        if (!IsSafeName(name) || !factory)
+            continue;
+        TzObject* file = factory->CreateObject(kGenericFileClass);
+        if (!file)
+            continue;
+        try {
+            file->Init();
+            file->SetInstance(-1);
+            file->GetName()->SetInternalAsString(name);
+        } catch (const TzError& error) {
+            programs::Say(error.GetComboMessage());
+        }
+        AddChild(file, true);
+    }
+}
+
+void TzFolder::MoveChild(TzObject* child)
+{
+    TzStorage* before = StorageOf(*child);
+    const std::string oldPath = before ? child->GetPath() : std::string();
+    TzObject::MoveChild(child);
+    TzStorage* after = StorageOf(*child);
+    const std::string newPath = after ? child->GetPath() : std::string();
+    TzStorage* storage = after ? after : before;
+    if (!storage)
+        return;
+    try {
+        storage->Rename(oldPath, newPath);
+    } catch (const TzError& error) {
+        programs::SayError("Error renaming the directory %s to %s.\n%s", oldPath, newPath, error);
+    }
+}

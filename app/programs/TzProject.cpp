@@ -1,0 +1,318 @@
+#include "app/programs/TzProject.h"
+
+#include "app/programs/ProgramMessages.h"
+#include "app/programs/TzFile.h"
+#include "app/shell/TzGlobalDataMgr.h"
+#include "drives/models/StoredChildren.h"
+#include "framework/model/DBStorage.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzError.h"
+#include "framework/model/TzFactory.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongOptions.h"
+#include "framework/model/TzStorage.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUpdate.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TzLongOptions* OptionsOf(TzObject* owner, const std::vector<std::string>& texts)
+{
+    auto* options = new TzLongOptions(owner, 4);
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        options->Add(static_cast<std::int32_t>(k), texts[k]);
+    return options;
+}
+
+void Define(TzIndexSelection& selection, TzObject* owner, int id, const char* name, TzOptions* options)
+{
+    selection.SetObject(owner);
+    selection.Define(id);
+    selection.SetName(name);
+    selection.SetUnits("");
+    selection.SetOptions(options);
+}
+
+} // namespace
+
+TzProject::TzProject()
+    : m_powerupMode(std::make_unique<TzIndexSelection>(GetDevice())), m_settings(new TzFile),
+      m_target(std::make_unique<TzIndexSelection>(GetDevice())),
+      m_compiler(std::make_unique<TzIndexSelection>(GetDevice()))
+{
+    SetExtension("prj");
+    SetClass(kClassId);
+    SetVersion(2);
+}
+
+TzProject::~TzProject()
+{
+    // Once a child, the settings file is the object base's to delete (its removal deletes
+    // it too, before this runs).
+    if (!m_settingsAdopted)
+        delete m_settings;
+}
+
+void TzProject::Init()
+{
+    TzFolder::Init();
+    SetClass(kClassId);
+    SetVersion(2);
+    Define(*m_powerupMode, this, kPowerupModeId, "Powerup Mode", OptionsOf(this, {"Idle", "Run"}));
+    AddProperty(m_powerupMode.get());
+    m_targets = LoadTargetVersions();
+    Define(*m_target, this, kTargetId, "Targeted Firmware", OptionsOf(this, m_targets));
+    AddProperty(m_target.get());
+    Define(*m_compiler, this, kCompilerId, "Compiler Version", OptionsOf(this, {"1.x", "2.x"}));
+    m_compiler->SetFirstVersion(2);
+    m_compiler->SetValue(1);
+    AddProperty(m_compiler.get());
+    GetName()->SetName("Name");
+    if (!m_settingsAdopted) {
+        AddChild(m_settings, false);
+        m_settingsAdopted = true;
+    }
+    m_settings->Init();
+    m_settings->SetClass(kSettingsClass);
+    m_settings->GetName()->SetValue(kSettingsName);
+    WriteSettings();
+}
+
+std::string TzProject::FolderSuffix(std::string version)
+{
+    std::replace(version.begin(), version.end(), '.', '_');
+    return version;
+}
+
+std::vector<std::string> TzProject::LoadTargetVersions()
+{
+    const std::string install = TzGlobalDataMgr::Instance()->GetInstallPath();
+    const fs::path path = fs::path(install) / "Versions.dat";
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        programs::Say("%s does not exist.", path.generic_string());
+        return {kDefaultTarget};
+    }
+    std::ifstream in(path);
+    if (!in) {
+        programs::Say("Failed to open Versions.dat.");
+        return {kDefaultTarget};
+    }
+    std::string line;
+    std::getline(in, line);
+    line = line.substr(0, 299);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos || line.substr(0, colon) != "Targeted Firmware" || colon + 1 >= line.size()) {
+        programs::Say("Can not find Targeted Firmware versions.");
+        return {kDefaultTarget};
+    }
+    std::vector<std::string> offered;
+    const std::string values = line.substr(colon + 1);
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = values.find(',', start);
+        const std::string value = values.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        // The value names a folder of the install folder: one that would lead elsewhere
+        // is refused like a missing one.
+        const std::string folder = "Lib_" + FolderSuffix(value);
+        if (IsSafeName(value) && fs::is_directory(fs::path(install) / folder, ec))
+            offered.push_back(value);
+        else
+            programs::Say("Target firmware version %s specified in Versions.dat is not valid.", value);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    // The selection always offers a version.
+    if (offered.empty())
+        offered.push_back(kDefaultTarget);
+    return offered;
+}
+
+void TzProject::WriteSettings()
+{
+    std::vector<std::uint8_t>& bytes = m_settings->Contents();
+    bytes.clear();
+    for (TzIndexSelection* selection : {m_powerupMode.get(), m_target.get(), m_compiler.get()}) {
+        const std::string text = selection->GetAsString();
+        bytes.insert(bytes.end(), text.begin(), text.end());
+        bytes.push_back(0);
+    }
+    m_settings->SaveAll();
+}
+
+void TzProject::ReadSettings()
+{
+    m_settings->Refresh();
+    const std::vector<std::uint8_t>& bytes = m_settings->GetContents();
+    std::size_t at = 0;
+    for (TzIndexSelection* selection : {m_powerupMode.get(), m_target.get(), m_compiler.get()}) {
+        if (at >= bytes.size())
+            return;
+        const auto end = std::find(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(), 0);
+        const std::string text(bytes.begin() + static_cast<std::ptrdiff_t>(at), end);
+        int index = -1;
+        if (selection->GetOptions() && selection->GetOptions()->GetIndex(text, index))
+            selection->SetValue(index);
+        else
+            programs::Say("Unable to obtain project settings for %s", GetName()->GetValue());
+        if (end == bytes.end())
+            return;
+        at = static_cast<std::size_t>(end - bytes.begin()) + 1;
+    }
+}
+
+void TzProject::Create(TzDevice* device)
+{
+    if (GetParent() && GetParent()->GetClass() == kArchiveFolderClass) {
+        // An archive keeps the sources, not the program built from them.
+        const auto& children = GetChildren();
+        const auto program = std::find_if(children.begin(), children.end(),
+                                          [](TzObject* child) { return child->GetClass() == kProgramClass; });
+        if (program != children.end()) {
+            TzObject* built = *program;
+            built->Remove();
+            delete built;
+        }
+    }
+    TzFolder::Create(device);
+    WriteSettings();
+}
+
+void TzProject::AttachDBChildren()
+{
+    TzDevice* device = GetDevice();
+    TzFactory* factory = GetFactory();
+    stored_children::ForEach(*this, "Corrupted project database. Data may have been lost.",
+                             [&](int classId, int instance) {
+                                 if (classId == kSettingsClass) {
+                                     m_settings->Attach(device, instance, 0);
+                                     return;
+                                 }
+                                 TzObject* child = factory ? factory->CreateObject(classId) : nullptr;
+                                 if (!child)
+                                     return;
+                                 child->Init();
+                                 child->SetInstance(instance);
+                                 AddChild(child, false);
+                             });
+}
+
+void TzProject::AttachOnLineChildren()
+{
+    TzFactory* factory = GetFactory();
+    std::vector<std::string> dirs;
+    std::vector<std::string> files;
+    if (!programs::ListDirectory(*this, dirs, files))
+        return;
+    for (const std::string& name : files) {
+        if (!IsSafeName(name))
+            continue;
+        const std::string extension = TzFile::ExtensionOf(name);
+        TzObject* object = nullptr;
+        try {
+            if (extension == "prj") {
+                m_settings->Attach(GetDevice(), -1, 0);
+                object = m_settings;
+            } else if ((extension == "c" || extension == "h") && factory) {
+                object = factory->CreateObject(extension == "c" ? TzFile::kSourceClass : TzFile::kHeaderClass);
+                if (!object)
+                    continue;
+                object->Init();
+                object->SetInstance(-1);
+                AddChild(object, false);
+            } else {
+                continue;
+            }
+            object->GetName()->SetInternalAsString(name);
+        } catch (const TzError& error) {
+            programs::Say(error.GetComboMessage());
+        }
+    }
+    ReadSettings();
+}
+
+void TzProject::Copy(TzObject* source, bool)
+{
+    TzObject::Copy(source, false);
+    auto* other = dynamic_cast<TzProject*>(source);
+    if (!other)
+        return;
+    m_settings->Copy(other->m_settings, false);
+    TzFactory* factory = GetFactory();
+    for (TzObject* child : other->GetChildren()) {
+        if (child->GetClass() == kSettingsClass || !factory)
+            continue;
+        try {
+            TzObject* copy = factory->CreateObject(child->GetClass());
+            if (!copy)
+                continue;
+            copy->Init();
+            copy->Copy(child, true);
+            AddChild(copy, true);
+        } catch (const TzError& error) {
+            programs::Say(error.GetComboMessage());
+        }
+    }
+}
+
+bool TzProject::SumChildren(bool (TzObject::*own)(std::int32_t&), bool (TzObject::*subtree)(std::int32_t&),
+                            std::int32_t& total)
+{
+    std::int32_t sum = 0;
+    if (!(this->*own)(sum))
+        return false;
+    for (TzObject* child : GetChildren()) {
+        if (child->GetClass() == kProgramClass)
+            continue;
+        std::int32_t part = 0;
+        if (!(child->*subtree)(part))
+            return false;
+        sum += part;
+    }
+    total = sum;
+    return true;
+}
+
+bool TzProject::DoGetSize(std::int32_t& size)
+{
+    return SumChildren(&TzObject::GetSize, &TzObject::DoGetSize, size);
+}
+
+bool TzProject::DoGetTransCount(std::int32_t& count)
+{
+    return SumChildren(&TzObject::GetTransCount, &TzObject::DoGetTransCount, count);
+}
+
+TzObject* TzProject::GetChild(int classId)
+{
+    return classId == kSettingsClass ? m_settings : TzObject::GetChild(classId);
+}
+
+void TzProject::OnUpdate(platform::Subject* subject, platform::Message* message)
+{
+    TzFolder::OnUpdate(subject, message);
+    if (subject == GetName() && TzUpdate::ReasonOf(message) == TzUpdate::ValueChanged)
+        UpdateAllObservers(TzUpdate::ProjectChanged);
+}
+
+bool TzProject::CreateTempDirectory()
+{
+    auto* db = GetDevice() ? dynamic_cast<DBStorage*>(GetDevice()->GetStorage()) : nullptr;
+    if (!db)
+        return false;
+    try {
+        return db->AddTempDir(GetPath());
+    } catch (const TzError& error) {
+        programs::Say(error.GetComboMessage());
+        return false;
+    }
+}
