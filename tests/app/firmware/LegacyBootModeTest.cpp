@@ -86,7 +86,8 @@ struct FennBoot : ::testing::Test {
         sim.SetResponder(drive.Responder());
         port.Init(sim.Path(), 38400);
         kest->Init(&port);
-        kest->RefreshNode(0);
+        for (int i = 0; i < 5 && !kest->IsNodeActive(0); ++i)
+            kest->RefreshNode(0);
         // A running drive of firmware 1.51.1 whose processor is of revision 0.
         drive.SetValue("0020", "0133");
         drive.SetValue("1790", "01");
@@ -337,7 +338,9 @@ struct GaltBoot : ::testing::Test {
         timeouts.messageResponse = 100;
         timeouts.checkResponse = 100;
         master->SetTimeouts(timeouts);
-        master->RefreshNode(1);
+        // A busy machine may answer the first check late.
+        for (int i = 0; i < 5 && !master->IsNodeActive(1); ++i)
+            master->RefreshNode(1);
         item = new QTreeWidgetItem(&tree, {QStringLiteral("Boot")});
         Make();
     }

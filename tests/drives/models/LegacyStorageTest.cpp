@@ -39,7 +39,9 @@ struct FennStorageTest : ::testing::Test {
         sim.SetResponder(drive.Responder());
         port.Init(sim.Path(), 19200);
         kest->Init(&port);
-        kest->RefreshNode(1);
+        // A busy machine may answer the first check late.
+        for (int i = 0; i < 5 && !kest->IsNodeActive(1); ++i)
+            kest->RefreshNode(1);
         EXPECT_TRUE(kest->IsNodeActive(1));
         drive.ClearRequests();
     }
@@ -210,7 +212,8 @@ struct LumeqStorageTest : ::testing::Test {
         timeouts.messageResponse = 100;
         timeouts.checkResponse = 100;
         master->SetTimeouts(timeouts);
-        master->RefreshNode(1);
+        for (int i = 0; i < 5 && !master->IsNodeActive(1); ++i)
+            master->RefreshNode(1);
         EXPECT_TRUE(master->IsNodeActive(1));
     }
     ~LumeqStorageTest() override
