@@ -20,7 +20,6 @@ using BrennScopeNodeMgr = TzPageNodeMgr;
 using BrennFaultsNodeMgr = TzPageNodeMgr;
 using BrennServiceInfoNodeMgr = TzPageNodeMgr;
 using PramoMotorNodeMgr = TzPageNodeMgr;
-using PramoTuningNodeMgr = TzPageNodeMgr;
 using PramoEncoderNodeMgr = TzPageNodeMgr;
 using PramoDigInNodeMgr = TzPageNodeMgr;
 using PramoDigOutNodeMgr = TzPageNodeMgr;

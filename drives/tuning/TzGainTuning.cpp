@@ -192,6 +192,12 @@ void TzGainTuning::CopyMainGains(int set)
     }
 }
 
+void TzGainTuning::CopyMainGainsToAlternate()
+{
+    for (const AlternatePair& pair : m_record.alternates)
+        SetShown(Find(pair.alternate), Shown(Find(pair.main)));
+}
+
 void TzGainTuning::Copy(TzObject* source, bool)
 {
     if (!source)

@@ -35,6 +35,12 @@ struct GainSet {
     const char* gains[4];
 };
 
+// A gain of the alternate set and the main gain it takes its value from.
+struct AlternatePair {
+    Ref alternate;
+    Ref main;
+};
+
 struct GainTuningRecord {
     PageRecord page;
     const char* systemGain;
@@ -51,6 +57,8 @@ struct GainTuningRecord {
     // drive is disabled (null: none).
     const char* mask = nullptr;
     const char* maskTarget = nullptr;
+    // The alternate gain set of the serial drives (a copy without the alternates' ranges).
+    std::span<const AlternatePair> alternates = {};
 };
 
 } // namespace tuning
@@ -75,6 +83,9 @@ public:
     void SetPositionZero();
     // The main gains (set 1) into gain set 2, 3 or 4 (or all three: 0).
     void CopyMainGains(int set);
+    // Each main gain's shown value into its alternate, pair by pair; the alternates' ranges
+    // do not apply, and a refused value does not stop the pairs after it.
+    void CopyMainGainsToAlternate();
 
     TzAttribute* Find(const std::string& name) const { return m_body.Find(name); }
     TzAttribute* Find(const tuning::Ref& ref) const { return m_body.Find(ref); }

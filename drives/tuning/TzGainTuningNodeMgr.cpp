@@ -70,8 +70,11 @@ void TzGainTuningNodeMgr::StartOffLineAutotuning()
         Tell(Text(45525, "Caution! Can not run with Tuningless mode!"));
         return;
     }
-    if (Ask("Caution! Off-Line Autotuning will run even with the Drive Disabled.\nThis will move the motor. Do you "
-            "want to continue with Off-LineAutotuning?") != kYes)
+    const char* question = m_commands.autotuningQuestion
+                               ? m_commands.autotuningQuestion
+                               : "Caution! Off-Line Autotuning will run even with the Drive Disabled.\nThis will move "
+                                 "the motor. Do you want to continue with Off-LineAutotuning?";
+    if (Ask(question) != kYes)
         return;
     TzWaitCursor wait;
     if (DriveCommand* command = page->GetAutotuningCommand())
@@ -152,6 +155,8 @@ bool TzGainTuningNodeMgr::RunCommand(unsigned id)
         page->CopyMainGains(4);
     else if (id == m_commands.copyToAll)
         page->CopyMainGains(0);
+    else if (m_commands.copyToAlternate && id == m_commands.copyToAlternate)
+        page->CopyMainGainsToAlternate();
     else if (id == m_commands.autotuningTest)
         ToggleAutotuningTest();
     else if (id == m_commands.programmedRun)
@@ -165,7 +170,8 @@ bool TzGainTuningNodeMgr::OnCmdMsg(unsigned id, TzCmdUI* ui)
 {
     const bool menuCommand = id == m_commands.startAutotuning || id == m_commands.copyTo2nd ||
                              id == m_commands.copyTo3rd || id == m_commands.copyTo4th ||
-                             id == m_commands.copyToAll || id == m_commands.autotuningTest;
+                             id == m_commands.copyToAll || id == m_commands.autotuningTest ||
+                             (m_commands.copyToAlternate && id == m_commands.copyToAlternate);
     if (!menuCommand)
         return TzTuningNodeMgr::OnCmdMsg(id, ui);
     if (!ui) {

@@ -28,6 +28,10 @@ struct GainNodeCommands {
     int testPeriodMs;
     // Off-line autotuning asks the tuning mode on drives of this firmware or later (0: any).
     std::uint32_t tuningModeFrom = 0;
+    // The copy of the main gains into the alternate set (0: none).
+    unsigned copyToAlternate = 0;
+    // The question before autotuning (null: the off-line autotuning one).
+    const char* autotuningQuestion = nullptr;
 };
 
 } // namespace tuning

@@ -64,6 +64,23 @@ std::vector<TzMenuTable::Item> TuningPopup(const unsigned (&ids)[5])
     return popup;
 }
 
+// The tuning pop-ups of the serial drives: autotuning and the copy into the alternate set
+// under "Commands".
+struct AlternateMenu {
+    unsigned menu;
+    unsigned subMenu;
+    unsigned start, copyToAlternate;
+};
+constexpr AlternateMenu kAlternateMenus[] = {{307, 5, 42508, 42509}, {342, 7, 33135, 33136}};
+
+std::vector<TzMenuTable::Item> AlternatePopup(const AlternateMenu& family)
+{
+    return {Entry(kProperties),
+            TzAppMenus::SubMenu(TzAppMenus::kTitleCommands,
+                                {Entry({family.start, "Start Autotuning"}),
+                                 Entry({family.copyToAlternate, "Save As Second Gain Group"})})};
+}
+
 std::vector<TzMenuTable::Item> ResonantPopup(unsigned notchReset)
 {
     std::vector<TzMenuTable::Item> popup{Entry(kProperties), TzAppMenus::Separator()};
@@ -83,6 +100,8 @@ void RegisterTuningMenus()
         const unsigned ids[5] = {family.start, family.copy2, family.copy3, family.copy4, family.copyAll};
         TzMenuTable::SetPopup(family.menu, 7, {"Tuning", TuningPopup(ids)});
     }
+    for (const AlternateMenu& family : kAlternateMenus)
+        TzMenuTable::SetPopup(family.menu, family.subMenu, {"Tuning", AlternatePopup(family)});
     TzMenuTable::SetPopup(kPageMenu, 8, {"Resonant", ResonantPopup(kResonantEntries[0].command)});
     for (const FamilyMenu& family : kResonantMenus)
         TzMenuTable::SetPopup(family.menu, 8, {"Resonant", ResonantPopup(family.notchReset)});

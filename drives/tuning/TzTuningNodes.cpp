@@ -1,6 +1,8 @@
 #include "drives/tuning/TzTuningNodes.h"
 
 #include "app/shell/TzMorvaneApp.h"
+#include "drives/tuning/PramoTuning.h"
+#include "drives/tuning/SoltTuning.h"
 #include "drives/tuning/VexaABBodePlot.h"
 #include "drives/tuning/VexaABResonant.h"
 #include "drives/tuning/VexaABTuning.h"
@@ -52,6 +54,8 @@ constexpr Maker kMakers[] = {
     &Make<VexaTResonant, VexaTResonantNodeMgr>,
     &Make<VexaNBResonant, VexaNBResonantNodeMgr>,
     &Make<VexaNVResonant, VexaNVResonantNodeMgr>,
+    &Make<SoltTuning, SoltTuningNodeMgr>,
+    &Make<PramoTuning, PramoTuningNodeMgr>,
 };
 
 } // namespace

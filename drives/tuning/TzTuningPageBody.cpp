@@ -4,6 +4,9 @@
 #include "drives/units/UnitObjectSet.h"
 
 #include "app/shell/TzMorvaneApp.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/PramoDrive.h"
+#include "drives/models/SoltDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/tuning/Tuning.h"
 #include "drives/models/VexaNetworkDrive.h"
@@ -189,6 +192,25 @@ VexaNetworkDrive* NetworkDrive(const TzObject* page)
     return page ? dynamic_cast<VexaNetworkDrive*>(page->GetParent()) : nullptr;
 }
 
+// Calls `use` with the page's drive of the serial line (Solt, Pramo or Brenn) and
+// answers its result; `none` without one.
+template <class R, class F>
+R WithSerialDrive(const TzObject* page, R none, F use)
+{
+    TzObject* parent = page ? page->GetParent() : nullptr;
+    if (auto* solt = dynamic_cast<SoltDrive*>(parent))
+        return use(*solt);
+    if (auto* pramo = dynamic_cast<PramoDrive*>(parent))
+        return use(*pramo);
+    if (auto* brenn = dynamic_cast<BrennDrive*>(parent))
+        return use(*brenn);
+    return none;
+}
+
+std::uint32_t SerialFirmware(const SoltDrive&) { return 0; }
+std::uint32_t SerialFirmware(const PramoDrive&) { return 0; }
+std::uint32_t SerialFirmware(const BrennDrive& drive) { return drive.FirmwareVersion(); }
+
 } // namespace
 
 TzUnits* DriveUnits(const TzObject* page, const char* kind)
@@ -197,7 +219,7 @@ TzUnits* DriveUnits(const TzObject* page, const char* kind)
         return drive->UnitsObject(kind);
     if (VexaNetworkDrive* drive = NetworkDrive(page))
         return drive->GetUnitObjects().UnitsOf(kind);
-    return nullptr;
+    return WithSerialDrive<TzUnits*>(page, nullptr, [kind](auto& drive) { return drive.UnitsObjectOf(kind); });
 }
 
 TzScale* DriveScale(const TzObject* page, const char* kind)
@@ -206,7 +228,7 @@ TzScale* DriveScale(const TzObject* page, const char* kind)
         return drive->ScaleObject(kind);
     if (VexaNetworkDrive* drive = NetworkDrive(page))
         return drive->GetUnitObjects().ScaleOf(kind);
-    return nullptr;
+    return WithSerialDrive<TzScale*>(page, nullptr, [kind](auto& drive) { return drive.ScaleObjectOf(kind); });
 }
 
 TzAttribute* DriveAttribute(const TzObject* page, const char* name)
@@ -215,7 +237,7 @@ TzAttribute* DriveAttribute(const TzObject* page, const char* name)
         return drive->Find(name);
     if (VexaNetworkDrive* drive = NetworkDrive(page))
         return drive->Find(name);
-    return nullptr;
+    return WithSerialDrive<TzAttribute*>(page, nullptr, [name](auto& drive) { return drive.Find(name); });
 }
 
 std::uint32_t DriveFirmware(const TzObject* page)
@@ -224,7 +246,7 @@ std::uint32_t DriveFirmware(const TzObject* page)
         return drive->FirmwareVersion();
     if (VexaNetworkDrive* drive = NetworkDrive(page))
         return drive->FirmwareVersion();
-    return 0;
+    return WithSerialDrive<std::uint32_t>(page, 0, [](auto& drive) { return SerialFirmware(drive); });
 }
 
 void ScheduleDriveReset(const TzObject* page)
@@ -233,6 +255,20 @@ void ScheduleDriveReset(const TzObject* page)
         drive->ScheduleResetPrompt();
     else if (VexaNetworkDrive* drive = NetworkDrive(page))
         drive->ScheduleResetPrompt();
+    else
+        WithSerialDrive<bool>(page, false, [](auto& drive) {
+            drive.ScheduleResetPrompt();
+            return true;
+        });
+}
+
+void SaveDriveParameters(const TzObject* page)
+{
+    TzObject* parent = page ? page->GetParent() : nullptr;
+    if (auto* solt = dynamic_cast<SoltDrive*>(parent))
+        solt->SaveParameters();
+    else if (auto* drive = dynamic_cast<VexaDeviceTarget*>(parent))
+        drive->SaveParameters();
 }
 
 bool IsOnLine(const TzObject* page)

@@ -67,6 +67,8 @@ TzAttribute* DriveAttribute(const TzObject* page, const char* name);
 std::uint32_t DriveFirmware(const TzObject* page);
 // Asks the page's drive its reset question at the next idle time.
 void ScheduleDriveReset(const TzObject* page);
+// Runs the Save Parameters of the page's drive (nothing without one).
+void SaveDriveParameters(const TzObject* page);
 // The page's device is connected.
 bool IsOnLine(const TzObject* page);
 
