@@ -1,7 +1,6 @@
 #include "drives/tuning/SerialTuningTables.h"
 
-#include "drives/models/DriveOptionLists.h"
-#include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/SerialTuningParts.h"
 #include "drives/tuning/TzGainTuningNodeMgr.h"
 
 #include <array>
@@ -9,19 +8,12 @@
 namespace {
 
 using namespace drive_param;
+using namespace serial_tuning;
 using tuning::Entry;
 using tuning::Ref;
-using tuning::Source;
 
 constexpr const char* kOnlineTuning = "Online Tuning (Pr-0.03)";
 
-constexpr std::array<Option, 4> kIntegratorModes{{{0, "Always On"},
-                                                  {1, "High Current Disable"},
-                                                  {2, "Velocity Command Disable"},
-                                                  {3, "Position Error Disable"}}};
-constexpr OptionList kIntegratorModeList = List(Options::Long, 2, kIntegratorModes);
-constexpr std::array<Option, 3> kGains{{{0, "High"}, {1, "Medium"}, {2, "Low"}}};
-constexpr OptionList kGainList = List(Options::Long, 2, kGains);
 constexpr std::array<Option, 8> kSoltResponses{{{0, "Off"},
                                                 {1, "1 (Slowest)"},
                                                 {2, "2"},
@@ -42,60 +34,6 @@ constexpr std::array<Option, 10> kPramoResponses{{{0, "Off"},
                                                   {8, "8"},
                                                   {9, "9 (Fastest)"}}};
 constexpr OptionList kPramoResponseList = List(Options::Long, 2, kPramoResponses);
-constexpr std::array<Option, 3> kOffLineModes{{{0, "Inertia Moment Estimation"},
-                                               {1, "Inertia Moment Estimation and Resonant Frequency Detection"},
-                                               {2, "Resonant Frequency Detection"}}};
-constexpr OptionList kOffLineModeList = List(Options::Long, 2, kOffLineModes);
-constexpr std::array<Option, 3> kVibrationModes{
-    {{0, "Disable"}, {1, "Normal and High Velocity"}, {2, "Slow Velocity without Initial Value"}}};
-constexpr OptionList kVibrationModeList = List(Options::Long, 2, kVibrationModes);
-constexpr std::array<Option, 2> kLowHigh{{{0, "Low"}, {1, "High"}}};
-constexpr OptionList kLowHighList = List(Options::Long, 2, kLowHigh);
-constexpr OptionList kDisableEnableList = List(Options::Long, 2, drive_lists::kDisableEnable);
-
-// A gain with its range in shown units.
-constexpr Def Gain(int id, const char* name, const char* units, double max, const char* value)
-{
-    return {.id = id, .name = name, .kind = Kind::Ulong, .units = units, .range = Range::Shown, .max = max,
-            .valueKind = Value::Shown, .value = value};
-}
-// A setting shown in the drive's units objects of a kind, its range on the drive's value.
-constexpr Def InUnits(int id, const char* name, const char* kind, const char* scale, double max, const char* value)
-{
-    return {.id = id, .name = name, .kind = Kind::Ulong, .unitsObject = kind, .scaleObject = scale,
-            .range = Range::Drive, .max = max, .valueKind = Value::Shown, .value = value};
-}
-constexpr Def Choice(int id, const char* name, const OptionList& options, const char* index)
-{
-    return {.id = id, .name = name, .kind = Kind::Choice, .valueKind = Value::Index, .value = index,
-            .options = &options};
-}
-constexpr Def Composite(int id, const char* name, const char* text)
-{
-    return {.id = id, .name = name, .kind = Kind::Composite, .valueKind = Value::Text, .value = text};
-}
-// A choice held in one character of a composite.
-constexpr Def Field(const char* name, const char* composite, int position, const OptionList& options,
-                    const char* index, unsigned flags = 0)
-{
-    return {.id = -1, .name = name, .kind = Kind::Choice, .valueKind = Value::Index, .value = index,
-            .composite = composite, .start = position, .length = 1, .options = &options, .flags = flags};
-}
-// The autotuning speed: character 1 of the online tuning composite, in the drive's velocity
-// units (a hundredth of the velocity-scaled digit), digits 2 to 9.
-constexpr Def AutotuningSpeed()
-{
-    return {.id = -1, .name = "Autotuning Speed", .kind = Kind::Ulong, .unitsObject = "VelocityUnits",
-            .scale = 0.01, .scaleObject = "VelocityScale", .range = Range::Drive, .min = 2, .max = 9,
-            .valueKind = Value::Internal, .value = "7", .composite = kOnlineTuning, .start = 1, .length = 1};
-}
-constexpr Def Monitor(int number, const char* name, const char* units, const char* unitsObject,
-                      const char* scaleObject, int precision = -1, double scale = 0)
-{
-    return {.id = Id(4, number), .name = name, .kind = Kind::Long, .units = units, .unitsObject = unitsObject,
-            .scale = scale, .scaleObject = scaleObject, .precision = precision, .valueKind = Value::Shown,
-            .value = "0", .flags = ReadOnly};
-}
 // The twelve loop signals both families read (the command current's precision differs).
 constexpr std::array<Def, 12> Monitors(int commandCurrentPrecision)
 {
@@ -115,23 +53,6 @@ constexpr std::array<Def, 12> Monitors(int commandCurrentPrecision)
     }};
 }
 
-constexpr int kVelocityError = Id(4, 2);
-constexpr int kPositionError = Id(4, 6);
-
-const Ref kStatus[] = {{"Feedback Velocity"},    {"Error", kVelocityError}, {"Command Velocity"},
-                       {"Follower Position"},    {"Error", kPositionError}, {"Master Position"},
-                       {"Command Current"},      {"U Phase Current"},       {"V Phase Current"},
-                       {"W Phase Current"}};
-
-constexpr tuning::ThresholdRule kThresholdRules[] = {
-    {"Always On", tuning::ThresholdUnits::Hidden},
-    {"High Current Disable", tuning::ThresholdUnits::Text, "% motor rated current"},
-    {"Velocity Command Disable", tuning::ThresholdUnits::Velocity},
-    {"Position Error Disable", tuning::ThresholdUnits::Position},
-};
-
-const char* const kResetOnWrite[] = {"Gain"};
-
 constexpr const char* kAutotuningQuestion =
     "Caution! Autotuning will run even with the Drive Disabled.\nThis will move the motor. Do you want to continue "
     "with Autotuning?";
@@ -141,7 +62,7 @@ constexpr const char* kAutotuningQuestion =
 constexpr auto kSoltOwn = std::to_array<Def>({
     Composite(3, kOnlineTuning, "0700"),
     Field("Adaptive Tuning Response", kOnlineTuning, 0, kSoltResponseList, "0"),
-    AutotuningSpeed(),
+    AutotuningSpeed(kOnlineTuning),
     Choice(110, "Integrator Mode", kIntegratorModeList, "0"),
     {.id = 111, .name = "Integrator Hold Threshold", .kind = Kind::Ulong, .range = Range::Shown, .max = 3000,
      .valueKind = Value::Shown, .value = "100", .flags = Hidden},
@@ -212,7 +133,7 @@ constexpr auto kPramoOwn = std::to_array<Def>({
      .min = 10, .max = 500, .valueKind = Value::Shown, .value = "50"},
     Composite(3, kOnlineTuning, "0700"),
     Field("Adaptive Tuning Response", kOnlineTuning, 0, kPramoResponseList, "0", Hidden),
-    AutotuningSpeed(),
+    AutotuningSpeed(kOnlineTuning),
     Field("Off-Line Tuning Mode", kOnlineTuning, 3, kOffLineModeList, "1"),
     Choice(112, "Integrator Mode", kIntegratorModeList, "3"),
     Gain(113, "Integrator Hold Threshold", nullptr, 3000, "100"),
@@ -284,8 +205,6 @@ const tuning::AlternatePair kPramoAlternates[] = {
 
 // ---- the tuning nodes ---------------------------------------------------------------
 
-constexpr Entry Own(const char* name, int id = tuning::kAnyId) { return {Source::Own, name, id}; }
-
 const Entry kSoltRoot[] = {Own("Adaptive Tuning Response")};
 const Entry kSoltVelocity[] = {Own("P"), Own("Integrator Time"), Own("Integrator Mode"),
                                Own("Integrator Hold Threshold"), Own("D"), Own("Low Pass Filter Bandwidth", 105)};
@@ -338,15 +257,6 @@ const tuning::Group kPramoGroups[] = {
     {0, "Autotuning", true, kPramoAutotuning},
     {0, "Alternate Gain Values", true, kPramoAlternateRows},
     {0, "Velocity Regulator Configuration", true, kPramoConfiguration},
-};
-
-const Entry kVelocityLoop[] = {Own("Command Velocity"), Own("Feedback Velocity"), Own("Error", kVelocityError)};
-const Entry kPositionLoop[] = {Own("Master Position"), Own("Follower Position"), Own("Error", kPositionError)};
-const Entry kCurrentLoop[] = {Own("Command Current")};
-const tuning::Group kStatusGroups[] = {
-    {0, "Velocity Loop", true, kVelocityLoop},
-    {0, "Position Loop", true, kPositionLoop},
-    {0, "Current Loop", true, kCurrentLoop},
 };
 
 const tuning::CommandRow kSoltRows[] = {

@@ -30,9 +30,18 @@ struct RelativeRow {
     Ref relative;
 };
 
-// One gain set: P, I, Kp and current LPF gain, by name; the first set is the main one.
+// One gain set: its gains in the order they are copied (unused places have no name); the
+// first set is the main one.
 struct GainSet {
-    const char* gains[4];
+    Ref gains[5];
+};
+
+// The enabled states that a composite's characters 0 and 2 give three groups of
+// attributes (the real-time gain optimization of the Brenn drive).
+struct EnableState {
+    char first;
+    char third;
+    bool enabled[3];
 };
 
 // A gain of the alternate set and the main gain it takes its value from.
@@ -57,6 +66,15 @@ struct GainTuningRecord {
     // drive is disabled (null: none).
     const char* mask = nullptr;
     const char* maskTarget = nullptr;
+    // The mask also follows the target: the target's text with characters 1 and 3 zeroed,
+    // then the enabled states of its characters 0 and 2.
+    bool maskFollowsTarget = false;
+    const char* maskField = nullptr; // the choice on the mask (withdrawn while the drive is enabled)
+    std::span<const EnableState> enableStates = {};
+    std::array<std::span<const Ref>, 3> enableGroups = {};
+    // A row of the drive's motor page that goes with the first group (null: none).
+    int motorPageClass = 0;
+    const char* motorRow = nullptr;
     // The alternate gain set of the serial drives (a copy without the alternates' ranges).
     std::span<const AlternatePair> alternates = {};
 };
@@ -100,6 +118,8 @@ public:
 private:
     void ApplyThresholdUnits();
     void ApplyMask();
+    // The mask from the target's text, and the enabled states it gives.
+    void FollowMaskTarget();
     // A page of this class: each property read where the source's firmware has it and
     // written where this page's has it.
     void GatedCopy(TzGainTuning& source);
@@ -108,4 +128,8 @@ private:
     tuning::PageBody m_body;
     std::vector<TzAttribute*> m_observed;
     std::array<double, 3> m_references{};
+    // A choice on the mask made while the drive is enabled is set back (until one is
+    // made while it is disabled); a mask set from the target is not written back to it.
+    bool m_withdrawing = false;
+    bool m_restoring = false;
 };

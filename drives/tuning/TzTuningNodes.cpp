@@ -1,6 +1,7 @@
 #include "drives/tuning/TzTuningNodes.h"
 
 #include "app/shell/TzMorvaneApp.h"
+#include "drives/tuning/BrennTuning.h"
 #include "drives/tuning/PramoTuning.h"
 #include "drives/tuning/SoltTuning.h"
 #include "drives/tuning/VexaABBodePlot.h"
@@ -56,6 +57,7 @@ constexpr Maker kMakers[] = {
     &Make<VexaNVResonant, VexaNVResonantNodeMgr>,
     &Make<SoltTuning, SoltTuningNodeMgr>,
     &Make<PramoTuning, PramoTuningNodeMgr>,
+    &Make<BrennTuning, BrennTuningNodeMgr>,
 };
 
 } // namespace

@@ -76,8 +76,13 @@ void PageBody::Build(const PageRecord& record)
     const std::uint32_t firmware = DriveFirmware(m_owner);
     const auto listed = [firmware](std::uint32_t from) { return from == 0 || firmware == 0 || firmware >= from; };
     for (const Ref& ref : record.properties)
-        if (InEdition(ref.edition) && listed(ref.from))
-            m_owner->AddProperty(Find(ref));
+        if (InEdition(ref.edition) && listed(ref.from)) {
+            // A page made without its drive lists none of the drive's attributes.
+            TzAttribute* attribute = Lookup(ref);
+            if (!attribute && !m_owner->GetParent())
+                continue;
+            m_owner->AddProperty(attribute ? attribute : Find(ref));
+        }
     for (const Ref& ref : record.status)
         if (InEdition(ref.edition) && listed(ref.from))
             m_owner->AddStatus(Find(ref));
@@ -89,9 +94,18 @@ void PageBody::Build(const PageRecord& record)
     }
 }
 
-TzAttribute* PageBody::Find(const Ref& ref) const
+TzAttribute* PageBody::Lookup(const Ref& ref) const
 {
     TzAttribute* attribute = ref.id == kAnyId ? m_params.Find(ref.name) : m_params.Find(ref.name, ref.id);
+    // A drive attribute that the page lists (a composite its fields are on).
+    if (!attribute && ref.id == kAnyId)
+        attribute = DriveAttribute(m_owner, ref.name);
+    return attribute;
+}
+
+TzAttribute* PageBody::Find(const Ref& ref) const
+{
+    TzAttribute* attribute = Lookup(ref);
     if (!attribute)
         throw std::out_of_range(std::string("no tuning attribute named ") + ref.name);
     return attribute;
@@ -101,12 +115,22 @@ void PageBody::ApplyGates(const PageRecord& record, std::uint32_t firmware, Gate
 {
     for (const Gate& gate : record.gates) {
         TzAttribute* attribute = Find(gate.attribute);
-        const bool current = firmware >= gate.from;
-        attribute->SetReadable(current && form != GateForm::CopyTarget);
-        attribute->SetWritable(current && form != GateForm::CopySource);
-        if (gate.hides && attribute->IsHidden() == current)
-            attribute->SetHidden(!current);
+        const bool current = GateHolds(gate, firmware);
+        if (!gate.visibilityOnly) {
+            attribute->SetReadable(current && form != GateForm::CopyTarget);
+            attribute->SetWritable(current && form != GateForm::CopySource);
+        }
+        const bool hidden = !current && !(gate.shownIn != Edition::All && InEdition(gate.shownIn));
+        if (gate.hides && attribute->IsHidden() != hidden)
+            attribute->SetHidden(hidden);
     }
+}
+
+void PageBody::ZeroAbsent(const PageRecord& record, std::uint32_t firmware) const
+{
+    for (const Gate& gate : record.gates)
+        if (gate.zeroes && !GateHolds(gate, firmware))
+            SetShown(Find(gate.attribute), 0);
 }
 
 void PageBody::ApplyRanges(std::span<const VersionRange> ranges, std::uint32_t firmware) const
@@ -313,11 +337,14 @@ namespace {
 // copy is another family's: only its lists are known here).
 TzAttribute* SourceAttribute(TzObject& page, const CopyRow& row)
 {
+    // Where two attributes share a parameter number (its meanings by firmware) the row
+    // names the one it takes.
     for (auto* list : {&page.GetProperties(), &page.GetStatus(), &page.GetMiscAttributes()})
         for (TzAttribute* attribute : *list) {
-            if (row.sourceId != kAnyId && attribute->GetAttribute() == row.sourceId)
+            const bool named = row.sourceName && attribute->GetName() == row.sourceName;
+            if (row.sourceId != kAnyId && attribute->GetAttribute() == row.sourceId && (!row.sourceName || named))
                 return attribute;
-            if (row.sourceId == kAnyId && row.sourceName && attribute->GetName() == row.sourceName)
+            if (row.sourceId == kAnyId && named)
                 return attribute;
         }
     return nullptr;
@@ -354,7 +381,10 @@ bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySo
     if (!page)
         return false;
     page->Refresh();
+    const std::uint32_t firmware = DriveFirmware(body.Owner());
     for (const CopyRow& row : source->rows) {
+        if (firmware < row.from || (row.below && firmware >= row.below))
+            continue;
         TzAttribute* target = body.Find(row.target);
         if (row.sourceId == kAnyId && !row.sourceName && !row.systemGain) {
             if (row.fixedText)
@@ -368,7 +398,7 @@ bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySo
             if (auto* tuning = dynamic_cast<Tuning*>(page))
                 from = tuning->GetSystemGainAttribute();
         } else {
-            from = SourceAttribute(*page, row);
+            from = SourceAttribute(row.fromDrive ? drive : *page, row);
         }
         if (!from)
             continue;
