@@ -74,10 +74,10 @@ void TzGainTuning::Attach(TzDevice* device, int instance, std::uint32_t version)
 
 void TzGainTuning::ApplyGates(GateForm form)
 {
-    if (!m_record.page.gates.empty())
-        m_body.ApplyGates(m_record.page,
-                          GetDevice() && GetVersion() && !m_record.page.gatesByDrive ? GetVersion() : DriveFirmware(this),
-                          form);
+    if (m_record.page.gates.empty())
+        return;
+    const bool ownVersion = GetDevice() && GetVersion() && !m_record.page.gatesByDrive;
+    m_body.ApplyGates(m_record.page, ownVersion ? GetVersion() : DriveFirmware(this), form);
 }
 
 void TzGainTuning::AttachDBChildren()

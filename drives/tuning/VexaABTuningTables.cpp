@@ -223,10 +223,14 @@ const Ref kCurrentMonitors[] = {{"Current Command"}, {"U Phase Current"}, {"V Ph
                                 {"Current Feedback"}, {"Angle Search Current Command(Hall Sensorless)"}};
 
 const tuning::GainSet kGainSets[] = {
-    {{{"1st Velocity Regulator P Gain"}, {"1st Velocity Regulator I Gain"}, {"1st Position Regulator Kp Gain"}, {"1st Current Command LPF Bandwidth"}}},
-    {{{"2nd Velocity Regulator P Gain"}, {"2nd Velocity Regulator I Gain"}, {"2nd Position Regulator Kp Gain"}, {"2nd Current Command LPF Bandwidth"}}},
-    {{{"3rd Velocity Regulator P Gain"}, {"3rd Velocity Regulator I Gain"}, {"3rd Position Regulator Kp Gain"}, {"3rd Current Command LPF Bandwidth"}}},
-    {{{"4th Velocity Regulator P Gain"}, {"4th Velocity Regulator I Gain"}, {"4th Position Regulator Kp Gain"}, {"4th Current Command LPF Bandwidth"}}},
+    {{{"1st Velocity Regulator P Gain"}, {"1st Velocity Regulator I Gain"}, {"1st Position Regulator Kp Gain"},
+      {"1st Current Command LPF Bandwidth"}}},
+    {{{"2nd Velocity Regulator P Gain"}, {"2nd Velocity Regulator I Gain"}, {"2nd Position Regulator Kp Gain"},
+      {"2nd Current Command LPF Bandwidth"}}},
+    {{{"3rd Velocity Regulator P Gain"}, {"3rd Velocity Regulator I Gain"}, {"3rd Position Regulator Kp Gain"},
+      {"3rd Current Command LPF Bandwidth"}}},
+    {{{"4th Velocity Regulator P Gain"}, {"4th Velocity Regulator I Gain"}, {"4th Position Regulator Kp Gain"},
+      {"4th Current Command LPF Bandwidth"}}},
 };
 
 // ---- copies from the Brenn and VexaN drives -------------------------------------------
