@@ -203,6 +203,7 @@ serial_drive::UnitObjects BrennDrive::UnitObjects() const
     return {.velocityScale = m_velocityScale.get(),
             .positionScale = m_positionScale.get(),
             .accelScale = m_accelScale.get(),
+            .currentScale = m_currentScale.get(),
             .velocityUnits = m_velocityUnits.get(),
             .positionUnits = m_positionUnits.get(),
             .accelUnits = m_accelUnits.get(),
@@ -534,10 +535,13 @@ void BrennDrive::CopyFromPramo(TzObject& from)
                              "Acceleration Label", "Acceleration Scale"})
         if (TzAttribute* attribute = same(name))
             Attr(name).SetAsString(attribute->GetAsString());
-    // The mode configuration takes its pages' values from the Pramo drive's; the other
-    // pages take nothing from it.
+    // The mode configuration and the tuning page take their values from the Pramo drive's
+    // pages; the other pages take nothing from it.
     if (!CopyCancelled())
         m_operMode->Copy(&from, true);
+    // The tuning page takes the Pramo drive's tuning page.
+    if (!CopyCancelled())
+        m_tuning->Copy(&from, true);
 }
 
 // ---- status logic -------------------------------------------------------------------

@@ -33,6 +33,10 @@
 
 namespace {
 
+// The tuning page's two monitors named "Error".
+constexpr int kVelocityError = 0x40002;
+constexpr int kPositionError = 0x40006;
+
 using Entry = VexaANodeMgr::Entry;
 using Group = VexaANodeMgr::Group;
 using Child = VexaANodeMgr::Child;
@@ -354,11 +358,13 @@ void BrennNodeMgr::BuildMonitorTree(TzPropertyGroup& root)
                      {"Brake State"}});
     AddMonitorGroup(root, "Position Signals",
                     {{"Motor Feedback Position", p.tuning}, {"Master Position", p.tuning},
-                     {"Follower Position", p.tuning}, {"Error", p.tuning}, {"Position Command Count Frequency"},
+                     {"Follower Position", p.tuning}, {"Error", p.tuning, 0, kPositionError},
+                     {"Position Command Count Frequency"},
                      {"Negative Overtravel"}, {"Positive Overtravel"}, {"Absolute Position Valid"},
                      {"Within Near Window"}});
     AddMonitorGroup(root, "Velocity Signals",
-                    {{"Command Velocity", p.tuning}, {"Feedback Velocity", p.tuning}, {"Error", p.tuning}, {window},
+                    {{"Command Velocity", p.tuning}, {"Feedback Velocity", p.tuning},
+                     {"Error", p.tuning, 0, kVelocityError}, {window},
                      {"Up to Speed", kDrive, 0, -1}, {"Velocity Limited"}, {"Integrator Inhibit"}});
     AddMonitorGroup(root, "Current Signals",
                     {{"Command Current", p.tuning}, {"Feedback Current", p.tuning}, {"U Phase Current", p.tuning},

@@ -11,7 +11,6 @@
 // The page nodes of the Brenn and Pramo drives that show their properties only (the mode
 // configuration nodes are their own, drives/params).
 using BrennMotorNodeMgr = TzPageNodeMgr;
-using BrennTuningNodeMgr = TzPageNodeMgr;
 using BrennEncoderNodeMgr = TzPageNodeMgr;
 using BrennDigInNodeMgr = TzPageNodeMgr;
 using BrennDigOutNodeMgr = TzPageNodeMgr;
@@ -20,7 +19,6 @@ using BrennScopeNodeMgr = TzPageNodeMgr;
 using BrennFaultsNodeMgr = TzPageNodeMgr;
 using BrennServiceInfoNodeMgr = TzPageNodeMgr;
 using PramoMotorNodeMgr = TzPageNodeMgr;
-using PramoTuningNodeMgr = TzPageNodeMgr;
 using PramoEncoderNodeMgr = TzPageNodeMgr;
 using PramoDigInNodeMgr = TzPageNodeMgr;
 using PramoDigOutNodeMgr = TzPageNodeMgr;

@@ -144,6 +144,7 @@ serial_drive::UnitObjects PramoDrive::UnitObjects() const
     return {.velocityScale = m_velocityScale.get(),
             .positionScale = m_positionScale.get(),
             .accelScale = m_accelScale.get(),
+            .currentScale = m_currentScale.get(),
             .velocityUnits = m_velocityUnits.get(),
             .positionUnits = m_positionUnits.get(),
             .accelUnits = m_accelUnits.get(),

@@ -55,7 +55,9 @@ TzObject* PageOf(const std::vector<TzObject*>& pages, int classId)
 TzScale* UnitObjects::Scale(const std::string& kind) const
 {
     return drive_param::ObjectOfKind<TzScale>(
-        {{"VelocityScale", velocityScale}, {"PositionScale", positionScale}, {"AccelScale", accelScale}}, kind);
+        {{"VelocityScale", velocityScale}, {"PositionScale", positionScale}, {"AccelScale", accelScale},
+         {"CurrentScale", currentScale}},
+        kind);
 }
 
 TzUnits* UnitObjects::Units(const std::string& kind) const

@@ -39,6 +39,7 @@ struct UnitObjects {
     TzScale* velocityScale = nullptr;
     TzScale* positionScale = nullptr;
     TzScale* accelScale = nullptr;
+    TzScale* currentScale = nullptr;
     TzUnits* velocityUnits = nullptr;
     TzUnits* positionUnits = nullptr;
     TzUnits* accelUnits = nullptr;

@@ -121,6 +121,7 @@ serial_drive::UnitObjects UnitObjectsOf(const SoltDrive& drive)
     return {.velocityScale = drive.GetVelocityScale(),
             .positionScale = drive.GetPositionScale(),
             .accelScale = drive.GetAccelScale(),
+            .currentScale = drive.GetCurrentScale(),
             .velocityUnits = drive.GetVelocityUnits(),
             .positionUnits = drive.GetPositionUnits(),
             .accelUnits = drive.GetAccelUnits(),

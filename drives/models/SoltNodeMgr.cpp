@@ -41,6 +41,9 @@
 namespace {
 
 constexpr int kDrive = 0;
+// The tuning page's two monitors named "Error".
+constexpr int kVelocityError = 0x40002;
+constexpr int kPositionError = 0x40006;
 constexpr unsigned kRowIcon = 52514;
 constexpr unsigned kFactoryResetStyle = platform::MsgType::kYesNo | platform::MsgType::kIconQuestion |
                                         platform::MsgType::kDefButton2;
@@ -181,10 +184,10 @@ void SoltNodeMgr::BuildMonitorTree(TzPropertyGroup& root)
                      {"Motor Temperature", SoltMotor::kClassId}, {"Current Operating Mode"}, {"Drive Utilization"}});
     AddMonitorGroup(root, "Position Signals",
                     {{"Motor Feedback Position", tuning}, {"Master Position", tuning}, {"Follower Position", tuning},
-                     {"Error", tuning}, {"Position Command Count Frequency"}, {"Negative Overtravel"},
-                     {"Positive Overtravel"}});
+                     {"Error", tuning, 0, kPositionError}, {"Position Command Count Frequency"},
+                     {"Negative Overtravel"}, {"Positive Overtravel"}});
     AddMonitorGroup(root, "Velocity Signals",
-                    {{"Command Velocity", tuning}, {"Feedback Velocity", tuning}, {"Error", tuning},
+                    {{"Command Velocity", tuning}, {"Feedback Velocity", tuning}, {"Error", tuning, 0, kVelocityError},
                      {"In Speed Window"}, {"Up to Speed", kDrive, 0, -1}});
     AddMonitorGroup(root, "Current Signals",
                     {{"Command Current", tuning}, {"Feedback Current", tuning}, {"U Phase Current", tuning},

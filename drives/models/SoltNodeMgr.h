@@ -18,7 +18,6 @@ class TzStorage;
 
 // The page nodes of a Solt drive, until the page Parts build their own.
 using SoltMotorNodeMgr = TzPageNodeMgr;
-using SoltTuningNodeMgr = TzPageNodeMgr;
 using SoltEncoderNodeMgr = TzPageNodeMgr;
 using SoltDigInNodeMgr = TzPageNodeMgr;
 using SoltDigOutNodeMgr = TzPageNodeMgr;

@@ -37,4 +37,14 @@ void BrennMotor::Init()
     AddProperty(&GetMaxRotarySpeed());
     AddProperty(&GetMaxLinearSpeed());
     AddProperty(&GetContinuousCurrent());
+
+    m_inertiaRatio.SetObject(this);
+    m_inertiaRatio.Define(4);
+    m_inertiaRatio.SetName("Inertia Ratio");
+    m_inertiaRatio.SetUnits("Load / Motor");
+    m_inertiaRatio.SetScale(100);
+    m_inertiaRatio.SetPrecision(2);
+    m_inertiaRatio.SetValue(1);
+    m_inertiaRatio.UpdateDefaultValue();
+    AddProperty(&m_inertiaRatio);
 }

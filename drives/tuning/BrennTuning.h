@@ -1,20 +1,20 @@
 #pragma once
-// The tuning page of a Brenn drive (a child of the drive object): so far the gains, gain
-// sets, filters and switches that the tuning pages of other families read when a Brenn
-// drive is copied into them.
+// The tuning page of a Brenn drive (a child of the drive object) and its tree node: the
+// gain tuning engines over the Brenn record (four gain sets, the real-time gain
+// optimization with its masked composite and enable groups, parameters 119 and 123 by
+// firmware, the copies from Brenn and Pramo drives).
 
-#include "drives/models/DriveParameterBuilder.h"
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/TzGainTuningNodeMgr.h"
 
-class BrennTuning final : public TzObject {
+class BrennTuning final : public TzGainTuning {
 public:
     static constexpr int kClassId = -108;
 
     BrennTuning();
-    void Init() override;
+};
 
-    TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
-
-private:
-    drive_param::Builder m_params{this, GetDevice()};
+class BrennTuningNodeMgr final : public TzGainTuningNodeMgr {
+public:
+    BrennTuningNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

@@ -2,6 +2,7 @@
 
 #include "drives/models/VexaADrive.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzAttributeField.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
@@ -49,6 +50,12 @@ void TzGainTuning::Init()
     observe(Find(m_record.iGainMode));
     if (m_record.mask)
         observe(Find(m_record.mask));
+    if (m_record.mask && m_record.maskFollowsTarget) {
+        observe(Find(m_record.maskTarget));
+        if (m_record.maskField)
+            observe(Find(m_record.maskField));
+        FollowMaskTarget();
+    }
     for (const char* name : m_record.resetOnWrite)
         observe(Find(name));
     for (const RelativeRow& row : m_record.relatives)
@@ -67,13 +74,17 @@ void TzGainTuning::Attach(TzDevice* device, int instance, std::uint32_t version)
 
 void TzGainTuning::ApplyGates(GateForm form)
 {
-    if (!m_record.page.gates.empty())
-        m_body.ApplyGates(m_record.page, GetDevice() && GetVersion() ? GetVersion() : DriveFirmware(this), form);
+    if (m_record.page.gates.empty())
+        return;
+    const bool ownVersion = GetDevice() && GetVersion() && !m_record.page.gatesByDrive;
+    m_body.ApplyGates(m_record.page, ownVersion ? GetVersion() : DriveFirmware(this), form);
 }
 
 void TzGainTuning::AttachDBChildren()
 {
     TzObject::AttachDBChildren();
+    if (!m_record.page.gates.empty())
+        m_body.ZeroAbsent(m_record.page, DriveFirmware(this));
     ClearPositionReferences();
 }
 
@@ -132,6 +143,25 @@ void TzGainTuning::OnUpdate(platform::Subject* subject, platform::Message* messa
         ApplyMask();
         return;
     }
+    if (m_record.maskFollowsTarget && subject == Find(m_record.maskTarget)) {
+        FollowMaskTarget();
+        return;
+    }
+    if (m_record.maskField && subject == Find(m_record.maskField)) {
+        // While the drive is enabled the choice follows the mask: the choice's own write
+        // notifies more than once (from its field and when it has its value), and each
+        // notification after the last one of the choice's write is answered.
+        if (m_withdrawing && !m_restoring) {
+            FollowMaskTarget();
+            auto* choice = static_cast<TzAttribute*>(subject);
+            int index = -1;
+            m_restoring = true;
+            if (TzAttributeField* field = choice->GetField(); field && field->GetIndex(index))
+                SetShown(choice, index);
+            m_restoring = false;
+        }
+        return;
+    }
     for (std::size_t i = 0; i < m_record.relatives.size() && i < m_references.size(); ++i)
         if (subject == Find(m_record.relatives[i].monitor)) {
             auto* monitor = static_cast<TzAttribute*>(subject);
@@ -187,9 +217,16 @@ void TzGainTuning::CopyMainGains(int set)
     for (std::size_t s = 1; s < m_record.gainSets.size(); ++s) {
         if (set != 0 && static_cast<int>(s) + 1 != set)
             continue;
-        for (int g = 0; g < 4; ++g)
-            SetShownChecked(Find(m_record.gainSets[s].gains[g]), Shown(Find(main.gains[g])));
+        for (std::size_t g = 0; g < std::size(main.gains); ++g)
+            if (main.gains[g].name)
+                SetShownChecked(Find(m_record.gainSets[s].gains[g]), Shown(Find(main.gains[g])));
     }
+}
+
+void TzGainTuning::CopyMainGainsToAlternate()
+{
+    for (const AlternatePair& pair : m_record.alternates)
+        SetShown(Find(pair.alternate), Shown(Find(pair.main)));
 }
 
 void TzGainTuning::Copy(TzObject* source, bool)
@@ -212,6 +249,11 @@ void TzGainTuning::GatedCopy(TzGainTuning& source)
     source.ApplyGates(GateForm::CopySource);
     ApplyGates(GateForm::CopyTarget);
     const std::uint32_t firmware = DriveFirmware(this);
+    const std::uint32_t sourceFirmware = DriveFirmware(&source);
+    // What this firmware has and the source's lacks starts from 0 (and is not copied).
+    for (const Gate& gate : m_record.page.gates)
+        if (gate.zeroes && (!GateHolds(gate, firmware) || !GateHolds(gate, sourceFirmware)))
+            SetShown(Find(gate.attribute), 0);
     const AttributeList& from = source.GetProperties();
     const AttributeList& to = GetProperties();
     for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
@@ -224,11 +266,43 @@ void TzGainTuning::GatedCopy(TzGainTuning& source)
     ApplyGates(GateForm::Apply);
 }
 
-void TzGainTuning::ApplyMask()
+void TzGainTuning::FollowMaskTarget()
 {
     TzAttribute* mask = Find(m_record.mask);
     TzAttribute* target = Find(m_record.maskTarget);
     if (!mask || !target)
+        return;
+    std::string text = target->GetAsString();
+    for (std::size_t c : {std::size_t{1}, std::size_t{3}})
+        if (c < text.size())
+            text[c] = '0';
+    // The mask taken from the target is not written back to it (a read writes nothing).
+    m_restoring = true;
+    mask->SetAsString(text);
+    m_restoring = false;
+    if (text.size() < 3)
+        return;
+    const auto state = std::find_if(m_record.enableStates.begin(), m_record.enableStates.end(),
+                                    [&](const EnableState& e) { return e.first == text[0] && e.third == text[2]; });
+    if (state == m_record.enableStates.end())
+        return;
+    for (std::size_t g = 0; g < m_record.enableGroups.size(); ++g) {
+        if (g == 0 && m_record.motorRow)
+            if (TzObject* drive = GetParent())
+                if (TzObject* motor = ChildOfClass(*drive, m_record.motorPageClass))
+                    for (TzAttribute* row : motor->GetProperties())
+                        if (row->GetName() == m_record.motorRow)
+                            row->SetEnabled(state->enabled[0]);
+        for (const Ref& ref : m_record.enableGroups[g])
+            Find(ref)->SetEnabled(state->enabled[g]);
+    }
+}
+
+void TzGainTuning::ApplyMask()
+{
+    TzAttribute* mask = Find(m_record.mask);
+    TzAttribute* target = Find(m_record.maskTarget);
+    if (!mask || !target || m_restoring)
         return;
     const std::string bits = mask->GetAsString();
     std::string text = target->GetAsString();
@@ -237,7 +311,12 @@ void TzGainTuning::ApplyMask()
             text[c] = bits[c];
     // An enabled drive keeps its tuning setting.
     TzDevice* device = GetDevice();
-    if (device && !device->IsOffLine() && device->IsEnabled())
+    if (device && !device->IsOffLine() && device->IsEnabled()) {
+        // The choice goes back to what the drive holds once it has taken its value.
+        if (m_record.maskFollowsTarget)
+            m_withdrawing = true;
         return;
+    }
+    m_withdrawing = false;
     target->SetAsString(text);
 }

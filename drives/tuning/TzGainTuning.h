@@ -30,9 +30,24 @@ struct RelativeRow {
     Ref relative;
 };
 
-// One gain set: P, I, Kp and current LPF gain, by name; the first set is the main one.
+// One gain set: its gains in the order they are copied (unused places have no name); the
+// first set is the main one.
 struct GainSet {
-    const char* gains[4];
+    Ref gains[5];
+};
+
+// The enabled states that a composite's characters 0 and 2 give three groups of
+// attributes (the real-time gain optimization of the Brenn drive).
+struct EnableState {
+    char first;
+    char third;
+    bool enabled[3];
+};
+
+// A gain of the alternate set and the main gain it takes its value from.
+struct AlternatePair {
+    Ref alternate;
+    Ref main;
 };
 
 struct GainTuningRecord {
@@ -51,6 +66,17 @@ struct GainTuningRecord {
     // drive is disabled (null: none).
     const char* mask = nullptr;
     const char* maskTarget = nullptr;
+    // The mask also follows the target: the target's text with characters 1 and 3 zeroed,
+    // then the enabled states of its characters 0 and 2.
+    bool maskFollowsTarget = false;
+    const char* maskField = nullptr; // the choice on the mask (withdrawn while the drive is enabled)
+    std::span<const EnableState> enableStates = {};
+    std::array<std::span<const Ref>, 3> enableGroups = {};
+    // A row of the drive's motor page that goes with the first group (null: none).
+    int motorPageClass = 0;
+    const char* motorRow = nullptr;
+    // The alternate gain set of the serial drives (a copy without the alternates' ranges).
+    std::span<const AlternatePair> alternates = {};
 };
 
 } // namespace tuning
@@ -75,6 +101,9 @@ public:
     void SetPositionZero();
     // The main gains (set 1) into gain set 2, 3 or 4 (or all three: 0).
     void CopyMainGains(int set);
+    // Each main gain's shown value into its alternate, pair by pair; the alternates' ranges
+    // do not apply, and a refused value does not stop the pairs after it.
+    void CopyMainGainsToAlternate();
 
     TzAttribute* Find(const std::string& name) const { return m_body.Find(name); }
     TzAttribute* Find(const tuning::Ref& ref) const { return m_body.Find(ref); }
@@ -89,6 +118,8 @@ public:
 private:
     void ApplyThresholdUnits();
     void ApplyMask();
+    // The mask from the target's text, and the enabled states it gives.
+    void FollowMaskTarget();
     // A page of this class: each property read where the source's firmware has it and
     // written where this page's has it.
     void GatedCopy(TzGainTuning& source);
@@ -97,4 +128,8 @@ private:
     tuning::PageBody m_body;
     std::vector<TzAttribute*> m_observed;
     std::array<double, 3> m_references{};
+    // A choice on the mask made while the drive is enabled is set back (until one is
+    // made while it is disabled); a mask set from the target is not written back to it.
+    bool m_withdrawing = false;
+    bool m_restoring = false;
 };

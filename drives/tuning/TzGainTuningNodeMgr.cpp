@@ -7,6 +7,7 @@
 #include "drives/tuning/TzTuningless.h"
 #include "drives/tuning/TzTuningPageBody.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzDevice.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/views/TzWaitCursor.h"
 
@@ -70,8 +71,14 @@ void TzGainTuningNodeMgr::StartOffLineAutotuning()
         Tell(Text(45525, "Caution! Can not run with Tuningless mode!"));
         return;
     }
-    if (Ask("Caution! Off-Line Autotuning will run even with the Drive Disabled.\nThis will move the motor. Do you "
-            "want to continue with Off-LineAutotuning?") != kYes)
+    TzAttribute* realTime = m_commands.realTimeChoice ? page->Find(m_commands.realTimeChoice) : nullptr;
+    const char* question = realTime && m_commands.realTimeQuestion && Shown(realTime) != 0
+                               ? m_commands.realTimeQuestion
+                           : m_commands.autotuningQuestion
+                               ? m_commands.autotuningQuestion
+                               : "Caution! Off-Line Autotuning will run even with the Drive Disabled.\nThis will move "
+                                 "the motor. Do you want to continue with Off-LineAutotuning?";
+    if (Ask(question) != kYes)
         return;
     TzWaitCursor wait;
     if (DriveCommand* command = page->GetAutotuningCommand())
@@ -152,6 +159,8 @@ bool TzGainTuningNodeMgr::RunCommand(unsigned id)
         page->CopyMainGains(4);
     else if (id == m_commands.copyToAll)
         page->CopyMainGains(0);
+    else if (m_commands.copyToAlternate && id == m_commands.copyToAlternate)
+        page->CopyMainGainsToAlternate();
     else if (id == m_commands.autotuningTest)
         ToggleAutotuningTest();
     else if (id == m_commands.programmedRun)
@@ -165,7 +174,12 @@ bool TzGainTuningNodeMgr::OnCmdMsg(unsigned id, TzCmdUI* ui)
 {
     const bool menuCommand = id == m_commands.startAutotuning || id == m_commands.copyTo2nd ||
                              id == m_commands.copyTo3rd || id == m_commands.copyTo4th ||
-                             id == m_commands.copyToAll || id == m_commands.autotuningTest;
+                             id == m_commands.copyToAll || id == m_commands.autotuningTest ||
+                             (m_commands.copyToAlternate && id == m_commands.copyToAlternate);
+    if (ui && m_commands.realTimeChoice && id == m_commands.enableDrive) {
+        UpdateEnableDrive(*ui);
+        return true;
+    }
     if (!menuCommand)
         return TzTuningNodeMgr::OnCmdMsg(id, ui);
     if (!ui) {
@@ -181,4 +195,26 @@ bool TzGainTuningNodeMgr::OnCmdMsg(unsigned id, TzCmdUI* ui)
         ui->Enable(!IsTestRunning());
     }
     return true;
+}
+
+void TzGainTuningNodeMgr::UpdateEnableDrive(TzCmdUI& ui)
+{
+    TzGainTuning* page = GetTuning();
+    TzDevice* device = page ? page->GetDevice() : nullptr;
+    if (!device) {
+        ui.Enable(false);
+        ui.SetCheck(false);
+        return;
+    }
+    const bool online = !device->IsOffLine();
+    const bool enabled = online && device->IsEnabled(); // re-reads the drive's status
+    ui.Enable(online);
+    ui.SetCheck(enabled);
+    TzAttribute* choice = page->Find(m_commands.realTimeChoice);
+    if (!choice || choice->GetEnabled() != enabled)
+        return;
+    // The choice follows the drive's state; its composite is read again first.
+    if (const char* composite = page->Record().maskTarget)
+        page->Attr(composite).Refresh(false);
+    choice->SetEnabled(!enabled);
 }

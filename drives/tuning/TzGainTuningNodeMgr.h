@@ -28,6 +28,15 @@ struct GainNodeCommands {
     int testPeriodMs;
     // Off-line autotuning asks the tuning mode on drives of this firmware or later (0: any).
     std::uint32_t tuningModeFrom = 0;
+    // The copy of the main gains into the alternate set (0: none).
+    unsigned copyToAlternate = 0;
+    // The question before autotuning (null: the off-line autotuning one).
+    const char* autotuningQuestion = nullptr;
+    // A page choice (the real-time gain optimization) that, set, asks `realTimeQuestion`
+    // instead, and that the enable-drive command's state enables only while the drive is
+    // disabled (null: none).
+    const char* realTimeChoice = nullptr;
+    const char* realTimeQuestion = nullptr;
 };
 
 } // namespace tuning
@@ -58,6 +67,8 @@ protected:
 
 private:
     void StopTest();
+    // The enable-drive command's state, and the real-time choice enabled by it.
+    void UpdateEnableDrive(TzCmdUI& ui);
     // The tuningless page's Tuning Mode, refreshed from the drive (-1 without one).
     int TuningMode() const;
 

@@ -4,6 +4,8 @@
 #include "app/shell/TzAppStrings.h"
 #include "framework/views/TzMenuTable.h"
 
+#include <span>
+
 namespace {
 
 struct MenuEntry {
@@ -64,6 +66,29 @@ std::vector<TzMenuTable::Item> TuningPopup(const unsigned (&ids)[5])
     return popup;
 }
 
+// The tuning pop-ups of the serial drives: their commands under "Commands".
+struct SerialMenu {
+    unsigned menu;
+    unsigned subMenu;
+    std::span<const MenuEntry> commands;
+};
+constexpr MenuEntry kSoltEntries[] = {{42508, "Start Autotuning"}, {42509, "Save As Second Gain Group"}};
+constexpr MenuEntry kPramoEntries[] = {{33135, "Start Autotuning"}, {33136, "Save As Second Gain Group"}};
+constexpr MenuEntry kBrennEntries[] = {{42512, "Start Autotuning"},
+                                       {42518, "Copy Main Gains To 2nd Gains"},
+                                       {42519, "Copy Main Gains To 3rd Gains"},
+                                       {42520, "Copy Main Gains To 4th Gains"},
+                                       {42521, "Copy Main Gains To all Gains"}};
+constexpr SerialMenu kSerialMenus[] = {{307, 5, kSoltEntries}, {342, 7, kPramoEntries}, {306, 7, kBrennEntries}};
+
+std::vector<TzMenuTable::Item> SerialPopup(const SerialMenu& family)
+{
+    std::vector<TzMenuTable::Item> commands;
+    for (const MenuEntry& entry : family.commands)
+        commands.push_back(Entry(entry));
+    return {Entry(kProperties), TzAppMenus::SubMenu(TzAppMenus::kTitleCommands, std::move(commands))};
+}
+
 std::vector<TzMenuTable::Item> ResonantPopup(unsigned notchReset)
 {
     std::vector<TzMenuTable::Item> popup{Entry(kProperties), TzAppMenus::Separator()};
@@ -83,6 +108,8 @@ void RegisterTuningMenus()
         const unsigned ids[5] = {family.start, family.copy2, family.copy3, family.copy4, family.copyAll};
         TzMenuTable::SetPopup(family.menu, 7, {"Tuning", TuningPopup(ids)});
     }
+    for (const SerialMenu& family : kSerialMenus)
+        TzMenuTable::SetPopup(family.menu, family.subMenu, {"Tuning", SerialPopup(family)});
     TzMenuTable::SetPopup(kPageMenu, 8, {"Resonant", ResonantPopup(kResonantEntries[0].command)});
     for (const FamilyMenu& family : kResonantMenus)
         TzMenuTable::SetPopup(family.menu, 8, {"Resonant", ResonantPopup(family.notchReset)});

@@ -201,8 +201,7 @@ void TzTuningNodeMgr::BuildCommandRows(RowList& rows)
 void TzTuningNodeMgr::DoCommand(unsigned commandId)
 {
     if (commandId == m_record.saveCommand) {
-        if (auto* drive = dynamic_cast<VexaDeviceTarget*>(DriveObject()))
-            drive->SaveParameters();
+        SaveDriveParameters(Page());
         return;
     }
     if (CommandAvailable(commandId))

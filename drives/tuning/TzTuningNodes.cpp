@@ -1,6 +1,9 @@
 #include "drives/tuning/TzTuningNodes.h"
 
 #include "app/shell/TzMorvaneApp.h"
+#include "drives/tuning/BrennTuning.h"
+#include "drives/tuning/PramoTuning.h"
+#include "drives/tuning/SoltTuning.h"
 #include "drives/tuning/VexaABBodePlot.h"
 #include "drives/tuning/VexaABResonant.h"
 #include "drives/tuning/VexaABTuning.h"
@@ -75,6 +78,9 @@ constexpr Maker kMakers[] = {
     &Make<VexaTBodePlot, VexaTBodePlotNodeMgr>,
     &Make<VexaNBBodePlot, VexaNBBodePlotNodeMgr>,
     &Make<VexaNVBodePlot, VexaNVBodePlotNodeMgr>,
+    &Make<SoltTuning, SoltTuningNodeMgr>,
+    &Make<PramoTuning, PramoTuningNodeMgr>,
+    &Make<BrennTuning, BrennTuningNodeMgr>,
 };
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "drives/units/UnitObjectSet.h"
 
 #include "app/shell/TzMorvaneApp.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/PramoDrive.h"
+#include "drives/models/SoltDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/tuning/Tuning.h"
 #include "drives/models/VexaNetworkDrive.h"
@@ -74,8 +77,13 @@ void PageBody::Build(const PageRecord& record)
     const std::uint32_t firmware = DriveFirmware(m_owner);
     const auto listed = [firmware](std::uint32_t from) { return from == 0 || firmware == 0 || firmware >= from; };
     for (const Ref& ref : record.properties)
-        if (InEdition(ref.edition) && listed(ref.from))
-            m_owner->AddProperty(Find(ref));
+        if (InEdition(ref.edition) && listed(ref.from)) {
+            // A page made without its drive lists none of the drive's attributes.
+            TzAttribute* attribute = Lookup(ref);
+            if (!attribute && !m_owner->GetParent())
+                continue;
+            m_owner->AddProperty(attribute ? attribute : Find(ref));
+        }
     for (const Ref& ref : record.status)
         if (InEdition(ref.edition) && listed(ref.from))
             m_owner->AddStatus(Find(ref));
@@ -87,9 +95,18 @@ void PageBody::Build(const PageRecord& record)
     }
 }
 
-TzAttribute* PageBody::Find(const Ref& ref) const
+TzAttribute* PageBody::Lookup(const Ref& ref) const
 {
     TzAttribute* attribute = ref.id == kAnyId ? m_params.Find(ref.name) : m_params.Find(ref.name, ref.id);
+    // A drive attribute that the page lists (a composite its fields are on).
+    if (!attribute && ref.id == kAnyId)
+        attribute = DriveAttribute(m_owner, ref.name);
+    return attribute;
+}
+
+TzAttribute* PageBody::Find(const Ref& ref) const
+{
+    TzAttribute* attribute = Lookup(ref);
     if (!attribute)
         throw std::out_of_range(std::string("no tuning attribute named ") + ref.name);
     return attribute;
@@ -99,12 +116,22 @@ void PageBody::ApplyGates(const PageRecord& record, std::uint32_t firmware, Gate
 {
     for (const Gate& gate : record.gates) {
         TzAttribute* attribute = Find(gate.attribute);
-        const bool current = firmware >= gate.from;
-        attribute->SetReadable(current && form != GateForm::CopyTarget);
-        attribute->SetWritable(current && form != GateForm::CopySource);
-        if (gate.hides && attribute->IsHidden() == current)
-            attribute->SetHidden(!current);
+        const bool current = GateHolds(gate, firmware);
+        if (!gate.visibilityOnly) {
+            attribute->SetReadable(current && form != GateForm::CopyTarget);
+            attribute->SetWritable(current && form != GateForm::CopySource);
+        }
+        const bool hidden = !current && !(gate.shownIn != Edition::All && InEdition(gate.shownIn));
+        if (gate.hides && attribute->IsHidden() != hidden)
+            attribute->SetHidden(hidden);
     }
+}
+
+void PageBody::ZeroAbsent(const PageRecord& record, std::uint32_t firmware) const
+{
+    for (const Gate& gate : record.gates)
+        if (gate.zeroes && !GateHolds(gate, firmware))
+            SetShown(Find(gate.attribute), 0);
 }
 
 void PageBody::ApplyRanges(std::span<const VersionRange> ranges, std::uint32_t firmware) const
@@ -190,6 +217,25 @@ VexaNetworkDrive* NetworkDrive(const TzObject* page)
     return page ? dynamic_cast<VexaNetworkDrive*>(page->GetParent()) : nullptr;
 }
 
+// Calls `use` with the page's drive of the serial line (Solt, Pramo or Brenn) and
+// answers its result; `none` without one.
+template <class R, class F>
+R WithSerialDrive(const TzObject* page, R none, F use)
+{
+    TzObject* parent = page ? page->GetParent() : nullptr;
+    if (auto* solt = dynamic_cast<SoltDrive*>(parent))
+        return use(*solt);
+    if (auto* pramo = dynamic_cast<PramoDrive*>(parent))
+        return use(*pramo);
+    if (auto* brenn = dynamic_cast<BrennDrive*>(parent))
+        return use(*brenn);
+    return none;
+}
+
+std::uint32_t SerialFirmware(const SoltDrive&) { return 0; }
+std::uint32_t SerialFirmware(const PramoDrive&) { return 0; }
+std::uint32_t SerialFirmware(const BrennDrive& drive) { return drive.FirmwareVersion(); }
+
 } // namespace
 
 TzUnits* DriveUnits(const TzObject* page, const char* kind)
@@ -198,7 +244,7 @@ TzUnits* DriveUnits(const TzObject* page, const char* kind)
         return drive->UnitsObject(kind);
     if (VexaNetworkDrive* drive = NetworkDrive(page))
         return drive->GetUnitObjects().UnitsOf(kind);
-    return nullptr;
+    return WithSerialDrive<TzUnits*>(page, nullptr, [kind](auto& drive) { return drive.UnitsObjectOf(kind); });
 }
 
 TzScale* DriveScale(const TzObject* page, const char* kind)
@@ -207,7 +253,7 @@ TzScale* DriveScale(const TzObject* page, const char* kind)
         return drive->ScaleObject(kind);
     if (VexaNetworkDrive* drive = NetworkDrive(page))
         return drive->GetUnitObjects().ScaleOf(kind);
-    return nullptr;
+    return WithSerialDrive<TzScale*>(page, nullptr, [kind](auto& drive) { return drive.ScaleObjectOf(kind); });
 }
 
 TzAttribute* DriveAttribute(const TzObject* page, const char* name)
@@ -216,7 +262,7 @@ TzAttribute* DriveAttribute(const TzObject* page, const char* name)
         return drive->Find(name);
     if (VexaNetworkDrive* drive = NetworkDrive(page))
         return drive->Find(name);
-    return nullptr;
+    return WithSerialDrive<TzAttribute*>(page, nullptr, [name](auto& drive) { return drive.Find(name); });
 }
 
 std::uint32_t DriveFirmware(const TzObject* page)
@@ -225,7 +271,7 @@ std::uint32_t DriveFirmware(const TzObject* page)
         return drive->FirmwareVersion();
     if (VexaNetworkDrive* drive = NetworkDrive(page))
         return drive->FirmwareVersion();
-    return 0;
+    return WithSerialDrive<std::uint32_t>(page, 0, [](auto& drive) { return SerialFirmware(drive); });
 }
 
 void ScheduleDriveReset(const TzObject* page)
@@ -234,6 +280,20 @@ void ScheduleDriveReset(const TzObject* page)
         drive->ScheduleResetPrompt();
     else if (VexaNetworkDrive* drive = NetworkDrive(page))
         drive->ScheduleResetPrompt();
+    else
+        WithSerialDrive<bool>(page, false, [](auto& drive) {
+            drive.ScheduleResetPrompt();
+            return true;
+        });
+}
+
+void SaveDriveParameters(const TzObject* page)
+{
+    TzObject* parent = page ? page->GetParent() : nullptr;
+    if (auto* solt = dynamic_cast<SoltDrive*>(parent))
+        solt->SaveParameters();
+    else if (auto* drive = dynamic_cast<VexaDeviceTarget*>(parent))
+        drive->SaveParameters();
 }
 
 bool IsOnLine(const TzObject* page)
@@ -278,11 +338,14 @@ namespace {
 // copy is another family's: only its lists are known here).
 TzAttribute* SourceAttribute(TzObject& page, const CopyRow& row)
 {
+    // Where two attributes share a parameter number (its meanings by firmware) the row
+    // names the one it takes.
     for (auto* list : {&page.GetProperties(), &page.GetStatus(), &page.GetMiscAttributes()})
         for (TzAttribute* attribute : *list) {
-            if (row.sourceId != kAnyId && attribute->GetAttribute() == row.sourceId)
+            const bool named = row.sourceName && attribute->GetName() == row.sourceName;
+            if (row.sourceId != kAnyId && attribute->GetAttribute() == row.sourceId && (!row.sourceName || named))
                 return attribute;
-            if (row.sourceId == kAnyId && row.sourceName && attribute->GetName() == row.sourceName)
+            if (row.sourceId == kAnyId && named)
                 return attribute;
         }
     return nullptr;
@@ -372,7 +435,10 @@ bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySo
     if (!page)
         return false;
     page->Refresh();
+    const std::uint32_t firmware = DriveFirmware(body.Owner());
     for (const CopyRow& row : source->rows) {
+        if (firmware < row.from || (row.below && firmware >= row.below))
+            continue;
         TzAttribute* target = body.Find(row.target);
         if (row.sourceId == kAnyId && !row.sourceName && !row.systemGain) {
             if (row.fixedText)
@@ -386,7 +452,7 @@ bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySo
             if (auto* tuning = dynamic_cast<Tuning*>(page))
                 from = tuning->GetSystemGainAttribute();
         } else {
-            from = SourceAttribute(*page, row);
+            from = SourceAttribute(row.fromDrive ? drive : *page, row);
         }
         if (!from)
             continue;

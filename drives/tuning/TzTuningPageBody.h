@@ -28,14 +28,18 @@ public:
     void Build(const PageRecord& record);
 
     TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
+    // Throws std::out_of_range for an attribute that neither the page nor its drive has.
     TzAttribute* Find(const Ref& ref) const;
     TzAttribute& Get(const std::string& name) const { return m_params.Get(name); }
     // The command of that mnemonic (and argument, when given); null when none.
     DriveCommand* Command(const std::string& mnemonic, const std::string& argument = {}) const;
     const drive_param::Builder& Parameters() const { return m_params; }
+    TzObject* Owner() const { return m_owner; }
 
     // The record's gates in that form for that firmware version.
     void ApplyGates(const PageRecord& record, std::uint32_t firmware, GateForm form) const;
+    // The gated attributes that firmware lacks and that the record zeroes become 0.
+    void ZeroAbsent(const PageRecord& record, std::uint32_t firmware) const;
     // The ranges, texts and names for that firmware version.
     void ApplyRanges(std::span<const VersionRange> ranges, std::uint32_t firmware) const;
     void ApplyTexts(std::span<const VersionText> texts, std::uint32_t firmware) const;
@@ -48,6 +52,9 @@ public:
                                     std::uint32_t firmware) const;
 
 private:
+    // The page's attribute, or the drive's of that name; null when neither has it.
+    TzAttribute* Lookup(const Ref& ref) const;
+
     TzObject* m_owner;
     TzDevice*& m_device;
     drive_param::Builder m_params;
@@ -67,6 +74,8 @@ TzAttribute* DriveAttribute(const TzObject* page, const char* name);
 std::uint32_t DriveFirmware(const TzObject* page);
 // Asks the page's drive its reset question at the next idle time.
 void ScheduleDriveReset(const TzObject* page);
+// Runs the Save Parameters of the page's drive (nothing without one).
+void SaveDriveParameters(const TzObject* page);
 // The page's device is connected.
 bool IsOnLine(const TzObject* page);
 

@@ -47,6 +47,9 @@ struct CopyRow {
     const char* fixedText = nullptr; // a fixed text in place of `fixed`
     bool text = false;           // the source's text as it is
     bool systemGain = false;     // the source page's system gain (whatever its name there)
+    bool fromDrive = false;      // the source drive's own attribute (by name), not its page's
+    std::uint32_t from = 0;      // only on a target drive of this firmware or later (0: any)...
+    std::uint32_t below = 0;     // ...and older than this one (0: any)
 };
 
 // The rows a copy from a drive of another family takes from one of its pages.
@@ -74,7 +77,17 @@ struct Gate {
     Ref attribute;
     std::uint32_t from;
     bool hides = false;
+    bool older = false;          // the attribute is the older firmware's: read below `from`
+    bool visibilityOnly = false; // only shown or hidden; always read and written
+    Edition shownIn = Edition::All; // an edition that shows it on any firmware (All: none)
+    bool zeroes = false;         // 0 where the firmware lacks it, and after a copy from one that does
 };
+
+// Whether the gate's attribute belongs to that firmware.
+inline bool GateHolds(const Gate& gate, std::uint32_t firmware)
+{
+    return gate.older ? firmware < gate.from : firmware >= gate.from;
+}
 
 // How a gate is applied: to the page as the drive's firmware has it, to the target of a
 // copy (never read, written when new enough) or to its source (read when new enough,
@@ -128,6 +141,7 @@ struct PageRecord {
     bool modbusByNumber = false;            // each stored parameter's register is its number...
     std::span<const ModbusRegister> modbus; // ...but these
     std::span<const CommandFrom> commandsFrom; // commands listed from a firmware on
+    bool gatesByDrive = false; // the gates follow the drive's firmware attribute, not the page's version
 };
 
 // Where an entry of a node's group comes from.

@@ -223,14 +223,14 @@ const Ref kCurrentMonitors[] = {{"Current Command"}, {"U Phase Current"}, {"V Ph
                                 {"Current Feedback"}, {"Angle Search Current Command(Hall Sensorless)"}};
 
 const tuning::GainSet kGainSets[] = {
-    {{"1st Velocity Regulator P Gain", "1st Velocity Regulator I Gain", "1st Position Regulator Kp Gain",
-      "1st Current Command LPF Bandwidth"}},
-    {{"2nd Velocity Regulator P Gain", "2nd Velocity Regulator I Gain", "2nd Position Regulator Kp Gain",
-      "2nd Current Command LPF Bandwidth"}},
-    {{"3rd Velocity Regulator P Gain", "3rd Velocity Regulator I Gain", "3rd Position Regulator Kp Gain",
-      "3rd Current Command LPF Bandwidth"}},
-    {{"4th Velocity Regulator P Gain", "4th Velocity Regulator I Gain", "4th Position Regulator Kp Gain",
-      "4th Current Command LPF Bandwidth"}},
+    {{{"1st Velocity Regulator P Gain"}, {"1st Velocity Regulator I Gain"}, {"1st Position Regulator Kp Gain"},
+      {"1st Current Command LPF Bandwidth"}}},
+    {{{"2nd Velocity Regulator P Gain"}, {"2nd Velocity Regulator I Gain"}, {"2nd Position Regulator Kp Gain"},
+      {"2nd Current Command LPF Bandwidth"}}},
+    {{{"3rd Velocity Regulator P Gain"}, {"3rd Velocity Regulator I Gain"}, {"3rd Position Regulator Kp Gain"},
+      {"3rd Current Command LPF Bandwidth"}}},
+    {{{"4th Velocity Regulator P Gain"}, {"4th Velocity Regulator I Gain"}, {"4th Position Regulator Kp Gain"},
+      {"4th Current Command LPF Bandwidth"}}},
 };
 
 // ---- copies from the Brenn and VexaN drives -------------------------------------------
@@ -243,7 +243,7 @@ constexpr CopyRow Fixed(const char* target, double value) { return {{target}, tu
 constexpr CopyRow Same(const char* name) { return {{name}, tuning::kAnyId, name}; }
 
 const CopyRow kFromBrenn[] = {
-    From("Moving Average Filter", 123, 1.6),
+    {.target = {"Moving Average Filter"}, .sourceId = 123, .sourceName = "Moving Average Filter", .factor = 1.6},
     Fixed("1st Damping Frequency", 0), Fixed("1st Damping Ratio", 0),
     Fixed("2nd Damping Frequency", 0), Fixed("2nd Damping Ratio", 0),
     From("Delay Time of Gain Switching", 124), From("Level of Gain Switching", 125),
@@ -266,7 +266,7 @@ const CopyRow kFromBrenn[] = {
     From("4th Velocity Regulator P Gain", 138), From("4th Velocity Regulator I Gain", 139),
     From("4th Position Regulator Kp Gain", 140), From("4th Current Command LPF Bandwidth", 141),
     {.target = {"Velocity Error Filter Bandwidth"}, .sourceId = 105, .internal = true},
-    From("Velocity Regulator Kff Gain", 119),
+    {.target = {"Velocity Regulator Kff Gain"}, .sourceId = 119, .sourceName = "Vff"},
 };
 
 const CopyRow kFromNetwork[] = {

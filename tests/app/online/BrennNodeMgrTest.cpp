@@ -230,6 +230,19 @@ TEST_F(SerialTree, TheMonitorTreeFollowsTheFirmware)
     const Texts current = Names(GroupNamed(*tree, "Current Signals")->GetProperties());
     EXPECT_EQ(std::find(current.begin(), current.end(), "Absolute Maximum Current Command"), current.end())
         << "only from 1.30";
+    // The tuning page's loop signals, each "Error" in its own loop.
+    const struct {
+        const char* group;
+        Texts rows;
+        int error;
+    } loops[] = {{"Position Signals", {"Master Position", "Follower Position", "Error"}, 0x40006},
+                 {"Velocity Signals", {"Command Velocity", "Feedback Velocity", "Error"}, 0x40002}};
+    for (const auto& loop : loops) {
+        const std::vector<TzAttribute*>& rows = GroupNamed(*tree, loop.group)->GetProperties();
+        ASSERT_GE(rows.size(), 3u) << loop.group;
+        EXPECT_EQ(Names({rows.begin(), rows.begin() + 3}), loop.rows) << loop.group;
+        EXPECT_EQ(rows[2]->GetAttribute(), loop.error) << loop.group;
+    }
     EXPECT_EQ(GroupNamed(*tree, "Digital Inputs")->GetProperties().size(), 10u);
     EXPECT_EQ(GroupNamed(*tree, "Digital Outputs")->GetProperties().size(), 6u);
     EXPECT_EQ(GroupNames(*GroupNamed(*tree, "Mode Configuration")), (Texts{"Preset", "Homing", "Indexing"}));

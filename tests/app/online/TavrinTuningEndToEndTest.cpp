@@ -2,25 +2,30 @@
 // the drive's "Tuning" node offers its registered menu and opens its gains; choosing
 // "Position Error Disable" for the I gain mode in the grid writes it to the drive and
 // shows the disable threshold; the drive copied into a saved ".tdb" and opened again
-// has its tuning page and node.
+// has its tuning page and node. A Brenn drive found by the serial line's scan has its
+// own tuning node, whose grid writes a typed gain to the drive and into the saved file.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/BrennDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
+#include "drives/tuning/BrennTuning.h"
 #include "drives/tuning/VexaABTuning.h"
 #include "drives/tuning/VexaABTuningless.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzComboBox.h"
+#include "framework/views/TzGroupRow.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/drives/models/BrennFixture.h"
 
 #include <QAction>
 #include <QScrollBar>
@@ -264,4 +269,89 @@ TEST_F(TavrinTuning, TheTargetPositionTypedOnTheTuninglessNodeReachesTheDriveAnd
     const int storedRow = RowOf(*storedGrid, "Target Position");
     ASSERT_GT(storedRow, 0);
     EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "5.5");
+}
+
+TEST_F(TavrinTuning, AGainTypedInTheTuningViewOfAScannedBrennDriveReachesTheDriveAndTheSavedFile)
+{
+    m_drive.SetValue("SET702", "0"); // no drive of the analog line at startup
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+
+    // The drive at node 1 answers as a Brenn drive of the serial line.
+    SetSerialDriveValues(m_drive, "1.39.5");
+    m_drive.SetValue("SET702", "200");
+    TzObject* attached = nullptr;
+    std::string message;
+    online.ScanNode(1, attached, message, 4);
+    ASSERT_NE(dynamic_cast<BrennDrive*>(attached), nullptr) << message << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = static_cast<BrennDrive*>(attached);
+
+    QTreeWidgetItem* driveItem = nullptr;
+    for (int i = 0; i < m_app->GetOnLineNodeMgr()->GetNode()->childCount(); ++i)
+        if (TzWorkspaceView::NodeMgrOf(m_app->GetOnLineNodeMgr()->GetNode()->child(i))->GetObject() == drive)
+            driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(i);
+    ASSERT_NE(driveItem, nullptr);
+    QTreeWidgetItem* tuningItem = Child(driveItem, "Tuning");
+    auto* tuningNode = dynamic_cast<BrennTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(tuningItem));
+    ASSERT_NE(tuningNode, nullptr);
+
+    // Its registered menu: "Properties..." and the page's commands under "Commands".
+    m_app->GetWorkspaceView()->setCurrentItem(tuningItem);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(tuningItem);
+    ASSERT_NE(popup, nullptr);
+    std::vector<unsigned> ids;
+    for (QAction* action : popup->actions())
+        if (QMenu* sub = action->menu()) {
+            for (QAction* inner : sub->actions())
+                ids.push_back(inner->data().toUInt());
+        } else if (!action->isSeparator()) {
+            ids.push_back(action->data().toUInt());
+        }
+    EXPECT_EQ(ids, (std::vector<unsigned>{32782, 42512, 42518, 42519, 42520, 42521}));
+
+    tuningNode->DoDefaultAction();
+    ASSERT_NE(tuningNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = tuningNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    // "P" is in the main velocity gains, which open collapsed.
+    TzGridRow* gain = nullptr;
+    for (TzGridRow* candidate : grid->GetRows())
+        if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate);
+            attributeRow && attributeRow->GetAttribute()->GetName() == "P" && !gain)
+            gain = candidate;
+    ASSERT_NE(gain, nullptr);
+    for (TzGridRow* candidate : grid->GetRows())
+        if (auto* group = dynamic_cast<TzGroupRow*>(candidate))
+            if (group->IsCollapsed() &&
+                std::find(group->GetRows().begin(), group->GetRows().end(), gain) != group->GetRows().end())
+                group->OnClicked(0);
+    ASSERT_TRUE(RowShown(*grid, "P"));
+    const int row = gain->GetRow();
+    m_sim.ClearLog();
+    ASSERT_TRUE(grid->SetCurrentCell(row, TzAttributeRow::kValueCol));
+    ASSERT_TRUE(grid->StartEditing());
+    grid->SetControlText("75");
+    ASSERT_TRUE(grid->SetCurrentCell(RowOf(*grid, "System Gain"), TzAttributeRow::kValueCol));
+    const std::vector<std::string> sent = CommandsOf(m_sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP10275"), sent.end()) << ::testing::PrintToString(sent);
+
+    m_saveAs = m_install.File("Brenn.tdb");
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+    auto* stored = dynamic_cast<BrennDrive*>(root->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    auto* storedTuning = dynamic_cast<BrennTuning*>(stored->GetChild(BrennTuning::kClassId));
+    ASSERT_NE(storedTuning, nullptr);
+    EXPECT_EQ(PropertyText(storedTuning, "P"), "75");
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    EXPECT_NE(dynamic_cast<BrennTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Tuning"))), nullptr);
 }
