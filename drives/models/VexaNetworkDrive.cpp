@@ -143,14 +143,19 @@ void VexaNetworkDrive::Wait(int milliseconds) const
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-VexaADefault* VexaNetworkDrive::NewMotorDefault(const std::string& rotary, const std::string& linear)
+std::unique_ptr<VexaADefault> VexaNetworkDrive::MakeMotorDefault(const std::string& rotary, const std::string& linear)
 {
     std::unique_ptr<VexaADefault> made = m_makeDefault(this);
     if (m_motor)
         made->AttachMotorType(&m_motor->GetMotorType());
     made->SetBaseDefault(rotary);
     made->SetLinearDefault(linear);
-    m_defaults.push_back(std::move(made));
+    return made;
+}
+
+VexaADefault* VexaNetworkDrive::NewMotorDefault(const std::string& rotary, const std::string& linear)
+{
+    m_defaults.push_back(MakeMotorDefault(rotary, linear));
     return m_defaults.back().get();
 }
 

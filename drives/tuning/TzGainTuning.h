@@ -51,6 +51,8 @@ struct GainTuningRecord {
     // drive is disabled (null: none).
     const char* mask = nullptr;
     const char* maskTarget = nullptr;
+    // The I gain mode's id where a composite of its name holds it (its field is -1).
+    int iGainModeId = kAnyId;
 };
 
 } // namespace tuning

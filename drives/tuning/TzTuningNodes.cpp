@@ -16,6 +16,9 @@
 #include "drives/tuning/VexaNBTuningless.h"
 #include "drives/tuning/VexaTTuningless.h"
 #include "drives/tuning/VexaNBTuning.h"
+#include "drives/tuning/VexaNDTuning.h"
+#include "drives/tuning/VexaNTuning.h"
+#include "drives/tuning/VexaNVTuning.h"
 #include "drives/tuning/VexaTTuning.h"
 #include "drives/tuning/VexaAResonant.h"
 #include "drives/tuning/VexaNBResonant.h"
@@ -43,6 +46,9 @@ constexpr Maker kMakers[] = {
     &Make<VexaADTuning, VexaADTuningNodeMgr>,
     &Make<VexaTTuning, VexaTTuningNodeMgr>,
     &Make<VexaNBTuning, VexaNBTuningNodeMgr>,
+    &Make<VexaNTuning, VexaNTuningNodeMgr>,
+    &Make<VexaNDTuning, VexaNDTuningNodeMgr>,
+    &Make<VexaNVTuning, VexaNVTuningNodeMgr>,
     &Make<VexaATuningless, VexaATuninglessNodeMgr>,
     &Make<VexaADTuningless, VexaADTuninglessNodeMgr>,
     &Make<VexaTTuningless, VexaTTuninglessNodeMgr>,

@@ -4,6 +4,7 @@
 #include "drives/units/UnitObjectSet.h"
 
 #include "app/shell/TzMorvaneApp.h"
+#include "drives/models/VexaADefault.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/tuning/Tuning.h"
 #include "drives/models/VexaNetworkDrive.h"
@@ -39,6 +40,12 @@ bool IsTarsk()
     return app && app->m_bTarsk;
 }
 
+bool IsLinearMode()
+{
+    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    return app && app->IsLinearMode();
+}
+
 PageBody::PageBody(TzObject* owner, TzDevice*& device) : m_owner(owner), m_device(device), m_params(owner, device) {}
 
 void PageBody::Build(const PageRecord& record)
@@ -47,6 +54,10 @@ void PageBody::Build(const PageRecord& record)
     m_params.unitsObjectOf = [owner](const char* kind) { return DriveUnits(owner, kind); };
     m_params.scaleObjectOf = [owner](const char* kind) { return DriveScale(owner, kind); };
     m_params.compositeOf = [owner](const char* name) { return DriveAttribute(owner, name); };
+    if (VexaNetworkDrive* drive = NetworkDrive(owner))
+        m_params.onMotorDefault = [drive](TzAttribute& attribute, const drive_param::Def& def) {
+            attribute.SetDefaultObject(drive->MakeMotorDefault(def.rotary, def.linear).release());
+        };
     m_params.Build(record.table);
     m_params.LinkRefreshPartners();
     m_params.AssignUnitObjects();
@@ -182,14 +193,10 @@ VexaADrive* AnalogDrive(const TzObject* page)
     return page ? dynamic_cast<VexaADrive*>(page->GetParent()) : nullptr;
 }
 
-namespace {
-
 VexaNetworkDrive* NetworkDrive(const TzObject* page)
 {
     return page ? dynamic_cast<VexaNetworkDrive*>(page->GetParent()) : nullptr;
 }
-
-} // namespace
 
 TzUnits* DriveUnits(const TzObject* page, const char* kind)
 {

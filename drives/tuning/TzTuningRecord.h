@@ -17,6 +17,8 @@ enum class Edition : std::uint8_t { All, Wexo, Eng, Test };
 // True when the running program is that edition (All: always).
 bool InEdition(Edition edition);
 bool IsTarsk();
+// True when the program was started with the "LINEAR" option.
+bool IsLinearMode();
 
 inline constexpr int kAnyId = INT_MIN;
 
@@ -121,12 +123,27 @@ struct PageRecord {
 // Where an entry of a node's group comes from.
 enum class Source : std::uint8_t { Own, Drive, Tuning, Tuningless, Resonant, Motor, Label };
 
+// How the "LINEAR" option joins a firmware condition: not at all, the entry shown only
+// without it, or shown whenever it is given whatever the firmware.
+enum class Linear : std::uint8_t { Any, Without, OrWith };
+
 // The firmware versions a node's entry, group or row is shown on: `from` on (0: any) and
-// below `below` (0: any); only nodes whose record gates by firmware look at them.
+// below `below` (0: any), joined with the "LINEAR" option as `linear` says; only nodes
+// whose record gates by firmware look at them.
 struct Versions {
     std::uint32_t from = 0;
     std::uint32_t below = 0;
-    bool Has(std::uint32_t firmware) const { return firmware >= from && (below == 0 || firmware < below); }
+    Linear linear = Linear::Any;
+    bool Has(std::uint32_t firmware, bool linearMode = false) const
+    {
+        const bool in = firmware >= from && (below == 0 || firmware < below);
+        switch (linear) {
+        case Linear::Any: return in;
+        case Linear::Without: return in && !linearMode;
+        case Linear::OrWith: return in || linearMode;
+        }
+        return in;
+    }
 };
 
 struct Entry {

@@ -6,6 +6,8 @@
 #include "drives/tuning/VexaATuningTables.h"
 #include "drives/tuning/VexaNBResonant.h"
 #include "drives/tuning/VexaNBTuning.h"
+#include "drives/tuning/VexaNDTuning.h"
+#include "drives/tuning/VexaNTuning.h"
 #include "drives/tuning/VexaNVResonant.h"
 #include "drives/tuning/VexaNVTuning.h"
 #include "drives/tuning/VexaTResonant.h"
@@ -16,6 +18,8 @@ VexaADTuning::VexaADTuning() : TzGainTuning(vexaa_tuning::VexaADGainRecord()) {}
 VexaTTuning::VexaTTuning() : TzGainTuning(vexaa_tuning::VexaTGainRecord()) {}
 VexaNBTuning::VexaNBTuning() : TzGainTuning(vexaa_tuning::VexaNBGainRecord()) {}
 VexaNVTuning::VexaNVTuning() : TzGainTuning(vexaa_tuning::VexaNVGainRecord()) {}
+VexaNTuning::VexaNTuning() : TzGainTuning(vexaa_tuning::VexaNGainRecord()) {}
+VexaNDTuning::VexaNDTuning() : TzGainTuning(vexaa_tuning::VexaNDGainRecord()) {}
 
 VexaAResonant::VexaAResonant() : TzResonant(vexaa_tuning::VexaAResonantRecord()) {}
 VexaADResonant::VexaADResonant() : TzResonant(vexaa_tuning::VexaADResonantRecord()) {}
@@ -45,4 +49,7 @@ TZ_GAIN_NODE(VexaA)
 TZ_GAIN_NODE(VexaAD)
 TZ_GAIN_NODE(VexaT)
 TZ_GAIN_NODE(VexaNB)
+TZ_GAIN_NODE(VexaN)
+TZ_GAIN_NODE(VexaND)
+TZ_GAIN_NODE(VexaNV)
 #undef TZ_GAIN_NODE
