@@ -23,6 +23,8 @@
 #include "drives/tuning/VexaAResonant.h"
 #include "drives/tuning/VexaNBResonant.h"
 #include "drives/tuning/VexaNVResonant.h"
+#include "drives/tuning/VexaNDResonant.h"
+#include "drives/tuning/VexaNResonant.h"
 #include "drives/tuning/VexaTResonant.h"
 
 namespace tuning {
@@ -58,6 +60,8 @@ constexpr Maker kMakers[] = {
     &Make<VexaTResonant, VexaTResonantNodeMgr>,
     &Make<VexaNBResonant, VexaNBResonantNodeMgr>,
     &Make<VexaNVResonant, VexaNVResonantNodeMgr>,
+    &Make<VexaNResonant, VexaNResonantNodeMgr>,
+    &Make<VexaNDResonant, VexaNDResonantNodeMgr>,
 };
 
 } // namespace

@@ -135,6 +135,8 @@ void PageBody::ApplyTexts(std::span<const VersionText> texts, std::uint32_t firm
     for (const VersionText& text : texts) {
         TzAttribute* attribute = Find(text.attribute);
         const char* chosen = firmware >= text.from ? text.text : text.olderText;
+        if (!chosen)
+            continue;
         if (text.value)
             attribute->SetAsString(chosen);
         attribute->SetDefaultValue(chosen);
@@ -144,7 +146,8 @@ void PageBody::ApplyTexts(std::span<const VersionText> texts, std::uint32_t firm
 void PageBody::ApplyDefaultTexts(std::span<const VersionText> texts, std::uint32_t firmware) const
 {
     for (const VersionText& text : texts)
-        Find(text.attribute)->SetDefaultValue(firmware >= text.from ? text.text : text.olderText);
+        if (const char* chosen = firmware >= text.from ? text.text : text.olderText)
+            Find(text.attribute)->SetDefaultValue(chosen);
 }
 
 void PageBody::ApplyNames(std::span<const VersionName> names, std::uint32_t firmware) const
@@ -351,7 +354,10 @@ bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySo
         } else if (row.internal) {
             target->SetInternalAsString(from->GetInternalAsString());
         } else {
-            SetShownChecked(target, Shown(from) * row.factor);
+            double value = Shown(from) * row.factor;
+            if (value == 0 && row.oneForZeroBelow && DriveFirmware(body.Owner()) < row.oneForZeroBelow)
+                value = 1; // older firmware takes no 0 there
+            SetShownChecked(target, value);
         }
     }
     return true;

@@ -34,6 +34,7 @@ public:
     // The command of that mnemonic (and argument, when given); null when none.
     DriveCommand* Command(const std::string& mnemonic, const std::string& argument = {}) const;
     const drive_param::Builder& Parameters() const { return m_params; }
+    TzObject* Owner() const { return m_owner; }
 
     // The record's gates in that form for that firmware version.
     void ApplyGates(const PageRecord& record, std::uint32_t firmware, GateForm form) const;

@@ -49,6 +49,7 @@ struct CopyRow {
     const char* fixedText = nullptr; // a fixed text in place of `fixed`
     bool text = false;           // the source's text as it is
     bool systemGain = false;     // the source page's system gain (whatever its name there)
+    std::uint32_t oneForZeroBelow = 0; // a 0 becomes 1 on a target older than that firmware
 };
 
 // The rows a copy from a drive of another family takes from one of its pages.
@@ -82,7 +83,8 @@ struct VersionRange {
 };
 
 // A text chosen by the firmware version: the value and default text given when the page
-// is built, or the default text given on every attach.
+// is built, or the default text given on every attach; a null text leaves the attribute
+// as it is.
 struct VersionText {
     Ref attribute;
     std::uint32_t from;

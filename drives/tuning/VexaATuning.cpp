@@ -6,6 +6,8 @@
 #include "drives/tuning/VexaATuningTables.h"
 #include "drives/tuning/VexaNBResonant.h"
 #include "drives/tuning/VexaNBTuning.h"
+#include "drives/tuning/VexaNDResonant.h"
+#include "drives/tuning/VexaNResonant.h"
 #include "drives/tuning/VexaNDTuning.h"
 #include "drives/tuning/VexaNTuning.h"
 #include "drives/tuning/VexaNVResonant.h"
@@ -26,6 +28,8 @@ VexaADResonant::VexaADResonant() : TzResonant(vexaa_tuning::VexaADResonantRecord
 VexaTResonant::VexaTResonant() : TzResonant(vexaa_tuning::VexaTResonantRecord()) {}
 VexaNBResonant::VexaNBResonant() : TzResonant(vexaa_tuning::VexaNBResonantRecord()) {}
 VexaNVResonant::VexaNVResonant() : TzResonant(vexaa_tuning::VexaNVResonantRecord()) {}
+VexaNResonant::VexaNResonant() : TzResonant(vexaa_tuning::VexaNResonantRecord()) {}
+VexaNDResonant::VexaNDResonant() : TzResonant(vexaa_tuning::VexaNDResonantRecord()) {}
 
 #define TZ_RESONANT_NODE(Family)                                                                               \
     Family##ResonantNodeMgr::Family##ResonantNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)  \
@@ -38,6 +42,8 @@ TZ_RESONANT_NODE(VexaAD)
 TZ_RESONANT_NODE(VexaT)
 TZ_RESONANT_NODE(VexaNB)
 TZ_RESONANT_NODE(VexaNV)
+TZ_RESONANT_NODE(VexaN)
+TZ_RESONANT_NODE(VexaND)
 #undef TZ_RESONANT_NODE
 
 #define TZ_GAIN_NODE(Family)                                                                                   \

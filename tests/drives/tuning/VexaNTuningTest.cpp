@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,13 @@ constexpr const char* kOnlineTuning = "Online Tuning (Ft-0.03)";
 constexpr const char* kMask = "Online Tuning (Ft-0.03) Masking with 0xF0F0";
 constexpr const char* kMode = "Velocity Regulator I Gain Mode";
 constexpr const char* kThreshold = "Velocity Regulator I Gain Disable Threshold";
+
+int NotchRows(const Texts& rows)
+{
+    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const std::string& row) {
+        return row.find("Resonant Frequency Suppression Filter") != std::string::npos;
+    }));
+}
 
 TzGainTuning& TuningOf(TzObject& drive)
 {
@@ -284,6 +292,8 @@ TEST_F(NetworkTuning, TheVexaNNodeLaysOutItsGainsByFirmwareAndTheLinearOption)
     const auto [at275, rows275] = layoutAt(275, false);
     EXPECT_NE(GroupNamed(at275, "Vibration Suppression"), nullptr);
     const auto [at522, rows522] = layoutAt(522, false);
+    ASSERT_NE(GroupNamed(at522, "Main Current Regulator Gains"), nullptr);
+    EXPECT_EQ(NotchRows(*GroupNamed(at522, "Main Current Regulator Gains")), 15) << "every edition's";
     EXPECT_TRUE(Has(rows522, "Tuning with Programmed Run"));
     EXPECT_EQ(rows522.front(), "Start Off-Line Autotuning");
     EXPECT_EQ(rows522.back(), "Save Parameters");
@@ -331,6 +341,7 @@ TEST_F(NetworkTuning, TheVexaNDAndVexaNVNodesHaveOneLayoutWhateverTheFirmware)
         ASSERT_NE(current, nullptr);
         EXPECT_EQ(current->front(), "Main Current Regulator Gain");
         EXPECT_TRUE(Has(*current, "Main Current Regulator Max Bandwidth"));
+        EXPECT_EQ(NotchRows(*current), 9);
         const Texts rows = RowTexts(*node);
         EXPECT_TRUE(Has(rows, "Tuning with Programmed Run"));
         EXPECT_EQ(rows.size(), 7u);
