@@ -14,6 +14,7 @@
 #include "drives/tuning/VexaATuning.h"
 #include "drives/tuning/VexaATuningless.h"
 #include "drives/tuning/VexaNBTuningless.h"
+#include "drives/tuning/VexaNTuningless.h"
 #include "drives/tuning/VexaTTuningless.h"
 #include "drives/tuning/VexaNBTuning.h"
 #include "drives/tuning/VexaNDTuning.h"
@@ -55,6 +56,7 @@ constexpr Maker kMakers[] = {
     &Make<VexaADTuningless, VexaADTuninglessNodeMgr>,
     &Make<VexaTTuningless, VexaTTuninglessNodeMgr>,
     &Make<VexaNBTuningless, VexaNBTuninglessNodeMgr>,
+    &Make<VexaNTuningless, VexaNTuninglessNodeMgr>,
     &Make<VexaAResonant, VexaAResonantNodeMgr>,
     &Make<VexaADResonant, VexaADResonantNodeMgr>,
     &Make<VexaTResonant, VexaTResonantNodeMgr>,

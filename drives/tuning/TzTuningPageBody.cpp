@@ -130,11 +130,22 @@ void PageBody::ApplyRanges(std::span<const VersionRange> ranges, std::uint32_t f
     }
 }
 
+namespace {
+
+// The text of that firmware (the older one also under the "LINEAR" option where told).
+const char* Chosen(const VersionText& text, std::uint32_t firmware)
+{
+    const bool current = firmware >= text.from && !(text.olderWhenLinear && IsLinearMode());
+    return current ? text.text : text.olderText;
+}
+
+} // namespace
+
 void PageBody::ApplyTexts(std::span<const VersionText> texts, std::uint32_t firmware) const
 {
     for (const VersionText& text : texts) {
         TzAttribute* attribute = Find(text.attribute);
-        const char* chosen = firmware >= text.from ? text.text : text.olderText;
+        const char* chosen = Chosen(text, firmware);
         if (!chosen)
             continue;
         if (text.value)
@@ -146,7 +157,7 @@ void PageBody::ApplyTexts(std::span<const VersionText> texts, std::uint32_t firm
 void PageBody::ApplyDefaultTexts(std::span<const VersionText> texts, std::uint32_t firmware) const
 {
     for (const VersionText& text : texts)
-        if (const char* chosen = firmware >= text.from ? text.text : text.olderText)
+        if (const char* chosen = Chosen(text, firmware))
             Find(text.attribute)->SetDefaultValue(chosen);
 }
 
@@ -326,6 +337,8 @@ bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySo
         return false;
     TzObject* page = ChildOfClass(drive, source->pageClassId);
     if (!page)
+        return false;
+    if (source->sourceFirmwareBelow && DriveFirmware(page) >= source->sourceFirmwareBelow)
         return false;
     page->Refresh();
     for (const CopyRow& row : source->rows) {

@@ -57,6 +57,7 @@ struct CopySource {
     int driveClassId;
     int pageClassId; // the source drive's page the rows read
     std::span<const CopyRow> rows;
+    std::uint32_t sourceFirmwareBelow = 0; // only from a drive of older firmware (0: any)
 };
 
 // A firmware gate: the attribute is read and written only on a drive whose firmware is
@@ -91,6 +92,7 @@ struct VersionText {
     const char* text;
     const char* olderText;
     bool value = false; // also the value (when built)
+    bool olderWhenLinear = false; // the older text also under the "LINEAR" option
 };
 
 // The name an attribute has on firmware older than `from`.

@@ -43,7 +43,8 @@ void TzTuninglessNodeMgr::ShowTuninglessHelp()
 
 void TzTuninglessNodeMgr::OpenAutoSetup()
 {
-    VexaADrive* drive = Drive();
+    // The drive of either Vexa line.
+    TzObject* drive = DriveObject();
     TzMorvaneApp* app = TzMorvaneApp::GetApp();
     if (drive && app)
         app->ShowTuningWindow(m_commands.family, TzMorvaneApp::TuningKind::AutoSetup, drive);
@@ -52,7 +53,7 @@ void TzTuninglessNodeMgr::OpenAutoSetup()
 void TzTuninglessNodeMgr::OpenTactTimeWindow()
 {
     TzTuningless* page = GetTuningless();
-    VexaADrive* drive = Drive();
+    TzObject* drive = DriveObject();
     TzMorvaneApp* app = TzMorvaneApp::GetApp();
     if (!page || !drive || !app)
         return;

@@ -3,6 +3,7 @@
 #include "drives/tuning/VexaADTuningless.h"
 #include "drives/tuning/VexaATuninglessTables.h"
 #include "drives/tuning/VexaNBTuningless.h"
+#include "drives/tuning/VexaNTuningless.h"
 #include "drives/tuning/VexaTTuningless.h"
 
 #define TZ_TUNINGLESS(Family)                                                                                  \
@@ -17,4 +18,5 @@ TZ_TUNINGLESS(VexaA)
 TZ_TUNINGLESS(VexaAD)
 TZ_TUNINGLESS(VexaT)
 TZ_TUNINGLESS(VexaNB)
+TZ_TUNINGLESS(VexaN)
 #undef TZ_TUNINGLESS

@@ -1,6 +1,7 @@
-// The tuningless pages and nodes of the VexaA, VexaAD, VexaT and VexaNB drives as records of
-// the tuningless engines: each family's table written as its differences from the VexaAB
-// one (VexaAD and VexaT from the VexaA one), with the VexaA firmware gates, lists and layouts.
+// The tuningless pages and nodes of the VexaA, VexaAD, VexaT, VexaNB and VexaN drives as
+// records of the tuningless engines: each family's table written as its differences from
+// the VexaAB one (VexaAD, VexaT and VexaN from the VexaA one), with the VexaA and VexaN
+// firmware gates, lists and layouts.
 
 #include "drives/tuning/VexaATuninglessTables.h"
 
@@ -224,6 +225,20 @@ const std::vector<Def>& VexaNBTable()
     return table;
 }
 
+// VexaN: the VexaA table, its current interlocks without first versions (their gates
+// hold them back on older firmware).
+const std::vector<Def>& VexaNTable()
+{
+    static const std::vector<Def> table = [] {
+        const std::span<const Def> base = VexaATable();
+        const auto plain = [&](const char* name) { return Change(base, name, [](Def& d) { d.firstVersion = 0; }); };
+        const Edit<Def> edits[] = {plain(kInterlocking), plain(kGainTuningInterlock), plain(kTuninglessInterlock),
+                                   plain(kFeedforward)};
+        return Edited(base, edits);
+    }();
+    return table;
+}
+
 // ---- lists ------------------------------------------------------------------------------
 
 constexpr Ref Newer(const char* name) { return {name, tuning::kAnyId, Edition::All, 522}; }
@@ -292,6 +307,18 @@ const Ref kVexaNBProperties[] = {
     {"Current Controller Advanced Function"}, {"DDC Q-Filter Order Select"}, {"DDC Q-Value"},
 };
 
+// VexaN: the VexaNB order, the smart tuning settings (after the current limit band) from 522.
+const std::vector<Ref>& VexaNProperties()
+{
+    static const std::vector<Ref> list = [] {
+        std::vector<Ref> made(std::begin(kVexaNBProperties), std::end(kVexaNBProperties));
+        for (std::size_t i = 11; i < made.size(); ++i)
+            made[i].from = 522;
+        return made;
+    }();
+    return list;
+}
+
 // ---- firmware rules -----------------------------------------------------------------------
 
 const tuning::Gate kVexaAGates[] = {{{kInterlocking}, 512, true},         {{kGainTuningInterlock}, 512, true},
@@ -306,10 +333,17 @@ const tuning::Gate kVexaTGates[] = {{{kInterlocking}, 513, true},
                                     {{kTuninglessInterlock}, 513, true},
                                     {{kFeedforward}, 515, true}};
 const tuning::ModbusRegister kVexaTModbus[] = {{427, 429}, {428, 430}};
+const tuning::Gate kVexaNGates[] = {{{kInterlocking}, 512, true},         {{kGainTuningInterlock}, 512, true},
+                                    {{kTuninglessInterlock}, 512, true}, {{kFeedforward}, 517, true},
+                                    {{kLimitBand}, 523, true}};
 
 const tuning::VersionText kVexaATexts[] = {{{"Tuningless Gain"}, 515, "5", "50", true},
                                            {{kBandwidth}, 515, "804", "1146", true}};
 const tuning::VersionRange kVexaARanges[] = {{{"Load Inertia Ratio Setting"}, 515, 0, 3000, 0, 600}};
+// VexaN: the older values also under the "LINEAR" option.
+const tuning::VersionText kVexaNTexts[] = {{{"Tuningless Gain"}, 517, "5", "50", true, true},
+                                           {{kBandwidth}, 517, "804", "1146", true, true}};
+const tuning::VersionRange kVexaNRanges[] = {{{"Load Inertia Ratio Setting"}, 517, 0, 3000, 0, 600}};
 
 // VexaA: the smart tuning settings from 522, the current interlocks from 512 and 515.
 constexpr AttachRule Smart(const char* name) { return {name, 522, true, true}; }
@@ -329,6 +363,23 @@ const AttachRule kVexaAAttach[] = {
     {kBandwidth, 512, true, true}, {kInterlocking, 512, true, false}, {kGainTuningInterlock, 512, true, true},
     {kTuninglessInterlock, 512, true, true}, {kFeedforward, 515, true, true},
 };
+// VexaN: the VexaA rules with the feedforward from 517 and the limit band enabled with it.
+const std::vector<AttachRule>& VexaNAttach()
+{
+    static const std::vector<AttachRule> rules = [] {
+        std::vector<AttachRule> made(std::begin(kVexaAAttach), std::end(kVexaAAttach));
+        for (AttachRule& rule : made) {
+            if (std::string_view(rule.name) == kFeedforward)
+                rule.from = 517;
+            if (std::string_view(rule.name) == "Position Error Monitoring Method")
+                rule.shows = true;
+        }
+        made.push_back({kLimitBand, 517, true, false});
+        return made;
+    }();
+    return rules;
+}
+
 // VexaAD: the smart tuning settings always; the current interlocks enabled and shown.
 constexpr AttachRule Always(const char* name) { return {name, 0, true, true}; }
 const AttachRule kVexaADAttach[] = {
@@ -368,6 +419,15 @@ const CopyRow kADFromBrenn[] = {{.target = {"Tuningless Gain"}, .fixed = 50},
                                 {.target = {"Load Inertia Ratio Level"}, .fixed = 1},
                                 {.target = {"Load Inertia Ratio Setting"}, .fixed = 5.0}};
 const CopySource kADCopies[] = {{vexaab_tuning::kBrennDrive, vexaab_tuning::kBrennTuning, kADFromBrenn}};
+
+// VexaN from a VexaA drive older than 276 or from a Brenn drive: the tuningless defaults
+// with a belt load in gain tuning.
+const CopyRow kNFromOlderDrives[] = {{.target = {kModeComposite}, .fixedText = "0010"},
+                                     {.target = {"Tuningless Gain"}, .fixed = 50},
+                                     {.target = {"Load Inertia Ratio Level"}, .fixed = 1},
+                                     {.target = {"Load Inertia Ratio Setting"}, .fixed = 5.0}};
+const CopySource kNCopies[] = {{vexaab_tuning::kBrennDrive, vexaab_tuning::kBrennTuning, kNFromOlderDrives},
+                               {-600, -521, kNFromOlderDrives, 276}};
 
 // The Tuning page's gains of the rule; VexaT names its system gain on its own.
 const std::vector<const char*>& VexaTTuningGains()
@@ -558,6 +618,62 @@ const std::vector<tuning::Group>& VexaTStatus()
 }
 const tuning::CommandRow kTRows[] = {{4810, "Save Parameters", 42701}};
 
+// VexaN: layout A from 522, B from 517, C from 515, D below 515 or under "LINEAR".
+using tuning::Linear;
+constexpr Versions Without(std::uint32_t from, std::uint32_t below = 0) { return {from, below, Linear::Without}; }
+const Entry kNRootA[] = {{Source::Own, "Tuning Mode", -1}, Resonant("ANF Function"), Own("Tuningless Gain"),
+                         Own("Tuningless Fine Gain"), Own("Load Inertia Ratio Setting")};
+const Entry kNRootB[] = {{Source::Own, "Tuning Mode", -1}, Resonant("ANF Function"), Own("Tuningless Gain"),
+                         Own("Load Inertia Ratio Setting")};
+const Entry kNRootCD[] = {{Source::Own, "Tuning Mode", -1}, Own("Load Type"), Own("Use Estimated Inertia"),
+                          Own("Tuningless Gain"), Own("Load Inertia Ratio Level"), Own("Load Inertia Ratio Setting"),
+                          Tuning("Moving Average Filter")};
+const Entry kNCurrentA[] = {Tuning("Main Current Regulator Gain"), Own(kFeedforward), Own(kTuninglessInterlock),
+                            Own(kBandwidth), TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd"),
+                            TZ_FILTER("4th"), TZ_FILTER("5th")};
+const Entry kNCurrentB[] = {Tuning("Main Current Regulator Gain"), Own(kFeedforward), Own(kTuninglessInterlock),
+                            Own(kBandwidth), TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd")};
+const Entry kNCurrentC[] = {Tuning("Main Current Regulator Gain"), Own(kFeedforward),
+                            Tuning("Main Current Regulator Max Bandwidth"), Own(kTuninglessInterlock),
+                            Own(kBandwidth), Tuning("1st Current Command LPF Bandwidth"),
+                            TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd")};
+const Entry kNCurrentD[] = {Tuning("Main Current Regulator Gain"),
+                            Own(kFeedforward, From(517)),
+                            Tuning("Main Current Regulator Max Bandwidth", From(517)),
+                            Own(kTuninglessInterlock, Without(512)),
+                            Own(kBandwidth, Without(512)),
+                            Tuning("1st Current Command LPF Bandwidth", Without(0, 277)),
+                            TZ_FILTER("1st"),
+                            TZ_FILTER("2nd"),
+                            TZ_FILTER("3rd")};
+const std::vector<tuning::Group>& VexaNGroups()
+{
+    constexpr Versions a = Without(522), b = Without(517, 522), c = Without(515, 517);
+    constexpr Versions cd = {0, 517, Linear::OrWith}, d = {0, 515, Linear::OrWith};
+    static const std::vector<tuning::Group> groups = {
+        {0, nullptr, false, kNRootA, a},
+        {0, nullptr, false, kNRootB, b},
+        {0, nullptr, false, kNRootCD, cd},
+        {45485, "Advanced Settings", false, kAAdvanced, a},
+        {45485, "Advanced Settings", false, kAMiddleAdvanced, b},
+        {45670, "Path Tracking Mode Settings", true, kPathTracking, a},
+        {45486, "Autosetup Settings", false, SharedGroup(45486), a},
+        {40599, "Main Current Regulator Gains", false, kNCurrentA, a},
+        {40599, "Main Current Regulator Gains", false, kNCurrentB, b},
+        {40599, "Main Current Regulator Gains", false, kNCurrentC, c},
+        {40599, "Main Current Regulator Gains", false, kNCurrentD, d},
+        {61476, "Persistent Oscillation Filter", false, SharedGroup(61476), a},
+    };
+    return groups;
+}
+const tuning::CommandRow kNRows[] = {
+    {4816, "Notch Filter Reset", 42562},
+    {45470, "Smart Tuning Autosetup", 42545, tuning::RowWhen::Eng, From(522)},
+    {4903, "Tuning with Programmed Run", 42634, tuning::RowWhen::Always, From(522)},
+    {4810, "Save Parameters", 42550},
+    {45469, "View Tooltips", 42631, tuning::RowWhen::Always, From(522)},
+};
+
 #undef TZ_FILTER
 #undef TZ_FILTER_IN
 
@@ -618,6 +734,25 @@ const TuninglessRecord& VexaATuninglessRecord()
     return record;
 }
 
+const TuninglessRecord& VexaNTuninglessRecord()
+{
+    static const TuninglessRecord record = [] {
+        TuninglessRecord r = Record(-520, 527, VexaNTable(), VexaNProperties(), kVexaAStatus);
+        r.page.gates = kVexaNGates;
+        r.page.commandsFrom = kVexaACommandsFrom;
+        r.enabledOnAttach = vexaab_tuning::TuninglessRecord().enabledOnAttach;
+        r.tuningModeFrom = 276;
+        r.inertiaSensitivity = kSensitivity;
+        r.initTexts = kVexaNTexts;
+        r.attachRanges = kVexaNRanges;
+        r.attachRules = VexaNAttach();
+        r.copies = kNCopies;
+        r.versionFromFirmware = true;
+        return r;
+    }();
+    return record;
+}
+
 const TuninglessRecord& VexaADTuninglessRecord()
 {
     static const TuninglessRecord record = [] {
@@ -671,6 +806,12 @@ const tuning::NodeRecord& VexaATuninglessNode()
         Node(370, 7, 1322, 1381, VexaAGroups(), VexaAStatus(), kARows, 42530, kInterlocking, true);
     return record;
 }
+const tuning::NodeRecord& VexaNTuninglessNode()
+{
+    static const tuning::NodeRecord record =
+        Node(390, 21, 1427, 1474, VexaNGroups(), VexaAStatus(), kNRows, 42550, nullptr, true);
+    return record;
+}
 const tuning::NodeRecord& VexaADTuninglessNode()
 {
     static const tuning::NodeRecord record =
@@ -694,6 +835,11 @@ const tuning::NodeRecord& VexaNBTuninglessNode()
 const tuning::TuninglessNodeCommands& VexaATuninglessCommands()
 {
     static const tuning::TuninglessNodeCommands commands{"VexaA", 42542, 42544, 42633, 42630, kHelpPage, false};
+    return commands;
+}
+const tuning::TuninglessNodeCommands& VexaNTuninglessCommands()
+{
+    static const tuning::TuninglessNodeCommands commands{"VexaN", 42562, 42545, 42634, 42631, kHelpPage, false};
     return commands;
 }
 const tuning::TuninglessNodeCommands& VexaADTuninglessCommands()

@@ -1,5 +1,5 @@
 #pragma once
-// The tuningless records of the VexaA, VexaAD, VexaT and VexaNB pages and nodes: each
+// The tuningless records of the VexaA, VexaAD, VexaT, VexaNB and VexaN pages and nodes: each
 // family's table written as its differences from another's (drives/tuning engines).
 
 namespace tuning {
@@ -14,14 +14,17 @@ const tuning::TuninglessRecord& VexaATuninglessRecord();
 const tuning::TuninglessRecord& VexaADTuninglessRecord();
 const tuning::TuninglessRecord& VexaTTuninglessRecord();
 const tuning::TuninglessRecord& VexaNBTuninglessRecord();
+const tuning::TuninglessRecord& VexaNTuninglessRecord();
 
 const tuning::NodeRecord& VexaATuninglessNode();
 const tuning::NodeRecord& VexaADTuninglessNode();
 const tuning::NodeRecord& VexaTTuninglessNode();
 const tuning::NodeRecord& VexaNBTuninglessNode();
+const tuning::NodeRecord& VexaNTuninglessNode();
 const tuning::TuninglessNodeCommands& VexaATuninglessCommands();
 const tuning::TuninglessNodeCommands& VexaADTuninglessCommands();
 const tuning::TuninglessNodeCommands& VexaTTuninglessCommands();
 const tuning::TuninglessNodeCommands& VexaNBTuninglessCommands();
+const tuning::TuninglessNodeCommands& VexaNTuninglessCommands();
 
 } // namespace vexaa_tuning

@@ -6,6 +6,7 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/VexaNComm.h"
 #include "comm/VexaNDComm.h"
+#include "comm/VexaNVComm.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNDDevice.h"
@@ -14,7 +15,9 @@
 #include "drives/models/VexaNDevice.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNStorage.h"
+#include "drives/models/VexaNVDevice.h"
 #include "drives/models/VexaNVDrive.h"
+#include "drives/models/VexaNVStorage.h"
 #include "drives/tuning/BrennTuning.h"
 #include "drives/tuning/VexaATuning.h"
 #include "drives/tuning/VexaNDTuning.h"
@@ -27,7 +30,10 @@
 #include "tests/drives/models/NetworkOnLine.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/tuning/TuningTestSupport.h"
+#include "platform/MessageBox.h"
 #include "tests/support/MessageRecorder.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -401,4 +407,119 @@ TEST(VexaNTuningOnLine, TheNodeGreysTheDriveCommandsAndCopiesFromTheMenu)
     EXPECT_TRUE(Has(on.link.Commands(), "CHP114300"));
     EXPECT_TRUE(node.OnCmdMsg(42559, nullptr));
     EXPECT_TRUE(Has(on.link.Commands(), "CHP120300"));
+}
+
+TEST(VexaNTuningOnLine, OffLineAutotuningAsksTheTuninglessModeThenTheUser)
+{
+    NetworkOnLine<VexaNDrive, VexaNStorage, VexaNDevice> on{VexaNComm::Instance(), "305", 522};
+    on.link.drive.AddUntilDone("TAT");
+    VexaNTuningNodeMgr node(&TuningOf(*on.drive), nullptr, nullptr);
+    const std::string question = "Caution! Off-Line Autotuning will run even with the Drive Disabled.\nThis will move "
+                                 "the motor. Do you want to continue with Off-LineAutotuning?";
+    struct Case {
+        const char* tuningMode;
+        int answer;
+        Texts boxes;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"0001", platform::MsgAnswer::kYes, {"Caution! Can not run with Tuningless mode!"}, false},
+        {"0000", platform::MsgAnswer::kNo, {question}, false},
+        {"0000", platform::MsgAnswer::kYes, {question}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tuningMode) + (c.answer == platform::MsgAnswer::kYes ? " yes" : " no"));
+        on.link.drive.SetValue("SET123", c.tuningMode);
+        on.link.Clear();
+        on.boxes.Clear();
+        on.boxes.Answer(c.answer);
+        node.DoCommand(42552);
+        EXPECT_EQ(on.boxes.Texts(), c.boxes);
+        EXPECT_EQ(Has(on.link.Commands(), "TAT01"), c.sent);
+    }
+    on.device.SetOffLine(true);
+    on.link.Clear();
+    on.boxes.Clear();
+    node.DoCommand(42552);
+    EXPECT_EQ(on.boxes.Texts(), Texts{"The drive is off-line."});
+    EXPECT_TRUE(on.link.Commands().empty());
+}
+
+namespace {
+
+// The test mode's autotuning test runs on a window timer, which wants a Qt application.
+struct QtApplication {
+    int argc = 1;
+    char name[5] = "test";
+    char* argv[1] = {name};
+    QCoreApplication qt{argc, argv};
+};
+
+template <class DriveT, class StorageT, class DeviceT, class NodeT>
+void CheckAutotuningTest(DriveComm* comm, const char* model, std::uint32_t firmware, unsigned testId)
+{
+    NetworkOnLine<DriveT, StorageT, DeviceT> on{comm, model, firmware};
+    on.link.drive.AddUntilDone("TAT");
+    NodeT node(&TuningOf(*on.drive), nullptr, nullptr);
+    on.link.Clear();
+    node.DoCommand(testId);
+    EXPECT_TRUE(node.IsTestRunning());
+    EXPECT_TRUE(Has(on.link.Commands(), "TAT01")) << "at once";
+    EXPECT_EQ(RowTexts(node), Texts{"Start/End Autotuning Test"});
+    on.link.Clear();
+    node.RunAutotuningTest();
+    EXPECT_TRUE(Has(on.link.Commands(), "TAT01")) << "each tick";
+    // Off line the next tick stops the test with one message.
+    on.device.SetOffLine(true);
+    on.link.Clear();
+    on.boxes.Clear();
+    node.RunAutotuningTest();
+    node.RunAutotuningTest();
+    EXPECT_FALSE(node.IsTestRunning());
+    EXPECT_EQ(on.boxes.Texts(), Texts{"The drive is off-line."});
+    EXPECT_TRUE(on.link.Commands().empty());
+    EXPECT_EQ(RowTexts(node).front(), "Start Off-Line Autotuning");
+}
+
+} // namespace
+
+TEST(NetworkAutotuningTest, RunsAtOnceAndEachTickAndStopsOffLine)
+{
+    QtApplication qt;
+    TzMorvaneApp app;
+    app.SetTestMode(true);
+    {
+        SCOPED_TRACE("VexaN");
+        CheckAutotuningTest<VexaNDrive, VexaNStorage, VexaNDevice, VexaNTuningNodeMgr>(VexaNComm::Instance(), "305",
+                                                                                      522, 42563);
+    }
+    {
+        SCOPED_TRACE("VexaND");
+        CheckAutotuningTest<VexaNDDrive, VexaNDStorage, VexaNDDevice, VexaNDTuningNodeMgr>(VexaNDComm::Instance(),
+                                                                                          "515", 90, 61608);
+    }
+    {
+        SCOPED_TRACE("VexaNV");
+        CheckAutotuningTest<VexaNVDrive, VexaNVStorage, VexaNVDevice, VexaNVTuningNodeMgr>(VexaNVComm::Instance(),
+                                                                                          "307", 256, 6059);
+    }
+}
+
+TEST(NetworkAutotuningTest, ALostLineInATickIsShownByTheStorage)
+{
+    QtApplication qt;
+    TzMorvaneApp app;
+    app.SetTestMode(true);
+    NetworkOnLine<VexaNDrive, VexaNStorage, VexaNDevice> on{VexaNComm::Instance(), "305", 522};
+    on.link.drive.AddUntilDone("TAT");
+    VexaNTuningNodeMgr node(&TuningOf(*on.drive), nullptr, nullptr);
+    node.DoCommand(42563);
+    on.link.drive.SetSilent(-1);
+    on.boxes.Clear();
+    node.RunAutotuningTest();
+    ASSERT_FALSE(on.boxes.Texts().empty());
+    EXPECT_EQ(on.boxes.Texts().front(), "Communications have been lost with the drive, Retry?");
+    on.link.drive.SetSilent(0);
+    node.DoCommand(42563);
+    EXPECT_FALSE(node.IsTestRunning());
 }
