@@ -14,7 +14,9 @@
 #include "drives/tuning/VexaATuning.h"
 #include "drives/tuning/VexaATuningless.h"
 #include "drives/tuning/VexaNBTuningless.h"
+#include "drives/tuning/VexaNDTuningless.h"
 #include "drives/tuning/VexaNTuningless.h"
+#include "drives/tuning/VexaNVTuningless.h"
 #include "drives/tuning/VexaTTuningless.h"
 #include "drives/tuning/VexaNBTuning.h"
 #include "drives/tuning/VexaNDTuning.h"
@@ -57,6 +59,8 @@ constexpr Maker kMakers[] = {
     &Make<VexaTTuningless, VexaTTuninglessNodeMgr>,
     &Make<VexaNBTuningless, VexaNBTuninglessNodeMgr>,
     &Make<VexaNTuningless, VexaNTuninglessNodeMgr>,
+    &Make<VexaNDTuningless, VexaNDTuninglessNodeMgr>,
+    &Make<VexaNVTuningless, VexaNVTuninglessNodeMgr>,
     &Make<VexaAResonant, VexaAResonantNodeMgr>,
     &Make<VexaADResonant, VexaADResonantNodeMgr>,
     &Make<VexaTResonant, VexaTResonantNodeMgr>,

@@ -3,7 +3,9 @@
 #include "drives/tuning/VexaADTuningless.h"
 #include "drives/tuning/VexaATuninglessTables.h"
 #include "drives/tuning/VexaNBTuningless.h"
+#include "drives/tuning/VexaNDTuningless.h"
 #include "drives/tuning/VexaNTuningless.h"
+#include "drives/tuning/VexaNVTuningless.h"
 #include "drives/tuning/VexaTTuningless.h"
 
 #define TZ_TUNINGLESS(Family)                                                                                  \
@@ -19,4 +21,6 @@ TZ_TUNINGLESS(VexaAD)
 TZ_TUNINGLESS(VexaT)
 TZ_TUNINGLESS(VexaNB)
 TZ_TUNINGLESS(VexaN)
+TZ_TUNINGLESS(VexaND)
+TZ_TUNINGLESS(VexaNV)
 #undef TZ_TUNINGLESS
