@@ -391,11 +391,15 @@ void VexaNetworkDrive::Copy(TzObject* source, bool)
         FindCommand("SF1")->Execute(true);
         m_resetAfterCopy = true;
     }
-    // A VexaA or Brenn drive: the digital pages take its assignments by their own rules.
+    // A VexaA or Brenn drive: the digital and tuning pages take its settings by their own
+    // rules; the tuningless page takes none of a Brenn drive's.
     if (source && (source->GetClass() == kVexaADriveClass || source->GetClass() == kBrennDriveClass)) {
-        for (Page kind : {Page::DigIn, Page::DigOut})
+        for (Page kind : {Page::DigIn, Page::DigOut, Page::Tuning, Page::Resonant, Page::Tuningless}) {
+            if (kind == Page::Tuningless && source->GetClass() == kBrennDriveClass)
+                continue;
             if (TzObject* page = GetPage(kind); page && !CopyCancelled())
-                page->Copy(source, false);
+                page->Copy(source, kind != Page::DigIn && kind != Page::DigOut);
+        }
         return;
     }
     auto* from = dynamic_cast<VexaNetworkDrive*>(source);

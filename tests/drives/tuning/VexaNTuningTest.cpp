@@ -22,6 +22,7 @@
 #include "drives/tuning/VexaATuning.h"
 #include "drives/tuning/VexaNDTuning.h"
 #include "drives/tuning/VexaNTuning.h"
+#include "drives/tuning/VexaNTuningless.h"
 #include "drives/tuning/VexaNVTuning.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
@@ -247,6 +248,30 @@ TEST_F(NetworkTuning, AVexaADriveGivesItsGainsAndFilterButNotTheMaxBandwidth)
     std::unique_ptr<VexaNetworkDrive> other = Make("VexaNV");
     page.Copy(other.get(), true);
     EXPECT_EQ(page.Attr("System Gain").GetAsString(), "80");
+}
+
+TEST_F(NetworkTuning, TheDriveCopyHandsAVexaAOrBrennDriveToItsPagesButABrennOneNotToTheTuningless)
+{
+    std::unique_ptr<VexaADrive> vexaa{factory.Make<VexaADrive>()};
+    ASSERT_TRUE(vexaa->Attr("VexaA Current Firmware Version").SetInternalAsString("275"));
+    ASSERT_TRUE(PageOf<TzGainTuning>(*vexaa).Attr("System Gain").SetAsString("80"));
+    std::unique_ptr<BrennDrive> brenn{factory.Make<BrennDrive>()};
+    SetById(PageOf<BrennTuning>(*brenn), 101, "120");
+    struct Case {
+        TzObject* source;
+        const char* systemGain;
+        const char* tuningMode; // the tuningless page's composite after the copy
+    };
+    const Case cases[] = {{vexaa.get(), "80", "0010"}, {brenn.get(), "120", "0201"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source->GetClass());
+        std::unique_ptr<VexaNetworkDrive> drive = Make("VexaN");
+        VexaNTuningless& tuningless = PageOf<VexaNTuningless>(*drive);
+        ASSERT_TRUE(tuningless.Attr("Tuning Mode").SetAsString("0201"));
+        drive->Copy(c.source, true);
+        EXPECT_EQ(TuningOf(*drive).Attr("System Gain").GetAsString(), c.systemGain);
+        EXPECT_EQ(tuningless.Attr("Tuning Mode").GetAsString(), c.tuningMode);
+    }
 }
 
 // ---- the nodes --------------------------------------------------------------------------
