@@ -429,6 +429,9 @@ public:
     void SetSercosMode(bool on) { m_bSercos = on; }
     bool IsEngMode() const { return m_bEngMode; }
     void SetEngMode(bool on) { m_bEngMode = on; }
+    // The "LINEAR" option: the pages of the linear motor layout.
+    bool IsLinearMode() const { return m_bLinear; }
+    void SetLinearMode(bool on) { m_bLinear = on; }
     bool IsKaddMode() const { return m_bKadd; }
     void SetKaddMode(bool on) { m_bKadd = on; }
 

@@ -143,14 +143,19 @@ void VexaNetworkDrive::Wait(int milliseconds) const
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-VexaADefault* VexaNetworkDrive::NewMotorDefault(const std::string& rotary, const std::string& linear)
+std::unique_ptr<VexaADefault> VexaNetworkDrive::MakeMotorDefault(const std::string& rotary, const std::string& linear)
 {
     std::unique_ptr<VexaADefault> made = m_makeDefault(this);
     if (m_motor)
         made->AttachMotorType(&m_motor->GetMotorType());
     made->SetBaseDefault(rotary);
     made->SetLinearDefault(linear);
-    m_defaults.push_back(std::move(made));
+    return made;
+}
+
+VexaADefault* VexaNetworkDrive::NewMotorDefault(const std::string& rotary, const std::string& linear)
+{
+    m_defaults.push_back(MakeMotorDefault(rotary, linear));
     return m_defaults.back().get();
 }
 
@@ -386,11 +391,15 @@ void VexaNetworkDrive::Copy(TzObject* source, bool)
         FindCommand("SF1")->Execute(true);
         m_resetAfterCopy = true;
     }
-    // A VexaA or Brenn drive: the digital pages take its assignments by their own rules.
+    // A VexaA or Brenn drive: the digital and tuning pages take its settings by their own
+    // rules; the tuningless page takes none of a Brenn drive's.
     if (source && (source->GetClass() == kVexaADriveClass || source->GetClass() == kBrennDriveClass)) {
-        for (Page kind : {Page::DigIn, Page::DigOut})
+        for (Page kind : {Page::DigIn, Page::DigOut, Page::Tuning, Page::Resonant, Page::Tuningless}) {
+            if (kind == Page::Tuningless && source->GetClass() == kBrennDriveClass)
+                continue;
             if (TzObject* page = GetPage(kind); page && !CopyCancelled())
-                page->Copy(source, false);
+                page->Copy(source, kind != Page::DigIn && kind != Page::DigOut);
+        }
         return;
     }
     auto* from = dynamic_cast<VexaNetworkDrive*>(source);

@@ -122,6 +122,8 @@ public:
     TzObject* GetMonitor() const { return m_monitor; }
     VexaAnalogGearUpdateMgr* GetGearUpdateMgr() const { return m_gear.get(); }
     vexaa_units::UnitObjectSet& GetUnitObjects() const { return *m_unitObjects; }
+    // A default text that follows the drive's motor type, for a page's attribute to own.
+    std::unique_ptr<VexaADefault> MakeMotorDefault(const std::string& rotary, const std::string& linear);
 
 protected:
     // A family's drive: its constructor then makes its pages with MakeParts
@@ -142,6 +144,7 @@ private:
     // A page whose attach and copy the drive leaves to others.
     static bool IsLeftAlone(Page kind) { return kind == Page::Index; }
 
+    // The same, kept by the drive.
     VexaADefault* NewMotorDefault(const std::string& rotary, const std::string& linear);
     std::span<const vexaa::CommandDef> Commands() const;
     // The linear line's rules.

@@ -47,7 +47,7 @@ void TzGainTuning::Init()
         }
     };
     m_body.ApplyRanges(m_record.page.ranges, DriveFirmware(this));
-    observe(Find(m_record.iGainMode));
+    observe(Find(Ref{m_record.iGainMode, m_record.iGainModeId}));
     if (m_record.mask)
         observe(Find(m_record.mask));
     if (m_record.mask && m_record.maskFollowsTarget) {
@@ -135,7 +135,7 @@ void TzGainTuning::OnUpdate(platform::Subject* subject, platform::Message* messa
     }
     if (reason != TzUpdate::ValueChanged)
         return;
-    if (subject == Find(m_record.iGainMode)) {
+    if (subject == Find(Ref{m_record.iGainMode, m_record.iGainModeId})) {
         ApplyThresholdUnits();
         return;
     }
@@ -171,7 +171,7 @@ void TzGainTuning::OnUpdate(platform::Subject* subject, platform::Message* messa
 
 void TzGainTuning::ApplyThresholdUnits()
 {
-    TzAttribute* mode = Find(m_record.iGainMode);
+    TzAttribute* mode = Find(Ref{m_record.iGainMode, m_record.iGainModeId});
     auto* threshold = dynamic_cast<TzValAttribute*>(Find(m_record.threshold));
     if (!mode || !threshold)
         return;

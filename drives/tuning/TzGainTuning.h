@@ -77,6 +77,8 @@ struct GainTuningRecord {
     const char* motorRow = nullptr;
     // The alternate gain set of the serial drives (a copy without the alternates' ranges).
     std::span<const AlternatePair> alternates = {};
+    // The I gain mode's id where a composite of its name holds it (its field is -1).
+    int iGainModeId = kAnyId;
 };
 
 } // namespace tuning

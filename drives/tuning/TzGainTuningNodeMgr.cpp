@@ -13,6 +13,8 @@
 
 #include <QTimer>
 
+#include <exception>
+
 using namespace tuning;
 
 TzGainTuningNodeMgr::TzGainTuningNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree,
@@ -93,7 +95,15 @@ void TzGainTuningNodeMgr::ToggleAutotuningTest()
     }
     if (!m_testTimer) {
         m_testTimer = std::make_unique<QTimer>();
-        QObject::connect(m_testTimer.get(), &QTimer::timeout, [this] { RunAutotuningTest(); });
+        QObject::connect(m_testTimer.get(), &QTimer::timeout, [this] {
+            // An error of the line must not leave the timer's slot: it is shown, the wait
+            // cursor ends with its guard and the next tick tries again.
+            try {
+                RunAutotuningTest();
+            } catch (const std::exception& error) {
+                Tell(error.what());
+            }
+        });
     }
     m_testTimer->start(m_commands.testPeriodMs);
     RefreshCommands();

@@ -45,6 +45,7 @@ void TzResonant::Attach(TzDevice* device, int instance, std::uint32_t version)
     // On line the drive hands its pages the firmware it has just asked for.
     const std::uint32_t firmware = version ? version : DriveFirmware(this);
     m_body.ApplyRanges(m_record.ranges, firmware);
+    m_body.ApplyRanges(m_record.attachRanges, firmware);
     m_body.ApplyTexts(m_record.attachDefaults, firmware);
 }
 

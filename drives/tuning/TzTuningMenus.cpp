@@ -46,7 +46,8 @@ struct FamilyMenu {
     unsigned menu;
     unsigned notchReset;
 };
-constexpr FamilyMenu kResonantMenus[] = {{370, 42542}, {61500, 61541}, {450, 42712}, {513, 42848}, {515, 42562}};
+constexpr FamilyMenu kResonantMenus[] = {{370, 42542},   {61500, 61541}, {450, 42712}, {513, 42848},
+                                         {515, 42562},   {390, 42562},   {61564, 61607}};
 
 // The tuning pop-ups of the other Vexa families: their autotuning and copy ids.
 struct TuningMenu {
@@ -56,7 +57,10 @@ struct TuningMenu {
 constexpr TuningMenu kTuningMenus[] = {{370, 42532, 42536, 42537, 42538, 42539},
                                        {61500, 61531, 61535, 61536, 61537, 61538},
                                        {450, 42703, 42707, 42708, 42709, 42700},
-                                       {513, 42838, 42842, 42843, 42844, 42845}};
+                                       {513, 42838, 42842, 42843, 42844, 42845},
+                                       {390, 42552, 42556, 42557, 42558, 42559},
+                                       {61564, 61597, 61601, 61602, 61603, 61604},
+                                       {515, 6053, 6055, 6056, 6057, 6058}};
 
 std::vector<TzMenuTable::Item> TuningPopup(const unsigned (&ids)[5])
 {
@@ -115,6 +119,7 @@ void RegisterTuningMenus()
         TzMenuTable::SetPopup(family.menu, 8, {"Resonant", ResonantPopup(family.notchReset)});
     // The popup holding only "Properties..." (the EtherCAT object pages share it).
     TzMenuTable::SetPopup(kPageMenu, 18, {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(32782)}});
-    // The VexaNB tuningless node's, likewise.
-    TzMenuTable::SetPopup(513, 21, {"Tuningless", {Entry(kProperties)}});
+    // The network tuningless nodes', likewise.
+    for (unsigned menu : {513u, 390u, 61564u, 515u})
+        TzMenuTable::SetPopup(menu, 21, {"Tuningless", {Entry(kProperties)}});
 }

@@ -133,8 +133,9 @@ TzAttribute* TzTuningNodeMgr::OwnAttribute(const Entry& entry) const
 void TzTuningNodeMgr::AddGroups(TzPropertyGroup* root, std::span<const Group> groups)
 {
     const std::uint32_t firmware = Firmware();
+    const bool linear = IsLinearMode();
     for (const Group& rows : groups) {
-        if (!rows.versions.Has(firmware) || !InEdition(rows.edition))
+        if (!rows.versions.Has(firmware, linear) || !InEdition(rows.edition))
             continue;
         TzPropertyGroup* group = root;
         if (rows.nameId || rows.name) {
@@ -144,7 +145,7 @@ void TzTuningNodeMgr::AddGroups(TzPropertyGroup* root, std::span<const Group> gr
             root->AddGroup(group);
         }
         for (const Entry& entry : rows.entries) {
-            if (!InEdition(entry.edition) || !entry.versions.Has(firmware))
+            if (!InEdition(entry.edition) || !entry.versions.Has(firmware, linear))
                 continue;
             if (entry.source == Source::Label) {
                 group->AddLebel(new TzStaticHeader(Text(entry.id == kAnyId ? 0 : entry.id, entry.name), ""));
@@ -191,7 +192,7 @@ void TzTuningNodeMgr::BuildCommandRows(RowList& rows)
 {
     const std::uint32_t firmware = Firmware();
     for (const CommandRow& row : m_record.rows)
-        if (RowShown(row.when) && row.versions.Has(firmware)) {
+        if (RowShown(row.when) && row.versions.Has(firmware, IsLinearMode())) {
             auto* commandRow = new TzCommandRow(Text(row.textId, row.text), row.command, this, kServicesControl);
             commandRow->SetEnabled(CommandAvailable(row.command));
             rows.push_back(commandRow);

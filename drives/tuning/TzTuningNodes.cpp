@@ -22,12 +22,20 @@
 #include "drives/tuning/VexaATuning.h"
 #include "drives/tuning/VexaATuningless.h"
 #include "drives/tuning/VexaNBTuningless.h"
+#include "drives/tuning/VexaNDTuningless.h"
+#include "drives/tuning/VexaNTuningless.h"
+#include "drives/tuning/VexaNVTuningless.h"
 #include "drives/tuning/VexaTTuningless.h"
 #include "drives/tuning/VexaNBTuning.h"
+#include "drives/tuning/VexaNDTuning.h"
+#include "drives/tuning/VexaNTuning.h"
+#include "drives/tuning/VexaNVTuning.h"
 #include "drives/tuning/VexaTTuning.h"
 #include "drives/tuning/VexaAResonant.h"
 #include "drives/tuning/VexaNBResonant.h"
 #include "drives/tuning/VexaNVResonant.h"
+#include "drives/tuning/VexaNDResonant.h"
+#include "drives/tuning/VexaNResonant.h"
 #include "drives/tuning/VexaTResonant.h"
 #include "drives/tuning/VexaABodePlot.h"
 #include "drives/tuning/VexaADBodePlot.h"
@@ -60,10 +68,16 @@ constexpr Maker kMakers[] = {
     &Make<VexaADTuning, VexaADTuningNodeMgr>,
     &Make<VexaTTuning, VexaTTuningNodeMgr>,
     &Make<VexaNBTuning, VexaNBTuningNodeMgr>,
+    &Make<VexaNTuning, VexaNTuningNodeMgr>,
+    &Make<VexaNDTuning, VexaNDTuningNodeMgr>,
+    &Make<VexaNVTuning, VexaNVTuningNodeMgr>,
     &Make<VexaATuningless, VexaATuninglessNodeMgr>,
     &Make<VexaADTuningless, VexaADTuninglessNodeMgr>,
     &Make<VexaTTuningless, VexaTTuninglessNodeMgr>,
     &Make<VexaNBTuningless, VexaNBTuninglessNodeMgr>,
+    &Make<VexaNTuningless, VexaNTuninglessNodeMgr>,
+    &Make<VexaNDTuningless, VexaNDTuninglessNodeMgr>,
+    &Make<VexaNVTuningless, VexaNVTuninglessNodeMgr>,
     &Make<VexaAResonant, VexaAResonantNodeMgr>,
     &Make<VexaADResonant, VexaADResonantNodeMgr>,
     &Make<VexaTResonant, VexaTResonantNodeMgr>,
@@ -81,6 +95,8 @@ constexpr Maker kMakers[] = {
     &Make<SoltTuning, SoltTuningNodeMgr>,
     &Make<PramoTuning, PramoTuningNodeMgr>,
     &Make<BrennTuning, BrennTuningNodeMgr>,
+    &Make<VexaNResonant, VexaNResonantNodeMgr>,
+    &Make<VexaNDResonant, VexaNDResonantNodeMgr>,
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "drives/models/BrennDrive.h"
 #include "drives/models/PramoDrive.h"
 #include "drives/models/SoltDrive.h"
+#include "drives/models/VexaADefault.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/tuning/Tuning.h"
 #include "drives/models/VexaNetworkDrive.h"
@@ -43,6 +44,12 @@ bool IsTarsk()
     return app && app->m_bTarsk;
 }
 
+bool IsLinearMode()
+{
+    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    return app && app->IsLinearMode();
+}
+
 PageBody::PageBody(TzObject* owner, TzDevice*& device) : m_owner(owner), m_device(device), m_params(owner, device) {}
 
 void PageBody::Build(const PageRecord& record)
@@ -51,6 +58,10 @@ void PageBody::Build(const PageRecord& record)
     m_params.unitsObjectOf = [owner](const char* kind) { return DriveUnits(owner, kind); };
     m_params.scaleObjectOf = [owner](const char* kind) { return DriveScale(owner, kind); };
     m_params.compositeOf = [owner](const char* name) { return DriveAttribute(owner, name); };
+    if (VexaNetworkDrive* drive = NetworkDrive(owner))
+        m_params.onMotorDefault = [drive](TzAttribute& attribute, const drive_param::Def& def) {
+            attribute.SetDefaultObject(drive->MakeMotorDefault(def.rotary, def.linear).release());
+        };
     m_params.Build(record.table);
     m_params.LinkRefreshPartners();
     m_params.AssignUnitObjects();
@@ -147,11 +158,24 @@ void PageBody::ApplyRanges(std::span<const VersionRange> ranges, std::uint32_t f
     }
 }
 
+namespace {
+
+// The text of that firmware (the older one also under the "LINEAR" option where told).
+const char* Chosen(const VersionText& text, std::uint32_t firmware)
+{
+    const bool current = firmware >= text.from && !(text.olderWhenLinear && IsLinearMode());
+    return current ? text.text : text.olderText;
+}
+
+} // namespace
+
 void PageBody::ApplyTexts(std::span<const VersionText> texts, std::uint32_t firmware) const
 {
     for (const VersionText& text : texts) {
         TzAttribute* attribute = Find(text.attribute);
-        const char* chosen = firmware >= text.from ? text.text : text.olderText;
+        const char* chosen = Chosen(text, firmware);
+        if (!chosen)
+            continue;
         if (text.value)
             attribute->SetAsString(chosen);
         attribute->SetDefaultValue(chosen);
@@ -161,7 +185,8 @@ void PageBody::ApplyTexts(std::span<const VersionText> texts, std::uint32_t firm
 void PageBody::ApplyDefaultTexts(std::span<const VersionText> texts, std::uint32_t firmware) const
 {
     for (const VersionText& text : texts)
-        Find(text.attribute)->SetDefaultValue(firmware >= text.from ? text.text : text.olderText);
+        if (const char* chosen = Chosen(text, firmware))
+            Find(text.attribute)->SetDefaultValue(chosen);
 }
 
 void PageBody::ApplyNames(std::span<const VersionName> names, std::uint32_t firmware) const
@@ -210,12 +235,12 @@ VexaADrive* AnalogDrive(const TzObject* page)
     return page ? dynamic_cast<VexaADrive*>(page->GetParent()) : nullptr;
 }
 
-namespace {
-
 VexaNetworkDrive* NetworkDrive(const TzObject* page)
 {
     return page ? dynamic_cast<VexaNetworkDrive*>(page->GetParent()) : nullptr;
 }
+
+namespace {
 
 // Calls `use` with the page's drive of the serial line (Solt, Pramo or Brenn) and
 // answers its result; `none` without one.
@@ -434,6 +459,8 @@ bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySo
     TzObject* page = ChildOfClass(drive, source->pageClassId);
     if (!page)
         return false;
+    if (source->sourceFirmwareBelow && DriveFirmware(page) >= source->sourceFirmwareBelow)
+        return false;
     page->Refresh();
     const std::uint32_t firmware = DriveFirmware(body.Owner());
     for (const CopyRow& row : source->rows) {
@@ -464,7 +491,10 @@ bool CopyFromDrive(const PageBody& body, TzObject& drive, std::span<const CopySo
         } else if (row.internal) {
             target->SetInternalAsString(from->GetInternalAsString());
         } else {
-            SetShownChecked(target, Shown(from) * row.factor);
+            double value = Shown(from) * row.factor;
+            if (value == 0 && row.oneForZeroBelow && DriveFirmware(body.Owner()) < row.oneForZeroBelow)
+                value = 1; // older firmware takes no 0 there
+            SetShownChecked(target, value);
         }
     }
     return true;

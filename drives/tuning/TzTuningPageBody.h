@@ -17,6 +17,7 @@ class TzObject;
 class TzScale;
 class TzUnits;
 class VexaADrive;
+class VexaNetworkDrive;
 
 namespace tuning {
 
@@ -64,8 +65,9 @@ private:
 // The page's class id, version and name from its record (after TzObject::Init).
 void SetIdentity(TzObject& page, const PageRecord& record);
 
-// The owner's drive of the analog line; null for any other parent.
+// The owner's drive of the analog line (or of the network line); null for any other parent.
 VexaADrive* AnalogDrive(const TzObject* page);
+VexaNetworkDrive* NetworkDrive(const TzObject* page);
 // The page's drive's (analog or network line) units and scale objects of a kind, its
 // attribute of that name, its firmware version (0 without a drive); null when none.
 TzUnits* DriveUnits(const TzObject* page, const char* kind);

@@ -17,6 +17,8 @@ enum class Edition : std::uint8_t { All, Wexo, Eng, Test };
 // True when the running program is that edition (All: always).
 bool InEdition(Edition edition);
 bool IsTarsk();
+// True when the program was started with the "LINEAR" option.
+bool IsLinearMode();
 
 inline constexpr int kAnyId = INT_MIN;
 
@@ -50,6 +52,7 @@ struct CopyRow {
     bool fromDrive = false;      // the source drive's own attribute (by name), not its page's
     std::uint32_t from = 0;      // only on a target drive of this firmware or later (0: any)...
     std::uint32_t below = 0;     // ...and older than this one (0: any)
+    std::uint32_t oneForZeroBelow = 0; // a 0 becomes 1 on a target older than that firmware
 };
 
 // The rows a copy from a drive of another family takes from one of its pages.
@@ -57,6 +60,7 @@ struct CopySource {
     int driveClassId;
     int pageClassId; // the source drive's page the rows read
     std::span<const CopyRow> rows;
+    std::uint32_t sourceFirmwareBelow = 0; // only from a drive of older firmware (0: any)
 };
 
 // How a page takes a copy: from a page of its own class or from a drive the sources list,
@@ -105,13 +109,15 @@ struct VersionRange {
 };
 
 // A text chosen by the firmware version: the value and default text given when the page
-// is built, or the default text given on every attach.
+// is built, or the default text given on every attach; a null text leaves the attribute
+// as it is.
 struct VersionText {
     Ref attribute;
     std::uint32_t from;
     const char* text;
     const char* olderText;
     bool value = false; // also the value (when built)
+    bool olderWhenLinear = false; // the older text also under the "LINEAR" option
 };
 
 // The name an attribute has on firmware older than `from`.
@@ -147,12 +153,27 @@ struct PageRecord {
 // Where an entry of a node's group comes from.
 enum class Source : std::uint8_t { Own, Drive, Tuning, Tuningless, Resonant, Motor, Faults, Label };
 
+// How the "LINEAR" option joins a firmware condition: not at all, the entry shown only
+// without it, or shown whenever it is given whatever the firmware.
+enum class Linear : std::uint8_t { Any, Without, OrWith };
+
 // The firmware versions a node's entry, group or row is shown on: `from` on (0: any) and
-// below `below` (0: any); only nodes whose record gates by firmware look at them.
+// below `below` (0: any), joined with the "LINEAR" option as `linear` says; only nodes
+// whose record gates by firmware look at them.
 struct Versions {
     std::uint32_t from = 0;
     std::uint32_t below = 0;
-    bool Has(std::uint32_t firmware) const { return firmware >= from && (below == 0 || firmware < below); }
+    Linear linear = Linear::Any;
+    bool Has(std::uint32_t firmware, bool linearMode = false) const
+    {
+        const bool in = firmware >= from && (below == 0 || firmware < below);
+        switch (linear) {
+        case Linear::Any: return in;
+        case Linear::Without: return in && !linearMode;
+        case Linear::OrWith: return in || linearMode;
+        }
+        return in;
+    }
 };
 
 struct Entry {

@@ -42,6 +42,7 @@ void TzTuninglessNodeMgr::ShowTuninglessHelp()
 
 void TzTuninglessNodeMgr::OpenAutoSetup()
 {
+    // The drive of either Vexa line.
     TzObject* drive = DriveObject();
     TzMorvaneApp* app = TzMorvaneApp::GetApp();
     if (drive && app)

@@ -1,5 +1,5 @@
-// The resonance suppression records of the VexaA, VexaAD, VexaT, VexaNB and VexaNV pages:
-// the VexaAB table with each family's differences (drives/tuning engines).
+// The resonance suppression records of the VexaA, VexaAD, VexaT, VexaNB, VexaNV, VexaN and
+// VexaND pages: the VexaAB table with each family's differences (drives/tuning engines).
 
 #include "drives/tuning/VexaATuningTables.h"
 
@@ -192,6 +192,99 @@ const std::vector<CopySource>& VexaNBCopies()
     return sources;
 }
 
+// ---- VexaN: the firmware settles the ANF texts and names when built, the cutoff's default
+// and the first three widths on each attach; copies give older firmware no 0 width ----
+
+const tuning::VersionName kVexaNNames[] = {{{"ANF Function"}, 276, "Adaptive Notch Filter(ANF) Enable"},
+                                           {{"ANF HPF Cutoff Frequency"}, 276, "ANF HPF Cutoff Frequency Selection"}};
+// From 517 on the attach leaves the default the page was built with.
+const tuning::VersionText kVexaNAttachDefaults[] = {{{"ANF HPF Cutoff Frequency"}, 517, nullptr, "High"}};
+constexpr tuning::VersionRange AttachWidth(const char* name) { return {{name}, 517, 0, 20, 1, 20}; }
+const tuning::VersionRange kVexaNWidths[] = {AttachWidth(kCopiedWidths[0]), AttachWidth(kCopiedWidths[1]),
+                                             AttachWidth(kCopiedWidths[2])};
+
+// From a VexaA drive its first three filters, a 0 width as 1 on older firmware.
+const std::vector<CopyRow>& VexaNFromVexaA()
+{
+    static const std::vector<CopyRow> rows = [] {
+        std::vector<CopyRow> made(vexaab_tuning::ResonantFromVexaN().begin(), vexaab_tuning::ResonantFromVexaN().end());
+        for (CopyRow& row : made)
+            for (const char* width : kCopiedWidths)
+                if (std::string_view(row.target.name) == width)
+                    row.oneForZeroBelow = 515;
+        return made;
+    }();
+    return rows;
+}
+const std::vector<CopySource>& VexaNCopies()
+{
+    static const std::vector<CopySource> sources = {
+        {vexaab_tuning::kBrennDrive, vexaab_tuning::kBrennTuning, vexaab_tuning::ResonantFromBrenn()},
+        {kVexaADrive, kVexaAResonant, VexaNFromVexaA()},
+    };
+    return sources;
+}
+const std::vector<CopySource>& VexaNDCopies()
+{
+    static const std::vector<CopySource> sources = {
+        {vexaab_tuning::kBrennDrive, vexaab_tuning::kBrennTuning, vexaab_tuning::ResonantFromBrenn()},
+        {kVexaADrive, kVexaAResonant, vexaab_tuning::ResonantFromVexaN()},
+    };
+    return sources;
+}
+
+// ---- VexaND: the interlocking, persistent-oscillation, freezing stop and DDC settings ----
+
+constexpr const char* kCurrentAdvanced = "Current Controller Advanced Function";
+constexpr Def Ulong(int id, const char* name, const char* units, double max, const char* value)
+{
+    return {.id = id, .name = name, .kind = Kind::Ulong, .units = units, .range = Range::Shown, .max = max,
+            .valueKind = Value::Shown, .value = value};
+}
+constexpr std::array<Option, 3> kFreezingModes{{{0, "Disable"}, {1, "Deceleration Mode"}, {2, "Current Mode"}}};
+constexpr OptionList kFreezingModeList = List(Options::Long, 2, kFreezingModes);
+constexpr std::array<Option, 2> kFilterOrders{{{0, "1st Order"}, {1, "2nd Order"}}};
+constexpr OptionList kFilterOrderList = List(Options::Long, 2, kFilterOrders);
+constexpr Def TextSwitch(const char* name, const char* composite, int start, const OptionList* options,
+                         const char* text)
+{
+    return {.id = -1, .name = name, .kind = Kind::Choice, .valueKind = Value::Text, .value = text,
+            .composite = composite, .start = start, .length = 1, .options = options};
+}
+
+const Def kVexaNDExtras[] = {
+    {.id = 438, .name = kInterlocking, .kind = Kind::Composite, .valueKind = Value::Text, .value = "0111"},
+    Switch("DDC Interlocking", kInterlocking, 3, &kEnableDisableList),
+    Switch("Slide Surface Slope Interlocking", kInterlocking, 2, &kEnableDisableList),
+    Switch("Outer Loop P Gain Interlocking", kInterlocking, 1, &kEnableDisableList),
+    Ulong(437, "Slide Surface Slope", "%", 10000, "100"),
+    Ulong(230, "POC Band Pass Filter", "Hz", 10000, "300"),
+    {.id = 231, .name = kPvc, .kind = Kind::Composite, .valueKind = Value::Text, .value = "1111"},
+    Switch("POC Interlocking", kPvc, 3, &kEnableDisableList),
+    Switch("POC Enable", kPvc, 2, &kDisableEnable),
+    // Parameter 232 is the low frequency here, 233 the high one, with these values.
+    Ulong(232, "POC BPF Low Frequency", "Hz", 10000, "600"),
+    Ulong(233, "POC BPF High Frequency", "Hz", 10000, "150"),
+    Ulong(234, "POC Kd Gain", nullptr, 10000, "10"),
+    Ulong(235, "POC Kr Filter", "Hz", 10000, "50"),
+    {.id = 236, .name = "Freezing Deceleration", .kind = Kind::Ulong, .units = "rev/s^2", .scale = 100,
+     .precision = 2, .range = Range::Shown, .max = 2147483647, .valueKind = Value::Shown, .value = "35"},
+    Ulong(237, "Freezing Detect Velocity", "RPM", 6000, "100"),
+    Ulong(238, "Freezing Stop Detect Velocity", "RPM", 6000, "10"),
+    Ulong(239, "OHT Abnormal Moving Protection Velocity", "RPM", 6000, "0"),
+    {.id = 439, .name = kCurrentAdvanced, .kind = Kind::Composite, .valueKind = Value::Text, .value = "0000"},
+    TextSwitch("Freezing Stop Mode", kCurrentAdvanced, 1, &kFreezingModeList, "Disable"),
+    TextSwitch("DDC Q-Filter Order Select", kCurrentAdvanced, 0, &kFilterOrderList, "1st Order"),
+    Ulong(440, "Freezing Maximum Stopping Current", "% rated motor current", 500, "300"),
+    {.id = 441, .name = "DDC Q-Value", .kind = Kind::Ulong, .scale = 1000, .precision = 3, .range = Range::Drive,
+     .max = 1000, .valueKind = Value::Shown, .value = "0.707"},
+};
+
+#define TZ_VEXAND_EXTRAS                                                                                      \
+    TZ_VEXAAD_EXTRAS, "Freezing Deceleration", "Freezing Detect Velocity", "Freezing Stop Detect Velocity",    \
+        "OHT Abnormal Moving Protection Velocity", kCurrentAdvanced, "Freezing Stop Mode",                      \
+        "DDC Q-Filter Order Select", "Freezing Maximum Stopping Current", "DDC Q-Value"
+
 // A family's record: the VexaAB one with its identity, table, lists and copies.
 ResonantRecord Record(int classId, std::uint32_t version, std::span<const Def> table, std::span<const Ref> properties,
                       std::span<const char* const> copied)
@@ -269,6 +362,8 @@ TZ_RESONANT_NODE(VexaAD, (NodeIds{61500, 61541, 61529, 1891, 1924}), Extra::All,
 TZ_RESONANT_NODE(VexaT, (NodeIds{450, 42712, 42701, 1509, 1558}), Extra::None, false)
 TZ_RESONANT_NODE(VexaNB, (NodeIds{513, 42848, 42836, 1703, 1753}), Extra::None, true)
 TZ_RESONANT_NODE(VexaNV, (NodeIds{515, 6050, 6003, 2303, 2341}), Extra::None, true)
+TZ_RESONANT_NODE(VexaN, (NodeIds{390, 42562, 42550, 1403, 1453}), Extra::None, true)
+TZ_RESONANT_NODE(VexaND, (NodeIds{61564, 61607, 61595, 1955, 1993}), Extra::None, true)
 #undef TZ_RESONANT_NODE
 
 const tuning::ResonantNodeCommands& VexaAResonantCommands()
@@ -295,6 +390,17 @@ const tuning::ResonantNodeCommands& VexaNBResonantCommands()
 const tuning::ResonantNodeCommands& VexaNVResonantCommands()
 {
     static const tuning::ResonantNodeCommands commands{6050, 42516, "ETC", "20", 42562};
+    return commands;
+}
+
+const tuning::ResonantNodeCommands& VexaNResonantCommands()
+{
+    static const tuning::ResonantNodeCommands commands{42562, 42516, "ETC", "20"};
+    return commands;
+}
+const tuning::ResonantNodeCommands& VexaNDResonantCommands()
+{
+    static const tuning::ResonantNodeCommands commands{61607, 42516, "ETC", "20"};
     return commands;
 }
 
@@ -370,6 +476,53 @@ const ResonantRecord& VexaNVResonantRecord()
     static const std::vector<Ref> properties = Properties(Extra::None);
     static const std::vector<const char*> copied = Copied(false);
     static const ResonantRecord record = Record(-1471, 256, table, properties, copied);
+    return record;
+}
+
+const ResonantRecord& VexaNResonantRecord()
+{
+    static const std::vector<Def> table = Table(Extra::All, true, true);
+    static const std::vector<Ref> properties = Properties(Extra::All);
+    static const std::vector<const char*> copied = Copied(true);
+    static const ResonantRecord record = [] {
+        ResonantRecord r = Record(-529, 527, table, properties, copied);
+        r.page.nameId = 4448;
+        r.initTexts = kVexaAInitTexts;
+        r.names = kVexaNNames;
+        r.attachDefaults = kVexaNAttachDefaults;
+        r.attachRanges = kVexaNWidths;
+        r.widths = kCopiedWidths;
+        r.widthFloorFrom = 515;
+        r.copies = VexaNCopies();
+        return r;
+    }();
+    return record;
+}
+
+const ResonantRecord& VexaNDResonantRecord()
+{
+    static const std::vector<Def> table = [] {
+        std::vector<Def> made = Table(Extra::All, true, true, kVexaNDExtras);
+        for (Def& def : made)
+            if (std::string_view(def.name) == "Dwell Time")
+                def.value = "1000";
+        return made;
+    }();
+    static const std::vector<Ref> properties =
+        Properties(Extra::All, {{kInterlocking}, {"DDC Interlocking"}, {"Slide Surface Slope Interlocking"},
+                                {"Outer Loop P Gain Interlocking"}, {"Slide Surface Slope"}, {"POC Band Pass Filter"},
+                                {kPvc}, {"POC BPF Low Frequency"}, {"POC BPF High Frequency"}, {"POC Kd Gain"},
+                                {"POC Kr Filter"}, {"Freezing Deceleration"}, {"Freezing Detect Velocity"},
+                                {"Freezing Stop Detect Velocity"}, {"OHT Abnormal Moving Protection Velocity"},
+                                {kCurrentAdvanced}, {"Freezing Stop Mode"}, {"DDC Q-Filter Order Select"},
+                                {"Freezing Maximum Stopping Current"}, {"DDC Q-Value"}});
+    static const std::vector<const char*> copied = Copied(true, {TZ_VEXAND_EXTRAS});
+    static const ResonantRecord record = [] {
+        ResonantRecord r = Record(-1229, 267, table, properties, copied);
+        r.page.nameId = 4448;
+        r.copies = VexaNDCopies();
+        return r;
+    }();
     return record;
 }
 

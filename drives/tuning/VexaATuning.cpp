@@ -6,6 +6,10 @@
 #include "drives/tuning/VexaATuningTables.h"
 #include "drives/tuning/VexaNBResonant.h"
 #include "drives/tuning/VexaNBTuning.h"
+#include "drives/tuning/VexaNDResonant.h"
+#include "drives/tuning/VexaNResonant.h"
+#include "drives/tuning/VexaNDTuning.h"
+#include "drives/tuning/VexaNTuning.h"
 #include "drives/tuning/VexaNVResonant.h"
 #include "drives/tuning/VexaNVTuning.h"
 #include "drives/tuning/VexaTResonant.h"
@@ -16,12 +20,16 @@ VexaADTuning::VexaADTuning() : TzGainTuning(vexaa_tuning::VexaADGainRecord()) {}
 VexaTTuning::VexaTTuning() : TzGainTuning(vexaa_tuning::VexaTGainRecord()) {}
 VexaNBTuning::VexaNBTuning() : TzGainTuning(vexaa_tuning::VexaNBGainRecord()) {}
 VexaNVTuning::VexaNVTuning() : TzGainTuning(vexaa_tuning::VexaNVGainRecord()) {}
+VexaNTuning::VexaNTuning() : TzGainTuning(vexaa_tuning::VexaNGainRecord()) {}
+VexaNDTuning::VexaNDTuning() : TzGainTuning(vexaa_tuning::VexaNDGainRecord()) {}
 
 VexaAResonant::VexaAResonant() : TzResonant(vexaa_tuning::VexaAResonantRecord()) {}
 VexaADResonant::VexaADResonant() : TzResonant(vexaa_tuning::VexaADResonantRecord()) {}
 VexaTResonant::VexaTResonant() : TzResonant(vexaa_tuning::VexaTResonantRecord()) {}
 VexaNBResonant::VexaNBResonant() : TzResonant(vexaa_tuning::VexaNBResonantRecord()) {}
 VexaNVResonant::VexaNVResonant() : TzResonant(vexaa_tuning::VexaNVResonantRecord()) {}
+VexaNResonant::VexaNResonant() : TzResonant(vexaa_tuning::VexaNResonantRecord()) {}
+VexaNDResonant::VexaNDResonant() : TzResonant(vexaa_tuning::VexaNDResonantRecord()) {}
 
 #define TZ_RESONANT_NODE(Family)                                                                               \
     Family##ResonantNodeMgr::Family##ResonantNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)  \
@@ -34,6 +42,8 @@ TZ_RESONANT_NODE(VexaAD)
 TZ_RESONANT_NODE(VexaT)
 TZ_RESONANT_NODE(VexaNB)
 TZ_RESONANT_NODE(VexaNV)
+TZ_RESONANT_NODE(VexaN)
+TZ_RESONANT_NODE(VexaND)
 #undef TZ_RESONANT_NODE
 
 #define TZ_GAIN_NODE(Family)                                                                                   \
@@ -45,4 +55,7 @@ TZ_GAIN_NODE(VexaA)
 TZ_GAIN_NODE(VexaAD)
 TZ_GAIN_NODE(VexaT)
 TZ_GAIN_NODE(VexaNB)
+TZ_GAIN_NODE(VexaN)
+TZ_GAIN_NODE(VexaND)
+TZ_GAIN_NODE(VexaNV)
 #undef TZ_GAIN_NODE

@@ -22,6 +22,10 @@ constexpr const char* kMask = "Online Tuning (Ft-0.03) Masking with 0xF0F0";
 constexpr int kVexaADrive = -600;
 constexpr int kVexaATuning = -588;
 
+constexpr const char* kPresetVelocities[] = {"Preset Velocity 1", "Preset Velocity 2", "Preset Velocity 3",
+                                             "Preset Velocity 4", "Preset Velocity 5", "Preset Velocity 6",
+                                             "Preset Velocity 7"};
+
 const char* DefName(const Def& def) { return def.name; }
 const char* RefName(const Ref& ref) { return ref.name; }
 const char* CopyName(const CopyRow& row) { return row.target.name; }
@@ -177,6 +181,47 @@ const std::vector<Def>& VexaNVTable()
     return table;
 }
 
+// VexaND: the VexaA table without first versions, with the seven preset velocities
+// first, the I gain mode and the current regulator gain held in character 3 of a
+// composite each, the wider moving average filter and the angle search current.
+const std::vector<Def>& VexaNDTable()
+{
+    static const std::vector<Def> table = [] {
+        const auto composite = [](int id, const char* name) {
+            return Def{.id = id, .name = name, .kind = Kind::Composite, .valueKind = Value::Text, .value = "0000"};
+        };
+        const auto field = [](const char* name, const char* value) {
+            return Changed(name, [name, value](Def& d) {
+                d.id = -1;
+                d.value = value;
+                d.composite = name;
+                d.start = 3;
+                d.length = 1;
+            });
+        };
+        const Edit<Def> edits[] = {
+            Replace("Velocity Command LPF Bandwidth", Changed("Velocity Command LPF Bandwidth", [](Def&) {})),
+            Replace("Main Current Regulator Max Bandwidth", Changed("Main Current Regulator Max Bandwidth", [](Def&) {})),
+            Replace("Moving Average Filter", Changed("Moving Average Filter", [](Def&) {})),
+            Replace("Current Commnad(D-Axis)", Changed("Angle Search Current Command(Hall Sensorless)", [](Def&) {})),
+            Replace("Velocity Regulator I Gain Mode", composite(104, "Velocity Regulator I Gain Mode")),
+            {EditOp::InsertAfter, "Velocity Regulator I Gain Mode", field("Velocity Regulator I Gain Mode", "0")},
+            Replace("Main Current Regulator Gain", composite(406, "Main Current Regulator Gain")),
+            {EditOp::InsertAfter, "Main Current Regulator Gain", field("Main Current Regulator Gain", "1")},
+        };
+        std::vector<Def> made;
+        for (int i = 0; i < 7; ++i)
+            made.push_back({.id = 209 + i, .name = kPresetVelocities[i], .kind = Kind::Long,
+                            .unitsObject = "VelocityUnits", .scaleObject = "VelocityScale", .range = Range::Drive,
+                            .min = -6000, .max = 6000, .valueKind = Value::Shown, .value = "0", .rotary = "0",
+                            .linear = "0.000"});
+        for (const Def& def : Edited(VexaATable(), edits))
+            made.push_back(def);
+        return made;
+    }();
+    return table;
+}
+
 // ---- lists --------------------------------------------------------------------------
 
 std::vector<Ref> EditedRefs(std::span<const Ref> base, std::initializer_list<Edit<Ref>> edits)
@@ -209,6 +254,17 @@ const std::vector<Ref>& VexaNBProperties()
 {
     static const std::vector<Ref> list =
         EditedRefs(BaseProperties(), {{EditOp::InsertAfter, nullptr, {"In Position Hold Time"}}});
+    return list;
+}
+const std::vector<Ref>& VexaNDProperties()
+{
+    static const std::vector<Ref> list = [] {
+        std::vector<Ref> made;
+        for (const char* name : kPresetVelocities)
+            made.push_back({name});
+        made.insert(made.end(), VexaAProperties().begin(), VexaAProperties().end());
+        return made;
+    }();
     return list;
 }
 const std::vector<Ref>& VexaACurrentMonitors()
@@ -257,6 +313,53 @@ const std::vector<CopySource>& VexaNBCopies()
           {.target = {"Velocity Command LPF Bandwidth"}, .sourceName = "Velocity Command LPF Bandwidth"}}});
     static const std::vector<CopySource> sources = {
         {vexaab_tuning::kBrennDrive, vexaab_tuning::kBrennTuning, vexaab_tuning::GainFromBrenn()},
+        {kVexaADrive, kVexaATuning, vexaa},
+    };
+    return sources;
+}
+
+// VexaN: from a VexaA drive every gain, 202 included, from a Brenn drive its gains as
+// they are; VexaND leaves out the I gain mode and the current regulator gain, which it
+// holds in composites.
+std::vector<CopyRow> NetworkFromVexaA()
+{
+    return EditedRows(
+        vexaab_tuning::GainFromVexaN(),
+        {{EditOp::Replace, "Main Velocity Regulator Gain", SystemGainFrom("System Gain")},
+         {EditOp::Remove, "Velocity Command LPF Bandwidth"},
+         {EditOp::InsertAfter, "Velocity Regulator I Gain Disable Threshold",
+          {.target = {"Velocity Command LPF Bandwidth"}, .sourceName = "Velocity Command LPF Bandwidth"}}});
+}
+std::vector<CopyRow> NetworkFromBrenn()
+{
+    return EditedRows(vexaab_tuning::GainFromBrenn(),
+                      {{EditOp::Replace, "Main Velocity Regulator Gain", {.target = {"System Gain"}, .sourceId = 101}},
+                       {EditOp::Replace, "1st Velocity Regulator I Gain",
+                        {.target = {"1st Velocity Regulator I Gain"}, .sourceId = 103}},
+                       {EditOp::Replace, "Velocity Regulator D Gain",
+                        {.target = {"Velocity Regulator D Gain"}, .sourceId = 104}}});
+}
+std::vector<CopyRow> WithoutComposites(std::vector<CopyRow> rows)
+{
+    return EditedRows(rows, {{EditOp::Remove, "Velocity Regulator I Gain Mode"},
+                             {EditOp::Remove, "Main Current Regulator Gain"}});
+}
+const std::vector<CopySource>& VexaNCopies()
+{
+    static const std::vector<CopyRow> vexaa = NetworkFromVexaA();
+    static const std::vector<CopyRow> brenn = NetworkFromBrenn();
+    static const std::vector<CopySource> sources = {
+        {vexaab_tuning::kBrennDrive, vexaab_tuning::kBrennTuning, brenn},
+        {kVexaADrive, kVexaATuning, vexaa},
+    };
+    return sources;
+}
+const std::vector<CopySource>& VexaNDCopies()
+{
+    static const std::vector<CopyRow> vexaa = WithoutComposites(NetworkFromVexaA());
+    static const std::vector<CopyRow> brenn = WithoutComposites(NetworkFromBrenn());
+    static const std::vector<CopySource> sources = {
+        {vexaab_tuning::kBrennDrive, vexaab_tuning::kBrennTuning, brenn},
         {kVexaADrive, kVexaATuning, vexaa},
     };
     return sources;
@@ -422,6 +525,73 @@ const std::vector<tuning::Group>& VexaNBGroups()
     static const std::vector<tuning::Group> groups = WithAllFilters(vexaab_tuning::GainNode().properties);
     return groups;
 }
+// VexaN: the firmware and the "LINEAR" option pick the root's rows, the main velocity
+// layout (below 512, 512 and 513, from 514), the current regulator's rows, the damping
+// group and the maximum bandwidth's own group of firmware 515.
+using tuning::Linear;
+constexpr Versions FromWithout(std::uint32_t version) { return {version, 0, Linear::Without}; }
+constexpr Versions BelowOrLinear(std::uint32_t version) { return {0, version, Linear::OrWith}; }
+const Entry kNRoot[] = {{Source::Tuningless, "Tuning Mode", -1, Edition::All, FromWithout(276)},
+                        {Source::Motor, "Inertia Ratio", tuning::kAnyId, Edition::All, FromWithout(262)},
+                        Own("Velocity Regulator Response Level"), Own("System Gain")};
+const Entry kNMainVelocity[] = {
+    Own("1st Velocity Regulator P Gain"), Own("1st Velocity Regulator I Gain"), Own("Velocity Regulator I Gain Mode"),
+    Own("Velocity Regulator I Gain Disable Threshold"), Own("Velocity Regulator D Gain", BelowOrLinear(514)),
+    Own("Velocity Regulator Kff Gain"), Own("Velocity Command LPF Bandwidth", {512, 514, Linear::Without}),
+    Own("Velocity Error Filter Bandwidth", BelowOrLinear(514))};
+const Entry kNMainCurrent[] = {
+    Own("Main Current Regulator Gain"),
+    Own("Main Current Regulator Max Bandwidth", FromWithout(518)),
+    {Source::Tuningless, "1st Current Command LPF Bandwidth Interlocking(Gain Tuning)", tuning::kAnyId, Edition::All,
+     FromWithout(512)},
+    Own("1st Current Command LPF Bandwidth"),
+    TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd"), TZ_FILTER("4th"), TZ_FILTER("5th")};
+const Entry kNExtension[] = {Own("Main Current Regulator Max Bandwidth")};
+
+const std::vector<tuning::Group>& VexaNGroups()
+{
+    static const std::vector<tuning::Group> groups = [] {
+        std::vector<tuning::Group> made =
+            Groups(kNRoot, {40583, "Main Velocity Regulator Gains", false, kNMainVelocity}, kNMainCurrent,
+                   kAAutotuning, FromWithout(514));
+        made.push_back({40717, "Vibration Suppression", true, kDamping, BelowOrLinear(276)});
+        made.push_back({0, "Extenstion", true, kNExtension, {515, 516, Linear::Without}});
+        return made;
+    }();
+    return groups;
+}
+
+// VexaND and VexaNV: one layout, three filters; VexaND's I gain mode and current
+// regulator gain are the fields of its composites.
+const Entry kNetworkRoot[] = {{Source::Tuningless, "Tuning Mode", -1}, {Source::Motor, "Inertia Ratio"},
+                              Own("Velocity Regulator Response Level"), Own("System Gain")};
+#define TZ_NETWORK_VELOCITY(modeId)                                                                            \
+    Own("1st Velocity Regulator P Gain"), Own("1st Velocity Regulator I Gain"),                               \
+        {Source::Own, "Velocity Regulator I Gain Mode", modeId}, Own("Velocity Regulator I Gain Disable Threshold"), \
+        Own("Velocity Regulator Kff Gain")
+#define TZ_NETWORK_CURRENT(gainId)                                                                             \
+    {Source::Own, "Main Current Regulator Gain", gainId}, Own("Main Current Regulator Max Bandwidth"),          \
+        {Source::Tuningless, "1st Current Command LPF Bandwidth Interlocking(Gain Tuning)"},                   \
+        Own("1st Current Command LPF Bandwidth"), TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd")
+const Entry kNDMainVelocity[] = {TZ_NETWORK_VELOCITY(-1)};
+const Entry kNDMainCurrent[] = {TZ_NETWORK_CURRENT(-1)};
+const Entry kNVMainVelocity[] = {TZ_NETWORK_VELOCITY(tuning::kAnyId)};
+const Entry kNVMainCurrent[] = {TZ_NETWORK_CURRENT(tuning::kAnyId)};
+#undef TZ_NETWORK_VELOCITY
+#undef TZ_NETWORK_CURRENT
+
+const std::vector<tuning::Group>& VexaNDGroups()
+{
+    static const std::vector<tuning::Group> groups = Groups(
+        kNetworkRoot, {40583, "Main Velocity Regulator Gains", false, kNDMainVelocity}, kNDMainCurrent, kAAutotuning);
+    return groups;
+}
+const std::vector<tuning::Group>& VexaNVGroups()
+{
+    static const std::vector<tuning::Group> groups = Groups(
+        kNetworkRoot, {40583, "Main Velocity Regulator Gains", false, kNVMainVelocity}, kNVMainCurrent, kAAutotuning);
+    return groups;
+}
 #undef TZ_FILTER
 #undef TZ_FILTER_IN
 
@@ -432,6 +602,7 @@ struct GainIds {
     unsigned menu, start, copy2, copy3, copy4, copyAll, programmedRun, save, test;
     unsigned help, propsHelp;
     std::uint32_t tuningModeFrom = 0;
+    unsigned copy2Alias = 0; // a second id of the copy to set 2 (0: none)
 };
 
 struct GainNode {
@@ -459,7 +630,8 @@ GainNode* MakeGainNode(const GainIds& ids, std::span<const tuning::Group> groups
                     .helpTopic = ids.help, .propsHelpTopic = ids.propsHelp, .labels = false, .properties = groups,
                     .rootName = "Tuning", .status = vexaab_tuning::GainNode().status, .statusName = nullptr, .rows = node->rows,
                     .saveCommand = ids.save, .greysDriveCommands = network, .firmwareGates = !network};
-    node->commands = {.family = ids.family, .startAutotuning = ids.start, .copyTo2ndAlias = ids.copy2,
+    node->commands = {.family = ids.family, .startAutotuning = ids.start,
+                      .copyTo2ndAlias = ids.copy2Alias ? ids.copy2Alias : ids.copy2,
                       .copyTo2nd = ids.copy2, .copyTo3rd = ids.copy3, .copyTo4th = ids.copy4,
                       .copyToAll = ids.copyAll, .autotuningTest = ids.test, .programmedRun = ids.programmedRun,
                       .enableDrive = 42500, .testPeriodMs = 15000};
@@ -497,9 +669,42 @@ const GainNode& VexaNBNode()
     return *node;
 }
 
+const GainNode& VexaNNode()
+{
+    // The network's greyed drive commands with the VexaA kind of firmware gates.
+    static const GainNode* node = [] {
+        GainNode* made = MakeGainNode({"VexaN", 390, 42552, 42556, 42557, 42558, 42559, 42634, 42550, 42563, 1402,
+                                       1452, 276, 42553},
+                                      VexaNGroups(), 522, true);
+        made->record.firmwareGates = true;
+        return made;
+    }();
+    return *node;
+}
+const GainNode& VexaNDNode()
+{
+    static const GainNode* node = MakeGainNode(
+        {"VexaND", 61564, 61597, 61601, 61602, 61603, 61604, 61657, 61595, 61608, 1954, 1992, 0, 61598},
+        VexaNDGroups(), 0, true);
+    return *node;
+}
+const GainNode& VexaNVNode()
+{
+    static const GainNode* node = MakeGainNode(
+        {"VexaNV", 515, 6053, 6055, 6056, 6057, 6058, 6060, 6003, 6059, 2302, 2340, 0, 6054}, VexaNVGroups(), 0, true);
+    return *node;
+}
+
 } // namespace
 
 namespace vexaa_tuning {
+
+const tuning::NodeRecord& VexaNGainNode() { return VexaNNode().record; }
+const tuning::GainNodeCommands& VexaNGainCommands() { return VexaNNode().commands; }
+const tuning::NodeRecord& VexaNDGainNode() { return VexaNDNode().record; }
+const tuning::GainNodeCommands& VexaNDGainCommands() { return VexaNDNode().commands; }
+const tuning::NodeRecord& VexaNVGainNode() { return VexaNVNode().record; }
+const tuning::GainNodeCommands& VexaNVGainCommands() { return VexaNVNode().commands; }
 
 const tuning::NodeRecord& VexaAGainNode() { return VexaANode().record; }
 const tuning::GainNodeCommands& VexaAGainCommands() { return VexaANode().commands; }
@@ -550,6 +755,32 @@ const GainTuningRecord& VexaNBGainRecord()
     static const GainTuningRecord record = [] {
         GainTuningRecord r = Record(-847, 286, VexaNBTable(), VexaNBProperties(), "Main Velocity Regulator Gain");
         r.copies = VexaNBCopies();
+        return r;
+    }();
+    return record;
+}
+
+const GainTuningRecord& VexaNGainRecord()
+{
+    static const GainTuningRecord record = [] {
+        GainTuningRecord r = Record(-547, 527, VexaATable(), VexaAProperties(), "System Gain");
+        r.page.gates = kVexaAGates;
+        r.page.ranges = kVexaARanges;
+        r.currentMonitors = VexaACurrentMonitors();
+        r.copies = VexaNCopies();
+        return r;
+    }();
+    return record;
+}
+
+// The reset question follows the composite of the current regulator gain, the threshold
+// the field of the I gain mode's.
+const GainTuningRecord& VexaNDGainRecord()
+{
+    static const GainTuningRecord record = [] {
+        GainTuningRecord r = Record(-1247, 267, VexaNDTable(), VexaNDProperties(), "System Gain");
+        r.copies = VexaNDCopies();
+        r.iGainModeId = -1;
         return r;
     }();
     return record;

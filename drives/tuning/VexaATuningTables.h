@@ -1,6 +1,7 @@
 #pragma once
-// The gain tuning and resonance suppression records of the VexaA, VexaAD, VexaT, VexaNB and VexaNV pages: each
-// family's table written as its differences from another's (drives/tuning engines).
+// The gain tuning and resonance suppression records of the VexaA, VexaAD, VexaT, VexaNB,
+// VexaNV, VexaN and VexaND pages: each family's table written as its differences from
+// another's (drives/tuning engines).
 
 namespace tuning {
 struct GainTuningRecord;
@@ -21,6 +22,8 @@ const tuning::GainTuningRecord& VexaADGainRecord();
 const tuning::GainTuningRecord& VexaTGainRecord();
 const tuning::GainTuningRecord& VexaNBGainRecord();
 const tuning::GainTuningRecord& VexaNVGainRecord();
+const tuning::GainTuningRecord& VexaNGainRecord();
+const tuning::GainTuningRecord& VexaNDGainRecord();
 
 const tuning::NodeRecord& VexaAGainNode();
 const tuning::NodeRecord& VexaADGainNode();
@@ -30,12 +33,24 @@ const tuning::GainNodeCommands& VexaAGainCommands();
 const tuning::GainNodeCommands& VexaADGainCommands();
 const tuning::GainNodeCommands& VexaTGainCommands();
 const tuning::GainNodeCommands& VexaNBGainCommands();
+const tuning::NodeRecord& VexaNGainNode();
+const tuning::NodeRecord& VexaNDGainNode();
+const tuning::NodeRecord& VexaNVGainNode();
+const tuning::GainNodeCommands& VexaNGainCommands();
+const tuning::GainNodeCommands& VexaNDGainCommands();
+const tuning::GainNodeCommands& VexaNVGainCommands();
 
 const tuning::ResonantRecord& VexaAResonantRecord();
 const tuning::ResonantRecord& VexaADResonantRecord();
 const tuning::ResonantRecord& VexaTResonantRecord();
 const tuning::ResonantRecord& VexaNBResonantRecord();
 const tuning::ResonantRecord& VexaNVResonantRecord();
+const tuning::ResonantRecord& VexaNResonantRecord();
+const tuning::ResonantRecord& VexaNDResonantRecord();
+const tuning::NodeRecord& VexaNResonantNode();
+const tuning::NodeRecord& VexaNDResonantNode();
+const tuning::ResonantNodeCommands& VexaNResonantCommands();
+const tuning::ResonantNodeCommands& VexaNDResonantCommands();
 const tuning::NodeRecord& VexaAResonantNode();
 const tuning::NodeRecord& VexaADResonantNode();
 const tuning::NodeRecord& VexaTResonantNode();

@@ -3,6 +3,9 @@
 #include "drives/tuning/VexaADTuningless.h"
 #include "drives/tuning/VexaATuninglessTables.h"
 #include "drives/tuning/VexaNBTuningless.h"
+#include "drives/tuning/VexaNDTuningless.h"
+#include "drives/tuning/VexaNTuningless.h"
+#include "drives/tuning/VexaNVTuningless.h"
 #include "drives/tuning/VexaTTuningless.h"
 
 #define TZ_TUNINGLESS(Family)                                                                                  \
@@ -17,4 +20,7 @@ TZ_TUNINGLESS(VexaA)
 TZ_TUNINGLESS(VexaAD)
 TZ_TUNINGLESS(VexaT)
 TZ_TUNINGLESS(VexaNB)
+TZ_TUNINGLESS(VexaN)
+TZ_TUNINGLESS(VexaND)
+TZ_TUNINGLESS(VexaNV)
 #undef TZ_TUNINGLESS

@@ -1,6 +1,7 @@
-// The tuningless pages and nodes of the VexaA, VexaAD, VexaT and VexaNB drives as records of
-// the tuningless engines: each family's table written as its differences from the VexaAB
-// one (VexaAD and VexaT from the VexaA one), with the VexaA firmware gates, lists and layouts.
+// The tuningless pages and nodes of the VexaA, VexaAD, VexaT, VexaNB, VexaN, VexaND and VexaNV
+// drives as records of the tuningless engines: each family's table written as its differences
+// from the VexaAB one (VexaAD, VexaT, VexaN, VexaND and VexaNV from the VexaA one), with the VexaA and VexaN
+// firmware gates, lists and layouts.
 
 #include "drives/tuning/VexaATuninglessTables.h"
 
@@ -40,6 +41,7 @@ constexpr const char* kSensitivity = "Inertia Ratio Estimation Sensitivity";
 constexpr const char* kErrorDisplay = "Error Display Method";
 constexpr const char* kPathVelocity = "Path Tracking Mode Velocity LPF Bandwidth";
 constexpr const char* kPathFeedforward = "Path Tracking Mode Velocity Feedforward LPF Bandwidth";
+constexpr const char* kPathCommandFeedback = "Path Tracking Mode Velocity Command/Feedback LPF Bandwidth";
 
 std::span<const Def> BaseTable() { return vexaab_tuning::TuninglessRecord().page.table; }
 
@@ -119,68 +121,93 @@ const std::vector<Def>& VexaATable()
     return table;
 }
 
-// VexaAD: the VexaA table without the sensitivity, the current limit band, the path
-// tracking, oscillation, sliding surface and DDC settings (its resonance page holds them),
-// with its own initial values and ranges and three monitors of its own.
+// The in-position size and the two monitors of the VexaAD and VexaND pages.
+constexpr Def kInPositionSize{.id = 335, .name = "Smart Tuning In Position Size", .kind = Kind::Long,
+                              .unitsObject = "TuningInPositionSizeUnits", .range = Range::Drive,
+                              .max = 2147483647, .valueKind = Value::Shown, .value = "0"};
+constexpr Def kFrictionMonitor{.id = Id(5, 120), .name = "Viscous Friction Coefficient", .kind = Kind::Long,
+                               .unitsObject = "ViscousFrictionCoefficientUnits", .scale = 100, .precision = 2,
+                               .range = Range::Drive, .max = 10000, .valueKind = Value::Shown, .value = "0",
+                               .flags = ReadOnly};
+constexpr Def kTrackingErrorMonitor{.id = Id(5, 121), .name = "Maximum Tracking Error", .kind = Kind::Long,
+                                    .scale = 100, .precision = 2, .range = Range::Drive, .max = 10000,
+                                    .valueKind = Value::Shown, .value = "0"};
+
+// What the VexaAD and VexaNV pages lack of the VexaA one: the sensitivity, the path
+// tracking, oscillation, error display, sliding surface and DDC filter settings and the
+// fine and feedforward gains.
+constexpr const char* kWithoutSmartExtras[] = {
+    kSensitivity, kPathVelocity, kPathFeedforward,
+    "Persistent Oscillation Compensator BPF Center Frequency",
+    "Persistent Oscillation Compensator BPF Upper Cut-off Frequency",
+    "Persistent Oscillation Compensator BPF Lower Cut-off Frequency",
+    "Persistent Oscillation Compensator Kd Gain", "Persistent Oscillation Compensator Kr Filter Bandwidth",
+    "POC Interlocking Setting", "Persistent Oscillation Compensator Interlocking",
+    "Persistent Oscillation Compensator Enable", kErrorDisplay, "Position Error Monitoring Method",
+    "Tuningless Fine Gain", "Tuningless Feedforward Gain", "On-Line Parameter Estimation",
+    "Sliding Surface Slope (G1 Gain)", "Interlocking Function Setting", "DDC Interlocking",
+    "Slide Surface Slope Interlocking", "Outer Loop P Gain Interlocking", "Current Controller Advanced Function",
+    "DDC Q-Filter Order Select", "DDC Q-Value"};
+
+// The VexaA table without those, with the changes both families make (the 804 bandwidth
+// on any firmware, the current interlocks without first versions, a gain of 30, the
+// smaller inertia range and two positioning modes), then the family's own edits.
+std::vector<Def> WithoutSmartExtras(std::span<const Edit<Def>> own)
+{
+    const std::span<const Def> base = VexaATable();
+    const auto plain = [&](const char* name) { return Change(base, name, [](Def& d) { d.firstVersion = 0; }); };
+    std::vector<Edit<Def>> edits = {
+        Change(base, "Tuningless Gain", [](Def& d) { d.value = "30"; }),
+        Change(base, "Load Inertia Ratio Setting", [](Def& d) { d.max = 1200; }),
+        Change(base, kBandwidth, [](Def& d) { d.firstVersion = 0; d.value = "804"; }),
+        plain(kInterlocking),
+        plain(kGainTuningInterlock),
+        plain(kTuninglessInterlock),
+        plain(kFeedforward),
+        Change(base, "Smart Tuning Positioning Mode", [](Def& d) { d.options = &kTwoPositioningList; }),
+    };
+    for (const char* name : kWithoutSmartExtras)
+        edits.push_back(Remove(name));
+    const std::vector<Def> removed = Edited(base, edits);
+    return Edited(removed, own);
+}
+
+// VexaAD: also without the current limit band (its resonance page holds the settings the
+// VexaA page has more), with its own initial values and ranges and three monitors of its own.
 const std::vector<Def>& VexaADTable()
 {
     static const std::vector<Def> table = [] {
         const std::span<const Def> base = VexaATable();
-        const auto plain = [&](const char* name) { return Change(base, name, [](Def& d) { d.firstVersion = 0; }); };
         const auto signedGain = [&](const char* name) {
             return Change(base, name, [](Def& d) { d.min = -6000; d.max = 6000; d.value = "0"; });
         };
         const Edit<Def> edits[] = {
-            Remove(kSensitivity),
-            Change(base, "Tuningless Gain", [](Def& d) { d.value = "30"; }),
-            Change(base, "Load Inertia Ratio Setting", [](Def& d) { d.max = 1200; }),
-            Change(base, kBandwidth, [](Def& d) { d.firstVersion = 0; d.value = "804"; }),
-            Remove(kPathVelocity),
-            Remove(kPathFeedforward),
-            plain(kInterlocking),
-            plain(kGainTuningInterlock),
-            plain(kTuninglessInterlock),
-            plain(kFeedforward),
             Remove(kLimitBand),
             Change(base, "Position Smoothing Filter", [](Def& d) { d.units = nullptr; d.value = "0"; }),
             Change(base, "Velocity Command Smoothing Filter", [](Def& d) { d.value = "16.1"; }),
-            Remove("Persistent Oscillation Compensator BPF Center Frequency"),
-            Remove("Persistent Oscillation Compensator BPF Upper Cut-off Frequency"),
-            Remove("Persistent Oscillation Compensator BPF Lower Cut-off Frequency"),
-            Remove("Persistent Oscillation Compensator Kd Gain"),
-            Remove("Persistent Oscillation Compensator Kr Filter Bandwidth"),
-            Remove("POC Interlocking Setting"),
-            Remove("Persistent Oscillation Compensator Interlocking"),
-            Remove("Persistent Oscillation Compensator Enable"),
-            Remove(kErrorDisplay),
-            Remove("Position Error Monitoring Method"),
             signedGain("Outer Loop P Gain"),
-            Remove("Tuningless Fine Gain"),
-            Remove("Tuningless Feedforward Gain"),
-            Change(base, "Smart Tuning Positioning Mode", [](Def& d) { d.options = &kTwoPositioningList; }),
-            Remove("On-Line Parameter Estimation"),
             signedGain("DDC Gain"),
-            Remove("Sliding Surface Slope (G1 Gain)"),
-            Remove("Interlocking Function Setting"),
-            Remove("DDC Interlocking"),
-            Remove("Slide Surface Slope Interlocking"),
-            Remove("Outer Loop P Gain Interlocking"),
-            Remove("Current Controller Advanced Function"),
-            Remove("DDC Q-Filter Order Select"),
-            Remove("DDC Q-Value"),
-            {EditOp::InsertAfter, "DDC Gain",
-             {.id = 335, .name = "Smart Tuning In Position Size", .kind = Kind::Long,
-              .unitsObject = "TuningInPositionSizeUnits", .range = Range::Drive, .max = 2147483647,
-              .valueKind = Value::Shown, .value = "0"}},
-            {EditOp::InsertAfter, nullptr,
-             {.id = Id(5, 120), .name = "Viscous Friction Coefficient", .kind = Kind::Long,
-              .unitsObject = "ViscousFrictionCoefficientUnits", .scale = 100, .precision = 2, .range = Range::Drive,
-              .max = 10000, .valueKind = Value::Shown, .value = "0", .flags = ReadOnly}},
-            {EditOp::InsertAfter, nullptr,
-             {.id = Id(5, 121), .name = "Maximum Tracking Error", .kind = Kind::Long, .scale = 100, .precision = 2,
-              .range = Range::Drive, .max = 10000, .valueKind = Value::Shown, .value = "0"}},
+            {EditOp::InsertAfter, "DDC Gain", kInPositionSize},
+            {EditOp::InsertAfter, nullptr, kFrictionMonitor},
+            {EditOp::InsertAfter, nullptr, kTrackingErrorMonitor},
         };
-        return Edited(base, edits);
+        return WithoutSmartExtras(edits);
+    }();
+    return table;
+}
+
+// VexaNV: also without the outer loop and DDC gains, its smoothing filters at 16.1.
+const std::vector<Def>& VexaNVTable()
+{
+    static const std::vector<Def> table = [] {
+        const std::span<const Def> base = VexaATable();
+        const Edit<Def> edits[] = {
+            Change(base, "Position Smoothing Filter", [](Def& d) { d.value = "16.1"; }),
+            Change(base, "Velocity Command Smoothing Filter", [](Def& d) { d.value = "16.1"; }),
+            Remove("Outer Loop P Gain"),
+            Remove("DDC Gain"),
+        };
+        return WithoutSmartExtras(edits);
     }();
     return table;
 }
@@ -220,6 +247,89 @@ const std::vector<Def>& VexaNBTable()
               .flags = Hidden}},
             {EditOp::InsertAfter, kErrorDisplay,
              FieldAt("Position Error Monitoring Method", kErrorDisplay, 3, &kErrorMethodList, "Filtered")},
+        };
+        return Edited(base, edits);
+    }();
+    return table;
+}
+
+// VexaN: the VexaA table, its current interlocks without first versions (their gates
+// hold them back on older firmware).
+const std::vector<Def>& VexaNTable()
+{
+    static const std::vector<Def> table = [] {
+        const std::span<const Def> base = VexaATable();
+        const auto plain = [&](const char* name) { return Change(base, name, [](Def& d) { d.firstVersion = 0; }); };
+        const Edit<Def> edits[] = {plain(kInterlocking), plain(kGainTuningInterlock), plain(kTuninglessInterlock),
+                                   plain(kFeedforward)};
+        return Edited(base, edits);
+    }();
+    return table;
+}
+
+// A number of the VexaND page's own, shown as the drive holds it.
+constexpr Def NumberOf(int id, const char* name, Kind kind, const char* units, double max, const char* value)
+{
+    return {.id = id, .name = name, .kind = kind, .units = units, .range = Range::Drive, .max = max,
+            .valueKind = Value::Shown, .value = value};
+}
+
+// VexaND: the VexaN table without the sensitivity, the limit band, the oscillation and
+// sliding surface settings and the DDC interlocks and filter (its resonance page holds
+// them), the path tracking velocity bandwidth under its command/feedback name, its own
+// initial values and ranges, the in-position size, freezing and protection settings, the
+// feedforward limit and two monitors.
+const std::vector<Def>& VexaNDTable()
+{
+    static const std::vector<Def> table = [] {
+        const std::span<const Def> base = VexaNTable();
+        const auto value = [&](const char* name, const char* text) {
+            return Change(base, name, [text](Def& d) { d.value = text; });
+        };
+        const Edit<Def> edits[] = {
+            Remove(kSensitivity),
+            value("Tuningless Gain", "30"),
+            Change(base, kBandwidth, [](Def& d) { d.firstVersion = 0; d.value = "804"; }),
+            Remove(kLimitBand),
+            value("Position Smoothing Filter", "19.4"),
+            value("Velocity Command Smoothing Filter", "193.6"),
+            Change(base, kPathVelocity, [](Def& d) { d.name = kPathCommandFeedback; d.value = "100"; }),
+            value(kPathFeedforward, "10"),
+            Remove("Persistent Oscillation Compensator BPF Center Frequency"),
+            Remove("Persistent Oscillation Compensator BPF Upper Cut-off Frequency"),
+            Remove("Persistent Oscillation Compensator BPF Lower Cut-off Frequency"),
+            Remove("Persistent Oscillation Compensator Kd Gain"),
+            Remove("Persistent Oscillation Compensator Kr Filter Bandwidth"),
+            Remove("POC Interlocking Setting"),
+            Remove("Persistent Oscillation Compensator Interlocking"),
+            Remove("Persistent Oscillation Compensator Enable"),
+            value("Outer Loop P Gain", "1014"),
+            Change(base, "Tuningless Fine Gain", [](Def& d) { d.units = "%"; }),
+            Change(base, "Smart Tuning Positioning Mode", [](Def& d) { d.options = &kTwoPositioningList; }),
+            Change(base, "DDC Gain", [](Def& d) { d.max = 100; d.value = "28"; }),
+            Remove("Sliding Surface Slope (G1 Gain)"),
+            Remove("Interlocking Function Setting"),
+            Remove("DDC Interlocking"),
+            Remove("Slide Surface Slope Interlocking"),
+            Remove("Outer Loop P Gain Interlocking"),
+            Remove("Current Controller Advanced Function"),
+            Remove("DDC Q-Filter Order Select"),
+            Remove("DDC Q-Value"),
+            {EditOp::InsertAfter, "DDC Gain", kInPositionSize},
+            {EditOp::InsertAfter, "Smart Tuning In Position Size",
+             NumberOf(337, "Freezing Velocity Error", Kind::Ulong, "RPM", 6000, "200")},
+            {EditOp::InsertAfter, "Freezing Velocity Error",
+             NumberOf(338, "Freezing Operation Holding Time", Kind::Ulong, "ms", 10000, "1")},
+            {EditOp::InsertAfter, "Freezing Operation Holding Time",
+             NumberOf(339, "Freezing Stop Holding Time", Kind::Ulong, "ms", 10000, "1")},
+            {EditOp::InsertAfter, "Freezing Stop Holding Time",
+             NumberOf(340, "Position Command Abnormal Protection", Kind::Ulong, "pulse", 8388608, "0")},
+            {EditOp::InsertAfter, "Tuningless Feedforward Gain",
+             {.id = 442, .name = "Tuningless Feedforward Limit Value", .kind = Kind::Long, .units = "%",
+              .scale = 100, .precision = 2, .range = Range::Drive, .max = 65535, .valueKind = Value::Shown,
+              .value = "0", .maxText = "655.35"}},
+            {EditOp::InsertAfter, nullptr, kFrictionMonitor},
+            {EditOp::InsertAfter, nullptr, kTrackingErrorMonitor},
         };
         return Edited(base, edits);
     }();
@@ -294,6 +404,41 @@ const Ref kVexaNBProperties[] = {
     {"Current Controller Advanced Function"}, {"DDC Q-Filter Order Select"}, {"DDC Q-Value"},
 };
 
+// VexaN: the VexaNB order, the smart tuning settings (after the current limit band) from 522.
+const std::vector<Ref>& VexaNProperties()
+{
+    static const std::vector<Ref> list = [] {
+        std::vector<Ref> made(std::begin(kVexaNBProperties), std::end(kVexaNBProperties));
+        for (std::size_t i = 11; i < made.size(); ++i)
+            made[i].from = 522;
+        return made;
+    }();
+    return list;
+}
+
+const Ref kVexaNDProperties[] = {
+    {kModeComposite}, {"Tuningless Gain"}, {"Load Inertia Ratio Level"}, {"Load Inertia Ratio Setting"},
+    {"Load Type"}, {kGainTuningInterlock}, {kTuninglessInterlock}, {kBandwidth}, {kInterlocking}, {kFeedforward},
+    {"Target Position"}, {"Target Velocity"}, {"Acc/Dec Time"}, {"Position Smoothing Filter"},
+    {"Target Tact Time"}, {"AutoTune Function"}, {"Direction"}, {"Detect Excessive Resonance Fault"},
+    {"Velocity Command Smoothing Filter"}, {kPathCommandFeedback}, {kPathFeedforward},
+    {"Viscous Friction Coefficient", 128}, {"Smart Tuning Mode Setting"}, {"Command Smoothing Filter Interlocking"},
+    {"Smart Tuning Positioning Mode"}, {"Viscous Friction Compensator"}, {"On-Line Parameter Estimation"},
+    {"Outer Loop P Gain"}, {"DDC Gain"}, {"Smart Tuning In Position Size"}, {"Freezing Velocity Error"},
+    {"Freezing Operation Holding Time"}, {"Freezing Stop Holding Time"}, {"Position Command Abnormal Protection"},
+    {kErrorDisplay}, {"Position Error Monitoring Method"}, {"Tuningless Fine Gain"}, {"Tuningless Feedforward Gain"},
+    {"Tuningless Feedforward Limit Value"},
+};
+
+const Ref kVexaNVProperties[] = {
+    {kModeComposite}, {"Tuningless Gain"}, {"Load Inertia Ratio Level"}, {"Load Inertia Ratio Setting"},
+    {"Load Type"}, {kGainTuningInterlock}, {kTuninglessInterlock}, {kBandwidth}, {kInterlocking}, {kFeedforward},
+    {kLimitBand}, {"Target Position"}, {"Target Velocity"}, {"Acc/Dec Time"}, {"Position Smoothing Filter"},
+    {"Target Tact Time"}, {"AutoTune Function"}, {"Direction"}, {"Detect Excessive Resonance Fault"},
+    {"Velocity Command Smoothing Filter"}, {"Viscous Friction Coefficient"}, {"Smart Tuning Mode Setting"},
+    {"Command Smoothing Filter Interlocking"}, {"Smart Tuning Positioning Mode"}, {"Viscous Friction Compensator"},
+};
+
 // ---- firmware rules -----------------------------------------------------------------------
 
 const tuning::Gate kVexaAGates[] = {{{kInterlocking}, 512, true},         {{kGainTuningInterlock}, 512, true},
@@ -308,10 +453,20 @@ const tuning::Gate kVexaTGates[] = {{{kInterlocking}, 513, true},
                                     {{kTuninglessInterlock}, 513, true},
                                     {{kFeedforward}, 515, true}};
 const tuning::ModbusRegister kVexaTModbus[] = {{427, 429}, {428, 430}};
+const tuning::Gate kVexaNGates[] = {{{kInterlocking}, 512, true},         {{kGainTuningInterlock}, 512, true},
+                                    {{kTuninglessInterlock}, 512, true}, {{kFeedforward}, 517, true},
+                                    {{kLimitBand}, 523, true}};
+const tuning::Gate kVexaNVGates[] = {{{kInterlocking}, 256, true},         {{kGainTuningInterlock}, 256, true},
+                                     {{kTuninglessInterlock}, 256, true}, {{kFeedforward}, 256, true},
+                                     {{kLimitBand}, 256, true}};
 
 const tuning::VersionText kVexaATexts[] = {{{"Tuningless Gain"}, 515, "5", "50", true},
                                            {{kBandwidth}, 515, "804", "1146", true}};
 const tuning::VersionRange kVexaARanges[] = {{{"Load Inertia Ratio Setting"}, 515, 0, 3000, 0, 600}};
+// VexaN: the older values also under the "LINEAR" option.
+const tuning::VersionText kVexaNTexts[] = {{{"Tuningless Gain"}, 517, "5", "50", true, true},
+                                           {{kBandwidth}, 517, "804", "1146", true, true}};
+const tuning::VersionRange kVexaNRanges[] = {{{"Load Inertia Ratio Setting"}, 517, 0, 3000, 0, 600}};
 
 // VexaA: the smart tuning settings from 522, the current interlocks from 512 and 515.
 constexpr AttachRule Smart(const char* name) { return {name, 522, true, true}; }
@@ -331,6 +486,23 @@ const AttachRule kVexaAAttach[] = {
     {kBandwidth, 512, true, true}, {kInterlocking, 512, true, false}, {kGainTuningInterlock, 512, true, true},
     {kTuninglessInterlock, 512, true, true}, {kFeedforward, 515, true, true},
 };
+// VexaN: the VexaA rules with the feedforward from 517 and the limit band enabled with it.
+const std::vector<AttachRule>& VexaNAttach()
+{
+    static const std::vector<AttachRule> rules = [] {
+        std::vector<AttachRule> made(std::begin(kVexaAAttach), std::end(kVexaAAttach));
+        for (AttachRule& rule : made) {
+            if (std::string_view(rule.name) == kFeedforward)
+                rule.from = 517;
+            if (std::string_view(rule.name) == "Position Error Monitoring Method")
+                rule.shows = true;
+        }
+        made.push_back({kLimitBand, 517, true, false});
+        return made;
+    }();
+    return rules;
+}
+
 // VexaAD: the smart tuning settings always; the current interlocks enabled and shown.
 constexpr AttachRule Always(const char* name) { return {name, 0, true, true}; }
 const AttachRule kVexaADAttach[] = {
@@ -363,6 +535,16 @@ const AttachRule kVexaNBAttach[] = {
     {kInterlocking, 0, true, false}, Always(kGainTuningInterlock), Always(kTuninglessInterlock), Always(kFeedforward),
 };
 
+// VexaNV: the VexaAD rules without the outer loop and DDC gains, the limit band enabled.
+const AttachRule kVexaNVAttach[] = {
+    Always("Smart Tuning Positioning Mode"), Always("Position Smoothing Filter"),
+    Always("Velocity Command Smoothing Filter"), Always("Command Smoothing Filter Interlocking"),
+    Always("Viscous Friction Compensator"), Always("Viscous Friction Coefficient"), Always("Target Position"),
+    Always("Target Velocity"), Always("Target Tact Time"), Always("Acc/Dec Time"),
+    Always("Detect Excessive Resonance Fault"), Always("Direction"), Always(kBandwidth),
+    {kInterlocking, 0, true, false}, Always(kGainTuningInterlock), Always(kTuninglessInterlock),
+    Always(kFeedforward), {kLimitBand, 0, true, false},
+};
 const char* const kThreeInterlocks[] = {kGainTuningInterlock, kTuninglessInterlock, kFeedforward};
 
 // VexaAD from a Brenn drive: the tuningless defaults (its tuning page is the one read).
@@ -370,6 +552,15 @@ const CopyRow kADFromBrenn[] = {{.target = {"Tuningless Gain"}, .fixed = 50},
                                 {.target = {"Load Inertia Ratio Level"}, .fixed = 1},
                                 {.target = {"Load Inertia Ratio Setting"}, .fixed = 5.0}};
 const CopySource kADCopies[] = {{vexaab_tuning::kBrennDrive, vexaab_tuning::kBrennTuning, kADFromBrenn}};
+
+// VexaN from a VexaA drive older than 276 or from a Brenn drive: the tuningless defaults
+// with a belt load in gain tuning.
+const CopyRow kNFromOlderDrives[] = {{.target = {kModeComposite}, .fixedText = "0010"},
+                                     {.target = {"Tuningless Gain"}, .fixed = 50},
+                                     {.target = {"Load Inertia Ratio Level"}, .fixed = 1},
+                                     {.target = {"Load Inertia Ratio Setting"}, .fixed = 5.0}};
+const CopySource kNCopies[] = {{vexaab_tuning::kBrennDrive, vexaab_tuning::kBrennTuning, kNFromOlderDrives},
+                               {-600, -521, kNFromOlderDrives, 276}};
 
 // The Tuning page's gains of the rule; VexaT names its system gain on its own.
 const std::vector<const char*>& VexaTTuningGains()
@@ -560,6 +751,118 @@ const std::vector<tuning::Group>& VexaTStatus()
 }
 const tuning::CommandRow kTRows[] = {{4810, "Save Parameters", 42701}};
 
+// VexaN: layout A from 522, B from 517, C from 515, D below 515 or under "LINEAR".
+using tuning::Linear;
+constexpr Versions Without(std::uint32_t from, std::uint32_t below = 0) { return {from, below, Linear::Without}; }
+const Entry kNRootA[] = {{Source::Own, "Tuning Mode", -1}, Resonant("ANF Function"), Own("Tuningless Gain"),
+                         Own("Tuningless Fine Gain"), Own("Load Inertia Ratio Setting")};
+const Entry kNRootB[] = {{Source::Own, "Tuning Mode", -1}, Resonant("ANF Function"), Own("Tuningless Gain"),
+                         Own("Load Inertia Ratio Setting")};
+const Entry kNRootCD[] = {{Source::Own, "Tuning Mode", -1}, Own("Load Type"), Own("Use Estimated Inertia"),
+                          Own("Tuningless Gain"), Own("Load Inertia Ratio Level"), Own("Load Inertia Ratio Setting"),
+                          Tuning("Moving Average Filter")};
+const Entry kNCurrentA[] = {Tuning("Main Current Regulator Gain"), Own(kFeedforward), Own(kTuninglessInterlock),
+                            Own(kBandwidth), TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd"),
+                            TZ_FILTER("4th"), TZ_FILTER("5th")};
+const Entry kNCurrentB[] = {Tuning("Main Current Regulator Gain"), Own(kFeedforward), Own(kTuninglessInterlock),
+                            Own(kBandwidth), TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd")};
+const Entry kNCurrentC[] = {Tuning("Main Current Regulator Gain"), Own(kFeedforward),
+                            Tuning("Main Current Regulator Max Bandwidth"), Own(kTuninglessInterlock),
+                            Own(kBandwidth), Tuning("1st Current Command LPF Bandwidth"),
+                            TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd")};
+const Entry kNCurrentD[] = {Tuning("Main Current Regulator Gain"),
+                            Own(kFeedforward, From(517)),
+                            Tuning("Main Current Regulator Max Bandwidth", From(517)),
+                            Own(kTuninglessInterlock, Without(512)),
+                            Own(kBandwidth, Without(512)),
+                            Tuning("1st Current Command LPF Bandwidth", Without(0, 277)),
+                            TZ_FILTER("1st"),
+                            TZ_FILTER("2nd"),
+                            TZ_FILTER("3rd")};
+const std::vector<tuning::Group>& VexaNGroups()
+{
+    constexpr Versions a = Without(522), b = Without(517, 522), c = Without(515, 517);
+    constexpr Versions cd = {0, 517, Linear::OrWith}, d = {0, 515, Linear::OrWith};
+    static const std::vector<tuning::Group> groups = {
+        {0, nullptr, false, kNRootA, a},
+        {0, nullptr, false, kNRootB, b},
+        {0, nullptr, false, kNRootCD, cd},
+        {45485, "Advanced Settings", false, kAAdvanced, a},
+        {45485, "Advanced Settings", false, kAMiddleAdvanced, b},
+        {45670, "Path Tracking Mode Settings", true, kPathTracking, a},
+        {45486, "Autosetup Settings", false, SharedGroup(45486), a},
+        {40599, "Main Current Regulator Gains", false, kNCurrentA, a},
+        {40599, "Main Current Regulator Gains", false, kNCurrentB, b},
+        {40599, "Main Current Regulator Gains", false, kNCurrentC, c},
+        {40599, "Main Current Regulator Gains", false, kNCurrentD, d},
+        {61476, "Persistent Oscillation Filter", false, SharedGroup(61476), a},
+    };
+    return groups;
+}
+const tuning::CommandRow kNRows[] = {
+    {4816, "Notch Filter Reset", 42562},
+    {45470, "Smart Tuning Autosetup", 42545, tuning::RowWhen::Eng, From(522)},
+    {4903, "Tuning with Programmed Run", 42634, tuning::RowWhen::Always, From(522)},
+    {4810, "Save Parameters", 42550},
+    {45469, "View Tooltips", 42631, tuning::RowWhen::Always, From(522)},
+};
+
+
+// VexaND: one layout, its resonance page's DDC and oscillation settings, the feedforward
+// gains in a group of their own.
+const Entry kNDAdvanced[] = {
+    Own("Smart Tuning Mode Setting"), Own("Smart Tuning Positioning Mode"), Own("Load Type"),
+    Own("Use Estimated Inertia"), Own("Load Inertia Ratio Level"), Own("Position Smoothing Filter"),
+    Own("Velocity Command Smoothing Filter"), Own(kPathCommandFeedback), Own(kPathFeedforward),
+    Own("Command Smoothing Filter Interlocking"), Own("Viscous Friction Compensator"),
+    Own("On-Line Parameter Estimation"), {Source::Own, "Viscous Friction Coefficient", 128},
+    Tuning("Moving Average Filter"), Resonant("DDC Interlocking"), Own("DDC Gain"),
+    Resonant("Slide Surface Slope Interlocking"), Resonant("Slide Surface Slope"),
+    Resonant("Outer Loop P Gain Interlocking"), Own("Outer Loop P Gain"), Resonant("DDC Q-Filter Order Select"),
+    Resonant("DDC Q-Value")};
+const Entry kNDFeedforward[] = {Own("Tuningless Feedforward Gain"), Own("Tuningless Feedforward Limit Value")};
+const std::vector<tuning::Group>& VexaNDGroups()
+{
+    static const std::vector<tuning::Group> groups = {
+        {0, nullptr, false, kNRootA},
+        {45485, "Advanced Settings", false, kNDAdvanced},
+        {45671, "Tuningless Feedforward", true, kNDFeedforward},
+        {45486, "Autosetup Settings", false, SharedGroup(45486)},
+        {40599, "Main Current Regulator Gains", false, kADCurrent},
+        {61476, "Persistent Oscillation Filter", false, kADOscillation},
+    };
+    return groups;
+}
+const tuning::CommandRow kNDRows[] = {
+    {4816, "Notch Filter Reset", 61607},
+    {45470, "Smart Tuning Autosetup", 61594},
+    {4903, "Tuning with Programmed Run", 61657},
+    {4810, "Save Parameters", 61595},
+    {45469, "View Tooltips", 61655},
+};
+
+// VexaNV: one layout, the VexaN B rows without the gates, the smart tuning settings it has.
+const Entry kNVAdvanced[] = {
+    Own("Smart Tuning Mode Setting"), Own("Smart Tuning Positioning Mode"), Own("Load Type"),
+    Own("Use Estimated Inertia"), Own("Load Inertia Ratio Level"), Own("Position Smoothing Filter"),
+    Own("Velocity Command Smoothing Filter"), Own("Command Smoothing Filter Interlocking"),
+    Own("Viscous Friction Compensator"), Own("Viscous Friction Coefficient"), Tuning("Moving Average Filter")};
+const Entry kNVAutosetup[] = {Own("Target Position"), Own("Target Velocity"), Own("Target Tact Time"),
+                              Own("Acc/Dec Time"), Own("Detect Excessive Resonance Fault"), Own("Direction")};
+const tuning::Group kNVGroups[] = {
+    {0, nullptr, false, kNRootB},
+    {45485, "Advanced Settings", false, kNVAdvanced},
+    {45486, "Autosetup Settings", false, kNVAutosetup},
+    {40599, "Main Current Regulator Gains", false, kNCurrentB},
+};
+const tuning::CommandRow kNVRows[] = {
+    {4816, "Notch Filter Reset", 6050},
+    {45470, "Smart Tuning Autosetup", 6061},
+    {4903, "Tuning with Programmed Run", 6060},
+    {4810, "Save Parameters", 6003},
+    {45469, "View Tooltips", 6007},
+};
+
 #undef TZ_FILTER
 #undef TZ_FILTER_IN
 
@@ -620,6 +923,25 @@ const TuninglessRecord& VexaATuninglessRecord()
     return record;
 }
 
+const TuninglessRecord& VexaNTuninglessRecord()
+{
+    static const TuninglessRecord record = [] {
+        TuninglessRecord r = Record(-520, 527, VexaNTable(), VexaNProperties(), kVexaAStatus);
+        r.page.gates = kVexaNGates;
+        r.page.commandsFrom = kVexaACommandsFrom;
+        r.enabledOnAttach = vexaab_tuning::TuninglessRecord().enabledOnAttach;
+        r.tuningModeFrom = 276;
+        r.inertiaSensitivity = kSensitivity;
+        r.initTexts = kVexaNTexts;
+        r.attachRanges = kVexaNRanges;
+        r.attachRules = VexaNAttach();
+        r.copies = kNCopies;
+        r.versionFromFirmware = true;
+        return r;
+    }();
+    return record;
+}
+
 const TuninglessRecord& VexaADTuninglessRecord()
 {
     static const TuninglessRecord record = [] {
@@ -667,10 +989,47 @@ const TuninglessRecord& VexaNBTuninglessRecord()
     return record;
 }
 
+const TuninglessRecord& VexaNDTuninglessRecord()
+{
+    // The VexaAD record with its identity, table and list, the fine gain and no foreign copies.
+    static const TuninglessRecord record = [] {
+        TuninglessRecord r = VexaADTuninglessRecord();
+        r.page.classId = -1220;
+        r.page.version = 267;
+        r.page.table = VexaNDTable();
+        r.page.properties = kVexaNDProperties;
+        r.fineGain = vexaab_tuning::TuninglessRecord().fineGain;
+        r.copies = {};
+        return r;
+    }();
+    return record;
+}
+
+const TuninglessRecord& VexaNVTuninglessRecord()
+{
+    static const TuninglessRecord record = [] {
+        TuninglessRecord r = Record(-1466, 256, VexaNVTable(), kVexaNVProperties,
+                                    vexaab_tuning::TuninglessRecord().page.status);
+        r.page.gates = kVexaNVGates;
+        r.enabledOnAttach = vexaab_tuning::TuninglessRecord().enabledOnAttach;
+        r.attachRules = kVexaNVAttach;
+        r.fineGain = nullptr;
+        r.versionFromFirmware = true;
+        return r;
+    }();
+    return record;
+}
+
 const tuning::NodeRecord& VexaATuninglessNode()
 {
     static const tuning::NodeRecord record =
         Node(370, 7, 1322, 1381, VexaAGroups(), VexaAStatus(), kARows, 42530, kInterlocking, true);
+    return record;
+}
+const tuning::NodeRecord& VexaNTuninglessNode()
+{
+    static const tuning::NodeRecord record =
+        Node(390, 21, 1427, 1474, VexaNGroups(), VexaAStatus(), kNRows, 42550, nullptr, true);
     return record;
 }
 const tuning::NodeRecord& VexaADTuninglessNode()
@@ -691,11 +1050,28 @@ const tuning::NodeRecord& VexaNBTuninglessNode()
                                                   vexaab_tuning::TuninglessNode().status, kNBRows, 42836, nullptr, false);
     return record;
 }
+const tuning::NodeRecord& VexaNDTuninglessNode()
+{
+    static const tuning::NodeRecord record =
+        Node(61564, 21, 1975, 2016, VexaNDGroups(), VexaADStatus(), kNDRows, 61595, nullptr, false);
+    return record;
+}
+const tuning::NodeRecord& VexaNVTuninglessNode()
+{
+    static const tuning::NodeRecord record = Node(515, 21, 2323, 2364, kNVGroups,
+                                                  vexaab_tuning::TuninglessNode().status, kNVRows, 6003, nullptr, false);
+    return record;
+}
 
-// The auto-setup windows of these families are not built yet.
+// The node commands; a family whose auto-setup window is not built yet says so.
 const tuning::TuninglessNodeCommands& VexaATuninglessCommands()
 {
     static const tuning::TuninglessNodeCommands commands{"VexaA", 42542, 42544, 42633, 42630, kHelpPage};
+    return commands;
+}
+const tuning::TuninglessNodeCommands& VexaNTuninglessCommands()
+{
+    static const tuning::TuninglessNodeCommands commands{"VexaN", 42562, 42545, 42634, 42631, kHelpPage, false};
     return commands;
 }
 const tuning::TuninglessNodeCommands& VexaADTuninglessCommands()
@@ -722,6 +1098,17 @@ const tuning::AutoSetupRecord& VexaNBAutoSetupRecord()
         return r;
     }();
     return record;
+}
+
+const tuning::TuninglessNodeCommands& VexaNDTuninglessCommands()
+{
+    static const tuning::TuninglessNodeCommands commands{"VexaND", 61607, 61594, 61657, 61655, kHelpPage, false};
+    return commands;
+}
+const tuning::TuninglessNodeCommands& VexaNVTuninglessCommands()
+{
+    static const tuning::TuninglessNodeCommands commands{"VexaNV", 6050, 6061, 6060, 6007, kHelpPage, false};
+    return commands;
 }
 
 } // namespace vexaa_tuning

@@ -1,9 +1,18 @@
 #pragma once
-// The resonance suppression page of a VexaND drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The resonance suppression page of a VexaND drive: a child of the drive object, created,
+// initialised, attached and copied by it; the resonance engine over the VexaND record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzResonant.h"
+#include "drives/tuning/TzResonantNodeMgr.h"
 
-class VexaNDResonant final : public VexaAnalogPage<TzObject, -1229> {
+class VexaNDResonant final : public TzResonant {
+public:
+    static constexpr int kClassId = -1229;
+
+    VexaNDResonant();
+};
+
+class VexaNDResonantNodeMgr final : public TzResonantNodeMgr {
+public:
+    VexaNDResonantNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

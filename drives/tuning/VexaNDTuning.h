@@ -1,9 +1,18 @@
 #pragma once
-// The gain tuning page of a VexaND drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The gain tuning page of a VexaND drive: a child of the drive object, created, initialised,
+// attached and copied by it; the gain tuning engine over the VexaND record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/TzGainTuningNodeMgr.h"
 
-class VexaNDTuning final : public VexaAnalogPage<TzObject, -1247> {
+class VexaNDTuning final : public TzGainTuning {
+public:
+    static constexpr int kClassId = -1247;
+
+    VexaNDTuning();
+};
+
+class VexaNDTuningNodeMgr final : public TzGainTuningNodeMgr {
+public:
+    VexaNDTuningNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

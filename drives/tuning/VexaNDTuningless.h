@@ -1,9 +1,18 @@
 #pragma once
-// The tuningless page of a VexaND drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The tuningless page of a VexaND drive: a child of the drive object, created, initialised,
+// attached and copied by it; the tuningless engine over the VexaND record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzTuningless.h"
+#include "drives/tuning/TzTuninglessNodeMgr.h"
 
-class VexaNDTuningless final : public VexaAnalogPage<TzObject, -1220> {
+class VexaNDTuningless final : public TzTuningless {
+public:
+    static constexpr int kClassId = -1220;
+
+    VexaNDTuningless();
+};
+
+class VexaNDTuninglessNodeMgr final : public TzTuninglessNodeMgr {
+public:
+    VexaNDTuninglessNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

@@ -1,9 +1,18 @@
 #pragma once
-// The gain tuning page of a VexaN drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The gain tuning page of a VexaN drive: a child of the drive object, created, initialised,
+// attached and copied by it; the gain tuning engine over the VexaN record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/TzGainTuningNodeMgr.h"
 
-class VexaNTuning final : public VexaAnalogPage<TzObject, -547> {
+class VexaNTuning final : public TzGainTuning {
+public:
+    static constexpr int kClassId = -547;
+
+    VexaNTuning();
+};
+
+class VexaNTuningNodeMgr final : public TzGainTuningNodeMgr {
+public:
+    VexaNTuningNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

@@ -1,9 +1,18 @@
 #pragma once
-// The tuningless page of a VexaNV drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The tuningless page of a VexaNV drive: a child of the drive object, created, initialised,
+// attached and copied by it; the tuningless engine over the VexaNV record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzTuningless.h"
+#include "drives/tuning/TzTuninglessNodeMgr.h"
 
-class VexaNVTuningless final : public VexaAnalogPage<TzObject, -1466> {
+class VexaNVTuningless final : public TzTuningless {
+public:
+    static constexpr int kClassId = -1466;
+
+    VexaNVTuningless();
+};
+
+class VexaNVTuninglessNodeMgr final : public TzTuninglessNodeMgr {
+public:
+    VexaNVTuninglessNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

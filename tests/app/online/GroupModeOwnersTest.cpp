@@ -211,7 +211,7 @@ TEST_F(GroupModeOwners, DigitsOfTwoOwnersAreCharactersOfTheDrivesOneComposite)
     const std::string stopBefore = stop->GetAsString();
     EXPECT_TRUE(static_cast<TzIndexSelection*>(battery)->SetValue(0));
     EXPECT_EQ(composite.GetInternalAsString(), "0100");
-    EXPECT_EQ(gainChange->GetAsString(), "1") << "the other owner's digit stays";
+    EXPECT_EQ(static_cast<TzIndexSelection*>(gainChange)->GetValue(), 1) << "the other owner's digit stays";
     EXPECT_EQ(stop->GetAsString(), stopBefore);
 
     // A parameter no object has a composite of: one hidden composite for both digits,

@@ -2,8 +2,10 @@
 // the drive's "Tuning" node offers its registered menu and opens its gains; choosing
 // "Position Error Disable" for the I gain mode in the grid writes it to the drive and
 // shows the disable threshold; the drive copied into a saved ".tdb" and opened again
-// has its tuning page and node. A Brenn drive found by the serial line's scan has its
-// own tuning node, whose grid writes a typed gain to the drive and into the saved file.
+// has its tuning page and node. A VexaN drive's "Tuningless" view resets the notch
+// filters after its question and its "Tuning" view writes the I gain mode. A Brenn drive
+// found by the serial line's scan has its own tuning node, whose grid writes a typed gain
+// to the drive and into the saved file.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
@@ -12,9 +14,15 @@
 #include "drives/models/BrennDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
+#include "drives/models/VexaNDrive.h"
+#include "drives/models/VexaNetworkNodeMgr.h"
 #include "drives/tuning/BrennTuning.h"
 #include "drives/tuning/VexaABTuning.h"
 #include "drives/tuning/VexaABTuningless.h"
+#include "drives/tuning/VexaNTuning.h"
+#include "drives/tuning/VexaNTuningless.h"
+#include "framework/views/TzCommandRow.h"
+#include "platform/MessageBox.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzComboBox.h"
@@ -22,6 +30,7 @@
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
@@ -354,4 +363,140 @@ TEST_F(TavrinTuning, AGainTypedInTheTuningViewOfAScannedBrennDriveReachesTheDriv
     TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
     ASSERT_NE(storedItem, nullptr);
     EXPECT_NE(dynamic_cast<BrennTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Tuning"))), nullptr);
+}
+
+namespace {
+
+// The same program with a VexaN drive of firmware 2.10 (522) on the line.
+class TavrinTuningVexaN : public TavrinTuning {
+protected:
+    void SetUp() override
+    {
+        TavrinTuning::SetUp();
+        // Every other read answers 0; the composites as the drive holds them.
+        m_drive.AnswerEveryRead("0");
+        const std::pair<const char*, const char*> values[] = {
+            {"SET702", "305"},  {"VER", "2.10"},    {"SET951", "Line N"}, {"STE", " P00000READY0"},
+            {"SET003", "0701"}, {"SET005", "0100"}, {"SET002", "0000"},   {"SET006", "0000"},
+            {"SET009", "0000"}, {"SET011", "0000"}, {"SET032", "0000"},   {"SET123", "0000"},
+            {"SET127", "0000"}, {"SET217", "0000"}, {"SET224", "0000"},   {"SET231", "0000"},
+            {"SET300", "0000"}, {"SET321", "A000"}, {"SET341", "0000"},   {"SET422", "1100"},
+            {"SET428", "0000"}, {"SET438", "0111"}, {"SET439", "0000"},   {"SET510", "0000"},
+            {"SET536", "0000"}, {"SET104", "0"},    {"SET406", "1"},      {"SET221", "500"},
+            {"SET222", "200"},  {"SET223", "2"},
+        };
+        for (const auto& [command, value] : values)
+            m_drive.SetValue(command, value);
+        m_drive.AddUntilDone("TAT");
+    }
+
+    // Opens the node's grid through "Properties..." of its registered menu.
+    TzPropertiesView* OpenByMenu(QTreeWidgetItem* item)
+    {
+        m_app->GetWorkspaceView()->setCurrentItem(item);
+        QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
+        EXPECT_NE(popup, nullptr);
+        if (!popup)
+            return nullptr;
+        for (QAction* action : popup->actions())
+            if (!action->isSeparator() && action->data().toUInt() == 32782 && action->isEnabled()) {
+                EXPECT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+                TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
+                return node ? node->GetPropsView() : nullptr;
+            }
+        ADD_FAILURE() << "no Properties... entry";
+        return nullptr;
+    }
+    static bool Click(TzPropertiesView& view, unsigned command)
+    {
+        for (TzGridRow* row : view.GetServicesGrid()->GetRows())
+            if (auto* button = dynamic_cast<TzCommandRow*>(row); button && button->GetCommand() == command) {
+                button->OnClickedButton(1);
+                return true;
+            }
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(TavrinTuningVexaN, TheTuninglessViewResetsTheNotchFiltersAndTheTuningViewWritesTheIGainMode)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+    ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<VexaNDrive*>(online.GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+
+    // "Tuningless": the newest layout, then "Notch Filter Reset" answered Yes.
+    QTreeWidgetItem* tuninglessItem = Child(driveItem, "Tuningless");
+    ASSERT_NE(tuninglessItem, nullptr);
+    ASSERT_NE(dynamic_cast<VexaNTuninglessNodeMgr*>(TzWorkspaceView::NodeMgrOf(tuninglessItem)), nullptr);
+    TzPropertiesView* view = OpenByMenu(tuninglessItem);
+    ASSERT_NE(view, nullptr);
+    TzPropertiesGrid* grid = view->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    EXPECT_GT(RowOf(*grid, "Tuningless Fine Gain"), 0) << "the layout of firmware 522";
+    m_sim.ClearLog();
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kYes);
+    ASSERT_TRUE(Click(*view, 42562));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Caution! Do you want to Reset the Notch Filter parameters?"});
+    const std::vector<std::string> reset = CommandsOf(m_sim);
+    EXPECT_NE(std::find(reset.begin(), reset.end(), "TAT08"), reset.end()) << ::testing::PrintToString(reset);
+
+    // "Tuning": "Position Error Disable" picked for the I gain mode.
+    QTreeWidgetItem* tuningItem = Child(driveItem, "Tuning");
+    ASSERT_NE(tuningItem, nullptr);
+    ASSERT_NE(dynamic_cast<VexaNTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(tuningItem)), nullptr);
+    TzPropertiesView* tuningView = OpenByMenu(tuningItem);
+    ASSERT_NE(tuningView, nullptr);
+    TzPropertiesGrid* tuningGrid = tuningView->GetParamGrid();
+    ASSERT_NE(tuningGrid, nullptr);
+    const int modeRow = RowOf(*tuningGrid, "Velocity Regulator I Gain Mode");
+    ASSERT_GT(modeRow, 0);
+    m_sim.ClearLog();
+    ASSERT_TRUE(tuningGrid->SetCurrentCell(modeRow, TzAttributeRow::kValueCol));
+    ASSERT_TRUE(tuningGrid->StartEditing());
+    auto* combo = dynamic_cast<TzComboBox*>(tuningGrid->GetControl());
+    ASSERT_NE(combo, nullptr);
+    const int choice = combo->findText(QStringLiteral("Position Error Disable"));
+    ASSERT_GE(choice, 0);
+    combo->setCurrentIndex(choice);
+    emit combo->activated(choice);
+    const std::vector<std::string> sent = CommandsOf(m_sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP1043"), sent.end()) << ::testing::PrintToString(sent);
+
+    if (const char* shot = std::getenv("TAVRIN_VEXAN_TUNINGLESS_SHOT")) {
+        QWidget* window = grid->window();
+        window->resize(1280, 800);
+        window->show();
+        RunEventsUntil([] { return false; }, 300);
+        window->grab().save(QString::fromUtf8(shot));
+    }
+
+    // Copied into a saved ".tdb" and opened again: the pages and nodes come back.
+    m_saveAs = m_install.File("Line N.tdb");
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    ASSERT_TRUE(driveNode->OnCmdMsg(VexaNetworkNodeMgr::kCopyToOffLineAndSave, nullptr));
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+    auto* stored = dynamic_cast<VexaNDrive*>(root->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    auto* storedTuning = dynamic_cast<VexaNTuning*>(stored->GetPage(VexaNetworkDrive::Page::Tuning));
+    ASSERT_NE(storedTuning, nullptr);
+    EXPECT_EQ(PropertyText(storedTuning, "Velocity Regulator I Gain Mode"), "Position Error Disable");
+    EXPECT_NE(dynamic_cast<VexaNTuningless*>(stored->GetPage(VexaNetworkDrive::Page::Tuningless)), nullptr);
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    EXPECT_NE(dynamic_cast<VexaNTuninglessNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Tuningless"))),
+              nullptr);
 }

@@ -10,8 +10,11 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzObject.h"
 #include "framework/views/TzCommandRow.h"
+#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertyGroup.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
@@ -61,6 +64,29 @@ inline const std::vector<std::string>* GroupNamed(
         if (group == name)
             return &rows;
     return nullptr;
+}
+
+// Sets the page's property of that parameter id from a text.
+inline void SetById(TzObject& page, int id, const char* text)
+{
+    for (TzAttribute* attribute : page.GetProperties())
+        if (attribute->GetAttribute() == id) {
+            ASSERT_TRUE(attribute->SetAsString(text)) << id;
+            return;
+        }
+    FAIL() << "no attribute " << id;
+}
+
+// The node's "Enable Drive" and "Disable All" are greyed and unchecked.
+inline void ExpectDriveCommandsGreyed(TzNodeMgr& node)
+{
+    for (unsigned command : {TzCommandId::kEnableDrive, 32850u}) {
+        TzCmdUI state;
+        state.checked = true;
+        EXPECT_TRUE(node.OnCmdMsg(command, &state));
+        EXPECT_FALSE(state.enabled) << command;
+        EXPECT_FALSE(state.checked) << command;
+    }
 }
 
 // The texts of the node's command rows, in order.

@@ -232,13 +232,7 @@ TEST(NetworkResonanceNodes, GreyTheDriveCommandsAndTheVexaNVMenuEntryResets)
     NetworkOnLine<VexaNVDrive, VexaNVStorage, VexaNVDevice> on{VexaNVComm::Instance(), "307", 256};
     on.link.drive.AddUntilDone("TAT");
     VexaNVResonantNodeMgr node(&PageOf<VexaNVResonant>(*on.drive), nullptr, nullptr);
-    for (unsigned command : {TzCommandId::kEnableDrive, 32850u}) {
-        TzCmdUI state;
-        state.checked = true;
-        EXPECT_TRUE(node.OnCmdMsg(command, &state));
-        EXPECT_FALSE(state.enabled) << command;
-        EXPECT_FALSE(state.checked) << command;
-    }
+    ExpectDriveCommandsGreyed(node);
     EXPECT_TRUE(on.link.Commands().empty()) << "greyed: the enable state is not even asked";
 
     // The row's id and the context menu's both reset after the question.

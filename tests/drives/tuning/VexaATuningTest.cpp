@@ -194,16 +194,6 @@ TEST_F(Families, TheMaskCarriesItsFirstAndThirdCharactersIntoTheComposite)
 
 namespace {
 
-void SetById(TzObject& page, int id, const char* text)
-{
-    for (TzAttribute* attribute : page.GetProperties())
-        if (attribute->GetAttribute() == id) {
-            ASSERT_TRUE(attribute->SetAsString(text)) << id;
-            return;
-        }
-    FAIL() << "no attribute " << id;
-}
-
 BrennTuning& BrennTuningOf(BrennDrive& drive)
 {
     for (TzObject* child : drive.GetChildren())
@@ -447,13 +437,7 @@ TEST(VexaNBTuningNode, GreysTheDriveCommandsOfAConnectedDrive)
 {
     NetworkOnLine<VexaNBDrive, VexaNBStorage, VexaNBDevice> on{VexaNBComm::Instance(), "1305", 522};
     VexaNBTuningNodeMgr node(&TuningOf(*on.drive), nullptr, nullptr);
-    for (unsigned command : {TzCommandId::kEnableDrive, 32850u}) {
-        TzCmdUI state;
-        state.checked = true;
-        EXPECT_TRUE(node.OnCmdMsg(command, &state));
-        EXPECT_FALSE(state.enabled) << command;
-        EXPECT_FALSE(state.checked) << command;
-    }
+    ExpectDriveCommandsGreyed(node);
     // A gain copy still runs from the menu.
     ASSERT_TRUE(TuningOf(*on.drive).Attr("1st Velocity Regulator P Gain").SetAsString("300"));
     on.link.Clear();
