@@ -208,13 +208,15 @@ TEST_F(Families, ABrennDriveConvertsIntoTheVexaAPage)
 {
     std::unique_ptr<BrennDrive> brenn{factory.Make<BrennDrive>()};
     BrennTuning& source = BrennTuningOf(*brenn);
-    const std::pair<int, const char*> values[] = {{123, "200"}, {103, "26"}, {104, "10"}, {101, "120"}, {3, "0120"}};
+    const std::pair<int, const char*> values[] = {{103, "26"}, {104, "10"}, {101, "120"}, {3, "0120"}};
     for (const auto& [id, text] : values)
         SetById(source, id, text);
+    // Parameter 123 has two meanings by firmware: the filter is named.
+    ASSERT_TRUE(source.Attr("Moving Average Filter").SetAsString("150"));
     std::unique_ptr<TzObject> drive = Make("VexaA");
     TzGainTuning& page = TuningOf(*drive);
     page.Copy(brenn.get(), true);
-    const std::pair<const char*, const char*> expected[] = {{"Moving Average Filter", "320"},
+    const std::pair<const char*, const char*> expected[] = {{"Moving Average Filter", "240"},
                                                             {"1st Velocity Regulator I Gain", "16"},
                                                             {"Velocity Regulator D Gain", "52"},
                                                             {"System Gain", "120"},

@@ -203,10 +203,12 @@ TEST_F(NetworkTuning, ABrennDriveGivesItsGainsAsTheyAreAndVexaNDKeepsItsComposit
 {
     std::unique_ptr<BrennDrive> brenn{factory.Make<BrennDrive>()};
     BrennTuning& source = PageOf<BrennTuning>(*brenn);
-    const std::pair<int, const char*> values[] = {{123, "10"},  {103, "26"}, {104, "10"}, {101, "120"},
+    const std::pair<int, const char*> values[] = {{103, "26"}, {104, "10"}, {101, "120"},
                                                   {3, "0120"},  {117, "Velocity Command Disable"},  {121, "Low"}};
     for (const auto& [id, text] : values)
         SetById(source, id, text);
+    // Parameter 123 has two meanings by firmware: the filter is named.
+    ASSERT_TRUE(source.Attr("Moving Average Filter").SetAsString("10"));
     for (const char* family : {"VexaN", "VexaND"}) {
         SCOPED_TRACE(family);
         std::unique_ptr<VexaNetworkDrive> drive = Make(family);
