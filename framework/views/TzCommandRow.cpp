@@ -45,7 +45,7 @@ void TzCommandRow::SetRow(int row)
     TzGridWnd* grid = GetGrid();
     if (!grid || row <= 0)
         return;
-    grid->SetRowHeight(row, 25);
+    grid->SetRowHeight(row, kHeight);
     // A label of one blank is a spacer: a blank row, no button.
     const bool spacer = m_text == " ";
     TzCellStyle style;

@@ -14,6 +14,8 @@ class TZTOOLS_API TzCommandRow : public TzGridRow {
 public:
     static constexpr unsigned kPressed = 0;
     static constexpr unsigned kReleased = 1;
+    // A button's height with its caption on one line.
+    static constexpr int kHeight = 25;
 
     TzCommandRow(const std::string& text, unsigned command, TzNodeMgr* manager, unsigned control);
     TzCommandRow(int textId, unsigned command, TzNodeMgr* manager, unsigned control);

@@ -149,6 +149,18 @@ public:
                 button.state |= QStyle::State_Enabled;
             else
                 button.palette.setCurrentColorGroup(QPalette::Disabled);
+            // A caption wider than its button wraps onto more lines (the services pane
+            // makes the row tall enough).
+            if (painter->fontMetrics().horizontalAdvance(button.text) + 20 > option.rect.width()) {
+                const QString text = button.text;
+                button.text.clear();
+                kit->drawControl(QStyle::CE_PushButton, &button, painter, m_grid);
+                painter->save();
+                painter->setPen(button.palette.color(QPalette::ButtonText));
+                painter->drawText(button.rect.adjusted(8, 2, -8, -2), Qt::AlignCenter | Qt::TextWordWrap, text);
+                painter->restore();
+                return;
+            }
             kit->drawControl(QStyle::CE_PushButton, &button, painter, m_grid);
             return;
         }

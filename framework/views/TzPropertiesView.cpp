@@ -256,7 +256,7 @@ int TzPropertiesView::CommandsGrids(int extra) const
 
 int TzPropertiesView::CommandsWanted() const
 {
-    return SumColWidths(m_pServicesGrid, 0, m_pServicesGrid->GetColCount()) + ScrollBarExtent() + 4;
+    return m_pServicesGrid->WantedWidth() + ScrollBarExtent() + 4;
 }
 
 int TzPropertiesView::PaneHeight() const

@@ -6,7 +6,11 @@
 #include "framework/views/TzGridRow.h"
 
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
 
 TzServicesGrid::TzServicesGrid(QWidget* parent) : TzGridWnd(parent)
 {
@@ -57,9 +61,43 @@ void TzServicesGrid::UpdateRows()
         m_rows[i]->SetRow(static_cast<int>(i) + 1);
     if (!m_rows.empty()) {
         ResizeColWidthsToFit(1, GetColCount());
+        m_fittedWidth = GetColWidth(1);
+        FitButtons();
         SetCurrentCell(1, 1);
     }
     ScrollToOrigin();
+}
+
+void TzServicesGrid::resizeEvent(QResizeEvent* event)
+{
+    TzGridWnd::resizeEvent(event);
+    FitButtons();
+}
+
+void TzServicesGrid::FitButtons()
+{
+    if (m_rows.empty() || m_fittedWidth <= 0)
+        return;
+    int room = width() - 2 * frameWidth() - GetColWidth(0);
+    if (verticalScrollBar()->isVisible())
+        room -= verticalScrollBar()->width();
+    // A squeezed or hidden pane keeps the fitted width: nothing to wrap for.
+    const int column = room < 40 ? m_fittedWidth : std::min(m_fittedWidth, room);
+    if (GetColWidth(1) != column)
+        SetColWidth(1, column);
+    const QFontMetrics metrics(font());
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        auto* command = dynamic_cast<TzCommandRow*>(m_rows[i]);
+        if (!command || command->GetText() == " ")
+            continue;
+        const QString text = QString::fromStdString(command->GetText());
+        int height = TzCommandRow::kHeight;
+        if (metrics.horizontalAdvance(text) + 20 > column)
+            height = std::max(height, metrics.boundingRect(QRect(0, 0, column - 20, 100000), Qt::TextWordWrap, text)
+                                              .height() + 10);
+        if (GetRowHeight(static_cast<int>(i) + 1) != height)
+            SetRowHeight(static_cast<int>(i) + 1, height);
+    }
 }
 
 TzGridRow* TzServicesGrid::RowAt(int row) const

@@ -1,7 +1,9 @@
 #pragma once
 // The services pane's grid: one column of push buttons, one command row per command of
 // the node. A click runs the row's command; the button's press and release are reported
-// as well, the release also when the mouse leaves the pressed button.
+// as well, the release also when the mouse leaves the pressed button. A pane narrower
+// than the longest caption keeps its buttons in view: the column takes the pane's width
+// and a caption that does not fit on one line wraps in a taller button.
 
 #include "framework/views/TzGridWnd.h"
 #include "framework/views/TzViewsExport.h"
@@ -29,6 +31,8 @@ public:
     bool IsCollapsed() const { return m_bCollapsed; }
     // Lays the rows out and hands their command ids to the frame.
     void UpdateRows();
+    // The width the buttons want with every caption on one line, the hidden column included.
+    int WantedWidth() const { return GetColWidth(0) + m_fittedWidth; }
     void OnInitialUpdate();
 
     // The mouse on grid cells (row 0: not over a row).
@@ -46,14 +50,18 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The column to the pane's width and each button's height to its caption.
+    void FitButtons();
     TzGridRow* RowAt(int row) const;
     void CellAt(const QPoint& point, int& row, int& col) const;
 
     std::vector<TzGridRow*> m_rows;
     QWidget* m_pNext = nullptr;
     QWidget* m_pPrevious = nullptr;
+    int m_fittedWidth = 0;
     bool m_bCollapsed = false;
     bool m_bPressed = false;
     int m_pressedRow = 0;

@@ -11,15 +11,18 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/shell/TzTipOfDay.h"
 #include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzCommandRow.h"
 #include "framework/views/TzHelpView.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/ShellTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QProcess>
@@ -215,6 +218,45 @@ TEST_F(MainWindowLooks, AShortPageShowsAllItsParametersAboveTheStatus)
     EXPECT_GE(grid->viewport()->height(), rows);
     EXPECT_EQ(RowsInView(grid), grid->GetRowCount());
     EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+}
+
+// The command buttons of a page with long captions on a 1280 by 800 screen, at the
+// scale factor the test runs with: the column stays inside its pane and every caption is
+// whole, on one line or wrapped in a taller button.
+TEST_F(MainWindowLooks, TheCommandButtonsShowTheirWholeCaptionsOnASmallScreen)
+{
+    QTreeWidgetItem* drive = StartWithVexaA();
+    ASSERT_NE(drive, nullptr);
+    const qreal scale = m_app->GetMainFrame()->devicePixelRatioF();
+    m_app->GetMainFrame()->setGeometry(
+        TzFirstPlacement::Geometry(QRect(0, 0, int(1280 / scale), int(770 / scale))));
+    QTest::qWait(20);
+    QTreeWidgetItem* vibration = ChildByPath(drive, QStringLiteral("Vibration Suppression"));
+    ASSERT_NE(vibration, nullptr);
+    TzNodeMgr* node = DoubleClick(vibration);
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(node->GetPropsView(), nullptr);
+    TzServicesGrid* services = node->GetPropsView()->GetServicesGrid();
+    ASSERT_NE(services, nullptr);
+    ASSERT_FALSE(services->GetRows().empty());
+    const int column = services->GetColWidth(1);
+    EXPECT_LE(services->GetColWidth(0) + column, services->viewport()->width());
+    const QFontMetrics metrics(services->font());
+    bool longCaption = false;
+    for (std::size_t i = 0; i < services->GetRows().size(); ++i) {
+        auto* command = dynamic_cast<TzCommandRow*>(services->GetRows()[i]);
+        if (!command || command->GetText() == " ")
+            continue;
+        const QString text = QString::fromStdString(command->GetText());
+        longCaption = longCaption || text.startsWith(QStringLiteral("Copy Calculations To 1st"));
+        SCOPED_TRACE(text.toStdString());
+        if (metrics.horizontalAdvance(text) + 20 <= column)
+            continue; // on one line
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, column - 20, 100000), Qt::TextWordWrap, text);
+        EXPECT_LE(wrapped.width(), column - 16);
+        EXPECT_LE(wrapped.height() + 4, services->GetRowHeight(int(i) + 1));
+    }
+    EXPECT_TRUE(longCaption);
 }
 
 // Not a check: under a real display (--gtest_also_run_disabled_tests, QT_QPA_PLATFORM=xcb)
