@@ -25,6 +25,8 @@
 #include "drives/motion/TzMotion.h"
 #include "drives/motor/TzEncodersGalt.h"
 #include "drives/motor/TzMotorGalt.h"
+#include "drives/motor/TzEncoderNodeMgrGalt.h"
+#include "drives/motor/TzMotorNodeMgrGalt.h"
 #include "drives/programs/GaltArchiveFolder.h"
 #include "drives/programs/TzProgramsFolder.h"
 #include "drives/programs/TzVariablesList.h"
@@ -141,6 +143,10 @@ TzNodeMgr* NewChildNode(TzLumeq& root, const std::string& caption, TzTreeItem* i
         return new TzMonitorNodeMgr(root.GetMonitor(), item, tree);
     if (caption == "Device Net")
         return new TzDeviceNetNodeMgrGalt(root.GetDeviceNet(), item, tree);
+    if (caption == "Motor")
+        return new TzMotorNodeMgrGalt(root.GetMotor(), item, tree);
+    if (caption == "Encoders")
+        return new TzEncoderNodeMgrGalt(root.GetEncoders(), item, tree);
     const std::pair<const char*, TzObject*> pages[] = {
         {"Motion", static_cast<TzObject*>(root.GetMotion())},
         {"Motor", static_cast<TzObject*>(root.GetMotor())},
