@@ -73,7 +73,7 @@ Check Verify(const Image& image)
     }
     if (SumOfWords(image, 0, kLastWord) != Word(image, kLastWord))
         return Check::Corrupted;
-    if (image[kPoles] == 0 || At16(image, 49) == 0)
+    if (image[kPoles] == 0 || At16(image, 49) == 0 || At32(image, 45) == 0)
         return Check::Corrupted;
     return Check::Ok;
 }

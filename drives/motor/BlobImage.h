@@ -36,8 +36,8 @@ std::uint32_t At32(const Image& image, std::size_t byte);
 bool IsKnownRevision(std::uint8_t revision);
 enum class Check { Ok, UnsupportedMotorType, Corrupted };
 // The motor type bits of byte 43, then the section sums and the final sum; a blob whose
-// poles or continuous current are 0 (the offset and the motor's electrical values would
-// divide by them) is corrupted too.
+// poles, continuous current or inertia divisor are 0 (the offset and the motor's values
+// would divide by them) is corrupted too.
 Check Verify(const Image& image);
 // Whether byte 251 names an encoder the programming knows (1, 2: SRS/SRM; 20, 21: SKS/SKM).
 bool IsKnownEncoderType(std::uint8_t type);

@@ -5,6 +5,8 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzError.h"
+#include "framework/model/TzUlongAttribute.h"
 #include "framework/model/TzUpdate.h"
 
 #include <algorithm>
@@ -294,6 +296,108 @@ void TzEncodersFenn::ApplyLegacyEncoderOutput(int code)
             Attr("Divider").SetAsString(std::to_string(divider));
     Attr("Marker Output Gating").SetAsString("Gated with A and B");
     static_cast<TzIndexSelection&>(Attr("Maximum Output Frequency")).SetValue(2);
+}
+
+void TzEncodersFenn::SetStatus(const char* text)
+{
+    Attr("Status").SetAsString(text);
+}
+
+bool TzEncodersFenn::ConfigureEncoderMemory()
+{
+    int last = 0;
+    bool mixed = false;
+    for (int area = 0; area <= 4; ++area) {
+        auto* status = static_cast<TzUlongAttribute*>(Find("Memory Area Status " + std::to_string(area)));
+        try {
+            if (!status->Refresh(true))
+                break;
+        } catch (const TzError&) {
+            break;
+        }
+        const std::uint32_t value = status->GetInternalValue();
+        if (!(value & 0x80))
+            break;
+        last = area;
+        if ((value & 7) != 1) {
+            mixed = true;
+            break;
+        }
+    }
+    // Areas 0 to 3 hold type 1 and area 4 is not defined: the memory is as it must be.
+    if (!mixed && last == 3)
+        return true;
+    if (!m_configureMemory.Execute(false)) {
+        SetStatus("Unable to configure encoder memory");
+        return false;
+    }
+    for (int area = 0; area <= 3; ++area)
+        static_cast<TzUlongAttribute*>(Find("Memory Area Definition " + std::to_string(area)))->SetInternalValue(193);
+    return true;
+}
+
+bool TzEncodersFenn::WriteBlobData(const blob::Image& image)
+{
+    for (int area = 0; area < 4; ++area)
+        for (int offset = 0; offset < 32; ++offset) {
+            const std::string data = blob::MemoryData(area, offset, image[32 * area + offset]);
+            if (!m_writeMemory.Execute(std::vector<std::uint8_t>(data.begin(), data.end()), false)) {
+                SetStatus("Failed to write blob data to encoder memory.");
+                return false;
+            }
+        }
+    return true;
+}
+
+void TzEncodersFenn::ApplyBlobToMotor(const blob::Image& image)
+{
+    auto* drive = dynamic_cast<TzDrive*>(GetParent());
+    TzMotorFenn* motor = drive ? drive->GetMotor() : nullptr;
+    if (!motor)
+        return;
+    const auto shown = [&](const char* name, double value, int id = 0) {
+        if (auto* attribute = dynamic_cast<TzValAttribute*>(id ? motor->Find(name, id) : motor->Find(name)))
+            attribute->SetValue(value);
+    };
+    const auto driveValue = [&](const char* name, std::uint32_t value, int id = 0) {
+        if (auto* attribute = dynamic_cast<TzUlongAttribute*>(id ? motor->Find(name, id) : motor->Find(name)))
+            attribute->SetInternalValue(value);
+    };
+    const auto text = [&](const char* name, const char* value) { motor->Attr(name).SetAsString(value); };
+
+    text("Commutation", "Sinusoidal");
+    std::string model;
+    for (std::size_t i = 2; i <= 17 && image[i] != 0; ++i)
+        model += static_cast<char>(image[i]);
+    model.erase(model.find_last_not_of(' ') + 1);
+    motor->GetModelAttribute()->SetAsString(model);
+    shown("Cth(w-a)", blob::At16(image, 96));
+    shown("Cth(w-e)", blob::At16(image, 100));
+    text("Encoder", "Sine/Cosine");
+    for (int k = 1; k <= 8; ++k)
+        shown(("Flux Saturation" + std::to_string(k)).c_str(), image[109 + k] / 255.0);
+    const double continuous = blob::At16(image, 49) / 70.7107;
+    shown("Continuous Current", continuous);
+    shown("Poles/Revolution", image[blob::kPoles]);
+    const double voltage = blob::At16(image, 66) == 650 ? 460 : 230;
+    shown("Rated Voltage", voltage);
+    const double poles = dynamic_cast<TzValAttribute&>(motor->Attr("Poles/Revolution")).GetValue();
+    shown("Inductance", blob::At16(image, 78) / 185.12012 / poles / continuous * voltage);
+    shown("Inertia", (blob::At16(image, 68) / 100.0) / (blob::At32(image, 45) / 1000000.0));
+    shown("Intermittent Current", blob::At16(image, 51) / 70.7107);
+    motor->Attr("Integral Limits").SetAsString((image[43] & 0x20) ? "Yes" : "No");
+    driveValue("Lines/Revolution", blob::At16(image, 59));
+    driveValue("Maximum Speed", blob::At16(image, 53), 0x38FFFF);
+    text("Software Protection", "Yes");
+    shown("Resistance", blob::At16(image, 72) * voltage / 35355.339 / continuous);
+    shown("Rth(w-a)", blob::At16(image, 98) / 1000.0);
+    shown("Rth(w-e)", blob::At16(image, 102) / 1000.0);
+    motor->Attr("Integral Thermostat").SetAsString((image[43] & 0x04) ? "Yes" : "No");
+    shown("Torque Constant", blob::At16(image, 70) / 4936.537);
+    text("Motor Type", "Rotary");
+    text("Sinusoidal Startup", "Self-Sensing");
+    shown("Self Sensing Current", dynamic_cast<TzValAttribute&>(Attr("Self Sensing Current")).GetValue());
+    text("Auto Motor Iden", "Disabled");
 }
 
 int TzEncodersFenn::GetInterpolationFactor(int index)

@@ -7,6 +7,7 @@
 
 #include "drives/models/LegacyPage.h"
 #include "drives/models/TzDrivePage.h"
+#include "drives/motor/BlobImage.h"
 #include "framework/model/TzCommand.h"
 #include "framework/model/TzGearAttribute.h"
 #include "platform/Observer.h"
@@ -37,8 +38,18 @@ public:
     TzCommand& GetWriteEncoderMemory() { return m_writeMemory; }
     TzCommand& GetConfigureEncoderMemory() { return m_configureMemory; }
 
+    // Steps of the encoder programming; a failure sets "Status" to its text and answers
+    // false. The encoder memory's areas 0 to 3 are defined (type 1) unless they already are.
+    bool ConfigureEncoderMemory();
+    // Bytes 0 to 127 of the image into memory areas 0 to 3, byte by byte; the first
+    // refusal ends the writes.
+    bool WriteBlobData(const blob::Image& image);
+    // The blob's motor data into the drive's motor page.
+    void ApplyBlobToMotor(const blob::Image& image);
+
 private:
     void ApplyPositionFeedbackRule();
+    void SetStatus(const char* text);
     void Observe(TzAttribute* attribute);
 
     TzGearAttribute m_ratio{GetDevice()};

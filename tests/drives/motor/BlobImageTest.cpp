@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 using namespace tztest;
 
@@ -18,6 +19,7 @@ blob::Image GoodImage()
     blob::Image image{};
     image[0] = 2;
     image[blob::kPoles] = 8;
+    image[48] = 0x40; // inertia divisor
     image[49] = 0x01; // continuous current word
     image[50] = 0x1A;
     for (std::size_t i = 64; i < 94; ++i)
@@ -66,12 +68,13 @@ TEST(BlobImage, VerifyChecksTypeSumsAndDivisors)
     finalSum[200] ^= 0x01; // past the encoder's part: only the final sum sees it
     EXPECT_EQ(blob::Verify(finalSum), blob::Check::Corrupted);
 
-    for (std::size_t byte : {blob::kPoles, std::size_t{49}}) {
+    // Poles, continuous current, inertia divisor: each 0 on its own.
+    for (const std::vector<std::size_t>& bytes : {std::vector<std::size_t>{blob::kPoles}, {49, 50}, {45, 46, 47, 48}}) {
         blob::Image zero = GoodImage();
-        zero[byte] = 0;
-        zero[50] = byte == 49 ? 0 : zero[50];
+        for (std::size_t byte : bytes)
+            zero[byte] = 0;
         blob::UpdateChecksums(zero);
-        EXPECT_EQ(blob::Verify(zero), blob::Check::Corrupted) << byte;
+        EXPECT_EQ(blob::Verify(zero), blob::Check::Corrupted) << bytes.front();
     }
 }
 

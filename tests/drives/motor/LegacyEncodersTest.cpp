@@ -10,7 +10,9 @@
 #include "drives/motor/TzMotorFenn.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzError.h"
 #include "framework/model/TzUlongAttribute.h"
+#include "framework/model/TzValAttribute.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "tests/support/LegacyLineDoubles.h"
 #include "tests/support/MessageRecorder.h"
@@ -225,4 +227,121 @@ TEST_F(LegacyEncodersTest, GaltStoredChannelsGoByOrderAndABrokenLinkIsDropped)
     std::vector<std::int32_t> links;
     file.Db().GetChildren(TzEncodersGalt::kClassId, folder->GetInstance(), links);
     EXPECT_EQ(links.size(), 3u);
+}
+
+namespace {
+
+// An image of an 8-pole motor: continuous current word 707 (10 A), intermittent 1414
+// (20 A), 460 V, torque constant word 4937 (about 1 N-m/A), lines 2048, speed 3000.
+blob::Image MotorImage()
+{
+    blob::Image image{};
+    const char model[] = "BLOB-MOTOR  ";
+    std::copy(std::begin(model), std::end(model) - 1, image.begin() + 2);
+    const auto put = [&](std::size_t at, std::uint16_t value) {
+        image[at] = static_cast<std::uint8_t>(value >> 8);
+        image[at + 1] = static_cast<std::uint8_t>(value & 0xFF);
+    };
+    image[43] = 0x24; // integral limits and thermostat
+    image[blob::kPoles] = 8;
+    put(47, 1000);    // inertia divisor 1000 millionths
+    put(49, 707);
+    put(51, 1414);
+    put(53, 3000);
+    put(59, 2048);
+    put(66, 650);
+    put(68, 50);      // inertia 0.5 / 0.001
+    put(70, 4937);
+    put(98, 2500);
+    for (std::size_t k = 0; k < 8; ++k)
+        image[110 + k] = static_cast<std::uint8_t>(255 - k);
+    return image;
+}
+
+} // namespace
+
+TEST_F(LegacyEncodersTest, FennBlobMotorDataGoIntoTheMotorPage)
+{
+    Encoders().ApplyBlobToMotor(MotorImage());
+    TzMotorFenn& motor = *Fenn().GetMotor();
+    const auto shown = [&](const char* name) {
+        return dynamic_cast<TzValAttribute&>(motor.Attr(name)).GetValue();
+    };
+    EXPECT_EQ(motor.GetModelAttribute()->GetAsString().substr(0, 10), "BLOB-MOTOR");
+    EXPECT_NEAR(shown("Continuous Current"), 10.0, 0.01);
+    EXPECT_NEAR(shown("Intermittent Current"), 20.0, 0.01);
+    EXPECT_NEAR(shown("Rated Voltage"), 460, 0.5);
+    EXPECT_NEAR(shown("Torque Constant"), 1.0, 0.001);
+    EXPECT_NEAR(shown("Inertia"), 500.0, 0.01);
+    EXPECT_NEAR(shown("Rth(w-a)"), 2.5, 0.001);
+    EXPECT_NEAR(shown("Flux Saturation8"), 248 / 255.0, 0.005);
+    EXPECT_EQ(static_cast<TzUlongAttribute&>(motor.Attr("Lines/Revolution")).GetInternalValue(), 2048u);
+    EXPECT_EQ(static_cast<TzUlongAttribute*>(motor.Find("Maximum Speed", 0x38FFFF))->GetInternalValue(), 3000u);
+    EXPECT_EQ(motor.Attr("Integral Limits").GetAsString(), "Yes");
+    EXPECT_EQ(motor.Attr("Integral Thermostat").GetAsString(), "Yes");
+    EXPECT_EQ(motor.Attr("Encoder").GetAsString(), "Sine/Cosine");
+    EXPECT_EQ(motor.Attr("Sinusoidal Startup").GetAsString(), "Self-Sensing");
+    EXPECT_EQ(motor.Attr("Auto Motor Iden").GetAsString(), "Disabled");
+}
+
+TEST_F(LegacyEncodersTest, FennBlobDataAndMemoryAreasOnTheDrive)
+{
+    FennLine line;
+    TzKestDevice device{&line, false};
+    Fenn().Attach(&device, 1, 0);
+    TzEncodersFenn& encoders = Encoders();
+    const auto services = [&](int id) {
+        std::vector<std::string> data;
+        for (const FennLine::Request& request : line.requests)
+            if (request.kind == "service" && request.id == id)
+                data.emplace_back(request.data.begin(), request.data.end());
+        return data;
+    };
+
+    blob::Image image = MotorImage();
+    image[32 * 2 + 5] = 0xAB;
+    image[200] = 0xEE; // past the encoder's part
+    line.requests.clear();
+    ASSERT_TRUE(encoders.WriteBlobData(image));
+    const std::vector<std::string> writes = services(0x1850200);
+    ASSERT_EQ(writes.size(), 128u);
+    EXPECT_EQ(writes[0], "00000000");
+    EXPECT_EQ(writes[69], "000502AB");
+    EXPECT_EQ(writes[127], "001F0300");
+
+    // The 40th write refused: the rest are not sent.
+    int count = 0;
+    line.service = [&](int, int, int, std::optional<TzStorage::Bytes>&) {
+        if (++count == 40)
+            throw TzError(9, "refused");
+        line.requests.push_back({"service", 0x1850200, 1, {}});
+        return true;
+    };
+    line.requests.clear();
+    EXPECT_FALSE(encoders.WriteBlobData(image));
+    EXPECT_EQ(services(0x1850200).size(), 39u);
+    EXPECT_EQ(encoders.Attr("Status").GetAsString(), "Failed to write blob data to encoder memory.");
+
+    struct Case {
+        std::vector<std::int32_t> areas; // status of areas 0..4
+        bool configures;
+    };
+    const Case cases[] = {{{0x81, 0x81, 0x81, 0x81, 0x00}, false},
+                          {{0x81, 0x81, 0x82, 0x81, 0x00}, true},
+                          {{0x81, 0x00, 0x00, 0x00, 0x00}, true},
+                          {{0x81, 0x81, 0x81, 0x81, 0x81}, true}};
+    for (const Case& c : cases) {
+        line.service = [&](int, int, int number, std::optional<TzStorage::Bytes>&) {
+            line.requests.push_back({"service", number, 1, {}});
+            return true;
+        };
+        for (std::size_t area = 0; area < c.areas.size(); ++area)
+            line.Set(0x1870000 + static_cast<int>(area), c.areas[area]);
+        line.requests.clear();
+        line.writes = 0;
+        ASSERT_TRUE(encoders.ConfigureEncoderMemory());
+        EXPECT_EQ(services(0x1890200).size(), c.configures ? 1u : 0u) << c.areas[2];
+        EXPECT_EQ(line.writes, c.configures ? 4 : 0) << c.areas[2];
+    }
+    Fenn().Detach();
 }
