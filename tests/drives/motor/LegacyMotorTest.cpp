@@ -6,7 +6,10 @@
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzKestDevice.h"
 #include "drives/motor/TzMotorFenn.h"
+#include "drives/models/TzLumeq.h"
 #include "drives/motor/TzMotorGalt.h"
+#include "drives/motor/TzMotorNodeMgrFenn.h"
+#include "drives/motor/TzMotorNodeMgrGalt.h"
 #include "drives/programs/TzIvoConverter.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzError.h"
@@ -14,11 +17,15 @@
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/model/TzValAttribute.h"
+#include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzWorkspaceView.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "tests/support/LegacyLineDoubles.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
+
+#include <QTreeWidgetItem>
 
 #include <memory>
 
@@ -31,6 +38,11 @@ double Shown(TzAttribute* attribute)
     if (auto* real = dynamic_cast<TzFloatAttribute*>(attribute))
         return real->GetValue();
     return dynamic_cast<TzValAttribute&>(*attribute).GetValue();
+}
+
+void SetShown(TzAttribute* attribute, double value)
+{
+    dynamic_cast<TzValAttribute&>(*attribute).SetValue(value);
 }
 
 std::uint32_t DriveValue(TzAttribute* attribute)
@@ -385,4 +397,39 @@ TEST_F(LegacyMotorTest, FennCustomMotorOfAnInductionFileIsRefused)
     EXPECT_THROW(FennMotor().ImportLegacyMotor(converter), TzError);
     EXPECT_EQ(converter.GetResultText(), "Error: Induction Motors are not supported.\n");
     EXPECT_EQ(Count(Db(), "SELECT COUNT(*) FROM Motor WHERE MotorID >= ?", 0), 0);
+}
+
+TEST_F(LegacyMotorTest, RefreshDataCopiesTheCurrentModelAgainAndTheGaltNodeGroups)
+{
+    AddMotor(Db(), {.id = 4, .model = "INC-4", .resistance = 3.5});
+    TzWorkspaceView tree;
+    TzMotorFenn& motor = FennMotor();
+    motor.GetModelAttribute()->SetAsString("INC-4");
+    ASSERT_EQ(motor.Find("Auto Motor Iden")->GetAsString(), "Disabled");
+    SetShown(motor.Find("Resistance"), 1.0);
+    auto* fennItem = new QTreeWidgetItem(&tree, {QStringLiteral("Motor")});
+    TzMotorNodeMgrFenn fennNode(&motor, fennItem, &tree, false);
+    m_boxes.Clear();
+    fennNode.OnRefreshData(); // the model is unchanged
+    EXPECT_NEAR(Shown(motor.Find("Resistance")), 3.5, 0.005);
+    EXPECT_TRUE(m_boxes.Texts().empty());
+
+    TzLumeq root;
+    root.Init();
+    auto* galtItem = new QTreeWidgetItem(&tree, {QStringLiteral("Motor")});
+    TzMotorNodeMgrGalt galtNode(root.GetMotor(), galtItem, &tree);
+    galtNode.SetupNode();
+    ASSERT_EQ(galtNode.GetProperties()->GetGroups().size(), 1u);
+    const auto& advanced = *galtNode.GetProperties()->GetGroups().front();
+    EXPECT_EQ(advanced.GetName(), "Advanced self-sensing properties");
+    EXPECT_TRUE(advanced.IsCollapsed());
+    std::vector<std::string> groups;
+    for (const auto& group : galtNode.GetStatuses()->GetGroups())
+        groups.push_back(group->GetName());
+    EXPECT_EQ(groups, (std::vector<std::string>{"General", "Electrical", "Ratings", "Feedback", "Thermal"}));
+    // "Auto Motor Iden" starts "Enabled" on the Galt drive: "Refresh Data" only says why not.
+    galtNode.OnRefreshData();
+    EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{legacy_motor::kRefreshNotValid});
+    fennNode.Cleanup();
+    galtNode.Cleanup();
 }
