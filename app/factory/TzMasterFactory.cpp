@@ -77,6 +77,7 @@
 #include "drives/motor/SoltEncoder.h"
 #include "drives/motor/SoltMotor.h"
 #include "drives/motor/TzEncodersFenn.h"
+#include "drives/motor/TzEncoderGalt.h"
 #include "drives/motor/TzEncodersGalt.h"
 #include "drives/motor/TzMotorFenn.h"
 #include "drives/motor/TzMotorGalt.h"
@@ -656,6 +657,7 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<TzPRegGalt>(9);
     Register<TzVRegGalt>(10);
     Register<TzMotorGalt>(13);
+    Register<TzEncoderGalt>(14);
     Register<GaltAxis>(15);
     Register<TzGearGalt>(17);
     Register<TzCamGalt>(18);

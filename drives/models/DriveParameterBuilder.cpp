@@ -39,14 +39,15 @@ TzOptions* MakeOptions(TzObject* owner, const OptionList& list)
         auto* options = new TzLongOptions(owner, list.dataSize);
         options->Reserve(count);
         for (const Option& o : list.entries)
-            options->Add(o.value, o.text);
+            options->Add(o.value, o.text, o.firstVersion, o.useBackup, o.backup);
         return options;
     }
     case Options::Ulong: {
         auto* options = new TzUlongOptions(owner, list.dataSize);
         options->Reserve(count);
         for (const Option& o : list.entries)
-            options->Add(static_cast<std::uint32_t>(o.value), o.text);
+            options->Add(static_cast<std::uint32_t>(o.value), o.text, o.firstVersion, o.useBackup,
+                         static_cast<std::uint32_t>(o.backup));
         return options;
     }
     case Options::Strings: {

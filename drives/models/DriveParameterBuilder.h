@@ -54,6 +54,9 @@ struct Option {
     std::int32_t value;
     const char* text;
     const char* stored = nullptr; // the stored text of a string option list
+    std::uint32_t firstVersion = 0; // the first firmware that offers it (0: every one)
+    bool useBackup = false;         // older firmware takes the option of this value instead
+    std::int32_t backup = 0;
 };
 
 struct OptionList {

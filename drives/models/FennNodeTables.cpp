@@ -14,7 +14,9 @@
 #include "drives/motion/TzHoming.h"
 #include "drives/motion/TzIndexing.h"
 #include "drives/motor/TzEncodersFenn.h"
+#include "drives/motor/TzEncodersNodeMgrFenn.h"
 #include "drives/motor/TzMotorFenn.h"
+#include "drives/motor/TzMotorNodeMgrFenn.h"
 #include "drives/params/FennAnalog.h"
 #include "drives/params/TzFollower.h"
 #include "drives/params/TzOperMode.h"
@@ -64,7 +66,7 @@ const Child kDriveChildren[] = {
 };
 
 const Child kSercosChildren[] = {
-    {"Motor", 35, "TzMotorNodeMgrFenn", Page::Motor},
+    {"Motor", 35, "TzMotorNodeMgrFenn", Page::Motor, true},
     {"Digital Inputs", 3, "TzDigInNodeMgrFenn", Page::DigIn},
     {"Monitor", 36, "TzMonitorNodeMgr", Page::Monitor},
     {"Oscilloscope", 37, "TzScopeNodeMgr", Page::Scope},
@@ -487,6 +489,9 @@ TzNodeMgr* NewPageNode(TzDrive& drive, const Child& child, QTreeWidgetItem* item
     switch (child.page) {
     case Page::Monitor: return new TzMonitorNodeMgr(drive.GetMonitor(), item, tree);
     case Page::OperMode: return new TzOperModeNodeMgr(drive.GetOperMode(), item, tree);
+    case Page::Encoders: return new TzEncodersNodeMgrFenn(drive.GetEncoders(), item, tree);
+    case Page::Motor:
+        return new TzMotorNodeMgrFenn(drive.GetMotor(), item, tree, child.sercos);
     case Page::DeviceNet:
         drive.GetChild(TzDeviceNetFenn::kClassId);
         return new TzDNetFennNodeMgr(drive.GetDeviceNet(), item, tree);

@@ -48,6 +48,7 @@ struct Child {
     int image;
     const char* nodeClass; // the node manager the page kind gives it
     Page page;
+    bool sercos = false; // the page node of the SERCOS drive node
 };
 
 struct CommandRow {

@@ -1,6 +1,7 @@
 #include "drives/models/LegacyPage.h"
 
 #include "drives/models/StoredChildren.h"
+#include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
@@ -51,7 +52,7 @@ void MemberPages::AttachDBChildren()
 {
     const std::vector<TzObject*> members = Members();
     std::map<int, int> seen;
-    stored_children::ForEach(*this, "Corrupted data file. Data may have been lost.", [&](int classId, int instance) {
+    stored_children::ForEach(*this, CorruptText(), [&](int classId, int instance) {
         if (TzObject* member = NthOfClass(members, classId, seen[classId]++))
             member->Attach(GetDevice(), instance, 0);
     });
@@ -84,6 +85,17 @@ void MemberPages::Copy(TzObject* source, bool)
         if (TzObject* match = NthOfClass(theirs, member->GetClass(), seen[member->GetClass()]++))
             member->Copy(match, true);
     }
+}
+
+TzAttribute* AttributeNamed(TzObject* object, const std::string& name)
+{
+    if (!object)
+        return nullptr;
+    for (TzObject::AttributeList* list : {&object->GetProperties(), &object->GetStatus()})
+        for (TzAttribute* attribute : *list)
+            if (attribute->GetName() == name)
+                return attribute;
+    return nullptr;
 }
 
 void TablePage::Define(std::span<const drive_param::Def> table, std::span<const char* const> properties,

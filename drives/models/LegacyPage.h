@@ -35,6 +35,8 @@ protected:
     // The members in child order (every member is also a child once Init ran).
     virtual std::vector<TzObject*> Members() const = 0;
     virtual int OnLineInstance(const TzObject&) const { return 1; }
+    // The message for a stored child link that the database cannot resolve.
+    virtual const char* CorruptText() const { return "Corrupted data file. Data may have been lost."; }
 };
 
 // The stored value of the option a choice (TzIndexSelection with integer options) has
@@ -42,6 +44,9 @@ protected:
 int OptionValue(TzAttribute* attribute);
 // Chooses the option that stores the value; false when no option does.
 bool SelectValue(TzAttribute* attribute, int value);
+// The first property or status value of the object with that name; null when it has none
+// (or there is no object).
+TzAttribute* AttributeNamed(TzObject* object, const std::string& name);
 
 // A page whose attributes come from a table of records (drive_param::Def).
 class TablePage : public TzObject {

@@ -231,7 +231,8 @@ void TzDrive::Init()
     m_params.Build(fenn::LateParameters());
     m_unitObjects->ObserveAttributes();
     m_params.AssignUnitObjects();
-    for (legacy::TablePage* page : std::initializer_list<legacy::TablePage*>{m_motor, m_analogOut, m_operMode->GetPreset()})
+    for (legacy::TablePage* page : std::initializer_list<legacy::TablePage*>{m_motor, m_encoders, m_analogOut,
+                                                                                m_operMode->GetPreset()})
         page->AssignUnitObjects(m_params.unitsObjectOf, m_params.scaleObjectOf);
     m_resetPeaks.SetObject(this);
     m_resetPeaks.Define(fenn::kResetPeaks);
@@ -363,9 +364,12 @@ void TzDrive::RefreshDisplayValues(bool withTemperatureScales)
 void TzDrive::AttachOnLineChildren()
 {
     TzDevice* device = GetDevice();
-    for (TzObject* page : std::initializer_list<TzObject*>{m_operMode, m_motor, m_tuning, m_encoders, m_digIn,
-                                                           m_digOut, m_analogOut, m_faults, m_scope})
+    for (TzObject* page : std::initializer_list<TzObject*>{m_operMode, m_tuning, m_digIn, m_digOut, m_analogOut,
+                                                           m_faults, m_scope})
         page->Attach(device, 1, 0);
+    m_encoders->AttachAndRefresh(device, 1);
+    // After the encoder set: the motor's re-read takes its smart encoder type.
+    m_motor->AttachAndRefresh(device, 1);
     if (HasProductBit(kDeviceNetBit)) {
         // Attached first: a page with its instance joins the children without being made anew.
         m_deviceNet->AttachDevice(device, 1);

@@ -318,7 +318,7 @@ void TzLumeq::AttachOnLineChildren()
 {
     TzDevice* device = GetDevice();
     m_motion->Attach(device, -1, 0);
-    m_motor->Attach(device, 1, 0);
+    m_motor->AttachAndRefresh(device, 1);
     m_axis->Attach(device, 1, 0);
     for (TzObject* child : std::initializer_list<TzObject*>{m_digIn, m_digOut, m_anaIn, m_anaOut, m_encoders,
                                                             m_programs, m_archives, m_files, m_drivers, m_variables})

@@ -25,6 +25,8 @@
 #include "drives/motion/TzMotion.h"
 #include "drives/motor/TzEncodersGalt.h"
 #include "drives/motor/TzMotorGalt.h"
+#include "drives/motor/TzEncoderNodeMgrGalt.h"
+#include "drives/motor/TzMotorNodeMgrGalt.h"
 #include "drives/programs/GaltArchiveFolder.h"
 #include "app/programs/TzProgramsFolder.h"
 #include "app/programs/TzProgramsNodeMgr.h"
@@ -144,6 +146,10 @@ TzNodeMgr* NewChildNode(TzLumeq& root, const std::string& caption, TzTreeItem* i
         return new TzDeviceNetNodeMgrGalt(root.GetDeviceNet(), item, tree);
     if (caption == "Programs")
         return new TzProgramsNodeMgr(root.GetProgramsFolder(), item, tree);
+    if (caption == "Motor")
+        return new TzMotorNodeMgrGalt(root.GetMotor(), item, tree);
+    if (caption == "Encoders")
+        return new TzEncoderNodeMgrGalt(root.GetEncoders(), item, tree);
     const std::pair<const char*, TzObject*> pages[] = {
         {"Motion", static_cast<TzObject*>(root.GetMotion())},
         {"Motor", static_cast<TzObject*>(root.GetMotor())},

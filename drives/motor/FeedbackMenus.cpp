@@ -45,6 +45,23 @@ void RegisterFeedbackMenus()
             {"Encoders",
              {Entry(kProperties, "Properties..."), Commands({Entry(family.absoluteReset, "Absolute Encoder Reset")})}});
     }
+    // The legacy drives' motor pages: Fenn (with and without the SERCOS option) and Galt.
+    const Item properties = Entry(kProperties, "Properties...");
+    TzMenuTable::SetPopup(
+        251, 9,
+        {"Motor",
+         {properties, Commands({Entry(33093, "Commutation Diagnostics..."), Entry(33094, "Motor Feedback Diagnostics..."),
+                                Entry(33095, "Motor Marker Diagnostics..."), Entry(kRefreshData, "Refresh Data")})}});
+    TzMenuTable::SetPopup(
+        251, 11,
+        {"Encoders",
+         {properties,
+          Commands({Entry(33093, "Commutation Diagnostics..."), Entry(33094, "Motor Feedback Diagnostics..."),
+                    Entry(33095, "Motor Marker Diagnostics..."), Entry(33096, "Auxiliary Feedback Diagnostics..."),
+                    Entry(33097, "Auxiliary Marker Diagnostics..."), Entry(32941, "Program Encoder...")})}});
+    TzMenuTable::SetPopup(250, 12, {"Encoder", {properties}});
+    TzMenuTable::SetPopup(301, 2, {"Motor", {properties, Commands({Entry(kRefreshData, "Refresh Data")})}});
+    TzMenuTable::SetPopup(250, 23, {"Motor", {properties, Commands({Entry(kRefreshData, "Refresh Data")})}});
     // The pop-up holding only "Properties..." of the VexaAD pages (the linear, rotary and
     // fully closed set-up pages).
     TzMenuTable::SetPopup(61500, 18, {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(kProperties)}});

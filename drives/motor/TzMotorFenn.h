@@ -1,18 +1,39 @@
 #pragma once
-// Motor page of a Fenn drive. It holds, of its motor parameters, those the drive, its node
-// and its unit objects use: the model, the motor type, the automatic identification
-// switch, the linear and rotary maximum speeds, the intermittent current, the encoder
-// kind, the encoder lines per metre and per revolution, the gear box and its ratio terms,
-// and the motor temperature. "Lines/Revolution" and the rotary "Maximum Speed" are shown
-// through the drive's gear box scales. The motor database selection and the other motor
-// parameters belong to the motor page kind.
+// Motor page of a Fenn drive, on the legacy motor page engine: its Kest parameters
+// (FennMotorTables.cpp), the motor chosen from the motor database, "Self Sensing Current"
+// shown only for a self-sensing start-up without automatic identification, the re-read of
+// the drive's values when identification is switched on, and the model choice hidden
+// while the drive takes its motor data from a motor blob. "Lines/Revolution" and the
+// rotary "Maximum Speed" are shown through the drive's gear box scales.
 
-#include "drives/models/LegacyPage.h"
 #include "drives/models/TzDrivePage.h"
+#include "drives/motor/TzLegacyMotor.h"
 
-class TzMotorFenn : public TzDrivePage<-171, legacy::kFennVersion, legacy::TablePage> {
+class TzIvoConverter;
+
+namespace legacy_motor {
+const Record& Fenn();
+} // namespace legacy_motor
+
+class TzMotorFenn : public TzDrivePage<-171, legacy::kFennVersion, TzLegacyMotor> {
 public:
     void Init() override;
-    // The "Motor Model" the user picks.
-    TzAttribute* GetModelAttribute() const { return Find("Motor Model"); }
+    // Attaches the page and reads its motor values from the drive, copying nothing.
+    void AttachAndRefresh(TzDevice* device, int instance);
+
+    // The motor part of an older drive's parameter file; throws TzError (code 0) when the
+    // motor cannot be taken (the converter's result text says why).
+    void ImportLegacyMotor(TzIvoConverter& converter);
+    // Writes the file's custom motor into the motor database as the next free "Custom<n>"
+    // and selects it.
+    void AddCustomMotor(TzIvoConverter& converter);
+
+protected:
+    const legacy_motor::Record& Rec() const override { return legacy_motor::Fenn(); }
+    void OnOwnUpdate(TzAttribute* subject) override;
+
+private:
+    void ShowSelfSensingCurrent();
+    // The drive's values after identification was switched on, copying nothing.
+    void ReadIdentifiedValues();
 };

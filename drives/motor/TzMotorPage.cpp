@@ -46,6 +46,16 @@ bool SameModel(const std::string& a, const std::string& b)
            });
 }
 
+std::string ShownError(const std::string& what)
+{
+    std::string text = what;
+    const std::string password = platform::MotorDatabaseSettings::Password();
+    if (!password.empty())
+        for (std::size_t at = text.find(password); at != std::string::npos; at = text.find(password))
+            text.replace(at, password.size(), "***");
+    return text.substr(0, 200);
+}
+
 } // namespace motor_page
 
 namespace {
@@ -76,17 +86,6 @@ void SelectValue(TzAttribute& attribute, std::int32_t value)
     int index = -1;
     if (options && options->GetIndex(value, index))
         choice.SetValue(index);
-}
-
-// A database message as the user may see it: at most 200 characters, never the password.
-std::string ShownError(const std::string& what)
-{
-    std::string text = what;
-    const std::string password = platform::MotorDatabaseSettings::Password();
-    if (!password.empty())
-        for (std::size_t at = text.find(password); at != std::string::npos; at = text.find(password))
-            text.replace(at, password.size(), "***");
-    return text.substr(0, 200);
 }
 
 TzAttribute* ByParameter(TzObject& page, int id)
@@ -386,7 +385,7 @@ bool TzMotorPage::LookUp(int reason)
         return true;
     } catch (const platform::DatabaseError& error) {
         rs->Close();
-        const std::string text = ShownError(error.what());
+        const std::string text = motor_page::ShownError(error.what());
         if (!text.empty())
             TzMsgBox().Show(text, platform::MsgType::kOk);
         return false;

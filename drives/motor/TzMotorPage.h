@@ -61,6 +61,9 @@ const Record& VexaAD();
 
 // ASCII case-insensitive equality of two model names, trailing blanks ignored.
 bool SameModel(const std::string& a, const std::string& b);
+// A motor database message as the user may see it: at most 200 characters, never the
+// database password.
+std::string ShownError(const std::string& what);
 
 } // namespace motor_page
 

@@ -40,3 +40,18 @@ void TzIvoConverter::AddResultLine(const std::string& text)
     m_results += text;
     m_results += '\n';
 }
+
+std::int64_t TzIvoConverter::GetParameter(int number) const
+{
+    const auto found = m_parameters.find(number);
+    return found == m_parameters.end() ? 0 : found->second;
+}
+
+bool TzIvoConverter::FindMotorModel(int code, std::string& model) const
+{
+    const auto found = m_motorCodes.find(code);
+    if (found == m_motorCodes.end())
+        return false;
+    model = found->second;
+    return true;
+}

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <utility>
 #include <string>
 
 class TzIvoConverter {
@@ -59,11 +61,20 @@ public:
     bool IsSercosModel() const { return m_values.modelCode >= 4 && m_values.modelCode <= 7; }
     bool IsDeviceNetModel() const { return m_values.modelCode >= 8 && m_values.modelCode <= 11; }
 
+    // The file's parameter of that legacy number as an integer; 0 when the file has none.
+    std::int64_t GetParameter(int number) const;
+    void SetParameter(int number, std::int64_t value) { m_parameters[number] = value; }
+    // The model name of a legacy motor code; false when the table has none.
+    bool FindMotorModel(int code, std::string& model) const;
+    void AddMotorCode(int code, std::string model) { m_motorCodes[code] = std::move(model); }
+
     // Appends the text and a line feed to the results.
     void AddResultLine(const std::string& text);
     const std::string& GetResultText() const { return m_results; }
 
 private:
     Values m_values;
+    std::map<int, std::int64_t> m_parameters;
+    std::map<int, std::string> m_motorCodes;
     std::string m_results;
 };

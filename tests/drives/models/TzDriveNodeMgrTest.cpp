@@ -7,6 +7,7 @@
 #include "drives/models/FennNodeTables.h"
 #include "drives/models/FennParameters.h"
 #include "drives/models/TzDrive.h"
+#include "drives/motor/TzMotorNodeMgrFenn.h"
 #include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/TzKestDevice.h"
 #include "drives/models/TzSercosDriveNodeMgr.h"
@@ -215,4 +216,49 @@ TEST_F(FennNodes, OnlyADriveOfTheSameKindSizeAndTypeMayBePasted)
     EXPECT_EQ(workspace.boxes.Texts().back(), "Can't perform paste operation while Enable input active.");
     LegacyWorkspace::Drop(node);
     target->Detach();
+}
+
+TEST_F(FennNodes, MotorAndEncoderPageNodes)
+{
+    struct Case {
+        int productType;
+        std::vector<std::string> motorRows;
+        unsigned motorMenu;
+    };
+    const Case cases[] = {
+        {0x0D, {"Commutation Diagnostics...", "Motor Feedback Diagnostics...", "Motor Marker Diagnostics...",
+                "Refresh Data"}, 251},
+        {0x2D, {"Refresh Data"}, 301}, // the SERCOS node
+    };
+    for (const Case& c : cases) {
+        FennLine line;
+        line.Set(fenn::kProductType, c.productType);
+        TzKestDevice device(&line, false);
+        auto drive = std::make_unique<TzDrive>(TzDrive::kIndexingClassId);
+        drive->Init();
+        drive->Attach(&device, 1, 0);
+        auto* item = new QTreeWidgetItem(&workspace.tree, {QStringLiteral("Axis")});
+        TzNodeMgr* node = TzOnLineNodeMgr::KindOf(TzDrive::kIndexingClassId)->make(drive.get(), item, &workspace.tree);
+        TzWorkspaceView::SetNodeMgr(item, node);
+        node->SetupNode();
+        TzMotorNodeMgrFenn* motor = nullptr;
+        for (int i = 0; i < item->childCount(); ++i)
+            if (item->child(i)->text(0) == QStringLiteral("Motor"))
+                motor = dynamic_cast<TzMotorNodeMgrFenn*>(TzWorkspaceView::NodeMgrOf(item->child(i)));
+        ASSERT_NE(motor, nullptr);
+        EXPECT_EQ(LegacyWorkspace::RowTexts(*motor), c.motorRows);
+        EXPECT_EQ(motor->GetMenuID(), c.motorMenu);
+        std::vector<std::string> groups;
+        for (const auto& group : motor->GetStatuses()->GetGroups())
+            groups.push_back(group->GetName());
+        EXPECT_EQ(groups, (std::vector<std::string>{"General", "Electrical", "Ratings", "Feedback", "Thermal"}));
+        EXPECT_EQ(Group(*motor->GetStatuses(), "Electrical")->GetProperties().size(), 11u);
+
+        // Identification on: "Refresh Data" only says why not.
+        workspace.boxes.Clear();
+        motor->OnRefreshData();
+        EXPECT_EQ(workspace.boxes.Texts(), std::vector<std::string>{legacy_motor::kRefreshNotValid});
+        LegacyWorkspace::Drop(node);
+        drive->Detach();
+    }
 }

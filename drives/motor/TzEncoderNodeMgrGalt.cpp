@@ -1,0 +1,63 @@
+#include "drives/motor/TzEncoderNodeMgrGalt.h"
+
+#include "drives/models/TzLumeq.h"
+#include "drives/motor/TzEncodersGalt.h"
+#include "drives/motor/TzMotorGalt.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzPropertyGroup.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+TzPropertyGroup* Group(TzPropertyGroup& parent, const char* name, TzObject* object,
+                       std::initializer_list<const char*> names)
+{
+    auto* group = new TzPropertyGroup;
+    group->SetName(name);
+    for (const char* entry : names)
+        if (TzAttribute* attribute = legacy::AttributeNamed(object, entry))
+            group->AddProperty(attribute);
+    parent.AddGroup(group);
+    return group;
+}
+
+} // namespace
+
+TzEncoderNodeMgrGalt::TzEncoderNodeMgrGalt(TzEncodersGalt* folder, TzTreeItem* item, TzWorkspaceView* tree)
+    : TzPageNodeMgr(item, folder, tree), m_pFolder(folder)
+{
+}
+
+void TzEncoderNodeMgrGalt::SetupNode()
+{
+    if (!m_pFolder)
+        return;
+    auto* root = dynamic_cast<TzLumeq*>(m_pFolder->GetParent());
+    SetViewTitle("%s - Encoders", root ? root->GetName() : nullptr);
+    SetMenu(kMenu, kMenuSub);
+    SetIconID(19726);
+    SetHelpTopic(1023);
+    SetPropsHelpTopic(1049);
+    TzObject* motor = root ? root->GetMotor() : nullptr;
+    // The gearing's ratchet is not built yet: its sub-groups stay empty.
+    TzObject* ratchet = nullptr;
+
+    GetProperties()->SetName("Encoders");
+    if (TzAttribute* interpolation = legacy::AttributeNamed(motor, "Motor Encoder Interpolation"))
+        GetProperties()->AddProperty(interpolation);
+    for (const auto& [name, channel] : {std::pair<const char*, TzObject*>{"Motor Encoder", m_pFolder->GetMotorEncoder()},
+                                        {"Master Encoder", m_pFolder->GetMasterEncoder()}})
+        Group(*GetProperties(), name, channel, {"Polarity", "Filter", "Fault Mode"});
+    Group(*GetProperties(), "Output Encoder", m_pFolder->GetEncoderOutput(), {"Mode", "Limit", "Divider"});
+    Group(*GetProperties(), "Ratchet Settings", ratchet,
+          {"Ignore Negative Input", "Negate Negative Input", "Buffer Negative Input", "Unbuffer Negative Input",
+           "Ignore Positive Input", "Negate Positive Input", "Buffer Positive Input", "Unbuffer Positive Input"});
+
+    GetStatuses()->SetName("Encoders");
+    Group(*GetStatuses(), "Motor Encoder", m_pFolder->GetMotorEncoder(), {"Output", "Fault State"});
+    Group(*GetStatuses(), "Master Encoder", m_pFolder->GetMasterEncoder(), {"Output", "Fault State"});
+    Group(*GetStatuses(), "Ratchet Settings", ratchet,
+          {"Ratchet Buffer", "Ratchet Output", "Current Position", "Current Velocity"});
+}

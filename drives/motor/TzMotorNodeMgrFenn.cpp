@@ -1,0 +1,90 @@
+#include "drives/motor/TzMotorNodeMgrFenn.h"
+
+#include "drives/motor/TzMotorFenn.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzPropertyGroup.h"
+
+namespace {
+
+using legacy_motor::Named;
+
+constexpr int kRotarySpeed = 0x38FFFF;
+constexpr int kLinearSpeed = 0xE6FFFF;
+
+constexpr Named kProperties[] = {{"Auto Motor Iden"}, {"Motor Model"}, {"Self Sensing Current"},
+                                 {"Total Moving Mass"}};
+// The read-only "Motor Model" is the drive's report of it.
+constexpr Named kGeneral[] = {{"Motor Model", legacy_motor::kReadOnly},  {"Motor Flag"},        {"Motor Type"},       {"Torque Constant"},
+                              {"Force Constant"},   {"Inertia"},           {"Mass"},             {"Total Moving Mass"},
+                              {"Poles/Revolution"}, {"Electrical Cycle"},  {"Integral Limits"},  {"Gear Box"}};
+constexpr Named kElectrical[] = {{"Rated Voltage"},    {"Resistance"},       {"Inductance"},
+                                 {"Flux Saturation1"}, {"Flux Saturation2"}, {"Flux Saturation3"},
+                                 {"Flux Saturation4"}, {"Flux Saturation5"}, {"Flux Saturation6"},
+                                 {"Flux Saturation7"}, {"Flux Saturation8"}};
+constexpr Named kRatings[] = {{"Maximum Speed", kRotarySpeed}, {"Maximum Speed", kLinearSpeed},
+                              {"Intermittent Current"}, {"Continuous Current"}};
+constexpr Named kFeedback[] = {{"Encoder"},           {"Commutation"},      {"Sinusoidal Startup"},
+                               {"Hall Input Offset"}, {"Lines/Revolution"}, {"Lines/Meter"}};
+constexpr Named kThermal[] = {{"Integral Thermostat"}, {"Software Protection"}, {"Rth(w-e)"},
+                              {"Cth(w-e)"},            {"Rth(w-a)"},            {"Cth(w-a)"}};
+constexpr TzLegacyMotorNodeMgr::StatusGroup kStatus[] = {
+    {"General", kGeneral}, {"Electrical", kElectrical}, {"Ratings", kRatings},
+    {"Feedback", kFeedback}, {"Thermal", kThermal}};
+
+struct DiagnosticsRow {
+    const char* text;
+    unsigned command;
+};
+constexpr DiagnosticsRow kDiagnostics[] = {
+    {"Commutation Diagnostics...", TzMotorNodeMgrFenn::kCommutationDiagnostics},
+    {"Motor Feedback Diagnostics...", TzMotorNodeMgrFenn::kMotorFeedbackDiagnostics},
+    {"Motor Marker Diagnostics...", TzMotorNodeMgrFenn::kMotorMarkerDiagnostics}};
+
+} // namespace
+
+TzMotorNodeMgrFenn::TzMotorNodeMgrFenn(TzMotorFenn* motor, TzTreeItem* item, TzWorkspaceView* tree, bool sercos)
+    : TzLegacyMotorNodeMgr(motor, item, tree), m_bSercos(sercos)
+{
+}
+
+void TzMotorNodeMgrFenn::SetupNode()
+{
+    TzLegacyMotor* motor = GetMotor();
+    if (!motor)
+        return;
+    SetMotorTitle();
+    if (m_bSercos)
+        SetMenu(kSercosMenu, kSercosMenuSub);
+    else
+        SetMenu(kMenu, kMenuSub);
+    SetIconID(19722);
+    SetHelpTopic(1073);
+    SetPropsHelpTopic(1089);
+    SetHasCommands(true);
+    GetProperties()->SetName("Motor");
+    for (const Named& entry : kProperties)
+        if (TzAttribute* attribute = motor->Named(entry))
+            GetProperties()->AddProperty(attribute);
+    AddStatusGroups(kStatus);
+}
+
+void TzMotorNodeMgrFenn::BuildCommandRows(RowList& rows)
+{
+    if (!m_bSercos)
+        for (const DiagnosticsRow& row : kDiagnostics)
+            rows.push_back(new TzCommandRow(row.text, row.command, this, kServicesControl));
+    TzLegacyMotorNodeMgr::BuildCommandRows(rows);
+}
+
+bool TzMotorNodeMgrFenn::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    for (const DiagnosticsRow& row : kDiagnostics)
+        if (row.command == commandId) {
+            // The diagnostics windows are not built yet: their commands stay greyed.
+            if (ui)
+                ui->Enable(false);
+            return true;
+        }
+    return TzLegacyMotorNodeMgr::OnCmdMsg(commandId, ui);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The tree node of a Fenn drive's motor page: its property group and five status
+// sub-groups, "Refresh Data", and (without the SERCOS option) the three motor feedback
+// diagnostics of the drive's "Encoders" node.
+
+#include "drives/motor/TzLegacyMotorNodeMgr.h"
+
+class TzMotorFenn;
+
+class TzMotorNodeMgrFenn : public TzLegacyMotorNodeMgr {
+public:
+    static constexpr unsigned kMenu = 251;
+    static constexpr int kMenuSub = 9;
+    static constexpr unsigned kSercosMenu = 301;
+    static constexpr int kSercosMenuSub = 2;
+    static constexpr unsigned kCommutationDiagnostics = 33093;
+    static constexpr unsigned kMotorFeedbackDiagnostics = 33094;
+    static constexpr unsigned kMotorMarkerDiagnostics = 33095;
+
+    TzMotorNodeMgrFenn(TzMotorFenn* motor, TzTreeItem* item, TzWorkspaceView* tree, bool sercos);
+
+    void SetupNode() override;
+    void BuildCommandRows(RowList& rows) override;
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+
+    bool IsSercos() const { return m_bSercos; }
+
+private:
+    const bool m_bSercos;
+};
