@@ -534,10 +534,14 @@ void BrennDrive::CopyFromPramo(TzObject& from)
                              "Acceleration Label", "Acceleration Scale"})
         if (TzAttribute* attribute = same(name))
             Attr(name).SetAsString(attribute->GetAsString());
-    // The mode configuration takes its pages' values from the Pramo drive's; the other
-    // pages take nothing from it.
-    if (!CopyCancelled())
-        m_operMode->Copy(&from, true);
+    // The mode configuration and the digital pages take their values from the Pramo
+    // drive's; the other pages take nothing from it.
+    for (TzObject* page : {static_cast<TzObject*>(m_operMode), static_cast<TzObject*>(m_digIn),
+                           static_cast<TzObject*>(m_digOut)}) {
+        if (CopyCancelled())
+            return;
+        page->Copy(&from, true);
+    }
 }
 
 // ---- status logic -------------------------------------------------------------------

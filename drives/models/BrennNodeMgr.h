@@ -13,8 +13,6 @@
 using BrennMotorNodeMgr = TzPageNodeMgr;
 using BrennTuningNodeMgr = TzPageNodeMgr;
 using BrennEncoderNodeMgr = TzPageNodeMgr;
-using BrennDigInNodeMgr = TzPageNodeMgr;
-using BrennDigOutNodeMgr = TzPageNodeMgr;
 using BrennAnalogOutNodeMgr = TzPageNodeMgr;
 using BrennScopeNodeMgr = TzPageNodeMgr;
 using BrennFaultsNodeMgr = TzPageNodeMgr;
@@ -22,8 +20,6 @@ using BrennServiceInfoNodeMgr = TzPageNodeMgr;
 using PramoMotorNodeMgr = TzPageNodeMgr;
 using PramoTuningNodeMgr = TzPageNodeMgr;
 using PramoEncoderNodeMgr = TzPageNodeMgr;
-using PramoDigInNodeMgr = TzPageNodeMgr;
-using PramoDigOutNodeMgr = TzPageNodeMgr;
 using PramoAnalogOutNodeMgr = TzPageNodeMgr;
 using PramoScopeNodeMgr = TzPageNodeMgr;
 using PramoFaultsNodeMgr = TzPageNodeMgr;

@@ -20,8 +20,6 @@ class TzStorage;
 using SoltMotorNodeMgr = TzPageNodeMgr;
 using SoltTuningNodeMgr = TzPageNodeMgr;
 using SoltEncoderNodeMgr = TzPageNodeMgr;
-using SoltDigInNodeMgr = TzPageNodeMgr;
-using SoltDigOutNodeMgr = TzPageNodeMgr;
 using SoltAnalogOutNodeMgr = TzPageNodeMgr;
 using SoltScopeNodeMgr = TzPageNodeMgr;
 using SoltFaultsNodeMgr = TzPageNodeMgr;
