@@ -98,26 +98,19 @@ void TzDigitalIONodeMgr::SetupSerialNode(TzSerialIOPage& page)
         GetStatuses()->AddProperty(&page.GetState(n));
 }
 
-void TzDigitalIONodeMgr::Report(std::string& text)
+void TzDigitalIONodeMgr::ReportBitFields(std::string& text, const std::string& title,
+                                         const std::vector<TzLongBitField*>& fields)
 {
-    auto* page = dynamic_cast<TzBitFieldInputPage*>(GetObject());
-    if (!m_record.pinReport || !page) {
-        TzPageNodeMgr::Report(text);
-        return;
-    }
-    text += "   ";
-    text += page->GetName() ? page->GetName()->GetValue() : std::string("Digital Inputs");
-    text += ":\r\n";
-    for (int n = 1; n <= page->GetPinCount(); ++n) {
-        TzLongBitField& field = page->GetInput(n);
-        field.Refresh(false);
-        text += "      " + field.GetName() + ":\r\n";
+    text += "   " + title + ":\r\n";
+    for (TzLongBitField* field : fields) {
+        field->Refresh(false);
+        text += "      " + field->GetName() + ":\r\n";
         bool any = false;
-        const std::int32_t value = field.GetValue();
-        for (int e = 1; e < static_cast<int>(field.GetStrings().size()); ++e) {
-            const std::int32_t code = field.GetDataCode(e);
-            if (code != 0 && (value & code) == code) {
-                text += "         " + field.GetIndexedString(e) + "\r\n";
+        const std::int32_t value = field->GetValue();
+        for (int e = 1; e < static_cast<int>(field->GetStrings().size()); ++e) {
+            const std::int32_t code = field->GetDataCode(e);
+            if (code != 0 && (value & code) != 0) {
+                text += "         " + field->GetIndexedString(e) + "\r\n";
                 any = true;
             }
         }
@@ -125,6 +118,19 @@ void TzDigitalIONodeMgr::Report(std::string& text)
             text += "         Unassigned\r\n";
     }
     text += "\r\n";
+}
+
+void TzDigitalIONodeMgr::Report(std::string& text)
+{
+    auto* page = dynamic_cast<TzBitFieldInputPage*>(GetObject());
+    if (!m_record.pinReport || !page) {
+        TzPageNodeMgr::Report(text);
+        return;
+    }
+    std::vector<TzLongBitField*> fields;
+    for (int n = 1; n <= page->GetPinCount(); ++n)
+        fields.push_back(&page->GetInput(n));
+    ReportBitFields(text, page->GetName() ? page->GetName()->GetValue() : std::string("Digital Inputs"), fields);
 }
 
 void TzDigitalIONodeMgr::SetupNode()

@@ -10,10 +10,12 @@
 #include "drives/io/DigitalIORecord.h"
 #include "drives/models/TzPageNodeMgr.h"
 
+#include <string>
 #include <vector>
 
 class TzDigitalIOPage;
 class TzSerialIOPage;
+class TzLongBitField;
 
 class TzDigitalIONodeMgr : public TzPageNodeMgr {
 public:
@@ -35,6 +37,10 @@ public:
     void DefaultAction() override;
 
     const digital_io::Node& Record() const { return m_record; }
+    // The report block of check-list pins: "   <title>:", then per field its name and the
+    // texts of the options it carries (or "Unassigned"), each field refreshed first.
+    static void ReportBitFields(std::string& text, const std::string& title,
+                                const std::vector<TzLongBitField*>& fields);
     TzDigitalIOPage* Page() const;
     TzSerialIOPage* SerialPage() const;
     // The functions that get a row, in row order (the node's firmware gate applied).

@@ -2,6 +2,7 @@
 
 #include "app/shell/TzAppMenus.h"
 #include "drives/io/TzDNetFennNodeMgr.h"
+#include "drives/io/TzDigInNodeMgrFenn.h"
 #include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/TzSercosDriveNodeMgr.h"
 #include "framework/views/TzMenuTable.h"
@@ -61,4 +62,5 @@ void RegisterFennMenus()
                           {M::Title(M::kTitleDeviceNet), {M::Command(Node::kProperties)}});
     TzMenuTable::SetPopup(Node::kMenu, Node::kSercosCapableMenuSub, {fenn, SercosCapableRoot()});
     TzMenuTable::SetPopup(TzSercosDriveNodeMgr::kMenu, TzSercosDriveNodeMgr::kMenuSub, {fenn, SercosNode()});
+    TzMenuTable::SetPopup(TzDigInNodeMgrFenn::kMenu, 12, {"DigitalInputs", {M::Command(Node::kProperties)}});
 }

@@ -363,9 +363,10 @@ void TzDrive::RefreshDisplayValues(bool withTemperatureScales)
 void TzDrive::AttachOnLineChildren()
 {
     TzDevice* device = GetDevice();
-    for (TzObject* page : std::initializer_list<TzObject*>{m_operMode, m_motor, m_tuning, m_encoders, m_digIn,
-                                                           m_digOut, m_analogOut, m_faults, m_scope})
+    for (TzObject* page : std::initializer_list<TzObject*>{m_operMode, m_motor, m_tuning, m_encoders, m_digOut,
+                                                           m_analogOut, m_faults, m_scope})
         page->Attach(device, 1, 0);
+    m_digIn->AttachToDrive(device, 1);
     if (HasProductBit(kDeviceNetBit)) {
         // Attached first: a page with its instance joins the children without being made anew.
         m_deviceNet->AttachDevice(device, 1);
