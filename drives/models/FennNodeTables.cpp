@@ -9,6 +9,7 @@
 #include "drives/io/TzDeviceNetFenn.h"
 #include "drives/io/TzDigInFenn.h"
 #include "drives/io/TzDigInNodeMgrFenn.h"
+#include "drives/io/TzDigOutNodeMgrFenn.h"
 #include "drives/io/TzDigOutFenn.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzPageNodeMgr.h"
@@ -497,6 +498,7 @@ TzNodeMgr* NewPageNode(TzDrive& drive, const Child& child, QTreeWidgetItem* item
         const bool isSercos = &child >= sercos.data() && &child < sercos.data() + sercos.size();
         return new TzDigInNodeMgrFenn(drive.GetDigIn(), item, tree, isSercos);
     }
+    case Page::DigOut: return new TzDigOutNodeMgrFenn(drive.GetDigOut(), item, tree);
     default: break;
     }
     const std::pair<Page, TzObject*> pages[] = {

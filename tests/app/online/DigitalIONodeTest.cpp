@@ -25,11 +25,16 @@
 #include "drives/io/VexaTDigIn.h"
 #include "drives/io/VexaTDigOut.h"
 #include "drives/io/SoltDigIn.h"
+#include "drives/io/TzDigOutFenn.h"
+#include "drives/io/TzDigOutNodeMgrFenn.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/BrennNodeMgr.h"
 #include "drives/models/PramoDrive.h"
 #include "drives/models/SoltDrive.h"
 #include "drives/models/SoltNodeMgr.h"
+#include "drives/models/FennMenus.h"
+#include "drives/models/TzDrive.h"
+#include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
@@ -47,7 +52,10 @@
 #include "drives/models/VexaTNodeMgr.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzLongBitField.h"
+#include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCommandRow.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "tests/app/online/RootNodeFixture.h"
 #include "tests/support/TempDir.h"
@@ -410,4 +418,71 @@ TEST_F(DigitalIONodes, TheSoltInputReportListsEveryInputsFunctions)
     for (int n = 3; n <= 7; ++n)
         expected += "      Input " + std::to_string(n) + ":\r\n         Unassigned\r\n";
     EXPECT_EQ(report, expected + "\r\n");
+}
+
+// A Fenn drive's output node: its rows and report; the override window opens once, its
+// mode rows start the forced level at the output's state, its buttons toggle and switch
+// the forced levels, and closing it returns every output to "Normal".
+TEST_F(DigitalIONodes, TheFennOverrideWindowForcesOutputsUntilItCloses)
+{
+    RegisterFennMenus();
+    auto& drive = Made<TzDrive>(0);
+    auto* root = NodeOf<TzDriveNodeMgr>(drive);
+    TzNodeMgr* found = nullptr;
+    for (int i = 0; i < root->GetNode()->childCount(); ++i)
+        if (root->GetNode()->child(i)->text(0) == "Digital Outputs")
+            found = TzWorkspaceView::NodeMgrOf(root->GetNode()->child(i));
+    auto* node = dynamic_cast<TzDigOutNodeMgrFenn*>(found);
+    ASSERT_NE(node, nullptr);
+    TzDigOutFenn& page = *drive.GetDigOut();
+    EXPECT_EQ(NamesOf(node->GetProperties()->GetProperties()),
+              (Names{"Output 1", "Output 2", "Output 3", "Output 4", "Relay", "Brake Active Delay",
+                     "Brake Inactive Delay"}));
+    EXPECT_EQ(NamesOf(node->GetStatuses()->GetProperties()),
+              (Names{"Output 1 State", "Output 2 State", "Output 3 State", "Output 4 State", "Relay State"}));
+    Names stored = {"Brake Active Delay", "Brake Inactive Delay"};
+    for (const char* output : {"Output 1", "Output 2", "Output 3", "Output 4", "Relay"})
+        for (const char* suffix : {"", " Mode", " Override State"})
+            stored.push_back(std::string(output) + suffix);
+    const Names properties = NamesOf(page.GetProperties());
+    ASSERT_GE(properties.size(), stored.size());
+    EXPECT_EQ(Names(properties.end() - static_cast<long>(stored.size()), properties.end()), stored);
+    EXPECT_EQ(page.GetOverrideMode(4).GetName(), "Relay Mode");
+    EXPECT_EQ(page.GetOverrideState(4).GetName(), "Relay Override State");
+    EXPECT_EQ(ContextMenuOf(*node), (Names{"Properties...", "Commands>Override Outputs ..."}));
+
+    page.GetFunction(1).SetValue(static_cast<std::int32_t>(0x80000000u)); // Ready
+    std::string report;
+    node->Report(report);
+    EXPECT_NE(report.find("      Output 2:\r\n         Ready\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("      Relay:\r\n         Unassigned\r\n"), std::string::npos) << report;
+
+    node->DoCommand(TzDigOutNodeMgrFenn::kOverrideOutputs);
+    TzPropertiesView* view = node->GetOverrideView();
+    ASSERT_NE(view, nullptr);
+    node->DoCommand(TzDigOutNodeMgrFenn::kOverrideOutputs);
+    EXPECT_EQ(node->GetOverrideView(), view) << "one window";
+    ASSERT_NE(view->GetServicesGrid(), nullptr);
+    EXPECT_EQ(view->GetServicesGrid()->GetRows().size(), 7u);
+
+    page.GetState(0).SetValue(true);
+    page.GetModeControl(0).SetValue(true);
+    EXPECT_TRUE(page.GetOverrideMode(0).GetValue());
+    EXPECT_EQ(page.GetOverrideState(0).GetAsString(), "On") << "the forced level starts at the output's state";
+    node->DoCommand(TzDigOutNodeMgrFenn::ToggleCommand(0));
+    EXPECT_EQ(page.GetOverrideState(0).GetAsString(), "Off");
+    node->DoCommand(TzDigOutNodeMgrFenn::kTurnAllOn);
+    for (int k = 0; k < TzDigOutFenn::kOutputs; ++k)
+        EXPECT_TRUE(page.GetOverrideState(k).GetValue()) << k;
+    node->DoCommand(TzDigOutNodeMgrFenn::kTurnAllOff);
+    for (int k = 0; k < TzDigOutFenn::kOutputs; ++k)
+        EXPECT_FALSE(page.GetOverrideState(k).GetValue()) << k;
+
+    page.GetModeControl(3).SetValue(true);
+    int index = 0;
+    ASSERT_TRUE(node->FindIcon(TzDigOutNodeMgrFenn::kOverrideIcon, index));
+    ASSERT_TRUE(node->CanClose(node->GetPropsFrame(index)));
+    EXPECT_EQ(node->GetOverrideView(), nullptr);
+    for (int k = 0; k < TzDigOutFenn::kOutputs; ++k)
+        EXPECT_EQ(page.GetOverrideMode(k).GetAsString(), "Normal") << k;
 }
