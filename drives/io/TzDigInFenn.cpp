@@ -1,8 +1,10 @@
 #include "drives/io/TzDigInFenn.h"
 
 #include "app/shell/TzValEnableInput.h"
+#include "drives/programs/TzIvoConverter.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
+#include "platform/CText.h"
 
 #include <string>
 
@@ -106,4 +108,35 @@ void TzDigInFenn::AttachToDrive(TzDevice* device, int instance)
         return;
     for (TzLongBitField& input : m_inputs)
         input.Modify(kResetDrive, "Not Supported (Reset Drive)");
+}
+
+void TzDigInFenn::ImportIvoParameters(TzIvoConverter& converter)
+{
+    const int version = converter.GetValues().formatVersion;
+    const bool ivo = converter.GetModelBit0() != 0;
+    for (int j = 1; j <= 5; ++j) {
+        if (j == 5 && ivo)
+            continue; // an Ivo drive has no sixth input
+        // Newer Ivo files keep inputs 3 to 6 in full words; the others in the high half.
+        const bool fullWord = version >= 8 && j > 1 && ivo;
+        std::uint32_t value = 0;
+        if (j == 1)
+            value = version < 7 ? 0x4000u : static_cast<std::uint32_t>(converter.GetEntry(252));
+        else
+            value = static_cast<std::uint32_t>(converter.GetEntry(fullWord ? j + 259 : j));
+        if (!fullWord)
+            value <<= 16;
+        switch (value) {
+        case 0x10000u:
+            converter.AddResultLine(platform::FormatC(
+                "Warning: Digital input #%d: Drive Mode Select setting is not supported, using default.", j + 1));
+            value = 0;
+            break;
+        case 0x400000u: value = 0x100; break;  // Preset Select 0
+        case 0x800000u: value = 0x200; break;  // Preset Select 1
+        case 0x1000000u: value = 0x400; break; // Preset Select 2
+        default: break;
+        }
+        GetInput(j + 1).SetValue(static_cast<std::int32_t>(value));
+    }
 }

@@ -13,6 +13,8 @@
 #include <array>
 #include <cstdint>
 
+class TzIvoConverter;
+
 class TzDigInFenn : public TzDrivePage<-168, legacy::kFennVersion> {
 public:
     static constexpr int kInputs = 8;
@@ -27,6 +29,10 @@ public:
     // Attaches without a firmware gate; on line below kResetDriveFrom the "Reset Drive"
     // option of every input reads "Not Supported (Reset Drive)".
     virtual void AttachToDrive(TzDevice* device, int instance);
+    // Inputs 2 to 6 (6 only on a Jorn file) from an older drive's parameter file; input 1
+    // keeps its functions. Codes the page has no function for are mapped or dropped with a
+    // result line.
+    void ImportIvoParameters(TzIvoConverter& converter);
 
     // Input 1 to 8.
     TzLongBitField& GetInput(int n) { return m_inputs.at(static_cast<std::size_t>(n - 1)); }

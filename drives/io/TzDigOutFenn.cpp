@@ -1,8 +1,10 @@
 #include "drives/io/TzDigOutFenn.h"
 
+#include "drives/programs/TzIvoConverter.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/model/TzValRangeValidation.h"
+#include "platform/CText.h"
 
 namespace {
 
@@ -140,4 +142,37 @@ void TzDigOutFenn::OnUpdate(platform::Subject* subject, platform::Message* messa
         pin->overrideMode.SetValue(override);
         return;
     }
+}
+
+void TzDigOutFenn::ImportIvoParameters(TzIvoConverter& converter)
+{
+    constexpr std::uint32_t kBrake = 0x40000000u, kReady = 0x80000000u, kFaultDisable = 0x2000000u;
+    const int version = converter.GetValues().formatVersion;
+    const bool ivo = converter.GetModelBit0() != 0;
+    GetFunction(4).SetValue(static_cast<std::int32_t>(kBrake));
+    const int outputs = ivo ? 2 : 4;
+    for (int k = 0; k < outputs; ++k) {
+        auto value = static_cast<std::uint32_t>(converter.GetEntry(version >= 6 ? 228 + k : 6 + k));
+        if (value == 0x4000000u || value == 0x8000000u || value == 0x10000000u) {
+            converter.AddResultLine(
+                platform::FormatC("Warning: Output #%d assignment has been changed to Fault Disable.", k + 1));
+            value = kFaultDisable;
+        }
+        GetFunction(k).SetValue(static_cast<std::int32_t>(value));
+    }
+    if (ivo) {
+        GetFunction(3).SetValue(static_cast<std::int32_t>(kReady));
+    } else {
+        int free = -1;
+        for (int k = 0; k < 4 && free < 0; ++k)
+            if (GetFunction(k).GetValue() == 0)
+                free = k;
+        if (free >= 0)
+            GetFunction(free).SetValue(static_cast<std::int32_t>(kReady));
+        else
+            converter.AddResultLine("Warning: Failed to assign Ready to an output; Jorn has more outputs assigned than "
+                                    "are available on an Fenn");
+    }
+    m_brakeActive.SetValue(converter.GetEntry(12));
+    m_brakeInactive.SetValue(converter.GetEntry(13));
 }

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+class TzIvoConverter;
+
 class TzDigOutFenn : public TzDrivePage<-167, legacy::kFennVersion>, public platform::Observer {
 public:
     static constexpr int kOutputs = 5; // outputs 1 to 4 and the relay
@@ -26,6 +28,9 @@ public:
 
     void Init() override;
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+    // The output functions and brake delays from an older drive's parameter file: the
+    // relay is the brake, "Ready" goes to output 4 (Ivo) or the first free output (Jorn).
+    void ImportIvoParameters(TzIvoConverter& converter);
 
     // Output 0 to 4 (4 is the relay).
     TzLongBitField& GetFunction(int k) { return Output(k).function; }

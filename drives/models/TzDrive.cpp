@@ -764,6 +764,8 @@ void TzDrive::ImportIvoParameters(TzIvoConverter& converter)
         Ulong(&Attr("Broadcast Address"))->SetInternalValue(file.broadcastAddress);
     Attr("Displayed Units").SetAsString(file.metricUnits ? "Metric" : "User");
     m_operMode->ImportPar(converter);
+    m_digIn->ImportIvoParameters(converter);
+    m_digOut->ImportIvoParameters(converter);
 
     converter.AddResultLine("Warning! The following parameters are not supported:");
     if (converter.GetModelBit0() == 0) {
