@@ -1,6 +1,9 @@
 #include "drives/io/BrennDigIn.h"
 
+#include "drives/io/PramoDigIn.h"
 #include "drives/io/SerialIOTables.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/PramoDrive.h"
 
 namespace {
 
@@ -69,4 +72,37 @@ constexpr Page kPage = {.classId = BrennDigIn::kClassId,
 
 BrennDigIn::BrennDigIn() : TzPinChoicePage(kPage, m_manager)
 {
+}
+
+void BrennDigIn::ApplyFirmwareGate()
+{
+    auto* drive = dynamic_cast<BrennDrive*>(GetParent());
+    if (!drive)
+        return;
+    // "Absolute Position Transfer Mode" is the last function of the list.
+    const std::size_t all = std::size(kFunctions);
+    KeepFunctions(drive->FirmwareVersion() < kTransferModeFrom ? all - 1 : all);
+}
+
+void BrennDigIn::AttachToDevice(TzDevice* device, int instance)
+{
+    ApplyFirmwareGate();
+    TzPinChoicePage::AttachToDevice(device, instance);
+}
+
+void BrennDigIn::Copy(TzObject* source, bool)
+{
+    if (!source)
+        return;
+    ApplyFirmwareGate();
+    if (source->GetClass() == PramoDrive::kClassId) {
+        auto* pramo = dynamic_cast<PramoDrive*>(source);
+        PramoDigIn* from = pramo ? pramo->GetDigIn() : nullptr;
+        if (!from)
+            return;
+        TakeAllocations(*from);
+        GetAllocation(GetAllocationCount() - 1).SetAsString("0000");
+    } else if (source->GetClass() == kClassId) {
+        TzObject::Copy(source, false);
+    }
 }

@@ -1,6 +1,8 @@
 #include "drives/io/BrennDigOut.h"
 
+#include "drives/io/PramoDigOut.h"
 #include "drives/io/SerialIOTables.h"
+#include "drives/models/PramoDrive.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ constexpr Function kFunctions[] = {
     {5, "Warning"},
     {12, "Absolute Position Valid"},
     {11, "Ready"},
+    {10, "In Homing", true},
     {16, "In Motion"},
     {15, "In Dwell"},
     {14, "Axis Homed"},
@@ -51,4 +54,19 @@ constexpr Page kPage = {.classId = BrennDigOut::kClassId,
 
 BrennDigOut::BrennDigOut() : TzPinChoicePage(kPage, m_manager)
 {
+}
+
+void BrennDigOut::Copy(TzObject* source, bool)
+{
+    if (!source)
+        return;
+    if (source->GetClass() == PramoDrive::kClassId) {
+        auto* pramo = dynamic_cast<PramoDrive*>(source);
+        PramoDigOut* from = pramo ? pramo->GetDigOut() : nullptr;
+        if (!from)
+            return;
+        TakeAllocations(*from);
+    } else if (source->GetClass() == kClassId) {
+        TzObject::Copy(source, false);
+    }
 }

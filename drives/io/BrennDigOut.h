@@ -14,6 +14,10 @@ public:
 
     BrennDigOut();
 
+    // From another Brenn drive's output page, or from a Pramo drive (its output page's six
+    // strings and brake delays); nothing from anything else.
+    void Copy(TzObject* source, bool withChildren) override;
+
 private:
     BrennIOUpdateMgr m_manager;
 };

@@ -22,6 +22,12 @@
 #include "drives/io/OstrelDigOut.h"
 #include "drives/io/TravexDigIn.h"
 #include "drives/io/TravexDigOut.h"
+#include "drives/io/SoltDigIn.h"
+#include "drives/io/SoltDigOut.h"
+#include "drives/io/BrennDigIn.h"
+#include "drives/io/BrennDigOut.h"
+#include "drives/io/PramoDigIn.h"
+#include "drives/io/PramoDigOut.h"
 
 namespace digital_io {
 
@@ -57,6 +63,12 @@ constexpr Maker kMakers[] = {
     &Make<OstrelDigOut, OstrelDigOutNodeMgr>,
     &Make<TravexDigIn, TravexDigInNodeMgr>,
     &Make<TravexDigOut, TravexDigOutNodeMgr>,
+    &Make<SoltDigIn, SoltDigInNodeMgr>,
+    &Make<SoltDigOut, SoltDigOutNodeMgr>,
+    &Make<BrennDigIn, BrennDigInNodeMgr>,
+    &Make<BrennDigOut, BrennDigOutNodeMgr>,
+    &Make<PramoDigIn, PramoDigInNodeMgr>,
+    &Make<PramoDigOut, PramoDigOutNodeMgr>,
 };
 
 } // namespace

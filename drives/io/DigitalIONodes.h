@@ -30,6 +30,12 @@ using OstrelDigInNodeMgr = TzDigitalIONodeOf<&digital_io::OstrelInNode>;
 using OstrelDigOutNodeMgr = TzDigitalIONodeOf<&digital_io::OstrelOutNode>;
 using TravexDigInNodeMgr = TzDigitalIONodeOf<&digital_io::TravexInNode>;
 using TravexDigOutNodeMgr = TzDigitalIONodeOf<&digital_io::TravexOutNode>;
+using SoltDigInNodeMgr = TzDigitalIONodeOf<&digital_io::SoltInNode>;
+using SoltDigOutNodeMgr = TzDigitalIONodeOf<&digital_io::SoltOutNode>;
+using BrennDigInNodeMgr = TzDigitalIONodeOf<&digital_io::BrennInNode>;
+using BrennDigOutNodeMgr = TzDigitalIONodeOf<&digital_io::BrennOutNode>;
+using PramoDigInNodeMgr = TzDigitalIONodeOf<&digital_io::PramoInNode>;
+using PramoDigOutNodeMgr = TzDigitalIONodeOf<&digital_io::PramoOutNode>;
 
 namespace digital_io {
 

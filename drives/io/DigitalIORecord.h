@@ -154,6 +154,8 @@ struct Node {
     bool greysDriveCommands = false;
     std::span<const StateRow> states;
     DoubleClick doubleClick = DoubleClick::Shared;
+    // Serial pages (TzSerialIOPage): the report lists each input's functions.
+    bool pinReport = false;
 };
 
 } // namespace digital_io

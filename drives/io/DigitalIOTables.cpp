@@ -374,6 +374,26 @@ constexpr Node kOstrelOutNode = NetworkOut(514, 2116, 2156, 42552, kOneOutput);
 constexpr Node kTravexInNode = NetworkIn(61674, 2038, 2076, 61704, false, false, kTenInputs);
 constexpr Node kTravexOutNode = NetworkOut(61674, 2039, 2077, 61704, kSixOutputs);
 
+// The serial families: inputs on sub-menu 9, outputs on 10; the bit field inputs report
+// their functions per input.
+constexpr Node SerialIn(unsigned menu, unsigned help, unsigned props, unsigned save, bool report)
+{
+    return Node{.menu = menu, .subMenu = 9, .helpTopic = help, .propsHelpTopic = props, .saveCommand = save,
+                .states = {}, .pinReport = report};
+}
+constexpr Node SerialOut(unsigned menu, unsigned help, unsigned props, unsigned save)
+{
+    return Node{.menu = menu, .subMenu = 10, .helpTopic = help, .propsHelpTopic = props, .saveCommand = save,
+                .states = {}};
+}
+
+constexpr Node kSoltInNode = SerialIn(306, 1608, 1658, 42502, true);
+constexpr Node kSoltOutNode = SerialOut(306, 1609, 1659, 42502);
+constexpr Node kBrennInNode = SerialIn(306, 1210, 1260, 42510, false);
+constexpr Node kBrennOutNode = SerialOut(306, 1211, 1261, 42510);
+constexpr Node kPramoInNode = SerialIn(342, 1510, 1560, 33133, true);
+constexpr Node kPramoOutNode = SerialOut(342, 1511, 1561, 33133);
+
 } // namespace
 
 #define TZ_DIGITAL_IO_RECORDS(P)                                                                                     \
@@ -385,5 +405,13 @@ constexpr Node kTravexOutNode = NetworkOut(61674, 2039, 2077, 61704, kSixOutputs
 TZ_DIGITAL_IO_FAMILIES(TZ_DIGITAL_IO_RECORDS)
 
 #undef TZ_DIGITAL_IO_RECORDS
+
+#define TZ_SERIAL_IO_NODES(P)                                                                                        \
+    const Node& P##InNode() { return k##P##InNode; }                                                                 \
+    const Node& P##OutNode() { return k##P##OutNode; }
+
+TZ_SERIAL_IO_FAMILIES(TZ_SERIAL_IO_NODES)
+
+#undef TZ_SERIAL_IO_NODES
 
 } // namespace digital_io

@@ -20,4 +20,16 @@ TZ_DIGITAL_IO_FAMILIES(TZ_DIGITAL_IO_RECORDS)
 
 #undef TZ_DIGITAL_IO_RECORDS
 
+// The serial families, whose pages are TzSerialIOPage with their own records
+// (drives/io/<Family>DigIn.cpp, DigOut.cpp); only their nodes are records here.
+#define TZ_SERIAL_IO_FAMILIES(X) X(Solt) X(Brenn) X(Pramo)
+
+#define TZ_SERIAL_IO_NODES(P)                                                                                        \
+    const Node& P##InNode();                                                                                         \
+    const Node& P##OutNode();
+
+TZ_SERIAL_IO_FAMILIES(TZ_SERIAL_IO_NODES)
+
+#undef TZ_SERIAL_IO_NODES
+
 } // namespace digital_io

@@ -2,9 +2,12 @@
 
 #include "app/shell/TzAppStrings.h"
 #include "drives/io/TzDigitalIOPage.h"
+#include "drives/io/TzSerialIOPage.h"
+#include "drives/models/SoltDrive.h"
 #include "drives/models/VexaDevice.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzLongBitField.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzCommandRow.h"
@@ -12,6 +15,7 @@
 #include "framework/views/TzPropertyGroup.h"
 
 #include <algorithm>
+#include <string_view>
 
 using namespace digital_io;
 
@@ -33,6 +37,11 @@ TzDigitalIONodeMgr::TzDigitalIONodeMgr(TzObject* page, TzTreeItem* item, TzWorks
 TzDigitalIOPage* TzDigitalIONodeMgr::Page() const
 {
     return dynamic_cast<TzDigitalIOPage*>(GetObject());
+}
+
+TzSerialIOPage* TzDigitalIONodeMgr::SerialPage() const
+{
+    return dynamic_cast<TzSerialIOPage*>(GetObject());
 }
 
 std::vector<int> TzDigitalIONodeMgr::FunctionRows() const
@@ -60,27 +69,82 @@ std::vector<int> TzDigitalIONodeMgr::FunctionRows() const
     return rows;
 }
 
-void TzDigitalIONodeMgr::SetupNode()
+void TzDigitalIONodeMgr::SetupHeader(TzObject& page, bool inputs)
 {
-    TzDigitalIOPage* page = Page();
-    if (!page)
-        return;
-    const bool inputs = page->IsInputPage();
     SetMenu(m_record.menu, m_record.subMenu);
     SetTreeName(nullptr);
-    if (TzObject* drive = page->GetParent())
+    if (TzObject* drive = page.GetParent())
         SetViewTitle(inputs ? Text(4718, "%s - Digital Inputs") : Text(4719, "%s - Digital Outputs"),
                      drive->GetName());
     SetIconID(inputs ? 19721 : 19713);
     SetHelpTopic(m_record.helpTopic);
     SetPropsHelpTopic(m_record.propsHelpTopic);
     SetHasCommands(true);
-    SetHasTooltips(true);
-
     const std::string title = inputs ? Text(40390, "Digital Inputs") : Text(40391, "Digital Outputs");
-    TzPropertyGroup* properties = GetProperties();
-    properties->SetName(title);
+    GetProperties()->SetName(title);
     GetStatuses()->SetName(title);
+}
+
+void TzDigitalIONodeMgr::SetupSerialNode(TzSerialIOPage& page)
+{
+    SetupHeader(page, std::string_view(page.Record().pinWord) == "Input");
+    for (int n = 1; n <= page.GetPinCount(); ++n)
+        GetProperties()->AddProperty(&page.GetPinAttribute(n));
+    if (page.HasBrakeDelays()) {
+        GetProperties()->AddProperty(&page.GetBrakeInactiveDelay());
+        GetProperties()->AddProperty(&page.GetBrakeActiveDelay());
+    }
+    for (int n = 1; n <= page.GetPinCount(); ++n)
+        GetStatuses()->AddProperty(&page.GetState(n));
+}
+
+void TzDigitalIONodeMgr::ReportBitFields(std::string& text, const std::string& title,
+                                         const std::vector<TzLongBitField*>& fields)
+{
+    text += "   " + title + ":\r\n";
+    for (TzLongBitField* field : fields) {
+        field->Refresh(false);
+        text += "      " + field->GetName() + ":\r\n";
+        bool any = false;
+        const std::int32_t value = field->GetValue();
+        for (int e = 1; e < static_cast<int>(field->GetStrings().size()); ++e) {
+            const std::int32_t code = field->GetDataCode(e);
+            if (code != 0 && (value & code) != 0) {
+                text += "         " + field->GetIndexedString(e) + "\r\n";
+                any = true;
+            }
+        }
+        if (!any)
+            text += "         Unassigned\r\n";
+    }
+    text += "\r\n";
+}
+
+void TzDigitalIONodeMgr::Report(std::string& text)
+{
+    auto* page = dynamic_cast<TzBitFieldInputPage*>(GetObject());
+    if (!m_record.pinReport || !page) {
+        TzPageNodeMgr::Report(text);
+        return;
+    }
+    std::vector<TzLongBitField*> fields;
+    for (int n = 1; n <= page->GetPinCount(); ++n)
+        fields.push_back(&page->GetInput(n));
+    ReportBitFields(text, page->GetName() ? page->GetName()->GetValue() : std::string("Digital Inputs"), fields);
+}
+
+void TzDigitalIONodeMgr::SetupNode()
+{
+    if (TzSerialIOPage* serial = SerialPage()) {
+        SetupSerialNode(*serial);
+        return;
+    }
+    TzDigitalIOPage* page = Page();
+    if (!page)
+        return;
+    SetupHeader(*page, page->IsInputPage());
+    SetHasTooltips(true);
+    TzPropertyGroup* properties = GetProperties();
     if (m_record.polarityGroup && page->GetPolarity(0)) {
         auto* group = new TzPropertyGroup;
         group->SetName(Text(41110, "Sensor Inputs Polarity Settings"));
@@ -119,8 +183,11 @@ void TzDigitalIONodeMgr::DoCommand(unsigned commandId)
     if (commandId != m_record.saveCommand)
         return;
     TzObject* page = GetObject();
-    if (auto* drive = dynamic_cast<VexaDeviceTarget*>(page ? page->GetParent() : nullptr))
+    TzObject* parent = page ? page->GetParent() : nullptr;
+    if (auto* drive = dynamic_cast<VexaDeviceTarget*>(parent))
         drive->SaveParameters();
+    else if (auto* solt = dynamic_cast<SoltDrive*>(parent))
+        solt->SaveParameters();
 }
 
 void TzDigitalIONodeMgr::ModbusReport(std::string& text)

@@ -2,9 +2,11 @@
 
 #include "drives/models/DriveParameterBuilder.h"
 #include "drives/models/VexaAnalogIOUpdateMgr.h"
+#include "drives/tuning/TzTuningRecord.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzValRangeValidation.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -81,6 +83,17 @@ void TzSerialIOPage::Init()
     }
 }
 
+void TzSerialIOPage::TakeAllocations(TzSerialIOPage& from)
+{
+    from.Refresh();
+    for (int k = 0; k < from.GetAllocationCount() && k < GetAllocationCount(); ++k)
+        GetAllocation(k).SetAsString(from.GetAllocation(k).GetAsString());
+    if (HasBrakeDelays() && from.HasBrakeDelays()) {
+        m_brakeActive.SetAsString(from.m_brakeActive.GetAsString());
+        m_brakeInactive.SetAsString(from.m_brakeInactive.GetAsString());
+    }
+}
+
 // ---- inputs with bit fields -----------------------------------------------------------
 
 TzBitFieldInputPage::TzBitFieldInputPage(const serial_io::Page& record, VexaAnalogIOUpdateMgr& manager)
@@ -112,7 +125,7 @@ void TzBitFieldInputPage::SetFactory(const serial_io::Factory& factory)
 // ---- one choice per pin -----------------------------------------------------------------
 
 TzPinChoicePage::TzPinChoicePage(const serial_io::Page& record, VexaAnalogIOUpdateMgr& manager)
-    : TzSerialIOPage(record, manager)
+    : TzSerialIOPage(record, manager), m_functionCount(record.functions.size())
 {
     for (std::size_t i = 0; i < record.stateBits.size(); ++i)
         m_pins.push_back(std::make_unique<TzIndexSelection>(GetDevice()));
@@ -124,10 +137,7 @@ TzAttribute& TzPinChoicePage::DefinePin(int n)
     pin.SetObject(this);
     pin.Define(-1);
     pin.SetName(std::string(m_record.pinWord) + " " + std::to_string(n));
-    auto* options = new TzLongOptions(this, 2);
-    for (const serial_io::Function& function : m_record.functions)
-        options->Add(function.value, function.name);
-    pin.SetOptions(options);
+    pin.SetOptions(MakeOptions());
     pin.SetValue(0);
     m_manager.AddFunctionAttribute(&pin);
     return pin;
@@ -139,4 +149,25 @@ void TzPinChoicePage::SetFactory(const serial_io::Factory& factory)
     pin.SetValue(factory.value);
     if (m_record.clearFactoryDefaults)
         pin.SetDefaultValue("");
+}
+
+TzOptions* TzPinChoicePage::MakeOptions()
+{
+    auto* options = new TzLongOptions(this, 2);
+    const bool tarsk = tuning::IsTarsk();
+    for (const serial_io::Function& function : m_record.functions.first(m_functionCount))
+        if (!function.tarskOnly || tarsk)
+            options->Add(function.value, function.name);
+    return options;
+}
+
+void TzPinChoicePage::KeepFunctions(std::size_t count)
+{
+    count = std::min(count, m_record.functions.size());
+    if (count == m_functionCount)
+        return;
+    m_functionCount = count;
+    for (auto& pin : m_pins)
+        pin->SetOptions(MakeOptions());
+    m_manager.ReadTexts();
 }

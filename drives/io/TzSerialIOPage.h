@@ -23,6 +23,7 @@
 #include <span>
 #include <vector>
 
+class TzOptions;
 class VexaAnalogIOUpdateMgr;
 
 namespace serial_io {
@@ -37,6 +38,7 @@ struct Allocation {
 struct Function {
     std::int32_t value;
     const char* name;
+    bool tarskOnly = false; // listed only when the application runs as the Tarsk edition
 };
 // A factory assignment made through the manager after the page is built: the pin's bit
 // field value, or the index of the pin's option.
@@ -76,8 +78,8 @@ public:
     ~TzSerialIOPage() override;
     void Init() override;
 
-    // Attaches the page (version 0: no firmware gate).
-    void AttachToDevice(TzDevice* device, int instance) { Attach(device, instance, 0); }
+    // Attaches the page (version 0: no firmware gate of the framework's).
+    virtual void AttachToDevice(TzDevice* device, int instance) { Attach(device, instance, 0); }
     void AttachOnLine(TzDevice* device, int instance) { AttachToDevice(device, instance); }
 
     int GetPinCount() const { return static_cast<int>(m_record.stateBits.size()); }
@@ -86,6 +88,16 @@ public:
     int GetAllocationCount() const { return static_cast<int>(m_allocations.size()); }
     // Pin 1 to the last: its state.
     TzBoolAttribute& GetState(int pin) { return *m_states.at(static_cast<std::size_t>(pin - 1)); }
+    // The brake delays of an output page (undefined elsewhere).
+    TzUlongAttribute& GetBrakeActiveDelay() { return m_brakeActive; }
+    TzUlongAttribute& GetBrakeInactiveDelay() { return m_brakeInactive; }
+    bool HasBrakeDelays() const { return m_record.delays != nullptr; }
+    // The per-pin attribute of pin n (a bit field or a selection).
+    virtual TzAttribute& GetPinAttribute(int n) = 0;
+    // Refreshes the other page and takes its allocation strings one by one as text (each
+    // through this page's manager), as many as both pages have, and its brake delays.
+    void TakeAllocations(TzSerialIOPage& from);
+    const serial_io::Page& Record() const { return m_record; }
 
 protected:
     TzSerialIOPage(const serial_io::Page& record, VexaAnalogIOUpdateMgr& manager);
@@ -106,6 +118,7 @@ private:
 class TzBitFieldInputPage : public TzSerialIOPage {
 public:
     TzLongBitField& GetInput(int input) { return *m_inputs.at(static_cast<std::size_t>(input - 1)); }
+    TzAttribute& GetPinAttribute(int n) override { return GetInput(n); }
     TzBoolAttribute& GetInputState(int input) { return GetState(input); }
 
 protected:
@@ -124,12 +137,20 @@ public:
     TzIndexSelection& GetOutput(int output) { return GetPin(output); }
     TzBoolAttribute& GetOutputState(int output) { return GetState(output); }
     TzBoolAttribute& GetInputState(int input) { return GetState(input); }
+    TzAttribute& GetPinAttribute(int n) override { return GetPin(n); }
 
 protected:
     TzPinChoicePage(const serial_io::Page& record, VexaAnalogIOUpdateMgr& manager);
     TzAttribute& DefinePin(int n) override;
     void SetFactory(const serial_io::Factory& factory) override;
+    // Every pin lists the first `count` functions of the record from now on, and the pins
+    // show the allocation texts again (a function past them leaves its pin without a valid
+    // choice).
+    void KeepFunctions(std::size_t count);
 
 private:
+    TzOptions* MakeOptions();
+
     std::vector<std::unique_ptr<TzIndexSelection>> m_pins;
+    std::size_t m_functionCount;
 };

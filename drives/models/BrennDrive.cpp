@@ -535,13 +535,14 @@ void BrennDrive::CopyFromPramo(TzObject& from)
                              "Acceleration Label", "Acceleration Scale"})
         if (TzAttribute* attribute = same(name))
             Attr(name).SetAsString(attribute->GetAsString());
-    // The mode configuration and the tuning page take their values from the Pramo drive's
-    // pages; the other pages take nothing from it.
-    if (!CopyCancelled())
-        m_operMode->Copy(&from, true);
-    // The tuning page takes the Pramo drive's tuning page.
-    if (!CopyCancelled())
-        m_tuning->Copy(&from, true);
+    // The mode configuration, the tuning and the digital pages take their values from the
+    // Pramo drive's; the other pages take nothing from it.
+    for (TzObject* page : {static_cast<TzObject*>(m_operMode), static_cast<TzObject*>(m_tuning),
+                           static_cast<TzObject*>(m_digIn), static_cast<TzObject*>(m_digOut)}) {
+        if (CopyCancelled())
+            return;
+        page->Copy(&from, true);
+    }
 }
 
 // ---- status logic -------------------------------------------------------------------

@@ -12,16 +12,12 @@
 // configuration nodes are their own, drives/params).
 using BrennMotorNodeMgr = TzPageNodeMgr;
 using BrennEncoderNodeMgr = TzPageNodeMgr;
-using BrennDigInNodeMgr = TzPageNodeMgr;
-using BrennDigOutNodeMgr = TzPageNodeMgr;
 using BrennAnalogOutNodeMgr = TzPageNodeMgr;
 using BrennScopeNodeMgr = TzPageNodeMgr;
 using BrennFaultsNodeMgr = TzPageNodeMgr;
 using BrennServiceInfoNodeMgr = TzPageNodeMgr;
 using PramoMotorNodeMgr = TzPageNodeMgr;
 using PramoEncoderNodeMgr = TzPageNodeMgr;
-using PramoDigInNodeMgr = TzPageNodeMgr;
-using PramoDigOutNodeMgr = TzPageNodeMgr;
 using PramoAnalogOutNodeMgr = TzPageNodeMgr;
 using PramoScopeNodeMgr = TzPageNodeMgr;
 using PramoFaultsNodeMgr = TzPageNodeMgr;

@@ -2,6 +2,8 @@
 
 #include "app/shell/TzAppMenus.h"
 #include "drives/io/TzDNetFennNodeMgr.h"
+#include "drives/io/TzDigInNodeMgrFenn.h"
+#include "drives/io/TzDigOutNodeMgrFenn.h"
 #include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/TzSercosDriveNodeMgr.h"
 #include "framework/views/TzMenuTable.h"
@@ -61,4 +63,9 @@ void RegisterFennMenus()
                           {M::Title(M::kTitleDeviceNet), {M::Command(Node::kProperties)}});
     TzMenuTable::SetPopup(Node::kMenu, Node::kSercosCapableMenuSub, {fenn, SercosCapableRoot()});
     TzMenuTable::SetPopup(TzSercosDriveNodeMgr::kMenu, TzSercosDriveNodeMgr::kMenuSub, {fenn, SercosNode()});
+    TzMenuTable::SetPopup(TzDigInNodeMgrFenn::kMenu, 12, {"DigitalInputs", {M::Command(Node::kProperties)}});
+    TzMenuTable::SetPopup(TzDigOutNodeMgrFenn::kMenu, 13,
+                          {"DigitalOutputs",
+                           {M::Command(Node::kProperties),
+                            M::SubMenu(M::kTitleCommands, {{"Override Outputs ...", TzDigOutNodeMgrFenn::kOverrideOutputs}})}});
 }

@@ -8,6 +8,8 @@
 #include "drives/io/TzDNetFennNodeMgr.h"
 #include "drives/io/TzDeviceNetFenn.h"
 #include "drives/io/TzDigInFenn.h"
+#include "drives/io/TzDigInNodeMgrFenn.h"
+#include "drives/io/TzDigOutNodeMgrFenn.h"
 #include "drives/io/TzDigOutFenn.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzPageNodeMgr.h"
@@ -495,6 +497,13 @@ TzNodeMgr* NewPageNode(TzDrive& drive, const Child& child, QTreeWidgetItem* item
     case Page::DeviceNet:
         drive.GetChild(TzDeviceNetFenn::kClassId);
         return new TzDNetFennNodeMgr(drive.GetDeviceNet(), item, tree);
+    case Page::DigIn: {
+        // The SERCOS node's list of children gives the SERCOS form of the inputs.
+        const std::span<const Child> sercos = kSercosChildren;
+        const bool isSercos = &child >= sercos.data() && &child < sercos.data() + sercos.size();
+        return new TzDigInNodeMgrFenn(drive.GetDigIn(), item, tree, isSercos);
+    }
+    case Page::DigOut: return new TzDigOutNodeMgrFenn(drive.GetDigOut(), item, tree);
     default: break;
     }
     const std::pair<Page, TzObject*> pages[] = {

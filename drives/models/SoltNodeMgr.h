@@ -19,8 +19,6 @@ class TzStorage;
 // The page nodes of a Solt drive, until the page Parts build their own.
 using SoltMotorNodeMgr = TzPageNodeMgr;
 using SoltEncoderNodeMgr = TzPageNodeMgr;
-using SoltDigInNodeMgr = TzPageNodeMgr;
-using SoltDigOutNodeMgr = TzPageNodeMgr;
 using SoltAnalogOutNodeMgr = TzPageNodeMgr;
 using SoltScopeNodeMgr = TzPageNodeMgr;
 using SoltFaultsNodeMgr = TzPageNodeMgr;

@@ -364,9 +364,10 @@ void TzDrive::RefreshDisplayValues(bool withTemperatureScales)
 void TzDrive::AttachOnLineChildren()
 {
     TzDevice* device = GetDevice();
-    for (TzObject* page : std::initializer_list<TzObject*>{m_operMode, m_tuning, m_digIn, m_digOut, m_analogOut,
-                                                           m_faults, m_scope})
+    for (TzObject* page : std::initializer_list<TzObject*>{m_operMode, m_tuning, m_digOut, m_analogOut, m_faults,
+                                                           m_scope})
         page->Attach(device, 1, 0);
+    m_digIn->AttachToDrive(device, 1);
     m_encoders->AttachAndRefresh(device, 1);
     // After the encoder set: the motor's re-read takes its smart encoder type.
     m_motor->AttachAndRefresh(device, 1);
@@ -767,6 +768,8 @@ void TzDrive::ImportIvoParameters(TzIvoConverter& converter)
         Ulong(&Attr("Broadcast Address"))->SetInternalValue(file.broadcastAddress);
     Attr("Displayed Units").SetAsString(file.metricUnits ? "Metric" : "User");
     m_operMode->ImportPar(converter);
+    m_digIn->ImportIvoParameters(converter);
+    m_digOut->ImportIvoParameters(converter);
 
     converter.AddResultLine("Warning! The following parameters are not supported:");
     if (converter.GetModelBit0() == 0) {

@@ -61,11 +61,16 @@ void VexaAnalogIOUpdateMgr::Clear()
 
 void VexaAnalogIOUpdateMgr::ReadTexts()
 {
-    if (m_mode != Mode::FunctionChoices)
-        return;
-    for (std::size_t k = 0; k < m_texts.size(); ++k)
-        if (m_texts[k].text)
-            OnTextChanged(k);
+    for (std::size_t k = 0; k < m_texts.size(); ++k) {
+        if (!m_texts[k].text)
+            continue;
+        switch (m_mode) {
+        case Mode::FunctionChoices: OnTextChanged(k); break;
+        case Mode::InputBitFields: OnInputTextChanged(k); break;
+        case Mode::OutputChoices:
+        case Mode::PinChoices: OnOutputTextChanged(k); break;
+        }
+    }
 }
 
 void VexaAnalogIOUpdateMgr::AddAllocationString(TzStringAttribute* text, const std::string& initial)
@@ -252,11 +257,16 @@ void VexaAnalogIOUpdateMgr::OnTextChanged(std::size_t index)
             m_functions[p]->SetValue(IndexOf(m_joined[p]));
 }
 
-void VexaAnalogIOUpdateMgr::CopyText(std::size_t index)
+bool VexaAnalogIOUpdateMgr::CopyText(std::size_t index)
 {
     const std::string value = m_texts[index].text->GetValue();
-    for (std::size_t i = 0; i < kCharsPerText && i < value.size(); ++i)
-        m_joined[index * kCharsPerText + i] = value[i];
+    // A text of another length than four characters changes nothing.
+    if (value.size() != kCharsPerText || (index + 1) * kCharsPerText > m_joined.size())
+        return false;
+    for (std::size_t i = 0; i < kCharsPerText; ++i)
+        m_joined[index * kCharsPerText + i] =
+            static_cast<char>(std::toupper(static_cast<unsigned char>(value[i])));
+    return true;
 }
 
 void VexaAnalogIOUpdateMgr::WriteTexts()
@@ -306,12 +316,18 @@ void VexaAnalogIOUpdateMgr::OnInputChanged(std::size_t input)
         m_joined = work;
         WriteTexts();
     }
+    // The inputs show what the texts now hold: a text the drive refused keeps its old
+    // value there, as on the output pages.
+    for (std::size_t e = 0; e < m_texts.size(); ++e)
+        if (m_texts[e].text)
+            OnInputTextChanged(e);
 }
 
 void VexaAnalogIOUpdateMgr::OnInputTextChanged(std::size_t index)
 {
     VexaAnalogUpdateGuard guard(m_guard);
-    CopyText(index);
+    if (!CopyText(index))
+        return;
     for (TzLongBitField* field : m_inputs)
         if (field)
             field->SetValue(0);
@@ -392,7 +408,8 @@ void VexaAnalogIOUpdateMgr::ShowOutputTexts()
 void VexaAnalogIOUpdateMgr::OnOutputTextChanged(std::size_t index)
 {
     VexaAnalogUpdateGuard guard(m_guard);
-    CopyText(index);
+    if (!CopyText(index))
+        return;
     for (TzIndexSelection* selection : m_functions)
         if (selection)
             selection->SetValue(0);
@@ -405,5 +422,7 @@ void VexaAnalogIOUpdateMgr::OnOutputTextChanged(std::size_t index)
         if (auto* options = dynamic_cast<TzLongOptions*>(selection.GetOptions());
             options && options->GetIndex(static_cast<std::int32_t>(p + 1), option))
             selection.SetValue(option);
+        else if (m_mode == Mode::PinChoices)
+            selection.SetValue(-1); // its function is not in the pin's list
     }
 }

@@ -62,7 +62,7 @@ public:
     // Stops observing everything and forgets the texts and choices (the page registers
     // them again, e.g. for another firmware).
     void Clear();
-    // FunctionChoices: takes every text's value as it is now and sets the choices from them.
+    // Takes every text's value as it is now and sets the choices (or bit fields) from them.
     void ReadTexts();
 
     // The joined allocation texts as the manager holds them.
@@ -108,7 +108,9 @@ private:
     void ShowOutputTexts();
     // Whether the user lets the function at that position become always on.
     bool MayBecomeAlwaysOn(const std::string& name) const;
-    void CopyText(std::size_t index);
+    // Takes the text's four characters into the joined text; false (nothing taken) for a
+    // text of another length.
+    bool CopyText(std::size_t index);
     void WriteTexts();
 
     std::string m_joined;  // four characters per text; character p belongs to function p

@@ -43,6 +43,8 @@ public:
         std::int32_t presetAccelerationLimit = 0;
         std::int32_t presetDecelerationLimit = 0;
         std::int32_t presetLimitsActive = 0;
+        // The file's parameter list by entry number (the digital pages read theirs).
+        std::map<int, std::int32_t> entries;
     };
 
     // Reads the file into the converter: false when the file cannot be opened; an
@@ -57,6 +59,12 @@ public:
     const Values& GetValues() const { return m_values; }
 
     int GetModelBit0() const { return m_values.modelCode & 1; }
+    // Entry e of the file's parameter list; 0 when the file has none.
+    std::int32_t GetEntry(int e) const
+    {
+        const auto found = m_values.entries.find(e);
+        return found == m_values.entries.end() ? 0 : found->second;
+    }
     int GetModelBit1() const { return (m_values.modelCode >> 1) & 1; }
     bool IsSercosModel() const { return m_values.modelCode >= 4 && m_values.modelCode <= 7; }
     bool IsDeviceNetModel() const { return m_values.modelCode >= 8 && m_values.modelCode <= 11; }

@@ -24,6 +24,17 @@
 #include "drives/io/VexaNVDigOut.h"
 #include "drives/io/VexaTDigIn.h"
 #include "drives/io/VexaTDigOut.h"
+#include "drives/io/SoltDigIn.h"
+#include "drives/io/TzDigOutFenn.h"
+#include "drives/io/TzDigOutNodeMgrFenn.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/BrennNodeMgr.h"
+#include "drives/models/PramoDrive.h"
+#include "drives/models/SoltDrive.h"
+#include "drives/models/SoltNodeMgr.h"
+#include "drives/models/FennMenus.h"
+#include "drives/models/TzDrive.h"
+#include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
@@ -40,6 +51,11 @@
 #include "drives/models/VexaTDrive.h"
 #include "drives/models/VexaTNodeMgr.h"
 #include "framework/model/DBStorage.h"
+#include "framework/model/TzLongBitField.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "tests/app/online/RootNodeFixture.h"
 #include "tests/support/TempDir.h"
@@ -310,4 +326,163 @@ TEST_F(DigitalIONodes, ADoubleClickOpensThePropertiesViewAsTheFamilyDoes)
         delete item;
     }
     app.SetLanguage(0);
+}
+
+// The digital nodes of the Solt, Brenn and Pramo drives: one row per pin, the brake delays
+// after the outputs, the states, and menu, help, title and "Save Parameters" from their
+// records.
+TEST_F(DigitalIONodes, TheSerialNodesShowOneRowPerPin)
+{
+    digital_io::RegisterMenus();
+    const auto pins = [](const char* word, int count) {
+        Names names;
+        for (int n = 1; n <= count; ++n)
+            names.push_back(std::string(word) + " " + std::to_string(n));
+        return names;
+    };
+    const auto states = [&](const char* word, int count) {
+        Names names = pins(word, count);
+        for (std::string& name : names)
+            name += " State";
+        return names;
+    };
+    const auto withDelays = [](Names names) {
+        names.push_back("Brake Inactive Delay");
+        names.push_back("Brake Active Delay");
+        return names;
+    };
+    struct Case {
+        const char* name;
+        TzNodeMgr* root;
+        const char* caption;
+        Names rows;
+        Names statuses;
+        unsigned menu, help, propsHelp, save;
+    };
+    auto* solt = NodeOf<SoltNodeMgr>(Made<SoltDrive>(0));
+    auto* brenn = NodeOf<BrennNodeMgr>(Made<BrennDrive>(0));
+    auto* pramo = NodeOf<PramoNodeMgr>(Made<PramoDrive>(0));
+    const Case cases[] = {
+        {"Solt inputs", solt, "Digital Inputs", pins("Input", 7), states("Input", 7), 306, 1608, 1658, 42502},
+        {"Solt outputs", solt, "Digital Outputs", withDelays(pins("Output", 3)), states("Output", 3), 306, 1609, 1659,
+         42502},
+        {"Brenn inputs", brenn, "Digital Inputs", pins("Input", 10), states("Input", 10), 306, 1210, 1260, 42510},
+        {"Brenn outputs", brenn, "Digital Outputs", withDelays(pins("Output", 6)), states("Output", 6), 306, 1211,
+         1261, 42510},
+        {"Pramo inputs", pramo, "Digital Inputs", pins("Input", 10), states("Input", 10), 342, 1510, 1560, 33133},
+        {"Pramo outputs", pramo, "Digital Outputs", withDelays(pins("Output", 6)), states("Output", 6), 342, 1511,
+         1561, 33133},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TzDigitalIONodeMgr& node = PageNode(*c.root, c.caption);
+        const bool inputs = std::string(c.caption) == "Digital Inputs";
+        EXPECT_EQ(node.GetProperties()->GetName(), c.caption);
+        EXPECT_EQ(NamesOf(node.GetProperties()->GetProperties()), c.rows);
+        EXPECT_TRUE(node.GetProperties()->GetGroups().empty());
+        EXPECT_EQ(node.GetStatuses()->GetName(), c.caption);
+        EXPECT_EQ(NamesOf(node.GetStatuses()->GetProperties()), c.statuses);
+        EXPECT_EQ(node.GetMenuID(), c.menu);
+        EXPECT_EQ(node.GetMenuSubIndex(), inputs ? 9u : 10u);
+        EXPECT_EQ(ContextMenuOf(node), (Names{"Properties..."}));
+        EXPECT_EQ(node.GetHelpTopic(), c.help);
+        EXPECT_EQ(node.GetPropsHelpTopic(), c.propsHelp);
+        EXPECT_EQ(node.GetIconID(), inputs ? 19721 : 19713);
+        EXPECT_EQ(node.GetTitleFormat(), inputs ? "%s - Digital Inputs" : "%s - Digital Outputs");
+        TzNodeMgr::RowList rows;
+        node.BuildCommandRows(rows);
+        ASSERT_EQ(rows.size(), 1u);
+        auto* row = dynamic_cast<TzCommandRow*>(rows[0]);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->GetText(), "Save Parameters");
+        EXPECT_EQ(row->GetCommand(), c.save);
+        for (TzGridRow* row : rows)
+            delete row;
+        TzCmdUI save;
+        EXPECT_TRUE(node.OnCmdMsg(c.save, &save));
+        EXPECT_TRUE(save.enabled);
+    }
+}
+
+// The report of a check-list input node: each input with the functions it carries, in the
+// list's order, or "Unassigned".
+TEST_F(DigitalIONodes, TheSoltInputReportListsEveryInputsFunctions)
+{
+    auto& drive = Made<SoltDrive>(0);
+    auto* root = NodeOf<SoltNodeMgr>(drive);
+    drive.GetDigIn()->GetInput(2).SetValue(8 | 1); // Drive Enable and Integrator Inhibit
+    std::string report;
+    PageNode(*root, "Digital Inputs").Report(report);
+    std::string expected = "   Digital Inputs:\r\n      Input 1:\r\n         Unassigned\r\n"
+                           "      Input 2:\r\n         Drive Enable\r\n         Integrator Inhibit\r\n";
+    for (int n = 3; n <= 7; ++n)
+        expected += "      Input " + std::to_string(n) + ":\r\n         Unassigned\r\n";
+    EXPECT_EQ(report, expected + "\r\n");
+}
+
+// A Fenn drive's output node: its rows and report; the override window opens once, its
+// mode rows start the forced level at the output's state, its buttons toggle and switch
+// the forced levels, and closing it returns every output to "Normal".
+TEST_F(DigitalIONodes, TheFennOverrideWindowForcesOutputsUntilItCloses)
+{
+    RegisterFennMenus();
+    auto& drive = Made<TzDrive>(0);
+    auto* root = NodeOf<TzDriveNodeMgr>(drive);
+    TzNodeMgr* found = nullptr;
+    for (int i = 0; i < root->GetNode()->childCount(); ++i)
+        if (root->GetNode()->child(i)->text(0) == "Digital Outputs")
+            found = TzWorkspaceView::NodeMgrOf(root->GetNode()->child(i));
+    auto* node = dynamic_cast<TzDigOutNodeMgrFenn*>(found);
+    ASSERT_NE(node, nullptr);
+    TzDigOutFenn& page = *drive.GetDigOut();
+    EXPECT_EQ(NamesOf(node->GetProperties()->GetProperties()),
+              (Names{"Output 1", "Output 2", "Output 3", "Output 4", "Relay", "Brake Active Delay",
+                     "Brake Inactive Delay"}));
+    EXPECT_EQ(NamesOf(node->GetStatuses()->GetProperties()),
+              (Names{"Output 1 State", "Output 2 State", "Output 3 State", "Output 4 State", "Relay State"}));
+    Names stored = {"Brake Active Delay", "Brake Inactive Delay"};
+    for (const char* output : {"Output 1", "Output 2", "Output 3", "Output 4", "Relay"})
+        for (const char* suffix : {"", " Mode", " Override State"})
+            stored.push_back(std::string(output) + suffix);
+    const Names properties = NamesOf(page.GetProperties());
+    ASSERT_GE(properties.size(), stored.size());
+    EXPECT_EQ(Names(properties.end() - static_cast<long>(stored.size()), properties.end()), stored);
+    EXPECT_EQ(page.GetOverrideMode(4).GetName(), "Relay Mode");
+    EXPECT_EQ(page.GetOverrideState(4).GetName(), "Relay Override State");
+    EXPECT_EQ(ContextMenuOf(*node), (Names{"Properties...", "Commands>Override Outputs ..."}));
+
+    page.GetFunction(1).SetValue(static_cast<std::int32_t>(0x80000000u)); // Ready
+    std::string report;
+    node->Report(report);
+    EXPECT_NE(report.find("      Output 2:\r\n         Ready\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("      Relay:\r\n         Unassigned\r\n"), std::string::npos) << report;
+
+    node->DoCommand(TzDigOutNodeMgrFenn::kOverrideOutputs);
+    TzPropertiesView* view = node->GetOverrideView();
+    ASSERT_NE(view, nullptr);
+    node->DoCommand(TzDigOutNodeMgrFenn::kOverrideOutputs);
+    EXPECT_EQ(node->GetOverrideView(), view) << "one window";
+    ASSERT_NE(view->GetServicesGrid(), nullptr);
+    EXPECT_EQ(view->GetServicesGrid()->GetRows().size(), 7u);
+
+    page.GetState(0).SetValue(true);
+    page.GetModeControl(0).SetValue(true);
+    EXPECT_TRUE(page.GetOverrideMode(0).GetValue());
+    EXPECT_EQ(page.GetOverrideState(0).GetAsString(), "On") << "the forced level starts at the output's state";
+    node->DoCommand(TzDigOutNodeMgrFenn::ToggleCommand(0));
+    EXPECT_EQ(page.GetOverrideState(0).GetAsString(), "Off");
+    node->DoCommand(TzDigOutNodeMgrFenn::kTurnAllOn);
+    for (int k = 0; k < TzDigOutFenn::kOutputs; ++k)
+        EXPECT_TRUE(page.GetOverrideState(k).GetValue()) << k;
+    node->DoCommand(TzDigOutNodeMgrFenn::kTurnAllOff);
+    for (int k = 0; k < TzDigOutFenn::kOutputs; ++k)
+        EXPECT_FALSE(page.GetOverrideState(k).GetValue()) << k;
+
+    page.GetModeControl(3).SetValue(true);
+    int index = 0;
+    ASSERT_TRUE(node->FindIcon(TzDigOutNodeMgrFenn::kOverrideIcon, index));
+    ASSERT_TRUE(node->CanClose(node->GetPropsFrame(index)));
+    EXPECT_EQ(node->GetOverrideView(), nullptr);
+    for (int k = 0; k < TzDigOutFenn::kOutputs; ++k)
+        EXPECT_EQ(page.GetOverrideMode(k).GetAsString(), "Normal") << k;
 }

@@ -20,6 +20,8 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "comm/SoltComm.h"
+#include "drives/io/BrennDigIn.h"
+#include "drives/io/DigitalIONodes.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/BrennNodeMgr.h"
 #include "drives/models/OstrelDrive.h"
@@ -91,6 +93,28 @@ namespace {
 
 class TavrinOnLine : public TavrinProgram {
 protected:
+    // Picks the option of that text in the drop-down list of the attribute's row.
+    static bool Pick(TzPropertiesGrid& grid, TzIndexSelection& attribute, const std::string& text)
+    {
+        int row = -1;
+        for (TzGridRow* candidate : grid.GetRows()) {
+            auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate);
+            if (attributeRow && attributeRow->GetAttribute() == &attribute)
+                row = attributeRow->GetRow();
+        }
+        const std::vector<std::string> offered = attribute.GetOptions()->GetStrings();
+        const auto found = std::find(offered.begin(), offered.end(), text);
+        if (row < 0 || found == offered.end() || !grid.SetCurrentCell(row, TzAttributeRow::kValueCol) ||
+            !grid.StartEditing())
+            return false;
+        auto* combo = dynamic_cast<TzComboBox*>(grid.GetControl());
+        if (!combo)
+            return false;
+        const int position = static_cast<int>(found - offered.begin());
+        combo->setCurrentIndex(position);
+        emit combo->activated(position);
+        return true;
+    }
     // Types `text` into the value cell of the row and moves to the next row; whether the
     // grid let the cell go (a refused value keeps it).
     static bool Type(TzPropertiesGrid& grid, int row, const std::string& text)
@@ -224,28 +248,6 @@ protected:
                 return true;
             }
         return false;
-    }
-    // Picks the option of that text in the drop-down list of the attribute's row.
-    static bool Pick(TzPropertiesGrid& grid, TzIndexSelection& attribute, const std::string& text)
-    {
-        int row = -1;
-        for (TzGridRow* candidate : grid.GetRows()) {
-            auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate);
-            if (attributeRow && attributeRow->GetAttribute() == &attribute)
-                row = attributeRow->GetRow();
-        }
-        const std::vector<std::string> offered = attribute.GetOptions()->GetStrings();
-        const auto found = std::find(offered.begin(), offered.end(), text);
-        if (row < 0 || found == offered.end() || !grid.SetCurrentCell(row, TzAttributeRow::kValueCol) ||
-            !grid.StartEditing())
-            return false;
-        auto* combo = dynamic_cast<TzComboBox*>(grid.GetControl());
-        if (!combo)
-            return false;
-        const int position = static_cast<int>(found - offered.begin());
-        combo->setCurrentIndex(position);
-        emit combo->activated(position);
-        return true;
     }
     // Not a check: under a real display (--gtest_also_run_disabled_tests, QT_QPA_PLATFORM=xcb)
     // it shows a page of the EtherCAT objects for TZ_LOOKS_SHOW_MS milliseconds, to be looked
@@ -1047,6 +1049,79 @@ TEST_F(TavrinOnLineBrenn, TheScannedDriveIsNoticedShownResetAndSaved)
     online.ScanNode(1, found, message, 4);
     ASSERT_NE(dynamic_cast<BrennDrive*>(found), nullptr);
     EXPECT_FALSE(main->NoticeBar()->isVisible());
+}
+
+// The Brenn drive's "Digital Inputs" node: "Unassigned" for Input 1 (Drive Enable) asks
+// first; Cancel sends nothing and shows Drive Enable again, OK writes the nine input
+// strings with Drive Enable always on, which the saved ".tdb" keeps.
+TEST_F(TavrinOnLineBrenn, UnassigningDriveEnableOnTheDigitalInputsViewIsAskedAndWritten)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }, 30000));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* brenn = dynamic_cast<BrennDrive*>(online.GetChildren().front());
+    ASSERT_NE(brenn, nullptr);
+
+    QTreeWidgetItem* item = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* inputsItem = nullptr;
+    for (int i = 0; i < item->childCount(); ++i)
+        if (item->child(i)->text(0) == "Digital Inputs")
+            inputsItem = item->child(i);
+    ASSERT_NE(inputsItem, nullptr);
+    TzNodeMgr* inputs = TzWorkspaceView::NodeMgrOf(inputsItem);
+    ASSERT_NE(dynamic_cast<BrennDigInNodeMgr*>(inputs), nullptr);
+    m_app->GetWorkspaceView()->setCurrentItem(inputsItem);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(inputsItem);
+    ASSERT_NE(popup, nullptr);
+    std::vector<unsigned> ids;
+    for (QAction* action : popup->actions())
+        if (!action->isSeparator())
+            ids.push_back(action->data().toUInt());
+    EXPECT_EQ(ids, std::vector<unsigned>{32782});
+
+    inputs->DoDefaultAction();
+    ASSERT_NE(inputs->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = inputs->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    TzIndexSelection& input1 = brenn->GetDigIn()->GetInput(1);
+    EXPECT_EQ(input1.GetAsString(), "Drive Enable");
+    const std::string question = "Removing \"Drive Enable\" from selections. This will cause the Drive Enable to "
+                                 "ALWAYS be ON.\n Are you sure you want to do this?";
+
+    Sent();
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kCancel);
+    ASSERT_TRUE(Pick(*grid, input1, "Unassigned"));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{question});
+    std::vector<std::string> writes;
+    for (const std::string& command : Sent())
+        if (command.rfind("CHP", 0) == 0)
+            writes.push_back(command);
+    EXPECT_TRUE(writes.empty()) << ::testing::PrintToString(writes);
+    EXPECT_EQ(input1.GetAsString(), "Drive Enable");
+
+    m_messages.Answer(platform::MsgAnswer::kOk);
+    ASSERT_TRUE(Pick(*grid, input1, "Unassigned"));
+    for (const std::string& command : Sent())
+        if (command.rfind("CHP", 0) == 0)
+            writes.push_back(command);
+    EXPECT_EQ(writes.size(), 9u) << ::testing::PrintToString(writes);
+    EXPECT_NE(std::find(writes.begin(), writes.end(), "CHP0104BBB"), writes.end()) << ::testing::PrintToString(writes);
+    EXPECT_EQ(m_drive.Value("SET010"), "4BBB");
+    EXPECT_EQ(input1.GetAsString(), "Unassigned");
+
+    auto* driveNode = dynamic_cast<BrennNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(driveNode, nullptr);
+    auto* stored = dynamic_cast<BrennDrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, "Brenn inputs.tdb"));
+    ASSERT_NE(stored, nullptr);
+    stored->GetDigIn()->Refresh();
+    EXPECT_EQ(stored->GetDigIn()->GetAllocation(0).GetValue(), "4BBB");
+    EXPECT_EQ(stored->GetDigIn()->GetInput(1).GetAsString(), "Unassigned");
+    EXPECT_EQ(stored->GetDigIn()->GetInput(4).GetAsString(), "Integrator Inhibit");
 }
 
 TEST_F(TavrinOnLineOstrel, TheAxisTakesAVelocityLimitWithinItsRangeAndComesBackFromTheSavedFile)

@@ -3,7 +3,10 @@
 // the choices and pins, the copies between families, and the texts the pages refuse.
 
 #include "app/shell/TzMorvaneApp.h"
+#include "drives/io/BrennDigIn.h"
+#include "drives/io/BrennDigOut.h"
 #include "drives/io/TzDigitalIOPage.h"
+#include "drives/models/BrennDrive.h"
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/QuenDrive.h"
 #include "drives/models/TravexDrive.h"
@@ -305,6 +308,42 @@ TEST_F(DigitalPages, ACopyTranslatesTheSourcesTexts)
         const auto before = Texts(PageOf(to, Kind::Inputs));
         to.Copy(&vexaA, false);
         EXPECT_EQ(Texts(PageOf(to, Kind::Inputs)), before) << typeId;
+    }
+}
+
+// A Brenn drive as the source: the analog pages take its strings as they are and clear the
+// ones it lacks, the network and linear pages translate them.
+TEST_F(DigitalPages, ABrennDriveIsASourceOfEveryFamily)
+{
+    auto& brenn = dynamic_cast<BrennDrive&>(Drive(BrennDrive::kClassId, 0));
+    brenn.GetDigIn()->GetAllocation(1).SetAsString("1234");
+    brenn.GetDigIn()->GetAllocation(8).SetAsString("0005");
+    brenn.GetDigOut()->GetAllocation(2).SetAsString("1234");
+    brenn.GetDigOut()->GetAllocation(5).SetAsString("0006");
+
+    TzObject& vexaA = Drive(kVexaA, 512);
+    TzDigitalIOPage& in = PageOf(vexaA, Kind::Inputs);
+    TzDigitalIOPage& out = PageOf(vexaA, Kind::Outputs);
+    for (int n : {9, 10, 11})
+        in.GetText(n).SetAsString("0009");
+    out.GetText(6).SetAsString("0001");
+    in.Copy(&brenn, false);
+    out.Copy(&brenn, false);
+    EXPECT_EQ(Texts(in), (std::vector<std::string>{"4BB1", "1234", "0000", "0000", "0000", "0000", "0000", "0000",
+                                                   "0005", "0000", "0000", "0000"}));
+    EXPECT_EQ(Texts(out), (std::vector<std::string>{"0321", "0000", "1234", "0000", "0000", "0006", "0000"}));
+
+    for (int typeId : {kVexaN, -1259, -797}) {
+        SCOPED_TRACE(typeId);
+        TzObject& to = Drive(typeId, 512);
+        PageOf(to, Kind::Inputs).Copy(&brenn, false);
+        EXPECT_EQ(PageOf(to, Kind::Inputs).GetText(1).GetValue(), "0234");
+    }
+    for (int typeId : {-1000, -1200, -797}) {
+        SCOPED_TRACE(typeId);
+        TzObject& to = Drive(typeId, 512);
+        PageOf(to, Kind::Outputs).Copy(&brenn, false);
+        EXPECT_EQ(PageOf(to, Kind::Outputs).GetText(2).GetValue(), "0030");
     }
 }
 

@@ -2,6 +2,8 @@
 // converts, the ones it clamps with their warning lines, and the model it refuses.
 
 #include "drives/io/TzDeviceNetFenn.h"
+#include "drives/io/TzDigInFenn.h"
+#include "drives/io/TzDigOutFenn.h"
 #include "drives/models/TzDrive.h"
 #include "drives/motor/TzMotorFenn.h"
 #include "drives/params/TzOperMode.h"
@@ -270,4 +272,41 @@ TEST_F(FennImport, APresetPageWithoutIndexingKeepsItsPositionValuesOffTheDrive)
         }
         EXPECT_EQ(presets->GetDefinePosition().GetAttribute(), 0xBAFFFF);
     }
+}
+
+// The digital pages from the file: inputs 2 to 6 in the high half of their words (the
+// preset codes mapped to the page's, Drive Mode Select dropped with a warning), the relay
+// as the brake, the outputs' Fault Disable codes, and "Ready" on the first free output or
+// a warning when the file leaves none.
+TEST_F(FennImport, TheDigitalPagesTakeTheFilesInputsAndOutputs)
+{
+    File().modelCode = 0; // Jorn
+    File().formatVersion = 6;
+    File().entries = {{2, 0x40}, {3, 0x1}, {4, 0x100}, {228, 0x4000000}, {229, 0x80}, {12, 40}, {13, 25}};
+    auto drive = Import();
+    TzDigInFenn& in = *drive->GetDigIn();
+    EXPECT_EQ(static_cast<std::uint32_t>(in.GetInput(1).GetValue()), TzDigInFenn::kDriveEnable) << "kept";
+    EXPECT_EQ(in.GetInput(2).GetValue(), 0x40000000) << "below version 7: Fault Reset";
+    EXPECT_EQ(in.GetInput(3).GetValue(), 0x100) << "0x400000 is Preset Select 0";
+    EXPECT_EQ(in.GetInput(4).GetValue(), 0);
+    EXPECT_TRUE(Says("Warning: Digital input #4: Drive Mode Select setting is not supported, using default."));
+    EXPECT_EQ(in.GetInput(5).GetValue(), 0x400) << "0x1000000 is Preset Select 2";
+    TzDigOutFenn& out = *drive->GetDigOut();
+    EXPECT_EQ(out.GetFunction(4).GetValue(), 0x40000000) << "the relay is the brake";
+    EXPECT_EQ(out.GetFunction(0).GetValue(), 0x2000000);
+    EXPECT_TRUE(Says("Warning: Output #1 assignment has been changed to Fault Disable."));
+    EXPECT_EQ(out.GetFunction(1).GetValue(), 0x80);
+    EXPECT_EQ(static_cast<std::uint32_t>(out.GetFunction(2).GetValue()), 0x80000000u) << "Ready on the first free";
+    EXPECT_EQ(out.GetBrakeActiveDelay().GetValue(), 40);
+    EXPECT_EQ(out.GetBrakeInactiveDelay().GetValue(), 25);
+    EXPECT_EQ(Lines().back(), "Warning: Using Fenn default communication settings.");
+
+    converter = TzIvoConverter();
+    File().formatVersion = 6;
+    File().entries = {{228, 1}, {229, 2}, {230, 4}, {231, 8}};
+    drive = Import();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NE(static_cast<std::uint32_t>(drive->GetDigOut()->GetFunction(k).GetValue()), 0x80000000u) << k;
+    EXPECT_TRUE(Says("Warning: Failed to assign Ready to an output; Jorn has more outputs assigned than are "
+                     "available on an Fenn"));
 }
