@@ -179,6 +179,8 @@ protected:
         };
         for (const auto& [command, value] : values)
             m_drive.SetValue(command, value);
+        m_drive.SetValue("SET950", "X-100BA");
+        SetMotorValues(m_drive);
         // The gain tuning and resonance pages' parameters, which a copy reads too.
         for (const auto& [command, value] : {std::pair{"SET003", "0701"}, std::pair{"SET422", "1100"},
                                              std::pair{"SET224", "0000"}, std::pair{"SET221", "500"},
