@@ -1,7 +1,7 @@
 #include "drives/models/VexaADefault.h"
 
 #include "drives/models/VexaADrive.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "framework/model/TzUpdate.h"
 
 VexaADefault::VexaADefault(TzObject* drive) : m_drive(drive) {}

@@ -36,9 +36,9 @@ class VexaADefault;
 class VexaAOperMode;
 class TzDigitalIOPage;
 class VexaAScope;
-class VexaAMotor;
+class TzMotorValues;
 class VexaALinear;
-class VexaAEncoder;
+class TzEncoderPage;
 class VexaATuning;
 class VexaATuningless;
 class VexaAResonant;
@@ -125,9 +125,9 @@ public:
     TzAttribute& Attr(const std::string& name) const { return m_params.Get(name); }
     const drive_param::Builder& Parameters() const { return m_params; }
 
-    VexaAMotor* GetMotor() const { return m_motor; }
+    TzMotorValues* GetMotor() const { return m_motor; }
     VexaALinear* GetLinear() const { return m_linear; }
-    VexaAEncoder* GetEncoder() const { return m_encoder; }
+    TzEncoderPage* GetEncoder() const { return m_encoder; }
     // The fully closed page (VexaA, VexaAD) or the rotary set-up page (VexaAB).
     TzObject* GetExtraPage() const { return m_extraPage; }
     TzDigitalIOPage* GetDigIn() const { return m_digIn; }
@@ -234,9 +234,9 @@ private:
     TzDigitalIOPage* m_digIn = nullptr;
     TzDigitalIOPage* m_digOut = nullptr;
     VexaAScope* m_scope = nullptr;
-    VexaAMotor* m_motor = nullptr;
+    TzMotorValues* m_motor = nullptr;
     VexaALinear* m_linear = nullptr;
-    VexaAEncoder* m_encoder = nullptr;
+    TzEncoderPage* m_encoder = nullptr;
     // The tuning pages: the VexaA classes, or a variant's pages of the tuning engines.
     TzObject* m_tuning = nullptr;
     TzObject* m_tuningless = nullptr;

@@ -26,7 +26,7 @@
 #include "drives/motor/VexaAEncoder.h"
 #include "drives/motor/VexaAFullyClosed.h"
 #include "drives/motor/VexaALinear.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "drives/params/GroupModeNodes.h"
 #include "drives/params/VexaAGroupMode.h"
 #include "drives/params/VexaAOperMode.h"
@@ -96,7 +96,7 @@ constexpr unsigned kFactoryResetStyle = platform::MsgType::kYesNo | platform::Ms
 // The nineteen pages of a VexaA drive node, in tree order; entry 16 is the family's own.
 const VexaANodeMgr::Child kChildren[] = {
     {4439, "Mode Configuration", 2, VexaAOperMode::kClassId, 0},
-    {4445, "Motor", 35, VexaAMotor::kClassId, 0},
+    {4445, "Motor", 35, TzMotorValues::kClassId, 0},
     {4446, "Tuning", 7, VexaATuning::kClassId, 0},
     {4447, "Tuningless", 66, VexaATuningless::kClassId, 276},
     {4448, "Resonant Suppression", 63, VexaAResonant::kClassId, 0},
@@ -181,10 +181,10 @@ struct PageKind {
     bool (*is)(TzObject*);
 };
 const PageKind kPageKinds[] = {
-    {VexaAOperMode::kClassId, &Is<VexaAOperMode>},       {VexaAMotor::kClassId, &Is<VexaAMotor>},
+    {VexaAOperMode::kClassId, &Is<VexaAOperMode>},       {TzMotorValues::kClassId, &Is<TzMotorValues>},
     {VexaATuning::kClassId, &Is<VexaATuning, TzGainTuning>},           {VexaATuningless::kClassId, &Is<VexaATuningless, TzTuningless>},
     {VexaAResonant::kClassId, &Is<VexaAResonant, TzResonant>},       {VexaAVibration::kClassId, &Is<VexaAVibration, TzVibration>},
-    {VexaABodePlot::kClassId, &Is<VexaABodePlot, TzBodePlotPage>},       {VexaAEncoder::kClassId, &Is<VexaAEncoder>},
+    {VexaABodePlot::kClassId, &Is<VexaABodePlot, TzBodePlotPage>},       {VexaAEncoder::kClassId, &Is<TzEncoderPage>},
     {VexaADigIn::kClassId, &IsDigital<digital_io::Kind::Inputs>},
     {VexaADigOut::kClassId, &IsDigital<digital_io::Kind::Outputs>},
     {VexaAAnalogOut::kClassId, &Is<VexaAAnalogOut>},     {VexaAScope::kClassId, &Is<VexaAScope>},
@@ -467,7 +467,7 @@ void VexaANodeMgr::BuildProperties()
     };
     add(properties, m_pDrive ? m_pDrive->GetName() : nullptr);
     add(properties, Attr(kFirstProperties[0]));
-    add(properties, Attr("Motor Model", VexaAMotor::kClassId));
+    add(properties, Attr("Motor Model", TzMotorValues::kClassId));
     for (std::size_t i = 1; i < std::size(kFirstProperties); ++i)
         add(properties, Attr(kFirstProperties[i]));
     for (const Group& group : PropertyGroups()) {
@@ -528,7 +528,7 @@ void VexaANodeMgr::BuildMonitorTree(TzPropertyGroup& root)
           {{"Analog Command - Velocity", kAnalogPage}, {"Analog Command - Current", kAnalogPage}, {"Bus Voltage"},
            {"Drive Enabled"}, {"Commutation Angle"}, {"Mechanical Angle"}, {"Absolute Rotations"},
            {"Absolute Single Turn"}, {"Fault/Warning"}, {"Firmware Version", VexaAServiceInfo::kClassId},
-           {"Motor Utilization", VexaAMotor::kClassId}, {"Current Operating Mode"}, {"Drive Utilization"},
+           {"Motor Utilization", TzMotorValues::kClassId}, {"Current Operating Mode"}, {"Drive Utilization"},
            {"Brake Control"}});
     group(root, 40353, "Position Signals",
           {{"Motor Feedback Position", tuning}, {"Master Position", tuning}, {"Follower Position", tuning},

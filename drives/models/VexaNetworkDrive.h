@@ -41,7 +41,7 @@ class VexaADefault;
 class VexaAFaults;
 class VexaAnalogGearUpdateMgr;
 class VexaNetworkLinear;
-class VexaNetworkMotor;
+class TzMotorValues;
 class VexaNetworkScope;
 namespace vexaa_units {
 class UnitObjectSet;
@@ -114,7 +114,7 @@ public:
 
     // The page of a kind; null when the family has none.
     TzObject* GetPage(Page kind) const;
-    VexaNetworkMotor* GetMotor() const { return m_motor; }
+    TzMotorValues* GetMotor() const { return m_motor; }
     VexaNetworkLinear* GetLinear() const { return m_linear; }
     VexaNetworkScope* GetScopePage() const { return m_scope; }
     VexaAFaults* GetFaults() const { return m_faults; }
@@ -179,7 +179,7 @@ private:
     std::vector<TzAttribute*> m_observed;
     std::vector<PageSlot> m_pages;
     TzObject* m_monitor = nullptr;
-    VexaNetworkMotor* m_motor = nullptr;
+    TzMotorValues* m_motor = nullptr;
     VexaNetworkLinear* m_linear = nullptr;
     VexaNetworkScope* m_scope = nullptr;
     VexaAFaults* m_faults = nullptr;

@@ -8,6 +8,7 @@
 #include "drives/models/TzBootModeNodes.h"
 #include "drives/io/DigitalIONodes.h"
 #include "drives/models/TzPageNodeMgr.h"
+#include "drives/motor/TzFeedbackNodeMgr.h"
 #include "drives/tuning/TzTuningNodes.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/params/GroupModeNodes.h"
@@ -184,6 +185,8 @@ void VexaNetworkNodeMgr::BuildChildren()
             manager = m_family.operationModeNode(page, item, GetTree());
         else if (TzNodeMgr* folder = group_mode::MakeFolderNode(page, item, GetTree()))
             manager = folder;
+        else if (TzNodeMgr* feedbackNode = feedback_node::MakeNode(page, item, GetTree()))
+            manager = feedbackNode;
         else if (TzNodeMgr* tuningNode = tuning::MakeNode(page, item, GetTree()))
             manager = tuningNode;
         else if (TzNodeMgr* ioNode = digital_io::MakeNode(page, item, GetTree()))

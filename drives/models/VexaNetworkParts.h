@@ -50,7 +50,7 @@ void VexaNetworkDrive::AddPage(Page kind)
     if constexpr (!std::is_void_v<PageClass>) {
         auto* page = new PageClass;
         m_pages.push_back({kind, page});
-        if constexpr (std::is_base_of_v<VexaNetworkMotor, PageClass>)
+        if constexpr (std::is_base_of_v<TzMotorValues, PageClass>)
             m_motor = page;
         if constexpr (std::is_base_of_v<VexaNetworkLinear, PageClass>)
             m_linear = page;

@@ -31,20 +31,26 @@ struct FamilyMenu {
     unsigned menu;
     unsigned absoluteReset;
 };
-constexpr FamilyMenu kFamilies[] = {{500, 42801}, {61500, 61530}};
+constexpr FamilyMenu kFamilies[] = {{500, 42801}, {61500, 61530}, {370, 42531}, {450, 42702}};
 
 } // namespace
 
 void RegisterFeedbackMenus()
 {
-    for (const FamilyMenu& family : kFamilies) {
-        TzMenuTable::SetPopup(family.menu, 6,
+    const auto motorPopup = [](unsigned menu) {
+        TzMenuTable::SetPopup(menu, 6,
                               {"Motor", {Entry(kProperties, "Properties..."), Commands({Entry(kRefreshData, "Refresh Data")})}});
+    };
+    for (const FamilyMenu& family : kFamilies) {
+        motorPopup(family.menu);
         TzMenuTable::SetPopup(
             family.menu, 9,
             {"Encoders",
              {Entry(kProperties, "Properties..."), Commands({Entry(family.absoluteReset, "Absolute Encoder Reset")})}});
     }
+    // The Motor pop-up of the families whose other pop-ups come with their own pages.
+    for (unsigned menu : {515u, 513u, 61564u})
+        motorPopup(menu);
     // The legacy drives' motor pages: Fenn (with and without the SERCOS option) and Galt.
     const Item properties = Entry(kProperties, "Properties...");
     TzMenuTable::SetPopup(

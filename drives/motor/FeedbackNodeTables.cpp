@@ -1,6 +1,7 @@
-// The node records of the motor and feedback pages of the VexaAB and VexaAD drives: the
-// Motor node, the "Linear Motor Setup", "3rd Party Rotary Motor Setup" and "Fully Closed
-// System" branches with their pages, and the "Encoders" node.
+// The node records of the motor and feedback pages of the Vexa drives: the Motor node of
+// every family; of the VexaAB and VexaAD drives also the "Linear Motor Setup", "3rd Party
+// Rotary Motor Setup" and "Fully Closed System" branches with their pages, and the
+// "Encoders" node.
 
 #include "drives/motor/TzFeedbackNodeMgr.h"
 
@@ -58,6 +59,38 @@ constexpr Group kMotorStatus[] = {{40523, "General", false, kGeneral},
 constexpr CommandRow kMotorRowsAB[] = {{0, "Refresh Data", 32929}, {4810, "Save Parameters", 42800}};
 constexpr CommandRow kMotorRowsAD[] = {{0, "Refresh Data", 32929}, {4810, "Save Parameters", 61529}};
 constexpr Command kMotorCommands[] = {{32929, Action::RefreshData}};
+
+// The other families' Motor nodes: their own property lists and save commands.
+constexpr tuning::Versions kFrom514{514};
+constexpr tuning::Versions kFrom515{515};
+constexpr Entry kMotorTopA[] = {
+    {Own, "Motor Model"},
+    {Own, "Inertia Ratio"},
+    {Own, "Motor Overload Method Selection"},
+    {Own, "Motor Overload Detection Level"},
+    {Own, "PWM Switching Frequency", tuning::kAnyId, tuning::Edition::All, kFrom514},
+    {Source::Drive, "Field Weakening Mode"},
+    {Own, "Field Weakening Start Velocity"},
+    {Own, "Maximum Extended Velocity"},
+    {Own, "Field Weakening Current Command Gain"}};
+constexpr Entry kMotorTopT[] = {
+    {Own, "Motor Model"},
+    {Own, "Inertia Ratio"},
+    {Own, "Motor Overload Method Selection"},
+    {Own, "PWM Switching Frequency", tuning::kAnyId, tuning::Edition::All, kFrom515}};
+constexpr Entry kMotorTopND[] = {{Own, "Motor Model"},
+                                 {Own, "Inertia Ratio"},
+                                 {Own, "Motor Overload Method Selection"},
+                                 {Own, "Motor Overload Detection Level"},
+                                 {Own, "PWM Switching Frequency"}};
+constexpr Group kMotorPropertiesA[] = {{0, nullptr, false, kMotorTopA}};
+constexpr Group kMotorPropertiesT[] = {{0, nullptr, false, kMotorTopT}};
+constexpr Group kMotorPropertiesND[] = {{0, nullptr, false, kMotorTopND}};
+constexpr CommandRow kMotorRowsA[] = {{0, "Refresh Data", 32929}, {4810, "Save Parameters", 42530}};
+constexpr CommandRow kMotorRowsT[] = {{4889, "Refresh Data", 32929}, {4810, "Save Parameters", 42701}};
+constexpr CommandRow kMotorRowsNV[] = {{4889, "Refresh Data", 32929}, {4810, "Save Parameters", 6003}};
+constexpr CommandRow kMotorRowsNB[] = {{4889, "Refresh Data", 32929}, {4810, "Save Parameters", 42836}};
+constexpr CommandRow kMotorRowsND[] = {{4889, "Refresh Data", 32929}, {4810, "Save Parameters", 61595}};
 
 // ---- Linear motor set-up: the AqB, BiSS and hall sensorless pages
 
@@ -547,6 +580,19 @@ constexpr Command kEncoderCommandsAB[] = {
     {42801, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
 constexpr Command kEncoderCommandsAD[] = {
     {61530, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
+// The VexaA page shows the single turn reset from firmware 259 on.
+constexpr Entry kEncoderTopA[] = {{Own, "Encoder Output Forward Direction"},
+                                  {Own, "Encoder Output Ratio"},
+                                  {Own, "Encoder Backup Battery"},
+                                  {Own, "Absolute Single Turn Reset", tuning::kAnyId, tuning::Edition::All, {259}},
+                                  {Own, "Absolute Feedback Transfer Type"}};
+constexpr Group kEncoderPropertiesA[] = {{0, nullptr, false, kEncoderTopA}};
+constexpr CommandRow kEncoderRowsA[] = {{4833, "Absolute Encoder Reset", 42531}, {4810, "Save Parameters", 42530}};
+constexpr CommandRow kEncoderRowsT[] = {{4833, "Absolute Encoder Reset", 42702}, {4810, "Save Parameters", 42701}};
+constexpr Command kEncoderCommandsA[] = {
+    {42531, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
+constexpr Command kEncoderCommandsT[] = {
+    {42702, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
 
 NodeRecord Node(unsigned menu, int subMenu, int titleId, const char* title, std::uint16_t icon, unsigned help,
                 unsigned propsHelp, std::span<const Group> properties, const char* rootName,
@@ -560,6 +606,12 @@ NodeRecord Node(unsigned menu, int subMenu, int titleId, const char* title, std:
     return record;
 }
 
+NodeRecord Gated(NodeRecord record)
+{
+    record.firmwareGates = true;
+    return record;
+}
+
 } // namespace
 
 const Record kVexaABMotor{Node(500, 6, 4711, "%s - Motor", 19722, 1607, 1656, kMotorProperties, "Motor", kMotorStatus,
@@ -567,6 +619,21 @@ const Record kVexaABMotor{Node(500, 6, 4711, "%s - Motor", 19722, 1607, 1656, kM
                           kMotorCommands};
 const Record kVexaADMotor{Node(61500, 6, 4711, "%s - Motor", 19722, 1889, 1922, kMotorProperties, "Motor",
                                kMotorStatus, "Motor", kMotorRowsAD, 61529),
+                          kMotorCommands};
+const Record kVexaAMotor{Gated(Node(370, 6, 4711, "%s - Motor", 19722, 1307, 1356, kMotorPropertiesA, "Motor",
+                                     kMotorStatus, "Motor", kMotorRowsA, 42530)),
+                         kMotorCommands};
+const Record kVexaTMotor{Gated(Node(450, 6, 4711, "%s - Motor", 19722, 1507, 1556, kMotorPropertiesT, "Motor",
+                                     kMotorStatus, "Motor", kMotorRowsT, 42701)),
+                         kMotorCommands};
+const Record kVexaNVMotor{Node(515, 6, 4711, "%s - Motor", 19722, 2301, 2339, kMotorProperties, "Motor", kMotorStatus,
+                               "Motor", kMotorRowsNV, 6003),
+                          kMotorCommands};
+const Record kVexaNBMotor{Node(513, 6, 4711, "%s - Motor", 19722, 1701, 1751, kMotorProperties, "Motor", kMotorStatus,
+                               "Motor", kMotorRowsNB, 42836),
+                          kMotorCommands};
+const Record kVexaNDMotor{Node(61564, 6, 4711, "%s - Motor", 19722, 1953, 1991, kMotorPropertiesND, "Motor",
+                               kMotorStatus, "Motor", kMotorRowsND, 61595),
                           kMotorCommands};
 const Record kVexaABLinearRoot{Root("%s - Linear Motor Setup", 19750, 1619, 1674), {}, {}, false, kLinearPagesAB,
                                "Linear Mode Configuration"};
@@ -578,6 +645,12 @@ const Record kVexaABEncoder{Node(500, 9, 4717, "%s - Encoders", 19726, 1611, 166
 const Record kVexaADEncoder{Node(61500, 9, 4717, "%s - Encoders", 19726, 1893, 1926, kEncoderProperties, "Encoder", {},
                                  nullptr, kEncoderRowsAD, 61529),
                             kEncoderCommandsAD, {}, false, {}, nullptr, 32941, false, false, 1927};
+const Record kVexaAEncoder{Gated(Node(370, 9, 4717, "%s - Encoders", 19726, 1311, 1360, kEncoderPropertiesA, "Encoder",
+                                       {}, nullptr, kEncoderRowsA, 42530)),
+                           kEncoderCommandsA, {}, false, {}, nullptr, 32941, false, false, 1361};
+const Record kVexaTEncoder{Node(450, 9, 4717, "%s - Encoders", 19726, 1511, 1560, kEncoderProperties, "Encoder", {},
+                                nullptr, kEncoderRowsT, 42701),
+                           kEncoderCommandsT, {}, false, {}, nullptr, 32941, false, false, 1561};
 const Record kVexaABRotaryRoot{Root("%s - 3rd Party Rotary Setup", 19785, 0, 0), {}, {}, false, kRotaryPages,
                                "Rotary Mode Configuration"};
 const Record kVexaADFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1901, 1940), {}, {}, false, kClosedPages,
@@ -593,6 +666,11 @@ struct NodeClass {
 constexpr NodeClass kNodeClasses[] = {
     {"VexaABMotorNodeMgr", &kVexaABMotor},
     {"VexaADMotorNodeMgr", &kVexaADMotor},
+    {"VexaAMotorNodeMgr", &kVexaAMotor},
+    {"VexaTMotorNodeMgr", &kVexaTMotor},
+    {"VexaNVMotorNodeMgr", &kVexaNVMotor},
+    {"VexaNBMotorNodeMgr", &kVexaNBMotor},
+    {"VexaNDMotorNodeMgr", &kVexaNDMotor},
     {"VexaABLinearNodeMgr", &kVexaABLinearRoot},
     {"VexaADLinearNodeMgr", &kVexaADLinearRoot},
     {"VexaABLinear1NodeMgr", &kAqBAB},
@@ -602,6 +680,8 @@ constexpr NodeClass kNodeClasses[] = {
     {"VexaADLinear2NodeMgr", &kBissAD},
     {"VexaABEncoderNodeMgr", &kVexaABEncoder},
     {"VexaADEncoderNodeMgr", &kVexaADEncoder},
+    {"VexaAEncoderNodeMgr", &kVexaAEncoder},
+    {"VexaTEncoderNodeMgr", &kVexaTEncoder},
     {"VexaABRotaryNodeMgr", &kVexaABRotaryRoot},
     {"VexaABRotary1NodeMgr", &kRotary1},
     {"VexaABRotary2NodeMgr", &kRotary2},

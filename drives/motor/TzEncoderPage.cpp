@@ -2,22 +2,29 @@
 
 #include "drives/models/VexaABGearUpdateMgr.h"
 #include "drives/models/VexaADGearUpdateMgr.h"
+#include "drives/models/VexaAGearUpdateMgr.h"
+#include "drives/models/VexaTGearUpdateMgr.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/DriveRules.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/motor/BrennEncoder.h"
+#include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace encoder_page {
 
 namespace {
 
 using drive_param::Def;
+using drive_param::Edit;
+using drive_param::EditOp;
+using drive_param::ModbusAddress;
 using drive_param::Flag;
 using drive_param::Id;
 using drive_param::Kind;
@@ -65,7 +72,60 @@ std::unique_ptr<platform::Observer> MakeGear(TzUlongAttribute* output, TzUlongAt
     return std::make_unique<Gear>(output, motor, ratio);
 }
 
+// The VexaA page: the single turn reset from firmware 259, the feedback loss monitoring.
+const Edit<Def> kVexaAEdits[] = {
+    {EditOp::Replace, "Absolute Single Turn Reset",
+     {.id = -1, .name = "Absolute Single Turn Reset", .kind = Kind::Bool, .valueKind = Value::Text, .value = "false",
+      .composite = "Auxiliary Function Selection 1", .start = 2, .length = 1, .falseText = "Enable",
+      .trueText = "Disable", .firstVersion = 259}},
+    {EditOp::InsertAfter, "Absolute Feedback Transfer Type",
+     {.id = -1, .name = "Incremental Feedback Loss", .kind = Kind::Bool, .valueKind = Value::Text, .value = "false",
+      .composite = "Auxiliary Function Selection 2", .start = 2, .length = 1, .falseText = "Monitored",
+      .trueText = "Ignored"}},
+};
+
+// The VexaT page: the counts hidden, with their Modbus registers; the single turn reset
+// starts disabled.
+const Edit<Def> kVexaTEdits[] = {
+    kVexaAEdits[1],
+    {EditOp::Replace, "Encoder Output Ratio, Output Counts",
+     {.id = 311, .name = "Encoder Output Ratio, Output Counts", .kind = Kind::Ulong, .range = Range::Drive, .min = 1,
+      .max = 8388608, .valueKind = Value::Internal, .value = "1", .flags = Flag::Hidden}},
+    {EditOp::Replace, "Encoder Output Ratio, Motor Counts",
+     {.id = 312, .name = "Encoder Output Ratio, Motor Counts", .kind = Kind::Ulong, .range = Range::Drive, .min = 1,
+      .max = 8388608, .valueKind = Value::Internal, .value = "1", .flags = Flag::Hidden}},
+    {EditOp::Replace, "Absolute Single Turn Reset",
+     {.id = -1, .name = "Absolute Single Turn Reset", .kind = Kind::Bool, .valueKind = Value::Text, .value = "true",
+      .composite = "Auxiliary Function Selection 1", .start = 2, .length = 1, .falseText = "Enable",
+      .trueText = "Disable"}},
+};
+constexpr ModbusAddress kVexaTModbus[] = {{311, 317, 4}, {312, 319, 4}};
+
 } // namespace
+
+const Record& VexaA()
+{
+    static const std::vector<Def> table = drive_param::Edited(kTable, kVexaAEdits);
+    static const Record record{.classId = -589,
+                               .version = 526,
+                               .gear = &MakeGear<VexaAGearUpdateMgr>,
+                               .table = table,
+                               .optionsFrom = 259};
+    return record;
+}
+
+const Record& VexaT()
+{
+    static const std::vector<Def> table = drive_param::Edited(kTable, kVexaTEdits);
+    static const Record record{.classId = -689,
+                               .version = 516,
+                               .gear = &MakeGear<VexaTGearUpdateMgr>,
+                               .table = table,
+                               .name = "Encoders",
+                               .modbus = kVexaTModbus,
+                               .copiesOtherDrives = false};
+    return record;
+}
 
 const Record& VexaAB()
 {
@@ -94,11 +154,12 @@ void TzEncoderPage::Init()
     TzObject::Init();
     SetClass(m_record.classId);
     SetVersion(m_record.version);
-    GetName()->SetValue("Encoder");
+    GetName()->SetValue(m_record.name);
     auto* drive = dynamic_cast<VexaADrive*>(GetParent());
     // Without its drive the page's fields of the drive's composites stand alone.
     m_params.compositeOf = [drive](const char* name) { return drive ? drive->Find(name) : nullptr; };
-    m_params.Build(encoder_page::kTable);
+    m_params.Build(m_record.table.empty() ? std::span<const drive_param::Def>(encoder_page::kTable) : m_record.table);
+    m_params.SetModbusAddresses(m_record.modbus);
     m_params.LinkRefreshPartners();
     m_write.SetObject(this);
     m_write.Define("SED", "", 0);
@@ -115,10 +176,17 @@ void TzEncoderPage::Init()
                                &static_cast<TzStringAttribute&>(Attr("Encoder Output Ratio")));
 }
 
+std::uint32_t TzEncoderPage::Firmware() const
+{
+    auto* drive = dynamic_cast<VexaADrive*>(GetParent());
+    return drive ? drive->FirmwareVersion() : 0;
+}
+
 void TzEncoderPage::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
-    Attr("Encoder Backup Battery").SetEnabled(true);
-    Attr("Absolute Single Turn Reset").SetEnabled(true);
+    const bool options = m_record.optionsFrom == 0 || Firmware() >= m_record.optionsFrom;
+    Attr("Encoder Backup Battery").SetEnabled(options);
+    Attr("Absolute Single Turn Reset").SetEnabled(options);
     TzObject::Attach(device, instance, version);
 }
 
@@ -126,10 +194,29 @@ void TzEncoderPage::Copy(TzObject* source, bool)
 {
     if (!source)
         return;
+    const char* own[2] = {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts"};
     if (source->GetClass() == m_record.classId) {
-        TzObject::Copy(source, false);
+        auto* page = dynamic_cast<TzEncoderPage*>(source);
+        const std::uint32_t from = m_record.optionsFrom;
+        const bool sourceHas = !page || from == 0 || page->Firmware() >= from;
+        const bool targetHas = from == 0 || Firmware() >= from;
+        if (!page || (sourceHas && targetHas)) {
+            TzObject::Copy(source, false);
+            return;
+        }
+        source->Refresh();
+        for (const char* name : own)
+            static_cast<TzUlongAttribute&>(Attr(name)).SetValue(
+                static_cast<TzUlongAttribute&>(page->Attr(name)).GetValue());
+        if (targetHas) {
+            // The source had no absolute options to give: the target's first ones.
+            static_cast<TzBoolAttribute&>(Attr("Encoder Backup Battery")).SetAsString("Not Installed");
+            static_cast<TzBoolAttribute&>(Attr("Absolute Single Turn Reset")).SetAsString("Enable");
+        }
         return;
     }
+    if (!m_record.copiesOtherDrives)
+        return;
     // From a VexaN or a Brenn drive: the output ratio's two counts of its encoder page.
     TzObject* page = nullptr;
     std::pair<const char*, int> counts[2] = {{"Encoder Output Ratio, Output Counts", -1},
@@ -144,7 +231,6 @@ void TzEncoderPage::Copy(TzObject* source, bool)
     if (!page)
         return;
     page->Refresh();
-    const char* own[2] = {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts"};
     for (int i = 0; i < 2; ++i)
         for (TzAttribute* attribute : page->GetProperties())
             if (attribute->GetName() == counts[i].first &&

@@ -1,17 +1,18 @@
 #pragma once
-// The encoder page of the VexaAB and VexaAD drives, written once and fed by a family
-// record: the encoder pulse output (direction, ratio), the absolute encoder options, the
+// The encoder page of the analog Vexa drives (VexaA, VexaT, VexaAB, VexaAD), written once
+// and fed by a family record: the encoder pulse output (direction, ratio), the absolute encoder options, the
 // absolute encoder reset and the Program Encoder sequence that writes a ".tef" image into
 // the motor encoder, one "SED" command a byte.
 
 #include "app/factory/DriveCommand.h"
 #include "drives/models/DriveParameterBuilder.h"
 #include "drives/motor/TefImage.h"
-#include "drives/motor/VexaAEncoder.h"
+#include "framework/model/TzObject.h"
 #include "platform/Observer.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 class TzStringAttribute;
 class TzUlongAttribute;
@@ -23,6 +24,15 @@ struct Record {
     std::uint32_t version;
     // The family's gear-ratio observer over the output counts, motor counts and ratio text.
     std::unique_ptr<platform::Observer> (*gear)(TzUlongAttribute*, TzUlongAttribute*, TzStringAttribute*) = nullptr;
+    std::span<const drive_param::Def> table = {}; // empty: the table of the VexaAB and VexaAD pages
+    const char* name = "Encoder";
+    // From this firmware on (0: always) the absolute encoder options are enabled on attach,
+    // and a copy between two such drives takes the whole page; otherwise it takes the two
+    // output-ratio counts, and resets the options when only the target has them.
+    std::uint32_t optionsFrom = 0;
+    std::span<const drive_param::ModbusAddress> modbus = {};
+    // The output-ratio counts are taken from a VexaN or Brenn drive copied into this one.
+    bool copiesOtherDrives = true;
 };
 
 inline constexpr const char* kStatusNotStarted = "Not Started                 ";
@@ -38,10 +48,12 @@ inline constexpr const char* kStatusWriteFailed = "Failed to write .tef data to 
 
 const Record& VexaAB();
 const Record& VexaAD();
+const Record& VexaA();
+const Record& VexaT();
 
 } // namespace encoder_page
 
-class TzEncoderPage : public VexaAEncoder {
+class TzEncoderPage : public TzObject {
 public:
     explicit TzEncoderPage(const encoder_page::Record& record);
     ~TzEncoderPage() override;
@@ -64,6 +76,7 @@ public:
 
 private:
     void SetStatus(const char* text);
+    std::uint32_t Firmware() const;
 
     const encoder_page::Record& m_record;
     drive_param::Builder m_params;

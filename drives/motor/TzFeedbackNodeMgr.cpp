@@ -12,6 +12,7 @@
 #include "drives/motor/TzSetupObject.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongOptions.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzUpdate.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -282,6 +283,11 @@ std::string TzFeedbackNodeMgr::BuildModbusReportLine(TzAttribute* attribute, sho
         // The encoder type as the register numbers it.
         constexpr std::uint32_t kRegister[] = {1, 2, 3, 4, 5, 7};
         std::uint32_t value = attribute->GetInternalAsUINT();
+        // A choice keeps the position of its option: the drive value is the option's.
+        if (auto* choice = dynamic_cast<TzIndexSelection*>(attribute))
+            if (auto* options = dynamic_cast<TzLongOptions*>(choice->GetOptions());
+                options && options->IsValid(choice->GetValue()))
+                value = static_cast<std::uint32_t>(options->GetData(choice->GetValue()));
         if (value < std::size(kRegister))
             value = kRegister[value];
         std::snprintf(buffer, sizeof buffer, "%5d:%04X\r\n", static_cast<int>(address), value & 0xFFFFu);
@@ -582,7 +588,9 @@ TzNodeMgr* feedback_node::MakeNode(TzObject* page, QTreeWidgetItem* item, TzWork
     static const Row kRows[] = {
         {-890, &kVexaABMotor},  {-1290, &kVexaADMotor},         {-826, &kVexaABLinearRoot},
         {-1226, &kVexaADLinearRoot}, {-889, &kVexaABEncoder},   {-1289, &kVexaADEncoder},
-        {-799, &kVexaABRotaryRoot},  {-1199, &kVexaADFullyClosedRoot},
+        {-799, &kVexaABRotaryRoot},  {-1199, &kVexaADFullyClosedRoot}, {-590, &kVexaAMotor},
+        {-690, &kVexaTMotor},        {-1490, &kVexaNVMotor},        {-849, &kVexaNBMotor},
+        {-1249, &kVexaNDMotor},      {-589, &kVexaAEncoder},       {-689, &kVexaTEncoder},
     };
     for (const Row& row : kRows)
         if (row.classId == page->GetClass())

@@ -90,6 +90,13 @@ inline constexpr unsigned kProgramWindow = 300;
 inline constexpr unsigned kStartProgram = 32893;
 
 extern const Record kVexaABMotor;
+extern const Record kVexaAMotor;
+extern const Record kVexaTMotor;
+extern const Record kVexaNVMotor;
+extern const Record kVexaNBMotor;
+extern const Record kVexaNDMotor;
+extern const Record kVexaAEncoder;
+extern const Record kVexaTEncoder;
 extern const Record kVexaADMotor;
 extern const Record kVexaABLinearRoot;
 extern const Record kVexaADLinearRoot;

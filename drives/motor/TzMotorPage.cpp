@@ -8,9 +8,10 @@
 #include "drives/motor/BrennMotor.h"
 #include "drives/motor/FeedbackWait.h"
 #include "drives/motor/TzSetupObject.h"
-#include "drives/motor/VexaNetworkMotor.h"
+#include "drives/motor/VexaNetworkLinear.h"
 #include "drives/params/VexaAMotorCodes.h"
 #include "drives/scope/VexaAScope.h"
+#include "drives/scope/VexaNetworkScope.h"
 #include "drives/tuning/TzTuningless.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzCommutationRS.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 namespace motor_page {
 
@@ -88,6 +90,15 @@ void SelectValue(TzAttribute& attribute, std::int32_t value)
         choice.SetValue(index);
 }
 
+TzAttribute* ByName(TzObject& page, const std::string& name)
+{
+    for (TzObject::AttributeList* list : {&page.GetProperties(), &page.GetStatus()})
+        for (TzAttribute* attribute : *list)
+            if (attribute->GetName() == name)
+                return attribute;
+    return nullptr;
+}
+
 TzAttribute* ByParameter(TzObject& page, int id)
 {
     for (TzObject::AttributeList* list : {&page.GetProperties(), &page.GetStatus()})
@@ -107,13 +118,46 @@ TzMotorPage::TzMotorPage(const motor_page::Record& record) : m_record(record), m
 
 TzMotorPage::~TzMotorPage()
 {
-    for (TzAttribute* attribute : m_observed)
+    // Every attribute the page made: one that told it of its end early (a unit object's
+    // lost source) may still hold it, and the attributes outlive the list of observed ones.
+    for (TzAttribute* attribute : m_params.All())
         attribute->RemoveObserver(this);
 }
 
 VexaADrive* TzMotorPage::Drive() const
 {
     return dynamic_cast<VexaADrive*>(GetParent());
+}
+
+VexaNetworkDrive* TzMotorPage::NetworkDrive() const
+{
+    return dynamic_cast<VexaNetworkDrive*>(GetParent());
+}
+
+std::uint32_t TzMotorPage::Firmware() const
+{
+    if (VexaADrive* drive = Drive())
+        return drive->FirmwareVersion();
+    if (VexaNetworkDrive* drive = NetworkDrive())
+        return drive->FirmwareVersion();
+    return 0;
+}
+
+void TzMotorPage::ScheduleResetPrompt() const
+{
+    if (VexaADrive* drive = Drive())
+        drive->ScheduleResetPrompt();
+    else if (VexaNetworkDrive* network = NetworkDrive())
+        network->ScheduleResetPrompt();
+}
+
+TzObject* TzMotorPage::LinearPage() const
+{
+    if (VexaADrive* drive = Drive())
+        return drive->GetLinear();
+    if (VexaNetworkDrive* drive = NetworkDrive())
+        return drive->GetLinear();
+    return nullptr;
 }
 
 void TzMotorPage::Init()
@@ -124,9 +168,17 @@ void TzMotorPage::Init()
     GetName()->SetValue("Motor");
 
     m_params.Build(m_record.table);
+    m_params.SetModbusAddresses(m_record.modbus);
     for (TzAttribute* attribute : m_params.All())
         if (attribute->GetAttribute() == 907)
             (m_customEncoder ? m_standardEncoder : m_customEncoder) = attribute;
+    // Only the first list has a register: the second reads the same parameter.
+    m_standardEncoder->SetModbusAddress(static_cast<std::uint32_t>(-1));
+    // The drive builds its firmware attribute after its motor page: its version is the
+    // firmware the drive was made for.
+    if (m_record.ampsBelow != 0 && GetParent() && GetParent()->GetVersion() < m_record.ampsBelow)
+        for (const char* name : {"Motor Intermittent Current", "Motor Continuous Current"})
+            Attr(name).SetUnits("Amps");
     FillMotorCodes();
     FillCommutationTypes();
     Bind({.model = &static_cast<TzStringAttribute&>(Attr("Motor Model")),
@@ -189,14 +241,29 @@ TzMotorRS* TzMotorPage::GetMotorRS()
 void TzMotorPage::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
     BusyScope busy(BusyFlag());
-    if (!m_record.pwmOnAttach.empty()) {
-        auto& pwm = static_cast<TzIndexSelection&>(Attr("PWM Switching Frequency"));
-        auto* options = new TzLongOptions(this, 1);
-        for (const drive_param::Option& option : m_record.pwmOnAttach)
-            options->Add(option.value, option.text);
-        pwm.SetOptions(options);
+    const std::uint32_t firmware = Firmware();
+    if (m_record.motorCodeFrom != 0) {
+        Attr("ZYN Motor Model").SetReadable(firmware >= m_record.motorCodeFrom);
+        Attr("ZYN Motor Model").SetWritable(firmware >= m_record.motorCodeFrom);
     }
+    if (!m_record.pwmOnAttach.empty()) {
+        // The choices of this firmware replace the last ones (a drive attached again at
+        // another firmware gets its own); the selection keeps the drive's value.
+        std::span<const drive_param::Option> choices = m_record.pwmOnAttach;
+        if (m_record.pwmOnAttachBelow != 0 && firmware >= m_record.pwmOnAttachBelow)
+            for (const drive_param::Def& def : m_record.table)
+                if (def.options && std::string_view(def.name) == "PWM Switching Frequency")
+                    choices = def.options->entries;
+        auto* options = new TzLongOptions(this, 1);
+        for (const drive_param::Option& option : choices)
+            options->Add(option.value, option.text);
+        static_cast<TzIndexSelection&>(Attr("PWM Switching Frequency")).SetOptions(options);
+    }
+    if (m_record.ownCopy == motor_page::OwnCopy::PwmGated)
+        ApplyVersionGates();
     TzObject::Attach(device, instance, version);
+    if (!m_record.pwmOnAttach.empty())
+        Attr("PWM Switching Frequency").Refresh(true);
     RefreshFromDrive();
     ShowEncoderType();
 }
@@ -234,18 +301,53 @@ void TzMotorPage::Copy(TzObject* source, bool deep)
     if (!source)
         return;
     BusyScope busy(BusyFlag());
+    const unsigned sources = m_record.copySources;
     if (source->GetClass() == m_record.classId) {
-        TzObject::Copy(source, deep);
-        if (m_record.ownCopy == motor_page::OwnCopy::BaseThenValues) {
+        auto* page = dynamic_cast<TzMotorPage*>(source);
+        switch (m_record.ownCopy) {
+        case motor_page::OwnCopy::BaseThenValues:
+            TzObject::Copy(source, deep);
             source->Refresh();
             CopyValues(*source, false);
+            break;
+        case motor_page::OwnCopy::BaseOnly:
+            TzObject::Copy(source, deep);
+            break;
+        case motor_page::OwnCopy::BaseFromFirmware:
+            if (page && page->Firmware() >= m_record.ownCopyFrom && Firmware() >= m_record.ownCopyFrom) {
+                TzObject::Copy(source, deep);
+            } else {
+                source->Refresh();
+                CopyValues(*source, false);
+            }
+            break;
+        case motor_page::OwnCopy::PwmGated: {
+            // A source without the PWM frequency has none to give: the target keeps its own.
+            const bool sourceHasPwm = page && page->Firmware() >= m_record.pwmFrom;
+            if (page)
+                page->ApplyCopySourceGates();
+            ApplyCopyTargetGates(sourceHasPwm);
+            TzObject::Copy(source, deep);
+            if (page)
+                page->ApplyVersionGates();
+            ApplyVersionGates();
+            if (!sourceHasPwm && Firmware() >= m_record.pwmFrom)
+                Attr("PWM Switching Frequency").Refresh(true);
+            break;
         }
-    } else if (auto* vexaN = dynamic_cast<VexaNetworkDrive*>(source);
-               vexaN && source->GetClass() == VexaADrive::kVexaNClassId && vexaN->GetMotor()) {
+        }
+    } else if (auto* vexaN = dynamic_cast<VexaNetworkDrive*>(source); (sources & motor_page::FromVexaN) && vexaN &&
+                                                                       source->GetClass() == VexaADrive::kVexaNClassId &&
+                                                                       vexaN->GetMotor()) {
         vexaN->GetMotor()->Refresh();
         CopyValues(*vexaN->GetMotor(), false);
-    } else if (auto* brenn = dynamic_cast<BrennDrive*>(source);
-               brenn && source->GetClass() == BrennDrive::kClassId && brenn->GetMotor()) {
+    } else if (auto* vexaA = dynamic_cast<VexaADrive*>(source);
+               (sources & motor_page::FromVexaA) && vexaA && source->GetClass() == -600 && vexaA->GetMotor()) {
+        vexaA->GetMotor()->Refresh();
+        CopyValues(*vexaA->GetMotor(), false);
+    } else if (auto* brenn = dynamic_cast<BrennDrive*>(source); (sources & motor_page::FromBrenn) && brenn &&
+                                                                 source->GetClass() == BrennDrive::kClassId &&
+                                                                 brenn->GetMotor()) {
         brenn->GetMotor()->Refresh();
         CopyValues(*brenn->GetMotor(), true);
     }
@@ -299,10 +401,11 @@ void TzMotorPage::OnUpdate(platform::Subject* subject, platform::Message* messag
     }
     TzAttribute* model = &GetModelAttribute();
     if (subject == model && reason == TzUpdate::ValueChanged) {
-        if (auto* linear = dynamic_cast<TzSetupObject*>(Drive() ? Drive()->GetLinear() : nullptr))
-            if (TzAttribute* flash = linear->Find("Writing BiSS Commutation Angle to Flash")) {
+        if (TzObject* linear = m_record.linksPages ? LinearPage() : nullptr)
+            if (auto* flash =
+                    dynamic_cast<TzIndexSelection*>(ByName(*linear, "Writing BiSS Commutation Angle to Flash"))) {
                 flash->Refresh(true);
-                static_cast<TzIndexSelection*>(flash)->SetValue(0);
+                flash->SetValue(0);
             }
         if (IsBusy())
             return;
@@ -316,18 +419,18 @@ void TzMotorPage::OnUpdate(platform::Subject* subject, platform::Message* messag
             builtIn = builtIn || motor_page::SameModel(codes->GetAsString(i), written);
         if (!builtIn && motor_page::SameModel(model->GetPrevAsString(), written))
             LookUp(TzUpdate::ValueWritten);
-        if (VexaADrive* drive = Drive())
-            drive->ScheduleResetPrompt();
+        ScheduleResetPrompt();
     } else if (subject == &GetMotorType() && reason == TzUpdate::ValueChanged) {
         ShowMotorType();
     } else if (subject == Find("Motor Flag") && reason == TzUpdate::ValueChanged) {
         ShowEncoderType();
     } else if (subject == Find("PWM Switching Frequency") && reason == TzUpdate::ValueWritten) {
-        if (VexaADrive* drive = Drive()) {
-            drive->ScheduleResetPrompt();
-            if (VexaAScope* scope = drive->GetScopePage())
-                scope->UpdateSampleTimeBase();
-        }
+        ScheduleResetPrompt();
+        VexaAScope* scope = Drive() ? Drive()->GetScopePage() : nullptr;
+        if (!scope && NetworkDrive())
+            scope = NetworkDrive()->GetScopePage();
+        if (scope)
+            scope->UpdateSampleTimeBase();
     }
 }
 
@@ -377,9 +480,12 @@ bool TzMotorPage::LookUp(int reason)
             ApplyRotary(found);
         else
             ApplyLinear(found);
-        if (VexaADrive* drive = Drive())
-            if (auto* tuningless = dynamic_cast<TzTuningless*>(drive->GetTuningless()))
-                tuningless->SetTargetPositionUnits();
+        TzObject* tuningless = !m_record.linksPages ? nullptr
+                               : Drive()                ? Drive()->GetTuningless()
+                               : NetworkDrive()         ? NetworkDrive()->GetTuningless()
+                                                        : nullptr;
+        if (auto* page = dynamic_cast<TzTuningless*>(tuningless))
+            page->SetTargetPositionUnits();
         ApplyMotorCode(reason, found);
         rs->Close();
         return true;
@@ -415,7 +521,8 @@ void TzMotorPage::ApplyRotary(const std::string& model)
         static_cast<TzUlongAttribute&>(Attr("Maximum rotary speed - RPM"))
             .SetInternalValue(static_cast<std::uint32_t>(std::trunc(speed)));
         static_cast<TzUlongAttribute&>(Attr("Encoder-lines/Revolution")).SetInternalValue(lines);
-        static_cast<TzUlongAttribute&>(Attr("Motor Side Encoder Resolution")).SetInternalValue(lines);
+        if (TzAttribute* counts = m_record.linksPages ? Find("Motor Side Encoder Resolution") : nullptr)
+            static_cast<TzUlongAttribute*>(counts)->SetInternalValue(lines);
     }
     rs.Close();
 }
@@ -443,7 +550,8 @@ void TzMotorPage::ApplyLinear(const std::string& model)
             Val(Attr(names[i])).SetValue(values[i]);
     }
     rs.Close();
-    m_bissPending = true;
+    if (m_record.linksPages)
+        SetBissWarningPending(true);
 }
 
 void TzMotorPage::ApplyMotorCode(int reason, const std::string& model)
@@ -486,26 +594,53 @@ void TzMotorPage::ShowMotorType()
         Attr(rotary ? rotaryName : linear).SetHidden(false);
     }
     GetInertiaRatio().SetName(rotary ? "Inertia Ratio" : "Mass Ratio");
-    if (VexaADrive* drive = Drive())
-        if (TzAttribute* rotations = drive->Find("Absolute Rotations"))
-            rotations->SetHidden(!rotary);
+    TzAttribute* rotations = Drive()          ? Drive()->Find("Absolute Rotations")
+                             : NetworkDrive() ? NetworkDrive()->Find("Absolute Rotations")
+                                              : nullptr;
+    if (rotations)
+        rotations->SetHidden(!rotary);
 }
 
 void TzMotorPage::WarnBissAngleSearch()
 {
-    m_bissPending = false;
+    TzMotorValues::WarnBissAngleSearch();
     if (GetMotorType().GetAsString() != "Linear" || m_customEncoder->GetAsString() != "BiSS(Renishaw Linear Scale)")
         return;
-    feedback::Wait(100);
-    if (VexaADrive* drive = Drive())
-        if (auto* linear = dynamic_cast<TzSetupObject*>(drive->GetLinear()))
-            if (DriveCommand* clear = linear->Command("CHP6110"))
-                clear->Execute(true);
+    DriveCommand* clear = nullptr;
+    if (auto* setup = dynamic_cast<TzSetupObject*>(LinearPage()))
+        clear = setup->Command("CHP6110");
+    else if (auto* linear = dynamic_cast<VexaNetworkLinear*>(LinearPage()))
+        clear = &linear->GetClearAngleCommand();
+    if (VexaNetworkDrive* network = NetworkDrive())
+        network->Wait(100);
+    else
+        feedback::Wait(100);
+    if (clear)
+        clear->Execute(true);
     TzMsgBox().Show(motor_page::kBissWarning, platform::MsgType::kOk);
 }
 
-void TzMotorPage::WarnBissAngleSearchIfPending()
+void TzMotorPage::SetPwmAccess(bool readable, bool writable)
 {
-    if (m_bissPending)
-        WarnBissAngleSearch();
+    if (TzAttribute* pwm = Find("PWM Switching Frequency")) {
+        pwm->SetReadable(readable);
+        pwm->SetWritable(writable);
+        pwm->SetHidden(Firmware() < m_record.pwmFrom);
+    }
+}
+
+void TzMotorPage::ApplyVersionGates()
+{
+    const bool on = Firmware() >= m_record.pwmFrom;
+    SetPwmAccess(on, on);
+}
+
+void TzMotorPage::ApplyCopySourceGates()
+{
+    SetPwmAccess(Firmware() >= m_record.pwmFrom, false);
+}
+
+void TzMotorPage::ApplyCopyTargetGates(bool sourceHasPwm)
+{
+    SetPwmAccess(false, sourceHasPwm && Firmware() >= m_record.pwmFrom);
 }

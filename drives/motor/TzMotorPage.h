@@ -1,5 +1,5 @@
 #pragma once
-// The motor page of the VexaAB and VexaAD drives, written once and fed by a family record:
+// The motor page of the Vexa drives, analog and network, written once and fed by a family record:
 // the motor data the drive needs (model, type, constants, ratings, feedback, thermal
 // model), the inertia ratio, the overload method and the PWM frequency. Choosing a model
 // looks it up in the motor database and writes the record into the drive parameters; the
@@ -9,7 +9,7 @@
 
 #include "app/factory/TzGridRowSource.h"
 #include "drives/models/DriveParameterBuilder.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "platform/Observer.h"
 
 #include <cstdint>
@@ -23,11 +23,18 @@ class TzLinearMotorRS;
 class TzMotorRS;
 class TzRotaryMotorRS;
 class VexaADrive;
+class VexaNetworkDrive;
 
 namespace motor_page {
 
-// How a page copied from another page of its own class takes its values.
-enum class OwnCopy : std::uint8_t { BaseThenValues, BaseOnly };
+// How a page copied from another page of its own class takes its values: the base copy
+// then the value list; the base copy alone; the base copy when both drives run firmware
+// `ownCopyFrom` or later, else the value list; the base copy with the PWM frequency read
+// and written only by drives of firmware `pwmFrom` or later.
+enum class OwnCopy : std::uint8_t { BaseThenValues, BaseOnly, BaseFromFirmware, PwmGated };
+
+// The other drives a page copies its value list from.
+enum CopySource : unsigned { FromVexaN = 1u << 0, FromBrenn = 1u << 1, FromVexaA = 1u << 2 };
 
 struct Record {
     int classId;
@@ -37,6 +44,19 @@ struct Record {
     // The PWM choices that replace the table's on every attach (empty: the table's stay).
     std::span<const drive_param::Option> pwmOnAttach = {};
     OwnCopy ownCopy = OwnCopy::BaseThenValues;
+    unsigned copySources = FromVexaN | FromBrenn;
+    // Firmware gates (0: none). Below `pwmOnAttachBelow` the PWM choices are replaced on
+    // attach (0: on every attach); below `motorCodeFrom` "ZYN Motor Model" is neither read
+    // nor written; below `ampsBelow` at Init the two current rows show "Amps".
+    std::uint32_t pwmOnAttachBelow = 0;
+    std::uint32_t motorCodeFrom = 0;
+    std::uint32_t ampsBelow = 0;
+    std::uint32_t ownCopyFrom = 0;
+    std::uint32_t pwmFrom = 0; // PwmGated: the PWM frequency is read, written and shown from it on
+    std::span<const drive_param::ModbusAddress> modbus = {};
+    // A load also resets the linear page's flash flag, sets the tuningless target units,
+    // fills the counts row and leaves the BiSS warning pending (a VexaT page does none).
+    bool linksPages = true;
 };
 
 // The motors the page offers: sinusoidal rotary and linear motors, once each through the
@@ -58,6 +78,11 @@ inline constexpr const char* kSelectMotorText =
 
 const Record& VexaAB();
 const Record& VexaAD();
+const Record& VexaA();
+const Record& VexaT();
+const Record& VexaNV();
+const Record& VexaNB();
+const Record& VexaND();
 
 // ASCII case-insensitive equality of two model names, trailing blanks ignored.
 bool SameModel(const std::string& a, const std::string& b);
@@ -67,7 +92,7 @@ std::string ShownError(const std::string& what);
 
 } // namespace motor_page
 
-class TzMotorPage : public VexaAMotor, public TzGridRowSource, public platform::Observer {
+class TzMotorPage : public TzMotorValues, public TzGridRowSource, public platform::Observer {
 public:
     explicit TzMotorPage(const motor_page::Record& record);
     ~TzMotorPage() override;
@@ -84,9 +109,7 @@ public:
     // With a linear motor on "BiSS(Renishaw Linear Scale)": waits 100 ms, resets the
     // stored angle flag (the linear page's "CHP6110") and tells the user. Clears the
     // pending warning in every case.
-    void WarnBissAngleSearch();
-    void WarnBissAngleSearchIfPending() override;
-    bool IsBissWarningPending() const { return m_bissPending; }
+    void WarnBissAngleSearch() override;
 
     TzMotorRS* GetMotorRS() override;
     std::string GetMotorFilter() override { return motor_page::kMotorFilter; }
@@ -100,6 +123,16 @@ public:
 
 private:
     VexaADrive* Drive() const;
+    VexaNetworkDrive* NetworkDrive() const;
+    std::uint32_t Firmware() const;
+    void ScheduleResetPrompt() const;
+    TzObject* LinearPage() const;
+    // The PWM frequency's access by the firmware of this page's drive (a PwmGated page):
+    // `ApplyVersionGates` for use, the other two for the two ends of a copy.
+    void ApplyVersionGates();
+    void ApplyCopySourceGates();
+    void ApplyCopyTargetGates(bool sourceHasPwm);
+    void SetPwmAccess(bool readable, bool writable);
     // Applies the database record of the current model; false when there is none.
     // `reason` is the update that asked for it (0 a change, 17 a rewrite).
     bool LookUp(int reason);
@@ -121,5 +154,4 @@ private:
     std::vector<TzAttribute*> m_observed;
     TzAttribute* m_customEncoder = nullptr;
     TzAttribute* m_standardEncoder = nullptr;
-    bool m_bissPending = false;
 };

@@ -1,15 +1,19 @@
-// The motor page tables of the VexaAB and VexaAD drives: one attribute table, read by the
-// motor page engine, and one record per family.
+// The motor page tables of the Vexa drives: one attribute table, read by the motor page
+// engine, each family's differences from it, and one record per family.
 
 #include "drives/motor/TzMotorPage.h"
 
 #include <array>
+#include <vector>
 
 namespace motor_page {
 
 namespace {
 
 using drive_param::Def;
+using drive_param::Edit;
+using drive_param::EditOp;
+using drive_param::ModbusAddress;
 using drive_param::Flag;
 using drive_param::Id;
 using drive_param::Kind;
@@ -127,6 +131,14 @@ constexpr Def kMotorTable[] = {
 
 #undef TZ_THERMAL
 
+constexpr Def kOverloadLevel{.id = 557, .name = "Motor Overload Detection Level", .kind = Kind::Long, .units = "%",
+                             .range = Range::Drive, .min = 0, .max = 100, .valueKind = Value::Internal, .value = "0"};
+// The VexaA drive has the field weakening values and the overload detection level from
+// firmware 522 on.
+constexpr Def kOverloadLevelFrom522{.id = 557, .name = "Motor Overload Detection Level", .kind = Kind::Long,
+                                    .units = "%", .range = Range::Drive, .min = 0, .max = 100,
+                                    .valueKind = Value::Internal, .value = "0", .firstVersion = 522};
+
 constexpr const char* kProperties[] = {
     "Inertia Ratio",
     "Motor Overload Method Selection",
@@ -164,11 +176,140 @@ constexpr const char* kProperties[] = {
     "PWM Switching Frequency",
 };
 
+// The VexaA page: the PWM frequency from firmware 514, the field weakening values and the
+// overload detection level.
+const Edit<Def> kVexaAEdits[] = {
+    {EditOp::Replace, "PWM Switching Frequency",
+     {.id = 530, .name = "PWM Switching Frequency", .kind = Kind::Choice, .valueKind = Value::Index, .value = "0",
+      .options = &kPwmList, .flags = Flag::Observed, .firstVersion = 514}},
+    {EditOp::InsertAfter, "Motor Utilization",
+     {.id = 236, .name = "Field Weakening Start Velocity", .kind = Kind::Ulong, .units = "RPM", .range = Range::Drive,
+      .min = 0, .max = 6000, .valueKind = Value::Internal, .value = "0", .firstVersion = 522}},
+    {EditOp::InsertAfter, "Field Weakening Start Velocity",
+     {.id = 237, .name = "Maximum Extended Velocity", .kind = Kind::Ulong, .units = "RPM", .range = Range::Drive,
+      .min = 0, .max = 6000, .valueKind = Value::Internal, .value = "0", .firstVersion = 522}},
+    {EditOp::InsertAfter, "Maximum Extended Velocity",
+     {.id = 238, .name = "Field Weakening Current Command Gain", .kind = Kind::Long, .units = "%", .scale = 10,
+      .precision = 1, .range = Range::Drive, .min = 0, .max = 100, .valueKind = Value::Internal, .value = "0",
+      .firstVersion = 522}},
+    {EditOp::InsertAfter, "Field Weakening Current Command Gain", kOverloadLevelFrom522},
+};
+const Edit<const char*> kVexaAProperties[] = {{EditOp::InsertAfter, "PWM Switching Frequency", "Field Weakening Start Velocity"},
+                                              {EditOp::InsertAfter, "Field Weakening Start Velocity", "Maximum Extended Velocity"},
+                                              {EditOp::InsertAfter, "Maximum Extended Velocity",
+                                               "Field Weakening Current Command Gain"},
+                                              {EditOp::InsertAfter, "Field Weakening Current Command Gain",
+                                               "Motor Overload Detection Level"}};
+
+// The VexaT page: no counts row; every value but the motor code, the second encoder list
+// and the utilisation has a Modbus register.
+const Edit<Def> kVexaTEdits[] = {{EditOp::Remove, "Motor Side Encoder Resolution"}};
+const Edit<const char*> kVexaTProperties[] = {{EditOp::Remove, "Motor Side Encoder Resolution"}};
+constexpr ModbusAddress kVexaTModbus[] = {
+    {4, 5},      {509, 511},    {530, 537},    {900, 900},    {901, 901}, {902, 902},    {903, 903},
+    {904, 904},  {905, 905},    {906, 906},    {907, 907},    {908, 908}, {909, 909},    {910, 910, 4},
+    {911, 912},  {912, 913, 4}, {913, 915},    {914, 916},    {915, 917, 4}, {916, 919}, {917, 920, 4},
+    {918, 922},  {919, 923},    {920, 924},    {921, 925, 4}, {922, 927, 4}, {923, 929, 4}, {924, 931, 4},
+    {925, 933},  {926, 934},    {927, 935},    {950, 940},
+};
+
+// The network pages: the first encoder list starts at the serial absolute encoder, the
+// motor code comes first in the property list.
+const Edit<Def> kNetworkEdits[] = {
+    {EditOp::Replace, "Encoder type",
+     {.id = 907, .name = "Encoder type", .kind = Kind::Choice, .size = 2, .valueKind = Value::Text,
+      .value = "ZYN 22bit Serial Absolute", .options = &kCustomEncoderList, .flags = Flag::Hidden | Flag::Observed}},
+};
+const Edit<const char*> kNetworkProperties[] = {{EditOp::Remove, "ZYN Motor Model"}};
+const Edit<Def> kVexaNDEdits[] = {kNetworkEdits[0], {EditOp::InsertAfter, "Motor Utilization", kOverloadLevel}};
+
+std::vector<const char*> NetworkProperties(bool overloadLevel)
+{
+    std::vector<const char*> list{"ZYN Motor Model"};
+    for (const char* name : drive_param::Edited(kProperties, kNetworkProperties))
+        list.push_back(name);
+    if (overloadLevel)
+        list.push_back("Motor Overload Detection Level");
+    return list;
+}
+
 } // namespace
 
 const Record& VexaAB()
 {
     static const Record record{.classId = -890, .version = 260, .table = kMotorTable, .properties = kProperties};
+    return record;
+}
+
+const Record& VexaA()
+{
+    static const std::vector<Def> table = drive_param::Edited(kMotorTable, kVexaAEdits);
+    static const std::vector<const char*> properties = drive_param::Edited(kProperties, kVexaAProperties);
+    static const Record record{.classId = -590,
+                               .version = 526,
+                               .table = table,
+                               .properties = properties,
+                               .pwmOnAttach = kPwmVexaAD,
+                               .ownCopy = OwnCopy::BaseFromFirmware,
+                               .pwmOnAttachBelow = 515,
+                               .motorCodeFrom = 259,
+                               .ampsBelow = 515,
+                               .ownCopyFrom = 514};
+    return record;
+}
+
+const Record& VexaT()
+{
+    static const std::vector<Def> table = drive_param::Edited(kMotorTable, kVexaTEdits);
+    static const std::vector<const char*> properties = drive_param::Edited(kProperties, kVexaTProperties);
+    static const Record record{.classId = -690,
+                               .version = 516,
+                               .table = table,
+                               .properties = properties,
+                               .ownCopy = OwnCopy::PwmGated,
+                               .copySources = 0,
+                               .pwmFrom = 515,
+                               .modbus = kVexaTModbus,
+                               .linksPages = false};
+    return record;
+}
+
+const Record& VexaNV()
+{
+    static const std::vector<Def> table = drive_param::Edited(kMotorTable, kNetworkEdits);
+    static const std::vector<const char*> properties = NetworkProperties(false);
+    static const Record record{.classId = -1490,
+                               .version = 256,
+                               .table = table,
+                               .properties = properties,
+                               .ownCopy = OwnCopy::BaseOnly,
+                               .copySources = 0};
+    return record;
+}
+
+const Record& VexaNB()
+{
+    static const std::vector<Def> table = drive_param::Edited(kMotorTable, kNetworkEdits);
+    static const std::vector<const char*> properties = NetworkProperties(false);
+    static const Record record{.classId = -849,
+                               .version = 286,
+                               .table = table,
+                               .properties = properties,
+                               .ownCopy = OwnCopy::BaseOnly,
+                               .copySources = 0};
+    return record;
+}
+
+const Record& VexaND()
+{
+    static const std::vector<Def> table = drive_param::Edited(kMotorTable, kVexaNDEdits);
+    static const std::vector<const char*> properties = NetworkProperties(true);
+    static const Record record{.classId = -1249,
+                               .version = 267,
+                               .table = table,
+                               .properties = properties,
+                               .ownCopy = OwnCopy::BaseOnly,
+                               .copySources = FromVexaA | FromBrenn};
     return record;
 }
 

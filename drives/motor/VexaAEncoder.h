@@ -1,13 +1,12 @@
 #pragma once
-// Encoder page of a VexaA drive: a child of the drive object, created, initialised, attached and copied by it.
-// It carries no parameters of its own yet.
+// The encoder page of a VexaA drive: the encoder page engine with the VexaA record (the
+// single turn reset from firmware 259, the feedback loss monitoring, copies by firmware).
 
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzEncoderPage.h"
 
-class VexaAEncoder : public TzObject {
+class VexaAEncoder final : public TzEncoderPage {
 public:
     static constexpr int kClassId = -589;
 
-    VexaAEncoder();
-    void Init() override;
+    VexaAEncoder() : TzEncoderPage(encoder_page::VexaA()) {}
 };

@@ -1,9 +1,12 @@
 #pragma once
-// The motor page of a VexaNB drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the network motor page.
+// The motor page of a VexaNB drive: the motor page engine with the VexaNB record
+// (copies from VexaNB pages only).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaNetworkMotor.h"
+#include "drives/motor/TzMotorPage.h"
 
-class VexaNBMotor final : public VexaAnalogPage<VexaNetworkMotor, -849> {
+class VexaNBMotor final : public TzMotorPage {
+public:
+    static constexpr int kClassId = -849;
+
+    VexaNBMotor() : TzMotorPage(motor_page::VexaNB()) {}
 };

@@ -1,9 +1,12 @@
 #pragma once
-// The motor page of a VexaND drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the network motor page.
+// The motor page of a VexaND drive: the motor page engine with the VexaND record
+// (the overload detection level, copies from VexaA and Brenn drives).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaNetworkMotor.h"
+#include "drives/motor/TzMotorPage.h"
 
-class VexaNDMotor final : public VexaAnalogPage<VexaNetworkMotor, -1249> {
+class VexaNDMotor final : public TzMotorPage {
+public:
+    static constexpr int kClassId = -1249;
+
+    VexaNDMotor() : TzMotorPage(motor_page::VexaND()) {}
 };

@@ -1,9 +1,12 @@
 #pragma once
-// The motor page of a VexaNV drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the network motor page.
+// The motor page of a VexaNV drive: the motor page engine with the VexaNV record
+// (copies from VexaNV pages only).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaNetworkMotor.h"
+#include "drives/motor/TzMotorPage.h"
 
-class VexaNVMotor final : public VexaAnalogPage<VexaNetworkMotor, -1490> {
+class VexaNVMotor final : public TzMotorPage {
+public:
+    static constexpr int kClassId = -1490;
+
+    VexaNVMotor() : TzMotorPage(motor_page::VexaNV()) {}
 };

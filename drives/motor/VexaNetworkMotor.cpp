@@ -22,7 +22,7 @@ constexpr EncoderType kEncoderTypes[] = {
 
 void VexaNetworkMotor::Init()
 {
-    VexaAMotor::Init();
+    TzMotorValues::Init();
     auto* types = new TzLongOptions(this, 2);
     for (const EncoderType& type : kEncoderTypes)
         types->Add(type.value, type.text);
@@ -37,7 +37,7 @@ void VexaNetworkMotor::Init()
 
 void VexaNetworkMotor::WarnBissAngleSearch()
 {
-    m_bissWarningPending = false;
+    TzMotorValues::WarnBissAngleSearch();
     if (GetMotorType().GetAsString() != "Linear" || m_encoderType.GetAsString() != "BiSS(Renishaw Linear Scale)")
         return;
     auto* drive = dynamic_cast<VexaNetworkDrive*>(GetParent());
@@ -47,10 +47,4 @@ void VexaNetworkMotor::WarnBissAngleSearch()
     if (VexaNetworkLinear* linear = drive->GetLinear())
         linear->GetClearAngleCommand().Execute(true);
     TzMsgBox().Show("You must do 'BiSS Commutation Angle Search' operation !!!", platform::MsgType::kOk);
-}
-
-void VexaNetworkMotor::WarnBissAngleSearchIfPending()
-{
-    if (m_bissWarningPending)
-        WarnBissAngleSearch();
 }

@@ -1,9 +1,12 @@
 #pragma once
-// The encoder page of a VexaT drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA encoder page.
+// The encoder page of a VexaT drive: the encoder page engine with the VexaT record (hidden
+// counts with Modbus registers, copies from VexaT pages only).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaAEncoder.h"
+#include "drives/motor/TzEncoderPage.h"
 
-class VexaTEncoder final : public VexaAnalogPage<VexaAEncoder, -689> {
+class VexaTEncoder final : public TzEncoderPage {
+public:
+    static constexpr int kClassId = -689;
+
+    VexaTEncoder() : TzEncoderPage(encoder_page::VexaT()) {}
 };

@@ -1,9 +1,12 @@
 #pragma once
-// The motor page of a VexaT drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA motor page.
+// The motor page of a VexaT drive: the motor page engine with the VexaT record (Modbus
+// registers, the PWM frequency gated by firmware 515, copies from VexaT pages only).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorPage.h"
 
-class VexaTMotor final : public VexaAnalogPage<VexaAMotor, -690> {
+class VexaTMotor final : public TzMotorPage {
+public:
+    static constexpr int kClassId = -690;
+
+    VexaTMotor() : TzMotorPage(motor_page::VexaT()) {}
 };

@@ -9,7 +9,7 @@
 #include "drives/motor/SoltMotor.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/PramoDrive.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "drives/models/SoltDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/params/BrennWizard.h"

@@ -2,7 +2,7 @@
 
 #include "app/factory/DriveCommand.h"
 #include "drives/models/VexaADrive.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/tuning/Resonant.h"
 #include "drives/tuning/TzBodePlot.h"

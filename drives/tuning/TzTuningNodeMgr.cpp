@@ -4,7 +4,7 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/motor/VexaNetworkMotor.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "drives/tuning/TzBodePlotPage.h"
 #include "drives/tuning/TzGainTuning.h"
 #include "drives/tuning/TzResonant.h"

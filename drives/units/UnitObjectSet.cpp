@@ -1,7 +1,7 @@
 #include "drives/units/UnitObjectSet.h"
 
 #include "drives/motor/SoltMotor.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 
 #include <cstring>
 #include <utility>
@@ -107,7 +107,7 @@ TzAttribute* KeyedSource(std::initializer_list<std::pair<const char*, TzAttribut
 
 } // namespace
 
-TzAttribute* MotorSource(VexaAMotor* motor, const char* name)
+TzAttribute* MotorSource(TzMotorValues* motor, const char* name)
 {
     if (!motor)
         return nullptr;

@@ -15,7 +15,7 @@
 #include <vector>
 
 class SoltMotor;
-class VexaAMotor;
+class TzMotorValues;
 
 namespace vexaa_units {
 
@@ -30,7 +30,7 @@ struct UnitObjectRow {
 };
 
 // The motor page's attribute a source name stands for; null for a drive attribute.
-TzAttribute* MotorSource(VexaAMotor* motor, const char* name);
+TzAttribute* MotorSource(TzMotorValues* motor, const char* name);
 TzAttribute* MotorSource(SoltMotor* motor, const char* name); // Solt and Brenn
 
 class UnitObjectSet {

@@ -1,7 +1,7 @@
 #include "drives/units/VexaASourceObserver.h"
 
 #include "drives/models/VexaADrive.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "drives/units/UnitObjectSet.h"
 #include "framework/model/TzAttribute.h"
 

@@ -2,7 +2,7 @@
 
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/models/VexaADrive.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "drives/units/UnitObjectSet.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzChannelOption.h"

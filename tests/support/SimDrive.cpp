@@ -639,6 +639,21 @@ void SetVexaAValues(SimAsciiDrive& drive)
     };
     for (const auto& [command, value] : values)
         drive.SetValue(command, value);
+    SetMotorValues(drive);
+}
+
+void SetMotorValues(SimAsciiDrive& drive)
+{
+    // A rotary motor: its data 900 to 927 as zeros, then the values an attach reads.
+    for (int parameter = 900; parameter <= 927; ++parameter) {
+        const std::string command = "SET" + std::to_string(parameter);
+        if (drive.Value(command).empty())
+            drive.SetValue(command, "0");
+    }
+    for (const auto& [command, value] : {std::pair{"SET004", "100"}, std::pair{"SET509", "0"},
+                                         std::pair{"SET530", "0"}, std::pair{"MDM19", "0"}})
+        if (drive.Value(command).empty())
+            drive.SetValue(command, value);
 }
 
 SimDrive::Responder SimAxesResponder(std::vector<SimAsciiDrive*> axes)

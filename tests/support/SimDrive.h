@@ -212,6 +212,8 @@ private:
 
 // What a scan and an attach of a simulated VexaA drive read besides the page values.
 void SetVexaAValues(SimAsciiDrive& drive);
+// The motor page's parameters of a Vexa drive with a rotary motor, where not set yet.
+void SetMotorValues(SimAsciiDrive& drive);
 
 // The axes of one multi-axis drive on one line (an Ostrel drive's A, B and C at their
 // nodes), for SimDrive's responder: each frame is answered by the axis it names.

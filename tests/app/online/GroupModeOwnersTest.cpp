@@ -6,6 +6,7 @@
 
 #include "drives/io/TzDigitalIOPage.h"
 #include "drives/models/VexaABDrive.h"
+#include "drives/motor/TzEncoderPage.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
@@ -255,7 +256,6 @@ TEST_F(GroupModeOwners, AMadeParameterIsReadOnlyFromTheFirmwareItsRowsNameUpward
         std::uint32_t last; // 0: none
     } cases[] = {
         {2, Entry(Owner::Motor, "2.36", "Field Weakening Start Velocity"), 522, 0},
-        {3, Entry(Owner::Encoder, "3.11", "Encoder Output Ratio, Output Counts"), 0, 275},
     };
     VexaADrive& drive = Stored<VexaADrive>(526);
     for (const Case& c : cases) {
@@ -264,6 +264,9 @@ TEST_F(GroupModeOwners, AMadeParameterIsReadOnlyFromTheFirmwareItsRowsNameUpward
         EXPECT_EQ(attribute->GetFirstVersion(), c.first) << c.row.ft;
         EXPECT_EQ(attribute->GetLastVersion() == TzAttribute::kAnyVersion ? 0u : attribute->GetLastVersion(), c.last) << c.row.ft;
     }
+    // The encoder page defines its counts itself: the row is the page's own.
+    EXPECT_EQ(Group(drive, 3).Find(Entry(Owner::Encoder, "3.11", "Encoder Output Ratio, Output Counts")),
+              drive.GetEncoder()->Find("Encoder Output Ratio, Output Counts"));
     // The tuningless page defines its parameters itself: its rows are the page's own.
     auto* tuningless = dynamic_cast<TzTuningless*>(drive.GetTuningless());
     ASSERT_NE(tuningless, nullptr);

@@ -15,6 +15,10 @@
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
 #include "app/shell/TzGlobalDataMgr.h"
+#include "drives/motor/TzFeedbackNodeMgr.h"
+#include "drives/motor/TzMotorPage.h"
+#include "framework/model/TzTestEx.h"
+#include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -203,6 +207,8 @@ protected:
         };
         for (const auto& [command, value] : values)
             m_drive.SetValue(command, value);
+        m_drive.SetValue("SET950", "X-100BA");
+        SetMotorValues(m_drive);
         // The gain tuning and resonance pages' parameters, which a copy reads too.
         for (const auto& [command, value] : {std::pair{"SET003", "0701"}, std::pair{"SET422", "1100"},
                                              std::pair{"SET224", "0000"}, std::pair{"SET221", "500"},
@@ -501,6 +507,55 @@ TEST_F(TavrinOnLineVexaNB, TheNetworkDriveShowsItsPagesAndComesBackFromTheSavedF
     EXPECT_EQ(stored->Attr("Auxiliary Function Selection 1").GetAsString(), "0100");
     for (const std::string& text : m_messages.Texts())
         EXPECT_EQ(text.find("Command not supported"), std::string::npos) << text;
+}
+
+TEST_F(TavrinOnLineVexaNB, TheMotorPickedInTheMotorGridReachesTheDriveAndTheSavedFile)
+{
+    // A help set in the install folder, for the Motor grid's tips pane.
+    for (const char* file : {"Tips_EN/Logo.htm", "Tips_EN/Context.map"}) {
+        std::filesystem::create_directories(std::filesystem::path(m_install.File(file)).parent_path());
+        std::ofstream(m_install.File(file)) << "<p>help</p>";
+    }
+    m_drive.SetValue("SET950", "UNKNOWN");
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    AddMotor(TzGlobalDataMgr::Instance()->GetMotorDatabase(), {.id = 1, .model = "X-100BA"});
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+
+    // "Properties..." of the Motor node's menu opens its grid; the motor is picked in it.
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* motorItem = Child(driveItem, "Motor");
+    ASSERT_NE(motorItem, nullptr);
+    auto* motorNode = dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(motorItem));
+    ASSERT_NE(motorNode, nullptr);
+    m_app->GetWorkspaceView()->setCurrentItem(motorItem);
+    ASSERT_NE(m_app->GetWorkspaceView()->PrepareContextMenu(motorItem), nullptr);
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    ASSERT_NE(motorNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = motorNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    const int modelRow = RowOf(*grid, "Motor Model");
+    ASSERT_GT(modelRow, 0);
+    m_sim.ClearLog();
+    TzTestEx::Instance()->AddResponseToQue(std::string("X-100BA"));
+    grid->ClickButton(modelRow, TzAttributeRow::kValueCol);
+    const std::vector<std::string> sent = CommandsOf(m_sim);
+    for (const char* frame : {"CHP9010", "CHP9000", "CHP9092048", "CHP9133000", "CHP9122500", "CHP001589824"})
+        EXPECT_NE(std::find(sent.begin(), sent.end(), frame), sent.end()) << frame << ::testing::PrintToString(sent);
+
+    // Copied into a new off-line database, saved as a ".tdb" and opened again.
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    auto* stored = dynamic_cast<VexaNBDrive*>(
+        CopySaveAndReopen(*driveNode, VexaNetworkNodeMgr::kCopyToOffLineAndSave, "Motor NB.tdb"));
+    ASSERT_NE(stored, nullptr);
+    auto* storedMotor = dynamic_cast<TzMotorPage*>(stored->GetMotor());
+    ASSERT_NE(storedMotor, nullptr);
+    storedMotor->Refresh();
+    EXPECT_EQ(storedMotor->GetModelAttribute().GetAsString().substr(0, 7), "X-100BA");
+    EXPECT_EQ(storedMotor->Attr("Torque Constant,(Sine Kt)").GetAsString(), "0.5000");
+    EXPECT_EQ(storedMotor->Attr("Maximum rotary speed - RPM").GetAsString(), "3000");
+    EXPECT_EQ(storedMotor->Attr("Motor Side Encoder Resolution").GetAsString(), "10000");
 }
 
 TEST_F(TavrinOnLineVexaNB, AReceiveMapEditedInThePdoEditorReachesTheDriveAndTheSavedFile)

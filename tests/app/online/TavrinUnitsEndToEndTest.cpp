@@ -9,7 +9,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzComboBox.h"

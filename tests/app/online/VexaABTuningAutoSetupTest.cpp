@@ -6,7 +6,7 @@
 #include "drives/models/VexaABDevice.h"
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaABStorage.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/tuning/VexaABTuningAutoSetup.h"
 #include "drives/tuning/VexaABTuningTables.h"

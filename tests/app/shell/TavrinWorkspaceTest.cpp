@@ -503,13 +503,25 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -527:
         case -1227:
         case -659: return {{"Properties..."}, {32782}};
-        // The motor and encoder pages of VexaAB and VexaAD; the linear, rotary and fully closed
-        // branch roots have no menu, their pages "Properties...".
+        // The motor pages of the Vexa families and the encoder pages of VexaAB and VexaAD; the
+        // linear, rotary and fully closed branch roots have no menu, their pages "Properties...".
         case -890:
-        case -1290: return {{"Properties...", "Commands>Refresh Data"}, {32782, 32929}};
+        case -1290:
+        case -590:
+        case -690:
+        case -1490:
+        case -849:
+        case -1249: return {{"Properties...", "Commands>Refresh Data"}, {32782, 32929}};
         // Off line the encoder reset is greyed.
         case -889: return {{"Properties...", "Commands>(Absolute Encoder Reset)"}, {32782, 42801}};
         case -1289: return {{"Properties...", "Commands>(Absolute Encoder Reset)"}, {32782, 61530}};
+        case -589:
+        case -689: {
+            TzDevice* device = node->GetObject()->GetDevice();
+            const bool connected = device && !device->IsOffLine();
+            return {{"Properties...", connected ? "Commands>Absolute Encoder Reset" : "Commands>(Absolute Encoder Reset)"},
+                    {32782, classId == -589 ? 42531u : 42702u}};
+        }
         case -826:
         case -1226:
         case -799:
@@ -593,9 +605,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // and five operation mode pages of the Ostrel axis and of the Quen axis, and the resonance, gain tuning and tuningless pages of the two VexaA drives, the
     // VexaAD and the VexaT one; the six group pages of the VexaT drive and of the three linear
     // drives; the motor, encoder and set-up pages of the VexaAB drive (eight) and the VexaAD
-    // one (six); the digital input and output pages of the eight drives; the vibration and
-    // Bode plot pages of the two VexaA drives, the VexaAD and the VexaT one.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 2 * 8 + 4 + 4);
+    // one (six); the motor and encoder pages of the two VexaA drives and the VexaT one; the
+    // digital input and output pages of the eight drives; the vibration and Bode plot pages
+    // of the two VexaA drives, the VexaAD and the VexaT one.
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -383,7 +383,7 @@ TEST_F(OstrelOnLine, InactiveLimitsWriteTheNoLimitTimesAndHideTheRates)
     EXPECT_FALSE(Attr("Acceleration").IsHidden());
 
     // 3000 RPM rotary, metric: 100000 / 1000 / (60 / 3000).
-    VexaNetworkMotor& motor = *drive->GetMotor();
+    TzMotorValues& motor = *drive->GetMotor();
     motor.GetMotorType().SetAsString("Rotary");
     motor.GetMaxRotarySpeed().SetValue(3000);
     EXPECT_EQ(drive->CalcTimeToMaxSpeed(1000), 5000);
@@ -431,7 +431,7 @@ TEST_F(OstrelOnLine, DefaultsFollowTheMotorAndTheEnableToggleSendsTheServoComman
 {
     TzDefault* velocityDefault = Attr("Manual Velocity Limit").GetDefaultObject();
     ASSERT_NE(velocityDefault, nullptr);
-    VexaNetworkMotor& motor = *drive->GetMotor();
+    TzMotorValues& motor = *drive->GetMotor();
     motor.GetMotorType().SetAsString("Rotary");
     EXPECT_EQ(velocityDefault->GetDefault(), "5000");
     motor.GetMotorType().SetAsString("Linear");

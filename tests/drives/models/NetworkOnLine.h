@@ -32,6 +32,7 @@ struct NetworkOnLine {
         };
         for (const auto& [command, value] : values)
             link.drive.SetValue(command, value);
+        SetMotorValues(link.drive);
         link.drive.AddAcknowledged("ETC16");
         link.drive.AddAcknowledged("SVRON");
         link.drive.AddAcknowledged("SVROF");

@@ -3,7 +3,7 @@
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "framework/model/TzAttribute.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"

@@ -8,7 +8,7 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/motor/BrennMotor.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorPage.h"
 #include "drives/tuning/TzGainTuning.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
@@ -106,6 +106,7 @@ TEST_F(VexaACopy, OldFirmwareGetsNoLinearFullyClosedOrBodePlotCopy)
     // The tuning page copies its values without children: it is seen by a value.
     auto& sourceTuning = dynamic_cast<TzGainTuning&>(*source->GetTuning());
     ASSERT_TRUE(sourceTuning.Attr("1st Velocity Regulator P Gain").SetAsString("321"));
+    ASSERT_TRUE(source->GetMotor()->GetContinuousCurrent().SetAsString("3.00"));
     target->Copy(source.get(), true);
     for (TzObject* page : target->GetChildren())
         page->RemoveObserver(&seen[page->GetClass()]);
@@ -114,7 +115,8 @@ TEST_F(VexaACopy, OldFirmwareGetsNoLinearFullyClosedOrBodePlotCopy)
     EXPECT_EQ(seen[-499].copies, 0) << "FullyClosed";
     EXPECT_EQ(seen[-527].copies, 0) << "BodePlot";
     EXPECT_EQ(seen[-521].copies, 0) << "Tuningless";
-    EXPECT_EQ(seen[-590].copies, 2) << "the Motor page is copied first and again with the pages";
+    // Below firmware 514 the Motor page takes the source's value list, not the whole page.
+    EXPECT_EQ(target->GetMotor()->GetContinuousCurrent().GetAsString(), "3.00") << "Motor";
     EXPECT_EQ(dynamic_cast<TzGainTuning&>(*target->GetTuning()).Attr("1st Velocity Regulator P Gain").GetAsString(),
               "321")
         << "Tuning";
@@ -314,25 +316,26 @@ TEST_F(BrennIntoVexaA, ABrennDrivesParametersMapOntoTheVexaAOnes)
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
-TEST_F(BrennIntoVexaA, TheMotorModelIsTakenOnlyFromTheMakersSeries)
+TEST_F(BrennIntoVexaA, TheMotorCodeIsTakenOnlyFromTheMakersSeriesAndTheModelByTheMotorPage)
 {
     struct Case {
         const char* brennModel;
-        const char* zyn;        // "ZYN Motor Model" afterwards
-        const char* motorModel; // the VexaA motor page's model afterwards (null: as it was)
+        const char* zyn; // "ZYN Motor Model" afterwards
     };
     const Case cases[] = {
-        {"ORM-A1-0200", "ORM-A1-0200", "ORM-A1-0200"}, // in the VexaA list
-        {"Orm-X999", "ORM-A1-0100", "ORM-A1-0100"},    // of the series, not in the list
-        {"Acme 42", "STD-00000", nullptr},             // another maker's motor
+        {"ORM-A1-0200", "ORM-A1-0200"}, // in the VexaA list
+        {"Orm-X999", "ORM-A1-0100"},    // of the series, not in the list
+        {"Acme 42", "STD-00000"},       // another maker's motor
     };
     for (const Case& c : cases) {
         std::unique_ptr<VexaADrive> to{factory.Make()};
-        const std::string before = to->GetMotor()->GetModelAttribute().GetAsString();
         brenn->GetMotor()->GetModelAttribute().SetAsString(c.brennModel);
         to->Copy(brenn.get(), true);
         EXPECT_EQ(to->Attr("ZYN Motor Model").GetAsString(), c.zyn) << c.brennModel;
-        EXPECT_EQ(to->GetMotor()->GetModelAttribute().GetAsString(), c.motorModel ? c.motorModel : before)
-            << c.brennModel;
+        // The motor page then takes the Brenn page's values, its model text among them.
+        EXPECT_EQ(to->GetMotor()->GetModelAttribute().GetAsString().substr(0, std::string(c.brennModel).size()),
+                  c.brennModel);
+        EXPECT_EQ(dynamic_cast<TzMotorPage&>(*to->GetMotor()).Attr("Motor Overload Method Selection").GetAsString(),
+                  "Thermal Model Method");
     }
 }

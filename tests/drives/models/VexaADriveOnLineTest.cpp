@@ -41,6 +41,7 @@ struct VexaAOnLine : ::testing::Test {
         };
         for (const auto& [command, value] : values)
             sim.SetValue(command, value);
+        SetMotorValues(sim);
         storage = std::make_unique<VexaAStorage>(link.comm, 1);
         device.SetStorage(storage.get());
         device.SetOffLine(false);

@@ -5,7 +5,7 @@
 #include "drives/models/VexaAParameters.h"
 #include "drives/models/VexaAStatusText.h"
 #include "drives/io/VexaADigIn.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzDoubleAttribute.h"
 #include "framework/model/TzIndexSelection.h"
@@ -153,7 +153,7 @@ TEST_F(VexaADriveTest, TheStatusCompositeDrivesFaultWarning)
 TEST_F(VexaADriveTest, RampTimesOfAZeroDivisorAreZero)
 {
     std::unique_ptr<VexaADrive> drive(factory.Make());
-    VexaAMotor& motor = *drive->GetMotor();
+    TzMotorValues& motor = *drive->GetMotor();
     motor.GetMaxRotarySpeed().SetValue(5000);
     EXPECT_EQ(drive->CalcTimeToMaxSpeed(41667), 200);
     EXPECT_EQ(drive->CalcTimeToMaxSpeed(0), 0);
@@ -162,7 +162,7 @@ TEST_F(VexaADriveTest, RampTimesOfAZeroDivisorAreZero)
     EXPECT_EQ(drive->CalcIndexRampTime(41667, 0), 0) << "a velocity of 0";
     EXPECT_EQ(drive->CalcIndexRampTime(0, 100), 0);
 
-    motor.GetMaxRotarySpeed().SetValue(1e12);
+    motor.GetMaxRotarySpeed().SetValue(4294967295.0);
     ASSERT_TRUE(drive->Attr("Acceleration").SetInternalAsString("1"));
     EXPECT_EQ(drive->Attr("Acceleration Time to Max Speed").GetInternalAsString(), "2147483647")
         << "a time past the attribute's range is held at its maximum";

@@ -35,6 +35,7 @@ struct VexaAnalogOnLine : ::testing::Test {
         };
         for (const auto& [command, value] : values)
             link.drive.SetValue(command, value);
+        SetMotorValues(link.drive);
         storage = std::make_unique<StorageT>(link.comm, 1);
         device.SetStorage(storage.get());
         device.SetOffLine(false);

@@ -13,6 +13,7 @@
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNStorage.h"
 #include "drives/models/VexaNVDrive.h"
+#include "drives/motor/TzMotorPage.h"
 #include "drives/motor/VexaNetworkMotor.h"
 #include "drives/scope/VexaNetworkScope.h"
 #include "framework/model/TzAttribute.h"
@@ -180,9 +181,9 @@ TEST_F(VexaNBOnLine, ResetChecksAsksSavesAndResets)
         {false, true, 0, false, {kEnabledWarning}, {}},
         {false, false, platform::MsgAnswer::kNo, true, {kResetQuestion}, {}},
         {false, false, platform::MsgAnswer::kYes, false, {kResetQuestion},
-         {"SET007", "STR0071", "STR", "ETC16", "LIV", "STE", "SET950"}},
+         {"SET007", "STR0071", "STR", "ETC16", "LIV", "STE", "SET950", "SET901", "SET905", "SET918", "SET913"}},
         {false, false, platform::MsgAnswer::kYes, true, {kResetQuestion},
-         {"PDW00101003TT&SAVE", "ETC16", "LIV", "STE", "SET950"}},
+         {"PDW00101003TT&SAVE", "ETC16", "LIV", "STE", "SET950", "SET901", "SET905", "SET918", "SET913"}},
     };
     for (const Case& c : cases) {
         on.device.SetOffLine(c.offLine);
@@ -287,7 +288,7 @@ TEST_F(VexaNBOnLine, TheScopeRescalesItsPeriodWithoutADefaultText)
 
 TEST_F(VexaNBOnLine, ALinearBissMotorIsToldToSearchItsAngle)
 {
-    VexaNetworkMotor* motor = drive.GetMotor();
+    auto* motor = dynamic_cast<TzMotorPage*>(drive.GetMotor());
     ASSERT_NE(motor, nullptr);
     motor->SetBissWarningPending(true);
     motor->WarnBissAngleSearchIfPending();  // a rotary motor: nothing to say
@@ -296,7 +297,7 @@ TEST_F(VexaNBOnLine, ALinearBissMotorIsToldToSearchItsAngle)
 
     link.drive.AddAcknowledged("CHP6110");
     ASSERT_TRUE(motor->GetMotorType().SetAsString("Linear"));
-    ASSERT_TRUE(motor->GetEncoderType().SetAsString("BiSS(Renishaw Linear Scale)"));
+    ASSERT_TRUE(motor->Attr("Encoder type").SetAsString("BiSS(Renishaw Linear Scale)"));
     link.Clear();
     on.waits.clear();
     motor->WarnBissAngleSearch();

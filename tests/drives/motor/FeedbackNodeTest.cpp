@@ -11,7 +11,7 @@
 #include "drives/models/VexaADStorage.h"
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "drives/motor/TzSetupObject.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "drives/service/VexaAnalogFaults.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/model/TzBoolAttribute.h"

@@ -33,6 +33,7 @@ struct AnalogOnLine {
         link.drive.AnswerEveryRead("0");
         for (const auto& [command, value] : values)
             link.drive.SetValue(command, value);
+        SetMotorValues(link.drive);
         storage = std::make_unique<StorageT>(link.comm, 1);
         device.SetStorage(storage.get());
         device.SetOffLine(false);

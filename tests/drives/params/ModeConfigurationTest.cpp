@@ -13,7 +13,7 @@
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaTDrive.h"
 #include "drives/motion/VexaAFollower.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "drives/params/SoltOperMode.h"
 #include "drives/params/SoltPreset.h"
 #include "drives/params/VexaAOperMode.h"

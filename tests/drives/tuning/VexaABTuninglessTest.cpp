@@ -9,7 +9,7 @@
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaABStorage.h"
 #include "drives/models/VexaNDrive.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "drives/tuning/BrennTuning.h"
 #include "drives/tuning/VexaABResonant.h"
 #include "drives/tuning/VexaABTuning.h"

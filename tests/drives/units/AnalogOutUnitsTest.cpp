@@ -6,7 +6,7 @@
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaTDrive.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "drives/units/VexaAScales.h"
 #include "drives/units/VexaAUnitObjects.h"
 #include "framework/model/TzChannelOption.h"

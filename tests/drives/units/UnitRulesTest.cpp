@@ -4,7 +4,7 @@
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNDrive.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "drives/motor/VexaNetworkMotor.h"
 #include "drives/units/UnitObjectSet.h"
 #include "drives/units/UnitRules.h"
@@ -202,7 +202,7 @@ TEST(UnitRulesTest, MeterCurrentFrictionAndInPositionObjects)
 {
     VexaAFactoryScope factory;
     std::unique_ptr<VexaADDrive> drive(factory.Make<VexaADDrive>());
-    VexaAMotor& motor = *drive->GetMotor();
+    TzMotorValues& motor = *drive->GetMotor();
     motor.GetEncoderLines().SetValue(2048);
     EXPECT_NEAR(FactorOf(*drive->GetPositionMeterScale()), 8.192, 1e-12);
     EXPECT_EQ(drive->GetPositionMeterScale()->GetPrecision(), 3);
@@ -227,7 +227,9 @@ TEST(UnitRulesTest, ZeroDivisorsGiveTheBaseFactorAndAScalingError)
     VexaAFactoryScope factory;
     std::unique_ptr<VexaADrive> drive(factory.Make());
     double factor = 0;
-    // A new motor has neither continuous current nor encoder lines.
+    // A motor with neither continuous current nor encoder lines.
+    drive->GetMotor()->GetContinuousCurrent().SetValue(0);
+    drive->GetMotor()->GetEncoderLines().SetValue(0);
     EXPECT_FALSE(drive->GetCurrentScale()->GetScaleFactor(factor));
     EXPECT_DOUBLE_EQ(factor, 1.0);
     EXPECT_FALSE(drive->GetPositionMeterScale()->GetScaleFactor(factor));

@@ -2,7 +2,7 @@
 // and how they go with the drive.
 
 #include "drives/models/VexaADrive.h"
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "drives/units/VexaAScales.h"
 #include "drives/units/VexaAUnitObjects.h"
 #include "framework/model/TzIndexSelection.h"

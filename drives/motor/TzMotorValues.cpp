@@ -1,14 +1,14 @@
-#include "drives/motor/VexaAMotor.h"
+#include "drives/motor/TzMotorValues.h"
 
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzValRangeValidation.h"
 
-VexaAMotor::VexaAMotor()
+TzMotorValues::TzMotorValues()
 {
     SetClass(kClassId);
 }
 
-void VexaAMotor::Init()
+void TzMotorValues::Init()
 {
     TzObject::Init();
     SetClass(kClassId);
@@ -46,7 +46,7 @@ void VexaAMotor::Init()
     AddProperty(&m_motorType);
 }
 
-void VexaAMotor::AddInertiaRatio()
+void TzMotorValues::AddInertiaRatio()
 {
     auto* inertiaRange = new TzValRangeValidation();
     inertiaRange->SetMin(0);
@@ -62,7 +62,7 @@ void VexaAMotor::AddInertiaRatio()
     AddProperty(&m_inertiaRatio);
 }
 
-void VexaAMotor::RefreshFromDrive()
+void TzMotorValues::RefreshFromDrive()
 {
     m_busy = true;
     for (TzAttribute* a : {static_cast<TzAttribute*>(&GetModelAttribute()), static_cast<TzAttribute*>(&GetMotorType()),
