@@ -185,7 +185,7 @@ void TzBodePlotPage::SaveAndSetTestGains()
     for (TzAttribute* attribute : attributes)
         m_saved.push_back(Shown(attribute));
     m_gainsSaved = true;
-    VexaAMotor* motor = SiblingOf<VexaAMotor>(this);
+    TzMotorValues* motor = SiblingOf<TzMotorValues>(this);
     const bool rotary = !motor || motor->GetMotorType().GetValue() == 0;
     const double* test = rotary ? m_record.rotaryGains : m_record.otherGains;
     for (std::size_t i = 0; i < attributes.size(); ++i) {
