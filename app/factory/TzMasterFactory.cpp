@@ -15,8 +15,10 @@
 #include "drives/io/SoltDigIn.h"
 #include "drives/io/SoltDigOut.h"
 #include "drives/io/TzDigInBankGalt.h"
+#include "drives/io/TzDigInGalt.h"
 #include "drives/io/TzDigInFenn.h"
 #include "drives/io/TzDigOutBankGalt.h"
+#include "drives/io/TzDigOutGalt.h"
 #include "drives/io/TzDigOutFenn.h"
 #include "drives/io/BrennAnalog.h"
 #include "drives/io/VexaAAnalog.h"
@@ -651,6 +653,8 @@ void TzMasterFactory::RegisterBuiltClasses()
     for (int fileKind : {5, -159, -184, -197, -198})
         Register<TzFile>(fileKind);
     Register<TzJogGalt>(1);
+    Register<TzDigInGalt>(2);
+    Register<TzDigOutGalt>(3);
     Register<TzScopeGalt>(4);
     Register<TzMoveGalt>(7);
     Register<TzProgram>(8);

@@ -1,7 +1,10 @@
 #pragma once
-// Digital input bank of a Galt drive.
+// Digital input bank of a Galt drive: 16 inputs.
 
-#include "drives/models/LegacyPage.h"
-#include "drives/models/TzDrivePage.h"
+#include "drives/io/GaltPinBank.h"
+#include "drives/io/TzDigInGalt.h"
 
-class TzDigInBankGalt : public TzDrivePage<-190, legacy::kGaltVersion> {};
+class TzDigInBankGalt : public GaltPinBank<-190, TzDigInGalt, 16> {
+public:
+    TzDigInBankGalt() : GaltPinBank("Digital Inputs") {}
+};

@@ -1,7 +1,10 @@
 #pragma once
-// Digital output bank of a Galt drive.
+// Digital output bank of a Galt drive: 8 outputs.
 
-#include "drives/models/LegacyPage.h"
-#include "drives/models/TzDrivePage.h"
+#include "drives/io/GaltPinBank.h"
+#include "drives/io/TzDigOutGalt.h"
 
-class TzDigOutBankGalt : public TzDrivePage<-189, legacy::kGaltVersion> {};
+class TzDigOutBankGalt : public GaltPinBank<-189, TzDigOutGalt, 8> {
+public:
+    TzDigOutBankGalt() : GaltPinBank("Digital Outputs") {}
+};

@@ -2,9 +2,13 @@
 
 #include "app/shell/TzAppMenus.h"
 #include "drives/io/TzDeviceNetNodeMgrGalt.h"
+#include "drives/io/TzDigInNodeMgrGalt.h"
+#include "drives/io/TzDigOutNodeMgrGalt.h"
 #include "drives/models/TzLumeqNodeMgr.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzMenuTable.h"
+
+#include <string>
 
 namespace {
 
@@ -43,4 +47,14 @@ void RegisterGaltMenus()
     TzMenuTable::SetPopup(Node::kMenu, Node::kMenuSub, {M::Title(M::kTitleLumeq), DriveRoot()});
     TzMenuTable::SetPopup(TzDeviceNetNodeMgrGalt::kMenu, TzDeviceNetNodeMgrGalt::kMenuSub,
                           {M::Title(M::kTitleDeviceNetGalt), {M::Command(Node::kProperties)}});
+    using Outputs = TzDigOutNodeMgrGalt;
+    TzMenuTable::SetPopup(TzDigInNodeMgrGalt::kMenu, TzDigInNodeMgrGalt::kMenuSub,
+                          {"DigitalInputs", {M::Command(Node::kProperties)}});
+    std::vector<TzMenuTable::Item> commands;
+    for (int i = 1; i <= 8; ++i)
+        commands.push_back({"Toggle Output " + std::to_string(i), Outputs::ToggleCommand(i)});
+    commands.push_back({"Turn All On", Outputs::kTurnAllOn});
+    commands.push_back({"Turn All Off", Outputs::kTurnAllOff});
+    TzMenuTable::SetPopup(Outputs::kMenu, Outputs::kMenuSub,
+                          {"DigitalOutputs", {M::Command(Node::kProperties), M::SubMenu(M::kTitleCommands, commands)}});
 }

@@ -14,6 +14,13 @@ namespace stored_children {
 void ForEach(TzObject& owner, const char* corruptText, const std::function<void(int classId, int instance)>& attach,
              std::size_t limit)
 {
+    ForEachAt(owner, corruptText, [&](std::size_t, int classId, int instance) { attach(classId, instance); }, limit);
+}
+
+void ForEachAt(TzObject& owner, const char* corruptText,
+               const std::function<void(std::size_t position, int classId, int instance)>& attach,
+               std::size_t limit)
+{
     TzDevice* device = owner.GetDevice();
     auto* db = device ? dynamic_cast<DBStorage*>(device->GetStorage()) : nullptr;
     if (!db || owner.GetInstance() == -1)
@@ -22,7 +29,8 @@ void ForEach(TzObject& owner, const char* corruptText, const std::function<void(
     db->GetChildren(owner.GetClass(), owner.GetInstance(), numbers);
     if (numbers.size() > limit)
         numbers.resize(limit);
-    for (std::int32_t number : numbers) {
+    for (std::size_t position = 0; position < numbers.size(); ++position) {
+        const std::int32_t number = numbers[position];
         int classId = 0;
         int instance = 0;
         bool found = false;
@@ -36,7 +44,7 @@ void ForEach(TzObject& owner, const char* corruptText, const std::function<void(
             db->RemoveChild(owner.GetClass(), owner.GetInstance(), number);
             continue;
         }
-        attach(classId, instance);
+        attach(position, classId, instance);
     }
 }
 

@@ -16,5 +16,10 @@ namespace stored_children {
 // owner, and the next one follows. Only the first `limit` rows are considered.
 void ForEach(TzObject& owner, const char* corruptText, const std::function<void(int classId, int instance)>& attach,
              std::size_t limit = std::numeric_limits<std::size_t>::max());
+// The same, with the row's position among the considered rows (a removed row keeps its
+// position, so the next row gets the next one).
+void ForEachAt(TzObject& owner, const char* corruptText,
+               const std::function<void(std::size_t position, int classId, int instance)>& attach,
+               std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 } // namespace stored_children

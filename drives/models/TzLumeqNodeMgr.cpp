@@ -16,7 +16,9 @@
 #include "drives/io/GaltAnaOutBank.h"
 #include "drives/io/TzDeviceNetNodeMgrGalt.h"
 #include "drives/io/TzDigInBankGalt.h"
+#include "drives/io/TzDigInNodeMgrGalt.h"
 #include "drives/io/TzDigOutBankGalt.h"
+#include "drives/io/TzDigOutNodeMgrGalt.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/LumeqLink.h"
 #include "drives/models/QueuedCommand.h"
@@ -150,13 +152,15 @@ TzNodeMgr* NewChildNode(TzLumeq& root, const std::string& caption, TzTreeItem* i
         return new TzMotorNodeMgrGalt(root.GetMotor(), item, tree);
     if (caption == "Encoders")
         return new TzEncoderNodeMgrGalt(root.GetEncoders(), item, tree);
+    if (caption == "Digital Inputs")
+        return new TzDigInNodeMgrGalt(root.GetDigInBank(), item, tree);
+    if (caption == "Digital Outputs")
+        return new TzDigOutNodeMgrGalt(root.GetDigOutBank(), item, tree);
     const std::pair<const char*, TzObject*> pages[] = {
         {"Motion", static_cast<TzObject*>(root.GetMotion())},
         {"Motor", static_cast<TzObject*>(root.GetMotor())},
         {"Tuning", static_cast<TzObject*>(root.GetAxis())},
         {"Encoders", static_cast<TzObject*>(root.GetEncoders())},
-        {"Digital Inputs", static_cast<TzObject*>(root.GetDigInBank())},
-        {"Digital Outputs", static_cast<TzObject*>(root.GetDigOutBank())},
         {"Analog Inputs", static_cast<TzObject*>(root.GetAnaInBank())},
         {"Analog Outputs", static_cast<TzObject*>(root.GetAnaOutBank())},
         {"Oscilloscope", static_cast<TzObject*>(root.GetScope())},

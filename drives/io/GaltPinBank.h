@@ -1,0 +1,76 @@
+#pragma once
+// A bank of a Galt drive's pins: a fixed array of pin objects that are the bank's children,
+// attached as instances 1 to N on line and through the bank's stored links off line. A pin
+// whose stored name is empty gets its default name ("Input 3"). The exchange file hands the
+// pins out once each, in order, over the bank's life.
+
+#include "drives/models/StoredChildren.h"
+#include "drives/models/TzDrivePage.h"
+#include "framework/model/TzStringAttribute.h"
+
+#include <array>
+
+template <int Id, class Pin, int N>
+class GaltPinBank : public TzDrivePage<Id, 1> {
+public:
+    static constexpr int kPins = N;
+    static constexpr const char* kCorruptText = "Corrupted project database. Data may have been lost.";
+
+    explicit GaltPinBank(const char* name) : m_name(name)
+    {
+        for (Pin*& pin : m_pins) {
+            pin = new Pin;
+            this->AddChild(pin, false);
+        }
+    }
+    void Init() override
+    {
+        TzDrivePage<Id, 1>::Init();
+        this->GetName()->Define(2);
+        this->GetName()->SetValue(m_name);
+        for (int i = 0; i < N; ++i) {
+            m_pins[i]->Init();
+            m_pins[i]->NameAs(i + 1);
+        }
+    }
+    void AttachOnLineChildren() override
+    {
+        for (int i = 0; i < N; ++i) {
+            m_pins[i]->AttachPin(this->GetDevice(), i + 1);
+            m_pins[i]->NameIfEmpty(i + 1);
+        }
+    }
+    // The first N links fill the pins by position; a broken one leaves its pin as it is.
+    void AttachDBChildren() override
+    {
+        stored_children::ForEachAt(
+            *this, kCorruptText,
+            [this](std::size_t position, int, int instance) {
+                m_pins[position]->AttachPin(this->GetDevice(), instance);
+                m_pins[position]->NameIfEmpty(static_cast<int>(position) + 1);
+            },
+            N);
+    }
+    void Copy(TzObject* source, bool) override
+    {
+        auto* other = dynamic_cast<GaltPinBank*>(source);
+        if (!other)
+            return;
+        TzObject::Copy(source, false);
+        for (int i = 0; i < N; ++i)
+            m_pins[i]->Copy(other->m_pins[i], true);
+    }
+    TzObject* GetChild(int classId) override
+    {
+        if (classId != Pin::kClassId || m_requests >= N)
+            return nullptr;
+        return m_pins[m_requests++];
+    }
+
+    Pin* GetPin(int number) const { return number >= 1 && number <= N ? m_pins[number - 1] : nullptr; }
+
+private:
+    const char* m_name;
+    std::array<Pin*, N> m_pins{};
+    int m_requests = 0; // never reset: each pin is handed out once
+};

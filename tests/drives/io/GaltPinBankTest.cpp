@@ -1,0 +1,291 @@
+// The Galt drive's digital input and output banks: the pins' names and rows, the exchange
+// file's hand-out, attaching on line, the output services and "Turn All On/Off", and the
+// output node's rows and menu states.
+
+#include "drives/io/TzDigInBankGalt.h"
+#include "drives/io/TzDigInNodeMgrGalt.h"
+#include "drives/io/TzDigOutBankGalt.h"
+#include "drives/io/TzDigOutNodeMgrGalt.h"
+#include "drives/models/TzLumeq.h"
+#include "drives/models/TzLumeqDevice.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzPropertyGroup.h"
+#include "tests/support/LegacyLineDoubles.h"
+#include "tests/support/MessageRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace tztest;
+
+namespace {
+
+// A Galt line that logs the requests to the pins and the drive's output word.
+class PinLine : public LumeqLine {
+public:
+    PinLine()
+    {
+        service = [this](int classId, int instance, int number, std::optional<Bytes>&) {
+            log.push_back("service " + Key(classId, instance, number));
+            return true;
+        };
+    }
+    bool ReadBool(int c, int i, int a, bool& v) override
+    {
+        Note("read", c, i, a);
+        return LumeqLine::ReadBool(c, i, a, v);
+    }
+    bool ReadLong(int c, int i, int a, std::int32_t& v, int size) override
+    {
+        Note("read", c, i, a);
+        return LumeqLine::ReadLong(c, i, a, v, size);
+    }
+    bool WriteLong(int c, int i, int a, std::int32_t v, int size) override
+    {
+        Note("write", c, i, a, " = " + std::to_string(v));
+        return LumeqLine::WriteLong(c, i, a, v, size);
+    }
+    bool WriteBool(int c, int i, int a, bool v) override
+    {
+        Note("write", c, i, a, v ? " = true" : " = false");
+        return LumeqLine::WriteBool(c, i, a, v);
+    }
+
+    std::vector<std::string> log;
+    bool logging = false;
+
+private:
+    static std::string Key(int c, int i, int a)
+    {
+        return std::to_string(c) + "/" + std::to_string(i) + "/" + std::to_string(a);
+    }
+    void Note(const char* what, int c, int i, int a, const std::string& rest = "")
+    {
+        // Only the pins (classes 2 and 3) and the root's output word matter here.
+        if (logging && (c == 2 || c == 3 || (c == 16 && a == 177)))
+            log.push_back(what + (" " + Key(c, i, a)) + rest);
+    }
+};
+
+class GaltPinBanks : public ::testing::Test {
+protected:
+    // A drive root on line, whose firmware is `version`.
+    TzLumeq& OnLine(std::uint32_t version)
+    {
+        line.Set(1, static_cast<std::int32_t>(version), TzLumeq::kClassId, 1);
+        root = std::make_unique<TzLumeq>();
+        root->Init();
+        device = std::make_unique<TzLumeqDevice>(&line, false);
+        root->AttachDevice(device.get(), 1);
+        line.logging = true;
+        return *root;
+    }
+    void TearDown() override
+    {
+        if (root && device)
+            root->Detach();
+    }
+
+    MessageRecorder boxes;
+    PinLine line;
+    std::unique_ptr<TzLumeqDevice> device;
+    std::unique_ptr<TzLumeq> root;
+};
+
+template <class Bank>
+void CheckNamesAndHandOut(const char* kind, int pins, int pinClass)
+{
+    Bank bank;
+    bank.Init();
+    ASSERT_EQ(bank.kPins, pins);
+    EXPECT_EQ(bank.GetChildren().size(), static_cast<std::size_t>(pins));
+    for (int i = 1; i <= pins; ++i) {
+        SCOPED_TRACE(std::string(kind) + " " + std::to_string(i));
+        auto* pin = bank.GetPin(i);
+        const std::string name = std::string(kind) + " " + std::to_string(i);
+        EXPECT_EQ(pin->GetClass(), pinClass);
+        EXPECT_EQ(pin->GetName()->GetValue(), name);
+        EXPECT_EQ(pin->GetName()->GetName(), name + " Name");
+        EXPECT_EQ(pin->GetName()->GetAttribute(), 2);
+        EXPECT_EQ(pin->Polarity().GetName(), name);
+        EXPECT_EQ(pin->Polarity().GetAsString(), "Active High");
+        EXPECT_EQ(pin->Polarity().GetAttribute(), 129);
+        EXPECT_EQ(pin->State().GetName(), name) << "the state row carries the pin's name";
+        EXPECT_EQ(pin->State().GetAttribute(), 128);
+        EXPECT_FALSE(pin->State().IsWritable());
+    }
+    // A rename renames the state row; an empty name is kept until the pin is attached.
+    bank.GetPin(3)->GetName()->SetValue("Door Switch");
+    EXPECT_EQ(bank.GetPin(3)->State().GetName(), "Door Switch");
+
+    // The exchange file gets each pin once, in order; never another class.
+    EXPECT_EQ(bank.GetChild(pinClass == 2 ? 3 : 2), nullptr);
+    for (int i = 1; i <= pins; ++i)
+        EXPECT_EQ(bank.GetChild(pinClass), bank.GetPin(i)) << i;
+    EXPECT_EQ(bank.GetChild(pinClass), nullptr);
+    EXPECT_EQ(bank.GetChild(pinClass), nullptr) << "the count is never reset";
+}
+
+} // namespace
+
+TEST_F(GaltPinBanks, EveryPinIsNamedAndHandedOutOnce)
+{
+    CheckNamesAndHandOut<TzDigInBankGalt>("Input", 16, 2);
+    CheckNamesAndHandOut<TzDigOutBankGalt>("Output", 8, 3);
+}
+
+TEST_F(GaltPinBanks, ACopyTakesEveryPinAtItsPosition)
+{
+    TzDigOutBankGalt from;
+    from.Init();
+    from.GetPin(2)->GetName()->SetValue("Brake");
+    from.GetPin(8)->Polarity().SetAsString("Active Low");
+    TzDigOutBankGalt to;
+    to.Init();
+    to.Copy(&from, true);
+    EXPECT_EQ(to.GetPin(2)->GetName()->GetValue(), "Brake");
+    EXPECT_EQ(to.GetPin(2)->State().GetName(), "Brake");
+    EXPECT_EQ(to.GetPin(8)->Polarity().GetAsString(), "Active Low");
+    EXPECT_EQ(to.GetPin(1)->GetName()->GetValue(), "Output 1");
+}
+
+TEST_F(GaltPinBanks, OnLineThePinsAreInstancesOneToNAndEmptyNamesGetTheirDefault)
+{
+    auto* stale = std::make_unique<TzLumeq>().release();
+    stale->Init();
+    // Off line (never attached) the outputs' services stay disabled.
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_FALSE(stale->GetDigOutBank()->GetPin(i)->OnCommand().GetEnabled());
+        EXPECT_FALSE(stale->GetDigOutBank()->GetPin(i)->OffCommand().GetEnabled());
+        EXPECT_EQ(stale->GetDigOutBank()->GetPin(i)->GetCommands().size(), 2u);
+    }
+    delete stale;
+
+    line.objects[{2, 5}][2] = std::string();
+    line.objects[{3, 4}][2] = std::string("Pump");
+    TzLumeq& drive = OnLine(5);
+    for (int i = 1; i <= 16; ++i)
+        EXPECT_EQ(drive.GetDigInBank()->GetPin(i)->GetInstance(), i);
+    for (int i = 1; i <= 8; ++i) {
+        TzDigOutGalt* pin = drive.GetDigOutBank()->GetPin(i);
+        EXPECT_EQ(pin->GetInstance(), i);
+        EXPECT_TRUE(pin->OnCommand().GetEnabled()) << i;
+        EXPECT_TRUE(pin->OffCommand().GetEnabled()) << i;
+    }
+    // The names as the drive holds them after attaching; an empty one gets its default.
+    EXPECT_EQ(drive.GetDigInBank()->GetPin(5)->GetName()->GetValue(), "Input 5");
+    TzDigOutGalt* fourth = drive.GetDigOutBank()->GetPin(4);
+    EXPECT_EQ(fourth->GetName()->GetValue(), "Pump");
+    EXPECT_EQ(fourth->State().GetName(), "Pump");
+}
+
+TEST_F(GaltPinBanks, ToggleReadsTheStateThenSwitchesTheOtherWay)
+{
+    TzLumeq& drive = OnLine(5);
+    TzDigOutNodeMgrGalt node(drive.GetDigOutBank(), nullptr, nullptr);
+    for (bool on : {true, false}) {
+        line.Set(128, on ? 1 : 0, 3, 3);
+        line.log.clear();
+        node.DoCommand(TzDigOutNodeMgrGalt::ToggleCommand(3));
+        EXPECT_EQ(line.log, (std::vector<std::string>{"read 3/3/128", on ? "service 3/3/129" : "service 3/3/128"}))
+            << (on ? "on" : "off");
+    }
+}
+
+TEST_F(GaltPinBanks, TurnAllWritesTheOutputWordWhereTheFirmwareHasIt)
+{
+    struct Case {
+        std::uint32_t version;
+        unsigned command;
+        std::int32_t word;
+        std::vector<std::string> requests;
+    };
+    std::vector<std::string> eachOn, eachOff;
+    for (int i = 1; i <= 8; ++i) {
+        eachOn.push_back("service 3/" + std::to_string(i) + "/128");
+        eachOff.push_back("service 3/" + std::to_string(i) + "/129");
+    }
+    const Case cases[] = {
+        {5, TzDigOutNodeMgrGalt::kTurnAllOn, 0x1203, {"read 16/1/177", "write 16/1/177 = 4863"}},   // 0x12FF
+        {5, TzDigOutNodeMgrGalt::kTurnAllOff, 0x12F3, {"read 16/1/177", "write 16/1/177 = 4608"}},  // 0x1200
+        {4, TzDigOutNodeMgrGalt::kTurnAllOn, 0, eachOn},
+        {4, TzDigOutNodeMgrGalt::kTurnAllOff, 0, eachOff},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("firmware " + std::to_string(c.version) + ", command " + std::to_string(c.command));
+        if (root && device)
+            root->Detach();
+        line.logging = false;
+        line.Set(177, c.word, TzLumeq::kClassId, 1);
+        TzLumeq& drive = OnLine(c.version);
+        TzDigOutNodeMgrGalt node(drive.GetDigOutBank(), nullptr, nullptr);
+        line.log.clear();
+        node.DoCommand(c.command);
+        EXPECT_EQ(line.log, c.requests);
+    }
+}
+
+TEST_F(GaltPinBanks, TheOutputNodeListsPinsAndCommandsAndOffersThemOnlyOnLine)
+{
+    TzLumeq offLine;
+    offLine.Init();
+    TzDigOutNodeMgrGalt node(offLine.GetDigOutBank(), nullptr, nullptr);
+    node.SetupNode();
+    EXPECT_EQ(node.GetIconID(), 19713);
+    EXPECT_EQ(node.GetHelpTopic(), 1022u);
+    EXPECT_EQ(node.GetPropsHelpTopic(), 1048u);
+    EXPECT_EQ(node.GetTitleFormat(), "%s - Digital Outputs");
+    TzPropertyGroup& properties = *node.GetProperties();
+    EXPECT_EQ(properties.GetName(), "Digital Outputs");
+    ASSERT_EQ(properties.GetProperties().size(), 8u);
+    EXPECT_EQ(properties.GetProperties()[7]->GetName(), "Output 8 Name");
+    ASSERT_EQ(properties.GetGroups().size(), 1u);
+    const TzPropertyGroup& polarities = *properties.GetGroups()[0];
+    EXPECT_EQ(polarities.GetName(), "Polarities");
+    EXPECT_TRUE(polarities.IsCollapsed());
+    ASSERT_EQ(polarities.GetProperties().size(), 8u);
+    EXPECT_EQ(polarities.GetProperties()[0]->GetName(), "Output 1");
+    ASSERT_EQ(node.GetStatuses()->GetProperties().size(), 8u);
+    EXPECT_EQ(node.GetStatuses()->GetProperties()[2]->GetName(), "Output 3");
+
+    TzNodeMgr::RowList rows;
+    node.BuildCommandRows(rows);
+    std::vector<std::pair<std::string, unsigned>> commands;
+    for (TzGridRow* row : rows) {
+        if (auto* command = dynamic_cast<TzCommandRow*>(row))
+            commands.emplace_back(command->GetText(), command->GetCommand());
+        delete row;
+    }
+    std::vector<std::pair<std::string, unsigned>> expected;
+    for (unsigned i = 1; i <= 8; ++i)
+        expected.emplace_back("Toggle Output " + std::to_string(i), 32799u + i);
+    expected.emplace_back("Turn All On", 32865u);
+    expected.emplace_back("Turn All Off", 32867u);
+    EXPECT_EQ(commands, expected);
+
+    // Off line the menu entries are greyed and running one sends nothing.
+    for (unsigned command : {32800u, 32807u, 32865u, 32867u}) {
+        TzCmdUI ui;
+        EXPECT_TRUE(node.OnCmdMsg(command, &ui));
+        EXPECT_FALSE(ui.enabled) << command;
+    }
+    TzLumeq& drive = OnLine(5);
+    TzDigOutNodeMgrGalt onLine(drive.GetDigOutBank(), nullptr, nullptr);
+    TzCmdUI ui;
+    EXPECT_TRUE(onLine.OnCmdMsg(32865u, &ui));
+    EXPECT_TRUE(ui.enabled);
+
+    TzDigInNodeMgrGalt inputs(drive.GetDigInBank(), nullptr, nullptr);
+    inputs.SetupNode();
+    EXPECT_EQ(inputs.GetIconID(), 19721);
+    EXPECT_EQ(inputs.GetHelpTopic(), 1021u);
+    EXPECT_EQ(inputs.GetPropsHelpTopic(), 1047u);
+    EXPECT_EQ(inputs.GetProperties()->GetProperties().size(), 16u);
+    EXPECT_EQ(inputs.GetProperties()->GetGroups()[0]->GetProperties().size(), 16u);
+    EXPECT_EQ(inputs.GetStatuses()->GetProperties().size(), 16u);
+}
