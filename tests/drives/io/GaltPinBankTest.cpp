@@ -2,6 +2,7 @@
 // file's hand-out, attaching on line, the output services and "Turn All On/Off", and the
 // output node's rows and menu states.
 
+#include "app/factory/TzMasterFactory.h"
 #include "drives/io/TzDigInBankGalt.h"
 #include "drives/io/TzDigInNodeMgrGalt.h"
 #include "drives/io/TzDigOutBankGalt.h"
@@ -14,9 +15,11 @@
 #include "framework/views/TzPropertyGroup.h"
 #include "tests/support/LegacyLineDoubles.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/OffLineFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,6 +155,53 @@ TEST_F(GaltPinBanks, ACopyTakesEveryPinAtItsPosition)
     EXPECT_EQ(to.GetPin(2)->State().GetName(), "Brake");
     EXPECT_EQ(to.GetPin(8)->Polarity().GetAsString(), "Active Low");
     EXPECT_EQ(to.GetPin(1)->GetName()->GetValue(), "Output 1");
+}
+
+TEST_F(GaltPinBanks, OffLineTheFirstSixteenLinksFillThePinsByPositionAndABrokenOneIsDropped)
+{
+    TzMasterFactory factory;
+    TzObject::SetFactory(&factory);
+    {
+        OffLineFile file;
+        auto* stored = new TzDigInBankGalt;
+        stored->Init();
+        for (int i = 1; i <= 16; ++i)
+            stored->GetPin(i)->GetName()->SetValue("Stored " + std::to_string(i));
+        stored->GetPin(16)->GetName()->SetValue("");
+        file.Add(stored);
+        // Links: pin 1, a link to nothing, pins 2 to 16 (17 links in all).
+        DBStorage& db = file.Db();
+        const int bank = stored->GetInstance();
+        std::vector<int> rows;
+        for (int i = 1; i <= 16; ++i) {
+            int row = 0;
+            ASSERT_TRUE(db.FindInstance(TzDigInGalt::kClassId, stored->GetPin(i)->GetInstance(), row));
+            ASSERT_TRUE(db.RemoveChild(TzDigInBankGalt::kClassId, bank, row));
+            rows.push_back(row);
+        }
+        ASSERT_TRUE(db.AddChild(TzDigInBankGalt::kClassId, bank, rows[0]));
+        ASSERT_TRUE(db.AddChild(TzDigInBankGalt::kClassId, bank, 99999));
+        for (std::size_t k = 1; k < rows.size(); ++k)
+            ASSERT_TRUE(db.AddChild(TzDigInBankGalt::kClassId, bank, rows[k]));
+
+        TzKestFolder& root = file.SaveAndReopen();
+        ASSERT_EQ(root.GetChildren().size(), 1u);
+        auto* read = dynamic_cast<TzDigInBankGalt*>(root.GetChildren().front());
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Corrupted project database. Data may have been lost."});
+        EXPECT_EQ(read->GetPin(1)->GetName()->GetValue(), "Stored 1");
+        EXPECT_EQ(read->GetPin(2)->GetName()->GetValue(), "Input 2") << "the broken link's pin keeps its defaults";
+        for (int i = 3; i <= 16; ++i)
+            EXPECT_EQ(read->GetPin(i)->GetName()->GetValue(), "Stored " + std::to_string(i - 1)) << i;
+        std::vector<std::int32_t> links;
+        file.Db().GetChildren(TzDigInBankGalt::kClassId, read->GetInstance(), links);
+        EXPECT_EQ(std::count(links.begin(), links.end(), 99999), 0) << "the broken link is removed";
+        // The pin left without a stored object is stored anew with its defaults.
+        int row = 0;
+        EXPECT_GT(read->GetPin(2)->GetInstance(), 0);
+        EXPECT_TRUE(file.Db().FindInstance(TzDigInGalt::kClassId, read->GetPin(2)->GetInstance(), row));
+    }
+    TzObject::SetFactory(nullptr);
 }
 
 TEST_F(GaltPinBanks, OnLineThePinsAreInstancesOneToNAndEmptyNamesGetTheirDefault)
