@@ -4,11 +4,13 @@
 // whose stored name is empty gets its default name ("Input 3"). The exchange file hands the
 // pins out once each, in order, over the bank's life.
 
+#include "drives/io/GaltPin.h"
 #include "drives/models/StoredChildren.h"
 #include "drives/models/TzDrivePage.h"
 #include "framework/model/TzStringAttribute.h"
 
 #include <array>
+#include <vector>
 
 template <int Id, class Pin, int N>
 class GaltPinBank : public TzDrivePage<Id, 1> {
@@ -68,6 +70,8 @@ public:
     }
 
     Pin* GetPin(int number) const { return number >= 1 && number <= N ? m_pins[number - 1] : nullptr; }
+    // The pins in order, as the bank's node lists them.
+    std::vector<GaltPin*> Pins() const { return {m_pins.begin(), m_pins.end()}; }
 
 private:
     const char* m_name;

@@ -12,9 +12,6 @@ void TzDigInNodeMgrGalt::SetupNode()
 {
     if (!m_pBank)
         return;
-    std::vector<GaltPin*> pins;
-    for (int i = 1; i <= TzDigInBankGalt::kPins; ++i)
-        pins.push_back(m_pBank->GetPin(i));
     galt_pins::SetUp(*this, {"%s - Digital Inputs", "Digital Inputs", kMenu, kMenuSub, 19721, 1021, 1047}, m_pBank,
-                     pins);
+                     m_pBank->Pins());
 }

@@ -25,11 +25,8 @@ void TzDigOutNodeMgrGalt::SetupNode()
 {
     if (!m_pBank)
         return;
-    std::vector<GaltPin*> pins;
-    for (int i = 1; i <= TzDigOutBankGalt::kPins; ++i)
-        pins.push_back(m_pBank->GetPin(i));
     galt_pins::SetUp(*this, {"%s - Digital Outputs", "Digital Outputs", kMenu, kMenuSub, 19713, 1022, 1048}, m_pBank,
-                     pins);
+                     m_pBank->Pins());
     SetHasCommands(true);
 }
 
