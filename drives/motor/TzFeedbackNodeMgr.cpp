@@ -7,6 +7,7 @@
 #include "drives/service/VexaAnalogFaults.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "drives/motor/FeedbackWait.h"
+#include "drives/motor/MotorReport.h"
 #include "drives/motor/TzEncoderPage.h"
 #include "drives/motor/TzMotorPage.h"
 #include "drives/motor/TzSetupObject.h"
@@ -132,18 +133,8 @@ bool TzFeedbackNodeMgr::CanClose(CSizableChildFrame* frame)
 void TzFeedbackNodeMgr::Report(std::string& text)
 {
     if (dynamic_cast<TzMotorPage*>(Page())) {
-        // The motor data lie in the status sub-groups: each one's block, one step in.
-        std::string block;
-        if (BuildReportBlock(GetProperties(), block))
-            text += block;
-        s_Indent = static_cast<short>(s_Indent + 3);
-        for (const auto& group : GetStatuses()->GetGroups()) {
-            block.clear();
-            if (BuildReportBlock(group.get(), block))
-                text += block;
-        }
-        s_Indent = static_cast<short>(s_Indent - 3);
-        text += "\r\n";
+        motor_report::Append(*this, text,
+                             [this](TzPropertyGroup* group, std::string& block) { return BuildReportBlock(group, block); });
         return;
     }
     if (m_feedback.report) {

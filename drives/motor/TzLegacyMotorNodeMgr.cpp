@@ -1,5 +1,7 @@
 #include "drives/motor/TzLegacyMotorNodeMgr.h"
 
+#include "drives/motor/MotorReport.h"
+
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzCommandTarget.h"
@@ -65,16 +67,6 @@ void TzLegacyMotorNodeMgr::OnRefreshData()
 
 void TzLegacyMotorNodeMgr::Report(std::string& text)
 {
-    // As the analog drives' motor nodes report: the motor data lie in the sub-groups.
-    std::string block;
-    if (BuildReportBlock(GetProperties(), block))
-        text += block;
-    s_Indent = static_cast<short>(s_Indent + 3);
-    for (const auto& group : GetStatuses()->GetGroups()) {
-        block.clear();
-        if (BuildReportBlock(group.get(), block))
-            text += block;
-    }
-    s_Indent = static_cast<short>(s_Indent - 3);
-    text += "\r\n";
+    motor_report::Append(*this, text,
+                         [this](TzPropertyGroup* group, std::string& block) { return BuildReportBlock(group, block); });
 }
