@@ -1,5 +1,6 @@
 #include "drives/io/TzDigOutNodeMgrFenn.h"
 
+#include "app/shell/TzGlobalDataMgr.h"
 #include "drives/io/TzDigOutFenn.h"
 #include "drives/io/TzDigitalIONodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
@@ -22,6 +23,11 @@
 namespace {
 
 constexpr unsigned kButtonControl = 52514;
+
+bool StartUpDone()
+{
+    return TzGlobalDataMgr::Exists() && TzGlobalDataMgr::Instance()->m_bShowPanes != 0;
+}
 
 } // namespace
 
@@ -122,15 +128,20 @@ void TzDigOutNodeMgrFenn::ShowOverrideWindow()
     if (!drive)
         return;
     TzWaitCursor wait;
-    TzPropertiesView::s_bCreateStatusPane = true;
-    TzPropertiesView::s_bCreateServicesPane = true;
+    const bool offLine = !drive_node::IsOnLine(*this);
+    // Until start-up has finished, an off-line window gets the mode rows alone.
+    const bool panes = !offLine || StartUpDone();
+    TzPropertiesView::s_bCreateStatusPane = panes;
+    TzPropertiesView::s_bCreateServicesPane = panes;
     TzModelDoc* document = drive_node::OpenPropertiesDocument();
     auto* view = document ? dynamic_cast<TzPropertiesView*>(document->GetFirstView()) : nullptr;
-    if (!view)
+    if (!view) {
+        TzPropertiesView::s_bCreateStatusPane = true;
+        TzPropertiesView::s_bCreateServicesPane = true;
         return;
+    }
     AddPropsView(view, kOverrideIcon, "%s - Override Outputs", drive->GetName());
     m_pOverrideView = view; // observed as one of the node's views
-    const bool offLine = !drive_node::IsOnLine(*this);
     CSizableChildFrame* frame = document->GetFrames().empty() ? nullptr : document->GetFrames().front();
     if (frame) {
         frame->SetController(this);
@@ -147,7 +158,7 @@ void TzDigOutNodeMgrFenn::ShowOverrideWindow()
         }
         grid->UpdateRows();
     }
-    if (TzServicesGrid* services = view->GetServicesGrid()) {
+    if (TzServicesGrid* services = panes ? view->GetServicesGrid() : nullptr) {
         const char* const toggles[] = {"Toggle Output 1", "Toggle Output 2", "Toggle Output 3", "Toggle Output 4",
                                        "Toggle Relay"};
         for (int k = 0; k < TzDigOutFenn::kOutputs; ++k)
@@ -156,7 +167,7 @@ void TzDigOutNodeMgrFenn::ShowOverrideWindow()
         services->GetRows().push_back(new TzCommandRow("Turn All Off", kTurnAllOff, this, kButtonControl));
         services->UpdateRows();
     }
-    if (TzPropertiesGrid* status = view->GetStatusGrid()) {
+    if (TzPropertiesGrid* status = panes ? view->GetStatusGrid() : nullptr) {
         status->SetOffLine(offLine);
         for (int k = 0; k < TzDigOutFenn::kOutputs; ++k)
             status->GetRows().push_back(new TzBoolRow(&page->GetState(k), nullptr));

@@ -2,7 +2,8 @@
 // The tree node of a Fenn drive's digital-output page: the five output functions and the
 // brake delays, the output states, its report, and the override window ("Override
 // Outputs ..."): one mode row per output, toggles and "Turn All On/Off" for the forced
-// levels, the output states. However the window goes, every output returns to "Normal".
+// levels, the output states (an off-line drive's window shows its mode rows alone until
+// start-up has finished). However the window goes, every output returns to "Normal".
 
 #include "drives/models/TzPageNodeMgr.h"
 

@@ -2,6 +2,7 @@
 // family, firmware and edition (also of a drive stored in a ".tdb" and opened again), the
 // states, the VexaT Modbus lines, and the monitor tree's digital groups.
 
+#include "app/shell/TzGlobalDataMgr.h"
 #include "drives/io/DigitalIOMenus.h"
 #include "drives/io/DigitalIONodes.h"
 #include "framework/views/TzCommandTarget.h"
@@ -54,11 +55,15 @@
 #include "framework/model/TzLongBitField.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCommandRow.h"
+#include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "tests/app/online/RootNodeFixture.h"
 #include "tests/support/TempDir.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <gtest/gtest.h>
 
@@ -457,13 +462,32 @@ TEST_F(DigitalIONodes, TheFennOverrideWindowForcesOutputsUntilItCloses)
     EXPECT_NE(report.find("      Output 2:\r\n         Ready\r\n"), std::string::npos) << report;
     EXPECT_NE(report.find("      Relay:\r\n         Unassigned\r\n"), std::string::npos) << report;
 
+    // Before start-up has finished, the window of an off-line drive has its mode rows alone.
+    int index = 0;
+    TzGlobalDataMgr::Instance()->m_bShowPanes = 0;
     node->DoCommand(TzDigOutNodeMgrFenn::kOverrideOutputs);
     TzPropertiesView* view = node->GetOverrideView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetParamGrid()->GetRows().size(), 5u);
+    EXPECT_EQ(view->GetServicesGrid(), nullptr);
+    EXPECT_EQ(view->GetStatusGrid(), nullptr);
+    ASSERT_TRUE(node->FindIcon(TzDigOutNodeMgrFenn::kOverrideIcon, index));
+    node->GetPropsFrame(index)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(node->FindIcon(TzDigOutNodeMgrFenn::kOverrideIcon, index)) << "the window went";
+    EXPECT_TRUE(TzPropertiesView::s_bCreateStatusPane && TzPropertiesView::s_bCreateServicesPane)
+        << "the next view gets its panes";
+
+    TzGlobalDataMgr::Instance()->m_bShowPanes = 1;
+    node->DoCommand(TzDigOutNodeMgrFenn::kOverrideOutputs);
+    view = node->GetOverrideView();
     ASSERT_NE(view, nullptr);
     node->DoCommand(TzDigOutNodeMgrFenn::kOverrideOutputs);
     EXPECT_EQ(node->GetOverrideView(), view) << "one window";
     ASSERT_NE(view->GetServicesGrid(), nullptr);
     EXPECT_EQ(view->GetServicesGrid()->GetRows().size(), 7u);
+    ASSERT_NE(view->GetStatusGrid(), nullptr);
+    EXPECT_EQ(view->GetStatusGrid()->GetRows().size(), 5u);
 
     page.GetState(0).SetValue(true);
     page.GetModeControl(0).SetValue(true);
@@ -479,7 +503,6 @@ TEST_F(DigitalIONodes, TheFennOverrideWindowForcesOutputsUntilItCloses)
         EXPECT_FALSE(page.GetOverrideState(k).GetValue()) << k;
 
     page.GetModeControl(3).SetValue(true);
-    int index = 0;
     ASSERT_TRUE(node->FindIcon(TzDigOutNodeMgrFenn::kOverrideIcon, index));
     ASSERT_TRUE(node->CanClose(node->GetPropsFrame(index)));
     EXPECT_EQ(node->GetOverrideView(), nullptr);
