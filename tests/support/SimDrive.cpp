@@ -730,6 +730,8 @@ std::string SimKestDrive::Respond(const std::string& frame)
         flagged[2] = Hex(static_cast<unsigned>(digit + 8));
         return KestFrame(flagged + Hex(static_cast<unsigned>(code) >> 4) + Hex(static_cast<unsigned>(code)));
     }
+    if (request.size() > 4 && (request[3] == '1' || request[3] == '3'))
+        KeepWrite(request);
     auto found = m_values.find(request);
     if (found != m_values.end())
         return KestFrame(head + found->second);
@@ -740,6 +742,27 @@ std::string SimKestDrive::Respond(const std::string& frame)
         return KestFrame(flagged + "09");
     }
     return KestFrame(head);
+}
+
+void SimKestDrive::KeepWrite(const std::string& request)
+{
+    // The read of the same parameter whose index (if any) begins the written digits.
+    const std::string read = request.substr(0, 3) + '0';
+    const std::string written = request.substr(4);
+    std::string target;
+    std::size_t indexDigits = 0;
+    for (const auto& [key, value] : m_values) {
+        if (key.rfind(read, 0) != 0)
+            continue;
+        const std::string index = key.substr(read.size());
+        if (written.size() > index.size() && written.rfind(index, 0) == 0 &&
+            (target.empty() || index.size() > indexDigits)) {
+            target = key;
+            indexDigits = index.size();
+        }
+    }
+    if (!target.empty())
+        m_values[target] = written.substr(indexDigits);
 }
 
 SimGaltDrive::SimGaltDrive(unsigned char station, Handler handler)

@@ -222,7 +222,9 @@ SimDrive::Responder SimAxesResponder(std::vector<SimAsciiDrive*> axes);
 // A Fenn drive of the Kest protocol for SimDrive's responder: a request found in the table
 // ("0020", "002005": parameter, function, index) gets its value; any other read (function
 // 0) is refused as an invalid parameter (code 9), any other request (a write or a drive
-// function) is acknowledged with an empty reply. The node check "0010" is answered.
+// function) is acknowledged with an empty reply; a write (function 1 or 3) of a value the
+// table holds replaces it ("0441" "0100" makes "0440" read "0100"; "0693" "00" "80000000"
+// makes "069000" read "80000000"). The node check "0010" is answered.
 // Refusals queued for the next frames and silence take precedence; frames for another
 // node go unanswered. Requests() holds every request text (after the node digits).
 class SimKestDrive {
@@ -241,6 +243,8 @@ public:
     void ClearRequests();
 
 private:
+    void KeepWrite(const std::string& request);
+
     int m_node;
     mutable std::mutex m_mutex;
     std::map<std::string, std::string> m_values;

@@ -1,0 +1,351 @@
+// Tavrin as a user meets the digital pins of the legacy drives on a line: a simulated Galt
+// drive (DF1 on a pseudo-terminal) shows its named inputs and outputs, its "Digital
+// Outputs" menu toggles an output and turns all on, a pin renamed in the properties view
+// renames its status row and reaches the drive, and the drive copied into a saved ".tdb"
+// comes back with the names and without its commands; a simulated Fenn drive (Kest) forces
+// an output from the override window and lets it go when the window closes.
+
+#include "app/online/TzOnLine.h"
+#include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "comm/DF1Master.h"
+#include "drives/io/TzDigInBankGalt.h"
+#include "drives/io/TzDigOutBankGalt.h"
+#include "drives/io/TzDigOutFenn.h"
+#include "drives/io/TzDigOutNodeMgrFenn.h"
+#include "drives/models/TzDrive.h"
+#include "drives/models/TzLumeq.h"
+#include "drives/models/TzLumeqNodeMgr.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzComboBox.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzServicesGrid.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/shell/GridTestSupport.h"
+#include "tests/app/shell/MenuTestSupport.h"
+#include "tests/app/shell/ShellTestSupport.h"
+#include "tests/support/SimGaltObjects.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace tztest;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class App : public TzMorvaneApp {
+public:
+    void StartFirstScan() override {}
+};
+
+class TavrinLegacyIO : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        InstallWithMotorDatabase(m_install);
+    }
+    void TearDown() override
+    {
+        if (m_app) {
+            if (m_app->HasOnLine())
+                m_app->GetOnLine().Shutdown();
+            m_app->ExitInstance();
+        }
+        m_app.reset();
+        if (m_line)
+            m_line->SetResponder({});
+        ShellTest::TearDown();
+    }
+
+    // The program with `framing` on "COM3", a new database open; the drive at `node`
+    // scanned as `scanType`.
+    TzObject* StartAndScan(SimFraming framing, SimDrive::Responder responder, int node, int scanType)
+    {
+        m_line = std::make_unique<SimDrive>(framing);
+        m_line->SetResponder(std::move(responder));
+        SetUserValue(TzMorvaneApp::kPortMapSection, "COM3", m_line->Path());
+        m_app = std::make_unique<App>();
+        if (!m_app->InitInstance({"Tavrin"}))
+            return nullptr;
+        m_app->OnFileNew();
+        m_app->SetPortName("COM3");
+        m_app->SetResponseTimeout(150);
+        TzOnLine& online = m_app->GetOnLine();
+        online.Init();
+        DF1Master::Timeouts timeouts;
+        timeouts.messageTotal = 2000;
+        timeouts.messageResponse = 100;
+        timeouts.checkResponse = 100;
+        DF1Master::Instance()->SetTimeouts(timeouts);
+        TzObject* attached = nullptr;
+        std::string message;
+        EXPECT_EQ(online.ScanNode(node, attached, message, scanType), TzOnLine::NoRemark) << message;
+        return attached;
+    }
+    // The tree item of the node showing `object`, under the item (the whole tree: null).
+    QTreeWidgetItem* ItemOf(TzObject* object, QTreeWidgetItem* under = nullptr) const
+    {
+        TzWorkspaceView* tree = m_app->GetWorkspaceView();
+        const int count = under ? under->childCount() : tree->topLevelItemCount();
+        for (int i = 0; i < count; ++i) {
+            QTreeWidgetItem* item = under ? under->child(i) : tree->topLevelItem(i);
+            TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
+            if (node && node->GetObject() == object)
+                return item;
+            if (QTreeWidgetItem* found = ItemOf(object, item))
+                return found;
+        }
+        return nullptr;
+    }
+    // The item's registered context menu as lines.
+    Strings MenuOf(QTreeWidgetItem* item)
+    {
+        TzWorkspaceView* tree = m_app->GetWorkspaceView();
+        tree->setCurrentItem(item);
+        QMenu* menu = tree->PrepareContextMenu(item);
+        return menu ? Lines(menu) : Strings{};
+    }
+    // The enabled entry of the item's context menu with that text, chosen.
+    bool Choose(QTreeWidgetItem* item, const std::string& text)
+    {
+        TzWorkspaceView* tree = m_app->GetWorkspaceView();
+        tree->setCurrentItem(item);
+        QMenu* menu = tree->PrepareContextMenu(item);
+        for (QAction* action : menu ? CommandActions(menu) : std::vector<QAction*>{})
+            if (action->text().toStdString() == text && action->isEnabled())
+                return tree->RouteCommand(action->data().toUInt());
+        return false;
+    }
+    // Types the text into the row's value cell and leaves the cell.
+    static bool Type(TzPropertiesGrid& grid, int row, const std::string& text)
+    {
+        if (row < 0 || !grid.SetCurrentCell(row, TzAttributeRow::kValueCol) || !grid.StartEditing())
+            return false;
+        grid.SetControlText(text);
+        return grid.SetCurrentCell(row + 1, TzAttributeRow::kValueCol);
+    }
+    // Picks the entry of that text in the row's drop-down list.
+    static bool Pick(TzPropertiesGrid& grid, int row, const std::string& text)
+    {
+        if (row < 0 || !grid.SetCurrentCell(row, TzAttributeRow::kValueCol) || !grid.StartEditing())
+            return false;
+        auto* combo = dynamic_cast<TzComboBox*>(grid.GetControl());
+        const int position = combo ? combo->findText(QString::fromStdString(text)) : -1;
+        if (position < 0)
+            return false;
+        combo->setCurrentIndex(position);
+        emit combo->activated(position);
+        return true;
+    }
+
+    TempDir m_install;
+    std::string m_saveAs;
+    DialogDriver m_driver{[this](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
+            files->selectFile(QString::fromStdString(m_saveAs));
+            return static_cast<int>(QDialog::Accepted);
+        }
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    }};
+    std::unique_ptr<SimDrive> m_line;
+    std::unique_ptr<App> m_app;
+};
+
+struct TavrinGaltPins : TavrinLegacyIO {
+    static constexpr int kRoot = TzLumeq::kClassId;
+    static constexpr int kInput = 2;
+    static constexpr int kOutput = 3;
+
+    TavrinGaltPins()
+    {
+        m_objects.SetLong(kRoot, 1, 1, 5);  // firmware with the output word
+        m_objects.SetLong(kRoot, 1, 177, 0x1200);
+        for (int i = 1; i <= 16; ++i)
+            m_objects.SetLong(kInput, i, 1, 2);
+        for (int i = 1; i <= 8; ++i)
+            m_objects.SetLong(kOutput, i, 1, 2);
+        m_objects.SetText(kInput, 2, 2, "Limit Switch");
+        m_objects.SetText(kOutput, 4, 2, "Pump");
+        m_objects.SetLong(kOutput, 3, 128, 1);  // output 3 is on
+        m_drive.SetHandler(m_objects.Handler());
+    }
+
+    SimGaltObjects m_objects;
+    SimGaltDrive m_drive;
+};
+
+struct TavrinFennOutputs : TavrinLegacyIO {
+    TavrinFennOutputs()
+    {
+        m_drive.SetValue("0020", "0133");      // firmware 1.51
+        m_drive.SetValue("1790", "01");
+        m_drive.SetValue("0000", "00000002");  // product type: without indexing
+        m_drive.SetValue("0440", "0000");      // no output forced
+        m_drive.SetValue("0770", "0001");      // output 1 is on
+    }
+
+    // The frames of parameter 0x044 the drive received.
+    Strings OverrideFrames() const
+    {
+        Strings frames;
+        for (const std::string& frame : m_line->Frames())
+            if (frame.rfind(":01044", 0) == 0)
+                frames.push_back(frame);
+        return frames;
+    }
+
+    SimKestDrive m_drive{1};
+};
+
+} // namespace
+
+TEST_F(TavrinGaltPins, PinsAreNamedToggledAndTurnedOnAndComeBackFromTheSavedFile)
+{
+    auto* drive = dynamic_cast<TzLumeq*>(
+        StartAndScan(SimFraming::Df1, m_drive.Responder(), 1, TzOnLine::kGaltScanType));
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    TzDigInBankGalt& inputs = *drive->GetDigInBank();
+    TzDigOutBankGalt& outputs = *drive->GetDigOutBank();
+
+    // The pins are the drive's instances 1 to 16 and 1 to 8; an empty name gets its default.
+    for (int i = 1; i <= 16; ++i)
+        EXPECT_EQ(inputs.GetPin(i)->GetInstance(), i);
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(outputs.GetPin(i)->GetInstance(), i);
+    EXPECT_EQ(inputs.GetPin(2)->GetName()->GetValue(), "Limit Switch");
+    EXPECT_EQ(inputs.GetPin(5)->GetName()->GetValue(), "Input 5");
+    EXPECT_EQ(outputs.GetPin(4)->GetName()->GetValue(), "Pump");
+    EXPECT_EQ(outputs.GetPin(4)->State().GetName(), "Pump");
+
+    QTreeWidgetItem* outputsItem = ItemOf(&outputs);
+    ASSERT_NE(outputsItem, nullptr);
+    EXPECT_EQ(outputsItem->text(0), "Digital Outputs");
+    Strings menu = {"Properties..."};
+    for (int i = 1; i <= 8; ++i)
+        menu.push_back("Commands>Toggle Output " + std::to_string(i));
+    menu.push_back("Commands>Turn All On");
+    menu.push_back("Commands>Turn All Off");
+    EXPECT_EQ(MenuOf(outputsItem), menu);
+
+    // Toggle Output 3 reads the output's state, then switches it the other way.
+    m_objects.ClearLog();
+    ASSERT_TRUE(Choose(outputsItem, "Toggle Output 3"));
+    ASSERT_TRUE(Choose(outputsItem, "Toggle Output 3"));
+    EXPECT_EQ(m_objects.Log({kOutput}),
+              (Strings{"read 3/3/128", "service 3/3/129", "read 3/3/128", "service 3/3/128"}));
+    // Turn All On: one read and one write of the drive's output word.
+    m_objects.ClearLog();
+    ASSERT_TRUE(Choose(outputsItem, "Turn All On"));
+    EXPECT_EQ(m_objects.Log({kRoot, kOutput}), (Strings{"read 16/1/177", "write 16/1/177 = 4863"}));  // 0x12FF
+
+    // A name typed in the properties view reaches the drive and names the status row.
+    QTreeWidgetItem* inputsItem = ItemOf(&inputs);
+    ASSERT_NE(inputsItem, nullptr);
+    EXPECT_EQ(MenuOf(inputsItem), Strings{"Properties..."});
+    TzNodeMgr* inputsNode = TzWorkspaceView::NodeMgrOf(inputsItem);
+    inputsNode->DoDefaultAction();
+    TzPropertiesView* view = inputsNode->GetPropsView();
+    ASSERT_NE(view, nullptr);
+    TzPropertiesGrid& grid = *view->GetParamGrid();
+    EXPECT_EQ(RowOf(grid, "Input 1 Name"), 1) << "the view opens at the first pin";
+    m_objects.ClearLog();
+    ASSERT_TRUE(Type(grid, RowOf(grid, "Input 1 Name"), "Door Switch"));
+    EXPECT_EQ(m_objects.Log({kInput}), Strings{"write 2/1/2 = 'Door Switch'"});
+    EXPECT_EQ(m_objects.GetText(kInput, 1, 2), "Door Switch");
+    ASSERT_NE(view->GetStatusGrid(), nullptr);
+    EXPECT_GT(RowOf(*view->GetStatusGrid(), "Door Switch"), 0);
+    EXPECT_GT(RowOf(*view->GetStatusGrid(), "Limit Switch"), 0);
+
+    // Copied into a saved file and opened again: the names, and no command off line.
+    QTreeWidgetItem* driveItem = ItemOf(drive);
+    ASSERT_NE(driveItem, nullptr);
+    m_saveAs = m_install.File("Galt pins.tdb");
+    ASSERT_TRUE(TzWorkspaceView::NodeMgrOf(driveItem)->OnCmdMsg(TzLumeqNodeMgr::kCopyToOffLineAndSave, nullptr));
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    m_app->GetOnLine().Shutdown();
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->GetChildren().size(), 1u);
+    auto* stored = dynamic_cast<TzLumeq*>(root->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetDigInBank()->GetPin(1)->GetName()->GetValue(), "Door Switch");
+    EXPECT_EQ(stored->GetDigInBank()->GetPin(2)->GetName()->GetValue(), "Limit Switch");
+    EXPECT_EQ(stored->GetDigInBank()->GetPin(5)->GetName()->GetValue(), "Input 5");
+    EXPECT_EQ(stored->GetDigOutBank()->GetPin(4)->GetName()->GetValue(), "Pump");
+    EXPECT_EQ(stored->GetDigOutBank()->GetPin(4)->State().GetName(), "Pump");
+    QTreeWidgetItem* storedOutputs = ItemOf(stored->GetDigOutBank());
+    ASSERT_NE(storedOutputs, nullptr);
+    Strings greyed = {"Properties..."};
+    for (std::size_t k = 1; k < menu.size(); ++k)
+        greyed.push_back("Commands>(" + menu[k].substr(std::string("Commands>").size()) + ")");
+    EXPECT_EQ(MenuOf(storedOutputs), greyed);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+}
+
+TEST_F(TavrinFennOutputs, TheOverrideWindowForcesAnOutputAtItsStateAndLetsAllGoWhenItCloses)
+{
+    auto* drive = dynamic_cast<TzDrive*>(StartAndScan(SimFraming::Kest, m_drive.Responder(), 1,
+                                                      TzOnLine::kFennScanType));
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    // The parameters the simulated drive does not hold were refused while it was read.
+    m_messages.Clear();
+    TzDigOutFenn& page = *drive->GetDigOut();
+    QTreeWidgetItem* outputsItem = ItemOf(&page);
+    ASSERT_NE(outputsItem, nullptr);
+    EXPECT_EQ(MenuOf(outputsItem), (Strings{"Properties...", "Commands>Override Outputs ..."}));
+    auto* node = dynamic_cast<TzDigOutNodeMgrFenn*>(TzWorkspaceView::NodeMgrOf(outputsItem));
+    ASSERT_NE(node, nullptr);
+
+    // One window, on line with its toggles and the output states.
+    ASSERT_TRUE(Choose(outputsItem, "Override Outputs ..."));
+    TzPropertiesView* view = node->GetOverrideView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Choose(outputsItem, "Override Outputs ..."));
+    EXPECT_EQ(node->GetOverrideView(), view);
+    ASSERT_NE(view->GetServicesGrid(), nullptr);
+    EXPECT_EQ(view->GetServicesGrid()->GetRows().size(), 7u);
+    ASSERT_NE(view->GetStatusGrid(), nullptr);
+    page.GetState(0).Refresh(true);  // as the status pane reads it
+    ASSERT_TRUE(page.GetState(0).GetValue());
+
+    // Output 1 to "Override": the forced level takes the output's state, then the mode.
+    m_line->ClearLog();
+    TzPropertiesGrid& grid = *view->GetParamGrid();
+    ASSERT_TRUE(Pick(grid, RowOf(grid, "Output 1 Mode"), "Override"));
+    EXPECT_EQ(OverrideFrames(), (Strings{":010440D7\r", ":010441010015\r", ":010440D7\r", ":010441010114\r"}));
+    EXPECT_EQ(page.GetOverrideState(0).GetAsString(), "On");
+    // Output 3, which is off, is forced too.
+    m_line->ClearLog();
+    ASSERT_TRUE(Pick(grid, RowOf(grid, "Output 3 Mode"), "Override"));
+    ASSERT_FALSE(OverrideFrames().empty());
+    EXPECT_EQ(OverrideFrames().back(), KestFrame("0104410105"));
+
+    // Closing the window puts every output back to "Normal"; the forced levels stay.
+    m_line->ClearLog();
+    int index = 0;
+    ASSERT_TRUE(node->FindIcon(TzDigOutNodeMgrFenn::kOverrideIcon, index));
+    node->GetPropsFrame(index)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(node->GetOverrideView(), nullptr);
+    for (int k = 0; k < TzDigOutFenn::kOutputs; ++k)
+        EXPECT_EQ(page.GetOverrideMode(k).GetAsString(), "Normal") << k;
+    const Strings frames = OverrideFrames();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back(), KestFrame("0104410100"));
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+}
