@@ -3,8 +3,10 @@
 #include "drives/io/GaltPinNode.h"
 #include "drives/io/TzDigOutBankGalt.h"
 #include "drives/models/TzLumeq.h"
+#include "framework/model/TzCommand.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzMsgBox.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzCommandTarget.h"
 
@@ -66,6 +68,12 @@ void TzDigOutNodeMgrGalt::DoCommand(unsigned commandId)
 {
     if (!m_pBank)
         return;
+    // The command rows stay in an off-line drive's view; there they would only rewrite the
+    // stored output word, so they say why nothing happens, once.
+    if (!IsDriveOnLine()) {
+        TzMsgBox().Show(TzCommand::kOffLineMessage);
+        return;
+    }
     if (commandId == kTurnAllOn || commandId == kTurnAllOff) {
         SetAll(commandId == kTurnAllOn);
         return;

@@ -688,6 +688,22 @@ void SimKestDrive::Refuse(std::initializer_list<int> codes)
     m_refusals.insert(m_refusals.end(), codes);
 }
 
+void SimKestDrive::RefuseRequests(const std::string& start, int code)
+{
+    std::lock_guard lock(m_mutex);
+    m_refusedStart = start;
+    m_refusedCode = code;
+}
+
+// The reply header with the refusal flag (8 added to the function digit) and the code.
+std::string SimKestDrive::Refusal(const std::string& head, int code)
+{
+    std::string flagged = head;
+    const int digit = static_cast<int>(std::strtol(flagged.substr(2, 1).c_str(), nullptr, 16));
+    flagged[2] = Hex(static_cast<unsigned>(digit + 8));
+    return KestFrame(flagged + Hex(static_cast<unsigned>(code) >> 4) + Hex(static_cast<unsigned>(code)));
+}
+
 void SimKestDrive::SetSilent(int frames)
 {
     std::lock_guard lock(m_mutex);
@@ -725,22 +741,17 @@ std::string SimKestDrive::Respond(const std::string& frame)
     if (!m_refusals.empty()) {
         const int code = m_refusals.front();
         m_refusals.pop_front();
-        std::string flagged = head;
-        const int digit = static_cast<int>(std::strtol(flagged.substr(2, 1).c_str(), nullptr, 16));
-        flagged[2] = Hex(static_cast<unsigned>(digit + 8));
-        return KestFrame(flagged + Hex(static_cast<unsigned>(code) >> 4) + Hex(static_cast<unsigned>(code)));
+        return Refusal(head, code);
     }
+    if (!m_refusedStart.empty() && request.rfind(m_refusedStart, 0) == 0)
+        return Refusal(head, m_refusedCode);
     if (request.size() > 4 && (request[3] == '1' || request[3] == '3'))
         KeepWrite(request);
     auto found = m_values.find(request);
     if (found != m_values.end())
         return KestFrame(head + found->second);
-    if (request.size() >= 4 && request[3] == '0') {
-        std::string flagged = head;
-        const int digit = static_cast<int>(std::strtol(flagged.substr(2, 1).c_str(), nullptr, 16));
-        flagged[2] = Hex(static_cast<unsigned>(digit + 8));
-        return KestFrame(flagged + "09");
-    }
+    if (request.size() >= 4 && request[3] == '0')
+        return Refusal(head, 9);
     return KestFrame(head);
 }
 

@@ -237,6 +237,9 @@ public:
     void SetValue(const std::string& request, const std::string& value);
     // The next frames are refused with these drive error codes (two digits each).
     void Refuse(std::initializer_list<int> codes);
+    // Every request that begins with the text ("0441": the writes of parameter 0x044 with
+    // function 1) is refused with the code, until the text is set empty.
+    void RefuseRequests(const std::string& start, int code);
     // The next frames go unanswered (-1: until SetSilent(0)).
     void SetSilent(int frames);
     std::vector<std::string> Requests() const;
@@ -244,11 +247,14 @@ public:
 
 private:
     void KeepWrite(const std::string& request);
+    static std::string Refusal(const std::string& head, int code);
 
     int m_node;
     mutable std::mutex m_mutex;
     std::map<std::string, std::string> m_values;
     std::deque<int> m_refusals;
+    std::string m_refusedStart;
+    int m_refusedCode = 0;
     int m_silent = 0;
     std::vector<std::string> m_requests;
 };

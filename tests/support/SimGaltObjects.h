@@ -8,6 +8,7 @@
 // "service 3/3/129".
 
 #include "tests/support/SimDrive.h"
+#include "tests/support/SimGaltPrograms.h"
 
 #include <cstdint>
 #include <map>
@@ -28,13 +29,7 @@ public:
         return [this](const std::string& request) { return Answer(request); };
     }
 
-    static std::string Long(std::int32_t value)
-    {
-        std::string bytes;
-        for (int k = 0; k < 4; ++k)
-            bytes += static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * k)) & 0xFF);
-        return bytes;
-    }
+    static std::string Long(std::int32_t value) { return SimGaltPrograms::Long(value); }
 
     void SetLong(int classId, int instance, int attribute, std::int32_t value)
     {

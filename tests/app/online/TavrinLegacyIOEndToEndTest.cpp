@@ -5,6 +5,7 @@
 // comes back with the names and without its commands; a simulated Fenn drive (Kest) forces
 // an output from the override window and lets it go when the window closes.
 
+#include "app/online/CCommWarningHistory.h"
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -13,10 +14,12 @@
 #include "drives/io/TzDigInBankGalt.h"
 #include "drives/io/TzDigOutBankGalt.h"
 #include "drives/io/TzDigOutFenn.h"
+#include "drives/io/TzDigOutNodeMgrGalt.h"
 #include "drives/io/TzDigOutNodeMgrFenn.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzLumeq.h"
 #include "drives/models/TzLumeqNodeMgr.h"
+#include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzComboBox.h"
@@ -294,6 +297,19 @@ TEST_F(TavrinGaltPins, PinsAreNamedToggledAndTurnedOnAndComeBackFromTheSavedFile
     for (std::size_t k = 1; k < menu.size(); ++k)
         greyed.push_back("Commands>(" + menu[k].substr(std::string("Commands>").size()) + ")");
     EXPECT_EQ(MenuOf(storedOutputs), greyed);
+    // The command rows stay, but off line they change nothing in the file and say why.
+    auto* storedWord = dynamic_cast<TzLongAttribute*>(stored->Find("Digital Output State"));
+    ASSERT_NE(storedWord, nullptr);
+    storedWord->Refresh(true);
+    const std::int32_t word = storedWord->GetInternalValue();
+    auto* storedNode = dynamic_cast<TzDigOutNodeMgrGalt*>(TzWorkspaceView::NodeMgrOf(storedOutputs));
+    ASSERT_NE(storedNode, nullptr);
+    m_messages.Clear();
+    storedNode->DoCommand(TzDigOutNodeMgrGalt::kTurnAllOff);
+    storedWord->Refresh(true);
+    EXPECT_EQ(storedWord->GetInternalValue(), word);
+    EXPECT_EQ(m_messages.Texts(), Strings{"The Drive is Offline."});
+    m_messages.Clear();
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
 }
 
@@ -348,4 +364,32 @@ TEST_F(TavrinFennOutputs, TheOverrideWindowForcesAnOutputAtItsStateAndLetsAllGoW
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.back(), KestFrame("0104410100"));
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+}
+
+TEST_F(TavrinFennOutputs, AnOverrideTheDriveRefusesToEndIsReported)
+{
+    auto* drive = dynamic_cast<TzDrive*>(StartAndScan(SimFraming::Kest, m_drive.Responder(), 1,
+                                                      TzOnLine::kFennScanType));
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    TzDigOutFenn& page = *drive->GetDigOut();
+    auto* node = dynamic_cast<TzDigOutNodeMgrFenn*>(TzWorkspaceView::NodeMgrOf(ItemOf(&page)));
+    ASSERT_NE(node, nullptr);
+    node->DoCommand(TzDigOutNodeMgrFenn::kOverrideOutputs);
+    ASSERT_NE(node->GetOverrideView(), nullptr);
+    TzPropertiesGrid& grid = *node->GetOverrideView()->GetParamGrid();
+    ASSERT_TRUE(Pick(grid, RowOf(grid, "Output 2 Mode"), "Override"));
+    ASSERT_EQ(page.GetOverrideMode(1).GetAsString(), "Override");
+
+    m_drive.RefuseRequests("0441", 2);
+    int index = 0;
+    ASSERT_TRUE(node->FindIcon(TzDigOutNodeMgrFenn::kOverrideIcon, index));
+    node->GetPropsFrame(index)->close();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(node->GetOverrideView(), nullptr);
+    EXPECT_EQ(page.GetOverrideMode(1).GetAsString(), "Override") << "the drive still forces the output";
+    const QStringList warnings = m_app->GetCommWarnHistory()->Lines();
+    ASSERT_FALSE(warnings.isEmpty());
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("Output 2 Mode"))) << warnings.front().toStdString();
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("Command Not Available"))) << warnings.front().toStdString();
 }
