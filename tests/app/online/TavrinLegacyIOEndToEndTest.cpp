@@ -1,9 +1,10 @@
 // Tavrin as a user meets the digital pins of the legacy drives on a line: a simulated Galt
 // drive (DF1 on a pseudo-terminal) shows its named inputs and outputs, its "Digital
-// Outputs" menu toggles an output and turns all on, a pin renamed in the properties view
-// renames its status row and reaches the drive, and the drive copied into a saved ".tdb"
-// comes back with the names and without its commands; a simulated Fenn drive (Kest) forces
-// an output from the override window and lets it go when the window closes.
+// Outputs" menu toggles an output and turns all on (through the output word, or output by
+// output on older firmware), a pin renamed in the properties view renames its status row
+// and reaches the drive, and the drive copied into a saved ".tdb" comes back with the names
+// and without its commands; a simulated Fenn drive (Kest) forces an output from the
+// override window and lets it go when the window closes, or says so when the drive refuses.
 
 #include "app/online/CCommWarningHistory.h"
 #include "app/online/TzOnLine.h"
@@ -392,4 +393,24 @@ TEST_F(TavrinFennOutputs, AnOverrideTheDriveRefusesToEndIsReported)
     ASSERT_FALSE(warnings.isEmpty());
     EXPECT_TRUE(warnings.front().contains(QStringLiteral("Output 2 Mode"))) << warnings.front().toStdString();
     EXPECT_TRUE(warnings.front().contains(QStringLiteral("Command Not Available"))) << warnings.front().toStdString();
+}
+
+TEST_F(TavrinGaltPins, WithoutTheOutputWordTurnAllSwitchesEachOutputByItsService)
+{
+    m_objects.SetLong(kRoot, 1, 1, 4);  // firmware before the output word
+    auto* drive = dynamic_cast<TzLumeq*>(
+        StartAndScan(SimFraming::Df1, m_drive.Responder(), 1, TzOnLine::kGaltScanType));
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* outputsItem = ItemOf(drive->GetDigOutBank());
+    ASSERT_NE(outputsItem, nullptr);
+    for (const auto& [command, service] : {std::pair{"Turn All On", 128}, std::pair{"Turn All Off", 129}}) {
+        Strings expected;
+        for (int i = 1; i <= 8; ++i)
+            expected.push_back("service 3/" + std::to_string(i) + "/" + std::to_string(service));
+        m_objects.ClearLog();
+        ASSERT_TRUE(Choose(outputsItem, command));
+        EXPECT_EQ(m_objects.Log({kRoot, kOutput}), expected) << command;
+    }
+    EXPECT_EQ(m_objects.GetLong(kOutput, 3, 128), 0) << "the drive's outputs are off";
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
 }
