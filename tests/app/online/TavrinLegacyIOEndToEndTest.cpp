@@ -414,3 +414,24 @@ TEST_F(TavrinGaltPins, WithoutTheOutputWordTurnAllSwitchesEachOutputByItsService
     EXPECT_EQ(m_objects.GetLong(kOutput, 3, 128), 0) << "the drive's outputs are off";
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
 }
+
+TEST_F(TavrinFennOutputs, QuittingWithTheOverrideWindowOpenLetsTheOutputsGo)
+{
+    auto* drive = dynamic_cast<TzDrive*>(StartAndScan(SimFraming::Kest, m_drive.Responder(), 1,
+                                                      TzOnLine::kFennScanType));
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    auto* node = dynamic_cast<TzDigOutNodeMgrFenn*>(TzWorkspaceView::NodeMgrOf(ItemOf(drive->GetDigOut())));
+    ASSERT_NE(node, nullptr);
+    node->DoCommand(TzDigOutNodeMgrFenn::kOverrideOutputs);
+    ASSERT_NE(node->GetOverrideView(), nullptr);
+    TzPropertiesGrid& grid = *node->GetOverrideView()->GetParamGrid();
+    ASSERT_TRUE(Pick(grid, RowOf(grid, "Relay Mode"), "Override"));
+    ASSERT_EQ(OverrideFrames().back(), KestFrame("0104410010"));
+
+    m_line->ClearLog();
+    m_app->ExitInstance();
+    m_app.reset();
+    const Strings frames = OverrideFrames();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back(), KestFrame("0104410000"));
+}
