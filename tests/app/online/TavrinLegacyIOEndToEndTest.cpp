@@ -13,6 +13,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "comm/DF1Master.h"
 #include "drives/io/TzDigInBankGalt.h"
+#include "drives/io/TzDigInFenn.h"
 #include "drives/io/TzDigOutBankGalt.h"
 #include "drives/io/TzDigOutFenn.h"
 #include "drives/io/TzDigOutNodeMgrGalt.h"
@@ -21,8 +22,10 @@
 #include "drives/models/TzLumeq.h"
 #include "drives/models/TzLumeqNodeMgr.h"
 #include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzLongBitField.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzCheckListComboBox.h"
 #include "framework/views/TzComboBox.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzServicesGrid.h"
@@ -30,6 +33,7 @@
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
+#include "platform/MessageBox.h"
 #include "tests/support/SimGaltObjects.h"
 
 #include <QAction>
@@ -191,14 +195,18 @@ struct TavrinGaltPins : TavrinLegacyIO {
     SimGaltDrive m_drive;
 };
 
-struct TavrinFennOutputs : TavrinLegacyIO {
-    TavrinFennOutputs()
+struct TavrinFennLine : TavrinLegacyIO {
+    TavrinFennLine()
     {
         m_drive.SetValue("0020", "0133");      // firmware 1.51
         m_drive.SetValue("1790", "01");
         m_drive.SetValue("0000", "00000002");  // product type: without indexing
         m_drive.SetValue("0440", "0000");      // no output forced
         m_drive.SetValue("0770", "0001");      // output 1 is on
+        m_drive.SetValue("0760", "0000");      // the input states
+        m_drive.SetValue("069000", "80000000"); // input 1: Drive Enable
+        for (const char* input : {"069001", "069002", "069003", "069004", "069005", "069006", "069007"})
+            m_drive.SetValue(input, "00000000");
     }
 
     // The frames of parameter 0x044 the drive received.
@@ -314,7 +322,7 @@ TEST_F(TavrinGaltPins, PinsAreNamedToggledAndTurnedOnAndComeBackFromTheSavedFile
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
 }
 
-TEST_F(TavrinFennOutputs, TheOverrideWindowForcesAnOutputAtItsStateAndLetsAllGoWhenItCloses)
+TEST_F(TavrinFennLine, TheOverrideWindowForcesAnOutputAtItsStateAndLetsAllGoWhenItCloses)
 {
     auto* drive = dynamic_cast<TzDrive*>(StartAndScan(SimFraming::Kest, m_drive.Responder(), 1,
                                                       TzOnLine::kFennScanType));
@@ -367,7 +375,7 @@ TEST_F(TavrinFennOutputs, TheOverrideWindowForcesAnOutputAtItsStateAndLetsAllGoW
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
 }
 
-TEST_F(TavrinFennOutputs, AnOverrideTheDriveRefusesToEndIsReported)
+TEST_F(TavrinFennLine, AnOverrideTheDriveRefusesToEndIsReported)
 {
     auto* drive = dynamic_cast<TzDrive*>(StartAndScan(SimFraming::Kest, m_drive.Responder(), 1,
                                                       TzOnLine::kFennScanType));
@@ -415,7 +423,7 @@ TEST_F(TavrinGaltPins, WithoutTheOutputWordTurnAllSwitchesEachOutputByItsService
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
 }
 
-TEST_F(TavrinFennOutputs, QuittingWithTheOverrideWindowOpenLetsTheOutputsGo)
+TEST_F(TavrinFennLine, QuittingWithTheOverrideWindowOpenLetsTheOutputsGo)
 {
     auto* drive = dynamic_cast<TzDrive*>(StartAndScan(SimFraming::Kest, m_drive.Responder(), 1,
                                                       TzOnLine::kFennScanType));
@@ -434,4 +442,78 @@ TEST_F(TavrinFennOutputs, QuittingWithTheOverrideWindowOpenLetsTheOutputsGo)
     const Strings frames = OverrideFrames();
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.back(), KestFrame("0104410000"));
+}
+
+TEST_F(TavrinFennLine, TheInputsOfferResetDriveByFirmwareAndAskBeforeDriveEnableGoes)
+{
+    m_drive.SetValue("0020", "010D");  // firmware 68869 (0x10D05)
+    m_drive.SetValue("1790", "05");
+    auto* older = dynamic_cast<TzDrive*>(StartAndScan(SimFraming::Kest, m_drive.Responder(), 1,
+                                                      TzOnLine::kFennScanType));
+    ASSERT_NE(older, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(older->GetVersion(), 68869u);
+    const auto resetText = [](TzLongBitField& input) {
+        return input.GetIndexedString(input.GetIndex(TzDigInFenn::kResetDrive));
+    };
+    for (int n = 1; n <= TzDigInFenn::kInputs; ++n)
+        EXPECT_EQ(resetText(older->GetDigIn()->GetInput(n)), "Not Supported (Reset Drive)") << n;
+
+    m_drive.SetValue("1790", "06");  // 68870
+    TzObject* attached = nullptr;
+    std::string message;
+    ASSERT_EQ(m_app->GetOnLine().ScanNode(1, attached, message, TzOnLine::kFennScanType), TzOnLine::NoRemark);
+    auto* drive = dynamic_cast<TzDrive*>(attached);
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(drive->GetVersion(), 68870u);
+    TzDigInFenn& page = *drive->GetDigIn();
+    for (int n = 1; n <= TzDigInFenn::kInputs; ++n)
+        EXPECT_EQ(resetText(page.GetInput(n)), "Reset Drive") << n;
+    m_messages.Clear();
+
+    // Input 1's check list in the "Digital Inputs" view: clearing Drive Enable asks first.
+    QTreeWidgetItem* inputsItem = ItemOf(&page);
+    ASSERT_NE(inputsItem, nullptr);
+    EXPECT_EQ(MenuOf(inputsItem), Strings{"Properties..."});
+    TzNodeMgr* inputs = TzWorkspaceView::NodeMgrOf(inputsItem);
+    inputs->DoDefaultAction();
+    ASSERT_NE(inputs->GetPropsView(), nullptr);
+    TzPropertiesGrid& grid = *inputs->GetPropsView()->GetParamGrid();
+    const int row = RowOf(grid, "Input 1");
+    ASSERT_EQ(row, 1);
+    const int driveEnable = page.GetInput(1).GetIndex(TzDigInFenn::kDriveEnable) - 1;  // "Unassigned" has no box
+    const std::string question = "Removing \"Drive Enable\" from selections. If this is the only input with this\n"
+                                 "selection, this will cause the drive to ALWAYS be hardware enabled.";
+    const auto inputWrites = [this] {
+        Strings writes;
+        for (const std::string& frame : m_line->Frames())
+            if (frame.rfind(":010693", 0) == 0)
+                writes.push_back(frame);
+        return writes;
+    };
+
+    // The row's open check list, with Drive Enable ticked.
+    const auto openList = [&]() -> TzCheckListComboBox* {
+        if (!grid.SetCurrentCell(row, TzAttributeRow::kValueCol) || !grid.StartEditing())
+            return nullptr;
+        auto* list = dynamic_cast<TzCheckListComboBox*>(grid.GetControl());
+        return list && list->IsEntryChecked(driveEnable) ? list : nullptr;
+    };
+
+    m_line->ClearLog();
+    m_messages.Answer(platform::MsgAnswer::kCancel);
+    TzCheckListComboBox* list = openList();
+    ASSERT_NE(list, nullptr);
+    list->SetEntryChecked(driveEnable, false);
+    EXPECT_EQ(m_messages.Texts(), (Strings{question, "Input 1: Changes cancelled"}));
+    EXPECT_TRUE(inputWrites().empty()) << ::testing::PrintToString(inputWrites());
+    EXPECT_EQ(page.GetInput(1).GetValue(), static_cast<std::int32_t>(TzDigInFenn::kDriveEnable));
+
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kOk);
+    list = openList();
+    ASSERT_NE(list, nullptr) << "Cancel ticked Drive Enable again";
+    list->SetEntryChecked(driveEnable, false);
+    EXPECT_EQ(m_messages.Texts(), Strings{question});
+    EXPECT_EQ(inputWrites(), Strings{KestFrame("0106930000000000")});
+    EXPECT_EQ(page.GetInput(1).GetValue(), 0);
 }
