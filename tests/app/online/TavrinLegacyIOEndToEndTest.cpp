@@ -181,6 +181,7 @@ struct TavrinGaltPins : TavrinLegacyIO {
     {
         m_objects.SetLong(kRoot, 1, 1, 5);  // firmware with the output word
         m_objects.SetLong(kRoot, 1, 177, 0x1200);
+        // Pins of version 2, which have the polarity.
         for (int i = 1; i <= 16; ++i)
             m_objects.SetLong(kInput, i, 1, 2);
         for (int i = 1; i <= 8; ++i)
