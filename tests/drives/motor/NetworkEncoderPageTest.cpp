@@ -288,13 +288,7 @@ TEST(NetworkEncoderNodes, TheResetFromMenuAndRowAndProgramEncoderReachTheDrive)
     TempDir dir;
     NetworkOnLine<VexaNBDrive, VexaNBStorage, VexaNBDevice> on{VexaNBComm::Instance(), "1305", 522};
     on.link.drive.AddUntilDone("ETC");
-    on.link.drive.AddAcknowledged("SVROF");
-    for (int i = 0; i < 80; ++i)
-        for (int byte = 0; byte < 256; ++byte) {
-            char data[16];
-            std::snprintf(data, sizeof data, "SED%04X%04X", i, byte);
-            on.link.drive.AddAcknowledged(data);
-        }
+    AcknowledgeEncoderWrites(on.link.drive);
     TzEncoderPage& encoder = EncoderOf(*on.drive);
     TzFeedbackNodeMgr node(&encoder, nullptr, nullptr, *feedback_node::RecordOf("VexaNBEncoderNodeMgr"));
     node.SetupNode();
@@ -313,9 +307,8 @@ TEST(NetworkEncoderNodes, TheResetFromMenuAndRowAndProgramEncoderReachTheDrive)
             EXPECT_TRUE(node.OnCmdMsg(42837, nullptr));
         else
             node.DoCommand(42837);
-        const std::vector<std::string> frames = sent("ETC");
-        ASSERT_FALSE(frames.empty()) << menu;
-        EXPECT_EQ(frames.front(), "ETC10") << menu;
+        // "ETC10", then the polls until the drive answers "TOK".
+        EXPECT_EQ(sent("ETC"), (std::vector<std::string>{"ETC10", "ETC"})) << menu;
         EXPECT_TRUE(on.boxes.Texts().empty()) << ::testing::PrintToString(on.boxes.Texts());
     }
 
