@@ -391,10 +391,10 @@ void VexaNetworkDrive::Copy(TzObject* source, bool)
         FindCommand("SF1")->Execute(true);
         m_resetAfterCopy = true;
     }
-    // A VexaA or Brenn drive: the digital and tuning pages take its settings by their own
-    // rules; the tuningless page takes none of a Brenn drive's.
+    // A VexaA or Brenn drive: the digital, tuning and encoder pages take its settings by
+    // their own rules; the tuningless page takes none of a Brenn drive's.
     if (source && (source->GetClass() == kVexaADriveClass || source->GetClass() == kBrennDriveClass)) {
-        for (Page kind : {Page::DigIn, Page::DigOut, Page::Tuning, Page::Resonant, Page::Tuningless}) {
+        for (Page kind : {Page::DigIn, Page::DigOut, Page::Tuning, Page::Resonant, Page::Tuningless, Page::Encoder}) {
             if (kind == Page::Tuningless && source->GetClass() == kBrennDriveClass)
                 continue;
             if (TzObject* page = GetPage(kind); page && !CopyCancelled())

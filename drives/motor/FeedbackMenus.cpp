@@ -31,7 +31,8 @@ struct FamilyMenu {
     unsigned menu;
     unsigned absoluteReset;
 };
-constexpr FamilyMenu kFamilies[] = {{500, 42801}, {61500, 61530}, {370, 42531}, {450, 42702}};
+constexpr FamilyMenu kFamilies[] = {{500, 42801}, {61500, 61530}, {370, 42531}, {450, 42702},
+                                    {515, 6004},  {513, 42837},   {61564, 61596}};
 
 } // namespace
 
@@ -48,9 +49,6 @@ void RegisterFeedbackMenus()
             {"Encoders",
              {Entry(kProperties, "Properties..."), Commands({Entry(family.absoluteReset, "Absolute Encoder Reset")})}});
     }
-    // The Motor pop-up of the families whose other pop-ups come with their own pages.
-    for (unsigned menu : {515u, 513u, 61564u})
-        motorPopup(menu);
     // The legacy drives' motor pages: Fenn (with and without the SERCOS option) and Galt.
     const Item properties = Entry(kProperties, "Properties...");
     TzMenuTable::SetPopup(

@@ -1,7 +1,7 @@
 // The node records of the motor and feedback pages of the Vexa drives: the Motor node of
 // every family; of the VexaAB and VexaAD drives also the "Linear Motor Setup", "3rd Party
 // Rotary Motor Setup" and "Fully Closed System" branches with their pages, and the
-// "Encoders" node.
+// "Encoders" node; the "Encoders" nodes of the VexaA, VexaT, VexaNV, VexaNB and VexaND drives.
 
 #include "drives/motor/TzFeedbackNodeMgr.h"
 
@@ -594,6 +594,51 @@ constexpr Command kEncoderCommandsA[] = {
 constexpr Command kEncoderCommandsT[] = {
     {42702, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
 
+// The network pages: the drive's touch probe and gear ratio settings below the page's own
+// (VexaNV also shows the touch probe composite itself); Reset, Save and Program Encoder
+// as on the analog pages.
+constexpr Entry kEncoderTopNV[] = {{Own, "Encoder Output Forward Direction"},
+                                   {Own, "Encoder Output Ratio"},
+                                   {Own, "Encoder Backup Battery"},
+                                   {Own, "Absolute Single Turn Reset"},
+                                   {Own, "Absolute Feedback Transfer Type"},
+                                   {Source::Drive, "Touch Probe Function"}};
+constexpr Entry kTouchProbe1[] = {{Source::Drive, "Touch Probe 1 Enable"},
+                                  {Source::Drive, "Touch Probe 1 Trigger Event Mode"},
+                                  {Source::Drive, "Touch probe 1 Source"},
+                                  {Source::Drive, "Sampling at Positive Edge of Touch Probe 1"},
+                                  {Source::Drive, "Sampling at Negative Edge of Touch Probe 1"}};
+constexpr Entry kTouchProbe2[] = {{Source::Drive, "Touch Probe 2 Enable"},
+                                  {Source::Drive, "Touch Probe 2 Trigger Event Mode"},
+                                  {Source::Drive, "Touch probe 2 Source"},
+                                  {Source::Drive, "Sampling at Positive Edge of Touch Probe 2"},
+                                  {Source::Drive, "Sampling at Negative Edge of Touch Probe 2"}};
+constexpr Entry kTouchProbeDigits[] = {{Source::Drive, "Enable Touch Probe"},
+                                       {Source::Drive, "Touch Probe Mode"},
+                                       {Source::Drive, "Touch Probe Source"},
+                                       {Source::Drive, "Touch Probe Edge"}};
+constexpr Entry kGearRatio[] = {{Source::Drive, "Gear Ratio Change"}, {Source::Drive, "1st Gear Ratio"}};
+constexpr Group kEncoderPropertiesNV[] = {{0, nullptr, false, kEncoderTopNV},
+                                          {40312, "Touch Probe 1", false, kTouchProbe1},
+                                          {40318, "Touch Probe 2", false, kTouchProbe2},
+                                          {45614, "Gear Ratio", false, kGearRatio}};
+constexpr Group kEncoderPropertiesNB[] = {{0, nullptr, false, kEncoderTop},
+                                          {40312, "Touch Probe 1", true, kTouchProbe1},
+                                          {40318, "Touch Probe 2", true, kTouchProbe2},
+                                          {45614, "Gear Ratio", false, kGearRatio}};
+constexpr Group kEncoderPropertiesND[] = {{0, nullptr, false, kEncoderTop},
+                                          {0, "Touch Probe", false, kTouchProbeDigits},
+                                          {45614, "Gear Ratio", false, kGearRatio}};
+constexpr CommandRow kEncoderRowsNV[] = {{4833, "Absolute Encoder Reset", 6004}, {4810, "Save Parameters", 6003}};
+constexpr CommandRow kEncoderRowsNB[] = {{4833, "Absolute Encoder Reset", 42837}, {4810, "Save Parameters", 42836}};
+constexpr CommandRow kEncoderRowsND[] = {{4833, "Absolute Encoder Reset", 61596}, {4810, "Save Parameters", 61595}};
+constexpr Command kEncoderCommandsNV[] = {
+    {6004, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
+constexpr Command kEncoderCommandsNB[] = {
+    {42837, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
+constexpr Command kEncoderCommandsND[] = {
+    {61596, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
+
 NodeRecord Node(unsigned menu, int subMenu, int titleId, const char* title, std::uint16_t icon, unsigned help,
                 unsigned propsHelp, std::span<const Group> properties, const char* rootName,
                 std::span<const Group> status, const char* statusName, std::span<const CommandRow> rows,
@@ -609,6 +654,13 @@ NodeRecord Node(unsigned menu, int subMenu, int titleId, const char* title, std:
 NodeRecord Gated(NodeRecord record)
 {
     record.firmwareGates = true;
+    return record;
+}
+
+// "Enable Drive" and "Disable All" greyed while the node is active.
+NodeRecord Greyed(NodeRecord record)
+{
+    record.greysDriveCommands = true;
     return record;
 }
 
@@ -651,6 +703,15 @@ const Record kVexaAEncoder{Gated(Node(370, 9, 4717, "%s - Encoders", 19726, 1311
 const Record kVexaTEncoder{Node(450, 9, 4717, "%s - Encoders", 19726, 1511, 1560, kEncoderProperties, "Encoder", {},
                                 nullptr, kEncoderRowsT, 42701),
                            kEncoderCommandsT, {}, false, {}, nullptr, 32941, false, false, 1561};
+const Record kVexaNVEncoder{Greyed(Node(515, 9, 4717, "%s - Encoders", 19726, 2304, 2342, kEncoderPropertiesNV,
+                                        "Encoder", {}, nullptr, kEncoderRowsNV, 6003)),
+                            kEncoderCommandsNV, {}, false, {}, nullptr, 32941, false, false, 2362};
+const Record kVexaNBEncoder{Greyed(Node(513, 9, 4717, "%s - Encoders", 19726, 1704, 1754, kEncoderPropertiesNB,
+                                        "Encoder", {}, nullptr, kEncoderRowsNB, 42836)),
+                            kEncoderCommandsNB, {}, false, {}, nullptr, 32941, false, false, 1772};
+const Record kVexaNDEncoder{Greyed(Node(61564, 9, 4717, "%s - Encoders", 19726, 1956, 1994, kEncoderPropertiesND,
+                                        "Encoder", {}, nullptr, kEncoderRowsND, 61595)),
+                            kEncoderCommandsND, {}, false, {}, nullptr, 32941, false, false, 2014};
 const Record kVexaABRotaryRoot{Root("%s - 3rd Party Rotary Setup", 19785, 0, 0), {}, {}, false, kRotaryPages,
                                "Rotary Mode Configuration"};
 const Record kVexaADFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1901, 1940), {}, {}, false, kClosedPages,
@@ -682,6 +743,9 @@ constexpr NodeClass kNodeClasses[] = {
     {"VexaADEncoderNodeMgr", &kVexaADEncoder},
     {"VexaAEncoderNodeMgr", &kVexaAEncoder},
     {"VexaTEncoderNodeMgr", &kVexaTEncoder},
+    {"VexaNVEncoderNodeMgr", &kVexaNVEncoder},
+    {"VexaNBEncoderNodeMgr", &kVexaNBEncoder},
+    {"VexaNDEncoderNodeMgr", &kVexaNDEncoder},
     {"VexaABRotaryNodeMgr", &kVexaABRotaryRoot},
     {"VexaABRotary1NodeMgr", &kRotary1},
     {"VexaABRotary2NodeMgr", &kRotary2},

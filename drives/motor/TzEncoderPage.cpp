@@ -3,17 +3,23 @@
 #include "drives/models/VexaABGearUpdateMgr.h"
 #include "drives/models/VexaADGearUpdateMgr.h"
 #include "drives/models/VexaAGearUpdateMgr.h"
+#include "drives/models/VexaNBGearUpdateMgr.h"
+#include "drives/models/VexaNDGearUpdateMgr.h"
+#include "drives/models/VexaNVGearUpdateMgr.h"
 #include "drives/models/VexaTGearUpdateMgr.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/DriveRules.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaDriveCommon.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/motor/BrennEncoder.h"
+#include "drives/tuning/TzTuningPageBody.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -101,6 +107,33 @@ const Edit<Def> kVexaTEdits[] = {
 };
 constexpr ModbusAddress kVexaTModbus[] = {{311, 317, 4}, {312, 319, 4}};
 
+// The network pages: the VexaA rows with the single turn reset on every firmware; VexaNV
+// starts with the battery installed and the single turn reset disabled.
+const Edit<Def> kNetworkEdits[] = {kVexaAEdits[1]};
+const Edit<Def> kVexaNVEdits[] = {
+    kVexaAEdits[1],
+    kVexaTEdits[3],
+    {EditOp::Replace, "Encoder Backup Battery",
+     {.id = -1, .name = "Encoder Backup Battery", .kind = Kind::Bool, .valueKind = Value::Text, .value = "false",
+      .composite = "Auxiliary Function Selection 1", .start = 3, .length = 1, .falseText = "Installed",
+      .trueText = "Not Installed"}},
+};
+
+// A network page: no firmware gates, the options left as they are on attach, the two
+// absolute options out of the property list in the HBR edition, copies from its own class.
+Record Network(int classId, std::uint32_t version,
+               std::unique_ptr<platform::Observer> (*gear)(TzUlongAttribute*, TzUlongAttribute*, TzStringAttribute*),
+               std::span<const Def> table, unsigned driveSources = 0)
+{
+    return Record{.classId = classId,
+                  .version = version,
+                  .gear = gear,
+                  .table = table,
+                  .driveSources = driveSources,
+                  .attachEnablesOptions = false,
+                  .hbrCountsOnly = true};
+}
+
 } // namespace
 
 const Record& VexaA()
@@ -123,7 +156,29 @@ const Record& VexaT()
                                .table = table,
                                .name = "Encoders",
                                .modbus = kVexaTModbus,
-                               .copiesOtherDrives = false};
+                               .driveSources = 0};
+    return record;
+}
+
+const Record& VexaNV()
+{
+    static const std::vector<Def> table = drive_param::Edited(kTable, kVexaNVEdits);
+    static const Record record = Network(-1489, 256, &MakeGear<VexaNVGearUpdateMgr>, table);
+    return record;
+}
+
+const Record& VexaNB()
+{
+    static const std::vector<Def> table = drive_param::Edited(kTable, kNetworkEdits);
+    static const Record record = Network(-848, 286, &MakeGear<VexaNBGearUpdateMgr>, table);
+    return record;
+}
+
+const Record& VexaND()
+{
+    static const std::vector<Def> table = drive_param::Edited(kTable, kNetworkEdits);
+    static const Record record =
+        Network(-1248, 267, &MakeGear<VexaNDGearUpdateMgr>, table, FromVexaA | FromBrenn);
     return record;
 }
 
@@ -155,9 +210,8 @@ void TzEncoderPage::Init()
     SetClass(m_record.classId);
     SetVersion(m_record.version);
     GetName()->SetValue(m_record.name);
-    auto* drive = dynamic_cast<VexaADrive*>(GetParent());
     // Without its drive the page's fields of the drive's composites stand alone.
-    m_params.compositeOf = [drive](const char* name) { return drive ? drive->Find(name) : nullptr; };
+    m_params.compositeOf = [this](const char* name) { return tuning::DriveAttribute(this, name); };
     m_params.Build(m_record.table.empty() ? std::span<const drive_param::Def>(encoder_page::kTable) : m_record.table);
     m_params.SetModbusAddresses(m_record.modbus);
     m_params.LinkRefreshPartners();
@@ -167,9 +221,11 @@ void TzEncoderPage::Init()
     m_reset.Define("ETC", "10", 1);
     AddCommand(&m_write);
     AddCommand(&m_reset);
+    const bool countsOnly = m_record.hbrCountsOnly && vexa_drive::HbrEdition();
     for (const char* name : {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts",
                              "Encoder Backup Battery", "Absolute Single Turn Reset"})
-        AddProperty(&Attr(name));
+        if (!countsOnly || std::string_view(name).starts_with("Encoder Output Ratio"))
+            AddProperty(&Attr(name));
     if (m_record.gear)
         m_gear = m_record.gear(&static_cast<TzUlongAttribute&>(Attr("Encoder Output Ratio, Output Counts")),
                                &static_cast<TzUlongAttribute&>(Attr("Encoder Output Ratio, Motor Counts")),
@@ -178,15 +234,16 @@ void TzEncoderPage::Init()
 
 std::uint32_t TzEncoderPage::Firmware() const
 {
-    auto* drive = dynamic_cast<VexaADrive*>(GetParent());
-    return drive ? drive->FirmwareVersion() : 0;
+    return tuning::DriveFirmware(this);
 }
 
 void TzEncoderPage::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
-    const bool options = m_record.optionsFrom == 0 || Firmware() >= m_record.optionsFrom;
-    Attr("Encoder Backup Battery").SetEnabled(options);
-    Attr("Absolute Single Turn Reset").SetEnabled(options);
+    if (m_record.attachEnablesOptions) {
+        const bool options = m_record.optionsFrom == 0 || Firmware() >= m_record.optionsFrom;
+        Attr("Encoder Backup Battery").SetEnabled(options);
+        Attr("Absolute Single Turn Reset").SetEnabled(options);
+    }
     TzObject::Attach(device, instance, version);
 }
 
@@ -215,15 +272,19 @@ void TzEncoderPage::Copy(TzObject* source, bool)
         }
         return;
     }
-    if (!m_record.copiesOtherDrives)
-        return;
-    // From a VexaN or a Brenn drive: the output ratio's two counts of its encoder page.
+    // From a drive of a listed family: the output ratio's two counts of its encoder page.
+    const unsigned sources = m_record.driveSources;
     TzObject* page = nullptr;
     std::pair<const char*, int> counts[2] = {{"Encoder Output Ratio, Output Counts", -1},
                                              {"Encoder Output Ratio, Motor Counts", -1}};
-    if (auto* vexaN = dynamic_cast<VexaNetworkDrive*>(source); vexaN && source->GetClass() == VexaADrive::kVexaNClassId)
+    if (auto* vexaN = dynamic_cast<VexaNetworkDrive*>(source);
+        (sources & encoder_page::FromVexaN) && vexaN && source->GetClass() == VexaADrive::kVexaNClassId)
         page = vexaN->GetPage(VexaNetworkDrive::Page::Encoder);
-    else if (dynamic_cast<BrennDrive*>(source) && source->GetClass() == BrennDrive::kClassId) {
+    else if (auto* vexaA = dynamic_cast<VexaADrive*>(source);
+             (sources & encoder_page::FromVexaA) && vexaA && source->GetClass() == VexaADrive::kClassId)
+        page = vexaA->GetEncoder();
+    else if ((sources & encoder_page::FromBrenn) && dynamic_cast<BrennDrive*>(source) &&
+             source->GetClass() == BrennDrive::kClassId) {
         page = drive_rules::FindDescendant(source, BrennEncoder::kClassId);
         counts[0] = {"Output Ratio Output Counts", 303};
         counts[1] = {"Output Ratio Motor Counts", 304};
@@ -268,7 +329,7 @@ bool TzEncoderPage::ProgramEncoder()
         SetStatus(encoder_page::kStatusSerialTooLong);
         return false;
     }
-    if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
+    if (auto* drive = dynamic_cast<Drive*>(GetParent()))
         drive->GetServoOffCommand().Execute(true);
     image[tef::kChecksum] = tef::Checksum(image);
     SetStatus(encoder_page::kStatusWriting);

@@ -1,8 +1,9 @@
 #pragma once
-// The encoder page of the analog Vexa drives (VexaA, VexaT, VexaAB, VexaAD), written once
-// and fed by a family record: the encoder pulse output (direction, ratio), the absolute encoder options, the
-// absolute encoder reset and the Program Encoder sequence that writes a ".tef" image into
-// the motor encoder, one "SED" command a byte.
+// The encoder page of the Vexa drives of both lines (VexaA, VexaT, VexaAB, VexaAD under an
+// analog drive; VexaNV, VexaNB, VexaND under a network drive), written once and fed by a
+// family record: the encoder pulse output (direction, ratio), the absolute encoder options,
+// the absolute encoder reset and the Program Encoder sequence that writes a ".tef" image
+// into the motor encoder, one "SED" command a byte.
 
 #include "app/factory/DriveCommand.h"
 #include "drives/models/DriveParameterBuilder.h"
@@ -19,6 +20,9 @@ class TzUlongAttribute;
 
 namespace encoder_page {
 
+// The drives of other families whose encoder page's output-ratio counts a copy takes.
+enum DriveSource : unsigned { FromVexaN = 1u << 0, FromVexaA = 1u << 1, FromBrenn = 1u << 2 };
+
 struct Record {
     int classId;
     std::uint32_t version;
@@ -31,8 +35,13 @@ struct Record {
     // output-ratio counts, and resets the options when only the target has them.
     std::uint32_t optionsFrom = 0;
     std::span<const drive_param::ModbusAddress> modbus = {};
-    // The output-ratio counts are taken from a VexaN or Brenn drive copied into this one.
-    bool copiesOtherDrives = true;
+    // The output-ratio counts are taken from a drive of these families copied into this one.
+    unsigned driveSources = FromVexaN | FromBrenn;
+    // Attach sets the absolute options' enabled state (by `optionsFrom`); otherwise they
+    // keep the state they have.
+    bool attachEnablesOptions = true;
+    // In the HBR edition the property list holds only the two counts.
+    bool hbrCountsOnly = false;
 };
 
 inline constexpr const char* kStatusNotStarted = "Not Started                 ";
@@ -50,6 +59,9 @@ const Record& VexaAB();
 const Record& VexaAD();
 const Record& VexaA();
 const Record& VexaT();
+const Record& VexaNV();
+const Record& VexaNB();
+const Record& VexaND();
 
 } // namespace encoder_page
 
@@ -70,6 +82,8 @@ public:
 
     TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
     TzAttribute& Attr(const std::string& name) const { return m_params.Get(name); }
+    // Every attribute the page's table made (the fields in none of its lists among them).
+    const drive_param::Builder& Parameters() const { return m_params; }
     DriveCommand& GetWriteCommand() { return m_write; }
     DriveCommand& GetResetCommand() { return m_reset; }
     const encoder_page::Record& Record() const { return m_record; }

@@ -582,6 +582,7 @@ TzNodeMgr* feedback_node::MakeNode(TzObject* page, QTreeWidgetItem* item, TzWork
         {-799, &kVexaABRotaryRoot},  {-1199, &kVexaADFullyClosedRoot}, {-590, &kVexaAMotor},
         {-690, &kVexaTMotor},        {-1490, &kVexaNVMotor},        {-849, &kVexaNBMotor},
         {-1249, &kVexaNDMotor},      {-589, &kVexaAEncoder},       {-689, &kVexaTEncoder},
+        {-1489, &kVexaNVEncoder},    {-848, &kVexaNBEncoder},      {-1248, &kVexaNDEncoder},
     };
     for (const Row& row : kRows)
         if (row.classId == page->GetClass())

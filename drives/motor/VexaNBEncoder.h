@@ -1,9 +1,12 @@
 #pragma once
-// The encoder page of a VexaNB drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The encoder page of a VexaNB drive: the encoder page engine with the VexaNB record
+// (copies from VexaNB pages only).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzEncoderPage.h"
 
-class VexaNBEncoder final : public VexaAnalogPage<TzObject, -848> {
+class VexaNBEncoder final : public TzEncoderPage {
+public:
+    static constexpr int kClassId = -848;
+
+    VexaNBEncoder() : TzEncoderPage(encoder_page::VexaNB()) {}
 };

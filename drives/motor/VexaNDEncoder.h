@@ -1,9 +1,12 @@
 #pragma once
-// The encoder page of a VexaND drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The encoder page of a VexaND drive: the encoder page engine with the VexaND record
+// (copies from VexaND pages, and the output-ratio counts of a VexaA or Brenn drive copied in).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzEncoderPage.h"
 
-class VexaNDEncoder final : public VexaAnalogPage<TzObject, -1248> {
+class VexaNDEncoder final : public TzEncoderPage {
+public:
+    static constexpr int kClassId = -1248;
+
+    VexaNDEncoder() : TzEncoderPage(encoder_page::VexaND()) {}
 };

@@ -1,9 +1,12 @@
 #pragma once
-// The encoder page of a VexaNV drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The encoder page of a VexaNV drive: the encoder page engine with the VexaNV record
+// (installed battery, single turn reset disabled; copies from VexaNV pages only).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzEncoderPage.h"
 
-class VexaNVEncoder final : public VexaAnalogPage<TzObject, -1489> {
+class VexaNVEncoder final : public TzEncoderPage {
+public:
+    static constexpr int kClassId = -1489;
+
+    VexaNVEncoder() : TzEncoderPage(encoder_page::VexaNV()) {}
 };

@@ -4,6 +4,7 @@
 #include "drives/models/DriveRules.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNetworkDrive.h"
+#include "drives/motor/TzEncoderPage.h"
 #include "drives/params/GroupMode.h"
 #include "drives/params/ModePage.h"
 #include "drives/tuning/TzGainTuning.h"
@@ -105,6 +106,8 @@ std::vector<TzAttribute*> AttributesOf(TzObject* owner)
         built = &resonant->Body().Parameters();
     else if (auto* vibration = dynamic_cast<TzVibration*>(owner))
         built = &vibration->Body().Parameters();
+    else if (auto* encoder = dynamic_cast<TzEncoderPage*>(owner))
+        built = &encoder->Parameters();
     if (built)
         all = built->All();
     for (auto* list : {&owner->GetProperties(), &owner->GetStatus(), &owner->GetMiscAttributes()})

@@ -156,9 +156,10 @@ std::string ReportOf(TzNodeMgr& node)
 
 TEST_F(GroupModeOwners, EveryRowOfEveryFamilyFindsItsAttributeButTheRatioTextsAndTheMonitorPair)
 {
-    // The rows no owner defines yet, by family.
-    const std::set<std::string> analogRatios = {"3.06:3.05", "3.08:3.07", "3.10:3.09", "3.11:3.12"};
-    const std::set<std::string> networkRatio = {"3.11:3.12", "5.10 D1-D0"};
+    // The rows no owner defines yet, by family (the encoder output ratio is the encoder
+    // page's, which VexaN has not yet).
+    const std::set<std::string> analogRatios = {"3.06:3.05", "3.08:3.07", "3.10:3.09"};
+    const std::set<std::string> networkRatio = {"5.10 D1-D0"};
     struct Case {
         const char* family;
         TzObject* drive;
@@ -167,8 +168,8 @@ TEST_F(GroupModeOwners, EveryRowOfEveryFamilyFindsItsAttributeButTheRatioTextsAn
         {"VexaA", &Stored<VexaADrive>(), analogRatios},
         {"VexaAB", &Stored<VexaABDrive>(), analogRatios},
         {"VexaAD", &Stored<VexaADDrive>(), analogRatios},
-        {"VexaN", &Stored<VexaNDrive>(), networkRatio},
-        {"VexaNB", &Stored<VexaNBDrive>(), {"3.11:3.12"}},
+        {"VexaN", &Stored<VexaNDrive>(), {"3.11:3.12", "5.10 D1-D0"}},
+        {"VexaNB", &Stored<VexaNBDrive>(), {}},
         {"VexaNV", &Stored<VexaNVDrive>(), networkRatio},
         {"VexaND", &Stored<VexaNDDrive>(), networkRatio},
     };

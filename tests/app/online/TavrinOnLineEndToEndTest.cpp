@@ -2,7 +2,8 @@
 // the scan finds the drive, a double-click opens its parameters, and a value changed in
 // the grid goes to the drive and, copied to a new off-line database, comes back from the
 // saved file. A network drive found the same way shows its pages and comes back from the
-// file with its EtherCAT objects folder; a PDO map edited in the PDO editor's window reaches
+// file with its EtherCAT objects folder, and with the motor picked on its Motor page and the
+// ratio typed on its Encoders page; a PDO map edited in the PDO editor's window reaches
 // the drive and, copied with the drive, the saved file. A VexaND drive's EtherCAT objects
 // take a communication object on their page and come back from the file, copied as deep as
 // the copy depth option says; its manufacturer and profile objects take edits on their
@@ -15,6 +16,7 @@
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
 #include "app/shell/TzGlobalDataMgr.h"
+#include "drives/motor/TzEncoderPage.h"
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "drives/motor/TzMotorPage.h"
 #include "framework/model/TzTestEx.h"
@@ -89,6 +91,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 
 using namespace tztest;
@@ -215,7 +218,7 @@ protected:
                                              std::pair{"SET222", "200"}, std::pair{"SET223", "2"}})
             m_drive.SetValue(command, value);
         for (int number : {100, 101, 102, 103, 104, 105, 106, 107, 110, 111, 112, 113, 114, 115, 116, 117,
-                           118, 119, 120, 121, 122, 202, 203, 204, 301, 302, 303, 304, 314,
+                           118, 119, 120, 121, 122, 202, 203, 204, 301, 302, 303, 304, 311, 312, 314,
                            315, 316, 317, 336, 402, 403, 404, 405, 406, 413, 414, 415, 416, 417, 418, 419,
                            420, 421, 429, 430, 431, 432, 433, 434, 435})
             m_drive.SetValue("SET" + std::to_string(number), "1");
@@ -509,7 +512,7 @@ TEST_F(TavrinOnLineVexaNB, TheNetworkDriveShowsItsPagesAndComesBackFromTheSavedF
         EXPECT_EQ(text.find("Command not supported"), std::string::npos) << text;
 }
 
-TEST_F(TavrinOnLineVexaNB, TheMotorPickedInTheMotorGridReachesTheDriveAndTheSavedFile)
+TEST_F(TavrinOnLineVexaNB, TheMotorPickedAndTheEncoderRatioTypedReachTheDriveAndTheSavedFile)
 {
     // A help set in the install folder, for the Motor grid's tips pane.
     for (const char* file : {"Tips_EN/Logo.htm", "Tips_EN/Context.map"}) {
@@ -544,6 +547,48 @@ TEST_F(TavrinOnLineVexaNB, TheMotorPickedInTheMotorGridReachesTheDriveAndTheSave
     for (const char* frame : {"CHP9010", "CHP9000", "CHP9092048", "CHP9133000", "CHP9122500", "CHP001589824"})
         EXPECT_NE(std::find(sent.begin(), sent.end(), frame), sent.end()) << frame << ::testing::PrintToString(sent);
 
+    // The "Encoders" node's menu: "Properties..." and the absolute encoder reset, which the
+    // drive carries out; the ratio typed in the grid goes to the drive as its two counts.
+    QTreeWidgetItem* encoderItem = Child(driveItem, "Encoders");
+    ASSERT_NE(encoderItem, nullptr);
+    auto* encoderNode = dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(encoderItem));
+    ASSERT_NE(encoderNode, nullptr);
+    m_app->GetWorkspaceView()->setCurrentItem(encoderItem);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(encoderItem);
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::pair<std::string, unsigned>> items;
+    const std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            if (action->menu())
+                walk(action->menu());
+            else if (!action->isSeparator())
+                items.push_back({action->text().toStdString(), action->data().toUInt()});
+        }
+    };
+    walk(popup);
+    EXPECT_EQ(items, (std::vector<std::pair<std::string, unsigned>>{{"Properties...", 32782},
+                                                                     {"Absolute Encoder Reset", 42837}}));
+    m_drive.AddUntilDone("ETC");
+    m_sim.ClearLog();
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(42837));
+    const std::vector<std::string> reset = CommandsOf(m_sim);
+    ASSERT_FALSE(reset.empty());
+    EXPECT_EQ(reset.front(), "ETC10");
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    ASSERT_NE(encoderNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* encoderGrid = encoderNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(encoderGrid, nullptr);
+    const int ratioRow = RowOf(*encoderGrid, "Encoder Output Ratio");
+    ASSERT_GT(ratioRow, 0);
+    m_sim.ClearLog();
+    ASSERT_TRUE(Type(*encoderGrid, ratioRow, "4:1"));
+    std::vector<std::string> counts;
+    for (const std::string& command : CommandsOf(m_sim))
+        if (command.rfind("CHP311", 0) == 0 || command.rfind("CHP312", 0) == 0)
+            counts.push_back(command);
+    EXPECT_EQ(counts, (std::vector<std::string>{"CHP3114", "CHP3121"}));
+    EXPECT_EQ(encoderGrid->GetValueRowCol(ratioRow, TzAttributeRow::kValueCol), "4:1");
+
     // Copied into a new off-line database, saved as a ".tdb" and opened again.
     TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
     auto* stored = dynamic_cast<VexaNBDrive*>(
@@ -556,6 +601,12 @@ TEST_F(TavrinOnLineVexaNB, TheMotorPickedInTheMotorGridReachesTheDriveAndTheSave
     EXPECT_EQ(storedMotor->Attr("Torque Constant,(Sine Kt)").GetAsString(), "0.5000");
     EXPECT_EQ(storedMotor->Attr("Maximum rotary speed - RPM").GetAsString(), "3000");
     EXPECT_EQ(storedMotor->Attr("Motor Side Encoder Resolution").GetAsString(), "10000");
+    auto* storedEncoder = dynamic_cast<TzEncoderPage*>(stored->GetPage(VexaNetworkDrive::Page::Encoder));
+    ASSERT_NE(storedEncoder, nullptr);
+    storedEncoder->Refresh();
+    EXPECT_EQ(storedEncoder->Attr("Encoder Output Ratio, Output Counts").GetAsString(), "4");
+    EXPECT_EQ(storedEncoder->Attr("Encoder Output Ratio, Motor Counts").GetAsString(), "1");
+    EXPECT_EQ(storedEncoder->Attr("Encoder Output Ratio").GetAsString(), "4:1");
 }
 
 TEST_F(TavrinOnLineVexaNB, AReceiveMapEditedInThePdoEditorReachesTheDriveAndTheSavedFile)

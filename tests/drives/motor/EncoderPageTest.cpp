@@ -44,13 +44,7 @@ struct ProgramEncoder : ::testing::Test {
 
     ProgramEncoder()
     {
-        online.link.drive.AddAcknowledged("SVROF");
-        for (int i = 0; i < 80; ++i)
-            for (int byte = 0; byte < 256; ++byte) {
-                char data[16];
-                std::snprintf(data, sizeof data, "SED%04X%04X", i, byte);
-                online.link.drive.AddAcknowledged(data);
-            }
+        AcknowledgeEncoderWrites(online.link.drive);
     }
     void Write(const std::vector<unsigned char>& bytes)
     {

@@ -1,6 +1,7 @@
 // The motor pages of the VexaA, VexaT, VexaNV, VexaNB and VexaND drives: each
 // family's attribute set and property order, a model chosen on a network drive
-// writing its record with one reset question, the firmware gates of the VexaA
+// writing its record with one reset question (and, off line, filling the ".tdb"
+// without a question), the firmware gates of the VexaA
 // page, the copies between pages of one family and across families, and the
 // VexaT Modbus registers.
 
@@ -21,6 +22,7 @@
 #include "drives/models/VexaTStorage.h"
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "drives/motor/TzMotorPage.h"
+#include "drives/scope/VexaNetworkScope.h"
 #include "drives/tuning/TzTuningless.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzIndexSelection.h"
@@ -28,6 +30,7 @@
 #include "framework/model/TzUlongAttribute.h"
 #include "tests/drives/models/NetworkOnLine.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
+#include "tests/support/OffLineFile.h"
 
 #include <gtest/gtest.h>
 
@@ -345,11 +348,55 @@ TEST_F(NetworkMotorChoice,
   EXPECT_EQ(std::count(texts.begin(), texts.end(), kResetQuestion), 1)
       << ::testing::PrintToString(texts);
 
-  // Writing the PWM frequency asks for the reset as well.
+  // Writing the PWM frequency asks for the reset as well, and the scope's
+  // sample period follows the drive's new base interval.
+  on.link.drive.SetValue("MDM78", "250");
+  on.link.Clear();
   ASSERT_TRUE(
       static_cast<TzIndexSelection &>(motor.Attr("PWM Switching Frequency"))
           .SetAsString("16kHz"));
   EXPECT_TRUE(on.drive->IsResetPromptPending());
+  const auto after = on.link.Commands();
+  EXPECT_NE(std::find(after.begin(), after.end(), "MDM78"), after.end())
+      << ::testing::PrintToString(after);
+  ASSERT_NE(on.drive->GetScopePage(), nullptr);
+  EXPECT_EQ(on.drive->GetScopePage()->GetSamplePeriod().GetScale(), 4.0);
+}
+
+TEST_F(NetworkMotorChoice, OffLineAModelFillsTheTdbAndAsksNothing) {
+  VexaAFactoryScope factory;
+  for (int driveClass :
+       {VexaADrive::kClassId, VexaTDrive::kClassId, VexaNVDrive::kClassId,
+        VexaNBDrive::kClassId, VexaNDDrive::kClassId}) {
+    m_messages.Clear();
+    OffLineFile tdb;
+    TzObject *made = factory.factory.CreateObject(driveClass);
+    ASSERT_NE(made, nullptr) << driveClass;
+    made->Init();
+    tdb.Add(made);
+    ASSERT_TRUE(MotorOf(*made)->GetModelAttribute().SetAsString("X-100BA"))
+        << driveClass;
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_TRUE(m_messages.Texts().empty())
+        << driveClass << ::testing::PrintToString(m_messages.Texts());
+
+    TzKestFolder &root = tdb.SaveAndReopen();
+    ASSERT_EQ(root.GetChildren().size(), 1u) << driveClass;
+    TzMotorPage *stored = MotorOf(*root.GetChildren().front());
+    ASSERT_NE(stored, nullptr) << driveClass;
+    stored->Refresh();
+    EXPECT_EQ(stored->GetModelAttribute().GetAsString().substr(0, 7),
+              "X-100BA")
+        << driveClass;
+    for (const auto &[name, value] :
+         {std::pair{"Phase-phase Motor Resistance", "2.500"},
+          std::pair{"Torque Constant,(Sine Kt)", "0.5000"},
+          std::pair{"Maximum rotary speed - RPM", "3000"},
+          std::pair{"Encoder-lines/Revolution", "2500"}})
+      EXPECT_EQ(stored->Attr(name).GetAsString(), value)
+          << driveClass << " " << name;
+    TzIdleController::DestroyInstance();
+  }
 }
 
 TEST_F(NetworkMotorChoice,

@@ -11,6 +11,7 @@
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/SimDriveLink.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,18 @@ struct AnalogOnLine {
         return sent;
     }
 };
+
+// The drive takes the Program Encoder sequence: the servo off and every "SED" byte write.
+inline void AcknowledgeEncoderWrites(SimAsciiDrive& drive)
+{
+    drive.AddAcknowledged("SVROF");
+    for (int i = 0; i < 80; ++i)
+        for (int byte = 0; byte < 256; ++byte) {
+            char data[16];
+            std::snprintf(data, sizeof data, "SED%04X%04X", i, byte);
+            drive.AddAcknowledged(data);
+        }
+}
 
 // A motor row of the test database: the Motor table, its flux saturation row of index 8,
 // its protection row and its rotary or linear row.
