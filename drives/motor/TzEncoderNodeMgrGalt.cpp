@@ -3,10 +3,12 @@
 #include "drives/models/TzLumeq.h"
 #include "drives/motor/TzEncodersGalt.h"
 #include "drives/motor/TzMotorGalt.h"
+#include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzPropertyGroup.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 namespace {
@@ -21,6 +23,22 @@ TzPropertyGroup* Group(TzPropertyGroup& parent, const char* name, TzObject* obje
             group->AddProperty(attribute);
     parent.AddGroup(group);
     return group;
+}
+
+// The drive's feedback input states: bits of its input word.
+constexpr int kFeedbackInputs = 176;
+constexpr int kMotorInputBits[] = {22, 24, 23, 21, 20, 19}; // I, A, B, S1, S2, S3
+constexpr int kMasterInputBits[] = {16, 18, 17};            // I, A, B
+
+void AddInputs(TzPropertyGroup& group, TzLumeq* root, std::span<const int> bits)
+{
+    if (!root)
+        return;
+    for (int bit : bits)
+        for (TzAttribute* attribute : root->Parameters().All())
+            if (auto* input = dynamic_cast<TzBoolAttribute*>(attribute);
+                input && input->GetAttribute() == kFeedbackInputs && input->GetBitPosition() == bit)
+                group.AddProperty(input);
 }
 
 } // namespace
@@ -56,8 +74,10 @@ void TzEncoderNodeMgrGalt::SetupNode()
            "Ignore Positive Input", "Negate Positive Input", "Buffer Positive Input", "Unbuffer Positive Input"});
 
     GetStatuses()->SetName("Encoders");
-    Group(*GetStatuses(), "Motor Encoder", m_pFolder->GetMotorEncoder(), {"Output", "Fault State"});
-    Group(*GetStatuses(), "Master Encoder", m_pFolder->GetMasterEncoder(), {"Output", "Fault State"});
+    AddInputs(*Group(*GetStatuses(), "Motor Encoder", m_pFolder->GetMotorEncoder(), {"Output", "Fault State"}), root,
+              kMotorInputBits);
+    AddInputs(*Group(*GetStatuses(), "Master Encoder", m_pFolder->GetMasterEncoder(), {"Output", "Fault State"}),
+              root, kMasterInputBits);
     Group(*GetStatuses(), "Ratchet Settings", ratchet,
           {"Ratchet Buffer", "Ratchet Output", "Current Position", "Current Velocity"});
 }

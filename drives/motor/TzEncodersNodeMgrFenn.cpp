@@ -381,35 +381,18 @@ void TzEncodersNodeMgrFenn::OnProgramEncoder()
     auto* view = document ? dynamic_cast<TzPropertiesView*>(document->GetFirstView()) : nullptr;
     if (!view)
         return;
-    TzObject* drive = m_pEncoders->GetParent();
-    AddPropsView(view, kProgramIcon, "%s - Program Encoder", drive ? drive->GetName() : nullptr);
-    TzWaitCursor wait;
-    if (CSizableChildFrame* frame = view->GetParentFrame()) {
-        frame->SetController(this);
-        frame->SetHelpTopic(kProgramHelp);
-    }
-    const bool offLine = !IsOnLine();
-    for (TzPropertiesGrid* grid : {view->GetParamGrid(), view->GetStatusGrid()})
-        if (grid)
-            grid->SetOffLine(offLine);
-    if (TzPropertiesGrid* grid = view->GetParamGrid()) {
-        BuildGridRows(grid->GetRows(), &m_programProperties, nullptr, false);
-        grid->UpdateRows();
-        grid->Backup();
-        CollapseGroups(&m_programProperties);
-    }
+    // Every window shares the set's values; each starts from the waiting text.
     m_pEncoders->Attr("Status").SetAsString(encoders_fenn::kStatusWaiting);
-    if (TzPropertiesGrid* status = view->GetStatusGrid()) {
-        BuildGridRows(status->GetRows(), &m_programStatus, nullptr, true);
-        status->UpdateRows();
-        status->Backup();
-        CollapseGroups(&m_programStatus);
-    }
-    if (TzServicesGrid* services = view->GetServicesGrid()) {
-        services->GetRows().push_back(new TzCommandRow("Start", kStartProgramEncoder, this, kServicesControl));
-        services->UpdateRows();
-    }
-    SizeAndShowView(view, 0.7f, 0.7f);
+    TzObject* drive = m_pEncoders->GetParent();
+    ShowGroupsWindow(view, {.icon = kProgramIcon,
+                            .titleFormat = "%s - Program Encoder",
+                            .titleAttribute = drive ? drive->GetName() : nullptr,
+                            .helpTopic = kProgramHelp,
+                            .offLine = !IsOnLine(),
+                            .properties = &m_programProperties,
+                            .status = &m_programStatus,
+                            .commands = {{"Start", kStartProgramEncoder}},
+                            .commandIcon = kServicesControl});
 }
 
 void TzEncodersNodeMgrFenn::OnStartProgramEncoder()
