@@ -1,6 +1,9 @@
 #include "drives/motor/TzEncoderNodeMgrGalt.h"
 
 #include "drives/models/TzLumeq.h"
+#include "drives/motion/TzGearGalt.h"
+#include "drives/motion/TzMotion.h"
+#include "drives/motion/TzRatchet.h"
 #include "drives/motor/TzEncodersGalt.h"
 #include "drives/motor/TzMotorGalt.h"
 #include "framework/model/TzBoolAttribute.h"
@@ -59,8 +62,8 @@ void TzEncoderNodeMgrGalt::SetupNode()
     SetHelpTopic(1023);
     SetPropsHelpTopic(1049);
     TzObject* motor = root ? root->GetMotor() : nullptr;
-    // The gearing's ratchet is not built yet: its sub-groups stay empty.
-    TzObject* ratchet = nullptr;
+    TzMotion* motion = root ? root->GetMotion() : nullptr;
+    TzObject* ratchet = motion && motion->GetGear() ? motion->GetGear()->GetRatchet() : nullptr;
 
     GetProperties()->SetName("Encoders");
     if (TzAttribute* interpolation = legacy::AttributeNamed(motor, "Motor Encoder Interpolation"))

@@ -226,10 +226,10 @@ TEST_F(GaltNode, FactoryResetFormatsResetsAndRescansKeepingTheStorageBusy)
     LegacyWorkspace::Drop(node);
 }
 
-// The "Encoders" page gathers the drive's feedback input states under each channel: the
+// The "Encoders" page gathers the drive's feedback input states under each channel (the
 // motor feedback's I, A, B, S1, S2, S3 and the master feedback's I, A, B, each its own bit
-// of the input word.
-TEST_F(GaltNode, TheEncodersPageShowsEachChannelsFeedbackInputs)
+// of the input word) and the gearing ratchet's settings and state.
+TEST_F(GaltNode, TheEncodersPageShowsEachChannelsFeedbackInputsAndTheRatchet)
 {
     auto* node = workspace.Show<TzLumeqNodeMgr>(root.get());
     TzEncoderNodeMgrGalt* encoders = nullptr;
@@ -248,5 +248,16 @@ TEST_F(GaltNode, TheEncodersPageShowsEachChannelsFeedbackInputs)
     EXPECT_EQ(shown["Motor Encoder"], (std::vector<std::string>{"Output", "Fault State", "I/22", "A/24", "B/23",
                                                                "S1/21", "S2/20", "S3/19"}));
     EXPECT_EQ(shown["Master Encoder"], (std::vector<std::string>{"Output", "Fault State", "I/16", "A/18", "B/17"}));
+    EXPECT_EQ(shown["Ratchet Settings"],
+              (std::vector<std::string>{"Ratchet Buffer", "Ratchet Output", "Current Position", "Current Velocity"}));
+    std::vector<std::string> settings;
+    for (const auto& group : encoders->GetProperties()->GetGroups())
+        if (group->GetName() == "Ratchet Settings")
+            for (TzAttribute* attribute : group->GetProperties())
+                settings.push_back(attribute->GetName() + "/" + std::to_string(attribute->GetAttribute()));
+    EXPECT_EQ(settings, (std::vector<std::string>{"Ignore Negative Input/129", "Negate Negative Input/129",
+                                                  "Buffer Negative Input/129", "Unbuffer Negative Input/129",
+                                                  "Ignore Positive Input/130", "Negate Positive Input/130",
+                                                  "Buffer Positive Input/130", "Unbuffer Positive Input/130"}));
     LegacyWorkspace::Drop(node);
 }

@@ -6,6 +6,8 @@
 #include "drives/models/FennParameters.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzKestDevice.h"
+#include "drives/motion/TzGearGalt.h"
+#include "drives/motion/TzRatchet.h"
 #include "drives/motor/FeedbackWait.h"
 #include "drives/motor/TzEncodersFenn.h"
 #include "drives/motor/TzEncodersGalt.h"
@@ -627,4 +629,35 @@ TEST_F(BlobProgramming, AnUnknownRevisionAsksAndAHardwareDisabledDriveWaitsForTh
     EXPECT_EQ(HostMode(), 0);
     EXPECT_TRUE(MemoryWrites().empty());
     EXPECT_EQ(EnableRequests(), std::vector<std::string>{"00"}) << "never enabled";
+}
+
+// The gear's ratchet lives with the gear: stored and read back with it (its first child
+// row), copied with it, and found as its class-19 child.
+TEST_F(LegacyEncodersTest, GaltRatchetIsStoredAndCopiedWithItsGear)
+{
+    OffLineFile file;
+    auto* gear = new TzGearGalt;
+    gear->Init();
+    ASSERT_EQ(gear->GetChild(19), gear->GetRatchet());
+    EXPECT_EQ(gear->GetRatchet()->GetName()->GetAsString(), "Gear Ratchet");
+    gear->GetRatchet()->Find("Negate Positive Input")->SetAsString("Yes");
+    gear->GetRatchet()->Find("Buffer Negative Input")->SetAsString("Yes");
+    file.Add(gear);
+
+    TzKestFolder& root = file.SaveAndReopen();
+    ASSERT_EQ(root.GetChildren().size(), 1u);
+    auto* stored = dynamic_cast<TzGearGalt*>(root.GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(m_boxes.Texts().empty()) << ::testing::PrintToString(m_boxes.Texts());
+    TzRatchet& ratchet = *stored->GetRatchet();
+    ratchet.Refresh();
+    for (const auto& [name, value] : {std::pair{"Negate Positive Input", "Yes"}, std::pair{"Buffer Negative Input", "Yes"},
+                                      std::pair{"Ignore Negative Input", "No"}})
+        EXPECT_EQ(ratchet.Find(name)->GetAsString(), value) << name;
+
+    TzGearGalt copy;
+    copy.Init();
+    copy.Copy(stored, true);
+    EXPECT_EQ(copy.GetRatchet()->Find("Negate Positive Input")->GetAsString(), "Yes");
+    EXPECT_EQ(copy.GetRatchet()->Find("Unbuffer Positive Input")->GetAsString(), "No");
 }
