@@ -687,6 +687,10 @@ void TzDrive::ImportIvoParameters(TzIvoConverter& converter)
         flags |= kSercosBit;
     Ulong(&Attr("Product Type"))->SetInternalValue(flags);
     m_bProductTypeSet = true;
+    // The motor first: the current limits below are shares of its rating. A refused motor
+    // ends the import with its result line.
+    m_motor->ImportLegacyMotor(converter);
+    m_encoders->ApplyLegacyEncoderOutput(file.encoderOutput);
 
     auto* linesValue = dynamic_cast<TzValAttribute*>(m_pLines);
     const double lines = linesValue ? std::floor(linesValue->GetValue()) : 0.0;

@@ -3,7 +3,13 @@
 #include "drives/models/DriveNodeHandlers.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzServicesGrid.h"
+#include "framework/views/TzWaitCursor.h"
 
 #include <QTreeWidgetItem>
 
@@ -43,4 +49,33 @@ void TzPageNodeMgr::DefaultAction()
 bool TzPageNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
     return drive_node::OnPropertiesCommand(*this, commandId, ui) || TzNodeMgr::OnCmdMsg(commandId, ui);
+}
+
+void TzPageNodeMgr::ShowGroupsWindow(TzPropertiesView* view, const GroupsWindow& window)
+{
+    AddPropsView(view, window.icon, window.titleFormat, window.titleAttribute);
+    TzWaitCursor wait;
+    if (CSizableChildFrame* frame = view->GetParentFrame()) {
+        frame->SetController(this);
+        frame->SetHelpTopic(window.helpTopic);
+    }
+    const std::pair<TzPropertiesGrid*, TzPropertyGroup*> grids[] = {{view->GetParamGrid(), window.properties},
+                                                                    {view->GetStatusGrid(), window.status}};
+    for (const auto& [grid, group] : grids) {
+        if (!grid)
+            continue;
+        grid->SetOffLine(window.offLine);
+        if (!group)
+            continue;
+        BuildGridRows(grid->GetRows(), group, nullptr, grid == view->GetStatusGrid());
+        grid->UpdateRows();
+        grid->Backup();
+        CollapseGroups(group);
+    }
+    if (TzServicesGrid* services = view->GetServicesGrid()) {
+        for (const auto& [text, id] : window.commands)
+            services->GetRows().push_back(new TzCommandRow(text, id, this, window.commandIcon));
+        services->UpdateRows();
+    }
+    SizeAndShowView(view, 0.7f, 0.7f);
 }

@@ -6,6 +6,13 @@
 
 #include "framework/views/TzNodeMgr.h"
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TzPropertiesView;
+
 class TzPageNodeMgr : public TzNodeMgr {
 public:
     using TzNodeMgr::TzNodeMgr;
@@ -16,4 +23,23 @@ public:
     void DefaultAction() override;
     // "Properties..." (32782) opens the properties window.
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+
+protected:
+    // A further properties window of the node over two of its groups: registered with its
+    // icon and title, its frame controlled by the node, its grids off line as asked, the
+    // properties grid from one group and the status grid from the other (rows read, backed
+    // up, collapsed groups closed), a command row per (text, id) in its services grid; then
+    // sized and shown.
+    struct GroupsWindow {
+        std::uint16_t icon = 0;
+        std::string titleFormat;
+        TzStringAttribute* titleAttribute = nullptr;
+        unsigned helpTopic = 0;
+        bool offLine = false;
+        TzPropertyGroup* properties = nullptr;
+        TzPropertyGroup* status = nullptr;
+        std::vector<std::pair<std::string, unsigned>> commands;
+        unsigned commandIcon = 0;
+    };
+    void ShowGroupsWindow(TzPropertiesView* view, const GroupsWindow& window);
 };

@@ -1,12 +1,17 @@
 #include "drives/motor/TzEncoderNodeMgrGalt.h"
 
 #include "drives/models/TzLumeq.h"
+#include "drives/motion/TzGearGalt.h"
+#include "drives/motion/TzMotion.h"
+#include "drives/motion/TzRatchet.h"
 #include "drives/motor/TzEncodersGalt.h"
 #include "drives/motor/TzMotorGalt.h"
+#include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzPropertyGroup.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 namespace {
@@ -21,6 +26,22 @@ TzPropertyGroup* Group(TzPropertyGroup& parent, const char* name, TzObject* obje
             group->AddProperty(attribute);
     parent.AddGroup(group);
     return group;
+}
+
+// The drive's feedback input states: bits of its input word.
+constexpr int kFeedbackInputs = 176;
+constexpr int kMotorInputBits[] = {22, 24, 23, 21, 20, 19}; // I, A, B, S1, S2, S3
+constexpr int kMasterInputBits[] = {16, 18, 17};            // I, A, B
+
+void AddInputs(TzPropertyGroup& group, TzLumeq* root, std::span<const int> bits)
+{
+    if (!root)
+        return;
+    for (int bit : bits)
+        for (TzAttribute* attribute : root->Parameters().All())
+            if (auto* input = dynamic_cast<TzBoolAttribute*>(attribute);
+                input && input->GetAttribute() == kFeedbackInputs && input->GetBitPosition() == bit)
+                group.AddProperty(input);
 }
 
 } // namespace
@@ -41,8 +62,8 @@ void TzEncoderNodeMgrGalt::SetupNode()
     SetHelpTopic(1023);
     SetPropsHelpTopic(1049);
     TzObject* motor = root ? root->GetMotor() : nullptr;
-    // The gearing's ratchet is not built yet: its sub-groups stay empty.
-    TzObject* ratchet = nullptr;
+    TzMotion* motion = root ? root->GetMotion() : nullptr;
+    TzObject* ratchet = motion && motion->GetGear() ? motion->GetGear()->GetRatchet() : nullptr;
 
     GetProperties()->SetName("Encoders");
     if (TzAttribute* interpolation = legacy::AttributeNamed(motor, "Motor Encoder Interpolation"))
@@ -56,8 +77,10 @@ void TzEncoderNodeMgrGalt::SetupNode()
            "Ignore Positive Input", "Negate Positive Input", "Buffer Positive Input", "Unbuffer Positive Input"});
 
     GetStatuses()->SetName("Encoders");
-    Group(*GetStatuses(), "Motor Encoder", m_pFolder->GetMotorEncoder(), {"Output", "Fault State"});
-    Group(*GetStatuses(), "Master Encoder", m_pFolder->GetMasterEncoder(), {"Output", "Fault State"});
+    AddInputs(*Group(*GetStatuses(), "Motor Encoder", m_pFolder->GetMotorEncoder(), {"Output", "Fault State"}), root,
+              kMotorInputBits);
+    AddInputs(*Group(*GetStatuses(), "Master Encoder", m_pFolder->GetMasterEncoder(), {"Output", "Fault State"}),
+              root, kMasterInputBits);
     Group(*GetStatuses(), "Ratchet Settings", ratchet,
           {"Ratchet Buffer", "Ratchet Output", "Current Position", "Current Velocity"});
 }

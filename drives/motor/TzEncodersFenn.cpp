@@ -3,14 +3,23 @@
 #include "drives/models/TzDrive.h"
 #include "drives/motor/TzMotorFenn.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzUlongAttribute.h"
+#include "framework/model/TzMsgBox.h"
 #include "framework/model/TzUpdate.h"
+#include "drives/models/TzKestDevice.h"
+#include "drives/motor/FeedbackWait.h"
+#include "drives/tuning/TzTuning.h"
+#include "platform/MessageBox.h"
+#include "platform/Settings.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <ctime>
 #include <stdexcept>
 
 namespace {
@@ -173,6 +182,43 @@ constexpr Def kProgramming[] = {
     {.id = 0x192FFFF, .name = "Actual Encoder Type", .kind = Kind::Ulong, .size = 4},
 };
 
+// The encoder port of a drive whose motor encoder is not a serial one yet.
+constexpr std::uint32_t kEncoderPortSetup = 0x25800100;
+constexpr std::uint32_t kSerialInterface = 16;
+constexpr int kHostVelocityMode = 1;
+
+constexpr const char* kSettingsSection = "Encoder Programming";
+constexpr const char* kStartupTimeoutKey = "Commutation Startup Timeout";
+constexpr int kStartupTimeoutSeconds = 30;
+constexpr int kStartupPollMs = 50;
+
+TzEncodersFenn::Today& TodayFunction()
+{
+    static TzEncodersFenn::Today s_today;
+    return s_today;
+}
+
+TzEncodersFenn::Date LocalToday()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local))
+        return {};
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+// A refresh the line refused or could not make.
+bool Refreshed(TzAttribute* attribute)
+{
+    if (!attribute)
+        return false;
+    try {
+        return attribute->Refresh(true);
+    } catch (const TzError&) {
+        return false;
+    }
+}
+
 constexpr const char* kRefreshOnAttach[] = {"Motor Encoder Interpolation", "Type", "Position Feedback Source",
                                             "Lines/Revolution", "Lines/Meter", "Smart Encoder Type"};
 
@@ -301,6 +347,219 @@ void TzEncodersFenn::ApplyLegacyEncoderOutput(int code)
 void TzEncodersFenn::SetStatus(const char* text)
 {
     Attr("Status").SetAsString(text);
+}
+
+TzEncodersFenn::Today TzEncodersFenn::SetToday(Today today)
+{
+    Today previous = TodayFunction();
+    TodayFunction() = std::move(today);
+    return previous;
+}
+
+int TzEncodersFenn::CommutationStartupTimeout()
+{
+    const platform::Settings user(platform::Settings::Scope::User);
+    return std::max(0, user.GetInt(kSettingsSection, kStartupTimeoutKey, kStartupTimeoutSeconds));
+}
+
+bool TzEncodersFenn::ReadBlobFile(blob::Image& image)
+{
+    switch (blob::Read(Attr("Blob File").GetAsString(), image)) {
+    case blob::Load::CannotOpen: SetStatus(encoders_fenn::kStatusCannotOpen); return false;
+    case blob::Load::TooShort: SetStatus(encoders_fenn::kStatusInvalid); return false;
+    case blob::Load::Ok: break;
+    }
+    return true;
+}
+
+bool TzEncodersFenn::VerifyBlob(const blob::Image& image)
+{
+    const int revision = image[0];
+    if (!blob::IsKnownRevision(image[0])) {
+        const std::string question = std::string(encoders_fenn::kRevisionWarning) + "revision " +
+                                     std::to_string(revision) +
+                                     ". This may have unexpected results.\nDo you want to continue?";
+        if (TzMsgBox().Show(question, platform::MsgType::kYesNo | platform::MsgType::kIconWarning) !=
+            platform::MsgAnswer::kYes) {
+            SetStatus(encoders_fenn::kStatusCancelled);
+            return false;
+        }
+    }
+    switch (blob::Verify(image)) {
+    case blob::Check::UnsupportedMotorType: SetStatus(encoders_fenn::kStatusUnsupportedMotor); return false;
+    case blob::Check::Corrupted: SetStatus(encoders_fenn::kStatusCorrupted); return false;
+    case blob::Check::Ok: break;
+    }
+    return true;
+}
+
+void TzEncodersFenn::PutSerialNumber(blob::Image& image)
+{
+    blob::PutSerial(image, Attr("Serial Number").GetAsString());
+}
+
+void TzEncodersFenn::PutProgrammingDate(blob::Image& image)
+{
+    const Date today = TodayFunction() ? TodayFunction()() : LocalToday();
+    blob::PutDate(image, today.year, today.month, today.day);
+}
+
+void TzEncodersFenn::UpdateBlobChecksums(blob::Image& image)
+{
+    blob::UpdateChecksums(image);
+}
+
+bool TzEncodersFenn::SetUpEncoderPort()
+{
+    const std::pair<const char*, std::uint32_t> writes[] = {
+        {"Encoder Serial Port Setup", kEncoderPortSetup}, {"Encoder Interface Type", kSerialInterface},
+        {"Encoder Address", 0}};
+    const char* failures[] = {encoders_fenn::kStatusPortSetup, encoders_fenn::kStatusInterface,
+                              encoders_fenn::kStatusAddress};
+    for (std::size_t i = 0; i < std::size(writes); ++i) {
+        bool written = false;
+        try {
+            written = static_cast<TzUlongAttribute&>(Attr(writes[i].first)).SetInternalValue(writes[i].second);
+        } catch (const TzError&) {
+        }
+        if (!written) {
+            SetStatus(failures[i]);
+            return false;
+        }
+    }
+    if (!m_resetEncoder.Execute(false)) {
+        SetStatus(encoders_fenn::kStatusReset);
+        return false;
+    }
+    feedback::Wait(3000);
+    return true;
+}
+
+bool TzEncodersFenn::CheckActualEncoder(std::uint8_t blobType)
+{
+    auto& actual = static_cast<TzUlongAttribute&>(Attr("Actual Encoder Type"));
+    // A drive that cannot say which encoder it has is not contradicted.
+    if (!Refreshed(&actual))
+        return true;
+    if (blob::BlobTypeOfActualEncoder(actual.GetInternalValue()) != blobType) {
+        SetStatus(encoders_fenn::kStatusWrongEncoder);
+        return false;
+    }
+    return true;
+}
+
+bool TzEncodersFenn::WaitForCommutationStartup()
+{
+    auto* drive = dynamic_cast<TzDrive*>(GetParent());
+    TzAttribute* mode = drive && drive->GetTuning() ? drive->GetTuning()->Find("Operating Mode") : nullptr;
+    const auto bound = std::chrono::seconds(CommutationStartupTimeout());
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        if (!Refreshed(mode)) {
+            SetStatus(encoders_fenn::kStatusModeUnread);
+            return false;
+        }
+        if (mode->GetAsString() != "Commutation Startup")
+            return true;
+        if (std::chrono::steady_clock::now() - start >= bound) {
+            SetStatus(encoders_fenn::kStatusStartupTimeout);
+            return false;
+        }
+        feedback::Wait(kStartupPollMs);
+    }
+}
+
+bool TzEncodersFenn::MeasureOffset(std::int32_t& offset)
+{
+    auto* drive = dynamic_cast<TzDrive*>(GetParent());
+    if (!drive)
+        return false;
+    auto& hostMode = static_cast<TzIndexSelection&>(drive->Attr("Host Control Mode"));
+    const auto leave = [&] {
+        if (TzDevice* device = GetDevice())
+            device->Disable();
+        hostMode.SetValue(0);
+    };
+    hostMode.SetValue(kHostVelocityMode);
+    drive->Attr("Velocity Command").SetAsString("0");
+    auto& enableActive = static_cast<TzBoolAttribute&>(drive->Attr("Enable Active"));
+    for (;;) {
+        Refreshed(&enableActive);
+        if (enableActive.GetValue())
+            break;
+        if (TzMsgBox().Show(encoders_fenn::kHardwareEnable, platform::MsgType::kOkCancel) != platform::MsgAnswer::kOk) {
+            hostMode.SetValue(0);
+            return false;
+        }
+    }
+    if (auto* kest = dynamic_cast<TzKestDevice*>(GetDevice()))
+        kest->Enable();
+    feedback::Wait(100);
+    if (!WaitForCommutationStartup()) {
+        leave();
+        return false;
+    }
+    auto& measured = static_cast<TzUlongAttribute&>(Attr("Commutation Offset"));
+    if (!Refreshed(&measured)) {
+        SetStatus(encoders_fenn::kStatusOffsetUnread);
+        leave();
+        return false;
+    }
+    offset = static_cast<std::int32_t>(measured.GetInternalValue());
+    leave();
+    return true;
+}
+
+void TzEncodersFenn::ProgramEncoder()
+{
+    SetStatus(encoders_fenn::kStatusPreparing);
+    blob::Image image{};
+    if (!ReadBlobFile(image) || !VerifyBlob(image))
+        return;
+    const std::uint8_t type = image[blob::kEncoderType];
+    if (!blob::IsKnownEncoderType(type)) {
+        SetStatus(encoders_fenn::kStatusNotSmartEncoder);
+        return;
+    }
+    PutSerialNumber(image);
+    PutProgrammingDate(image);
+    if (TzDevice* device = GetDevice())
+        device->Disable();
+
+    auto& smart = static_cast<TzUlongAttribute&>(Attr("Smart Encoder Type"));
+    if (!Refreshed(&smart)) {
+        SetStatus(encoders_fenn::kStatusEncoderTypeUnread);
+        return;
+    }
+    const std::uint32_t port = smart.GetInternalValue() & 7;
+    if (port != 1 && port != 2 && port != 4 && !SetUpEncoderPort())
+        return;
+    if (!CheckActualEncoder(type) || !ConfigureEncoderMemory())
+        return;
+
+    auto* drive = dynamic_cast<TzDrive*>(GetParent());
+    TzAttribute* autoIden = drive && drive->GetMotor() ? drive->GetMotor()->Find("Auto Motor Iden") : nullptr;
+    if (autoIden)
+        autoIden->SetAsString("Enabled");
+    SetStatus(encoders_fenn::kStatusOffset);
+    static_cast<TzUlongAttribute&>(Attr("Commutation Offset")).SetInternalValue(0);
+    ApplyBlobToMotor(image);
+
+    std::int32_t offset = 0;
+    if (!MeasureOffset(offset))
+        return;
+    blob::PutOffset(image, blob::OffsetWord(type, offset, image[blob::kPoles]));
+    UpdateBlobChecksums(image);
+
+    SetStatus(encoders_fenn::kStatusWriting);
+    if (!WriteBlobData(image))
+        return;
+    // The drive reads the motor data from the freshly written encoder.
+    if (autoIden) {
+        autoIden->SetAsString("Disabled");
+        autoIden->SetAsString("Enabled");
+    }
+    SetStatus(encoders_fenn::kStatusComplete);
 }
 
 bool TzEncodersFenn::ConfigureEncoderMemory()

@@ -325,34 +325,17 @@ void TzFeedbackNodeMgr::OpenProgramEncoderView()
             document->OnCloseDocument();
         return;
     }
-    TzObject* drive = DriveObject();
-    AddPropsView(view, kProgramWindow, "%s - Program Encoder", drive ? drive->GetName() : nullptr);
-    TzWaitCursor wait;
-    if (CSizableChildFrame* frame = view->GetParentFrame()) {
-        frame->SetController(this);
-        frame->SetHelpTopic(m_feedback.programHelp);
-    }
-    for (TzPropertiesGrid* grid : {view->GetParamGrid(), view->GetStatusGrid()})
-        if (grid)
-            grid->SetOffLine(offLine);
-    if (TzPropertiesGrid* grid = view->GetParamGrid()) {
-        BuildGridRows(grid->GetRows(), &m_program, nullptr, false);
-        grid->UpdateRows();
-        grid->Backup();
-        CollapseGroups(&m_program);
-    }
     encoder->Attr("Status").SetAsString(encoder_page::kStatusWaiting);
-    if (TzPropertiesGrid* status = view->GetStatusGrid()) {
-        BuildGridRows(status->GetRows(), &m_programStatus, nullptr, true);
-        status->UpdateRows();
-        status->Backup();
-        CollapseGroups(&m_programStatus);
-    }
-    if (TzServicesGrid* services = view->GetServicesGrid()) {
-        services->GetRows().push_back(new TzCommandRow(Text(0, "Start"), kStartProgram, this, kServicesControl));
-        services->UpdateRows();
-    }
-    SizeAndShowView(view, 0.7f, 0.7f);
+    TzObject* drive = DriveObject();
+    ShowGroupsWindow(view, {.icon = kProgramWindow,
+                            .titleFormat = "%s - Program Encoder",
+                            .titleAttribute = drive ? drive->GetName() : nullptr,
+                            .helpTopic = m_feedback.programHelp,
+                            .offLine = offLine,
+                            .properties = &m_program,
+                            .status = &m_programStatus,
+                            .commands = {{Text(0, "Start"), kStartProgram}},
+                            .commandIcon = kServicesControl});
 }
 
 TzAttribute* TzFeedbackNodeMgr::OwnAttribute(const tuning::Entry& entry) const

@@ -1,6 +1,12 @@
 #include "drives/motor/TzMotorNodeMgrFenn.h"
 
+#include "drives/models/TzDrive.h"
+#include "drives/motor/TzEncodersNodeMgrFenn.h"
 #include "drives/motor/TzMotorFenn.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/views/TzWorkspaceView.h"
+
+#include <QTreeWidgetItem>
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzPropertyGroup.h"
@@ -35,11 +41,12 @@ constexpr TzLegacyMotorNodeMgr::StatusGroup kStatus[] = {
 struct DiagnosticsRow {
     const char* text;
     unsigned command;
+    int mode; // the drive's host control mode while the window is open
 };
 constexpr DiagnosticsRow kDiagnostics[] = {
-    {"Commutation Diagnostics...", TzMotorNodeMgrFenn::kCommutationDiagnostics},
-    {"Motor Feedback Diagnostics...", TzMotorNodeMgrFenn::kMotorFeedbackDiagnostics},
-    {"Motor Marker Diagnostics...", TzMotorNodeMgrFenn::kMotorMarkerDiagnostics}};
+    {"Commutation Diagnostics...", TzMotorNodeMgrFenn::kCommutationDiagnostics, 8},
+    {"Motor Feedback Diagnostics...", TzMotorNodeMgrFenn::kMotorFeedbackDiagnostics, 9},
+    {"Motor Marker Diagnostics...", TzMotorNodeMgrFenn::kMotorMarkerDiagnostics, 10}};
 
 } // namespace
 
@@ -62,6 +69,14 @@ void TzMotorNodeMgrFenn::SetupNode()
     SetHelpTopic(1073);
     SetPropsHelpTopic(1089);
     SetHasCommands(true);
+    // A drive left in a motor diagnostics mode gets its window back.
+    if (auto* drive = dynamic_cast<TzDrive*>(motor->GetParent())) {
+        auto& mode = static_cast<TzIndexSelection&>(drive->Attr("Host Control Mode"));
+        mode.Refresh(false);
+        for (const DiagnosticsRow& row : kDiagnostics)
+            if (row.mode == mode.GetValue())
+                DoCommand(row.command);
+    }
     GetProperties()->SetName("Motor");
     for (const Named& entry : kProperties)
         if (TzAttribute* attribute = motor->Named(entry))
@@ -81,10 +96,49 @@ bool TzMotorNodeMgrFenn::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
     for (const DiagnosticsRow& row : kDiagnostics)
         if (row.command == commandId) {
-            // The diagnostics windows are not built yet: their commands stay greyed.
-            if (ui)
+            // The encoder node says whether its windows can open.
+            TzEncodersNodeMgrFenn* encoders = EncodersNode();
+            if (!encoders && ui)
                 ui->Enable(false);
-            return true;
+            return encoders ? encoders->OnCmdMsg(commandId, ui) : true;
         }
     return TzLegacyMotorNodeMgr::OnCmdMsg(commandId, ui);
+}
+
+void TzMotorNodeMgrFenn::DoCommand(unsigned commandId)
+{
+    switch (commandId) {
+    case kCommutationDiagnostics: OpenCommutationDiagnostics(); break;
+    case kMotorFeedbackDiagnostics: OpenMotorFeedbackDiagnostics(); break;
+    case kMotorMarkerDiagnostics: OpenMotorMarkerDiagnostics(); break;
+    default: TzLegacyMotorNodeMgr::DoCommand(commandId); break;
+    }
+}
+
+TzEncodersNodeMgrFenn* TzMotorNodeMgrFenn::EncodersNode() const
+{
+    QTreeWidgetItem* item = GetNode();
+    QTreeWidgetItem* drive = item ? item->parent() : nullptr;
+    for (int i = 0; drive && i < drive->childCount(); ++i)
+        if (drive->child(i)->text(0) == QStringLiteral("Encoders"))
+            return dynamic_cast<TzEncodersNodeMgrFenn*>(TzWorkspaceView::NodeMgrOf(drive->child(i)));
+    return nullptr;
+}
+
+void TzMotorNodeMgrFenn::OpenCommutationDiagnostics()
+{
+    if (TzEncodersNodeMgrFenn* encoders = EncodersNode())
+        encoders->OpenCommutationDiagnostics();
+}
+
+void TzMotorNodeMgrFenn::OpenMotorFeedbackDiagnostics()
+{
+    if (TzEncodersNodeMgrFenn* encoders = EncodersNode())
+        encoders->OpenMotorFeedbackDiagnostics();
+}
+
+void TzMotorNodeMgrFenn::OpenMotorMarkerDiagnostics()
+{
+    if (TzEncodersNodeMgrFenn* encoders = EncodersNode())
+        encoders->OpenMotorMarkerDiagnostics();
 }

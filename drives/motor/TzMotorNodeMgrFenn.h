@@ -5,6 +5,7 @@
 
 #include "drives/motor/TzLegacyMotorNodeMgr.h"
 
+class TzEncodersNodeMgrFenn;
 class TzMotorFenn;
 
 class TzMotorNodeMgrFenn : public TzLegacyMotorNodeMgr {
@@ -22,9 +23,17 @@ public:
     void SetupNode() override;
     void BuildCommandRows(RowList& rows) override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+    void DoCommand(unsigned commandId) override;
+
+    // The diagnostics windows of the drive's "Encoders" node (nothing without that node).
+    void OpenCommutationDiagnostics();
+    void OpenMotorFeedbackDiagnostics();
+    void OpenMotorMarkerDiagnostics();
 
     bool IsSercos() const { return m_bSercos; }
 
 private:
+    TzEncodersNodeMgrFenn* EncodersNode() const;
+
     const bool m_bSercos;
 };

@@ -43,6 +43,8 @@ public:
         std::int32_t presetAccelerationLimit = 0;
         std::int32_t presetDecelerationLimit = 0;
         std::int32_t presetLimitsActive = 0;
+        // The encoder output code (0 buffered; 1, 2, 3 divided by 2, 4, 8).
+        int encoderOutput = 0;
         // The file's parameter list by entry number (the digital pages read theirs).
         std::map<int, std::int32_t> entries;
     };

@@ -12,6 +12,11 @@
 #include "drives/models/TzBrokenDrive.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzLumeq.h"
+#include "drives/motion/TzGearGalt.h"
+#include "drives/motion/TzMotion.h"
+#include "drives/motion/TzRatchet.h"
+#include "drives/motor/TzMotorGalt.h"
+#include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIdleController.h"
 #include "platform/Settings.h"
@@ -75,6 +80,18 @@ struct GaltScan : LegacyScan<SimFraming::Df1> {
                            }
                        }};
     GaltScan() { sim.SetResponder(drive.Responder()); }
+    // The on-line root's scan of a station, with DF1 time-outs short enough for a test.
+    int ScanStation(int station, TzObject*& attached, std::string& message)
+    {
+        TzOnLine& online = OnLine();
+        online.Init();
+        DF1Master::Timeouts timeouts;
+        timeouts.messageTotal = 2000;
+        timeouts.messageResponse = 100;
+        timeouts.checkResponse = 100;
+        DF1Master::Instance()->SetTimeouts(timeouts);
+        return online.ScanNode(station, attached, message, TzOnLine::kGaltScanType);
+    }
 };
 
 } // namespace
@@ -149,15 +166,9 @@ TEST_F(FennScan, FirmwareThatCannotBeReadAttachesTheBootModeDriveAndTooNewNothin
 TEST_F(GaltScan, TypeTwoAttachesTheGaltRootAtItsStation)
 {
     TzOnLine& online = OnLine();
-    online.Init();
-    DF1Master::Timeouts timeouts;
-    timeouts.messageTotal = 2000;
-    timeouts.messageResponse = 100;
-    timeouts.checkResponse = 100;
-    DF1Master::Instance()->SetTimeouts(timeouts);
     TzObject* attached = nullptr;
     std::string message;
-    ASSERT_EQ(online.ScanNode(1, attached, message, TzOnLine::kGaltScanType), TzOnLine::NoRemark) << message;
+    ASSERT_EQ(ScanStation(1, attached, message), TzOnLine::NoRemark) << message;
     ASSERT_NE(attached, nullptr);
     EXPECT_NE(dynamic_cast<TzLumeq*>(attached), nullptr);
     EXPECT_EQ(attached->GetClass(), TzOnLine::kGaltDriveClass);
@@ -175,4 +186,55 @@ TEST_F(GaltScan, TypeTwoAttachesTheGaltRootAtItsStation)
     // Another station answers nothing.
     EXPECT_EQ(online.ScanNode(2, attached, message, TzOnLine::kGaltScanType), TzOnLine::NoRemark);
     EXPECT_EQ(attached, nullptr);
+}
+
+// A connected Galt drive's encoder pages on the DF1 line: "Auto Motor Iden" switched on
+// runs the motor's identify service (a refusal says so), switched off its end service; the
+// gear's ratchet is instance 1 of class 19.
+TEST_F(GaltScan, TheMotorIdentifiesThroughItsServicesAndTheRatchetIsInstanceOne)
+{
+    drive.SetHandler([](const std::string& request) -> std::string {
+        const auto service = static_cast<unsigned char>(request[1]);
+        if (static_cast<unsigned char>(request[0]) == 13 && service == 0x80)
+            return std::string(1, '\x05'); // the encoder could not be read
+        switch (service) {
+        case 1: case 5: case 6: case 8: return std::string(2, '\0');
+        case 3: return std::string(1, '\0') + std::string(4, '\x0A'); // every value, the versions too, 0x0A0A0A0A
+        default: return std::string(1, '\0');
+        }
+    });
+    TzObject* attached = nullptr;
+    std::string message;
+    ASSERT_EQ(ScanStation(1, attached, message), TzOnLine::NoRemark) << message;
+    auto* root = dynamic_cast<TzLumeq*>(attached);
+    ASSERT_NE(root, nullptr);
+    TzAttribute* iden = root->GetMotor()->Find("Auto Motor Iden");
+    ASSERT_TRUE(iden && iden->IsSupported());
+    const auto sent = [&](int classId, int service) {
+        int count = 0;
+        for (const std::string& request : drive.Requests())
+            count += static_cast<unsigned char>(request[0]) == classId &&
+                     static_cast<unsigned char>(request[1]) == service;
+        return count;
+    };
+
+    iden->SetAsString("Disabled");
+    boxes.Clear();
+    drive.ClearRequests();
+    iden->SetAsString("Enabled");
+    EXPECT_GE(sent(13, 0x80), 1) << "the storage may try a refused request again";
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{TzMotorGalt::kIdentifyFailed});
+    drive.ClearRequests();
+    iden->SetAsString("Disabled");
+    EXPECT_EQ(sent(13, 0x81), 1);
+
+    TzRatchet* ratchet = root->GetMotion()->GetGear()->GetRatchet();
+    EXPECT_EQ(ratchet->GetInstance(), 1);
+    drive.ClearRequests();
+    ASSERT_TRUE(ratchet->Find("Negate Positive Input")->SetAsString("Yes"));
+    bool written = false;
+    for (const std::string& request : drive.Requests())
+        written |= static_cast<unsigned char>(request[0]) == 19 && static_cast<unsigned char>(request[2]) == 1 &&
+                   request.size() > 3 && static_cast<unsigned char>(request[3]) == 130;
+    EXPECT_TRUE(written) << ::testing::PrintToString(drive.Requests());
 }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,17 @@ private:
     TzModalDialog::Driver m_previous;
     int m_runs = 0;
 };
+
+// A file dialog chooses the path while there is one; every other dialog is cancelled.
+inline int ChooseFileOrCancel(QDialog& dialog, const std::string& path)
+{
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !path.empty()) {
+        files->selectFile(QString::fromStdString(path));
+        return static_cast<int>(QDialog::Accepted);
+    }
+    dialog.reject();
+    return static_cast<int>(QDialog::Rejected);
+}
 
 // Fresh settings and cache folders, recorded message boxes, and no global data manager
 // left behind.

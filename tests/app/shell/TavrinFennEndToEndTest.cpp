@@ -68,6 +68,8 @@ protected:
             if (path.find("axis7.par") == std::string::npos)
                 return false;
             file.modelCode = 1; // an Ivo drive without indexing
+            converter.SetParameter(0, 0x12); // a catalogue motor
+            converter.AddMotorCode(0x12, "FX-12");
             file.formatVersion = 8;
             file.driveName = "Axis 7";
             file.address = 300;

@@ -5,6 +5,7 @@
 #include "drives/io/TzDigInFenn.h"
 #include "drives/io/TzDigOutFenn.h"
 #include "drives/models/TzDrive.h"
+#include "drives/motor/TzEncodersFenn.h"
 #include "drives/motor/TzMotorFenn.h"
 #include "drives/params/TzOperMode.h"
 #include "drives/params/TzPreset.h"
@@ -28,6 +29,15 @@ constexpr const char* kAddressWarning = "Warning: Drive address is out of range.
 constexpr const char* kForwardWarning = "Warning: Forward current limit value is out of range. Setting to max allowed.";
 
 struct FennImport : ::testing::Test {
+    // The file names a catalogue motor (one the motor database does not hold: the copy
+    // changes nothing).
+    FennImport() { Reset(); }
+    void Reset()
+    {
+        converter = TzIvoConverter();
+        converter.SetParameter(0, 0x12);
+        converter.AddMotorCode(0x12, "FX-12");
+    }
     // A new drive of the file's type, rated 30 A (size 2) with a 30 A motor.
     std::unique_ptr<TzDrive> NewDrive()
     {
@@ -79,7 +89,7 @@ TEST_F(FennImport, TheAddressIsClampedTo253WithOneWarning)
     EXPECT_EQ(Count(kAddressWarning), 1);
     EXPECT_EQ(drive->GetName()->GetValue(), "Old Axis");
 
-    converter = TzIvoConverter();
+    Reset();
     File().address = 253;
     drive = Import();
     EXPECT_EQ(Raw(drive->Attr("Drive Address")), 253u);
@@ -95,7 +105,7 @@ TEST_F(FennImport, CurrentLimitsArePercentOfTheLowerRating)
     };
     const Case cases[] = {{25600, 100, true}, {15 * 128, 50, false}, {30 * 128, 100, false}, {3841, 100, true}};
     for (const Case& c : cases) {
-        converter = TzIvoConverter();
+        Reset();
         File().modelCode = 1;
         File().forwardCurrentLimit = c.forward;
         File().reverseCurrentLimit = 15 * 128;
@@ -146,7 +156,7 @@ TEST_F(FennImport, FormatVersionsDecideTheOverrideModeAndTheBroadcastAddress)
     };
     const Case cases[] = {{5, "Analog Velocity Input", 255}, {7, "Preset Current", 255}, {8, "Preset Current", 9}};
     for (const Case& c : cases) {
-        converter = TzIvoConverter();
+        Reset();
         File().modelCode = 3;
         File().formatVersion = c.version;
         File().commandSource[1] = 1;
@@ -169,7 +179,7 @@ TEST_F(FennImport, CommandSourceAndTypeChooseTheOperationMode)
                           {1, 1, "Preset Current"},        {1, 0, "Preset Velocity"},
                           {3, 7, "Follower: Step/Direction"}, {0, 2, "Preset Velocity"}};
     for (const Case& c : cases) {
-        converter = TzIvoConverter();
+        Reset();
         File().modelCode = 3;
         File().commandSource[0] = c.source;
         File().commandType[0] = c.type;
@@ -188,7 +198,7 @@ TEST_F(FennImport, SpeedsScaleWithTheEncoderLines)
     EXPECT_EQ(Raw(drive->Attr("Acceleration")), 8000u);
     EXPECT_EQ(Raw(drive->Attr("Zero Speed", 0x22FFFF)), 0u);
 
-    converter = TzIvoConverter();
+    Reset();
     File().modelCode = 1;
     File().acceleration = 0xFFFFFFFF;
     drive = Import();
@@ -207,7 +217,7 @@ TEST_F(FennImport, TheModelGivesTheProductTypeAndTheUnsupportedList)
     const Case cases[] = {{8, 0x1E, true, true},  {11, 0x1D, true, false}, {0, 0x0E, false, true},
                           {3, 0x0D, false, false}, {5, 0x2E, false, false}};
     for (const Case& c : cases) {
-        converter = TzIvoConverter();
+        Reset();
         File().modelCode = c.model;
         auto drive = Import();
         EXPECT_EQ(Raw(drive->Attr("Product Type")), c.productType) << c.model;
@@ -301,7 +311,7 @@ TEST_F(FennImport, TheDigitalPagesTakeTheFilesInputsAndOutputs)
     EXPECT_EQ(out.GetBrakeInactiveDelay().GetValue(), 25);
     EXPECT_EQ(Lines().back(), "Warning: Using Fenn default communication settings.");
 
-    converter = TzIvoConverter();
+    Reset();
     File().formatVersion = 6;
     File().entries = {{228, 1}, {229, 2}, {230, 4}, {231, 8}};
     drive = Import();
@@ -309,4 +319,26 @@ TEST_F(FennImport, TheDigitalPagesTakeTheFilesInputsAndOutputs)
         EXPECT_NE(static_cast<std::uint32_t>(drive->GetDigOut()->GetFunction(k).GetValue()), 0x80000000u) << k;
     EXPECT_TRUE(Says("Warning: Failed to assign Ready to an output; Jorn has more outputs assigned than are "
                      "available on an Fenn"));
+}
+
+// The drive's import hands the motor to its motor page, which may refuse it and end the
+// import, and the encoder output code to its encoder set.
+TEST_F(FennImport, TheMotorAndTheEncoderOutputOfTheFile)
+{
+    File().modelCode = 1;
+    File().encoderOutput = 2;
+    auto drive = Import();
+    EXPECT_EQ(drive->GetMotor()->Attr("Motor Flag").GetAsString(), "Standard");
+    EXPECT_EQ(drive->GetMotor()->Attr("Auto Motor Iden").GetAsString(), "Disabled");
+    TzEncodersFenn& encoders = *drive->GetEncoders();
+    EXPECT_EQ(encoders.Attr("Output Signal").GetAsString(), "Divided");
+    EXPECT_EQ(encoders.Attr("Divider").GetAsString(), "4");
+    EXPECT_EQ(encoders.Attr("Maximum Output Frequency").GetAsString(), "4 MHz");
+
+    TzIvoConverter none;
+    none.GetValues().modelCode = 1;
+    none.GetValues().driveName = "Axis";
+    auto refused = NewDrive();
+    EXPECT_THROW(refused->ImportIvoParameters(none), TzError);
+    EXPECT_EQ(none.GetResultText(), "Error: There is no motor selected.\n") << "nothing past the motor converted";
 }

@@ -7,6 +7,9 @@
 #include "drives/models/TzLumeq.h"
 #include "drives/models/TzLumeqDevice.h"
 #include "drives/models/TzLumeqNodeMgr.h"
+#include "drives/motor/TzEncoderNodeMgrGalt.h"
+#include "framework/model/TzBoolAttribute.h"
+#include "framework/views/TzPropertyGroup.h"
 #include "drives/programs/TzVariable.h"
 #include "drives/programs/TzVariablesList.h"
 #include "framework/model/TzStringAttribute.h"
@@ -14,6 +17,7 @@
 #include "tests/drives/models/LegacyWorkspace.h"
 #include "tests/support/LegacyLineDoubles.h"
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -219,5 +223,41 @@ TEST_F(GaltNode, FactoryResetFormatsResetsAndRescansKeepingTheStorageBusy)
     node->OnFactoryReset();
     node->OnResetDrive();
     EXPECT_EQ(workspace.boxes.Texts().back(), "The Drive is Offline");
+    LegacyWorkspace::Drop(node);
+}
+
+// The "Encoders" page gathers the drive's feedback input states under each channel (the
+// motor feedback's I, A, B, S1, S2, S3 and the master feedback's I, A, B, each its own bit
+// of the input word) and the gearing ratchet's settings and state.
+TEST_F(GaltNode, TheEncodersPageShowsEachChannelsFeedbackInputsAndTheRatchet)
+{
+    auto* node = workspace.Show<TzLumeqNodeMgr>(root.get());
+    TzEncoderNodeMgrGalt* encoders = nullptr;
+    for (int i = 0; i < node->GetNode()->childCount(); ++i)
+        if (node->GetNode()->child(i)->text(0) == QStringLiteral("Encoders"))
+            encoders = dynamic_cast<TzEncoderNodeMgrGalt*>(TzWorkspaceView::NodeMgrOf(node->GetNode()->child(i)));
+    ASSERT_NE(encoders, nullptr);
+    std::map<std::string, std::vector<std::string>> shown;
+    for (const auto& group : encoders->GetStatuses()->GetGroups())
+        for (TzAttribute* attribute : group->GetProperties()) {
+            std::string name = attribute->GetName();
+            if (auto* bit = dynamic_cast<TzBoolAttribute*>(attribute); bit && attribute->GetAttribute() == 176)
+                name += "/" + std::to_string(bit->GetBitPosition());
+            shown[group->GetName()].push_back(name);
+        }
+    EXPECT_EQ(shown["Motor Encoder"], (std::vector<std::string>{"Output", "Fault State", "I/22", "A/24", "B/23",
+                                                               "S1/21", "S2/20", "S3/19"}));
+    EXPECT_EQ(shown["Master Encoder"], (std::vector<std::string>{"Output", "Fault State", "I/16", "A/18", "B/17"}));
+    EXPECT_EQ(shown["Ratchet Settings"],
+              (std::vector<std::string>{"Ratchet Buffer", "Ratchet Output", "Current Position", "Current Velocity"}));
+    std::vector<std::string> settings;
+    for (const auto& group : encoders->GetProperties()->GetGroups())
+        if (group->GetName() == "Ratchet Settings")
+            for (TzAttribute* attribute : group->GetProperties())
+                settings.push_back(attribute->GetName() + "/" + std::to_string(attribute->GetAttribute()));
+    EXPECT_EQ(settings, (std::vector<std::string>{"Ignore Negative Input/129", "Negate Negative Input/129",
+                                                  "Buffer Negative Input/129", "Unbuffer Negative Input/129",
+                                                  "Ignore Positive Input/130", "Negate Positive Input/130",
+                                                  "Buffer Positive Input/130", "Unbuffer Positive Input/130"}));
     LegacyWorkspace::Drop(node);
 }

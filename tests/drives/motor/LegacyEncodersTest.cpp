@@ -3,8 +3,12 @@
 // mode and its channels from the off-line database.
 
 #include "app/factory/TzMasterFactory.h"
+#include "drives/models/FennParameters.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzKestDevice.h"
+#include "drives/motion/TzGearGalt.h"
+#include "drives/motion/TzRatchet.h"
+#include "drives/motor/FeedbackWait.h"
 #include "drives/motor/TzEncodersFenn.h"
 #include "drives/motor/TzEncodersGalt.h"
 #include "drives/motor/TzMotorFenn.h"
@@ -12,6 +16,7 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzUlongAttribute.h"
+#include "framework/model/TzUpdate.h"
 #include "framework/model/TzValAttribute.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "tests/support/LegacyLineDoubles.h"
@@ -20,8 +25,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 using namespace tztest;
 
@@ -344,4 +353,311 @@ TEST_F(LegacyEncodersTest, FennBlobDataAndMemoryAreasOnTheDrive)
         EXPECT_EQ(line.writes, c.configures ? 4 : 0) << c.areas[2];
     }
     Fenn().Detach();
+}
+
+namespace {
+
+// Every text "Status" takes, in order.
+class StatusLog : public platform::Observer {
+public:
+    explicit StatusLog(TzAttribute& status) : m_status(status) { m_status.AddObserver(this); }
+    ~StatusLog() override { m_status.RemoveObserver(this); }
+    void OnUpdate(platform::Subject*, platform::Message* message) override
+    {
+        if (TzUpdate::ReasonOf(message) == TzUpdate::ValueChanged)
+            texts.push_back(m_status.GetAsString());
+    }
+    std::vector<std::string> texts;
+
+private:
+    TzAttribute& m_status;
+};
+
+// A connected Fenn drive whose encoder is an SRS (port already serial, memory defined),
+// enabled by hardware and out of its commutation startup; the offset it measures is
+// there once the drive has been enabled.
+class BlobProgramming : public LegacyEncodersTest {
+protected:
+    static constexpr int kOperatingMode = 0x24FFFF;
+    static constexpr int kOffset = 0x18C0200;
+
+    void SetUp() override
+    {
+        LegacyEncodersTest::SetUp();
+        Fenn().Attach(&m_device, 1, 0);
+        m_line.Set(0x18DFFFF, 1);          // "Smart Encoder Type": serial port ready
+        m_line.Set(0x192FFFF, 0x22000000); // actual encoder: blob type 1
+        for (int area = 0; area < 4; ++area)
+            m_line.Set(0x1870000 + area, 0x81);
+        m_line.Set(0x1870004, 0);
+        m_line.Set(fenn::kInputStatus, static_cast<std::int32_t>(0x80000000u)); // enable input on
+        m_line.Set(kOperatingMode, 9);
+        feedback::SetWaiter([this](int ms) {
+            m_waits.push_back(ms);
+            if (ms == 100)
+                m_line.Set(kOffset, 0x1234); // measured after the enable
+            if (m_stuckPolls > 0 && --m_stuckPolls == 0)
+                m_line.Set(kOperatingMode, 9);
+        });
+        Encoders().Attr("Blob File").SetAsString(m_install.File("motor.blb"));
+        Encoders().Attr("Serial Number").SetAsString("  SN12345678901");
+        TzEncodersFenn::SetToday([] { return TzEncodersFenn::Date{2024, 3, 9}; });
+    }
+    void TearDown() override
+    {
+        TzEncodersFenn::SetToday({});
+        Fenn().Detach();
+        LegacyEncodersTest::TearDown();
+    }
+
+    blob::Image Blob() const
+    {
+        blob::Image image = MotorImage();
+        image[0] = 3;
+        image[blob::kEncoderType] = 1;
+        blob::UpdateChecksums(image);
+        return image;
+    }
+    void WriteFile(const blob::Image& image, std::size_t size = blob::kImageSize)
+    {
+        std::ofstream(m_install.File("motor.blb"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(size));
+    }
+    std::vector<std::string> MemoryWrites() const
+    {
+        std::vector<std::string> data;
+        for (const FennLine::Request& request : m_line.requests)
+            if (request.kind == "service" && request.id == 0x1850200)
+                data.emplace_back(request.data.begin(), request.data.end());
+        return data;
+    }
+    std::vector<std::string> EnableRequests() const
+    {
+        std::vector<std::string> data;
+        for (const FennLine::Request& request : m_line.requests)
+            if (request.kind == "service" && request.id == fenn::kEnableService)
+                data.emplace_back(request.data.begin(), request.data.end());
+        return data;
+    }
+    std::int32_t HostMode()
+    {
+        std::int32_t mode = -1;
+        m_line.MemoryStorage::ReadLong(0, 0, 0x610200, mode, 1);
+        return mode;
+    }
+
+    FennLine m_line;
+    TzKestDevice m_device{&m_line, false};
+    std::vector<int> m_waits;
+    int m_stuckPolls = 0;
+};
+
+} // namespace
+
+TEST_F(BlobProgramming, ARunStampsTheImageMeasuresTheOffsetAndWritesTheEncoder)
+{
+    WriteFile(Blob());
+    StatusLog log(Encoders().Attr("Status"));
+    m_line.requests.clear();
+    Encoders().ProgramEncoder();
+    EXPECT_EQ(log.texts, (std::vector<std::string>{encoders_fenn::kStatusPreparing, encoders_fenn::kStatusOffset,
+                                                   encoders_fenn::kStatusWriting, encoders_fenn::kStatusComplete}));
+
+    const std::vector<std::string> writes = MemoryWrites();
+    ASSERT_EQ(writes.size(), 128u);
+    // Serial number without its leading blanks, its first ten characters.
+    EXPECT_EQ(writes[20], "00140053");
+    EXPECT_EQ(writes[29], "001D0038");
+    EXPECT_EQ(writes[35], "00030103") << "month";
+    EXPECT_EQ(writes[36], "00040109") << "day";
+    EXPECT_EQ(writes[37], "00050107") << "year, high byte";
+    EXPECT_EQ(writes[38], "000601E8");
+    // Offset 0x1234 of an 8-pole SRS motor: ((4660 + 2048) >> 5) & 0x3FF = 0xD1.
+    EXPECT_EQ(writes[41], "00090100");
+    EXPECT_EQ(writes[42], "000A01D1");
+    // The sections the encoder gets add up again.
+    blob::Image sent{};
+    for (std::size_t i = 0; i < writes.size(); ++i)
+        sent[i] = static_cast<std::uint8_t>(std::stoi(writes[i].substr(6, 2), nullptr, 16));
+    for (int section = 0; section < 4; ++section) {
+        unsigned sum = 0;
+        for (int k = 0; k < 15; ++k)
+            sum += blob::Word(sent, static_cast<std::size_t>(16 * section + k));
+        EXPECT_EQ(sum & 0xFFFF, blob::Word(sent, static_cast<std::size_t>(16 * section + 15))) << section;
+    }
+
+    // Disabled first, enabled for the offset, disabled again, back in mode 0.
+    EXPECT_EQ(EnableRequests(), (std::vector<std::string>{"00", "01", "00"}));
+    EXPECT_EQ(HostMode(), 0);
+    EXPECT_EQ(std::count(m_waits.begin(), m_waits.end(), 3000), 0) << "the port was ready: no set-up pause";
+    EXPECT_EQ(Fenn().GetMotor()->Attr("Auto Motor Iden").GetAsString(), "Enabled");
+    EXPECT_EQ(Fenn().GetMotor()->GetModelAttribute()->GetAsString().substr(0, 10), "BLOB-MOTOR");
+}
+
+TEST_F(BlobProgramming, AnEncoderPortNotSetUpYetIsConfiguredAndGivenTime)
+{
+    WriteFile(Blob());
+    m_line.Set(0x18DFFFF, 0);
+    Encoders().ProgramEncoder();
+    EXPECT_EQ(Encoders().Attr("Status").GetAsString(), encoders_fenn::kStatusComplete);
+    const auto value = [&](int id) {
+        std::uint32_t read = 0;
+        m_line.MemoryStorage::ReadUlong(0, 0, id, read, 4);
+        return read;
+    };
+    EXPECT_EQ(value(0x1800200), 0x25800100u);
+    EXPECT_EQ(value(0x1810200), 16u);
+    EXPECT_EQ(std::count_if(m_line.requests.begin(), m_line.requests.end(),
+                            [](const FennLine::Request& r) { return r.kind == "service" && r.id == 0x1820200; }),
+              1);
+    EXPECT_EQ(std::count(m_waits.begin(), m_waits.end(), 3000), 1);
+}
+
+// What a bad file or a drive that does not fit ends with; a file refused before the drive is
+// touched sends nothing at all.
+TEST_F(BlobProgramming, RefusalsEndTheRunWithTheirText)
+{
+    struct Case {
+        const char* name;
+        std::function<void(blob::Image&, std::size_t&)> file;
+        std::function<void(FennLine&)> drive;
+        const char* status;
+        bool touchesDrive;
+    };
+    const auto none = [](FennLine&) {};
+    const Case cases[] = {
+        {"255 bytes", [](blob::Image&, std::size_t& size) { size = 255; }, none, encoders_fenn::kStatusInvalid, false},
+        {"no poles",
+         [](blob::Image& image, std::size_t&) {
+             image[blob::kPoles] = 0;
+             blob::UpdateChecksums(image);
+         },
+         none, encoders_fenn::kStatusCorrupted, false},
+        {"changed byte", [](blob::Image& image, std::size_t&) { image[70] ^= 1; }, none, encoders_fenn::kStatusCorrupted,
+         false},
+        {"induction motor",
+         [](blob::Image& image, std::size_t&) {
+             image[43] |= 1;
+             blob::UpdateChecksums(image);
+         },
+         none, encoders_fenn::kStatusUnsupportedMotor, false},
+        {"unknown encoder",
+         [](blob::Image& image, std::size_t&) {
+             image[blob::kEncoderType] = 7;
+             blob::UpdateChecksums(image);
+         },
+         none, encoders_fenn::kStatusNotSmartEncoder, false},
+        {"other encoder", [](blob::Image&, std::size_t&) {}, [](FennLine& line) { line.Set(0x192FFFF, 0x32000000); },
+         encoders_fenn::kStatusWrongEncoder, true},
+        {"stuck startup", [](blob::Image&, std::size_t&) {}, [](FennLine& line) { line.Set(kOperatingMode, 36); },
+         encoders_fenn::kStatusStartupTimeout, true},
+    };
+    SetUserValue("Encoder Programming", "Commutation Startup Timeout", "0");
+    for (const Case& c : cases) {
+        blob::Image image = Blob();
+        std::size_t size = blob::kImageSize;
+        c.file(image, size);
+        WriteFile(image, size);
+        m_line.Set(0x192FFFF, 0x22000000);
+        m_line.Set(kOperatingMode, 9);
+        c.drive(m_line);
+        m_line.requests.clear();
+        m_line.writes = 0;
+        Encoders().ProgramEncoder();
+        EXPECT_EQ(Encoders().Attr("Status").GetAsString(), c.status) << c.name;
+        EXPECT_TRUE(MemoryWrites().empty()) << c.name;
+        EXPECT_EQ(!m_line.requests.empty() || m_line.writes > 0, c.touchesDrive) << c.name;
+    }
+    // The stuck drive was let go: disabled and back in mode 0.
+    EXPECT_EQ(EnableRequests().back(), "00");
+    EXPECT_EQ(HostMode(), 0);
+}
+
+TEST_F(BlobProgramming, TheCommutationStartupWaitEndsAtItsBound)
+{
+    WriteFile(Blob());
+    SetUserValue("Encoder Programming", "Commutation Startup Timeout", "1");
+    EXPECT_EQ(TzEncodersFenn::CommutationStartupTimeout(), 1);
+    feedback::SetWaiter([this](int ms) {
+        if (ms == 100)
+            m_line.Set(kOffset, 0x1234);
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms == 3000 ? 0 : ms));
+    });
+    m_line.Set(kOperatingMode, 36);
+    const auto start = std::chrono::steady_clock::now();
+    Encoders().ProgramEncoder();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(Encoders().Attr("Status").GetAsString(), encoders_fenn::kStatusStartupTimeout);
+    EXPECT_GE(took, std::chrono::milliseconds(900));
+    EXPECT_LT(took, std::chrono::seconds(10));
+
+    // A drive that leaves the startup in time goes on.
+    feedback::SetWaiter([this](int ms) {
+        if (ms == 100)
+            m_line.Set(kOffset, 0x1234);
+        if (ms == 50 && ++m_stuckPolls == 3)
+            m_line.Set(kOperatingMode, 9);
+    });
+    Encoders().ProgramEncoder();
+    EXPECT_EQ(Encoders().Attr("Status").GetAsString(), encoders_fenn::kStatusComplete);
+    EXPECT_EQ(m_stuckPolls, 3);
+}
+
+TEST_F(BlobProgramming, AnUnknownRevisionAsksAndAHardwareDisabledDriveWaitsForTheUser)
+{
+    blob::Image image = Blob();
+    image[0] = 1;
+    blob::UpdateChecksums(image);
+    WriteFile(image);
+    m_boxes.Answer(platform::MsgAnswer::kNo);
+    Encoders().ProgramEncoder();
+    EXPECT_EQ(Encoders().Attr("Status").GetAsString(), encoders_fenn::kStatusCancelled);
+    ASSERT_EQ(m_boxes.Texts().size(), 1u);
+    EXPECT_NE(m_boxes.Texts()[0].find("revision 1. This may have unexpected results.\nDo you want to continue?"),
+              std::string::npos);
+
+    // Yes goes on; the enable input is off: Cancel at the question ends in mode 0, the
+    // status still on the offset step.
+    m_line.Set(fenn::kInputStatus, 0);
+    m_boxes.Clear();
+    m_boxes.Answer(platform::MsgAnswer::kYes);
+    m_boxes.Answer(platform::MsgAnswer::kCancel);
+    m_line.requests.clear();
+    Encoders().ProgramEncoder();
+    EXPECT_EQ(m_boxes.Texts(), (std::vector<std::string>{m_boxes.Texts()[0], encoders_fenn::kHardwareEnable}));
+    EXPECT_EQ(Encoders().Attr("Status").GetAsString(), encoders_fenn::kStatusOffset);
+    EXPECT_EQ(HostMode(), 0);
+    EXPECT_TRUE(MemoryWrites().empty());
+    EXPECT_EQ(EnableRequests(), std::vector<std::string>{"00"}) << "never enabled";
+}
+
+// The gear's ratchet lives with the gear: stored and read back with it (its first child
+// row), copied with it, and found as its class-19 child.
+TEST_F(LegacyEncodersTest, GaltRatchetIsStoredAndCopiedWithItsGear)
+{
+    OffLineFile file;
+    auto* gear = new TzGearGalt;
+    gear->Init();
+    ASSERT_EQ(gear->GetChild(19), gear->GetRatchet());
+    EXPECT_EQ(gear->GetRatchet()->GetName()->GetAsString(), "Gear Ratchet");
+    gear->GetRatchet()->Find("Negate Positive Input")->SetAsString("Yes");
+    gear->GetRatchet()->Find("Buffer Negative Input")->SetAsString("Yes");
+    file.Add(gear);
+
+    TzKestFolder& root = file.SaveAndReopen();
+    ASSERT_EQ(root.GetChildren().size(), 1u);
+    auto* stored = dynamic_cast<TzGearGalt*>(root.GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(m_boxes.Texts().empty()) << ::testing::PrintToString(m_boxes.Texts());
+    TzRatchet& ratchet = *stored->GetRatchet();
+    ratchet.Refresh();
+    for (const auto& [name, value] : {std::pair{"Negate Positive Input", "Yes"}, std::pair{"Buffer Negative Input", "Yes"},
+                                      std::pair{"Ignore Negative Input", "No"}})
+        EXPECT_EQ(ratchet.Find(name)->GetAsString(), value) << name;
+
+    TzGearGalt copy;
+    copy.Init();
+    copy.Copy(stored, true);
+    EXPECT_EQ(copy.GetRatchet()->Find("Negate Positive Input")->GetAsString(), "Yes");
+    EXPECT_EQ(copy.GetRatchet()->Find("Unbuffer Positive Input")->GetAsString(), "No");
 }

@@ -1,0 +1,192 @@
+// Tavrin as a user starts it on a simulated Fenn drive (the Kest protocol on a
+// pseudo-terminal) with motors in its motor database: the model picked in the "Motor"
+// node's grid sends its values to the drive; "Motor Feedback Diagnostics..." of the motor
+// node's menu puts the drive into its diagnostics mode and closing the window disables the
+// drive and sets it back; the drive copied into a saved ".tdb" and opened again keeps the
+// motor.
+
+#include "app/online/TzOnLine.h"
+#include "app/shell/TzGlobalDataMgr.h"
+#include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/TzDrive.h"
+#include "drives/models/TzDriveNodeMgr.h"
+#include "drives/motor/FeedbackWait.h"
+#include "drives/motor/TzEncodersNodeMgrFenn.h"
+#include "drives/motor/TzMotorFenn.h"
+#include "drives/motor/TzMotorNodeMgrFenn.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzTestEx.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "platform/MessageBox.h"
+#include "tests/app/online/OnLineFixture.h"
+#include "tests/app/shell/GridTestSupport.h"
+#include "tests/app/shell/ProgramTestSupport.h"
+#include "tests/app/shell/ShellTestSupport.h"
+#include "tests/drives/motor/MotorSetupTestSupport.h"
+#include "tests/support/SimDrive.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+using namespace tztest;
+
+namespace {
+
+// The program's start-up looks for the drive on the Fenn line.
+class FennLineApp : public TzMorvaneApp {
+public:
+    void StartFirstScan() override
+    {
+        TzOnLine& online = GetOnLine();
+        online.Init();
+        TzObject* found = nullptr;
+        std::string message;
+        online.ScanNode(1, found, message, TzOnLine::kFennScanType);
+    }
+};
+
+class TavrinFennMotor : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        InstallProgram(m_install, m_sim.Path());
+        m_drive.SetValue("0020", "0133");     // firmware 1.51
+        m_drive.SetValue("1790", "01");
+        m_drive.SetValue("0000", "00000001"); // with indexing
+        m_drive.SetValue("1590", "01");       // "Auto Motor Iden": Disabled
+        m_sim.SetResponder(m_drive.Responder());
+        feedback::SetWaiter([](int) {});
+    }
+    void TearDown() override
+    {
+        feedback::SetWaiter({});
+        if (m_app)
+            m_app->ExitInstance();
+        m_app.reset();
+        m_sim.SetResponder({});
+        ShellTest::TearDown();
+    }
+    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
+    {
+        for (int i = 0; item && i < item->childCount(); ++i)
+            if (item->child(i)->text(0).toStdString() == caption)
+                return item->child(i);
+        return nullptr;
+    }
+    // The requests sent since the last look that begin with the parameter and function.
+    std::vector<std::string> Sent(const std::string& head) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& request : m_drive.Requests())
+            if (request.rfind(head, 0) == 0)
+                found.push_back(request);
+        return found;
+    }
+
+    TempDir m_install;
+    SimKestDrive m_drive{1};
+    SimDrive m_sim{SimFraming::Kest};
+    std::unique_ptr<FennLineApp> m_app;
+    std::string m_saveAs;
+    DialogDriver m_dialogs{[this](QDialog& dialog) { return ChooseFileOrCancel(dialog, m_saveAs); }};
+};
+
+} // namespace
+
+TEST_F(TavrinFennMotor, TheMotorGridTheFeedbackDiagnosticsAndTheSavedFile)
+{
+    m_app = std::make_unique<FennLineApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    AddMotor(TzGlobalDataMgr::Instance()->GetMotorDatabase(), {.id = 1, .model = "FX-100", .resistance = 3.5});
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<TzDrive*>(online.GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    ASSERT_NE(driveItem, nullptr);
+    auto* driveNode = dynamic_cast<TzDriveNodeMgr*>(TzWorkspaceView::NodeMgrOf(driveItem));
+    ASSERT_NE(driveNode, nullptr);
+    QTreeWidgetItem* motorItem = Child(driveItem, "Motor");
+    auto* motorNode = dynamic_cast<TzMotorNodeMgrFenn*>(TzWorkspaceView::NodeMgrOf(motorItem));
+    ASSERT_NE(motorNode, nullptr);
+
+    // "Properties..." of the node's menu opens the grid; the motor is picked in it.
+    TzWorkspaceView* tree = m_app->GetWorkspaceView();
+    tree->setCurrentItem(motorItem);
+    ASSERT_NE(tree->PrepareContextMenu(motorItem), nullptr);
+    ASSERT_TRUE(tree->RouteCommand(32782));
+    ASSERT_NE(motorNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = motorNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    const int modelRow = RowOf(*grid, "Motor Model");
+    ASSERT_GT(modelRow, 0);
+    m_drive.ClearRequests();
+    TzTestEx::Instance()->AddResponseToQue(std::string("FX-100"));
+    grid->ClickButton(modelRow, TzAttributeRow::kValueCol);
+    const std::vector<std::string> all = m_drive.Requests();
+    EXPECT_EQ(drive->GetMotor()->GetModelAttribute()->GetAsString().substr(0, 6), "FX-100");
+    EXPECT_FALSE(Sent("0EB3").empty()) << "the model" << ::testing::PrintToString(all);
+    EXPECT_NE(std::find(all.begin(), all.end(), "03D30380"), all.end()) << "3.5 Ohm" << ::testing::PrintToString(all);
+
+    // "Motor Feedback Diagnostics..." of the motor node's menu: the drive's mode 9.
+    tree->setCurrentItem(motorItem);
+    QMenu* menu = tree->PrepareContextMenu(motorItem);
+    ASSERT_NE(menu, nullptr);
+    m_app->GetMainFrame()->UpdateCommandStates();
+    m_drive.ClearRequests();
+    ASSERT_TRUE(tree->RouteCommand(TzMotorNodeMgrFenn::kMotorFeedbackDiagnostics));
+    EXPECT_EQ(Sent("0611"), std::vector<std::string>{"061109"}) << ::testing::PrintToString(m_drive.Requests());
+    ASSERT_EQ(driveNode->GetPanelMode(), 9);
+    CSizableChildFrame* frame = driveNode->GetPanelFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->windowTitle().toStdString(), drive->GetName()->GetValue() + " - Motor Feedback Diagnostics");
+
+    if (const char* shot = std::getenv("TAVRIN_FENN_DIAGNOSTICS_SHOT")) {
+        QWidget* window = m_app->GetMainFrame();
+        window->resize(1280, 800);
+        window->show();
+        RunEventsUntil([] { return false; }, 300);
+        window->grab().save(QString::fromUtf8(shot));
+    }
+
+    // Closed: disabled, said so, mode 0.
+    m_drive.ClearRequests();
+    m_messages.Clear();
+    frame->close();
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"The drive will be software disabled. Click the enable "
+                                                           "button on the toolbar to reenable."});
+    EXPECT_EQ(Sent("06B1"), std::vector<std::string>{"06B100"}) << ::testing::PrintToString(m_drive.Requests());
+    EXPECT_EQ(Sent("0611"), std::vector<std::string>{"061100"});
+    EXPECT_EQ(driveNode->GetPanelFrame(), nullptr);
+
+    // Copied into a new off-line database, saved and opened again: the motor stays.
+    m_saveAs = m_install.File("Fenn.tdb");
+    ASSERT_TRUE(driveNode->OnCmdMsg(TzDriveNodeMgr::kCopyToOffLineAndSave, nullptr));
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+    auto* stored = dynamic_cast<TzDrive*>(root->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    stored->GetMotor()->Refresh();
+    EXPECT_EQ(stored->GetMotor()->GetModelAttribute()->GetAsString().substr(0, 6), "FX-100");
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    EXPECT_NE(dynamic_cast<TzEncodersNodeMgrFenn*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Encoders"))),
+              nullptr);
+}
