@@ -1,6 +1,8 @@
 #include "app/programs/ProgramMenus.h"
 
+#include "app/programs/GaltArchivesFileNodeMgr.h"
 #include "app/programs/GaltArchivesNodeMgr.h"
+#include "app/programs/GaltArchivesProjectNodeMgr.h"
 #include "app/programs/TzFileNodeMgr.h"
 #include "app/programs/TzGenFileNodeMgr.h"
 #include "app/programs/TzGenFolderNodeMgr.h"

@@ -1,6 +1,8 @@
 #include "app/programs/ProgramNodes.h"
 
+#include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/TzObject.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 
@@ -32,4 +34,22 @@ void programs::DropChildNodes(TzNodeMgr& node)
         delete child;
         DropObject(object);
     }
+}
+
+bool programs::IsFromObject(TzNodeMgr& node, const void* subject)
+{
+    TzObject* object = node.GetObject();
+    return object && subject == static_cast<const platform::Subject*>(static_cast<TzMvcModel*>(object));
+}
+
+QTreeWidgetItem* programs::AddChildNode(TzNodeMgr& parent, TzObject* object, int image,
+                                        const std::function<TzNodeMgr*(QTreeWidgetItem*)>& make)
+{
+    const std::string name = object && object->GetName() ? object->GetName()->GetValue() : std::string();
+    auto* item = new QTreeWidgetItem(parent.GetNode(), {QString::fromStdString(name)});
+    item->setData(0, TzOffLineDBNodeMgr::kImageRole, image);
+    TzNodeMgr* node = make(item);
+    TzWorkspaceView::SetNodeMgr(item, node);
+    node->SetupNode();
+    return item;
 }

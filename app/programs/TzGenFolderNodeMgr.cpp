@@ -6,7 +6,6 @@
 #include "app/programs/TzFile.h"
 #include "app/programs/TzGenFileNodeMgr.h"
 #include "app/programs/TzProgram.h"
-#include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/TzCleanup.h"
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzDevice.h"
@@ -70,12 +69,9 @@ void TzGenFolderNodeMgr::BuildChildNodes(bool added)
             continue;
         // Every child of the folder is a generic file from here on.
         child->SetClass(TzFile::kGenericClass);
-        auto* item = new QTreeWidgetItem(GetNode(), {QString::fromStdString(NameOf(child))});
-        item->setData(0, TzOffLineDBNodeMgr::kImageRole, TzGenFileNodeMgr::kImage);
-        auto* node = new TzGenFileNodeMgr(child, item, GetTree());
-        TzWorkspaceView::SetNodeMgr(item, node);
-        node->SetupNode();
-        last = item;
+        last = programs::AddChildNode(*this, child, TzGenFileNodeMgr::kImage, [&](QTreeWidgetItem* item) {
+            return new TzGenFileNodeMgr(child, item, GetTree());
+        });
     }
     if (added && last && GetTree()) {
         GetTree()->setCurrentItem(last);
@@ -86,8 +82,7 @@ void TzGenFolderNodeMgr::BuildChildNodes(bool added)
 void TzGenFolderNodeMgr::OnUpdate(platform::Subject* subject, platform::Message* message)
 {
     const int reason = TzUpdate::ReasonOf(message);
-    if (GetObject() && subject == static_cast<platform::Subject*>(static_cast<TzMvcModel*>(GetObject())) &&
-        (reason == TzUpdate::ChildAdded || reason == TzUpdate::NodeSetup))
+    if (programs::IsFromObject(*this, subject) && (reason == TzUpdate::ChildAdded || reason == TzUpdate::NodeSetup))
         BuildChildNodes(reason == TzUpdate::ChildAdded);
     TzNodeMgr::OnUpdate(subject, message);
 }

@@ -4,7 +4,6 @@
 #include "app/programs/ProgramNodes.h"
 #include "app/programs/TzNewVariableDlg.h"
 #include "app/programs/TzVariableNodeMgr.h"
-#include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/TzLumeq.h"
 #include "drives/programs/TzVariable.h"
 #include "drives/programs/TzVariablesList.h"
@@ -62,12 +61,9 @@ void TzVariablesNodeMgr::BuildChildNodes(int reason)
         // A variable whose allocation failed in a copy has no elements and gets no node.
         if (!variable || variable->GetSize() == 0 || FindChild(static_cast<TzMvcModel*>(child)))
             continue;
-        auto* item = new QTreeWidgetItem(GetNode(), {QString::fromStdString(child->GetName()->GetValue())});
-        item->setData(0, TzOffLineDBNodeMgr::kImageRole, kVariableImage);
-        auto* node = new TzVariableNodeMgr(child, item, GetTree());
-        TzWorkspaceView::SetNodeMgr(item, node);
-        node->SetupNode();
-        last = item;
+        last = programs::AddChildNode(*this, child, kVariableImage, [&](QTreeWidgetItem* item) {
+            return new TzVariableNodeMgr(child, item, GetTree());
+        });
     }
     if (reason == TzUpdate::ChildAdded && last && GetTree()) {
         GetTree()->setCurrentItem(last);
@@ -81,8 +77,7 @@ void TzVariablesNodeMgr::BuildChildNodes(int reason)
 void TzVariablesNodeMgr::OnUpdate(platform::Subject* subject, platform::Message* message)
 {
     const int reason = TzUpdate::ReasonOf(message);
-    if (GetObject() && subject == static_cast<platform::Subject*>(static_cast<TzMvcModel*>(GetObject())) &&
-        (reason == TzUpdate::ChildAdded || reason == TzUpdate::NodeSetup))
+    if (programs::IsFromObject(*this, subject) && (reason == TzUpdate::ChildAdded || reason == TzUpdate::NodeSetup))
         BuildChildNodes(reason);
     TzNodeMgr::OnUpdate(subject, message);
 }
