@@ -29,7 +29,7 @@ public:
     QLineEdit* SizeEdit() const { return m_size; }
     QButtonGroup* TypeGroup() const { return m_type; }
 
-protected:
+    // Takes the entries; a size that is not a whole number is refused.
     void accept() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/programs/ProgramMessages.h"
 #include "app/programs/ProgramWindows.h"
+#include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/TzLumeq.h"
 #include "drives/programs/TzVarValue.h"
 #include "drives/programs/TzVariable.h"
@@ -64,6 +65,11 @@ void TzVariableNodeMgr::SetupNode()
 void TzVariableNodeMgr::DefaultAction()
 {
     ShowProperties();
+}
+
+TzModelDoc* TzVariableNodeMgr::BuildPropsDoc()
+{
+    return drive_node::OpenPropertiesDocument();
 }
 
 bool TzVariableNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)

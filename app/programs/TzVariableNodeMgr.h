@@ -29,6 +29,7 @@ public:
     bool CanClose(CSizableChildFrame* frame) override;
     bool Cut() override;
     void DefaultAction() override;
+    TzModelDoc* BuildPropsDoc() override;
 
     void OnCut();
     void OnDelete();
