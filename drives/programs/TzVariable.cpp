@@ -444,7 +444,9 @@ bool TzVariable::Import(std::istream& in)
     if (!CheckCount(count))
         return corrupted();
     for (int index = 0; index < count; ++index) {
-        if (!TzExchangeFile::ReadLine(in, line) || !TzExchangeFile::SplitLine(line, key, value))
+        // The end marker where an element was due: the block is short.
+        if (!TzExchangeFile::ReadLine(in, line) || line == "EndVariableData:" ||
+            !TzExchangeFile::SplitLine(line, key, value))
             return corrupted();
         auto element = std::make_unique<TzVarValue>(GetDevice(), typeCode, index);
         element->SetObject(this);
