@@ -19,6 +19,20 @@ void programs::DropObject(TzObject* object)
     delete object;
 }
 
+namespace {
+
+// The node managers of the item's subtree go; the items stay for their parent to delete.
+void DeleteNodeMgrs(TzTreeItem* item)
+{
+    for (int i = 0; i < item->childCount(); ++i)
+        DeleteNodeMgrs(item->child(i));
+    TzNodeMgr* manager = TzWorkspaceView::NodeMgrOf(item);
+    TzWorkspaceView::SetNodeMgr(item, nullptr);
+    delete manager;
+}
+
+} // namespace
+
 void programs::DropChildNodes(TzNodeMgr& node)
 {
     TzTreeItem* item = node.GetNode();
@@ -26,11 +40,7 @@ void programs::DropChildNodes(TzNodeMgr& node)
         TzTreeItem* child = item->child(0);
         TzNodeMgr* manager = TzWorkspaceView::NodeMgrOf(child);
         TzObject* object = manager ? manager->GetObject() : nullptr;
-        if (manager) {
-            manager->Reset();
-            TzWorkspaceView::SetNodeMgr(child, nullptr);
-            delete manager;
-        }
+        DeleteNodeMgrs(child);
         delete child;
         DropObject(object);
     }
