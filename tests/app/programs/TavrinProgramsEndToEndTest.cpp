@@ -32,6 +32,7 @@
 #include "framework/views/TzGridWnd.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzStaticHeader.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/programs/ProgramsTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
@@ -303,6 +304,9 @@ TEST_F(TavrinPrograms, AVariableInsertedOnTheDriveIsTypedInItsGridAndKeptInACopy
         if (auto* element = dynamic_cast<TzVarValueEditRow*>(row))
             rows.push_back(element);
     ASSERT_EQ(rows.size(), 3u);
+    auto* first = dynamic_cast<TzStaticHeader*>(grid->GetRows().front()->GetHeader());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetHeaderName(), "Array Instance 1");
     EXPECT_EQ(grid->GetValueRowCol(0, TzVarValueEditRow::kDescriptionCol), "Description");
     m_sim.Forget();
     grid->SetLockReadOnly(false);
@@ -313,6 +317,29 @@ TEST_F(TavrinPrograms, AVariableInsertedOnTheDriveIsTypedInItsGridAndKeptInACopy
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written.front().data, std::string("\x01\x02\x00\x00\xC0\x3F", 6));
     EXPECT_EQ(grid->GetValueRowCol(rows[1]->GetRow(), TzAttributeRow::kValueCol), "1.5");
+
+    // A second variable, cut again: the drive lets it go and keeps its power-up values.
+    m_dialog = [](QDialog& dialog) {
+        auto& insert = static_cast<TzNewVariableDlg&>(dialog);
+        insert.NameEdit()->setText("Gain");
+        insert.SizeEdit()->setText("1");
+        insert.accept();
+        return insert.result();
+    };
+    ASSERT_TRUE(Trigger(variablesItem, "Insert Variable..."));
+    m_dialog = nullptr;
+    QTreeWidgetItem* gainItem = Child(variablesItem, "Gain");
+    ASSERT_NE(gainItem, nullptr);
+    ASSERT_EQ(m_sim.variables.size(), 2u);
+    const int gain = m_sim.variables.rbegin()->first;
+    EXPECT_EQ(m_sim.File("Arrays/" + std::to_string(gain) + ".dsc"), "");
+    m_sim.Forget();
+    ASSERT_TRUE(Trigger(gainItem, "Cut"));
+    EXPECT_EQ(Child(variablesItem, "Gain"), nullptr);
+    EXPECT_EQ(m_sim.variables.count(gain), 0u);
+    EXPECT_EQ(m_sim.files.count("Arrays/" + std::to_string(gain) + ".dsc"), 0u) << "its descriptions go with it";
+    EXPECT_EQ(m_sim.Services(TzLumeq::kClassId), (std::vector<SimGaltPrograms::Service>{{16, 128, 1}}))
+        << "the drive keeps its power-up values, once";
 
     // A copy of the drive in a ".tdb" keeps the variable and its values.
     m_saveAs = m_install.File("Variables.tdb");

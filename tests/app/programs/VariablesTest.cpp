@@ -1,8 +1,10 @@
 // The global variables of a Galt drive: the bytes of the drive services, the description
-// file, the exchange block, values typed in binary and hexadecimal, copies, and the
-// variables kept in a ".tdb".
+// file, the exchange block, values typed in binary and hexadecimal, copies, the
+// variables kept in a ".tdb", and page choices bound to an element.
 
+#include "drives/programs/TzVarOptions.h"
 #include "drives/programs/TzVarValue.h"
+#include "drives/programs/TzVarValueIndexSelection.h"
 #include "drives/programs/TzVariable.h"
 #include "drives/programs/TzVariablesList.h"
 #include "framework/model/TzIndexSelection.h"
@@ -20,6 +22,7 @@ using namespace tztest;
 namespace {
 
 using Raw = std::vector<std::uint8_t>;
+using Strings = std::vector<std::string>;
 
 // A drive's storage: files by path, and the variable class's services recorded with their
 // request bytes; elements of one-byte indexes are kept in `elements` as written, and reads
@@ -337,6 +340,99 @@ TEST_F(Variables, ADatabaseKeepsTypeSizeValuesAndDescriptions)
     EXPECT_EQ(table->GetElement(2)->GetAsString(), "1.25");
     EXPECT_EQ(table->GetElement(1)->GetDescription(), "Offset");
     EXPECT_EQ(table->GetElement(0)->GetName(), "0");
+}
+
+} // namespace
+
+// ---- choices bound to an element --------------------------------------------------------------
+
+namespace {
+
+struct BoundChoice : ::testing::Test {
+    BoundChoice()
+    {
+        page.Init();
+        page.SetDevice(&device);
+        variable.Init();
+        variable.GetName()->SetValue("DNetConfigData");
+        variable.SetSize(8);
+    }
+    // A choice of the options 0 to 3 on element 7.
+    std::unique_ptr<TzVarValueIndexSelection> Choice(TzVarOptions* options = nullptr)
+    {
+        auto choice = std::make_unique<TzVarValueIndexSelection>(page.GetDevice());
+        choice->SetObject(&page);
+        choice->SetName("Data Rate");
+        if (!options)
+            options = new TzVarOptions(&page, variable.GetElement(7));
+        for (int value = 0; value < 4; ++value)
+            options->Add(value, std::to_string(value));
+        choice->SetOptions(options);
+        return choice;
+    }
+
+    MessageRecorder boxes;
+    MemoryStorage storage;
+    TestDevice device{&storage, false};
+    TzObject page;
+    TzVariable variable;
+};
+
+// Options whose element cannot be read.
+class FailingOptions : public TzVarOptions {
+public:
+    using TzVarOptions::TzVarOptions;
+    bool ReadValue(TzStorage*, int, int, int, int&) override
+    {
+        ++reads;
+        throw TzError(0, "boom");
+    }
+    int reads = 0;
+};
+
+TEST_F(BoundChoice, TheOptionOfTheElementsTruncatedValueIsSelected)
+{
+    struct Case {
+        double value;
+        bool found;
+        const char* shown;
+    } const cases[] = {{2.9, true, "2"}, {7, false, "1"}, {999999, true, "Unexpected Value"}, {3, true, "3"}};
+    for (const Case& c : cases) {
+        auto choice = Choice();
+        ASSERT_TRUE(choice->SetValue(1));
+        ASSERT_TRUE(variable.GetElement(7)->SetValue(c.value));
+        EXPECT_EQ(choice->Refresh(false), c.found) << c.value;
+        EXPECT_EQ(choice->GetAsString(), c.shown) << c.value;
+    }
+    // Choosing an option writes its value into the element.
+    auto choice = Choice();
+    ASSERT_TRUE(choice->SetValue(3));
+    EXPECT_EQ(variable.GetElement(7)->GetValue(), 3);
+}
+
+TEST_F(BoundChoice, ANoToTheQuestionAfterAFailedReadStopsReadingTheChoice)
+{
+    auto* options = new FailingOptions(&page, variable.GetElement(7));
+    auto choice = Choice(options);
+    boxes.Answer(7); // No
+    EXPECT_FALSE(choice->Refresh(false));
+    EXPECT_EQ(boxes.Texts(), Strings{"Data Rate: boom\nDo you want to save this parameter?"});
+    EXPECT_FALSE(choice->IsReadable());
+    EXPECT_TRUE(choice->Refresh(false));
+    EXPECT_EQ(options->reads, 1) << "later refreshes return at once";
+}
+
+TEST_F(BoundChoice, APageThatCannotWriteOnlySelectsAndTakesTheDefaultText)
+{
+    TestDevice offLine(&storage, true);
+    page.SetDevice(&offLine);
+    auto choice = Choice();
+    choice->SetWritable(false);
+    ASSERT_TRUE(variable.GetElement(7)->SetValue(0));
+    ASSERT_TRUE(choice->SetValue(2));
+    EXPECT_EQ(choice->GetAsString(), "2");
+    EXPECT_EQ(choice->GetDefaultValue(), "2");
+    EXPECT_EQ(variable.GetElement(7)->GetValue(), 0) << "nothing is written";
 }
 
 } // namespace
