@@ -139,6 +139,16 @@ bool TzGenFolderNodeMgr::CopyAsFile(TzObject* source, const std::string& name, T
     TzProgress* progress = TzProgress::Instance();
     TzCleanup guard(*progress);
     bool added = false;
+    // Takes the new file out of the folder and the drive again; a failure is said.
+    auto undo = [&](const char* failureText) {
+        TzTreeItem* item = added ? FindChild(static_cast<TzMvcModel*>(file)) : nullptr;
+        TzNodeMgr* node = item ? TzWorkspaceView::NodeMgrOf(item) : nullptr;
+        if (node ? node->Delete() : Discard(file)) {
+            delete node;
+            return;
+        }
+        programs::Say(failureText);
+    };
     try {
         file->Init();
         file->Copy(source, true);
@@ -156,31 +166,12 @@ bool TzGenFolderNodeMgr::CopyAsFile(TzObject* source, const std::string& name, T
         folder->AddChild(file, true);
         added = true;
         if (watchCancel && progress->IsCancelled()) {
-            // The file is the folder's now: the node made for it goes with it.
-            if (TzTreeItem* item = FindChild(static_cast<TzMvcModel*>(file)))
-                if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item)) {
-                    if (!node->Delete())
-                        programs::Say("Unable to properly clean up after cancel.");
-                    delete node;
-                    return false;
-                }
-            if (!Discard(file))
-                programs::Say("Unable to properly clean up after cancel.");
+            undo("Unable to properly clean up after cancel.");
             return false;
         }
     } catch (const TzError& error) {
         programs::Say(error.GetComboMessage());
-        if (added) {
-            if (TzTreeItem* item = FindChild(static_cast<TzMvcModel*>(file)))
-                if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item)) {
-                    if (!node->Delete())
-                        programs::Say("Unable to properly clean up after failed object creation.");
-                    delete node;
-                    return false;
-                }
-        }
-        if (!Discard(file))
-            programs::Say("Unable to properly clean up after failed object creation.");
+        undo("Unable to properly clean up after failed object creation.");
         return false;
     }
     return true;

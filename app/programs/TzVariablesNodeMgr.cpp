@@ -25,7 +25,7 @@
 #include <memory>
 
 TzVariablesNodeMgr::TzVariablesNodeMgr(TzObject* list, TzTreeItem* item, TzWorkspaceView* tree)
-    : TzNodeMgr(item, list, tree)
+    : TzMemberFolderNodeMgr(list, item, tree, {TzVariablesList::kClassId, TzVariable::kClassId, "Global Variables"})
 {
 }
 
@@ -43,43 +43,15 @@ void TzVariablesNodeMgr::SetupNode()
     GetProperties()->SetName("Global Variables");
 }
 
-bool TzVariablesNodeMgr::IsChildObject(TzObject* object) const
+bool TzVariablesNodeMgr::ShowsChild(TzObject* child)
 {
-    const auto& children = GetObject() ? GetObject()->GetChildren() : TzObject::ObjectList{};
-    return object && std::find(children.begin(), children.end(), object) != children.end() &&
-           const_cast<TzVariablesNodeMgr*>(this)->FindChild(static_cast<TzMvcModel*>(object));
+    auto* variable = dynamic_cast<TzVariable*>(child);
+    return variable && variable->GetSize() != 0;
 }
 
-void TzVariablesNodeMgr::BuildChildNodes(int reason)
+TzNodeMgr* TzVariablesNodeMgr::NewChildNode(TzObject* child, TzTreeItem* item)
 {
-    TzObject* list = GetObject();
-    if (!list || !GetNode())
-        return;
-    TzTreeItem* last = nullptr;
-    for (TzObject* child : list->GetChildren()) {
-        auto* variable = dynamic_cast<TzVariable*>(child);
-        // A variable whose allocation failed in a copy has no elements and gets no node.
-        if (!variable || variable->GetSize() == 0 || FindChild(static_cast<TzMvcModel*>(child)))
-            continue;
-        last = programs::AddChildNode(*this, child, kVariableImage, [&](QTreeWidgetItem* item) {
-            return new TzVariableNodeMgr(child, item, GetTree());
-        });
-    }
-    if (reason == TzUpdate::ChildAdded && last && GetTree()) {
-        GetTree()->setCurrentItem(last);
-        GetTree()->viewport()->update();
-    }
-    if (reason != TzUpdate::NodeSetup && last && list->GetDevice() && !list->GetDevice()->IsOffLine())
-        if (auto* root = dynamic_cast<TzLumeq*>(list->GetParent()))
-            root->GetSavePowerUpCommand().Execute(true);
-}
-
-void TzVariablesNodeMgr::OnUpdate(platform::Subject* subject, platform::Message* message)
-{
-    const int reason = TzUpdate::ReasonOf(message);
-    if (programs::IsFromObject(*this, subject) && (reason == TzUpdate::ChildAdded || reason == TzUpdate::NodeSetup))
-        BuildChildNodes(reason);
-    TzNodeMgr::OnUpdate(subject, message);
+    return new TzVariableNodeMgr(child, item, GetTree());
 }
 
 bool TzVariablesNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
@@ -89,13 +61,7 @@ bool TzVariablesNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         ui ? ui->Enable(true) : static_cast<void>(Copy());
         return true;
     case TzCommandId::kPaste:
-        if (ui) {
-            TzClipboard* clipboard = TzClipboard::Instance();
-            const int type = clipboard && clipboard->GetObject() ? clipboard->GetType() : 0;
-            ui->Enable(type == TzVariablesList::kClassId || type == TzVariable::kClassId);
-        } else {
-            OnPaste();
-        }
+        ui ? ui->Enable(ClipboardFits()) : OnPaste();
         return true;
     case kInsertVariable:
         ui ? ui->Enable(true) : OnInsertVariable();
@@ -138,23 +104,6 @@ void TzVariablesNodeMgr::OnInsertVariable()
     }
 }
 
-void TzVariablesNodeMgr::OnPaste()
-{
-    TzWaitCursor wait;
-    TzClipboard* clipboard = TzClipboard::Instance();
-    if (!clipboard || !clipboard->GetObject()) {
-        programs::Say("Paste failed - Unable to access internal clipboard");
-        return;
-    }
-    TzObject* object = clipboard->GetObject();
-    if (IsChildObject(object))
-        return;
-    if (clipboard->GetType() == TzVariablesList::kClassId)
-        Overwrite(object);
-    else if (clipboard->GetType() == TzVariable::kClassId)
-        Paste();
-}
-
 void TzVariablesNodeMgr::CanDrop(TzTreeItem* dragged, TzTreeItem*& target, bool& copyOnPlainDrop,
                                  bool& copyOnCtrlDrop)
 {
@@ -171,25 +120,8 @@ void TzVariablesNodeMgr::CanDrop(TzTreeItem* dragged, TzTreeItem*& target, bool&
     copyOnCtrlDrop = classId == TzVariablesList::kClassId;
 }
 
-void TzVariablesNodeMgr::DragCopy(TzTreeItem* dragged)
-{
-    TzWaitCursor wait;
-    TzNodeMgr* manager = TzWorkspaceView::NodeMgrOf(dragged);
-    TzObject* object = manager ? manager->GetObject() : nullptr;
-    if (object && object->GetClass() == TzVariablesList::kClassId)
-        Overwrite(object);
-    else
-        TzNodeMgr::DragCopy(dragged);
-}
-
 void TzVariablesNodeMgr::Reset()
 {
     programs::DropChildNodes(*this);
     TzNodeMgr::Reset();
-}
-
-void TzVariablesNodeMgr::Report(std::string& text)
-{
-    if (GetObject() && !GetObject()->GetChildren().empty())
-        text += std::string(static_cast<std::size_t>(std::max<short>(s_Indent, 0)), ' ') + "Global Variables\r\n";
 }

@@ -4,11 +4,11 @@
 // (replacing this one). Variables added to a connected drive make it keep its power-up
 // values.
 
-#include "framework/views/TzNodeMgr.h"
+#include "app/programs/TzMemberFolderNodeMgr.h"
 
 class TzVariablesList;
 
-class TzVariablesNodeMgr : public TzNodeMgr {
+class TzVariablesNodeMgr : public TzMemberFolderNodeMgr {
 public:
     static constexpr unsigned kMenu = 250;
     static constexpr int kMenuSub = 18;
@@ -20,18 +20,18 @@ public:
 
     void SetupNode() override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
-    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
     void CanDrop(TzTreeItem* dragged, TzTreeItem*& target, bool& copyOnPlainDrop, bool& copyOnCtrlDrop) override;
-    void DragCopy(TzTreeItem* dragged) override;
     // Drops the variable nodes and the variables in memory; the drive keeps them.
     void Reset() override;
-    void Report(std::string& text) override;
 
     void OnInsertVariable();
-    void OnPaste();
+
+protected:
+    // A variable whose allocation failed in a copy has no elements and gets no node.
+    bool ShowsChild(TzObject* child) override;
+    int ChildImage() const override { return kVariableImage; }
+    TzNodeMgr* NewChildNode(TzObject* child, TzTreeItem* item) override;
 
 private:
     TzVariablesList* List() const;
-    void BuildChildNodes(int reason);
-    bool IsChildObject(TzObject* object) const;
 };
