@@ -121,6 +121,11 @@ bool TzGenFolderNodeMgr::Discard(TzFile* file)
     } catch (const TzError&) {
         removed = false;
     }
+    // The folder never keeps a file that is deleted.
+    if (TzObject* parent = file->GetParent()) {
+        file->Detach();
+        parent->RemoveChild(file);
+    }
     delete file;
     return removed;
 }
@@ -290,7 +295,15 @@ void TzGenFolderNodeMgr::OnAddNew()
             existing->SaveAll();
             return;
         }
-        folder->AddChild(file.release(), true);
+        TzFile* made = file.release();
+        try {
+            folder->AddChild(made, true);
+        } catch (const TzError&) {
+            // A file the folder could not store is not left half made.
+            if (!Discard(made))
+                programs::Say("Unable to properly clean up after failed object creation.");
+            throw;
+        }
     } catch (const std::runtime_error& error) {
         programs::Say(std::string(error.what()).substr(0, 256));
     } catch (const TzError& error) {
