@@ -14,6 +14,7 @@
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
+#include "framework/views/TzAppServices.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzFileDialog.h"
 #include "framework/views/TzWaitCursor.h"
@@ -243,8 +244,12 @@ void TzGenFolderNodeMgr::StartLoading(TzFile& file)
     if (!folder || !folder->GetDevice() || folder->GetDevice()->IsOffLine())
         return;
     std::int32_t count = 0;
-    if (file.DoGetTransCount(count) && count > 50)
-        TzProgress::Instance()->Show(programs::Format("loading %s...", NameOf(&file)), count, false);
+    if (!file.DoGetTransCount(count) || count <= 50)
+        return;
+    // The clean-up at the end of the operation enables the main window again.
+    if (TzAppServices* services = TzAppServices::Instance())
+        services->EnableMainWindow(false);
+    TzProgress::Instance()->Show(programs::Format("loading %s...", NameOf(&file)), count, false);
 }
 
 void TzGenFolderNodeMgr::OnAddNew()
