@@ -23,6 +23,7 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
@@ -67,13 +68,6 @@ protected:
         m_sim.SetResponder({});
         ShellTest::TearDown();
     }
-    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
-    {
-        for (int i = 0; item && i < item->childCount(); ++i)
-            if (item->child(i)->text(0).toStdString() == caption)
-                return item->child(i);
-        return nullptr;
-    }
     bool Sent(const std::string& request) const
     {
         const std::vector<std::string> requests = m_drive.Requests();
@@ -85,16 +79,7 @@ protected:
     SimDrive m_sim{SimFraming::Kest};
     std::unique_ptr<TzMorvaneApp> m_app;
     std::string m_saveAs;
-    DialogDriver m_dialogs{[this](QDialog& dialog) {
-        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
-            return 7; // No to the setup wizard
-        if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
-            files->selectFile(QString::fromStdString(m_saveAs));
-            return static_cast<int>(QDialog::Accepted);
-        }
-        dialog.reject();
-        return static_cast<int>(QDialog::Rejected);
-    }};
+    DialogDriver m_dialogs{SavingDialogs(m_saveAs)};
 };
 
 } // namespace
@@ -111,14 +96,11 @@ TEST_F(TavrinFennTuning, TheTuningNodeOfAScannedFennDriveTunesAndIsSaved)
     auto* drive = dynamic_cast<TzDrive*>(attached);
     ASSERT_NE(drive, nullptr) << message << ::testing::PrintToString(m_messages.Texts());
 
-    QTreeWidgetItem* driveItem = nullptr;
-    for (int i = 0; i < m_app->GetOnLineNodeMgr()->GetNode()->childCount(); ++i)
-        if (TzWorkspaceView::NodeMgrOf(m_app->GetOnLineNodeMgr()->GetNode()->child(i))->GetObject() == drive)
-            driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(i);
+    QTreeWidgetItem* driveItem = OnLineItemOf(*m_app, drive);
     ASSERT_NE(driveItem, nullptr);
     auto* driveNode = dynamic_cast<TzDriveNodeMgr*>(TzWorkspaceView::NodeMgrOf(driveItem));
     ASSERT_NE(driveNode, nullptr);
-    QTreeWidgetItem* tuningItem = Child(driveItem, "Tuning");
+    QTreeWidgetItem* tuningItem = ChildNamed(driveItem, "Tuning");
     auto* tuningNode = dynamic_cast<FennTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(tuningItem));
     ASSERT_NE(tuningNode, nullptr);
 
@@ -126,17 +108,9 @@ TEST_F(TavrinFennTuning, TheTuningNodeOfAScannedFennDriveTunesAndIsSaved)
     m_app->GetWorkspaceView()->setCurrentItem(tuningItem);
     QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(tuningItem);
     ASSERT_NE(popup, nullptr);
-    std::vector<unsigned> ids;
-    for (QAction* action : popup->actions())
-        if (QMenu* sub = action->menu()) {
-            for (QAction* inner : sub->actions()) {
-                ids.push_back(inner->data().toUInt());
-                EXPECT_TRUE(inner->isEnabled()) << inner->text().toStdString();
-            }
-        } else if (!action->isSeparator()) {
-            ids.push_back(action->data().toUInt());
-        }
-    EXPECT_EQ(ids, (std::vector<unsigned>{32782, 32826, 32827, 32829}));
+    std::vector<bool> enabled;
+    EXPECT_EQ(MenuIds(popup, &enabled), (std::vector<unsigned>{32782, 32826, 32827, 32829}));
+    EXPECT_EQ(enabled, std::vector<bool>(4, true));
 
     // "P" typed in the node's view is written to parameter 0x01F (function 3, a write).
     tuningNode->DoDefaultAction();
@@ -204,5 +178,5 @@ TEST_F(TavrinFennTuning, TheTuningNodeOfAScannedFennDriveTunesAndIsSaved)
     EXPECT_EQ(storedGain->GetAsString(), "250");
     TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
     ASSERT_NE(storedItem, nullptr);
-    EXPECT_NE(dynamic_cast<FennTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Tuning"))), nullptr);
+    EXPECT_NE(dynamic_cast<FennTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(ChildNamed(storedItem, "Tuning"))), nullptr);
 }

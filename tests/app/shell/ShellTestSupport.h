@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,22 @@ private:
     TzModalDialog::Driver m_previous;
     int m_runs = 0;
 };
+
+// The dialogs of a program run that saves a file: No to the setup wizard's question, the
+// file dialog takes `saveAs` while it is set, every other dialog is rejected.
+inline std::function<int(QDialog&)> SavingDialogs(const std::string& saveAs)
+{
+    return [&saveAs](QDialog& dialog) {
+        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
+            return 7; // No
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !saveAs.empty()) {
+            files->selectFile(QString::fromStdString(saveAs));
+            return static_cast<int>(QDialog::Accepted);
+        }
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    };
+}
 
 // Fresh settings and cache folders, recorded message boxes, and no global data manager
 // left behind.

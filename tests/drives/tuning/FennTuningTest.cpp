@@ -3,8 +3,6 @@
 // node's groups and menu, the three tuning panels as control panels of the drive node,
 // and the autotune start on a simulated drive.
 
-#include "comm/KestComm.h"
-#include "comm/SerialComm.h"
 #include "drives/models/FennStorage.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzDriveNodeMgr.h"
@@ -26,7 +24,7 @@
 #include "platform/MessageBox.h"
 #include "tests/drives/models/LegacyWorkspace.h"
 #include "tests/support/LegacyLineDoubles.h"
-#include "tests/support/SimDrive.h"
+#include "tests/support/SimLegacyLink.h"
 
 #include <QMenu>
 
@@ -393,15 +391,6 @@ TEST_F(FennTuningNode, ANodeMadeWhileTheDriveRecordsAPanelShowsItAgain)
 
 // A connected drive on a simulated Kest line.
 struct FennTuningOnLine : FennTuningNode {
-    FennTuningOnLine()
-    {
-        sim.SetResponder(kestDrive.Responder());
-        port.Init(sim.Path(), 19200);
-        kest->Init(&port);
-        for (int i = 0; i < 5 && !kest->IsNodeActive(1); ++i)
-            kest->RefreshNode(1);
-        EXPECT_TRUE(kest->IsNodeActive(1));
-    }
     ~FennTuningOnLine() override
     {
         for (TzNodeMgr* node : shown)
@@ -410,20 +399,10 @@ struct FennTuningOnLine : FennTuningNode {
         if (drive)
             drive->Detach();
         drive.reset();
-        delete kest;
-    }
-    std::vector<std::string> Sent()
-    {
-        std::vector<std::string> sent = kestDrive.Requests();
-        kestDrive.ClearRequests();
-        return sent;
     }
 
-    SimKestDrive kestDrive;
-    SimDrive sim{SimFraming::Kest};
-    SerialComm port;
-    KestComm* kest = KestComm::Instance();
-    FennStorage storage{kest, 1};
+    SimKestLink link;
+    FennStorage storage{link.kest, 1};
     TzKestDevice device{&storage, false};
 };
 
@@ -431,16 +410,16 @@ TEST_F(FennTuningOnLine, StartAutotuneNeedsTheEnableInputThenEnablesAndStarts)
 {
     FennTuningNodeMgr* node = Show(&device);
     ASSERT_NE(node, nullptr);
-    Sent();
+    link.Sent();
     workspace.boxes.Clear();
-    kestDrive.SetValue("0BA0", "00000000");
+    link.drive.SetValue("0BA0", "00000000");
     node->DoCommand(FennTuningNodeMgr::kStartAutotune);
     EXPECT_EQ(workspace.boxes.Texts(), std::vector<std::string>{FennTuningNodeMgr::kEnableInputInactive});
-    EXPECT_EQ(Sent(), std::vector<std::string>{"0BA0"}) << "the enable input's read alone";
+    EXPECT_EQ(link.Sent(), std::vector<std::string>{"0BA0"}) << "the enable input's read alone";
 
     workspace.boxes.Clear();
-    kestDrive.SetValue("0BA0", "80000000");
+    link.drive.SetValue("0BA0", "80000000");
     node->DoCommand(FennTuningNodeMgr::kStartAutotune);
     EXPECT_TRUE(workspace.boxes.Texts().empty());
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"0BA0", "0BA0", "06B101", "0481"}));
+    EXPECT_EQ(link.Sent(), (std::vector<std::string>{"0BA0", "0BA0", "06B101", "0481"}));
 }

@@ -3,9 +3,7 @@
 // self-sensing rows that follow the motor's startup, and a regulator on a simulated DF1
 // drive (a float written with service 4, a service run, a refused one).
 
-#include "comm/DF1Master.h"
 #include "comm/PCCC.h"
-#include "comm/SerialComm.h"
 #include "drives/models/LumeqStorage.h"
 #include "drives/models/TzLumeq.h"
 #include "drives/models/TzLumeqDevice.h"
@@ -19,7 +17,7 @@
 #include "framework/model/TzOptions.h"
 #include "framework/model/TzStringAttribute.h"
 #include "tests/support/MessageRecorder.h"
-#include "tests/support/SimDrive.h"
+#include "tests/support/SimLegacyLink.h"
 
 #include <gtest/gtest.h>
 
@@ -164,20 +162,9 @@ TEST(GaltRegulators, SelfSensingRowsFollowTheMotorsStartupUntilTheMotorGoes)
 }
 
 // A regulator of a drive on a simulated DF1 line; every attribute reads four zero bytes.
-struct GaltRegulatorOnLine : ::testing::Test {
+struct GaltRegulatorOnLine : ::testing::Test, SimGaltLink {
     GaltRegulatorOnLine()
     {
-        sim.SetResponder(drive.Responder());
-        port.Init(sim.Path(), 19200);
-        master->Init(&port);
-        DF1Master::Timeouts timeouts;
-        timeouts.messageTotal = 2000;
-        timeouts.messageResponse = 100;
-        timeouts.checkResponse = 100;
-        master->SetTimeouts(timeouts);
-        for (int i = 0; i < 5 && !master->IsNodeActive(1); ++i)
-            master->RefreshNode(1);
-        EXPECT_TRUE(master->IsNodeActive(1));
         drive.SetHandler([this](const std::string& request) -> std::string {
             if (static_cast<unsigned char>(request[1]) == 3) {
                 if (static_cast<unsigned char>(request[3]) == 177)
@@ -186,13 +173,6 @@ struct GaltRegulatorOnLine : ::testing::Test {
             }
             return refuse ? std::string(1, '\xFF') + std::string(4, '\xFF') : std::string(1, '\0');
         });
-    }
-    ~GaltRegulatorOnLine() override { delete master; }
-    std::vector<std::string> Sent()
-    {
-        std::vector<std::string> sent = drive.Requests();
-        drive.ClearRequests();
-        return sent;
     }
     static std::string B(std::initializer_list<int> bytes)
     {
@@ -203,10 +183,6 @@ struct GaltRegulatorOnLine : ::testing::Test {
     }
 
     MessageRecorder boxes;
-    SimGaltDrive drive;
-    SimDrive sim{SimFraming::Df1};
-    SerialComm port;
-    DF1Master* master = DF1Master::Instance();
     PCCC pccc{master};
     LumeqStorage storage{&pccc, 1};
     TzLumeqDevice device{&storage, false};
