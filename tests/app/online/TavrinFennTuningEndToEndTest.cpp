@@ -117,23 +117,9 @@ TEST_F(TavrinFennTuning, TheTuningNodeOfAScannedFennDriveTunesAndIsSaved)
     ASSERT_NE(tuningNode->GetPropsView(), nullptr);
     TzPropertiesGrid* grid = tuningNode->GetPropsView()->GetParamGrid();
     ASSERT_NE(grid, nullptr);
-    TzGridRow* gain = nullptr;
-    for (TzGridRow* candidate : grid->GetRows())
-        if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate);
-            attributeRow && attributeRow->GetAttribute()->GetName() == "P" && !gain)
-            gain = candidate;
-    ASSERT_NE(gain, nullptr);
-    for (TzGridRow* candidate : grid->GetRows())
-        if (auto* group = dynamic_cast<TzGroupRow*>(candidate))
-            if (group->IsCollapsed() &&
-                std::find(group->GetRows().begin(), group->GetRows().end(), gain) != group->GetRows().end())
-                group->OnClicked(0);
-    ASSERT_TRUE(RowShown(*grid, "P"));
+    ASSERT_TRUE(OpenRow(*grid, "P")); // in the velocity gains, which open collapsed
     m_drive.ClearRequests();
-    ASSERT_TRUE(grid->SetCurrentCell(gain->GetRow(), TzAttributeRow::kValueCol));
-    ASSERT_TRUE(grid->StartEditing());
-    grid->SetControlText("250");
-    ASSERT_TRUE(grid->SetCurrentCell(RowOf(*grid, "I"), TzAttributeRow::kValueCol));
+    ASSERT_TRUE(TypeInto(*grid, "P", "250", "I"));
     EXPECT_TRUE(Sent("01F300FA")) << ::testing::PrintToString(m_drive.Requests());
 
     // The Autotuning panel is the drive's control panel; its Start Autotune starts the drive's.

@@ -307,24 +307,9 @@ TEST_F(TavrinTuning, AGainTypedInTheTuningViewOfAScannedBrennDriveReachesTheDriv
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
     // "P" is in the main velocity gains, which open collapsed.
-    TzGridRow* gain = nullptr;
-    for (TzGridRow* candidate : grid->GetRows())
-        if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate);
-            attributeRow && attributeRow->GetAttribute()->GetName() == "P" && !gain)
-            gain = candidate;
-    ASSERT_NE(gain, nullptr);
-    for (TzGridRow* candidate : grid->GetRows())
-        if (auto* group = dynamic_cast<TzGroupRow*>(candidate))
-            if (group->IsCollapsed() &&
-                std::find(group->GetRows().begin(), group->GetRows().end(), gain) != group->GetRows().end())
-                group->OnClicked(0);
-    ASSERT_TRUE(RowShown(*grid, "P"));
-    const int row = gain->GetRow();
+    ASSERT_TRUE(OpenRow(*grid, "P"));
     m_sim.ClearLog();
-    ASSERT_TRUE(grid->SetCurrentCell(row, TzAttributeRow::kValueCol));
-    ASSERT_TRUE(grid->StartEditing());
-    grid->SetControlText("75");
-    ASSERT_TRUE(grid->SetCurrentCell(RowOf(*grid, "System Gain"), TzAttributeRow::kValueCol));
+    ASSERT_TRUE(TypeInto(*grid, "P", "75", "System Gain"));
     const std::vector<std::string> sent = CommandsOf(m_sim);
     EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP10275"), sent.end()) << ::testing::PrintToString(sent);
 
