@@ -1,0 +1,17 @@
+#pragma once
+// The tuning records of the linear line's Ostrel axes and Travex drives: each family's
+// table written as its differences from a Vexa family's (drives/tuning engines).
+
+namespace tuning {
+struct GainTuningRecord;
+struct GainNodeCommands;
+struct NodeRecord;
+} // namespace tuning
+
+namespace linear_tuning {
+
+const tuning::GainTuningRecord& OstrelGainRecord();
+const tuning::NodeRecord& OstrelGainNode();
+const tuning::GainNodeCommands& OstrelGainCommands();
+
+} // namespace linear_tuning
