@@ -97,7 +97,7 @@ std::vector<TzAttribute*> AttributesOf(TzObject* owner)
         built = &network->Parameters();
     else if (auto* page = dynamic_cast<mode_config::ModePage*>(owner))
         built = &page->Parameters();
-    else if (auto* gains = dynamic_cast<TzGainTuning*>(owner))
+    else if (auto* gains = dynamic_cast<TzGainTuningBase*>(owner))
         built = &gains->Body().Parameters();
     else if (auto* tuningless = dynamic_cast<TzTuningless*>(owner))
         built = &tuningless->Body().Parameters();

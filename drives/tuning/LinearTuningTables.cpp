@@ -1,7 +1,8 @@
-// The Ostrel gain tuning page and its tree node as records of the gain tuning engines: the
-// VexaAD table (no firmware gates) with the Ostrel moving average filter, third position
-// gain, synchronous error compensator, fine gain and hold time; the copies from VexaA and
-// Brenn drives; the node's groups without the further gain sets.
+// The Ostrel and Travex gain tuning pages and their tree nodes as records of the gain tuning
+// engines: the VexaAD table (no firmware gates) with the Ostrel moving average filter,
+// third position gain, synchronous error compensator, fine gain and hold time, or the
+// Travex filter range and its never-read maximum bandwidth; the Ostrel copies from VexaA
+// and Brenn drives; the nodes' groups (Ostrel without the further gain sets).
 
 #include "drives/tuning/LinearTuningTables.h"
 
@@ -11,6 +12,7 @@
 #include "drives/tuning/VexaATuningTables.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,24 +49,38 @@ constexpr Def Percent(int id, const char* name, const char* units, double max)
             .valueKind = Value::Shown, .value = "0"};
 }
 
-// Ostrel: the VexaAD table without the mask, the moving average filter in 0.1 ms steps,
-// every velocity monitor with one decimal, the third position gain starting at 5 and four
-// rows of its own at the end.
-const std::vector<Def>& OstrelTable()
+// Both families: the VexaAD table without the mask, a signed moving average filter and
+// every velocity monitor with one decimal.
+const std::vector<Def>& LinearTable()
 {
     static const std::vector<Def> table = [] {
         const std::span<const Def> base = vexaa_tuning::VexaADGainRecord().page.table;
+        const auto oneDecimal = [](Def& d) { d.precision = 1; };
         const Edit<Def> edits[] = {
             {EditOp::Remove, kMask},
             {EditOp::Replace, "Moving Average Filter",
+             Changed(base, "Moving Average Filter", [](Def& d) { d.kind = Kind::Long; })},
+            {EditOp::Replace, "Velocity Command", Changed(base, "Velocity Command", oneDecimal)},
+            {EditOp::Replace, "Velocity Error", Changed(base, "Velocity Error", oneDecimal)},
+        };
+        return Edited(base, edits);
+    }();
+    return table;
+}
+
+// Ostrel: the moving average filter in 0.1 ms steps, the third position gain starting at 5
+// and four rows of its own at the end.
+const std::vector<Def>& OstrelTable()
+{
+    static const std::vector<Def> table = [] {
+        const std::span<const Def> base = LinearTable();
+        const Edit<Def> edits[] = {
+            {EditOp::Replace, "Moving Average Filter",
              Changed(base, "Moving Average Filter", [](Def& d) {
-                 d.kind = Kind::Long;
                  d.units = "0.100ms";
                  d.max = 1600;
                  d.value = "400";
              })},
-            {EditOp::Replace, "Velocity Command", Changed(base, "Velocity Command", [](Def& d) { d.precision = 1; })},
-            {EditOp::Replace, "Velocity Error", Changed(base, "Velocity Error", [](Def& d) { d.precision = 1; })},
             {EditOp::Replace, "3rd Position Regulator Kp Gain",
              Changed(base, "3rd Position Regulator Kp Gain", [](Def& d) { d.value = "5"; })},
             {EditOp::InsertAfter, nullptr, Percent(130, "Synchronous Error Compensator Mode Enable", nullptr, 100)},
@@ -76,6 +92,46 @@ const std::vector<Def>& OstrelTable()
     }();
     return table;
 }
+
+// Travex: its moving average filter up to 1000, the 4th position gain without units and
+// the maximum bandwidth from firmware 276 on.
+const std::vector<Def>& TravexTable()
+{
+    static const std::vector<Def> table = [] {
+        const std::span<const Def> base = LinearTable();
+        const Edit<Def> edits[] = {
+            {EditOp::Replace, "Moving Average Filter",
+             Changed(base, "Moving Average Filter", [](Def& d) { d.max = 1000; })},
+            {EditOp::Replace, "4th Position Regulator Kp Gain",
+             Changed(base, "4th Position Regulator Kp Gain", [](Def& d) { d.units = nullptr; })},
+            {EditOp::Replace, "Main Current Regulator Max Bandwidth",
+             Changed(base, "Main Current Regulator Max Bandwidth", [](Def& d) { d.firstVersion = 276; })},
+        };
+        return Edited(base, edits);
+    }();
+    return table;
+}
+
+// A family's record: the VexaAD one (its lists, rules and monitors) with that family's
+// identity and table, no mask, gates, ranges or copies.
+GainTuningRecord LinearRecord(int classId, std::uint32_t version, std::span<const Def> table)
+{
+    GainTuningRecord r = vexaa_tuning::VexaADGainRecord();
+    r.page.classId = classId;
+    r.page.version = version;
+    r.page.table = table;
+    r.page.gates = {};
+    r.page.ranges = {};
+    r.mask = nullptr;
+    r.maskTarget = nullptr;
+    r.copies = {};
+    return r;
+}
+
+// The Travex maximum bandwidth is never read nor written: a gate no firmware reaches,
+// applied before every attach; the row keeps its value.
+const tuning::Gate kTravexGates[] = {
+    {{"Main Current Regulator Max Bandwidth"}, std::numeric_limits<std::uint32_t>::max()}};
 
 const std::vector<Ref>& OstrelProperties()
 {
@@ -172,6 +228,52 @@ const tuning::CommandRow kOstrelRows[] = {
     {4879, "Start/End Autotuning Test", 61792, RowWhen::Test},
 };
 
+// Travex: the system gain in the root, the D gain and error filter also among the main
+// velocity gains, the current gains without the tuningless rows, every gain set and the
+// damping filters below firmware 276.
+const Entry kTravexRoot[] = {Own("Velocity Regulator Response Level"), Own("System Gain")};
+const Entry kTravexMainVelocity[] = {Own("1st Velocity Regulator P Gain"), Own("1st Velocity Regulator I Gain"),
+                                     Own("Velocity Regulator I Gain Mode"),
+                                     Own("Velocity Regulator I Gain Disable Threshold"),
+                                     Own("Velocity Regulator D Gain"), Own("Velocity Regulator Kff Gain"),
+                                     Own("Velocity Error Filter Bandwidth")};
+#define TZ_FILTER(ordinal)                                                                                     \
+    Filter(ordinal " Resonant Frequency Suppression Filter"),                                                  \
+        Filter(ordinal " Resonant Frequency Suppression Filter Width"),                                        \
+        Filter(ordinal " Resonant Frequency Suppression Filter Depth")
+const Entry kTravexMainCurrent[] = {Own("Main Current Regulator Gain"), Own("1st Current Command LPF Bandwidth"),
+                                    TZ_FILTER("1st"), TZ_FILTER("2nd"), TZ_FILTER("3rd")};
+#undef TZ_FILTER
+const Entry kDamping[] = {Own("1st Damping Frequency"), Own("1st Damping Ratio"), Own("2nd Damping Frequency"),
+                          Own("2nd Damping Ratio")};
+
+const std::vector<tuning::Group>& TravexGroups()
+{
+    static const std::vector<tuning::Group> groups = {
+        {0, nullptr, false, kTravexRoot},
+        {40583, "Main Velocity Regulator Gains", false, kTravexMainVelocity},
+        Shared(40589),
+        Shared(40593),
+        {40599, "Main Current Regulator Gains", false, kTravexMainCurrent},
+        {40614, "Autotuning", false, kAutotuning},
+        Shared(40617),
+        Shared(40624),
+        Shared(40629),
+        Shared(40634),
+        {40717, "Vibration Suppression", true, kDamping, {0, 276}},
+    };
+    return groups;
+}
+
+const tuning::CommandRow kTravexRows[] = {
+    {4828, "Start Off-Line Autotuning", 61706, RowWhen::Idle},
+    {4829, "Copy Main Gains To 2nd Gains", 61710, RowWhen::Idle},
+    {4830, "Copy Main Gains To 3rd Gains", 61711, RowWhen::Idle},
+    {4831, "Copy Main Gains To 4th Gains", 61712, RowWhen::Idle},
+    {4832, "Copy Main Gains To all Gains", 61713, RowWhen::Idle},
+    {4810, "Save Parameters", 61704, RowWhen::Idle},
+};
+
 } // namespace
 
 namespace linear_tuning {
@@ -179,15 +281,8 @@ namespace linear_tuning {
 const GainTuningRecord& OstrelGainRecord()
 {
     static const GainTuningRecord record = [] {
-        GainTuningRecord r = vexaa_tuning::VexaADGainRecord();
-        r.page.classId = -1188;
-        r.page.version = 256;
-        r.page.table = OstrelTable();
+        GainTuningRecord r = LinearRecord(-1188, 256, OstrelTable());
         r.page.properties = OstrelProperties();
-        r.page.gates = {};
-        r.page.ranges = {};
-        r.mask = nullptr;
-        r.maskTarget = nullptr;
         r.copies = OstrelCopies();
         return r;
     }();
@@ -225,6 +320,52 @@ const tuning::GainNodeCommands& OstrelGainCommands()
         c.copyToAll = 42557;
         c.autotuningTest = 61792;
         c.programmedRun = 61791;
+        return c;
+    }();
+    return commands;
+}
+
+// Travex: only a page of its own class is copied.
+const GainTuningRecord& TravexGainRecord()
+{
+    static const GainTuningRecord record = [] {
+        GainTuningRecord r = LinearRecord(-785, 276, TravexTable());
+        r.page.gates = kTravexGates;
+        return r;
+    }();
+    return record;
+}
+
+// The Travex node gates its damping group by the drive's firmware.
+const tuning::NodeRecord& TravexGainNode()
+{
+    static const tuning::NodeRecord record = [] {
+        tuning::NodeRecord r = OstrelGainNode();
+        r.menu = 61674;
+        r.helpTopic = 2035;
+        r.propsHelpTopic = 2073;
+        r.properties = TravexGroups();
+        r.rows = kTravexRows;
+        r.saveCommand = 61704;
+        r.firmwareGates = true;
+        return r;
+    }();
+    return record;
+}
+
+// No tuningless page, no tact-time window, no autotuning test.
+const tuning::GainNodeCommands& TravexGainCommands()
+{
+    static const tuning::GainNodeCommands commands = [] {
+        tuning::GainNodeCommands c = OstrelGainCommands();
+        c.family = "Travex";
+        c.startAutotuning = 61706;
+        c.copyTo2ndAlias = c.copyTo2nd = 61710;
+        c.copyTo3rd = 61711;
+        c.copyTo4th = 61712;
+        c.copyToAll = 61713;
+        c.autotuningTest = 0;
+        c.programmedRun = 0;
         return c;
     }();
     return commands;

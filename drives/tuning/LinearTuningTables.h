@@ -13,5 +13,8 @@ namespace linear_tuning {
 const tuning::GainTuningRecord& OstrelGainRecord();
 const tuning::NodeRecord& OstrelGainNode();
 const tuning::GainNodeCommands& OstrelGainCommands();
+const tuning::GainTuningRecord& TravexGainRecord();
+const tuning::NodeRecord& TravexGainNode();
+const tuning::GainNodeCommands& TravexGainCommands();
 
 } // namespace linear_tuning

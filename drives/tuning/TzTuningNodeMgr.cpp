@@ -36,7 +36,7 @@ TzAttribute* FindInLists(TzObject* object, const Entry& entry)
                 (entry.id == kAnyId || attribute->GetAttribute() == entry.id))
                 return attribute;
     // The attributes a page engine keeps outside its lists (fields, monitors).
-    if (auto* tuning = dynamic_cast<TzGainTuning*>(object))
+    if (auto* tuning = dynamic_cast<TzGainTuningBase*>(object))
         return entry.id == kAnyId ? tuning->Find(entry.name) : tuning->Find(Ref{entry.name, entry.id});
     if (auto* tuningless = dynamic_cast<TzTuningless*>(object))
         return entry.id == kAnyId ? tuningless->Find(entry.name) : tuningless->Find(entry.name, entry.id);
@@ -110,7 +110,7 @@ TzAttribute* TzTuningNodeMgr::Resolve(const Entry& entry) const
         if (drive)
             return entry.id == kAnyId ? drive->Find(entry.name) : drive->Find(entry.name, entry.id);
         return DriveAttribute(Page(), entry.name);
-    case Source::Tuning: return FindInLists(Sibling<TzGainTuning>(), entry);
+    case Source::Tuning: return FindInLists(Sibling<TzGainTuningBase>(), entry);
     case Source::Tuningless: return FindInLists(Sibling<TzTuningless>(), entry);
     case Source::Resonant: return FindInLists(Sibling<TzResonant>(), entry);
     case Source::Motor:

@@ -48,6 +48,7 @@
 #include "drives/tuning/VexaTVibration.h"
 #include "drives/tuning/OstrelTuning.h"
 #include "drives/tuning/OstrelVibration.h"
+#include "drives/tuning/TravexTuning.h"
 #include "drives/tuning/VexaNDVibration.h"
 #include "drives/tuning/VexaNVVibration.h"
 #include "drives/tuning/VexaNVibration.h"
@@ -77,6 +78,7 @@ constexpr Maker kMakers[] = {
     &Make<VexaNDTuning, VexaNDTuningNodeMgr>,
     &Make<VexaNVTuning, VexaNVTuningNodeMgr>,
     &Make<OstrelTuning, OstrelTuningNodeMgr>,
+    &Make<TravexTuning, TravexTuningNodeMgr>,
     &Make<VexaATuningless, VexaATuninglessNodeMgr>,
     &Make<VexaADTuningless, VexaADTuninglessNodeMgr>,
     &Make<VexaTTuningless, VexaTTuninglessNodeMgr>,

@@ -1,18 +1,25 @@
-// The gain tuning page and node of an Ostrel axis (the gain tuning engine over the Ostrel
-// record): identity, table and lists, the threshold's units by the I gain mode, the
-// current monitors of the engineering mode, the copies from Brenn and VexaA drives, the
-// relative positions and the reset question on a connected axis, and the node's layout.
+// The gain tuning pages and nodes of an Ostrel axis and a Travex drive (the gain tuning
+// engine over their records): identity, table and lists, the threshold's units by the I
+// gain mode, the current monitors of the engineering mode, the copies from Brenn and VexaA
+// drives, the relative positions and the reset question on a connected axis, the nodes'
+// layouts; the Travex page is no `Tuning`, never reads its maximum bandwidth and takes
+// only Travex pages.
 
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/OstrelComm.h"
+#include "comm/TravexComm.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/OstrelDevice.h"
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/OstrelStorage.h"
+#include "drives/models/TravexDevice.h"
+#include "drives/models/TravexDrive.h"
+#include "drives/models/TravexStorage.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/tuning/BrennTuning.h"
 #include "drives/tuning/OstrelTuning.h"
+#include "drives/tuning/TravexTuning.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzValAttribute.h"
 #include "platform/MessageBox.h"
@@ -45,6 +52,7 @@ struct OstrelTuningPage : ::testing::Test {
 };
 
 using OstrelOnLine = NetworkOnLine<OstrelDrive, OstrelStorage, OstrelDevice>;
+using TravexOnLine = NetworkOnLine<TravexDrive, TravexStorage, TravexDevice>;
 
 } // namespace
 
@@ -239,4 +247,100 @@ TEST_F(OstrelTuningPage, TheNodeShowsTheMainGainsAndItsRowsByTheTestMode)
     node.DoCommand(42557);
     for (const char* set : {"2nd", "3rd", "4th"})
         EXPECT_EQ(page.Attr(std::string(set) + " Velocity Regulator P Gain").GetAsString(), "300") << set;
+}
+
+// ---- Travex -------------------------------------------------------------------------------
+
+TEST(TravexTuningPage, IsNoTuningAndTakesOnlyTravexPages)
+{
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    std::unique_ptr<TravexDrive> drive{factory.Make<TravexDrive>()};
+    TravexTuning& page = PageOf<TravexTuning>(*drive);
+    EXPECT_EQ(page.GetClass(), -785);
+    EXPECT_EQ(page.GetVersion(), 276u);
+    EXPECT_EQ(dynamic_cast<Tuning*>(static_cast<TzObject*>(&page)), nullptr);
+    const Texts properties = Names(page.GetProperties());
+    EXPECT_EQ(properties.back(), "Main Current Regulator Max Bandwidth");
+    EXPECT_FALSE(Has(properties, "In Position Hold Time"));
+    EXPECT_EQ(page.Attr("Main Current Regulator Max Bandwidth").GetFirstVersion(), 276u);
+    auto& filter = dynamic_cast<TzValAttribute&>(page.Attr("Moving Average Filter"));
+    EXPECT_EQ(filter.GetAsString(), "320");
+    EXPECT_EQ(filter.GetUnits(), "0.125ms");
+    EXPECT_FALSE(filter.Validate("1001"));
+    EXPECT_TRUE(filter.Validate("1000"));
+    EXPECT_EQ(dynamic_cast<TzValAttribute&>(page.Attr("4th Position Regulator Kp Gain")).GetUnits(), "");
+
+    std::unique_ptr<TravexDrive> other{factory.Make<TravexDrive>()};
+    ASSERT_TRUE(PageOf<TravexTuning>(*other).Attr("System Gain").SetAsString("77"));
+    std::unique_ptr<OstrelDrive> ostrel{factory.Make<OstrelDrive>()};
+    ASSERT_TRUE(PageOf<OstrelTuning>(*ostrel).Attr("System Gain").SetAsString("88"));
+    std::unique_ptr<BrennDrive> brenn{factory.Make<BrennDrive>()};
+    SetById(PageOf<BrennTuning>(*brenn), 101, "99");
+    for (TzObject* source : {static_cast<TzObject*>(&PageOf<OstrelTuning>(*ostrel)), static_cast<TzObject*>(brenn.get()),
+                             static_cast<TzObject*>(ostrel.get())}) {
+        page.Copy(source, false);
+        EXPECT_EQ(page.Attr("System Gain").GetAsString(), "50") << source->GetClass();
+    }
+    page.Copy(&PageOf<TravexTuning>(*other), false);
+    EXPECT_EQ(page.Attr("System Gain").GetAsString(), "77");
+}
+
+TEST(TravexTuningOnLine, TheAttachNeverReadsTheMaxBandwidthAndWritesGoOnce)
+{
+    TravexOnLine on{TravexComm::Instance(), "306", 276};
+    on.link.drive.AnswerEveryRead("0");
+    on.link.drive.SetValue("SET435", "40");
+    on.link.drive.SetValue("SET101", "120");
+    TravexTuning& page = PageOf<TravexTuning>(*on.drive);
+    page.Attach(&on.device, 1, 276);
+    page.Refresh();
+    EXPECT_FALSE(Has(on.link.Commands(), "SET435"));
+    EXPECT_TRUE(Has(on.link.Commands(), "SET101"));
+    EXPECT_EQ(page.Attr("System Gain").GetAsString(), "120");
+    EXPECT_EQ(page.Attr("Main Current Regulator Max Bandwidth").GetAsString(), "0");
+    on.link.Clear();
+    page.Attr("Main Current Regulator Max Bandwidth").SetAsString("50");
+    for (const std::string& command : on.link.Commands())
+        EXPECT_NE(command.rfind("CHP435", 0), 0u) << command;
+
+    on.link.Clear();
+    on.boxes.Clear();
+    ASSERT_TRUE(page.Attr("Main Current Regulator Gain").SetAsString("Low"));
+    EXPECT_TRUE(Has(on.link.Commands(), "CHP4062"));
+    on.boxes.Answer(platform::MsgAnswer::kNo);
+    TzIdleController::Instance()->DoIdle();
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_EQ(on.boxes.Texts(), Texts{"The drive must be reset to make your change take effect. Reset drive now?"});
+}
+
+TEST(TravexTuningNode, SixRowsAndTheDampingGroupOnlyBelowFirmware276)
+{
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    TzMorvaneApp app;
+    app.SetTestMode(true);
+    std::unique_ptr<TravexDrive> drive{factory.Make<TravexDrive>()};
+    TravexTuning& page = PageOf<TravexTuning>(*drive);
+    for (const std::uint32_t firmware : {275u, 276u}) {
+        ASSERT_TRUE(drive->Attr("Travex Current Firmware Version").SetInternalAsString(std::to_string(firmware)));
+        TravexTuningNodeMgr node(&page, nullptr, nullptr);
+        node.SetupNode();
+        const auto layout = Layout(node);
+        EXPECT_EQ(layout.front().second, (Texts{"Velocity Regulator Response Level", "System Gain"}));
+        EXPECT_EQ(GroupNamed(layout, "Vibration Suppression") != nullptr, firmware < 276) << firmware;
+        EXPECT_NE(GroupNamed(layout, "4th Regulator Gains"), nullptr);
+        const Texts* velocity = GroupNamed(layout, "Main Velocity Regulator Gains");
+        ASSERT_NE(velocity, nullptr);
+        EXPECT_TRUE(Has(*velocity, "Velocity Regulator D Gain") && Has(*velocity, "Velocity Error Filter Bandwidth"));
+        EXPECT_EQ(RowTexts(node), (Texts{"Start Off-Line Autotuning", "Copy Main Gains To 2nd Gains",
+                                         "Copy Main Gains To 3rd Gains", "Copy Main Gains To 4th Gains",
+                                         "Copy Main Gains To all Gains", "Save Parameters"}))
+            << "no programmed run, no test row even in the test mode";
+        ExpectDriveCommandsGreyed(node);
+    }
+    ASSERT_TRUE(page.Attr("1st Velocity Regulator I Gain").SetAsString("321"));
+    TravexTuningNodeMgr node(&page, nullptr, nullptr);
+    EXPECT_TRUE(node.OnCmdMsg(61712, nullptr));
+    EXPECT_EQ(page.Attr("4th Velocity Regulator I Gain").GetAsString(), "321");
 }
