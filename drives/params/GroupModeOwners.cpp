@@ -101,7 +101,7 @@ std::vector<TzAttribute*> AttributesOf(TzObject* owner)
         built = &gains->Body().Parameters();
     else if (auto* tuningless = dynamic_cast<TzTuningless*>(owner))
         built = &tuningless->Body().Parameters();
-    else if (auto* resonant = dynamic_cast<TzResonant*>(owner))
+    else if (auto* resonant = dynamic_cast<TzResonantBase*>(owner))
         built = &resonant->Body().Parameters();
     else if (auto* vibration = dynamic_cast<TzVibration*>(owner))
         built = &vibration->Body().Parameters();

@@ -6,6 +6,8 @@ namespace tuning {
 struct GainTuningRecord;
 struct GainNodeCommands;
 struct NodeRecord;
+struct ResonantRecord;
+struct ResonantNodeCommands;
 } // namespace tuning
 
 namespace linear_tuning {
@@ -16,5 +18,12 @@ const tuning::GainNodeCommands& OstrelGainCommands();
 const tuning::GainTuningRecord& TravexGainRecord();
 const tuning::NodeRecord& TravexGainNode();
 const tuning::GainNodeCommands& TravexGainCommands();
+
+const tuning::ResonantRecord& OstrelResonantRecord();
+const tuning::NodeRecord& OstrelResonantNode();
+const tuning::ResonantNodeCommands& OstrelResonantCommands();
+const tuning::ResonantRecord& TravexResonantRecord();
+const tuning::NodeRecord& TravexResonantNode();
+const tuning::ResonantNodeCommands& TravexResonantCommands();
 
 } // namespace linear_tuning

@@ -47,7 +47,7 @@ struct FamilyMenu {
     unsigned notchReset;
 };
 constexpr FamilyMenu kResonantMenus[] = {{370, 42542},   {61500, 61541}, {450, 42712}, {513, 42848},
-                                         {515, 42562},   {390, 42562},   {61564, 61607}, {514, 42558}};
+                                         {515, 42562},   {390, 42562},   {61564, 61607}, {514, 42558}, {61674, 61716}};
 
 // The tuning pop-ups of the other Vexa families: their autotuning and copy ids.
 struct TuningMenu {

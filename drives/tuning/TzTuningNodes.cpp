@@ -46,8 +46,10 @@
 #include "drives/tuning/VexaAVibration.h"
 #include "drives/tuning/VexaNBVibration.h"
 #include "drives/tuning/VexaTVibration.h"
+#include "drives/tuning/OstrelResonant.h"
 #include "drives/tuning/OstrelTuning.h"
 #include "drives/tuning/OstrelVibration.h"
+#include "drives/tuning/TravexResonant.h"
 #include "drives/tuning/TravexTuning.h"
 #include "drives/tuning/VexaNDVibration.h"
 #include "drives/tuning/VexaNVVibration.h"
@@ -79,6 +81,8 @@ constexpr Maker kMakers[] = {
     &Make<VexaNVTuning, VexaNVTuningNodeMgr>,
     &Make<OstrelTuning, OstrelTuningNodeMgr>,
     &Make<TravexTuning, TravexTuningNodeMgr>,
+    &Make<OstrelResonant, OstrelResonantNodeMgr>,
+    &Make<TravexResonant, TravexResonantNodeMgr>,
     &Make<VexaATuningless, VexaATuninglessNodeMgr>,
     &Make<VexaADTuningless, VexaADTuninglessNodeMgr>,
     &Make<VexaTTuningless, VexaTTuninglessNodeMgr>,
