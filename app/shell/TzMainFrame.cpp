@@ -28,6 +28,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,6 +49,8 @@
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <exception>
 
 namespace {
@@ -58,6 +61,9 @@ constexpr unsigned kReleaseNotesTopic = 1131;
 constexpr unsigned kSaveQuestionHelp = 61699;
 constexpr int kCustomizeResult = 43099;
 constexpr int kWorkspaceWidth = 280;
+// On a narrow window the workspace pane gives up its width first, down to a quarter of the
+// window (never below this), so that a page's values stay in sight.
+constexpr int kWorkspaceLeastWidth = 160;
 constexpr int kEyeWidth = 100;
 constexpr int kCommandUpdateMs = 250;
 
@@ -287,6 +293,20 @@ QAction* TzMainFrame::CommandAction(unsigned command) const
     return nullptr;
 }
 
+int TzMainFrame::WorkspaceMostWidth() const
+{
+    return std::max(kWorkspaceLeastWidth, width() / 4);
+}
+
+void TzMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!m_pWorkspacePane || m_pWorkspacePane->isHidden() || m_pWorkspacePane->isFloating())
+        return;
+    if (event->size().width() < event->oldSize().width() && m_pWorkspacePane->width() > WorkspaceMostWidth())
+        resizeDocks({m_pWorkspacePane}, {WorkspaceMostWidth()}, Qt::Horizontal);
+}
+
 QDockWidget* TzMainFrame::SetWorkspaceView(QWidget* view, const std::string& title)
 {
     if (!view)
@@ -296,7 +316,7 @@ QDockWidget* TzMainFrame::SetWorkspaceView(QWidget* view, const std::string& tit
     m_pWorkspacePane->setWindowTitle(QString::fromStdString(title));
     m_pWorkspacePane->setWidget(view);
     m_pWorkspacePane->show();
-    resizeDocks({m_pWorkspacePane}, {kWorkspaceWidth}, Qt::Horizontal);
+    resizeDocks({m_pWorkspacePane}, {std::min(kWorkspaceWidth, WorkspaceMostWidth())}, Qt::Horizontal);
     return m_pWorkspacePane;
 }
 

@@ -91,8 +91,11 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The widest the workspace pane is made by the program (a user may drag it wider).
+    int WorkspaceMostWidth() const;
     void BuildToolBars();
     void BuildMenus();
     // The action of the command id (made on first use from the command's row), which the

@@ -259,6 +259,37 @@ TEST_F(MainWindowLooks, TheCommandButtonsShowTheirWholeCaptionsOnASmallScreen)
     EXPECT_TRUE(longCaption);
 }
 
+// A page of long parameter names on a 1280 by 800 screen, at the scale factor the test
+// runs with: the workspace pane gives up room as the window narrows, so the "Value" column
+// is in sight without scrolling.
+TEST_F(MainWindowLooks, TheValuesOfAPageWithLongNamesAreInSightOnASmallScreen)
+{
+    QTreeWidgetItem* drive = StartWithVexaA();
+    ASSERT_NE(drive, nullptr);
+    const qreal scale = m_app->GetMainFrame()->devicePixelRatioF();
+    m_app->GetMainFrame()->setGeometry(
+        TzFirstPlacement::Geometry(QRect(0, 0, int(1280 / scale), int(770 / scale))));
+    QTest::qWait(20);
+    QTreeWidgetItem* motor = ChildByPath(drive, QStringLiteral("Motor"));
+    ASSERT_NE(motor, nullptr);
+    TzNodeMgr* node = DoubleClick(motor);
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(node->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = node->GetPropsView()->GetParamGrid();
+    ASSERT_GE(grid->GetRowCount(), 5);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    QHeaderView* header = grid->horizontalHeader();
+    const int left = header->sectionViewportPosition(TzAttributeRow::kValueCol);
+    EXPECT_GE(left, 0);
+    EXPECT_LE(left + header->sectionSize(TzAttributeRow::kValueCol), grid->viewport()->width());
+
+    // A window made wide again keeps the pane where it is: the user's room is not taken.
+    const int pane = m_app->GetWorkspaceView()->width();
+    m_app->GetMainFrame()->resize(int(1280 / scale) + 200, m_app->GetMainFrame()->height());
+    QTest::qWait(20);
+    EXPECT_EQ(m_app->GetWorkspaceView()->width(), pane);
+}
+
 // Not a check: under a real display (--gtest_also_run_disabled_tests, QT_QPA_PLATFORM=xcb)
 // it opens the first page in the window as the program places it on its first start and
 // keeps it up for TZ_LOOKS_SHOW_MS milliseconds, to be looked at or photographed.
