@@ -147,8 +147,11 @@ void VelocityControlPanelNodeMgr::OpenJogWindow()
         status->UpdateRows();
         status->Backup();
     }
-    if (frame)
+    if (frame) {
+        // One pixel narrower lays the panes out for the rows just added.
+        frame->resize(frame->width() - 1, frame->height());
         frame->ActivateFrame(-1);
+    }
     UpdateJogPane();
 }
 
