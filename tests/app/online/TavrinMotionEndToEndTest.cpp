@@ -400,3 +400,56 @@ TEST_F(TavrinMotion, TheIndexingNodeAndTheControlPanelFolderOperateTheDriveAndTh
     storedIndex->DoCommand(motion::MotionNodeMgr::kStartIndex);
     EXPECT_EQ(Sent(), Texts{});
 }
+
+namespace {
+
+// The same program with a VexaN drive on the line.
+class TavrinMotionVexaN : public TavrinMotion {
+protected:
+    void SetUp() override
+    {
+        TavrinMotion::SetUp();
+        const std::pair<const char*, const char*> values[] = {
+            {"SET702", "305"},  {"VER", "2.10"},    {"SET951", "Line N"}, {"STE", " P00000READY0"},
+            {"SET003", "0701"}, {"SET005", "0100"}, {"SET002", "0000"},   {"SET006", "0000"},
+            {"SET009", "0000"}, {"SET011", "0000"}, {"SET032", "0000"},   {"SET123", "0000"},
+            {"SET127", "0000"}, {"SET217", "0000"}, {"SET224", "0000"},   {"SET231", "0000"},
+            {"SET300", "0000"}, {"SET321", "A000"}, {"SET341", "0000"},   {"SET422", "1100"},
+            {"SET428", "0000"}, {"SET438", "0111"}, {"SET439", "0000"},   {"SET510", "0000"},
+            {"SET536", "0000"}, {"SET104", "0"},    {"SET406", "1"},      {"SET221", "500"},
+            {"SET222", "200"},  {"SET223", "2"},
+        };
+        for (const auto& [command, value] : values)
+            m_drive.SetValue(command, value);
+    }
+};
+
+} // namespace
+
+TEST_F(TavrinMotionVexaN, TheNetworkFolderHoldsTheVelocityControlPanelAloneAndGreysTheEnableCommands)
+{
+    Start();
+    ASSERT_NE(dynamic_cast<VexaNDrive*>(m_app->GetOnLine().GetChildren().front()), nullptr);
+    QTreeWidgetItem* folderItem = Child(m_driveItem, "Control Panel");
+    ASSERT_NE(folderItem, nullptr);
+    EXPECT_EQ(Captions(folderItem), Texts{"Velocity Control"});
+    TzNodeMgr* folderNode = TzWorkspaceView::NodeMgrOf(folderItem);
+    ASSERT_NE(folderNode, nullptr);
+    for (unsigned command : {42500u, 32850u}) {
+        TzCmdUI ui;
+        ASSERT_TRUE(folderNode->OnCmdMsg(command, &ui));
+        EXPECT_FALSE(ui.enabled) << command;
+        EXPECT_FALSE(ui.checked) << command;
+    }
+    // The jog window jogs the network drive with its own commands.
+    auto* velocityNode = dynamic_cast<motion::VelocityControlPanelNodeMgr*>(
+        TzWorkspaceView::NodeMgrOf(Child(folderItem, "Velocity Control")));
+    ASSERT_NE(velocityNode, nullptr);
+    velocityNode->DoDefaultAction();
+    ASSERT_NE(velocityNode->GetJogView(), nullptr);
+    velocityNode->DoCommand2(jog::kJogEnable, jog::Pressed);
+    m_sim.ClearLog();
+    velocityNode->DoCommand2(jog::kJogReverse, jog::Pressed);
+    velocityNode->DoCommand2(jog::kJogReverse, jog::Released);
+    EXPECT_EQ(Sent(), (Texts{"JOG-", "JOG0"}));
+}
