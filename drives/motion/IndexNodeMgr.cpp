@@ -199,7 +199,8 @@ std::string IndexNodeMgr::BuildModbusReportLine(TzAttribute* attribute, short in
     if (!attribute || attribute->GetModbusAddress() != kGainBankRegister)
         return TzNodeMgr::BuildModbusReportLine(attribute, indent, column, text);
     attribute->Refresh(false);
-    // The register holds the bank as 1 to 4; the report shows the value plus one.
+    // The selection's internal value is the option's position (0 for the 1st bank); the
+    // report shows it plus one, which is the bank's number.
     char line[32];
     std::snprintf(line, sizeof line, "%5u:%04X\r\n", static_cast<unsigned>(kGainBankRegister),
                   static_cast<unsigned>((attribute->GetInternalAsUINT() + 1) & 0xFFFF));
