@@ -140,6 +140,18 @@ bool ControlPanelFolderNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     return TzNodeMgr::OnCmdMsg(commandId, ui);
 }
 
+TzObject* DriveOfPanel(TzObject* panel)
+{
+    TzObject* folder = panel ? panel->GetParent() : nullptr;
+    return folder ? folder->GetParent() : nullptr;
+}
+
+void NamePanel(TzObject* panel, int textId, const char* text)
+{
+    if (panel && panel->GetName())
+        panel->GetName()->SetValue(TzAppStrings::LoadOr(textId, text));
+}
+
 TzNodeMgr* MakeFolderNode(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)
 {
     if (!dynamic_cast<ControlPanelFolder*>(page))

@@ -104,4 +104,9 @@ private:
 // The folder node of a control panel folder; null for any other page.
 TzNodeMgr* MakeFolderNode(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 
+// The drive of a panel: its folder's parent; null for a panel outside a folder.
+TzObject* DriveOfPanel(TzObject* panel);
+// Names the panel by that text of the string table (the text given when it has none).
+void NamePanel(TzObject* panel, int textId, const char* text);
+
 } // namespace motion

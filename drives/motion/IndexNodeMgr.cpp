@@ -1,14 +1,12 @@
 #include "drives/motion/IndexNodeMgr.h"
 
 #include "app/shell/TzAppStrings.h"
-#include "drives/models/DriveNodeHandlers.h"
 #include "drives/motion/IndexTable.h"
 #include "drives/params/ModePage.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzAsStringRow.h"
 #include "framework/views/TzChoiceAsStringRow.h"
-#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzEditRow.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
@@ -34,21 +32,6 @@ const IndexNodeRecord kVexaT{.menu = 450, .helpTopic = 1505, .propsHelpTopic = 1
                              .teachingRowTextId = 4467, .teachingRowText = "Indexing Teaching",
                              .controlFrameHelp = 1571, .teachingFrameHelp = 1572, .extraOptions = true};
 
-constexpr CommandText kControlRows[] = {
-    {4866, "Start Index", MotionNodeMgr::kStartIndex},     {4867, "Stop Index", MotionNodeMgr::kStopIndex},
-    {4868, "Start Homing", MotionNodeMgr::kStartHoming},   {4869, "Stop Homing", MotionNodeMgr::kStopHoming},
-    {4870, "Enable Drive", MotionNodeMgr::kEnableDrive},   {4871, "Disable Drive", MotionNodeMgr::kDisableDrive},
-    {4812, "Clear Faults", MotionNodeMgr::kClearFaults},
-};
-
-constexpr CommandText kTeachingRows[] = {
-    {4873, "Jog Forward", jog::kJogForward},
-    {4874, "Jog Reverse", jog::kJogReverse},
-    {4875, "Jog Enable", jog::kJogEnable},
-    {4876, "Jog Disable", jog::kJogDisable},
-    {4810, "Save Parameters", MotionNodeMgr::kTeachPositions},
-};
-
 constexpr std::uint32_t kGainBankRegister = 5017;
 
 } // namespace
@@ -59,7 +42,7 @@ const IndexNodeRecord& VexaADIndexNode() { return kVexaAD; }
 const IndexNodeRecord& VexaTIndexNode() { return kVexaT; }
 
 IndexNodeMgr::IndexNodeMgr(TzObject* index, TzTreeItem* item, TzWorkspaceView* tree, const IndexNodeRecord& record)
-    : MotionNodeMgr(item, index, tree, index ? mode_config::DriveOf(*index) : nullptr), m_record(record),
+    : MotionPageNodeMgr(item, index, tree, index ? mode_config::DriveOf(*index) : nullptr), m_record(record),
       m_pIndex(dynamic_cast<IndexTable*>(index))
 {
     SetHasIndexing(true);
@@ -148,49 +131,15 @@ bool IndexNodeMgr::CanClose(CSizableChildFrame* frame)
     return true;
 }
 
-void IndexNodeMgr::DefaultAction()
+std::span<const unsigned> IndexNodeMgr::ListedCommands() const
 {
-    drive_node::ShowPropertiesDefault(*this);
-}
-
-TzModelDoc* IndexNodeMgr::BuildPropsDoc()
-{
-    return drive_node::OpenPropertiesDocument();
-}
-
-bool IndexNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
-{
-    switch (commandId) {
-    case kStartIndex:
-    case kStopIndex:
-    case kStartHoming:
-    case kStopHoming:
-    case kEnableDrive:
-    case kDisableDrive:
-    case kIndexingControlPanel:
-    case kIndexingTeachingPanel:
-    case kTeachPositions:
-    case jog::kJogForward:
-    case jog::kJogReverse:
-    case jog::kTestRun:
-    case jog::kJogEnable:
-        if (ui) {
-            ui->Enable(true);
-            return true;
-        }
-        break;
-    default:
-        return drive_node::OnPropertiesCommand(*this, commandId, ui) || TzNodeMgr::OnCmdMsg(commandId, ui);
-    }
-    // The menu's jogs act at once, without the enable test of a held row.
-    switch (commandId) {
-    case jog::kJogForward: Jog(jog::JogForward); break;
-    case jog::kJogReverse: Jog(jog::JogReverse); break;
-    case jog::kTestRun: Jog(jog::TestRun); break;
-    case jog::kJogEnable: Jog(jog::JogStop); break;
-    default: DoCommand(commandId); break;
-    }
-    return true;
+    static constexpr unsigned kListed[] = {
+        kStartIndex,       kStopIndex,           kStartHoming,          kStopHoming,
+        kEnableDrive,      kDisableDrive,        kIndexingControlPanel, kIndexingTeachingPanel,
+        kTeachPositions,   jog::kJogForward,     jog::kJogReverse,      jog::kTestRun,
+        jog::kJogEnable,
+    };
+    return kListed;
 }
 
 std::string IndexNodeMgr::BuildModbusReportLine(TzAttribute* attribute, short indent, short column,
@@ -220,7 +169,7 @@ void IndexNodeMgr::OpenIndexingControlPanel()
         grid->UpdateRows();
         grid->Backup();
     }
-    AddCommandRows(view->GetServicesGrid(), kControlRows);
+    AddCommandRows(view->GetServicesGrid(), kIndexControlRows);
     ShowToolView(view);
 }
 
@@ -250,7 +199,7 @@ void IndexNodeMgr::OpenIndexingTeachingPanel()
             status->GetRows().push_back(new TzAsStringRow(follower, nullptr));
         status->UpdateRows();
     }
-    AddCommandRows(view->GetServicesGrid(), kTeachingRows);
+    AddCommandRows(view->GetServicesGrid(), kIndexTeachingRows);
     ShowToolView(view);
 }
 

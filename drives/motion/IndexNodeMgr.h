@@ -26,7 +26,7 @@ const IndexNodeRecord& VexaABIndexNode();
 const IndexNodeRecord& VexaADIndexNode();
 const IndexNodeRecord& VexaTIndexNode();
 
-class IndexNodeMgr : public MotionNodeMgr {
+class IndexNodeMgr : public MotionPageNodeMgr {
 public:
     static constexpr std::uint16_t kControlIcon = 19731;
     static constexpr std::uint16_t kTeachingIcon = 19732;
@@ -39,15 +39,15 @@ public:
     void DoCommand(unsigned commandId) override;
     void DoCommand2(unsigned commandId, unsigned phase) override;
     bool CanClose(CSizableChildFrame* frame) override;
-    void DefaultAction() override;
-    TzModelDoc* BuildPropsDoc() override;
-    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
     std::string BuildModbusReportLine(TzAttribute* attribute, short indent, short column,
                                       const std::string& text) override;
 
     IndexTable* GetIndex() const { return m_pIndex; }
     void OpenIndexingControlPanel();
     void OpenIndexingTeachingPanel();
+
+protected:
+    std::span<const unsigned> ListedCommands() const override;
 
 private:
     const IndexNodeRecord& m_record;

@@ -1,13 +1,11 @@
 #include "drives/motion/IndexingPanelNodeMgr.h"
 
 #include "app/shell/TzAppStrings.h"
-#include "drives/models/DriveNodeHandlers.h"
 #include "drives/motion/ControlPanelFolder.h"
 #include "drives/motion/IndexTable.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzValAttribute.h"
-#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzPropertyGroup.h"
 
 namespace motion {
@@ -17,39 +15,11 @@ namespace {
 constexpr unsigned kPanelPopup = 18;
 constexpr std::uint16_t kPanelIcon = 19731;
 
-constexpr CommandText kControlRows[] = {
-    {4866, "Start Index", MotionNodeMgr::kStartIndex},     {4867, "Stop Index", MotionNodeMgr::kStopIndex},
-    {4868, "Start Homing", MotionNodeMgr::kStartHoming},   {4869, "Stop Homing", MotionNodeMgr::kStopHoming},
-    {4870, "Enable Drive", MotionNodeMgr::kEnableDrive},   {4871, "Disable Drive", MotionNodeMgr::kDisableDrive},
-    {4812, "Clear Faults", MotionNodeMgr::kClearFaults},
-};
-
-constexpr CommandText kTeachingRows[] = {
-    {4873, "Jog Forward", jog::kJogForward},
-    {4874, "Jog Reverse", jog::kJogReverse},
-    {4875, "Jog Enable", jog::kJogEnable},
-    {4876, "Jog Disable", jog::kJogDisable},
-    {4810, "Save Parameters", MotionNodeMgr::kTeachPositions},
-};
-
-// The drive of a panel: its folder's parent.
-TzObject* DriveOfPanel(TzObject* panel)
-{
-    TzObject* folder = panel ? panel->GetParent() : nullptr;
-    return folder ? folder->GetParent() : nullptr;
-}
-
-void NamePanel(TzObject* panel, int textId, const char* text)
-{
-    if (panel && panel->GetName())
-        panel->GetName()->SetValue(TzAppStrings::LoadOr(textId, text));
-}
-
 } // namespace
 
 IndexingControlPanelNodeMgr::IndexingControlPanelNodeMgr(TzObject* panel, TzTreeItem* item, TzWorkspaceView* tree,
                                                          const PanelFamily& family)
-    : MotionNodeMgr(item, panel, tree, DriveOfPanel(panel)), m_family(family), m_pIndex(IndexOf(m_pDrive))
+    : MotionPageNodeMgr(item, panel, tree, DriveOfPanel(panel)), m_family(family), m_pIndex(IndexOf(m_pDrive))
 {
     NamePanel(panel, 4466, "Indexing Control");
     SetHasIndexing(true);
@@ -74,7 +44,7 @@ void IndexingControlPanelNodeMgr::SetupNode()
 
 void IndexingControlPanelNodeMgr::BuildCommandRows(RowList& rows)
 {
-    AppendCommandRows(rows, kControlRows);
+    AppendCommandRows(rows, kIndexControlRows);
 }
 
 void IndexingControlPanelNodeMgr::DoCommand(unsigned commandId)
@@ -83,39 +53,14 @@ void IndexingControlPanelNodeMgr::DoCommand(unsigned commandId)
         RunIndexCommand(commandId, m_pIndex);
 }
 
-void IndexingControlPanelNodeMgr::DefaultAction()
+std::span<const unsigned> IndexingControlPanelNodeMgr::ListedCommands() const
 {
-    drive_node::ShowPropertiesDefault(*this);
-}
-
-TzModelDoc* IndexingControlPanelNodeMgr::BuildPropsDoc()
-{
-    return drive_node::OpenPropertiesDocument();
-}
-
-bool IndexingControlPanelNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
-{
-    switch (commandId) {
-    case kStartIndex:
-    case kStopIndex:
-    case kStartHoming:
-    case kStopHoming:
-    case kEnableDrive:
-    case kDisableDrive:
-    case kClearFaults:
-        if (ui)
-            ui->Enable(true);
-        else
-            DoCommand(commandId);
-        return true;
-    default:
-        return drive_node::OnPropertiesCommand(*this, commandId, ui) || TzNodeMgr::OnCmdMsg(commandId, ui);
-    }
+    return kIndexCommands;
 }
 
 IndexingTeachingPanelNodeMgr::IndexingTeachingPanelNodeMgr(TzObject* panel, TzTreeItem* item, TzWorkspaceView* tree,
                                                            const PanelFamily& family)
-    : MotionNodeMgr(item, panel, tree, DriveOfPanel(panel)), m_family(family), m_pIndex(IndexOf(m_pDrive))
+    : MotionPageNodeMgr(item, panel, tree, DriveOfPanel(panel)), m_family(family), m_pIndex(IndexOf(m_pDrive))
 {
     NamePanel(panel, 4467, "Indexing Teaching");
     SetHasIndexing(true);
@@ -153,7 +98,7 @@ void IndexingTeachingPanelNodeMgr::SetupNode()
 
 void IndexingTeachingPanelNodeMgr::BuildCommandRows(RowList& rows)
 {
-    AppendCommandRows(rows, kTeachingRows);
+    AppendCommandRows(rows, kIndexTeachingRows);
 }
 
 void IndexingTeachingPanelNodeMgr::DoCommand(unsigned commandId)
@@ -167,39 +112,10 @@ void IndexingTeachingPanelNodeMgr::DoCommand2(unsigned commandId, unsigned phase
     JogBy(jog::TeachingPanelRules(), commandId, phase);
 }
 
-void IndexingTeachingPanelNodeMgr::DefaultAction()
+std::span<const unsigned> IndexingTeachingPanelNodeMgr::ListedCommands() const
 {
-    drive_node::ShowPropertiesDefault(*this);
-}
-
-TzModelDoc* IndexingTeachingPanelNodeMgr::BuildPropsDoc()
-{
-    return drive_node::OpenPropertiesDocument();
-}
-
-bool IndexingTeachingPanelNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
-{
-    switch (commandId) {
-    case jog::kJogForward:
-    case jog::kJogReverse:
-    case jog::kJogEnable:
-    case kTeachPositions:
-        if (ui) {
-            ui->Enable(true);
-            return true;
-        }
-        break;
-    default:
-        return drive_node::OnPropertiesCommand(*this, commandId, ui) || TzNodeMgr::OnCmdMsg(commandId, ui);
-    }
-    // The menu's jogs act at once, without the enable test of a held row.
-    switch (commandId) {
-    case jog::kJogForward: Jog(jog::JogForward); break;
-    case jog::kJogReverse: Jog(jog::JogReverse); break;
-    case jog::kJogEnable: Jog(jog::JogStop); break;
-    default: DoCommand(commandId); break;
-    }
-    return true;
+    static constexpr unsigned kListed[] = {jog::kJogForward, jog::kJogReverse, jog::kJogEnable, kTeachPositions};
+    return kListed;
 }
 
 } // namespace motion

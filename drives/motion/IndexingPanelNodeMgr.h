@@ -11,25 +11,25 @@ namespace motion {
 
 struct PanelFamily;
 
-class IndexingControlPanelNodeMgr : public MotionNodeMgr {
+class IndexingControlPanelNodeMgr : public MotionPageNodeMgr {
 public:
     IndexingControlPanelNodeMgr(TzObject* panel, TzTreeItem* item, TzWorkspaceView* tree, const PanelFamily& family);
 
     void SetupNode() override;
     void BuildCommandRows(RowList& rows) override;
     void DoCommand(unsigned commandId) override;
-    void DefaultAction() override;
-    TzModelDoc* BuildPropsDoc() override;
-    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
 
     IndexTable* GetIndex() const { return m_pIndex; }
+
+protected:
+    std::span<const unsigned> ListedCommands() const override;
 
 private:
     const PanelFamily& m_family;
     IndexTable* m_pIndex;
 };
 
-class IndexingTeachingPanelNodeMgr : public MotionNodeMgr {
+class IndexingTeachingPanelNodeMgr : public MotionPageNodeMgr {
 public:
     IndexingTeachingPanelNodeMgr(TzObject* panel, TzTreeItem* item, TzWorkspaceView* tree, const PanelFamily& family);
 
@@ -37,11 +37,11 @@ public:
     void BuildCommandRows(RowList& rows) override;
     void DoCommand(unsigned commandId) override;
     void DoCommand2(unsigned commandId, unsigned phase) override;
-    void DefaultAction() override;
-    TzModelDoc* BuildPropsDoc() override;
-    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
 
     IndexTable* GetIndex() const { return m_pIndex; }
+
+protected:
+    std::span<const unsigned> ListedCommands() const override;
 
 private:
     const PanelFamily& m_family;

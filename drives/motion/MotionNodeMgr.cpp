@@ -13,12 +13,15 @@
 #include "framework/model/TzValAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCommandRow.h"
+#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzModelDoc.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzServicesGrid.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace motion {
 
@@ -88,18 +91,8 @@ bool MotionNodeMgr::RunIndexCommand(unsigned commandId, IndexTable* table)
         if (DriveCommand* command = NthCommand(m_pDrive, "XCE", n))
             command->ExecuteWithData(data, true);
     };
-    switch (commandId) {
-    case kStartIndex:
-    case kStopIndex:
-    case kStartHoming:
-    case kStopHoming:
-    case kEnableDrive:
-    case kDisableDrive:
-    case kClearFaults:
-        break;
-    default:
+    if (std::find(std::begin(kIndexCommands), std::end(kIndexCommands), commandId) == std::end(kIndexCommands))
         return false;
-    }
     if (!IsOnLine())
         return true;
     switch (commandId) {
@@ -214,6 +207,39 @@ void MotionNodeMgr::ShowToolView(TzPropertiesView* view)
     if (view->GetParamGrid())
         view->GetParamGrid()->setFocus();
     SizeAndShowView(view, 0.7f, 0.7f);
+}
+
+void MotionPageNodeMgr::DefaultAction()
+{
+    drive_node::ShowPropertiesDefault(*this);
+}
+
+TzModelDoc* MotionPageNodeMgr::BuildPropsDoc()
+{
+    return drive_node::OpenPropertiesDocument();
+}
+
+bool MotionPageNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    const std::span<const unsigned> listed = ListedCommands();
+    if (std::find(listed.begin(), listed.end(), commandId) == listed.end())
+        return drive_node::OnPropertiesCommand(*this, commandId, ui) || TzNodeMgr::OnCmdMsg(commandId, ui);
+    if (ui)
+        ui->Enable(true);
+    else
+        MenuCommand(commandId);
+    return true;
+}
+
+void MotionPageNodeMgr::MenuCommand(unsigned commandId)
+{
+    switch (commandId) {
+    case jog::kJogForward: Jog(jog::JogForward); break;
+    case jog::kJogReverse: Jog(jog::JogReverse); break;
+    case jog::kTestRun: Jog(jog::TestRun); break;
+    case jog::kJogEnable: Jog(jog::JogStop); break;
+    default: DoCommand(commandId); break;
+    }
 }
 
 } // namespace motion

@@ -43,6 +43,9 @@ public:
         kDisableAll = 32850,
     };
     static constexpr unsigned kServicesControl = 52514;
+    // The commands RunIndexCommand runs.
+    static constexpr unsigned kIndexCommands[] = {kStartIndex,  kStopIndex,    kStartHoming, kStopHoming,
+                                                  kEnableDrive, kDisableDrive, kClearFaults};
 
     MotionNodeMgr(TzTreeItem* item, TzObject* object, TzWorkspaceView* tree, TzObject* drive);
 
@@ -86,6 +89,41 @@ protected:
 
     TzObject* m_pDrive;
     int m_nJogState = jog::ServoOff;
+};
+
+// The command rows of the indexing control window and node, and of the teaching window
+// and node.
+inline constexpr CommandText kIndexControlRows[] = {
+    {4866, "Start Index", MotionNodeMgr::kStartIndex},     {4867, "Stop Index", MotionNodeMgr::kStopIndex},
+    {4868, "Start Homing", MotionNodeMgr::kStartHoming},   {4869, "Stop Homing", MotionNodeMgr::kStopHoming},
+    {4870, "Enable Drive", MotionNodeMgr::kEnableDrive},   {4871, "Disable Drive", MotionNodeMgr::kDisableDrive},
+    {4812, "Clear Faults", MotionNodeMgr::kClearFaults},
+};
+inline constexpr CommandText kIndexTeachingRows[] = {
+    {4873, "Jog Forward", jog::kJogForward},
+    {4874, "Jog Reverse", jog::kJogReverse},
+    {4875, "Jog Enable", jog::kJogEnable},
+    {4876, "Jog Disable", jog::kJogDisable},
+    {4810, "Save Parameters", MotionNodeMgr::kTeachPositions},
+};
+
+// A motion node whose rows show in the properties window (the index node and the two
+// indexing panel nodes): the drive nodes' default action and document; the commands it
+// lists are enabled and, chosen from the menu, run through MenuCommand; any other goes to
+// the properties commands, then the common handling.
+class MotionPageNodeMgr : public MotionNodeMgr {
+public:
+    using MotionNodeMgr::MotionNodeMgr;
+
+    void DefaultAction() override;
+    TzModelDoc* BuildPropsDoc() override;
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+
+protected:
+    virtual std::span<const unsigned> ListedCommands() const = 0;
+    // The menu's jogs act at once, without the enable test of a held row; every other
+    // command goes to DoCommand.
+    void MenuCommand(unsigned commandId);
 };
 
 } // namespace motion

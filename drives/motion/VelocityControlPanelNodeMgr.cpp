@@ -29,12 +29,6 @@ namespace motion {
 
 namespace {
 
-TzObject* DriveOfPanel(TzObject* panel)
-{
-    TzObject* folder = panel ? panel->GetParent() : nullptr;
-    return folder ? folder->GetParent() : nullptr;
-}
-
 // The loop monitors of the jog window, by group: the tuning page's attribute of that name
 // and id (-1: the one relative to the last Set Position).
 struct Monitor {
@@ -54,8 +48,7 @@ VelocityControlPanelNodeMgr::VelocityControlPanelNodeMgr(TzObject* panel, TzTree
     : MotionNodeMgr(item, panel, tree, DriveOfPanel(panel)), m_family(family),
       m_pScope(dynamic_cast<Drive*>(m_pDrive) ? static_cast<Drive*>(m_pDrive)->GetScope() : nullptr)
 {
-    if (panel && panel->GetName())
-        panel->GetName()->SetValue(TzAppStrings::LoadOr(4465, "Velocity Control"));
+    NamePanel(panel, 4465, "Velocity Control");
 }
 
 VelocityControlPanelNodeMgr::~VelocityControlPanelNodeMgr()

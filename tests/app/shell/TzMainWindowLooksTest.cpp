@@ -94,6 +94,15 @@ protected:
         QTest::qWait(50);
         return m_app->GetOffLineItem()->child(0);
     }
+    // The main window where the program places it on a 1280 by 800 screen (770 pixels
+    // without the task bar) at the scale factor the test runs with.
+    void PlaceOnSmallScreen()
+    {
+        const qreal scale = m_app->GetMainFrame()->devicePixelRatioF();
+        m_app->GetMainFrame()->setGeometry(
+            TzFirstPlacement::Geometry(QRect(0, 0, int(1280 / scale), int(770 / scale))));
+        QTest::qWait(20);
+    }
     // The item below `item` reached by the names of `path`, "Motor" or "Tuning/...",
     // expanding each on the way; null when a name is missing.
     static QTreeWidgetItem* ChildByPath(QTreeWidgetItem* item, const QString& path)
@@ -232,10 +241,7 @@ TEST_F(MainWindowLooks, TheCommandButtonsShowTheirWholeCaptionsOnASmallScreen)
 {
     QTreeWidgetItem* drive = StartWithVexaA();
     ASSERT_NE(drive, nullptr);
-    const qreal scale = m_app->GetMainFrame()->devicePixelRatioF();
-    m_app->GetMainFrame()->setGeometry(
-        TzFirstPlacement::Geometry(QRect(0, 0, int(1280 / scale), int(770 / scale))));
-    QTest::qWait(20);
+    PlaceOnSmallScreen();
     QTreeWidgetItem* vibration = ChildByPath(drive, QStringLiteral("Vibration Suppression"));
     ASSERT_NE(vibration, nullptr);
     TzNodeMgr* node = DoubleClick(vibration);
@@ -272,10 +278,7 @@ TEST_F(MainWindowLooks, TheJogAndIndexingWindowsShowTheirWholeCaptionsOnASmallSc
 {
     QTreeWidgetItem* drive = StartWithVexaA();
     ASSERT_NE(drive, nullptr);
-    const qreal scale = m_app->GetMainFrame()->devicePixelRatioF();
-    m_app->GetMainFrame()->setGeometry(
-        TzFirstPlacement::Geometry(QRect(0, 0, int(1280 / scale), int(770 / scale))));
-    QTest::qWait(20);
+    PlaceOnSmallScreen();
     const auto namesFit = [](TzPropertiesGrid* grid, const char* what) {
         ASSERT_NE(grid, nullptr) << what;
         const QFontMetrics metrics(grid->font());
