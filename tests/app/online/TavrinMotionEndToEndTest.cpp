@@ -8,6 +8,7 @@
 // VexaN drive's folder holds the velocity control panel alone and greys the enable
 // commands.
 
+#include "app/online/CCommWarningHistory.h"
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -216,6 +217,22 @@ TEST_F(TavrinMotion, TheIndexingNodeAndTheControlPanelFolderOperateTheDriveAndTh
         indexNode->DoCommand(f.command);
         EXPECT_EQ(Frames(), Texts{f.frame}) << f.command;
     }
+    // A start the drive refuses ("Data value out of range", as often as the line tries)
+    // goes to the comm warning history once; the node does not send it again.
+    ASSERT_NE(m_app->GetCommWarnHistory(), nullptr);
+    const qsizetype warningsBefore = m_app->GetCommWarnHistory()->Lines().size();
+    m_sim.ClearLog();
+    m_drive.Refuse({0x1E, 0x1E, 0x1E, 0x1E});
+    indexNode->DoCommand(motion::MotionNodeMgr::kStartIndex);
+    const Texts refused = Sent();
+    ASSERT_FALSE(refused.empty());
+    EXPECT_EQ(std::count(refused.begin(), refused.end(), "XCE0&2"), static_cast<long>(refused.size()))
+        << ::testing::PrintToString(refused);
+    ASSERT_EQ(m_app->GetCommWarnHistory()->Lines().size(), warningsBefore + 1);
+    EXPECT_NE(m_app->GetCommWarnHistory()->Lines().front().indexOf(QStringLiteral("Data value out of range")), -1);
+    m_sim.ClearLog();
+    QTest::qWait(300);
+    EXPECT_TRUE(Sent().empty()) << ::testing::PrintToString(Sent());
 
     // ---- the teaching window ----------------------------------------------------------------
     m_sim.ClearLog();
