@@ -458,10 +458,14 @@ TEST_F(TavrinMotionVexaN, TheNetworkFolderHoldsTheVelocityControlPanelAloneAndGr
         EXPECT_FALSE(ui.enabled) << command;
         EXPECT_FALSE(ui.checked) << command;
     }
-    // The jog window jogs the network drive with its own commands.
-    auto* velocityNode = dynamic_cast<motion::VelocityControlPanelNodeMgr*>(
-        TzWorkspaceView::NodeMgrOf(Child(folderItem, "Velocity Control")));
+    // The jog window jogs the network drive with its own commands. The panel's menu offers
+    // "Properties..." alone, which it does not handle.
+    QTreeWidgetItem* velocityItem = Child(folderItem, "Velocity Control");
+    auto* velocityNode = dynamic_cast<motion::VelocityControlPanelNodeMgr*>(TzWorkspaceView::NodeMgrOf(velocityItem));
     ASSERT_NE(velocityNode, nullptr);
+    EXPECT_EQ(MenuIds(velocityItem), std::vector<unsigned>{motion::MotionNodeMgr::kProperties});
+    TzCmdUI properties;
+    EXPECT_FALSE(velocityNode->OnCmdMsg(motion::MotionNodeMgr::kProperties, &properties) && properties.enabled);
     velocityNode->DoDefaultAction();
     ASSERT_NE(velocityNode->GetJogView(), nullptr);
     velocityNode->DoCommand2(jog::kJogEnable, jog::Pressed);
