@@ -24,6 +24,7 @@
 #include "framework/model/TzValAttribute.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzStaticHeader.h"
 #include "tests/drives/models/NetworkOnLine.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 
@@ -126,6 +127,11 @@ TEST_F(LinearLineSetup, ANewDriveWritesItsFieldsIntoTheComposites)
         EXPECT_NE(linear.Command("MLF"), nullptr);
     }
     EXPECT_EQ(LinearOf(*ostrel).GetProperties().size(), 41u) << "the name and 40";
+    // The Ostrel levels follow the drive's motor type: a rotary motor by default.
+    EXPECT_EQ(LinearOf(*ostrel).Attr("Motor Overspeed Level").GetDefaultValue(), "0");
+    EXPECT_EQ(LinearOf(*ostrel).Attr("Short Angle Search Velocity Stable Level").GetDefaultValue(), "0.002");
+    EXPECT_EQ(Text(RotaryOf(*quen), "Short Angle Search Velocity Stable Level"), "2");
+    EXPECT_EQ(Text(LinearOf(*quen), "Short Angle Search Velocity Stable Level"), "0.002");
     EXPECT_EQ(LinearOf(*ostrel).Find("Hall Value"), nullptr);
     EXPECT_EQ(RotaryOf(*ostrel).Find("Short Angle Search Velocity Stable Level"), nullptr);
 
@@ -301,6 +307,139 @@ std::vector<std::string> RowTexts(TzFeedbackNodeMgr& node)
         delete row;
     }
     return texts;
+}
+
+std::vector<std::string> GroupNames(const TzPropertyGroup& root)
+{
+    std::vector<std::string> names;
+    for (const auto& group : root.GetGroups())
+        names.push_back(group->GetName());
+    return names;
+}
+
+const TzPropertyGroup* Group(const TzPropertyGroup& root, const std::string& name)
+{
+    for (const auto& group : root.GetGroups())
+        if (group->GetName() == name)
+            return group.get();
+    return nullptr;
+}
+
+std::vector<std::string> RowNames(const TzPropertyGroup* group)
+{
+    std::vector<std::string> names;
+    for (TzAttribute* attribute : group ? group->GetProperties() : std::vector<TzAttribute*>{})
+        names.push_back(attribute->GetName());
+    return names;
+}
+
+TEST_F(LinearLineSetup, ThePagesGroupTheirRowsAndFaultFlagsAndShowTheNotes)
+{
+    QuenAxis axis;
+    QuenLinear& linear = axis.Linear();
+    struct Layout {
+        const char* nodeClass;
+        bool onRotary;
+        std::vector<std::string> groups;
+        std::vector<std::string> faults;
+        std::vector<std::string> labelGroups;
+    };
+    for (const Layout& layout : {
+             Layout{"QuenLinear1NodeMgr", false,
+                    {"Protection", "Deviation Monitor", "Converter Monitor", "Faults", "Converter Inner Alarm",
+                     "Converter Communication Alarm", "Version", "Linear Motor Type", "Hall Sensorless Monitor",
+                     "Hall Sensorless Angle Search Setting"},
+                    {"Motor Overspeed Fault", "Encoder Cable Open Fault", "Converter Pulse Fault",
+                     "Serial Converter Resolution Mismatch Fault", "Hall Sector Count Range Mismatch",
+                     "Hall Signal Fault", "Excess Velocity Error Fault", "Converter Hall Fault",
+                     "Converter Inner Data Fault"},
+                    // No raw bytes without the "eng" option.
+                    {"EEPROM Data", "* Protection", "* Notice"}},
+             Layout{"QuenLinear2NodeMgr", false,
+                    {"Protection", "BiSS Data Monitor", "Faults", "Detail BiSS Fault Status",
+                     "Hall Sensorless Monitor", "BiSS Commutation Angle Value Setting", "Confirmation Status",
+                     "Hall Sensorless Angle Search Setting", "BiSS MA Clock Setting"},
+                    {"Motor Overspeed Fault", "Encoder Cable Open Fault", "Commutation Angle Unknown Fault",
+                     "Encoder Communication Fault", "Excess Velocity Error Fault"},
+                    {"* Notice", "* Motor UVW Phase Direction Description"}},
+             Layout{"QuenLinearShortAngleNodeMgr", false,
+                    {"Angle Search Method Set", "Encoder Direction Set", "Short Angle Search Set", "Protection",
+                     "Hall Sensorless Monitor"},
+                    {},
+                    {}},
+             Layout{"QuenRotary1NodeMgr", true,
+                    {"Motor Feedback Monitor", "Faults", "Converter Inner Alarm"},
+                    {"Motor Overspeed Fault", "Encoder Cable Open Fault", "Converter Pulse Fault",
+                     "Serial Converter Resolution Mismatch Fault", "Hall Sector Count Range Mismatch",
+                     "Hall Signal Fault", "Excess Velocity Error Fault", "Converter Hall Fault",
+                     "Converter Inner Data Fault"},
+                    {"EEPROM Data", "* Notice", "* Setup", "* Protection"}},
+             Layout{"QuenRotary2NodeMgr", true,
+                    {"Serial Encoder Monitor", "Motor Feedback Monitor", "Faults"},
+                    {"Motor Overspeed Fault", "Encoder Cable Open Fault", "Encoder Communication Fault",
+                     "Excess Velocity Error Fault"},
+                    {"* Notice", "* Setup", "* Protection"}},
+         }) {
+        SCOPED_TRACE(layout.nodeClass);
+        TzObject* page = layout.onRotary ? static_cast<TzObject*>(&axis.Rotary()) : &linear;
+        TzFeedbackNodeMgr node(page, nullptr, nullptr, RecordOf(layout.nodeClass));
+        node.SetupNode();
+        EXPECT_EQ(GroupNames(*node.GetProperties()), layout.groups);
+        EXPECT_EQ(RowNames(Group(*node.GetProperties(), "Faults")), layout.faults);
+        EXPECT_EQ(GroupNames(*node.GetStatuses()), layout.labelGroups);
+    }
+
+    // The AqB page shows the second objects of parameters 225 and 226, the others the first.
+    const auto protection = [&](const char* nodeClass) {
+        TzFeedbackNodeMgr node(&linear, nullptr, nullptr, RecordOf(nodeClass));
+        node.SetupNode();
+        const TzPropertyGroup* group = Group(*node.GetProperties(), "Protection");
+        return group ? group->GetProperties() : std::vector<TzAttribute*>{};
+    };
+    const std::vector<TzAttribute*> overspeed = linear.All("Motor Overspeed Level");
+    ASSERT_EQ(overspeed.size(), 2u);
+    ASSERT_EQ(protection("QuenLinear1NodeMgr").size(), 3u);
+    EXPECT_EQ(protection("QuenLinear1NodeMgr")[2], overspeed[1]);
+    EXPECT_EQ(protection("QuenLinearShortAngleNodeMgr")[2], overspeed[0]);
+    EXPECT_EQ(protection("QuenLinear2NodeMgr")[2], overspeed[0]);
+    EXPECT_EQ(protection("QuenLinear1NodeMgr")[0]->GetName(), "Following Error Limit");
+
+    // The rotary AqB page: the linear object's write enable and composed EEPROM data, the
+    // rotary object's directions; its notes as they are written.
+    TzFeedbackNodeMgr rotary1(&axis.Rotary(), nullptr, nullptr, RecordOf("QuenRotary1NodeMgr"));
+    rotary1.SetupNode();
+    const auto& top = rotary1.GetProperties()->GetProperties();
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(top[0], linear.Find("Converter EEPROM Write Enable"));
+    EXPECT_EQ(top[1], axis.Rotary().Find("Encoder Feedback Forward Direction"));
+    const TzPropertyGroup* eeprom = Group(*rotary1.GetStatuses(), "EEPROM Data");
+    ASSERT_NE(eeprom, nullptr);
+    ASSERT_EQ(eeprom->GetProperties().size(), 8u);
+    EXPECT_EQ(eeprom->GetProperties()[1], &linear.Image().Composed(5)) << "Phase State5 Middle Data second";
+    const TzPropertyGroup* notice = Group(*rotary1.GetStatuses(), "* Notice");
+    ASSERT_NE(notice, nullptr);
+    ASSERT_EQ(notice->GetLabeles().size(), 3u);
+    EXPECT_EQ(notice->GetLabeles()[0]->GetHeaderName(), " - This window shows 3rd Party Rotary setup information.");
+    EXPECT_EQ(notice->GetLabeles()[2]->GetHeaderName(),
+              "   Example : TAMAGAWA rotary motor : CCW direction is  BEMF Phase forward direction.");
+    const TzPropertyGroup* monitor = Group(*rotary1.GetProperties(), "Motor Feedback Monitor");
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_EQ(RowNames(monitor),
+              (std::vector<std::string>{"Motor Feedback Position", "ABSS Data", "ABSA Data", "Hall Value"}));
+
+    // The rotary "Hall Sensorless Type" page: on the linear object, with the rotary object's
+    // directions, stable level (in RPM) and protection levels.
+    TzFeedbackNodeMgr sensorless(&linear, nullptr, nullptr, RecordOf("QuenRotaryShortAngleNodeMgr"));
+    sensorless.SetupNode();
+    const TzPropertyGroup* set = Group(*sensorless.GetProperties(), "Short Angle Search Set");
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->GetProperties().size(), 9u);
+    EXPECT_EQ(set->GetProperties()[7], axis.Rotary().Find("Short Angle Search Velocity Stable Level"));
+    EXPECT_EQ(set->GetProperties()[7]->GetUnits(), "RPM");
+    const TzPropertyGroup* rotaryProtection = Group(*sensorless.GetProperties(), "Protection");
+    ASSERT_NE(rotaryProtection, nullptr);
+    ASSERT_EQ(rotaryProtection->GetProperties().size(), 3u);
+    EXPECT_EQ(rotaryProtection->GetProperties()[2], axis.Rotary().Find("Motor Overspeed Level"));
 }
 
 TEST_F(LinearLineSetup, CheckChecksumReadsTheCableFaultOfAFreshStatus)
