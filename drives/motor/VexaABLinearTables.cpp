@@ -303,21 +303,15 @@ constexpr const char* kQuenProperties[] = {
     "Short Angle Search Stop Pulse Count", "Short Angle Search Stop Time", "Short Angle Search Stop Time Limit",
     "Current Command Target Angle", "Current Command Target Interval Angle",
     "Short Angle Search Velocity Stable Level", "Short Angle Search Velocity Stable Time Count"};
-constexpr const char* kOstrelProperties[] = {
-    "Converter EEPROM", "Converter EEPROM Write Enable", "BiSS Commutation Angle Search Enable", "ABSS Data(BiSS)",
-    "ABSA Data(BiSS)", "Encoder Direction", "Encoder Feedback Forward Direction",
-    "U-V-W Phase Sequence of Rotor Direction", "Angle Search Current Command Slope", "Angle Search Moving Count",
-    "Angle Search Current Command Ratio", "Commutation Angle Search Status", "Commutation Angle Search Result",
-    "Motor Overspeed Level", "Motor Velocity Error Limit", "Motor Overspeed Level", "Motor Velocity Error Limit",
-    "Writing BiSS Commutation Angle to Flash", "SVALID: Single cycle data invalid",
-    "Error bit: BiSS data is not trusted", "Warn bit: BiSS scale should be cleaned", "BiSS Commutation Angle Value",
-    "BiSS Master Clock Frequency", "Motor UVW Phase Forward Direction", "Encoder Feedback Increase Direction",
-    "Short Angle Search Function", "Short Angle Search Method", "Encoder Direction Setup Enable",
-    "Encoder Direction Setup Finish", "Short Angle Search Command Ratio", "Short Angle Search Command Max Time",
-    "Short Angle Search Command LPF Bandwidth", "Short Angle Search Zero Moving Pulse Width",
-    "Short Angle Search Stop Pulse Count", "Short Angle Search Stop Time", "Short Angle Search Stop Time Limit",
-    "Current Command Target Angle", "Current Command Target Interval Angle",
-    "Short Angle Search Velocity Stable Level", "Short Angle Search Velocity Stable Time Count"};
+// The Ostrel list is the Quen one without the converter monitors.
+const Edit<const char*> kOstrelPropertyEdits[] = {
+    {EditOp::Remove, "ABSS Data"},        {EditOp::Remove, "ABSA Data"},
+    {EditOp::Remove, "Hall Value"},       {EditOp::Remove, "Convert Alarm"},
+    {EditOp::Remove, "CSE(Phase Alarm)"}, {EditOp::Remove, "ZE(Resolution Alarm)"},
+    {EditOp::Remove, "CE(Pulse Alarm)"},  {EditOp::Remove, "TIMOT(Encoder Open Alarm)"},
+    {EditOp::Remove, "SFOME(Short Form Alarm) "}, {EditOp::Remove, "FOME(Form Alarm)"},
+    {EditOp::Remove, "CRCE(CRC Alarm) "}, {EditOp::Remove, "CONTE(Control Field Alarm)"},
+    {EditOp::Remove, "Converter FPGA Ver."}};
 // The direction searches' finish commands are sent but never checked for support.
 constexpr const char* kUnlistedLinearLine[] = {"MEP", "MLF"};
 
@@ -374,7 +368,8 @@ const Record& QuenLinear()
 const Record& OstrelLinear()
 {
     static const std::vector<Def> table = drive_param::Edited(QuenTable(), kOstrelEdits);
-    static const Record record = LinearLineRecord(-1169, 256, table, kOstrelProperties);
+    static const std::vector<const char*> properties = drive_param::Edited(kQuenProperties, kOstrelPropertyEdits);
+    static const Record record = LinearLineRecord(-1169, 256, table, properties);
     return record;
 }
 
