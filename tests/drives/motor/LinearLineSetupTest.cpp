@@ -27,6 +27,7 @@
 #include "framework/views/TzStaticHeader.h"
 #include "tests/drives/models/NetworkOnLine.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/drives/motor/FeedbackNodeTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -289,24 +290,10 @@ TEST_F(LinearLineSetup, FromOtherClassesOnlyAVexaADrivesCompositeIsTaken)
 
 // ---- the Quen pages
 
+// The record of a node class; every class of these pages has one.
 const feedback_node::Record& RecordOf(const char* nodeClass)
 {
-    const feedback_node::Record* record = feedback_node::RecordOf(nodeClass);
-    EXPECT_NE(record, nullptr) << nodeClass;
-    return record ? *record : feedback_node::kQuenLinearRoot;
-}
-
-std::vector<std::string> RowTexts(TzFeedbackNodeMgr& node)
-{
-    TzNodeMgr::RowList rows;
-    node.BuildCommandRows(rows);
-    std::vector<std::string> texts;
-    for (TzGridRow* row : rows) {
-        if (auto* command = dynamic_cast<TzCommandRow*>(row))
-            texts.push_back(command->GetText());
-        delete row;
-    }
-    return texts;
+    return tztest::RecordOf(nodeClass, feedback_node::kQuenLinearRoot);
 }
 
 std::vector<std::string> GroupNames(const TzPropertyGroup& root)
