@@ -230,17 +230,9 @@ TEST_F(TavrinLinearSetup, TheWriteEnableChosenOnTheAqBPageReachesTheDriveAndTheA
     EXPECT_EQ(Sent("CHP225"), (std::vector<std::string>{"CHP2251500", "CHP2252000"}));
 
     // Copied into a new off-line database, saved and opened again.
-    m_saveAs = m_install.File("Quen setup.tdb");
     TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
-    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
-    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
-    ASSERT_TRUE(m_app->CloseDatabase());
-    m_messages.Clear();
-    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
-    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
-    TzKestFolder* root = m_app->GetOffLineRoot();
-    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
-    auto* stored = dynamic_cast<QuenDrive*>(root->GetChildren().front());
+    auto* stored = dynamic_cast<QuenDrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, m_saveAs, "Quen setup.tdb", true));
     ASSERT_NE(stored, nullptr);
     auto* storedLinear = dynamic_cast<QuenLinear*>(stored->GetChild(QuenLinear::kClassId));
     auto* storedRotary = dynamic_cast<QuenRotary*>(stored->GetPage(VexaNetworkDrive::Page::Rotary));
