@@ -26,8 +26,6 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QFileDialog>
-#include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTreeWidgetItem>
@@ -74,16 +72,7 @@ protected:
     }
 
     std::string m_saveAs;
-    DialogDriver m_dialogs{[this](QDialog& dialog) {
-        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
-            return 7; // No to the setup wizard
-        if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
-            files->selectFile(QString::fromStdString(m_saveAs));
-            return static_cast<int>(QDialog::Accepted);
-        }
-        dialog.reject();
-        return static_cast<int>(QDialog::Rejected);
-    }};
+    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
 
 } // namespace
@@ -178,17 +167,9 @@ TEST_F(TavrinDigitalIO, AChoiceOnTheDigitalInputsViewReachesTheDriveAndTheSavedF
     EXPECT_NE(std::find(read, sent.end(), "STR0071"), sent.end()) << ::testing::PrintToString(sent);
 
     // Copied into a new off-line database, saved and opened again: the node and the texts.
-    m_saveAs = m_install.File("DigitalIO.tdb");
     TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
-    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
-    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
-    ASSERT_TRUE(m_app->CloseDatabase());
-    m_messages.Clear();
-    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
-    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
-    TzKestFolder* root = m_app->GetOffLineRoot();
-    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
-    auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
+    auto* stored = dynamic_cast<VexaADrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, m_saveAs, "DigitalIO.tdb", true));
     ASSERT_NE(stored, nullptr);
     stored->GetDigIn()->Refresh(); // a stored page reads its values when they are shown
     EXPECT_EQ(stored->GetDigIn()->GetText(0).GetValue(), "1BB0");

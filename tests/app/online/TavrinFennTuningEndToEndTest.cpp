@@ -79,7 +79,7 @@ protected:
     SimDrive m_sim{SimFraming::Kest};
     std::unique_ptr<TzMorvaneApp> m_app;
     std::string m_saveAs;
-    DialogDriver m_dialogs{SavingDialogs(m_saveAs)};
+    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
 
 } // namespace

@@ -40,8 +40,6 @@
 #include <QAction>
 #include <QScrollBar>
 #include <QDialog>
-#include <QFileDialog>
-#include <QLabel>
 #include <QMenu>
 #include <QTreeWidgetItem>
 
@@ -86,7 +84,7 @@ protected:
     }
 
     std::string m_saveAs;
-    DialogDriver m_dialogs{SavingDialogs(m_saveAs)};
+    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/model/TzIndexSelection.h"
+#include "tests/drives/motor/FeedbackNodeTestSupport.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 
@@ -41,22 +42,7 @@ constexpr int kYes = 6;
 // The record of a node class; every class of these pages has one.
 const feedback_node::Record& RecordOf(const char* nodeClass)
 {
-    const feedback_node::Record* record = feedback_node::RecordOf(nodeClass);
-    EXPECT_NE(record, nullptr) << nodeClass;
-    return record ? *record : feedback_node::kVexaABMotor;
-}
-
-std::vector<std::string> RowTexts(TzFeedbackNodeMgr& node)
-{
-    TzNodeMgr::RowList rows;
-    node.BuildCommandRows(rows);
-    std::vector<std::string> texts;
-    for (TzGridRow* row : rows) {
-        if (auto* command = dynamic_cast<TzCommandRow*>(row))
-            texts.push_back(command->GetText());
-        delete row;
-    }
-    return texts;
+    return tztest::RecordOf(nodeClass, feedback_node::kVexaABMotor);
 }
 
 struct FeedbackNodes : ::testing::Test {
@@ -129,26 +115,12 @@ TEST_F(FeedbackNodes, ABissSearchNeedsItsEnableAndShowsOnlyTheTipsRowWhileItRuns
 // The names of a node's property sub-groups, and the names in one of them.
 std::vector<std::string> GroupNames(TzNodeMgr& node)
 {
-    std::vector<std::string> names;
-    for (const auto& group : node.GetProperties()->GetGroups())
-        names.push_back(group->GetName());
-    return names;
+    return tztest::GroupNames(*node.GetProperties());
 }
 
 const TzPropertyGroup* Group(TzNodeMgr& node, const std::string& name)
 {
-    for (const auto& group : node.GetProperties()->GetGroups())
-        if (group->GetName() == name)
-            return group.get();
-    return nullptr;
-}
-
-std::vector<std::string> RowNames(const TzPropertyGroup* group)
-{
-    std::vector<std::string> names;
-    for (TzAttribute* attribute : group ? group->GetProperties() : std::vector<TzAttribute*>{})
-        names.push_back(attribute->GetName());
-    return names;
+    return SubGroup(*node.GetProperties(), name);
 }
 
 // A page of a drive's linear set-up object or of its rotary or fully closed object.
