@@ -16,6 +16,7 @@
 #include "drives/models/TravexDrive.h"
 #include "drives/models/TravexStorage.h"
 #include "drives/models/VexaADDrive.h"
+#include "drives/motor/TzMotorValues.h"
 #include "drives/tuning/OstrelTuning.h"
 #include "drives/tuning/OstrelTuningless.h"
 #include "drives/tuning/TravexTuning.h"
@@ -184,7 +185,18 @@ TEST_F(OstrelTuninglessPage, InitialValuesUnitsAndRanges)
         EXPECT_FALSE(attribute.Validate(c.refused)) << c.name << " " << c.refused;
     }
     EXPECT_EQ(page.Attr("Load Inertia Ratio Level").GetAsString(), "Load Level 2(5)");
-    EXPECT_EQ(page.Attr("Target Velocity").GetDefaultValue(), "1000") << "a rotary motor";
+    // The target velocity's default and the target position's units follow the motor type.
+    struct Motor {
+        const char* type;
+        const char* velocityDefault;
+        const char* positionUnits;
+    };
+    const Motor motors[] = {{"Linear", "1.000", "Pole Pitch"}, {"Induction", "", "Turn"}, {"Rotary", "1000", "Turn"}};
+    for (const Motor& m : motors) {
+        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(m.type)) << m.type;
+        EXPECT_EQ(page.Attr("Target Velocity").GetDefaultValue(), m.velocityDefault) << m.type;
+        EXPECT_EQ(page.Attr("Target Position").GetUnits(), m.positionUnits) << m.type;
+    }
     // The positioning modes include path tracking; the composite fields are one hex digit each.
     ASSERT_TRUE(page.Attr("Smart Tuning Positioning Mode").SetAsString("Mode3: Path Tracking"));
     ASSERT_TRUE(page.Attr("Online Parameter Estimation").SetAsString("Enable"));
