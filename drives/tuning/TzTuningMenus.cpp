@@ -127,4 +127,6 @@ void RegisterTuningMenus()
     // The network tuningless nodes', likewise.
     for (unsigned menu : {513u, 390u, 61564u, 515u})
         TzMenuTable::SetPopup(menu, 21, {"Tuningless", {Entry(kProperties)}});
+    // The Ostrel one: its menu resource's "Tuningless" pop-up.
+    TzMenuTable::SetPopup(514, 20, {"Tuningless", {Entry(kProperties)}});
 }

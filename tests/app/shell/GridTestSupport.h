@@ -3,6 +3,7 @@
 
 #include "framework/model/TzAttribute.h"
 #include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzComboBox.h"
 #include "framework/views/TzGroupRow.h"
 #include "framework/views/TzPropertiesGrid.h"
 
@@ -56,6 +57,21 @@ inline bool TypeInto(TzPropertiesGrid& grid, const std::string& name, const std:
         return false;
     grid.SetControlText(text);
     return grid.SetCurrentCell(RowOf(grid, next), TzAttributeRow::kValueCol);
+}
+
+// Picks the option of that text in the named attribute's row as a user does; false when a
+// step fails or the row has no such option.
+inline bool ChooseIn(TzPropertiesGrid& grid, const std::string& name, const std::string& option)
+{
+    if (!grid.SetCurrentCell(RowOf(grid, name), TzAttributeRow::kValueCol) || !grid.StartEditing())
+        return false;
+    auto* combo = dynamic_cast<TzComboBox*>(grid.GetControl());
+    const int choice = combo ? combo->findText(QString::fromStdString(option)) : -1;
+    if (choice < 0)
+        return false;
+    combo->setCurrentIndex(choice);
+    emit combo->activated(choice);
+    return true;
 }
 
 } // namespace tztest
