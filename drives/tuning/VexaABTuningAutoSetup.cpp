@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 using namespace tuning;
 
@@ -204,6 +205,12 @@ void VexaABTuningAutoSetup::Build()
     m_velocityPeak = Display(results);
     m_loadRms = Display(results);
     m_loadPeak = Display(results);
+    const std::pair<QLineEdit*, const char*> named[] = {
+        {m_inertia, "1240"},        {m_gain, "1241"},       {m_tactResult, "1242"},
+        {m_overshootResult, "1243"}, {m_overshootTarget, "1266"}, {m_tactTarget, "1267"},
+        {m_velocityPeak, "1268"},   {m_loadRms, "1269"},    {m_loadPeak, "1270"}};
+    for (const auto& [edit, id] : named)
+        edit->setObjectName(QString::fromLatin1(id));
     const auto label = [results](const char* text) { return new QLabel(QString::fromLatin1(text), results); };
     resultGrid->addWidget(label("Inetia Ratio of Load : "), 0, 0);
     resultGrid->addWidget(m_inertia, 0, 1);
