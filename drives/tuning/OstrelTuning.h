@@ -15,4 +15,9 @@ public:
 class OstrelTuningNodeMgr final : public TzGainTuningNodeMgr {
 public:
     OstrelTuningNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
+
+protected:
+    // "Tuning with Programmed Run" opens the tact-time window, which works on the axis's
+    // tuningless page: greyed while the axis has none.
+    bool CommandAvailable(unsigned commandId) const override;
 };

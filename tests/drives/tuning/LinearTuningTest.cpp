@@ -242,6 +242,14 @@ TEST_F(OstrelTuningPage, TheNodeShowsTheMainGainsAndItsRowsByTheTestMode)
     withTest.push_back("Start/End Autotuning Test");
     EXPECT_EQ(RowTexts(node), withTest);
     ExpectDriveCommandsGreyed(node);
+    // The axis has no tuningless page for the tact-time window: the programmed run is greyed.
+    TzNodeMgr::RowList rows;
+    node.BuildCommandRows(rows);
+    for (TzGridRow* row : rows) {
+        if (auto* command = dynamic_cast<TzCommandRow*>(row))
+            EXPECT_EQ(command->IsEnabled(), command->GetCommand() != 61791u) << command->GetText();
+        delete row;
+    }
 
     ASSERT_TRUE(page.Attr("1st Velocity Regulator P Gain").SetAsString("300"));
     node.DoCommand(42557);
