@@ -114,6 +114,7 @@ void VexaABTuningAutoSetup::Build()
     auto* middle = new QHBoxLayout;
     auto* condition = new QGroupBox(QStringLiteral("Condition"), this);
     auto* grid = new QGridLayout(condition);
+    grid->setVerticalSpacing(2);
     const auto edit = [&](const char* id) {
         auto* line = new QLineEdit(condition);
         line->setObjectName(QString::fromLatin1(id));
@@ -196,6 +197,8 @@ void VexaABTuningAutoSetup::Build()
 
     auto* results = new QGroupBox(QStringLiteral("Results"), this);
     auto* resultGrid = new QGridLayout(results);
+    // Rows close together: the window fits a 1280 by 800 screen at 150 %.
+    resultGrid->setVerticalSpacing(2);
     m_inertia = Display(results);
     m_gain = Display(results);
     m_tactTarget = Display(results);

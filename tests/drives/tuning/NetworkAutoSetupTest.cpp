@@ -33,10 +33,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -246,4 +248,21 @@ TEST_F(VexaNWindow, EnterWritesTheEditAtOnceAndTheInPositionSizeTakesItsWholeNum
     }
     EXPECT_EQ(Control<QLineEdit>(*window, "1266")->text(), Control<QLineEdit>(*window, "1248")->text())
         << "the overshoot's target is the in-position size";
+}
+
+TEST_F(VexaNWindow, FitsTheSmallScreenWithEveryLabelAndButtonWhole)
+{
+    // The screen of 1280 by 800 pixels at the scale factor the test runs with.
+    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+    window->adjustSize();
+    QApplication::processEvents();
+    EXPECT_LE(window->frameGeometry().width(), 1280 / scale);
+    EXPECT_LE(window->frameGeometry().height(), 800 / scale);
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible() && !label->wordWrap())
+            EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->text().toStdString();
+    for (QWidget* button : window->findChildren<QPushButton*>())
+        EXPECT_GE(button->width(), button->minimumSizeHint().width());
+    if (const char* shot = std::getenv("TAVRIN_AUTOSETUP_SHOT"))
+        window->grab().save(QString::fromUtf8(shot));
 }
