@@ -521,7 +521,8 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -827:
         case -527:
         case -1227:
-        case -659: return {{"Properties..."}, {32782}};
+        case -659:
+        case -1168: return {{"Properties..."}, {32782}};
         // The motor pages of the Vexa families and the encoder pages of VexaAB and VexaAD; the
         // linear, rotary and fully closed branch roots have no menu, their pages "Properties...".
         case -890:
@@ -627,8 +628,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // one (six); the motor and encoder pages of the two VexaA drives and the VexaT one; the
     // digital input and output pages of the eight drives; the vibration and Bode plot pages
     // of the two VexaA drives, the VexaAD and the VexaT one; the Ostrel axis's gain tuning,
-    // resonance and vibration pages and the Travex drive's gain tuning and resonance pages.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 5);
+    // resonance, vibration and Bode plot pages and the Travex drive's gain tuning and
+    // resonance pages.
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 6);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();
