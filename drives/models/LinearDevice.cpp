@@ -1,7 +1,6 @@
 #include "drives/models/LinearDevice.h"
 
 #include "drives/models/VexaNetworkDrive.h"
-#include "drives/tuning/LinearBodePlot.h"
 #include "framework/model/TzAttribute.h"
 
 void LinearDevice::SetNewDefaultValue()
@@ -10,10 +9,16 @@ void LinearDevice::SetNewDefaultValue()
     if (!drive)
         return;
     VexaNetworkDevice::SetNewDefaultValue();
-    auto* bodePlot = dynamic_cast<LinearBodePlot*>(drive->GetPage(VexaNetworkDrive::Page::BodePlot));
-    if (!bodePlot)
+    // The Bode plot page of any linear drive holds its amplitude under that name.
+    TzObject* bodePlot = drive->GetPage(VexaNetworkDrive::Page::BodePlot);
+    TzAttribute* found = nullptr;
+    if (bodePlot)
+        for (TzAttribute* attribute : bodePlot->GetProperties())
+            if (attribute->GetName() == "Excitation Amplitude")
+                found = attribute;
+    if (!found)
         return;
-    TzAttribute& amplitude = bodePlot->GetExcitationAmplitude();
+    TzAttribute& amplitude = *found;
     amplitude.Refresh(true);
     const std::string text = amplitude.GetAsString();
     if (text != "0" && text != "Unexpected Value")

@@ -8,6 +8,8 @@ struct GainNodeCommands;
 struct NodeRecord;
 struct ResonantRecord;
 struct ResonantNodeCommands;
+struct BodePlotRecord;
+struct BodePlotNodeCommands;
 } // namespace tuning
 
 namespace linear_tuning {
@@ -25,5 +27,10 @@ const tuning::ResonantNodeCommands& OstrelResonantCommands();
 const tuning::ResonantRecord& TravexResonantRecord();
 const tuning::NodeRecord& TravexResonantNode();
 const tuning::ResonantNodeCommands& TravexResonantCommands();
+
+const tuning::BodePlotRecord& OstrelBodePlotRecord();
+const tuning::NodeRecord& OstrelBodePlotNode();
+const tuning::BodePlotNodeCommands& OstrelBodePlotCommands();
+const tuning::BodePlotRecord& TravexBodePlotRecord();
 
 } // namespace linear_tuning

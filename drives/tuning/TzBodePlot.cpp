@@ -157,7 +157,7 @@ void TzBodePlot::OnSmoothingChanged()
     DrawCurves();
 }
 
-void TzBodePlot::Draw(Curve& curve, const std::vector<double>& values, double min, double max)
+int TzBodePlot::Draw(Curve& curve, const std::vector<double>& values, double min, double max)
 {
     const std::vector<double>& freq = m_response.Frequencies();
     QList<QPointF> points;
@@ -167,21 +167,26 @@ void TzBodePlot::Draw(Curve& curve, const std::vector<double>& values, double mi
         if (std::isfinite(values[i]))
             points.append(QPointF(freq[i], values[i]));
     curve.series->replace(points);
+    if (points.isEmpty())
+        return 0;
     const double width = std::fabs(max - min);
     curve.y->setRange(min - 0.1 * width, min - 0.1 * width + 1.2 * width);
+    return static_cast<int>(points.size());
 }
 
 void TzBodePlot::DrawCurves()
 {
-    Draw(m_gain, m_response.ShownGain(), m_response.GainMin(), m_response.GainMax());
-    Draw(m_phase, m_response.ShownPhase(), m_response.PhaseMin(), m_response.PhaseMax());
+    const int drawn = Draw(m_gain, m_response.ShownGain(), m_response.GainMin(), m_response.GainMax()) +
+                      Draw(m_phase, m_response.ShownPhase(), m_response.PhaseMin(), m_response.PhaseMax());
     m_span = static_cast<int>(m_response.Frequencies()[TzBodeResponse::kPlotted - 1]);
     for (QValueAxis* x : {m_gain.x, m_phase.x})
         x->setRange(kAxisStart, kAxisStart + m_span);
     ApplyColors();
     if (!m_autoRange)
         SetAxes(-100, 200, -300, 600);
-    m_status->setText(QString());
+    // A response without one finite point (a model that divides by zero everywhere) draws
+    // nothing and says so.
+    m_status->setText(drawn == 0 ? QStringLiteral("No point of the response is finite: nothing to draw.") : QString());
     update();
 }
 

@@ -60,7 +60,8 @@ private:
 
     Curve MakeCurve(const char* id, const char* title);
     void DrawCurves();
-    void Draw(Curve& curve, const std::vector<double>& values, double min, double max);
+    // The points drawn (the finite ones).
+    int Draw(Curve& curve, const std::vector<double>& values, double min, double max);
     void SetAxes(double gainMin, double gainSpan, double phaseMin, double phaseSpan);
     void ApplyColors();
 

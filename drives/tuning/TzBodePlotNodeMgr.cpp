@@ -34,6 +34,8 @@ bool TzBodePlotNodeMgr::RunCommand(unsigned id)
         page->MeasureWithUserGains();
     else if (id == m_commands.drawPlot)
         page->ShowPlot();
+    else if (m_commands.systemFrf != 0 && id == m_commands.systemFrf)
+        page->ShowSystemFrf();
     else
         return false;
     return true;
@@ -41,7 +43,8 @@ bool TzBodePlotNodeMgr::RunCommand(unsigned id)
 
 bool TzBodePlotNodeMgr::OnCmdMsg(unsigned id, TzCmdUI* ui)
 {
-    if (id != m_commands.measureWithTestGains && id != m_commands.measureWithUserGains && id != m_commands.drawPlot)
+    if (id != m_commands.measureWithTestGains && id != m_commands.measureWithUserGains && id != m_commands.drawPlot &&
+        (m_commands.systemFrf == 0 || id != m_commands.systemFrf))
         return TzTuningNodeMgr::OnCmdMsg(id, ui);
     if (ui)
         ui->Enable(id != m_commands.measureWithUserGains || InEdition(Edition::Eng));

@@ -13,6 +13,7 @@ struct BodePlotNodeCommands {
     unsigned measureWithTestGains;
     unsigned measureWithUserGains;
     unsigned drawPlot;
+    unsigned systemFrf = 0; // 0: the page has no loop model
 };
 
 } // namespace tuning

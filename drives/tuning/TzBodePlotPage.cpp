@@ -75,6 +75,22 @@ PageT* SiblingOf(const TzObject* page)
     return page ? ChildOf<PageT>(page->GetParent()) : nullptr;
 }
 
+} // namespace
+
+TzAttribute* tuning::SiblingAttribute(const TzObject* page, const char* name)
+{
+    if (!page || !page->GetParent())
+        return nullptr;
+    for (TzObject* sibling : page->GetParent()->GetChildren())
+        if (sibling != page)
+            for (TzAttribute* attribute : sibling->GetProperties())
+                if (attribute->GetName() == name)
+                    return attribute;
+    return nullptr;
+}
+
+namespace {
+
 constexpr unsigned kQuestion = 0x4 | 0x20 | 0x100; // Yes/No, question icon, No the default
 constexpr int kYes = 6;
 
@@ -175,6 +191,8 @@ std::vector<TzAttribute*> TzBodePlotPage::SavedAttributes() const
     if (InEdition(Edition::Wexo))
         for (const char* name : m_record.wexoFilters)
             saved.push_back(filter(name));
+    if (m_record.otherFilter)
+        saved.push_back(SiblingAttribute(this, m_record.otherFilter));
     return saved;
 }
 
@@ -190,9 +208,10 @@ void TzBodePlotPage::SaveAndSetTestGains()
     const double* test = rotary ? m_record.rotaryGains : m_record.otherGains;
     for (std::size_t i = 0; i < attributes.size(); ++i) {
         double value = 0;
+        const bool other = m_record.otherFilter && i + 1 == attributes.size();
         if (i < 3)
             value = test[i];
-        else if (i == 3)
+        else if (i == 3 || other)
             value = m_record.lpfTest;
         else
             value = m_record.filterTest[(i - 4) % 3];
@@ -299,9 +318,10 @@ void TzBodePlotPage::Measure(bool testGains)
     int waited = 0;
     while (m_pending) {
         if (!poll || !poll->Execute(true)) {
-            // The idle completion goes on polling and reads the data once the drive is done.
+            // The idle completion goes on polling and reads the data once the drive is done;
+            // the run with the user's gains says why it ended.
             WatchIdle(true);
-            Fail(nullptr, testGains);
+            Fail(testGains ? nullptr : "Please, check the Bode Plot Parameters!!", testGains);
             return;
         }
         if (poll->GetReply() == "TOK") {
@@ -321,10 +341,11 @@ void TzBodePlotPage::Measure(bool testGains)
     if (Drive* drive = DriveOf(this))
         drive->GetServoOffCommand().Execute(true);
     Wait(100);
+    // The filter switched off for the run goes back on with either kind of run.
     if (testGains)
         RestoreGains();
     else
-        m_anfSaved = -1; // a run with the user's gains leaves the filter off
+        RestoreAnf();
     SetStatus(2);
     ReadMeasuredData();
     SetStatus(0);
@@ -372,6 +393,7 @@ bool TzBodePlotPage::ReadMeasuredData()
             }
             if (static_cast<int>(m_response.size()) > m_record.samples - 1) {
                 m_complete = true;
+                ++m_completedReads;
                 break;
             }
         }
@@ -399,17 +421,21 @@ std::vector<double> TzBodePlotPage::PlotPairs() const
     return pairs;
 }
 
+int TzBodePlotPage::ReadSamplePeriod()
+{
+    auto* scope = SiblingOf<VexaAScope>(this);
+    if (!scope)
+        return 0;
+    scope->GetSampleTime().Refresh(true);
+    return static_cast<int>(std::trunc(scope->GetSampleTime().GetValue()));
+}
+
 bool TzBodePlotPage::PreparePlot()
 {
     const std::vector<double> pairs = PlotPairs();
     if (pairs.empty())
         return false;
-    int period = 0;
-    if (auto* scope = SiblingOf<VexaAScope>(this)) {
-        scope->GetSampleTime().Refresh(true);
-        period = static_cast<int>(std::trunc(scope->GetSampleTime().GetValue()));
-    }
-    m_frequencyResponse.SetSamplePeriod(period);
+    m_frequencyResponse.SetSamplePeriod(ReadSamplePeriod());
     m_frequencyResponse.SetMeasuredData(pairs.data(), static_cast<int>(pairs.size() * sizeof(double)));
     return true;
 }

@@ -37,6 +37,8 @@ struct BodePlotRecord {
     std::span<const char* const> filters;
     std::span<const char* const> wexoFilters;
     double filterTest[3];
+    // A current filter of another page (the tuningless one), kept last and set to lpfTest.
+    const char* otherFilter = nullptr;
     int samples;   // a complete measurement: more than samples - 1 second values
     int plotFirst; // the plot takes plotPairs pairs from this index on
     int plotPairs;
@@ -51,6 +53,9 @@ struct BodePlotRecord {
 using Waiter = std::function<void(int)>;
 void SetWaiter(Waiter waiter);
 void Wait(int ms);
+
+// The first property of that name on another page of the page's drive; null when none.
+TzAttribute* SiblingAttribute(const TzObject* page, const char* name);
 
 } // namespace tuning
 
@@ -77,6 +82,10 @@ public:
     TzBodePlot& MakeWindow();
     // "Draw BodePlot": prepares and shows the window modally.
     void ShowPlot();
+    // "System FRF(Simulation)", for the pages that model their drive's loop.
+    virtual void ShowSystemFrf() {}
+    // How many reads have completed on this page.
+    int CompletedReads() const { return m_completedReads; }
     // The record's pairs for the plot; empty unless complete.
     std::vector<double> PlotPairs() const;
     void SetPollLimit(int ms) { m_pollLimitMs = ms; }
@@ -107,8 +116,14 @@ private:
     void Fail(const char* message, bool restore);
     void WatchIdle(bool on);
 
+protected:
+    // Re-reads the drive's sample period (microseconds, whole); 0 without a scope page.
+    int ReadSamplePeriod();
+
     const tuning::BodePlotRecord& m_record;
     tuning::PageBody m_body;
+
+private:
     TzBodeResponse m_frequencyResponse;
     std::unique_ptr<TzBodePlot> m_window;
     std::vector<double> m_excitation;
@@ -116,6 +131,7 @@ private:
     bool m_complete = false;
     bool m_pending = false;
     bool m_watchingIdle = false;
+    int m_completedReads = 0;
     int m_pollLimitMs;
     int m_anfSaved = -1; // the option the filter had before the run (-1: not switched)
     bool m_gainsSaved = false;

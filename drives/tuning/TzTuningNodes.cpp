@@ -13,6 +13,9 @@
 #include "drives/tuning/VexaADTuningAutoSetup.h"
 #include "drives/tuning/VexaATuningAutoSetup.h"
 #include "drives/tuning/VexaNBTuningAutoSetup.h"
+#include "drives/tuning/VexaNDTuningAutoSetup.h"
+#include "drives/tuning/VexaNTuningAutoSetup.h"
+#include "drives/tuning/VexaNVTuningAutoSetup.h"
 #include "drives/tuning/VexaABTuningTables.h"
 #include "drives/tuning/VexaABTuningless.h"
 #include "drives/tuning/VexaABVibration.h"
@@ -42,6 +45,9 @@
 #include "drives/tuning/VexaADVibration.h"
 #include "drives/tuning/VexaNBBodePlot.h"
 #include "drives/tuning/VexaNVBodePlot.h"
+#include "drives/tuning/VexaNBodePlot.h"
+#include "drives/tuning/VexaNDBodePlot.h"
+#include "drives/tuning/OstrelBodePlot.h"
 #include "drives/tuning/VexaTBodePlot.h"
 #include "drives/tuning/VexaAVibration.h"
 #include "drives/tuning/VexaNBVibration.h"
@@ -110,6 +116,9 @@ constexpr Maker kMakers[] = {
     &Make<VexaTBodePlot, VexaTBodePlotNodeMgr>,
     &Make<VexaNBBodePlot, VexaNBBodePlotNodeMgr>,
     &Make<VexaNVBodePlot, VexaNVBodePlotNodeMgr>,
+    &Make<VexaNBodePlot, VexaNBodePlotNodeMgr>,
+    &Make<VexaNDBodePlot, VexaNDBodePlotNodeMgr>,
+    &Make<OstrelBodePlot, OstrelBodePlotNodeMgr>,
     &Make<SoltTuning, SoltTuningNodeMgr>,
     &Make<PramoTuning, PramoTuningNodeMgr>,
     &Make<BrennTuning, BrennTuningNodeMgr>,
@@ -140,6 +149,12 @@ std::unique_ptr<TzTuningWindow> MakeAutoSetup(const std::string& family, TzObjec
         return std::make_unique<VexaADTuningAutoSetup>(drive);
     if (family == "VexaNB")
         return std::make_unique<VexaNBTuningAutoSetup>(drive);
+    if (family == "VexaN")
+        return std::make_unique<VexaNTuningAutoSetup>(drive);
+    if (family == "VexaND")
+        return std::make_unique<VexaNDTuningAutoSetup>(drive);
+    if (family == "VexaNV")
+        return std::make_unique<VexaNVTuningAutoSetup>(drive);
     return nullptr;
 }
 

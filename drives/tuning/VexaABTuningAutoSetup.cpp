@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 using namespace tuning;
 
@@ -113,6 +114,7 @@ void VexaABTuningAutoSetup::Build()
     auto* middle = new QHBoxLayout;
     auto* condition = new QGroupBox(QStringLiteral("Condition"), this);
     auto* grid = new QGridLayout(condition);
+    grid->setVerticalSpacing(2);
     const auto edit = [&](const char* id) {
         auto* line = new QLineEdit(condition);
         line->setObjectName(QString::fromLatin1(id));
@@ -195,6 +197,8 @@ void VexaABTuningAutoSetup::Build()
 
     auto* results = new QGroupBox(QStringLiteral("Results"), this);
     auto* resultGrid = new QGridLayout(results);
+    // Rows close together: the window fits a 1280 by 800 screen at 150 %.
+    resultGrid->setVerticalSpacing(2);
     m_inertia = Display(results);
     m_gain = Display(results);
     m_tactTarget = Display(results);
@@ -204,6 +208,12 @@ void VexaABTuningAutoSetup::Build()
     m_velocityPeak = Display(results);
     m_loadRms = Display(results);
     m_loadPeak = Display(results);
+    const std::pair<QLineEdit*, const char*> named[] = {
+        {m_inertia, "1240"},        {m_gain, "1241"},       {m_tactResult, "1242"},
+        {m_overshootResult, "1243"}, {m_overshootTarget, "1266"}, {m_tactTarget, "1267"},
+        {m_velocityPeak, "1268"},   {m_loadRms, "1269"},    {m_loadPeak, "1270"}};
+    for (const auto& [edit, id] : named)
+        edit->setObjectName(QString::fromLatin1(id));
     const auto label = [results](const char* text) { return new QLabel(QString::fromLatin1(text), results); };
     resultGrid->addWidget(label("Inetia Ratio of Load : "), 0, 0);
     resultGrid->addWidget(m_inertia, 0, 1);

@@ -3,6 +3,8 @@
 #include "drives/tuning/VexaADBodePlot.h"
 #include "drives/tuning/VexaATuningTables.h"
 #include "drives/tuning/VexaNBBodePlot.h"
+#include "drives/tuning/VexaNBodePlot.h"
+#include "drives/tuning/VexaNDBodePlot.h"
 #include "drives/tuning/VexaNVBodePlot.h"
 #include "drives/tuning/VexaTBodePlot.h"
 
@@ -18,4 +20,6 @@ TZ_BODE_PLOT(VexaAD)
 TZ_BODE_PLOT(VexaT)
 TZ_BODE_PLOT(VexaNB)
 TZ_BODE_PLOT(VexaNV)
+TZ_BODE_PLOT(VexaN)
+TZ_BODE_PLOT(VexaND)
 #undef TZ_BODE_PLOT

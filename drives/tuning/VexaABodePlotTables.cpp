@@ -1,8 +1,11 @@
-// The Bode plot test records of the VexaA, VexaAD, VexaT, VexaNB and VexaNV pages: the
+// The Bode plot test records of the VexaA, VexaAD, VexaT, VexaNB, VexaNV, VexaN, VexaND,
+// Ostrel and Travex pages: the
 // VexaAB table and node with each family's identity, firmware gates, filters, copies,
 // sample counts and ids (drives/tuning engines).
 
 #include "drives/tuning/VexaATuningTables.h"
+
+#include "drives/tuning/LinearTuningTables.h"
 
 #include "drives/tuning/TzBodePlotNodeMgr.h"
 #include "drives/tuning/TzBodePlotPage.h"
@@ -112,6 +115,11 @@ const CopyRow kFromVexaN[] = {{.target = {kFunction}, .sourceName = kFunction, .
 const CopySource kVexaNSource[] = {{vexaab_tuning::kVexaNDrive, kVexaNBodePlot, kFromVexaN}};
 const tuning::ModbusRegister kVexaTModbus[] = {{426, 428}};
 
+// A VexaA drive's Bode page gives its settings text to the network pages.
+constexpr int kVexaADrive = -600;
+constexpr int kVexaABodePlot = -527;
+const CopySource kVexaASource[] = {{kVexaADrive, kVexaABodePlot, kFromVexaN}};
+
 // ---- the nodes ---------------------------------------------------------------------------
 
 struct NodeIds {
@@ -166,6 +174,8 @@ constexpr NodeIds kVexaADIds{61500, 1892, 1925, 61544, 61552, 61545, 61529};
 constexpr NodeIds kVexaTIds{450, 1510, 1559, 42714, 42721, 42715, 42701};
 constexpr NodeIds kVexaNBIds{513, 1725, 1765, 42850, 42858, 42851, 42836};
 constexpr NodeIds kVexaNVIds{515, 2321, 2353, 6000, 6001, 6002, 6003};
+constexpr NodeIds kVexaNIds{390, 1425, 1465, 42573, 42582, 42574, 42550};
+constexpr NodeIds kVexaNDIds{61564, 1973, 2005, 61609, 61617, 61610, 61595};
 
 } // namespace
 
@@ -188,6 +198,8 @@ TZ_BODE_NODE(VexaAD, kVexaADIds, Extra::All)
 TZ_BODE_NODE(VexaT, kVexaTIds, Extra::None)
 TZ_BODE_NODE(VexaNB, kVexaNBIds, Extra::None)
 TZ_BODE_NODE(VexaNV, kVexaNVIds, Extra::None)
+TZ_BODE_NODE(VexaN, kVexaNIds, Extra::None)
+TZ_BODE_NODE(VexaND, kVexaNDIds, Extra::None)
 #undef TZ_BODE_NODE
 
 // VexaA: the settings from firmware 259; a copy needs 259 on a VexaA source, 262 on a
@@ -242,4 +254,121 @@ const BodePlotRecord& VexaNVBodePlotRecord()
     return record;
 }
 
+// VexaN: its own pages from firmware 262 on, a VexaA drive's from 259; an older source gives "0400".
+const BodePlotRecord& VexaNBodePlotRecord()
+{
+    static const std::vector<Def> table = Table(false, 0);
+    static const BodePlotRecord record = [] {
+        BodePlotRecord r = Record(kVexaNBodePlot, 527, table, Extra::None, true);
+        r.copy = {.setting = kFunction, .olderSetting = "0400", .sameClassFrom = 262, .driveFrom = 259,
+                  .sources = kVexaASource};
+        return r;
+    }();
+    return record;
+}
+
+// VexaND: its own pages and a VexaA drive's settings, whatever their firmware.
+const BodePlotRecord& VexaNDBodePlotRecord()
+{
+    static const std::vector<Def> table = Table(false, 0);
+    static const BodePlotRecord record = [] {
+        BodePlotRecord r = Record(-1224, 267, table, Extra::None, true);
+        r.copy = {.setting = kFunction, .sources = kVexaASource};
+        return r;
+    }();
+    return record;
+}
+
 } // namespace vexaa_tuning
+
+namespace {
+
+constexpr const char* kTuninglessFilter = "Current Command LPF Bandwidth (Tuningless)";
+
+// The Ostrel node's groups beyond the VexaAB ones: five filters and the tuningless current
+// filter, the tuningless gain settings, the persistent oscillation filter.
+std::vector<Entry> OstrelFilters()
+{
+    std::vector<Entry> entries;
+    for (const std::string& name : FilterNames())
+        entries.push_back({Source::Resonant, name.c_str()});
+    entries.push_back({Source::Tuningless, kTuninglessFilter});
+    return entries;
+}
+const Entry kOstrelTuninglessGain[] = {
+    {Source::Tuningless, "Smart Tuning Positioning Mode"},  {Source::Tuningless, "Tuningless Gain"},
+    {Source::Tuningless, "Load Inertia Ratio Setting"},     {Source::Resonant, "DDC Interlocking"},
+    {Source::Tuningless, "DDC Gain"},                       {Source::Resonant, "Slide Surface Slope Interlocking"},
+    {Source::Resonant, "Slide Surface Slope"},              {Source::Resonant, "Outer Loop P Gain Interlocking"},
+    {Source::Tuningless, "Smart Tuning Outer Loop P Gain"},
+};
+const Entry kOstrelOscillation[] = {
+    {Source::Resonant, "POC Band Pass Filter"},   {Source::Resonant, "POC Interlocking"},
+    {Source::Resonant, "POC Enable"},             {Source::Resonant, "POC BPF Low Frequency"},
+    {Source::Resonant, "POC BPF High Frequency"}, {Source::Resonant, "POC Kd Gain"},
+    {Source::Resonant, "POC Kr Filter"},
+};
+
+constexpr NodeIds kOstrelIds{514, 2131, 2165, 61744, 61745, 61746, 42552};
+constexpr unsigned kOstrelSystemFrf = 61748;
+
+} // namespace
+
+namespace linear_tuning {
+
+// Ostrel: the network page with five filters and the tuningless current filter kept (20
+// values); its own pages and a VexaA drive's settings are copied.
+const BodePlotRecord& OstrelBodePlotRecord()
+{
+    static const std::vector<Def> table = Table(false, 0);
+    static const BodePlotRecord record = [] {
+        BodePlotRecord r = Record(-1168, 256, table, Extra::All, true);
+        r.otherFilter = kTuninglessFilter;
+        r.copy = {.setting = kFunction, .sources = kVexaASource};
+        return r;
+    }();
+    return record;
+}
+
+const tuning::NodeRecord& OstrelBodePlotNode()
+{
+    static NodeParts parts;
+    static const std::vector<Entry> filters = OstrelFilters();
+    static const tuning::NodeRecord record = [] {
+        tuning::NodeRecord r = Node(kOstrelIds, Extra::All, parts);
+        parts.groups = {{40735, "Bode Plot", false, kSettings},
+                        {4365, "Resonant Frequency Suppression Filter", false, filters},
+                        {0, "Tuningless Gain", false, kOstrelTuninglessGain},
+                        {0, "Persistent Oscillation Filter", false, kOstrelOscillation}};
+        parts.rows.push_back({0, "System FRF(Simulation)", kOstrelSystemFrf});
+        r.properties = parts.groups;
+        r.rows = parts.rows;
+        return r;
+    }();
+    return record;
+}
+
+const tuning::BodePlotNodeCommands& OstrelBodePlotCommands()
+{
+    static const tuning::BodePlotNodeCommands commands = [] {
+        tuning::BodePlotNodeCommands c = Commands(kOstrelIds);
+        c.systemFrf = kOstrelSystemFrf;
+        return c;
+    }();
+    return commands;
+}
+
+// Travex: the VexaN page with its own identity: its own pages, and a VexaA drive's from
+// firmware 259 on ("0400" from an older one).
+const BodePlotRecord& TravexBodePlotRecord()
+{
+    static const std::vector<Def> table = Table(false, 0);
+    static const BodePlotRecord record = [] {
+        BodePlotRecord r = Record(-766, 276, table, Extra::None, true);
+        r.copy = {.setting = kFunction, .olderSetting = "0400", .driveFrom = 259, .sources = kVexaASource};
+        return r;
+    }();
+    return record;
+}
+
+} // namespace linear_tuning

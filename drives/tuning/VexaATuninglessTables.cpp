@@ -1071,7 +1071,7 @@ const tuning::TuninglessNodeCommands& VexaATuninglessCommands()
 }
 const tuning::TuninglessNodeCommands& VexaNTuninglessCommands()
 {
-    static const tuning::TuninglessNodeCommands commands{"VexaN", 42562, 42545, 42634, 42631, kHelpPage, false};
+    static const tuning::TuninglessNodeCommands commands{"VexaN", 42562, 42545, 42634, 42631, kHelpPage};
     return commands;
 }
 const tuning::TuninglessNodeCommands& VexaADTuninglessCommands()
@@ -1102,12 +1102,12 @@ const tuning::AutoSetupRecord& VexaNBAutoSetupRecord()
 
 const tuning::TuninglessNodeCommands& VexaNDTuninglessCommands()
 {
-    static const tuning::TuninglessNodeCommands commands{"VexaND", 61607, 61594, 61657, 61655, kHelpPage, false};
+    static const tuning::TuninglessNodeCommands commands{"VexaND", 61607, 61594, 61657, 61655, kHelpPage};
     return commands;
 }
 const tuning::TuninglessNodeCommands& VexaNVTuninglessCommands()
 {
-    static const tuning::TuninglessNodeCommands commands{"VexaNV", 6050, 6061, 6060, 6007, kHelpPage, false};
+    static const tuning::TuninglessNodeCommands commands{"VexaNV", 6050, 6061, 6060, 6007, kHelpPage};
     return commands;
 }
 

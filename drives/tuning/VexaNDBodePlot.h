@@ -1,9 +1,18 @@
 #pragma once
-// The Bode plot page of a VexaND drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The Bode plot test page of a VexaND drive: a child of the drive object, created,
+// initialised, attached and copied by it; the Bode plot engine over the VexaND record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzBodePlotNodeMgr.h"
+#include "drives/tuning/TzBodePlotPage.h"
 
-class VexaNDBodePlot final : public VexaAnalogPage<TzObject, -1224> {
+class VexaNDBodePlot final : public TzBodePlotPage {
+public:
+    static constexpr int kClassId = -1224;
+
+    VexaNDBodePlot();
+};
+
+class VexaNDBodePlotNodeMgr final : public TzBodePlotNodeMgr {
+public:
+    VexaNDBodePlotNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

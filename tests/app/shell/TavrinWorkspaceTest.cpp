@@ -523,7 +523,8 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -827:
         case -527:
         case -1227:
-        case -659: return {{"Properties..."}, {32782}};
+        case -659:
+        case -1168: return {{"Properties..."}, {32782}};
         // The motor pages of the Vexa families and the encoder pages of VexaAB and VexaAD; the
         // linear, rotary and fully closed branch roots have no menu, their pages "Properties...".
         case -890:
@@ -658,10 +659,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // one (six); the motor and encoder pages of the two VexaA drives and the VexaT one; the
     // digital input and output pages of the eight drives; the vibration and Bode plot pages
     // of the two VexaA drives, the VexaAD and the VexaT one; the Ostrel axis's gain tuning,
-    // tuningless, resonance and vibration pages and the Travex drive's gain tuning and
-    // resonance pages; the "Indexing" node and the three control panel nodes of the five
+    // tuningless, resonance, vibration and Bode plot pages and the Travex drive's gain tuning
+    // and resonance pages; the "Indexing" node and the three control panel nodes of the five
     // analog Vexa drives; the six set-up pages of the Quen axis.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 6 + 5 * 4 + 6);
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -138,14 +138,16 @@ TEST_F(BodeOnLine, AMeasurementWithTestGainsRestoresTheGainsAndTheFilterAndReads
     EXPECT_EQ(Tuning().Attr("1st Velocity Regulator P Gain").GetAsString(), "215");
 }
 
-TEST_F(BodeOnLine, AMeasurementWithTheUsersGainsLeavesTheFilterOffAndAnEndlessRunIsCutShort)
+TEST_F(BodeOnLine, AMeasurementWithTheUsersGainsPutsTheFilterBackAndAnEndlessRunIsCutShort)
 {
     ServeBlocks(3, 1000);
     boxes.Answer(platform::MsgAnswer::kYes);
     Page().MeasureWithUserGains();
     Texts sent = link.Commands();
     EXPECT_EQ(IndexOf(sent, "CHP10260"), sent.size()) << "no test gains";
-    EXPECT_EQ(Resonant().Attr("ANF Function").GetAsString(), "Disable");
+    EXPECT_LT(IndexOf(sent, "CHP4221100"), IndexOf(sent, "BOD3E7"));
+    EXPECT_LT(IndexOf(sent, "CHP4221101"), IndexOf(sent, "BOD000")) << "the filter back on before the read";
+    EXPECT_EQ(Resonant().Attr("ANF Function").GetAsString(), "Enable");
     EXPECT_TRUE(Page().IsComplete());
 
     // A drive that never ends its run: the poll is bounded and the filter goes back on.
