@@ -1,18 +1,52 @@
 #pragma once
-// Oscilloscope page of a VexaA drive: the drive's base sample interval "Sample Time"
-// (monitor value 78) and the user's "Sample Period", re-scaled from that interval.
+// Oscilloscope page of the analog Vexa drives (VexaAB, VexaAD and VexaA through their
+// family record): four channels, the sweep and the trigger, packed into parameter 958
+// (channel signals and scale types, threshold, pretrigger, trigger mode and signal,
+// samples per division, sample period) and parameter 959 (scale and offset of each
+// channel); the capture cycle of VexaScopeCapture over the drive's "MOT" and "ESC"
+// commands; the channel and trigger signal catalogues. It also keeps the drive's base
+// sample interval "Sample Time" (monitor value 78), from which "Sample Period" is scaled.
+//
+// A page without a family record (the network line's, until its catalogue exists) keeps
+// only "Sample Time" and "Sample Period" and offers no capture.
 
+#include "app/factory/DriveCommand.h"
+#include "drives/scope/VexaChannelCatalog.h"
+#include "drives/scope/VexaScopeCapture.h"
+#include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongAttribute.h"
-#include "framework/model/TzObject.h"
+#include "framework/model/TzScope.h"
 #include "framework/model/TzUlongAttribute.h"
+#include "platform/Observer.h"
 
-class VexaAScope : public TzObject {
+#include <array>
+#include <memory>
+
+class VexaADrive;
+
+// A settings parameter that takes only texts of its length in hexadecimal digits; any
+// other text is refused with a message and the stored one stays.
+class VexaScopeText : public TzCompositeAttribute {
+public:
+    VexaScopeText(TzDevice*& device, std::size_t length) : TzCompositeAttribute(device, true), m_length(length) {}
+    bool SetAsString(const std::string& text) override;
+    bool SetInternalAsString(const std::string& text) override;
+
+private:
+    bool Accepts(const std::string& text);
+    std::size_t m_length;
+};
+
+class VexaAScope : public TzScope, public platform::Observer {
 public:
     static constexpr int kClassId = -591;
 
     VexaAScope();
+    ~VexaAScope() override;
     void Init() override;
     void Attach(TzDevice* device, int instance, std::uint32_t version) override;
+    void Copy(TzObject* source, bool children) override;
 
     // Re-reads the base interval and gives "Sample Period" its scale, step and default.
     // Does nothing in the WEXO edition, whose sample period is fixed.
@@ -22,9 +56,64 @@ public:
 
     TzLongAttribute& GetSampleTime() { return m_sampleTime; }
     // While a capture reads the drive, the tuning windows leave it alone.
-    bool IsReading() const { return m_reading; }
+    bool IsReading() override { return m_reading || m_capture.IsReading(); }
     void SetReading(bool reading) { m_reading = reading; }
     TzUlongAttribute& GetSamplePeriod() { return m_samplePeriod; }
+    using TzScope::GetPretrigger;
+    using TzScope::GetSamplesperdivision;
+    using TzScope::GetTriggerMode;
+    using TzScope::GetTriggerSignal;
+    using TzScope::GetTriggerThreshold;
+
+    // The family of the page; null when it offers no capture.
+    const VexaScopeFamily* GetFamily() const { return m_family; }
+    VexaScopeText& GetScopeConfig() { return m_config; }
+    VexaScopeText& GetScopeScaling() { return m_scaling; }
+    TzUlongAttribute& GetInputSignal(int channel) { return Channel(channel).inputSignal; }
+    TzUlongAttribute& GetScale(int channel) { return Channel(channel).scale; }
+    TzLongAttribute& GetOffset(int channel) { return Channel(channel).offset; }
+    TzIndexSelection& GetIOMonitoringType(int channel) { return Channel(channel).ioType; }
+    TzUlongAttribute& GetSamplesPerDivision() { return m_samplesPerDivision; }
+    TzIndexSelection& GetTriggerModeAttr() { return m_triggerMode; }
+    TzUlongAttribute& GetPretriggerAttr() { return m_pretrigger; }
+    TzUlongAttribute& GetTriggerSignalAttr() { return m_triggerSignal; }
+    TzLongAttribute& GetTriggerThresholdAttr() { return m_triggerThreshold; }
+    TzIndexSelection& GetTriggerStatus() { return m_triggerStatus; }
+    VexaScopeCapture& GetCapture() { return m_capture; }
+    // The settings as parameters 958 and 959 hold them.
+    VexaScopeSettings GetSettings();
+    // The range checks of Sample Period, Samples per division and Pretrigger, made anew
+    // (each opening of the window).
+    void ResetValidations();
+
+    // "Stop Triggering" and closing: the stop flag, and "ESC" once no exchange is in flight.
+    void StopTriggering();
+    // "Re-Collection": the drive still holds a finished capture ("TOK").
+    bool IsCaptureInDrive();
+    TzChannelOptionList* GetTriggerOptionList();
+
+    // The capture, as the scope view drives it.
+    void ArmTrigger() override;
+    void EnableChannel(int channel, bool enable) override;
+    bool IsChannelEnabled(int channel) override;
+    bool IsChannelDataValid(int channel) override;
+    void GetChannelData(int channel, std::vector<double>& data) override;
+    void SetChannelData(int channel, const std::vector<double>& data) override;
+    std::string GetChannelLegend(int channel) override;
+    double GetChannelOffset(int channel) override;
+    TzChannelOptionList* GetChannelOptionList() override;
+    double GetChannelScale(int channel) override;
+    std::string GetChannelUnits(int channel) override;
+    double GetSampleInterval() override;
+    int GetNumDataPoints() override { return m_capture.GetPoints(); }
+    void Idle() override;
+    bool PollTrigger() override;
+    // The first enabled channel reads all four.
+    void ReadChannelData(int channel) override;
+    int GetSamplesPerDiv() override;
+    void UpdateSweepParameters(int direction) override;
+
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
 protected:
     // Refreshes "Sample Time" (0 counts as 125) and sets the scale 1000 / base (whole
@@ -32,8 +121,49 @@ protected:
     void RescaleSamplePeriod(bool withDefault);
 
 private:
+    struct ChannelAttributes {
+        explicit ChannelAttributes(TzDevice*& device)
+            : scale(device, 4), offset(device, 4), inputSignal(device, 4), ioType(device)
+        {
+        }
+        TzUlongAttribute scale;
+        TzLongAttribute offset;
+        TzUlongAttribute inputSignal;
+        TzIndexSelection ioType;
+    };
+    class Link;
+
+    ChannelAttributes& Channel(int channel) { return *m_channels[static_cast<std::size_t>(channel)]; }
+    VexaADrive* Drive() const;
+    void InitCapture();
+    void BindChannel(int channel);
+    void OnInputSignal(int channel, bool rearm);
+    void OnTriggerSignal();
+    void RearmIfCapturing();
+    void SyncStatus();
+    std::uint32_t IOMask(int channel);
+
     TzLongAttribute m_sampleTime{GetDevice(), 4};
     TzUlongAttribute m_samplePeriod{GetDevice(), 4};
     static bool s_fixedSamplePeriod;
     bool m_reading = false;
+
+    const VexaScopeFamily* m_family = nullptr;
+    VexaScopeText m_config{GetDevice(), 32};
+    VexaScopeText m_scaling{GetDevice(), 64};
+    std::array<std::unique_ptr<ChannelAttributes>, 4> m_channels;
+    TzUlongAttribute m_samplesPerDivision{GetDevice(), 4};
+    TzIndexSelection m_triggerMode{GetDevice()};
+    TzUlongAttribute m_pretrigger{GetDevice(), 4};
+    TzUlongAttribute m_triggerSignal{GetDevice(), 4};
+    TzLongAttribute m_triggerThreshold{GetDevice(), 4};
+    TzIndexSelection m_triggerStatus{GetDevice()};
+    DriveCommand m_cmdEsc{GetDevice()};
+    DriveCommand m_cmdMot{GetDevice()};
+    DriveCommand m_cmdMotResponse{GetDevice()};
+    std::unique_ptr<Link> m_link;
+    VexaScopeCapture m_capture;
+    std::unique_ptr<VexaChannelCatalog> m_channelList;
+    std::unique_ptr<VexaChannelCatalog> m_triggerList;
+    bool m_guard = false; // set while the page passes units and states to its own rows
 };

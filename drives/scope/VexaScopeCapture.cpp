@@ -22,15 +22,15 @@ bool ReadHex(const std::string& text, std::uint64_t& value)
 } // namespace
 
 VexaScopeCapture::VexaScopeCapture(const VexaScopeFamily& family, VexaScopeLink& link)
-    : m_family(family), m_link(link)
+    : m_family(&family), m_link(link)
 {
     SetFirmware(0);
 }
 
 void VexaScopeCapture::SetFirmware(std::uint32_t firmware)
 {
-    m_points = m_family.Points(firmware);
-    m_blocks = m_family.Blocks(firmware);
+    m_points = m_family->Points(firmware);
+    m_blocks = m_family->Blocks(firmware);
 }
 
 const char* VexaScopeCapture::StatusText(Status status)
@@ -147,7 +147,7 @@ bool VexaScopeCapture::ParseBlock(const std::string& reply, const std::array<Cha
     for (std::size_t w = 0; w < words.size(); ++w) {
         const std::size_t channel = w % 4;
         double sample = 0;
-        if (!DecodeWord(words[w], m_family.network, decode[channel], sample))
+        if (!DecodeWord(words[w], m_family->network, decode[channel], sample))
             return false;
         m_data[channel].push_back(sample);
         if (static_cast<int>(m_data[3].size()) >= m_points) {
@@ -158,7 +158,7 @@ bool VexaScopeCapture::ParseBlock(const std::string& reply, const std::array<Cha
     return true;
 }
 
-bool VexaScopeCapture::Read(const std::array<ChannelDecode, 4>& decode)
+bool VexaScopeCapture::Read(const std::array<ChannelDecode, 4>& decode, const std::function<void()>& onBlock)
 {
     if (m_stop)
         return false;
@@ -187,6 +187,8 @@ bool VexaScopeCapture::Read(const std::array<ChannelDecode, 4>& decode)
             break;
         }
         m_progress = std::min(100.0, static_cast<double>(static_cast<float>((block + 1) * step)));
+        if (onBlock)
+            onBlock();
     }
     m_reading = false;
     if (m_stop) {
@@ -227,7 +229,7 @@ void VexaScopeCapture::Idle()
 void VexaScopeCapture::SetData(int channel, const std::vector<double>& data)
 {
     auto& buffer = m_data[static_cast<std::size_t>(channel)];
-    const std::size_t count = m_family.pointsByFirmware ? data.size() : std::min<std::size_t>(data.size(), 300);
+    const std::size_t count = m_family->pointsByFirmware ? data.size() : std::min<std::size_t>(data.size(), 300);
     buffer.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(count));
     m_valid[static_cast<std::size_t>(channel)] = true;
 }

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ public:
     };
 
     VexaScopeCapture(const VexaScopeFamily& family, VexaScopeLink& link);
+    void SetFamily(const VexaScopeFamily& family) { m_family = &family; }
 
     // Samples per channel and read blocks follow the drive's firmware.
     void SetFirmware(std::uint32_t firmware);
@@ -56,7 +58,8 @@ public:
     // True exactly once when the armed drive answers anything but "BSY".
     bool Poll();
     // Reads a finished capture into the buffers; true when every channel got its samples.
-    bool Read(const std::array<ChannelDecode, 4>& decode);
+    // `onBlock` runs after each block (to show the progress).
+    bool Read(const std::array<ChannelDecode, 4>& decode, const std::function<void()>& onBlock = {});
     // Decodes one block reply; false when the read must end (a bad word).
     bool ParseBlock(const std::string& reply, const std::array<ChannelDecode, 4>& decode);
     // "Stop Triggering" and closing: during a read the stop flag only; else "ESC" now.
@@ -75,6 +78,8 @@ public:
     bool IsValid(int channel) const { return m_valid[static_cast<std::size_t>(channel)]; }
     const std::vector<double>& GetData(int channel) const { return m_data[static_cast<std::size_t>(channel)]; }
     void SetData(int channel, const std::vector<double>& data);
+    // The channel's signal changed: its samples no longer show it.
+    void Invalidate(int channel) { m_valid[static_cast<std::size_t>(channel)] = false; }
 
     // One sample word; false for an empty or non-hexadecimal word.
     static bool DecodeWord(const std::string& word, bool network, const ChannelDecode& decode, double& sample);
@@ -83,7 +88,7 @@ private:
     void Clear();
     void FinishStop();
 
-    const VexaScopeFamily& m_family;
+    const VexaScopeFamily* m_family;
     VexaScopeLink& m_link;
     int m_points = 300;
     int m_blocks = 30;
