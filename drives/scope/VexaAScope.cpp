@@ -19,6 +19,8 @@
 #include <cstdio>
 
 bool VexaAScope::s_fixedSamplePeriod = false;
+int VexaAScope::s_logCount = 0;
+std::function<void(const std::vector<double>&)> VexaAScope::s_publish;
 
 namespace {
 
@@ -579,6 +581,120 @@ void VexaAScope::ReadChannelData(int channel)
     }
     m_capture.Read(decode, [this] { SyncStatus(); });
     SyncStatus();
+    WriteScopeLog();
+}
+
+void VexaAScope::SetScopeLog(int count, std::function<void(const std::vector<double>&)> publish)
+{
+    s_logCount = count;
+    s_publish = std::move(publish);
+}
+
+void VexaAScope::WriteScopeLog()
+{
+    if (s_logCount <= 0)
+        return;
+    std::vector<double> first(m_capture.GetPoints(), 0.0);
+    const std::vector<double>& a = m_capture.GetData(0);
+    std::copy_n(a.begin(), std::min(a.size(), first.size()), first.begin());
+    if (s_publish)
+        s_publish(first);
+    if (m_logCaptures == -1)
+        return;
+    if (m_logCaptures >= s_logCount) {
+        m_logCaptures = -1;
+        m_logRow = -1;
+        return;
+    }
+    std::size_t rows = a.size();
+    for (int k = 1; k < kMaxChannels; ++k)
+        rows = std::min(rows, m_capture.GetData(k).size());
+    if (std::FILE* file = std::fopen("ScopeLog.txt", "a")) {
+        for (std::size_t j = 0; j < rows; ++j) {
+            std::fprintf(file, "%d", m_logRow++);
+            for (int k = 0; k < kMaxChannels; ++k)
+                std::fprintf(file, ",\t%ld", static_cast<long>(m_capture.GetData(k)[j]));
+            std::fputc('\n', file);
+        }
+        std::fclose(file);
+    }
+    ++m_logCaptures;
+    if (m_logRow > 2147480000) {
+        m_logCaptures = -1;
+        m_logRow = -1;
+    }
+}
+
+void VexaAScope::SetRunContinuous(bool run)
+{
+    TzScope::SetRunContinuous(run);
+    m_capture.SetRunContinuous(run);
+    m_logCaptures = 0;
+    m_logRow = 0;
+}
+
+void VexaAScope::ArmTuningTrigger()
+{
+    if (!m_family)
+        return;
+    constexpr unsigned kSignals[] = {5, 6, 5, 6};
+    for (int k = 0; k < kMaxChannels; ++k) {
+        Channel(k).inputSignal.SetEnabled(true);
+        Channel(k).inputSignal.SetInternalValue(kSignals[k]);
+        GetChnScaleType(k)->SetValue(0);
+    }
+    ResetSnapShotTuning();
+    if (m_capture.Arm(GetSettings()))
+        SetSnapShotTuning();
+    SyncStatus();
+}
+
+VexaAScope::SnapShot VexaAScope::MakeSnapShot(bool tuning)
+{
+    SnapShot shot;
+    const int points = m_capture.GetPoints();
+    shot.columns = tuning ? 2 : kMaxChannels;
+    shot.samplePeriod = m_samplePeriod.GetValue();
+    shot.rowCount = points;
+    std::size_t rows = static_cast<std::size_t>(points);
+    for (int k = 0; k < kMaxChannels; ++k) {
+        shot.legends[static_cast<std::size_t>(k)] = std::string("Ch ") + static_cast<char>('A' + k) + ": " + GetChannelLegend(k);
+        shot.shown[static_cast<std::size_t>(k)] = IsChannelEnabled(k);
+        rows = std::min(rows, m_capture.GetData(k).size());
+    }
+    shot.rows.assign(static_cast<std::size_t>(points) * 4, 0.0);
+    for (std::size_t n = 0; n < rows; ++n)
+        for (int k = 0; k < kMaxChannels; ++k)
+            shot.rows[4 * n + static_cast<std::size_t>(k)] = m_capture.GetData(k)[n];
+    if (tuning)
+        if (auto* drive = Drive())
+            if (TzAttribute* size = drive->Find("In Position Size"))
+                shot.inPositionSize = size->GetAsString();
+    return shot;
+}
+
+bool VexaAScope::ShowSnapShot()
+{
+    bool any = false;
+    for (int k = 0; k < kMaxChannels; ++k)
+        any = any || IsChannelEnabled(k);
+    if (!any) {
+        TzMsgBox().Show("All Channel are disabled, Please enable channel!", 0, 0);
+        return false;
+    }
+    m_snapShot = MakeSnapShot(false);
+    TzMsgBox().Show("Snap Shot is not available in this build.", 0, 0);
+    return false;
+}
+
+void VexaAScope::ShowSnapShotTuning()
+{
+    ResetSnapShotTuning();
+    for (int k = 0; k < kMaxChannels; ++k)
+        if (!m_capture.IsValid(k))
+            return;
+    m_snapShot = MakeSnapShot(true);
+    TzMsgBox().Show("Tact Time is not available in this build.", 0, 0);
 }
 
 void VexaAScope::EnableChannel(int channel, bool enable)

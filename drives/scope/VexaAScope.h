@@ -21,7 +21,10 @@
 #include "platform/Observer.h"
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class VexaADrive;
 
@@ -88,6 +91,29 @@ public:
 
     // "Stop Triggering" and closing: the stop flag, and "ESC" once no exchange is in flight.
     void StopTriggering();
+    // "ESC" to the drive (before the window opens).
+    void SendEscape() { m_cmdEsc.Execute(true); }
+    // The snapshot of the capture: the rows of samples A, B, C, D, the legends and which
+    // channels are shown. The snapshot windows are not built: they say so.
+    struct SnapShot {
+        int columns = 0;
+        double samplePeriod = 0; // ms
+        int rowCount = 0;
+        std::array<std::string, 4> legends;
+        std::vector<double> rows; // row n, channel k at 4 n + k
+        std::array<bool, 4> shown{};
+        std::string inPositionSize; // the tuning snapshot's
+    };
+    SnapShot MakeSnapShot(bool tuning);
+    const SnapShot& GetLastSnapShot() const { return m_snapShot; }
+    // "Snap Shot": false always.
+    bool ShowSnapShot();
+    void ShowSnapShotTuning() override;
+    void ArmTuningTrigger() override;
+    void SetRunContinuous(bool run) override;
+    // The scope log: after each read channel A goes to `publish`; with a count, each of
+    // that many captures after run continuous adds its rows to "ScopeLog.txt".
+    static void SetScopeLog(int count, std::function<void(const std::vector<double>&)> publish);
     // "Re-Collection": the drive still holds a finished capture ("TOK").
     bool IsCaptureInDrive();
     TzChannelOptionList* GetTriggerOptionList();
@@ -142,6 +168,7 @@ private:
     void RearmIfCapturing();
     void SyncStatus();
     std::uint32_t IOMask(int channel);
+    void WriteScopeLog();
 
     TzLongAttribute m_sampleTime{GetDevice(), 4};
     TzUlongAttribute m_samplePeriod{GetDevice(), 4};
@@ -165,5 +192,10 @@ private:
     VexaScopeCapture m_capture;
     std::unique_ptr<VexaChannelCatalog> m_channelList;
     std::unique_ptr<VexaChannelCatalog> m_triggerList;
+    SnapShot m_snapShot;
+    int m_logCaptures = -1; // captures written to the scope log; -1 logging off
+    int m_logRow = -1;      // the number of the next row
+    static int s_logCount;
+    static std::function<void(const std::vector<double>&)> s_publish;
     bool m_guard = false; // set while the page passes units and states to its own rows
 };

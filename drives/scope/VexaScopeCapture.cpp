@@ -202,7 +202,8 @@ void VexaScopeCapture::Stop()
 {
     m_stop = true;
     m_armed = false;
-    m_escapePending = true;
+    // An idle drive needs no abort.
+    m_escapePending = m_status != Status::Idle;
     // In the middle of an exchange the abort waits until that exchange has returned.
     if (!m_busy)
         FinishStop();
