@@ -7,6 +7,7 @@
 // their record (menu, help topics, the name of parameter 101's row, presets).
 
 #include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzScopeServicesView.h"
 
 class CSizableChildFrame;
 class QTreeWidgetItem;
@@ -34,18 +35,19 @@ void RegisterMenus();
 
 class VexaScopeNodeMgr : public TzNodeMgr {
 public:
+    // The commands: the services pane's button ids, and "Properties...".
     enum : unsigned {
-        kArmTrigger = 19826,
-        kRunContinuous = 19827,
-        kStopTriggering = 19828,
-        kSnapShot = 19838,
-        kTactTime = 19856,
-        kPositionControl = 19857,
-        kVelocityControl = 19858,
-        kCurrentControl = 19859,
-        kShortAngle1 = 19861,
-        kShortAngle2 = 19862,
-        kReCollection = 19878,
+        kArmTrigger = TzScopeServicesView::kArm,
+        kRunContinuous = TzScopeServicesView::kRun,
+        kStopTriggering = TzScopeServicesView::kStop,
+        kSnapShot = TzScopeServicesView::kSnapShot,
+        kTactTime = TzScopeServicesView::kTactTime,
+        kPositionControl = TzScopeServicesView::kPositionControl,
+        kVelocityControl = TzScopeServicesView::kVelocityControl,
+        kCurrentControl = TzScopeServicesView::kCurrentControl,
+        kShortAngle1 = TzScopeServicesView::kShortAngle1,
+        kShortAngle2 = TzScopeServicesView::kShortAngle2,
+        kReCollection = TzScopeServicesView::kReCollection,
         kProperties = 32782,
     };
 

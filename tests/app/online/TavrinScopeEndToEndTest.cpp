@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 using namespace tztest;
 
@@ -198,6 +199,30 @@ TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
         for (std::size_t j = 0; j < 300; ++j)
             ASSERT_NEAR(reopened[j], captured[static_cast<std::size_t>(k)][j], 1e-3) << k << " " << j;
     }
+
+    // The scope log of two captures: "Run Continuous" goes on capturing, but "ScopeLog.txt"
+    // holds the rows of the first two only, numbered 0 to 599.
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(m_install.Path());
+    VexaAScope::SetScopeLog(2, {});
+    m_sim.ClearLog();
+    node->DoCommand(VexaScopeNodeMgr::kRunContinuous);
+    const auto reads = [&] {
+        const std::vector<std::string> commands = CommandsOf(m_sim);
+        return std::count(commands.begin(), commands.end(), "MOT1D");
+    };
+    EXPECT_TRUE(RunEventsUntil([&] { return reads() >= 3; }));
+    node->DoCommand(VexaScopeNodeMgr::kStopTriggering);
+    EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Idle");
+    VexaAScope::SetScopeLog(0, {});
+    std::ifstream log("ScopeLog.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);)
+        lines.push_back(line);
+    std::filesystem::current_path(was);
+    ASSERT_EQ(lines.size(), 600u);
+    EXPECT_EQ(lines.front().substr(0, 2), "0,");
+    EXPECT_EQ(lines.back().substr(0, 4), "599,");
 
     // Closing the window on line: no capture is armed, so no "ESC"; the parameters saved.
     m_sim.ClearLog();

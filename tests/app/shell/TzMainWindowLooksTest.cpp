@@ -93,6 +93,19 @@ protected:
         QTest::qWait(50);
         return m_app->GetOffLineItem()->child(0);
     }
+    // As StartWithVexaA, with the window placed as on its first start on a 1280 by 800
+    // screen at the scale factor the test runs with.
+    QTreeWidgetItem* StartOnASmallScreen()
+    {
+        QTreeWidgetItem* drive = StartWithVexaA();
+        if (!drive)
+            return nullptr;
+        const qreal scale = m_app->GetMainFrame()->devicePixelRatioF();
+        m_app->GetMainFrame()->setGeometry(
+            TzFirstPlacement::Geometry(QRect(0, 0, int(1280 / scale), int(770 / scale))));
+        QTest::qWait(20);
+        return drive;
+    }
     // The item below `item` reached by the names of `path`, "Motor" or "Tuning/...",
     // expanding each on the way; null when a name is missing.
     static QTreeWidgetItem* ChildByPath(QTreeWidgetItem* item, const QString& path)
@@ -229,12 +242,8 @@ TEST_F(MainWindowLooks, AShortPageShowsAllItsParametersAboveTheStatus)
 // whole, on one line or wrapped in a taller button.
 TEST_F(MainWindowLooks, TheCommandButtonsShowTheirWholeCaptionsOnASmallScreen)
 {
-    QTreeWidgetItem* drive = StartWithVexaA();
+    QTreeWidgetItem* drive = StartOnASmallScreen();
     ASSERT_NE(drive, nullptr);
-    const qreal scale = m_app->GetMainFrame()->devicePixelRatioF();
-    m_app->GetMainFrame()->setGeometry(
-        TzFirstPlacement::Geometry(QRect(0, 0, int(1280 / scale), int(770 / scale))));
-    QTest::qWait(20);
     QTreeWidgetItem* vibration = ChildByPath(drive, QStringLiteral("Vibration Suppression"));
     ASSERT_NE(vibration, nullptr);
     TzNodeMgr* node = DoubleClick(vibration);
@@ -267,12 +276,8 @@ TEST_F(MainWindowLooks, TheCommandButtonsShowTheirWholeCaptionsOnASmallScreen)
 // test runs with: every shown label and button of the window is as wide as its text.
 TEST_F(MainWindowLooks, TheOscilloscopeWindowShowsItsWholeLabelsOnASmallScreen)
 {
-    QTreeWidgetItem* drive = StartWithVexaA();
+    QTreeWidgetItem* drive = StartOnASmallScreen();
     ASSERT_NE(drive, nullptr);
-    const qreal scale = m_app->GetMainFrame()->devicePixelRatioF();
-    m_app->GetMainFrame()->setGeometry(
-        TzFirstPlacement::Geometry(QRect(0, 0, int(1280 / scale), int(770 / scale))));
-    QTest::qWait(20);
     QTreeWidgetItem* item = ChildByPath(drive, QStringLiteral("Oscilloscope"));
     ASSERT_NE(item, nullptr);
     auto* node = dynamic_cast<VexaScopeNodeMgr*>(DoubleClick(item));
