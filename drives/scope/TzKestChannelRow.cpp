@@ -1,5 +1,6 @@
 #include "drives/scope/TzKestChannelRow.h"
 
+#include "app/shell/TzModalDialog.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelOptionList.h"
@@ -46,7 +47,7 @@ bool TzKestChannelRow::AskOption(TzChannelOption*& chosen)
         return true;
     }
     TzChannelSetup setup(m_options, nullptr, GetSelectedOption());
-    if (setup.exec() != QDialog::Accepted)
+    if (TzModalDialog::Exec(setup) != QDialog::Accepted)
         return false;
     chosen = setup.GetOption();
     return true;

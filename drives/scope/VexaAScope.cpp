@@ -1,6 +1,7 @@
 #include "drives/scope/VexaAScope.h"
 
 #include "drives/models/VexaABDrive.h"
+#include "drives/scope/TzKestChannelRow.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "framework/model/TzAttributeField.h"
@@ -814,4 +815,16 @@ void VexaAScope::Copy(TzObject* source, bool children)
         return;
     }
     (void)children;
+}
+
+TzGridRow* VexaAScope::CreateChannelRow(TzAttribute* attribute)
+{
+    if (!m_family)
+        return nullptr;
+    for (int k = 0; k < kMaxChannels; ++k)
+        if (attribute == &Channel(k).inputSignal)
+            return new VexaABChannelRow(attribute, GetChannelOptionList(), nullptr, true);
+    if (attribute == &m_triggerSignal)
+        return new VexaABChannelRow(attribute, GetTriggerOptionList(), nullptr, false);
+    return nullptr;
 }

@@ -11,6 +11,7 @@
 // only "Sample Time" and "Sample Period" and offers no capture.
 
 #include "app/factory/DriveCommand.h"
+#include "app/factory/TzGridRowSource.h"
 #include "drives/scope/VexaChannelCatalog.h"
 #include "drives/scope/VexaScopeCapture.h"
 #include "framework/model/TzCompositeAttribute.h"
@@ -41,7 +42,7 @@ private:
     std::size_t m_length;
 };
 
-class VexaAScope : public TzScope, public platform::Observer {
+class VexaAScope : public TzScope, public platform::Observer, public TzGridRowSource {
 public:
     static constexpr int kClassId = -591;
 
@@ -140,6 +141,9 @@ public:
     void UpdateSweepParameters(int direction) override;
 
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+    // The channel row of a channel's Input Signal (over the channel catalogue, marked as a
+    // channel's) or of the Trigger Signal (over the trigger catalogue); null for others.
+    TzGridRow* CreateChannelRow(TzAttribute* attribute) override;
 
 protected:
     // Refreshes "Sample Time" (0 counts as 125) and sets the scale 1000 / base (whole

@@ -4,7 +4,6 @@
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/VexaADrive.h"
-#include "drives/scope/TzKestChannelRow.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/tuning/Tuning.h"
 #include "framework/model/TzDevice.h"
@@ -263,8 +262,7 @@ void VexaScopeNodeMgr::BuildRows()
     };
     for (int k = 0; k < scope.GetChannelsNum(); ++k) {
         TzGroupRow* channel = group(std::string("Channel ") + static_cast<char>('A' + k));
-        rows.push_back(channel->AddRow(
-            new VexaABChannelRow(&scope.GetInputSignal(k), scope.GetChannelOptionList(), nullptr, true)));
+        rows.push_back(channel->AddRow(scope.CreateChannelRow(&scope.GetInputSignal(k))));
         rows.push_back(channel->AddRow(new TzChoiceRow(scope.GetChnScaleType(k), nullptr)));
         rows.push_back(channel->AddRow(new TzEditRow(&scope.GetScale(k), nullptr)));
         rows.push_back(channel->AddRow(new TzEditRow(&scope.GetOffset(k), nullptr)));
@@ -273,8 +271,7 @@ void VexaScopeNodeMgr::BuildRows()
     TzGroupRow* sweep = group("Sweep Parameters");
     rows.push_back(sweep->AddRow(new TzSpinRow(&scope.GetSamplePeriod(), nullptr)));
     rows.push_back(sweep->AddRow(new TzEditRow(&scope.GetSamplesPerDivision(), nullptr)));
-    rows.push_back(
-        sweep->AddRow(new VexaABChannelRow(&scope.GetTriggerSignalAttr(), scope.GetTriggerOptionList(), nullptr, false)));
+    rows.push_back(sweep->AddRow(scope.CreateChannelRow(&scope.GetTriggerSignalAttr())));
     rows.push_back(sweep->AddRow(new TzChoiceRow(&scope.GetTriggerModeAttr(), nullptr)));
     rows.push_back(sweep->AddRow(new TzEditRow(&scope.GetTriggerThresholdAttr(), nullptr)));
     rows.push_back(sweep->AddRow(new TzEditRow(&scope.GetPretriggerAttr(), nullptr)));

@@ -14,7 +14,11 @@
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/scope/VexaScopeNodeMgr.h"
+#include "drives/scope/TzKestChannelRow.h"
+#include "framework/model/TzChannelOption.h"
+#include "framework/model/TzChannelOptionList.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzChannelSetup.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzGroupRow.h"
 #include "framework/views/TzModelDoc.h"
@@ -92,9 +96,17 @@ protected:
     std::vector<std::string> m_armTexts;
     int m_polls = 0;
     std::string m_saveAs;
+    TzChannelOption* m_pick = nullptr;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
         if (dialog.findChild<QLabel*>(QStringLiteral("question")))
             return 7; // No to the setup wizard
+        if (auto* setup = dynamic_cast<TzChannelSetup*>(&dialog); setup && m_pick) {
+            // The user ticks the signal in the channel set-up and presses OK.
+            if (QTreeWidgetItem* choice = setup->FindItem(m_pick))
+                choice->setCheckState(0, Qt::Checked);
+            setup->accept();
+            return static_cast<int>(QDialog::Accepted);
+        }
         if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
             files->selectFile(QString::fromStdString(m_saveAs));
             return static_cast<int>(QDialog::Accepted);
@@ -223,6 +235,21 @@ TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
     ASSERT_EQ(lines.size(), 600u);
     EXPECT_EQ(lines.front().substr(0, 2), "0,");
     EXPECT_EQ(lines.back().substr(0, 4), "599,");
+
+    // Channel A's signal picked in the channel set-up: the code reaches 958 and the cell.
+    VexaABChannelRow* channelA = nullptr;
+    for (TzGridRow* row : grid->GetRows())
+        if (auto* channel = dynamic_cast<VexaABChannelRow*>(row); channel && !channelA && channel->IsScopeView())
+            channelA = channel;
+    ASSERT_NE(channelA, nullptr);
+    m_pick = scope->GetChannelOptionList()->FindOption(8);
+    ASSERT_NE(m_pick, nullptr);
+    channelA->OnClickedButton(4);
+    m_pick = nullptr;
+    EXPECT_EQ(scope->GetInputSignal(0).GetInternalValue(), 8u) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(scope->GetScopeConfig().GetValue().substr(30, 2), "08");
+    EXPECT_EQ(channelA->OptionText(), "Commutation Angle");
+    EXPECT_EQ(scope->GetChannelUnits(0), "Degrees");
 
     // Closing the window on line: no capture is armed, so no "ESC"; the parameters saved.
     m_sim.ClearLog();

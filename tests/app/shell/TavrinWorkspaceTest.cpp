@@ -536,6 +536,19 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -1149:
         case -949:
             return item->text(0) == "ECAT OP Mode" ? Expected{} : Expected{{"Properties..."}, {32782}};
+        // The oscilloscope pages of the analog Vexa drives: the capture commands greyed off line.
+        case -891:
+        case -1291:
+        case -591: {
+            TzDevice* device = node->GetObject()->GetDevice();
+            const bool connected = device && !device->IsOffLine();
+            const auto entry = [connected](const std::string& text) {
+                return "Commands>" + (connected ? text : "(" + text + ")");
+            };
+            return {{"Properties...", entry("Arm Trigger"), entry("Run Continuous"), entry("Stop Triggering"),
+                     entry("Snap Shot")},
+                    {32782, 19826, 19827, 19828, 19838}};
+        }
         case -598:  // the presets pages of the analog Vexa drives and VexaT
         case -698:
         case -898:
@@ -607,8 +620,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // drives; the motor, encoder and set-up pages of the VexaAB drive (eight) and the VexaAD
     // one (six); the motor and encoder pages of the two VexaA drives and the VexaT one; the
     // digital input and output pages of the eight drives; the vibration and Bode plot pages
-    // of the two VexaA drives, the VexaAD and the VexaT one.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4);
+    // of the two VexaA drives, the VexaAD and the VexaT one; the oscilloscope pages of the
+    // four analog Vexa drives.
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 4);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();
