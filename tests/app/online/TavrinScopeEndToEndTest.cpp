@@ -54,6 +54,7 @@ protected:
         m_drive.SetValue("SET958", k958);
         m_drive.SetValue("SET959", "0000006400000000000000640000000000000064000000000000006400000000");
         m_drive.AddAcknowledged("ESC");
+        m_drive.SetValue("MDM78", "125"); // the base sample interval: 0.125 ms steps
         m_sim.SetResponder([this](const std::string& frame) {
             const std::string command = frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : std::string();
             if (command.rfind("MOT", 0) == 0)
@@ -289,4 +290,51 @@ TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
     TzCmdUI ui;
     storedNode->OnCmdMsg(VexaScopeNodeMgr::kArmTrigger, &ui);
     EXPECT_FALSE(ui.enabled);
+}
+
+TEST_F(TavrinScope, PresetsReCollectionAndSnapShotAnswerFromTheOscilloscopeNode)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+    ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    auto* node = dynamic_cast<VexaAScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(driveItem, "Oscilloscope")));
+    ASSERT_NE(node, nullptr);
+    VexaAScope* scope = node->GetScope();
+    node->DoCommand(VexaScopeNodeMgr::kProperties);
+    ASSERT_NE(node->GetScopeView(), nullptr);
+
+    // "Short Angle 1": the short-angle-search signals, 12 ms, rising edge on 148.
+    node->DoCommand(VexaScopeNodeMgr::kShortAngle1);
+    EXPECT_EQ(scope->GetTriggerModeAttr().GetAsString(), "Rising Edge");
+    node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
+    ASSERT_EQ(m_armTexts.size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(m_armTexts.back(), "48009394094601E110001");
+    // Armed: "Run Continuous" does nothing; "Stop Triggering" aborts.
+    node->DoCommand(VexaScopeNodeMgr::kRunContinuous);
+    EXPECT_EQ(m_armTexts.size(), 1u);
+    node->DoCommand(VexaScopeNodeMgr::kStopTriggering);
+    EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Idle");
+
+    // The drive no longer holds a capture: "Re-Collection" says so.
+    m_messages.Clear();
+    m_polls = 0; // the next status poll answers "BSY"
+    node->DoCommand(VexaScopeNodeMgr::kReCollection);
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"All Channel Data are cleared, Please retrigger!"});
+
+    // "Snap Shot" with every channel disabled, then with them enabled (no dialog yet).
+    m_messages.Clear();
+    for (int k = 0; k < 4; ++k)
+        scope->EnableChannel(k, false);
+    node->DoCommand(VexaScopeNodeMgr::kSnapShot);
+    for (int k = 0; k < 4; ++k)
+        scope->EnableChannel(k, true);
+    node->DoCommand(VexaScopeNodeMgr::kSnapShot);
+    EXPECT_EQ(m_messages.Texts(), (std::vector<std::string>{"All Channel are disabled, Please enable channel!",
+                                                            "Snap Shot is not available in this build."}));
+    EXPECT_EQ(scope->GetLastSnapShot().columns, 4);
+    EXPECT_EQ(scope->GetLastSnapShot().legends[3], "Ch D: SAS Monitor Trigger");
+    EXPECT_EQ(scope->GetLastSnapShot().rows.size(), 1200u);
 }
