@@ -17,6 +17,7 @@
 #include "drives/motor/FeedbackMenus.h"
 #include "drives/params/GroupModeNodes.h"
 #include "drives/params/ModeNodes.h"
+#include "drives/scope/VexaScopeNodeMgr.h"
 #include "drives/tuning/TzTuningMenus.h"
 #include "framework/views/TzCommandTarget.h"
 
@@ -108,5 +109,6 @@ void TzAppMenus::Register()
     RegisterTuningMenus();
     RegisterFeedbackMenus();
     digital_io::RegisterMenus();
+    vexa_scope::RegisterMenus();
     boot_mode::RegisterMenus();
 }

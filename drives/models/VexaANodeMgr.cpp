@@ -35,6 +35,7 @@
 #include "drives/params/VexaADWizard.h"
 #include "drives/params/VexaAWizard.h"
 #include "drives/scope/VexaAScope.h"
+#include "drives/scope/VexaScopeNodeMgr.h"
 #include "drives/service/VexaAFaults.h"
 #include "drives/service/VexaAServiceInfo.h"
 #include "drives/tuning/VexaABodePlot.h"
@@ -415,6 +416,8 @@ void VexaANodeMgr::BuildChildren()
             manager = feedback_node::MakeNode(page, item, GetTree());
             if (!manager)
                 manager = tuning::MakeNode(page, item, GetTree());
+            if (!manager)
+                manager = vexa_scope::MakeNode(page, item, GetTree());
             if (!manager)
                 manager = digital_io::MakeNode(page, item, GetTree());
             if (!manager)

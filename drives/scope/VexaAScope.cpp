@@ -1,17 +1,143 @@
 #include "drives/scope/VexaAScope.h"
 
+#include "drives/models/VexaABDrive.h"
+#include "drives/scope/TzKestChannelRow.h"
+#include "drives/models/VexaADDrive.h"
+#include "drives/models/VexaADrive.h"
+#include "framework/model/TzAttributeField.h"
+#include "framework/model/TzChannelOption.h"
+#include "framework/model/TzChannelScale.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzLongOptions.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzRangeValidation.h"
+#include "framework/model/TzUnits.h"
+#include "framework/model/TzUpdate.h"
+#include "framework/model/TzValRangeValidation.h"
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 bool VexaAScope::s_fixedSamplePeriod = false;
+int VexaAScope::s_logCount = 0;
+std::function<void(const std::vector<double>&)> VexaAScope::s_publish;
 
-VexaAScope::VexaAScope()
+namespace {
+
+constexpr unsigned kDigitalIO = 15;
+
+// The analog families' records by the page's class id.
+const VexaScopeFamily* FamilyFor(int classId)
+{
+    for (const VexaScopeFamily* family : {&vexa_scope::kVexaAB, &vexa_scope::kVexaAD, &vexa_scope::kVexaA})
+        if (family->classId == classId)
+            return family;
+    return nullptr;
+}
+
+struct IOOption {
+    int value;
+    const char* text;
+};
+
+// The I/O monitoring types: which bit of the drive's I/O word a digital channel shows.
+constexpr IOOption kIOTypes[] = {
+    {-1, "Full I/O Data"},        {1, "Digital Input #1"},      {2, "Digital Input #2"},
+    {4, "Digital Input #3"},      {8, "Digital Input #4"},      {16, "Digital Input #5"},
+    {32, "Digital Input #6"},     {64, "Digital Input #7"},     {128, "Digital Input #8"},
+    {256, "Digital Input #9"},    {512, "Digital Input #10"},   {1024, "Emergency Stop Input"},
+    {2048, "Digital Output #1"},  {4096, "Digital Output #2"},  {8192, "Digital Output #3"},
+    {32768, "Digital Output #4"}, {65536, "Digital Output #5"}, {131072, "Digital Output #6"},
+    {16384, "Alarm Output"},
+};
+
+void Tell(TzAttribute& attribute, int reason)
+{
+    static_cast<TzMvcModel&>(attribute).UpdateAllObservers(reason);
+}
+
+} // namespace
+
+bool VexaScopeText::Accepts(const std::string& text)
+{
+    if (VexaScopeSettings::IsHexText(text, m_length))
+        return true;
+    char message[160];
+    std::snprintf(message, sizeof message, "%s: \"%s\" is not %zu hexadecimal digits; the settings stay as they are.",
+                  GetName().c_str(), text.c_str(), m_length);
+    TzMsgBox().Show(message, 0, 0);
+    return false;
+}
+
+bool VexaScopeText::SetAsString(const std::string& text)
+{
+    return Accepts(text) && TzCompositeAttribute::SetAsString(text);
+}
+
+bool VexaScopeText::SetInternalAsString(const std::string& text)
+{
+    return Accepts(text) && TzCompositeAttribute::SetInternalAsString(text);
+}
+
+// The page's drive commands as the capture cycle's link.
+class VexaAScope::Link : public VexaScopeLink {
+public:
+    explicit Link(VexaAScope& scope) : m_scope(scope) {}
+    bool Arm(const std::string& text) override { return m_scope.m_cmdMot.ExecuteWithData(text, true); }
+    bool Query(const std::string& argument, std::string& reply) override
+    {
+        const bool done = m_scope.m_cmdMotResponse.ExecuteWithData(argument, true);
+        reply = m_scope.m_cmdMotResponse.GetReply();
+        return done;
+    }
+    bool Escape() override { return m_scope.m_cmdEsc.Execute(true); }
+
+private:
+    VexaAScope& m_scope;
+};
+
+VexaAScope::VexaAScope() : m_link(std::make_unique<Link>(*this)), m_capture(vexa_scope::kVexaA, *m_link)
 {
     SetClass(kClassId);
+    for (auto& channel : m_channels)
+        channel = std::make_unique<ChannelAttributes>(GetDevice());
+}
+
+VexaAScope::~VexaAScope()
+{
+    // The catalogues' scales and units go before the attributes that show through them.
+    for (auto& channel : m_channels)
+        for (TzValAttribute* attribute : std::initializer_list<TzValAttribute*>{&channel->scale, &channel->offset}) {
+            attribute->SetScaleObject(nullptr);
+            attribute->SetUnitsObject(nullptr);
+        }
+    m_triggerThreshold.SetScaleObject(nullptr);
+    m_triggerThreshold.SetUnitsObject(nullptr);
+    if (!m_family)
+        return;
+    for (auto& channel : m_channels) {
+        for (TzAttribute* attribute : std::initializer_list<TzAttribute*>{&channel->inputSignal, &channel->scale,
+                                                                          &channel->offset})
+            attribute->RemoveObserver(this);
+    }
+    for (int k = 0; k < kMaxChannels; ++k)
+        GetChnScaleType(k)->RemoveObserver(this);
+    for (TzAttribute* attribute : std::initializer_list<TzAttribute*>{
+             &m_triggerSignal, &m_samplesPerDivision, &m_triggerMode, &m_samplePeriod, &m_pretrigger,
+             &m_triggerThreshold})
+        attribute->RemoveObserver(this);
+}
+
+VexaADrive* VexaAScope::Drive() const
+{
+    return dynamic_cast<VexaADrive*>(GetParent());
 }
 
 void VexaAScope::Init()
 {
-    TzObject::Init();
+    const int classId = GetClass();
+    TzScope::Init();
     SetClass(kClassId);
     m_stopCapture.SetObject(this);
     m_stopCapture.Define("ESC", "", 0);
@@ -25,11 +151,205 @@ void VexaAScope::Init()
     m_samplePeriod.SetUnits("ms");
     m_samplePeriod.SetPrecision(3);
     AddStatus(&m_sampleTime);
+    m_family = FamilyFor(classId);
+    if (m_family)
+        InitCapture();
+}
+
+void VexaAScope::InitCapture()
+{
+    const VexaScopeFamily& family = *m_family;
+    GetName()->SetValue("Oscilloscope");
+    m_capture.SetFamily(family);
+    m_capture.SetFirmware(Drive() ? Drive()->FirmwareVersion() : 0);
+    SetNumSamples(m_capture.GetPoints());
+
+    m_config.SetObject(this);
+    m_config.Define(958);
+    m_config.SetName("Scope Configuration");
+    m_config.SetValue(family.default958);
+    m_scaling.SetObject(this);
+    m_scaling.Define(959);
+    m_scaling.SetName("Scope Scaling");
+    m_scaling.SetValue(vexa_scope::kDefault959);
+
+    m_samplePeriod.SetScale(8);
+    m_samplePeriod.SetIncrement(0.125);
+    char period[16];
+    std::snprintf(period, sizeof period, "%5.3f", family.samplePeriod / 8.0);
+    m_samplePeriod.SetDefaultValue(period);
+    m_samplePeriod.SetField(new TzAttributeField(&m_samplePeriod, &m_config, 24, 2));
+    m_samplePeriod.SetInternalValue(family.samplePeriod);
+    m_samplePeriod.AddRefreshAttribute(&m_config);
+
+    for (int k = 0; k < kMaxChannels; ++k)
+        BindChannel(k);
+
+    m_samplesPerDivision.SetObject(this);
+    m_samplesPerDivision.Define(-1);
+    m_samplesPerDivision.SetName("Samples per division");
+    m_samplesPerDivision.SetField(new TzAttributeField(&m_samplesPerDivision, &m_config, 22, 2));
+    m_samplesPerDivision.SetInternalValue(family.samplesPerDivision);
+    m_samplesPerDivision.AddRefreshAttribute(&m_config);
+
+    auto* modes = new TzLongOptions(this, 2);
+    modes->Add(0, "Immediate");
+    modes->Add(1, "Falling Edge");
+    modes->Add(2, "Rising Edge");
+    m_triggerMode.SetObject(this);
+    m_triggerMode.Define(-1);
+    m_triggerMode.SetName("Trigger Mode");
+    m_triggerMode.SetOptions(modes);
+    auto* modeField = new TzAttributeField(&m_triggerMode, &m_config, 18, 1);
+    modeField->SetLongOptions(modes);
+    m_triggerMode.SetField(modeField);
+    m_triggerMode.SetValue(1);
+    m_triggerMode.AddRefreshAttribute(&m_config);
+
+    m_pretrigger.SetObject(this);
+    m_pretrigger.Define(-1);
+    m_pretrigger.SetName("Pretrigger, %10");
+    m_pretrigger.SetScale(0.1);
+    m_pretrigger.SetUnits("% of screen");
+    m_pretrigger.SetField(new TzAttributeField(&m_pretrigger, &m_config, 17, 1));
+    m_pretrigger.SetInternalValue(5);
+    m_pretrigger.AddRefreshAttribute(&m_config);
+
+    m_triggerSignal.SetObject(this);
+    m_triggerSignal.Define(-1);
+    m_triggerSignal.SetName("Trigger Signal");
+    m_triggerSignal.SetField(new TzAttributeField(&m_triggerSignal, &m_config, 19, 3));
+    m_triggerSignal.SetInternalValue(1);
+    m_triggerSignal.AddRefreshAttribute(&m_config);
+
+    m_triggerThreshold.SetObject(this);
+    m_triggerThreshold.Define(-1);
+    m_triggerThreshold.SetName("Trigger Threshold");
+    m_triggerThreshold.SetField(new TzAttributeField(&m_triggerThreshold, &m_config, 9, 8));
+    m_triggerThreshold.SetInternalValue(family.threshold);
+    m_triggerThreshold.AddRefreshAttribute(&m_config);
+
+    auto* states = new TzLongOptions(this, 2);
+    states->Add(0, "Idle");
+    states->Add(1, "Awaiting Trigger");
+    states->Add(2, "Collecting Data");
+    m_triggerStatus.SetObject(this);
+    m_triggerStatus.Define(-1);
+    m_triggerStatus.SetName("Trigger Status");
+    m_triggerStatus.SetOptions(states);
+    m_triggerStatus.SetValue(0);
+    m_triggerStatus.SetWritable(false);
+
+    InitCollectionDataProgress(0);
+    GetCollectionDataProgress()->SetName("Data Collection Progress");
+    ResetValidations();
+
+    m_cmdEsc.SetObject(this);
+    m_cmdEsc.Define("ESC", "", 0);
+    m_cmdMot.SetObject(this);
+    m_cmdMot.Define("MOT", "", 0);
+    m_cmdMotResponse.SetObject(this);
+    m_cmdMotResponse.Define("MOT", "", 2);
+
+    AddProperty(&m_config);
+    AddProperty(&m_scaling);
+
+    for (TzAttribute* attribute : std::initializer_list<TzAttribute*>{
+             &m_samplePeriod, &m_samplesPerDivision, &m_triggerMode, &m_pretrigger, &m_triggerSignal,
+             &m_triggerThreshold})
+        attribute->AddObserver(this);
+    OnTriggerSignal();
+    for (int k = 0; k < kMaxChannels; ++k)
+        OnInputSignal(k, false);
+}
+
+void VexaAScope::BindChannel(int k)
+{
+    ChannelAttributes& channel = Channel(k);
+    // Characters of 958 (scale type, signal) and of 959 (offset, scale) by channel A to D.
+    constexpr int kScaleTypeAt[] = {27, 26, 4, 3};
+    constexpr int kSignalAt[] = {30, 28, 7, 5};
+    const int at959 = (3 - k) * 16;
+    const unsigned initialSignal = k == 2 ? m_family->channelCSignal : static_cast<unsigned>(k);
+
+    TzIndexSelection& type = *GetChnScaleType(k);
+    auto* types = new TzLongOptions(this, 2);
+    types->Add(0, "Auto");
+    types->Add(1, "Manual");
+    if (k == 1)
+        types->Add(2, "Same As ChA");
+    if (k == 3)
+        types->Add(4, "Same As ChC");
+    type.SetObject(this);
+    type.Define(-1);
+    type.SetName("Scale Type");
+    type.SetOptions(types);
+    auto* typeField = new TzAttributeField(&type, &m_config, kScaleTypeAt[k], 1);
+    typeField->SetLongOptions(types);
+    type.SetField(typeField);
+    type.SetValue(0);
+    type.AddObserver(this);
+
+    channel.scale.SetObject(this);
+    channel.scale.Define(-1);
+    channel.scale.SetName("Scale");
+    channel.scale.SetField(new TzAttributeField(&channel.scale, &m_scaling, at959 + 8, 8));
+    channel.scale.SetInternalValue(0);
+    channel.scale.SetHidden(true);
+    channel.scale.AddRefreshAttribute(&m_scaling);
+    channel.scale.AddObserver(this);
+
+    channel.offset.SetObject(this);
+    channel.offset.Define(-1);
+    channel.offset.SetName("Offset");
+    channel.offset.SetField(new TzAttributeField(&channel.offset, &m_scaling, at959, 8));
+    channel.offset.SetInternalValue(100);
+    channel.offset.SetHidden(true);
+    channel.offset.AddObserver(this);
+
+    channel.inputSignal.SetObject(this);
+    channel.inputSignal.Define(-1);
+    channel.inputSignal.SetName("Input Signal");
+    channel.inputSignal.SetField(new TzAttributeField(&channel.inputSignal, &m_config, kSignalAt[k], 2));
+    channel.inputSignal.SetInternalValue(initialSignal);
+    channel.inputSignal.AddRefreshAttribute(&m_config);
+    channel.inputSignal.AddObserver(this);
+
+    auto* io = new TzLongOptions(this, 4);
+    for (const IOOption& option : kIOTypes)
+        io->Add(option.value, option.text);
+    channel.ioType.SetObject(this);
+    channel.ioType.Define(-1);
+    channel.ioType.SetName("I/O Monitoring Type");
+    channel.ioType.SetOptions(io);
+    channel.ioType.SetValue(0);
+    channel.ioType.SetHidden(true);
+}
+
+void VexaAScope::ResetValidations()
+{
+    if (!m_family)
+        return;
+    m_samplePeriod.DeleteAllValidation();
+    auto* period = new TzValRangeValidation;
+    period->SetMin(1);
+    period->SetMax(200);
+    m_samplePeriod.SetRangeValidation(period);
+    m_samplesPerDivision.DeleteAllValidation();
+    auto* perDivision = new TzRangeValidation;
+    perDivision->SetMin(1);
+    perDivision->SetMax(VexaScopeSettings::MaxSamplesPerDivision(m_capture.GetPoints()));
+    m_samplesPerDivision.SetRangeValidation(perDivision);
+    m_pretrigger.DeleteAllValidation();
+    auto* pretrigger = new TzValRangeValidation;
+    pretrigger->SetMin(1);
+    pretrigger->SetMax(9);
+    m_pretrigger.SetRangeValidation(pretrigger);
 }
 
 void VexaAScope::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
-    TzObject::Attach(device, instance, version);
+    TzScope::Attach(device, instance, version);
     UpdateSampleTimeBase();
 }
 
@@ -55,4 +375,458 @@ void VexaAScope::RescaleSamplePeriod(bool withDefault)
     char text[32];
     std::snprintf(text, sizeof text, "%5.3f", 8 * base * 0.001);
     m_samplePeriod.SetDefaultValue(text);
+}
+
+TzChannelOptionList* VexaAScope::GetChannelOptionList()
+{
+    if (!m_channelList && m_family)
+        if (VexaADrive* drive = Drive())
+            m_channelList = vexa_catalog::MakeScopeChannelList(*drive);
+    return m_channelList.get();
+}
+
+TzChannelOptionList* VexaAScope::GetTriggerOptionList()
+{
+    if (!m_triggerList && m_family)
+        if (VexaADrive* drive = Drive())
+            m_triggerList = vexa_catalog::MakeScopeTriggerList(*drive);
+    return m_triggerList.get();
+}
+
+void VexaAScope::OnInputSignal(int k, bool rearm)
+{
+    ChannelAttributes& channel = Channel(k);
+    TzChannelOptionList* list = GetChannelOptionList();
+    if (!list)
+        return;
+    TzChannelOption* option = list->FindOption(channel.inputSignal.GetInternalValue());
+    if (!option) {
+        // A code this drive does not know becomes 0, written back.
+        m_guard = true;
+        channel.inputSignal.SetInternalValue(0);
+        m_guard = false;
+        option = list->FindOption(0);
+    }
+    TzChannelScale* scale = option ? option->GetScaleObject() : nullptr;
+    TzUnits* units = option ? option->GetUnitsObject() : nullptr;
+    for (TzValAttribute* attribute : std::initializer_list<TzValAttribute*>{&channel.scale, &channel.offset}) {
+        attribute->SetScaleObject(scale);
+        attribute->SetUnitsObject(units);
+    }
+    m_capture.Invalidate(k);
+    UpdateAllObservers(TzUpdate::ValueChanged);
+    UpdateAllObservers(TzUpdate::UnitsChanged);
+    m_guard = true;
+    Tell(channel.scale, TzUpdate::ValueChanged);
+    Tell(channel.offset, TzUpdate::ValueChanged);
+    Tell(channel.scale, TzUpdate::UnitsChanged);
+    Tell(channel.offset, TzUpdate::UnitsChanged);
+    m_guard = false;
+    channel.ioType.SetHidden(channel.inputSignal.GetInternalValue() != kDigitalIO);
+    if (rearm)
+        RearmIfCapturing();
+}
+
+void VexaAScope::OnTriggerSignal()
+{
+    TzChannelOptionList* list = GetTriggerOptionList();
+    if (!list)
+        return;
+    TzChannelOption* option = list->FindOption(m_triggerSignal.GetInternalValue());
+    if (!option) {
+        m_guard = true;
+        m_triggerSignal.SetInternalValue(0);
+        m_guard = false;
+        option = list->FindOption(0);
+    }
+    m_triggerThreshold.SetHidden(option && !option->IsAnalogType());
+    m_triggerThreshold.SetUnitsObject(option ? option->GetUnitsObject() : nullptr);
+    m_triggerThreshold.SetScaleObject(option ? option->GetScaleObject() : nullptr);
+    Tell(m_triggerThreshold, TzUpdate::UnitsChanged);
+    Tell(m_triggerThreshold, TzUpdate::ValueChanged);
+}
+
+void VexaAScope::OnUpdate(platform::Subject* subject, platform::Message* message)
+{
+    if (m_guard || !m_family)
+        return;
+    const int reason = TzUpdate::ReasonOf(message);
+    for (int k = 0; k < kMaxChannels; ++k) {
+        ChannelAttributes& channel = Channel(k);
+        TzIndexSelection& type = *GetChnScaleType(k);
+        if (subject == &channel.inputSignal) {
+            if (reason == TzUpdate::ValueChanged) {
+                OnInputSignal(k, true);
+            } else if (reason == TzUpdate::EnabledChanged) {
+                const bool enabled = channel.inputSignal.GetEnabled();
+                m_guard = true;
+                for (TzAttribute* dependent :
+                     std::initializer_list<TzAttribute*>{&type, &channel.scale, &channel.offset, &channel.ioType})
+                    dependent->SetEnabled(enabled);
+                m_guard = false;
+                UpdateAllObservers(TzUpdate::ValueChanged);
+            }
+            return;
+        }
+        if (subject == &type && reason == TzUpdate::ValueChanged) {
+            const bool manual = type.GetAsString() == "Manual";
+            channel.scale.SetHidden(!manual);
+            channel.offset.SetHidden(!manual);
+            UpdateAllObservers(TzUpdate::ValueChanged);
+            UpdateAllObservers(TzUpdate::UnitsChanged);
+            return;
+        }
+        if (subject == &channel.scale || subject == &channel.offset) {
+            if (reason == TzUpdate::ValueChanged || reason == TzUpdate::UnitsChanged)
+                UpdateAllObservers(TzUpdate::ValueChanged);
+            return;
+        }
+    }
+    if (reason != TzUpdate::ValueChanged)
+        return;
+    if (subject == &m_triggerSignal) {
+        OnTriggerSignal();
+        if (!m_capture.IsImmediate())
+            RearmIfCapturing();
+    } else if (subject == &m_samplesPerDivision) {
+        UpdateAllObservers(TzUpdate::ValueChanged);
+    } else if (subject == &m_samplePeriod || subject == &m_triggerMode) {
+        RearmIfCapturing();
+    } else if (subject == &m_pretrigger || subject == &m_triggerThreshold) {
+        if (!m_capture.IsImmediate())
+            RearmIfCapturing();
+    }
+}
+
+VexaScopeSettings VexaAScope::GetSettings()
+{
+    VexaScopeSettings settings;
+    settings.Parse958(m_config.GetValue());
+    settings.Parse959(m_scaling.GetValue());
+    return settings;
+}
+
+void VexaAScope::SyncStatus()
+{
+    m_triggerStatus.SetValue(static_cast<int>(m_capture.GetStatus()));
+    GetCollectionDataProgress()->SetValue(static_cast<float>(m_capture.GetProgress()));
+    SetArmed(m_capture.IsArmed());
+}
+
+void VexaAScope::RearmIfCapturing()
+{
+    if (m_capture.GetStatus() == VexaScopeCapture::Status::Idle)
+        return;
+    m_capture.Stop();
+    SyncStatus();
+    if (!m_capture.IsReading())
+        ArmTrigger();
+}
+
+void VexaAScope::ArmTrigger()
+{
+    if (!m_family)
+        return;
+    ResetSnapShotTuning();
+    m_capture.Arm(GetSettings());
+    SyncStatus();
+}
+
+void VexaAScope::StopTriggering()
+{
+    m_capture.Stop();
+    SyncStatus();
+}
+
+bool VexaAScope::IsCaptureInDrive()
+{
+    std::string reply;
+    return m_link->Query("", reply) && reply == "TOK";
+}
+
+void VexaAScope::Idle()
+{
+    m_capture.Idle();
+    SyncStatus();
+}
+
+bool VexaAScope::PollTrigger()
+{
+    const bool finished = m_capture.Poll();
+    SyncStatus();
+    return finished;
+}
+
+std::uint32_t VexaAScope::IOMask(int k)
+{
+    if (Channel(k).inputSignal.GetInternalValue() != kDigitalIO)
+        return 0;
+    const int index = Channel(k).ioType.GetValue();
+    if (index <= 0 || index >= static_cast<int>(std::size(kIOTypes)))
+        return 0;
+    return static_cast<std::uint32_t>(kIOTypes[index].value);
+}
+
+void VexaAScope::ReadChannelData(int channel)
+{
+    // The first enabled channel reads all four.
+    for (int k = 0; k < channel; ++k)
+        if (IsChannelEnabled(k))
+            return;
+    std::array<VexaScopeCapture::ChannelDecode, 4> decode{};
+    TzChannelOptionList* list = GetChannelOptionList();
+    for (int k = 0; k < kMaxChannels; ++k) {
+        TzChannelOption* option = list ? list->FindOption(Channel(k).inputSignal.GetInternalValue()) : nullptr;
+        double factor = 1.0;
+        if (option && option->GetScaleObject() && option->GetScaleObject()->GetScaleFactor(factor) && factor == 0)
+            factor = 1.0;
+        decode[static_cast<std::size_t>(k)] = {factor, IOMask(k)};
+    }
+    m_capture.Read(decode, [this] { SyncStatus(); });
+    SyncStatus();
+    WriteScopeLog();
+}
+
+void VexaAScope::SetScopeLog(int count, std::function<void(const std::vector<double>&)> publish)
+{
+    s_logCount = count;
+    s_publish = std::move(publish);
+}
+
+void VexaAScope::WriteScopeLog()
+{
+    if (s_logCount <= 0)
+        return;
+    std::vector<double> first(m_capture.GetPoints(), 0.0);
+    const std::vector<double>& a = m_capture.GetData(0);
+    std::copy_n(a.begin(), std::min(a.size(), first.size()), first.begin());
+    if (s_publish)
+        s_publish(first);
+    if (m_logCaptures == -1)
+        return;
+    if (m_logCaptures >= s_logCount) {
+        m_logCaptures = -1;
+        m_logRow = -1;
+        return;
+    }
+    std::size_t rows = a.size();
+    for (int k = 1; k < kMaxChannels; ++k)
+        rows = std::min(rows, m_capture.GetData(k).size());
+    if (std::FILE* file = std::fopen("ScopeLog.txt", "a")) {
+        for (std::size_t j = 0; j < rows; ++j) {
+            std::fprintf(file, "%d", m_logRow++);
+            for (int k = 0; k < kMaxChannels; ++k)
+                std::fprintf(file, ",\t%ld", static_cast<long>(m_capture.GetData(k)[j]));
+            std::fputc('\n', file);
+        }
+        std::fclose(file);
+    }
+    ++m_logCaptures;
+    if (m_logRow > 2147480000) {
+        m_logCaptures = -1;
+        m_logRow = -1;
+    }
+}
+
+void VexaAScope::SetRunContinuous(bool run)
+{
+    TzScope::SetRunContinuous(run);
+    m_capture.SetRunContinuous(run);
+    m_logCaptures = 0;
+    m_logRow = 0;
+}
+
+void VexaAScope::ArmTuningTrigger()
+{
+    if (!m_family)
+        return;
+    constexpr unsigned kSignals[] = {5, 6, 5, 6};
+    for (int k = 0; k < kMaxChannels; ++k) {
+        Channel(k).inputSignal.SetEnabled(true);
+        Channel(k).inputSignal.SetInternalValue(kSignals[k]);
+        GetChnScaleType(k)->SetValue(0);
+    }
+    ResetSnapShotTuning();
+    if (m_capture.Arm(GetSettings()))
+        SetSnapShotTuning();
+    SyncStatus();
+}
+
+VexaAScope::SnapShot VexaAScope::MakeSnapShot(bool tuning)
+{
+    SnapShot shot;
+    const int points = m_capture.GetPoints();
+    shot.columns = tuning ? 2 : kMaxChannels;
+    shot.samplePeriod = m_samplePeriod.GetValue();
+    shot.rowCount = points;
+    std::size_t rows = static_cast<std::size_t>(points);
+    for (int k = 0; k < kMaxChannels; ++k) {
+        shot.legends[static_cast<std::size_t>(k)] = std::string("Ch ") + static_cast<char>('A' + k) + ": " + GetChannelLegend(k);
+        shot.shown[static_cast<std::size_t>(k)] = IsChannelEnabled(k);
+        rows = std::min(rows, m_capture.GetData(k).size());
+    }
+    shot.rows.assign(static_cast<std::size_t>(points) * 4, 0.0);
+    for (std::size_t n = 0; n < rows; ++n)
+        for (int k = 0; k < kMaxChannels; ++k)
+            shot.rows[4 * n + static_cast<std::size_t>(k)] = m_capture.GetData(k)[n];
+    if (tuning)
+        if (auto* drive = Drive())
+            if (TzAttribute* size = drive->Find("In Position Size"))
+                shot.inPositionSize = size->GetAsString();
+    return shot;
+}
+
+bool VexaAScope::ShowSnapShot()
+{
+    bool any = false;
+    for (int k = 0; k < kMaxChannels; ++k)
+        any = any || IsChannelEnabled(k);
+    if (!any) {
+        TzMsgBox().Show("All Channel are disabled, Please enable channel!", 0, 0);
+        return false;
+    }
+    m_snapShot = MakeSnapShot(false);
+    TzMsgBox().Show("Snap Shot is not available in this build.", 0, 0);
+    return false;
+}
+
+void VexaAScope::ShowSnapShotTuning()
+{
+    ResetSnapShotTuning();
+    for (int k = 0; k < kMaxChannels; ++k)
+        if (!m_capture.IsValid(k))
+            return;
+    m_snapShot = MakeSnapShot(true);
+    TzMsgBox().Show("Tact Time is not available in this build.", 0, 0);
+}
+
+void VexaAScope::EnableChannel(int channel, bool enable)
+{
+    if (channel >= 0 && channel < kMaxChannels)
+        Channel(channel).inputSignal.SetEnabled(enable);
+}
+
+bool VexaAScope::IsChannelEnabled(int channel)
+{
+    return m_family && channel >= 0 && channel < kMaxChannels && Channel(channel).inputSignal.GetEnabled();
+}
+
+bool VexaAScope::IsChannelDataValid(int channel)
+{
+    return channel >= 0 && channel < kMaxChannels && m_capture.IsValid(channel);
+}
+
+void VexaAScope::GetChannelData(int channel, std::vector<double>& data)
+{
+    const std::vector<double>& samples = m_capture.GetData(channel);
+    std::size_t count = std::min(data.size(), samples.size());
+    if (!m_family || !m_family->pointsByFirmware)
+        count = std::min<std::size_t>(count, 300);
+    std::copy_n(samples.begin(), count, data.begin());
+}
+
+void VexaAScope::SetChannelData(int channel, const std::vector<double>& data)
+{
+    m_capture.SetData(channel, data);
+}
+
+std::string VexaAScope::GetChannelLegend(int channel)
+{
+    TzChannelOptionList* list = GetChannelOptionList();
+    const unsigned code = Channel(channel).inputSignal.GetInternalValue();
+    TzChannelOption* option = list ? list->FindOption(code) : nullptr;
+    if (!option)
+        return "Unassigned";
+    if (code != kDigitalIO)
+        return option->GetName();
+    const int index = Channel(channel).ioType.GetValue();
+    // The emergency stop input and the alarm output name their bit after the signal.
+    if (index == 11 || index == 18)
+        return option->GetName() + " : " + Channel(channel).ioType.GetAsString();
+    if (index >= 1 && index <= 17)
+        return Channel(channel).ioType.GetAsString();
+    return option->GetName();
+}
+
+double VexaAScope::GetChannelOffset(int channel)
+{
+    return Channel(channel).offset.GetValue();
+}
+
+double VexaAScope::GetChannelScale(int channel)
+{
+    return Channel(channel).scale.GetValue();
+}
+
+std::string VexaAScope::GetChannelUnits(int channel)
+{
+    TzChannelOptionList* list = GetChannelOptionList();
+    TzChannelOption* option = list ? list->FindOption(Channel(channel).inputSignal.GetInternalValue()) : nullptr;
+    return option && option->GetUnitsObject() ? option->GetUnitsObject()->GetUnits() : std::string();
+}
+
+double VexaAScope::GetSampleInterval()
+{
+    return m_samplePeriod.GetValue();
+}
+
+int VexaAScope::GetSamplesPerDiv()
+{
+    return static_cast<int>(m_samplesPerDivision.GetValue());
+}
+
+void VexaAScope::UpdateSweepParameters(int direction)
+{
+    if (!m_family)
+        return;
+    if (direction == 0) {
+        SetSamplePeriod(m_samplePeriod.GetAsString());
+        SetSamplesperdivision(m_samplesPerDivision.GetAsString());
+        SetTriggerMode(m_triggerMode.GetAsString());
+        SetTriggerModeNum(m_triggerMode.GetValue());
+        SetTriggerSignal(m_triggerSignal.GetAsString());
+        SetTriggerSignalNum(static_cast<int>(m_triggerSignal.GetInternalValue()));
+        SetTriggerThreshold(m_triggerThreshold.GetAsString());
+        SetPretrigger(m_pretrigger.GetAsString());
+        for (int k = 0; k < kMaxChannels; ++k) {
+            SetChnName(k, GetChannelLegend(k));
+            SetChnNameNum(k, static_cast<int>(Channel(k).inputSignal.GetInternalValue()));
+        }
+        return;
+    }
+    if (!TzScope::GetSamplePeriod().empty())
+        m_samplePeriod.SetAsString(TzScope::GetSamplePeriod());
+    if (!GetSamplesperdivision().empty())
+        m_samplesPerDivision.SetAsString(GetSamplesperdivision());
+    m_triggerMode.SetValue(GetTriggerModeNum());
+    m_triggerSignal.SetInternalValue(static_cast<std::uint32_t>(GetTriggerSignalNum()));
+    if (!GetTriggerThreshold().empty())
+        m_triggerThreshold.SetAsString(GetTriggerThreshold());
+    if (!GetPretrigger().empty())
+        m_pretrigger.SetAsString(GetPretrigger());
+    for (int k = 0; k < kMaxChannels; ++k)
+        Channel(k).inputSignal.SetInternalValue(static_cast<std::uint32_t>(GetChnNameNum(k)));
+}
+
+void VexaAScope::Copy(TzObject* source, bool children)
+{
+    if (!source)
+        return;
+    if (!m_family || source->GetClass() == GetClass()) {
+        TzObject::Copy(source, false);
+        return;
+    }
+    (void)children;
+}
+
+TzGridRow* VexaAScope::CreateChannelRow(TzAttribute* attribute)
+{
+    if (!m_family)
+        return nullptr;
+    for (int k = 0; k < kMaxChannels; ++k)
+        if (attribute == &Channel(k).inputSignal)
+            return new VexaABChannelRow(attribute, GetChannelOptionList(), nullptr, true);
+    if (attribute == &m_triggerSignal)
+        return new VexaABChannelRow(attribute, GetTriggerOptionList(), nullptr, false);
+    return nullptr;
 }

@@ -1,19 +1,56 @@
 #pragma once
-// Oscilloscope page of a VexaA drive: the drive's base sample interval "Sample Time"
-// (monitor value 78) and the user's "Sample Period", re-scaled from that interval.
+// Oscilloscope page of the analog Vexa drives (VexaAB, VexaAD and VexaA through their
+// family record): four channels, the sweep and the trigger, packed into parameter 958
+// (channel signals and scale types, threshold, pretrigger, trigger mode and signal,
+// samples per division, sample period) and parameter 959 (scale and offset of each
+// channel); the capture cycle of VexaScopeCapture over the drive's "MOT" and "ESC"
+// commands; the channel and trigger signal catalogues. It also keeps the drive's base
+// sample interval "Sample Time" (monitor value 78), from which "Sample Period" is scaled.
+//
+// A page without a family record (the network line's, until its catalogue exists) keeps
+// only "Sample Time" and "Sample Period" and offers no capture.
 
 #include "app/factory/DriveCommand.h"
+#include "app/factory/TzGridRowSource.h"
+#include "drives/scope/VexaChannelCatalog.h"
+#include "drives/scope/VexaScopeCapture.h"
+#include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongAttribute.h"
-#include "framework/model/TzObject.h"
+#include "framework/model/TzScope.h"
 #include "framework/model/TzUlongAttribute.h"
+#include "platform/Observer.h"
 
-class VexaAScope : public TzObject {
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class VexaADrive;
+
+// A settings parameter that takes only texts of its length in hexadecimal digits; any
+// other text is refused with a message and the stored one stays.
+class VexaScopeText : public TzCompositeAttribute {
+public:
+    VexaScopeText(TzDevice*& device, std::size_t length) : TzCompositeAttribute(device, true), m_length(length) {}
+    bool SetAsString(const std::string& text) override;
+    bool SetInternalAsString(const std::string& text) override;
+
+private:
+    bool Accepts(const std::string& text);
+    std::size_t m_length;
+};
+
+class VexaAScope : public TzScope, public platform::Observer, public TzGridRowSource {
 public:
     static constexpr int kClassId = -591;
 
     VexaAScope();
+    ~VexaAScope() override;
     void Init() override;
     void Attach(TzDevice* device, int instance, std::uint32_t version) override;
+    void Copy(TzObject* source, bool children) override;
 
     // Re-reads the base interval and gives "Sample Period" its scale, step and default.
     // Does nothing in the WEXO edition, whose sample period is fixed.
@@ -23,11 +60,92 @@ public:
 
     TzLongAttribute& GetSampleTime() { return m_sampleTime; }
     // While a capture reads the drive, the tuning windows leave it alone.
-    bool IsReading() const { return m_reading; }
+    bool IsReading() override { return m_reading || m_capture.IsReading(); }
     void SetReading(bool reading) { m_reading = reading; }
     TzUlongAttribute& GetSamplePeriod() { return m_samplePeriod; }
     // "ESC": stops a capture in progress.
     DriveCommand& GetStopCaptureCommand() { return m_stopCapture; }
+    using TzScope::GetPretrigger;
+    using TzScope::GetSamplesperdivision;
+    using TzScope::GetTriggerMode;
+    using TzScope::GetTriggerSignal;
+    using TzScope::GetTriggerThreshold;
+
+    // The family of the page; null when it offers no capture.
+    const VexaScopeFamily* GetFamily() const { return m_family; }
+    VexaScopeText& GetScopeConfig() { return m_config; }
+    VexaScopeText& GetScopeScaling() { return m_scaling; }
+    TzUlongAttribute& GetInputSignal(int channel) { return Channel(channel).inputSignal; }
+    TzUlongAttribute& GetScale(int channel) { return Channel(channel).scale; }
+    TzLongAttribute& GetOffset(int channel) { return Channel(channel).offset; }
+    TzIndexSelection& GetIOMonitoringType(int channel) { return Channel(channel).ioType; }
+    TzUlongAttribute& GetSamplesPerDivision() { return m_samplesPerDivision; }
+    TzIndexSelection& GetTriggerModeAttr() { return m_triggerMode; }
+    TzUlongAttribute& GetPretriggerAttr() { return m_pretrigger; }
+    TzUlongAttribute& GetTriggerSignalAttr() { return m_triggerSignal; }
+    TzLongAttribute& GetTriggerThresholdAttr() { return m_triggerThreshold; }
+    TzIndexSelection& GetTriggerStatus() { return m_triggerStatus; }
+    VexaScopeCapture& GetCapture() { return m_capture; }
+    // The settings as parameters 958 and 959 hold them.
+    VexaScopeSettings GetSettings();
+    // The range checks of Sample Period, Samples per division and Pretrigger, made anew
+    // (each opening of the window).
+    void ResetValidations();
+
+    // "Stop Triggering" and closing: the stop flag, and "ESC" once no exchange is in flight.
+    void StopTriggering();
+    // "ESC" to the drive (before the window opens).
+    void SendEscape() { m_cmdEsc.Execute(true); }
+    // The snapshot of the capture: the rows of samples A, B, C, D, the legends and which
+    // channels are shown. The snapshot windows are not built: they say so.
+    struct SnapShot {
+        int columns = 0;
+        double samplePeriod = 0; // ms
+        int rowCount = 0;
+        std::array<std::string, 4> legends;
+        std::vector<double> rows; // row n, channel k at 4 n + k
+        std::array<bool, 4> shown{};
+        std::string inPositionSize; // the tuning snapshot's
+    };
+    SnapShot MakeSnapShot(bool tuning);
+    const SnapShot& GetLastSnapShot() const { return m_snapShot; }
+    // "Snap Shot": false always.
+    bool ShowSnapShot();
+    void ShowSnapShotTuning() override;
+    void ArmTuningTrigger() override;
+    void SetRunContinuous(bool run) override;
+    // The scope log: after each read channel A goes to `publish`; with a count, each of
+    // that many captures after run continuous adds its rows to "ScopeLog.txt".
+    static void SetScopeLog(int count, std::function<void(const std::vector<double>&)> publish);
+    // "Re-Collection": the drive still holds a finished capture ("TOK").
+    bool IsCaptureInDrive();
+    TzChannelOptionList* GetTriggerOptionList();
+
+    // The capture, as the scope view drives it.
+    void ArmTrigger() override;
+    void EnableChannel(int channel, bool enable) override;
+    bool IsChannelEnabled(int channel) override;
+    bool IsChannelDataValid(int channel) override;
+    void GetChannelData(int channel, std::vector<double>& data) override;
+    void SetChannelData(int channel, const std::vector<double>& data) override;
+    std::string GetChannelLegend(int channel) override;
+    double GetChannelOffset(int channel) override;
+    TzChannelOptionList* GetChannelOptionList() override;
+    double GetChannelScale(int channel) override;
+    std::string GetChannelUnits(int channel) override;
+    double GetSampleInterval() override;
+    int GetNumDataPoints() override { return m_capture.GetPoints(); }
+    void Idle() override;
+    bool PollTrigger() override;
+    // The first enabled channel reads all four.
+    void ReadChannelData(int channel) override;
+    int GetSamplesPerDiv() override;
+    void UpdateSweepParameters(int direction) override;
+
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+    // The channel row of a channel's Input Signal (over the channel catalogue, marked as a
+    // channel's) or of the Trigger Signal (over the trigger catalogue); null for others.
+    TzGridRow* CreateChannelRow(TzAttribute* attribute) override;
 
 protected:
     // Refreshes "Sample Time" (0 counts as 125) and sets the scale 1000 / base (whole
@@ -35,9 +153,56 @@ protected:
     void RescaleSamplePeriod(bool withDefault);
 
 private:
+    struct ChannelAttributes {
+        explicit ChannelAttributes(TzDevice*& device)
+            : scale(device, 4), offset(device, 4), inputSignal(device, 4), ioType(device)
+        {
+        }
+        TzUlongAttribute scale;
+        TzLongAttribute offset;
+        TzUlongAttribute inputSignal;
+        TzIndexSelection ioType;
+    };
+    class Link;
+
+    ChannelAttributes& Channel(int channel) { return *m_channels[static_cast<std::size_t>(channel)]; }
+    VexaADrive* Drive() const;
+    void InitCapture();
+    void BindChannel(int channel);
+    void OnInputSignal(int channel, bool rearm);
+    void OnTriggerSignal();
+    void RearmIfCapturing();
+    void SyncStatus();
+    std::uint32_t IOMask(int channel);
+    void WriteScopeLog();
+
     TzLongAttribute m_sampleTime{GetDevice(), 4};
     TzUlongAttribute m_samplePeriod{GetDevice(), 4};
     DriveCommand m_stopCapture{GetDevice()};
     static bool s_fixedSamplePeriod;
     bool m_reading = false;
+
+    const VexaScopeFamily* m_family = nullptr;
+    VexaScopeText m_config{GetDevice(), 32};
+    VexaScopeText m_scaling{GetDevice(), 64};
+    std::array<std::unique_ptr<ChannelAttributes>, 4> m_channels;
+    TzUlongAttribute m_samplesPerDivision{GetDevice(), 4};
+    TzIndexSelection m_triggerMode{GetDevice()};
+    TzUlongAttribute m_pretrigger{GetDevice(), 4};
+    TzUlongAttribute m_triggerSignal{GetDevice(), 4};
+    TzLongAttribute m_triggerThreshold{GetDevice(), 4};
+    TzIndexSelection m_triggerStatus{GetDevice()};
+    DriveCommand m_cmdEsc{GetDevice()};
+    DriveCommand m_cmdMot{GetDevice()};
+    DriveCommand m_cmdMotResponse{GetDevice()};
+    std::unique_ptr<Link> m_link;
+    VexaScopeCapture m_capture;
+    std::unique_ptr<VexaChannelCatalog> m_channelList;
+    std::unique_ptr<VexaChannelCatalog> m_triggerList;
+    SnapShot m_snapShot;
+    int m_logCaptures = -1; // captures written to the scope log; -1 logging off
+    int m_logRow = -1;      // the number of the next row
+    static int s_logCount;
+    static std::function<void(const std::vector<double>&)> s_publish;
+    bool m_guard = false; // set while the page passes units and states to its own rows
 };

@@ -7,7 +7,11 @@
 
 TzGraphControl::TzGraphControl(QWidget* parent) : QChartView(parent), m_graph(new TzGraph)
 {
+    // The view starts with a chart of its own, which it gives up, not deletes, for ours.
+    QChart* initial = chart();
     setChart(m_graph);
+    if (initial != m_graph)
+        delete initial;
     setRenderHint(QPainter::Antialiasing, false);
     setFrameShape(QFrame::NoFrame);
     m_graph->AddComponent(new TzGraphDisplay);

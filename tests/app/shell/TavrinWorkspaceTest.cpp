@@ -587,6 +587,19 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -1280:
         case -681:
         case -680: return {{"Properties..."}, {32782}};
+        // The oscilloscope pages of the analog Vexa drives: the capture commands greyed off line.
+        case -891:
+        case -1291:
+        case -591: {
+            TzDevice* device = node->GetObject()->GetDevice();
+            const bool connected = device && !device->IsOffLine();
+            const auto entry = [connected](const std::string& text) {
+                return "Commands>" + (connected ? text : "(" + text + ")");
+            };
+            return {{"Properties...", entry("Arm Trigger"), entry("Run Continuous"), entry("Stop Triggering"),
+                     entry("Snap Shot")},
+                    {32782, 19826, 19827, 19828, 19838}};
+        }
         case -598:  // the presets pages of the analog Vexa drives and VexaT
         case -698:
         case -898:
@@ -661,8 +674,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // of the two VexaA drives, the VexaAD and the VexaT one; the Ostrel axis's gain tuning,
     // tuningless, resonance, vibration and Bode plot pages and the Travex drive's gain tuning
     // and resonance pages; the "Indexing" node and the three control panel nodes of the five
-    // analog Vexa drives; the six set-up pages of the Quen axis.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6);
+    // analog Vexa drives; the six set-up pages of the Quen axis; the oscilloscope pages of the
+    // four analog Vexa drives.
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 4);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -20,11 +20,15 @@
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzScopeView.h"
+#include "drives/scope/VexaScopeNodeMgr.h"
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/ShellTestSupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -102,6 +106,14 @@ protected:
         m_app->GetMainFrame()->setGeometry(
             TzFirstPlacement::Geometry(QRect(0, 0, int(1280 / scale), int(770 / scale))));
         QTest::qWait(20);
+    }
+    // As StartWithVexaA, with the window placed as on its first start on that screen.
+    QTreeWidgetItem* StartOnASmallScreen()
+    {
+        QTreeWidgetItem* drive = StartWithVexaA();
+        if (drive)
+            PlaceOnSmallScreen();
+        return drive;
     }
     // The item below `item` reached by the names of `path`, "Motor" or "Tuning/...",
     // expanding each on the way; null when a name is missing.
@@ -239,9 +251,8 @@ TEST_F(MainWindowLooks, AShortPageShowsAllItsParametersAboveTheStatus)
 // whole, on one line or wrapped in a taller button.
 TEST_F(MainWindowLooks, TheCommandButtonsShowTheirWholeCaptionsOnASmallScreen)
 {
-    QTreeWidgetItem* drive = StartWithVexaA();
+    QTreeWidgetItem* drive = StartOnASmallScreen();
     ASSERT_NE(drive, nullptr);
-    PlaceOnSmallScreen();
     QTreeWidgetItem* vibration = ChildByPath(drive, QStringLiteral("Vibration Suppression"));
     ASSERT_NE(vibration, nullptr);
     TzNodeMgr* node = DoubleClick(vibration);
@@ -362,6 +373,36 @@ TEST_F(MainWindowLooks, TheJogAndIndexingWindowsShowTheirWholeCaptionsOnASmallSc
         EXPECT_EQ(view->GetParamGrid()->verticalScrollBar()->value(), 0);
         EXPECT_EQ(view->GetParamGrid()->horizontalScrollBar()->value(), 0);
     }
+}
+
+// The oscilloscope window of a drive on a 1280 by 800 screen, at the scale factor the
+// test runs with: every shown label and button of the window is as wide as its text.
+TEST_F(MainWindowLooks, TheOscilloscopeWindowShowsItsWholeLabelsOnASmallScreen)
+{
+    QTreeWidgetItem* drive = StartOnASmallScreen();
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* item = ChildByPath(drive, QStringLiteral("Oscilloscope"));
+    ASSERT_NE(item, nullptr);
+    auto* node = dynamic_cast<VexaScopeNodeMgr*>(DoubleClick(item));
+    ASSERT_NE(node, nullptr);
+    TzScopeView* view = node->GetScopeView();
+    ASSERT_NE(view, nullptr);
+    QTest::qWait(50);
+    int checked = 0;
+    for (QWidget* widget : view->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || (!qobject_cast<QLabel*>(widget) && !qobject_cast<QAbstractButton*>(widget)))
+            continue;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            text = label->text();
+        else
+            text = qobject_cast<QAbstractButton*>(widget)->text();
+        if (text.isEmpty())
+            continue;
+        ++checked;
+        EXPECT_GE(widget->width(), widget->sizeHint().width()) << text.toStdString();
+    }
+    EXPECT_GT(checked, 5);
 }
 
 // Not a check: under a real display (--gtest_also_run_disabled_tests, QT_QPA_PLATFORM=xcb)

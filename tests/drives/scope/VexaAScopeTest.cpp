@@ -45,5 +45,6 @@ TEST(VexaAScope, AFixedSamplePeriodIsLeftAlone)
     VexaAScope::SetFixedSamplePeriod(true);
     scope.UpdateSampleTimeBase();
     VexaAScope::SetFixedSamplePeriod(false);
-    EXPECT_DOUBLE_EQ(scope.GetSamplePeriod().GetScale(), 1.0);
+    // The scale of Init (raw steps of 0.125 ms), not the 16 a base of 62 would give.
+    EXPECT_DOUBLE_EQ(scope.GetSamplePeriod().GetScale(), 8.0);
 }

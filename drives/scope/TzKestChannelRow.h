@@ -1,0 +1,50 @@
+#pragma once
+// A grid row that picks a drive signal for a channel: the value cell shows the chosen
+// signal's name ("Unassigned" without one) and its button opens the channel set-up over
+// the row's signal list; OK writes the chosen signal's code into the attribute. Revert
+// goes back to the signal the row had at its last backup.
+
+#include "framework/views/TzAttributeRow.h"
+
+class TzChannelOption;
+class TzChannelOptionList;
+
+class TzKestChannelRow : public TzAttributeRow {
+public:
+    TzKestChannelRow(TzAttribute* attribute, TzChannelOptionList* options, TzRowHeader* header);
+
+    void OnClickedButton(int col) override;
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+    void Refresh(bool force) override;
+    void Backup() override;
+    void Revert() override;
+
+    TzChannelOptionList* GetOptions() const { return m_options; }
+    // The option of the attribute's code; null when the list does not hold it.
+    TzChannelOption* GetSelectedOption() const;
+    // The value cell's text.
+    std::string OptionText() const;
+
+protected:
+    void InitCells() override;
+    // The option the user picked; null when the set-up was cancelled.
+    virtual bool AskOption(TzChannelOption*& chosen);
+
+private:
+    TzChannelOptionList* m_options;
+    TzChannelOption* m_backup = nullptr;
+};
+
+// The Vexa channel row: over a scope's signal list it also marks the rows of the four
+// channels (`scopeView`), which pick the signal a channel records.
+class VexaABChannelRow : public TzKestChannelRow {
+public:
+    VexaABChannelRow(TzAttribute* attribute, TzChannelOptionList* options, TzRowHeader* header, bool scopeView)
+        : TzKestChannelRow(attribute, options, header), m_bScopeView(scopeView)
+    {
+    }
+    bool IsScopeView() const { return m_bScopeView; }
+
+private:
+    bool m_bScopeView;
+};

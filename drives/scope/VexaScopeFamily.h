@@ -1,0 +1,35 @@
+#pragma once
+// What one Vexa variant's oscilloscope differs in: identity, the default settings text,
+// the sample count and read blocks by firmware, and how sample words are decoded.
+
+#include <cstdint>
+
+struct VexaScopeFamily {
+    const char* name;
+    int classId;
+    std::uint32_t version; // the object's version
+    const char* default958;
+    bool network;      // words of 16 characters carry a double; no factor or mask then
+    bool pointsByFirmware; // 1000 samples (100 blocks) from firmware 258, else 300 (30)
+    unsigned channelCSignal; // the initial signal of channel C
+    unsigned samplesPerDivision;
+    unsigned samplePeriod; // initial raw value (steps of 0.125 ms)
+    std::int32_t threshold;
+    bool copiesFromBrenn;
+
+    int Points(std::uint32_t firmware) const { return pointsByFirmware && firmware >= 258 ? 1000 : 300; }
+    int Blocks(std::uint32_t firmware) const { return Points(firmware) / 10; }
+};
+
+namespace vexa_scope {
+inline constexpr const char* kDefault959 = "0000006400000000000000640000000000000064000000000000006400000000";
+
+// clang-format off
+inline constexpr VexaScopeFamily kVexaAB{"VexaAB", -891, 260, "00000000000000064510012005000100", false, false, 2, 32, 8, 100, true};
+inline constexpr VexaScopeFamily kVexaAD{"VexaAD", -1291, 258, "00000000000000064510012005000100", false, true, 2, 32, 8, 100, true};
+inline constexpr VexaScopeFamily kVexaA{"VexaA", -591, 526, "00000000000000064510012005000100", false, false, 2, 32, 8, 100, true};
+inline constexpr VexaScopeFamily kVexaNB{"VexaNB", -850, 286, "00000000000000100510012005000100", true, false, 22, 30, 5, 256, true};
+inline constexpr VexaScopeFamily kVexaNV{"VexaNV", -1491, 256, "00000000000000064510012005000100", true, false, 22, 30, 5, 256, false};
+inline constexpr VexaScopeFamily kVexaND{"VexaND", -1250, 267, "00000000000000064510012005000100", true, true, 22, 30, 40, 256, true};
+// clang-format on
+} // namespace vexa_scope

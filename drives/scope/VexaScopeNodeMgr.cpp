@@ -1,0 +1,490 @@
+#include "drives/scope/VexaScopeNodeMgr.h"
+
+#include "app/shell/TzAppMenus.h"
+#include "app/shell/TzAppStrings.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/scope/VexaAScope.h"
+#include "drives/tuning/Tuning.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUpdate.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzAppServices.h"
+#include "framework/views/TzAsStringRow.h"
+#include "framework/views/TzChoiceRow.h"
+#include "framework/views/TzEditRow.h"
+#include "framework/views/TzGroupRow.h"
+#include "framework/views/TzMenuTable.h"
+#include "framework/views/TzModelDoc.h"
+#include "framework/views/TzProgressRow.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzScopeServicesView.h"
+#include "framework/views/TzScopeView.h"
+#include "framework/views/TzSpinRow.h"
+#include "framework/views/TzStaticHeader.h"
+#include "framework/views/TzWaitCursor.h"
+#include "platform/CText.h"
+
+#include <QPushButton>
+#include <QTreeWidgetItem>
+
+#include <vector>
+
+namespace vexa_scope {
+
+namespace {
+
+// clang-format off
+const NodeRecord kRecords[] = {
+    {-891, 500, 1616, 1666, "Main Velocity Regulator Gain", false, true},
+    {-1291, 61500, 1898, 1932, "System Gain", false, false},
+    {-591, 370, 1316, 1366, "System Gain", true, true},
+};
+// clang-format on
+
+constexpr unsigned kSubMenu = 14;
+
+struct TuningGroup {
+    const char* header;
+    std::vector<const char*> rows; // "*" is parameter 101, the tuning page's system gain
+    bool collapsed;
+};
+
+const std::vector<TuningGroup>& TuningGroups()
+{
+    static const std::vector<TuningGroup> groups = {
+        {"Major Tuning Parameters", {"Inertia Ratio", "Velocity Regulator Response Level", "*"}, false},
+        {"Main Velocity Regulator Gains",
+         {"1st Velocity Regulator P Gain", "1st Velocity Regulator I Gain", "Velocity Regulator I Gain Mode",
+          "Velocity Regulator I Gain Disable Threshold", "Velocity Regulator Kff Gain"},
+         false},
+        {"Main Velocity Regulator Additional Gains",
+         {"Velocity Regulator D Gain", "Velocity Error Filter Bandwidth", "Velocity Command LPF Bandwidth"},
+         true},
+        {"Main Position Regulator Gains",
+         {"1st Position Regulator Kp Gain", "Position Regulator Kff Gain", "Position Regulator Kff LPF Bandwidth",
+          "Position Command LPF Bandwidth", "Moving Average Filter"},
+         false},
+        {"Main Current Regulator Gains",
+         {"1st Current Command LPF Bandwidth", "1st Resonant Frequency Suppression Filter",
+          "2nd Resonant Frequency Suppression Filter", "3rd Resonant Frequency Suppression Filter"},
+         false},
+        {"2nd Regulator Gains",
+         {"2nd Velocity Regulator P Gain", "2nd Velocity Regulator I Gain", "2nd Position Regulator Kp Gain",
+          "2nd Current Command LPF Bandwidth"},
+         true},
+        {"3rd Regulator Gains",
+         {"3rd Velocity Regulator P Gain", "3rd Velocity Regulator I Gain", "3rd Position Regulator Kp Gain",
+          "3rd Current Command LPF Bandwidth"},
+         true},
+        {"4th Regulator Gains",
+         {"4th Velocity Regulator P Gain", "4th Velocity Regulator I Gain", "4th Position Regulator Kp Gain",
+          "4th Current Command LPF Bandwidth"},
+         true},
+        {"Vibration Suppression",
+         {"1st Damping Frequency", "1st Damping Ratio", "2nd Damping Frequency", "2nd Damping Ratio"}, true},
+    };
+    return groups;
+}
+
+// A preset: the channels' signals, then the sweep and trigger in shown values.
+struct Preset {
+    unsigned command;
+    unsigned channels[4];
+    const char* samplePeriod;
+    const char* samplesPerDivision;
+    unsigned triggerSignal;
+    const char* threshold; // null: by the motor type (rotary 10, else 0.01)
+};
+
+constexpr Preset kPresets[] = {
+    {VexaScopeNodeMgr::kPositionControl, {5, 6, 1, 0}, "5", "30", 6, "10"},
+    {VexaScopeNodeMgr::kVelocityControl, {1, 0, 3, 22}, "5", "30", 1, nullptr},
+    {VexaScopeNodeMgr::kCurrentControl, {3, 22, 3, 22}, "5", "30", 3, "0.1"},
+    {VexaScopeNodeMgr::kShortAngle1, {72, 0, 147, 148}, "12", "30", 148, "1"},
+    {VexaScopeNodeMgr::kShortAngle2, {72, 0, 147, 146}, "3", "30", 148, "1"},
+};
+
+// An attribute of the drive's pages by name (Motor, Tuning, Resonant ...).
+TzAttribute* PageAttribute(TzObject* drive, const std::string& name)
+{
+    if (!drive)
+        return nullptr;
+    for (TzObject* page : drive->GetChildren())
+        for (TzAttribute* attribute : page->GetProperties())
+            if (attribute->GetName() == name)
+                return attribute;
+    return nullptr;
+}
+
+TzGridRow* RowOf(TzAttribute* attribute, TzRowHeader* header = nullptr)
+{
+    if (auto* selection = dynamic_cast<TzIndexSelection*>(attribute))
+        return new TzChoiceRow(selection, header);
+    return new TzEditRow(attribute, header);
+}
+
+} // namespace
+
+TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree)
+{
+    auto* scope = dynamic_cast<VexaAScope*>(page);
+    if (!scope || !scope->GetFamily())
+        return nullptr;
+    for (const NodeRecord& record : kRecords)
+        if (record.scopeClassId == scope->GetClass())
+            return new VexaScopeNodeMgr(scope, item, tree, record);
+    return nullptr;
+}
+
+void RegisterMenus()
+{
+    const auto entry = [](unsigned command, const char* text) -> TzMenuTable::Item {
+        const std::string loaded = TzAppStrings::Load(TzAppMenus::TextId(command));
+        return {loaded.empty() ? std::string(text) : loaded, command};
+    };
+    for (const NodeRecord& record : kRecords)
+        TzMenuTable::SetPopup(record.menu, kSubMenu,
+                              {"Oscilloscope",
+                               {entry(VexaScopeNodeMgr::kProperties, "Properties..."),
+                                {"Commands",
+                                 {entry(VexaScopeNodeMgr::kArmTrigger, "Arm Trigger"),
+                                  entry(VexaScopeNodeMgr::kRunContinuous, "Run Continuous"),
+                                  entry(VexaScopeNodeMgr::kStopTriggering, "Stop Triggering"),
+                                  entry(VexaScopeNodeMgr::kSnapShot, "Snap Shot")}}}});
+}
+
+} // namespace vexa_scope
+
+VexaScopeNodeMgr::VexaScopeNodeMgr(VexaAScope* scope, QTreeWidgetItem* item, TzWorkspaceView* tree,
+                                   const vexa_scope::NodeRecord& record)
+    : TzNodeMgr(item, scope, tree), m_pScope(scope), m_record(record)
+{
+}
+
+VexaScopeNodeMgr::~VexaScopeNodeMgr()
+{
+    if (m_pScopeView)
+        static_cast<TzMvcModel*>(m_pScopeView)->RemoveObserver(this);
+}
+
+void VexaScopeNodeMgr::SetupNode()
+{
+    SetMenu(m_record.menu, 14);
+    TzObject* drive = m_pScope ? m_pScope->GetParent() : nullptr;
+    SetViewTitle("%s - Oscilloscope", drive ? drive->GetName() : nullptr);
+    SetIconID(19719);
+    SetHelpTopic(m_record.helpTopic);
+    SetPropsHelpTopic(m_record.propsHelpTopic);
+}
+
+bool VexaScopeNodeMgr::OnLine() const
+{
+    return m_pScope && m_pScope->GetDevice() && !m_pScope->GetDevice()->IsOffLine();
+}
+
+void VexaScopeNodeMgr::DefaultAction()
+{
+    if (const TzMorvaneApp* app = TzMorvaneApp::GetApp())
+        SetLanguage(app->GetLanguage());
+    OpenScopeView();
+    if (!m_pScopeView)
+        return;
+    TzScopeServicesView* pane = m_pScopeView->GetScopeServicesView();
+    if (pane) {
+        pane->GetArmTuningTriggerCtrl()->show();
+        pane->GetReCollectingDataCtrl()->show();
+    }
+    if (TzPropertiesGrid* grid = m_pScopeView->GetGrid())
+        for (int col : {3, 5, 6})
+            grid->setColumnHidden(col, true);
+}
+
+void VexaScopeNodeMgr::OpenScopeView()
+{
+    if (m_pFrame) {
+        if (m_pFrame->isMinimized())
+            m_pFrame->showNormal();
+        m_pFrame->ActivateFrame(-1);
+        if (m_pScopeView)
+            m_pScopeView->setFocus();
+        return;
+    }
+    TzAppServices* services = TzAppServices::Instance();
+    if (!m_pScope || !services)
+        return;
+    TzWaitCursor wait;
+    if (OnLine())
+        m_pScope->SendEscape();
+    if (TzMorvaneApp* app = TzMorvaneApp::GetApp())
+        VexaAScope::SetScopeLog(app->m_bScopeLog ? app->m_nScopeLogCount : 0,
+                                [app](const std::vector<double>& samples) { app->WriteScopeLog(samples); });
+    auto* document = new TzModelDoc;
+    auto* view = new TzScopeView;
+    m_pFrame = document->AddView(view, services->GetMdiArea());
+    m_pScopeView = view;
+    static_cast<TzMvcModel*>(view)->AddObserver(this);
+    view->SetCmdNodeMgr(this);
+    GettingFocus(true);
+    if (TzStringAttribute* title = GetTitleName())
+        document->SetTitle(platform::FormatC(GetTitleFormat().c_str(), title->GetValue().c_str()));
+    if (m_pFrame) {
+        m_pFrame->SetHelpTopic(m_record.propsHelpTopic);
+        m_pFrame->SetController(this);
+    }
+    auto* drive = dynamic_cast<VexaADrive*>(m_pScope->GetParent());
+    if (drive && (!m_record.tuningModeFrom276 || drive->FirmwareVersion() >= 276))
+        if (TzAttribute* mode = vexa_scope::PageAttribute(drive, "Tuning Mode"))
+            mode->Refresh(false);
+    view->SetObject(m_pScope);
+    if (TzPropertiesGrid* grid = view->GetGrid())
+        grid->SetOffLine(!OnLine());
+    m_pScope->ResetValidations();
+    BuildRows();
+    if (m_pFrame)
+        m_pFrame->ActivateFrame(-1);
+}
+
+void VexaScopeNodeMgr::BuildRows()
+{
+    TzPropertiesGrid* grid = m_pScopeView ? m_pScopeView->GetGrid() : nullptr;
+    if (!grid)
+        return;
+    VexaAScope& scope = *m_pScope;
+    auto& rows = grid->GetRows();
+    std::vector<TzGroupRow*> collapse;
+    const auto group = [&](const std::string& header) {
+        auto* row = new TzGroupRow(new TzStaticHeader(header, ""));
+        rows.push_back(row);
+        return row;
+    };
+    for (int k = 0; k < scope.GetChannelsNum(); ++k) {
+        TzGroupRow* channel = group(std::string("Channel ") + static_cast<char>('A' + k));
+        rows.push_back(channel->AddRow(scope.CreateChannelRow(&scope.GetInputSignal(k))));
+        rows.push_back(channel->AddRow(new TzChoiceRow(scope.GetChnScaleType(k), nullptr)));
+        rows.push_back(channel->AddRow(new TzEditRow(&scope.GetScale(k), nullptr)));
+        rows.push_back(channel->AddRow(new TzEditRow(&scope.GetOffset(k), nullptr)));
+        rows.push_back(channel->AddRow(new TzChoiceRow(&scope.GetIOMonitoringType(k), nullptr)));
+    }
+    TzGroupRow* sweep = group("Sweep Parameters");
+    rows.push_back(sweep->AddRow(new TzSpinRow(&scope.GetSamplePeriod(), nullptr)));
+    rows.push_back(sweep->AddRow(new TzEditRow(&scope.GetSamplesPerDivision(), nullptr)));
+    rows.push_back(sweep->AddRow(scope.CreateChannelRow(&scope.GetTriggerSignalAttr())));
+    rows.push_back(sweep->AddRow(new TzChoiceRow(&scope.GetTriggerModeAttr(), nullptr)));
+    rows.push_back(sweep->AddRow(new TzEditRow(&scope.GetTriggerThresholdAttr(), nullptr)));
+    rows.push_back(sweep->AddRow(new TzEditRow(&scope.GetPretriggerAttr(), nullptr)));
+    rows.push_back(sweep->AddRow(new TzAsStringRow(&scope.GetTriggerStatus(), nullptr)));
+    rows.push_back(sweep->AddRow(new TzProgressRow(scope.GetCollectionDataProgress(), nullptr)));
+
+    TzObject* drive = scope.GetParent();
+    Tuning* tuning = nullptr;
+    if (drive)
+        for (TzObject* page : drive->GetChildren())
+            if ((tuning = dynamic_cast<Tuning*>(page)))
+                break;
+    for (const auto& tuningGroup : vexa_scope::TuningGroups()) {
+        TzGroupRow* row = group(tuningGroup.header);
+        for (const char* name : tuningGroup.rows) {
+            if (std::string_view(name) == "*") {
+                if (TzAttribute* gain = tuning ? tuning->GetSystemGainAttribute() : nullptr)
+                    rows.push_back(row->AddRow(vexa_scope::RowOf(gain, new TzStaticHeader(m_record.systemGainName, ""))));
+                continue;
+            }
+            if (TzAttribute* attribute = vexa_scope::PageAttribute(drive, name))
+                rows.push_back(row->AddRow(vexa_scope::RowOf(attribute)));
+        }
+        if (tuningGroup.collapsed)
+            collapse.push_back(row);
+    }
+    grid->UpdateRows();
+    grid->Backup();
+    for (auto it = collapse.rbegin(); it != collapse.rend(); ++it)
+        (*it)->OnClicked(1);
+}
+
+bool VexaScopeNodeMgr::CanClose(CSizableChildFrame*)
+{
+    if (!OnLine())
+        return true;
+    m_pScope->SetRunContinuous(false);
+    m_pScope->StopTriggering();
+    // Saved here, while the close runs outside any exchange; the view's end then needs no save.
+    SaveParameters();
+    m_saved = true;
+    return true;
+}
+
+void VexaScopeNodeMgr::SaveParameters()
+{
+    if (auto* drive = dynamic_cast<VexaADrive*>(m_pScope ? m_pScope->GetParent() : nullptr))
+        drive->SaveParameters();
+}
+
+bool VexaScopeNodeMgr::CloseWindows()
+{
+    if (m_pFrame && m_pFrame->GetDocument())
+        m_pFrame->GetDocument()->OnCloseDocument();
+    m_pFrame = nullptr;
+    return true;
+}
+
+void VexaScopeNodeMgr::OnUpdate(platform::Subject* subject, platform::Message* message)
+{
+    const int reason = TzUpdate::ReasonOf(message);
+    if (m_pScopeView && subject == static_cast<platform::Subject*>(static_cast<TzMvcModel*>(m_pScopeView))) {
+        if (reason == TzUpdate::Destroying) {
+            if (!m_saved)
+                SaveParameters();
+            m_saved = false;
+            static_cast<TzMvcModel*>(m_pScopeView)->RemoveObserver(this);
+            m_pScopeView = nullptr;
+            m_pFrame = nullptr;
+        }
+        return;
+    }
+    if (reason == TzUpdate::ValueChanged && m_pFrame && subject == GetTitleName() && GetTitleName()) {
+        if (TzModelDoc* document = m_pFrame->GetDocument())
+            document->SetTitle(platform::FormatC(GetTitleFormat().c_str(), GetTitleName()->GetValue().c_str()));
+        return;
+    }
+    TzNodeMgr::OnUpdate(subject, message);
+}
+
+void VexaScopeNodeMgr::OnStopTriggering()
+{
+    if (!OnLine())
+        return;
+    m_pScope->SetRunContinuous(false);
+    m_pScope->StopTriggering();
+}
+
+void VexaScopeNodeMgr::OnArmTrigger(bool tuning)
+{
+    if (!OnLine())
+        return;
+    if (m_pScope->GetRunContinuous())
+        OnStopTriggering();
+    else
+        m_pScope->SetRunContinuous(false);
+    if (m_pScope->GetTriggerStatus().GetValue() != 0)
+        return;
+    if (tuning)
+        m_pScope->ArmTuningTrigger();
+    else
+        m_pScope->ArmTrigger();
+}
+
+void VexaScopeNodeMgr::OnRunContinuous()
+{
+    if (!OnLine() || m_pScope->GetTriggerStatus().GetValue() != 0)
+        return;
+    m_pScope->SetRunContinuous(true);
+    m_pScope->ArmTrigger();
+}
+
+void VexaScopeNodeMgr::OnReCollection()
+{
+    if (m_pScope->IsCaptureInDrive()) {
+        if (m_pScopeView)
+            m_pScopeView->PlotData(true);
+        return;
+    }
+    TzMsgBox().Show("All Channel Data are cleared, Please retrigger!", 0, 0);
+}
+
+void VexaScopeNodeMgr::ApplyPreset(unsigned commandId)
+{
+    for (const vexa_scope::Preset& preset : vexa_scope::kPresets) {
+        if (preset.command != commandId)
+            continue;
+        VexaAScope& scope = *m_pScope;
+        for (int k = 0; k < 4; ++k)
+            scope.GetInputSignal(k).SetInternalValue(preset.channels[k]);
+        for (int k = 0; k < 4; ++k)
+            scope.GetChnScaleType(k)->SetValue(0);
+        scope.GetSamplePeriod().SetAsString(preset.samplePeriod);
+        scope.GetSamplesPerDivision().SetAsString(preset.samplesPerDivision);
+        scope.GetTriggerSignalAttr().SetInternalValue(preset.triggerSignal);
+        scope.GetTriggerModeAttr().SetValue(2);
+        std::string threshold = preset.threshold ? preset.threshold : "";
+        if (!preset.threshold) {
+            TzAttribute* type = vexa_scope::PageAttribute(scope.GetParent(), "Motor Type");
+            threshold = type && type->GetAsString() == "Rotary" ? "10" : "0.01";
+        }
+        scope.GetTriggerThresholdAttr().SetAsString(threshold);
+        scope.GetPretriggerAttr().SetAsString("10");
+        return;
+    }
+}
+
+void VexaScopeNodeMgr::DoCommand(unsigned commandId)
+{
+    switch (commandId) {
+    case kArmTrigger:
+        OnArmTrigger(false);
+        break;
+    case kTactTime:
+        OnArmTrigger(true);
+        break;
+    case kRunContinuous:
+        OnRunContinuous();
+        break;
+    case kStopTriggering:
+        OnStopTriggering();
+        break;
+    case kSnapShot:
+        m_pScope->ShowSnapShot();
+        break;
+    case kReCollection:
+        OnReCollection();
+        break;
+    case kProperties:
+        DefaultAction();
+        break;
+    case kShortAngle1:
+    case kShortAngle2:
+        if (m_record.shortAnglePresets)
+            ApplyPreset(commandId);
+        break;
+    case kPositionControl:
+    case kVelocityControl:
+    case kCurrentControl:
+        ApplyPreset(commandId);
+        break;
+    default:
+        TzNodeMgr::DoCommand(commandId);
+        break;
+    }
+}
+
+bool VexaScopeNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    switch (commandId) {
+    case kArmTrigger:
+    case kRunContinuous:
+    case kStopTriggering:
+    case kSnapShot:
+    case kTactTime:
+        if (ui)
+            ui->Enable(OnLine());
+        else
+            DoCommand(commandId);
+        return true;
+    case kProperties:
+    case kReCollection:
+    case kPositionControl:
+    case kVelocityControl:
+    case kCurrentControl:
+    case kShortAngle1:
+    case kShortAngle2:
+        if (ui)
+            ui->Enable(true);
+        else
+            DoCommand(commandId);
+        return true;
+    default:
+        return TzNodeMgr::OnCmdMsg(commandId, ui);
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The "Oscilloscope" node of the analog Vexa drives: opening it aborts a capture on line
+// ("ESC") and opens the oscilloscope window with the channel, sweep and trigger groups and
+// the drive's main tuning parameters; its commands arm, run continuously, stop, arm a
+// tact-time capture, re-read the last capture and load the setting presets. Closing the
+// window stops a capture and saves the drive's parameters. The families differ only in
+// their record (menu, help topics, the name of parameter 101's row, presets).
+
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzScopeServicesView.h"
+
+class CSizableChildFrame;
+class QTreeWidgetItem;
+class TzScopeView;
+class VexaAScope;
+
+namespace vexa_scope {
+
+struct NodeRecord {
+    int scopeClassId;
+    unsigned menu;
+    unsigned helpTopic;
+    unsigned propsHelpTopic;
+    const char* systemGainName; // the row of parameter 101
+    bool tuningModeFrom276;     // "Tuning Mode" is refreshed from firmware 276 only
+    bool shortAnglePresets;
+};
+
+// The node of an analog Vexa scope page; null for any other page.
+TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree);
+// The "Oscilloscope" pop-up (sub-menu 14) of the analog Vexa menus.
+void RegisterMenus();
+
+} // namespace vexa_scope
+
+class VexaScopeNodeMgr : public TzNodeMgr {
+public:
+    // The commands: the services pane's button ids, and "Properties...".
+    enum : unsigned {
+        kArmTrigger = TzScopeServicesView::kArm,
+        kRunContinuous = TzScopeServicesView::kRun,
+        kStopTriggering = TzScopeServicesView::kStop,
+        kSnapShot = TzScopeServicesView::kSnapShot,
+        kTactTime = TzScopeServicesView::kTactTime,
+        kPositionControl = TzScopeServicesView::kPositionControl,
+        kVelocityControl = TzScopeServicesView::kVelocityControl,
+        kCurrentControl = TzScopeServicesView::kCurrentControl,
+        kShortAngle1 = TzScopeServicesView::kShortAngle1,
+        kShortAngle2 = TzScopeServicesView::kShortAngle2,
+        kReCollection = TzScopeServicesView::kReCollection,
+        kProperties = 32782,
+    };
+
+    VexaScopeNodeMgr(VexaAScope* scope, QTreeWidgetItem* item, TzWorkspaceView* tree,
+                     const vexa_scope::NodeRecord& record);
+    ~VexaScopeNodeMgr() override;
+
+    void SetupNode() override;
+    void DefaultAction() override;
+    bool CanClose(CSizableChildFrame* frame) override;
+    bool CloseWindows() override;
+    void DoCommand(unsigned commandId) override;
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+    bool IsWindowOpen() override { return m_pFrame != nullptr; }
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+
+    VexaAScope* GetScope() const { return m_pScope; }
+    TzScopeView* GetScopeView() const { return m_pScopeView; }
+    CSizableChildFrame* GetFrame() const { return m_pFrame; }
+
+private:
+    void OpenScopeView();
+    void BuildRows();
+    bool OnLine() const;
+    void OnArmTrigger(bool tuning);
+    void OnRunContinuous();
+    void OnStopTriggering();
+    void OnReCollection();
+    void ApplyPreset(unsigned commandId);
+    // The drive's "Save Powerup" written back (on line).
+    void SaveParameters();
+
+    VexaAScope* m_pScope;
+    const vexa_scope::NodeRecord& m_record;
+    TzScopeView* m_pScopeView = nullptr;
+    CSizableChildFrame* m_pFrame = nullptr;
+    bool m_saved = false; // saved by the close of the window
+};
+
+// The node classes of the three analog families.
+using VexaABScopeNodeMgr = VexaScopeNodeMgr;
+using VexaADScopeNodeMgr = VexaScopeNodeMgr;
+using VexaAScopeNodeMgr = VexaScopeNodeMgr;

@@ -1,0 +1,45 @@
+#pragma once
+// The capture settings a Vexa drive keeps in two parameters: 958 (32 hexadecimal
+// characters: channel signals and scale types, trigger threshold, pretrigger, trigger mode
+// and signal, samples per division, sample period) and 959 (64 characters: scale and
+// offset of the four channels). A text of another length or with a character that is not
+// hexadecimal is refused and leaves the settings as they were.
+
+#include "drives/scope/VexaScopeFamily.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct VexaScopeSettings {
+    enum TriggerMode : int { kImmediate = 0, kFallingEdge = 1, kRisingEdge = 2 };
+    enum ScaleType : int { kAuto = 0, kManual = 1, kSameAsA = 2, kSameAsC = 4 };
+
+    std::string unused = "000"; // characters 0 to 2 of 958, kept as read
+    std::array<unsigned, 4> signal{0, 1, 2, 3};
+    std::array<int, 4> scaleType{};
+    std::array<std::uint32_t, 4> scale{};
+    std::array<std::int32_t, 4> offset{100, 100, 100, 100};
+    std::int32_t threshold = 100;
+    unsigned pretrigger = 5;
+    int triggerMode = kFallingEdge;
+    unsigned triggerSignal = 1;
+    unsigned samplesPerDivision = 32;
+    unsigned samplePeriod = 8;
+
+    // The settings of a new scope of the family (the family's 958 text with its initial
+    // channel signals and a sample period of raw 8, and the default 959 text).
+    static VexaScopeSettings Initial(const VexaScopeFamily& family);
+
+    // False for a text that is not exactly 32 (64) hexadecimal characters.
+    bool Parse958(const std::string& text);
+    bool Parse959(const std::string& text);
+    std::string Format958() const;
+    std::string Format959() const;
+    static bool IsHexText(const std::string& text, std::size_t length);
+
+    // The largest samples-per-division value the 958 field holds for N samples.
+    static unsigned MaxSamplesPerDivision(int points) { return points < 255 ? static_cast<unsigned>(points) : 255u; }
+    // False (nothing changed) outside 1 to MaxSamplesPerDivision.
+    bool SetSamplesPerDivision(unsigned value, int points);
+};

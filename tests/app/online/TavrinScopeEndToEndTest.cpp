@@ -1,0 +1,340 @@
+// Tavrin as a user starts it, with a simulated VexaA drive at firmware 526 on the port the
+// settings name: the drive's "Oscilloscope" node offers its registered menu and opens the
+// oscilloscope window (one "ESC"); "Arm Trigger" arms the capture with the settings of
+// parameter 958, the window polls until the drive holds the capture, reads its blocks and
+// plots it; "ScopeData.csv" saved and opened again shows the same samples; closing the
+// window saves the drive's parameters; the drive copied into a saved ".tdb" and opened
+// again keeps its scope settings and node.
+
+#include "app/online/TzOnLine.h"
+#include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/models/VexaANodeMgr.h"
+#include "drives/scope/VexaAScope.h"
+#include "drives/scope/VexaScopeNodeMgr.h"
+#include "drives/scope/TzKestChannelRow.h"
+#include "framework/model/TzChannelOption.h"
+#include "framework/model/TzChannelOptionList.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzChannelSetup.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzGroupRow.h"
+#include "framework/views/TzModelDoc.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzScopeView.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/shell/GridTestSupport.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+using namespace tztest;
+
+namespace {
+
+constexpr const char* k958 = "00000030200000064510012008000100";
+
+class TavrinScope : public TavrinProgram {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        m_drive.SetValue("SET958", k958);
+        m_drive.SetValue("SET959", "0000006400000000000000640000000000000064000000000000006400000000");
+        m_drive.AddAcknowledged("ESC");
+        m_drive.SetValue("MDM78", "125"); // the base sample interval: 0.125 ms steps
+        m_sim.SetResponder([this](const std::string& frame) {
+            const std::string command = frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : std::string();
+            if (command.rfind("MOT", 0) == 0)
+                return Mot(command.substr(3));
+            return m_drive.Respond(frame);
+        });
+    }
+
+    // The recorder: an arm text is acknowledged; the status poll answers "BSY" once, then
+    // "TOK"; block b holds samples 10 b to 10 b + 9 of the four channels, channel k's
+    // sample j being 100 k + j.
+    std::string Mot(const std::string& argument)
+    {
+        if (argument.size() > 2) {
+            m_armTexts.push_back(argument);
+            m_polls = 0;
+            return Ctl(0x06);
+        }
+        if (argument.empty())
+            return AsciiFrame(std::string("01#") + (m_polls++ == 0 ? "BSY" : "TOK"));
+        const int block = std::stoi(argument, nullptr, 16);
+        std::string words;
+        char word[8];
+        for (int j = 0; j < 10; ++j)
+            for (int k = 0; k < 4; ++k) {
+                std::snprintf(word, sizeof word, "%04X", 100 * k + 10 * block + j);
+                words += (words.empty() ? "" : "&") + std::string(word);
+            }
+        return AsciiFrame("01#" + words);
+    }
+
+    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
+    {
+        for (int i = 0; item && i < item->childCount(); ++i)
+            if (item->child(i)->text(0).toStdString() == caption)
+                return item->child(i);
+        return nullptr;
+    }
+
+    std::vector<std::string> m_armTexts;
+    int m_polls = 0;
+    std::string m_saveAs;
+    TzChannelOption* m_pick = nullptr;
+    DialogDriver m_dialogs{[this](QDialog& dialog) {
+        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
+            return 7; // No to the setup wizard
+        if (auto* setup = dynamic_cast<TzChannelSetup*>(&dialog); setup && m_pick) {
+            // The user ticks the signal in the channel set-up and presses OK.
+            if (QTreeWidgetItem* choice = setup->FindItem(m_pick))
+                choice->setCheckState(0, Qt::Checked);
+            setup->accept();
+            return static_cast<int>(QDialog::Accepted);
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
+            files->selectFile(QString::fromStdString(m_saveAs));
+            return static_cast<int>(QDialog::Accepted);
+        }
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    }};
+};
+
+} // namespace
+
+TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+    ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<VexaADrive*>(online.GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* item = Child(driveItem, "Oscilloscope");
+    ASSERT_NE(item, nullptr);
+    auto* node = dynamic_cast<VexaAScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(node, nullptr);
+    VexaAScope* scope = node->GetScope();
+    ASSERT_NE(scope, nullptr);
+
+    // The registered menu: "Properties..." and the capture commands, enabled on line.
+    m_app->GetWorkspaceView()->setCurrentItem(item);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
+    ASSERT_NE(popup, nullptr);
+    std::vector<unsigned> ids;
+    std::vector<bool> enabled;
+    const std::function<void(QMenu*)> collect = [&](QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            if (action->menu())
+                collect(action->menu());
+            else if (!action->isSeparator()) {
+                ids.push_back(action->data().toUInt());
+                enabled.push_back(action->isEnabled());
+            }
+        }
+    };
+    collect(popup);
+    EXPECT_EQ(ids, (std::vector<unsigned>{32782, 19826, 19827, 19828, 19838}));
+    EXPECT_TRUE(std::all_of(enabled.begin(), enabled.end(), [](bool on) { return on; }));
+
+    // Opening: one "ESC", then the window with its fourteen groups.
+    m_sim.ClearLog();
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    ASSERT_NE(node->GetScopeView(), nullptr);
+    std::vector<std::string> sent = CommandsOf(m_sim);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
+    EXPECT_EQ(node->GetFrame()->windowTitle().toStdString(), drive->GetName()->GetValue() + " - Oscilloscope");
+    TzPropertiesGrid* grid = node->GetScopeView()->GetGrid();
+    ASSERT_NE(grid, nullptr);
+    int groups = 0;
+    int collapsed = 0;
+    for (TzGridRow* row : grid->GetRows())
+        if (auto* group = dynamic_cast<TzGroupRow*>(row)) {
+            ++groups;
+            collapsed += group->IsCollapsed() ? 1 : 0;
+        }
+    EXPECT_EQ(groups, 14);
+    EXPECT_EQ(collapsed, 5);
+    for (int col : {3, 5, 6})
+        EXPECT_TRUE(grid->isColumnHidden(col)) << col;
+    EXPECT_GT(RowOf(*grid, "Sample Period"), 0);
+    EXPECT_EQ(scope->GetScopeConfig().GetValue(), k958);
+
+    // "Arm Trigger": the arm text of 958, then the idle polls read and plot the capture.
+    node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
+    ASSERT_EQ(m_armTexts.size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(m_armTexts.front(), "00010203" "001" "08" "1E" "2" "5" "0064");
+    EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Awaiting Trigger");
+    ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView()->GetLastShown()[3]; }))
+        << ::testing::PrintToString(CommandsOf(m_sim));
+    EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Idle");
+    std::vector<std::vector<double>> captured(4, std::vector<double>(300));
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(node->GetScopeView()->GetLastShown()[static_cast<std::size_t>(k)]) << k;
+        scope->GetChannelData(k, captured[static_cast<std::size_t>(k)]);
+    }
+    // Channel D records the position error (signal 3 of 958 is the current command, raw
+    // through the drive's current scale); the raw words came in order.
+    EXPECT_NE(captured[0][299], captured[0][0]);
+    sent = CommandsOf(m_sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "MOT1D"), sent.end());
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), "MOT1E"), sent.end());
+
+    // "ScopeData.csv" saved and opened again: the same 300 samples of every channel.
+    const std::string csv = m_install.File("ScopeData.csv");
+    ASSERT_TRUE(node->GetScopeView()->SaveData(csv)) << ::testing::PrintToString(m_messages.Texts());
+    for (int k = 0; k < 4; ++k)
+        scope->SetChannelData(k, std::vector<double>(300, 0.0));
+    ASSERT_TRUE(node->GetScopeView()->OpenData(csv)) << ::testing::PrintToString(m_messages.Texts());
+    for (int k = 0; k < 4; ++k) {
+        std::vector<double> reopened(300);
+        scope->GetChannelData(k, reopened);
+        for (std::size_t j = 0; j < 300; ++j)
+            ASSERT_NEAR(reopened[j], captured[static_cast<std::size_t>(k)][j], 1e-3) << k << " " << j;
+    }
+
+    // The scope log of two captures: "Run Continuous" goes on capturing, but "ScopeLog.txt"
+    // holds the rows of the first two only, numbered 0 to 599.
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(m_install.Path());
+    VexaAScope::SetScopeLog(2, {});
+    m_sim.ClearLog();
+    node->DoCommand(VexaScopeNodeMgr::kRunContinuous);
+    const auto reads = [&] {
+        const std::vector<std::string> commands = CommandsOf(m_sim);
+        return std::count(commands.begin(), commands.end(), "MOT1D");
+    };
+    EXPECT_TRUE(RunEventsUntil([&] { return reads() >= 3; }));
+    node->DoCommand(VexaScopeNodeMgr::kStopTriggering);
+    EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Idle");
+    VexaAScope::SetScopeLog(0, {});
+    std::ifstream log("ScopeLog.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);)
+        lines.push_back(line);
+    std::filesystem::current_path(was);
+    ASSERT_EQ(lines.size(), 600u);
+    EXPECT_EQ(lines.front().substr(0, 2), "0,");
+    EXPECT_EQ(lines.back().substr(0, 4), "599,");
+
+    // Channel A's signal picked in the channel set-up: the code reaches 958 and the cell.
+    VexaABChannelRow* channelA = nullptr;
+    for (TzGridRow* row : grid->GetRows())
+        if (auto* channel = dynamic_cast<VexaABChannelRow*>(row); channel && !channelA && channel->IsScopeView())
+            channelA = channel;
+    ASSERT_NE(channelA, nullptr);
+    m_pick = scope->GetChannelOptionList()->FindOption(8);
+    ASSERT_NE(m_pick, nullptr);
+    channelA->OnClickedButton(4);
+    m_pick = nullptr;
+    EXPECT_EQ(scope->GetInputSignal(0).GetInternalValue(), 8u) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(scope->GetScopeConfig().GetValue().substr(30, 2), "08");
+    EXPECT_EQ(channelA->OptionText(), "Commutation Angle");
+    EXPECT_EQ(scope->GetChannelUnits(0), "Degrees");
+
+    // Closing the window on line: no capture is armed, so no "ESC"; the parameters saved.
+    m_sim.ClearLog();
+    node->GetFrame()->close();
+    ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView() == nullptr; }));
+    sent = CommandsOf(m_sim);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 0) << ::testing::PrintToString(sent);
+    const auto read = std::find(sent.begin(), sent.end(), "SET007");
+    ASSERT_NE(read, sent.end()) << ::testing::PrintToString(sent);
+    EXPECT_TRUE(std::any_of(read, sent.end(), [](const std::string& c) { return c.rfind("STR007", 0) == 0; }))
+        << ::testing::PrintToString(sent);
+
+    // Copied into a new off-line database, saved and opened again.
+    scope->GetSamplesPerDivision().SetAsString("64");
+    const std::string edited = scope->GetScopeConfig().GetValue();
+    EXPECT_EQ(edited.substr(22, 2), "40");
+    m_saveAs = m_install.File("Scope.tdb");
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+    auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    VexaAScope* storedScope = stored->GetScopePage();
+    ASSERT_NE(storedScope, nullptr);
+    storedScope->GetScopeConfig().Refresh(false);
+    EXPECT_EQ(storedScope->GetScopeConfig().GetValue(), edited);
+    EXPECT_EQ(storedScope->GetSamplesPerDivision().GetInternalValue(), 64u);
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    auto* storedNode = dynamic_cast<VexaAScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Oscilloscope")));
+    ASSERT_NE(storedNode, nullptr);
+    // Off line the capture commands are greyed.
+    TzCmdUI ui;
+    storedNode->OnCmdMsg(VexaScopeNodeMgr::kArmTrigger, &ui);
+    EXPECT_FALSE(ui.enabled);
+}
+
+TEST_F(TavrinScope, PresetsReCollectionAndSnapShotAnswerFromTheOscilloscopeNode)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+    ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    auto* node = dynamic_cast<VexaAScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(driveItem, "Oscilloscope")));
+    ASSERT_NE(node, nullptr);
+    VexaAScope* scope = node->GetScope();
+    node->DoCommand(VexaScopeNodeMgr::kProperties);
+    ASSERT_NE(node->GetScopeView(), nullptr);
+
+    // "Short Angle 1": the short-angle-search signals, 12 ms, rising edge on 148.
+    node->DoCommand(VexaScopeNodeMgr::kShortAngle1);
+    EXPECT_EQ(scope->GetTriggerModeAttr().GetAsString(), "Rising Edge");
+    node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
+    ASSERT_EQ(m_armTexts.size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(m_armTexts.back(), "48009394094601E110001");
+    // Armed: "Run Continuous" does nothing; "Stop Triggering" aborts.
+    node->DoCommand(VexaScopeNodeMgr::kRunContinuous);
+    EXPECT_EQ(m_armTexts.size(), 1u);
+    node->DoCommand(VexaScopeNodeMgr::kStopTriggering);
+    EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Idle");
+
+    // The drive no longer holds a capture: "Re-Collection" says so.
+    m_messages.Clear();
+    m_polls = 0; // the next status poll answers "BSY"
+    node->DoCommand(VexaScopeNodeMgr::kReCollection);
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"All Channel Data are cleared, Please retrigger!"});
+
+    // "Snap Shot" with every channel disabled, then with them enabled (no dialog yet).
+    m_messages.Clear();
+    for (int k = 0; k < 4; ++k)
+        scope->EnableChannel(k, false);
+    node->DoCommand(VexaScopeNodeMgr::kSnapShot);
+    for (int k = 0; k < 4; ++k)
+        scope->EnableChannel(k, true);
+    node->DoCommand(VexaScopeNodeMgr::kSnapShot);
+    EXPECT_EQ(m_messages.Texts(), (std::vector<std::string>{"All Channel are disabled, Please enable channel!",
+                                                            "Snap Shot is not available in this build."}));
+    EXPECT_EQ(scope->GetLastSnapShot().columns, 4);
+    EXPECT_EQ(scope->GetLastSnapShot().legends[3], "Ch D: SAS Monitor Trigger");
+    EXPECT_EQ(scope->GetLastSnapShot().rows.size(), 1200u);
+}

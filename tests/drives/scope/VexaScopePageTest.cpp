@@ -1,0 +1,153 @@
+// The oscilloscope page of the analog Vexa drives: its settings in parameters 958 and 959,
+// the rows that follow a channel's signal and scale type, and the range checks.
+
+#include "drives/models/VexaABDrive.h"
+#include "drives/models/VexaADDrive.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/scope/VexaAScope.h"
+#include "framework/model/TzChannelOption.h"
+#include "framework/model/TzUnits.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/support/MessageRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tztest;
+
+namespace {
+
+template <class Drive>
+struct Page {
+    VexaAFactoryScope factory;
+    std::unique_ptr<Drive> drive{factory.Make<Drive>()};
+    VexaAScope& scope = *drive->GetScopePage();
+};
+
+} // namespace
+
+TEST(VexaScopePage, ANewScopeStoresItsInitialSettings)
+{
+    Page<VexaABDrive> ab;
+    EXPECT_EQ(ab.scope.GetScopeConfig().GetValue(), "00000030200000064510012008000100");
+    EXPECT_EQ(ab.scope.GetScopeScaling().GetValue(), vexa_scope::kDefault959);
+    EXPECT_EQ(ab.scope.GetName()->GetValue(), "Oscilloscope");
+    EXPECT_EQ(ab.scope.GetTriggerStatus().GetAsString(), "Idle");
+    EXPECT_EQ(ab.scope.GetTriggerModeAttr().GetAsString(), "Falling Edge");
+    EXPECT_EQ(ab.scope.GetSamplePeriod().GetAsString(), "1.000");
+    EXPECT_DOUBLE_EQ(ab.scope.GetPretriggerAttr().GetValue(), 50);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(ab.scope.GetInputSignal(k).GetInternalValue(), static_cast<unsigned>(k));
+        EXPECT_TRUE(ab.scope.GetScale(k).IsHidden());
+        EXPECT_TRUE(ab.scope.GetOffset(k).IsHidden());
+    }
+    // Parameters 958 and 959 are what the page stores.
+    ASSERT_GE(ab.scope.GetProperties().size(), 2u);
+    EXPECT_EQ(ab.scope.GetProperties()[ab.scope.GetProperties().size() - 2], &ab.scope.GetScopeConfig());
+    EXPECT_EQ(ab.scope.GetProperties().back(), &ab.scope.GetScopeScaling());
+    Page<VexaADDrive> ad;
+    EXPECT_EQ(ad.scope.GetNumSamples(), ad.drive->FirmwareVersion() >= 258 ? 1000 : 300);
+}
+
+TEST(VexaScopePage, ATextSetsTheRowsAndAnEditWritesItsCharacters)
+{
+    Page<VexaABDrive> page;
+    VexaAScope& scope = page.scope;
+    ASSERT_TRUE(scope.GetScopeConfig().SetValue("00000000000000064510012005000100"));
+    EXPECT_EQ(scope.GetInputSignal(0).GetInternalValue(), 0u);
+    EXPECT_EQ(scope.GetInputSignal(1).GetInternalValue(), 1u);
+    EXPECT_EQ(scope.GetInputSignal(2).GetInternalValue(), 0u);
+    EXPECT_EQ(scope.GetInputSignal(3).GetInternalValue(), 0u);
+    EXPECT_EQ(scope.GetTriggerThresholdAttr().GetInternalValue(), 100);
+    EXPECT_DOUBLE_EQ(scope.GetPretriggerAttr().GetValue(), 50);
+    EXPECT_EQ(scope.GetTriggerModeAttr().GetAsString(), "Falling Edge");
+    EXPECT_EQ(scope.GetTriggerSignalAttr().GetInternalValue(), 1u);
+    EXPECT_EQ(scope.GetSamplesPerDivision().GetInternalValue(), 32u);
+    EXPECT_EQ(scope.GetSamplePeriod().GetInternalValue(), 5u);
+
+    scope.GetChnScaleType(3)->SetAsString("Same As ChC");
+    EXPECT_EQ(scope.GetScopeConfig().GetValue()[3], '4');
+    scope.GetChnScaleType(1)->SetAsString("Manual");
+    EXPECT_EQ(scope.GetScopeConfig().GetValue()[26], '1');
+    EXPECT_FALSE(scope.GetScale(1).IsHidden());
+    EXPECT_FALSE(scope.GetOffset(1).IsHidden());
+    scope.GetChnScaleType(1)->SetAsString("Auto");
+    EXPECT_TRUE(scope.GetScale(1).IsHidden());
+}
+
+TEST(VexaScopePage, MalformedSettingsTextsAreRefusedAndKept)
+{
+    Page<VexaABDrive> page;
+    MessageRecorder messages;
+    const std::string kept = page.scope.GetScopeConfig().GetValue();
+    EXPECT_FALSE(page.scope.GetScopeConfig().SetValue("0000003020000006451001200800010"));
+    EXPECT_FALSE(page.scope.GetScopeConfig().SetValue("0000003020000006451001200800010Z"));
+    EXPECT_FALSE(page.scope.GetScopeScaling().SetValue("00"));
+    EXPECT_EQ(page.scope.GetScopeConfig().GetValue(), kept);
+    EXPECT_EQ(page.scope.GetScopeScaling().GetValue(), vexa_scope::kDefault959);
+    EXPECT_EQ(messages.Boxes().size(), 3u);
+}
+
+TEST(VexaScopePage, ASignalDecidesUnitsAndDependentRows)
+{
+    Page<VexaABDrive> page;
+    VexaAScope& scope = page.scope;
+    // A code the catalogue does not hold becomes 0, written back.
+    scope.GetInputSignal(0).SetInternalValue(0x99);
+    EXPECT_EQ(scope.GetInputSignal(0).GetInternalValue(), 0u);
+    EXPECT_EQ(scope.GetScopeConfig().GetValue().substr(30, 2), "00");
+    // Digital I/O shows the I/O monitoring type.
+    scope.GetInputSignal(2).SetInternalValue(15);
+    EXPECT_FALSE(scope.GetIOMonitoringType(2).IsHidden());
+    scope.GetInputSignal(2).SetInternalValue(8);
+    EXPECT_TRUE(scope.GetIOMonitoringType(2).IsHidden());
+    EXPECT_EQ(scope.GetChannelUnits(2), "Degrees");
+    EXPECT_EQ(scope.GetChannelLegend(2), "Commutation Angle");
+    // A digital trigger hides the threshold.
+    scope.GetTriggerSignalAttr().SetInternalValue(15);
+    EXPECT_TRUE(scope.GetTriggerThresholdAttr().IsHidden());
+    scope.GetTriggerSignalAttr().SetInternalValue(1);
+    EXPECT_FALSE(scope.GetTriggerThresholdAttr().IsHidden());
+    // A disabled signal greys its channel's rows.
+    scope.EnableChannel(1, false);
+    EXPECT_FALSE(scope.GetChnScaleType(1)->GetEnabled());
+    EXPECT_FALSE(scope.GetScale(1).GetEnabled());
+    scope.EnableChannel(1, true);
+    EXPECT_TRUE(scope.GetChnScaleType(1)->GetEnabled());
+}
+
+TEST(VexaScopePage, EntriesOutsideTheirRangesAreRefused)
+{
+    Page<VexaABDrive> page;
+    VexaAScope& scope = page.scope;
+    MessageRecorder messages;
+    struct Case {
+        TzAttribute* attribute;
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {&scope.GetSamplePeriod(), "0.1", false},      {&scope.GetSamplePeriod(), "0.125", true},
+        {&scope.GetSamplePeriod(), "25", true},        {&scope.GetSamplePeriod(), "25.125", false},
+        {&scope.GetSamplesPerDivision(), "0", false},  {&scope.GetSamplesPerDivision(), "255", true},
+        {&scope.GetSamplesPerDivision(), "256", false}, {&scope.GetPretriggerAttr(), "100", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.attribute->Validate(c.text), c.accepted) << c.attribute->GetName() << " " << c.text;
+    const std::vector<std::string> texts = messages.Texts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_NE(texts[0].find("Value cannot be less than 0.125"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find("Value cannot be more than 25"), std::string::npos) << texts[1];
+}
+
+TEST(VexaScopePage, TheSampleTimeRescalesThePeriod)
+{
+    Page<VexaABDrive> page;
+    page.scope.GetSampleTime().SetInternalValue(100);
+    page.scope.UpdateSampleTimeBase();
+    page.scope.GetSamplePeriod().SetInternalValue(8);
+    EXPECT_DOUBLE_EQ(page.scope.GetSamplePeriod().GetScale(), 10);
+    EXPECT_NEAR(page.scope.GetSamplePeriod().GetIncrement(), 0.1, 1e-12);
+    EXPECT_EQ(page.scope.GetSamplePeriod().GetAsString(), "0.800");
+}
