@@ -13,6 +13,7 @@
 #include "drives/models/TzBootModeNodes.h"
 #include "drives/models/VexaAnalogMenus.h"
 #include "drives/models/VexaNetworkMenus.h"
+#include "drives/motion/MotionMenus.h"
 #include "drives/motor/FeedbackMenus.h"
 #include "drives/params/GroupModeNodes.h"
 #include "drives/params/ModeNodes.h"
@@ -101,6 +102,7 @@ void TzAppMenus::Register()
     RegisterProgramMenus();
     RegisterSoltMenus();
     RegisterModeMenus();
+    RegisterMotionMenus();
     RegisterGroupModeMenus();
     RegisterPramoMenus();
     RegisterTuningMenus();

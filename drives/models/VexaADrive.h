@@ -48,7 +48,6 @@ class VexaAAnalogOut;
 class VexaAFaults;
 class VexaAServiceInfo;
 class VexaAGroupMode;
-class VexaAControlPanel;
 class VexaAFullyClosed;
 class VexaNetworkDrive;
 class VexaAVelocityScale;
@@ -248,7 +247,7 @@ private:
     VexaAFaults* m_faults = nullptr;
     VexaAServiceInfo* m_serviceInfo = nullptr;
     TzObject* m_groupMode = nullptr; // the group mode folder
-    VexaAControlPanel* m_controlPanel = nullptr;
+    TzObject* m_controlPanel = nullptr; // the control panel folder
     TzObject* m_extraPage = nullptr; // the fully closed page, or a variant's rotary page
 
     std::unique_ptr<VexaAVelocityScale> m_velocityScale;

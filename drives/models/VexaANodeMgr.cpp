@@ -189,7 +189,7 @@ const PageKind kPageKinds[] = {
     {VexaADigOut::kClassId, &IsDigital<digital_io::Kind::Outputs>},
     {VexaAAnalogOut::kClassId, &Is<VexaAAnalogOut>},     {VexaAScope::kClassId, &Is<VexaAScope>},
     {VexaAFaults::kClassId, &Is<VexaAFaults>},           {VexaALinear::kClassId, &Is<VexaALinear>},
-    {VexaAServiceInfo::kClassId, &Is<VexaAServiceInfo>}, {VexaAControlPanel::kClassId, &Is<VexaAControlPanel>},
+    {VexaAServiceInfo::kClassId, &Is<VexaAServiceInfo>}, {VexaAControlPanel::kClassId, &Is<motion::ControlPanelFolder>},
     {VexaAGroupMode::kClassId, &Is<group_mode::Folder>},
 };
 
@@ -344,13 +344,7 @@ TzPropertyGroup& VexaANodeMgr::AddMonitorGroup(TzPropertyGroup& parent, const st
 
 DriveCommand* VexaANodeMgr::Command(const std::string& mnemonic, const std::string& argument) const
 {
-    if (!m_pDrive)
-        return nullptr;
-    for (TzCommand* command : m_pDrive->GetCommands())
-        if (auto* drive = dynamic_cast<DriveCommand*>(command))
-            if (drive->GetMnemonic() == mnemonic && (argument.empty() || drive->GetArgument() == argument))
-                return drive;
-    return nullptr;
+    return jog::CommandOf(m_pDrive, mnemonic, argument);
 }
 
 TzAttribute* VexaANodeMgr::FindAttributeIn(TzObject* object, const std::string& name)
@@ -414,6 +408,8 @@ void VexaANodeMgr::BuildChildren()
             manager = m_family.modeNode(Page(child.pageClassId), item, GetTree());
         } else if (TzNodeMgr* folder = group_mode::MakeFolderNode(Page(child.pageClassId), item, GetTree())) {
             manager = folder;
+        } else if (TzNodeMgr* panels = motion::MakeFolderNode(Page(child.pageClassId), item, GetTree())) {
+            manager = panels;
         } else {
             TzObject* page = Page(child.pageClassId);
             manager = feedback_node::MakeNode(page, item, GetTree());
@@ -736,35 +732,17 @@ void VexaANodeMgr::ReattachDrive()
 
 void VexaANodeMgr::SendJogCommand()
 {
-    if (!drive_node::IsOnLine(*this))
+    // A family without "Jog Disable" never disables the drive from its panel.
+    if (m_nJogState == jog::ServoOff && !m_family.jogDisable)
         return;
-    switch (m_nJogState) {
-    case 0:
-        if (m_family.jogDisable)
-            Execute(Command("SVROF"));
-        break;
-    case 1:
-        Execute(Command("JOG"), "0");
-        break;
-    case 2:
-        Execute(Command("JOG"), "+");
-        break;
-    case 3:
-        Execute(Command("JOG"), "-");
-        break;
-    case 4:
-        Execute(Command("ETC", "13"), {}, m_family.testRunErrors);
-        break;
-    default:
-        break;
-    }
+    jog::SendJogCommand(m_pDrive, m_nJogState, m_nJogState == jog::TestRun ? m_family.testRunErrors : true);
 }
 
 void VexaANodeMgr::DoCommand2(unsigned commandId, unsigned phase)
 {
     const bool released = phase == TzCommandRow::kReleased;
     const bool pressed = phase == TzCommandRow::kPressed;
-    const auto jog = [&](int state) {
+    const auto send = [&](int state) {
         m_nJogState = state;
         SendJogCommand();
     };
@@ -774,26 +752,26 @@ void VexaANodeMgr::DoCommand2(unsigned commandId, unsigned phase)
         if (m_family.jogNeedsEnable && !drive_node::IsEnabled(*this))
             return;
         if (released)
-            jog(1);
+            send(jog::JogStop);
         else if (pressed)
-            jog(commandId == kJogForward ? 2 : 3);
+            send(commandId == kJogForward ? jog::JogForward : jog::JogReverse);
         return;
     case kContinuousJogForward:
     case kContinuousJogReverse:
         if (m_family.jogDisable && pressed && drive_node::IsEnabled(*this))
-            jog(commandId == kContinuousJogForward ? 2 : 3);
+            send(commandId == kContinuousJogForward ? jog::JogForward : jog::JogReverse);
         return;
     case kJogEnable:
         if (released)
-            jog(1);
+            send(jog::JogStop);
         return;
     case kJogDisable:
         if (m_family.jogDisable && released)
-            jog(0);
+            send(jog::ServoOff);
         return;
     case kTestRun:
         if (released)
-            jog(4);
+            send(jog::TestRun);
         return;
     case kResetSelectedDrive:
         if (released)
@@ -815,11 +793,11 @@ void VexaANodeMgr::DoCommand2(unsigned commandId, unsigned phase)
 bool VexaANodeMgr::CanClose(CSizableChildFrame* frame)
 {
     if (frame && frame == m_pVelocityPanelFrame) {
-        m_nJogState = 0;
+        m_nJogState = jog::ServoOff;
         if (GetObject() && drive_node::IsOnLine(*this)) {
             if (!m_family.jogNeedsEnable || drive_node::IsEnabled(*this))
-                Execute(Command("JOG"), "0");
-            Execute(Command("SVROF"));
+                jog::SendJogCommand(m_pDrive, jog::JogStop);
+            jog::SendJogCommand(m_pDrive, jog::ServoOff);
         }
     }
     const bool result = TzNodeMgr::CanClose(frame);
@@ -1071,7 +1049,7 @@ bool VexaANodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
             return TzNodeMgr::OnCmdMsg(commandId, ui);
         }
     }
-    const auto jog = [&](int state) {
+    const auto send = [&](int state) {
         m_nJogState = state;
         SendJogCommand();
         return true;
@@ -1085,10 +1063,10 @@ bool VexaANodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     case kCopyToOffLineAndSave: OnCopyToOffLineAndSave(); return true;
     case kDriveReport: OnDriveReport(); return true;
     case kModbusReport: return true;
-    case kJogForward: return jog(2);
-    case kJogReverse: return jog(3);
-    case kTestRun: return jog(4);
-    case kJogEnable: return jog(1);
+    case kJogForward: return send(jog::JogForward);
+    case kJogReverse: return send(jog::JogReverse);
+    case kTestRun: return send(jog::TestRun);
+    case kJogEnable: return send(jog::JogStop);
     case kResetSelectedDrive: OnResetSelectedDrive(); return true;
     case kSetupWizard: RunSetupWizard(); return true;
     case kProperties: ShowProperties(); return true;

@@ -7,6 +7,7 @@
 // drive with the family values of their Family record; the serial drives' root nodes (Solt,
 // Brenn, Pramo) too, with their own page, property and jog records.
 
+#include "drives/motion/JogAction.h"
 #include "framework/views/TzNodeMgr.h"
 
 #include <QPointer>
@@ -33,13 +34,13 @@ public:
         kProperties = 32782,
         kBatchDownload = 397,
         kUpgradeFirmware = 32848,
-        kJogForward = 32812,
-        kJogReverse = 32813,
-        kTestRun = 42516,
-        kJogEnable = 42517,
-        kJogDisable = 42522,
-        kContinuousJogForward = 33122,
-        kContinuousJogReverse = 33123,
+        kJogForward = jog::kJogForward,
+        kJogReverse = jog::kJogReverse,
+        kTestRun = jog::kTestRun,
+        kJogEnable = jog::kJogEnable,
+        kJogDisable = jog::kJogDisable,
+        kContinuousJogForward = jog::kContinuousJogForward,
+        kContinuousJogReverse = jog::kContinuousJogReverse,
     };
     static constexpr std::uint16_t kVelocityPanelIcon = 19731;
     static constexpr unsigned kServicesControl = 52514;

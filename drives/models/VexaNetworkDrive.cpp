@@ -355,7 +355,7 @@ void VexaNetworkDrive::AttachOnLineChildren()
         CheckSpecialFirmware();
     }
     for (const PageSlot& slot : m_pages)
-        if (!(m_family.specialFirmware && slot.page == service))
+        if (!(m_family.specialFirmware && slot.page == service) && !IsLeftAlone(slot.kind))
             slot.page->Attach(device, 1, version);
     m_monitor->Attach(device, -1, 0);
     if (GetName()->GetValue().empty())

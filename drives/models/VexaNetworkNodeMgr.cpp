@@ -20,6 +20,7 @@
 #include "drives/pdo/VexaNPDOMapMode.h"
 #include "drives/pdo/VexaNVOperationMode.h"
 #include "drives/pdo/VexaNVPDOMapMode.h"
+#include "drives/motion/ControlPanelFolder.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
@@ -185,6 +186,8 @@ void VexaNetworkNodeMgr::BuildChildren()
             manager = m_family.operationModeNode(page, item, GetTree());
         else if (TzNodeMgr* folder = group_mode::MakeFolderNode(page, item, GetTree()))
             manager = folder;
+        else if (TzNodeMgr* panels = motion::MakeFolderNode(page, item, GetTree()))
+            manager = panels;
         else if (TzNodeMgr* feedbackNode = feedback_node::MakeNode(page, item, GetTree()))
             manager = feedbackNode;
         else if (TzNodeMgr* tuningNode = tuning::MakeNode(page, item, GetTree()))

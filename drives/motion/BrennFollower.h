@@ -1,12 +1,14 @@
 #pragma once
 // The follower, index and homing pages below the "Mode Configuration" of the Brenn and
 // Pramo drives and their tree nodes. The follower has "Command Type" (a digit of the
-// drive's "Pr-3.00") and "1st Gear Ratio"; the other parameters come with the motion pages.
+// drive's "Pr-3.00") and "1st Gear Ratio"; the Brenn index table holds what an analog Vexa
+// drive copies of it; the other parameters come with the motion pages.
 
 #include "drives/io/VexaAAnalog.h"
+#include "drives/motion/IndexTable.h"
 
 TZ_MODE_PAGE(BrennFollower, mode_config::ModePage, Brenn, follower, -115);
-TZ_MODE_PAGE(BrennIndex, mode_config::ModePage, Brenn, index, -114);
+TZ_MODE_PAGE(BrennIndex, motion::IndexTable, Brenn, index, -114);
 TZ_MODE_PAGE(BrennHoming, mode_config::ModePage, Brenn, homing, -103);
 TZ_MODE_PAGE(PramoFollower, mode_config::ModePage, Pramo, follower, -132);
 TZ_MODE_PAGE(PramoIndex, mode_config::ModePage, Pramo, index, -131);

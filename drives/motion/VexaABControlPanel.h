@@ -1,9 +1,7 @@
 #pragma once
-// The control-panel page of a VexaAB drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA control-panel page.
+// The "Control Panel" folder of a VexaAB drive, its velocity control, indexing control and
+// indexing teaching panels, and their tree nodes.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motion/VexaAControlPanel.h"
+#include "drives/motion/ControlPanelClasses.h"
 
-class VexaABControlPanel final : public VexaAnalogPage<VexaAControlPanel, -883> {
-};
+TZ_ANALOG_CONTROL_PANELS(VexaAB, -883, -882, -881, -880, 260);

@@ -1,13 +1,7 @@
 #pragma once
-// Control panel page of a VexaA drive: a child of the drive object, created, initialised, attached and copied by it.
-// It carries no parameters of its own yet.
+// The "Control Panel" folder of a VexaA drive, its velocity control, indexing control and
+// indexing teaching panels, and their tree nodes.
 
-#include "framework/model/TzObject.h"
+#include "drives/motion/ControlPanelClasses.h"
 
-class VexaAControlPanel : public TzObject {
-public:
-    static constexpr int kClassId = -583;
-
-    VexaAControlPanel();
-    void Init() override;
-};
+TZ_ANALOG_CONTROL_PANELS(VexaA, -583, -582, -581, -580, 526);

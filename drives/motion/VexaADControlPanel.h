@@ -1,9 +1,7 @@
 #pragma once
-// The control-panel page of a VexaAD drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA control-panel page.
+// The "Control Panel" folder of a VexaAD drive, its velocity control, indexing control and
+// indexing teaching panels, and their tree nodes.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motion/VexaAControlPanel.h"
+#include "drives/motion/ControlPanelClasses.h"
 
-class VexaADControlPanel final : public VexaAnalogPage<VexaAControlPanel, -1283> {
-};
+TZ_ANALOG_CONTROL_PANELS(VexaAD, -1283, -1282, -1281, -1280, 258);

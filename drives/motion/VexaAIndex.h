@@ -1,14 +1,26 @@
 #pragma once
-// The index page below the "Mode Configuration" of the Vexa analog variants and its tree
-// nodes. Its parameters come with the motion pages; until then it carries none.
+// The index tables below the "Mode Configuration" of the Vexa analog variants and their
+// "Indexing" nodes: the index table and index node engines under each family's record.
 
 #include "drives/io/VexaAAnalog.h"
+#include "drives/motion/IndexNodeMgr.h"
+#include "drives/motion/IndexTable.h"
 
-TZ_MODE_PAGE(VexaAIndex, mode_config::ModePage, VexaA, index, -595);
-TZ_MODE_PAGE(VexaABIndex, mode_config::ModePage, VexaAB, index, -895);
-TZ_MODE_PAGE(VexaADIndex, mode_config::ModePage, VexaAD, index, -1295);
-TZ_MODE_PAGE(VexaTIndex, mode_config::ModePage, VexaT, index, -695);
-TZ_MODE_PAGE_NODE(VexaAIndexNodeMgr);
-TZ_MODE_PAGE_NODE(VexaABIndexNodeMgr);
-TZ_MODE_PAGE_NODE(VexaADIndexNodeMgr);
-TZ_MODE_PAGE_NODE(VexaTIndexNodeMgr);
+TZ_MODE_PAGE(VexaAIndex, motion::IndexTable, VexaA, index, -595);
+TZ_MODE_PAGE(VexaABIndex, motion::IndexTable, VexaAB, index, -895);
+TZ_MODE_PAGE(VexaADIndex, motion::IndexTable, VexaAD, index, -1295);
+TZ_MODE_PAGE(VexaTIndex, motion::IndexTable, VexaT, index, -695);
+
+#define TZ_INDEX_NODE(NAME, RECORD)                                                                  \
+    class NAME : public motion::IndexNodeMgr {                                                       \
+    public:                                                                                          \
+        NAME(TzObject* index, TzTreeItem* item, TzWorkspaceView* tree)                               \
+            : IndexNodeMgr(index, item, tree, motion::RECORD())                                      \
+        {                                                                                            \
+        }                                                                                            \
+    }
+
+TZ_INDEX_NODE(VexaAIndexNodeMgr, VexaAIndexNode);
+TZ_INDEX_NODE(VexaABIndexNodeMgr, VexaABIndexNode);
+TZ_INDEX_NODE(VexaADIndexNodeMgr, VexaADIndexNode);
+TZ_INDEX_NODE(VexaTIndexNodeMgr, VexaTIndexNode);

@@ -1,9 +1,7 @@
 #pragma once
-// The control panel folder of a VexaND drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The "Control Panel" folder of a VexaND drive, its velocity control panel and their tree
+// nodes.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motion/ControlPanelClasses.h"
 
-class VexaNDControlPanel final : public VexaAnalogPage<TzObject, -1243> {
-};
+TZ_NETWORK_CONTROL_PANELS(VexaND, -1243, -1242);

@@ -1,9 +1,10 @@
 #pragma once
-// The index table of a VexaND drive: a child of the drive object, created and attached by it
-// (the motion pages initialise and copy it); it carries no parameters of its own yet.
+// The index table of a VexaND drive: a placeholder child of the drive object. The drive makes
+// it and adds it to its children but never initialises, attaches or copies it, and no
+// node shows it: the network line offers no indexing. It keeps the starting values of an
+// object (class id 0, no attributes), so the exchange file writes it as an empty child.
 
-#include "drives/models/VexaAnalogPage.h"
 #include "framework/model/TzObject.h"
 
-class VexaNDIndex final : public VexaAnalogPage<TzObject, -1254> {
+class VexaNDIndex final : public TzObject {
 };

@@ -1,9 +1,7 @@
 #pragma once
-// The control panel folder of a VexaNV drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The "Control Panel" folder of a VexaNV drive, its velocity control panel and their tree
+// nodes.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motion/ControlPanelClasses.h"
 
-class VexaNVControlPanel final : public VexaAnalogPage<TzObject, -1484> {
-};
+TZ_NETWORK_CONTROL_PANELS(VexaNV, -1484, -1483);

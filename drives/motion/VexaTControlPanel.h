@@ -1,9 +1,7 @@
 #pragma once
-// The control-panel page of a VexaT drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA control-panel page.
+// The "Control Panel" folder of a VexaT drive, its velocity control, indexing control and
+// indexing teaching panels, and their tree nodes.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motion/VexaAControlPanel.h"
+#include "drives/motion/ControlPanelClasses.h"
 
-class VexaTControlPanel final : public VexaAnalogPage<VexaAControlPanel, -683> {
-};
+TZ_ANALOG_CONTROL_PANELS(VexaT, -683, -682, -681, -680, 516);

@@ -27,24 +27,34 @@ void ModePage::Init()
     SetVersion(m_record.version);
     GetName()->SetValue(TzAppStrings::LoadOr(m_record.nameId, m_record.name));
 
+    ConnectToDrive(m_params);
+    m_params.Build(Definitions());
+    m_params.AssignUnitObjects();
+    List();
+}
+
+void ModePage::ConnectToDrive(drive_param::Builder& builder)
+{
     TzObject* drive = DriveOf(*this);
     const DriveHooks* hooks = m_record.drive;
     // Without its drive a page's fields of the drive's composites stand alone.
-    m_params.compositeOf = [](const char*) -> TzAttribute* { return nullptr; };
+    builder.compositeOf = [](const char*) -> TzAttribute* { return nullptr; };
     if (drive && hooks) {
         if (hooks->units)
-            m_params.unitsObjectOf = [drive, hooks](const char* kind) { return hooks->units(*drive, kind); };
+            builder.unitsObjectOf = [drive, hooks](const char* kind) { return hooks->units(*drive, kind); };
         if (hooks->scale)
-            m_params.scaleObjectOf = [drive, hooks](const char* kind) { return hooks->scale(*drive, kind); };
+            builder.scaleObjectOf = [drive, hooks](const char* kind) { return hooks->scale(*drive, kind); };
         if (hooks->attribute)
-            m_params.compositeOf = [drive, hooks](const char* name) { return hooks->attribute(*drive, name); };
+            builder.compositeOf = [drive, hooks](const char* name) { return hooks->attribute(*drive, name); };
         if (hooks->motorDefault)
-            m_params.onMotorDefault = [drive, hooks](TzAttribute& attribute, const drive_param::Def& def) {
+            builder.onMotorDefault = [drive, hooks](TzAttribute& attribute, const drive_param::Def& def) {
                 attribute.SetDefaultObject(hooks->motorDefault(*drive, def.rotary, def.linear));
             };
     }
-    m_params.Build(Definitions());
-    m_params.AssignUnitObjects();
+}
+
+void ModePage::List()
+{
     for (TzAttribute* attribute : m_params.All())
         AddProperty(attribute);
 }

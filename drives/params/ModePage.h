@@ -60,6 +60,12 @@ public:
 protected:
     // The records the page builds; the record's own unless a page makes them itself.
     virtual std::span<const drive_param::Def> Definitions() const { return m_record.parameters; }
+    // Gives a builder of the page the units, scale, default and composite objects of the
+    // drive above (none without a drive).
+    void ConnectToDrive(drive_param::Builder& builder);
+    // Fills the page's lists once its parameters are built: every one a property, unless a
+    // page lists its own.
+    virtual void List();
 
 private:
     const PageRecord& m_record;

@@ -13,6 +13,8 @@ void VexaAScope::Init()
 {
     TzObject::Init();
     SetClass(kClassId);
+    m_stopCapture.SetObject(this);
+    m_stopCapture.Define("ESC", "", 0);
     m_sampleTime.SetObject(this);
     m_sampleTime.Define((4 << 16) | 78);
     m_sampleTime.SetName("Sample Time");

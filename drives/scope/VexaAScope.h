@@ -2,6 +2,7 @@
 // Oscilloscope page of a VexaA drive: the drive's base sample interval "Sample Time"
 // (monitor value 78) and the user's "Sample Period", re-scaled from that interval.
 
+#include "app/factory/DriveCommand.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzUlongAttribute.h"
@@ -25,6 +26,8 @@ public:
     bool IsReading() const { return m_reading; }
     void SetReading(bool reading) { m_reading = reading; }
     TzUlongAttribute& GetSamplePeriod() { return m_samplePeriod; }
+    // "ESC": stops a capture in progress.
+    DriveCommand& GetStopCaptureCommand() { return m_stopCapture; }
 
 protected:
     // Refreshes "Sample Time" (0 counts as 125) and sets the scale 1000 / base (whole
@@ -34,6 +37,7 @@ protected:
 private:
     TzLongAttribute m_sampleTime{GetDevice(), 4};
     TzUlongAttribute m_samplePeriod{GetDevice(), 4};
+    DriveCommand m_stopCapture{GetDevice()};
     static bool s_fixedSamplePeriod;
     bool m_reading = false;
 };

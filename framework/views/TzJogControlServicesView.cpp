@@ -116,14 +116,24 @@ bool TzJogControlServicesView::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         break;
+    case QEvent::FocusOut:
+        if (watched == m_pForward || watched == m_pReverse)
+            ReleaseHeld();
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             break;
         const bool pressed = event->type() == QEvent::MouseButtonPress;
-        if (watched == m_pForward || watched == m_pReverse)
-            Send(watched == m_pForward ? kForward : kReverse, pressed ? kPressed : kReleased);
-        else if (!pressed && (watched == m_pJogOn || watched == m_pJogOff || watched == m_pSetPosition))
+        if (watched == m_pForward || watched == m_pReverse) {
+            if (pressed) {
+                ReleaseHeld();
+                m_held = watched == m_pForward ? kForward : kReverse;
+                Send(m_held, kPressed);
+            } else {
+                ReleaseHeld();
+            }
+        } else if (!pressed && (watched == m_pJogOn || watched == m_pJogOff || watched == m_pSetPosition))
             Send(watched->property("controlId").toUInt(), kPressed);
         break; // the buttons still get their mouse messages
     }
@@ -131,6 +141,27 @@ bool TzJogControlServicesView::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TzJogControlServicesView::ReleaseHeld()
+{
+    const unsigned held = m_held;
+    m_held = 0;
+    if (held)
+        Send(held, kReleased);
+}
+
+void TzJogControlServicesView::hideEvent(QHideEvent* event)
+{
+    ReleaseHeld();
+    QWidget::hideEvent(event);
+}
+
+void TzJogControlServicesView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        ReleaseHeld();
+    QWidget::changeEvent(event);
 }
 
 void TzJogControlServicesView::showEvent(QShowEvent* event)

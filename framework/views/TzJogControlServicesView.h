@@ -48,10 +48,17 @@ public:
 
     void OnNextPaneCmd();
     void OnPrevPaneCmd();
+    // The held jog button (Forward or Reverse), 0 when none is down.
+    unsigned HeldButton() const { return m_held; }
+    // A held jog button gets its release once, also when the mouse never comes up on it:
+    // the pane hidden, its window deactivated or the button losing the focus.
+    void ReleaseHeld();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -70,4 +77,5 @@ private:
     QWidget* m_pPrevious = nullptr;
     bool m_bJogEnabled = false;
     bool m_bShown = false;
+    unsigned m_held = 0;
 };

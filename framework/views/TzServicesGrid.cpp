@@ -165,9 +165,35 @@ void TzServicesGrid::OnMouseMove(int row, int col)
 {
     if (!m_bPressed || (row == m_pressedRow && col == m_pressedCol))
         return;
+    ReleasePressed();
+}
+
+void TzServicesGrid::ReleasePressed()
+{
+    if (!m_bPressed)
+        return;
+    m_bPressed = false;
     if (TzGridRow* pressed = RowAt(m_pressedRow))
         pressed->OnLButtonUp(m_pressedCol);
-    m_bPressed = false;
+}
+
+void TzServicesGrid::focusOutEvent(QFocusEvent* event)
+{
+    ReleasePressed();
+    TzGridWnd::focusOutEvent(event);
+}
+
+void TzServicesGrid::hideEvent(QHideEvent* event)
+{
+    ReleasePressed();
+    TzGridWnd::hideEvent(event);
+}
+
+void TzServicesGrid::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        ReleasePressed();
+    TzGridWnd::changeEvent(event);
 }
 
 void TzServicesGrid::mousePressEvent(QMouseEvent* event)

@@ -39,6 +39,10 @@ public:
     void OnLButtonDown(int row, int col);
     void OnLButtonUp(int row, int col);
     void OnMouseMove(int row, int col);
+    // A held button gets its release once, also when the mouse never comes up on it: the
+    // grid hidden, its window deactivated or the grid losing the focus.
+    void ReleasePressed();
+    bool IsPressed() const { return m_bPressed; }
     void OnNextPaneCmd();
     void OnPrevPaneCmd();
 
@@ -50,6 +54,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

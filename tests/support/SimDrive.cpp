@@ -511,6 +511,18 @@ std::string SimAsciiDrive::Respond(const std::string& frame)
 }
 
 // Called with the mutex held.
+void SimAsciiDrive::SetEnabled(bool enabled)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_enabled = enabled;
+}
+
+std::optional<bool> SimAsciiDrive::Enabled() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_enabled;
+}
+
 std::string SimAsciiDrive::Answer(const std::string& command)
 {
     constexpr unsigned char ACK = 0x06, US = 0x1F;
@@ -533,6 +545,16 @@ std::string SimAsciiDrive::Answer(const std::string& command)
     for (const std::string& acknowledged : m_acknowledged)
         if (command == acknowledged)
             return Ctl(ACK);
+    if (command == "SVRON" || command == "JOG0" || command == "SVROF") {
+        m_enabled = command != "SVROF";
+        return Ctl(ACK);
+    }
+    if (command == "STE" && m_enabled) {
+        std::string status = m_values.count("STE") ? m_values["STE"] : std::string(" P00000READY0");
+        if (status.size() > 4)
+            status[4] = *m_enabled ? '1' : '0';
+        return AsciiReply(m_node, status);
+    }
     // A parameter write: "CHP"/"STR" with three digits, "XHP"/"XTR" with five.
     auto written = [&](const char* read, std::size_t digits, std::size_t from) {
         if (command.size() > from + digits)

@@ -184,6 +184,11 @@ public:
     void Refuse(std::initializer_list<unsigned char> bytes);
     // The next frames go unanswered (-1: until SetSilent(0)).
     void SetSilent(int frames);
+    // The drive's enable state: "SVRON" and "JOG0" enable it and "SVROF" disables it (each
+    // acknowledged); once one of them came, or the state was set here, "STE" answers it in
+    // character 4 of the stored status text.
+    void SetEnabled(bool enabled);
+    std::optional<bool> Enabled() const;
 
 private:
     std::string Answer(const std::string& command);
@@ -208,6 +213,7 @@ private:
     std::deque<unsigned char> m_refusals;
     int m_silent = 0;
     std::optional<std::string> m_unknownReads;
+    std::optional<bool> m_enabled;
 };
 
 // What a scan and an attach of a simulated VexaA drive read besides the page values.
@@ -242,6 +248,11 @@ public:
     void RefuseRequests(const std::string& start, int code);
     // The next frames go unanswered (-1: until SetSilent(0)).
     void SetSilent(int frames);
+    // The drive's enable state: "SVRON" and "JOG0" enable it and "SVROF" disables it (each
+    // acknowledged); once one of them came, or the state was set here, "STE" answers it in
+    // character 4 of the stored status text.
+    void SetEnabled(bool enabled);
+    std::optional<bool> Enabled() const;
     std::vector<std::string> Requests() const;
     void ClearRequests();
 

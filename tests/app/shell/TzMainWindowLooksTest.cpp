@@ -10,9 +10,13 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/shell/TzTipOfDay.h"
+#include "drives/motion/IndexNodeMgr.h"
+#include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzHelpView.h"
+#include "framework/views/TzJogControlServicesView.h"
+#include "framework/views/TzJogControlView.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
@@ -23,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QProcess>
@@ -88,6 +93,15 @@ protected:
             return nullptr;
         QTest::qWait(50);
         return m_app->GetOffLineItem()->child(0);
+    }
+    // The main window where the program places it on a 1280 by 800 screen (770 pixels
+    // without the task bar) at the scale factor the test runs with.
+    void PlaceOnSmallScreen()
+    {
+        const qreal scale = m_app->GetMainFrame()->devicePixelRatioF();
+        m_app->GetMainFrame()->setGeometry(
+            TzFirstPlacement::Geometry(QRect(0, 0, int(1280 / scale), int(770 / scale))));
+        QTest::qWait(20);
     }
     // The item below `item` reached by the names of `path`, "Motor" or "Tuning/...",
     // expanding each on the way; null when a name is missing.
@@ -227,10 +241,7 @@ TEST_F(MainWindowLooks, TheCommandButtonsShowTheirWholeCaptionsOnASmallScreen)
 {
     QTreeWidgetItem* drive = StartWithVexaA();
     ASSERT_NE(drive, nullptr);
-    const qreal scale = m_app->GetMainFrame()->devicePixelRatioF();
-    m_app->GetMainFrame()->setGeometry(
-        TzFirstPlacement::Geometry(QRect(0, 0, int(1280 / scale), int(770 / scale))));
-    QTest::qWait(20);
+    PlaceOnSmallScreen();
     QTreeWidgetItem* vibration = ChildByPath(drive, QStringLiteral("Vibration Suppression"));
     ASSERT_NE(vibration, nullptr);
     TzNodeMgr* node = DoubleClick(vibration);
@@ -257,6 +268,72 @@ TEST_F(MainWindowLooks, TheCommandButtonsShowTheirWholeCaptionsOnASmallScreen)
         EXPECT_LE(wrapped.height() + 4, services->GetRowHeight(int(i) + 1));
     }
     EXPECT_TRUE(longCaption);
+}
+
+// The windows of the motion nodes of a new off-line VexaA drive on a 1280 by 800 screen at
+// the scale factor the test runs with: the jog window's buttons and group titles show
+// their whole captions, and no row name of the jog window or of the indexing windows is
+// wider than its column.
+TEST_F(MainWindowLooks, TheJogAndIndexingWindowsShowTheirWholeCaptionsOnASmallScreen)
+{
+    QTreeWidgetItem* drive = StartWithVexaA();
+    ASSERT_NE(drive, nullptr);
+    PlaceOnSmallScreen();
+    const auto namesFit = [](TzPropertiesGrid* grid, const char* what) {
+        ASSERT_NE(grid, nullptr) << what;
+        const QFontMetrics metrics(grid->font());
+        constexpr int kNameCol = 2;
+        int named = 0;
+        for (int row = 1; row <= grid->GetRowCount(); ++row) {
+            const QString name = QString::fromStdString(grid->GetValueRowCol(row, kNameCol));
+            if (name.isEmpty() || grid->isRowHidden(row))
+                continue;
+            ++named;
+            EXPECT_LE(metrics.horizontalAdvance(name) + 4, grid->GetColWidth(kNameCol))
+                << what << ": " << name.toStdString();
+        }
+        EXPECT_GT(named, 0) << what;
+    };
+
+    QTreeWidgetItem* velocity = ChildByPath(drive, QStringLiteral("Control Panel/Velocity Control"));
+    ASSERT_NE(velocity, nullptr);
+    auto* velocityNode = dynamic_cast<motion::VelocityControlPanelNodeMgr*>(DoubleClick(velocity));
+    ASSERT_NE(velocityNode, nullptr);
+    TzJogControlView* jog = velocityNode->GetJogView();
+    ASSERT_NE(jog, nullptr);
+    QTest::qWait(50);
+    TzJogControlServicesView* pane = jog->GetScopeServicesView();
+    ASSERT_NE(pane, nullptr);
+    for (QToolButton* button : pane->findChildren<QToolButton*>()) {
+        const QFontMetrics metrics(button->font());
+        const int icon = button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon ? button->iconSize().width() + 4 : 0;
+        for (const QString& line : button->text().split(QLatin1Char('\n')))
+            EXPECT_LE(metrics.horizontalAdvance(line) + icon + 4, button->width()) << line.toStdString();
+    }
+    for (QGroupBox* group : pane->findChildren<QGroupBox*>()) {
+        const QFontMetrics metrics(group->font());
+        EXPECT_LE(metrics.horizontalAdvance(group->title()) + 8, group->width()) << group->title().toStdString();
+    }
+    namesFit(jog->GetParamGrid(), "jog velocity");
+    namesFit(jog->GetStatusGrid(), "loop monitors");
+
+    QTreeWidgetItem* indexing = ChildByPath(drive, QStringLiteral("Mode Configuration/Indexing"));
+    ASSERT_NE(indexing, nullptr);
+    auto* indexNode = dynamic_cast<motion::IndexNodeMgr*>(TzWorkspaceView::NodeMgrOf(indexing));
+    ASSERT_NE(indexNode, nullptr);
+    indexNode->OpenIndexingControlPanel();
+    indexNode->OpenIndexingTeachingPanel();
+    QTest::qWait(50);
+    for (std::uint16_t icon : {motion::IndexNodeMgr::kControlIcon, motion::IndexNodeMgr::kTeachingIcon}) {
+        int at = 0;
+        ASSERT_TRUE(indexNode->FindIcon(icon, at));
+        TzPropertiesView* view = indexNode->GetPropsView(at);
+        ASSERT_NE(view, nullptr);
+        namesFit(view->GetParamGrid(), icon == motion::IndexNodeMgr::kControlIcon ? "control" : "teaching");
+        // Opened at the first row and column.
+        EXPECT_EQ(view->GetParamGrid()->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(view->GetParamGrid()->horizontalScrollBar()->value(), 0);
+    }
 }
 
 // Not a check: under a real display (--gtest_also_run_disabled_tests, QT_QPA_PLATFORM=xcb)

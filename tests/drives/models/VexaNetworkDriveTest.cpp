@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 
 using namespace tztest;
 using Commands = std::vector<std::string>;
@@ -92,8 +93,15 @@ TEST(VexaNetworkDrive, EachFamilyHasItsOwnPagesAndFirmwareAttribute)
         }
         for (Page kind : c.absent)
             EXPECT_EQ(drive->GetPage(kind), nullptr) << c.classId;
-        // The index table is a child that the drive leaves to the motion pages.
-        EXPECT_EQ(drive->GetChild(drive->GetPage(Page::Index)->GetClass()), nullptr);
+        // The index table is a placeholder child: class 0, nothing listed, not offered.
+        TzObject* index = drive->GetPage(Page::Index);
+        EXPECT_EQ(index->GetClass(), 0);
+        EXPECT_EQ(index->GetParent(), drive);
+        EXPECT_TRUE(index->GetProperties().empty());
+        EXPECT_EQ(drive->GetChild(0), nullptr);
+        std::ostringstream exported;
+        index->Export(exported);
+        EXPECT_EQ(exported.str(), "BeginAttributes:\nEndAttributes:\nBeginChildren:\nEndChildren:\n");
     }
     // None of the other families is a VexaN drive.
     std::unique_ptr<TzObject> vexaNB(factory.factory.CreateObject(-859));

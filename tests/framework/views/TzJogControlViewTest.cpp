@@ -8,10 +8,13 @@
 #include "ScopeFixture.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace tztest;
 
@@ -90,6 +93,54 @@ TEST_F(JogControlTest, PaneReportsItsButtonsToTheNodeManager)
     pane->UpdateJogState();
     EXPECT_TRUE(pane->GetButton(TzJogControlServicesView::kJogOff)->isEnabled());
     EXPECT_FALSE(pane->GetButton(TzJogControlServicesView::kJogOn)->isEnabled());
+}
+
+// A held Forward or Reverse gets its release exactly once whatever takes the mouse's
+// release away: the pane hidden, its window deactivated, the button losing the focus.
+TEST_F(JogControlTest, AHeldJogButtonIsReleasedOnceWhenThePaneLosesIt)
+{
+    TzJogControlView* view = Open(&node);
+    TzJogControlServicesView* pane = view->GetScopeServicesView();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    QToolButton* forward = pane->GetButton(TzJogControlServicesView::kForward);
+    QToolButton* reverse = pane->GetButton(TzJogControlServicesView::kReverse);
+    QWidget other;
+    const struct {
+        const char* what;
+        QToolButton* button;
+        std::function<void()> lose;
+    } cases[] = {
+        {"focus lost", reverse, [&] {
+             QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+             QCoreApplication::sendEvent(reverse, &out);
+         }},
+        {"hidden", forward, [&] { pane->hide(); }},
+        {"deactivated", forward, [&] {
+             frame->activateWindow();
+             QTest::qWaitForWindowActive(frame, 1000);
+             other.show();
+             other.activateWindow();
+             QTest::qWaitForWindowActive(&other, 1000);
+         }},
+    };
+    for (const auto& c : cases) {
+        pane->show();
+        node.commands.clear();
+        QTest::mousePress(c.button, Qt::LeftButton);
+        EXPECT_EQ(pane->HeldButton(), c.button == forward ? 32812u : 32813u) << c.what;
+        c.lose();
+        // The mouse's own release, if it still comes, adds nothing.
+        QTest::mouseRelease(c.button, Qt::LeftButton);
+        const unsigned id = c.button == forward ? 32812u : 32813u;
+        EXPECT_EQ(node.commands, (Commands{{id, 0}, {id, 1}})) << c.what;
+        EXPECT_EQ(pane->HeldButton(), 0u) << c.what;
+    }
+    // Nothing held: losing the pane sends nothing.
+    pane->show();
+    node.commands.clear();
+    pane->hide();
+    EXPECT_TRUE(node.commands.empty());
 }
 
 TEST_F(JogControlTest, PaneSwitchIsOneShot)

@@ -14,13 +14,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
-#include <vector>
-
 #include <cstring>
+#include <functional>
+#include <vector>
 
 using namespace tztest;
 
@@ -126,6 +127,41 @@ TEST_F(Services, PressMoveOffAndReleaseGiveOnePressAndOneReleaseAndNoClick)
     Mouse(QEvent::MouseButtonPress, Cell(2), Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, Cell(2), Qt::NoButton);
     EXPECT_EQ(node->commands, (std::vector<Command>{{32813, 0}, {32813, kClick}, {32813, 1}}));
+}
+
+// A held row gets its release once when the grid loses it before the mouse comes up: the
+// focus gone, the grid hidden, another window activated. No click follows.
+TEST_F(Services, AHeldRowIsReleasedOnceWhenTheGridLosesIt)
+{
+    QWidget other;
+    const struct {
+        const char* what;
+        std::function<void()> lose;
+    } cases[] = {
+        {"focus lost", [&] {
+             QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+             QCoreApplication::sendEvent(grid, &out);
+         }},
+        {"hidden", [&] { grid->hide(); }},
+        {"deactivated", [&] {
+             other.show();
+             other.activateWindow();
+             QTest::qWaitForWindowActive(&other, 1000);
+         }},
+    };
+    frame->window()->show();
+    for (const auto& c : cases) {
+        grid->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(grid->isVisible()) << c.what;
+        node->commands.clear();
+        Mouse(QEvent::MouseButtonPress, Cell(1), Qt::LeftButton);
+        EXPECT_TRUE(grid->IsPressed()) << c.what;
+        c.lose();
+        Mouse(QEvent::MouseButtonRelease, Cell(1), Qt::NoButton);
+        EXPECT_EQ(node->commands, (std::vector<Command>{{32812, 0}, {32812, 1}})) << c.what;
+        EXPECT_FALSE(grid->IsPressed()) << c.what;
+    }
 }
 
 TEST_F(Services, ADisabledRowIsGreyedAndItsButtonRunsNothing)

@@ -1,0 +1,206 @@
+#include "drives/motion/IndexNodeMgr.h"
+
+#include "app/shell/TzAppStrings.h"
+#include "drives/motion/IndexTable.h"
+#include "drives/params/ModePage.h"
+#include "framework/model/TzObject.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzAsStringRow.h"
+#include "framework/views/TzChoiceAsStringRow.h"
+#include "framework/views/TzEditRow.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzWaitCursor.h"
+
+#include <cstdio>
+
+namespace motion {
+
+namespace {
+
+const IndexNodeRecord kVexaA{.menu = 370, .helpTopic = 1305, .propsHelpTopic = 1354, .saveCommand = 42530,
+                             .teachingRowTextId = 40096, .teachingRowText = "Indexing Teaching Pannel",
+                             .controlFrameHelp = 1371, .teachingFrameHelp = 1372};
+const IndexNodeRecord kVexaAB{.menu = 500, .helpTopic = 1605, .propsHelpTopic = 1654, .saveCommand = 42800,
+                              .teachingRowTextId = 40096, .teachingRowText = "Indexing Teaching Pannel",
+                              .controlFrameHelp = 1671, .teachingFrameHelp = 1672};
+const IndexNodeRecord kVexaAD{.menu = 61500, .helpTopic = 1887, .propsHelpTopic = 1920, .saveCommand = 61529,
+                              .teachingRowTextId = 40096, .teachingRowText = "Indexing Teaching Pannel",
+                              .controlFrameHelp = 1937, .teachingFrameHelp = 1938};
+const IndexNodeRecord kVexaT{.menu = 450, .helpTopic = 1505, .propsHelpTopic = 1554, .saveCommand = 42701,
+                             .teachingRowTextId = 4467, .teachingRowText = "Indexing Teaching",
+                             .controlFrameHelp = 1571, .teachingFrameHelp = 1572, .extraOptions = true};
+
+constexpr std::uint32_t kGainBankRegister = 5017;
+
+} // namespace
+
+const IndexNodeRecord& VexaAIndexNode() { return kVexaA; }
+const IndexNodeRecord& VexaABIndexNode() { return kVexaAB; }
+const IndexNodeRecord& VexaADIndexNode() { return kVexaAD; }
+const IndexNodeRecord& VexaTIndexNode() { return kVexaT; }
+
+IndexNodeMgr::IndexNodeMgr(TzObject* index, TzTreeItem* item, TzWorkspaceView* tree, const IndexNodeRecord& record)
+    : MotionPageNodeMgr(item, index, tree, index ? mode_config::DriveOf(*index) : nullptr), m_record(record),
+      m_pIndex(dynamic_cast<IndexTable*>(index))
+{
+    SetHasIndexing(true);
+}
+
+void IndexNodeMgr::SetupNode()
+{
+    SetMenu(m_record.menu, kPopup);
+    if (m_pDrive)
+        SetViewTitle(TzAppStrings::LoadOr(4709, "%s - Indexing"), m_pDrive->GetName());
+    SetIconID(19714);
+    SetPropsHelpTopic(m_record.propsHelpTopic);
+    SetHelpTopic(m_record.helpTopic);
+    SetHasCommands(true);
+    SetHasTooltips(true);
+    if (!m_pIndex)
+        return;
+    TzPropertyGroup* group = GetProperties();
+    for (const char* name : {"Auto Start Indexing", "Abort Index Deceleration", "Positive Deceleration Distance",
+                             "Negative Deceleration Distance", "Software Limits", "Positive Software Limit",
+                             "Negative Software Limit", "User Defined Distance Per Motor Revolution",
+                             "Jog Velocity Command", "Jog Accel/Decel"})
+        group->AddProperty(&m_pIndex->Attr(name));
+    if (m_record.extraOptions)
+        for (const char* name : {"Gain Bank Select", "Collision Detection Current Threshold",
+                                 "Compliance Current Limit", "Collision Detection"})
+            group->AddProperty(&m_pIndex->Attr(name));
+    for (int i = 0; i < m_pIndex->EntryCount(); ++i) {
+        const IndexTable::Entry& e = m_pIndex->At(i);
+        auto* entry = new TzPropertyGroup;
+        char name[64];
+        std::snprintf(name, sizeof name, TzAppStrings::LoadOr(40070, "Index %d Setup").c_str(), i);
+        entry->SetName(name);
+        for (TzAttribute* a : {e.mode, e.position, e.dwell, e.velocity, e.accel, e.accelTime, e.decel, e.decelTime,
+                               e.next, e.action})
+            entry->AddProperty(a);
+        entry->SetCollapsed(true);
+        entry->SetDynamicLoad(true);
+        group->AddGroup(entry);
+    }
+    auto* status = new TzPropertyGroup;
+    status->SetName(m_record.extraOptions ? std::string("Index Status") : TzAppStrings::LoadOr(40097, "Index Status"));
+    for (const char* name : {"In Motion", "In Dwell", "Axis Homed"})
+        status->AddProperty(&m_pIndex->Attr(name));
+    GetStatuses()->AddGroup(status);
+}
+
+void IndexNodeMgr::BuildCommandRows(RowList& rows)
+{
+    const CommandText texts[] = {
+        {4821, "Indexing Control Panel...", kIndexingControlPanel},
+        {m_record.teachingRowTextId, m_record.teachingRowText, kIndexingTeachingPanel},
+        {4810, "Save Parameters", m_record.saveCommand},
+    };
+    AppendCommandRows(rows, texts);
+}
+
+void IndexNodeMgr::DoCommand(unsigned commandId)
+{
+    if (!m_pIndex || !m_pDrive)
+        return;
+    if (commandId == kIndexingControlPanel)
+        OpenIndexingControlPanel();
+    else if (commandId == kIndexingTeachingPanel)
+        OpenIndexingTeachingPanel();
+    else if (commandId == m_record.saveCommand) {
+        if (const mode_config::DriveHooks* hooks = m_pIndex->Record().drive; hooks && hooks->save)
+            hooks->save(*m_pDrive);
+    }
+    else if (commandId == kTeachPositions)
+        TeachPositions(*m_pIndex);
+    else
+        RunIndexCommand(commandId, m_pIndex);
+}
+
+void IndexNodeMgr::DoCommand2(unsigned commandId, unsigned phase)
+{
+    JogBy(jog::IndexNodeRules(), commandId, phase);
+}
+
+bool IndexNodeMgr::CanClose(CSizableChildFrame* frame)
+{
+    if (IsOnLine())
+        jog::SendJogCommand(m_pDrive, jog::ServoOff);
+    TzNodeMgr::CanClose(frame);
+    return true;
+}
+
+std::span<const unsigned> IndexNodeMgr::ListedCommands() const
+{
+    static constexpr unsigned kListed[] = {
+        kStartIndex,       kStopIndex,           kStartHoming,          kStopHoming,
+        kEnableDrive,      kDisableDrive,        kIndexingControlPanel, kIndexingTeachingPanel,
+        kTeachPositions,   jog::kJogForward,     jog::kJogReverse,      jog::kTestRun,
+        jog::kJogEnable,
+    };
+    return kListed;
+}
+
+std::string IndexNodeMgr::BuildModbusReportLine(TzAttribute* attribute, short indent, short column,
+                                                const std::string& text)
+{
+    if (!attribute || attribute->GetModbusAddress() != kGainBankRegister)
+        return TzNodeMgr::BuildModbusReportLine(attribute, indent, column, text);
+    attribute->Refresh(false);
+    // The selection's internal value is the option's position (0 for the 1st bank); the
+    // report shows it plus one, which is the bank's number.
+    char line[32];
+    std::snprintf(line, sizeof line, "%5u:%04X\r\n", static_cast<unsigned>(kGainBankRegister),
+                  static_cast<unsigned>((attribute->GetInternalAsUINT() + 1) & 0xFFFF));
+    return line;
+}
+
+void IndexNodeMgr::OpenIndexingControlPanel()
+{
+    if (!m_pIndex || !m_pDrive || ActivateToolView(kControlIcon))
+        return;
+    TzPropertiesView* view = OpenToolView(kControlIcon, "%s - Indexing Control Panel", false, m_record.controlFrameHelp);
+    if (!view)
+        return;
+    TzWaitCursor wait;
+    if (TzPropertiesGrid* grid = view->GetParamGrid()) {
+        grid->GetRows().push_back(new TzEditRow(&m_pIndex->IndexNumber(), nullptr));
+        grid->UpdateRows();
+        grid->Backup();
+    }
+    AddCommandRows(view->GetServicesGrid(), kIndexControlRows);
+    ShowToolView(view);
+}
+
+void IndexNodeMgr::OpenIndexingTeachingPanel()
+{
+    if (!m_pIndex || !m_pDrive || ActivateToolView(kTeachingIcon))
+        return;
+    TzPropertiesView* view = OpenToolView(kTeachingIcon, "%s - Indexing Teaching Panel", true, m_record.teachingFrameHelp);
+    if (!view)
+        return;
+    TzWaitCursor wait;
+    if (TzPropertiesGrid* grid = view->GetParamGrid()) {
+        if (TzAttribute* velocity = DriveAttribute(m_pDrive, "Jog Velocity Command"))
+            grid->GetRows().push_back(new TzEditRow(velocity, nullptr));
+        for (int i = 0; i < m_pIndex->EntryCount(); ++i) {
+            const IndexTable::Entry& e = m_pIndex->At(i);
+            grid->GetRows().push_back(new TzChoiceAsStringRow(e.positionDisplay, nullptr));
+            e.position->Refresh(true);
+            e.positionDisplay->SetAsString(e.position->GetAsString());
+            e.positionDisplay->SetEnabled(false);
+        }
+        grid->UpdateRows();
+        grid->Backup();
+    }
+    if (TzPropertiesGrid* status = view->GetStatusGrid()) {
+        if (TzAttribute* follower = m_pIndex->FollowerPosition())
+            status->GetRows().push_back(new TzAsStringRow(follower, nullptr));
+        status->UpdateRows();
+    }
+    AddCommandRows(view->GetServicesGrid(), kIndexTeachingRows);
+    ShowToolView(view);
+}
+
+} // namespace motion

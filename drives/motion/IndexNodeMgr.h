@@ -1,0 +1,57 @@
+#pragma once
+// The "Indexing" node of an analog Vexa drive: the index table's options and entries in a
+// properties grid (one collapsed group per entry), and its two tool windows on a connected
+// drive: the indexing control window (start and stop an index or homing, enable and
+// disable the drive, clear faults) and the teaching window (jog, watch the position and
+// copy it into unlocked entries). One engine; each family is a record.
+
+#include "drives/motion/MotionNodeMgr.h"
+
+namespace motion {
+
+struct IndexNodeRecord {
+    unsigned menu;
+    unsigned helpTopic;
+    unsigned propsHelpTopic;
+    unsigned saveCommand;         // the family's "Save Parameters"
+    int teachingRowTextId;        // the text of the teaching window's row
+    const char* teachingRowText;
+    unsigned controlFrameHelp;
+    unsigned teachingFrameHelp;
+    bool extraOptions = false;    // gain bank and collision detection in the main group
+};
+
+const IndexNodeRecord& VexaAIndexNode();
+const IndexNodeRecord& VexaABIndexNode();
+const IndexNodeRecord& VexaADIndexNode();
+const IndexNodeRecord& VexaTIndexNode();
+
+class IndexNodeMgr : public MotionPageNodeMgr {
+public:
+    static constexpr std::uint16_t kControlIcon = 19731;
+    static constexpr std::uint16_t kTeachingIcon = 19732;
+    static constexpr unsigned kPopup = 3;
+
+    IndexNodeMgr(TzObject* index, TzTreeItem* item, TzWorkspaceView* tree, const IndexNodeRecord& record);
+
+    void SetupNode() override;
+    void BuildCommandRows(RowList& rows) override;
+    void DoCommand(unsigned commandId) override;
+    void DoCommand2(unsigned commandId, unsigned phase) override;
+    bool CanClose(CSizableChildFrame* frame) override;
+    std::string BuildModbusReportLine(TzAttribute* attribute, short indent, short column,
+                                      const std::string& text) override;
+
+    IndexTable* GetIndex() const { return m_pIndex; }
+    void OpenIndexingControlPanel();
+    void OpenIndexingTeachingPanel();
+
+protected:
+    std::span<const unsigned> ListedCommands() const override;
+
+private:
+    const IndexNodeRecord& m_record;
+    IndexTable* m_pIndex;
+};
+
+} // namespace motion

@@ -1,0 +1,19 @@
+#include "drives/motion/MotionMenus.h"
+
+#include "app/shell/TzAppMenus.h"
+#include "drives/motion/IndexNodeMgr.h"
+#include "framework/views/TzMenuTable.h"
+
+void RegisterMotionMenus()
+{
+    using M = TzAppMenus;
+    for (const motion::IndexNodeRecord* family : {&motion::VexaAIndexNode(), &motion::VexaABIndexNode(),
+                                                  &motion::VexaADIndexNode(), &motion::VexaTIndexNode()})
+        TzMenuTable::SetPopup(family->menu, motion::IndexNodeMgr::kPopup,
+                              {"Indexing",
+                               {M::Command(motion::MotionNodeMgr::kProperties),
+                                M::SubMenu(M::kTitleCommands, {M::Command(motion::MotionNodeMgr::kIndexingControlPanel)})}});
+    // Menu 500's popup 18 is already the EtherCAT object pages' one, the same entry.
+    for (unsigned menu : {370u, 61500u, 450u})
+        TzMenuTable::SetPopup(menu, 18, {M::Title(M::kTitleGroup), {M::Command(motion::MotionNodeMgr::kProperties)}});
+}
