@@ -12,6 +12,7 @@
 #include "drives/pdo/OstrelPDOMapMode.h"
 #include "drives/pdo/QuenOperationMode.h"
 #include "drives/pdo/QuenPDOMapMode.h"
+#include "drives/tuning/TzTuningNodes.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzProgress.h"
@@ -409,7 +410,11 @@ void LinearNodeMgr::BuildChildren()
         item->setData(0, TzOffLineDBNodeMgr::kImageRole, child.image);
         TzNodeMgr* manager = child.monitor ? static_cast<TzNodeMgr*>(new TzMonitorNodeMgr(page, item, GetTree()))
                              : child.node  ? child.node(page, item, GetTree())
-                                           : digital_io::MakeNode(page, item, GetTree());
+                                           : nullptr;
+        if (!manager)
+            manager = tuning::MakeNode(page, item, GetTree());
+        if (!manager)
+            manager = digital_io::MakeNode(page, item, GetTree());
         if (!manager)
             manager = new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);

@@ -209,7 +209,7 @@ TzAttribute* FindIn(TzObject* object, const std::string& name, int id = -2)
             if (attribute && attribute->GetName() == name && (id == -2 || attribute->GetAttribute() == id))
                 return attribute;
     // The monitors a tuning page keeps outside its lists (the monitor tree shows them).
-    if (auto* tuning = dynamic_cast<TzGainTuning*>(object))
+    if (auto* tuning = dynamic_cast<TzGainTuningBase*>(object))
         return tuning->Find(name);
     return nullptr;
 }

@@ -394,7 +394,8 @@ void VexaNetworkDrive::Copy(TzObject* source, bool)
     // A VexaA or Brenn drive: the digital, tuning and encoder pages take its settings by
     // their own rules; the tuningless page takes none of a Brenn drive's.
     if (source && (source->GetClass() == kVexaADriveClass || source->GetClass() == kBrennDriveClass)) {
-        for (Page kind : {Page::DigIn, Page::DigOut, Page::Tuning, Page::Resonant, Page::Tuningless, Page::Encoder}) {
+        for (Page kind : {Page::DigIn, Page::DigOut, Page::Tuning, Page::Resonant, Page::Tuningless, Page::Encoder,
+                          Page::Vibration}) {
             if (kind == Page::Tuningless && source->GetClass() == kBrennDriveClass)
                 continue;
             if (TzObject* page = GetPage(kind); page && !CopyCancelled())

@@ -293,7 +293,7 @@ TzAttribute* GroupNodeMgr::Find(const Row& row) const
     if (numbered || Trimmed(row.name).empty())
         return numbered;
     // A page that keeps its attributes in a body of its own answers by name.
-    if (auto* tuning = dynamic_cast<TzGainTuning*>(owner))
+    if (auto* tuning = dynamic_cast<TzGainTuningBase*>(owner))
         if (TzAttribute* named = tuning->Find(row.name))
             return named;
     // The same parameter kept by another object of the drive: its number and name.

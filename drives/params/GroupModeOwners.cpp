@@ -98,11 +98,11 @@ std::vector<TzAttribute*> AttributesOf(TzObject* owner)
         built = &network->Parameters();
     else if (auto* page = dynamic_cast<mode_config::ModePage*>(owner))
         built = &page->Parameters();
-    else if (auto* gains = dynamic_cast<TzGainTuning*>(owner))
+    else if (auto* gains = dynamic_cast<TzGainTuningBase*>(owner))
         built = &gains->Body().Parameters();
     else if (auto* tuningless = dynamic_cast<TzTuningless*>(owner))
         built = &tuningless->Body().Parameters();
-    else if (auto* resonant = dynamic_cast<TzResonant*>(owner))
+    else if (auto* resonant = dynamic_cast<TzResonantBase*>(owner))
         built = &resonant->Body().Parameters();
     else if (auto* vibration = dynamic_cast<TzVibration*>(owner))
         built = &vibration->Body().Parameters();

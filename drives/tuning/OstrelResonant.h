@@ -1,9 +1,19 @@
 #pragma once
-// The resonance suppression page of a Ostrel drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The resonance suppression page of an Ostrel axis: a child of the axis's drive object,
+// created, initialised, attached and copied by it; the resonance engine over the Ostrel
+// record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzResonant.h"
+#include "drives/tuning/TzResonantNodeMgr.h"
 
-class OstrelResonant final : public VexaAnalogPage<TzObject, -1171> {
+class OstrelResonant final : public TzResonant {
+public:
+    static constexpr int kClassId = -1171;
+
+    OstrelResonant();
+};
+
+class OstrelResonantNodeMgr final : public TzResonantNodeMgr {
+public:
+    OstrelResonantNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

@@ -1,9 +1,18 @@
 #pragma once
-// The vibration suppression page of a Ostrel drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The vibration suppression page of an Ostrel drive: a child of the drive object, created,
+// initialised, attached and copied by it; the vibration engine over the Ostrel record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzVibration.h"
+#include "drives/tuning/TzVibrationNodeMgr.h"
 
-class OstrelVibration final : public VexaAnalogPage<TzObject, -1167> {
+class OstrelVibration final : public TzVibration {
+public:
+    static constexpr int kClassId = -1167;
+
+    OstrelVibration();
+};
+
+class OstrelVibrationNodeMgr final : public TzVibrationNodeMgr {
+public:
+    OstrelVibrationNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

@@ -6,7 +6,8 @@
 
 class TzAttribute;
 
-class Resonant : public TzObject {
+// TzObject is a virtual base: a page engine that needs no `Resonant` shares it.
+class Resonant : public virtual TzObject {
 public:
     virtual TzAttribute* GetAnfFunctionAttribute() = 0;
     virtual TzAttribute* GetDwellTimeAttribute() = 0;

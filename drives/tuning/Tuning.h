@@ -7,7 +7,8 @@
 
 class TzAttribute;
 
-class Tuning : public TzObject {
+// TzObject is a virtual base: a page engine that needs no `Tuning` shares it.
+class Tuning : public virtual TzObject {
 public:
     // The attribute that holds the page's system gain.
     virtual TzAttribute* GetSystemGainAttribute() = 0;

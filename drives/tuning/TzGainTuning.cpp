@@ -13,19 +13,19 @@
 
 using namespace tuning;
 
-TzGainTuning::TzGainTuning(const GainTuningRecord& record) : m_record(record), m_body(this, GetDevice())
+TzGainTuningBase::TzGainTuningBase(const GainTuningRecord& record) : m_record(record), m_body(this, GetDevice())
 {
     SetClass(record.page.classId);
     SetVersion(record.page.version);
 }
 
-TzGainTuning::~TzGainTuning()
+TzGainTuningBase::~TzGainTuningBase()
 {
     for (TzAttribute* attribute : m_observed)
         attribute->RemoveObserver(this);
 }
 
-void TzGainTuning::Init()
+void TzGainTuningBase::Init()
 {
     TzObject::Init();
     SetIdentity(*this, m_record.page);
@@ -63,7 +63,7 @@ void TzGainTuning::Init()
     ApplyThresholdUnits();
 }
 
-void TzGainTuning::Attach(TzDevice* device, int instance, std::uint32_t version)
+void TzGainTuningBase::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
     // On line the drive hands its pages the firmware it has just asked for, before its own
     // firmware attribute is read again.
@@ -72,7 +72,7 @@ void TzGainTuning::Attach(TzDevice* device, int instance, std::uint32_t version)
     TzObject::Attach(device, instance, version);
 }
 
-void TzGainTuning::ApplyGates(GateForm form)
+void TzGainTuningBase::ApplyGates(GateForm form)
 {
     if (m_record.page.gates.empty())
         return;
@@ -80,7 +80,7 @@ void TzGainTuning::ApplyGates(GateForm form)
     m_body.ApplyGates(m_record.page, ownVersion ? GetVersion() : DriveFirmware(this), form);
 }
 
-void TzGainTuning::AttachDBChildren()
+void TzGainTuningBase::AttachDBChildren()
 {
     TzObject::AttachDBChildren();
     if (!m_record.page.gates.empty())
@@ -88,29 +88,29 @@ void TzGainTuning::AttachDBChildren()
     ClearPositionReferences();
 }
 
-void TzGainTuning::AttachOnLineChildren()
+void TzGainTuningBase::AttachOnLineChildren()
 {
     TzObject::AttachOnLineChildren();
     ClearPositionReferences();
 }
 
-TzAttribute* TzGainTuning::GetSystemGainAttribute()
+TzAttribute* TzGainTuningBase::SystemGainAttribute()
 {
     return m_record.systemGain ? Find(m_record.systemGain) : nullptr;
 }
 
-DriveCommand* TzGainTuning::GetAutotuningCommand() const
+DriveCommand* TzGainTuningBase::GetAutotuningCommand() const
 {
     const drive_param::Command& first = m_record.page.commands.front();
     return m_body.Command(first.mnemonic, first.argument);
 }
 
-void TzGainTuning::ClearPositionReferences()
+void TzGainTuningBase::ClearPositionReferences()
 {
     m_references.fill(0);
 }
 
-void TzGainTuning::SetPositionZero()
+void TzGainTuningBase::SetPositionZero()
 {
     for (std::size_t i = 0; i < m_record.relatives.size() && i < m_references.size(); ++i) {
         TzAttribute* monitor = Find(m_record.relatives[i].monitor);
@@ -120,7 +120,7 @@ void TzGainTuning::SetPositionZero()
     }
 }
 
-void TzGainTuning::OnUpdate(platform::Subject* subject, platform::Message* message)
+void TzGainTuningBase::OnUpdate(platform::Subject* subject, platform::Message* message)
 {
     const int reason = TzUpdate::ReasonOf(message);
     if (reason == TzUpdate::Destroying) {
@@ -169,7 +169,7 @@ void TzGainTuning::OnUpdate(platform::Subject* subject, platform::Message* messa
         }
 }
 
-void TzGainTuning::ApplyThresholdUnits()
+void TzGainTuningBase::ApplyThresholdUnits()
 {
     TzAttribute* mode = Find(Ref{m_record.iGainMode, m_record.iGainModeId});
     auto* threshold = dynamic_cast<TzValAttribute*>(Find(m_record.threshold));
@@ -209,7 +209,7 @@ void TzGainTuning::ApplyThresholdUnits()
     threshold->UpdateAllObservers(TzUpdate::UnitsChanged);
 }
 
-void TzGainTuning::CopyMainGains(int set)
+void TzGainTuningBase::CopyMainGains(int set)
 {
     if (m_record.gainSets.empty())
         return;
@@ -223,18 +223,18 @@ void TzGainTuning::CopyMainGains(int set)
     }
 }
 
-void TzGainTuning::CopyMainGainsToAlternate()
+void TzGainTuningBase::CopyMainGainsToAlternate()
 {
     for (const AlternatePair& pair : m_record.alternates)
         SetShown(Find(pair.alternate), Shown(Find(pair.main)));
 }
 
-void TzGainTuning::Copy(TzObject* source, bool)
+void TzGainTuningBase::Copy(TzObject* source, bool)
 {
     if (!source)
         return;
     if (source->GetClass() == GetClass()) {
-        auto* page = dynamic_cast<TzGainTuning*>(source);
+        auto* page = dynamic_cast<TzGainTuningBase*>(source);
         if (page && !m_record.page.gates.empty())
             GatedCopy(*page);
         else
@@ -244,7 +244,7 @@ void TzGainTuning::Copy(TzObject* source, bool)
     CopyFromDrive(m_body, *source, m_record.copies);
 }
 
-void TzGainTuning::GatedCopy(TzGainTuning& source)
+void TzGainTuningBase::GatedCopy(TzGainTuningBase& source)
 {
     source.ApplyGates(GateForm::CopySource);
     ApplyGates(GateForm::CopyTarget);
@@ -266,7 +266,7 @@ void TzGainTuning::GatedCopy(TzGainTuning& source)
     ApplyGates(GateForm::Apply);
 }
 
-void TzGainTuning::FollowMaskTarget()
+void TzGainTuningBase::FollowMaskTarget()
 {
     TzAttribute* mask = Find(m_record.mask);
     TzAttribute* target = Find(m_record.maskTarget);
@@ -298,7 +298,7 @@ void TzGainTuning::FollowMaskTarget()
     }
 }
 
-void TzGainTuning::ApplyMask()
+void TzGainTuningBase::ApplyMask()
 {
     TzAttribute* mask = Find(m_record.mask);
     TzAttribute* target = Find(m_record.maskTarget);

@@ -83,10 +83,12 @@ struct GainTuningRecord {
 
 } // namespace tuning
 
-class TzGainTuning : public Tuning, public platform::Observer {
+// The engine itself needs no page base: a family whose page is no `Tuning` derives from
+// it directly; the others from `TzGainTuning` below.
+class TzGainTuningBase : public virtual TzObject, public platform::Observer {
 public:
-    explicit TzGainTuning(const tuning::GainTuningRecord& record);
-    ~TzGainTuning() override;
+    explicit TzGainTuningBase(const tuning::GainTuningRecord& record);
+    ~TzGainTuningBase() override;
 
     void Init() override;
     // The firmware gates first, so the attach's reads already keep to them.
@@ -94,7 +96,8 @@ public:
     void AttachDBChildren() override;
     void AttachOnLineChildren() override;
     void Copy(TzObject* source, bool withChildren) override;
-    TzAttribute* GetSystemGainAttribute() override;
+    // The record's system gain (null without one).
+    TzAttribute* SystemGainAttribute();
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
     // The three reference positions become 0.
@@ -124,7 +127,7 @@ private:
     void FollowMaskTarget();
     // A page of this class: each property read where the source's firmware has it and
     // written where this page's has it.
-    void GatedCopy(TzGainTuning& source);
+    void GatedCopy(TzGainTuningBase& source);
 
     const tuning::GainTuningRecord& m_record;
     tuning::PageBody m_body;
@@ -134,4 +137,12 @@ private:
     // made while it is disabled); a mask set from the target is not written back to it.
     bool m_withdrawing = false;
     bool m_restoring = false;
+};
+
+// A gain tuning page that the tuningless page, the tuning windows and the copies reach as
+// the drive's `Tuning`.
+class TzGainTuning : public TzGainTuningBase, public Tuning {
+public:
+    using TzGainTuningBase::TzGainTuningBase;
+    TzAttribute* GetSystemGainAttribute() override { return SystemGainAttribute(); }
 };

@@ -25,9 +25,9 @@ TzGainTuningNodeMgr::TzGainTuningNodeMgr(TzObject* page, TzTreeItem* item, TzWor
 
 TzGainTuningNodeMgr::~TzGainTuningNodeMgr() = default;
 
-TzGainTuning* TzGainTuningNodeMgr::GetTuning() const
+TzGainTuningBase* TzGainTuningNodeMgr::GetTuning() const
 {
-    return dynamic_cast<TzGainTuning*>(Page());
+    return dynamic_cast<TzGainTuningBase*>(Page());
 }
 
 void TzGainTuningNodeMgr::SetupNode()
@@ -39,7 +39,7 @@ void TzGainTuningNodeMgr::SetupNode()
 
 TzAttribute* TzGainTuningNodeMgr::OwnAttribute(const Entry& entry) const
 {
-    TzGainTuning* page = GetTuning();
+    TzGainTuningBase* page = GetTuning();
     if (!page)
         return nullptr;
     return entry.id == kAnyId ? page->Find(entry.name) : page->Find(Ref{entry.name, entry.id});
@@ -65,7 +65,7 @@ int TzGainTuningNodeMgr::TuningMode() const
 
 void TzGainTuningNodeMgr::StartOffLineAutotuning()
 {
-    TzGainTuning* page = GetTuning();
+    TzGainTuningBase* page = GetTuning();
     if (!page || !CheckOnLine())
         return;
     const bool asksMode = !m_commands.tuningModeFrom || DriveFirmware(page) >= m_commands.tuningModeFrom;
@@ -121,7 +121,7 @@ void TzGainTuningNodeMgr::RunAutotuningTest()
 {
     if (!IsTestRunning())
         return;
-    TzGainTuning* page = GetTuning();
+    TzGainTuningBase* page = GetTuning();
     if (!page)
         return;
     if (!OnLine()) {
@@ -156,7 +156,7 @@ bool TzGainTuningNodeMgr::CanClose(CSizableChildFrame* frame)
 
 bool TzGainTuningNodeMgr::RunCommand(unsigned id)
 {
-    TzGainTuning* page = GetTuning();
+    TzGainTuningBase* page = GetTuning();
     if (!page)
         return false;
     if (id == m_commands.startAutotuning)
@@ -209,7 +209,7 @@ bool TzGainTuningNodeMgr::OnCmdMsg(unsigned id, TzCmdUI* ui)
 
 void TzGainTuningNodeMgr::UpdateEnableDrive(TzCmdUI& ui)
 {
-    TzGainTuning* page = GetTuning();
+    TzGainTuningBase* page = GetTuning();
     TzDevice* device = page ? page->GetDevice() : nullptr;
     if (!device) {
         ui.Enable(false);

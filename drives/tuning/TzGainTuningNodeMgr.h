@@ -9,7 +9,7 @@
 #include <memory>
 
 class QTimer;
-class TzGainTuning;
+class TzGainTuningBase;
 
 namespace tuning {
 
@@ -58,7 +58,7 @@ public:
     void RunAutotuningTest();
     void TuneWithProgrammedRun();
     bool IsTestRunning() const;
-    TzGainTuning* GetTuning() const;
+    TzGainTuningBase* GetTuning() const;
 
 protected:
     bool RowShown(tuning::RowWhen when) const override;

@@ -9,13 +9,13 @@
 
 using namespace tuning;
 
-TzResonant::TzResonant(const ResonantRecord& record) : m_record(record), m_body(this, GetDevice())
+TzResonantBase::TzResonantBase(const ResonantRecord& record) : m_record(record), m_body(this, GetDevice())
 {
     SetClass(record.page.classId);
     SetVersion(record.page.version);
 }
 
-void TzResonant::Init()
+void TzResonantBase::Init()
 {
     TzObject::Init();
     SetIdentity(*this, m_record.page);
@@ -31,7 +31,7 @@ void TzResonant::Init()
         }
 }
 
-DriveCommand* TzResonant::GetNotchResetCommand() const
+DriveCommand* TzResonantBase::GetNotchResetCommand() const
 {
     if (m_record.page.commands.empty())
         return nullptr;
@@ -39,7 +39,7 @@ DriveCommand* TzResonant::GetNotchResetCommand() const
     return m_body.Command(reset.mnemonic, reset.argument);
 }
 
-void TzResonant::Attach(TzDevice* device, int instance, std::uint32_t version)
+void TzResonantBase::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
     TzObject::Attach(device, instance, version);
     // On line the drive hands its pages the firmware it has just asked for.
@@ -49,11 +49,11 @@ void TzResonant::Attach(TzDevice* device, int instance, std::uint32_t version)
     m_body.ApplyTexts(m_record.attachDefaults, firmware);
 }
 
-void TzResonant::Copy(TzObject* source, bool)
+void TzResonantBase::Copy(TzObject* source, bool)
 {
     if (!source)
         return;
-    if (auto* from = dynamic_cast<TzResonant*>(source); from && source->GetClass() == GetClass()) {
+    if (auto* from = dynamic_cast<TzResonantBase*>(source); from && source->GetClass() == GetClass()) {
         if (m_record.copied.empty()) {
             TzObject::Copy(source, false);
             return;

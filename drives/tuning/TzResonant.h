@@ -33,15 +33,17 @@ struct ResonantRecord {
 
 } // namespace tuning
 
-class TzResonant : public Resonant {
+// The engine itself needs no page base: a family whose page is no `Resonant` derives from
+// it directly; the others from `TzResonant` below.
+class TzResonantBase : public virtual TzObject {
 public:
-    explicit TzResonant(const tuning::ResonantRecord& record);
+    explicit TzResonantBase(const tuning::ResonantRecord& record);
 
     void Init() override;
     void Attach(TzDevice* device, int instance, std::uint32_t version) override;
     void Copy(TzObject* source, bool withChildren) override;
-    TzAttribute* GetAnfFunctionAttribute() override { return Find(m_record.anfFunction); }
-    TzAttribute* GetDwellTimeAttribute() override { return Find(m_record.dwellTime); }
+    TzAttribute* AnfFunctionAttribute() const { return Find(m_record.anfFunction); }
+    TzAttribute* DwellTimeAttribute() const { return Find(m_record.dwellTime); }
     // The notch filter reset ("TAT" "08" on a VexaAB drive).
     DriveCommand* GetNotchResetCommand() const;
 
@@ -52,4 +54,13 @@ public:
 private:
     const tuning::ResonantRecord& m_record;
     tuning::PageBody m_body;
+};
+
+// A resonance page that the tuningless node, the tuning windows and the Bode plot test
+// reach as the drive's `Resonant`.
+class TzResonant : public TzResonantBase, public Resonant {
+public:
+    using TzResonantBase::TzResonantBase;
+    TzAttribute* GetAnfFunctionAttribute() override { return AnfFunctionAttribute(); }
+    TzAttribute* GetDwellTimeAttribute() override { return DwellTimeAttribute(); }
 };

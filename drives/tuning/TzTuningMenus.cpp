@@ -47,7 +47,7 @@ struct FamilyMenu {
     unsigned notchReset;
 };
 constexpr FamilyMenu kResonantMenus[] = {{370, 42542},   {61500, 61541}, {450, 42712}, {513, 42848},
-                                         {515, 42562},   {390, 42562},   {61564, 61607}};
+                                         {515, 42562},   {390, 42562},   {61564, 61607}, {514, 42558}, {61674, 61716}};
 
 // The tuning pop-ups of the other Vexa families: their autotuning and copy ids.
 struct TuningMenu {
@@ -60,7 +60,9 @@ constexpr TuningMenu kTuningMenus[] = {{370, 42532, 42536, 42537, 42538, 42539},
                                        {513, 42838, 42842, 42843, 42844, 42845},
                                        {390, 42552, 42556, 42557, 42558, 42559},
                                        {61564, 61597, 61601, 61602, 61603, 61604},
-                                       {515, 6053, 6055, 6056, 6057, 6058}};
+                                       {515, 6053, 6055, 6056, 6057, 6058},
+                                       {514, 42553, 42554, 42555, 42556, 42557},
+                                       {61674, 61706, 61710, 61711, 61712, 61713}};
 
 std::vector<TzMenuTable::Item> TuningPopup(const unsigned (&ids)[5])
 {

@@ -36,11 +36,11 @@ TzAttribute* FindInLists(TzObject* object, const Entry& entry)
                 (entry.id == kAnyId || attribute->GetAttribute() == entry.id))
                 return attribute;
     // The attributes a page engine keeps outside its lists (fields, monitors).
-    if (auto* tuning = dynamic_cast<TzGainTuning*>(object))
+    if (auto* tuning = dynamic_cast<TzGainTuningBase*>(object))
         return entry.id == kAnyId ? tuning->Find(entry.name) : tuning->Find(Ref{entry.name, entry.id});
     if (auto* tuningless = dynamic_cast<TzTuningless*>(object))
         return entry.id == kAnyId ? tuningless->Find(entry.name) : tuningless->Find(entry.name, entry.id);
-    if (auto* resonant = dynamic_cast<TzResonant*>(object))
+    if (auto* resonant = dynamic_cast<TzResonantBase*>(object))
         return resonant->Find(entry.name);
     if (auto* vibration = dynamic_cast<TzVibration*>(object))
         return vibration->Find(entry.name);
@@ -110,9 +110,9 @@ TzAttribute* TzTuningNodeMgr::Resolve(const Entry& entry) const
         if (drive)
             return entry.id == kAnyId ? drive->Find(entry.name) : drive->Find(entry.name, entry.id);
         return DriveAttribute(Page(), entry.name);
-    case Source::Tuning: return FindInLists(Sibling<TzGainTuning>(), entry);
+    case Source::Tuning: return FindInLists(Sibling<TzGainTuningBase>(), entry);
     case Source::Tuningless: return FindInLists(Sibling<TzTuningless>(), entry);
-    case Source::Resonant: return FindInLists(Sibling<TzResonant>(), entry);
+    case Source::Resonant: return FindInLists(Sibling<TzResonantBase>(), entry);
     case Source::Motor:
         if (drive)
             return FindInLists(drive->GetMotor(), entry);
@@ -236,9 +236,9 @@ void TzTuningNodeMgr::ModbusReport(std::string& text)
 void TzTuningNodeMgr::ResetNotchFilter()
 {
     // A resonance node resets its own page; the tuningless node its drive's.
-    auto* resonant = dynamic_cast<TzResonant*>(Page());
+    auto* resonant = dynamic_cast<TzResonantBase*>(Page());
     if (!resonant)
-        resonant = Sibling<TzResonant>();
+        resonant = Sibling<TzResonantBase>();
     if (!resonant || !CheckOnLine())
         return;
     if (Ask("Caution! Do you want to Reset the Notch Filter parameters?") != kYes)

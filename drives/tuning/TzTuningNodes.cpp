@@ -46,6 +46,14 @@
 #include "drives/tuning/VexaAVibration.h"
 #include "drives/tuning/VexaNBVibration.h"
 #include "drives/tuning/VexaTVibration.h"
+#include "drives/tuning/OstrelResonant.h"
+#include "drives/tuning/OstrelTuning.h"
+#include "drives/tuning/OstrelVibration.h"
+#include "drives/tuning/TravexResonant.h"
+#include "drives/tuning/TravexTuning.h"
+#include "drives/tuning/VexaNDVibration.h"
+#include "drives/tuning/VexaNVVibration.h"
+#include "drives/tuning/VexaNVibration.h"
 
 namespace tuning {
 
@@ -71,6 +79,10 @@ constexpr Maker kMakers[] = {
     &Make<VexaNTuning, VexaNTuningNodeMgr>,
     &Make<VexaNDTuning, VexaNDTuningNodeMgr>,
     &Make<VexaNVTuning, VexaNVTuningNodeMgr>,
+    &Make<OstrelTuning, OstrelTuningNodeMgr>,
+    &Make<TravexTuning, TravexTuningNodeMgr>,
+    &Make<OstrelResonant, OstrelResonantNodeMgr>,
+    &Make<TravexResonant, TravexResonantNodeMgr>,
     &Make<VexaATuningless, VexaATuninglessNodeMgr>,
     &Make<VexaADTuningless, VexaADTuninglessNodeMgr>,
     &Make<VexaTTuningless, VexaTTuninglessNodeMgr>,
@@ -87,6 +99,10 @@ constexpr Maker kMakers[] = {
     &Make<VexaADVibration, VexaADVibrationNodeMgr>,
     &Make<VexaTVibration, VexaTVibrationNodeMgr>,
     &Make<VexaNBVibration, VexaNBVibrationNodeMgr>,
+    &Make<VexaNVibration, VexaNVibrationNodeMgr>,
+    &Make<VexaNDVibration, VexaNDVibrationNodeMgr>,
+    &Make<VexaNVVibration, VexaNVVibrationNodeMgr>,
+    &Make<OstrelVibration, OstrelVibrationNodeMgr>,
     &Make<VexaABodePlot, VexaABodePlotNodeMgr>,
     &Make<VexaADBodePlot, VexaADBodePlotNodeMgr>,
     &Make<VexaTBodePlot, VexaTBodePlotNodeMgr>,

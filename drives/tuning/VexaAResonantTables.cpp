@@ -1,14 +1,17 @@
-// The resonance suppression records of the VexaA, VexaAD, VexaT, VexaNB, VexaNV, VexaN and
-// VexaND pages: the VexaAB table with each family's differences (drives/tuning engines).
+// The resonance suppression records of the VexaA, VexaAD, VexaT, VexaNB, VexaNV, VexaN,
+// VexaND, Ostrel and Travex pages: the VexaAB table with each family's differences
+// (drives/tuning engines).
 
 #include "drives/tuning/VexaATuningTables.h"
 
 #include "drives/models/DriveOptionLists.h"
+#include "drives/tuning/LinearTuningTables.h"
 #include "drives/tuning/TzResonant.h"
 #include "drives/tuning/TzResonantNodeMgr.h"
 #include "drives/tuning/VexaABTuningTables.h"
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -285,6 +288,50 @@ const Def kVexaNDExtras[] = {
         "OHT Abnormal Moving Protection Velocity", kCurrentAdvanced, "Freezing Stop Mode",                      \
         "DDC Q-Filter Order Select", "Freezing Maximum Stopping Current", "DDC Q-Value"
 
+// The VexaAD page's list, the Ostrel page's too.
+std::vector<Ref> VexaADProperties()
+{
+    return Properties(Extra::All, {{kInterlocking}, {"DDC Interlocking"}, {"Slide Surface Slope Interlocking"},
+                                   {"Outer Loop P Gain Interlocking"}, {"Slide Surface Slope"}, {"POC Band Pass Filter"},
+                                   {kPvc}, {"POC BPF Low Frequency"}, {"POC BPF High Frequency"}, {"POC Kd Gain"},
+                                   {"POC Kr Filter"}});
+}
+
+// ---- Ostrel: the VexaAD settings with the switches "Disable" first and at "Disable", the
+// persistent-oscillation values of the VexaND page (232 the high frequency here) ----------
+
+constexpr std::array<Option, 2> kDisableFirst{{{1, "Disable"}, {0, "Enable"}}};
+constexpr OptionList kDisableFirstList = List(Options::Long, 2, kDisableFirst);
+// The first option, "Disable" (value 1), at the start.
+constexpr Def Off(const char* name, const char* composite, int start)
+{
+    return Switch(name, composite, start, &kDisableFirstList);
+}
+
+const Def kOstrelExtras[] = {
+    {.id = 438, .name = kInterlocking, .kind = Kind::Composite, .valueKind = Value::Text, .value = "0111"},
+    Off("DDC Interlocking", kInterlocking, 3),
+    Off("Slide Surface Slope Interlocking", kInterlocking, 2),
+    Off("Outer Loop P Gain Interlocking", kInterlocking, 1),
+    Ulong(437, "Slide Surface Slope", "%", 10000, "100"),
+    Ulong(230, "POC Band Pass Filter", "Hz", 1000, "300"),
+    {.id = 231, .name = kPvc, .kind = Kind::Composite, .valueKind = Value::Text, .value = "1111"},
+    Off("POC Interlocking", kPvc, 3),
+    Switch("POC Enable", kPvc, 2, &kDisableEnable),
+    Ulong(233, "POC BPF Low Frequency", "Hz", 10000, "150"),
+    Ulong(232, "POC BPF High Frequency", "Hz", 10000, "600"),
+    Ulong(234, "POC Kd Gain", nullptr, 10000, "10"),
+    Ulong(235, "POC Kr Filter", "Hz", 10000, "50"),
+};
+
+// ---- Travex: the VexaA texts when built, the cutoff's default "High" and the widths 1 to 20
+// on every attach; a same-class copy writes a 0 width as 1 ---------------------------------
+
+const tuning::VersionText kTravexAttachDefaults[] = {{{"ANF HPF Cutoff Frequency"}, 0, "High", "High"}};
+constexpr tuning::VersionRange NarrowWidth(const char* name) { return {{name}, 0, 1, 20, 1, 20}; }
+const tuning::VersionRange kTravexWidths[] = {NarrowWidth(kCopiedWidths[0]), NarrowWidth(kCopiedWidths[1]),
+                                              NarrowWidth(kCopiedWidths[2])};
+
 // A family's record: the VexaAB one with its identity, table, lists and copies.
 ResonantRecord Record(int classId, std::uint32_t version, std::span<const Def> table, std::span<const Ref> properties,
                       std::span<const char* const> copied)
@@ -364,6 +411,57 @@ TZ_RESONANT_NODE(VexaNB, (NodeIds{513, 42848, 42836, 1703, 1753}), Extra::None, 
 TZ_RESONANT_NODE(VexaNV, (NodeIds{515, 6050, 6003, 2303, 2341}), Extra::None, true)
 TZ_RESONANT_NODE(VexaN, (NodeIds{390, 42562, 42550, 1403, 1453}), Extra::None, true)
 TZ_RESONANT_NODE(VexaND, (NodeIds{61564, 61607, 61595, 1955, 1993}), Extra::None, true)
+} // namespace vexaa_tuning
+namespace linear_tuning {
+TZ_RESONANT_NODE(Ostrel, (NodeIds{514, 42558, 42552, 2113, 2153}), Extra::None, true)
+TZ_RESONANT_NODE(Travex, (NodeIds{61674, 61716, 61704, 2036, 2074}), Extra::None, true)
+
+const tuning::ResonantNodeCommands& OstrelResonantCommands()
+{
+    static const tuning::ResonantNodeCommands commands{42558, 42516, "ETC", "20"};
+    return commands;
+}
+const tuning::ResonantNodeCommands& TravexResonantCommands()
+{
+    static const tuning::ResonantNodeCommands commands{61716, 42516, "ETC", "20"};
+    return commands;
+}
+
+// Ostrel: five filters, four detect levels, the VexaAD settings; only its own pages.
+const ResonantRecord& OstrelResonantRecord()
+{
+    static const std::vector<Def> table = Table(Extra::All, true, true, kOstrelExtras);
+    static const std::vector<Ref> properties = VexaADProperties();
+    static const std::vector<const char*> copied = Copied(true, {TZ_VEXAAD_EXTRAS});
+    static const ResonantRecord record = [] {
+        ResonantRecord r = Record(-1171, 256, table, properties, copied);
+        r.page.nameId = 4448;
+        return r;
+    }();
+    return record;
+}
+
+// Travex: three filters and three detect levels, texts and names by the firmware.
+const ResonantRecord& TravexResonantRecord()
+{
+    static const std::vector<Def> table = Table(Extra::None, true, false);
+    static const std::vector<Ref> properties = Properties(Extra::None);
+    static const std::vector<const char*> copied = Copied(false);
+    static const ResonantRecord record = [] {
+        ResonantRecord r = Record(-768, 276, table, properties, copied);
+        r.page.nameId = 4448;
+        r.initTexts = kVexaAInitTexts;
+        r.names = kVexaNNames;
+        r.attachDefaults = kTravexAttachDefaults;
+        r.attachRanges = kTravexWidths;
+        r.widths = kCopiedWidths;
+        r.widthFloorFrom = std::numeric_limits<std::uint32_t>::max();
+        return r;
+    }();
+    return record;
+}
+} // namespace linear_tuning
+namespace vexaa_tuning {
 #undef TZ_RESONANT_NODE
 
 const tuning::ResonantNodeCommands& VexaAResonantCommands()
@@ -427,11 +525,7 @@ const ResonantRecord& VexaAResonantRecord()
 const ResonantRecord& VexaADResonantRecord()
 {
     static const std::vector<Def> table = Table(Extra::All, true, true, kVexaADExtras);
-    static const std::vector<Ref> properties =
-        Properties(Extra::All, {{kInterlocking}, {"DDC Interlocking"}, {"Slide Surface Slope Interlocking"},
-                                {"Outer Loop P Gain Interlocking"}, {"Slide Surface Slope"}, {"POC Band Pass Filter"},
-                                {kPvc}, {"POC BPF Low Frequency"}, {"POC BPF High Frequency"}, {"POC Kd Gain"},
-                                {"POC Kr Filter"}});
+    static const std::vector<Ref> properties = VexaADProperties();
     static const std::vector<const char*> copied = Copied(true, {TZ_VEXAAD_EXTRAS});
     static const ResonantRecord record = [] {
         ResonantRecord r = Record(-1230, 258, table, properties, copied);

@@ -74,6 +74,16 @@ const tuning::VibrationNodeCommands& VexaAVibrationCommands();
 const tuning::VibrationNodeCommands& VexaADVibrationCommands();
 const tuning::VibrationNodeCommands& VexaTVibrationCommands();
 const tuning::VibrationNodeCommands& VexaNBVibrationCommands();
+// The network families' and Ostrel's vibration records.
+#define TZ_VIBRATION_RECORDS(Family)                                                                           \
+    const tuning::VibrationRecord& Family##VibrationRecord();                                                  \
+    const tuning::NodeRecord& Family##VibrationNode();                                                         \
+    const tuning::VibrationNodeCommands& Family##VibrationCommands();
+TZ_VIBRATION_RECORDS(VexaN)
+TZ_VIBRATION_RECORDS(VexaND)
+TZ_VIBRATION_RECORDS(VexaNV)
+TZ_VIBRATION_RECORDS(Ostrel)
+#undef TZ_VIBRATION_RECORDS
 
 #define TZ_BODE_RECORDS(Family)                                                                                \
     const tuning::BodePlotRecord& Family##BodePlotRecord();                                                    \

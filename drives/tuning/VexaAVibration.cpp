@@ -2,7 +2,11 @@
 
 #include "drives/tuning/VexaADVibration.h"
 #include "drives/tuning/VexaATuningTables.h"
+#include "drives/tuning/OstrelVibration.h"
 #include "drives/tuning/VexaNBVibration.h"
+#include "drives/tuning/VexaNDVibration.h"
+#include "drives/tuning/VexaNVVibration.h"
+#include "drives/tuning/VexaNVibration.h"
 #include "drives/tuning/VexaTVibration.h"
 
 #define TZ_VIBRATION(Family)                                                                                   \
@@ -16,4 +20,8 @@ TZ_VIBRATION(VexaA)
 TZ_VIBRATION(VexaAD)
 TZ_VIBRATION(VexaT)
 TZ_VIBRATION(VexaNB)
+TZ_VIBRATION(VexaN)
+TZ_VIBRATION(VexaND)
+TZ_VIBRATION(VexaNV)
+TZ_VIBRATION(Ostrel)
 #undef TZ_VIBRATION

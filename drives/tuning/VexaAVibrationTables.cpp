@@ -1,5 +1,6 @@
-// The vibration suppression records of the VexaA, VexaAD, VexaT and VexaNB pages: the
-// VexaAB table and node with each family's identity, copies and ids (drives/tuning engines).
+// The vibration suppression records of the VexaA, VexaAD, VexaT, VexaNB, VexaN, VexaND,
+// VexaNV and Ostrel pages: the VexaAB table and node with each family's identity, copies
+// and ids (drives/tuning engines).
 
 #include "drives/tuning/VexaATuningTables.h"
 
@@ -20,13 +21,18 @@ constexpr const char* kSetting = "Vibration Setting";
 constexpr int kVexaNBDrive = -859;
 constexpr int kVexaNBVibration = -822;
 
-// The VexaAB table, "Vibration Setting" shown or hidden.
-std::vector<Def> Table(bool hidden)
+// The VexaAB table, "Vibration Setting" shown or hidden; the setting and its two fields
+// from firmware `from` on (0: any).
+std::vector<Def> Table(bool hidden, std::uint32_t from = 0)
 {
     std::vector<Def> table(vexaab_tuning::VibrationTable().begin(), vexaab_tuning::VibrationTable().end());
-    for (Def& def : table)
-        if (std::string_view(def.name) == kSetting)
+    for (Def& def : table) {
+        const std::string_view name = def.name;
+        if (name == kSetting)
             def.flags = hidden ? def.flags | unsigned{Hidden} : def.flags & ~unsigned{Hidden};
+        if (name == kSetting || (def.composite && std::string_view(def.composite) == kSetting))
+            def.firstVersion = from;
+    }
     return table;
 }
 
@@ -55,6 +61,18 @@ const std::vector<CopySource>& VexaNBCopies()
     static const std::vector<CopySource> sources = {
         {vexaab_tuning::kBrennDrive, vexaab_tuning::kBrennTuning, vexaab_tuning::VibrationFromBrenn()},
         {kVexaNBDrive, kVexaNBVibration, vexaab_tuning::VibrationFromNetwork()},
+    };
+    return sources;
+}
+
+// VexaND: its own drive and page, and a Brenn drive.
+constexpr int kVexaNDDrive = -1259;
+constexpr int kVexaNDVibration = -1222;
+const std::vector<CopySource>& VexaNDCopies()
+{
+    static const std::vector<CopySource> sources = {
+        {vexaab_tuning::kBrennDrive, vexaab_tuning::kBrennTuning, vexaab_tuning::VibrationFromBrenn()},
+        {kVexaNDDrive, kVexaNDVibration, vexaab_tuning::VibrationFromNetwork()},
     };
     return sources;
 }
@@ -101,6 +119,10 @@ constexpr NodeIds kVexaAIds{370, 1323, 1382, 42530, 42533, 42536, 42537};
 constexpr NodeIds kVexaADIds{61500, 1910, 1948, 61529, 61532, 61535, 61536};
 constexpr NodeIds kVexaTIds{450, 1523, 1582, 42701, 42704, 42707, 42708};
 constexpr NodeIds kVexaNBIds{513, 1775, 1775, 42836, 42839, 42842, 42843};
+constexpr NodeIds kVexaNIds{390, 1475, 1475, 42550, 42553, 42556, 42557};
+constexpr NodeIds kVexaNDIds{61564, 2017, 2017, 61595, 61598, 61601, 61602};
+constexpr NodeIds kVexaNVIds{515, 2365, 2365, 6003, 6054, 6055, 6056};
+constexpr NodeIds kOstrelIds{514, 2177, 2177, 42552, 61793, 42554, 42555};
 
 } // namespace
 
@@ -122,6 +144,10 @@ TZ_VIBRATION_NODE(VexaA, kVexaAIds)
 TZ_VIBRATION_NODE(VexaAD, kVexaADIds)
 TZ_VIBRATION_NODE(VexaT, kVexaTIds)
 TZ_VIBRATION_NODE(VexaNB, kVexaNBIds)
+TZ_VIBRATION_NODE(VexaN, kVexaNIds)
+TZ_VIBRATION_NODE(VexaND, kVexaNDIds)
+TZ_VIBRATION_NODE(VexaNV, kVexaNVIds)
+TZ_VIBRATION_NODE(Ostrel, kOstrelIds)
 #undef TZ_VIBRATION_NODE
 
 // VexaA: a copy needs firmware 276 on the source's drive, older gives "0010".
@@ -163,6 +189,44 @@ const VibrationRecord& VexaNBVibrationRecord()
 {
     static const std::vector<Def> table = Table(false);
     static const VibrationRecord record = Record(-822, 286, table, VexaNBCopies());
+    return record;
+}
+
+// VexaN: the setting and its fields from firmware 276 on; a copy needs 276 on the source's
+// drive (older gives "0010"), as VexaA's does.
+const VibrationRecord& VexaNVibrationRecord()
+{
+    static const std::vector<Def> table = Table(true, 276);
+    static const VibrationRecord record = [] {
+        VibrationRecord r = Record(-522, 527, table, AnalogCopies());
+        r.copy.sameClassFrom = 276;
+        r.copy.driveFrom = 276;
+        r.copy.olderSetting = "0010";
+        return r;
+    }();
+    return record;
+}
+
+// VexaND: its own drive's and page's setting at any firmware, "0010" from a Brenn drive.
+const VibrationRecord& VexaNDVibrationRecord()
+{
+    static const std::vector<Def> table = Table(true);
+    static const VibrationRecord record = Record(-1222, 267, table, VexaNDCopies());
+    return record;
+}
+
+// VexaNV and Ostrel: only a page of their own class.
+const VibrationRecord& VexaNVVibrationRecord()
+{
+    static const std::vector<Def> table = Table(true);
+    static const VibrationRecord record = Record(-1467, 256, table, {});
+    return record;
+}
+
+const VibrationRecord& OstrelVibrationRecord()
+{
+    static const std::vector<Def> table = Table(true);
+    static const VibrationRecord record = Record(-1167, 256, table, {});
     return record;
 }
 

@@ -1,9 +1,18 @@
 #pragma once
-// The vibration suppression page of a VexaNV drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The vibration suppression page of a VexaNV drive: a child of the drive object, created,
+// initialised, attached and copied by it; the vibration engine over the VexaNV record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzVibration.h"
+#include "drives/tuning/TzVibrationNodeMgr.h"
 
-class VexaNVVibration final : public VexaAnalogPage<TzObject, -1467> {
+class VexaNVVibration final : public TzVibration {
+public:
+    static constexpr int kClassId = -1467;
+
+    VexaNVVibration();
+};
+
+class VexaNVVibrationNodeMgr final : public TzVibrationNodeMgr {
+public:
+    VexaNVVibrationNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

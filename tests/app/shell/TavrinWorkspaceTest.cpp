@@ -480,11 +480,17 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
                      "Copy Main Gains To all Gains"},
                     {32782, 0, ids[0], ids[1], ids[2], ids[3], ids[4]}};
         }
-        // The resonance pages of VexaA, VexaAD and VexaT: their family's reset id.
+        // The resonance pages of VexaA, VexaAD, VexaT, Ostrel and Travex: their family's reset id.
         case -530:
         case -1230:
-        case -660: {
-            const unsigned reset = classId == -530 ? 42542u : classId == -1230 ? 61541u : 42712u;
+        case -660:
+        case -1171:
+        case -768: {
+            const unsigned reset = classId == -530    ? 42542u
+                                   : classId == -1230 ? 61541u
+                                   : classId == -660  ? 42712u
+                                   : classId == -1171 ? 42558u
+                                                      : 61716u;
             return {{"Properties...", "-", "Notch Filter Reset", "Start/Stop TestRun for ANF"}, {32782, 0, reset, 42516}};
         }
         case -823:
@@ -498,6 +504,19 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
             return {{"Properties...", "-", "(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"},
                     {32782, 0, reset, 42516}};
         }
+        // The Ostrel and Travex gain tuning pages (off line: no autotuning); the Ostrel
+        // vibration page shares the "Resonant" popup of its menu.
+        case -1188:
+        case -785: {
+            const std::vector<unsigned> ids = classId == -1188 ? std::vector<unsigned>{42553, 42554, 42555, 42556, 42557}
+                                                               : std::vector<unsigned>{61706, 61710, 61711, 61712, 61713};
+            return {{"Properties...", "-", "(Start Autotuning)", "Copy Main Gains To 2nd Gains",
+                     "Copy Main Gains To 3rd Gains", "Copy Main Gains To 4th Gains", "Copy Main Gains To all Gains"},
+                    {32782, 0, ids[0], ids[1], ids[2], ids[3], ids[4]}};
+        }
+        case -1167:
+            return {{"Properties...", "-", "(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"},
+                    {32782, 0, 42558, 42516}};
         // The Bode plot pages: "Properties..." alone.
         case -827:
         case -527:
@@ -607,8 +626,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // drives; the motor, encoder and set-up pages of the VexaAB drive (eight) and the VexaAD
     // one (six); the motor and encoder pages of the two VexaA drives and the VexaT one; the
     // digital input and output pages of the eight drives; the vibration and Bode plot pages
-    // of the two VexaA drives, the VexaAD and the VexaT one.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4);
+    // of the two VexaA drives, the VexaAD and the VexaT one; the Ostrel axis's gain tuning,
+    // resonance and vibration pages and the Travex drive's gain tuning and resonance pages.
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 5);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -21,6 +21,7 @@
 #include "platform/MessageBox.h"
 #include "tests/drives/models/NetworkOnLine.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/drives/tuning/ResonantNodeChecks.h"
 #include "tests/drives/tuning/TuningTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 
@@ -241,35 +242,7 @@ TEST(VexaNResonanceOnLine, EachAttachSetsTheFirstThreeWidthsAndTheCutoffDefault)
 TEST(VexaNResonanceOnLine, TheNodeResetsAfterYesRunsTheAnfTestAndGreysTheDriveCommands)
 {
     NetworkOnLine<VexaNDrive, VexaNStorage, VexaNDevice> on{VexaNComm::Instance(), "305", 522};
-    on.link.drive.AddUntilDone("TAT");
-    on.link.drive.AddUntilDone("ETC");
-    VexaNResonantNodeMgr node(&PageOf<VexaNResonant>(*on.drive), nullptr, nullptr);
-    ExpectDriveCommandsGreyed(node);
-
-    on.boxes.Answer(platform::MsgAnswer::kNo);
-    node.DoCommand(42562);
-    EXPECT_EQ(on.boxes.Texts(), Texts{"Caution! Do you want to Reset the Notch Filter parameters?"});
-    EXPECT_TRUE(on.link.Commands().empty());
-
-    on.boxes.Clear();
-    on.boxes.Answer(platform::MsgAnswer::kYes);
-    ASSERT_TRUE(node.OnCmdMsg(42562, nullptr));
-    ASSERT_FALSE(on.link.Commands().empty());
-    EXPECT_EQ(on.link.Commands().front(), "TAT08");
-
-    on.link.Clear();
-    ASSERT_TRUE(node.OnCmdMsg(42516, nullptr));
-    ASSERT_FALSE(on.link.Commands().empty());
-    EXPECT_EQ(on.link.Commands().front(), "ETC20");
-
-    // Off line neither asks nor sends.
-    on.device.SetOffLine(true);
-    on.link.Clear();
-    on.boxes.Clear();
-    node.DoCommand(42562);
-    ASSERT_TRUE(node.OnCmdMsg(42516, nullptr));
-    EXPECT_EQ(on.boxes.Texts(), (Texts{"The drive is off-line.", "The drive is off-line."}));
-    EXPECT_TRUE(on.link.Commands().empty());
+    ExpectResetAndTestRun<VexaNResonant, VexaNResonantNodeMgr>(on, 42562);
 }
 
 TEST(VexaNDResonanceOnLine, TheNotchResetOfItsOwnIdSendsTheCommand)

@@ -4,10 +4,14 @@
 // option, and the connected drive's writes.
 
 #include "app/shell/TzMorvaneApp.h"
+#include "comm/OstrelComm.h"
 #include "comm/VexaNComm.h"
 #include "comm/VexaNDComm.h"
 #include "comm/VexaNVComm.h"
 #include "drives/models/BrennDrive.h"
+#include "drives/models/OstrelDevice.h"
+#include "drives/models/OstrelDrive.h"
+#include "drives/models/OstrelStorage.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNDDevice.h"
 #include "drives/models/VexaNDDrive.h"
@@ -19,6 +23,7 @@
 #include "drives/models/VexaNVDrive.h"
 #include "drives/models/VexaNVStorage.h"
 #include "drives/tuning/BrennTuning.h"
+#include "drives/tuning/OstrelTuning.h"
 #include "drives/tuning/VexaATuning.h"
 #include "drives/tuning/VexaNDTuning.h"
 #include "drives/tuning/VexaNTuning.h"
@@ -529,6 +534,11 @@ TEST(NetworkAutotuningTest, RunsAtOnceAndEachTickAndStopsOffLine)
         SCOPED_TRACE("VexaNV");
         CheckAutotuningTest<VexaNVDrive, VexaNVStorage, VexaNVDevice, VexaNVTuningNodeMgr>(VexaNVComm::Instance(),
                                                                                           "307", 256, 6059);
+    }
+    {
+        SCOPED_TRACE("Ostrel");
+        CheckAutotuningTest<OstrelDrive, OstrelStorage, OstrelDevice, OstrelTuningNodeMgr>(OstrelComm::Instance(),
+                                                                                          "600", 256, 61792);
     }
 }
 
