@@ -7,6 +7,7 @@
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/io/DigitalIONodes.h"
 #include "drives/models/TzPageNodeMgr.h"
+#include "drives/motion/ControlPanelFolder.h"
 #include "drives/motion/HomingNodeMgr.h"
 #include "drives/params/GroupModeNodes.h"
 #include "drives/pdo/OstrelOperationMode.h"
@@ -87,8 +88,13 @@ constexpr Child kRotary{
     .captionId = 4471, .caption = "3rd Party Rotary Motor Setup", .image = 84, .monitor = false, .page = PageKind::Rotary};
 constexpr Child kServiceInfo{
     .captionId = 4463, .caption = "ServiceInfo", .image = 40, .monitor = false, .page = PageKind::ServiceInfo};
-constexpr Child kControlPanel{
-    .captionId = 4464, .caption = "Control Panel", .image = 41, .monitor = false, .page = PageKind::ControlPanel};
+// An Ostrel axis's folder gets its folder node; the others their page node.
+constexpr Child kControlPanel{.captionId = 4464,
+                              .caption = "Control Panel",
+                              .image = 41,
+                              .monitor = false,
+                              .page = PageKind::ControlPanel,
+                              .node = &motion::MakeFolderNode};
 constexpr Child kGroup{.captionId = 4675,
                       .caption = "Group",
                       .image = 52,

@@ -4,6 +4,7 @@
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
 
 #include <deque>
@@ -235,6 +236,17 @@ void EcatHoming::Init()
             m_observed.push_back(a);
     for (TzAttribute* a : m_observed)
         a->AddObserver(this);
+}
+
+void EcatHoming::Attach(TzDevice* device, int instance, std::uint32_t version)
+{
+    TzObject::Attach(device, instance, version);
+    if (!m_params || !device || device->IsOffLine())
+        return;
+    const std::uint32_t firmware = version != 0 ? version : DriveFirmware();
+    for (TzAttribute* a : m_params->All())
+        if (a->GetAttribute() == -1 && a->GetFirstVersion() != 0)
+            a->SetSupported(firmware >= a->GetFirstVersion());
 }
 
 std::vector<TzAttribute*> EcatHoming::Rows() const

@@ -53,6 +53,9 @@ public:
     ~EcatHoming() override;
 
     void Init() override;
+    // As any object; then the rows that are not stored (the caption row, the completion
+    // flag) are unsupported below their first firmware, as the stored ones are.
+    void Attach(TzDevice* device, int instance, std::uint32_t version) override;
     void Copy(TzObject* source, bool deep) override;
     // The page follows its parameters without acting on them.
     void OnUpdate(platform::Subject*, platform::Message*) override {}

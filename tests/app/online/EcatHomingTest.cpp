@@ -11,6 +11,7 @@
 #include "drives/models/VexaNVDrive.h"
 #include "drives/motion/EcatHoming.h"
 #include "drives/motion/HomingNodeMgr.h"
+#include "drives/motion/MotionMenus.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzStringAttribute.h"
@@ -56,8 +57,7 @@ Texts Names(const std::vector<TzAttribute*>& rows)
 std::string StateText(EcatHoming& homing, const char* name, int value)
 {
     auto& choice = static_cast<TzIndexSelection&>(homing.Attr(name));
-    if (!choice.SetValue(value))
-        return "refused";
+    choice.SetValue(value); // as a value read from the drive
     return choice.GetAsString();
 }
 
@@ -145,18 +145,19 @@ TEST_F(EcatHomingPages, EngineeringModeListsNumbersExceptTheVexaNBStates)
     for (EcatHoming* homing : {&n, &ostrel}) {
         EXPECT_EQ(StateText(*homing, "ECAT Homing Status", 40), "40");
         EXPECT_EQ(StateText(*homing, "ECAT Homing Status", 60), "60");
-        EXPECT_EQ(StateText(*homing, "ECAT Homing Status", 61), "refused");
+        EXPECT_EQ(StateText(*homing, "ECAT Homing Status", 61), "Unexpected Value");
     }
     EXPECT_EQ(StateText(nb, "ECAT Homing Status", 40), "40:HOMING DONE");
     for (EcatHoming* homing : {&n, &nb, &ostrel}) {
         EXPECT_EQ(StateText(*homing, "ECAT Homing Error", 10), "10");
-        EXPECT_EQ(StateText(*homing, "ECAT Homing Error", 11), "refused");
+        EXPECT_EQ(StateText(*homing, "ECAT Homing Error", 11), "Unexpected Value");
     }
-    // Without it, a value beyond the list is refused and the shown value stays.
+    // Without it, a status above 60 or an error without a text as the drive reports it.
     boot_mode::SetEngineeringMode(0);
     EcatHoming& plain = HomingOf(Drive<VexaNDDrive>(300));
-    EXPECT_EQ(StateText(plain, "ECAT Homing Error", 9), "refused");
-    EXPECT_EQ(static_cast<TzIndexSelection&>(plain.Attr("ECAT Homing Error")).GetAsString(), "No Error");
+    EXPECT_EQ(StateText(plain, "ECAT Homing Error", 9), "Unexpected Value");
+    EXPECT_EQ(StateText(plain, "ECAT Homing Status", 61), "Unexpected Value");
+    EXPECT_EQ(StateText(plain, "ECAT Homing Status", 52), "52:HOMING MODE FINISH");
 }
 
 TEST_F(EcatHomingPages, TheOtherVariantsHaveNoFirmwareGatesAndOstrelItsOwnRows)
@@ -246,6 +247,7 @@ TEST_F(EcatHomingPages, VexaNDAndOstrelKeepTheirOffsetAndIgnoreOtherSources)
 
 TEST_F(EcatHomingPages, TheNodesShowTheRowsTheStatusGroupAndTheirSaveCommand)
 {
+    RegisterMotionMenus();
     auto& drive = Drive<OstrelDrive>(256);
     auto* root = NodeOf<OstrelNodeMgr>(drive);
     motion::HomingNodeMgr* node = nullptr;
