@@ -380,9 +380,12 @@ void IndexTable::OnUpdate(platform::Subject* subject, platform::Message* message
             return;
         }
         if (subject == e.position) {
-            if (TzValAttribute* display = Val(e.positionDisplay); display && Val(e.position)) {
-                display->SetValue(Val(e.position)->GetValue());
-                display->Refresh(true);
+            // A notice that changes nothing held (a scale change, or the drive's units going
+            // as the drive is deleted) writes nothing.
+            const std::string held = e.position->GetInternalAsString();
+            if (e.positionDisplay->GetInternalAsString() != held) {
+                e.positionDisplay->SetInternalAsString(held);
+                e.positionDisplay->Refresh(true);
             }
             return;
         }
@@ -396,7 +399,9 @@ void IndexTable::UpdateRamps(int index, bool accel, bool decel)
     const unsigned velocity = e.velocity->GetInternalAsUINT();
     const auto set = [&](TzAttribute* rate, TzAttribute* time) {
         const double ramp = drive->CalcIndexRampTime(static_cast<double>(rate->GetInternalAsUINT()), velocity);
-        time->SetInternalAsString(std::to_string(static_cast<long long>(std::trunc(ramp))));
+        const std::string text = std::to_string(static_cast<long long>(std::trunc(ramp)));
+        if (time->GetInternalAsString() != text)
+            time->SetInternalAsString(text);
     };
     if (accel)
         set(e.accel, e.accelTime);

@@ -8,6 +8,7 @@
 // VexaN drive's folder holds the velocity control panel alone and greys the enable
 // commands.
 
+#include "app/online/CCommWarningHistory.h"
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -229,6 +230,22 @@ TEST_F(TavrinMotion, TheIndexingNodeAndTheControlPanelFolderOperateTheDriveAndTh
         indexNode->DoCommand(f.command);
         EXPECT_EQ(Frames(), Texts{f.frame}) << f.command;
     }
+    // A start the drive refuses ("Data value out of range", as often as the line tries)
+    // goes to the comm warning history once; the node does not send it again.
+    ASSERT_NE(m_app->GetCommWarnHistory(), nullptr);
+    const qsizetype warningsBefore = m_app->GetCommWarnHistory()->Lines().size();
+    m_sim.ClearLog();
+    m_drive.Refuse({0x1E, 0x1E, 0x1E, 0x1E});
+    indexNode->DoCommand(motion::MotionNodeMgr::kStartIndex);
+    const Texts refused = Sent();
+    ASSERT_FALSE(refused.empty());
+    EXPECT_EQ(std::count(refused.begin(), refused.end(), "XCE0&2"), static_cast<long>(refused.size()))
+        << ::testing::PrintToString(refused);
+    ASSERT_EQ(m_app->GetCommWarnHistory()->Lines().size(), warningsBefore + 1);
+    EXPECT_NE(m_app->GetCommWarnHistory()->Lines().front().indexOf(QStringLiteral("Data value out of range")), -1);
+    m_sim.ClearLog();
+    QTest::qWait(300);
+    EXPECT_TRUE(Sent().empty()) << ::testing::PrintToString(Sent());
 
     // ---- the teaching window ----------------------------------------------------------------
     m_sim.ClearLog();
@@ -544,10 +561,14 @@ TEST_F(TavrinMotionVexaN, TheNetworkFolderHoldsTheVelocityControlPanelAloneAndGr
         EXPECT_FALSE(ui.enabled) << command;
         EXPECT_FALSE(ui.checked) << command;
     }
-    // The jog window jogs the network drive with its own commands.
-    auto* velocityNode = dynamic_cast<motion::VelocityControlPanelNodeMgr*>(
-        TzWorkspaceView::NodeMgrOf(Child(folderItem, "Velocity Control")));
+    // The jog window jogs the network drive with its own commands. The panel's menu offers
+    // "Properties..." alone, which it does not handle.
+    QTreeWidgetItem* velocityItem = Child(folderItem, "Velocity Control");
+    auto* velocityNode = dynamic_cast<motion::VelocityControlPanelNodeMgr*>(TzWorkspaceView::NodeMgrOf(velocityItem));
     ASSERT_NE(velocityNode, nullptr);
+    EXPECT_EQ(MenuIds(velocityItem), std::vector<unsigned>{motion::MotionNodeMgr::kProperties});
+    TzCmdUI properties;
+    EXPECT_FALSE(velocityNode->OnCmdMsg(motion::MotionNodeMgr::kProperties, &properties) && properties.enabled);
     velocityNode->DoDefaultAction();
     ASSERT_NE(velocityNode->GetJogView(), nullptr);
     velocityNode->DoCommand2(jog::kJogEnable, jog::Pressed);

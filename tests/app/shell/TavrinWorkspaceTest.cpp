@@ -315,9 +315,9 @@ TEST_F(TavrinWorkspace, ADoubleClickOpensTheTitledWindowAndLeavesTheLabel)
         RunFor(3 * interval);
         EXPECT_FALSE(editing()) << label;
         EXPECT_EQ(item->text(0).toStdString(), label);
-        // "Mode Configuration" and "Group" are branches without properties: a double-click
-        // opens them.
-        const bool branch = label == "Mode Configuration" || label == "Group";
+        // "Mode Configuration", "Group" and "Control Panel" are branches without properties:
+        // a double-click opens them.
+        const bool branch = label == "Mode Configuration" || label == "Group" || label == "Control Panel";
         EXPECT_EQ(item->isExpanded(), branch ? !expanded : expanded) << label;
         const std::vector<std::string> titles = WindowTitles();
         if (branch) {
@@ -555,6 +555,30 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -1149:
         case -949:
             return item->text(0) == "ECAT OP Mode" ? Expected{} : Expected{{"Properties..."}, {32782}};
+        // The "Indexing" pages of the analog Vexa drives and VexaT: the control window is
+        // offered off line too (it opens without its command rows).
+        case -595:
+        case -895:
+        case -1295:
+        case -695: return {{"Properties...", "Commands>Indexing Control Panel..."}, {32782, 32825}};
+        // The velocity control panels: "Properties..." is offered but nothing handles it.
+        case -582:
+        case -882:
+        case -1282:
+        case -682:
+        case -542:
+        case -842:
+        case -1483:
+        case -1242: return {{"(Properties...)"}, {32782}};
+        // The indexing control and teaching panels.
+        case -581:
+        case -580:
+        case -881:
+        case -880:
+        case -1281:
+        case -1280:
+        case -681:
+        case -680: return {{"Properties..."}, {32782}};
         case -598:  // the presets pages of the analog Vexa drives and VexaT
         case -698:
         case -898:
@@ -627,8 +651,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // one (six); the motor and encoder pages of the two VexaA drives and the VexaT one; the
     // digital input and output pages of the eight drives; the vibration and Bode plot pages
     // of the two VexaA drives, the VexaAD and the VexaT one; the Ostrel axis's gain tuning,
-    // resonance and vibration pages and the Travex drive's gain tuning and resonance pages.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 5);
+    // resonance and vibration pages and the Travex drive's gain tuning and resonance pages;
+    // the "Indexing" node and the three control panel nodes of the five analog Vexa drives.
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 5 + 5 * 4);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

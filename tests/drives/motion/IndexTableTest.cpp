@@ -172,7 +172,7 @@ TEST_F(IndexTables, APositionChangeShowsAtOnceInItsDisplayCopy)
 // changes nothing in that rule.
 TEST_F(IndexTables, AUserDistanceDropsThePositionUnitsAndZeroRestoresThem)
 {
-    for (const char* displayed : {"0", "3"}) {
+    for (const char* displayed : {"0", "1", "2", "3"}) {
         std::unique_ptr<VexaADrive> drive(factory.Make());
         IndexTable& table = TableOf(*drive);
         ASSERT_TRUE(drive->Attr("Displayed Units").SetInternalAsString(displayed));
