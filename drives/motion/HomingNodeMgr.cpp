@@ -104,26 +104,22 @@ TzNodeMgr* MakeHomingNode(TzObject* page, TzTreeItem* item, TzWorkspaceView* tre
     return new HomingNodeMgr(page, item, tree, EcatHomingNode(homing->GetClass()));
 }
 
-const HomingNodeRecord& VexaAHomingNode()
-{
-    static const HomingNodeRecord record = Analog(370, 1306, 1355, 42530);
-    return record;
-}
-const HomingNodeRecord& VexaABHomingNode()
-{
-    static const HomingNodeRecord record = Analog(500, 1606, 1655, 42800);
-    return record;
-}
-const HomingNodeRecord& VexaADHomingNode()
-{
-    static const HomingNodeRecord record = Analog(61500, 1888, 1921, 61529);
-    return record;
-}
-const HomingNodeRecord& VexaTHomingNode()
-{
-    static const HomingNodeRecord record = Analog(450, 1506, 1555, 42701);
-    return record;
-}
+namespace {
+
+// VexaA, VexaAB, VexaAD, VexaT.
+const HomingNodeRecord kAnalog[] = {
+    Analog(370, 1306, 1355, 42530),
+    Analog(500, 1606, 1655, 42800),
+    Analog(61500, 1888, 1921, 61529),
+    Analog(450, 1506, 1555, 42701),
+};
+
+} // namespace
+
+const HomingNodeRecord& VexaAHomingNode() { return kAnalog[0]; }
+const HomingNodeRecord& VexaABHomingNode() { return kAnalog[1]; }
+const HomingNodeRecord& VexaADHomingNode() { return kAnalog[2]; }
+const HomingNodeRecord& VexaTHomingNode() { return kAnalog[3]; }
 
 HomingNodeMgr::HomingNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree, const HomingNodeRecord& record)
     : TzNodeMgr(item, page, tree), m_record(record)

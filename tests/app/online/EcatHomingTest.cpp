@@ -1,6 +1,7 @@
 // The EtherCAT homing pages of the network drives and of Ostrel, and their "ECAT Homing"
 // nodes: names, start values, status tables and rows by firmware and edition, the
-// engineering-mode number lists, the copy rules, the node's menu and save command.
+// engineering-mode number lists, the copy rules, the node's menu and save command; the
+// Ostrel axis's control panel folder.
 
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/OstrelNodeMgr.h"
@@ -9,9 +10,11 @@
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNNodeMgr.h"
 #include "drives/models/VexaNVDrive.h"
+#include "drives/motion/ControlPanelFolder.h"
 #include "drives/motion/EcatHoming.h"
 #include "drives/motion/HomingNodeMgr.h"
 #include "drives/motion/MotionMenus.h"
+#include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzStringAttribute.h"
@@ -34,11 +37,7 @@ struct EcatHomingPages : RootNodeFixture {
     template <class DriveClass>
     DriveClass& Drive(std::uint32_t firmware)
     {
-        auto& drive = Keep(new DriveClass);
-        drive.SetVersion(firmware);
-        drive.Init();
-        drive.SetVersion(firmware);
-        return drive;
+        return DriveAt<DriveClass>(firmware);
     }
     static EcatHoming& HomingOf(VexaNetworkDrive& drive)
     {
@@ -265,4 +264,16 @@ TEST_F(EcatHomingPages, TheNodesShowTheRowsTheStatusGroupAndTheirSaveCommand)
     EXPECT_TRUE(node->GetStatuses()->GetGroups()[0]->GetProperties().empty());
     EXPECT_EQ(Names(node->GetStatuses()->GetProperties()), (Texts{"ECAT Homing Status", "ECAT Homing Error"}));
     EXPECT_EQ(node->Record().saveCommand, 42552u);
+
+    // The axis's "Control Panel" is the network folder with its velocity control panel.
+    QTreeWidgetItem* folder = nullptr;
+    for (int i = 0; i < root->GetNode()->childCount(); ++i)
+        if (root->GetNode()->child(i)->text(0) == QStringLiteral("Control Panel"))
+            folder = root->GetNode()->child(i);
+    ASSERT_NE(folder, nullptr);
+    EXPECT_NE(dynamic_cast<motion::ControlPanelFolderNodeMgr*>(TzWorkspaceView::NodeMgrOf(folder)), nullptr);
+    ASSERT_EQ(folder->childCount(), 1);
+    EXPECT_EQ(folder->child(0)->text(0).toStdString(), "Velocity Control");
+    EXPECT_NE(dynamic_cast<motion::VelocityControlPanelNodeMgr*>(TzWorkspaceView::NodeMgrOf(folder->child(0))),
+              nullptr);
 }
