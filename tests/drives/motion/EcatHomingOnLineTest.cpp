@@ -1,5 +1,5 @@
-// The EtherCAT homing pages on a simulated drive: what an old VexaN firmware supports, and
-// the Ostrel home current read and written as ordinary parameters.
+// The EtherCAT homing pages on a simulated drive: what an old VexaN firmware supports, the
+// Ostrel home current read and written as ordinary parameters, and the node's save.
 
 #include "comm/OstrelComm.h"
 #include "comm/VexaNComm.h"
@@ -10,6 +10,7 @@
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNStorage.h"
 #include "drives/motion/EcatHoming.h"
+#include "drives/motion/HomingNodeMgr.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "tests/drives/models/NetworkOnLine.h"
@@ -71,4 +72,20 @@ TEST(EcatHomingOnLine, OstrelReadsAndWritesTheHomeCurrentAsOrdinaryParameters)
     EXPECT_TRUE(std::any_of(frames.begin(), frames.end(),
                             [](const std::string& frame) { return frame.find("01#SET549:C") != std::string::npos; }))
         << ::testing::PrintToString(frames);
+}
+
+// The node's "Save Parameters" (42552) stores the axis's parameters and waits 100 ms for
+// it; any other command does nothing.
+TEST(EcatHomingOnLine, TheOstrelNodeSavesTheAxisAndWaitsForIt)
+{
+    NetworkOnLine<OstrelDrive, OstrelStorage, OstrelDevice> on{OstrelComm::Instance(), "600", 256};
+    motion::HomingNodeMgr node(&HomingOf(*on.drive), nullptr, nullptr, motion::EcatHomingNode(-1194));
+    node.DoCommand(42550);
+    EXPECT_EQ(on.link.Commands(), Texts{});
+    EXPECT_TRUE(on.waits.empty());
+    node.DoCommand(42552);
+    const Texts commands = on.link.Commands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "SET007"), commands.end())
+        << ::testing::PrintToString(commands);
+    EXPECT_EQ(on.waits, std::vector<int>{100});
 }
