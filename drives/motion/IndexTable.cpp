@@ -141,13 +141,19 @@ std::vector<Def> EntryDefs(const IndexVariant& v, int i)
     dwell.units = "ms";
     Def next = Number(id(12000), "Next Index", Kind::Ulong, 0, 127, "0");
     if (v.minimal) {
-        return {options,
-                Number(id(4000), "Distance or Position", Kind::Long, -kMaxLong, kMaxLong, "0"),
-                dwell,
-                Number(id(8000), "Velocity", Kind::Ulong, 1, 6000, "750"),
-                Number(id(10000), "Acceleration", Kind::Ulong, 1, kMaxLong, "6250"),
-                Number(id(11000), "Deceleration", Kind::Ulong, 1, kMaxLong, "6250"),
-                next};
+        // The Brenn table: its columns lie a hundred ids apart, from 200.
+        Def brennOptions = options;
+        brennOptions.id = id(200);
+        brennOptions.value = "0001";
+        Def brennDwell = dwell;
+        brennDwell.id = id(700);
+        return {brennOptions,
+                Number(id(400), "Distance or Position", Kind::Long, -kMaxLong, kMaxLong, "0"),
+                brennDwell,
+                Number(id(800), "Velocity", Kind::Ulong, 1, 6000, "750"),
+                Number(id(1000), "Acceleration", Kind::Ulong, 1, kMaxLong, "6250"),
+                Number(id(1100), "Deceleration", Kind::Ulong, 1, kMaxLong, "6250"),
+                Number(id(1200), "Next Index", Kind::Ulong, 0, 63, "0")};
     }
     Def mode{.id = -1, .name = "Mode", .kind = Kind::Choice, .valueKind = Value::Text, .value = "Absolute",
              .composite = "Index Options", .start = 3, .length = 1, .options = &kModeList};

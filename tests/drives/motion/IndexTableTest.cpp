@@ -256,6 +256,32 @@ TEST_F(IndexTables, ACopyFromABrennDriveFillsTheFirst64EntriesAndResetsTheRest)
     EXPECT_EQ(table.Attr("Jog Velocity Command").GetInternalAsString(), "50");
 }
 
+// The Brenn table's parameters are the drive's own numbers: page values from 0x60000, the
+// columns a hundred apart from 0x600C8, entry k at the column's id + k.
+TEST_F(IndexTables, TheBrennTableReadsTheDrivesOwnParameterNumbers)
+{
+    std::unique_ptr<BrennDrive> brenn(factory.Make<BrennDrive>());
+    TzObject* mode = brenn->GetChild(IndexTable::kBrennModeClassId);
+    ASSERT_NE(mode, nullptr);
+    auto* table = dynamic_cast<IndexTable*>(mode->GetChild(IndexTable::kBrennIndexClassId));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Attr("Auto Start Indexing").GetAttribute(), 0x60000);
+    EXPECT_EQ(table->Attr("Abort Index Decel").GetAttribute(), 0x60001);
+    EXPECT_EQ(table->Attr("User Defined Distance Per Motor Revolution").GetAttribute(), 0x60007);
+    for (int k : {0, 63}) {
+        const IndexTable::Entry& entry = table->At(k);
+        SCOPED_TRACE(k);
+        EXPECT_EQ(entry.options->GetAttribute(), 0x600C8 + k);
+        EXPECT_EQ(entry.position->GetAttribute(), 0x60190 + k);
+        EXPECT_EQ(entry.dwell->GetAttribute(), 0x602BC + k);
+        EXPECT_EQ(entry.velocity->GetAttribute(), 0x60320 + k);
+        EXPECT_EQ(entry.accel->GetAttribute(), 0x603E8 + k);
+        EXPECT_EQ(entry.decel->GetAttribute(), 0x6044C + k);
+        EXPECT_EQ(entry.next->GetAttribute(), 0x604B0 + k);
+        EXPECT_EQ(entry.options->GetAsString(), "0001");
+    }
+}
+
 TEST_F(IndexTables, ACopyTakesOnlyATableOfItsOwnClass)
 {
     std::unique_ptr<VexaADrive> source(factory.Make());
