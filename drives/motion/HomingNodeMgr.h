@@ -4,6 +4,7 @@
 // Save Parameters operation (nothing off line). A family record gives the menu, the help
 // topics, the save command and the drive's save operation.
 
+#include "drives/motion/EcatHoming.h"
 #include "framework/views/TzNodeMgr.h"
 
 #include <cstdint>
@@ -71,6 +72,22 @@ TzNodeMgr* MakeHomingNode(TzObject* page, TzTreeItem* item, TzWorkspaceView* tre
     public:                                                                                          \
         NAME(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)                                \
             : HomingNodeMgr(page, item, tree, motion::RECORD())                                      \
+        {                                                                                            \
+        }                                                                                            \
+    }
+
+// An EtherCAT homing page class of a family and its node: the engine and node under the
+// class's records.
+#define TZ_ECAT_HOMING(NAME, ID)                                                                     \
+    class NAME final : public motion::EcatHoming {                                                   \
+    public:                                                                                          \
+        static constexpr int kClassId = ID;                                                          \
+        NAME() : EcatHoming(kClassId) {}                                                             \
+    };                                                                                               \
+    class NAME##NodeMgr final : public motion::HomingNodeMgr {                                       \
+    public:                                                                                          \
+        NAME##NodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)                       \
+            : HomingNodeMgr(page, item, tree, motion::EcatHomingNode(ID))                            \
         {                                                                                            \
         }                                                                                            \
     }
