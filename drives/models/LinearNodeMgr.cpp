@@ -9,6 +9,8 @@
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/io/DigitalIONodes.h"
 #include "drives/models/TzPageNodeMgr.h"
+#include "drives/motion/ControlPanelFolder.h"
+#include "drives/motion/HomingNodeMgr.h"
 #include "drives/params/GroupModeNodes.h"
 #include "drives/pdo/OstrelOperationMode.h"
 #include "drives/pdo/OstrelPDOMapMode.h"
@@ -49,8 +51,13 @@ constexpr Row P(const char* name, PageKind page)
 
 constexpr Child kTravexPage{
     .captionId = 0, .caption = "Travex", .image = 12, .monitor = false, .page = PageKind::Travex};
-constexpr Child kHoming{
-    .captionId = 4468, .caption = "ECAT Homing", .image = 34, .monitor = false, .page = PageKind::Homing};
+// An EtherCAT homing page (Ostrel) gets its homing node; the others their page node.
+constexpr Child kHoming{.captionId = 4468,
+                        .caption = "ECAT Homing",
+                        .image = 34,
+                        .monitor = false,
+                        .page = PageKind::Homing,
+                        .node = &motion::MakeHomingNode};
 constexpr Child kMotor{.captionId = 4445, .caption = "Motor", .image = 35, .monitor = false, .page = PageKind::Motor};
 constexpr Child kTuning{.captionId = 4446, .caption = "Tuning", .image = 7, .monitor = false, .page = PageKind::Tuning};
 constexpr Child kTuningless{
@@ -92,8 +99,13 @@ constexpr Child kRotary{.captionId = 4471,
                         .node = &feedback_node::MakeNode};
 constexpr Child kServiceInfo{
     .captionId = 4463, .caption = "ServiceInfo", .image = 40, .monitor = false, .page = PageKind::ServiceInfo};
-constexpr Child kControlPanel{
-    .captionId = 4464, .caption = "Control Panel", .image = 41, .monitor = false, .page = PageKind::ControlPanel};
+// An Ostrel axis's folder gets its folder node; the others their page node.
+constexpr Child kControlPanel{.captionId = 4464,
+                              .caption = "Control Panel",
+                              .image = 41,
+                              .monitor = false,
+                              .page = PageKind::ControlPanel,
+                              .node = &motion::MakeFolderNode};
 constexpr Child kGroup{.captionId = 4675,
                       .caption = "Group",
                       .image = 52,

@@ -21,6 +21,7 @@
 #include "drives/pdo/VexaNVOperationMode.h"
 #include "drives/pdo/VexaNVPDOMapMode.h"
 #include "drives/motion/ControlPanelFolder.h"
+#include "drives/motion/HomingNodeMgr.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
@@ -184,6 +185,8 @@ void VexaNetworkNodeMgr::BuildChildren()
             manager = m_family.ecatObjectsNode(page, item, GetTree());
         else if (child.page == Page::OperationMode && m_family.operationModeNode)
             manager = m_family.operationModeNode(page, item, GetTree());
+        else if (TzNodeMgr* homing = motion::MakeHomingNode(page, item, GetTree()))
+            manager = homing;
         else if (TzNodeMgr* folder = group_mode::MakeFolderNode(page, item, GetTree()))
             manager = folder;
         else if (TzNodeMgr* panels = motion::MakeFolderNode(page, item, GetTree()))

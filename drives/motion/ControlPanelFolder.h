@@ -42,6 +42,7 @@ const PanelFamily& VexaNPanels();
 const PanelFamily& VexaNBPanels();
 const PanelFamily& VexaNVPanels();
 const PanelFamily& VexaNDPanels();
+const PanelFamily& OstrelPanels();
 // The family of a folder or panel class id; null for any other.
 const PanelFamily* PanelFamilyOf(int classId);
 

@@ -1,5 +1,6 @@
 #include "drives/motion/ControlPanelFolder.h"
 
+#include "drives/motion/OstrelControlPanel.h"
 #include "drives/motion/VexaABControlPanel.h"
 #include "drives/motion/VexaADControlPanel.h"
 #include "drives/motion/VexaAControlPanel.h"
@@ -60,8 +61,13 @@ const PanelFamily kVexaND{.folderClassId = -1243, .version = 267, .folderHelp = 
                           .velocityHelp = 1978, .velocityPropsHelp = 2001, .velocityWindowHelp = 1997,
                           .velocityNode = &Make<VexaNDVelocityControlPanelNodeMgr>};
 
-const PanelFamily* const kFamilies[] = {&kVexaA, &kVexaAB, &kVexaAD, &kVexaT,
-                                        &kVexaN, &kVexaNB, &kVexaNV, &kVexaND};
+// An Ostrel axis: the network folder.
+const PanelFamily kOstrel{.folderClassId = -1184, .version = 256, .folderHelp = 2135, .velocityClassId = -1183,
+                          .velocityHelp = 2136, .velocityPropsHelp = 2161, .velocityWindowHelp = 2157,
+                          .velocityNode = &Make<OstrelVelocityControlPanelNodeMgr>};
+
+const PanelFamily* const kFamilies[] = {&kVexaA, &kVexaAB, &kVexaAD, &kVexaT,  &kVexaN,
+                                        &kVexaNB, &kVexaNV, &kVexaND, &kOstrel};
 
 } // namespace
 
@@ -73,6 +79,7 @@ const PanelFamily& VexaNPanels() { return kVexaN; }
 const PanelFamily& VexaNBPanels() { return kVexaNB; }
 const PanelFamily& VexaNVPanels() { return kVexaNV; }
 const PanelFamily& VexaNDPanels() { return kVexaND; }
+const PanelFamily& OstrelPanels() { return kOstrel; }
 
 const PanelFamily* PanelFamilyOf(int classId)
 {

@@ -1,6 +1,7 @@
 #include "drives/motion/MotionMenus.h"
 
 #include "app/shell/TzAppMenus.h"
+#include "drives/motion/HomingNodeMgr.h"
 #include "drives/motion/IndexNodeMgr.h"
 #include "framework/views/TzMenuTable.h"
 
@@ -16,4 +17,12 @@ void RegisterMotionMenus()
     // Menu 500's popup 18 is already the EtherCAT object pages' one, the same entry.
     for (unsigned menu : {370u, 61500u, 450u})
         TzMenuTable::SetPopup(menu, 18, {M::Title(M::kTitleGroup), {M::Command(motion::MotionNodeMgr::kProperties)}});
+    // The "Homing" nodes (popup 4): "Properties..." alone.
+    for (const motion::HomingNodeRecord* family : {&motion::VexaAHomingNode(), &motion::VexaABHomingNode(),
+                                                   &motion::VexaADHomingNode(), &motion::VexaTHomingNode()})
+        TzMenuTable::SetPopup(family->menu, motion::HomingNodeMgr::kPopup,
+                              {"Homing", {M::Command(motion::MotionNodeMgr::kProperties)}});
+    for (unsigned menu : motion::EcatHomingMenus())
+        TzMenuTable::SetPopup(menu, motion::HomingNodeMgr::kPopup,
+                              {"Homing", {M::Command(motion::MotionNodeMgr::kProperties)}});
 }

@@ -1,9 +1,7 @@
 #pragma once
-// The control panel folder of a Ostrel drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The "Control Panel" folder of an Ostrel axis, its velocity control panel and their tree
+// nodes: the network folder with the axis's own class ids and help topics.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motion/ControlPanelClasses.h"
 
-class OstrelControlPanel final : public VexaAnalogPage<TzObject, -1184> {
-};
+TZ_NETWORK_CONTROL_PANELS(Ostrel, -1184, -1183);

@@ -1,9 +1,11 @@
 #pragma once
-// The index table of a Ostrel drive: a child of the drive object, created and attached by it
-// (the motion pages initialise and copy it); it carries no parameters of its own yet.
+// The index table of an Ostrel axis: a placeholder child of the drive object, as on the
+// network Vexa drives. The drive makes it and adds it to its children but never
+// initialises, attaches or copies it, and no node shows it. It keeps the starting values
+// of an object (class id 0, no attributes), so the exchange file writes it as an empty
+// child and the off-line database stores no row of it.
 
-#include "drives/models/VexaAnalogPage.h"
 #include "framework/model/TzObject.h"
 
-class OstrelIndex final : public VexaAnalogPage<TzObject, -1195> {
+class OstrelIndex final : public TzObject {
 };

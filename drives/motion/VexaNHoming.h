@@ -1,9 +1,7 @@
 #pragma once
-// The homing page of a VexaN drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The "ECAT Homing" page of a VexaN drive (a child of the drive object) and its node: the
+// EtherCAT homing engine and node under the family's records.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motion/HomingNodeMgr.h"
 
-class VexaNHoming final : public VexaAnalogPage<TzObject, -553> {
-};
+TZ_ECAT_HOMING(VexaNHoming, -553);

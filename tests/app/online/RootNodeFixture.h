@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QTreeWidgetItem>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -42,6 +43,16 @@ struct RootNodeFixture : OnLineFixture {
         workspace.tree.setCurrentItem(node.GetNode());
         QMenu* popup = workspace.tree.PrepareContextMenu(node.GetNode());
         return popup ? Lines(popup) : std::vector<std::string>{};
+    }
+    // A new off-line drive of that firmware, kept until the nodes are gone.
+    template <class DriveClass>
+    DriveClass& DriveAt(std::uint32_t firmware)
+    {
+        auto& drive = Keep(new DriveClass);
+        drive.SetVersion(firmware);
+        drive.Init();
+        drive.SetVersion(firmware);
+        return drive;
     }
     // Keeps the drive until the nodes are gone.
     template <class DriveClass>

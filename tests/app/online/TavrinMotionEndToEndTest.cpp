@@ -16,13 +16,18 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/models/VexaNDrive.h"
+#include "drives/motion/AnalogHoming.h"
 #include "drives/motion/ControlPanelFolder.h"
+#include "drives/motion/HomingNodeMgr.h"
 #include "drives/motion/IndexNodeMgr.h"
 #include "drives/motion/IndexTable.h"
 #include "drives/motion/IndexingPanelNodeMgr.h"
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "drives/tuning/TzGainTuning.h"
+#include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzPropertyGroup.h"
 #include "framework/model/TzValAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCommandTarget.h"
@@ -144,6 +149,14 @@ protected:
             frames.push_back(frame);
         }
         return frames;
+    }
+
+    static Texts Names(const std::vector<TzAttribute*>& attributes)
+    {
+        Texts names;
+        for (TzAttribute* a : attributes)
+            names.push_back(a->GetName());
+        return names;
     }
 
     QTreeWidgetItem* m_driveItem = nullptr;
@@ -416,6 +429,96 @@ TEST_F(TavrinMotion, TheIndexingNodeAndTheControlPanelFolderOperateTheDriveAndTh
     EXPECT_TRUE(storedIndex->GetPropsView(storedAt)->GetServicesGrid()->GetRows().empty());
     storedIndex->DoCommand(motion::MotionNodeMgr::kStartIndex);
     EXPECT_EQ(Sent(), Texts{});
+}
+
+// A VexaA drive at firmware 514 (version 2.2): the "Homing" node offers "Properties..."
+// alone; its window shows the short row order with the polarity flag (read from the
+// drive, the composite not at all); a written "Auto Start Homing on Enable" asks for a
+// reset at the next idle; "Homing Velocity" reaches the drive, a value beyond its range
+// does not; the drive saved into a ".tdb" and opened again holds the written values.
+TEST_F(TavrinMotion, TheHomingNodeShowsTheFirmwaresRowsWritesTheDriveAndTheSavedFileKeepsThem)
+{
+    m_drive.SetValue("VER", "2.2");
+    m_drive.SetValue("XET01006", "1");
+    m_drive.SetValue("XET01000", "1");
+    m_drive.SetValue("XET01001", "2");
+    Start();
+    auto* drive = dynamic_cast<VexaADrive*>(m_app->GetOnLine().GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    ASSERT_EQ(drive->GetVersion(), 514u);
+    QTreeWidgetItem* homingItem = Child(Child(m_driveItem, "Mode Configuration"), "Homing");
+    ASSERT_NE(homingItem, nullptr);
+    auto* homingNode = dynamic_cast<motion::HomingNodeMgr*>(TzWorkspaceView::NodeMgrOf(homingItem));
+    ASSERT_NE(homingNode, nullptr);
+    EXPECT_EQ(MenuIds(homingItem), (std::vector<unsigned>{32782}));
+
+    m_sim.ClearLog();
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(motion::MotionNodeMgr::kProperties));
+    TzPropertiesView* view = homingNode->GetPropsView();
+    ASSERT_NE(view, nullptr);
+    Texts rows;
+    for (TzGridRow* row : view->GetParamGrid()->GetRows())
+        if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(row); attributeRow && attributeRow->GetAttribute())
+            rows.push_back(attributeRow->GetAttribute()->GetName());
+    const Texts expected = {"Homing Type", "Auto Start Homing on Enable", "Homing Velocity",
+                            "Homing Acceleration/Deceleration", "Offset Move Distance", "Stop Home Deceleration",
+                            "Home Sensor Polarity", "Home Position", "Creep Velocity", "Home Current",
+                            "Moving Distance After Home Sensor", "Home Current Time", "Homing Time Limit"};
+    EXPECT_EQ(rows, expected);
+    const Texts commands = CommandsOf(m_sim);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "XET01006"), 1) << ::testing::PrintToString(commands);
+    auto* homing = dynamic_cast<motion::AnalogHoming*>(homingNode->GetObject());
+    ASSERT_NE(homing, nullptr);
+    EXPECT_EQ(homing->Flag().GetAsString(), "Inactive-Going Transition(NC)");
+    ASSERT_EQ(view->GetServicesGrid()->GetRows().size(), 1u);
+
+    // A written auto start asks at the next idle moment; a refresh does not.
+    m_messages.Clear();
+    ASSERT_TRUE(homing->Attr("Auto Start Homing on Enable").Refresh(true));
+    EXPECT_FALSE(drive->IsResetPromptPending());
+    ASSERT_TRUE(homing->Attr("Auto Start Homing on Enable").SetAsString("Active"));
+    EXPECT_TRUE(drive->IsResetPromptPending());
+    m_messages.Answer(platform::MsgAnswer::kNo);
+    ASSERT_TRUE(RunEventsUntil([&] { return !drive->IsResetPromptPending(); }));
+    EXPECT_EQ(m_messages.Texts(),
+              Texts{"The drive must be reset to make your change take effect. Reset drive now?"});
+
+    m_sim.ClearLog();
+    ASSERT_TRUE(homing->Attr("Homing Velocity").Validate("200"));
+    ASSERT_TRUE(homing->Attr("Homing Velocity").SetAsString("200"));
+    const Texts frames = Frames();
+    EXPECT_NE(std::find(frames.begin(), frames.end(), "01#XHP01002200:3"), frames.end())
+        << ::testing::PrintToString(frames);
+    m_messages.Clear();
+    m_sim.ClearLog();
+    EXPECT_FALSE(homing->Attr("Homing Velocity").Validate("6001"));
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_NE(m_messages.Texts().front().find("Value cannot be more than 6000"), std::string::npos);
+    EXPECT_EQ(Sent(), Texts{});
+
+    // ---- saved and opened again -------------------------------------------------------------
+    m_saveAs = m_install.File("Homing.tdb");
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(m_driveItem);
+    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+    auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    auto* storedNode = dynamic_cast<motion::HomingNodeMgr*>(
+        TzWorkspaceView::NodeMgrOf(Child(Child(storedItem, "Mode Configuration"), "Homing")));
+    ASSERT_NE(storedNode, nullptr);
+    auto* storedHoming = dynamic_cast<motion::AnalogHoming*>(storedNode->GetObject());
+    ASSERT_NE(storedHoming, nullptr);
+    storedHoming->Refresh();
+    EXPECT_EQ(storedHoming->Attr("Homing Velocity").GetInternalAsString(), "200");
+    EXPECT_EQ(storedHoming->Attr("Auto Start Homing on Enable").GetAsString(), "Active");
+    EXPECT_TRUE(static_cast<TzBoolAttribute&>(storedHoming->Flag()).GetValue());
+    EXPECT_EQ(Names(storedNode->GetProperties()->GetGroups().front()->GetProperties()), expected);
 }
 
 namespace {

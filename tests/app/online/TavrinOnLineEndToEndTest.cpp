@@ -198,6 +198,8 @@ protected:
             {"SET510", "0000"}, {"SET511", "0"},    {"SET512", "50"},      {"SET513", "100"},
             {"SET526", "0"},    {"SET907", "1"},    {"SET011", "0000"},    {"MDM12", "0"},
             {"MDM34", "0"},     {"MDM44", "0"},     {"MDM48", "0"},
+            // The EtherCAT homing page: home current and time, homing state and error.
+            {"XET01009", "100"}, {"XET01010", "0"}, {"MDM63", "0"},        {"MDM64", "0"},
         };
         for (const auto& [command, value] : values)
             m_drive.SetValue(command, value);

@@ -23,15 +23,10 @@ using namespace tztest;
 namespace {
 
 struct NetworkTree : RootNodeFixture {
-    // A new off-line drive of that firmware, kept until the nodes are gone.
     template <class DriveClass>
     DriveClass& Drive(std::uint32_t firmware)
     {
-        auto& drive = Keep(new DriveClass);
-        drive.SetVersion(firmware);
-        drive.Init();
-        drive.SetVersion(firmware);
-        return drive;
+        return DriveAt<DriveClass>(firmware);
     }
 };
 

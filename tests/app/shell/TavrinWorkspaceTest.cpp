@@ -577,7 +577,18 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -542:
         case -842:
         case -1483:
-        case -1242: return {{"(Properties...)"}, {32782}};
+        case -1242:
+        case -1183: return {{"(Properties...)"}, {32782}};
+        // The homing pages of the analog Vexa drives and the EtherCAT homing pages.
+        case -594:
+        case -894:
+        case -1294:
+        case -694:
+        case -553:
+        case -853:
+        case -1494:
+        case -1253:
+        case -1194: return {{"Properties..."}, {32782}};
         // The indexing control and teaching panels.
         case -581:
         case -580:
@@ -675,8 +686,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // tuningless, resonance, vibration and Bode plot pages and the Travex drive's gain tuning
     // and resonance pages; the "Indexing" node and the three control panel nodes of the five
     // analog Vexa drives; the six set-up pages of the Quen axis; the oscilloscope pages of the
-    // four analog Vexa drives.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 4);
+    // four analog Vexa drives; the "Homing" nodes of the five analog Vexa drives, and the
+    // Ostrel axis's "ECAT Homing" and "Velocity Control".
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 4 +
+                         5 + 2);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -202,12 +202,13 @@ TEST(LinearDrive, EachAxisIsNamedByItsNodeAndHoldsItsFamilysPagesAndLists)
             EXPECT_EQ(made->GetName()->GetValue(), name) << classId << " node " << node;
         }
     }
-    const std::vector<int> ostrelPages = {-1170, -1195, -1194, -1193, -1192, -1191, -1190, -1169,
+    // Ostrel's index table is the placeholder of class 0; Quen's keeps its class.
+    const std::vector<int> ostrelPages = {-1170, 0,     -1194, -1193, -1192, -1191, -1190, -1169,
                                           -1164, -1189, -1188, -1166, -1171, -1167, -1168, -1187,
                                           -1186, -1165, -1185, -1182, -1184, -1163, -1149};
     std::vector<int> quenPages;
     for (int id : ostrelPages)
-        quenPages.push_back(id + 200);
+        quenPages.push_back(id == 0 ? -995 : id + 200);
     struct Case {
         int classId;
         const char* firmware;

@@ -1,0 +1,195 @@
+#include "drives/motion/HomingNodeMgr.h"
+
+#include "drives/models/DriveNodeHandlers.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/motion/AnalogHoming.h"
+#include "drives/motion/EcatHoming.h"
+#include "drives/models/VexaNetworkDrive.h"
+#include "drives/params/ModePage.h"
+#include "framework/model/TzObject.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzPropertyGroup.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace motion {
+
+namespace {
+
+// The drive of a page: above a mode configuration (analog line) or the page's parent.
+TzObject* DriveAbove(TzObject& page)
+{
+    if (auto* mode = dynamic_cast<mode_config::ModePage*>(&page))
+        return mode_config::DriveOf(*mode);
+    return page.GetParent();
+}
+
+std::vector<TzAttribute*> AnalogRows(TzObject& page)
+{
+    auto* homing = dynamic_cast<AnalogHoming*>(&page);
+    return homing ? homing->Rows() : std::vector<TzAttribute*>{};
+}
+
+void SaveAnalog(TzObject& page)
+{
+    if (auto* drive = dynamic_cast<VexaADrive*>(DriveAbove(page)))
+        drive->SaveParameters();
+}
+
+// VexaA: the flag below the gating firmware, else the composite; the others the composite.
+TzAttribute* AnalogFirst(TzObject& page)
+{
+    auto* homing = dynamic_cast<AnalogHoming*>(&page);
+    if (!homing)
+        return nullptr;
+    return homing->FlagForm() && homing->Variant().rowsByFirmware ? &homing->Flag() : &homing->Control();
+}
+
+HomingNodeRecord Analog(unsigned menu, unsigned help, unsigned propsHelp, unsigned save)
+{
+    return {.menu = menu, .helpTopic = help, .propsHelpTopic = propsHelp, .saveCommand = save,
+            .title = "%s - Homing", .statusGroup = "Motion Status", .rows = &AnalogRows, .save = &SaveAnalog,
+            .modbusFirst = &AnalogFirst};
+}
+
+std::vector<TzAttribute*> EcatRows(TzObject& page)
+{
+    auto* homing = dynamic_cast<EcatHoming*>(&page);
+    return homing ? homing->Rows() : std::vector<TzAttribute*>{};
+}
+
+void SaveNetwork(TzObject& page)
+{
+    if (auto* drive = dynamic_cast<VexaNetworkDrive*>(page.GetParent()))
+        drive->SaveParameters();
+}
+
+HomingNodeRecord Ecat(unsigned menu, unsigned help, unsigned propsHelp, unsigned save)
+{
+    return {.menu = menu, .helpTopic = help, .propsHelpTopic = propsHelp, .saveCommand = save,
+            .title = "%s - ECAT Homing", .statusGroup = "ECAT Homing Status", .rows = &EcatRows,
+            .save = &SaveNetwork};
+}
+
+} // namespace
+
+const HomingNodeRecord& EcatHomingNode(int classId)
+{
+    static const std::pair<int, HomingNodeRecord> records[] = {
+        {-553, Ecat(390, 1424, 1464, 42550)},   {-853, Ecat(513, 1724, 1764, 42836)},
+        {-1494, Ecat(515, 2320, 2352, 6003)},   {-1253, Ecat(61564, 1972, 2004, 61595)},
+        {-1194, Ecat(514, 2130, 2164, 42552)},
+    };
+    for (const auto& [id, record] : records)
+        if (id == classId)
+            return record;
+    throw std::out_of_range("no EtherCAT homing node of class " + std::to_string(classId));
+}
+
+std::span<const unsigned> EcatHomingMenus()
+{
+    static constexpr unsigned menus[] = {390, 513, 515, 61564, 514};
+    return menus;
+}
+
+TzNodeMgr* MakeHomingNode(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)
+{
+    auto* homing = dynamic_cast<EcatHoming*>(page);
+    if (!homing)
+        return nullptr;
+    return new HomingNodeMgr(page, item, tree, EcatHomingNode(homing->GetClass()));
+}
+
+namespace {
+
+// VexaA, VexaAB, VexaAD, VexaT.
+const HomingNodeRecord kAnalog[] = {
+    Analog(370, 1306, 1355, 42530),
+    Analog(500, 1606, 1655, 42800),
+    Analog(61500, 1888, 1921, 61529),
+    Analog(450, 1506, 1555, 42701),
+};
+
+} // namespace
+
+const HomingNodeRecord& VexaAHomingNode() { return kAnalog[0]; }
+const HomingNodeRecord& VexaABHomingNode() { return kAnalog[1]; }
+const HomingNodeRecord& VexaADHomingNode() { return kAnalog[2]; }
+const HomingNodeRecord& VexaTHomingNode() { return kAnalog[3]; }
+
+HomingNodeMgr::HomingNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree, const HomingNodeRecord& record)
+    : TzNodeMgr(item, page, tree), m_record(record)
+{
+    SetHasIndexing(dynamic_cast<AnalogHoming*>(page) != nullptr);
+}
+
+void HomingNodeMgr::SetupNode()
+{
+    SetMenu(m_record.menu, kPopup);
+    TzObject* page = GetObject();
+    TzObject* drive = page ? DriveAbove(*page) : nullptr;
+    if (drive && drive->GetName())
+        SetViewTitle(m_record.title, drive->GetName());
+    SetIconID(kIcon);
+    SetHelpTopic(m_record.helpTopic);
+    SetHasCommands(true);
+    SetHasTooltips(true);
+    SetPropsHelpTopic(m_record.propsHelpTopic);
+    auto* group = new TzPropertyGroup;
+    group->SetName("Homing");
+    if (page)
+        for (TzAttribute* row : m_record.rows(*page))
+            group->AddProperty(row);
+    GetProperties()->AddGroup(group);
+    auto* status = new TzPropertyGroup;
+    status->SetName(m_record.statusGroup);
+    GetStatuses()->AddGroup(status);
+    if (page)
+        for (TzAttribute* value : page->GetStatus())
+            (dynamic_cast<AnalogHoming*>(page) ? status : GetStatuses())->AddProperty(value);
+}
+
+void HomingNodeMgr::BuildCommandRows(RowList& rows)
+{
+    rows.push_back(new TzCommandRow("Save Parameters", m_record.saveCommand, this, kCommandIcon));
+}
+
+void HomingNodeMgr::DoCommand(unsigned commandId)
+{
+    if (commandId == m_record.saveCommand && GetObject())
+        m_record.save(*GetObject());
+}
+
+void HomingNodeMgr::DefaultAction()
+{
+    drive_node::ShowPropertiesDefault(*this);
+}
+
+TzModelDoc* HomingNodeMgr::BuildPropsDoc()
+{
+    return drive_node::OpenPropertiesDocument();
+}
+
+bool HomingNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    return drive_node::OnPropertiesCommand(*this, commandId, ui) || TzNodeMgr::OnCmdMsg(commandId, ui);
+}
+
+void HomingNodeMgr::ModbusReport(std::string& report)
+{
+    TzAttribute* first = m_record.modbusFirst && GetObject() ? m_record.modbusFirst(*GetObject()) : nullptr;
+    if (!first)
+        return;
+    std::string text = BuildModbusReportLine(first, s_Indent, 20, "");
+    for (const auto& group : GetProperties()->GetGroups())
+        if (BuildModbusReportBlock(group.get(), text)) {
+            report += text;
+            return;
+        }
+}
+
+} // namespace motion

@@ -1,0 +1,91 @@
+// The EtherCAT homing pages on a simulated drive: what an old VexaN firmware supports, the
+// Ostrel home current read and written as ordinary parameters, and the node's save.
+
+#include "comm/OstrelComm.h"
+#include "comm/VexaNComm.h"
+#include "drives/models/OstrelDevice.h"
+#include "drives/models/OstrelDrive.h"
+#include "drives/models/OstrelStorage.h"
+#include "drives/models/VexaNDevice.h"
+#include "drives/models/VexaNDrive.h"
+#include "drives/models/VexaNStorage.h"
+#include "drives/motion/EcatHoming.h"
+#include "drives/motion/HomingNodeMgr.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/model/TzStringAttribute.h"
+#include "tests/drives/models/NetworkOnLine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace tztest;
+using motion::EcatHoming;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+EcatHoming& HomingOf(VexaNetworkDrive& drive)
+{
+    return dynamic_cast<EcatHoming&>(*drive.GetPage(VexaNetworkDrive::Page::Homing));
+}
+
+} // namespace
+
+// Below 262 the nine homing parameters, the caption row and the completion flag are not
+// supported; the two status values (no first version) are, and they are read.
+TEST(EcatHomingOnLine, AVexaNDriveBelow262SupportsOnlyTheStatusValues)
+{
+    NetworkOnLine<VexaNDrive, VexaNStorage, VexaNDevice> on{VexaNComm::Instance(), "305", 261};
+    EcatHoming& homing = HomingOf(*on.drive);
+    int unsupported = 0;
+    for (TzAttribute* a : homing.GetProperties())
+        if (a != static_cast<TzAttribute*>(homing.GetName()) && !a->IsSupported())
+            ++unsupported;
+    EXPECT_EQ(unsupported, 11);
+    on.link.drive.SetValue("MDM63", "24");
+    on.link.drive.SetValue("MDM64", "4");
+    on.link.Clear();
+    homing.Refresh();
+    // No homing parameter is read; the status values are.
+    Texts reads = on.link.Commands();
+    reads.erase(std::remove(reads.begin(), reads.end(), "SET006"), reads.end());
+    EXPECT_EQ(reads, (Texts{"MDM63", "MDM64"}));
+    EXPECT_EQ(homing.Attr("ECAT Homing Status").GetAsString(), "24:HOMING DONE");
+    EXPECT_EQ(homing.Attr("ECAT Homing Error").GetAsString(), "Time Out");
+}
+
+TEST(EcatHomingOnLine, OstrelReadsAndWritesTheHomeCurrentAsOrdinaryParameters)
+{
+    NetworkOnLine<OstrelDrive, OstrelStorage, OstrelDevice> on{OstrelComm::Instance(), "600", 256};
+    EcatHoming& homing = HomingOf(*on.drive);
+    on.link.drive.SetValue("SET549", "120");
+    ASSERT_TRUE(homing.Attr("Home Current").Refresh(true));
+    EXPECT_EQ(homing.Attr("Home Current").GetInternalAsString(), "120");
+    ASSERT_TRUE(homing.Attr("Home Current Time").SetAsString("300"));
+    const Texts commands = on.link.Commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "SET549"), 1) << ::testing::PrintToString(commands);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "CHP550300"), 1) << ::testing::PrintToString(commands);
+    const std::vector<std::string> frames = on.link.sim.Frames();
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(),
+                            [](const std::string& frame) { return frame.find("01#SET549:C") != std::string::npos; }))
+        << ::testing::PrintToString(frames);
+}
+
+// The node's "Save Parameters" (42552) stores the axis's parameters and waits 100 ms for
+// it; any other command does nothing.
+TEST(EcatHomingOnLine, TheOstrelNodeSavesTheAxisAndWaitsForIt)
+{
+    NetworkOnLine<OstrelDrive, OstrelStorage, OstrelDevice> on{OstrelComm::Instance(), "600", 256};
+    motion::HomingNodeMgr node(&HomingOf(*on.drive), nullptr, nullptr, motion::EcatHomingNode(-1194));
+    node.DoCommand(42550);
+    EXPECT_EQ(on.link.Commands(), Texts{});
+    EXPECT_TRUE(on.waits.empty());
+    node.DoCommand(42552);
+    const Texts commands = on.link.Commands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "SET007"), commands.end())
+        << ::testing::PrintToString(commands);
+    EXPECT_EQ(on.waits, std::vector<int>{100});
+}
