@@ -1,6 +1,8 @@
 #include "app/factory/TzMasterRowFactory.h"
 
 #include "app/factory/TzGridRowSource.h"
+#include "app/programs/TzVarValueEditRow.h"
+#include "drives/programs/TzVarValue.h"
 #include "app/factory/TzVersionRow.h"
 #include "app/factory/TzVersionRowFenn.h"
 #include "framework/model/TzBoolAttribute.h"
@@ -117,6 +119,8 @@ TzGridRow* VarValueRow(TzAttribute* attribute, TzObject* owner)
     if (TzGridRowSource* source = SourceOf(owner))
         if (TzGridRow* row = source->CreateVarValueRow(attribute, header))
             return row;
+    if (dynamic_cast<TzVarValue*>(attribute))
+        return new TzVarValueEditRow(attribute, header);
     return new TzEditRow(attribute, header);
 }
 

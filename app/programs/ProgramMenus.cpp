@@ -1,9 +1,16 @@
 #include "app/programs/ProgramMenus.h"
 
+#include "app/programs/GaltArchivesFileNodeMgr.h"
+#include "app/programs/GaltArchivesNodeMgr.h"
+#include "app/programs/GaltArchivesProjectNodeMgr.h"
 #include "app/programs/TzFileNodeMgr.h"
+#include "app/programs/TzGenFileNodeMgr.h"
+#include "app/programs/TzGenFolderNodeMgr.h"
 #include "app/programs/TzProgramNodeMgr.h"
 #include "app/programs/TzProgramsNodeMgr.h"
 #include "app/programs/TzProjectNodeMgr.h"
+#include "app/programs/TzVariableNodeMgr.h"
+#include "app/programs/TzVariablesNodeMgr.h"
 #include "app/shell/TzAppMenus.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzMenuTable.h"
@@ -44,4 +51,32 @@ void RegisterProgramMenus()
                                                     M::Command(Program::kProperties)})));
     TzMenuTable::SetPopup(TzProgramsNodeMgr::kMenu, TzProgramsNodeMgr::kMenuSub,
                           Popup(M::kTitlePrograms, {M::Command(TzCommandId::kCopy), M::Command(TzCommandId::kPaste)}));
+
+    const auto cutCopyDelete = [] {
+        return std::vector<TzMenuTable::Item>{M::Command(TzCommandId::kCut), M::Command(TzCommandId::kCopy),
+                                              M::Command(TzCommandId::kErase)};
+    };
+    TzMenuTable::SetPopup(TzGenFolderNodeMgr::kMenu, TzGenFolderNodeMgr::kMenuSub,
+                          Popup(M::kTitleGenericFolder, {M::Command(TzCommandId::kPaste), M::Separator(),
+                                                         M::Command(TzGenFolderNodeMgr::kAddNew)}));
+    std::vector<TzMenuTable::Item> genericFile = cutCopyDelete();
+    genericFile.push_back(M::Separator());
+    genericFile.push_back(M::Command(TzGenFileNodeMgr::kExport));
+    TzMenuTable::SetPopup(TzGenFileNodeMgr::kMenu, TzGenFileNodeMgr::kMenuSub,
+                          Popup(M::kTitleGenericFile, std::move(genericFile)));
+    TzMenuTable::SetPopup(GaltArchivesNodeMgr::kMenu, GaltArchivesNodeMgr::kMenuSub,
+                          Popup(M::kTitleArchives, {M::Command(TzCommandId::kPaste)}));
+    TzMenuTable::SetPopup(GaltArchivesProjectNodeMgr::kMenu, GaltArchivesProjectNodeMgr::kMenuSub,
+                          Popup(M::kTitleArchivesProject, cutCopyDelete()));
+    TzMenuTable::SetPopup(TzGenFileNodeMgr::kMenu, GaltArchivesFileNodeMgr::kMenuSub,
+                          Popup(M::kTitleArchivesFile, cutCopyDelete()));
+    TzMenuTable::SetPopup(TzVariablesNodeMgr::kMenu, TzVariablesNodeMgr::kMenuSub,
+                          Popup(M::kTitleVariables, {M::Command(TzCommandId::kCopy), M::Command(TzCommandId::kPaste),
+                                                     M::Separator(), M::Command(TzVariablesNodeMgr::kInsertVariable)}));
+    TzMenuTable::SetPopup(
+        TzVariableNodeMgr::kMenu, TzVariableNodeMgr::kMenuSub,
+        Popup(M::kTitleVariable,
+              {M::Command(TzCommandId::kCut), M::Command(TzCommandId::kCopy), M::Command(TzCommandId::kPaste),
+               M::Command(TzCommandId::kErase), M::Separator(), M::Command(TzVariableNodeMgr::kProperties),
+               M::SubMenu(M::kTitleCommands, {M::Command(TzVariableNodeMgr::kSaveDescriptions)})}));
 }

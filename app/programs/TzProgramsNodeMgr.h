@@ -3,9 +3,9 @@
 // of a program (copied into the drive) or of a whole Programs folder (replacing this one).
 // A program added to a connected drive makes the drive keep its power-up values.
 
-#include "framework/views/TzNodeMgr.h"
+#include "app/programs/TzMemberFolderNodeMgr.h"
 
-class TzProgramsNodeMgr : public TzNodeMgr {
+class TzProgramsNodeMgr : public TzMemberFolderNodeMgr {
 public:
     static constexpr unsigned kMenu = 250;
     static constexpr int kMenuSub = 13;
@@ -14,14 +14,10 @@ public:
 
     void SetupNode() override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
-    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
     void CanDrop(TzTreeItem* dragged, TzTreeItem*& target, bool& copyOnPlainDrop, bool& copyOnCtrlDrop) override;
-    void DragCopy(TzTreeItem* dragged) override;
-    void Report(std::string& text) override;
 
-    void OnPaste();
-
-private:
-    void BuildChildNodes(bool added);
-    bool IsChildObject(TzObject* object) const;
+protected:
+    bool ShowsChild(TzObject* child) override;
+    int ChildImage() const override;
+    TzNodeMgr* NewChildNode(TzObject* child, TzTreeItem* item) override;
 };

@@ -22,10 +22,15 @@ TzProjectsFolder::TzProjectsFolder(int classId) : TzProjectsFolder()
 
 void TzProjectsFolder::AttachOnLineChildren()
 {
+    ListProjectsAndSources(*this);
+}
+
+void TzProjectsFolder::ListProjectsAndSources(TzFolder& folder)
+{
     TzFactory* factory = GetFactory();
     std::vector<std::string> dirs;
     std::vector<std::string> files;
-    if (!factory || !programs::ListDirectory(*this, dirs, files))
+    if (!factory || !programs::ListDirectory(folder, dirs, files))
         return;
     struct Listed {
         int classId;
@@ -58,6 +63,6 @@ void TzProjectsFolder::AttachOnLineChildren()
         } catch (const TzError& error) {
             programs::Say(error.GetComboMessage());
         }
-        AddChild(object, true);
+        folder.AddChild(object, true);
     }
 }

@@ -12,4 +12,7 @@ public:
     TzProjectsFolder();
     explicit TzProjectsFolder(int classId);
     void AttachOnLineChildren() override;
+    // The listing of an archive directory: a project per "<name>.prj" directory, then a
+    // source or header file per ".c" or ".h" file (extensions compared exactly).
+    static void ListProjectsAndSources(TzFolder& folder);
 };

@@ -30,6 +30,14 @@ public:
     static constexpr int kTitleSourceFile = 0x20000 + 332;
     static constexpr int kTitleProgram = 0x20000 + 333;
     static constexpr int kTitlePrograms = 0x20000 + 334;
+    // The Galt drive's files, archives and global variables.
+    static constexpr int kTitleGenericFolder = 0x20000 + 335;
+    static constexpr int kTitleGenericFile = 0x20000 + 336;
+    static constexpr int kTitleArchives = 0x20000 + 337;
+    static constexpr int kTitleArchivesProject = 0x20000 + 338;
+    static constexpr int kTitleArchivesFile = 0x20000 + 339;
+    static constexpr int kTitleVariables = 0x20000 + 340;
+    static constexpr int kTitleVariable = 0x20000 + 341;
 
     // The on-line node's menu (250, only in test mode), the database node's (251) and the
     // menus of the built families' nodes (the Fenn and Galt pop-ups share menus 250, 251).

@@ -281,6 +281,18 @@ const TzResourceString kEnglish[] = {
     {TzAppMenus::TextId(32790), "Stop"},
     {TzAppMenus::TextId(32791), "Kill"},
     {TzAppMenus::TextId(32820), "Edit..."},
+    // The Galt drive's files, archives and global variables.
+    {TzAppMenus::kTitleGenericFolder, "Generic Folder"},
+    {TzAppMenus::kTitleGenericFile, "Generic File"},
+    {TzAppMenus::kTitleArchives, "Archives"},
+    {TzAppMenus::kTitleArchivesProject, "ArchivesProject"},
+    {TzAppMenus::kTitleArchivesFile, "ArchivesFile"},
+    {TzAppMenus::kTitleVariables, "Variables"},
+    {TzAppMenus::kTitleVariable, "Variable"},
+    {TzAppMenus::TextId(32899), "Add New"},
+    {TzAppMenus::TextId(32898), "Export"},
+    {TzAppMenus::TextId(32777), "Insert Variable..."},
+    {TzAppMenus::TextId(32945), "Save Desciptions"},
     // The EtherCAT object pages: their page menu and view titles.
     {TzAppMenus::kTitleGroup, "Group"},
     {4749, "%s - PDOMapping"},

@@ -83,6 +83,7 @@ void TzDeviceNetGalt::Init()
         std::unique_ptr<TzAttribute> value;
         if (definition.choices.empty()) {
             auto plain = std::make_unique<TzVarValueAttribute>(GetDevice());
+            plain->SetObject(this);
             plain->Bind(array, element);
             if (element == 0) {
                 auto* range = new TzRangeValidation();
@@ -94,11 +95,13 @@ void TzDeviceNetGalt::Init()
             value = std::move(plain);
         } else {
             auto choice = std::make_unique<TzVarValueIndexSelection>(GetDevice());
-            auto* options = new TzVarOptions(this);
+            auto* options = new TzVarOptions(this, array ? array->GetElement(element) : nullptr);
             for (const Choice& c : definition.choices)
                 options->Add(c.value, c.text);
+            choice->SetObject(this);
             choice->SetOptions(options);
-            choice->Bind(array, element);
+            // The element's value picks the option; a value no option has leaves the first.
+            choice->Refresh(false);
             value = std::move(choice);
         }
         value->SetName(definition.name);

@@ -27,6 +27,7 @@
 #include "drives/scope/TzKestScope.h"
 #include "drives/service/TzFaults.h"
 #include "drives/service/TzServiceInfo.h"
+#include "drives/tuning/FennTuningNodeMgr.h"
 #include "drives/tuning/TzTuning.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
@@ -504,11 +505,12 @@ TzNodeMgr* NewPageNode(TzDrive& drive, const Child& child, QTreeWidgetItem* item
         return new TzDigInNodeMgrFenn(drive.GetDigIn(), item, tree, isSercos);
     }
     case Page::DigOut: return new TzDigOutNodeMgrFenn(drive.GetDigOut(), item, tree);
+    case Page::Tuning: return new FennTuningNodeMgr(drive.GetTuning(), item, tree);
     default: break;
     }
     const std::pair<Page, TzObject*> pages[] = {
         {Page::Motor, drive.GetMotor()},
-        {Page::Tuning, drive.GetTuning()},     {Page::Encoders, drive.GetEncoders()},
+        {Page::Encoders, drive.GetEncoders()},
         {Page::DigIn, drive.GetDigIn()},       {Page::DigOut, drive.GetDigOut()},
         {Page::AnalogOut, drive.GetAnalogOut()}, {Page::Scope, drive.GetScope()},
         {Page::Faults, drive.GetFaults()},     {Page::ServiceInfo, drive.GetServiceInfo()}};

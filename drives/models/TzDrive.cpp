@@ -231,8 +231,8 @@ void TzDrive::Init()
     m_params.Build(fenn::LateParameters());
     m_unitObjects->ObserveAttributes();
     m_params.AssignUnitObjects();
-    for (legacy::TablePage* page : std::initializer_list<legacy::TablePage*>{m_motor, m_encoders, m_analogOut,
-                                                                                m_operMode->GetPreset()})
+    for (legacy::TablePage* page : std::initializer_list<legacy::TablePage*>{m_motor, m_tuning, m_encoders,
+                                                                                m_analogOut, m_operMode->GetPreset()})
         page->AssignUnitObjects(m_params.unitsObjectOf, m_params.scaleObjectOf);
     m_resetPeaks.SetObject(this);
     m_resetPeaks.Define(fenn::kResetPeaks);
@@ -774,6 +774,7 @@ void TzDrive::ImportIvoParameters(TzIvoConverter& converter)
     m_operMode->ImportPar(converter);
     m_digIn->ImportIvoParameters(converter);
     m_digOut->ImportIvoParameters(converter);
+    m_tuning->ImportIvoParameters(converter);
 
     converter.AddResultLine("Warning! The following parameters are not supported:");
     if (converter.GetModelBit0() == 0) {

@@ -419,7 +419,7 @@ bool TzDriveNodeMgr::CloseControlPanel()
 }
 
 TzPropertiesView* TzDriveNodeMgr::OpenControlPanel(int mode, const std::string& title, std::uint16_t iconId,
-                                                    TzNodeMgr* owner)
+                                                    TzNodeMgr* owner, bool sidePanes)
 {
     if (!m_pDrive || !CloseControlPanel())
         return nullptr;
@@ -435,9 +435,11 @@ TzPropertiesView* TzDriveNodeMgr::OpenControlPanel(int mode, const std::string& 
     if (TzDevice* device = m_pDrive->GetDevice())
         device->Disable();
 
+    TzPropertiesView::s_bCreateStatusPane = sidePanes;
+    TzPropertiesView::s_bCreateServicesPane = sidePanes;
+    TzModelDoc* document = drive_node::OpenPropertiesDocument();
     TzPropertiesView::s_bCreateStatusPane = true;
     TzPropertiesView::s_bCreateServicesPane = true;
-    TzModelDoc* document = drive_node::OpenPropertiesDocument();
     auto* view = document ? dynamic_cast<TzPropertiesView*>(document->GetFirstView()) : nullptr;
     if (!view)
         return nullptr;

@@ -73,7 +73,10 @@ public:
     // Control panels.
     bool ActivateControlPanel(int mode);
     bool CloseControlPanel();
-    TzPropertiesView* OpenControlPanel(int mode, const std::string& title, std::uint16_t iconId, TzNodeMgr* owner);
+    // Null when the user refuses; `sidePanes` false leaves the status and services panes
+    // out of this view alone.
+    TzPropertiesView* OpenControlPanel(int mode, const std::string& title, std::uint16_t iconId, TzNodeMgr* owner,
+                                       bool sidePanes = true);
     bool IsCommandEnabled(unsigned commandId);
     int GetPanelMode() const { return m_panelMode; }
     CSizableChildFrame* GetPanelFrame() const { return m_pPanelFrame; }

@@ -1,5 +1,7 @@
 #include "drives/models/TzLumeq.h"
 
+#include "drives/tuning/TzIRegGalt.h"
+
 #include "app/online/TzOnLineStorage.h"
 #include "app/shell/TzMonitor.h"
 #include "drives/io/GaltAnaInBank.h"
@@ -252,6 +254,8 @@ void TzLumeq::Init()
     for (TzObject* child : std::initializer_list<TzObject*>{m_variables, m_motor, m_monitor, m_drive, m_scope,
                                                             m_faults, m_serviceInfo})
         child->Init();
+    // The current regulator's self-sensing rows follow the motor's startup.
+    m_axis->GetIReg()->ObserveMotor(m_motor);
     for (TzSequencerFrame* frame : m_frames)
         frame->Init();
     NameChildren();

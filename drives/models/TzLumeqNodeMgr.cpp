@@ -30,8 +30,11 @@
 #include "drives/motor/TzEncoderNodeMgrGalt.h"
 #include "drives/motor/TzMotorNodeMgrGalt.h"
 #include "drives/programs/GaltArchiveFolder.h"
+#include "app/programs/GaltArchivesNodeMgr.h"
 #include "app/programs/TzProgramsFolder.h"
+#include "app/programs/TzGenFolderNodeMgr.h"
 #include "app/programs/TzProgramsNodeMgr.h"
+#include "app/programs/TzVariablesNodeMgr.h"
 #include "drives/programs/TzVariablesList.h"
 #include "drives/scope/TzScopeGalt.h"
 #include "drives/service/TzFaultsGalt.h"
@@ -148,6 +151,12 @@ TzNodeMgr* NewChildNode(TzLumeq& root, const std::string& caption, TzTreeItem* i
         return new TzDeviceNetNodeMgrGalt(root.GetDeviceNet(), item, tree);
     if (caption == "Programs")
         return new TzProgramsNodeMgr(root.GetProgramsFolder(), item, tree);
+    if (caption == "Archives")
+        return new GaltArchivesNodeMgr(root.GetArchiveFolder(), item, tree);
+    if (caption == "Files")
+        return new TzGenFolderNodeMgr(root.GetFileFolder(), item, tree);
+    if (caption == "Global Variables")
+        return new TzVariablesNodeMgr(root.GetVariablesList(), item, tree);
     if (caption == "Motor")
         return new TzMotorNodeMgrGalt(root.GetMotor(), item, tree);
     if (caption == "Encoders")
@@ -164,9 +173,6 @@ TzNodeMgr* NewChildNode(TzLumeq& root, const std::string& caption, TzTreeItem* i
         {"Analog Inputs", static_cast<TzObject*>(root.GetAnaInBank())},
         {"Analog Outputs", static_cast<TzObject*>(root.GetAnaOutBank())},
         {"Oscilloscope", static_cast<TzObject*>(root.GetScope())},
-        {"Archives", static_cast<TzObject*>(root.GetArchiveFolder())},
-        {"Files", static_cast<TzObject*>(root.GetFileFolder())},
-        {"Global Variables", static_cast<TzObject*>(root.GetVariablesList())},
         {"Faults", static_cast<TzObject*>(root.GetFaults())},
         {"Service Info", static_cast<TzObject*>(root.GetServiceInfo())}};
     for (const auto& [name, page] : pages)

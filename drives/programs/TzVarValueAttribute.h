@@ -1,13 +1,32 @@
 #pragma once
-// A value bound to one element of a Galt program variable: it is read from and written
-// to that element (the variable's object and the element's attribute id).
+// A page attribute whose value is one element of a Galt program variable: reading,
+// writing and the texts are the element's. The element stays the variable's; the page
+// binds it before the attribute is used. Without an element the attribute does not exist.
 
-#include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzAttribute.h"
 
 class TzVariable;
+class TzVarValue;
 
-class TzVarValueAttribute : public TzLongAttribute {
+class TzVarValueAttribute : public TzAttribute {
 public:
-    explicit TzVarValueAttribute(TzDevice*& device) : TzLongAttribute(device, 4) {}
-    void Bind(TzVariable* variable, int element);
+    explicit TzVarValueAttribute(TzDevice*& device) : TzAttribute(device) {}
+
+    void SetElement(TzVarValue* element) { m_pElement = element; }
+    TzVarValue* GetElement() const { return m_pElement; }
+    // The element of that index of the variable (none without a variable).
+    void Bind(TzVariable* variable, int index);
+
+    bool Exists() override;
+    std::string GetAsString() override;
+    bool Refresh(bool force) override;
+    bool Save() override;
+    bool SetAsString(const std::string& text) override;
+    using TzAttribute::SetAsString;
+    std::string GetInternalAsString() override { return GetAsString(); }
+    bool SetInternalAsString(const std::string& text) override { return SetAsString(text); }
+    bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text); }
+
+private:
+    TzVarValue* m_pElement = nullptr; // not owned
 };

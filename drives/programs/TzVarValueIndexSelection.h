@@ -1,15 +1,26 @@
 #pragma once
-// A choice bound to one element of a Galt program variable, its options a TzVarOptions
-// list of the values the element can hold.
+// A page choice bound to one element of a Galt program variable through its TzVarOptions:
+// the selected option is the one whose value the element holds. The page is not a stored
+// object, so reading and writing need no instance of the owner.
 
 #include "framework/model/TzIndexSelection.h"
 
-class TzVariable;
+class TzVarOptions;
 
 class TzVarValueIndexSelection : public TzIndexSelection {
 public:
     using TzIndexSelection::TzIndexSelection;
-    // Binds the element and chooses the option of its current value (the first when no
-    // option has it).
-    void Bind(TzVariable* variable, int element);
+
+    bool IsReadValid() override;
+    bool IsWriteValid() override;
+    bool Exists() override;
+    // The option of the element's value; false when no option has it or the read fails.
+    bool Refresh(bool force) override;
+    bool Save() override;
+    bool SetValue(int index) override;
+
+private:
+    TzVarOptions* Options() const;
+    bool OffLine() const;
+    std::string Named(const std::string& message) const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The "Global Variables" list of a Galt drive (class -195): the drive program's global
-// variables (TzVariable children).
+// variables (TzVariable children) in the drive's "Arrays" directory. On line it lists the
+// variables the drive holds; off line the database's children are its variables.
 
 #include "app/programs/TzFolder.h"
 
@@ -10,12 +11,11 @@ class TzVariablesList : public TzFolder {
 public:
     static constexpr int kClassId = -195;
 
-    TzVariablesList() { SetClass(kClassId); }
-    void Init() override
-    {
-        InitPlain("Global Variables");
-        SetClass(kClassId);
-    }
+    TzVariablesList();
+    void Init() override;
+    // The parent's path, "/" when that is not empty, and "Arrays".
+    std::string GetPath() override;
+    void AttachOnLineChildren() override;
     // The variable of that name; null when there is none.
     TzVariable* FindVariable(const std::string& name) const;
 };

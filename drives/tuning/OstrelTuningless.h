@@ -1,9 +1,18 @@
 #pragma once
-// The tuningless page of a Ostrel drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The tuningless page of an Ostrel axis: a child of the axis's drive object, created,
+// initialised, attached and copied by it; the tuningless engine over the Ostrel record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzTuningless.h"
+#include "drives/tuning/TzTuninglessNodeMgr.h"
 
-class OstrelTuningless final : public VexaAnalogPage<TzObject, -1166> {
+class OstrelTuningless final : public TzTuningless {
+public:
+    static constexpr int kClassId = -1166;
+
+    OstrelTuningless();
+};
+
+class OstrelTuninglessNodeMgr final : public TzTuninglessNodeMgr {
+public:
+    OstrelTuninglessNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

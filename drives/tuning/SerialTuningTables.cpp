@@ -271,8 +271,14 @@ const tuning::CommandRow kPramoRows[] = {
 };
 
 // A family's page: the shared integrator, reset and alternate-set rules over its tables.
+// The autotuning speed's default text: the unconverted digit on the Solt page, none on the
+// Pramo page.
+const tuning::VersionText kSoltTexts[] = {{{"Autotuning Speed"}, 0, "7", "7"}};
+const tuning::VersionText kPramoTexts[] = {{{"Autotuning Speed"}, 0, "", ""}};
+
 tuning::GainTuningRecord PageOf(const tuning::PageRecord& page, const char* systemGain,
-                                std::span<const tuning::AlternatePair> alternates)
+                                std::span<const tuning::AlternatePair> alternates,
+                                std::span<const tuning::VersionText> initTexts)
 {
     return {.page = page,
             .systemGain = systemGain,
@@ -284,7 +290,8 @@ tuning::GainTuningRecord PageOf(const tuning::PageRecord& page, const char* syst
             .currentMonitors = {},
             .gainSets = {},
             .copies = {},
-            .alternates = alternates};
+            .alternates = alternates,
+            .initTexts = initTexts};
 }
 
 struct NodeIds {
@@ -322,7 +329,7 @@ const tuning::GainTuningRecord& SoltRecord()
     static const tuning::GainTuningRecord record =
         PageOf({.classId = -141, .version = 77, .nameId = 0, .name = "Tuning", .table = kSoltTable,
                 .properties = kSoltProperties, .status = kStatus, .commands = kSoltCommands},
-               nullptr, kSoltAlternates);
+               nullptr, kSoltAlternates, kSoltTexts);
     return record;
 }
 
@@ -343,7 +350,7 @@ const tuning::GainTuningRecord& PramoRecord()
     static const tuning::GainTuningRecord record =
         PageOf({.classId = -125, .version = 256, .nameId = 0, .name = "Tuning", .table = kPramoTable,
                 .properties = kPramoProperties, .status = kStatus, .commands = kPramoCommands},
-               "System Gain", kPramoAlternates);
+               "System Gain", kPramoAlternates, kPramoTexts);
     return record;
 }
 

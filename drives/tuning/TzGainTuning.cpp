@@ -61,6 +61,7 @@ void TzGainTuningBase::Init()
     for (const RelativeRow& row : m_record.relatives)
         observe(Find(row.monitor));
     ApplyThresholdUnits();
+    m_body.ApplyTexts(m_record.initTexts, DriveFirmware(this));
 }
 
 void TzGainTuningBase::Attach(TzDevice* device, int instance, std::uint32_t version)

@@ -79,6 +79,9 @@ struct GainTuningRecord {
     std::span<const AlternatePair> alternates = {};
     // The I gain mode's id where a composite of its name holds it (its field is -1).
     int iGainModeId = kAnyId;
+    // Values and default texts by the firmware when the page is built (an empty text: no
+    // default text).
+    std::span<const VersionText> initTexts = {};
 };
 
 } // namespace tuning

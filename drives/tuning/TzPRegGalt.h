@@ -1,20 +1,26 @@
 #pragma once
-// Position regulator of the Galt axis: its position limits, its state and limit flags,
-// its tuning state, and the limit commands (services 144 enable, 145 disable and 146
-// reset the position limits; from firmware version 3).
+// Position regulator of the Galt axis (the drive's class 9): the loop gains, the tuning
+// settings (direction, period, step size) and state, the deceleration and the position
+// limits with their flags, the following error limit, the loop monitors; the services
+// that start (128) and stop (129) the position tuning and, from object version 3, enable
+// (144), disable (145) and reset (146) the position limits.
 
-#include "drives/models/LegacyPage.h"
 #include "drives/models/TzDrivePage.h"
-#include "framework/model/TzCommand.h"
+#include "drives/tuning/GaltRegulator.h"
 
-class TzPRegGalt : public TzDrivePage<9, legacy::kGaltVersion, legacy::TablePage> {
+class TzPRegGalt : public TzDrivePage<9, 6, GaltRegulator> {
 public:
-    void Init() override;
-    // Services 144, 145, 146; null for another number.
-    TzCommand* GetLimitCommand(int service);
+    static constexpr int kStartTuning = 128;
+    static constexpr int kStopTuning = 129;
 
-private:
-    TzCommand m_enableLimits{GetDevice()};
-    TzCommand m_disableLimits{GetDevice()};
-    TzCommand m_resetLimits{GetDevice()};
+    void Init() override;
+    // The attach with device and instance alone (the version read from the drive).
+    virtual void Attach(TzDevice* device, int instance) { TzObject::Attach(device, instance, 0); }
+    using TzObject::Attach;
+    virtual const char* GetLoopName() const { return "Position Loop"; }
+
+    TzCommand* GetStartTuningCommand() const { return GetService(kStartTuning); }
+    TzCommand* GetStopTuningCommand() const { return GetService(kStopTuning); }
+    // Services 144, 145, 146; null for another number.
+    TzCommand* GetLimitCommand(int service) const;
 };

@@ -85,7 +85,10 @@ constexpr MenuEntry kBrennEntries[] = {{42512, "Start Autotuning"},
                                        {42519, "Copy Main Gains To 3rd Gains"},
                                        {42520, "Copy Main Gains To 4th Gains"},
                                        {42521, "Copy Main Gains To all Gains"}};
-constexpr SerialMenu kSerialMenus[] = {{307, 5, kSoltEntries}, {342, 7, kPramoEntries}, {306, 7, kBrennEntries}};
+constexpr MenuEntry kFennEntries[] = {
+    {32826, "Autotune..."}, {32827, "Manual Velocity Tune..."}, {32829, "Manual Position Tune..."}};
+constexpr SerialMenu kSerialMenus[] = {
+    {307, 5, kSoltEntries}, {342, 7, kPramoEntries}, {306, 7, kBrennEntries}, {251, 10, kFennEntries}};
 
 std::vector<TzMenuTable::Item> SerialPopup(const SerialMenu& family)
 {
@@ -127,4 +130,6 @@ void RegisterTuningMenus()
     // The network tuningless nodes', likewise.
     for (unsigned menu : {513u, 390u, 61564u, 515u})
         TzMenuTable::SetPopup(menu, 21, {"Tuningless", {Entry(kProperties)}});
+    // The Ostrel one: its menu resource's "Tuningless" pop-up.
+    TzMenuTable::SetPopup(514, 20, {"Tuningless", {Entry(kProperties)}});
 }

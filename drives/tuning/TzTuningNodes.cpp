@@ -54,6 +54,7 @@
 #include "drives/tuning/VexaTVibration.h"
 #include "drives/tuning/OstrelResonant.h"
 #include "drives/tuning/OstrelTuning.h"
+#include "drives/tuning/OstrelTuningless.h"
 #include "drives/tuning/OstrelVibration.h"
 #include "drives/tuning/TravexResonant.h"
 #include "drives/tuning/TravexTuning.h"
@@ -96,6 +97,7 @@ constexpr Maker kMakers[] = {
     &Make<VexaNTuningless, VexaNTuninglessNodeMgr>,
     &Make<VexaNDTuningless, VexaNDTuninglessNodeMgr>,
     &Make<VexaNVTuningless, VexaNVTuninglessNodeMgr>,
+    &Make<OstrelTuningless, OstrelTuninglessNodeMgr>,
     &Make<VexaAResonant, VexaAResonantNodeMgr>,
     &Make<VexaADResonant, VexaADResonantNodeMgr>,
     &Make<VexaTResonant, VexaTResonantNodeMgr>,

@@ -11,6 +11,7 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/tuning/Tuning.h"
 #include "drives/models/VexaNetworkDrive.h"
+#include "framework/model/TzDefault.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIndexSelection.h"
@@ -176,6 +177,11 @@ void PageBody::ApplyTexts(std::span<const VersionText> texts, std::uint32_t firm
         const char* chosen = Chosen(text, firmware);
         if (!chosen)
             continue;
+        if (!*chosen) {
+            // No default text: an empty default object (the attribute owns it).
+            attribute->SetDefaultObject(new TzDefault);
+            continue;
+        }
         if (text.value)
             attribute->SetAsString(chosen);
         attribute->SetDefaultValue(chosen);

@@ -44,6 +44,8 @@ public:
 
 protected:
     bool AlwaysAskAccess() const override { return true; }
+    // Selects the index as it is, without writing or telling anyone.
+    void SelectIndex(int index) { m_index = index; }
 
 private:
     bool WriteOption(int index);

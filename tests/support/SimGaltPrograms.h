@@ -1,14 +1,17 @@
 #pragma once
 // What a simulated Galt drive (SimGaltDrive) keeps of its programs: a file system by path
-// (directories, files, their listing, opened files read and written in blocks) and the
+// (directories, files, their listing, opened files read and written in blocks), the
 // program objects of class 8 (power-up mode 0x83, run state 128, fault code 129, path 130;
-// Run 128, Stop 129, Kill 130). A Run makes the program answer the next reads of its run
-// state from its script, then stay at the last state. Every other object request
+// Run 128, Stop 129, Kill 130) and the global variables of class 24 (name 2, type code
+// 0x80, size 0x81; allocate 128, read element 130, write element 131; their descriptions
+// are the files "Arrays/<instance>.dsc"). A Run makes the program answer the next reads of
+// its run state from its script, then stay at the last state. Every other object request
 // succeeds: one-byte results for the instance services, four zero bytes for an attribute.
 
 #include "tests/support/SimDrive.h"
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -33,6 +36,17 @@ public:
         int service;
         int instance;
         friend bool operator==(const Service&, const Service&) = default;
+    };
+    struct Variable {
+        std::string name;
+        int type = 2;
+        std::vector<std::uint32_t> words; // the elements' bits, little-endian on the line
+    };
+    // A request as it was sent: the service and its data bytes.
+    struct Sent {
+        int service;
+        int instance;
+        std::string data;
     };
 
     SimGaltDrive::Handler Handler()
@@ -79,6 +93,27 @@ public:
         std::lock_guard lock(m_mutex);
         return m_reads[{instance, attribute}];
     }
+    // A variable of the drive with its elements.
+    void AddVariable(int instance, const std::string& name, int type, std::vector<std::uint32_t> words)
+    {
+        std::lock_guard lock(m_mutex);
+        variables[instance] = {name, type, std::move(words)};
+    }
+    std::vector<Sent> VariableRequests(int service)
+    {
+        std::lock_guard lock(m_mutex);
+        std::vector<Sent> picked;
+        for (const Sent& sent : variableRequests)
+            if (sent.service == service)
+                picked.push_back(sent);
+        return picked;
+    }
+    static std::uint32_t FloatBits(float value)
+    {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
     std::string File(const std::string& path)
     {
         std::lock_guard lock(m_mutex);
@@ -88,6 +123,7 @@ public:
     {
         std::lock_guard lock(m_mutex);
         services.clear();
+        variableRequests.clear();
         m_reads.clear();
     }
 
@@ -95,6 +131,12 @@ public:
     std::set<std::string> dirs;
     std::map<int, Program> programs;
     std::vector<Service> services;
+    std::map<int, Variable> variables;
+    std::vector<Sent> variableRequests;
+    // The allocate service refuses while set.
+    bool refuseAllocate = false;
+    // Element reads answer this many bytes while it is 0 to 3.
+    int shortReads = -1;
 
 private:
     static constexpr char kOk = '\0';
@@ -140,6 +182,8 @@ private:
             return FileBlocks(service, data);
         if (classId == 8)
             return Programs(service, instance, data);
+        if (classId == 24)
+            return Variables(service, instance, data);
         switch (service) {
         case 1: case 5: case 6: case 8: return std::string(2, '\0');
         case 3: return std::string(5, '\0');
@@ -172,6 +216,10 @@ private:
             if (pattern.size() >= all.size() && pattern.compare(pattern.size() - all.size(), all.size(), all) == 0) {
                 const std::string folder = pattern.substr(0, pattern.size() - all.size()) + "/";
                 std::vector<std::string> found;
+                for (const std::string& dir : dirs)
+                    if (dir.rfind(folder, 0) == 0 && dir.size() > folder.size() &&
+                        dir.find('/', folder.size()) == std::string::npos)
+                        found.push_back(Entry(dir.substr(folder.size()), true, 0, 7));
                 for (const auto& [path, contents] : files)
                     if (path.rfind(folder, 0) == 0 && path.find('/', folder.size()) == std::string::npos)
                         found.push_back(Entry(path.substr(folder.size()), false, contents.size(), 7));
@@ -267,6 +315,86 @@ private:
             return std::string(1, kOk);
         }
         case 130: programs[instance].state = 0; programs[instance].pending.clear(); return std::string(1, kOk);
+        default: return std::string(1, kOk);
+        }
+    }
+
+    // The element index of a request at `at`: one byte, or 0xFF and four bytes.
+    static std::size_t IndexAt(const std::string& data, std::size_t& at)
+    {
+        const auto first = static_cast<unsigned char>(at < data.size() ? data[at] : 0);
+        if (first != 0xFF) {
+            ++at;
+            return first;
+        }
+        const std::size_t index = static_cast<std::uint32_t>(LongAt(data, at + 1));
+        at += 5;
+        return index;
+    }
+
+    std::string Variables(int service, int instance, const std::string& data)
+    {
+        variableRequests.push_back({service, instance, data});
+        switch (service) {
+        case 1: {
+            int made = 1;
+            while (variables.count(made))
+                ++made;
+            variables[made];
+            return std::string(1, kOk) + static_cast<char>(made);
+        }
+        case 2:
+            variables.erase(instance);
+            return std::string(1, kOk);
+        case 3: {
+            const int attribute = static_cast<unsigned char>(data[0]);
+            const Variable& variable = variables[instance];
+            switch (attribute) {
+            case 1: return std::string(1, kOk) + Long(1);
+            case 2: return std::string(1, kOk) + Text(variable.name);
+            case 0x80: return std::string(1, kOk) + Long(variable.type);
+            case 0x81: return std::string(1, kOk) + Long(static_cast<std::int32_t>(variable.words.size()));
+            default: return std::string(1, kOk) + Long(0);
+            }
+        }
+        case 4: {
+            std::size_t at = 1;
+            if (static_cast<unsigned char>(data[0]) == 2)
+                variables[instance].name = CString(data, at);
+            return std::string(1, kOk);
+        }
+        case 5:
+        case 6: {
+            auto next = service == 5 ? variables.begin() : variables.upper_bound(instance);
+            return std::string(1, kOk) + static_cast<char>(next == variables.end() ? 0 : next->first);
+        }
+        case 8: return std::string(1, kOk) + static_cast<char>(variables.count(static_cast<unsigned char>(data[0])));
+        case 128: {
+            if (refuseAllocate)
+                return std::string(1, '\xFF') + Long(1);
+            Variable& variable = variables[instance];
+            std::size_t at = 1;
+            variable.type = static_cast<unsigned char>(data[0]);
+            variable.words.assign(IndexAt(data, at), 0);
+            return std::string(1, kOk);
+        }
+        case 130: {
+            std::size_t at = 0;
+            const std::size_t index = IndexAt(data, at);
+            const Variable& variable = variables[instance];
+            const std::string value = Long(static_cast<std::int32_t>(index < variable.words.size() ? variable.words[index] : 0));
+            if (shortReads >= 0 && shortReads < 4)
+                return std::string(1, kOk) + value.substr(0, static_cast<std::size_t>(shortReads));
+            return std::string(1, kOk) + value;
+        }
+        case 131: {
+            std::size_t at = 0;
+            const std::size_t index = IndexAt(data, at);
+            Variable& variable = variables[instance];
+            if (index < variable.words.size())
+                variable.words[index] = static_cast<std::uint32_t>(LongAt(data, at + 1));
+            return std::string(1, kOk);
+        }
         default: return std::string(1, kOk);
         }
     }

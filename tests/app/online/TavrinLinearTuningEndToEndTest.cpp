@@ -4,7 +4,10 @@
 // and amplitudes typed into the grid give the damping frequency and ratio, "Copy
 // Calculations To 1st Damping Parameters" writes them to the drive through the Tuning page,
 // and the axis copied into a saved ".tdb" and opened again has its tuning and vibration
-// pages and nodes with the copied values.
+// pages and nodes with the copied values. The axis's "Tuningless" node opens through its
+// own pop-up ("Properties..." alone); the tuning mode picked in its grid switches the gains,
+// a target position past its range is refused, the notch reset reaches the drive, and the
+// values come back from the saved file.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
@@ -13,6 +16,7 @@
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/tuning/OstrelTuning.h"
+#include "drives/tuning/OstrelTuningless.h"
 #include "drives/tuning/OstrelVibration.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzAttributeRow.h"
@@ -22,6 +26,7 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "platform/MessageBox.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
@@ -33,10 +38,13 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTreeWidgetItem>
+#include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 using namespace tztest;
 
@@ -76,6 +84,60 @@ protected:
             }
         return false;
     }
+    // Starts the program; the scanned axis (null, with a failure, when there is none).
+    OstrelDrive* StartWithTheAxis()
+    {
+        m_app = std::make_unique<TzMorvaneApp>();
+        if (!m_app->InitInstance({"Tavrin"}))
+            return nullptr;
+        TzOnLine& online = m_app->GetOnLine();
+        EXPECT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+        EXPECT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+        return online.GetChildren().size() == 1u ? dynamic_cast<OstrelDrive*>(online.GetChildren().front()) : nullptr;
+    }
+    // The entries of the node's registered menu, each with whether it is enabled.
+    std::map<unsigned, bool> MenuEntries(QTreeWidgetItem* item)
+    {
+        m_app->GetWorkspaceView()->setCurrentItem(item);
+        std::map<unsigned, bool> entries;
+        if (QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item))
+            for (QAction* action : popup->actions())
+                if (!action->isSeparator())
+                    entries[action->data().toUInt()] = action->isEnabled();
+        return entries;
+    }
+    // The axis copied into a ".tdb" of that name, which is then opened again: its stored
+    // axis and tree item (null, with a failure, when a step fails).
+    std::pair<OstrelDrive*, TzTreeItem*> SaveAndReopen(QTreeWidgetItem* driveItem, const std::string& name)
+    {
+        m_saveAs = m_install.File(name);
+        TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+        if (!driveNode || !driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr) ||
+            !std::filesystem::exists(m_saveAs)) {
+            ADD_FAILURE() << ::testing::PrintToString(m_messages.Texts());
+            return {};
+        }
+        EXPECT_TRUE(m_app->CloseDatabase());
+        m_messages.Clear();
+        EXPECT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+        EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+        TzKestFolder* root = m_app->GetOffLineRoot();
+        if (!root || root->GetChildren().size() != 1u) {
+            ADD_FAILURE() << "no stored axis";
+            return {};
+        }
+        auto* stored = dynamic_cast<OstrelDrive*>(root->GetChildren().front());
+        if (!stored)
+            return {};
+        return {stored, m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass())};
+    }
+    // A stored page's value, read when asked for.
+    template <class Page>
+    static std::string StoredText(Page& page, const char* name)
+    {
+        page.Attr(name).Refresh(false);
+        return page.Attr(name).GetAsString();
+    }
     std::vector<std::string> Sent(const std::string& prefix) const
     {
         std::vector<std::string> sent;
@@ -98,17 +160,15 @@ protected:
     }};
 };
 
+// The same program and drive, seen from the axis's tuningless node.
+using TavrinOstrelTuningless = TavrinOstrelVibration;
+
 } // namespace
 
 TEST_F(TavrinOstrelVibration, CalculatedDampingCopiedFromTheViewReachesTheDriveAndTheSavedFile)
 {
     m_drive.SetValue("SET101", "77");
-    m_app = std::make_unique<TzMorvaneApp>();
-    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
-    TzOnLine& online = m_app->GetOnLine();
-    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
-    ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
-    auto* drive = dynamic_cast<OstrelDrive*>(online.GetChildren().front());
+    OstrelDrive* drive = StartWithTheAxis();
     ASSERT_NE(drive, nullptr);
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
 
@@ -121,14 +181,7 @@ TEST_F(TavrinOstrelVibration, CalculatedDampingCopiedFromTheViewReachesTheDriveA
 
     // The node's registered menu is the resonance pop-up: "Properties..." works, the
     // resonance commands nobody on this node takes are greyed.
-    m_app->GetWorkspaceView()->setCurrentItem(item);
-    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
-    ASSERT_NE(popup, nullptr);
-    std::map<unsigned, bool> entries;
-    for (QAction* action : popup->actions())
-        if (!action->isSeparator())
-            entries[action->data().toUInt()] = action->isEnabled();
-    EXPECT_EQ(entries, (std::map<unsigned, bool>{{32782, true}, {42558, false}, {42516, false}}));
+    EXPECT_EQ(MenuEntries(item), (std::map<unsigned, bool>{{32782, true}, {42558, false}, {42516, false}}));
     ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
     TzPropertiesView* view = node->GetPropsView();
     ASSERT_NE(view, nullptr);
@@ -155,36 +208,103 @@ TEST_F(TavrinOstrelVibration, CalculatedDampingCopiedFromTheViewReachesTheDriveA
 
     // Copied into a saved ".tdb" and opened again: the damping values on the Tuning page,
     // the pages and nodes of both kinds.
-    m_saveAs = m_install.File("Axis vibration.tdb");
-    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
-    ASSERT_NE(driveNode, nullptr);
-    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
-    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
-    ASSERT_TRUE(m_app->CloseDatabase());
-    m_messages.Clear();
-    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
-    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
-    TzKestFolder* root = m_app->GetOffLineRoot();
-    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
-    auto* stored = dynamic_cast<OstrelDrive*>(root->GetChildren().front());
-    ASSERT_NE(stored, nullptr);
+    const auto [stored, storedItem] = SaveAndReopen(driveItem, "Axis vibration.tdb");
+    ASSERT_TRUE(stored && storedItem);
     auto* storedTuning = dynamic_cast<OstrelTuning*>(stored->GetPage(VexaNetworkDrive::Page::Tuning));
     ASSERT_NE(storedTuning, nullptr);
-    // The stored values are read when asked for.
-    const auto storedText = [&](const char* name) {
-        storedTuning->Attr(name).Refresh(false);
-        return storedTuning->Attr(name).GetAsString();
-    };
-    EXPECT_EQ(storedText("System Gain"), "77");
-    EXPECT_EQ(storedText("1st Damping Frequency"), "50.00");
-    EXPECT_EQ(storedText("1st Damping Ratio"), "0.110");
+    EXPECT_EQ(StoredText(*storedTuning, "System Gain"), "77");
+    EXPECT_EQ(StoredText(*storedTuning, "1st Damping Frequency"), "50.00");
+    EXPECT_EQ(StoredText(*storedTuning, "1st Damping Ratio"), "0.110");
     auto* storedVibration = dynamic_cast<OstrelVibration*>(stored->GetPage(VexaNetworkDrive::Page::Vibration));
     ASSERT_NE(storedVibration, nullptr);
     EXPECT_EQ(storedVibration->Attr("Time2(T2)").GetAsString(), "0.00") << "measurements are not stored";
-    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
-    ASSERT_NE(storedItem, nullptr);
     EXPECT_NE(dynamic_cast<OstrelVibrationNodeMgr*>(
                   TzWorkspaceView::NodeMgrOf(Child(storedItem, "Vibration Suppression"))),
               nullptr);
     EXPECT_NE(dynamic_cast<OstrelTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Tuning"))), nullptr);
+}
+
+TEST_F(TavrinOstrelTuningless, TheModePickedInTheViewSwitchesTheGainsAndTheValuesReachTheDriveAndTheFile)
+{
+    m_drive.AddUntilDone("TAT");
+    OstrelDrive* drive = StartWithTheAxis();
+    ASSERT_NE(drive, nullptr);
+    auto* page = dynamic_cast<OstrelTuningless*>(drive->GetPage(VexaNetworkDrive::Page::Tuningless));
+    auto* tuning = dynamic_cast<OstrelTuning*>(drive->GetPage(VexaNetworkDrive::Page::Tuning));
+    ASSERT_TRUE(page && tuning);
+
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* item = Child(driveItem, "Tuningless");
+    ASSERT_NE(item, nullptr);
+    auto* node = dynamic_cast<OstrelTuninglessNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(node, nullptr);
+
+    // The node's registered menu: the "Tuningless" pop-up with "Properties..." alone.
+    EXPECT_EQ(MenuEntries(item), (std::map<unsigned, bool>{{32782, true}}));
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    TzPropertiesView* view = node->GetPropsView();
+    ASSERT_NE(view, nullptr);
+    TzPropertiesGrid* grid = view->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(RowShown(*grid, "Path Tracking Velocity Smoothing")) << "its group starts collapsed";
+    EXPECT_TRUE(OpenRow(*grid, "Path Tracking Velocity Smoothing"));
+    EXPECT_LT(RowOf(*grid, "Smart Tuning Autosetup"), 0) << "only with \"eng\"";
+
+    // "Tuningless + No Inertia Estimation" picked for the tuning mode.
+    EXPECT_TRUE(tuning->Attr("1st Velocity Regulator P Gain").GetEnabled());
+    m_sim.ClearLog();
+    ASSERT_TRUE(ChooseIn(*grid, "Tuning Mode", "Tuningless + No Inertia Estimation"));
+    EXPECT_EQ(Sent("CHP123"), std::vector<std::string>{"CHP1230002"}) << ::testing::PrintToString(CommandsOf(m_sim));
+    EXPECT_EQ(m_drive.Value("SET123"), "0002");
+    EXPECT_FALSE(tuning->Attr("1st Velocity Regulator P Gain").GetEnabled());
+    EXPECT_FALSE(tuning->Attr("System Gain").GetEnabled());
+    EXPECT_TRUE(page->Attr("Load Inertia Ratio Setting").GetEnabled());
+
+    // A target position past its range is refused with nothing sent; one inside it is written.
+    m_sim.ClearLog();
+    m_messages.Clear();
+    EXPECT_FALSE(Type(*grid, "Target Position", "100.1")) << "the entry keeps its cell";
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_NE(m_messages.Texts().front().find("Value cannot be more than 100"), std::string::npos)
+        << m_messages.Texts().front();
+    EXPECT_TRUE(Sent("CHP533").empty());
+    m_messages.Clear();
+    grid->SetControlText("25.0");
+    ASSERT_TRUE(grid->SetCurrentCell(RowOf(*grid, "Target Position") + 1, TzAttributeRow::kValueCol));
+    EXPECT_EQ(Sent("CHP533"), std::vector<std::string>{"CHP533250"});
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+
+    // "Notch Filter Reset" answered Yes reaches the drive.
+    m_sim.ClearLog();
+    m_messages.Answer(platform::MsgAnswer::kYes);
+    ASSERT_TRUE(Click(*view, 42558));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Caution! Do you want to Reset the Notch Filter parameters?"});
+    const std::vector<std::string> reset = Sent("TAT");
+    ASSERT_FALSE(reset.empty());
+    EXPECT_EQ(reset.front(), "TAT08") << "then polled until the drive is done";
+
+    if (const char* shot = std::getenv("TAVRIN_OSTREL_TUNINGLESS_SHOT")) {
+        QWidget* window = grid->window();
+        window->resize(1280, 800);
+        window->show();
+        RunEventsUntil([] { return false; }, 300);
+        window->grab().save(QString::fromUtf8(shot));
+    }
+
+    // Copied into a saved ".tdb" and opened again: the page's values, the page and its node.
+    m_messages.Clear();
+    const auto [stored, storedItem] = SaveAndReopen(driveItem, "Axis tuningless.tdb");
+    ASSERT_TRUE(stored && storedItem);
+    auto* storedPage = dynamic_cast<OstrelTuningless*>(stored->GetPage(VexaNetworkDrive::Page::Tuningless));
+    ASSERT_NE(storedPage, nullptr);
+    EXPECT_EQ(StoredText(*storedPage, "Tuning Mode"), "0002");
+    EXPECT_EQ(StoredText(*storedPage, "Target Position"), "25.0");
+    EXPECT_EQ(storedPage->TuningModeField()->GetAsString(), "Tuningless + No Inertia Estimation");
+    auto* storedTuning = dynamic_cast<OstrelTuning*>(stored->GetPage(VexaNetworkDrive::Page::Tuning));
+    ASSERT_NE(storedTuning, nullptr);
+    EXPECT_FALSE(storedTuning->Attr("1st Velocity Regulator P Gain").GetEnabled()) << "the stored mode is applied";
+    EXPECT_NE(dynamic_cast<OstrelTuninglessNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Tuningless"))),
+              nullptr);
 }

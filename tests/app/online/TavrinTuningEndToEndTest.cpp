@@ -32,6 +32,7 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
@@ -85,16 +86,7 @@ protected:
     }
 
     std::string m_saveAs;
-    DialogDriver m_dialogs{[this](QDialog& dialog) {
-        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
-            return 7;  // No to the setup wizard
-        if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
-            files->selectFile(QString::fromStdString(m_saveAs));
-            return static_cast<int>(QDialog::Accepted);
-        }
-        dialog.reject();
-        return static_cast<int>(QDialog::Rejected);
-    }};
+    DialogDriver m_dialogs{SavingDialogs(m_saveAs)};
 };
 
 } // namespace
@@ -297,10 +289,7 @@ TEST_F(TavrinTuning, AGainTypedInTheTuningViewOfAScannedBrennDriveReachesTheDriv
     ASSERT_NE(dynamic_cast<BrennDrive*>(attached), nullptr) << message << ::testing::PrintToString(m_messages.Texts());
     auto* drive = static_cast<BrennDrive*>(attached);
 
-    QTreeWidgetItem* driveItem = nullptr;
-    for (int i = 0; i < m_app->GetOnLineNodeMgr()->GetNode()->childCount(); ++i)
-        if (TzWorkspaceView::NodeMgrOf(m_app->GetOnLineNodeMgr()->GetNode()->child(i))->GetObject() == drive)
-            driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(i);
+    QTreeWidgetItem* driveItem = OnLineItemOf(*m_app, drive);
     ASSERT_NE(driveItem, nullptr);
     QTreeWidgetItem* tuningItem = Child(driveItem, "Tuning");
     auto* tuningNode = dynamic_cast<BrennTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(tuningItem));
@@ -310,15 +299,7 @@ TEST_F(TavrinTuning, AGainTypedInTheTuningViewOfAScannedBrennDriveReachesTheDriv
     m_app->GetWorkspaceView()->setCurrentItem(tuningItem);
     QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(tuningItem);
     ASSERT_NE(popup, nullptr);
-    std::vector<unsigned> ids;
-    for (QAction* action : popup->actions())
-        if (QMenu* sub = action->menu()) {
-            for (QAction* inner : sub->actions())
-                ids.push_back(inner->data().toUInt());
-        } else if (!action->isSeparator()) {
-            ids.push_back(action->data().toUInt());
-        }
-    EXPECT_EQ(ids, (std::vector<unsigned>{32782, 42512, 42518, 42519, 42520, 42521}));
+    EXPECT_EQ(MenuIds(popup), (std::vector<unsigned>{32782, 42512, 42518, 42519, 42520, 42521}));
 
     tuningNode->DoDefaultAction();
     ASSERT_NE(tuningNode->GetPropsView(), nullptr);
@@ -326,24 +307,9 @@ TEST_F(TavrinTuning, AGainTypedInTheTuningViewOfAScannedBrennDriveReachesTheDriv
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
     // "P" is in the main velocity gains, which open collapsed.
-    TzGridRow* gain = nullptr;
-    for (TzGridRow* candidate : grid->GetRows())
-        if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate);
-            attributeRow && attributeRow->GetAttribute()->GetName() == "P" && !gain)
-            gain = candidate;
-    ASSERT_NE(gain, nullptr);
-    for (TzGridRow* candidate : grid->GetRows())
-        if (auto* group = dynamic_cast<TzGroupRow*>(candidate))
-            if (group->IsCollapsed() &&
-                std::find(group->GetRows().begin(), group->GetRows().end(), gain) != group->GetRows().end())
-                group->OnClicked(0);
-    ASSERT_TRUE(RowShown(*grid, "P"));
-    const int row = gain->GetRow();
+    ASSERT_TRUE(OpenRow(*grid, "P"));
     m_sim.ClearLog();
-    ASSERT_TRUE(grid->SetCurrentCell(row, TzAttributeRow::kValueCol));
-    ASSERT_TRUE(grid->StartEditing());
-    grid->SetControlText("75");
-    ASSERT_TRUE(grid->SetCurrentCell(RowOf(*grid, "System Gain"), TzAttributeRow::kValueCol));
+    ASSERT_TRUE(TypeInto(*grid, "P", "75", "System Gain"));
     const std::vector<std::string> sent = CommandsOf(m_sim);
     EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP10275"), sent.end()) << ::testing::PrintToString(sent);
 

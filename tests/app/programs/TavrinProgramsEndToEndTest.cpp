@@ -2,15 +2,19 @@
 // file inserted through the project's context menu, typed in the program editor and built
 // from there with the installed tool chain; the program dragged onto a connected drive's
 // "Programs" (a simulated Galt drive on a pseudo-terminal) and run there; the ".tdb" saved
-// and opened again.
+// and opened again. And a global variable inserted on the connected drive, an element
+// typed in its grid, the drive copied into a ".tdb" that is opened again.
 
 #include "app/online/TzOnLine.h"
 #include "app/programs/TzFileNodeMgr.h"
+#include "app/programs/TzNewVariableDlg.h"
 #include "app/programs/TzProgram.h"
 #include "app/programs/TzProgramNodeMgr.h"
 #include "app/programs/TzProgramsNodeMgr.h"
 #include "app/programs/TzProject.h"
 #include "app/programs/TzProjectNodeMgr.h"
+#include "app/programs/TzVarValueEditRow.h"
+#include "app/programs/TzVariableNodeMgr.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -21,13 +25,23 @@
 #include "app/views/TzOutputView.h"
 #include "comm/DF1Master.h"
 #include "drives/models/TzLumeq.h"
+#include "drives/programs/TzVarValue.h"
+#include "drives/programs/TzVariable.h"
+#include "drives/programs/TzVariablesList.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzGridWnd.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzStaticHeader.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/programs/ProgramsTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/support/SimGaltPrograms.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QMenu>
 #include <QTreeWidgetItem>
@@ -89,10 +103,46 @@ protected:
         return false;
     }
 
+    // Scans node 1 of the line: the connected Galt drive.
+    TzLumeq* ConnectDrive()
+    {
+        m_app->SetPortName("COM3");
+        m_app->SetResponseTimeout(150);
+        TzOnLine& online = m_app->GetOnLine();
+        online.Init();
+        DF1Master::Timeouts timeouts;
+        timeouts.messageTotal = 2000;
+        timeouts.messageResponse = 100;
+        timeouts.checkResponse = 100;
+        DF1Master::Instance()->SetTimeouts(timeouts);
+        TzObject* attached = nullptr;
+        std::string message;
+        EXPECT_EQ(online.ScanNode(1, attached, message, TzOnLine::kGaltScanType), TzOnLine::NoRemark) << message;
+        return dynamic_cast<TzLumeq*>(attached);
+    }
+    // The tree item of the drive's object.
+    QTreeWidgetItem* ItemOf(TzObject* object)
+    {
+        TzWorkspaceView* tree = m_app->GetWorkspaceView();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* root = tree->topLevelItem(i);
+            for (int k = 0; k < root->childCount(); ++k) {
+                TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(root->child(k));
+                if (node && node->GetObject() == object)
+                    return root->child(k);
+            }
+        }
+        return nullptr;
+    }
+
     TempDir m_install;
     FakeToolChain m_tools{m_install.Path()};
     std::string m_saveAs;
+    // Works the program's other dialogs when set.
+    std::function<int(QDialog&)> m_dialog;
     DialogDriver m_driver{[this](QDialog& dialog) {
+        if (m_dialog && !qobject_cast<QFileDialog*>(&dialog))
+            return m_dialog(dialog);
         if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
             files->selectFile(QString::fromStdString(m_saveAs));
             return static_cast<int>(QDialog::Accepted);
@@ -152,30 +202,10 @@ TEST_F(TavrinPrograms, AProjectIsWrittenBuiltDroppedIntoTheDriveAndRun)
     ASSERT_NE(programItem, nullptr);
 
     // On line: the drive's Programs take the program dragged onto them.
-    m_app->SetPortName("COM3");
-    m_app->SetResponseTimeout(150);
     TzOnLine& online = m_app->GetOnLine();
-    online.Init();
-    DF1Master::Timeouts timeouts;
-    timeouts.messageTotal = 2000;
-    timeouts.messageResponse = 100;
-    timeouts.checkResponse = 100;
-    DF1Master::Instance()->SetTimeouts(timeouts);
-    TzObject* attached = nullptr;
-    std::string message;
-    ASSERT_EQ(online.ScanNode(1, attached, message, TzOnLine::kGaltScanType), TzOnLine::NoRemark) << message;
-    auto* drive = dynamic_cast<TzLumeq*>(attached);
+    TzLumeq* drive = ConnectDrive();
     ASSERT_NE(drive, nullptr);
-    QTreeWidgetItem* programsItem = nullptr;
-    TzWorkspaceView* tree = m_app->GetWorkspaceView();
-    for (int i = 0; i < tree->topLevelItemCount() && !programsItem; ++i) {
-        QTreeWidgetItem* root = tree->topLevelItem(i);
-        for (int k = 0; k < root->childCount() && !programsItem; ++k) {
-            TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(root->child(k));
-            if (node && node->GetObject() == drive)
-                programsItem = Child(root->child(k), "Programs");
-        }
-    }
+    QTreeWidgetItem* programsItem = Child(ItemOf(drive), "Programs");
     ASSERT_NE(programsItem, nullptr);
     auto* programsNode = dynamic_cast<TzProgramsNodeMgr*>(TzWorkspaceView::NodeMgrOf(programsItem));
     ASSERT_NE(programsNode, nullptr);
@@ -223,4 +253,114 @@ TEST_F(TavrinPrograms, AProjectIsWrittenBuiltDroppedIntoTheDriveAndRun)
     ASSERT_NE(source, nullptr);
     source->Refresh();
     EXPECT_EQ(Text(source->GetContents()), "int main(void)\n{\n    return 0;\n}\n");
+}
+
+TEST_F(TavrinPrograms, AVariableInsertedOnTheDriveIsTypedInItsGridAndKeptInACopyOfTheDrive)
+{
+    m_app = std::make_unique<App>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->OnFileNew();
+    TzLumeq* drive = ConnectDrive();
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* driveItem = ItemOf(drive);
+    QTreeWidgetItem* variablesItem = Child(driveItem, "Global Variables");
+    ASSERT_NE(variablesItem, nullptr);
+
+    // "Insert Variable" from the list's menu: Speed, 3 elements, Float.
+    bool longIntFirst = false;
+    m_dialog = [&](QDialog& dialog) {
+        auto* insert = dynamic_cast<TzNewVariableDlg*>(&dialog);
+        if (!insert) {
+            dialog.reject();
+            return static_cast<int>(QDialog::Rejected);
+        }
+        longIntFirst = insert->TypeGroup()->checkedId() == 0;
+        insert->NameEdit()->setText("Speed");
+        insert->SizeEdit()->setText("3");
+        insert->TypeGroup()->button(1)->setChecked(true);
+        insert->accept();
+        return static_cast<int>(insert->result());
+    };
+    m_sim.Forget();
+    ASSERT_TRUE(Trigger(variablesItem, "Insert Variable..."));
+    m_dialog = nullptr;
+    EXPECT_TRUE(longIntFirst) << "the dialog opens with Long Int chosen";
+    const auto allocated = m_sim.VariableRequests(TzVariable::kAllocateService);
+    ASSERT_EQ(allocated.size(), 1u);
+    EXPECT_EQ(allocated.front().data, std::string("\x02\x03", 2));
+    EXPECT_EQ(m_sim.Services(TzLumeq::kClassId), (std::vector<SimGaltPrograms::Service>{{16, 128, 1}}))
+        << "the drive keeps its power-up values, once";
+
+    // Its node shows the three values; typing 1.5 into row 1 writes that element.
+    QTreeWidgetItem* speedItem = Child(variablesItem, "Speed");
+    ASSERT_NE(speedItem, nullptr);
+    auto* speedNode = dynamic_cast<TzVariableNodeMgr*>(TzWorkspaceView::NodeMgrOf(speedItem));
+    ASSERT_NE(speedNode, nullptr);
+    ASSERT_TRUE(Trigger(speedItem, "Properties..."));
+    ASSERT_NE(speedNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = speedNode->GetPropsView()->GetParamGrid();
+    std::vector<TzVarValueEditRow*> rows;
+    for (TzGridRow* row : grid->GetRows())
+        if (auto* element = dynamic_cast<TzVarValueEditRow*>(row))
+            rows.push_back(element);
+    ASSERT_EQ(rows.size(), 3u);
+    auto* first = dynamic_cast<TzStaticHeader*>(grid->GetRows().front()->GetHeader());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetHeaderName(), "Array Instance 1");
+    EXPECT_EQ(grid->GetValueRowCol(0, TzVarValueEditRow::kDescriptionCol), "Description");
+    m_sim.Forget();
+    grid->SetLockReadOnly(false);
+    grid->SetValueRange(rows[1]->GetRow(), TzAttributeRow::kValueCol, "1.5");
+    grid->SetLockReadOnly(true);
+    rows[1]->OnEndEditing(TzAttributeRow::kValueCol);
+    const auto written = m_sim.VariableRequests(TzVarValue::kWriteService);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written.front().data, std::string("\x01\x02\x00\x00\xC0\x3F", 6));
+    EXPECT_EQ(grid->GetValueRowCol(rows[1]->GetRow(), TzAttributeRow::kValueCol), "1.5");
+
+    // A second variable, cut again: the drive lets it go and keeps its power-up values.
+    m_dialog = [](QDialog& dialog) {
+        auto& insert = static_cast<TzNewVariableDlg&>(dialog);
+        insert.NameEdit()->setText("Gain");
+        insert.SizeEdit()->setText("1");
+        insert.accept();
+        return insert.result();
+    };
+    ASSERT_TRUE(Trigger(variablesItem, "Insert Variable..."));
+    m_dialog = nullptr;
+    QTreeWidgetItem* gainItem = Child(variablesItem, "Gain");
+    ASSERT_NE(gainItem, nullptr);
+    ASSERT_EQ(m_sim.variables.size(), 2u);
+    const int gain = m_sim.variables.rbegin()->first;
+    EXPECT_EQ(m_sim.File("Arrays/" + std::to_string(gain) + ".dsc"), "");
+    m_sim.Forget();
+    ASSERT_TRUE(Trigger(gainItem, "Cut"));
+    EXPECT_EQ(Child(variablesItem, "Gain"), nullptr);
+    EXPECT_EQ(m_sim.variables.count(gain), 0u);
+    EXPECT_EQ(m_sim.files.count("Arrays/" + std::to_string(gain) + ".dsc"), 0u) << "its descriptions go with it";
+    EXPECT_EQ(m_sim.Services(TzLumeq::kClassId), (std::vector<SimGaltPrograms::Service>{{16, 128, 1}}))
+        << "the drive keeps its power-up values, once";
+
+    // A copy of the drive in a ".tdb" keeps the variable and its values.
+    m_saveAs = m_install.File("Variables.tdb");
+    ASSERT_TRUE(Trigger(driveItem, "Copy to Offline and Save")) << ::testing::PrintToString(m_messages.Texts());
+    m_saveAs.clear();
+    m_app->GetOnLine().Shutdown();
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_install.File("Variables.tdb")));
+    QTreeWidgetItem* copyItem = nullptr;
+    QTreeWidgetItem* offLine = m_app->GetOffLineNodeMgr()->GetNode();
+    for (int i = 0; i < offLine->childCount() && !copyItem; ++i)
+        if (dynamic_cast<TzLumeq*>(TzWorkspaceView::NodeMgrOf(offLine->child(i))->GetObject()))
+            copyItem = offLine->child(i);
+    ASSERT_NE(copyItem, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* copied = Child(Child(copyItem, "Global Variables"), "Speed");
+    ASSERT_NE(copied, nullptr);
+    auto* variable = dynamic_cast<TzVariable*>(TzWorkspaceView::NodeMgrOf(copied)->GetObject());
+    ASSERT_NE(variable, nullptr);
+    ASSERT_EQ(variable->GetElementCount(), 3);
+    TzVarValue* element = variable->GetElement(1);
+    ASSERT_TRUE(element->Refresh(true));
+    EXPECT_EQ(element->GetAsString(), "1.5");
+    EXPECT_EQ(variable->GetTypeAttribute()->GetAsString(), "Float");
 }

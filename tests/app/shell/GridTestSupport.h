@@ -3,8 +3,11 @@
 
 #include "framework/model/TzAttribute.h"
 #include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzComboBox.h"
+#include "framework/views/TzGroupRow.h"
 #include "framework/views/TzPropertiesGrid.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tztest {
@@ -24,6 +27,51 @@ inline bool RowShown(TzPropertiesGrid& grid, const std::string& name)
 {
     const int row = RowOf(grid, name);
     return row > 0 && grid.GetRowHeight(row) > 0;
+}
+
+// Opens the collapsed group that holds the named attribute's first row; whether the row is
+// in sight then.
+inline bool OpenRow(TzPropertiesGrid& grid, const std::string& name)
+{
+    TzGridRow* row = nullptr;
+    for (TzGridRow* candidate : grid.GetRows())
+        if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate);
+            attributeRow && attributeRow->GetAttribute()->GetName() == name && !row)
+            row = candidate;
+    if (!row)
+        return false;
+    for (TzGridRow* candidate : grid.GetRows())
+        if (auto* group = dynamic_cast<TzGroupRow*>(candidate))
+            if (group->IsCollapsed() &&
+                std::find(group->GetRows().begin(), group->GetRows().end(), row) != group->GetRows().end())
+                group->OnClicked(0);
+    return RowShown(grid, name);
+}
+
+// Types the text into the named attribute's row as a user does, then moves to the row of
+// `next`, which hands the entry to the attribute; false when a step fails.
+inline bool TypeInto(TzPropertiesGrid& grid, const std::string& name, const std::string& text,
+                     const std::string& next)
+{
+    if (!grid.SetCurrentCell(RowOf(grid, name), TzAttributeRow::kValueCol) || !grid.StartEditing())
+        return false;
+    grid.SetControlText(text);
+    return grid.SetCurrentCell(RowOf(grid, next), TzAttributeRow::kValueCol);
+}
+
+// Picks the option of that text in the named attribute's row as a user does; false when a
+// step fails or the row has no such option.
+inline bool ChooseIn(TzPropertiesGrid& grid, const std::string& name, const std::string& option)
+{
+    if (!grid.SetCurrentCell(RowOf(grid, name), TzAttributeRow::kValueCol) || !grid.StartEditing())
+        return false;
+    auto* combo = dynamic_cast<TzComboBox*>(grid.GetControl());
+    const int choice = combo ? combo->findText(QString::fromStdString(option)) : -1;
+    if (choice < 0)
+        return false;
+    combo->setCurrentIndex(choice);
+    emit combo->activated(choice);
+    return true;
 }
 
 } // namespace tztest

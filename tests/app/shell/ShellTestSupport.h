@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,17 @@ inline int ChooseFileOrCancel(QDialog& dialog, const std::string& path)
     }
     dialog.reject();
     return static_cast<int>(QDialog::Rejected);
+}
+
+// The dialogs of a program run that saves a file: No to the setup wizard's question, the
+// file dialog takes `saveAs` while it is set, every other dialog is rejected.
+inline std::function<int(QDialog&)> SavingDialogs(const std::string& saveAs)
+{
+    return [&saveAs](QDialog& dialog) {
+        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
+            return 7; // No
+        return ChooseFileOrCancel(dialog, saveAs);
+    };
 }
 
 // Fresh settings and cache folders, recorded message boxes, and no global data manager

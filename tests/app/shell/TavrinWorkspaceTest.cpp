@@ -517,6 +517,8 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -1167:
             return {{"Properties...", "-", "(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"},
                     {32782, 0, 42558, 42516}};
+        // The Ostrel tuningless page: its menu's "Tuningless" pop-up, "Properties..." alone.
+        case -1166: return {{"Properties..."}, {32782}};
         // The Bode plot pages: "Properties..." alone.
         case -827:
         case -527:
@@ -628,9 +630,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // one (six); the motor and encoder pages of the two VexaA drives and the VexaT one; the
     // digital input and output pages of the eight drives; the vibration and Bode plot pages
     // of the two VexaA drives, the VexaAD and the VexaT one; the Ostrel axis's gain tuning,
-    // resonance, vibration and Bode plot pages and the Travex drive's gain tuning and
+    // tuningless, resonance, vibration and Bode plot pages and the Travex drive's gain tuning and
     // resonance pages.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 6);
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

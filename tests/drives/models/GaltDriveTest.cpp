@@ -10,6 +10,7 @@
 #include "drives/motion/TzMotion.h"
 #include "drives/programs/GaltArchiveFolder.h"
 #include "app/programs/TzProgramsFolder.h"
+#include "drives/programs/TzVarValue.h"
 #include "drives/programs/TzVariable.h"
 #include "drives/programs/TzVariablesList.h"
 #include "drives/tuning/GaltAxis.h"
@@ -101,7 +102,7 @@ TEST_F(GaltDriveTest, TheDeviceNetPageComesWithAnArrayOfTenOnly)
         OffLineFile file;
         TzLumeq* stored = file.Add(NewRoot().release());
         stored->GetName()->SetValue("Galt");
-        ASSERT_TRUE(AddArray(*stored, "DNetConfigData", size)->GetElement(1)->SetInternalValue(2));
+        ASSERT_TRUE(AddArray(*stored, "DNetConfigData", size)->GetElement(1)->SetValue(2));
 
         TzKestFolder& folder = file.SaveAndReopen();
         ASSERT_EQ(folder.GetChildren().size(), 1u);
@@ -118,7 +119,7 @@ TEST_F(GaltDriveTest, TheDeviceNetPageComesWithAnArrayOfTenOnly)
         ASSERT_TRUE(root->GetDeviceNet()->GetElement(1)->SetAsString("Autobaud"));
         TzVariable* array = root->GetVariablesList()->FindVariable("DNetConfigData");
         array->GetElement(1)->Refresh(true);
-        EXPECT_EQ(array->GetElement(1)->GetInternalValue(), 3);
+        EXPECT_EQ(array->GetElement(1)->GetValue(), 3);
         // The array goes: the page leaves the children and is gone.
         root->RemoveDeviceNet();
         EXPECT_EQ(root->GetDeviceNet(), nullptr);

@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SimDrive.h"
+#include "tests/support/SimLegacyLink.h"
 
 #include <gtest/gtest.h>
 
@@ -33,31 +34,8 @@ TzError ErrorOf(const std::function<void()>& call)
 
 // --- Fenn ------------------------------------------------------------------------------
 
-struct FennStorageTest : ::testing::Test {
-    FennStorageTest()
-    {
-        sim.SetResponder(drive.Responder());
-        port.Init(sim.Path(), 19200);
-        kest->Init(&port);
-        // A busy machine may answer the first check late.
-        for (int i = 0; i < 5 && !kest->IsNodeActive(1); ++i)
-            kest->RefreshNode(1);
-        EXPECT_TRUE(kest->IsNodeActive(1));
-        drive.ClearRequests();
-    }
-    ~FennStorageTest() override { delete kest; }
-    Requests Sent()
-    {
-        Requests sent = drive.Requests();
-        drive.ClearRequests();
-        return sent;
-    }
-
+struct FennStorageTest : ::testing::Test, tztest::SimKestLink {
     tztest::MessageRecorder boxes;
-    tztest::SimKestDrive drive;
-    tztest::SimDrive sim{tztest::SimFraming::Kest};
-    SerialComm port;
-    KestComm* kest = KestComm::Instance();
     FennStorage storage{kest, 1};
 };
 
@@ -201,32 +179,8 @@ std::string Text(const std::string& text) { return text + '\0'; }
 const std::string kOk = B({0});
 std::string Failure(std::int32_t code) { return B({0xFF}) + Long(code); }
 
-struct LumeqStorageTest : ::testing::Test {
-    LumeqStorageTest()
-    {
-        sim.SetResponder(drive.Responder());
-        port.Init(sim.Path(), 19200);
-        master->Init(&port);
-        DF1Master::Timeouts timeouts;
-        timeouts.messageTotal = 2000;
-        timeouts.messageResponse = 100;
-        timeouts.checkResponse = 100;
-        master->SetTimeouts(timeouts);
-        for (int i = 0; i < 5 && !master->IsNodeActive(1); ++i)
-            master->RefreshNode(1);
-        EXPECT_TRUE(master->IsNodeActive(1));
-    }
-    ~LumeqStorageTest() override
-    {
-        TzProgress::Instance()->SetCancelled(false);
-        delete master;
-    }
-    Requests Sent()
-    {
-        Requests sent = drive.Requests();
-        drive.ClearRequests();
-        return sent;
-    }
+struct LumeqStorageTest : ::testing::Test, tztest::SimGaltLink {
+    ~LumeqStorageTest() override { TzProgress::Instance()->SetCancelled(false); }
     // A drive holding one file "dir/a.txt" of the given contents; with `cancelAtRead` each
     // block read cancels the progress, and a write fails with code -13 at the block
     // numbered `failingWrite`.
@@ -257,10 +211,6 @@ struct LumeqStorageTest : ::testing::Test {
     }
 
     tztest::MessageRecorder boxes;
-    tztest::SimGaltDrive drive;
-    tztest::SimDrive sim{tztest::SimFraming::Df1};
-    SerialComm port;
-    DF1Master* master = DF1Master::Instance();
     PCCC pccc{master};
     LumeqStorage storage{&pccc, 1};
     std::size_t readAt = 0;

@@ -17,6 +17,7 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/views/TzCommandTarget.h"
+#include "app/shell/TzMorvaneApp.h"
 #include "platform/MessageBox.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
@@ -402,4 +403,15 @@ TEST_F(BrennTuning132, ParameterNineteenIsVffFrom132)
     EXPECT_FALSE(page.Attr("High Error Output Offset").IsWritable());
     ASSERT_TRUE(page.Attr("Vff").SetAsString("25"));
     EXPECT_EQ(Writes(), Texts{"CHP11925"});
+}
+
+TEST_F(BrennTuning132, TheEngineeringEditionStillShowsTheHighErrorThreshold)
+{
+    TzMorvaneApp app;
+    app.SetEngMode(true);
+    drive->Detach();
+    drive->Attach(&device, 1, 0);
+    BrennTuning& page = Page();
+    EXPECT_FALSE(page.Attr("High Error Output Threshold").IsHidden());
+    EXPECT_TRUE(page.Attr("High Error Output Offset").IsHidden()) << "the edition shows only the threshold";
 }

@@ -242,12 +242,12 @@ TEST_F(OstrelTuningPage, TheNodeShowsTheMainGainsAndItsRowsByTheTestMode)
     withTest.push_back("Start/End Autotuning Test");
     EXPECT_EQ(RowTexts(node), withTest);
     ExpectDriveCommandsGreyed(node);
-    // The axis has no tuningless page for the tact-time window: the programmed run is greyed.
+    // Every row is live, the programmed run too (the axis's tuningless page serves its window).
     TzNodeMgr::RowList rows;
     node.BuildCommandRows(rows);
     for (TzGridRow* row : rows) {
         if (auto* command = dynamic_cast<TzCommandRow*>(row))
-            EXPECT_EQ(command->IsEnabled(), command->GetCommand() != 61791u) << command->GetText();
+            EXPECT_TRUE(command->IsEnabled()) << command->GetText();
         delete row;
     }
 

@@ -13,16 +13,14 @@
 
 namespace tztest {
 
-// `on` is a NetworkOnLine of the node's family; `Node` is built over the drive's `Page`.
-template <typename Page, typename Node, typename OnLine>
-void ExpectResetAndTestRun(OnLine& on, unsigned reset)
+// The node's notch reset of a connected drive: a no sends nothing, a yes "TAT08" (the
+// drive must answer "TAT" until done). `on` is a NetworkOnLine of the node's family.
+template <typename OnLine>
+void ExpectNotchResetAsks(OnLine& on, TzNodeMgr& node, unsigned reset)
 {
     using Texts = std::vector<std::string>;
-    on.link.drive.AddUntilDone("TAT");
-    on.link.drive.AddUntilDone("ETC");
-    Node node(&PageOf<Page>(*on.drive), nullptr, nullptr);
-    ExpectDriveCommandsGreyed(node);
-
+    on.link.Clear();
+    on.boxes.Clear();
     on.boxes.Answer(platform::MsgAnswer::kNo);
     node.DoCommand(reset);
     EXPECT_EQ(on.boxes.Texts(), Texts{"Caution! Do you want to Reset the Notch Filter parameters?"});
@@ -33,6 +31,18 @@ void ExpectResetAndTestRun(OnLine& on, unsigned reset)
     ASSERT_TRUE(node.OnCmdMsg(reset, nullptr));
     ASSERT_FALSE(on.link.Commands().empty());
     EXPECT_EQ(on.link.Commands().front(), "TAT08");
+}
+
+// `Node` is built over the drive's `Page`.
+template <typename Page, typename Node, typename OnLine>
+void ExpectResetAndTestRun(OnLine& on, unsigned reset)
+{
+    using Texts = std::vector<std::string>;
+    on.link.drive.AddUntilDone("TAT");
+    on.link.drive.AddUntilDone("ETC");
+    Node node(&PageOf<Page>(*on.drive), nullptr, nullptr);
+    ExpectDriveCommandsGreyed(node);
+    ExpectNotchResetAsks(on, node, reset);
 
     on.link.Clear();
     ASSERT_TRUE(node.OnCmdMsg(42516, nullptr));

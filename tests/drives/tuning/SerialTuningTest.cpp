@@ -81,10 +81,11 @@ TEST_F(SerialTuning, ANewPageHoldsItsFamilysDefaults)
         const char* gain;
         bool responseHidden;
         const char* gainSetArgument;
+        const char* speedDefault;
     };
     const Case cases[] = {
-        {&soltPage, -141, 77, "0700", "Always On", true, "High", false, "0B"},
-        {&pramoPage, -125, 256, "0701", "Position Error Disable", false, "Medium", true, "11"},
+        {&soltPage, -141, 77, "0700", "Always On", true, "High", false, "0B", "7"}, // the unconverted digit
+        {&pramoPage, -125, 256, "0701", "Position Error Disable", false, "Medium", true, "11", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.classId);
@@ -99,6 +100,7 @@ TEST_F(SerialTuning, ANewPageHoldsItsFamilysDefaults)
         EXPECT_EQ(page.Attr("Gain").GetAsString(), c.gain);
         EXPECT_EQ(page.Attr("Adaptive Tuning Response").GetAsString(), "Off");
         EXPECT_EQ(page.Attr("Adaptive Tuning Response").IsHidden(), c.responseHidden);
+        EXPECT_EQ(page.Attr("Autotuning Speed").GetDefaultValue(), c.speedDefault);
         ASSERT_EQ(page.GetCommands().size(), 2u);
         EXPECT_NE(page.Body().Command("TAT", "01"), nullptr);
         EXPECT_NE(page.Body().Command("ETC", c.gainSetArgument), nullptr);

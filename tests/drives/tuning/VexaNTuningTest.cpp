@@ -441,11 +441,16 @@ TEST(VexaNTuningOnLine, TheNodeGreysTheDriveCommandsAndCopiesFromTheMenu)
     EXPECT_TRUE(Has(on.link.Commands(), "CHP120300"));
 }
 
-TEST(VexaNTuningOnLine, OffLineAutotuningAsksTheTuninglessModeThenTheUser)
+namespace {
+
+// The off-line autotuning of a connected drive: refused in either tuningless mode (read
+// afresh from the drive), else asked; off line refused with its message.
+template <class DriveT, class StorageT, class DeviceT, class NodeT>
+void CheckOffLineAutotuning(DriveComm* comm, const char* model, std::uint32_t firmware, unsigned startId)
 {
-    NetworkOnLine<VexaNDrive, VexaNStorage, VexaNDevice> on{VexaNComm::Instance(), "305", 522};
+    NetworkOnLine<DriveT, StorageT, DeviceT> on{comm, model, firmware};
     on.link.drive.AddUntilDone("TAT");
-    VexaNTuningNodeMgr node(&TuningOf(*on.drive), nullptr, nullptr);
+    NodeT node(&TuningOf(*on.drive), nullptr, nullptr);
     const std::string question = "Caution! Off-Line Autotuning will run even with the Drive Disabled.\nThis will move "
                                  "the motor. Do you want to continue with Off-LineAutotuning?";
     struct Case {
@@ -456,6 +461,7 @@ TEST(VexaNTuningOnLine, OffLineAutotuningAsksTheTuninglessModeThenTheUser)
     };
     const Case cases[] = {
         {"0001", platform::MsgAnswer::kYes, {"Caution! Can not run with Tuningless mode!"}, false},
+        {"0002", platform::MsgAnswer::kYes, {"Caution! Can not run with Tuningless mode!"}, false},
         {"0000", platform::MsgAnswer::kNo, {question}, false},
         {"0000", platform::MsgAnswer::kYes, {question}, true},
     };
@@ -465,16 +471,33 @@ TEST(VexaNTuningOnLine, OffLineAutotuningAsksTheTuninglessModeThenTheUser)
         on.link.Clear();
         on.boxes.Clear();
         on.boxes.Answer(c.answer);
-        node.DoCommand(42552);
+        node.DoCommand(startId);
         EXPECT_EQ(on.boxes.Texts(), c.boxes);
         EXPECT_EQ(Has(on.link.Commands(), "TAT01"), c.sent);
+        EXPECT_TRUE(Has(on.link.Commands(), "SET123")) << "the mode is read afresh";
     }
     on.device.SetOffLine(true);
     on.link.Clear();
     on.boxes.Clear();
-    node.DoCommand(42552);
+    node.DoCommand(startId);
     EXPECT_EQ(on.boxes.Texts(), Texts{"The drive is off-line."});
     EXPECT_TRUE(on.link.Commands().empty());
+}
+
+} // namespace
+
+TEST(NetworkOffLineAutotuning, AsksTheTuninglessModeThenTheUser)
+{
+    {
+        SCOPED_TRACE("VexaN");
+        CheckOffLineAutotuning<VexaNDrive, VexaNStorage, VexaNDevice, VexaNTuningNodeMgr>(VexaNComm::Instance(), "305",
+                                                                                         522, 42552);
+    }
+    {
+        SCOPED_TRACE("Ostrel");
+        CheckOffLineAutotuning<OstrelDrive, OstrelStorage, OstrelDevice, OstrelTuningNodeMgr>(OstrelComm::Instance(),
+                                                                                             "600", 256, 42553);
+    }
 }
 
 namespace {

@@ -1,0 +1,168 @@
+// Tavrin as a user starts it, with a simulated Fenn drive of the Kest protocol on the
+// port the settings name: the drive found by the line's scan has its "Tuning" node with
+// the registered menu; a gain typed in its view reaches the drive; its Autotuning panel
+// opens as the drive's control panel and starts the drive's autotune; closing the panel
+// disables the drive; the drive copied into a saved ".tdb" and opened again keeps the
+// gain and its tuning node.
+
+#include "app/online/TzOnLine.h"
+#include "app/online/TzScanInfo.h"
+#include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/TzDrive.h"
+#include "drives/models/TzDriveNodeMgr.h"
+#include "drives/tuning/FennTuningNodeMgr.h"
+#include "drives/tuning/TzTuning.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzGroupRow.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzServicesGrid.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/TreeTestSupport.h"
+#include "tests/app/shell/GridTestSupport.h"
+#include "tests/app/shell/ProgramTestSupport.h"
+#include "tests/app/shell/ShellTestSupport.h"
+#include "tests/support/SimDrive.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QTreeWidgetItem>
+
+#include <filesystem>
+
+using namespace tztest;
+
+namespace {
+
+class TavrinFennTuning : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        InstallProgram(m_install, m_sim.Path());
+        // No family of the startup scan: the test scans the Fenn drive itself.
+        TzScanInfo scan;
+        for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i)
+            scan.At(i).scan = 0;
+        scan.Write();
+        m_drive.SetValue("0020", "0133");     // firmware 1.51
+        m_drive.SetValue("1790", "01");       // .1
+        m_drive.SetValue("0000", "00000001"); // product type: indexing
+        m_drive.SetValue("01F0", "00C8");     // "P" 200
+        m_drive.SetValue("0BA0", "80000000"); // the enable input is active
+        m_sim.SetResponder(m_drive.Responder());
+    }
+    void TearDown() override
+    {
+        if (m_app)
+            m_app->ExitInstance();
+        m_app.reset();
+        m_sim.SetResponder({});
+        ShellTest::TearDown();
+    }
+    bool Sent(const std::string& request) const
+    {
+        const std::vector<std::string> requests = m_drive.Requests();
+        return std::find(requests.begin(), requests.end(), request) != requests.end();
+    }
+
+    TempDir m_install;
+    SimKestDrive m_drive{1};
+    SimDrive m_sim{SimFraming::Kest};
+    std::unique_ptr<TzMorvaneApp> m_app;
+    std::string m_saveAs;
+    DialogDriver m_dialogs{SavingDialogs(m_saveAs)};
+};
+
+} // namespace
+
+TEST_F(TavrinFennTuning, TheTuningNodeOfAScannedFennDriveTunesAndIsSaved)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+    TzObject* attached = nullptr;
+    std::string message;
+    online.ScanNode(1, attached, message, TzOnLine::kFennScanType);
+    auto* drive = dynamic_cast<TzDrive*>(attached);
+    ASSERT_NE(drive, nullptr) << message << ::testing::PrintToString(m_messages.Texts());
+
+    QTreeWidgetItem* driveItem = OnLineItemOf(*m_app, drive);
+    ASSERT_NE(driveItem, nullptr);
+    auto* driveNode = dynamic_cast<TzDriveNodeMgr*>(TzWorkspaceView::NodeMgrOf(driveItem));
+    ASSERT_NE(driveNode, nullptr);
+    QTreeWidgetItem* tuningItem = ChildNamed(driveItem, "Tuning");
+    auto* tuningNode = dynamic_cast<FennTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(tuningItem));
+    ASSERT_NE(tuningNode, nullptr);
+
+    // Its registered menu: "Properties..." and the three panels under "Commands", on line.
+    m_app->GetWorkspaceView()->setCurrentItem(tuningItem);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(tuningItem);
+    ASSERT_NE(popup, nullptr);
+    std::vector<bool> enabled;
+    EXPECT_EQ(MenuIds(popup, &enabled), (std::vector<unsigned>{32782, 32826, 32827, 32829}));
+    EXPECT_EQ(enabled, std::vector<bool>(4, true));
+
+    // "P" typed in the node's view is written to parameter 0x01F (function 3, a write).
+    tuningNode->DoDefaultAction();
+    ASSERT_NE(tuningNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = tuningNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(OpenRow(*grid, "P")); // in the velocity gains, which open collapsed
+    m_drive.ClearRequests();
+    ASSERT_TRUE(TypeInto(*grid, "P", "250", "I"));
+    EXPECT_TRUE(Sent("01F300FA")) << ::testing::PrintToString(m_drive.Requests());
+
+    // The Autotuning panel is the drive's control panel; its Start Autotune starts the drive's.
+    tuningNode->DoCommand(FennTuningNodeMgr::kAutotuning);
+    ASSERT_EQ(driveNode->GetPanelMode(), 4);
+    TzPropertiesView* panel = driveNode->GetPanelView();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetServicesGrid(), nullptr);
+    m_drive.ClearRequests();
+    bool clicked = false;
+    for (TzGridRow* row : panel->GetServicesGrid()->GetRows())
+        if (auto* button = dynamic_cast<TzCommandRow*>(row);
+            button && button->GetCommand() == FennTuningNodeMgr::kStartAutotune) {
+            button->OnClickedButton(1);
+            clicked = true;
+        }
+    ASSERT_TRUE(clicked);
+    EXPECT_TRUE(Sent("06B101")) << ::testing::PrintToString(m_drive.Requests());
+    EXPECT_TRUE(Sent("0481"));
+    m_messages.Clear();
+    driveNode->GetPanelFrame()->close();
+    EXPECT_EQ(driveNode->GetPanelMode(), 0);
+    const std::vector<std::string> texts = m_messages.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "The drive will be software disabled. Click the enable button on the toolbar to reenable."),
+              texts.end());
+
+    // Saved and opened again: the gain and the tuning node are there.
+    m_drive.SetValue("01F0", "00FA");
+    m_saveAs = m_install.File("Fenn.tdb");
+    ASSERT_TRUE(driveNode->OnCmdMsg(TzDriveNodeMgr::kCopyToOffLineAndSave, nullptr));
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+    auto* stored = dynamic_cast<TzDrive*>(root->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    TzAttribute* storedGain = stored->GetTuning()->Find("P");
+    ASSERT_NE(storedGain, nullptr);
+    storedGain->Refresh(false);
+    EXPECT_EQ(storedGain->GetAsString(), "250");
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    EXPECT_NE(dynamic_cast<FennTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(ChildNamed(storedItem, "Tuning"))), nullptr);
+}

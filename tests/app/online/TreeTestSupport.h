@@ -1,0 +1,54 @@
+#pragma once
+// What the end-to-end tests look up in the program's workspace tree: a child item by its
+// caption, the item of an attached drive under the on-line node, and the command ids of
+// a context menu (sub-menus flattened).
+
+#include "app/online/TzOnLineNodeMgr.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzWorkspaceView.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTreeWidgetItem>
+
+#include <string>
+#include <vector>
+
+namespace tztest {
+
+inline QTreeWidgetItem* ChildNamed(QTreeWidgetItem* item, const std::string& caption)
+{
+    for (int i = 0; item && i < item->childCount(); ++i)
+        if (item->child(i)->text(0).toStdString() == caption)
+            return item->child(i);
+    return nullptr;
+}
+
+inline QTreeWidgetItem* OnLineItemOf(TzMorvaneApp& app, const TzObject* drive)
+{
+    QTreeWidgetItem* online = app.GetOnLineNodeMgr()->GetNode();
+    for (int i = 0; i < online->childCount(); ++i)
+        if (TzWorkspaceView::NodeMgrOf(online->child(i))->GetObject() == drive)
+            return online->child(i);
+    return nullptr;
+}
+
+// The ids in menu order; `enabled`, when given, gets whether each one is enabled.
+inline std::vector<unsigned> MenuIds(QMenu* menu, std::vector<bool>* enabled = nullptr)
+{
+    std::vector<unsigned> ids;
+    for (QAction* action : menu->actions()) {
+        if (QMenu* sub = action->menu()) {
+            const std::vector<unsigned> inner = MenuIds(sub, enabled);
+            ids.insert(ids.end(), inner.begin(), inner.end());
+        } else if (!action->isSeparator()) {
+            ids.push_back(action->data().toUInt());
+            if (enabled)
+                enabled->push_back(action->isEnabled());
+        }
+    }
+    return ids;
+}
+
+} // namespace tztest
