@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,7 @@ TEST(OstrelAutoSetup, TheTuninglessNodeOpensTheWindowInEngineeringMode)
     app.CloseTuningWindows("Ostrel");
 }
 
-TEST_F(OstrelWindow, TheFirstDisplaySendsNothingAndATickReadsAtMost30ValuesAndNoCondition)
+TEST_F(OstrelWindow, TheFirstDisplaySendsNothingAndATickReads30ValuesAndNoCondition)
 {
     Open();
     EXPECT_TRUE(on.link.Commands().empty()) << ::testing::PrintToString(on.link.Commands());
@@ -114,7 +115,10 @@ TEST_F(OstrelWindow, TheFirstDisplaySendsNothingAndATickReadsAtMost30ValuesAndNo
     on.drive->GetScopePage()->SetReading(false);
     window->OnTimer();
     const Texts sent = on.link.Commands();
-    EXPECT_LE(sent.size(), 30u) << ::testing::PrintToString(sent);
+    // Nine results, fifteen notch values, the filter type, four input shaper values and the
+    // state, each read once.
+    EXPECT_EQ(sent.size(), 30u) << ::testing::PrintToString(sent);
+    EXPECT_EQ(std::set<std::string>(sent.begin(), sent.end()).size(), 30u) << ::testing::PrintToString(sent);
     EXPECT_TRUE(Has(sent, "MDE107")) << "the state";
     EXPECT_TRUE(Has(sent, "SET322")) << "the filter type";
     // Tuning mode, target position and dwell time are never re-read.
