@@ -221,7 +221,7 @@ const tuning::NodeRecord& OstrelTuninglessNode()
 const tuning::TuninglessNodeCommands& OstrelTuninglessCommands()
 {
     static const tuning::TuninglessNodeCommands commands{"Ostrel", kNotchReset, kAutoSetup, kProgrammedRun,
-                                                         kTooltips, "Tuningless\\Tuningless_001.htm", false};
+                                                         kTooltips, "Tuningless\\Tuningless_001.htm"};
     return commands;
 }
 

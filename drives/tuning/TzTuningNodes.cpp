@@ -53,6 +53,7 @@
 #include "drives/tuning/VexaNBVibration.h"
 #include "drives/tuning/VexaTVibration.h"
 #include "drives/tuning/OstrelResonant.h"
+#include "drives/tuning/OstrelTuningAutoSetup.h"
 #include "drives/tuning/OstrelTuning.h"
 #include "drives/tuning/OstrelTuningless.h"
 #include "drives/tuning/OstrelVibration.h"
@@ -155,6 +156,8 @@ std::unique_ptr<TzTuningWindow> MakeAutoSetup(const std::string& family, TzObjec
         return std::make_unique<VexaNDTuningAutoSetup>(drive);
     if (family == "VexaNV")
         return std::make_unique<VexaNVTuningAutoSetup>(drive);
+    if (family == "Ostrel")
+        return std::make_unique<OstrelTuningAutoSetup>(drive);
     return nullptr;
 }
 

@@ -39,6 +39,14 @@ QLineEdit* Display(QWidget* parent)
 } // namespace
 
 VexaABTuningAutoSetup::VexaABTuningAutoSetup(TzObject* drive, const AutoSetupRecord& record)
+    : VexaABTuningAutoSetup(drive, record, OwnLayout{})
+{
+    Build();
+    ShowValues();
+    CentreOnMainWindow(*this);
+}
+
+VexaABTuningAutoSetup::VexaABTuningAutoSetup(TzObject* drive, const AutoSetupRecord& record, OwnLayout)
     : QDialog(nullptr), m_record(record), m_drive(drive),
       m_timer(std::make_unique<QTimer>())
 {
@@ -50,9 +58,6 @@ VexaABTuningAutoSetup::VexaABTuningAutoSetup(TzObject* drive, const AutoSetupRec
     m_tuningless = ChildOf<TzTuningless>(m_drive);
     m_resonant = ChildOf<Resonant>(m_drive);
     m_scope = ChildOf<VexaAScope>(m_drive);
-    Build();
-    ShowValues();
-    CentreOnMainWindow(*this);
 }
 
 VexaABTuningAutoSetup::~VexaABTuningAutoSetup()
@@ -94,9 +99,8 @@ QLineEdit* VexaABTuningAutoSetup::ConditionEdit(Condition condition) const
     }
 }
 
-void VexaABTuningAutoSetup::Build()
+QHBoxLayout* VexaABTuningAutoSetup::BuildButtons()
 {
-    auto* top = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
     auto* start = new QPushButton(QStringLiteral("Start Autosetup"), this);
     start->setObjectName(QStringLiteral("1254"));
@@ -109,7 +113,38 @@ void VexaABTuningAutoSetup::Build()
     buttons->addWidget(start);
     buttons->addWidget(stop);
     buttons->addStretch();
-    top->addLayout(buttons);
+    return buttons;
+}
+
+QGroupBox* VexaABTuningAutoSetup::BuildStateBox()
+{
+    auto* state = new QGroupBox(QStringLiteral("Setup State"), this);
+    auto* stateLayout = new QVBoxLayout(state);
+    const char* names[] = {"Inetia Estimation", "Gain Search", "Finalize"};
+    const char* ids[] = {"1250", "1251", "1252"};
+    for (int i = 0; i < 3; ++i) {
+        m_states[static_cast<std::size_t>(i)] = new QLabel(QString::fromLatin1(names[i]), state);
+        QLabel* label = m_states[static_cast<std::size_t>(i)];
+        label->setObjectName(QString::fromLatin1(ids[i]));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameShape(QFrame::Box);
+        label->setAutoFillBackground(true);
+        label->setMinimumHeight(label->fontMetrics().height() * 2);
+        stateLayout->addWidget(label);
+        SetLook(i, Look::Initial);
+    }
+    m_message = new QLabel(state);
+    m_message->setObjectName(QStringLiteral("1271"));
+    m_message->setWordWrap(true);
+    m_message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    stateLayout->addWidget(m_message, 1);
+    return state;
+}
+
+void VexaABTuningAutoSetup::Build()
+{
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(BuildButtons());
 
     auto* middle = new QHBoxLayout;
     auto* condition = new QGroupBox(QStringLiteral("Condition"), this);
@@ -172,27 +207,7 @@ void VexaABTuningAutoSetup::Build()
         new QLabel(range(ConditionAttribute(kTactTime)), condition));
     middle->addWidget(condition, 3);
 
-    auto* state = new QGroupBox(QStringLiteral("Setup State"), this);
-    auto* stateLayout = new QVBoxLayout(state);
-    const char* names[] = {"Inetia Estimation", "Gain Search", "Finalize"};
-    const char* ids[] = {"1250", "1251", "1252"};
-    for (int i = 0; i < 3; ++i) {
-        m_states[static_cast<std::size_t>(i)] = new QLabel(QString::fromLatin1(names[i]), state);
-        QLabel* label = m_states[static_cast<std::size_t>(i)];
-        label->setObjectName(QString::fromLatin1(ids[i]));
-        label->setAlignment(Qt::AlignCenter);
-        label->setFrameShape(QFrame::Box);
-        label->setAutoFillBackground(true);
-        label->setMinimumHeight(label->fontMetrics().height() * 2);
-        stateLayout->addWidget(label);
-        SetLook(i, Look::Initial);
-    }
-    m_message = new QLabel(state);
-    m_message->setObjectName(QStringLiteral("1271"));
-    m_message->setWordWrap(true);
-    m_message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    stateLayout->addWidget(m_message, 1);
-    middle->addWidget(state, 2);
+    middle->addWidget(BuildStateBox(), 2);
     top->addLayout(middle);
 
     auto* results = new QGroupBox(QStringLiteral("Results"), this);
@@ -304,6 +319,15 @@ void VexaABTuningAutoSetup::OnTimer()
 {
     m_timer->stop();
     if (!m_scope || !m_scope->IsReading()) {
+        RefreshValues();
+        UpdateStateDisplay();
+    }
+    m_timer->start(kTimerMs);
+}
+
+void VexaABTuningAutoSetup::RefreshValues()
+{
+    {
         const auto fresh = [](QLineEdit* line, TzAttribute* attribute) {
             if (!attribute)
                 return;
@@ -349,9 +373,7 @@ void VexaABTuningAutoSetup::OnTimer()
                         attribute->Refresh(true);
                         ShowIn(m_notches[i], attribute);
                     }
-        UpdateStateDisplay();
     }
-    m_timer->start(kTimerMs);
 }
 
 void VexaABTuningAutoSetup::SetLook(int label, Look look)
@@ -522,11 +544,7 @@ bool VexaABTuningAutoSetup::eventFilter(QObject* watched, QEvent* event)
 void VexaABTuningAutoSetup::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // The edit that keeps the focus stays in editing (the tact time is refreshed again).
-        const auto kept = m_refresh;
-        CommitPendingEdits();
-        for (Condition condition : {kTargetPosition, kTargetVelocity, kAccDecTime, kInPosition})
-            m_refresh[condition] = kept[condition];
+        OnEnter();
         event->accept();
         return;
     }
@@ -537,6 +555,15 @@ void VexaABTuningAutoSetup::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void VexaABTuningAutoSetup::OnEnter()
+{
+    // The edit that keeps the focus stays in editing (the tact time is refreshed again).
+    const auto kept = m_refresh;
+    CommitPendingEdits();
+    for (Condition condition : {kTargetPosition, kTargetVelocity, kAccDecTime, kInPosition})
+        m_refresh[condition] = kept[condition];
 }
 
 void VexaABTuningAutoSetup::closeEvent(QCloseEvent* event)

@@ -16,6 +16,8 @@
 #include <string>
 
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -60,7 +62,7 @@ public:
     void OnStartAutosetup();
     void OnEmergencyStop();
     // Commits every edit that is being edited, as Enter does.
-    void CommitPendingEdits();
+    virtual void CommitPendingEdits();
     bool IsTimerRunning() const;
     Look LabelLook(int label) const { return m_looks.at(static_cast<std::size_t>(label)); }
     QString FinalText() const;
@@ -68,21 +70,24 @@ public:
     bool Refreshing(Condition condition) const { return m_refresh.at(condition); }
 
 protected:
+    // A window of another layout: the subclass builds its controls and shows its values.
+    struct OwnLayout {};
+    VexaABTuningAutoSetup(TzObject* drive, const tuning::AutoSetupRecord& record, OwnLayout);
+
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
-    void Build();
-    void ShowValues();
-    void UpdateStateDisplay();
-    void SetLook(int label, Look look);
-    void Toggle(int label);
-    void EnableConditions(bool enable);
-    void Commit(Condition condition);
-    TzAttribute* ConditionAttribute(Condition condition) const;
-    QLineEdit* ConditionEdit(Condition condition) const;
+    // The layout's parts: the first display, what a tick re-reads before the state, the
+    // condition controls' lock, and Enter.
+    virtual void ShowValues();
+    virtual void RefreshValues();
+    virtual void EnableConditions(bool enable);
+    virtual void OnEnter();
+    // The shared parts of every layout: the start and stop buttons, the state box.
+    QHBoxLayout* BuildButtons();
+    QGroupBox* BuildStateBox();
     TzAttribute* Own(const char* name) const;
 
     const tuning::AutoSetupRecord& m_record;
@@ -90,6 +95,16 @@ private:
     TzTuningless* m_tuningless = nullptr;
     TzObject* m_resonant = nullptr;
     VexaAScope* m_scope = nullptr;
+
+private:
+    void Build();
+    void UpdateStateDisplay();
+    void SetLook(int label, Look look);
+    void Toggle(int label);
+    void Commit(Condition condition);
+    TzAttribute* ConditionAttribute(Condition condition) const;
+    QLineEdit* ConditionEdit(Condition condition) const;
+
     std::unique_ptr<QTimer> m_timer;
     std::array<bool, kConditions> m_refresh{};
     std::array<Look, 3> m_looks{Look::Initial, Look::Initial, Look::Initial};

@@ -2,8 +2,9 @@
 // port the settings name: the axis's "Bode Plot" node offers its registered menu and its
 // rows, the user-gain measurement among them; "Start Excitation & Measure " runs with the
 // test gains and reads the samples; "System FRF(Simulation)" opens the Bode plot window with
-// the computed curves; the axis copied into a saved ".tdb" and opened again has its Bode
-// plot page, settings and node.
+// the computed curves; the "Tuningless" node's "Smart Tuning Autosetup" opens the auto-setup
+// window, whose "Start Autosetup" starts the drive's run; the axis copied into a saved
+// ".tdb" and opened again has its Bode plot page, settings and node.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
@@ -12,6 +13,8 @@
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/tuning/OstrelBodePlot.h"
+#include "drives/tuning/OstrelTuningAutoSetup.h"
+#include "drives/tuning/OstrelTuningless.h"
 #include "drives/tuning/TzBodePlot.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzNodeMgr.h"
@@ -27,6 +30,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPushButton>
 #include <QTreeWidgetItem>
 
 #include <cmath>
@@ -48,7 +52,7 @@ protected:
         m_drive.SetValue("SET426", "0401"); // the test function on
         m_drive.SetValue("SET422", "1101");
         m_drive.AnswerEveryRead("0000");
-        for (const char* command : {"BOD3E7", "BOD384"})
+        for (const char* command : {"BOD3E7", "BOD384", "TAS00"})
             m_drive.AddAcknowledged(command);
         m_sim.SetResponder([drive = &m_drive](const std::string& frame) {
             if (frame.size() >= 7 && frame.substr(4, frame.size() - 7) == "BOD")
@@ -166,6 +170,25 @@ TEST_F(TavrinOstrelBodePlot, TheMeasurementAndTheSystemResponseOnTheBodePlotNode
     EXPECT_EQ(m_status, "No point of the response is finite: nothing to draw.");
     EXPECT_TRUE(page->Plot().HasComputedCurves());
     EXPECT_NEAR(page->Frf().MeasuredGain()[100], 20 * std::log10(2.0), 1e-3);
+
+    // The tuningless node's "Smart Tuning Autosetup" (offered with "eng") opens the axis's
+    // auto-setup window; its "Start Autosetup" starts the drive's run.
+    QTreeWidgetItem* tuninglessItem = Child(driveItem, "Tuningless");
+    auto* tuningless = dynamic_cast<OstrelTuninglessNodeMgr*>(TzWorkspaceView::NodeMgrOf(tuninglessItem));
+    ASSERT_NE(tuningless, nullptr);
+    const std::vector<std::string> rows = RowTexts(*tuningless);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Smart Tuning Autosetup"), rows.end()) << ::testing::PrintToString(rows);
+    tuningless->DoCommand(61790);
+    auto* autoSetup = dynamic_cast<OstrelTuningAutoSetup*>(
+        m_app->GetTuningWindow("Ostrel", TzMorvaneApp::TuningKind::AutoSetup));
+    ASSERT_NE(autoSetup, nullptr);
+    EXPECT_TRUE(autoSetup->isVisible());
+    m_sim.ClearLog();
+    autoSetup->findChild<QPushButton*>(QStringLiteral("1254"))->click();
+    const std::vector<std::string> run = CommandsOf(m_sim);
+    EXPECT_EQ(std::count(run.begin(), run.end(), "TAS00"), 1) << ::testing::PrintToString(run);
+    EXPECT_FALSE(autoSetup->findChild<QWidget*>(QStringLiteral("1244"))->isEnabled()) << "the conditions wait for the run";
+    m_app->CloseTuningWindows("Ostrel");
 
     // Copied into a new off-line database, saved and opened again.
     m_saveAs = m_install.File("Ostrel Bode.tdb");

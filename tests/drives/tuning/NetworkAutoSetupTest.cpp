@@ -25,6 +25,7 @@
 #include "drives/tuning/VexaNVTuningAutoSetup.h"
 #include "drives/tuning/VexaNVTuningless.h"
 #include "tests/drives/models/NetworkOnLine.h"
+#include "tests/drives/tuning/AutoSetupWindowChecks.h"
 #include "tests/drives/tuning/TuningTestSupport.h"
 
 #include <QApplication>
@@ -53,18 +54,6 @@ namespace {
 
 using OnLineVexaN = NetworkOnLine<VexaNDrive, VexaNStorage, VexaNDevice>;
 
-template <class W>
-W* Control(QWidget& window, const char* id)
-{
-    return window.findChild<W*>(QString::fromLatin1(id));
-}
-
-void Key(QWidget& window, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&window, &press);
-}
-
 // Types into an edit that has the focus and presses Enter.
 void Enter(QWidget& window, const char* id, const char* text)
 {
@@ -90,11 +79,7 @@ struct VexaNWindow : ::testing::Test {
         window = std::make_unique<VexaNTuningAutoSetup>(on.drive.get());
         window->show();
     }
-    bool ConditionsEnabled(bool enabled) const
-    {
-        return std::all_of(std::begin(kConditions), std::end(kConditions),
-                           [&](const char* id) { return Control<QWidget>(*window, id)->isEnabled() == enabled; });
-    }
+    bool ConditionsEnabled(bool enabled) const { return AllEnabled(*window, kConditions, enabled); }
 };
 
 } // namespace
@@ -253,16 +238,5 @@ TEST_F(VexaNWindow, EnterWritesTheEditAtOnceAndTheInPositionSizeTakesItsWholeNum
 TEST_F(VexaNWindow, FitsTheSmallScreenWithEveryLabelAndButtonWhole)
 {
     // The screen of 1280 by 800 pixels at the scale factor the test runs with.
-    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
-    window->adjustSize();
-    QApplication::processEvents();
-    EXPECT_LE(window->frameGeometry().width(), 1280 / scale);
-    EXPECT_LE(window->frameGeometry().height(), 800 / scale);
-    for (QLabel* label : window->findChildren<QLabel*>())
-        if (label->isVisible() && !label->wordWrap())
-            EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->text().toStdString();
-    for (QWidget* button : window->findChildren<QPushButton*>())
-        EXPECT_GE(button->width(), button->minimumSizeHint().width());
-    if (const char* shot = std::getenv("TAVRIN_AUTOSETUP_SHOT"))
-        window->grab().save(QString::fromUtf8(shot));
+    ExpectFitsTheSmallScreen(*window);
 }

@@ -367,9 +367,8 @@ TEST_F(OstrelTuninglessPage, TheNodeShowsItsGroupsAndRows)
     app.SetEngMode(true);
     EXPECT_EQ(RowTexts(node), (Texts{"Notch Filter Reset", "Smart Tuning Autosetup", "Tuning with Programmed Run",
                                      "Save Parameters", "View Tooltips"}));
-    // The axis's auto-setup window is not built: its row is greyed, the others are live.
     for (const auto& [command, enabled] : RowStates(node))
-        EXPECT_EQ(enabled, command != 61790u) << command;
+        EXPECT_TRUE(enabled) << command;
 }
 
 TEST(OstrelTuninglessNodeOnLine, TheNotchResetAsksThenSendsItsCommandAndOffLineRefuses)
