@@ -288,6 +288,8 @@ void Builder::Configure(TzAttribute& a, const Def& def)
         // held while its options and field were set up.
         a.UpdateDefaultValue();
     }
+    if (def.defaultText)
+        a.SetDefaultValue(def.defaultText);
     if (def.flags & Hidden)
         a.SetHidden(true);
     if (def.flags & ReadOnly)

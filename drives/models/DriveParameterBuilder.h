@@ -106,6 +106,7 @@ struct Def {
     const char* tooltip = nullptr;
     int format = -1; // the TzTimeFormat kind that shows the value (-1: none)
     int nameId = 0;  // the string table's text of the name, shown in place of `name` (0: none)
+    const char* defaultText = nullptr; // the grid's Default text where no value gives it
 };
 
 // A drive command: its mnemonic, the argument fixed at definition and its kind

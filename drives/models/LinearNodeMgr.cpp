@@ -1,5 +1,7 @@
 #include "drives/models/LinearNodeMgr.h"
 
+#include "drives/motor/TzFeedbackNodeMgr.h"
+
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMonitorNodeMgr.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -74,10 +76,19 @@ constexpr Child kFaults{
     .captionId = 4456, .caption = "Faults", .image = 38, .monitor = false, .page = PageKind::Faults};
 constexpr Child kBlackbox{
     .captionId = 4474, .caption = "Blackbox", .image = 37, .monitor = false, .page = PageKind::Blackbox};
-constexpr Child kLinear{
-    .captionId = 4457, .caption = "Linear Motor Setup", .image = 65, .monitor = false, .page = PageKind::Linear};
-constexpr Child kRotary{
-    .captionId = 4471, .caption = "3rd Party Rotary Motor Setup", .image = 84, .monitor = false, .page = PageKind::Rotary};
+// The set-up folders: their nodes come with the feedback pages' records.
+constexpr Child kLinear{.captionId = 4457,
+                        .caption = "Linear Motor Setup",
+                        .image = 65,
+                        .monitor = false,
+                        .page = PageKind::Linear,
+                        .node = &feedback_node::MakeNode};
+constexpr Child kRotary{.captionId = 4471,
+                        .caption = "3rd Party Rotary Motor Setup",
+                        .image = 84,
+                        .monitor = false,
+                        .page = PageKind::Rotary,
+                        .node = &feedback_node::MakeNode};
 constexpr Child kServiceInfo{
     .captionId = 4463, .caption = "ServiceInfo", .image = 40, .monitor = false, .page = PageKind::ServiceInfo};
 constexpr Child kControlPanel{

@@ -11,6 +11,7 @@
 #include "drives/service/VexaAServiceInfo.h"
 #include "drives/models/VexaAParameters.h"
 #include "drives/models/VexaAnalogGearUpdateMgr.h"
+#include "drives/motor/TzSetupObject.h"
 #include "drives/motor/VexaNetworkLinear.h"
 #include "drives/motor/VexaNetworkMotor.h"
 #include "drives/scope/VexaNetworkScope.h"
@@ -400,6 +401,9 @@ void VexaNetworkDrive::Copy(TzObject* source, bool)
             if (TzObject* page = GetPage(kind); page && !CopyCancelled())
                 page->Copy(source, kind != Page::DigIn && kind != Page::DigOut);
         }
+        // A linear set-up object takes the VexaA drive's converter composite.
+        if (auto* linear = dynamic_cast<TzSetupObject*>(m_linear); linear && !CopyCancelled())
+            linear->Copy(source, false);
         return;
     }
     auto* from = dynamic_cast<VexaNetworkDrive*>(source);

@@ -115,7 +115,8 @@ public:
     // The page of a kind; null when the family has none.
     TzObject* GetPage(Page kind) const;
     TzMotorValues* GetMotor() const { return m_motor; }
-    VexaNetworkLinear* GetLinear() const { return m_linear; }
+    // The linear set-up page: a minimal one or a set-up object (drives/motor/).
+    TzObject* GetLinear() const { return m_linear; }
     VexaNetworkScope* GetScopePage() const { return m_scope; }
     VexaAFaults* GetFaults() const { return m_faults; }
     // The "Monitor" child (class -161), which is not one of the pages.
@@ -180,7 +181,7 @@ private:
     std::vector<PageSlot> m_pages;
     TzObject* m_monitor = nullptr;
     TzMotorValues* m_motor = nullptr;
-    VexaNetworkLinear* m_linear = nullptr;
+    TzObject* m_linear = nullptr;
     VexaNetworkScope* m_scope = nullptr;
     VexaAFaults* m_faults = nullptr;
     VexaDeferredReset m_deferredReset{[this] { PromptResetNow(); }};

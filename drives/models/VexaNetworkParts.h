@@ -52,7 +52,7 @@ void VexaNetworkDrive::AddPage(Page kind)
         m_pages.push_back({kind, page});
         if constexpr (std::is_base_of_v<TzMotorValues, PageClass>)
             m_motor = page;
-        if constexpr (std::is_base_of_v<VexaNetworkLinear, PageClass>)
+        if (kind == Page::Linear)
             m_linear = page;
         if constexpr (std::is_base_of_v<VexaNetworkScope, PageClass>)
             m_scope = page;

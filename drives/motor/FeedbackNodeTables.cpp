@@ -1,7 +1,8 @@
 // The node records of the motor and feedback pages of the Vexa drives: the Motor node of
 // every family; of the VexaAB and VexaAD drives also the "Linear Motor Setup", "3rd Party
 // Rotary Motor Setup" and "Fully Closed System" branches with their pages, and the
-// "Encoders" node; the "Encoders" nodes of the VexaA, VexaT, VexaNV, VexaNB and VexaND drives.
+// "Encoders" node; the "Encoders" nodes of the VexaA, VexaT, VexaNV, VexaNB and VexaND drives;
+// of the Quen axis the "Linear Motor Setup" and "3rd Party Rotary Motor Setup" branches.
 
 #include "drives/motor/TzFeedbackNodeMgr.h"
 
@@ -103,6 +104,11 @@ constexpr const char* kAqBFaultsAD[] = {"Serial Converter Fault",       "Serial 
                                         "Hall Sector Count Range Mismatch", "Hall Signal Fault",
                                         "Excess Velocity Error Fault",  "Motor Overspeed Fault",
                                         "Encoder Cable Open Fault"};
+constexpr const char* kAqBFaultsQuen[] = {"Converter Pulse Fault",     "Serial Converter Resolution Mismatch Fault",
+                                          "Hall Sector Count Range Mismatch", "Hall Signal Fault",
+                                          "Excess Velocity Error Fault", "Converter Hall Fault",
+                                          "Converter Inner Data Fault",  "Motor Overspeed Fault",
+                                          "Encoder Cable Open Fault"};
 constexpr const char* kBissFaults[] = {"Commutation Angle Unknown Fault", "Motor Overspeed Fault",
                                        "Encoder Cable Open Fault", "Encoder Communication Fault",
                                        "Excess Velocity Error Fault"};
@@ -664,6 +670,166 @@ NodeRecord Greyed(NodeRecord record)
     return record;
 }
 
+// ---- Quen axis: the "Linear Motor Setup" and "3rd Party Rotary Motor Setup" folders
+
+constexpr unsigned kQuenMenu = 46000;
+constexpr int kQuenSubMenu = 19;
+constexpr unsigned kQuenSave = 46031;
+constexpr const char* kQuenChecksumFault = "Encoder Cable Open Fault";
+
+// The AqB page shows the second pair of protection levels, the others the first.
+constexpr Entry kQuenProtectionAqB[] = {kFollowingErrorLimit, {Own, "Motor Velocity Error Limit", 1},
+                                        {Own, "Motor Overspeed Level", 1}};
+constexpr Entry kQuenProtection[] = {kFollowingErrorLimit, {Own, "Motor Velocity Error Limit", 0},
+                                     {Own, "Motor Overspeed Level", 0}};
+constexpr Entry kQuenMethod[] = {{Own, "Short Angle Search Method"}};
+constexpr Group kQuenAqBProperties[] = {{0, nullptr, false, kAqBTopAD},
+                                        {0, "Protection", false, kQuenProtectionAqB},
+                                        {0, "Deviation Monitor", true, kDeviationAD},
+                                        {0, "Converter Monitor", false, kConverterMonitor},
+                                        kFaultsGroup,
+                                        {0, "Converter Inner Alarm", false, kInnerAlarm},
+                                        {0, "Converter Communication Alarm", true, kCommunicationAlarm},
+                                        {0, "Version", true, kVersion},
+                                        {0, "Linear Motor Type", true, kStartup},
+                                        {0, "Hall Sensorless Monitor", true, kSensorlessMonitorAD},
+                                        {0, "Hall Sensorless Angle Search Setting", true, kAngleSetting}};
+// The raw converter bytes only in the engineering edition.
+constexpr Group kQuenAqBStatus[] = {{0, "EEPROM Raw Data ", true, kRawBytes, {}, 0, tuning::Edition::Eng},
+                                    {0, "EEPROM Data", false, kEepromData},
+                                    {0, "* Protection", false, kAqBProtectionNoteAD},
+                                    {0, "* Notice", false, kAqBNoticeAD}};
+constexpr CommandRow kQuenAqBRows[] = {{4890, "Initialize EEPROM", 46047},      {0, "Write EEPROM", 46048},
+                                       {0, "Read EEPROM", 46049},               {0, "Check Checksum", 46050},
+                                       {4894, "Reset Serial Converter", 46051}, {61796, "Set Protection Parameters", 46055},
+                                       {4810, "Save Parameters", kQuenSave},   {45469, "View Tooltips", 46091}};
+constexpr Command kQuenConverterCommands[] = {{46047, Action::InitEeprom},     {46048, Action::WriteEeprom},
+                                              {46049, Action::ReadEeprom},     {46050, Action::CheckChecksum},
+                                              {46051, Action::ResetConverter}, {46055, Action::Protection},
+                                              {46091, Action::ViewTooltips}};
+constexpr Group kQuenShortAngleProperties[] = {{0, "Angle Search Method Set", false, kQuenMethod},
+                                               {0, "Encoder Direction Set", false, kDirectionSet},
+                                               {0, "Short Angle Search Set", false, kShortAngleSet},
+                                               {0, "Protection", false, kQuenProtection},
+                                               {0, "Hall Sensorless Monitor", false, kSensorlessMonitorAD}};
+constexpr Group kQuenBissProperties[] = {{0, nullptr, false, kBissTop},
+                                         {0, "Protection", false, kQuenProtection},
+                                         {0, "BiSS Data Monitor", false, kBissData},
+                                         kFaultsGroup,
+                                         {0, "Detail BiSS Fault Status", false, kBissDetail},
+                                         {0, "Hall Sensorless Monitor", false, kBissResultAD},
+                                         {0, "BiSS Commutation Angle Value Setting", false, kBissValue},
+                                         {0, "Confirmation Status", false, kBissFlash},
+                                         {0, "Hall Sensorless Angle Search Setting", true, kAngleSetting},
+                                         {0, "BiSS MA Clock Setting", true, kBissClock}};
+constexpr CommandRow kQuenBissRows[] = {{61796, "Set Protection Parameters", 46055, RowWhen::Idle},
+                                        {4852, "Check Encoder Feedback Forward Direction", 46090, RowWhen::Idle},
+                                        {0, "Search BiSS Commutation Angle", 46088, RowWhen::Idle},
+                                        {0, "Write BiSS Communication Angle to Finish", 46089, RowWhen::Idle},
+                                        {4810, "Save Parameters", kQuenSave, RowWhen::Idle},
+                                        {45469, "View Tooltips", 46091}};
+constexpr Command kQuenBissCommands[] = {{46055, Action::Protection},      {46090, Action::SearchDirection},
+                                         {46088, Action::BissAngleSearch}, {46089, Action::SaveBissAngle},
+                                         {46091, Action::ViewTooltips}};
+
+NodeRecord QuenPage(const char* title, std::uint16_t icon, unsigned help, unsigned propsHelp, bool labels,
+                    std::span<const Group> properties, const char* rootName, std::span<const Group> status,
+                    const char* statusName, std::span<const CommandRow> rows)
+{
+    NodeRecord record = Node(kQuenMenu, kQuenSubMenu, 0, title, icon, help, propsHelp, properties, rootName, status,
+                             statusName, rows, kQuenSave);
+    record.labels = labels;
+    return record;
+}
+
+const Record kQuenAqB{.node = QuenPage("%s - AqB Scale Type", 19750, 1826, 1866, true, kQuenAqBProperties, "AqB Scale Type",
+                                      kQuenAqBStatus, "Linear", kQuenAqBRows),
+                      .commands = kQuenConverterCommands,
+                      .faults = kAqBFaultsQuen,
+                      .closeDisablesEepromWrite = true,
+                      .setupHelp = true,
+                      .readBack = true,
+                      .checksumFault = kQuenChecksumFault};
+const Record kQuenShortAngle{.node = QuenPage("%s - Hall Sensorless Type", 19750, 1826, 1866, false,
+                                              kQuenShortAngleProperties, "Hall Sensorless Type", {}, nullptr,
+                                              kShortAngleRows),
+                             .commands = kShortAngleCommands,
+                             .closeDisablesEepromWrite = true,
+                             .setupHelp = true};
+const Record kQuenBiss{.node = QuenPage("%s - BiSS Scale Type", 19750, 1826, 1866, true, kQuenBissProperties, "BiSS Scale Type",
+                                       kBissStatus, "Linear", kQuenBissRows),
+                       .commands = kQuenBissCommands,
+                       .faults = kBissFaults,
+                       .closeDisablesEepromWrite = true,
+                       .setupHelp = true};
+constexpr Child kQuenLinearPages[] = {{"AqB Scale Type", 65, &kQuenAqB},
+                                      {"Hall Sensorless Type", 65, &kQuenShortAngle},
+                                      {"BiSS Scale Type", 65, &kQuenBiss}};
+
+// The rotary pages: the converter rows run on the linear set-up object, whose write enable,
+// alarms and EEPROM data the AqB page shows. "Set Protection Parameters" is offered where the
+// "* Protection" note speaks of it.
+constexpr Entry kQuenRotaryTop1[] = {{Own, "Converter EEPROM Write Enable", kOnLinear},
+                                     {Own, "Encoder Feedback Forward Direction"},
+                                     {Own, "U-V-W Phase Sequence of Rotor Direction"}};
+constexpr Entry kQuenRotaryAlarm[] = {{Own, "CSE(Phase Alarm)", kOnLinear},
+                                      {Own, "ZE(Resolution Alarm)", kOnLinear},
+                                      {Own, "CE(Pulse Alarm)", kOnLinear}};
+constexpr Group kQuenRotary1Properties[] = {{0, nullptr, false, kQuenRotaryTop1},
+                                            {0, "Motor Feedback Monitor", false, kRotaryFeedback1},
+                                            kFaultsGroup,
+                                            {0, "Converter Inner Alarm", false, kQuenRotaryAlarm}};
+constexpr Group kQuenRotary2Properties[] = {{0, nullptr, false, kRotaryTop2},
+                                            {0, "Serial Encoder Monitor", false, kRotarySerial},
+                                            {0, "Motor Feedback Monitor", false, kRotaryFeedback2},
+                                            kFaultsGroup};
+constexpr Group kQuenRotary1Status[] = {{0, "EEPROM Data", false, kEepromData},
+                                        {0, "* Notice", false, kRotaryNotice},
+                                        {0, "* Setup", false, kRotarySetup},
+                                        {0, "* Protection", false, kRotaryProtectionNote}};
+constexpr CommandRow kQuenRotary2Rows[] = {{61796, "Set Protection Parameters", 46055},
+                                           {4810, "Save Parameters", kQuenSave},
+                                           {45469, "View Tooltips", 46091}};
+constexpr Command kQuenRotary2Commands[] = {{46055, Action::Protection}, {46091, Action::ViewTooltips}};
+constexpr const char* kQuenRotary1Faults[] = {"Hall Signal Fault",
+                                              "Excess Velocity Error Fault",
+                                              "Motor Overspeed Fault",
+                                              "Encoder Cable Open Fault",
+                                              "Converter Pulse Fault",
+                                              "Serial Converter Resolution Mismatch Fault",
+                                              "Hall Sector Count Range Mismatch",
+                                              "Converter Hall Fault",
+                                              "Converter Inner Data Fault"};
+constexpr Group kQuenRotaryShortAngleProperties[] = {
+    {0, "Angle Search Method Set", false, kQuenMethod},
+    {0, "Encoder Direction Set", false, kRotaryDirectionSet},
+    {0, "Short Angle Search Set", false, kRotaryShortAngleSet},
+    {0, "Protection", false, kRotaryShortAngleProtection},
+    {0, "Hall Sensorless Monitor", false, kSensorlessMonitorAD}};
+
+const Record kQuenRotary1{.node = QuenPage("%s - 3rd Party Rotary Setup", 19785, 0, 0, true, kQuenRotary1Properties,
+                                           "3rd Party Rotary Motor Setup", kQuenRotary1Status, "Rotary",
+                                           kQuenAqBRows),
+                          .commands = kQuenConverterCommands,
+                          .faults = kQuenRotary1Faults,
+                          .setupHelp = true,
+                          .readBack = true,
+                          .checksumFault = kQuenChecksumFault};
+const Record kQuenRotary2{.node = QuenPage("%s - 3rd Party Rotary Setup", 19785, 0, 0, true, kQuenRotary2Properties,
+                                           "3rd Party Rotary Motor Setup", kRotaryStatus, "Rotary", kQuenRotary2Rows),
+                          .commands = kQuenRotary2Commands,
+                          .faults = kRotary2Faults,
+                          .setupHelp = true};
+const Record kQuenRotaryShortAngle{.node = QuenPage("%s - Hall Sensorless Type", 19785, 0, 0, false,
+                                                    kQuenRotaryShortAngleProperties, "Hall Sensorless Type", {},
+                                                    nullptr, kShortAngleRows),
+                                   .commands = kShortAngleCommands,
+                                   .closeDisablesEepromWrite = true,
+                                   .setupHelp = true};
+constexpr Child kQuenRotaryPages[] = {{"AqB Encoder Type", 84, &kQuenRotary1},
+                                      {"Hall Sensorless Type", 84, &kQuenRotaryShortAngle, true},
+                                      {"Serial Encoder Type", 84, &kQuenRotary2}};
+
 } // namespace
 
 const Record kVexaABMotor{Node(500, 6, 4711, "%s - Motor", 19722, 1607, 1656, kMotorProperties, "Motor", kMotorStatus,
@@ -716,6 +882,12 @@ const Record kVexaABRotaryRoot{Root("%s - 3rd Party Rotary Setup", 19785, 0, 0),
                                "Rotary Mode Configuration"};
 const Record kVexaADFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1901, 1940), {}, {}, false, kClosedPages,
                                     "Fully Closed System Configuration"};
+const Record kQuenLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 1826, 1866),
+                             .children = kQuenLinearPages,
+                             .report = "Linear Mode Configuration"};
+const Record kQuenRotaryRoot{.node = Root("%s - 3rd Party Rotary Setup", 19785, 0, 0),
+                             .children = kQuenRotaryPages,
+                             .report = "Rotary Mode Configuration"};
 
 namespace {
 
@@ -753,6 +925,14 @@ constexpr NodeClass kNodeClasses[] = {
     {"VexaADFullyClosedNodeMgr", &kVexaADFullyClosedRoot},
     {"VexaADFullyClosed1NodeMgr", &kClosedAqB},
     {"VexaADFullyClosed2NodeMgr", &kClosedBiss},
+    {"QuenLinearNodeMgr", &kQuenLinearRoot},
+    {"QuenLinear1NodeMgr", &kQuenAqB},
+    {"QuenLinearShortAngleNodeMgr", &kQuenShortAngle},
+    {"QuenLinear2NodeMgr", &kQuenBiss},
+    {"QuenRotaryNodeMgr", &kQuenRotaryRoot},
+    {"QuenRotary1NodeMgr", &kQuenRotary1},
+    {"QuenRotaryShortAngleNodeMgr", &kQuenRotaryShortAngle},
+    {"QuenRotary2NodeMgr", &kQuenRotary2},
 };
 
 } // namespace

@@ -1,9 +1,12 @@
 #pragma once
-// The linear-motor setup page of a Ostrel drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the network linear setup page.
+// The linear motor set-up object of an Ostrel axis: the set-up object engine with the
+// Ostrel record. It has no tree node; the axis's parameter groups show its values.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaNetworkLinear.h"
+#include "drives/motor/TzSetupObject.h"
 
-class OstrelLinear final : public VexaAnalogPage<VexaNetworkLinear, -1169> {
+class OstrelLinear final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -1169;
+
+    OstrelLinear() : TzSetupObject(setup_object::OstrelLinear()) {}
 };

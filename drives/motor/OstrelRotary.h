@@ -1,9 +1,13 @@
 #pragma once
-// The third-party rotary motor page of a Ostrel drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The rotary set-up object of an Ostrel axis: the set-up object engine with the Ostrel
+// rotary record. Shown nowhere; stored, exported and copied with the drive. The factory
+// makes none; the drive keeps its own.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzSetupObject.h"
 
-class OstrelRotary final : public VexaAnalogPage<TzObject, -1164> {
+class OstrelRotary final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -1164;
+
+    OstrelRotary() : TzSetupObject(setup_object::OstrelRotary()) {}
 };

@@ -1,9 +1,14 @@
 #pragma once
-// The linear-motor setup page of a Quen drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the network linear setup page.
+// The linear motor set-up object of a Quen axis (the converter EEPROM and its image, the
+// BiSS and hall sensorless angle searches, the direction set-up and the protection
+// levels): the set-up object engine with the Quen record. The "Linear Motor Setup" folder
+// and the rotary "Hall Sensorless Type" page show it.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaNetworkLinear.h"
+#include "drives/motor/TzSetupObject.h"
 
-class QuenLinear final : public VexaAnalogPage<VexaNetworkLinear, -969> {
+class QuenLinear final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -969;
+
+    QuenLinear() : TzSetupObject(setup_object::QuenLinear()) {}
 };

@@ -1,9 +1,12 @@
 #pragma once
-// The third-party rotary motor page of a Quen drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The rotary set-up object of a Quen axis (another maker's rotary motor): the set-up object
+// engine with the Quen rotary record. The factory makes none; the drive keeps its own.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzSetupObject.h"
 
-class QuenRotary final : public VexaAnalogPage<TzObject, -964> {
+class QuenRotary final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -964;
+
+    QuenRotary() : TzSetupObject(setup_object::QuenRotary()) {}
 };

@@ -4,6 +4,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNetworkDrive.h"
 #include "drives/service/VexaAnalogFaults.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "drives/motor/FeedbackWait.h"
@@ -27,6 +28,7 @@
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzModelDoc.h"
+#include "drives/tuning/TzTuningPageBody.h"
 #include "platform/MessageBox.h"
 
 #include <QTreeWidgetItem>
@@ -48,12 +50,12 @@ bool Contains(const std::string& name, std::span<const char* const> texts)
                        [&](const char* text) { return name.find(text) != std::string::npos; });
 }
 
-// The drive's fault flags in the fault list's order: the analog fault page's own list, or
+// The drive's fault flags in the fault list's order: the fault page engine's own list, or
 // the on and off flags of another fault page's lists.
-std::vector<TzAttribute*> FaultFlags(VexaADrive* drive)
+std::vector<TzAttribute*> FaultFlags(TzObject* drive)
 {
     std::vector<TzAttribute*> flags;
-    TzObject* faults = drive ? static_cast<TzObject*>(drive->GetFaults()) : nullptr;
+    TzObject* faults = setup_object::FaultPageOf(drive);
     if (auto* analog = dynamic_cast<VexaAnalogFaults*>(faults)) {
         flags.assign(analog->GetFaultFlags().begin(), analog->GetFaultFlags().end());
         return flags;
@@ -65,6 +67,22 @@ std::vector<TzAttribute*> FaultFlags(VexaADrive* drive)
             if (std::find(flags.begin(), flags.end(), attribute) == flags.end())
                 flags.push_back(attribute);
     return flags;
+}
+
+void ClearDriveFaults(TzObject* drive)
+{
+    if (auto* analog = dynamic_cast<VexaADrive*>(drive))
+        analog->ClearFaults();
+    else if (auto* network = dynamic_cast<VexaNetworkDrive*>(drive))
+        network->ClearFaults();
+}
+
+void PromptDriveReset(TzObject* drive)
+{
+    if (auto* analog = dynamic_cast<VexaADrive*>(drive))
+        analog->PromptReset();
+    else if (auto* network = dynamic_cast<VexaNetworkDrive*>(drive))
+        network->PromptResetNow();
 }
 
 } // namespace
@@ -103,18 +121,18 @@ void TzFeedbackNodeMgr::AddFaults()
         group->SetName("Faults");
         GetProperties()->AddGroup(group);
     }
-    for (TzAttribute* flag : FaultFlags(Drive()))
+    for (TzAttribute* flag : FaultFlags(DriveObject()))
         if (Contains(flag->GetName(), m_feedback.faults))
             group->AddProperty(flag);
 }
 
 void TzFeedbackNodeMgr::AddChildren()
 {
-    VexaADrive* drive = Drive();
+    TzObject* linear = setup_object::LinearPageOf(DriveObject());
     for (const Child& child : m_feedback.children) {
         auto* item = new QTreeWidgetItem(GetNode(), {QString::fromUtf8(child.caption)});
         item->setData(0, TzOffLineDBNodeMgr::kImageRole, child.image);
-        TzObject* object = child.onLinear && drive ? drive->GetLinear() : Page();
+        TzObject* object = child.onLinear && linear ? linear : Page();
         auto* manager = new TzFeedbackNodeMgr(object, item, GetTree(), *child.record);
         TzWorkspaceView::SetNodeMgr(item, manager);
         manager->SetupNode();
@@ -358,8 +376,8 @@ void TzFeedbackNodeMgr::OpenProgramEncoderView()
 TzAttribute* TzFeedbackNodeMgr::OwnAttribute(const tuning::Entry& entry) const
 {
     if (entry.id == kOnLinear || entry.id == kOnRotary) {
-        VexaADrive* drive = Drive();
-        TzObject* other = !drive ? nullptr : entry.id == kOnLinear ? drive->GetLinear() : drive->GetExtraPage();
+        TzObject* other = entry.id == kOnLinear ? setup_object::LinearPageOf(DriveObject())
+                                                : setup_object::RotaryPageOf(DriveObject());
         auto* setup = dynamic_cast<TzSetupObject*>(other);
         return setup ? setup->Find(entry.name) : nullptr;
     }
@@ -371,10 +389,12 @@ TzAttribute* TzFeedbackNodeMgr::OwnAttribute(const tuning::Entry& entry) const
             return &motor->GetInertiaRatio();
     }
     if (auto* setup = dynamic_cast<TzSetupObject*>(Page())) {
-        if (entry.id >= kImageByte && entry.id < kImageByte + converter::kBytes)
-            return &setup->Image().Byte(entry.id - kImageByte);
-        if (entry.id >= kImageComposed && entry.id < kImageComposed + converter::kComposed)
-            return &setup->Image().Composed(entry.id - kImageComposed);
+        if (TzSetupObject* images = ImageOwner()) {
+            if (entry.id >= kImageByte && entry.id < kImageByte + converter::kBytes)
+                return &images->Image().Byte(entry.id - kImageByte);
+            if (entry.id >= kImageComposed && entry.id < kImageComposed + converter::kComposed)
+                return &images->Image().Composed(entry.id - kImageComposed);
+        }
         // A name two attributes share: `id` picks the n-th (0 the first).
         const std::vector<TzAttribute*> all = setup->All(entry.name);
         if (entry.id >= 0 && entry.id < static_cast<int>(all.size()))
@@ -390,9 +410,24 @@ TzAttribute* TzFeedbackNodeMgr::OwnAttribute(const tuning::Entry& entry) const
 
 DriveCommand* TzFeedbackNodeMgr::PageCommand(const char* mnemonic) const
 {
-    if (auto* setup = dynamic_cast<TzSetupObject*>(Page()))
-        return setup->Command(mnemonic);
-    return nullptr;
+    auto* setup = dynamic_cast<TzSetupObject*>(Page());
+    if (!setup)
+        return nullptr;
+    if (DriveCommand* own = setup->Command(mnemonic))
+        return own;
+    // A rotary page sends the converter commands of the drive's linear set-up object.
+    auto* linear = dynamic_cast<TzSetupObject*>(setup_object::LinearPageOf(DriveObject()));
+    return linear ? linear->Command(mnemonic) : nullptr;
+}
+
+TzSetupObject* TzFeedbackNodeMgr::ImageOwner() const
+{
+    auto* setup = dynamic_cast<TzSetupObject*>(Page());
+    if (!setup || setup->Record().image != setup_object::ImageList::None)
+        return setup;
+    // A rotary page shows and fills the converter image of the drive's linear set-up object.
+    auto* linear = dynamic_cast<TzSetupObject*>(setup_object::LinearPageOf(DriveObject()));
+    return linear && linear->Record().image != setup_object::ImageList::None ? linear : nullptr;
 }
 
 void TzFeedbackNodeMgr::AskAndRun(const char* question, const char* mnemonic, int pause)
@@ -426,8 +461,7 @@ void TzFeedbackNodeMgr::BissAction(const char* question, const char* mnemonic, i
         command->Execute(true);
     feedback::Wait(pause);
     if (promptReset)
-        if (VexaADrive* drive = Drive())
-            drive->PromptReset();
+        PromptDriveReset(DriveObject());
     m_busy = false;
     RefreshCommands();
     feedback::Wait(100);
@@ -453,9 +487,8 @@ void TzFeedbackNodeMgr::CheckChecksum()
     if (Ask("Caution!\n\nDo you want to Calculate checksum?") != kYes)
         return;
     TzWaitCursor wait;
-    VexaADrive* drive = Drive();
-    if (drive)
-        drive->ClearFaults();
+    TzObject* drive = DriveObject();
+    ClearDriveFaults(drive);
     feedback::Wait(100);
     DriveCommand* check = PageCommand("ETC23");
     if (!check || !check->Execute(true)) {
@@ -463,12 +496,14 @@ void TzFeedbackNodeMgr::CheckChecksum()
         return;
     }
     feedback::Wait(500);
-    if (drive)
-        if (TzAttribute* statuses = drive->Find("Statuses"))
-            statuses->Refresh(true);
+    // Without a fresh status the flags say nothing: no verdict on the checksum.
+    TzAttribute* statuses = tuning::DriveAttribute(Page(), "Statuses");
+    if (!statuses || !statuses->Refresh(true)) {
+        Tell(kChecksumRefused);
+        return;
+    }
     for (TzAttribute* flag : FaultFlags(drive))
-        if (flag->GetName().find("Encoder Data Parameter Fault") != std::string::npos &&
-            flag->GetInternalAsUINT() != 0) {
+        if (flag->GetName().find(m_feedback.checksumFault) != std::string::npos && flag->GetInternalAsUINT() != 0) {
             Tell(kChecksumWrong);
             return;
         }
@@ -477,7 +512,7 @@ void TzFeedbackNodeMgr::CheckChecksum()
 
 void TzFeedbackNodeMgr::ConverterAction(Action action)
 {
-    auto* setup = dynamic_cast<TzSetupObject*>(Page());
+    TzSetupObject* setup = ImageOwner();
     if (!setup || !CheckOnLine())
         return;
     const char* question = action == Action::InitEeprom    ? "Caution!\n\nDo you want to initialize Conv. EEPROM?"
@@ -583,6 +618,7 @@ TzNodeMgr* feedback_node::MakeNode(TzObject* page, QTreeWidgetItem* item, TzWork
         {-690, &kVexaTMotor},        {-1490, &kVexaNVMotor},        {-849, &kVexaNBMotor},
         {-1249, &kVexaNDMotor},      {-589, &kVexaAEncoder},       {-689, &kVexaTEncoder},
         {-1489, &kVexaNVEncoder},    {-848, &kVexaNBEncoder},      {-1248, &kVexaNDEncoder},
+        {-969, &kQuenLinearRoot},    {-964, &kQuenRotaryRoot},
     };
     for (const Row& row : kRows)
         if (row.classId == page->GetClass())

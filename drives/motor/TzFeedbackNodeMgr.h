@@ -13,6 +13,7 @@
 
 class DriveCommand;
 class QTreeWidgetItem;
+class TzSetupObject;
 
 namespace feedback_node {
 
@@ -72,6 +73,8 @@ struct Record {
     bool readBack = false;
     // The Program Encoder window's help topic (an encoder page).
     unsigned programHelp = 0;
+    // "Check Checksum" finds the checksum wrong when a fault flag of this name is set.
+    const char* checksumFault = "Encoder Data Parameter Fault";
 };
 
 // Entry ids that pick what a name alone cannot: the motor page's second "Encoder type",
@@ -107,6 +110,8 @@ extern const Record kVexaABEncoder;
 extern const Record kVexaADEncoder;
 extern const Record kVexaABRotaryRoot;
 extern const Record kVexaADFullyClosedRoot;
+extern const Record kQuenLinearRoot;
+extern const Record kQuenRotaryRoot;
 
 inline constexpr const char* kOffLine = "The drive is off-line.";
 inline constexpr const char* kProtectionQuestion = "Caution!\n\nDo you want to set the optimal protection level";
@@ -153,6 +158,9 @@ protected:
 
 private:
     DriveCommand* PageCommand(const char* mnemonic) const;
+    // The set-up object whose converter image the page shows and fills: its own, or for a
+    // page without one the drive's linear set-up object's; null when neither has one.
+    TzSetupObject* ImageOwner() const;
     // Off line, the question, then the command under a wait cursor and the pause.
     void AskAndRun(const char* question, const char* mnemonic, int pause);
     void BissAction(const char* question, const char* mnemonic, int pause, bool promptReset);

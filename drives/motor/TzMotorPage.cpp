@@ -606,11 +606,7 @@ void TzMotorPage::WarnBissAngleSearch()
     TzMotorValues::WarnBissAngleSearch();
     if (GetMotorType().GetAsString() != "Linear" || m_customEncoder->GetAsString() != "BiSS(Renishaw Linear Scale)")
         return;
-    DriveCommand* clear = nullptr;
-    if (auto* setup = dynamic_cast<TzSetupObject*>(LinearPage()))
-        clear = setup->Command("CHP6110");
-    else if (auto* linear = dynamic_cast<VexaNetworkLinear*>(LinearPage()))
-        clear = &linear->GetClearAngleCommand();
+    DriveCommand* clear = ClearAngleCommandOf(LinearPage());
     if (VexaNetworkDrive* network = NetworkDrive())
         network->Wait(100);
     else

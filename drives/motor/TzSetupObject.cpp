@@ -1,8 +1,10 @@
 #include "drives/motor/TzSetupObject.h"
 
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaADefault.h"
 #include "drives/models/VexaNetworkDrive.h"
-#include "drives/motor/VexaNetworkLinear.h"
+#include "drives/service/VexaAFaults.h"
+#include "drives/tuning/TzTuningPageBody.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/model/TzValAttribute.h"
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 
 namespace setup_object {
 
@@ -17,6 +20,33 @@ bool IsCompositeText(const std::string& text)
 {
     return text.size() == 4 &&
            std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+TzObject* LinearPageOf(TzObject* drive)
+{
+    if (auto* analog = dynamic_cast<VexaADrive*>(drive))
+        return analog->GetLinear();
+    if (auto* network = dynamic_cast<VexaNetworkDrive*>(drive))
+        return network->GetLinear();
+    return nullptr;
+}
+
+TzObject* RotaryPageOf(TzObject* drive)
+{
+    if (auto* analog = dynamic_cast<VexaADrive*>(drive))
+        return analog->GetExtraPage();
+    if (auto* network = dynamic_cast<VexaNetworkDrive*>(drive))
+        return network->GetPage(VexaNetworkDrive::Page::Rotary);
+    return nullptr;
+}
+
+TzObject* FaultPageOf(TzObject* drive)
+{
+    if (auto* analog = dynamic_cast<VexaADrive*>(drive))
+        return analog->GetFaults();
+    if (auto* network = dynamic_cast<VexaNetworkDrive*>(drive))
+        return network->GetFaults();
+    return nullptr;
 }
 
 } // namespace setup_object
@@ -45,17 +75,41 @@ void TzSetupObject::Init()
     SetClass(m_record.classId);
     SetVersion(m_record.version);
     GetName()->SetValue(m_record.name);
+    // Velocity levels take the drive's units and scale objects and a default that follows
+    // its motor type; an object made without its drive keeps none.
+    m_params.unitsObjectOf = [this](const char* kind) { return tuning::DriveUnits(this, kind); };
+    m_params.scaleObjectOf = [this](const char* kind) { return tuning::DriveScale(this, kind); };
+    if (VexaNetworkDrive* drive = tuning::NetworkDrive(this))
+        m_params.onMotorDefault = [drive](TzAttribute& attribute, const drive_param::Def& def) {
+            attribute.SetDefaultObject(drive->MakeMotorDefault(def.rotary, def.linear).release());
+        };
     m_params.Build(m_record.table);
     m_params.LinkRefreshPartners();
+    m_params.AssignUnitObjects();
     for (const drive_param::Command& def : m_record.commands) {
         auto& command = *m_commands.emplace_back(std::make_unique<DriveCommand>(GetDevice()));
         command.SetObject(this);
         command.Define(def.mnemonic, def.argument, def.kind);
-        AddCommand(&command);
+        const auto& unlisted = m_record.unlistedCommands;
+        if (std::none_of(unlisted.begin(), unlisted.end(),
+                         [&](const char* mnemonic) { return std::string(mnemonic) == def.mnemonic; }))
+            AddCommand(&command);
     }
+    // A name listed once adds every attribute of that name; listed again and again, the
+    // next one each time.
+    std::map<std::string, std::size_t> listings;
     for (const char* name : m_record.properties)
-        for (TzAttribute* attribute : All(name))
-            AddProperty(attribute);
+        ++listings[name];
+    std::map<std::string, std::size_t> taken;
+    for (const char* name : m_record.properties) {
+        const std::vector<TzAttribute*> all = All(name);
+        if (listings[name] == 1) {
+            for (TzAttribute* attribute : all)
+                AddProperty(attribute);
+        } else if (std::size_t& next = taken[name]; next < all.size()) {
+            AddProperty(all[next++]);
+        }
+    }
     if (m_record.image == setup_object::ImageList::BytesThenComposed)
         for (int k = 0; k < converter::kBytes; ++k)
             AddStatus(&m_image.Byte(k));
@@ -160,19 +214,22 @@ void TzSetupObject::Copy(TzObject* source, bool)
                 member->SetAsString(taken[i]);
             member->Refresh(false);
         }
+        if (m_record.clearedAfterCopy)
+            if (auto* cleared = dynamic_cast<TzIndexSelection*>(Find(m_record.clearedAfterCopy)))
+                cleared->SetValue(0);
         return;
     }
-    if (source->GetClass() == VexaADrive::kVexaNClassId && m_record.copyResetComposite)
-        if (auto* vexaN = dynamic_cast<VexaNetworkDrive*>(source))
-            if (TzObject* linear = vexaN->GetLinear())
-                for (TzAttribute* attribute : linear->GetProperties())
-                    if (attribute->GetName() == "Converter EEPROM") {
-                        // Anything but four hexadecimal digits would corrupt the composite.
-                        const std::string text = attribute->GetAsString();
-                        if (setup_object::IsCompositeText(text))
-                            Attr("Converter EEPROM").SetAsString(text);
-                        break;
-                    }
+    if (!m_record.compositeFrom || source->GetClass() != m_record.compositeFrom)
+        return;
+    if (TzObject* linear = setup_object::LinearPageOf(source))
+        for (TzAttribute* attribute : linear->GetProperties())
+            if (attribute->GetName() == "Converter EEPROM") {
+                // Anything but four hexadecimal digits would corrupt the composite.
+                const std::string text = attribute->GetAsString();
+                if (setup_object::IsCompositeText(text))
+                    Attr("Converter EEPROM").SetAsString(text);
+                break;
+            }
 }
 
 void TzSetupObject::OnUpdate(platform::Subject* subject, platform::Message* message)
@@ -185,8 +242,7 @@ void TzSetupObject::OnUpdate(platform::Subject* subject, platform::Message* mess
     if (reason != TzUpdate::ValueWritten)
         return;
     if (std::find(m_observed.begin(), m_observed.end(), static_cast<TzAttribute*>(subject)) != m_observed.end())
-        if (VexaADrive* drive = Drive())
-            drive->ScheduleResetPrompt();
+        tuning::ScheduleDriveReset(this);
 }
 
 bool TzSetupObject::InitializeConverterEeprom()

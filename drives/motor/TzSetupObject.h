@@ -1,10 +1,11 @@
 #pragma once
-// The set-up objects behind the feedback branches of the VexaAB and VexaAD drives, written
-// once and fed by a record per object: the linear motor set-up (converter EEPROM composite
-// and members, encoder directions, commutation angle searches, protection limits, direction
-// set-up and short angle search), the rotary motor set-up and the fully closed system. Each
-// holds its attributes, the serial converter's EEPROM image where it has one, and the drive
-// commands its pages send.
+// The set-up objects behind the feedback branches, written once and fed by a record per
+// object: the linear motor set-up (converter EEPROM composite and members, encoder
+// directions, commutation angle searches, protection limits, direction set-up and short
+// angle search), the rotary motor set-up of other makers' motors and the fully closed
+// system, of the VexaAB and VexaAD drives and of the Quen and Ostrel axes. Each holds its
+// attributes, the serial converter's EEPROM image where it has one, and the drive commands
+// its pages send. Its drive is of the analog line or of the network (and linear) line.
 
 #include "app/factory/DriveCommand.h"
 #include "drives/models/DriveParameterBuilder.h"
@@ -48,15 +49,36 @@ struct Record {
     converter::Mnemonics mnemonics{};
     // Status attributes after the image's (in the record's table).
     std::span<const char* const> status = {};
+    // Commands defined but left off the command list (never checked for support).
+    std::span<const char* const> unlistedCommands = {};
+    // A copy from a drive of this class takes the text of its linear set-up object's
+    // "Converter EEPROM" (four hexadecimal digits only) and nothing else (0: none).
+    int compositeFrom = 0;
+    // Set to its first option after every copy from its own class (null: none).
+    const char* clearedAfterCopy = nullptr;
 };
 
 const Record& VexaABLinear();
 const Record& VexaADLinear();
 const Record& VexaABRotary();
 const Record& VexaADFullyClosed();
+const Record& QuenLinear();
+const Record& OstrelLinear();
+const Record& QuenRotary();
+const Record& OstrelRotary();
 
-// A composite text a VexaN drive hands over: exactly four hexadecimal digits.
+// The drives whose linear set-up composite a copy takes over.
+inline constexpr int kVexaNDrive = -559;
+inline constexpr int kVexaADrive = -600;
+
+// A composite text another drive hands over: exactly four hexadecimal digits.
 bool IsCompositeText(const std::string& text);
+
+// A drive's linear set-up page (of either Vexa line) and its rotary set-up object, and its
+// fault page; null when it has none.
+TzObject* LinearPageOf(TzObject* drive);
+TzObject* RotaryPageOf(TzObject* drive);
+TzObject* FaultPageOf(TzObject* drive);
 
 } // namespace setup_object
 
@@ -84,6 +106,7 @@ public:
     DriveCommand* Command(const std::string& mnemonic) const;
     converter::Image& Image() { return m_image; }
     const setup_object::Record& Record() const { return m_record; }
+    const drive_param::Builder& Parameters() const { return m_params; }
 
 private:
     VexaADrive* Drive() const;

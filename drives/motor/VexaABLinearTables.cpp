@@ -1,4 +1,5 @@
-// The linear motor set-up tables of the VexaAB drive and, as its edits, of the VexaAD drive.
+// The linear motor set-up tables of the VexaAB drive and, as its edits, of the VexaAD drive
+// and of the Quen axis; the Ostrel axis's table is the Quen one's edits.
 
 #include "drives/motor/TzSetupObject.h"
 
@@ -42,6 +43,9 @@ constexpr std::array<Option, 5> kClocks{
     {{0, "1.25MHz"}, {1, "1.428571MHz"}, {2, "1.666667MHz"}, {3, "2.0MHz"}, {4, "2.5MHz"}}};
 constexpr std::array<Option, 1> kPhasePicture{{{0, "#BMP(19765)"}}};
 constexpr std::array<Option, 3> kIncreasePictures{{{0, "#BMP(19764)"}, {1, "#BMP(19765)"}, {2, "#BMP(19766)"}}};
+constexpr std::array<Option, 5> kLinearLineClocks{
+    {{0, "1.25MHz"}, {1, "1.666667MHz"}, {2, "2.083333MHz"}, {3, "2.5MHz"}, {4, "3.125MHz"}}};
+constexpr std::array<Option, 2> kMethods{{{0, "Method1(Normal)"}, {1, "Method2(Short)"}}};
 
 constexpr auto kDisableEnableList = drive_param::List(Options::Long, 2, kDisableEnable);
 constexpr auto kSlopeList = drive_param::List(Options::Long, 2, kSlopes);
@@ -53,6 +57,8 @@ constexpr auto kHallList = drive_param::List(Options::Long, 2, kHallPictures);
 constexpr auto kClockList = drive_param::List(Options::Long, 2, kClocks);
 constexpr auto kPhaseList = drive_param::List(Options::Long, 2, kPhasePicture);
 constexpr auto kIncreaseList = drive_param::List(Options::Long, 2, kIncreasePictures);
+constexpr auto kLinearLineClockList = drive_param::List(Options::Long, 2, kLinearLineClocks);
+constexpr auto kMethodList = drive_param::List(Options::Long, 2, kMethods);
 
 #define TZ_FIELD(NAME, COMPOSITE, START, LIST, INDEX)                                                          \
     Def{.id = -1, .name = NAME, .kind = Kind::Choice, .valueKind = Value::Index, .value = INDEX, .composite = COMPOSITE, \
@@ -150,6 +156,33 @@ constexpr Def kVexaADResult = TZ_MONITOR(71, "Commutation Angle Search Result", 
 constexpr Def kVexaADOverspeed = TZ_SPEED(225, "Linear Motor Overspeed Level", 5000);
 constexpr Def kVexaADVelocityLimit = TZ_SPEED(226, "Linear Motor Velocity Error Limit", 5000);
 
+// The Quen axis: the rotor phase sequence in place of the clear signal, the angle search
+// status under its plain name, its own master clocks, the short angle search method.
+constexpr Def kQuenPhaseSequence =
+    TZ_FIELD("U-V-W Phase Sequence of Rotor Direction", "Encoder Direction", 2, kLeadList, "0");
+constexpr Def kQuenClock{.id = 532, .name = "BiSS Master Clock Frequency", .kind = Kind::Choice,
+                         .valueKind = Value::Index, .value = "0", .options = &kLinearLineClockList};
+constexpr Def kQuenMethod = TZ_FIELD("Short Angle Search Method", "Short Angle Search Function", 3, kMethodList, "0");
+constexpr Def kQuenStableCount = TZ_LEVEL(555, "Short Angle Search Velocity Stable Time Count", "0.100ms", 65535, "240");
+
+// The Ostrel axis: no converter monitors; its velocity levels in the drive's velocity units
+// with a default that follows the motor type, the second pair and the stable level with no
+// value of their own.
+#define TZ_VELOCITY(NUMBER, NAME, KIND, VALUE)                                                                 \
+    Def{.id = NUMBER, .name = NAME, .kind = Kind::Long, .unitsObject = "VelocityUnits",                      \
+        .scaleObject = "VelocityScale", .range = Range::Drive, .min = 0, .max = 5000, .valueKind = KIND,       \
+        .value = VALUE, .rotary = "0", .linear = "0.000"}
+constexpr Def kOstrelLevels[] = {
+    TZ_VELOCITY(225, "Motor Overspeed Level", Value::Internal, "0"),
+    TZ_VELOCITY(226, "Motor Velocity Error Limit", Value::Internal, "0"),
+    TZ_VELOCITY(225, "Motor Overspeed Level", Value::None, nullptr),
+    TZ_VELOCITY(226, "Motor Velocity Error Limit", Value::None, nullptr),
+};
+constexpr Def kOstrelStableLevel{.id = 554, .name = "Short Angle Search Velocity Stable Level", .kind = Kind::Long,
+                                 .units = "m/s", .scale = 1000, .precision = 3, .range = Range::Drive, .min = 0,
+                                 .max = 6000, .defaultText = "0.002"};
+#undef TZ_VELOCITY
+
 #undef TZ_FIELD
 #undef TZ_MONITOR
 #undef TZ_FLAG
@@ -184,6 +217,42 @@ const Edit<Def> kVexaADEdits[] = {
     {EditOp::Remove, "Short Angle Search Velocity Stable Time Count"},
 };
 
+const Edit<Def> kQuenEdits[] = {
+    {EditOp::Replace, "Hall Offset Clear Signal", kQuenPhaseSequence},
+    {EditOp::Remove, "Velocity Error"},
+    {EditOp::Replace, "Commutation Angle Offset Search Status", kVexaADStatus},
+    {EditOp::Replace, "Commutation Angle Offset Search Result", kVexaADResult},
+    {EditOp::Replace, "BiSS Master Clock Frequency", kQuenClock},
+    {EditOp::InsertAfter, "Short Angle Search Function", kQuenMethod},
+    {EditOp::Replace, "Short Angle Search Velocity Stable Time Count", kQuenStableCount},
+};
+
+// The pairs go and come back in their order after the search result.
+const Edit<Def> kOstrelEdits[] = {
+    {EditOp::Remove, "ABSS Data"},
+    {EditOp::Remove, "ABSA Data"},
+    {EditOp::Remove, "Hall Value"},
+    {EditOp::Remove, "Convert Alarm"},
+    {EditOp::Remove, "CSE(Phase Alarm)"},
+    {EditOp::Remove, "ZE(Resolution Alarm)"},
+    {EditOp::Remove, "CE(Pulse Alarm)"},
+    {EditOp::Remove, "TIMOT(Encoder Open Alarm)"},
+    {EditOp::Remove, "SFOME(Short Form Alarm) "},
+    {EditOp::Remove, "FOME(Form Alarm)"},
+    {EditOp::Remove, "CRCE(CRC Alarm) "},
+    {EditOp::Remove, "CONTE(Control Field Alarm)"},
+    {EditOp::Remove, "Converter FPGA Ver."},
+    {EditOp::Remove, "Motor Overspeed Level"},
+    {EditOp::Remove, "Motor Overspeed Level"},
+    {EditOp::Remove, "Motor Velocity Error Limit"},
+    {EditOp::Remove, "Motor Velocity Error Limit"},
+    {EditOp::InsertAfter, "Commutation Angle Search Result", kOstrelLevels[3]},
+    {EditOp::InsertAfter, "Commutation Angle Search Result", kOstrelLevels[2]},
+    {EditOp::InsertAfter, "Commutation Angle Search Result", kOstrelLevels[1]},
+    {EditOp::InsertAfter, "Commutation Angle Search Result", kOstrelLevels[0]},
+    {EditOp::Replace, "Short Angle Search Velocity Stable Level", kOstrelStableLevel},
+};
+
 constexpr Command kCommandsAB[] = {
     {"ETC22", "", 0}, {"CEW01", "", 0}, {"CEW02", "", 2}, {"CEW03", "", 2}, {"CER", "", 2},
     {"ETC23", "", 0}, {"ETC24", "", 0}, {"ETC25", "", 0}, {"LPS", "", 0},   {"BAS", "", 0},
@@ -215,6 +284,37 @@ constexpr const char* kProperties[] = {
     "Current Command Target Angle", "Current Command Target Interval Angle",
     "Short Angle Search Velocity Stable Level", "Short Angle Search Velocity Stable Time Count"};
 
+// A name listed twice takes its two attributes one at a time.
+constexpr const char* kQuenProperties[] = {
+    "Converter EEPROM", "Converter EEPROM Write Enable", "BiSS Commutation Angle Search Enable", "ABSS Data",
+    "ABSA Data", "ABSS Data(BiSS)", "ABSA Data(BiSS)", "Hall Value", "Convert Alarm", "CSE(Phase Alarm)",
+    "ZE(Resolution Alarm)", "CE(Pulse Alarm)", "TIMOT(Encoder Open Alarm)", "SFOME(Short Form Alarm) ",
+    "FOME(Form Alarm)", "CRCE(CRC Alarm) ", "CONTE(Control Field Alarm)", "Encoder Direction",
+    "Encoder Feedback Forward Direction", "U-V-W Phase Sequence of Rotor Direction", "Converter FPGA Ver.",
+    "Angle Search Current Command Slope", "Angle Search Moving Count", "Angle Search Current Command Ratio",
+    "Commutation Angle Search Status", "Commutation Angle Search Result", "Motor Overspeed Level",
+    "Motor Velocity Error Limit", "Motor Overspeed Level", "Motor Velocity Error Limit",
+    "Writing BiSS Commutation Angle to Flash", "SVALID: Single cycle data invalid",
+    "Error bit: BiSS data is not trusted", "Warn bit: BiSS scale should be cleaned", "BiSS Commutation Angle Value",
+    "BiSS Master Clock Frequency", "Motor UVW Phase Forward Direction", "Encoder Feedback Increase Direction",
+    "Short Angle Search Function", "Short Angle Search Method", "Encoder Direction Setup Enable",
+    "Encoder Direction Setup Finish", "Short Angle Search Command Ratio", "Short Angle Search Command Max Time",
+    "Short Angle Search Command LPF Bandwidth", "Short Angle Search Zero Moving Pulse Width",
+    "Short Angle Search Stop Pulse Count", "Short Angle Search Stop Time", "Short Angle Search Stop Time Limit",
+    "Current Command Target Angle", "Current Command Target Interval Angle",
+    "Short Angle Search Velocity Stable Level", "Short Angle Search Velocity Stable Time Count"};
+// The Ostrel list is the Quen one without the converter monitors.
+const Edit<const char*> kOstrelPropertyEdits[] = {
+    {EditOp::Remove, "ABSS Data"},        {EditOp::Remove, "ABSA Data"},
+    {EditOp::Remove, "Hall Value"},       {EditOp::Remove, "Convert Alarm"},
+    {EditOp::Remove, "CSE(Phase Alarm)"}, {EditOp::Remove, "ZE(Resolution Alarm)"},
+    {EditOp::Remove, "CE(Pulse Alarm)"},  {EditOp::Remove, "TIMOT(Encoder Open Alarm)"},
+    {EditOp::Remove, "SFOME(Short Form Alarm) "}, {EditOp::Remove, "FOME(Form Alarm)"},
+    {EditOp::Remove, "CRCE(CRC Alarm) "}, {EditOp::Remove, "CONTE(Control Field Alarm)"},
+    {EditOp::Remove, "Converter FPGA Ver."}};
+// The direction searches' finish commands are sent but never checked for support.
+constexpr const char* kUnlistedLinearLine[] = {"MEP", "MLF"};
+
 constexpr const char* kTriggersAB[] = {"Encoder Direction", "BiSS Master Clock Frequency"};
 constexpr const char* kTriggersAD[] = {"Encoder Feedback Forward Direction", "BiSS Master Clock Frequency"};
 constexpr const char* kGatedAD[] = {"Converter EEPROM",
@@ -233,7 +333,45 @@ constexpr const char* kCopyMembers[] = {"Converter EEPROM Write Enable", "Angle 
                                         "Angle Search Moving Count", "BiSS Commutation Angle Search Enable"};
 constexpr converter::Mnemonics kMnemonics{"ETC22", "CEW01", "CEW02", "CEW03", "CER"};
 
+const Record LinearLineRecord(int classId, std::uint32_t version, std::span<const Def> table,
+                              std::span<const char* const> properties)
+{
+    return Record{.classId = classId,
+                  .version = version,
+                  .name = "Linear Setup",
+                  .table = table,
+                  .commands = kCommandsAB,
+                  .properties = properties,
+                  .resetTriggers = kTriggersAB,
+                  .copyMembers = kCopyMembers,
+                  .image = ImageList::BytesThenComposed,
+                  .mnemonics = kMnemonics,
+                  .unlistedCommands = kUnlistedLinearLine,
+                  .compositeFrom = kVexaADrive,
+                  .clearedAfterCopy = "Writing BiSS Commutation Angle to Flash"};
+}
+
+const std::vector<Def>& QuenTable()
+{
+    static const std::vector<Def> table = drive_param::Edited(kVexaAB, kQuenEdits);
+    return table;
+}
+
 } // namespace
+
+const Record& QuenLinear()
+{
+    static const Record record = LinearLineRecord(-969, 260, QuenTable(), kQuenProperties);
+    return record;
+}
+
+const Record& OstrelLinear()
+{
+    static const std::vector<Def> table = drive_param::Edited(QuenTable(), kOstrelEdits);
+    static const std::vector<const char*> properties = drive_param::Edited(kQuenProperties, kOstrelPropertyEdits);
+    static const Record record = LinearLineRecord(-1169, 256, table, properties);
+    return record;
+}
 
 const Record& VexaABLinear()
 {
@@ -247,7 +385,8 @@ const Record& VexaABLinear()
                                .copyMembers = kCopyMembers,
                                .copyResetComposite = "Converter EEPROM",
                                .image = ImageList::BytesThenComposed,
-                               .mnemonics = kMnemonics};
+                               .mnemonics = kMnemonics,
+                               .compositeFrom = kVexaNDrive};
     return record;
 }
 
@@ -266,7 +405,8 @@ const Record& VexaADLinear()
                                .copyMembers = kCopyMembers,
                                .copyResetComposite = "Converter EEPROM",
                                .image = ImageList::BytesThenComposed,
-                               .mnemonics = kMnemonics};
+                               .mnemonics = kMnemonics,
+                               .compositeFrom = kVexaNDrive};
     return record;
 }
 

@@ -1,9 +1,10 @@
-// The set-up object tables of the VexaAB rotary motor set-up and the VexaAD fully closed
-// system.
+// The set-up object tables of the rotary motor set-up (the VexaAB drive's, and as its
+// edits the Quen and Ostrel axes') and of the VexaAD fully closed system.
 
 #include "drives/motor/TzSetupObject.h"
 
 #include <array>
+#include <vector>
 
 namespace setup_object {
 
@@ -11,6 +12,8 @@ namespace {
 
 using drive_param::Command;
 using drive_param::Def;
+using drive_param::Edit;
+using drive_param::EditOp;
 using drive_param::Flag;
 using drive_param::Id;
 using drive_param::Kind;
@@ -81,6 +84,41 @@ constexpr const char* kRotaryTriggers[] = {"Encoder Direction"};
 constexpr const char* kRotaryCopy[] = {"Angle Search Current Command Slope"};
 constexpr const char* kRotaryEnabled[] = {"Encoder Direction", "Encoder Feedback Forward Direction",
                                           "U-V-W Phase Sequence of Rotor Direction", "Hall Offset Clear Signal"};
+
+// The Quen axis has no clear signal; the Ostrel axis neither the converter monitors nor the
+// stable level.
+const Edit<Def> kQuenRotaryEdits[] = {{EditOp::Remove, "Hall Offset Clear Signal"}};
+const Edit<Def> kOstrelRotaryEdits[] = {{EditOp::Remove, "Hall Offset Clear Signal"},
+                                        {EditOp::Remove, "ABSS Data"},
+                                        {EditOp::Remove, "ABSA Data"},
+                                        {EditOp::Remove, "Hall Value"},
+                                        {EditOp::Remove, "Short Angle Search Velocity Stable Level"}};
+constexpr const char* kQuenRotaryProperties[] = {
+    "ABSS Data", "ABSA Data", "Hall Value", "Encoder Direction", "Encoder Feedback Forward Direction",
+    "U-V-W Phase Sequence of Rotor Direction", "Converter EEPROM", "Angle Search Current Command Slope",
+    "Angle Search Current Command Ratio", "Commutation Angle Search Status", "Commutation Angle Search Result",
+    "Motor Overspeed Level", "Motor Velocity Error Limit", "Short Angle Search Velocity Stable Level"};
+constexpr const char* kOstrelRotaryProperties[] = {
+    "Encoder Direction", "Encoder Feedback Forward Direction", "U-V-W Phase Sequence of Rotor Direction",
+    "Converter EEPROM", "Angle Search Current Command Slope", "Angle Search Current Command Ratio",
+    "Commutation Angle Search Status", "Commutation Angle Search Result", "Motor Overspeed Level",
+    "Motor Velocity Error Limit"};
+constexpr const char* kLinearLineEnabled[] = {"Encoder Direction", "Encoder Feedback Forward Direction",
+                                              "U-V-W Phase Sequence of Rotor Direction"};
+
+Record LinearLineRotary(int classId, std::uint32_t version, std::span<const Def> table,
+                        std::span<const char* const> properties)
+{
+    return Record{.classId = classId,
+                  .version = version,
+                  .name = "Rotary Setup",
+                  .table = table,
+                  .commands = kRotaryCommands,
+                  .properties = properties,
+                  .resetTriggers = kRotaryTriggers,
+                  .copyMembers = kRotaryCopy,
+                  .enabledOnAttach = kLinearLineEnabled};
+}
 
 constexpr std::array<Option, 2> kLoopSelections{{{0, "Semi Closed System"}, {1, "Fully Closed System"}}};
 constexpr std::array<Option, 2> kScaleTypes{{{0, "AqB Type Scale"}, {1, "BiSS Type Scale"}}};
@@ -171,6 +209,20 @@ const Record& VexaABRotary()
                                .resetTriggers = kRotaryTriggers,
                                .copyMembers = kRotaryCopy,
                                .enabledOnAttach = kRotaryEnabled};
+    return record;
+}
+
+const Record& QuenRotary()
+{
+    static const std::vector<Def> table = drive_param::Edited(kRotary, kQuenRotaryEdits);
+    static const Record record = LinearLineRotary(-964, 260, table, kQuenRotaryProperties);
+    return record;
+}
+
+const Record& OstrelRotary()
+{
+    static const std::vector<Def> table = drive_param::Edited(kRotary, kOstrelRotaryEdits);
+    static const Record record = LinearLineRotary(-1164, 256, table, kOstrelRotaryProperties);
     return record;
 }
 

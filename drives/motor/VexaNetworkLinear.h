@@ -15,3 +15,7 @@ public:
 private:
     DriveCommand m_clearAngle{GetDevice()};
 };
+
+// The "CHP6110" of a drive's linear set-up page, minimal or a set-up object; null for any
+// other object.
+DriveCommand* ClearAngleCommandOf(TzObject* linear);

@@ -44,7 +44,7 @@ void VexaNetworkMotor::WarnBissAngleSearch()
     if (!drive)
         return;
     drive->Wait(100);
-    if (VexaNetworkLinear* linear = drive->GetLinear())
-        linear->GetClearAngleCommand().Execute(true);
+    if (DriveCommand* clear = ClearAngleCommandOf(drive->GetLinear()))
+        clear->Execute(true);
     TzMsgBox().Show("You must do 'BiSS Commutation Angle Search' operation !!!", platform::MsgType::kOk);
 }

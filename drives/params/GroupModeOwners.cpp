@@ -1,5 +1,7 @@
 #include "drives/params/GroupModeOwners.h"
 
+#include "drives/motor/TzSetupObject.h"
+
 #include "drives/models/DriveOptionLists.h"
 #include "drives/models/DriveRules.h"
 #include "drives/models/VexaADrive.h"
@@ -108,6 +110,8 @@ std::vector<TzAttribute*> AttributesOf(TzObject* owner)
         built = &vibration->Body().Parameters();
     else if (auto* encoder = dynamic_cast<TzEncoderPage*>(owner))
         built = &encoder->Parameters();
+    else if (auto* setup = dynamic_cast<TzSetupObject*>(owner))
+        built = &setup->Parameters();
     if (built)
         all = built->All();
     for (auto* list : {&owner->GetProperties(), &owner->GetStatus(), &owner->GetMiscAttributes()})

@@ -3,6 +3,8 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaAStatusText.h"
 #include "drives/models/VexaAnalogFamily.h"
+#include "drives/models/VexaNetworkDrive.h"
+#include "drives/tuning/TzTuningPageBody.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
 
@@ -20,6 +22,13 @@ const Record& VexaAB()
 const Record& VexaAD()
 {
     static const Record record{.classId = -1286, .version = 258, .followingErrorLimit = "655360"};
+    return record;
+}
+
+const Record& Quen()
+{
+    static const Record record{
+        .classId = -986, .version = 260, .followingErrorLimit = "2147483647", .namedByText = true};
     return record;
 }
 
@@ -48,12 +57,9 @@ void VexaAnalogFaults::Init()
     VexaAFaults::Init();
     SetClass(m_record.classId);
     SetVersion(m_record.version);
-    auto* drive = dynamic_cast<VexaADrive*>(GetParent());
-    m_params.compositeOf = [drive](const char* name) { return drive ? drive->Find(name) : nullptr; };
-    if (drive) {
-        m_params.unitsObjectOf = [drive](const char* kind) { return drive->UnitsObjectOf(kind); };
-        m_params.scaleObjectOf = [drive](const char* kind) { return drive->ScaleObjectOf(kind); };
-    }
+    m_params.compositeOf = [this](const char* name) { return tuning::DriveAttribute(this, name); };
+    m_params.unitsObjectOf = [this](const char* kind) { return tuning::DriveUnits(this, kind); };
+    m_params.scaleObjectOf = [this](const char* kind) { return tuning::DriveScale(this, kind); };
     // The stored value is given before the scale object comes, so it is the drive's own.
     m_defs.push_back(Def{.id = 320, .name = "Following Error Limit", .kind = Kind::Ulong,
                          .unitsObject = "PositionUnits", .scaleObject = "PositionScale", .range = Range::Shown,
@@ -62,8 +68,13 @@ void VexaAnalogFaults::Init()
     m_params.Build(m_defs);
     m_params.AssignUnitObjects();
     AddProperty(&GetFollowingErrorLimit());
-    if (drive && drive->Family().statusTables)
-        BuildFlags(*drive->Family().statusTables);
+    const vexaa::StatusTables* tables = nullptr;
+    if (VexaADrive* drive = tuning::AnalogDrive(this))
+        tables = drive->Family().statusTables;
+    else if (VexaNetworkDrive* network = tuning::NetworkDrive(this))
+        tables = network->Family().statusTables;
+    if (tables)
+        BuildFlags(*tables);
 }
 
 void VexaAnalogFaults::BuildFlags(const vexaa::StatusTables& tables)
@@ -83,6 +94,11 @@ void VexaAnalogFaults::BuildFlags(const vexaa::StatusTables& tables)
     };
     char tips[32];
     for (const vexaa::FaultCode& fault : tables.faults) {
+        if (m_record.namedByText) {
+            add(fault.text, "Statuses", fault_page::kCodeStart, fault_page::kCodeLength,
+                {fault.code, fault_page::kReady, std::string()});
+            continue;
+        }
         if (!fault.number)
             continue;
         std::snprintf(tips, sizeof tips, "Faults\\E%03d.htm", std::atoi(fault.number));

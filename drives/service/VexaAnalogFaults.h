@@ -1,8 +1,9 @@
 #pragma once
-// The fault page of the VexaAB and VexaAD drives, written once and fed by a family record:
-// the clear-fault command of the VexaA page, the "Following Error Limit" setting and the
-// fault state, one flag per row of the drive's fault table and one per row of its warning
-// table, each bound to its field of the drive's status texts.
+// The fault page of the VexaAB and VexaAD drives and of the Quen axis, written once and fed
+// by a family record: the clear-fault command of the VexaA page, the "Following Error Limit"
+// setting and the fault state, one flag per row of the drive's fault table and one per row
+// of its warning table, each bound to its field of the drive's status texts. The drive is
+// of the analog line or of the network (and linear) line.
 
 #include "drives/models/DriveParameterBuilder.h"
 #include "drives/service/VexaAFaults.h"
@@ -24,10 +25,14 @@ struct Record {
     int classId;
     std::uint32_t version;
     const char* followingErrorLimit; // its initial drive value
+    // Every fault row gets a flag named by its text alone (the linear line's tables number
+    // no row); otherwise only numbered rows get one, named "number: text".
+    bool namedByText = false;
 };
 
 const Record& VexaAB();
 const Record& VexaAD();
+const Record& Quen();
 
 // A fault flag reads the status text's five characters from position 7 ("E0038" or "READY").
 inline constexpr int kCodeStart = 7;

@@ -110,7 +110,13 @@ TzAttribute* TzTuningNodeMgr::Resolve(const Entry& entry) const
         if (drive)
             return entry.id == kAnyId ? drive->Find(entry.name) : drive->Find(entry.name, entry.id);
         return DriveAttribute(Page(), entry.name);
-    case Source::Tuning: return FindInLists(Sibling<TzGainTuning>(), entry);
+    case Source::Tuning:
+        if (TzGainTuning* gains = Sibling<TzGainTuning>())
+            return FindInLists(gains, entry);
+        // A network drive whose tuning page is not the gain tuning engine yet.
+        if (auto* network = dynamic_cast<VexaNetworkDrive*>(DriveObject()))
+            return FindInLists(network->GetPage(VexaNetworkDrive::Page::Tuning), entry);
+        return nullptr;
     case Source::Tuningless: return FindInLists(Sibling<TzTuningless>(), entry);
     case Source::Resonant: return FindInLists(Sibling<TzResonant>(), entry);
     case Source::Motor:
@@ -119,7 +125,12 @@ TzAttribute* TzTuningNodeMgr::Resolve(const Entry& entry) const
         if (auto* network = dynamic_cast<VexaNetworkDrive*>(DriveObject()))
             return FindInLists(network->GetMotor(), entry);
         return nullptr;
-    case Source::Faults: return drive ? FindInLists(drive->GetFaults(), entry) : nullptr;
+    case Source::Faults:
+        if (drive)
+            return FindInLists(drive->GetFaults(), entry);
+        if (auto* network = dynamic_cast<VexaNetworkDrive*>(DriveObject()))
+            return FindInLists(network->GetFaults(), entry);
+        return nullptr;
     case Source::Label: return nullptr;
     }
     return nullptr;

@@ -18,6 +18,7 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/model/TzIndexSelection.h"
+#include "tests/drives/motor/FeedbackNodeTestSupport.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 
@@ -41,22 +42,7 @@ constexpr int kYes = 6;
 // The record of a node class; every class of these pages has one.
 const feedback_node::Record& RecordOf(const char* nodeClass)
 {
-    const feedback_node::Record* record = feedback_node::RecordOf(nodeClass);
-    EXPECT_NE(record, nullptr) << nodeClass;
-    return record ? *record : feedback_node::kVexaABMotor;
-}
-
-std::vector<std::string> RowTexts(TzFeedbackNodeMgr& node)
-{
-    TzNodeMgr::RowList rows;
-    node.BuildCommandRows(rows);
-    std::vector<std::string> texts;
-    for (TzGridRow* row : rows) {
-        if (auto* command = dynamic_cast<TzCommandRow*>(row))
-            texts.push_back(command->GetText());
-        delete row;
-    }
-    return texts;
+    return tztest::RecordOf(nodeClass, feedback_node::kVexaABMotor);
 }
 
 struct FeedbackNodes : ::testing::Test {

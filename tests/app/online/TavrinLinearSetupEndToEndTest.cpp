@@ -1,0 +1,269 @@
+// Tavrin as a user starts it, with axis 1 of a simulated Quen drive on the port the settings
+// name, its converter composite at "0530": the axis's "Linear Motor Setup" and "3rd Party
+// Rotary Motor Setup" folders list their pages; on "AqB Scale Type", opened from its
+// registered menu, "Enable" chosen for "Converter EEPROM Write Enable" is written as
+// "CHP5210531" and closing the window writes "CHP5210530"; the AqB and Hall Sensorless pages
+// show different "Motor Overspeed Level" objects that both write parameter 225; the axis
+// copied into a saved ".tdb" and opened again has both set-up objects attached to their rows.
+// On an Ostrel axis an edit of "Angle Search Moving Count" on "Group 5 : Auxiliary" reaches
+// the drive.
+
+#include "app/online/TzOnLine.h"
+#include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/OstrelDrive.h"
+#include "drives/models/QuenDrive.h"
+#include "drives/models/VexaANodeMgr.h"
+#include "drives/motor/FeedbackWait.h"
+#include "drives/motor/QuenLinear.h"
+#include "drives/motor/QuenRotary.h"
+#include "drives/motor/TzFeedbackNodeMgr.h"
+#include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzComboBox.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/shell/GridTestSupport.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <filesystem>
+
+using namespace tztest;
+
+namespace {
+
+class TavrinLinearSetup : public TavrinProgram {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        feedback::SetWaiter([](int) {});
+    }
+    void TearDown() override
+    {
+        feedback::SetWaiter({});
+        TavrinProgram::TearDown();
+    }
+    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
+    {
+        for (int i = 0; item && i < item->childCount(); ++i)
+            if (item->child(i)->text(0).toStdString() == caption)
+                return item->child(i);
+        return nullptr;
+    }
+    static std::vector<std::string> Captions(QTreeWidgetItem* item)
+    {
+        std::vector<std::string> captions;
+        for (int i = 0; item && i < item->childCount(); ++i)
+            captions.push_back(item->child(i)->text(0).toStdString());
+        return captions;
+    }
+    // The attribute of that name in a node's property group or its sub-groups.
+    static TzAttribute* Shown(const TzPropertyGroup& group, const std::string& name)
+    {
+        for (TzAttribute* attribute : group.GetProperties())
+            if (attribute->GetName() == name)
+                return attribute;
+        for (const auto& sub : group.GetGroups())
+            if (TzAttribute* found = Shown(*sub, name))
+                return found;
+        return nullptr;
+    }
+    std::vector<std::string> Sent(const std::string& prefix) const
+    {
+        std::vector<std::string> sent;
+        for (const std::string& command : CommandsOf(m_sim))
+            if (command.rfind(prefix, 0) == 0)
+                sent.push_back(command);
+        return sent;
+    }
+    // The ids of the node's registered context menu.
+    std::vector<unsigned> MenuIds(QTreeWidgetItem* item)
+    {
+        m_app->GetWorkspaceView()->setCurrentItem(item);
+        std::vector<unsigned> ids;
+        if (QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item))
+            for (QAction* action : popup->actions())
+                if (!action->isSeparator())
+                    ids.push_back(action->data().toUInt());
+        return ids;
+    }
+    // Picks the entry at that position of the row's value list, as a user does.
+    static bool Pick(TzPropertiesGrid& grid, int row, int position)
+    {
+        if (!grid.SetCurrentCell(row, TzAttributeRow::kValueCol) || !grid.StartEditing())
+            return false;
+        auto* combo = dynamic_cast<TzComboBox*>(grid.GetControl());
+        if (!combo)
+            return false;
+        combo->setCurrentIndex(position);
+        emit combo->activated(position);
+        return true;
+    }
+    // A stored value as the object reads it.
+    static std::string Read(TzSetupObject& object, const char* name)
+    {
+        TzAttribute& attribute = object.Attr(name);
+        attribute.Refresh(false);
+        return attribute.GetAsString();
+    }
+    template <class DriveT>
+    DriveT* StartDrive()
+    {
+        m_app = std::make_unique<TzMorvaneApp>();
+        if (!m_app->InitInstance({"Tavrin"}))
+            return nullptr;
+        TzOnLine& online = m_app->GetOnLine();
+        if (!RunEventsUntil([&] { return !online.IsScanning(); }) || online.GetChildren().size() != 1u)
+            return nullptr;
+        return dynamic_cast<DriveT*>(online.GetChildren().front());
+    }
+
+    std::string m_saveAs;
+    DialogDriver m_dialogs{[this](QDialog& dialog) {
+        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
+            return 7; // No
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
+            files->selectFile(QString::fromStdString(m_saveAs));
+            return static_cast<int>(QDialog::Accepted);
+        }
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    }};
+};
+
+} // namespace
+
+TEST_F(TavrinLinearSetup, TheWriteEnableChosenOnTheAqBPageReachesTheDriveAndTheAxisKeepsItsSetupObjects)
+{
+    SetLinearDriveValues(m_drive, "400", "1.18");
+    m_drive.AnswerEveryRead("0");
+    m_drive.SetValue("SET521", "0530");
+    m_drive.SetValue("SET522", "0000");
+    m_drive.SetValue("SET539", "0000");
+    auto* drive = StartDrive<QuenDrive>();
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    auto* linear = dynamic_cast<QuenLinear*>(drive->GetLinear());
+    ASSERT_NE(linear, nullptr);
+    EXPECT_EQ(linear->Attr("Converter EEPROM").GetAsString(), "0530");
+
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* linearItem = Child(driveItem, "Linear Motor Setup");
+    QTreeWidgetItem* rotaryItem = Child(driveItem, "3rd Party Rotary Motor Setup");
+    ASSERT_NE(linearItem, nullptr);
+    ASSERT_NE(rotaryItem, nullptr);
+    EXPECT_EQ(Captions(linearItem),
+              (std::vector<std::string>{"AqB Scale Type", "Hall Sensorless Type", "BiSS Scale Type"}));
+    EXPECT_EQ(Captions(rotaryItem),
+              (std::vector<std::string>{"AqB Encoder Type", "Hall Sensorless Type", "Serial Encoder Type"}));
+    // The rotary "Hall Sensorless Type" page works on the linear set-up object.
+    EXPECT_EQ(TzWorkspaceView::NodeMgrOf(Child(rotaryItem, "Hall Sensorless Type"))->GetObject(), linear);
+
+    QTreeWidgetItem* aqbItem = Child(linearItem, "AqB Scale Type");
+    auto* aqb = dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(aqbItem));
+    auto* sensorless =
+        dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(linearItem, "Hall Sensorless Type")));
+    ASSERT_NE(aqb, nullptr);
+    ASSERT_NE(sensorless, nullptr);
+    EXPECT_EQ(MenuIds(aqbItem), std::vector<unsigned>{32782});
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    TzPropertiesView* view = aqb->GetPropsView();
+    ASSERT_NE(view, nullptr);
+    TzPropertiesGrid* grid = view->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    const int row = RowOf(*grid, "Converter EEPROM Write Enable");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(grid->GetDisplayText(row, TzAttributeRow::kValueCol), "Disable");
+    // Without the "eng" option the raw converter bytes are not shown.
+    ASSERT_NE(view->GetStatusGrid(), nullptr);
+    EXPECT_GT(RowOf(*view->GetStatusGrid(), "Resolution Data"), 0);
+    EXPECT_LE(RowOf(*view->GetStatusGrid(), "Resolution Data(23-16)"), 0);
+
+    m_sim.ClearLog();
+    ASSERT_TRUE(Pick(*grid, row, 1));
+    EXPECT_EQ(Sent("CHP521"), std::vector<std::string>{"CHP5210531"});
+    m_sim.ClearLog();
+    EXPECT_TRUE(aqb->CanClose(nullptr));
+    EXPECT_EQ(Sent("CHP521"), std::vector<std::string>{"CHP5210530"});
+    EXPECT_EQ(m_drive.Value("SET521"), "0530");
+
+    // Two objects of parameter 225 on the two pages; both write it.
+    TzAttribute* aqbOverspeed = Shown(*aqb->GetProperties(), "Motor Overspeed Level");
+    TzAttribute* sensorlessOverspeed = Shown(*sensorless->GetProperties(), "Motor Overspeed Level");
+    ASSERT_NE(aqbOverspeed, nullptr);
+    ASSERT_NE(sensorlessOverspeed, nullptr);
+    EXPECT_NE(aqbOverspeed, sensorlessOverspeed);
+    m_sim.ClearLog();
+    ASSERT_TRUE(aqbOverspeed->SetAsString("1.500"));
+    ASSERT_TRUE(sensorlessOverspeed->SetAsString("2.000"));
+    EXPECT_EQ(Sent("CHP225"), (std::vector<std::string>{"CHP2251500", "CHP2252000"}));
+
+    // Copied into a new off-line database, saved and opened again.
+    m_saveAs = m_install.File("Quen setup.tdb");
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    m_messages.Clear();
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+    auto* stored = dynamic_cast<QuenDrive*>(root->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    auto* storedLinear = dynamic_cast<QuenLinear*>(stored->GetChild(QuenLinear::kClassId));
+    auto* storedRotary = dynamic_cast<QuenRotary*>(stored->GetPage(VexaNetworkDrive::Page::Rotary));
+    ASSERT_NE(storedLinear, nullptr);
+    ASSERT_NE(storedRotary, nullptr);
+    EXPECT_GT(storedLinear->GetInstance(), 0) << "attached to its stored row";
+    EXPECT_GT(storedRotary->GetInstance(), 0) << "the drive's own child, attached to its stored row";
+    EXPECT_EQ(Read(*storedLinear, "Converter EEPROM"), "0530");
+    EXPECT_EQ(Read(*storedLinear, "Motor Overspeed Level"), "2.000");
+    EXPECT_EQ(Read(*storedLinear, "Converter EEPROM Write Enable"), "Disable");
+    EXPECT_EQ(Read(*storedLinear, "Angle Search Current Command Ratio"), "0") << "the drive's value";
+    EXPECT_EQ(Read(*storedRotary, "Converter EEPROM"), "0530") << "the drive's parameter 521";
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    EXPECT_EQ(Captions(Child(storedItem, "Linear Motor Setup")),
+              (std::vector<std::string>{"AqB Scale Type", "Hall Sensorless Type", "BiSS Scale Type"}));
+}
+
+TEST_F(TavrinLinearSetup, AnEditOfTheMovingCountOnTheOstrelAuxiliaryGroupReachesTheDrive)
+{
+    SetLinearDriveValues(m_drive, "600", "1.18");
+    m_drive.AnswerEveryRead("0000");
+    m_drive.SetValue("SET521", "0530");
+    auto* drive = StartDrive<OstrelDrive>();
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* groupItem = Child(Child(driveItem, "Group"), "Group 5 : Auxiliary");
+    ASSERT_NE(groupItem, nullptr);
+    TzNodeMgr* group = TzWorkspaceView::NodeMgrOf(groupItem);
+    ASSERT_NE(group, nullptr);
+    // The row is the linear set-up object's field.
+    TzAttribute* shown = Shown(*group->GetProperties(), "Angle Search Moving Count");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown, dynamic_cast<TzSetupObject&>(*drive->GetLinear()).Find("Angle Search Moving Count"));
+    group->DoDefaultAction();
+    ASSERT_NE(group->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = group->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    const int row = RowOf(*grid, "Angle Search Moving Count");
+    ASSERT_GT(row, 0);
+    m_sim.ClearLog();
+    ASSERT_TRUE(Pick(*grid, row, 3));
+    EXPECT_EQ(Sent("CHP521"), std::vector<std::string>{"CHP5210330"});
+    EXPECT_EQ(m_drive.Value("SET521"), "0330");
+}
