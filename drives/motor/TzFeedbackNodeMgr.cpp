@@ -4,6 +4,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaDriveCommon.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/service/VexaAnalogFaults.h"
 #include "framework/model/TzBoolAttribute.h"
@@ -96,8 +97,17 @@ TzFeedbackNodeMgr::TzFeedbackNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspa
 void TzFeedbackNodeMgr::SetupNode()
 {
     TzTuningNodeMgr::SetupNode();
+    if (m_feedback.titleOnly) {
+        SetHasCommands(false);
+        SetHasTooltips(false);
+        return;
+    }
     AddFaults();
     AddChildren();
+    if (m_feedback.side) {
+        m_side.SetName(m_feedback.side->name);
+        AddGroups(&m_side, m_feedback.side->groups);
+    }
     if (auto* encoder = dynamic_cast<TzEncoderPage*>(Page())) {
         for (TzPropertyGroup* group : {&m_program, &m_programStatus})
             group->SetName("Program Encoder");
@@ -129,11 +139,14 @@ void TzFeedbackNodeMgr::AddFaults()
 void TzFeedbackNodeMgr::AddChildren()
 {
     TzObject* linear = setup_object::LinearPageOf(DriveObject());
+    const std::uint32_t firmware = tuning::DriveFirmware(Page());
     for (const Child& child : m_feedback.children) {
+        if (child.from && firmware < child.from)
+            continue;
         auto* item = new QTreeWidgetItem(GetNode(), {QString::fromUtf8(child.caption)});
         item->setData(0, TzOffLineDBNodeMgr::kImageRole, child.image);
         TzObject* object = child.onLinear && linear ? linear : Page();
-        auto* manager = new TzFeedbackNodeMgr(object, item, GetTree(), *child.record);
+        auto* manager = new TzFeedbackNodeMgr(object, item, GetTree(), InEdition(*child.record));
         TzWorkspaceView::SetNodeMgr(item, manager);
         manager->SetupNode();
     }
@@ -316,24 +329,23 @@ std::string TzFeedbackNodeMgr::BuildModbusReportLine(TzAttribute* attribute, sho
     return lines;
 }
 
-void TzFeedbackNodeMgr::OpenProgramEncoderView()
+bool TzFeedbackNodeMgr::ActivateWindow(unsigned icon)
 {
-    auto* encoder = dynamic_cast<TzEncoderPage*>(Page());
-    if (!encoder)
-        return;
     int index = 0;
-    if (FindIcon(kProgramWindow, index)) {
-        if (CSizableChildFrame* frame = GetPropsFrame(index))
-            frame->ActivateFrame(frame->isMinimized() ? CSizableChildFrame::kShowRestore : -1);
-        if (TzPropertiesView* open = GetPropsView(index)) {
-            encoder->Attr("Status").SetAsString(encoder_page::kStatusWaiting);
-            open->setFocus();
-        }
-        return;
-    }
-    const bool offLine = !OnLine();
-    TzPropertiesView::s_bCreateStatusPane = !offLine;
-    TzPropertiesView::s_bCreateServicesPane = !offLine;
+    if (!FindIcon(icon, index))
+        return false;
+    if (CSizableChildFrame* frame = GetPropsFrame(index))
+        frame->ActivateFrame(frame->isMinimized() ? CSizableChildFrame::kShowRestore : -1);
+    if (TzPropertiesView* open = GetPropsView(index))
+        open->setFocus();
+    return true;
+}
+
+TzPropertiesView* TzFeedbackNodeMgr::NewWindow(unsigned icon, const char* title, unsigned helpTopic, bool statusPane,
+                                               bool servicesPane)
+{
+    TzPropertiesView::s_bCreateStatusPane = statusPane;
+    TzPropertiesView::s_bCreateServicesPane = servicesPane;
     TzModelDoc* document = TzTuningNodeMgr::BuildPropsDoc();
     auto* view = document ? dynamic_cast<TzPropertiesView*>(document->GetFirstView()) : nullptr;
     if (!view) {
@@ -341,33 +353,68 @@ void TzFeedbackNodeMgr::OpenProgramEncoderView()
         TzPropertiesView::s_bCreateServicesPane = true;
         if (document)
             document->OnCloseDocument();
-        return;
+        return nullptr;
     }
     TzObject* drive = DriveObject();
-    AddPropsView(view, kProgramWindow, "%s - Program Encoder", drive ? drive->GetName() : nullptr);
-    TzWaitCursor wait;
+    AddPropsView(view, icon, title, drive ? drive->GetName() : nullptr);
     if (CSizableChildFrame* frame = view->GetParentFrame()) {
         frame->SetController(this);
-        frame->SetHelpTopic(m_feedback.programHelp);
+        frame->SetHelpTopic(helpTopic);
     }
     for (TzPropertiesGrid* grid : {view->GetParamGrid(), view->GetStatusGrid()})
         if (grid)
-            grid->SetOffLine(offLine);
-    if (TzPropertiesGrid* grid = view->GetParamGrid()) {
-        BuildGridRows(grid->GetRows(), &m_program, nullptr, false);
-        grid->UpdateRows();
-        grid->Backup();
-        CollapseGroups(&m_program);
+            grid->SetOffLine(!OnLine());
+    return view;
+}
+
+void TzFeedbackNodeMgr::FillGrid(TzPropertiesGrid* grid, TzPropertyGroup* group, bool status)
+{
+    if (!grid)
+        return;
+    BuildGridRows(grid->GetRows(), group, nullptr, status);
+    grid->UpdateRows();
+    grid->Backup();
+    CollapseGroups(group);
+}
+
+void TzFeedbackNodeMgr::OpenProgramEncoderView()
+{
+    auto* encoder = dynamic_cast<TzEncoderPage*>(Page());
+    if (!encoder)
+        return;
+    if (ActivateWindow(kProgramWindow)) {
+        encoder->Attr("Status").SetAsString(encoder_page::kStatusWaiting);
+        return;
     }
+    const bool onLine = OnLine();
+    TzPropertiesView* view = NewWindow(kProgramWindow, "%s - Program Encoder", m_feedback.programHelp, onLine, onLine);
+    if (!view)
+        return;
+    TzWaitCursor wait;
+    FillGrid(view->GetParamGrid(), &m_program, false);
     encoder->Attr("Status").SetAsString(encoder_page::kStatusWaiting);
-    if (TzPropertiesGrid* status = view->GetStatusGrid()) {
-        BuildGridRows(status->GetRows(), &m_programStatus, nullptr, true);
-        status->UpdateRows();
-        status->Backup();
-        CollapseGroups(&m_programStatus);
-    }
+    FillGrid(view->GetStatusGrid(), &m_programStatus, true);
     if (TzServicesGrid* services = view->GetServicesGrid()) {
         services->GetRows().push_back(new TzCommandRow(Text(0, "Start"), kStartProgram, this, kServicesControl));
+        services->UpdateRows();
+    }
+    SizeAndShowView(view, 0.7f, 0.7f);
+}
+
+void TzFeedbackNodeMgr::OpenSideWindow()
+{
+    const SideWindow* side = m_feedback.side;
+    if (!side || ActivateWindow(side->icon))
+        return;
+    TzWaitCursor wait;
+    TzPropertiesView* view = NewWindow(side->icon, side->title, side->helpTopic, false, true);
+    if (!view)
+        return;
+    FillGrid(view->GetParamGrid(), &m_side, false);
+    if (TzServicesGrid* services = view->GetServicesGrid()) {
+        for (const tuning::CommandRow& row : side->rows)
+            services->GetRows().push_back(new TzCommandRow(Text(row.textId, row.text), row.command, this,
+                                                           kServicesControl));
         services->UpdateRows();
     }
     SizeAndShowView(view, 0.7f, 0.7f);
@@ -471,13 +518,15 @@ void TzFeedbackNodeMgr::DirectionAction(const char* question, const char* mnemon
 {
     auto* setup = dynamic_cast<TzSetupObject*>(Page());
     TzAttribute* enable = setup ? setup->Find("Encoder Direction Setup Enable") : nullptr;
-    if (enable && enable->GetAsString() == "Disable")
+    if (!m_feedback.plainDirection && enable && enable->GetAsString() == "Disable")
         Tell(kDirectionDisabled); // a warning only: the drive decides
     if (Ask(question) != kYes)
         return;
     TzWaitCursor wait;
     if (DriveCommand* command = PageCommand(mnemonic))
         command->Execute(true);
+    if (m_feedback.plainDirection)
+        RefreshView();
 }
 
 void TzFeedbackNodeMgr::CheckChecksum()
@@ -599,8 +648,14 @@ bool TzFeedbackNodeMgr::RunCommand(unsigned commandId)
     case Action::StartProgram: StartProgram(); break;
     case Action::ProgramEncoder: OpenProgramEncoderView(); break;
     case Action::ViewTooltips: ShowTips(); break;
+    case Action::ShowSideWindow: OpenSideWindow(); break;
     }
     return true;
+}
+
+const Record& feedback_node::InEdition(const Record& record)
+{
+    return record.hbr && vexa_drive::HbrEdition() ? *record.hbr : record;
 }
 
 TzNodeMgr* feedback_node::MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree)
@@ -618,7 +673,9 @@ TzNodeMgr* feedback_node::MakeNode(TzObject* page, QTreeWidgetItem* item, TzWork
         {-690, &kVexaTMotor},        {-1490, &kVexaNVMotor},        {-849, &kVexaNBMotor},
         {-1249, &kVexaNDMotor},      {-589, &kVexaAEncoder},       {-689, &kVexaTEncoder},
         {-1489, &kVexaNVEncoder},    {-848, &kVexaNBEncoder},      {-1248, &kVexaNDEncoder},
-        {-969, &kQuenLinearRoot},    {-964, &kQuenRotaryRoot},
+        {-969, &kQuenLinearRoot},    {-964, &kQuenRotaryRoot},       {-526, &kVexaALinearRoot},
+        {-658, &kVexaTLinearRoot},   {-1469, &kVexaNVLinearRoot},    {-825, &kVexaNBLinearRoot},
+        {-798, &kVexaNBRotaryRoot},
     };
     for (const Row& row : kRows)
         if (row.classId == page->GetClass())
