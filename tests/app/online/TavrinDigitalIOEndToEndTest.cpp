@@ -26,8 +26,6 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QFileDialog>
-#include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTreeWidgetItem>
@@ -74,16 +72,7 @@ protected:
     }
 
     std::string m_saveAs;
-    DialogDriver m_dialogs{[this](QDialog& dialog) {
-        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
-            return 7; // No to the setup wizard
-        if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
-            files->selectFile(QString::fromStdString(m_saveAs));
-            return static_cast<int>(QDialog::Accepted);
-        }
-        dialog.reject();
-        return static_cast<int>(QDialog::Rejected);
-    }};
+    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
 
 } // namespace

@@ -2,7 +2,8 @@
 // name, its converter composite at "0530": the axis's "Linear Motor Setup" and "3rd Party
 // Rotary Motor Setup" folders list their pages; on "AqB Scale Type", opened from its
 // registered menu, "Enable" chosen for "Converter EEPROM Write Enable" is written as
-// "CHP5210531" and closing the window writes "CHP5210530"; the AqB and Hall Sensorless pages
+// "CHP5210531" and closing the window writes "CHP5210530"; a refused "Initialize EEPROM"
+// still redraws the view, a refused "Write EEPROM" does not; the AqB and Hall Sensorless pages
 // show different "Motor Overspeed Level" objects that both write parameter 225; the axis
 // copied into a saved ".tdb" and opened again has both set-up objects attached to their rows.
 // On an Ostrel axis an edit of "Angle Search Moving Count" on "Group 5 : Auxiliary" reaches
@@ -32,8 +33,6 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QFileDialog>
-#include <QLabel>
 #include <QMenu>
 #include <QTreeWidgetItem>
 
@@ -132,16 +131,7 @@ protected:
     }
 
     std::string m_saveAs;
-    DialogDriver m_dialogs{[this](QDialog& dialog) {
-        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
-            return 7; // No
-        if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
-            files->selectFile(QString::fromStdString(m_saveAs));
-            return static_cast<int>(QDialog::Accepted);
-        }
-        dialog.reject();
-        return static_cast<int>(QDialog::Rejected);
-    }};
+    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
 
 } // namespace
@@ -198,6 +188,35 @@ TEST_F(TavrinLinearSetup, TheWriteEnableChosenOnTheAqBPageReachesTheDriveAndTheA
     EXPECT_TRUE(aqb->CanClose(nullptr));
     EXPECT_EQ(Sent("CHP521"), std::vector<std::string>{"CHP5210530"});
     EXPECT_EQ(m_drive.Value("SET521"), "0530");
+
+    // "Initialize EEPROM" redraws the open view even when the drive refuses it; "Write
+    // EEPROM" never redraws it. A redraw puts the current cell back on the first row.
+    const int protectionRow = RowOf(*grid, "Motor Overspeed Level");
+    ASSERT_GT(protectionRow, 1);
+    struct ConverterRun {
+        unsigned command;
+        bool redraws;
+    };
+    m_sim.SetResponder([this](const std::string& frame) {
+        const bool refused = frame.find("ETC22") != std::string::npos || frame.find("CEW01") != std::string::npos;
+        return refused ? Ctl(0x1D) : m_drive.Respond(frame); // the drive is enabled
+    });
+    for (const ConverterRun run : {ConverterRun{46047, true}, ConverterRun{46048, false}}) {
+        SCOPED_TRACE(run.command);
+        ASSERT_TRUE(grid->SetCurrentCell(protectionRow, TzAttributeRow::kValueCol));
+        m_messages.Clear();
+        m_messages.Answer(6); // Yes
+        aqb->DoCommand(run.command);
+        ASSERT_FALSE(m_messages.Texts().empty());
+        EXPECT_EQ(m_messages.Texts().back(),
+                  "Please Check a flag of 'Converter EEPROM Write Enable' or Driver Enabled status");
+        int currentRow = 0;
+        int currentCol = 0;
+        ASSERT_TRUE(grid->GetCurrentCell(currentRow, currentCol));
+        EXPECT_EQ(currentRow, run.redraws ? 1 : protectionRow);
+    }
+    m_sim.SetResponder(m_drive.Responder());
+    m_messages.Clear();
 
     // Two objects of parameter 225 on the two pages; both write it.
     TzAttribute* aqbOverspeed = Shown(*aqb->GetProperties(), "Motor Overspeed Level");

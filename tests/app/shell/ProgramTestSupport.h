@@ -2,14 +2,18 @@
 // Tavrin as a user has it installed, for the tests that start the whole program in the
 // test process: an install folder with a motor database that the settings name, the
 // serial port "COM3" mapped to a (simulated) line with a short response time-out, and the
-// program's event loop run until something has happened.
+// program's event loop run until something has happened, and the dialogs the tests answer
+// the same way.
 
 #include "platform/Settings.h"
 #include "tests/support/MotorDatabaseFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
 
 #include <functional>
 #include <string>
@@ -38,6 +42,20 @@ inline bool RunEventsUntil(const std::function<bool()>& done, int ms = 10000)
     while (!done() && timer.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
+}
+
+// Answers a question "No" (the offer of the setup wizard after a scan, ...), picks `saveAs`
+// in a file dialog when it is set, and cancels anything else; the dialog's result.
+inline int AnswerNoOrSaveAs(QDialog& dialog, const std::string& saveAs)
+{
+    if (dialog.findChild<QLabel*>(QStringLiteral("question")))
+        return 7; // No
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !saveAs.empty()) {
+        files->selectFile(QString::fromStdString(saveAs));
+        return static_cast<int>(QDialog::Accepted);
+    }
+    dialog.reject();
+    return static_cast<int>(QDialog::Rejected);
 }
 
 } // namespace tztest

@@ -532,6 +532,11 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         // The pages under the Quen axis's "ECAT Objects".
         case -963:
             return item->text(0) == "ECAT Objects" ? Expected{} : Expected{{"Properties..."}, {32782}};
+        // The set-up pages under the Quen axis's "Linear Motor Setup" and "3rd Party Rotary
+        // Motor Setup" (whose own nodes have no menu).
+        case -969:
+        case -964:
+            return item->childCount() > 0 ? Expected{} : Expected{{"Properties..."}, {32782}};
         // The mode pages under the "ECAT OP Mode" of an Ostrel or Quen axis (whose own node has no menu).
         case -1149:
         case -949:
@@ -607,8 +612,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // drives; the motor, encoder and set-up pages of the VexaAB drive (eight) and the VexaAD
     // one (six); the motor and encoder pages of the two VexaA drives and the VexaT one; the
     // digital input and output pages of the eight drives; the vibration and Bode plot pages
-    // of the two VexaA drives, the VexaAD and the VexaT one.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4);
+    // of the two VexaA drives, the VexaAD and the VexaT one; the six set-up pages of the Quen
+    // axis.
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 6);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -5,6 +5,7 @@
 // converter initialisation's refresh, the rotary pages' protection row).
 
 #include "comm/QuenComm.h"
+#include "drives/models/OstrelDevice.h"
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/QuenDevice.h"
 #include "drives/models/QuenDrive.h"
@@ -17,6 +18,7 @@
 #include "drives/motor/QuenRotary.h"
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "drives/service/QuenFaults.h"
+#include "framework/model/DBStorage.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzCommand.h"
 #include "framework/model/TzIndexSelection.h"
@@ -28,6 +30,8 @@
 #include "tests/drives/models/NetworkOnLine.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/motor/FeedbackNodeTestSupport.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +149,68 @@ TEST_F(LinearLineSetup, ANewDriveWritesItsFieldsIntoTheComposites)
     delete made;
     EXPECT_EQ(scope.factory.CreateObject(QuenRotary::kClassId), nullptr);
     EXPECT_EQ(scope.factory.CreateObject(OstrelRotary::kClassId), nullptr);
+}
+
+// A new axis of the family stored in a ".tdb" with one value of each object edited, then
+// read back: the linear object through the factory, the rotary one as the drive's own child.
+template <class DriveT, class DeviceT>
+void ExpectSavedAndReadBack()
+{
+    SCOPED_TRACE(DriveT::kClassId);
+    MessageRecorder boxes;
+    VexaAFactoryScope scope;
+    TempDir dir;
+    const std::string tmp = (dir.Path() / "tmp").string();
+    const std::string file = (dir.Path() / "axis.tdb").string();
+    {
+        DBStorage db(tmp);
+        db.OpenDB();
+        DeviceT device;
+        device.SetStorage(&db);
+        device.SetOffLine(true);
+        std::unique_ptr<DriveT> drive(scope.Make<DriveT>());
+        drive->Create(&device);
+        ASSERT_TRUE(LinearOf(*drive).Attr("Angle Search Moving Count").SetAsString("3"));
+        ASSERT_TRUE(RotaryOf(*drive).Attr("Angle Search Current Command Slope").SetAsString("Slope Level 2 "));
+        db.SaveDBAs(file);
+    }
+    DBStorage db(tmp);
+    db.OpenDB(file);
+    DeviceT device;
+    device.SetStorage(&db);
+    device.SetOffLine(true);
+    std::unique_ptr<DriveT> drive(scope.Make<DriveT>());
+    drive->Attach(&device, 1, 0);
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+    TzSetupObject& linear = LinearOf(*drive);
+    TzSetupObject& rotary = RotaryOf(*drive);
+    EXPECT_GT(linear.GetInstance(), 0);
+    EXPECT_GT(rotary.GetInstance(), 0);
+    // The stored rows, as an open view reads them.
+    for (TzSetupObject* object : {&linear, &rotary})
+        for (TzAttribute* attribute : object->GetProperties())
+            attribute->Refresh(false);
+    std::vector<std::string> linearTexts;
+    for (const char* name : {"Converter EEPROM", "Encoder Direction", "Short Angle Search Function",
+                             "Converter EEPROM Write Enable", "Angle Search Current Command Slope",
+                             "Angle Search Moving Count", "BiSS Commutation Angle Search Enable",
+                             "Encoder Feedback Forward Direction", "U-V-W Phase Sequence of Rotor Direction",
+                             "Short Angle Search Method", "Encoder Direction Setup Enable",
+                             "Encoder Direction Setup Finish"})
+        linearTexts.push_back(Text(linear, name));
+    // The edited fields are digits of the composites: "0530" became "0330", "0030" "0020".
+    EXPECT_EQ(linearTexts, (std::vector<std::string>{"0330", "0000", "0000", "Disable", "Slope Level 1 ", "3",
+                                                     "Disable", "A Leads B", "A Leads B", "Method1(Normal)",
+                                                     "Disable", "Not Finish"}));
+    EXPECT_EQ(Text(rotary, "Converter EEPROM"), "0020");
+    EXPECT_EQ(Text(rotary, "Encoder Direction"), "0000");
+    EXPECT_EQ(Text(rotary, "Angle Search Current Command Slope"), "Slope Level 2 ");
+}
+
+TEST_F(LinearLineSetup, ANewAxisSavedAndReadBackKeepsItsSetupValues)
+{
+    ExpectSavedAndReadBack<OstrelDrive, OstrelDevice>();
+    ExpectSavedAndReadBack<QuenDrive, QuenDevice>();
 }
 
 TEST_F(LinearLineSetup, DirectionAndClockWritesAskForTheResetQuestionOthersDoNot)
