@@ -154,10 +154,14 @@ DriveCommand* TzSetupObject::Command(const std::string& mnemonic) const
 
 void TzSetupObject::ApplyFirmwareGate()
 {
+    ApplyFirmwareGate(tuning::DriveFirmware(this));
+}
+
+void TzSetupObject::ApplyFirmwareGate(std::uint32_t firmware)
+{
     if ((!m_record.gateVersion && m_record.thresholds.empty()) ||
         (!tuning::AnalogDrive(this) && !tuning::NetworkDrive(this)))
         return;
-    const std::uint32_t firmware = tuning::DriveFirmware(this);
     const auto gate = [&](const char* name, std::uint32_t from) {
         const bool on = firmware >= from;
         for (TzAttribute* attribute : All(name)) {
@@ -175,7 +179,10 @@ void TzSetupObject::ApplyFirmwareGate()
 
 void TzSetupObject::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
-    ApplyFirmwareGate();
+    // On line the drive attaches its pages with its firmware version, which its own
+    // attribute may not hold yet.
+    const bool onLine = device && !device->IsOffLine();
+    ApplyFirmwareGate(onLine && version ? version : tuning::DriveFirmware(this));
     for (const char* name : m_record.enabledOnAttach)
         for (TzAttribute* attribute : All(name)) {
             attribute->SetEnabled(true);

@@ -123,6 +123,7 @@ public:
     bool ReadConverterEeprom();
     // Shows or hides the gated attributes by the drive's firmware version.
     void ApplyFirmwareGate();
+    void ApplyFirmwareGate(std::uint32_t firmware);
 
     TzAttribute* Find(const std::string& name) const;
     TzAttribute& Attr(const std::string& name) const;

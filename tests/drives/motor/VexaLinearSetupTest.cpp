@@ -27,6 +27,7 @@
 #include "drives/motor/VexaNVLinear.h"
 #include "drives/motor/VexaTLinear.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "tests/drives/models/NetworkOnLine.h"
@@ -95,8 +96,8 @@ std::string Image(int count)
 {
     std::string text = "01&86&A0";
     for (int k = 3; k < count; ++k) {
-        char piece[8];
-        std::snprintf(piece, sizeof piece, "&%02X", k);
+        char piece[16];
+        std::snprintf(piece, sizeof piece, "&%02X", k & 0xFF);
         text += piece;
     }
     return text;
@@ -169,10 +170,12 @@ TEST_F(VexaLinearSetup, TheConverterWritePollsUntilTokAndTakesOnlyACheckedImage)
         EXPECT_EQ(boxes.Texts().back(), c.message);
         EXPECT_EQ(image.Byte(2).GetAsString().substr(0, 4), "0xA0");
         EXPECT_EQ(linear.Find("Resolution Data")->GetAsString(), "100000");
-        if (c.refuseStart)
+        if (c.refuseStart) {
             EXPECT_TRUE(online.Sent({"CEW02", "CEW03"}).empty());
-        if (c.busyPolls > 1000) // bounded by 20 s of pauses between the polls
+        }
+        if (c.busyPolls > 1000) { // bounded by 20 s of pauses between the polls
             EXPECT_EQ(polls, converter::kWriteLimitMs / converter::kWritePollPauseMs + 1);
+        }
     }
 }
 
@@ -445,6 +448,59 @@ TEST_F(VexaLinearSetup, OffLineTheVexaNBLinearAndRotaryObjectsKeepTheirOwnProtec
     EXPECT_EQ(rotary.Attr("Motor Overspeed Level").GetAsString(), "0");
     EXPECT_EQ(rotary.Attr("Motor Overspeed Level").GetUnits(), "RPM");
     EXPECT_EQ(linear.Attr("Motor Overspeed Level").GetUnits(), "m/s");
+}
+
+TEST_F(VexaLinearSetup, CopiesTakeTheirOwnClassAndTheVexaAConverterTextOfFourHexDigits)
+{
+    VexaAFactoryScope factory;
+    const auto made = [&](int classId) {
+        std::unique_ptr<TzObject> drive(factory.factory.CreateObject(classId));
+        drive->Init();
+        return drive;
+    };
+    std::unique_ptr<TzObject> source = made(VexaNVDrive::kClassId);
+    std::unique_ptr<TzObject> target = made(VexaNVDrive::kClassId);
+    TzSetupObject& from = SetupOf(dynamic_cast<VexaNetworkDrive&>(*source).GetLinear());
+    TzSetupObject& to = SetupOf(dynamic_cast<VexaNetworkDrive&>(*target).GetLinear());
+    ASSERT_TRUE(from.Attr("Angle Search Current Command Ratio").SetAsString("90"));
+    for (TzSetupObject* object : {&from, &to})
+        ASSERT_TRUE(object->Attr("Writing BiSS Commutation Angle to Flash").SetAsString("Finish"));
+    to.Copy(&from, false);
+    EXPECT_EQ(to.Attr("Angle Search Current Command Ratio").GetAsString(), "90");
+    EXPECT_EQ(to.Attr("Writing BiSS Commutation Angle to Flash").GetAsString(), "Not Finish");
+
+    // VexaNB takes the VexaA page's whole composite, and nothing that is not four hex digits.
+    VexaNBOnLine online{VexaNBComm::Instance(), "1305", 522};
+    TzSetupObject& nb = SetupOf(online.drive->GetLinear());
+    std::unique_ptr<TzObject> vexaA = made(-600);
+    auto& composite = static_cast<TzStringAttribute&>(dynamic_cast<VexaADrive&>(*vexaA).GetLinear()->Attr("Converter EEPROM"));
+    for (const char* bad : {"12G4", "12345", ""}) {
+        composite.SetValue(bad);
+        online.link.Clear();
+        nb.Copy(vexaA.get(), false);
+        EXPECT_TRUE(online.link.Commands().empty()) << bad;
+    }
+    composite.SetValue("1234");
+    nb.Copy(vexaA.get(), false);
+    EXPECT_EQ(online.link.Commands(), std::vector<std::string>{"CHP5211234"}) << "position 2 too";
+}
+
+// VexaT: the linear page's 5.22 is a plain choice of the whole parameter; it shows a write of
+// the forward direction digit as the rotary page's composite makes it ("0001").
+TEST_F(VexaLinearSetup, TheVexaTDirectionChoiceIsTheWholeParameter)
+{
+    VexaTOnLine online;
+    TzSetupObject& linear = SetupOf(online.drive->GetLinear());
+    TzAttribute& direction = linear.Attr("Encoder Feedback Forward Direction");
+    ASSERT_TRUE(direction.SetAsString("B Leads A"));
+    EXPECT_EQ(online.Sent({"CHP522"}), std::vector<std::string>{"CHP5221"});
+    EXPECT_TRUE(online.drive->IsResetPromptPending());
+    online.link.drive.SetValue("SET522", "0001");
+    direction.Refresh(false);
+    EXPECT_EQ(direction.GetAsString(), "B Leads A");
+    online.link.drive.SetValue("SET522", "0");
+    direction.Refresh(false);
+    EXPECT_EQ(direction.GetAsString(), "A Leads B");
 }
 
 } // namespace
