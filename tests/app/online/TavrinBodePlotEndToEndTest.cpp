@@ -163,15 +163,9 @@ TEST_F(TavrinBodePlot, TheMeasurementOnTheBodePlotNodeIsDrawnAndTheSettingsReach
     EXPECT_NEAR(page->Plot().MeasuredGain()[100], 20 * std::log10(2.0), 1e-3);
 
     // Copied into a new off-line database, saved and opened again.
-    m_saveAs = m_install.File("BodePlot.tdb");
     TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
-    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
-    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
-    ASSERT_TRUE(m_app->CloseDatabase());
-    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
-    TzKestFolder* root = m_app->GetOffLineRoot();
-    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
-    auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
+    auto* stored = dynamic_cast<VexaADrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, m_saveAs, "BodePlot.tdb", false));
     ASSERT_NE(stored, nullptr);
     VexaABodePlot* storedPage = nullptr;
     for (TzObject* child : stored->GetChildren())

@@ -167,17 +167,9 @@ TEST_F(TavrinDigitalIO, AChoiceOnTheDigitalInputsViewReachesTheDriveAndTheSavedF
     EXPECT_NE(std::find(read, sent.end(), "STR0071"), sent.end()) << ::testing::PrintToString(sent);
 
     // Copied into a new off-line database, saved and opened again: the node and the texts.
-    m_saveAs = m_install.File("DigitalIO.tdb");
     TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
-    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
-    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
-    ASSERT_TRUE(m_app->CloseDatabase());
-    m_messages.Clear();
-    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
-    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
-    TzKestFolder* root = m_app->GetOffLineRoot();
-    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
-    auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
+    auto* stored = dynamic_cast<VexaADrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, m_saveAs, "DigitalIO.tdb", true));
     ASSERT_NE(stored, nullptr);
     stored->GetDigIn()->Refresh(); // a stored page reads its values when they are shown
     EXPECT_EQ(stored->GetDigIn()->GetText(0).GetValue(), "1BB0");

@@ -144,17 +144,9 @@ TEST_F(TavrinGroupMode, APresetVelocityEditedOnTheVelocityGroupReachesTheDriveTh
 
     // Copied into a new off-line database, saved and opened again: the group pages are there
     // and show the value.
-    m_saveAs = m_install.File("Groups.tdb");
     TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
-    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
-    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
-    ASSERT_TRUE(m_app->CloseDatabase());
-    m_messages.Clear();
-    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
-    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
-    TzKestFolder* root = m_app->GetOffLineRoot();
-    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
-    auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
+    auto* stored = dynamic_cast<VexaADrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, m_saveAs, "Groups.tdb", true));
     ASSERT_NE(stored, nullptr);
     TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
     ASSERT_NE(storedItem, nullptr);

@@ -163,16 +163,8 @@ TEST_F(TavrinOstrelGroups, APresetVelocityEditedOnTheVelocityGroupReachesTheDriv
 
     // Copied into a new off-line database, saved and opened again: the folder and its
     // groups as they were, the value on the page.
-    m_saveAs = m_install.File("Axis groups.tdb");
-    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
-    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
-    ASSERT_TRUE(m_app->CloseDatabase());
-    m_messages.Clear();
-    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
-    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
-    TzKestFolder* root = m_app->GetOffLineRoot();
-    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
-    auto* stored = dynamic_cast<OstrelDrive*>(root->GetChildren().front());
+    auto* stored = dynamic_cast<OstrelDrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, m_saveAs, "Axis groups.tdb", true));
     ASSERT_NE(stored, nullptr);
     TzObject* storedFolder = stored->GetChild(OstrelGroupMode::kClassId);
     ASSERT_NE(storedFolder, nullptr);

@@ -138,22 +138,6 @@ protected:
         return dynamic_cast<DriveT*>(online.GetChildren().front());
     }
 
-    // The drive of that tree item copied into a new off-line database saved as `file`, the
-    // database closed and opened again: its one drive, or null.
-    TzObject* CopySaveAndReopen(QTreeWidgetItem* driveItem, const std::string& file)
-    {
-        m_saveAs = m_install.File(file);
-        TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
-        if (!driveNode || !driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr) ||
-            !std::filesystem::exists(m_saveAs) || !m_app->CloseDatabase())
-            return nullptr;
-        m_messages.Clear();
-        if (!m_app->OpenDocumentFile(m_saveAs) || !m_messages.Texts().empty())
-            return nullptr;
-        TzKestFolder* root = m_app->GetOffLineRoot();
-        return root && root->GetChildren().size() == 1u ? root->GetChildren().front() : nullptr;
-    }
-
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
@@ -254,8 +238,10 @@ TEST_F(TavrinLinearSetup, TheWriteEnableChosenOnTheAqBPageReachesTheDriveAndTheA
     EXPECT_EQ(Sent("CHP225"), (std::vector<std::string>{"CHP2251500", "CHP2252000"}));
 
     // Copied into a new off-line database, saved and opened again.
-    auto* stored = dynamic_cast<QuenDrive*>(CopySaveAndReopen(driveItem, "Quen setup.tdb"));
-    ASSERT_NE(stored, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    auto* stored = dynamic_cast<QuenDrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, m_saveAs, "Quen setup.tdb", true));
+    ASSERT_NE(stored, nullptr);
     auto* storedLinear = dynamic_cast<QuenLinear*>(stored->GetChild(QuenLinear::kClassId));
     auto* storedRotary = dynamic_cast<QuenRotary*>(stored->GetPage(VexaNetworkDrive::Page::Rotary));
     ASSERT_NE(storedLinear, nullptr);
@@ -360,8 +346,10 @@ TEST_F(TavrinLinearSetup, TheAqBPageReadsTheConverterAndClosingItDisablesTheWrit
     EXPECT_EQ(m_drive.Value("SET521"), "0530");
 
     // Copied into a new off-line database, saved and opened again.
-    auto* stored = dynamic_cast<VexaADrive*>(CopySaveAndReopen(driveItem, "VexaA setup.tdb"));
-    ASSERT_NE(stored, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    auto* stored = dynamic_cast<VexaADrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, m_saveAs, "VexaA setup.tdb", true));
+    ASSERT_NE(stored, nullptr);
     auto* storedLinear = dynamic_cast<VexaALinear*>(stored->GetLinear());
     ASSERT_NE(storedLinear, nullptr);
     EXPECT_GT(storedLinear->GetInstance(), 0) << "attached to its stored row";

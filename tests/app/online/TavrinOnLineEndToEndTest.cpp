@@ -131,18 +131,9 @@ protected:
         grid.SetControlText(text);
         return grid.SetCurrentCell(row + 1, TzAttributeRow::kValueCol);
     }
-    // The node's "Copy to Offline and Save" into a new ".tdb" named `file`, which is closed and
-    // opened again; the one drive of the reopened file, or null after a failure.
     TzObject* CopySaveAndReopen(TzNodeMgr& driveNode, unsigned command, const std::string& file)
     {
-        m_saveAs = m_install.File(file);
-        EXPECT_TRUE(driveNode.OnCmdMsg(command, nullptr));
-        EXPECT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
-        if (!std::filesystem::exists(m_saveAs) || !m_app->CloseDatabase() || !m_app->OpenDocumentFile(m_saveAs))
-            return nullptr;
-        TzKestFolder* root = m_app->GetOffLineRoot();
-        EXPECT_TRUE(root && root->GetChildren().size() == 1u);
-        return root && root->GetChildren().size() == 1u ? root->GetChildren().front() : nullptr;
+        return TavrinProgram::CopySaveAndReopen(driveNode, command, m_saveAs, file, false);
     }
     // The properties grid of the stored drive's node, opened by a double-click.
     TzPropertiesGrid* OpenStoredGrid(TzObject& stored, TzTreeItem*& item)

@@ -3,13 +3,17 @@
 // serial port "COM3" mapped to a simulated VexaA drive at node 1 on a pseudo-terminal, and
 // the program object that the test starts (InitInstance) and that ends with the test.
 
+#include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "framework/views/TzNodeMgr.h"
 #include "tests/app/online/OnLineFixture.h"
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/support/SimDrive.h"
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace tztest {
 
@@ -33,6 +37,29 @@ protected:
         // A responder of a derived fixture goes before the line's thread stops.
         m_sim.SetResponder({});
         ShellTest::TearDown();
+    }
+
+    // The node's copy command ("Copy to Offline and Save") into a new ".tdb" named `file` (the
+    // file dialog answered with `saveAs`), which is closed and opened again; with `quiet`, the
+    // messages are cleared before the opening, which must show none. The one drive of the
+    // reopened file, or null after a failure.
+    TzObject* CopySaveAndReopen(TzNodeMgr& driveNode, unsigned command, std::string& saveAs, const std::string& file,
+                                bool quiet)
+    {
+        saveAs = m_install.File(file);
+        EXPECT_TRUE(driveNode.OnCmdMsg(command, nullptr));
+        EXPECT_TRUE(std::filesystem::exists(saveAs)) << ::testing::PrintToString(m_messages.Texts());
+        if (!std::filesystem::exists(saveAs) || !m_app->CloseDatabase())
+            return nullptr;
+        if (quiet)
+            m_messages.Clear();
+        if (!m_app->OpenDocumentFile(saveAs))
+            return nullptr;
+        if (quiet)
+            EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+        TzKestFolder* root = m_app->GetOffLineRoot();
+        EXPECT_TRUE(root && root->GetChildren().size() == 1u);
+        return root && root->GetChildren().size() == 1u ? root->GetChildren().front() : nullptr;
     }
 
     TempDir m_install;

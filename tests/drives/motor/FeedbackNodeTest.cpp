@@ -115,26 +115,12 @@ TEST_F(FeedbackNodes, ABissSearchNeedsItsEnableAndShowsOnlyTheTipsRowWhileItRuns
 // The names of a node's property sub-groups, and the names in one of them.
 std::vector<std::string> GroupNames(TzNodeMgr& node)
 {
-    std::vector<std::string> names;
-    for (const auto& group : node.GetProperties()->GetGroups())
-        names.push_back(group->GetName());
-    return names;
+    return tztest::GroupNames(*node.GetProperties());
 }
 
 const TzPropertyGroup* Group(TzNodeMgr& node, const std::string& name)
 {
-    for (const auto& group : node.GetProperties()->GetGroups())
-        if (group->GetName() == name)
-            return group.get();
-    return nullptr;
-}
-
-std::vector<std::string> RowNames(const TzPropertyGroup* group)
-{
-    std::vector<std::string> names;
-    for (TzAttribute* attribute : group ? group->GetProperties() : std::vector<TzAttribute*>{})
-        names.push_back(attribute->GetName());
-    return names;
+    return SubGroup(*node.GetProperties(), name);
 }
 
 // A page of a drive's linear set-up object or of its rotary or fully closed object.

@@ -1,11 +1,15 @@
 #pragma once
 // What the feedback node tests share: a node class's record (a missing one fails the test
-// and yields the fallback), and what the tuning page tests ask of a node (its command rows).
+// and yields the fallback), the names of a group's sub-groups, a sub-group by name, the
+// names of a group's rows, and what the tuning page tests ask of a node (its command rows).
 
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "tests/drives/tuning/TuningTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace tztest {
 
@@ -14,6 +18,33 @@ inline const feedback_node::Record& RecordOf(const char* nodeClass, const feedba
     const feedback_node::Record* record = feedback_node::RecordOf(nodeClass);
     EXPECT_NE(record, nullptr) << nodeClass;
     return record ? *record : fallback;
+}
+
+// The names of the group's sub-groups, in order.
+inline std::vector<std::string> GroupNames(const TzPropertyGroup& root)
+{
+    std::vector<std::string> names;
+    for (const auto& group : root.GetGroups())
+        names.push_back(group->GetName());
+    return names;
+}
+
+// The sub-group of that name, or null.
+inline const TzPropertyGroup* SubGroup(const TzPropertyGroup& root, const std::string& name)
+{
+    for (const auto& group : root.GetGroups())
+        if (group->GetName() == name)
+            return group.get();
+    return nullptr;
+}
+
+// The names of the group's rows; none without a group.
+inline std::vector<std::string> RowNames(const TzPropertyGroup* group)
+{
+    std::vector<std::string> names;
+    for (TzAttribute* attribute : group ? group->GetProperties() : std::vector<TzAttribute*>{})
+        names.push_back(attribute->GetName());
+    return names;
 }
 
 } // namespace tztest

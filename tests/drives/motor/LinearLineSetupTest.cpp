@@ -358,30 +358,6 @@ const feedback_node::Record& RecordOf(const char* nodeClass)
     return tztest::RecordOf(nodeClass, feedback_node::kQuenLinearRoot);
 }
 
-std::vector<std::string> GroupNames(const TzPropertyGroup& root)
-{
-    std::vector<std::string> names;
-    for (const auto& group : root.GetGroups())
-        names.push_back(group->GetName());
-    return names;
-}
-
-const TzPropertyGroup* Group(const TzPropertyGroup& root, const std::string& name)
-{
-    for (const auto& group : root.GetGroups())
-        if (group->GetName() == name)
-            return group.get();
-    return nullptr;
-}
-
-std::vector<std::string> RowNames(const TzPropertyGroup* group)
-{
-    std::vector<std::string> names;
-    for (TzAttribute* attribute : group ? group->GetProperties() : std::vector<TzAttribute*>{})
-        names.push_back(attribute->GetName());
-    return names;
-}
-
 TEST_F(LinearLineSetup, ThePagesGroupTheirRowsAndFaultFlagsAndShowTheNotes)
 {
     QuenAxis axis;
@@ -434,7 +410,7 @@ TEST_F(LinearLineSetup, ThePagesGroupTheirRowsAndFaultFlagsAndShowTheNotes)
         TzFeedbackNodeMgr node(page, nullptr, nullptr, RecordOf(layout.nodeClass));
         node.SetupNode();
         EXPECT_EQ(GroupNames(*node.GetProperties()), layout.groups);
-        EXPECT_EQ(RowNames(Group(*node.GetProperties(), "Faults")), layout.faults);
+        EXPECT_EQ(RowNames(SubGroup(*node.GetProperties(), "Faults")), layout.faults);
         EXPECT_EQ(GroupNames(*node.GetStatuses()), layout.labelGroups);
     }
 
@@ -442,7 +418,7 @@ TEST_F(LinearLineSetup, ThePagesGroupTheirRowsAndFaultFlagsAndShowTheNotes)
     const auto protection = [&](const char* nodeClass) {
         TzFeedbackNodeMgr node(&linear, nullptr, nullptr, RecordOf(nodeClass));
         node.SetupNode();
-        const TzPropertyGroup* group = Group(*node.GetProperties(), "Protection");
+        const TzPropertyGroup* group = SubGroup(*node.GetProperties(), "Protection");
         return group ? group->GetProperties() : std::vector<TzAttribute*>{};
     };
     const std::vector<TzAttribute*> overspeed = linear.All("Motor Overspeed Level");
@@ -461,17 +437,17 @@ TEST_F(LinearLineSetup, ThePagesGroupTheirRowsAndFaultFlagsAndShowTheNotes)
     ASSERT_EQ(top.size(), 3u);
     EXPECT_EQ(top[0], linear.Find("Converter EEPROM Write Enable"));
     EXPECT_EQ(top[1], axis.Rotary().Find("Encoder Feedback Forward Direction"));
-    const TzPropertyGroup* eeprom = Group(*rotary1.GetStatuses(), "EEPROM Data");
+    const TzPropertyGroup* eeprom = SubGroup(*rotary1.GetStatuses(), "EEPROM Data");
     ASSERT_NE(eeprom, nullptr);
     ASSERT_EQ(eeprom->GetProperties().size(), 8u);
     EXPECT_EQ(eeprom->GetProperties()[1], &linear.Image().Composed(5)) << "Phase State5 Middle Data second";
-    const TzPropertyGroup* notice = Group(*rotary1.GetStatuses(), "* Notice");
+    const TzPropertyGroup* notice = SubGroup(*rotary1.GetStatuses(), "* Notice");
     ASSERT_NE(notice, nullptr);
     ASSERT_EQ(notice->GetLabeles().size(), 3u);
     EXPECT_EQ(notice->GetLabeles()[0]->GetHeaderName(), " - This window shows 3rd Party Rotary setup information.");
     EXPECT_EQ(notice->GetLabeles()[2]->GetHeaderName(),
               "   Example : TAMAGAWA rotary motor : CCW direction is  BEMF Phase forward direction.");
-    const TzPropertyGroup* monitor = Group(*rotary1.GetProperties(), "Motor Feedback Monitor");
+    const TzPropertyGroup* monitor = SubGroup(*rotary1.GetProperties(), "Motor Feedback Monitor");
     ASSERT_NE(monitor, nullptr);
     EXPECT_EQ(RowNames(monitor),
               (std::vector<std::string>{"Motor Feedback Position", "ABSS Data", "ABSA Data", "Hall Value"}));
@@ -480,12 +456,12 @@ TEST_F(LinearLineSetup, ThePagesGroupTheirRowsAndFaultFlagsAndShowTheNotes)
     // directions, stable level (in RPM) and protection levels.
     TzFeedbackNodeMgr sensorless(&linear, nullptr, nullptr, RecordOf("QuenRotaryShortAngleNodeMgr"));
     sensorless.SetupNode();
-    const TzPropertyGroup* set = Group(*sensorless.GetProperties(), "Short Angle Search Set");
+    const TzPropertyGroup* set = SubGroup(*sensorless.GetProperties(), "Short Angle Search Set");
     ASSERT_NE(set, nullptr);
     ASSERT_EQ(set->GetProperties().size(), 9u);
     EXPECT_EQ(set->GetProperties()[7], axis.Rotary().Find("Short Angle Search Velocity Stable Level"));
     EXPECT_EQ(set->GetProperties()[7]->GetUnits(), "RPM");
-    const TzPropertyGroup* rotaryProtection = Group(*sensorless.GetProperties(), "Protection");
+    const TzPropertyGroup* rotaryProtection = SubGroup(*sensorless.GetProperties(), "Protection");
     ASSERT_NE(rotaryProtection, nullptr);
     ASSERT_EQ(rotaryProtection->GetProperties().size(), 3u);
     EXPECT_EQ(rotaryProtection->GetProperties()[2], axis.Rotary().Find("Motor Overspeed Level"));
