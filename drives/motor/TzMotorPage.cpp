@@ -405,7 +405,8 @@ void TzMotorPage::OnUpdate(platform::Subject* subject, platform::Message* messag
             if (auto* flash =
                     dynamic_cast<TzIndexSelection*>(ByName(*linear, "Writing BiSS Commutation Angle to Flash"))) {
                 flash->Refresh(true);
-                flash->SetValue(0);
+                if (flash->GetValue() != 0) // already "Not Finish": nothing to write
+                    flash->SetValue(0);
             }
         if (IsBusy())
             return;
