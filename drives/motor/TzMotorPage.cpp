@@ -405,8 +405,7 @@ void TzMotorPage::OnUpdate(platform::Subject* subject, platform::Message* messag
             if (auto* flash =
                     dynamic_cast<TzIndexSelection*>(ByName(*linear, "Writing BiSS Commutation Angle to Flash"))) {
                 flash->Refresh(true);
-                if (flash->GetValue() != 0) // already "Not Finish": nothing to write
-                    flash->SetValue(0);
+                flash->SetValue(0);
             }
         if (IsBusy())
             return;
