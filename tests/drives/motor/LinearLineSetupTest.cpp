@@ -2,7 +2,7 @@
 // engine with their records) and the Quen axis's set-up pages: the composites a new object
 // writes, the writes that ask for the reset question, the ranges in drive units, the copies
 // by source class, and the page commands (checksum, BiSS searches, direction set-up, the
-// converter initialisation's refresh, the rotary pages' protection row).
+// refused converter initialisation, the rotary pages' protection row).
 
 #include "comm/QuenComm.h"
 #include "drives/models/OstrelDevice.h"
@@ -591,7 +591,7 @@ TEST_F(LinearLineSetup, DirectionSetUpWarnsAtDisableAndStillAsks)
         }
 }
 
-TEST_F(LinearLineSetup, InitialisingTheConverterRefreshesEvenWhenRefusedAndTheRotaryPagesOfferProtection)
+TEST_F(LinearLineSetup, ARefusedInitialisationKeepsTheImageAndTheRotaryPagesOfferProtection)
 {
     QuenAxis axis;
     QuenLinear& linear = axis.Linear();
