@@ -37,7 +37,7 @@ class VexaAOperMode;
 class TzDigitalIOPage;
 class VexaAScope;
 class TzMotorValues;
-class VexaALinear;
+class TzSetupObject;
 class TzEncoderPage;
 class VexaATuning;
 class VexaATuningless;
@@ -125,7 +125,7 @@ public:
     const drive_param::Builder& Parameters() const { return m_params; }
 
     TzMotorValues* GetMotor() const { return m_motor; }
-    VexaALinear* GetLinear() const { return m_linear; }
+    TzSetupObject* GetLinear() const { return m_linear; }
     TzEncoderPage* GetEncoder() const { return m_encoder; }
     // The fully closed page (VexaA, VexaAD) or the rotary set-up page (VexaAB).
     TzObject* GetExtraPage() const { return m_extraPage; }
@@ -234,7 +234,7 @@ private:
     TzDigitalIOPage* m_digOut = nullptr;
     VexaAScope* m_scope = nullptr;
     TzMotorValues* m_motor = nullptr;
-    VexaALinear* m_linear = nullptr;
+    TzSetupObject* m_linear = nullptr;
     TzEncoderPage* m_encoder = nullptr;
     // The tuning pages: the VexaA classes, or a variant's pages of the tuning engines.
     TzObject* m_tuning = nullptr;

@@ -177,6 +177,12 @@ bool IsDigital(TzObject* object)
     return page && page->Record().kind == K;
 }
 
+// Every variant's linear set-up object is the drive's linear page, whatever its class.
+bool IsLinearPage(TzObject* object)
+{
+    return object && setup_object::LinearPageOf(object->GetParent()) == object;
+}
+
 struct PageKind {
     int classId;
     bool (*is)(TzObject*);
@@ -189,7 +195,7 @@ const PageKind kPageKinds[] = {
     {VexaADigIn::kClassId, &IsDigital<digital_io::Kind::Inputs>},
     {VexaADigOut::kClassId, &IsDigital<digital_io::Kind::Outputs>},
     {VexaAAnalogOut::kClassId, &Is<VexaAAnalogOut>},     {VexaAScope::kClassId, &Is<VexaAScope>},
-    {VexaAFaults::kClassId, &Is<VexaAFaults>},           {VexaALinear::kClassId, &Is<VexaALinear>},
+    {VexaAFaults::kClassId, &Is<VexaAFaults>},           {VexaALinear::kClassId, &IsLinearPage},
     {VexaAServiceInfo::kClassId, &Is<VexaAServiceInfo>}, {VexaAControlPanel::kClassId, &Is<motion::ControlPanelFolder>},
     {VexaAGroupMode::kClassId, &Is<group_mode::Folder>},
 };

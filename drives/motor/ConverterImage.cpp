@@ -118,17 +118,20 @@ bool Image::Write(const std::function<DriveCommand*(const char*)>& command, cons
     feedback::Wait(1000);
     DriveCommand* poll = command(names.writePoll);
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWriteLimitMs);
-    for (;;) {
+    // The pauses between the polls count towards the bound too (they may be skipped).
+    for (int paused = 0;; paused += kWritePollPauseMs) {
         if (!poll || !poll->Execute(true))
             return false; // the command has reported its failure
         if (poll->GetReply() == "TOK")
             break;
-        if (std::chrono::steady_clock::now() >= until)
+        if (paused >= kWriteLimitMs || std::chrono::steady_clock::now() >= until)
             return Fail(kWriteTimeoutText);
+        feedback::Wait(kWritePollPauseMs);
     }
+    // No image read back (a failed or empty reply): the rows keep what they hold.
     DriveCommand* result = command(names.writeResult);
     if (!result || !result->Execute(true) || result->GetReply().empty())
-        return false;
+        return Fail(kNoConverterText);
     TakeValues(result->GetReply());
     return true;
 }

@@ -28,6 +28,8 @@ inline constexpr const char* kWriteTimeoutText =
     "The converter did not confirm the EEPROM write within 20 seconds.";
 // How long the write waits for the converter's "TOK".
 inline constexpr int kWriteLimitMs = 20000;
+// The pause between two polls of the write.
+inline constexpr int kWritePollPauseMs = 100;
 
 // The "&"-separated pieces of a reply, at most 23 (the rest are dropped).
 std::vector<std::string> Pieces(const std::string& reply);
@@ -56,7 +58,7 @@ public:
     // "ETC22"; on success, after 1000 ms, every value and units text becomes one blank.
     bool Initialise(const std::function<DriveCommand*(const char*)>& command, const Mnemonics& names);
     // Start, wait 1000 ms, poll until "TOK" (at most kWriteLimitMs, stopping at a failed
-    // poll), then take the result bytes into the values.
+    // poll), then take the result bytes into the values; no result changes nothing.
     bool Write(const std::function<DriveCommand*(const char*)>& command, const Mnemonics& names);
     // The bytes read back into the units; a failed or empty read changes nothing.
     bool Read(const std::function<DriveCommand*(const char*)>& command, const Mnemonics& names);

@@ -66,7 +66,8 @@ void RegisterFeedbackMenus()
     TzMenuTable::SetPopup(250, 12, {"Encoder", {properties}});
     TzMenuTable::SetPopup(301, 2, {"Motor", {properties, Commands({Entry(kRefreshData, "Refresh Data")})}});
     TzMenuTable::SetPopup(250, 23, {"Motor", {properties, Commands({Entry(kRefreshData, "Refresh Data")})}});
-    // The pop-up holding only "Properties..." of the VexaAD pages (the linear, rotary and
-    // fully closed set-up pages).
-    TzMenuTable::SetPopup(61500, 18, {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(kProperties)}});
+    // The pop-up holding only "Properties..." of the linear, rotary and fully closed set-up
+    // pages of the VexaAD, VexaA, VexaT, VexaNV and VexaNB drives.
+    for (unsigned menu : {61500u, 370u, 450u, 515u, 513u})
+        TzMenuTable::SetPopup(menu, 18, {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(kProperties)}});
 }

@@ -830,6 +830,299 @@ constexpr Child kQuenRotaryPages[] = {{"AqB Encoder Type", 84, &kQuenRotary1},
                                       {"Hall Sensorless Type", 84, &kQuenRotaryShortAngle, true},
                                       {"Serial Encoder Type", 84, &kQuenRotary2}};
 
+// ---- VexaA, VexaT, VexaNV and VexaNB: "Linear Motor Setup"; VexaNB: "3rd Party Rotary Motor Setup"
+
+constexpr tuning::Versions kFrom276{276};
+constexpr tuning::Versions kFrom517{517};
+constexpr tuning::Versions kBelow515{0, 515};
+constexpr tuning::Versions kBelow517{0, 517};
+
+// VexaA: the groups and rows come with the drive's firmware.
+constexpr const char* kAqBFaultsA[] = {"Serial Converter Resolution Mismatch Fault", "Hall Sector Count Range Mismatch",
+                                       "Hall Signal Fault",           "Converter Pulse Fault",
+                                       "Converter Hall Fault",        "Converter Inner Data Fault",
+                                       "Excess Velocity Error Fault", "Motor Overspeed Fault",
+                                       "Encoder Cable Open Fault",    "Encoder Data Parameter Fault"};
+constexpr Entry kAngleSettingA[] = {{Own, "Angle Search Current Command Ratio"},
+                                    {Own, "Angle Search Current Command Slope"},
+                                    {Own, "Angle Search Moving Count", tuning::kAnyId, tuning::Edition::All, kBelow515}};
+constexpr Group kAqBPropertiesA[] = {{0, nullptr, false, kAqBTopAD},
+                                     {0, "Protection", false, kProtectionAD, kFrom515},
+                                     {0, "Deviation Monitor", true, kDeviationAD, kFrom515},
+                                     {0, "Converter Monitor", false, kConverterMonitor},
+                                     {0, "Converter Inner Alarm", false, kInnerAlarm, kBelow517},
+                                     kFaultsGroup,
+                                     {0, "Converter Inner Alarm", false, kInnerAlarm, kFrom517},
+                                     {0, "Converter Communication Alarm", true, kCommunicationAlarm, kFrom517},
+                                     {0, "Version", true, kVersion, kFrom276},
+                                     {0, "Linear Motor Type", true, kStartup},
+                                     {0, "Hall Sensorless Monitor", true, kSensorlessMonitorAB, kFrom276},
+                                     {0, "Hall Sensorless Angle Search Setting", true, kAngleSettingA, kFrom276}};
+constexpr CommandRow kAqBRowsA[] = {{4890, "Initialize EEPROM", 42567},
+                                    {0, "Write EEPROM", 42568},
+                                    {0, "Read EEPROM", 42569},
+                                    {0, "Check Checksum", 42570},
+                                    {4894, "Reset Serial Converter", 42571},
+                                    {61796, "Set Protection Parameters", 42589, RowWhen::Always, kFrom515},
+                                    {4810, "Save Parameters", 42530},
+                                    {45469, "View Tooltips", 42630}};
+constexpr Command kAqBCommandsA[] = {{42567, Action::InitEeprom, kInitHelp},
+                                     {42568, Action::WriteEeprom, kWriteHelp},
+                                     {42569, Action::ReadEeprom, kReadHelp},
+                                     {42570, Action::CheckChecksum, kChecksumHelp},
+                                     {42571, Action::ResetConverter, kResetHelp},
+                                     {42589, Action::Protection, kProtectionHelp},
+                                     {42630, Action::ViewTooltips}};
+// The BiSS page is there from firmware 517 on, when all of its groups are.
+constexpr Group kBissPropertiesA[] = {{0, nullptr, false, kBissTop},
+                                      {0, "Protection", false, kProtectionAD},
+                                      {0, "BiSS Data Monitor", false, kBissData},
+                                      kFaultsGroup,
+                                      {0, "Detail BiSS Fault Status", false, kBissDetail},
+                                      {0, "Hall Sensorless Monitor", false, kBissResultAB},
+                                      {0, "BiSS Commutation Angle Value Setting", false, kBissValue},
+                                      {0, "Confirmation Status", false, kBissFlash},
+                                      {0, "Hall Sensorless Angle Search Setting", true, kAngleSetting},
+                                      {0, "BiSS MA Clock Setting", true, kBissClock}};
+constexpr CommandRow kBissRowsA[] = {{61796, "Set Protection Parameters", 42589, RowWhen::Idle},
+                                     {4852, "Check Encoder Feedback Forward Direction", 42627, RowWhen::Idle},
+                                     {0, "Search BiSS Commutation Angle", 42624, RowWhen::Idle},
+                                     {0, "Write BiSS Communication Angle to Finish", 42626, RowWhen::Idle},
+                                     {4810, "Save Parameters", 42530, RowWhen::Idle},
+                                     {45469, "View Tooltips", 42630}};
+constexpr Command kBissCommandsA[] = {{42589, Action::Protection},     {42627, Action::SearchDirection},
+                                      {42624, Action::BissAngleSearch}, {42626, Action::SaveBissAngle},
+                                      {42630, Action::ViewTooltips}};
+constexpr Group kShortAnglePropertiesA[] = {{0, "Encoder Direction Set", false, kDirectionSet},
+                                            {0, "Short Angle Search Set", false, kShortAngleSet},
+                                            {4104, "Protection", false, kProtectionAD},
+                                            {4132, "Hall Sensorless Monitor", false, kSensorlessMonitorAB}};
+
+const Record kAqBA{.node = Gated(Page(370, "%s - AqB Scale Type", 19750, 1319, 1374, true, kAqBPropertiesA,
+                                          "AqB Scale Type", kQuenAqBStatus, "Linear", kAqBRowsA, 42530)),
+                   .commands = kAqBCommandsA,
+                   .faults = kAqBFaultsA,
+                   .closeDisablesEepromWrite = true,
+                   .readBack = true};
+const Record kShortAngleA{.node = Page(370, "%s - Hall Sensorless Type", 19750, 1319, 1374, false,
+                                       kShortAnglePropertiesA, "Hall Sensorless Type", {}, nullptr, kShortAngleRows, 0),
+                          .commands = kShortAngleCommands,
+                          .closeDisablesEepromWrite = true};
+const Record kBissA{.node = Page(370, "%s - BiSS Scale Type", 19750, 1319, 1374, true, kBissPropertiesA,
+                                 "BiSS Scale Type", kBissStatus, "Linear", kBissRowsA, 42530),
+                    .commands = kBissCommandsA,
+                    .faults = kBissFaults,
+                    .closeDisablesEepromWrite = true};
+constexpr Child kLinearPagesA[] = {{"AqB Scale Type", 65, &kAqBA},
+                                   {"Hall Sensorless Type", 65, &kShortAngleA},
+                                   {"BiSS Scale Type", 65, &kBissA, false, 517}};
+
+// VexaT: the AqB page alone, with no firmware conditions and no help pages.
+constexpr const char* kAqBFaultsT[] = {"Serial Converter Fault", "Motor Overspeed Fault",
+                                       "Serial Converter Resolution Mismatch Fault",
+                                       "Hall Sector Count Range Mismatch", "Hall Signal Fault",
+                                       "Excess Velocity Error Fault"};
+constexpr Entry kAqBTopConverter[] = {{Own, "Converter EEPROM Write Enable"},
+                                      {Own, "Converter EEPROM"},
+                                      {Own, "Encoder Feedback Forward Direction"}};
+constexpr Group kAqBPropertiesT[] = {{0, nullptr, false, kAqBTopConverter},
+                                     {0, "Protection", false, kProtectionAD},
+                                     {0, "Deviation Monitor", true, kDeviationAD},
+                                     {0, "Converter Monitor", false, kConverterMonitor},
+                                     kFaultsGroup,
+                                     {0, "Converter Alarm", false, kInnerAlarm},
+                                     {0, "Version", true, kVersion},
+                                     {0, "Linear Motor Type", true, kStartup},
+                                     {0, "Hall Sensorless Monitor", true, kSensorlessMonitorAD},
+                                     {0, "Hall Sensorless Angle Search Setting", true, kAngleSetting}};
+constexpr CommandRow kAqBRowsT[] = {{4890, "Initialize EEPROM", 42717},
+                                    {0, "Write EEPROM", 42718},
+                                    {0, "Read EEPROM", 42719},
+                                    {0, "Check Checksum", 42720},
+                                    {4894, "Reset Serial Converter", 42721},
+                                    {61796, "Set Protection Parameters", 42729},
+                                    {4810, "Save Parameters", 42701}};
+constexpr Command kAqBCommandsT[] = {{42717, Action::InitEeprom},     {42718, Action::WriteEeprom},
+                                     {42719, Action::ReadEeprom},     {42720, Action::CheckChecksum},
+                                     {42721, Action::ResetConverter}, {42729, Action::Protection}};
+const Record kAqBT{.node = Page(450, "%s - AqB Scale Type", 19750, 1519, 1574, true, kAqBPropertiesT, "AqB Scale Type",
+                                kQuenAqBStatus, "Linear", kAqBRowsT, 42701),
+                   .commands = kAqBCommandsT,
+                   .faults = kAqBFaultsT,
+                   .closeDisablesEepromWrite = true,
+                   .readBack = true};
+constexpr Child kLinearPagesT[] = {{"AqB Scale Type", 65, &kAqBT}};
+
+// VexaNV: the AqB page opens its short angle search in a window of its own.
+constexpr const char* kAqBFaultsNV[] = {"Serial Converter Fault",       "Serial Converter Resolution Mismatch Fault",
+                                        "Hall Sector Count Range Mismatch", "Hall Signal Fault",
+                                        "Excess Velocity Error Fault",  "Motor Overspeed Fault",
+                                        "Encoder Cable Open Fault",     "Encoder Data Parameter Fault"};
+constexpr Entry kAngleSettingNV[] = {{Own, "Angle Search Current Command Ratio"},
+                                     {Own, "Angle Search Current Command Slope"},
+                                     {Own, "Angle Search Moving Count"}};
+constexpr Group kAqBPropertiesNV[] = {{0, nullptr, false, kAqBTopConverter},
+                                      {0, "Protection", false, kProtectionAD},
+                                      {0, "Deviation Monitor", true, kDeviationAD},
+                                      {0, "Converter Monitor", false, kConverterMonitor},
+                                      kFaultsGroup,
+                                      {0, "Converter Inner Alarm", false, kInnerAlarm},
+                                      {0, "Converter Communication Alarm", true, kCommunicationAlarm},
+                                      {0, "Version", true, kVersion},
+                                      {0, "Linear Motor Type", true, kStartup},
+                                      {0, "Hall Sensorless Monitor", true, kSensorlessMonitorAD},
+                                      {0, "Hall Sensorless Angle Search Setting", true, kAngleSettingNV}};
+constexpr unsigned kShortAngleWindow = 42899;
+constexpr CommandRow kAqBRowsNV[] = {{4890, "Initialize EEPROM", 6008},
+                                     {0, "Write EEPROM", 6009},
+                                     {0, "Read EEPROM", 6010},
+                                     {0, "Check Checksum", 6013},
+                                     {4894, "Reset Serial Converter", 6011},
+                                     {61796, "Set Protection Parameters", 6014},
+                                     {0, "Short Angle Search Function", kShortAngleWindow},
+                                     {4810, "Save Parameters", 6003},
+                                     {45469, "View Tooltips", 6007}};
+constexpr Command kAqBCommandsNV[] = {{6008, Action::InitEeprom},     {6009, Action::WriteEeprom},
+                                      {6010, Action::ReadEeprom},     {6013, Action::CheckChecksum},
+                                      {6011, Action::ResetConverter}, {6014, Action::Protection},
+                                      {6007, Action::ViewTooltips},   {kShortAngleWindow, Action::ShowSideWindow},
+                                      {46119, Action::ClearDirectionFinish}, {46120, Action::CheckDirection},
+                                      {46121, Action::FinishDirection}};
+constexpr Group kShortAngleWindowNV[] = {{0, "Angle Search Method Set", false, kQuenMethod},
+                                         {0, "Encoder Direction Set", false, kDirectionSet},
+                                         {0, "Short Angle Search Set", false, kShortAngleSet},
+                                         {0, "Protection", false, kProtectionAD},
+                                         {0, "Hall Sensorless Monitor", false, kSensorlessMonitorAD}};
+constexpr SideWindow kShortAngleSideNV{256, "%s - Short Angle Search Function", 1766, kShortAngleWindowNV,
+                                       "Short Angle Search Function", kShortAngleRows};
+constexpr Group kBissPropertiesNV[] = {{0, nullptr, false, kBissTop},
+                                       {0, "Protection", false, kProtectionAD},
+                                       {0, "BiSS Data Monitor", false, kBissData},
+                                       kFaultsGroup,
+                                       {0, "Detail BiSS Fault Status", false, kBissDetail},
+                                       {0, "Hall Sensorless Monitor", false, kBissResultAD},
+                                       {0, "BiSS Commutation Angle Value Setting", false, kBissValue},
+                                       {0, "Confirmation Status", false, kBissFlash},
+                                       {0, "Hall Sensorless Angle Search Setting", true, kAngleSettingNV},
+                                       {0, "BiSS MA Clock Setting", true, kBissClock}};
+constexpr CommandRow kBissRowsNV[] = {{61796, "Set Protection Parameters", 6014, RowWhen::Idle},
+                                      {4852, "Check Encoder Feedback Forward Direction", 6017, RowWhen::Idle},
+                                      {0, "Search BiSS Commutation Angle", 6015, RowWhen::Idle},
+                                      {0, "Write BiSS Communication Angle to Finish", 6016, RowWhen::Idle},
+                                      {4810, "Save Parameters", 6003, RowWhen::Idle},
+                                      {45469, "View Tooltips", 6007}};
+constexpr Command kBissCommandsNV[] = {{6014, Action::Protection},     {6017, Action::SearchDirection},
+                                       {6015, Action::BissAngleSearch}, {6016, Action::SaveBissAngle},
+                                       {6007, Action::ViewTooltips}};
+
+// In the HBR edition the BiSS pages have a title alone.
+NodeRecord TitleOnly(unsigned menu, unsigned help, unsigned propsHelp)
+{
+    return Page(menu, "%s - BiSS Scale Type", 19750, help, propsHelp, false, {}, "BiSS Scale Type", {}, nullptr, {},
+                0);
+}
+
+const Record kAqBNV{.node = Page(515, "%s - AqB Scale Type", 19750, 2322, 2354, true, kAqBPropertiesNV,
+                                 "AqB Scale Type", kQuenAqBStatus, "Linear", kAqBRowsNV, 6003),
+                    .commands = kAqBCommandsNV,
+                    .faults = kAqBFaultsNV,
+                    .closeDisablesEepromWrite = true,
+                    .setupHelp = true,
+                    .readBack = true,
+                    .checksumFault = kQuenChecksumFault,
+                    .plainDirection = true,
+                    .side = &kShortAngleSideNV};
+const Record kBissHbrNV{.node = TitleOnly(515, 2322, 2354), .closeDisablesEepromWrite = true, .titleOnly = true};
+const Record kBissNV{.node = Page(515, "%s - BiSS Scale Type", 19750, 2322, 2354, true, kBissPropertiesNV,
+                                  "BiSS Scale Type", kBissStatus, "Linear", kBissRowsNV, 6003),
+                     .commands = kBissCommandsNV,
+                     .faults = kBissFaults,
+                     .closeDisablesEepromWrite = true,
+                     .hbr = &kBissHbrNV};
+constexpr Child kLinearPagesNV[] = {{"AqB Scale Type", 65, &kAqBNV}, {"BiSS Scale Type", 65, &kBissNV}};
+
+// VexaNB: no converter commands; the AqB page shows the second pair of protection levels.
+constexpr Group kAqBPropertiesNB[] = {{0, nullptr, false, kAqBTopAB},
+                                      {0, "Protection", false, kQuenProtectionAqB},
+                                      {0, "Deviation Monitor", true, kDeviationAB},
+                                      {0, "Motor Feedback Monitor", false, kMotorFeedbackAB},
+                                      kFaultsGroup,
+                                      {0, "Motor Startup Type", true, kStartup}};
+constexpr CommandRow kSetupRowsNB[] = {{61796, "Set Protection Parameters", 42860},
+                                       {4810, "Save Parameters", 42836},
+                                       {45469, "View Tooltips", 42896}};
+constexpr Command kSetupCommandsNB[] = {{42860, Action::Protection}, {42896, Action::ViewTooltips}};
+constexpr Entry kAngleSettingNB[] = {{Own, "Short Angle Search Command Ratio"}};
+constexpr Group kBissPropertiesNB[] = {{0, nullptr, false, kBissTop},
+                                       {0, "Protection", false, kQuenProtection},
+                                       {0, "BiSS Data Monitor", false, kBissData},
+                                       kFaultsGroup,
+                                       {0, "Detail BiSS Fault Status", false, kBissDetail},
+                                       {0, "Hall Sensorless Monitor", false, kBissResultAB},
+                                       {0, "BiSS Commutation Angle Value Setting", false, kBissValue},
+                                       {0, "Confirmation Status", false, kBissFlash},
+                                       {0, "Hall Sensorless Angle Search Setting", true, kAngleSettingNB},
+                                       {0, "BiSS MA Clock Setting", true, kBissClock}};
+constexpr CommandRow kBissRowsNB[] = {{61796, "Set Protection Parameters", 42860, RowWhen::Idle},
+                                      {4852, "Check Encoder Feedback Forward Direction", 42895, RowWhen::Idle},
+                                      {0, "Search BiSS Commutation Angle", 42893, RowWhen::Idle},
+                                      {0, "Write BiSS Communication Angle to Finish", 42894, RowWhen::Idle},
+                                      {4810, "Save Parameters", 42836, RowWhen::Idle},
+                                      {45469, "View Tooltips", 42896}};
+constexpr Command kBissCommandsNB[] = {{42860, Action::Protection},     {42895, Action::SearchDirection},
+                                       {42893, Action::BissAngleSearch}, {42894, Action::SaveBissAngle},
+                                       {42896, Action::ViewTooltips}};
+constexpr Group kShortAnglePropertiesNB[] = {{0, "Encoder Direction Set", false, kDirectionSet},
+                                             {0, "Short Angle Search Set", false, kShortAngleSet},
+                                             {4104, "Protection", false, kQuenProtection},
+                                             {4132, "Hall Sensorless Monitor", false, kSensorlessMonitorAB}};
+
+const Record kAqBNB{.node = Page(513, "%s - AqB Scale Type", 19750, 1726, 1766, true, kAqBPropertiesNB,
+                                 "AqB Scale Type", kAqBStatusAB, "Linear", kSetupRowsNB, 42836),
+                    .commands = kSetupCommandsNB,
+                    .faults = kAqBFaultsAB,
+                    .closeDisablesEepromWrite = true,
+                    .setupHelp = true,
+                    .readBack = true};
+const Record kShortAngleNB{.node = Page(513, "%s - Hall Sensorless Type", 19750, 1726, 1766, false,
+                                        kShortAnglePropertiesNB, "Hall Sensorless Type", {}, nullptr, kShortAngleRows, 0),
+                           .commands = kShortAngleCommands,
+                           .closeDisablesEepromWrite = true,
+                           .setupHelp = true};
+const Record kBissHbrNB{.node = TitleOnly(513, 1726, 1766), .closeDisablesEepromWrite = true, .titleOnly = true};
+const Record kBissNB{.node = Page(513, "%s - BiSS Scale Type", 19750, 1726, 1766, true, kBissPropertiesNB,
+                                  "BiSS Scale Type", kBissStatus, "Linear", kBissRowsNB, 42836),
+                     .commands = kBissCommandsNB,
+                     .faults = kBissFaults,
+                     .closeDisablesEepromWrite = true,
+                     .hbr = &kBissHbrNB};
+constexpr Child kLinearPagesNB[] = {{"AqB Scale Type", 65, &kAqBNB},
+                                    {"Hall Sensorless Type", 65, &kShortAngleNB},
+                                    {"BiSS Scale Type", 65, &kBissNB}};
+
+// VexaNB's rotary pages: those of the VexaAB drive under the VexaNB menu, ids and icons.
+const Record kRotary1NB{.node = Page(513, "%s - 3rd Party Rotary Setup", 19785, 0, 0, true, kRotary1Properties,
+                                     "3rd Party Rotary Motor Setup", kRotaryStatus, "Rotary", kSetupRowsNB, 42836),
+                        .commands = kSetupCommandsNB,
+                        .faults = kRotary1Faults,
+                        .setupHelp = true,
+                        .readBack = true};
+const Record kRotary2NB{.node = Page(513, "%s - 3rd Party Rotary Setup", 19785, 0, 0, true, kRotary2Properties,
+                                     "3rd Party Rotary Motor Setup", kRotaryStatus, "Rotary", kSetupRowsNB, 42836),
+                        .commands = kSetupCommandsNB,
+                        .faults = kRotary2Faults,
+                        .setupHelp = true,
+                        .readBack = true};
+const Record kRotaryShortAngleNB{.node = Page(513, "%s - Hall Sensorless Type", 19785, 0, 0, false,
+                                              kRotaryShortAngleProperties, "Hall Sensorless Type", {}, nullptr,
+                                              kShortAngleRows, 0),
+                                 .commands = kShortAngleCommands,
+                                 .closeDisablesEepromWrite = true,
+                                 .setupHelp = true};
+constexpr Child kRotaryPagesNB[] = {{"AqB Encoder Type", 84, &kRotary1NB},
+                                    {"Hall Sensorless Type", 84, &kRotaryShortAngleNB, true},
+                                    {"Serial Encoder Type", 84, &kRotary2NB}};
+
 } // namespace
 
 const Record kVexaABMotor{Node(500, 6, 4711, "%s - Motor", 19722, 1607, 1656, kMotorProperties, "Motor", kMotorStatus,
@@ -888,6 +1181,22 @@ const Record kQuenLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 1826
 const Record kQuenRotaryRoot{.node = Root("%s - 3rd Party Rotary Setup", 19785, 0, 0),
                              .children = kQuenRotaryPages,
                              .report = "Rotary Mode Configuration"};
+const Record kVexaALinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 1319, 1374),
+                              .children = kLinearPagesA,
+                              .report = "Linear Mode Configuration"};
+const Record kVexaTLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 1519, 1574),
+                              .children = kLinearPagesT,
+                              .report = "Linear Mode Configuration"};
+const Record kVexaNVLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 2322, 2354),
+                               .children = kLinearPagesNV,
+                               .report = "Linear Mode Configuration"};
+const Record kVexaNBLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 1726, 1766),
+                               .children = kLinearPagesNB,
+                               .report = "Linear Mode Configuration"};
+// Enable Drive greyed while the rotary folder itself is active.
+const Record kVexaNBRotaryRoot{.node = Greyed(Root("%s - 3rd Party Rotary Setup", 19785, 0, 0)),
+                               .children = kRotaryPagesNB,
+                               .report = "Rotary Mode Configuration"};
 
 namespace {
 
@@ -933,6 +1242,23 @@ constexpr NodeClass kNodeClasses[] = {
     {"QuenRotary1NodeMgr", &kQuenRotary1},
     {"QuenRotaryShortAngleNodeMgr", &kQuenRotaryShortAngle},
     {"QuenRotary2NodeMgr", &kQuenRotary2},
+    {"VexaALinearNodeMgr", &kVexaALinearRoot},
+    {"VexaALinear1NodeMgr", &kAqBA},
+    {"VexaALinearShortAngleNodeMgr", &kShortAngleA},
+    {"VexaALinear2NodeMgr", &kBissA},
+    {"VexaTLinearNodeMgr", &kVexaTLinearRoot},
+    {"VexaTLinear1NodeMgr", &kAqBT},
+    {"VexaNVLinearNodeMgr", &kVexaNVLinearRoot},
+    {"VexaNVLinear1NodeMgr", &kAqBNV},
+    {"VexaNVLinear2NodeMgr", &kBissNV},
+    {"VexaNBLinearNodeMgr", &kVexaNBLinearRoot},
+    {"VexaNBLinear1NodeMgr", &kAqBNB},
+    {"VexaNBLinearShortAngleNodeMgr", &kShortAngleNB},
+    {"VexaNBLinear2NodeMgr", &kBissNB},
+    {"VexaNBRotaryNodeMgr", &kVexaNBRotaryRoot},
+    {"VexaNBRotary1NodeMgr", &kRotary1NB},
+    {"VexaNBRotaryShortAngleNodeMgr", &kRotaryShortAngleNB},
+    {"VexaNBRotary2NodeMgr", &kRotary2NB},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaDriveCommon.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/service/VexaAnalogFaults.h"
 #include "framework/model/TzBoolAttribute.h"
@@ -96,8 +97,17 @@ TzFeedbackNodeMgr::TzFeedbackNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspa
 void TzFeedbackNodeMgr::SetupNode()
 {
     TzTuningNodeMgr::SetupNode();
+    if (m_feedback.titleOnly) {
+        SetHasCommands(false);
+        SetHasTooltips(false);
+        return;
+    }
     AddFaults();
     AddChildren();
+    if (m_feedback.side) {
+        m_side.SetName(m_feedback.side->name);
+        AddGroups(&m_side, m_feedback.side->groups);
+    }
     if (auto* encoder = dynamic_cast<TzEncoderPage*>(Page())) {
         for (TzPropertyGroup* group : {&m_program, &m_programStatus})
             group->SetName("Program Encoder");
@@ -129,11 +139,14 @@ void TzFeedbackNodeMgr::AddFaults()
 void TzFeedbackNodeMgr::AddChildren()
 {
     TzObject* linear = setup_object::LinearPageOf(DriveObject());
+    const std::uint32_t firmware = tuning::DriveFirmware(Page());
     for (const Child& child : m_feedback.children) {
+        if (child.from && firmware < child.from)
+            continue;
         auto* item = new QTreeWidgetItem(GetNode(), {QString::fromUtf8(child.caption)});
         item->setData(0, TzOffLineDBNodeMgr::kImageRole, child.image);
         TzObject* object = child.onLinear && linear ? linear : Page();
-        auto* manager = new TzFeedbackNodeMgr(object, item, GetTree(), *child.record);
+        auto* manager = new TzFeedbackNodeMgr(object, item, GetTree(), InEdition(*child.record));
         TzWorkspaceView::SetNodeMgr(item, manager);
         manager->SetupNode();
     }
@@ -316,24 +329,22 @@ std::string TzFeedbackNodeMgr::BuildModbusReportLine(TzAttribute* attribute, sho
     return lines;
 }
 
-void TzFeedbackNodeMgr::OpenProgramEncoderView()
+bool TzFeedbackNodeMgr::ActivateWindow(unsigned icon)
 {
-    auto* encoder = dynamic_cast<TzEncoderPage*>(Page());
-    if (!encoder)
-        return;
     int index = 0;
-    if (FindIcon(kProgramWindow, index)) {
-        if (CSizableChildFrame* frame = GetPropsFrame(index))
-            frame->ActivateFrame(frame->isMinimized() ? CSizableChildFrame::kShowRestore : -1);
-        if (TzPropertiesView* open = GetPropsView(index)) {
-            encoder->Attr("Status").SetAsString(encoder_page::kStatusWaiting);
-            open->setFocus();
-        }
-        return;
-    }
-    const bool offLine = !OnLine();
-    TzPropertiesView::s_bCreateStatusPane = !offLine;
-    TzPropertiesView::s_bCreateServicesPane = !offLine;
+    if (!FindIcon(icon, index))
+        return false;
+    if (CSizableChildFrame* frame = GetPropsFrame(index))
+        frame->ActivateFrame(frame->isMinimized() ? CSizableChildFrame::kShowRestore : -1);
+    if (TzPropertiesView* open = GetPropsView(index))
+        open->setFocus();
+    return true;
+}
+
+TzPropertiesView* TzFeedbackNodeMgr::NewWindow(bool statusPane, bool servicesPane)
+{
+    TzPropertiesView::s_bCreateStatusPane = statusPane;
+    TzPropertiesView::s_bCreateServicesPane = servicesPane;
     TzModelDoc* document = TzTuningNodeMgr::BuildPropsDoc();
     auto* view = document ? dynamic_cast<TzPropertiesView*>(document->GetFirstView()) : nullptr;
     if (!view) {
@@ -341,18 +352,55 @@ void TzFeedbackNodeMgr::OpenProgramEncoderView()
         TzPropertiesView::s_bCreateServicesPane = true;
         if (document)
             document->OnCloseDocument();
+    }
+    return view;
+}
+
+void TzFeedbackNodeMgr::OpenProgramEncoderView()
+{
+    auto* encoder = dynamic_cast<TzEncoderPage*>(Page());
+    if (!encoder)
+        return;
+    if (ActivateWindow(kProgramWindow)) {
+        encoder->Attr("Status").SetAsString(encoder_page::kStatusWaiting);
         return;
     }
+    const bool onLine = OnLine();
+    TzPropertiesView* view = NewWindow(onLine, onLine);
+    if (!view)
+        return;
     encoder->Attr("Status").SetAsString(encoder_page::kStatusWaiting);
     TzObject* drive = DriveObject();
     ShowGroupsWindow(view, {.icon = kProgramWindow,
                             .titleFormat = "%s - Program Encoder",
                             .titleAttribute = drive ? drive->GetName() : nullptr,
                             .helpTopic = m_feedback.programHelp,
-                            .offLine = offLine,
+                            .offLine = !onLine,
                             .properties = &m_program,
                             .status = &m_programStatus,
                             .commands = {{Text(0, "Start"), kStartProgram}},
+                            .commandIcon = kServicesControl});
+}
+
+void TzFeedbackNodeMgr::OpenSideWindow()
+{
+    const SideWindow* side = m_feedback.side;
+    if (!side || ActivateWindow(side->icon))
+        return;
+    TzPropertiesView* view = NewWindow(false, true);
+    if (!view)
+        return;
+    std::vector<std::pair<std::string, unsigned>> commands;
+    for (const tuning::CommandRow& row : side->rows)
+        commands.emplace_back(Text(row.textId, row.text), row.command);
+    TzObject* drive = DriveObject();
+    ShowGroupsWindow(view, {.icon = static_cast<std::uint16_t>(side->icon),
+                            .titleFormat = side->title,
+                            .titleAttribute = drive ? drive->GetName() : nullptr,
+                            .helpTopic = side->helpTopic,
+                            .offLine = !OnLine(),
+                            .properties = &m_side,
+                            .commands = std::move(commands),
                             .commandIcon = kServicesControl});
 }
 
@@ -454,13 +502,15 @@ void TzFeedbackNodeMgr::DirectionAction(const char* question, const char* mnemon
 {
     auto* setup = dynamic_cast<TzSetupObject*>(Page());
     TzAttribute* enable = setup ? setup->Find("Encoder Direction Setup Enable") : nullptr;
-    if (enable && enable->GetAsString() == "Disable")
+    if (!m_feedback.plainDirection && enable && enable->GetAsString() == "Disable")
         Tell(kDirectionDisabled); // a warning only: the drive decides
     if (Ask(question) != kYes)
         return;
     TzWaitCursor wait;
     if (DriveCommand* command = PageCommand(mnemonic))
         command->Execute(true);
+    if (m_feedback.plainDirection)
+        RefreshView();
 }
 
 void TzFeedbackNodeMgr::CheckChecksum()
@@ -582,8 +632,14 @@ bool TzFeedbackNodeMgr::RunCommand(unsigned commandId)
     case Action::StartProgram: StartProgram(); break;
     case Action::ProgramEncoder: OpenProgramEncoderView(); break;
     case Action::ViewTooltips: ShowTips(); break;
+    case Action::ShowSideWindow: OpenSideWindow(); break;
     }
     return true;
+}
+
+const Record& feedback_node::InEdition(const Record& record)
+{
+    return record.hbr && vexa_drive::HbrEdition() ? *record.hbr : record;
 }
 
 TzNodeMgr* feedback_node::MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree)
@@ -601,7 +657,9 @@ TzNodeMgr* feedback_node::MakeNode(TzObject* page, QTreeWidgetItem* item, TzWork
         {-690, &kVexaTMotor},        {-1490, &kVexaNVMotor},        {-849, &kVexaNBMotor},
         {-1249, &kVexaNDMotor},      {-589, &kVexaAEncoder},       {-689, &kVexaTEncoder},
         {-1489, &kVexaNVEncoder},    {-848, &kVexaNBEncoder},      {-1248, &kVexaNDEncoder},
-        {-969, &kQuenLinearRoot},    {-964, &kQuenRotaryRoot},
+        {-969, &kQuenLinearRoot},    {-964, &kQuenRotaryRoot},       {-526, &kVexaALinearRoot},
+        {-658, &kVexaTLinearRoot},   {-1469, &kVexaNVLinearRoot},    {-825, &kVexaNBLinearRoot},
+        {-798, &kVexaNBRotaryRoot},
     };
     for (const Row& row : kRows)
         if (row.classId == page->GetClass())

@@ -13,6 +13,8 @@
 
 class DriveCommand;
 class QTreeWidgetItem;
+class TzPropertiesGrid;
+class TzPropertiesView;
 class TzSetupObject;
 
 namespace feedback_node {
@@ -37,6 +39,7 @@ enum class Action : std::uint8_t {
     ProgramEncoder,  // opens the Program Encoder window
     StartProgram,    // its "Start"
     ViewTooltips,    // the tips pane, then the set-up help page
+    ShowSideWindow,  // the node's window of its own (Record::side)
 };
 
 struct Command {
@@ -54,6 +57,18 @@ struct Child {
     int image;
     const Record* record;
     bool onLinear = false;
+    std::uint32_t from = 0; // only on a drive of this firmware or later (0: any)
+};
+
+// A second window of a node on its own groups, opened by a command of the node: it has no
+// status pane and its services pane holds its rows.
+struct SideWindow {
+    unsigned icon;
+    const char* title; // "%s - ...", filled with the drive's name
+    unsigned helpTopic;
+    std::span<const tuning::Group> groups;
+    const char* name; // the window's property group
+    std::span<const tuning::CommandRow> rows;
 };
 
 struct Record {
@@ -75,6 +90,14 @@ struct Record {
     unsigned programHelp = 0;
     // "Check Checksum" finds the checksum wrong when a fault flag of this name is set.
     const char* checksumFault = "Encoder Data Parameter Fault";
+    // The direction set-up commands neither warn about "Encoder Direction Setup Enable" nor
+    // leave the page's view as it was: they refresh it after the command.
+    bool plainDirection = false;
+    const SideWindow* side = nullptr;
+    // In the HBR edition the node is made with this record instead (null: the same).
+    const Record* hbr = nullptr;
+    // A page with a title alone: no command pane and no tooltips.
+    bool titleOnly = false;
 };
 
 // Entry ids that pick what a name alone cannot: the motor page's second "Encoder type",
@@ -112,6 +135,11 @@ extern const Record kVexaABRotaryRoot;
 extern const Record kVexaADFullyClosedRoot;
 extern const Record kQuenLinearRoot;
 extern const Record kQuenRotaryRoot;
+extern const Record kVexaALinearRoot;
+extern const Record kVexaTLinearRoot;
+extern const Record kVexaNVLinearRoot;
+extern const Record kVexaNBLinearRoot;
+extern const Record kVexaNBRotaryRoot;
 
 inline constexpr const char* kOffLine = "The drive is off-line.";
 inline constexpr const char* kProtectionQuestion = "Caution!\n\nDo you want to set the optimal protection level";
@@ -125,6 +153,8 @@ inline constexpr const char* kChecksumRight = "The Checksum is correct.";
 
 // The record of a node class of these pages ("VexaABLinear2NodeMgr"...); null for another name.
 const Record* RecordOf(std::string_view nodeClass);
+// The record a node is made with in the running edition.
+const Record& InEdition(const Record& record);
 
 // The node of a page made with the motor page engines; null for any other page.
 TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree);
@@ -169,6 +199,12 @@ private:
     void ConverterAction(feedback_node::Action action);
     void StartProgram();
     void OpenProgramEncoderView();
+    void OpenSideWindow();
+    // Brings an open window of the node with that icon to the front; false when none is open.
+    bool ActivateWindow(unsigned icon);
+    // The view of a new window of the node with the panes asked for (null when none could be
+    // made); ShowGroupsWindow fills and shows it.
+    TzPropertiesView* NewWindow(bool statusPane, bool servicesPane);
     // The page's help page in its help pane, when the pane is there.
     void ShowHelp(const char* page);
     void ShowTips();
@@ -183,4 +219,5 @@ private:
     // The Program Encoder window's two groups: "Tef File" and "Serial Number", and "Status".
     TzPropertyGroup m_program;
     TzPropertyGroup m_programStatus;
+    TzPropertyGroup m_side; // the groups of the window of its own
 };

@@ -8,6 +8,7 @@
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/model/TzValAttribute.h"
+#include "framework/model/TzValRangeValidation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -64,11 +65,6 @@ TzSetupObject::~TzSetupObject()
         attribute->RemoveObserver(this);
 }
 
-VexaADrive* TzSetupObject::Drive() const
-{
-    return dynamic_cast<VexaADrive*>(GetParent());
-}
-
 void TzSetupObject::Init()
 {
     TzObject::Init();
@@ -84,6 +80,7 @@ void TzSetupObject::Init()
             attribute.SetDefaultObject(drive->MakeMotorDefault(def.rotary, def.linear).release());
         };
     m_params.Build(m_record.table);
+    m_params.SetModbusAddresses(m_record.modbus);
     m_params.LinkRefreshPartners();
     m_params.AssignUnitObjects();
     for (const drive_param::Command& def : m_record.commands) {
@@ -157,23 +154,35 @@ DriveCommand* TzSetupObject::Command(const std::string& mnemonic) const
 
 void TzSetupObject::ApplyFirmwareGate()
 {
-    VexaADrive* drive = Drive();
-    if (!m_record.gateVersion || !drive)
+    ApplyFirmwareGate(tuning::DriveFirmware(this));
+}
+
+void TzSetupObject::ApplyFirmwareGate(std::uint32_t firmware)
+{
+    if ((!m_record.gateVersion && m_record.thresholds.empty()) ||
+        (!tuning::AnalogDrive(this) && !tuning::NetworkDrive(this)))
         return;
-    TzAttribute* firmware = drive->Find(drive->Family().firmwareName);
-    auto* version = dynamic_cast<TzValAttribute*>(firmware);
-    const bool on = version && std::trunc(version->GetValue()) >= m_record.gateVersion;
-    for (const char* name : m_record.gated)
+    const auto gate = [&](const char* name, std::uint32_t from) {
+        const bool on = firmware >= from;
         for (TzAttribute* attribute : All(name)) {
             attribute->SetReadable(on);
             attribute->SetWritable(on);
             attribute->SetHidden(!on || std::string(name) == "Converter EEPROM");
         }
+    };
+    if (m_record.gateVersion)
+        for (const char* name : m_record.gated)
+            gate(name, static_cast<std::uint32_t>(m_record.gateVersion));
+    for (const setup_object::Threshold& threshold : m_record.thresholds)
+        gate(threshold.name, threshold.from);
 }
 
 void TzSetupObject::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
-    ApplyFirmwareGate();
+    // On line the drive attaches its pages with its firmware version, which its own
+    // attribute may not hold yet.
+    const bool onLine = device && !device->IsOffLine();
+    ApplyFirmwareGate(onLine && version ? version : tuning::DriveFirmware(this));
     for (const char* name : m_record.enabledOnAttach)
         for (TzAttribute* attribute : All(name)) {
             attribute->SetEnabled(true);
@@ -181,6 +190,21 @@ void TzSetupObject::Attach(TzDevice* device, int instance, std::uint32_t version
                 attribute->SetHidden(false);
         }
     TzObject::Attach(device, instance, version);
+    if (m_record.olderRanges.empty() || !GetParent())
+        return;
+    const std::uint32_t firmware = tuning::DriveFirmware(this);
+    for (const setup_object::OlderRange& older : m_record.olderRanges)
+        if (TzAttribute* attribute = Find(older.name)) {
+            auto* range = new TzValRangeValidation;
+            const bool old = firmware < older.below;
+            const auto found = std::find_if(m_record.table.begin(), m_record.table.end(),
+                                            [&](const drive_param::Def& row) { return older.name == std::string(row.name); });
+            const drive_param::Def* def = found == m_record.table.end() ? nullptr : &*found;
+            range->SetMin(old || !def ? older.min : def->min);
+            range->SetMax(old || !def ? older.max : def->max);
+            attribute->DeleteAllValidation(); // the range is the attribute's only check
+            attribute->SetRangeValidation(range);
+        }
 }
 
 void TzSetupObject::Copy(TzObject* source, bool)
@@ -221,6 +245,12 @@ void TzSetupObject::Copy(TzObject* source, bool)
     }
     if (!m_record.compositeFrom || source->GetClass() != m_record.compositeFrom)
         return;
+    // An older drive's composite means something else: the members start again.
+    if (auto* network = dynamic_cast<VexaNetworkDrive*>(source);
+        network && m_record.compositeFromVersion && network->FirmwareVersion() < m_record.compositeFromVersion) {
+        Attr("Converter EEPROM").SetAsString("0000");
+        return;
+    }
     if (TzObject* linear = setup_object::LinearPageOf(source))
         for (TzAttribute* attribute : linear->GetProperties())
             if (attribute->GetName() == "Converter EEPROM") {

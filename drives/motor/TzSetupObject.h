@@ -10,7 +10,7 @@
 #include "app/factory/DriveCommand.h"
 #include "drives/models/DriveParameterBuilder.h"
 #include "drives/motor/ConverterImage.h"
-#include "drives/motor/VexaALinear.h"
+#include "framework/model/TzObject.h"
 #include "platform/Observer.h"
 
 #include <cstdint>
@@ -19,12 +19,24 @@
 #include <string>
 #include <vector>
 
-class VexaADrive;
-
 namespace setup_object {
 
 // Where the converter image's attributes are listed.
 enum class ImageList : std::uint8_t { None, BytesThenComposed, ComposedOnly };
+
+// An attribute hidden, unread and unwritten below its own firmware version.
+struct Threshold {
+    const char* name;
+    std::uint32_t from;
+};
+
+// The range an attribute has on a drive whose firmware is below `below`.
+struct OlderRange {
+    const char* name;
+    std::uint32_t below;
+    double min;
+    double max;
+};
 
 struct Record {
     int classId;
@@ -56,6 +68,14 @@ struct Record {
     int compositeFrom = 0;
     // Set to its first option after every copy from its own class (null: none).
     const char* clearedAfterCopy = nullptr;
+    // Gates of their own thresholds, applied with `gated` (the composite stays hidden).
+    std::span<const Threshold> thresholds = {};
+    // Ranges of older firmware, set after every attach.
+    std::span<const OlderRange> olderRanges = {};
+    // The Modbus registers of parameters that are not their numbers.
+    std::span<const drive_param::ModbusAddress> modbus = {};
+    // A copy from a `compositeFrom` drive older than this takes "0000" instead (0: any).
+    std::uint32_t compositeFromVersion = 0;
 };
 
 const Record& VexaABLinear();
@@ -66,6 +86,11 @@ const Record& QuenLinear();
 const Record& OstrelLinear();
 const Record& QuenRotary();
 const Record& OstrelRotary();
+const Record& VexaALinear();
+const Record& VexaTLinear();
+const Record& VexaNVLinear();
+const Record& VexaNBLinear();
+const Record& VexaNBRotary();
 
 // The drives whose linear set-up composite a copy takes over.
 inline constexpr int kVexaNDrive = -559;
@@ -82,7 +107,7 @@ TzObject* FaultPageOf(TzObject* drive);
 
 } // namespace setup_object
 
-class TzSetupObject : public VexaALinear, public platform::Observer {
+class TzSetupObject : public TzObject, public platform::Observer {
 public:
     explicit TzSetupObject(const setup_object::Record& record);
     ~TzSetupObject() override;
@@ -98,6 +123,7 @@ public:
     bool ReadConverterEeprom();
     // Shows or hides the gated attributes by the drive's firmware version.
     void ApplyFirmwareGate();
+    void ApplyFirmwareGate(std::uint32_t firmware);
 
     TzAttribute* Find(const std::string& name) const;
     TzAttribute& Attr(const std::string& name) const;
@@ -109,8 +135,6 @@ public:
     const drive_param::Builder& Parameters() const { return m_params; }
 
 private:
-    VexaADrive* Drive() const;
-
     const setup_object::Record& m_record;
     drive_param::Builder m_params;
     converter::Image m_image;

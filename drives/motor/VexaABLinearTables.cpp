@@ -3,7 +3,11 @@
 
 #include "drives/motor/TzSetupObject.h"
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace setup_object {
@@ -357,6 +361,101 @@ const std::vector<Def>& QuenTable()
     return table;
 }
 
+// ---- The VexaA, VexaT, VexaNV and VexaNB linear set-up objects, as edits of the VexaAB
+// table and the VexaAD edits they share.
+
+// The VexaAD edits that make 5.22 a plain choice and drop the velocity error monitor, and
+// those that give the protection levels their linear names, one member each.
+std::span<const Edit<Def>> PlainDirectionEdits()
+{
+    return std::span<const Edit<Def>>(kVexaADEdits).subspan(1, 4);
+}
+std::span<const Edit<Def>> LinearLevelEdits()
+{
+    return std::span<const Edit<Def>>(kVexaADEdits).subspan(7, 4);
+}
+
+std::vector<Def> WithFirstVersions(std::vector<Def> table, std::span<const Threshold> versions)
+{
+    for (const Threshold& version : versions) {
+        auto it = std::find_if(table.begin(), table.end(),
+                               [&](const Def& def) { return std::string_view(def.name) == version.name; });
+        if (it == table.end())
+            throw std::logic_error(std::string("no table entry named ") + version.name);
+        it->firstVersion = version.from;
+    }
+    return table;
+}
+
+constexpr Threshold kVexaAFirstVersions[] = {
+    {"Converter EEPROM", 276},      {"Converter EEPROM Write Enable", 276},
+    {"Angle Search Current Command Slope", 276}, {"Angle Search Moving Count", 276},
+    {"BiSS Commutation Angle Search Enable", 517}, {"Angle Search Current Command Ratio", 276},
+    {"Encoder Feedback Forward Direction", 276}, {"ABSS Data(BiSS)", 515},
+    {"ABSA Data(BiSS)", 515},       {"BiSS Commutation Angle Value", 515},
+    {"Linear Motor Overspeed Level", 515}, {"Linear Motor Velocity Error Limit", 515},
+    {"BiSS Master Clock Frequency", 517}, {"Motor UVW Phase Forward Direction", 517},
+    {"Encoder Feedback Increase Direction", 517}};
+// The overspeed level is offered one firmware before the velocity error limit.
+constexpr Threshold kVexaAGates[] = {
+    {"Converter EEPROM", 276},      {"Converter EEPROM Write Enable", 276},
+    {"Angle Search Current Command Slope", 276}, {"Angle Search Moving Count", 276},
+    {"Encoder Feedback Forward Direction", 276}, {"Angle Search Current Command Ratio", 276},
+    {"Linear Motor Overspeed Level", 514}, {"Linear Motor Velocity Error Limit", 515},
+    {"BiSS Master Clock Frequency", 517}, {"BiSS Commutation Angle Value", 517},
+    {"BiSS Commutation Angle Search Enable", 517}};
+
+// VexaNV: the VexaAD names, the short angle search with its method, its own stable level
+// (no value of its own) and stable time count.
+const Edit<Def> kVexaNVShortAngleEdits[] = {
+    {EditOp::InsertAfter, "Short Angle Search Function", kQuenMethod},
+    {EditOp::Replace, "Short Angle Search Velocity Stable Level", kOstrelStableLevel},
+    {EditOp::Replace, "Short Angle Search Velocity Stable Time Count", kQuenStableCount},
+};
+constexpr Threshold kVexaNVFirstVersions[] = {{"Angle Search Moving Count", 276}};
+// VexaNB: no angle search slope or ratio.
+const Edit<Def> kVexaNBEdits[] = {{EditOp::Remove, "Angle Search Current Command Slope"},
+                                  {EditOp::Remove, "Angle Search Current Command Ratio"}};
+constexpr Threshold kVexaNBFirstVersions[] = {{"Hall Offset Clear Signal", 260}};
+
+const std::vector<Def>& VexaNVTable()
+{
+    static const std::vector<Def> table = [] {
+        std::vector<Def> edited = drive_param::Edited(kVexaAB, std::span<const Edit<Def>>(kVexaADEdits).subspan(1, 10));
+        return WithFirstVersions(drive_param::Edited(edited, kVexaNVShortAngleEdits), kVexaNVFirstVersions);
+    }();
+    return table;
+}
+
+// VexaT keeps the converter, the angle search setting and the three inner alarm bits.
+constexpr const char* kVexaTRows[] = {
+    "Converter EEPROM", "Converter EEPROM Write Enable", "Angle Search Current Command Slope",
+    "BiSS Commutation Angle Search Enable", "Angle Search Current Command Ratio", "Encoder Feedback Forward Direction",
+    "ABSS Data", "ABSA Data", "Hall Value", "Convert Alarm", "CSE(Phase Alarm)", "ZE(Resolution Alarm)",
+    "CE(Pulse Alarm)", "Commutation Angle Search Status", "Commutation Angle Search Result",
+    "Linear Motor Overspeed Level", "Linear Motor Velocity Error Limit", "Converter FPGA Ver."};
+constexpr const char* kVexaTTriggers[] = {"Encoder Feedback Forward Direction"};
+constexpr OlderRange kVexaTRanges[] = {{"Angle Search Current Command Ratio", 516, 0, 100}};
+constexpr drive_param::ModbusAddress kVexaTModbus[] = {
+    {521, 528}, {522, 529}, {523, 530}, {225, 227}, {226, 228}};
+
+// The network list: the short angle search members are in none.
+constexpr const char* kVexaNVProperties[] = {
+    "Converter EEPROM", "Converter EEPROM Write Enable", "ABSS Data", "ABSA Data", "ABSS Data(BiSS)",
+    "ABSA Data(BiSS)", "Hall Value", "Convert Alarm", "CSE(Phase Alarm)", "ZE(Resolution Alarm)", "CE(Pulse Alarm)",
+    "TIMOT(Encoder Open Alarm)", "SFOME(Short Form Alarm) ", "FOME(Form Alarm)", "CRCE(CRC Alarm) ",
+    "CONTE(Control Field Alarm)", "Encoder Feedback Forward Direction", "Converter FPGA Ver.",
+    "Angle Search Current Command Slope", "Angle Search Moving Count", "Angle Search Current Command Ratio",
+    "Commutation Angle Search Status", "Commutation Angle Search Result", "Linear Motor Overspeed Level",
+    "Linear Motor Velocity Error Limit", "Writing BiSS Commutation Angle to Flash",
+    "SVALID: Single cycle data invalid", "Error bit: BiSS data is not trusted",
+    "Warn bit: BiSS scale should be cleaned", "BiSS Commutation Angle Value", "BiSS Master Clock Frequency",
+    "Motor UVW Phase Forward Direction", "Encoder Feedback Increase Direction"};
+// VexaNB lists its two pairs of protection levels one pair after the other.
+const Edit<const char*> kVexaNBPropertyEdits[] = {
+    {EditOp::InsertAfter, "Motor Velocity Error Limit", "Motor Velocity Error Limit"},
+    {EditOp::InsertAfter, "Motor Velocity Error Limit", "Motor Overspeed Level"}};
+
 } // namespace
 
 const Record& QuenLinear()
@@ -407,6 +506,69 @@ const Record& VexaADLinear()
                                .image = ImageList::BytesThenComposed,
                                .mnemonics = kMnemonics,
                                .compositeFrom = kVexaNDrive};
+    return record;
+}
+
+const Record& VexaALinear()
+{
+    static const std::vector<Def> table = [] {
+        std::vector<Def> edited = drive_param::Edited(kVexaAB, PlainDirectionEdits());
+        return WithFirstVersions(drive_param::Edited(edited, LinearLevelEdits()), kVexaAFirstVersions);
+    }();
+    static const Record record{.classId = -526,
+                               .version = 526,
+                               .name = "Linear Setup",
+                               .table = table,
+                               .commands = kCommandsAB,
+                               .properties = kProperties,
+                               .resetTriggers = kTriggersAD,
+                               .copyMembers = kCopyMembers,
+                               .copyResetComposite = "Converter EEPROM",
+                               .image = ImageList::BytesThenComposed,
+                               .mnemonics = kMnemonics,
+                               .unlistedCommands = kUnlistedLinearLine,
+                               .compositeFrom = kVexaNDrive,
+                               .thresholds = kVexaAGates,
+                               .compositeFromVersion = 262};
+    return record;
+}
+
+const Record& VexaTLinear()
+{
+    static const std::vector<Def> table = drive_param::Picked(VexaNVTable(), kVexaTRows);
+    static const Record record{.classId = -658,
+                               .version = 516,
+                               .name = "Linear Motor Setup",
+                               .table = table,
+                               .commands = std::span<const Command>(kCommandsAB).first(12),
+                               .properties = kProperties,
+                               .resetTriggers = kVexaTTriggers,
+                               .image = ImageList::BytesThenComposed,
+                               .mnemonics = kMnemonics,
+                               .olderRanges = kVexaTRanges,
+                               .modbus = kVexaTModbus};
+    return record;
+}
+
+const Record& VexaNVLinear()
+{
+    static const Record record = [] {
+        Record made = LinearLineRecord(-1469, 256, VexaNVTable(), kVexaNVProperties);
+        made.resetTriggers = kTriggersAD;
+        made.gated = kGatedAD;
+        made.gateVersion = 256;
+        made.compositeFrom = 0;
+        return made;
+    }();
+    return record;
+}
+
+const Record& VexaNBLinear()
+{
+    static const std::vector<Def> table =
+        WithFirstVersions(drive_param::Edited(kVexaAB, kVexaNBEdits), kVexaNBFirstVersions);
+    static const std::vector<const char*> properties = drive_param::Edited(kProperties, kVexaNBPropertyEdits);
+    static const Record record = LinearLineRecord(-825, 286, table, properties);
     return record;
 }
 

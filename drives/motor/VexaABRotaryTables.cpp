@@ -120,6 +120,16 @@ Record LinearLineRotary(int classId, std::uint32_t version, std::span<const Def>
                   .enabledOnAttach = kLinearLineEnabled};
 }
 
+// The VexaNB drive: its converter composite carries no field and there is no angle search
+// current setting; the stable level of its short angle search is listed last.
+const Edit<Def> kVexaNBRotaryEdits[] = {{EditOp::Remove, "Angle Search Current Command Slope"},
+                                        {EditOp::Remove, "Angle Search Current Command Ratio"}};
+constexpr const char* kVexaNBRotaryProperties[] = {
+    "ABSS Data", "ABSA Data", "Hall Value", "Encoder Direction", "Encoder Feedback Forward Direction",
+    "U-V-W Phase Sequence of Rotor Direction", "Hall Offset Clear Signal", "Converter EEPROM",
+    "Commutation Angle Search Status", "Commutation Angle Search Result", "Motor Overspeed Level",
+    "Motor Velocity Error Limit", "Short Angle Search Velocity Stable Level"};
+
 constexpr std::array<Option, 2> kLoopSelections{{{0, "Semi Closed System"}, {1, "Fully Closed System"}}};
 constexpr std::array<Option, 2> kScaleTypes{{{0, "AqB Type Scale"}, {1, "BiSS Type Scale"}}};
 constexpr std::array<Option, 2> kLeads{{{0, "A Leads B"}, {1, "B Leads A"}}};
@@ -240,6 +250,20 @@ const Record& VexaADFullyClosed()
                                .image = ImageList::ComposedOnly,
                                .mnemonics = {"ETC22", "CWF01", "CWF02", "CWF03", "CRF"},
                                .status = kFullyClosedStatus};
+    return record;
+}
+
+const Record& VexaNBRotary()
+{
+    static const std::vector<Def> table = drive_param::Edited(kRotary, kVexaNBRotaryEdits);
+    static const Record record{.classId = -798,
+                               .version = 286,
+                               .name = "Rotary Setup",
+                               .table = table,
+                               .commands = kRotaryCommands,
+                               .properties = kVexaNBRotaryProperties,
+                               .resetTriggers = kRotaryTriggers,
+                               .enabledOnAttach = kRotaryEnabled};
     return record;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
-// Linear-motor page of a VexaA drive: a child of the drive object, created, initialised, attached and copied by it.
-// It carries no parameters of its own yet.
+// The linear motor set-up object of a VexaA drive: the set-up object engine with the VexaA
+// record (per-attribute firmware gates from 276 to 517, the direction set-up and short
+// angle search, the converter EEPROM actions of its AqB page).
 
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzSetupObject.h"
 
-class VexaALinear : public TzObject {
+class VexaALinear final : public TzSetupObject {
 public:
     static constexpr int kClassId = -526;
 
-    VexaALinear();
-    void Init() override;
+    VexaALinear() : TzSetupObject(setup_object::VexaALinear()) {}
 };

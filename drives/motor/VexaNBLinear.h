@@ -1,9 +1,13 @@
 #pragma once
-// The linear-motor setup page of a VexaNB drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the network linear setup page.
+// The linear motor set-up object of a VexaNB drive: the set-up object engine with the VexaNB
+// record (no firmware gate, two members for each protection level, the encoder direction
+// composite shared with the rotary set-up).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaNetworkLinear.h"
+#include "drives/motor/TzSetupObject.h"
 
-class VexaNBLinear final : public VexaAnalogPage<VexaNetworkLinear, -825> {
+class VexaNBLinear final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -825;
+
+    VexaNBLinear() : TzSetupObject(setup_object::VexaNBLinear()) {}
 };

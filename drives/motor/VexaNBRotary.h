@@ -1,9 +1,13 @@
 #pragma once
-// The third-party rotary motor page of a VexaNB drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The set-up object of another maker's rotary motor on a VexaNB drive: the set-up object
+// engine with the VexaNB rotary record (the encoder direction composite and its three
+// choices, the protection levels in RPM, the short angle stable level).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzSetupObject.h"
 
-class VexaNBRotary final : public VexaAnalogPage<TzObject, -798> {
+class VexaNBRotary final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -798;
+
+    VexaNBRotary() : TzSetupObject(setup_object::VexaNBRotary()) {}
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The linear-motor setup page of a VexaNV drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the network linear setup page.
+// The linear motor set-up object of a VexaNV drive: the set-up object engine with the VexaNV
+// record (one firmware gate at 256, the short angle search members its AqB page opens in a
+// window of their own).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaNetworkLinear.h"
+#include "drives/motor/TzSetupObject.h"
 
-class VexaNVLinear final : public VexaAnalogPage<VexaNetworkLinear, -1469> {
+class VexaNVLinear final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -1469;
+
+    VexaNVLinear() : TzSetupObject(setup_object::VexaNVLinear()) {}
 };

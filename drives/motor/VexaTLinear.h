@@ -1,9 +1,12 @@
 #pragma once
-// The linear-motor page of a VexaT drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA linear-motor page.
+// The linear motor set-up object of a VexaT drive: the set-up object engine with the VexaT
+// record (the AqB scale only, the older ratio range below firmware 516).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaALinear.h"
+#include "drives/motor/TzSetupObject.h"
 
-class VexaTLinear final : public VexaAnalogPage<VexaALinear, -658> {
+class VexaTLinear final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -658;
+
+    VexaTLinear() : TzSetupObject(setup_object::VexaTLinear()) {}
 };

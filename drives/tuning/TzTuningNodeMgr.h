@@ -65,9 +65,10 @@ protected:
     // Off line "The drive is off-line."; else asks and, on Yes, resets the drive's notch
     // filters with its resonance page's command.
     void ResetNotchFilter();
+    // Fills the group with the record groups' entries (and sub-groups) the firmware offers.
+    void AddGroups(TzPropertyGroup* root, std::span<const tuning::Group> groups);
 
 private:
-    void AddGroups(TzPropertyGroup* root, std::span<const tuning::Group> groups);
 
     const tuning::NodeRecord& m_record;
 };

@@ -672,8 +672,10 @@ void SetMotorValues(SimAsciiDrive& drive)
         if (drive.Value(command).empty())
             drive.SetValue(command, "0");
     }
+    // 611 is the linear page's BiSS flash flag, which a change of the motor model reads.
     for (const auto& [command, value] : {std::pair{"SET004", "100"}, std::pair{"SET509", "0"},
-                                         std::pair{"SET530", "0"}, std::pair{"MDM19", "0"}})
+                                         std::pair{"SET530", "0"}, std::pair{"MDM19", "0"},
+                                         std::pair{"SET611", "0"}})
         if (drive.Value(command).empty())
             drive.SetValue(command, value);
 }

@@ -7,7 +7,8 @@
 // show different "Motor Overspeed Level" objects that both write parameter 225; the axis
 // copied into a saved ".tdb" and opened again has both set-up objects attached to their rows.
 // On an Ostrel axis an edit of "Angle Search Moving Count" on "Group 5 : Auxiliary" reaches
-// the drive.
+// the drive. A VexaA drive's AqB page reads its converter and writes the enable back on
+// close; a VexaNV drive's short angle search row opens its window.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
@@ -15,13 +16,16 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/QuenDrive.h"
+#include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/motor/FeedbackWait.h"
 #include "drives/motor/QuenLinear.h"
 #include "drives/motor/QuenRotary.h"
 #include "drives/motor/TzFeedbackNodeMgr.h"
+#include "drives/motor/VexaALinear.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzComboBox.h"
+#include "framework/views/TzCommandRow.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
@@ -42,6 +46,10 @@
 using namespace tztest;
 
 namespace {
+
+constexpr int kYes = 6;
+constexpr unsigned kReadEeprom = 42569;
+constexpr int kReadBackColumn = 7;
 
 class TavrinLinearSetup : public TavrinProgram {
 protected:
@@ -277,4 +285,132 @@ TEST_F(TavrinLinearSetup, AnEditOfTheMovingCountOnTheOstrelAuxiliaryGroupReaches
     ASSERT_TRUE(Pick(*grid, row, 3));
     EXPECT_EQ(Sent("CHP521"), std::vector<std::string>{"CHP5210330"});
     EXPECT_EQ(m_drive.Value("SET521"), "0330");
+}
+
+// A simulated VexaA drive of firmware 517, its converter composite at "0531" (write
+// enabled): the drive's "Linear Motor Setup" folder lists its three pages; "AqB Scale
+// Type", opened from its registered menu, reads the converter EEPROM with "CER" and shows
+// the bytes in its "Read Value" column; closing the window writes "Converter EEPROM Write Enable" back to "Disable"
+// ("CHP5210530"); the drive copied into a saved ".tdb" and opened again keeps its linear
+// set-up object on its stored row with the composite the drive had.
+
+TEST_F(TavrinLinearSetup, TheAqBPageReadsTheConverterAndClosingItDisablesTheWriteOfASavedDrive)
+{
+    m_drive.AnswerEveryRead("0");
+    m_drive.SetValue("VER", "2.05"); // firmware 517
+    m_drive.SetValue("SET521", "0531");
+    m_drive.SetValue("SET539", "0000");
+    std::string image = "01&86&A0";
+    for (int k = 3; k < 23; ++k)
+        image += "&1" + std::to_string(k % 10);
+    m_sim.SetResponder([this, image](const std::string& frame) {
+        if (frame.find("CER") != std::string::npos)
+            return AsciiReply(1, image);
+        return m_drive.Respond(frame);
+    });
+    auto* drive = StartDrive<VexaADrive>();
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_EQ(drive->FirmwareVersion(), 517u);
+    auto* linear = dynamic_cast<VexaALinear*>(drive->GetLinear());
+    ASSERT_NE(linear, nullptr);
+
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* linearItem = Child(driveItem, "Linear Motor Setup");
+    ASSERT_NE(linearItem, nullptr);
+    EXPECT_EQ(Captions(linearItem),
+              (std::vector<std::string>{"AqB Scale Type", "Hall Sensorless Type", "BiSS Scale Type"}));
+    QTreeWidgetItem* aqbItem = Child(linearItem, "AqB Scale Type");
+    auto* aqb = dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(aqbItem));
+    ASSERT_NE(aqb, nullptr);
+    EXPECT_EQ(MenuIds(aqbItem), std::vector<unsigned>{32782});
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    TzPropertiesView* view = aqb->GetPropsView();
+    ASSERT_NE(view, nullptr);
+    TzPropertiesGrid* status = view->GetStatusGrid();
+    ASSERT_NE(status, nullptr);
+    const int resolution = RowOf(*status, "Resolution Data");
+    ASSERT_GT(resolution, 0);
+    EXPECT_EQ(Sent("SET521"), std::vector<std::string>{"SET521"}) << "the opened page reads the composite";
+    EXPECT_EQ(linear->Attr("Converter EEPROM Write Enable").GetAsString(), "Enable");
+
+    m_sim.ClearLog();
+    m_messages.Answer(kYes);
+    aqb->DoCommand(kReadEeprom);
+    EXPECT_EQ(Sent("CER"), std::vector<std::string>{"CER"});
+    EXPECT_EQ(status->GetDisplayText(resolution, kReadBackColumn), "100000");
+    EXPECT_EQ(linear->Image().Byte(1).GetUnits(), "0x86");
+
+    m_sim.ClearLog();
+    EXPECT_TRUE(aqb->CanClose(nullptr));
+    EXPECT_EQ(Sent("CHP521"), std::vector<std::string>{"CHP5210530"});
+    EXPECT_EQ(m_drive.Value("SET521"), "0530");
+
+    // Copied into a new off-line database, saved and opened again.
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    auto* stored = dynamic_cast<VexaADrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, m_saveAs, "VexaA setup.tdb", true));
+    ASSERT_NE(stored, nullptr);
+    auto* storedLinear = dynamic_cast<VexaALinear*>(stored->GetLinear());
+    ASSERT_NE(storedLinear, nullptr);
+    EXPECT_GT(storedLinear->GetInstance(), 0) << "attached to its stored row";
+    TzAttribute& composite = storedLinear->Attr("Converter EEPROM");
+    composite.Refresh(false);
+    EXPECT_EQ(composite.GetAsString(), "0530");
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    EXPECT_EQ(Captions(Child(storedItem, "Linear Motor Setup")),
+              (std::vector<std::string>{"AqB Scale Type", "Hall Sensorless Type", "BiSS Scale Type"}));
+}
+
+// A simulated VexaNV drive: the AqB page's "Short Angle Search Function" row opens the short
+// angle search window once (a second click brings the same window back); its rows run the
+// direction commands without a warning.
+TEST_F(TavrinLinearSetup, TheVexaNVShortAngleSearchWindowOpensFromItsRowOnce)
+{
+    m_drive.AnswerEveryRead("0");
+    for (const auto& [command, value] : {std::pair{"SET702", "307"}, std::pair{"VER", "1.00"},
+                                         std::pair{"SET521", "0530"}, std::pair{"SET539", "0000"},
+                                         std::pair{"SET321", "0000"}, std::pair{"SET300", "0000"}})
+        m_drive.SetValue(command, value);
+    m_drive.AddAcknowledged("MEP");
+    ASSERT_NE(StartDrive<TzObject>(), nullptr) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* linearItem = Child(driveItem, "Linear Motor Setup");
+    ASSERT_NE(linearItem, nullptr);
+    EXPECT_EQ(Captions(linearItem), (std::vector<std::string>{"AqB Scale Type", "BiSS Scale Type"}));
+    auto* aqb = dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(linearItem, "AqB Scale Type")));
+    ASSERT_NE(aqb, nullptr);
+    TzNodeMgr::RowList rows;
+    aqb->BuildCommandRows(rows);
+    std::vector<std::string> texts;
+    for (TzGridRow* row : rows) {
+        if (auto* command = dynamic_cast<TzCommandRow*>(row))
+            texts.push_back(command->GetText());
+        delete row;
+    }
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Short Angle Search Function"), texts.end());
+
+    constexpr unsigned kShortAngleWindow = 42899;
+    constexpr std::uint16_t kWindowIcon = 256;
+    aqb->DoCommand(kShortAngleWindow);
+    int index = -1;
+    ASSERT_TRUE(aqb->FindIcon(kWindowIcon, index));
+    TzPropertiesView* window = aqb->GetPropsView(index);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->GetParamGrid(), nullptr);
+    EXPECT_GT(RowOf(*window->GetParamGrid(), "Short Angle Search Method"), 0);
+    EXPECT_GT(RowOf(*window->GetParamGrid(), "Short Angle Search Velocity Stable Time Count"), 0);
+    EXPECT_EQ(window->GetStatusGrid(), nullptr) << "no status pane";
+    aqb->DoCommand(kShortAngleWindow);
+    int again = -1;
+    ASSERT_TRUE(aqb->FindIcon(kWindowIcon, again));
+    EXPECT_EQ(again, index) << "the same window again, no second one";
+
+    m_sim.ClearLog();
+    m_messages.Clear();
+    m_messages.Answer(kYes);
+    aqb->DoCommand(46119);
+    EXPECT_EQ(Sent("MEP"), std::vector<std::string>{"MEP"});
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Caution!\n\nDo you want to Clear Encoder Direction Setup Finish?"})
+        << "the question alone, no warning";
 }

@@ -204,6 +204,11 @@ protected:
         for (const auto& [command, value] : values)
             m_drive.SetValue(command, value);
         m_drive.SetValue("SET950", "X-100BA");
+        // The linear and rotary set-up pages' status values and flash flag, which a copy reads.
+        for (const char* command : {"MDE107", "MDE108", "MDE109", "MDE116", "MDE117", "MDM59", "MDM60", "MDM61",
+                                    "MDM62", "MDM66", "MDM70", "MDM71", "MDM86", "MDM87", "MDM88", "MDM89",
+                                    "MDM90", "MDM91", "MDM92", "MDM93", "MDM94", "SET611"})
+            m_drive.SetValue(command, "0");
         SetMotorValues(m_drive);
         // The gain tuning and resonance pages' parameters, which a copy reads too.
         for (const auto& [command, value] : {std::pair{"SET003", "0701"}, std::pair{"SET422", "1100"},

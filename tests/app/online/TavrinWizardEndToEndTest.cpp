@@ -364,7 +364,11 @@ TEST_F(TavrinWizard, FollowerAnalogValuesAutotuningAndTheFinalSave)
             value->Value()->setText(QString::fromLatin1(a.entered));
             m_sim.ClearLog();
             sheet.NextButton()->click();
-            EXPECT_EQ(SentOf("CHP").size(), 1u) << a.shown;
+            // Besides the value, the motor model read again resets the linear page's BiSS flash
+            // flag ("CHP6110").
+            std::vector<std::string> written = SentOf("CHP");
+            std::erase(written, std::string("CHP6110"));
+            EXPECT_EQ(written.size(), 1u) << a.shown;
             ASSERT_NE(On<AutoMotorPage>(sheet), nullptr) << a.shown;
             sheet.BackButton()->click();
             EXPECT_EQ(value->Value()->text().toStdString(), a.entered) << "entered backwards: kept";

@@ -316,12 +316,8 @@ TEST_F(LinearLineSetup, FromOtherClassesOnlyAVexaADrivesCompositeIsTaken)
     auto quen = NewDrive<QuenDrive>(scope);
     auto ostrel = NewDrive<OstrelDrive>(scope);
     auto vexaA = NewDrive<VexaADrive>(scope);
-    // The VexaA drive's linear page with a converter composite.
-    TzStringAttribute composite(vexaA->GetDeviceRef(), 0, TzStringAttribute::NoPadding, ' ');
-    composite.SetObject(vexaA->GetLinear());
-    composite.Define(521);
-    composite.SetName("Converter EEPROM");
-    vexaA->GetLinear()->AddProperty(&composite);
+    // The VexaA drive's linear page and its converter composite, given any text.
+    auto& composite = static_cast<TzStringAttribute&>(vexaA->GetLinear()->Attr("Converter EEPROM"));
 
     ASSERT_TRUE(LinearOf(*ostrel).Attr("Angle Search Current Command Ratio").SetAsString("90"));
     ASSERT_TRUE(LinearOf(*ostrel).Attr("Converter EEPROM").SetAsString("1111"));
