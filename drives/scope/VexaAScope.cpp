@@ -139,8 +139,9 @@ void VexaAScope::Init()
     const int classId = GetClass();
     TzScope::Init();
     SetClass(kClassId);
-    m_stopCapture.SetObject(this);
-    m_stopCapture.Define("ESC", "", 0);
+    // "ESC" also ends a capture when the jog window opens, on pages without a capture too.
+    m_cmdEsc.SetObject(this);
+    m_cmdEsc.Define("ESC", "", 0);
     m_sampleTime.SetObject(this);
     m_sampleTime.Define((4 << 16) | 78);
     m_sampleTime.SetName("Sample Time");
@@ -244,8 +245,6 @@ void VexaAScope::InitCapture()
     GetCollectionDataProgress()->SetName("Data Collection Progress");
     ResetValidations();
 
-    m_cmdEsc.SetObject(this);
-    m_cmdEsc.Define("ESC", "", 0);
     m_cmdMot.SetObject(this);
     m_cmdMot.Define("MOT", "", 0);
     m_cmdMotResponse.SetObject(this);

@@ -64,7 +64,7 @@ public:
     void SetReading(bool reading) { m_reading = reading; }
     TzUlongAttribute& GetSamplePeriod() { return m_samplePeriod; }
     // "ESC": stops a capture in progress.
-    DriveCommand& GetStopCaptureCommand() { return m_stopCapture; }
+    DriveCommand& GetStopCaptureCommand() { return m_cmdEsc; }
     using TzScope::GetPretrigger;
     using TzScope::GetSamplesperdivision;
     using TzScope::GetTriggerMode;
@@ -178,7 +178,6 @@ private:
 
     TzLongAttribute m_sampleTime{GetDevice(), 4};
     TzUlongAttribute m_samplePeriod{GetDevice(), 4};
-    DriveCommand m_stopCapture{GetDevice()};
     static bool s_fixedSamplePeriod;
     bool m_reading = false;
 
