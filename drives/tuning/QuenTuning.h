@@ -1,23 +1,19 @@
 #pragma once
-// The gain tuning page of a Quen axis: a child of the drive object, created, initialised,
-// attached and copied by it. Its gains are not built yet; it holds the monitor values the
-// feedback set-up pages show ("Position Error", "Velocity Error", "Motor Feedback
-// Position"), read when a view shows them and never stored.
+// The gain tuning page of a Quen axis: a child of the axis's drive object, created,
+// initialised, attached and copied by it; the gain tuning engine over the Quen record,
+// whose special-firmware rows only a drive reporting that firmware reads and writes.
 
-#include "drives/models/DriveParameterBuilder.h"
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzGainTuning.h"
+#include "drives/tuning/TzGainTuningNodeMgr.h"
 
-#include <string>
-
-class QuenTuning final : public TzObject {
+class QuenTuning final : public TzGainTuning {
 public:
     static constexpr int kClassId = -988;
 
     QuenTuning();
-    void Init() override;
+};
 
-    TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
-
-private:
-    drive_param::Builder m_params{this, GetDevice()};
+class QuenTuningNodeMgr final : public TzGainTuningNodeMgr {
+public:
+    QuenTuningNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

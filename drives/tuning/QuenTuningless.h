@@ -1,9 +1,18 @@
 #pragma once
-// The tuningless page of a Quen drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The tuningless page of a Quen axis: a child of the axis's drive object, created,
+// initialised, attached and copied by it; the tuningless engine over the Quen record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzTuningless.h"
+#include "drives/tuning/TzTuninglessNodeMgr.h"
 
-class QuenTuningless final : public VexaAnalogPage<TzObject, -966> {
+class QuenTuningless final : public TzTuningless {
+public:
+    static constexpr int kClassId = -966;
+
+    QuenTuningless();
+};
+
+class QuenTuninglessNodeMgr final : public TzTuninglessNodeMgr {
+public:
+    QuenTuninglessNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

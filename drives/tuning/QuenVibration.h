@@ -1,9 +1,18 @@
 #pragma once
-// The vibration suppression page of a Quen drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The vibration suppression page of a Quen axis: a child of the drive object, created,
+// initialised, attached and copied by it; the vibration engine over the Quen record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/tuning/TzVibration.h"
+#include "drives/tuning/TzVibrationNodeMgr.h"
 
-class QuenVibration final : public VexaAnalogPage<TzObject, -967> {
+class QuenVibration final : public TzVibration {
+public:
+    static constexpr int kClassId = -967;
+
+    QuenVibration();
+};
+
+class QuenVibrationNodeMgr final : public TzVibrationNodeMgr {
+public:
+    QuenVibrationNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 };

@@ -70,6 +70,7 @@ void TzGainTuningBase::Attach(TzDevice* device, int instance, std::uint32_t vers
     // firmware attribute is read again.
     if (!m_record.page.gates.empty())
         m_body.ApplyGates(m_record.page, version ? version : DriveFirmware(this), GateForm::Apply);
+    m_body.ApplySpecialFirmware(m_record.page);
     TzObject::Attach(device, instance, version);
 }
 

@@ -41,6 +41,7 @@ DriveCommand* TzResonantBase::GetNotchResetCommand() const
 
 void TzResonantBase::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
+    m_body.ApplySpecialFirmware(m_record.page);
     TzObject::Attach(device, instance, version);
     // On line the drive hands its pages the firmware it has just asked for.
     const std::uint32_t firmware = version ? version : DriveFirmware(this);

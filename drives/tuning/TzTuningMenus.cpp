@@ -47,7 +47,8 @@ struct FamilyMenu {
     unsigned notchReset;
 };
 constexpr FamilyMenu kResonantMenus[] = {{370, 42542},   {61500, 61541}, {450, 42712}, {513, 42848},
-                                         {515, 42562},   {390, 42562},   {61564, 61607}, {514, 42558}, {61674, 61716}};
+                                         {515, 42562},   {390, 42562},   {61564, 61607}, {514, 42558}, {61674, 61716},
+                                         {46000, 46043}};
 
 // The tuning pop-ups of the other Vexa families: their autotuning and copy ids.
 struct TuningMenu {
@@ -62,7 +63,8 @@ constexpr TuningMenu kTuningMenus[] = {{370, 42532, 42536, 42537, 42538, 42539},
                                        {61564, 61597, 61601, 61602, 61603, 61604},
                                        {515, 6053, 6055, 6056, 6057, 6058},
                                        {514, 42553, 42554, 42555, 42556, 42557},
-                                       {61674, 61706, 61710, 61711, 61712, 61713}};
+                                       {61674, 61706, 61710, 61711, 61712, 61713},
+                                       {46000, 46033, 46037, 46038, 46039, 46040}};
 
 std::vector<TzMenuTable::Item> TuningPopup(const unsigned (&ids)[5])
 {
@@ -132,4 +134,5 @@ void RegisterTuningMenus()
         TzMenuTable::SetPopup(menu, 21, {"Tuningless", {Entry(kProperties)}});
     // The Ostrel one: its menu resource's "Tuningless" pop-up.
     TzMenuTable::SetPopup(514, 20, {"Tuningless", {Entry(kProperties)}});
+    TzMenuTable::SetPopup(46000, 20, {"Tuningless", {Entry(kProperties)}});
 }

@@ -57,6 +57,11 @@
 #include "drives/tuning/OstrelTuning.h"
 #include "drives/tuning/OstrelTuningless.h"
 #include "drives/tuning/OstrelVibration.h"
+#include "drives/tuning/QuenResonant.h"
+#include "drives/tuning/QuenTuning.h"
+#include "drives/tuning/QuenTuningless.h"
+#include "drives/tuning/QuenVibration.h"
+#include "drives/tuning/TravexVibration.h"
 #include "drives/tuning/TravexResonant.h"
 #include "drives/tuning/TravexTuning.h"
 #include "drives/tuning/VexaNDVibration.h"
@@ -89,8 +94,10 @@ constexpr Maker kMakers[] = {
     &Make<VexaNVTuning, VexaNVTuningNodeMgr>,
     &Make<OstrelTuning, OstrelTuningNodeMgr>,
     &Make<TravexTuning, TravexTuningNodeMgr>,
+    &Make<QuenTuning, QuenTuningNodeMgr>,
     &Make<OstrelResonant, OstrelResonantNodeMgr>,
     &Make<TravexResonant, TravexResonantNodeMgr>,
+    &Make<QuenResonant, QuenResonantNodeMgr>,
     &Make<VexaATuningless, VexaATuninglessNodeMgr>,
     &Make<VexaADTuningless, VexaADTuninglessNodeMgr>,
     &Make<VexaTTuningless, VexaTTuninglessNodeMgr>,
@@ -99,6 +106,7 @@ constexpr Maker kMakers[] = {
     &Make<VexaNDTuningless, VexaNDTuninglessNodeMgr>,
     &Make<VexaNVTuningless, VexaNVTuninglessNodeMgr>,
     &Make<OstrelTuningless, OstrelTuninglessNodeMgr>,
+    &Make<QuenTuningless, QuenTuninglessNodeMgr>,
     &Make<VexaAResonant, VexaAResonantNodeMgr>,
     &Make<VexaADResonant, VexaADResonantNodeMgr>,
     &Make<VexaTResonant, VexaTResonantNodeMgr>,
@@ -112,6 +120,8 @@ constexpr Maker kMakers[] = {
     &Make<VexaNDVibration, VexaNDVibrationNodeMgr>,
     &Make<VexaNVVibration, VexaNVVibrationNodeMgr>,
     &Make<OstrelVibration, OstrelVibrationNodeMgr>,
+    &Make<QuenVibration, QuenVibrationNodeMgr>,
+    &Make<TravexVibration, TravexVibrationNodeMgr>,
     &Make<VexaABodePlot, VexaABodePlotNodeMgr>,
     &Make<VexaADBodePlot, VexaADBodePlotNodeMgr>,
     &Make<VexaTBodePlot, VexaTBodePlotNodeMgr>,

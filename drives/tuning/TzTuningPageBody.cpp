@@ -139,6 +139,23 @@ void PageBody::ApplyGates(const PageRecord& record, std::uint32_t firmware, Gate
     }
 }
 
+void PageBody::ApplySpecialFirmware(const PageRecord& record) const
+{
+    const TzObject* drive = m_owner->GetParent();
+    const bool special = drive && drive->IsDulanOhtV82SpecialFW();
+    for (const Ref& ref : record.specialRows) {
+        TzAttribute* attribute = Find(ref);
+        attribute->SetEnabled(special);
+        attribute->SetReadable(special);
+        attribute->SetWritable(special);
+    }
+    for (const VersionRange& range : record.specialRanges)
+        if (TzRangeValidation* check = Find(range.attribute)->GetRangeValidation()) {
+            check->SetMin(special ? range.min : range.olderMin);
+            check->SetMax(special ? range.max : range.olderMax);
+        }
+}
+
 void PageBody::ZeroAbsent(const PageRecord& record, std::uint32_t firmware) const
 {
     for (const Gate& gate : record.gates)

@@ -148,6 +148,11 @@ struct PageRecord {
     std::span<const ModbusRegister> modbus; // ...but these
     std::span<const CommandFrom> commandsFrom; // commands listed from a firmware on
     bool gatesByDrive = false; // the gates follow the drive's firmware attribute, not the page's version
+    // Rows only the customer's special firmware has (the drive's flag): without it they are
+    // disabled and neither read nor written; applied before every attach.
+    std::span<const Ref> specialRows = {};
+    // Ranges by that flag: `min`..`max` with it, `olderMin`..`olderMax` without (`from` unused).
+    std::span<const VersionRange> specialRanges = {};
 };
 
 // Where an entry of a node's group comes from.

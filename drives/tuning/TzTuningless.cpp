@@ -98,22 +98,20 @@ void TzTuningless::ApplyTuningMode()
     for (const char* name : m_record.tuninglessSettings)
         enable(name, !gainTuning);
     enable(m_record.tuninglessGain, !gainTuning);
-    if (gainTuning)
-        enable(m_record.fineGain, false);
-    else
+    if (gainTuning) {
+        if (TzAttribute* fine = FineGain())
+            fine->SetEnabled(false);
+    } else {
         ApplyFineGain();
-    // The drive's Tuning page, of either line (a VexaT drive offers it only as a child).
-    TzGainTuning* tuning = nullptr;
-    if (TzObject* drive = GetParent())
-        for (TzObject* child : drive->GetChildren())
-            if ((tuning = dynamic_cast<TzGainTuning*>(child)))
-                break;
-    if (tuning) {
+    }
+    if (TzGainTuning* tuning = TuningPage()) {
         if (TzAttribute* systemGain = tuning->GetSystemGainAttribute())
             systemGain->SetEnabled(gainTuning);
+        // Every attribute of the name: a composite and the field the grid shows share it.
         for (const char* name : m_record.tuningGains)
-            if (TzAttribute* gain = tuning->Find(name))
-                gain->SetEnabled(gainTuning);
+            for (TzAttribute* gain : tuning->Body().Parameters().All())
+                if (gain->GetName() == name)
+                    gain->SetEnabled(gainTuning);
     }
     for (const char* name : m_record.gainTuningOnly)
         enable(name, gainTuning);
@@ -124,8 +122,26 @@ void TzTuningless::ApplyTuningMode()
 
 void TzTuningless::ApplyFineGain()
 {
-    if (TzAttribute* fine = Named(m_record.fineGain))
+    if (TzAttribute* fine = FineGain())
         fine->SetEnabled(Shown(Named(m_record.tuninglessGain)) <= m_record.fineGainMax);
+}
+
+TzGainTuning* TzTuningless::TuningPage() const
+{
+    // A VexaT drive offers its Tuning page only as a child.
+    if (TzObject* drive = GetParent())
+        for (TzObject* child : drive->GetChildren())
+            if (auto* tuning = dynamic_cast<TzGainTuning*>(child))
+                return tuning;
+    return nullptr;
+}
+
+TzAttribute* TzTuningless::FineGain() const
+{
+    if (!m_record.fineGainOnTuning)
+        return Named(m_record.fineGain);
+    TzGainTuning* tuning = TuningPage();
+    return tuning && m_record.fineGain ? tuning->Find(m_record.fineGain) : nullptr;
 }
 
 void TzTuningless::SetTargetPositionUnits()

@@ -11,6 +11,8 @@
 #include "drives/tuning/TzTuningRecord.h"
 #include "platform/Observer.h"
 
+class TzGainTuning;
+
 #include <span>
 #include <vector>
 
@@ -78,6 +80,8 @@ struct TuninglessRecord {
     std::span<const CopySource> copies = {};
     // An attach makes the drive's firmware the page's version.
     bool versionFromFirmware = false;
+    // The fine gain is the drive's Tuning page's, not this page's.
+    bool fineGainOnTuning = false;
 };
 
 } // namespace tuning
@@ -134,6 +138,9 @@ private:
     std::uint32_t Firmware() const;
     void SameClassCopy(TzTuningless& source);
     void ApplyFineGain();
+    // The drive's Tuning page, of either line (null: none).
+    TzGainTuning* TuningPage() const;
+    TzAttribute* FineGain() const;
     void Observe(TzAttribute* attribute);
     TzAttribute* MotorType() const;
 

@@ -21,7 +21,8 @@ TzVibration* TzVibrationNodeMgr::GetVibration() const
 void TzVibrationNodeMgr::CopyCalculations(const DampingSet& set)
 {
     TzVibration* page = GetVibration();
-    auto* tuning = Sibling<TzGainTuning>();
+    // The drive's gain tuning page, a `Tuning` or not (Travex).
+    auto* tuning = Sibling<TzGainTuningBase>();
     if (!page || !tuning)
         return;
     // A value within the target's limits (shown units, both inclusive) is set; otherwise the

@@ -6,6 +6,7 @@
 
 #include "drives/models/DriveOptionLists.h"
 #include "drives/tuning/LinearTuningTables.h"
+#include "drives/tuning/QuenTuningTables.h"
 #include "drives/tuning/TzResonant.h"
 #include "drives/tuning/TzResonantNodeMgr.h"
 #include "drives/tuning/VexaABTuningTables.h"
@@ -324,6 +325,62 @@ const Def kOstrelExtras[] = {
     Ulong(235, "POC Kr Filter", "Hz", 10000, "50"),
 };
 
+// ---- Quen: the six filters (the 6th and the wider "POC Kr Filter" only with the special
+// firmware), the interlocks at "Enable", the persistent-oscillation values of the Ostrel
+// page, the freezing stop and DDC settings with the current sensing and torque observer --
+
+constexpr Def Notch6(int id, const char* name, const char* units, double max, const char* value)
+{
+    return Ulong(id, name, units, max, value);
+}
+const Def kQuenExtras[] = {
+    Notch6(444, "6th Resonant Frequency Suppression Filter", "Hz", 10000, "10000"),
+    Notch6(445, "6th Resonant Frequency Suppression Filter Width", nullptr, 20, "10"),
+    Notch6(446, "6th Resonant Frequency Suppression Filter Depth", nullptr, 100, "100"),
+    {.id = 438, .name = kInterlocking, .kind = Kind::Composite, .valueKind = Value::Text, .value = "0111"},
+    Switch("DDC Interlocking", kInterlocking, 3, &kEnableDisableList),
+    Switch("Slide Surface Slope Interlocking", kInterlocking, 2, &kEnableDisableList),
+    Switch("Outer Loop P Gain Interlocking", kInterlocking, 1, &kEnableDisableList),
+    Ulong(437, "Slide Surface Slope", "%", 1000, "100"),
+    Ulong(230, "POC Band Pass Filter", "Hz", 1000, "300"),
+    {.id = 231, .name = kPvc, .kind = Kind::Composite, .valueKind = Value::Text, .value = "1111"},
+    Switch("POC Interlocking", kPvc, 3, &kEnableDisableList),
+    Switch("POC Enable", kPvc, 2, &kDisableEnable),
+    Ulong(233, "POC BPF Low Frequency", "Hz", 1000, "150"),
+    Ulong(232, "POC BPF High Frequency", "Hz", 5000, "600"),
+    Ulong(234, "POC Kd Gain", nullptr, 100, "10"),
+    Ulong(235, "POC Kr Filter", "Hz", 500, "50"),
+    {.id = 236, .name = "Freezing Deceleration", .kind = Kind::Ulong, .units = "rev/s^2", .scale = 100,
+     .precision = 2, .range = Range::Shown, .max = 2147483647, .valueKind = Value::Shown, .value = "35"},
+    Ulong(237, "Freezing Detect Velocity", "RPM", 6000, "100"),
+    Ulong(238, "Freezing Stop Detect Velocity", "RPM", 6000, "10"),
+    Ulong(239, "OHT Abnormal Moving Protection Velocity", "RPM", 6000, "100"),
+    {.id = 439, .name = kCurrentAdvanced, .kind = Kind::Composite, .valueKind = Value::Text, .value = "0000"},
+    TextSwitch("Hybrid Current Sensing Method", kCurrentAdvanced, 3, &kEnableDisableList, "Enable"),
+    TextSwitch("Torque DOB Enable", kCurrentAdvanced, 2, &kEnableDisableList, "Enable"),
+    TextSwitch("Freezing Stop Mode", kCurrentAdvanced, 1, &kFreezingModeList, "Disable"),
+    TextSwitch("DDC Q-Filter Order Select", kCurrentAdvanced, 0, &kFilterOrderList, "1st Order"),
+    Ulong(440, "Freezing Maximum Stopping Current", "% rated motor current", 500, "300"),
+    {.id = 441, .name = "DDC Q-Value", .kind = Kind::Ulong, .scale = 1000, .precision = 3, .range = Range::Drive,
+     .max = 1000, .valueKind = Value::Shown, .value = "0.707"},
+};
+
+#define TZ_QUEN_6TH                                                                                           \
+    "6th Resonant Frequency Suppression Filter", "6th Resonant Frequency Suppression Filter Width",           \
+        "6th Resonant Frequency Suppression Filter Depth"
+#define TZ_QUEN_SETTINGS(low, high)                                                                           \
+    kInterlocking, "DDC Interlocking", "Slide Surface Slope Interlocking", "Outer Loop P Gain Interlocking",  \
+        "Slide Surface Slope", "POC Band Pass Filter", kPvc, low, high, "POC Kd Gain", "POC Kr Filter",        \
+        "Freezing Deceleration", "Freezing Detect Velocity", "Freezing Stop Detect Velocity",                  \
+        "OHT Abnormal Moving Protection Velocity", kCurrentAdvanced, "Hybrid Current Sensing Method",          \
+        "Torque DOB Enable", "Freezing Stop Mode", "DDC Q-Filter Order Select",                                \
+        "Freezing Maximum Stopping Current", "DDC Q-Value"
+
+const Ref kQuenSpecialRows[] = {{"6th Resonant Frequency Suppression Filter"},
+                                {"6th Resonant Frequency Suppression Filter Width"},
+                                {"6th Resonant Frequency Suppression Filter Depth"}};
+const tuning::VersionRange kQuenSpecialRanges[] = {{{"POC Kr Filter"}, 0, 0, 6000, 0, 500}};
+
 // ---- Travex: the VexaA texts when built, the cutoff's default "High" and the widths 1 to 20
 // on every attach; a same-class copy writes a 0 width as 1 ---------------------------------
 
@@ -461,6 +518,45 @@ const ResonantRecord& TravexResonantRecord()
     return record;
 }
 } // namespace linear_tuning
+namespace quen_tuning {
+TZ_RESONANT_NODE(Quen, (NodeIds{46000, 46043, 46031, 1803, 1853}), Extra::None, true)
+
+const tuning::ResonantNodeCommands& QuenResonantCommands()
+{
+    static const tuning::ResonantNodeCommands commands{46043, 42516, "ETC", "20"};
+    return commands;
+}
+
+// Quen: the 5th width 15 in the TARSK edition; a same-class copy takes the 232 high
+// frequency before the 233 low one, as the drive lists them.
+const ResonantRecord& QuenResonantRecord()
+{
+    static const std::vector<Def> table = Table(Extra::All, true, true, kQuenExtras);
+    static const std::vector<Ref> properties = [] {
+        std::vector<Ref> made = Properties(Extra::All);
+        made.pop_back(); // 422 follows the 6th filter
+        for (const char* name : {TZ_QUEN_6TH, kAnfSetting, TZ_QUEN_SETTINGS("POC BPF Low Frequency", "POC BPF High Frequency")})
+            made.push_back({name});
+        return made;
+    }();
+    static const std::vector<const char*> copied = [] {
+        std::vector<const char*> made = Copied(true);
+        made.pop_back();
+        for (const char* name : {TZ_QUEN_6TH, kAnfSetting, TZ_QUEN_SETTINGS("POC BPF High Frequency", "POC BPF Low Frequency")})
+            made.push_back(name);
+        return made;
+    }();
+    static const ResonantRecord record = [] {
+        ResonantRecord r = Record(-971, 260, table, properties, copied);
+        r.page.nameId = 4448;
+        r.page.specialRows = kQuenSpecialRows;
+        r.page.specialRanges = kQuenSpecialRanges;
+        r.tarskWidth = "5th Resonant Frequency Suppression Filter Width";
+        return r;
+    }();
+    return record;
+}
+} // namespace quen_tuning
 namespace vexaa_tuning {
 #undef TZ_RESONANT_NODE
 

@@ -74,7 +74,7 @@ const tuning::VibrationNodeCommands& VexaAVibrationCommands();
 const tuning::VibrationNodeCommands& VexaADVibrationCommands();
 const tuning::VibrationNodeCommands& VexaTVibrationCommands();
 const tuning::VibrationNodeCommands& VexaNBVibrationCommands();
-// The network families' and Ostrel's vibration records.
+// The network families' and the linear line's vibration records.
 #define TZ_VIBRATION_RECORDS(Family)                                                                           \
     const tuning::VibrationRecord& Family##VibrationRecord();                                                  \
     const tuning::NodeRecord& Family##VibrationNode();                                                         \
@@ -83,6 +83,8 @@ TZ_VIBRATION_RECORDS(VexaN)
 TZ_VIBRATION_RECORDS(VexaND)
 TZ_VIBRATION_RECORDS(VexaNV)
 TZ_VIBRATION_RECORDS(Ostrel)
+TZ_VIBRATION_RECORDS(Quen)
+TZ_VIBRATION_RECORDS(Travex)
 #undef TZ_VIBRATION_RECORDS
 
 #define TZ_BODE_RECORDS(Family)                                                                                \

@@ -3,6 +3,8 @@
 #include "drives/tuning/VexaADVibration.h"
 #include "drives/tuning/VexaATuningTables.h"
 #include "drives/tuning/OstrelVibration.h"
+#include "drives/tuning/QuenVibration.h"
+#include "drives/tuning/TravexVibration.h"
 #include "drives/tuning/VexaNBVibration.h"
 #include "drives/tuning/VexaNDVibration.h"
 #include "drives/tuning/VexaNVVibration.h"
@@ -24,4 +26,6 @@ TZ_VIBRATION(VexaN)
 TZ_VIBRATION(VexaND)
 TZ_VIBRATION(VexaNV)
 TZ_VIBRATION(Ostrel)
+TZ_VIBRATION(Quen)
+TZ_VIBRATION(Travex)
 #undef TZ_VIBRATION

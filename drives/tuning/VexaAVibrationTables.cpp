@@ -1,5 +1,5 @@
 // The vibration suppression records of the VexaA, VexaAD, VexaT, VexaNB, VexaN, VexaND,
-// VexaNV and Ostrel pages: the VexaAB table and node with each family's identity, copies
+// VexaNV, Ostrel, Quen and Travex pages: the VexaAB table and node with each family's identity, copies
 // and ids (drives/tuning engines).
 
 #include "drives/tuning/VexaATuningTables.h"
@@ -123,6 +123,8 @@ constexpr NodeIds kVexaNIds{390, 1475, 1475, 42550, 42553, 42556, 42557};
 constexpr NodeIds kVexaNDIds{61564, 2017, 2017, 61595, 61598, 61601, 61602};
 constexpr NodeIds kVexaNVIds{515, 2365, 2365, 6003, 6054, 6055, 6056};
 constexpr NodeIds kOstrelIds{514, 2177, 2177, 42552, 61793, 42554, 42555};
+constexpr NodeIds kQuenIds{46000, 1875, 1875, 46031, 46034, 46037, 46038};
+constexpr NodeIds kTravexIds{61674, 2098, 2098, 61704, 61707, 61710, 61711};
 
 } // namespace
 
@@ -148,6 +150,8 @@ TZ_VIBRATION_NODE(VexaN, kVexaNIds)
 TZ_VIBRATION_NODE(VexaND, kVexaNDIds)
 TZ_VIBRATION_NODE(VexaNV, kVexaNVIds)
 TZ_VIBRATION_NODE(Ostrel, kOstrelIds)
+TZ_VIBRATION_NODE(Quen, kQuenIds)
+TZ_VIBRATION_NODE(Travex, kTravexIds)
 #undef TZ_VIBRATION_NODE
 
 // VexaA: a copy needs firmware 276 on the source's drive, older gives "0010".
@@ -227,6 +231,21 @@ const VibrationRecord& OstrelVibrationRecord()
 {
     static const std::vector<Def> table = Table(true);
     static const VibrationRecord record = Record(-1167, 256, table, {});
+    return record;
+}
+
+// Quen and Travex: alike but for their identity; only a page of their own class.
+const VibrationRecord& QuenVibrationRecord()
+{
+    static const std::vector<Def> table = Table(true);
+    static const VibrationRecord record = Record(-967, 260, table, {});
+    return record;
+}
+
+const VibrationRecord& TravexVibrationRecord()
+{
+    static const std::vector<Def> table = Table(true);
+    static const VibrationRecord record = Record(-765, 276, table, {});
     return record;
 }
 

@@ -1,11 +1,13 @@
-// The vibration suppression pages of the VexaN, VexaND, VexaNV and Ostrel drives (the
+// The vibration suppression pages of the VexaN, VexaND, VexaNV, Ostrel, Quen and Travex drives (the
 // vibration engine over each family's record): identities and the VexaN firmware gate,
 // the calculator, the damping limits each family's Tuning page sets on the copies, a ratio
-// without a number refused by both copies, the copy rules by source, and the Ostrel ids
+// without a number refused by both copies, the copy rules by source, and the Ostrel and Quen ids
 // that the vibration and tuning nodes share.
 
 #include "drives/models/BrennDrive.h"
 #include "drives/models/OstrelDrive.h"
+#include "drives/models/QuenDrive.h"
+#include "drives/models/TravexDrive.h"
 #include "drives/models/VexaNDDrive.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNVDrive.h"
@@ -43,6 +45,8 @@ constexpr Family kVexaN{"VexaN", 42553, 42556, 42557};
 constexpr Family kVexaND{"VexaND", 61598, 61601, 61602};
 constexpr Family kVexaNV{"VexaNV", 6054, 6055, 6056};
 constexpr Family kOstrel{"Ostrel", 61793, 42554, 42555};
+constexpr Family kQuen{"Quen", 46034, 46037, 46038};
+constexpr Family kTravex{"Travex", 61707, 61710, 61711};
 
 struct NetworkVibration : ::testing::Test {
     MessageRecorder boxes;
@@ -56,6 +60,10 @@ struct NetworkVibration : ::testing::Test {
             return std::unique_ptr<VexaNetworkDrive>(factory.Make<VexaNDDrive>());
         if (family == "VexaNV")
             return std::unique_ptr<VexaNetworkDrive>(factory.Make<VexaNVDrive>());
+        if (family == "Quen")
+            return std::unique_ptr<VexaNetworkDrive>(factory.Make<QuenDrive>());
+        if (family == "Travex")
+            return std::unique_ptr<VexaNetworkDrive>(factory.Make<TravexDrive>());
         return std::unique_ptr<VexaNetworkDrive>(factory.Make<OstrelDrive>());
     }
     static void Enter(TzVibration& page, const char* name, const char* text)
@@ -94,7 +102,8 @@ TEST_F(NetworkVibration, EachFamilyHasItsIdentityAndOnlyVexaNGatesTheSettingAt27
         std::uint32_t settingFrom;
     };
     const Case cases[] = {
-        {"VexaN", -522, 527, 276}, {"VexaND", -1222, 267, 0}, {"VexaNV", -1467, 256, 0}, {"Ostrel", -1167, 256, 0}};
+        {"VexaN", -522, 527, 276}, {"VexaND", -1222, 267, 0}, {"VexaNV", -1467, 256, 0}, {"Ostrel", -1167, 256, 0},
+        {"Quen", -967, 260, 0},    {"Travex", -765, 276, 0}};
     for (const Case& c : cases) {
         const std::unique_ptr<VexaNetworkDrive> drive = Make(c.family);
         TzVibration& page = PageOf<TzVibration>(*drive);
@@ -146,12 +155,13 @@ TEST_F(NetworkVibration, TheCopiesKeepToEachFamilysDampingLimits)
         Family family;
         bool frequencyCopied;
     };
-    const Case cases[] = {{kVexaN, true}, {kVexaND, true}, {kVexaNV, false}, {kOstrel, false}};
+    const Case cases[] = {{kVexaN, true},   {kVexaND, true}, {kVexaNV, false},
+                          {kOstrel, false}, {kQuen, false},  {kTravex, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family.name);
         const std::unique_ptr<VexaNetworkDrive> drive = Make(c.family.name);
         TzVibration& page = PageOf<TzVibration>(*drive);
-        TzGainTuning& tuning = PageOf<TzGainTuning>(*drive);
+        TzGainTuningBase& tuning = PageOf<TzGainTuningBase>(*drive);
         const std::unique_ptr<TzVibrationNodeMgr> node = Node(page);
         Measure(page, "2.00", "10.00", "1.000", "0.500");
         for (const auto& [command, set] : {std::pair{c.family.copyTo1st, "1st"}, std::pair{c.family.copyTo2nd, "2nd"}}) {
@@ -170,12 +180,12 @@ TEST_F(NetworkVibration, ARatioWithoutANumberIsShownEmptyAndBothCopiesRefuseIt)
 {
     // ln(A1 / A2) has no value for A1 <= 0: the ratio holds no number and nothing of it
     // reaches a damping parameter; a valid frequency still goes.
-    for (const Family& family : {kVexaN, kVexaND, kVexaNV, kOstrel}) {
+    for (const Family& family : {kVexaN, kVexaND, kVexaNV, kOstrel, kQuen, kTravex}) {
         for (const char* a1 : {"0", "-0.500"}) {
             SCOPED_TRACE(std::string(family.name) + " A1 " + a1);
             const std::unique_ptr<VexaNetworkDrive> drive = Make(family.name);
             TzVibration& page = PageOf<TzVibration>(*drive);
-            TzGainTuning& tuning = PageOf<TzGainTuning>(*drive);
+            TzGainTuningBase& tuning = PageOf<TzGainTuningBase>(*drive);
             const std::unique_ptr<TzVibrationNodeMgr> node = Node(page);
             ASSERT_TRUE(tuning.Attr("1st Damping Ratio").SetAsString("0.300"));
             ASSERT_TRUE(tuning.Attr("2nd Damping Ratio").SetAsString("0.400"));
@@ -239,27 +249,31 @@ TEST_F(NetworkVibration, EachFamilyCopiesFromTheSourcesItsRuleNames)
     }
 }
 
-TEST_F(NetworkVibration, OstrelIdsSharedWithTheTuningNodeReachOnlyTheTargetNode)
+TEST_F(NetworkVibration, IdsSharedWithTheTuningNodeReachOnlyTheTargetNode)
 {
-    const std::unique_ptr<VexaNetworkDrive> drive = Make("Ostrel");
-    TzVibration& page = PageOf<TzVibration>(*drive);
-    TzGainTuning& tuning = PageOf<TzGainTuning>(*drive);
-    OstrelVibrationNodeMgr vibration(&page, nullptr, nullptr);
-    OstrelTuningNodeMgr tuningNode(&tuning, nullptr, nullptr);
-    Measure(page, "0", "20.00", "1.000", "0.500");
-    ASSERT_TRUE(tuning.Attr("1st Velocity Regulator P Gain").SetAsString("300"));
+    // Ostrel's 42554 and Quen's 46037 copy the 2nd damping set on the vibration node and the
+    // main gains into the 2nd set on the tuning node; 42555 and 46038 clear only there.
+    for (const Family& family : {kOstrel, kQuen}) {
+        SCOPED_TRACE(family.name);
+        const std::unique_ptr<VexaNetworkDrive> drive = Make(family.name);
+        TzVibration& page = PageOf<TzVibration>(*drive);
+        TzGainTuning& tuning = PageOf<TzGainTuning>(*drive);
+        const std::unique_ptr<TzVibrationNodeMgr> vibration = Node(page);
+        std::unique_ptr<TzNodeMgr> tuningNode(tuning::MakeNode(&tuning, nullptr, nullptr));
+        ASSERT_NE(tuningNode, nullptr);
+        Measure(page, "0", "20.00", "1.000", "0.500");
+        ASSERT_TRUE(tuning.Attr("1st Velocity Regulator P Gain").SetAsString("300"));
 
-    // 42554: the 2nd damping set on the vibration node, the 2nd gain set on the tuning node.
-    EXPECT_TRUE(vibration.OnCmdMsg(42554, nullptr));
-    EXPECT_EQ(tuning.Attr("2nd Damping Frequency").GetAsString(), "50.00");
-    EXPECT_EQ(tuning.Attr("2nd Velocity Regulator P Gain").GetAsString(), "60");
-    EXPECT_TRUE(tuningNode.OnCmdMsg(42554, nullptr));
-    EXPECT_EQ(tuning.Attr("2nd Velocity Regulator P Gain").GetAsString(), "300");
-    // 42555 clears the measurements on the vibration node only.
-    EXPECT_TRUE(tuningNode.OnCmdMsg(42555, nullptr));
-    EXPECT_EQ(page.Attr("Time2(T2)").GetAsString(), "20.00");
-    EXPECT_TRUE(vibration.OnCmdMsg(42555, nullptr));
-    EXPECT_EQ(page.Attr("Time2(T2)").GetAsString(), "0.00");
-    EXPECT_EQ(RowTexts(vibration), (Texts{"Save Parameters", "Copy Calculations To 1st Damping Parameters",
-                                          "Copy Calculations To 2nd Damping Parameters", "Clear Measurements"}));
+        EXPECT_TRUE(vibration->OnCmdMsg(family.copyTo2nd, nullptr));
+        EXPECT_EQ(tuning.Attr("2nd Damping Frequency").GetAsString(), "50.00");
+        EXPECT_EQ(tuning.Attr("2nd Velocity Regulator P Gain").GetAsString(), "60");
+        EXPECT_TRUE(tuningNode->OnCmdMsg(family.copyTo2nd, nullptr));
+        EXPECT_EQ(tuning.Attr("2nd Velocity Regulator P Gain").GetAsString(), "300");
+        EXPECT_TRUE(tuningNode->OnCmdMsg(family.clear, nullptr));
+        EXPECT_EQ(page.Attr("Time2(T2)").GetAsString(), "20.00");
+        EXPECT_TRUE(vibration->OnCmdMsg(family.clear, nullptr));
+        EXPECT_EQ(page.Attr("Time2(T2)").GetAsString(), "0.00");
+        EXPECT_EQ(RowTexts(*vibration), (Texts{"Save Parameters", "Copy Calculations To 1st Damping Parameters",
+                                               "Copy Calculations To 2nd Damping Parameters", "Clear Measurements"}));
+    }
 }
