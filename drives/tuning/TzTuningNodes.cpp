@@ -59,6 +59,7 @@
 #include "drives/tuning/OstrelVibration.h"
 #include "drives/tuning/QuenResonant.h"
 #include "drives/tuning/QuenTuning.h"
+#include "drives/tuning/QuenTuningAutoSetup.h"
 #include "drives/tuning/QuenTuningless.h"
 #include "drives/tuning/QuenVibration.h"
 #include "drives/tuning/TravexVibration.h"
@@ -168,6 +169,8 @@ std::unique_ptr<TzTuningWindow> MakeAutoSetup(const std::string& family, TzObjec
         return std::make_unique<VexaNVTuningAutoSetup>(drive);
     if (family == "Ostrel")
         return std::make_unique<OstrelTuningAutoSetup>(drive);
+    if (family == "Quen")
+        return std::make_unique<QuenTuningAutoSetup>(drive);
     return nullptr;
 }
 

@@ -7,17 +7,21 @@
 // pages and nodes with the copied values. The axis's "Tuningless" node opens through its
 // own pop-up ("Properties..." alone); the tuning mode picked in its grid switches the gains,
 // a target position past its range is refused, the notch reset reaches the drive, and the
-// values come back from the saved file.
+// values come back from the saved file. A Quen axis's "Tuning" view writes a typed gain and
+// its vibration node copies the damping, and the saved file keeps both.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/OstrelDrive.h"
+#include "drives/models/QuenDrive.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/tuning/OstrelTuning.h"
 #include "drives/tuning/OstrelTuningless.h"
 #include "drives/tuning/OstrelVibration.h"
+#include "drives/tuning/QuenTuning.h"
+#include "drives/tuning/QuenVibration.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzCommandRow.h"
@@ -85,7 +89,7 @@ protected:
         return false;
     }
     // Starts the program; the scanned axis (null, with a failure, when there is none).
-    OstrelDrive* StartWithTheAxis()
+    VexaNetworkDrive* StartWithTheAxis()
     {
         m_app = std::make_unique<TzMorvaneApp>();
         if (!m_app->InitInstance({"Tavrin"}))
@@ -93,7 +97,8 @@ protected:
         TzOnLine& online = m_app->GetOnLine();
         EXPECT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
         EXPECT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
-        return online.GetChildren().size() == 1u ? dynamic_cast<OstrelDrive*>(online.GetChildren().front()) : nullptr;
+        return online.GetChildren().size() == 1u ? dynamic_cast<VexaNetworkDrive*>(online.GetChildren().front())
+                                                 : nullptr;
     }
     // The entries of the node's registered menu, each with whether it is enabled.
     std::map<unsigned, bool> MenuEntries(QTreeWidgetItem* item)
@@ -108,7 +113,7 @@ protected:
     }
     // The axis copied into a ".tdb" of that name, which is then opened again: its stored
     // axis and tree item (null, with a failure, when a step fails).
-    std::pair<OstrelDrive*, TzTreeItem*> SaveAndReopen(QTreeWidgetItem* driveItem, const std::string& name)
+    std::pair<VexaNetworkDrive*, TzTreeItem*> SaveAndReopen(QTreeWidgetItem* driveItem, const std::string& name)
     {
         m_saveAs = m_install.File(name);
         TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
@@ -126,7 +131,7 @@ protected:
             ADD_FAILURE() << "no stored axis";
             return {};
         }
-        auto* stored = dynamic_cast<OstrelDrive*>(root->GetChildren().front());
+        auto* stored = dynamic_cast<VexaNetworkDrive*>(root->GetChildren().front());
         if (!stored)
             return {};
         return {stored, m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass())};
@@ -163,12 +168,23 @@ protected:
 // The same program and drive, seen from the axis's tuningless node.
 using TavrinOstrelTuningless = TavrinOstrelVibration;
 
+// The same program with axis A of a simulated Quen drive.
+class TavrinQuenTuning : public TavrinOstrelVibration {
+protected:
+    void SetUp() override
+    {
+        TavrinOstrelVibration::SetUp();
+        SetLinearDriveValues(m_drive, "400", "1.18");
+        m_drive.AnswerEveryRead("0000");
+    }
+};
+
 } // namespace
 
 TEST_F(TavrinOstrelVibration, CalculatedDampingCopiedFromTheViewReachesTheDriveAndTheSavedFile)
 {
     m_drive.SetValue("SET101", "77");
-    OstrelDrive* drive = StartWithTheAxis();
+    auto* drive = dynamic_cast<OstrelDrive*>(StartWithTheAxis());
     ASSERT_NE(drive, nullptr);
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
 
@@ -227,7 +243,7 @@ TEST_F(TavrinOstrelVibration, CalculatedDampingCopiedFromTheViewReachesTheDriveA
 TEST_F(TavrinOstrelTuningless, TheModePickedInTheViewSwitchesTheGainsAndTheValuesReachTheDriveAndTheFile)
 {
     m_drive.AddUntilDone("TAT");
-    OstrelDrive* drive = StartWithTheAxis();
+    auto* drive = dynamic_cast<OstrelDrive*>(StartWithTheAxis());
     ASSERT_NE(drive, nullptr);
     auto* page = dynamic_cast<OstrelTuningless*>(drive->GetPage(VexaNetworkDrive::Page::Tuningless));
     auto* tuning = dynamic_cast<OstrelTuning*>(drive->GetPage(VexaNetworkDrive::Page::Tuning));
@@ -307,4 +323,56 @@ TEST_F(TavrinOstrelTuningless, TheModePickedInTheViewSwitchesTheGainsAndTheValue
     EXPECT_FALSE(storedTuning->Attr("1st Velocity Regulator P Gain").GetEnabled()) << "the stored mode is applied";
     EXPECT_NE(dynamic_cast<OstrelTuninglessNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Tuningless"))),
               nullptr);
+}
+
+TEST_F(TavrinQuenTuning, TheGainTypedInTheTuningViewAndTheCopiedDampingReachTheDriveAndTheSavedFile)
+{
+    auto* drive = dynamic_cast<QuenDrive*>(StartWithTheAxis());
+    ASSERT_NE(drive, nullptr);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    for (const char* caption : {"Tuningless", "Resonant Suppression"})
+        EXPECT_NE(TzWorkspaceView::NodeMgrOf(Child(driveItem, caption)), nullptr) << caption;
+
+    // The "Tuning" node's registered menu: its autotuning and copies, all live on line.
+    QTreeWidgetItem* item = Child(driveItem, "Tuning");
+    auto* node = dynamic_cast<QuenTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(MenuEntries(item), (std::map<unsigned, bool>{{32782, true}, {46033, true}, {46037, true}, {46038, true},
+                                                           {46039, true}, {46040, true}}));
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    TzPropertiesView* view = node->GetPropsView();
+    ASSERT_NE(view, nullptr);
+    TzPropertiesGrid* grid = view->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    m_sim.ClearLog();
+    ASSERT_TRUE(Type(*grid, "System Gain", "60"));
+    EXPECT_EQ(Sent("CHP101"), std::vector<std::string>{"CHP10160"}) << ::testing::PrintToString(CommandsOf(m_sim));
+    EXPECT_EQ(m_drive.Value("SET101"), "60");
+
+    // The "Vibration Suppression" node: the resonance pop-up with only "Properties..." taken;
+    // its 1st damping copy writes the Tuning page's 314 and 315.
+    item = Child(driveItem, "Vibration Suppression");
+    auto* vibration = dynamic_cast<QuenVibrationNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(vibration, nullptr);
+    EXPECT_EQ(MenuEntries(item), (std::map<unsigned, bool>{{32782, true}, {46043, false}, {42516, false}}));
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    TzPropertiesView* vibrationView = vibration->GetPropsView();
+    ASSERT_NE(vibrationView, nullptr);
+    for (const auto& [name, text] : {std::pair{"Time1(T1)", "10.00"}, std::pair{"Time2(T2)", "30.00"},
+                                     std::pair{"Amplitude1(A1)", "1.000"}, std::pair{"Amplitude2(A2)", "0.500"}})
+        ASSERT_TRUE(Type(*vibrationView->GetParamGrid(), name, text)) << name;
+    m_sim.ClearLog();
+    ASSERT_TRUE(Click(*vibrationView, 46034));
+    EXPECT_EQ(Sent("CHP31"), (std::vector<std::string>{"CHP3145000", "CHP315110"}));
+
+    const auto [stored, storedItem] = SaveAndReopen(driveItem, "Quen tuning.tdb");
+    ASSERT_TRUE(stored && storedItem);
+    auto* storedTuning = dynamic_cast<QuenTuning*>(stored->GetPage(VexaNetworkDrive::Page::Tuning));
+    ASSERT_NE(storedTuning, nullptr);
+    EXPECT_EQ(StoredText(*storedTuning, "System Gain"), "60");
+    EXPECT_EQ(StoredText(*storedTuning, "1st Damping Frequency"), "50.00");
+    for (const char* caption : {"Tuning", "Tuningless", "Resonant Suppression", "Vibration Suppression"})
+        EXPECT_NE(TzWorkspaceView::NodeMgrOf(Child(storedItem, caption)), nullptr) << caption;
 }

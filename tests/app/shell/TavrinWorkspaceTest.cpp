@@ -480,16 +480,18 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
                      "Copy Main Gains To all Gains"},
                     {32782, 0, ids[0], ids[1], ids[2], ids[3], ids[4]}};
         }
-        // The resonance pages of VexaA, VexaAD, VexaT, Ostrel and Travex: their family's reset id.
+        // The resonance pages of VexaA, VexaAD, VexaT, Ostrel, Quen and Travex: their family's reset id.
         case -530:
         case -1230:
         case -660:
         case -1171:
+        case -971:
         case -768: {
             const unsigned reset = classId == -530    ? 42542u
                                    : classId == -1230 ? 61541u
                                    : classId == -660  ? 42712u
                                    : classId == -1171 ? 42558u
+                                   : classId == -971  ? 46043u
                                                       : 61716u;
             return {{"Properties...", "-", "Notch Filter Reset", "Start/Stop TestRun for ANF"}, {32782, 0, reset, 42516}};
         }
@@ -504,21 +506,26 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
             return {{"Properties...", "-", "(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"},
                     {32782, 0, reset, 42516}};
         }
-        // The Ostrel and Travex gain tuning pages (off line: no autotuning); the Ostrel
-        // vibration page shares the "Resonant" popup of its menu.
+        // The Ostrel, Quen and Travex gain tuning pages (off line: no autotuning); the
+        // vibration pages share the "Resonant" popup of their menu.
         case -1188:
+        case -988:
         case -785: {
             const std::vector<unsigned> ids = classId == -1188 ? std::vector<unsigned>{42553, 42554, 42555, 42556, 42557}
-                                                               : std::vector<unsigned>{61706, 61710, 61711, 61712, 61713};
+                                              : classId == -988 ? std::vector<unsigned>{46033, 46037, 46038, 46039, 46040}
+                                                                : std::vector<unsigned>{61706, 61710, 61711, 61712, 61713};
             return {{"Properties...", "-", "(Start Autotuning)", "Copy Main Gains To 2nd Gains",
                      "Copy Main Gains To 3rd Gains", "Copy Main Gains To 4th Gains", "Copy Main Gains To all Gains"},
                     {32782, 0, ids[0], ids[1], ids[2], ids[3], ids[4]}};
         }
         case -1167:
+        case -967:
+        case -765:
             return {{"Properties...", "-", "(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"},
-                    {32782, 0, 42558, 42516}};
-        // The Ostrel tuningless page: its menu's "Tuningless" pop-up, "Properties..." alone.
-        case -1166: return {{"Properties..."}, {32782}};
+                    {32782, 0, classId == -1167 ? 42558u : classId == -967 ? 46043u : 61716u, 42516}};
+        // The Ostrel and Quen tuningless pages: their menu's "Tuningless" pop-up, "Properties..." alone.
+        case -1166:
+        case -966: return {{"Properties..."}, {32782}};
         // The Bode plot pages: "Properties..." alone.
         case -827:
         case -527:
@@ -689,14 +696,15 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // one (six); the motor and encoder pages of the two VexaA drives and the VexaT one; the
     // digital input and output pages of the eight drives; the vibration and Bode plot pages
     // of the two VexaA drives, the VexaAD and the VexaT one; the Ostrel axis's gain tuning,
-    // tuningless, resonance, vibration and Bode plot pages and the Travex drive's gain tuning
-    // and resonance pages; the "Indexing" node and the three control panel nodes of the five
+    // tuningless, resonance, vibration and Bode plot pages, the Quen axis's gain tuning,
+    // tuningless, resonance and vibration pages and the Travex drive's gain tuning, resonance
+    // and vibration pages; the "Indexing" node and the three control panel nodes of the five
     // analog Vexa drives; the six set-up pages of the Quen axis; the oscilloscope pages of the
     // four analog Vexa drives; the "Homing" nodes of the five analog Vexa drives, and the
     // Ostrel axis's "ECAT Homing" and "Velocity Control"; the seven linear set-up pages of
     // the two VexaA drives and the VexaT one.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 4 +
-                         5 + 2 + 7);
+                         5 + 2 + 7 + 5);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

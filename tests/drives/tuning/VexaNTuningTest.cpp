@@ -5,6 +5,7 @@
 
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/OstrelComm.h"
+#include "comm/QuenComm.h"
 #include "comm/VexaNComm.h"
 #include "comm/VexaNDComm.h"
 #include "comm/VexaNVComm.h"
@@ -12,6 +13,9 @@
 #include "drives/models/OstrelDevice.h"
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/OstrelStorage.h"
+#include "drives/models/QuenDevice.h"
+#include "drives/models/QuenDrive.h"
+#include "drives/models/QuenStorage.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNDDevice.h"
 #include "drives/models/VexaNDDrive.h"
@@ -24,6 +28,7 @@
 #include "drives/models/VexaNVStorage.h"
 #include "drives/tuning/BrennTuning.h"
 #include "drives/tuning/OstrelTuning.h"
+#include "drives/tuning/QuenTuning.h"
 #include "drives/tuning/VexaATuning.h"
 #include "drives/tuning/VexaNDTuning.h"
 #include "drives/tuning/VexaNTuning.h"
@@ -562,6 +567,11 @@ TEST(NetworkAutotuningTest, RunsAtOnceAndEachTickAndStopsOffLine)
         SCOPED_TRACE("Ostrel");
         CheckAutotuningTest<OstrelDrive, OstrelStorage, OstrelDevice, OstrelTuningNodeMgr>(OstrelComm::Instance(),
                                                                                           "600", 256, 61792);
+    }
+    {
+        SCOPED_TRACE("Quen");
+        CheckAutotuningTest<QuenDrive, QuenStorage, QuenDevice, QuenTuningNodeMgr>(QuenComm::Instance(), "400", 260,
+                                                                                  46044);
     }
 }
 
