@@ -1,33 +1,16 @@
 #pragma once
 // The Bode plot test page of an Ostrel drive: a child of the drive object, created,
-// initialised, attached and copied by it; the Bode plot engine over the Ostrel record (five
-// notch filters and the tuningless current filter kept), with "System FRF(Simulation)": the
-// measured response combined with a model of the drive's loop built from its present
-// settings (TzSystemFrf), shown beside the measured curves.
+// initialised, attached and copied by it; the Bode plot page with the system response over
+// the Ostrel record.
 
 #include "drives/tuning/TzBodePlotNodeMgr.h"
-#include "drives/tuning/TzBodePlotPage.h"
-#include "drives/tuning/TzSystemFrf.h"
+#include "drives/tuning/TzFrfBodePlot.h"
 
-class OstrelBodePlot final : public TzBodePlotPage {
+class OstrelBodePlot final : public TzFrfBodePlot {
 public:
     static constexpr int kClassId = -1168;
 
     OstrelBodePlot();
-
-    void ShowSystemFrf() override;
-    // The measured response (from the latest complete read) and the model over it; false,
-    // with nothing handed to the window, before any complete measurement.
-    bool PrepareSystemFrf();
-    // The drive's present settings as the model reads them.
-    tuning::FrfSettings ReadFrfSettings() const;
-    const tuning::TzSystemFrf& Frf() const { return m_frf; }
-
-private:
-    double Setting(const char* name) const;
-
-    tuning::TzSystemFrf m_frf;
-    int m_measuredFrom = 0; // the completed read the measured response comes from (0: none)
 };
 
 class OstrelBodePlotNodeMgr final : public TzBodePlotNodeMgr {

@@ -10,6 +10,8 @@ struct NodeRecord;
 struct TuninglessRecord;
 struct ResonantRecord;
 struct ResonantNodeCommands;
+struct BodePlotRecord;
+struct BodePlotNodeCommands;
 struct TuninglessNodeCommands;
 } // namespace tuning
 
@@ -22,6 +24,10 @@ const tuning::GainNodeCommands& QuenGainCommands();
 const tuning::ResonantRecord& QuenResonantRecord();
 const tuning::NodeRecord& QuenResonantNode();
 const tuning::ResonantNodeCommands& QuenResonantCommands();
+
+const tuning::BodePlotRecord& QuenBodePlotRecord();
+const tuning::NodeRecord& QuenBodePlotNode();
+const tuning::BodePlotNodeCommands& QuenBodePlotCommands();
 
 const tuning::TuninglessRecord& QuenTuninglessRecord();
 const tuning::NodeRecord& QuenTuninglessNode();

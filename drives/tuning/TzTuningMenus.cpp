@@ -126,8 +126,8 @@ void RegisterTuningMenus()
         TzMenuTable::SetPopup(family.menu, 8, {"Resonant", ResonantPopup(family.notchReset)});
     // The popup holding only "Properties..." (the EtherCAT object pages share it).
     TzMenuTable::SetPopup(kPageMenu, 18, {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(32782)}});
-    // The VexaN, VexaND and Ostrel Bode plot nodes', likewise.
-    for (unsigned menu : {390u, 61564u, 514u})
+    // The VexaN, VexaND, Ostrel and Quen Bode plot nodes', likewise.
+    for (unsigned menu : {390u, 61564u, 514u, 46000u})
         TzMenuTable::SetPopup(menu, 18, {"Bode Plot", {Entry(kProperties)}});
     // The network tuningless nodes', likewise.
     for (unsigned menu : {513u, 390u, 61564u, 515u})

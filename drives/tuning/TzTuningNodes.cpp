@@ -57,6 +57,7 @@
 #include "drives/tuning/OstrelTuning.h"
 #include "drives/tuning/OstrelTuningless.h"
 #include "drives/tuning/OstrelVibration.h"
+#include "drives/tuning/QuenBodePlot.h"
 #include "drives/tuning/QuenResonant.h"
 #include "drives/tuning/QuenTuning.h"
 #include "drives/tuning/QuenTuningAutoSetup.h"
@@ -131,6 +132,7 @@ constexpr Maker kMakers[] = {
     &Make<VexaNBodePlot, VexaNBodePlotNodeMgr>,
     &Make<VexaNDBodePlot, VexaNDBodePlotNodeMgr>,
     &Make<OstrelBodePlot, OstrelBodePlotNodeMgr>,
+    &Make<QuenBodePlot, QuenBodePlotNodeMgr>,
     &Make<SoltTuning, SoltTuningNodeMgr>,
     &Make<PramoTuning, PramoTuningNodeMgr>,
     &Make<BrennTuning, BrennTuningNodeMgr>,

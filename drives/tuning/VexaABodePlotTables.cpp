@@ -6,6 +6,7 @@
 #include "drives/tuning/VexaATuningTables.h"
 
 #include "drives/tuning/LinearTuningTables.h"
+#include "drives/tuning/QuenTuningTables.h"
 
 #include "drives/tuning/TzBodePlotNodeMgr.h"
 #include "drives/tuning/TzBodePlotPage.h"
@@ -311,6 +312,8 @@ const Entry kOstrelOscillation[] = {
 
 constexpr NodeIds kOstrelIds{514, 2131, 2165, 61744, 61745, 61746, 42552};
 constexpr unsigned kOstrelSystemFrf = 61748;
+constexpr NodeIds kQuenIds{46000, 1825, 1865, 46045, 46053, 46046, 46031};
+constexpr unsigned kQuenSystemFrf = 46095;
 
 } // namespace
 
@@ -357,6 +360,55 @@ const tuning::BodePlotNodeCommands& OstrelBodePlotCommands()
     }();
     return commands;
 }
+
+} // namespace linear_tuning
+
+namespace quen_tuning {
+
+// Quen: the Ostrel page, node and copies under the Quen identity and ids.
+const BodePlotRecord& QuenBodePlotRecord()
+{
+    static const BodePlotRecord record = [] {
+        BodePlotRecord r = linear_tuning::OstrelBodePlotRecord();
+        r.page.classId = -968;
+        r.page.version = 260;
+        return r;
+    }();
+    return record;
+}
+
+const tuning::NodeRecord& QuenBodePlotNode()
+{
+    static std::vector<tuning::CommandRow> rows;
+    static const tuning::NodeRecord record = [] {
+        tuning::NodeRecord r = linear_tuning::OstrelBodePlotNode();
+        r.menu = kQuenIds.menu;
+        r.helpTopic = kQuenIds.help;
+        r.propsHelpTopic = kQuenIds.propsHelp;
+        r.saveCommand = kQuenIds.save;
+        const unsigned ids[] = {kQuenIds.measure, kQuenIds.userGains, kQuenIds.draw, kQuenIds.save, kQuenSystemFrf};
+        rows.assign(r.rows.begin(), r.rows.end());
+        for (std::size_t i = 0; i < rows.size() && i < std::size(ids); ++i)
+            rows[i].command = ids[i];
+        r.rows = rows;
+        return r;
+    }();
+    return record;
+}
+
+const tuning::BodePlotNodeCommands& QuenBodePlotCommands()
+{
+    static const tuning::BodePlotNodeCommands commands = [] {
+        tuning::BodePlotNodeCommands c = Commands(kQuenIds);
+        c.systemFrf = kQuenSystemFrf;
+        return c;
+    }();
+    return commands;
+}
+
+} // namespace quen_tuning
+
+namespace linear_tuning {
 
 // Travex: the VexaN page with its own identity: its own pages, and a VexaA drive's from
 // firmware 259 on ("0400" from an older one).

@@ -531,7 +531,8 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -527:
         case -1227:
         case -659:
-        case -1168: return {{"Properties..."}, {32782}};
+        case -1168:
+        case -968: return {{"Properties..."}, {32782}};
         // The motor pages of the Vexa families and the encoder pages of VexaAB and VexaAD; the
         // linear, rotary and fully closed branch roots have no menu, their pages "Properties...".
         case -890:
@@ -697,14 +698,14 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // digital input and output pages of the eight drives; the vibration and Bode plot pages
     // of the two VexaA drives, the VexaAD and the VexaT one; the Ostrel axis's gain tuning,
     // tuningless, resonance, vibration and Bode plot pages, the Quen axis's gain tuning,
-    // tuningless, resonance and vibration pages and the Travex drive's gain tuning, resonance
+    // tuningless, resonance, vibration and Bode plot pages and the Travex drive's gain tuning, resonance
     // and vibration pages; the "Indexing" node and the three control panel nodes of the five
     // analog Vexa drives; the six set-up pages of the Quen axis; the oscilloscope pages of the
     // four analog Vexa drives; the "Homing" nodes of the five analog Vexa drives, and the
     // Ostrel axis's "ECAT Homing" and "Velocity Control"; the seven linear set-up pages of
     // the two VexaA drives and the VexaT one.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 4 +
-                         5 + 2 + 7 + 5);
+                         5 + 2 + 7 + 6);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -16,7 +16,6 @@
 #include "drives/models/TravexDrive.h"
 #include "drives/models/TravexIOUpdateMgr.h"
 #include "drives/motor/VexaNetworkMotor.h"
-#include "drives/tuning/LinearBodePlot.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzDefault.h"

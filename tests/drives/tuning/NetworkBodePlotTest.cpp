@@ -1,4 +1,4 @@
-// The Bode plot test pages of the VexaN, VexaND, Ostrel and Travex drives (the Bode plot
+// The Bode plot test pages of the VexaN, VexaND, Ostrel, Quen and Travex drives (the Bode plot
 // engine over their records) on the simulated drive: the run's command sequence with the
 // 13 or 20 kept values, the refusals and what each puts back, the run with the user's
 // gains, the fresh read of a block, the copies by firmware, the nodes' rows, and the
@@ -6,19 +6,26 @@
 
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/OstrelComm.h"
+#include "comm/QuenComm.h"
 #include "comm/VexaNDComm.h"
 #include "drives/models/OstrelDevice.h"
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/OstrelStorage.h"
+#include "drives/models/QuenDevice.h"
+#include "drives/models/QuenDrive.h"
+#include "drives/models/QuenStorage.h"
 #include "drives/models/TravexDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNDDevice.h"
 #include "drives/models/VexaNDDrive.h"
 #include "drives/models/VexaNDStorage.h"
 #include "drives/models/VexaNDrive.h"
+#include "drives/motor/TzMotorValues.h"
 #include "drives/tuning/OstrelBodePlot.h"
+#include "drives/tuning/QuenBodePlot.h"
 #include "drives/tuning/TravexBodePlot.h"
 #include "drives/tuning/TzBodeResponse.h"
+#include "drives/tuning/TzTuningNodes.h"
 #include "drives/tuning/VexaNBodePlot.h"
 #include "drives/tuning/VexaNDBodePlot.h"
 #include "framework/model/TzAttribute.h"
@@ -108,6 +115,7 @@ struct BodeRun : NetworkOnLine<DriveT, StorageT, DeviceT> {
 
 using VexaNDRun = BodeRun<VexaNDDrive, VexaNDStorage, VexaNDDevice>;
 using OstrelRun = BodeRun<OstrelDrive, OstrelStorage, OstrelDevice>;
+using QuenRun = BodeRun<QuenDrive, QuenStorage, QuenDevice>;
 
 } // namespace
 
@@ -147,6 +155,38 @@ TEST(NetworkBodeRun, AnOstrelRunKeepsTwentyValuesWithTheFourthAndFifthFilter)
     for (const char* restored : {"CHP4298000", "CHP4308", "CHP43180", "CHP4349000", "CHP43490"})
         EXPECT_GT(at(restored), at("SVROF")) << restored;
     EXPECT_LT(at("CHP4221101"), at("BOD000"));
+}
+
+TEST(NetworkBodeRun, AQuenRunSendsTheTestValuesByTheMotorTypeAndPutsBackTwentyAndTheFilter)
+{
+    struct Case {
+        const char* motorType;
+        Texts gains; // P, I and Kp at their test values
+    };
+    const Case cases[] = {{"Rotary", {"CHP10260", "CHP10326", "CHP107100"}},
+                          {"Linear", {"CHP1026", "CHP1033", "CHP10755"}}};
+    for (const Case& c : cases) {
+        QuenRun on{QuenComm::Instance(), "400", 260};
+        ASSERT_EQ(on.Page().SavedAttributes().size(), 20u);
+        ASSERT_TRUE(on.drive->GetMotor()->GetMotorType().SetAsString(c.motorType));
+        on.link.Clear();
+        on.ServeBlocks(5, 1000);
+        on.boxes.Answer(platform::MsgAnswer::kYes);
+        on.Page().MeasureWithTestGains();
+        Texts expected = {"CHP4221100", "BOD3E7"};
+        expected.insert(expected.end(), c.gains.begin(), c.gains.end());
+        for (const char* test : {"CHP40210000", "CHP41310000", "CHP41410", "CHP415100", "CHP41610000", "CHP41710",
+                                 "CHP418100", "CHP41910000", "CHP42010", "CHP421100", "CHP42910000", "CHP43010",
+                                 "CHP431100", "CHP43210000", "CHP43310", "CHP434100", "CHP42710000", "BOD384", "BOD",
+                                 "SVROF"})
+            expected.push_back(test);
+        for (const auto& [command, value] : kUserValues)
+            expected.push_back("CHP" + std::string(command).substr(3) + value);
+        for (const char* tail : {"CHP4221101", "BOD000", "BOD001", "BOD002", "BOD003", "BOD004"})
+            expected.push_back(tail);
+        EXPECT_EQ(on.Sent(), expected) << c.motorType;
+        EXPECT_TRUE(on.Page().IsComplete()) << c.motorType;
+    }
 }
 
 TEST(NetworkBodeRun, RefusalsPutBackWhatTheRunChangedAndSayWhatToCheck)
@@ -298,6 +338,7 @@ TEST(NetworkBodeNodes, EachNodeOffersItsRowsAndOstrelAddsTheSystemResponse)
         {VexaNDrive::kClassId, common, 9},
         {VexaNDDrive::kClassId, common, 9},
         {OstrelDrive::kClassId, {"Start Excitation & Measure ", "Draw BodePlot", "Save Parameters", "System FRF(Simulation)"}, 16},
+        {QuenDrive::kClassId, {"Start Excitation & Measure ", "Draw BodePlot", "Save Parameters", "System FRF(Simulation)"}, 16},
     };
     for (const Case& c : cases) {
         std::unique_ptr<TzObject> drive(factory.factory.CreateObject(c.driveClass));
@@ -309,7 +350,8 @@ TEST(NetworkBodeNodes, EachNodeOffersItsRowsAndOstrelAddsTheSystemResponse)
         else if (auto* nd = dynamic_cast<VexaNDBodePlot*>(&page))
             node = std::make_unique<VexaNDBodePlotNodeMgr>(nd, nullptr, nullptr);
         else
-            node = std::make_unique<OstrelBodePlotNodeMgr>(&dynamic_cast<OstrelBodePlot&>(page), nullptr, nullptr);
+            node.reset(dynamic_cast<TzBodePlotNodeMgr*>(tuning::MakeNode(&page, nullptr, nullptr)));
+        ASSERT_NE(node, nullptr) << c.driveClass;
         EXPECT_EQ(RowTexts(*node), c.rows) << c.driveClass;
         node->SetupNode();
         const auto layout = Layout(*node);
@@ -340,4 +382,48 @@ TEST(OstrelSystemFrf, NothingShowsBeforeAMeasurementAndEachCompleteReadRenewsThe
     ASSERT_TRUE(page.ReadMeasuredData());
     ASSERT_TRUE(page.PrepareSystemFrf());
     EXPECT_NEAR(page.Frf().MeasuredGain()[0], 20 * std::log10(4.0), 1e-9) << "the second measurement counts";
+}
+
+TEST(QuenBodePlotPage, ANewPageStartsDisabledHorizontalAtAmplitudeFour)
+{
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    std::unique_ptr<QuenDrive> drive{factory.Make<QuenDrive>()};
+    TzBodePlotPage& page = PageOf<TzBodePlotPage>(*drive);
+    const std::pair<const char*, const char*> texts[] = {{"Test Run For ANF Config", "0400"},
+                                                         {"Bode Plot Function Enable", "Disable"},
+                                                         {"Driving Mode Selection", "Horizontal Mode"},
+                                                         {"Excitation Amplitude", "4"}};
+    for (const auto& [name, text] : texts)
+        EXPECT_EQ(page.Attr(name).GetAsString(), text) << name;
+}
+
+TEST(QuenSystemFrf, TheModelReadsTheAxisOwnPagesAndWaitsForAMeasurement)
+{
+    QuenRun on{QuenComm::Instance(), "400", 260};
+    auto& page = dynamic_cast<QuenBodePlot&>(on.Page());
+    EXPECT_EQ(page.GetClass(), -968);
+    EXPECT_EQ(page.GetVersion(), 260u);
+    EXPECT_FALSE(page.PrepareSystemFrf());
+    QuenDrive& drive = *on.drive;
+    ASSERT_TRUE(drive.GetPage(VexaNetworkDrive::Page::Tuningless)->GetProperties().size() > 1);
+    const std::pair<const char*, const char*> settings[] = {
+        {"Tuningless Gain", "40"}, {"DDC Gain", "12"}, {"5th Resonant Frequency Suppression Filter", "1500"},
+        {"POC Kr Filter", "70"},   {"Slide Surface Slope", "90"}};
+    for (const auto& [name, text] : settings) {
+        TzAttribute* attribute = tuning::SiblingAttribute(&page, name);
+        ASSERT_NE(attribute, nullptr) << name;
+        ASSERT_TRUE(attribute->SetAsString(text)) << name;
+    }
+    const tuning::FrfSettings s = page.ReadFrfSettings();
+    EXPECT_EQ(s.tuninglessGain, 40);
+    EXPECT_EQ(s.ddcGain, 12);
+    EXPECT_EQ(s.notchFrequency[4], 1500);
+    EXPECT_EQ(s.pocKr, 70);
+    EXPECT_EQ(s.slideSurfaceSlope, 90);
+
+    on.ServeBlocks(5, 1000, "40000000", "3F800000");
+    ASSERT_TRUE(page.ReadMeasuredData());
+    ASSERT_TRUE(page.PrepareSystemFrf());
+    EXPECT_NEAR(page.Frf().MeasuredGain()[0], 20 * std::log10(2.0), 1e-9);
 }
