@@ -243,6 +243,10 @@ using tuning::Source;
 constexpr Entry Own(const char* name) { return {Source::Own, name}; }
 constexpr Entry Resonant(const char* name) { return {Source::Resonant, name}; }
 constexpr Entry OnTuning(const char* name, int id = tuning::kAnyId) { return {Source::Tuning, name, id}; }
+constexpr Entry Special(const char* name)
+{
+    return {.source = Source::Resonant, .name = name, .specialFirmware = true};
+}
 #define TZ_FILTER(ordinal)                                                                                     \
     Resonant(ordinal " Resonant Frequency Suppression Filter"),                                                \
         Resonant(ordinal " Resonant Frequency Suppression Filter Width"),                                      \
@@ -269,7 +273,10 @@ const Entry kCurrent[] = {OnTuning("Main Current Regulator Gain", -1),
                           TZ_FILTER("2nd"),
                           TZ_FILTER("3rd"),
                           TZ_FILTER("4th"),
-                          TZ_FILTER("5th")};
+                          TZ_FILTER("5th"),
+                          Special("6th Resonant Frequency Suppression Filter"),
+                          Special("6th Resonant Frequency Suppression Filter Width"),
+                          Special("6th Resonant Frequency Suppression Filter Depth")};
 #undef TZ_FILTER
 
 // The Ostrel group of that name's string id.

@@ -158,6 +158,8 @@ void TzTuningNodeMgr::AddGroups(TzPropertyGroup* root, std::span<const Group> gr
         for (const Entry& entry : rows.entries) {
             if (!InEdition(entry.edition) || !entry.versions.Has(firmware, linear))
                 continue;
+            if (entry.specialFirmware && !(DriveObject() && DriveObject()->IsDulanOhtV82SpecialFW()))
+                continue;
             if (entry.source == Source::Label) {
                 group->AddLebel(new TzStaticHeader(Text(entry.id == kAnyId ? 0 : entry.id, entry.name), ""));
                 continue;

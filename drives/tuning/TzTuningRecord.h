@@ -187,6 +187,7 @@ struct Entry {
     int id = kAnyId;
     Edition edition = Edition::All;
     Versions versions = {};
+    bool specialFirmware = false; // shown only while the drive reports the customer's special firmware
 };
 
 struct Group {

@@ -164,3 +164,19 @@ TEST_F(QuenTuninglessPage, TheTuningNodeShowsTheModeAndTheCurrentGainField)
     EXPECT_TRUE(Has(current, "1st Current Command LPF Bandwidth Interlocking(Gain Tuning)"));
     EXPECT_EQ(node.GetProperties()->GetGroups().size(), 6u);
 }
+
+TEST_F(QuenTuninglessPage, TheSixthFilterRowsShowOnlyWithTheSpecialFirmware)
+{
+    TzMorvaneApp app;
+    for (const bool special : {false, true}) {
+        drive->SetDulanOhtV82SpecialFW(special);
+        QuenTuninglessNodeMgr node(&page, nullptr, nullptr);
+        node.SetupNode();
+        const auto layout = Layout(node);
+        const Texts& current = *GroupNamed(layout, "Main Current Regulator Gains");
+        EXPECT_EQ(current.size(), special ? 22u : 19u) << special;
+        EXPECT_EQ(current.back(), special ? "6th Resonant Frequency Suppression Filter Depth"
+                                          : "5th Resonant Frequency Suppression Filter Depth")
+            << special;
+    }
+}
