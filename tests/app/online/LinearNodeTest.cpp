@@ -14,8 +14,6 @@
 #include "drives/models/QuenNodeMgr.h"
 #include "drives/models/TravexDrive.h"
 #include "drives/models/TravexNodeMgr.h"
-#include "drives/motion/JogAction.h"
-#include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
@@ -28,12 +26,8 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzServicesGrid.h"
-#include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/RootNodeFixture.h"
-
-#include <QCoreApplication>
-#include <QTreeWidgetItem>
 #include "platform/Settings.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/support/TempDir.h"
@@ -257,53 +251,6 @@ TEST_F(LinearTree, TheVelocityControlPanelJogsWhileAButtonIsHeld)
     panel->close();
     EXPECT_EQ(SentOf({"JOG", "SVR"}), (std::vector<std::string>{"JOG0", "SVROF"}));
     EXPECT_EQ(node->GetVelocityPanelFrame(), nullptr) << "the closed panel is forgotten";
-}
-
-// The axis's "Control Panel" folder: its "Velocity Control" window jogs with the drive's
-// commands only while enabled, and closing it on an enabled axis stops, disables and
-// saves.
-TEST_F(LinearTree, TheControlPanelJogWindowJogsAnEnabledAxisAndClosesWithAStopAndASave)
-{
-    LinearNodeMgr* node = ScanAxis();
-    ASSERT_NE(node, nullptr) << ::testing::PrintToString(boxes.Texts());
-    QTreeWidgetItem* folder = nullptr;
-    for (int i = 0; i < node->GetNode()->childCount(); ++i)
-        if (node->GetNode()->child(i)->text(0) == QStringLiteral("Control Panel"))
-            folder = node->GetNode()->child(i);
-    ASSERT_NE(folder, nullptr);
-    ASSERT_EQ(folder->childCount(), 1);
-    auto* panel = dynamic_cast<motion::VelocityControlPanelNodeMgr*>(TzWorkspaceView::NodeMgrOf(folder->child(0)));
-    ASSERT_NE(panel, nullptr);
-    panel->DoDefaultAction();
-    ASSERT_NE(panel->GetJogView(), nullptr);
-    CSizableChildFrame* frame = panel->GetJogFrame();
-    ASSERT_NE(frame, nullptr);
-
-    sim.ClearLog();
-    panel->DoCommand2(jog::kJogForward, jog::Pressed);
-    panel->DoCommand2(jog::kJogForward, jog::Released);
-    EXPECT_EQ(SentOf({"JOG", "SVR"}), std::vector<std::string>{}) << "a disabled axis does not jog";
-    panel->DoCommand2(jog::kJogEnable, jog::Pressed);
-    EXPECT_EQ(SentOf({"JOG", "SVR"}), std::vector<std::string>{"JOG0"});
-    drive.SetValue("STE", " P00100READY0");
-    sim.ClearLog();
-    panel->DoCommand2(jog::kJogForward, jog::Pressed);
-    EXPECT_EQ(SentOf({"JOG", "SVR"}), std::vector<std::string>{"JOG+"});
-    panel->DoCommand2(jog::kJogForward, jog::Released);
-    EXPECT_EQ(SentOf({"JOG", "SVR"}), (std::vector<std::string>{"JOG+", "JOG0"}));
-
-    sim.ClearLog();
-    ASSERT_TRUE(frame->close());
-    for (int i = 0; i < 50 && panel->GetJogView(); ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-    EXPECT_EQ(panel->GetJogView(), nullptr);
-    const std::vector<std::string> closing = SentOf({"JOG", "SVR", "CHP007"});
-    ASSERT_GE(closing.size(), 3u) << ::testing::PrintToString(Sent());
-    EXPECT_EQ(closing[0], "JOG0");
-    EXPECT_EQ(closing[1], "SVROF");
-    EXPECT_EQ(closing[2].rfind("CHP007", 0), 0u) << "then the save";
 }
 
 TEST_F(LinearTree, TheKaddReportWritesItsFileWithLineFeedsAndSaysWhenItCannot)

@@ -162,6 +162,23 @@ protected:
         return names;
     }
 
+    // The drive on the line copied into a new ".tdb", which is closed and opened again: the
+    // stored drive and its tree item (null when a step failed).
+    void SaveAndReopen(const char* file, VexaADrive*& stored, TzTreeItem*& storedItem)
+    {
+        m_saveAs = m_install.File(file);
+        TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(m_driveItem);
+        ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
+        ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+        ASSERT_TRUE(m_app->CloseDatabase());
+        ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+        TzKestFolder* root = m_app->GetOffLineRoot();
+        ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+        stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
+        ASSERT_NE(stored, nullptr);
+        storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    }
+
     QTreeWidgetItem* m_driveItem = nullptr;
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
@@ -500,17 +517,9 @@ TEST_F(TavrinMotion, TheHomingNodeShowsTheFirmwaresRowsWritesTheDriveAndTheSaved
     EXPECT_EQ(Sent(), Texts{});
 
     // ---- saved and opened again -------------------------------------------------------------
-    m_saveAs = m_install.File("Homing.tdb");
-    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(m_driveItem);
-    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
-    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
-    ASSERT_TRUE(m_app->CloseDatabase());
-    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
-    TzKestFolder* root = m_app->GetOffLineRoot();
-    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
-    auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
-    ASSERT_NE(stored, nullptr);
-    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    VexaADrive* stored = nullptr;
+    TzTreeItem* storedItem = nullptr;
+    SaveAndReopen("Homing.tdb", stored, storedItem);
     ASSERT_NE(storedItem, nullptr);
     auto* storedNode = dynamic_cast<motion::HomingNodeMgr*>(
         TzWorkspaceView::NodeMgrOf(Child(Child(storedItem, "Mode Configuration"), "Homing")));
@@ -534,8 +543,6 @@ TEST_F(TavrinMotion, TheFollowerNodeWritesARatioAsItsTwoCountsAndTheSavedFileKee
     for (const auto& [read, value] : {std::pair{"SET305", "4"}, {"SET306", "1"}, {"SET307", "4"}, {"SET308", "1"},
                                       {"SET309", "4"}, {"SET310", "1"}, {"SET313", "1063"}, {"SET300", "0000"}})
         m_drive.SetValue(read, value);
-    for (const char* write : {"CHP3062", "CHP3058"})
-        m_drive.AddAcknowledged(write);
     Start();
     auto* drive = dynamic_cast<VexaADrive*>(m_app->GetOnLine().GetChildren().front());
     ASSERT_NE(drive, nullptr);
@@ -577,17 +584,9 @@ TEST_F(TavrinMotion, TheFollowerNodeWritesARatioAsItsTwoCountsAndTheSavedFileKee
     EXPECT_EQ(follower->Attr("1st Gear Ratio").GetAsString(), "2:8");
 
     // ---- saved and opened again -------------------------------------------------------------
-    m_saveAs = m_install.File("Follower.tdb");
-    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(m_driveItem);
-    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
-    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
-    ASSERT_TRUE(m_app->CloseDatabase());
-    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
-    TzKestFolder* root = m_app->GetOffLineRoot();
-    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
-    auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
-    ASSERT_NE(stored, nullptr);
-    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    VexaADrive* stored = nullptr;
+    TzTreeItem* storedItem = nullptr;
+    SaveAndReopen("Follower.tdb", stored, storedItem);
     ASSERT_NE(storedItem, nullptr);
     auto* storedNode = dynamic_cast<motion::FollowerNodeMgr*>(
         TzWorkspaceView::NodeMgrOf(Child(Child(storedItem, "Mode Configuration"), "Follower")));
