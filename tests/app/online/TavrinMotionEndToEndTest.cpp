@@ -178,6 +178,16 @@ protected:
         ASSERT_NE(stored, nullptr);
         storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
     }
+    // The node of the page with that caption under the reopened drive's "Mode
+    // Configuration"; null when a step failed.
+    TzNodeMgr* StoredModeNode(const char* file, const char* caption)
+    {
+        VexaADrive* stored = nullptr;
+        TzTreeItem* storedItem = nullptr;
+        SaveAndReopen(file, stored, storedItem);
+        QTreeWidgetItem* item = Child(Child(storedItem, "Mode Configuration"), caption);
+        return item ? TzWorkspaceView::NodeMgrOf(item) : nullptr;
+    }
 
     QTreeWidgetItem* m_driveItem = nullptr;
     std::string m_saveAs;
@@ -517,12 +527,7 @@ TEST_F(TavrinMotion, TheHomingNodeShowsTheFirmwaresRowsWritesTheDriveAndTheSaved
     EXPECT_EQ(Sent(), Texts{});
 
     // ---- saved and opened again -------------------------------------------------------------
-    VexaADrive* stored = nullptr;
-    TzTreeItem* storedItem = nullptr;
-    SaveAndReopen("Homing.tdb", stored, storedItem);
-    ASSERT_NE(storedItem, nullptr);
-    auto* storedNode = dynamic_cast<motion::HomingNodeMgr*>(
-        TzWorkspaceView::NodeMgrOf(Child(Child(storedItem, "Mode Configuration"), "Homing")));
+    auto* storedNode = dynamic_cast<motion::HomingNodeMgr*>(StoredModeNode("Homing.tdb", "Homing"));
     ASSERT_NE(storedNode, nullptr);
     auto* storedHoming = dynamic_cast<motion::AnalogHoming*>(storedNode->GetObject());
     ASSERT_NE(storedHoming, nullptr);
@@ -584,12 +589,7 @@ TEST_F(TavrinMotion, TheFollowerNodeWritesARatioAsItsTwoCountsAndTheSavedFileKee
     EXPECT_EQ(follower->Attr("1st Gear Ratio").GetAsString(), "2:8");
 
     // ---- saved and opened again -------------------------------------------------------------
-    VexaADrive* stored = nullptr;
-    TzTreeItem* storedItem = nullptr;
-    SaveAndReopen("Follower.tdb", stored, storedItem);
-    ASSERT_NE(storedItem, nullptr);
-    auto* storedNode = dynamic_cast<motion::FollowerNodeMgr*>(
-        TzWorkspaceView::NodeMgrOf(Child(Child(storedItem, "Mode Configuration"), "Follower")));
+    auto* storedNode = dynamic_cast<motion::FollowerNodeMgr*>(StoredModeNode("Follower.tdb", "Follower"));
     ASSERT_NE(storedNode, nullptr);
     auto* storedFollower = dynamic_cast<motion::FollowerPage*>(storedNode->GetObject());
     ASSERT_NE(storedFollower, nullptr);
