@@ -30,6 +30,8 @@ double Number(const char* text)
     return std::stod(text);
 }
 
+} // namespace
+
 TzOptions* MakeOptions(TzObject* owner, const OptionList& list)
 {
     // The list's entries and the one a selection adds for a value no option has.
@@ -60,6 +62,8 @@ TzOptions* MakeOptions(TzObject* owner, const OptionList& list)
     }
     return nullptr;
 }
+
+namespace {
 
 void SetIntegerValue(TzAttribute& attribute, const Def& def)
 {

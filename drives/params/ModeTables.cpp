@@ -91,54 +91,56 @@ constexpr Def kVexaAnalogInputs[] = {
      .units = "% motor rated cont. current/Volt", .scale = 10, .precision = 1},
 };
 
-constexpr Option kVexaCommandTypes[] = {
-    {0, "Step Up/Step Down, Positive Logic"}, {1, "Step Up/Step Down, Negative Logic"},
-    {2, "Step/Direction, Positive Logic"},    {3, "Step/Direction, Negative Logic"},
-    {4, "Auxiliary Encoder x1"},              {5, "Auxiliary Encoder x2"},
-    {6, "Auxiliary Encoder x4"},
-};
-constexpr OptionList kVexaCommandTypeList{Options::Long, 1, std::span<const Option>(kVexaCommandTypes)};
-
-// "Command Type" is digit 0 of the drive's "Follower" (parameter 3.00).
-constexpr Def kVexaFollower[] = {
-    {.id = -1, .name = "Command Type", .kind = Kind::Choice, .composite = "Follower", .start = 3, .length = 1,
-     .options = &kVexaCommandTypeList},
-};
-
 constexpr Def kSoltAnalogInputs[] = {
     {.id = 200, .name = "Velocity Scale", .kind = Kind::Ulong, .precision = 1},
     {.id = 400, .name = "Current Scale", .kind = Kind::Ulong, .scale = 10, .precision = 1},
 };
 
-constexpr Option kSoltCommandTypes[] = {{0, "Step Up/Step Down"}, {2, "Step/Direction"}, {6, "Auxiliary Encoder"}};
-constexpr OptionList kSoltCommandTypeList{Options::Long, 1, std::span<const Option>(kSoltCommandTypes)};
-
-// "Command Type" is digit 0 of the drive's "Pr-3.00"; "Gear Ratio" is the page's own text.
-constexpr Def kSoltFollower[] = {
-    {.id = -1, .name = "Command Type", .kind = Kind::Choice, .composite = "Pr-3.00", .start = 3, .length = 1,
-     .options = &kSoltCommandTypeList},
-    {.id = -1, .name = "Gear Ratio", .kind = Kind::String, .size = 0, .units = "Master Counts:Follower Counts",
-     .valueKind = Value::Text, .value = "1:1"},
+// The Brenn homing page: the values an analog Vexa homing page takes over from it.
+constexpr Option kBrennHomingTypes[] = {
+    {5, "Home to Current Value"},           {6, "Home to Current Value/Back to Marker"},
+    {8, "Home to Marker"},                  {0, "Home to Present Position"},
+    {1, "To Home Sensor/Back to Marker"},   {3, "To Home Sensor/Forward to Marker"},
+    {7, "To Home Sensor/Move/Forward to Marker"}, {2, "To Limit Sensor/Back to Marker"},
+    {4, "To Limit Sensor/Forward to Marker"}, {9, "To Home Sensor"},
+    {10, "To Limit Sensor"},
 };
+constexpr OptionList kBrennHomingTypeList{Options::Ulong, 2, std::span<const Option>(kBrennHomingTypes)};
+constexpr Option kBrennAutoStart[] = {{0, "Active"}, {1, "Active After Drive Reset Only"}, {2, "Inactive"}};
+constexpr OptionList kBrennAutoStartList{Options::Long, 2, std::span<const Option>(kBrennAutoStart)};
+constexpr double kMaxLong = 2147483647;
 
-constexpr Option kBrennCommandTypes[] = {
-    {0, "Step Up/Step Down. Positive Logic"}, {1, "Step Up/Step Down. Negative Logic"},
-    {2, "Step/Direction. Positive Logic"},    {3, "Step/Direction. Negative Logic"},
-    {4, "Auxiliary Encoder. x1"},             {5, "Auxiliary Encoder. x2"},
-    {6, "Auxiliary Encoder. x4"},
-};
-constexpr OptionList kBrennCommandTypeList{Options::Long, 1, std::span<const Option>(kBrennCommandTypes)};
+constexpr Def BrennHomingNumber(int number, const char* name, Kind kind, double min, double max, const char* value,
+                                const char* unitsObject = nullptr, const char* scaleObject = nullptr,
+                                int precision = -1, const char* units = nullptr, int size = 4)
+{
+    return {.id = Id(6, number), .name = name, .kind = kind, .size = size, .units = units,
+            .unitsObject = unitsObject, .scaleObject = scaleObject, .precision = precision, .range = Range::Drive,
+            .min = min, .max = max, .valueKind = Value::Internal, .value = value};
+}
 
-constexpr Option kPramoCommandTypes[] = {{0, "Step Up/Step Down"}, {2, "Step/Direction"}, {6, "Auxiliary Encoder"}};
-constexpr OptionList kPramoCommandTypeList{Options::Long, 1, std::span<const Option>(kPramoCommandTypes)};
-
-// "Command Type" is digit 0 of the drive's "Pr-3.00"; "1st Gear Ratio" is the page's own text.
-template <const OptionList* Types>
-constexpr Def kSerialFollower[] = {
-    {.id = -1, .name = "Command Type", .kind = Kind::Choice, .composite = "Pr-3.00", .start = 3, .length = 1,
-     .options = Types},
-    {.id = -1, .name = "1st Gear Ratio", .kind = Kind::String, .size = 0, .units = "Master Counts:Follower Counts",
-     .valueKind = Value::Text, .value = "1:4"},
+constexpr Def kBrennHoming[] = {
+    {.id = Id(6, 0x64), .name = "Homing Type", .kind = Kind::Choice, .valueKind = Value::Index, .value = "0",
+     .options = &kBrennHomingTypeList},
+    {.id = Id(6, 0x65), .name = "Auto Start Homing on Enable", .kind = Kind::Choice, .valueKind = Value::Index,
+     .value = "2", .options = &kBrennAutoStartList},
+    {.id = Id(6, 0x6A), .name = "Home Sensor Polarity", .kind = Kind::Bool, .size = 1, .bit = -1,
+     .valueKind = Value::Text, .value = "false", .falseText = "Active-Going Transition",
+     .trueText = "Inactive-Going Transition"},
+    BrennHomingNumber(0x66, "Homing Velocity", Kind::Long, -6000, 6000, "100", "VelocityUnits", "VelocityScale", 1),
+    BrennHomingNumber(0x68, "Homing Acceleration/Deceleration", Kind::Ulong, 1, kMaxLong, "6250", "AccelUnits",
+                      "AccelScale", 2),
+    BrennHomingNumber(0x69, "Offset Move Distance", Kind::Long, -kMaxLong, kMaxLong, "0", "PositionUnits",
+                      "PositionScale"),
+    BrennHomingNumber(0x6B, "Home Position", Kind::Long, -kMaxLong, kMaxLong, "0", "PositionUnits", "PositionScale"),
+    BrennHomingNumber(0x67, "Creep Velocity", Kind::Long, 0, 6000, "20", "VelocityUnits", "VelocityScale", 1),
+    BrennHomingNumber(0x6D, "Home Current", Kind::Ulong, 1, 250, "100", nullptr, nullptr, -1, "%", 2),
+    BrennHomingNumber(0x6C, "Moving Distance After Home Sensor", Kind::Long, 0, kMaxLong, "0", "PositionUnits",
+                      "PositionScale"),
+    BrennHomingNumber(0x6E, "Home Current Time", Kind::Ulong, 0, 1000, "0", nullptr, nullptr, -1, "ms"),
+    BrennHomingNumber(0x6F, "Homing Timeout", Kind::Ulong, 0, 65535, "60", nullptr, nullptr, -1, "sec"),
+    BrennHomingNumber(0x70, "Stop Home Deceleration", Kind::Ulong, 1, kMaxLong, "6250", "AccelUnits", "AccelScale",
+                      2),
 };
 
 // ---- the families ----------------------------------------------------------------------
@@ -182,7 +184,7 @@ ModeFamily Vexa(int modeId, std::uint32_t version, std::span<const ChildSlot> ch
         .presets = {.page = page(1, 40401, "Preset"), .firstId = 209, .firstNameId = 40010, .limit = 6000,
                     .motorDefault = true, .otherDrives = kVexaPresetSources},
         .analog = page(2, 4440, "Analog", kVexaAnalogInputs),
-        .follower = page(3, 4442, "Follower", kVexaFollower),
+        .follower = page(3, 4442, "Follower"),
         .index = page(4, 40409, "Indexing"),
         .homing = page(5, 40407, "Homing"),
     };
@@ -230,7 +232,7 @@ const ModeFamily& Solt()
         .presets = {.page = page(-149, "Preset"), .firstId = 205, .firstNameId = 0, .limit = 5000,
                     .motorDefault = false},
         .analog = page(-148, "Analog", kSoltAnalogInputs),
-        .follower = page(-147, "Follower", kSoltFollower),
+        .follower = page(-147, "Follower"),
         .index = {},
         .homing = {},
     };
@@ -245,7 +247,7 @@ struct SerialIds {
 };
 
 ModeFamily Serial(const SerialIds& ids, std::uint32_t version, double limit, const DriveHooks& drive,
-                  std::span<const ChildSlot> children, std::span<const Def> follower,
+                  std::span<const ChildSlot> children, std::span<const Def> homing,
                   std::span<const DriveSource> sources, std::span<const PresetSource> presetSources)
 {
     const auto page = [&](int classId, const char* name, std::span<const Def> parameters = {}) {
@@ -258,9 +260,9 @@ ModeFamily Serial(const SerialIds& ids, std::uint32_t version, double limit, con
         .presets = {.page = page(ids.preset, "Preset"), .firstId = 205, .firstNameId = 0, .limit = limit,
                     .motorDefault = false, .otherDrives = presetSources},
         .analog = page(ids.analog, "Analog", kSoltAnalogInputs),
-        .follower = page(ids.follower, "Follower", follower),
+        .follower = page(ids.follower, "Follower"),
         .index = page(ids.index, "Indexing"),
-        .homing = page(ids.homing, "Homing"),
+        .homing = page(ids.homing, "Homing", homing),
     };
 }
 
@@ -270,8 +272,8 @@ const ModeFamily& Brenn()
 {
     static const ModeFamily family =
         Serial({-118, -117, -116, -115, -114, -103}, 75525, 6000, kSerialDrive<BrennDrive>,
-               kFivePages<BrennAnalog, BrennPreset, BrennFollower, BrennIndex, BrennHoming>,
-               kSerialFollower<&kBrennCommandTypeList>, kBrennSources, kBrennPresetSources);
+               kFivePages<BrennAnalog, BrennPreset, BrennFollower, BrennIndex, BrennHoming>, kBrennHoming,
+               kBrennSources, kBrennPresetSources);
     return family;
 }
 
@@ -280,8 +282,7 @@ const ModeFamily& Pramo()
     // A Pramo mode configuration copies only from another Pramo one.
     static const ModeFamily family =
         Serial({-135, -134, -133, -132, -131, -120}, 256, 5000, kSerialDrive<PramoDrive>,
-               kFivePages<PramoAnalog, PramoPreset, PramoFollower, PramoIndex, PramoHoming>,
-               kSerialFollower<&kPramoCommandTypeList>, {}, {});
+               kFivePages<PramoAnalog, PramoPreset, PramoFollower, PramoIndex, PramoHoming>, {}, {}, {});
     return family;
 }
 
