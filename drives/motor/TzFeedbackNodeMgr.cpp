@@ -660,7 +660,8 @@ TzNodeMgr* feedback_node::MakeNode(TzObject* page, QTreeWidgetItem* item, TzWork
         {-969, &kQuenLinearRoot},    {-964, &kQuenRotaryRoot},       {-526, &kVexaALinearRoot},
         {-658, &kVexaTLinearRoot},   {-1469, &kVexaNVLinearRoot},    {-825, &kVexaNBLinearRoot},
         {-798, &kVexaNBRotaryRoot},  {-1465, &kVexaNVFullyClosedRoot}, {-1198, &kVexaNDFullyClosedRoot},
-        {-499, &kVexaAFullyClosedRoot},
+        {-499, &kVexaAFullyClosedRoot},   {-1225, &kVexaNDLinearRoot},
+        {-653, &kVexaTRotaryRoot},       {-1228, &kVexaNDTravex},
     };
     for (const Row& row : kRows)
         if (row.classId == page->GetClass())
