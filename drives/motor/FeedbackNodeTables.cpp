@@ -6,6 +6,7 @@
 
 #include "drives/motor/TzFeedbackNodeMgr.h"
 
+#include <array>
 #include <string_view>
 
 namespace feedback_node {
@@ -540,37 +541,129 @@ constexpr Group kClosedAqBStatus[] = {{0, "Fully Closed Method Monitor", false, 
 constexpr Group kClosedBissStatus[] = {{0, "Fully Closed System Monitor", false, kClosedMonitor},
                                        {0, "Protect Monitor", false, kClosedDifference},
                                        {0, "* Notice", false, kClosedNotice}};
-constexpr CommandRow kClosedAqBRows[] = {{4890, "Initialize EEPROM", 61546},
-                                         {45721, "Write EEPROM(Load Side)", 61547},
-                                         {45722, "Read EEPROM(Load Side)", 61548},
-                                         {4894, "Reset Serial Converter", 61550},
-                                         {45723, "Finish Serial Converter Setup", 61553},
-                                         {45724, "Set Protection Parameter", 61563},
-                                         {4810, "Save Parameters", 61529},
-                                         {45469, "View Tooltips", 61561}};
-constexpr Command kClosedAqBCommands[] = {{61546, Action::InitEeprom, kInitHelp},
-                                          {61547, Action::WriteEeprom, kWriteHelp},
-                                          {61548, Action::ReadEeprom, kReadHelp},
-                                          {61550, Action::ResetConverter, kResetHelp},
-                                          {61553, Action::FinishConverter},
-                                          {61563, Action::LoadProtection},
-                                          {61561, Action::ViewTooltips}};
-constexpr CommandRow kClosedBissRows[] = {{45724, "Set Protection Parameter", 61563},
-                                          {4810, "Save Parameters", 61529},
-                                          {45469, "View Tooltips", 61561}};
-constexpr Command kClosedBissCommands[] = {{61563, Action::LoadProtection}, {61561, Action::ViewTooltips}};
 constexpr const char* kClosedAqBFaults[] = {"Motor Overspeed Fault", "Encoder Cable Open Fault", "Serial Converter Fault",
                                            "Auxiliary Encoder Fault"};
 constexpr const char* kClosedBissFaults[] = {"Motor Overspeed Fault", "Encoder Cable Open Fault",
                                             "Auxiliary Encoder Fault"};
 
-const Record kClosedAqB{Page(61500, "%s - Load Side AqB Scale", 19783, 1901, 1940, true, kClosedAqBProperties,
-                             "Fully Closed System", kClosedAqBStatus, "Fully Closed System", kClosedAqBRows, 61529),
-                        kClosedAqBCommands, kClosedAqBFaults, false, {}, nullptr, 0, true, true};
-const Record kClosedBiss{Page(61500, "%s - Load Side BiSS Scale", 19783, 1901, 1940, true, kClosedBissProperties,
-                              "Fully Closed System", kClosedBissStatus, "Fully Closed System", kClosedBissRows, 61529),
-                         kClosedBissCommands, kClosedBissFaults, false, {}, nullptr, 0, true};
+// What a family gives its fully closed pages: the menu of the two pages, the help topics of
+// all three nodes and the command ids of the rows.
+struct ClosedIds {
+    unsigned menu;
+    unsigned help;
+    unsigned propsHelp;
+    unsigned init;
+    unsigned write;
+    unsigned read;
+    unsigned reset;
+    unsigned finish;
+    unsigned protection;
+    unsigned save;
+    unsigned tips;
+};
+
+constexpr std::array<CommandRow, 8> ClosedAqBRows(const ClosedIds& ids)
+{
+    return {{{4890, "Initialize EEPROM", ids.init},
+             {45721, "Write EEPROM(Load Side)", ids.write},
+             {45722, "Read EEPROM(Load Side)", ids.read},
+             {4894, "Reset Serial Converter", ids.reset},
+             {45723, "Finish Serial Converter Setup", ids.finish},
+             {45724, "Set Protection Parameter", ids.protection},
+             {4810, "Save Parameters", ids.save},
+             {45469, "View Tooltips", ids.tips}}};
+}
+
+constexpr std::array<Command, 7> ClosedAqBCommands(const ClosedIds& ids)
+{
+    return {{{ids.init, Action::InitEeprom, kInitHelp},
+             {ids.write, Action::WriteEeprom, kWriteHelp},
+             {ids.read, Action::ReadEeprom, kReadHelp},
+             {ids.reset, Action::ResetConverter, kResetHelp},
+             {ids.finish, Action::FinishConverter},
+             {ids.protection, Action::LoadProtection},
+             {ids.tips, Action::ViewTooltips}}};
+}
+
+constexpr std::array<CommandRow, 3> ClosedBissRows(const ClosedIds& ids)
+{
+    return {{{45724, "Set Protection Parameter", ids.protection},
+             {4810, "Save Parameters", ids.save},
+             {45469, "View Tooltips", ids.tips}}};
+}
+
+constexpr std::array<Command, 2> ClosedBissCommands(const ClosedIds& ids)
+{
+    return {{{ids.protection, Action::LoadProtection}, {ids.tips, Action::ViewTooltips}}};
+}
+
+// A family's fully closed pages, each array a row of the family's ids.
+#define TZ_CLOSED_FAMILY(NAME, IDS)                                                                            \
+    constexpr auto kClosedAqBRows##NAME = ClosedAqBRows(IDS);                                                  \
+    constexpr auto kClosedAqBCommands##NAME = ClosedAqBCommands(IDS);                                          \
+    constexpr auto kClosedBissRows##NAME = ClosedBissRows(IDS);                                                \
+    constexpr auto kClosedBissCommands##NAME = ClosedBissCommands(IDS)
+
+constexpr ClosedIds kClosedIdsAD{61500, 1901, 1940, 61546, 61547, 61548, 61550, 61553, 61563, 61529, 61561};
+constexpr ClosedIds kClosedIdsNV{515, 2322, 2354, 6008, 6009, 6010, 6011, 6012, 6006, 6003, 6007};
+constexpr ClosedIds kClosedIdsND{61564, 1974, 2006, 61611, 61612, 61613, 61615, 61618, 61656, 61595, 61655};
+constexpr ClosedIds kClosedIdsA{370, 1319, 1374, 42567, 42568, 42569, 42571, 42583, 42635, 42530, 42630};
+TZ_CLOSED_FAMILY(AD, kClosedIdsAD);
+TZ_CLOSED_FAMILY(NV, kClosedIdsNV);
+TZ_CLOSED_FAMILY(ND, kClosedIdsND);
+TZ_CLOSED_FAMILY(A, kClosedIdsA);
+#undef TZ_CLOSED_FAMILY
+
+// VexaA offers the load-side BiSS protocol on the BiSS page, after the scale resolution.
+constexpr Entry kClosedTopBissA[] = {{Own, "Fully Closed System Selection"},
+                                     {Own, "Load Side Encoder Type"},
+                                     {Own, "Scale Resolution"},
+                                     {Own, "Load Side BiSS Protocol"}};
+constexpr Group kClosedBissPropertiesA[] = {{0, nullptr, false, kClosedTopBissA},
+                                            {0, "Load Side Encoder Direction Setting", false, kClosedDirection},
+                                            {0, "Fully Closed System Setting", false, kClosedSetting},
+                                            {0, "Protection", false, kClosedProtection},
+                                            {0, "BiSS Data Monitor", false, kClosedScale},
+                                            kFaultsGroup,
+                                            {0, "Auxiliary Encoder Detail Status", true, kClosedAuxiliary},
+                                            {0, "Detail BiSS Fault Status", true, kClosedBissDetail},
+                                            {0, "BiSS MA Clock Setting", true, kClosedBissClock}};
+
+Record ClosedAqB(const ClosedIds& ids, std::span<const CommandRow> rows, std::span<const Command> commands)
+{
+    return Record{Page(ids.menu, "%s - Load Side AqB Scale", 19783, ids.help, ids.propsHelp, true,
+                       kClosedAqBProperties, "Fully Closed System", kClosedAqBStatus, "Fully Closed System", rows,
+                       ids.save),
+                  commands, kClosedAqBFaults, false, {}, nullptr, 0, true, true};
+}
+
+Record ClosedBiss(const ClosedIds& ids, std::span<const CommandRow> rows, std::span<const Command> commands,
+                  std::span<const Group> properties, std::span<const char* const> faults)
+{
+    return Record{Page(ids.menu, "%s - Load Side BiSS Scale", 19783, ids.help, ids.propsHelp, true, properties,
+                       "Fully Closed System", kClosedBissStatus, "Fully Closed System", rows, ids.save),
+                  commands, faults, false, {}, nullptr, 0, true};
+}
+
+const Record kClosedAqB = ClosedAqB(kClosedIdsAD, kClosedAqBRowsAD, kClosedAqBCommandsAD);
+const Record kClosedBiss =
+    ClosedBiss(kClosedIdsAD, kClosedBissRowsAD, kClosedBissCommandsAD, kClosedBissProperties, kClosedBissFaults);
+const Record kClosedAqBNV = ClosedAqB(kClosedIdsNV, kClosedAqBRowsNV, kClosedAqBCommandsNV);
+const Record kClosedBissNV =
+    ClosedBiss(kClosedIdsNV, kClosedBissRowsNV, kClosedBissCommandsNV, kClosedBissProperties, kClosedAqBFaults);
+const Record kClosedAqBND = ClosedAqB(kClosedIdsND, kClosedAqBRowsND, kClosedAqBCommandsND);
+const Record kClosedBissND =
+    ClosedBiss(kClosedIdsND, kClosedBissRowsND, kClosedBissCommandsND, kClosedBissProperties, kClosedAqBFaults);
+const Record kClosedAqBA = ClosedAqB(kClosedIdsA, kClosedAqBRowsA, kClosedAqBCommandsA);
+const Record kClosedBissA =
+    ClosedBiss(kClosedIdsA, kClosedBissRowsA, kClosedBissCommandsA, kClosedBissPropertiesA, kClosedAqBFaults);
 constexpr Child kClosedPages[] = {{"Load Side AqB Scale", 81, &kClosedAqB}, {"Load Side BiSS Scale", 81, &kClosedBiss}};
+constexpr Child kClosedPagesNV[] = {{"Load Side AqB Scale", 81, &kClosedAqBNV},
+                                    {"Load Side BiSS Scale", 81, &kClosedBissNV}};
+constexpr Child kClosedPagesND[] = {{"Load Side AqB Scale", 81, &kClosedAqBND},
+                                    {"Load Side BiSS Scale", 81, &kClosedBissND}};
+constexpr Child kClosedPagesA[] = {{"Load Side AqB Scale", 81, &kClosedAqBA},
+                                   {"Load Side BiSS Scale", 81, &kClosedBissA}};
 
 // ---- Encoders
 
@@ -1041,6 +1134,54 @@ const Record kBissNV{.node = Page(515, "%s - BiSS Scale Type", 19750, 2322, 2354
                      .hbr = &kBissHbrNV};
 constexpr Child kLinearPagesNV[] = {{"AqB Scale Type", 65, &kAqBNV}, {"BiSS Scale Type", 65, &kBissNV}};
 
+// VexaND: the VexaNV pages without the short angle search, the angle search setting of
+// ratio and slope, and its own command ids; no help page before an action.
+constexpr Group kAqBPropertiesND[] = {{0, nullptr, false, kAqBTopConverter},
+                                      {0, "Protection", false, kProtectionAD},
+                                      {0, "Deviation Monitor", true, kDeviationAD},
+                                      {0, "Converter Monitor", false, kConverterMonitor},
+                                      kFaultsGroup,
+                                      {0, "Converter Inner Alarm", false, kInnerAlarm},
+                                      {0, "Converter Communication Alarm", true, kCommunicationAlarm},
+                                      {0, "Version", true, kVersion},
+                                      {0, "Linear Motor Type", true, kStartup},
+                                      {0, "Hall Sensorless Monitor", true, kSensorlessMonitorAD},
+                                      {0, "Hall Sensorless Angle Search Setting", true, kAngleSetting}};
+constexpr CommandRow kAqBRowsND[] = {{4890, "Initialize EEPROM", 61611},      {0, "Write EEPROM", 61612},
+                                     {0, "Read EEPROM", 61613},               {0, "Check Checksum", 61614},
+                                     {4894, "Reset Serial Converter", 61615}, {61796, "Set Protection Parameters", 61619},
+                                     {4810, "Save Parameters", 61595},        {45469, "View Tooltips", 61655}};
+constexpr Command kAqBCommandsND[] = {{61611, Action::InitEeprom},     {61612, Action::WriteEeprom},
+                                      {61613, Action::ReadEeprom},     {61614, Action::CheckChecksum},
+                                      {61615, Action::ResetConverter}, {61619, Action::Protection},
+                                      {61655, Action::ViewTooltips}};
+constexpr CommandRow kBissRowsND[] = {{61796, "Set Protection Parameters", 61619, RowWhen::Idle},
+                                      {4852, "Check Encoder Feedback Forward Direction", 61654, RowWhen::Idle},
+                                      {0, "Search BiSS Commutation Angle", 61652, RowWhen::Idle},
+                                      {0, "Write BiSS Communication Angle to Finish", 61653, RowWhen::Idle},
+                                      {4810, "Save Parameters", 61595, RowWhen::Idle},
+                                      {45469, "View Tooltips", 61655}};
+constexpr Command kBissCommandsND[] = {{61619, Action::Protection},     {61654, Action::SearchDirection},
+                                       {61652, Action::BissAngleSearch}, {61653, Action::SaveBissAngle},
+                                       {61655, Action::ViewTooltips}};
+const Record kAqBND{.node = Page(61564, "%s - AqB Scale Type", 19750, 1974, 2006, true, kAqBPropertiesND,
+                                 "AqB Scale Type", kQuenAqBStatus, "Linear", kAqBRowsND, 61595),
+                    .commands = kAqBCommandsND,
+                    .faults = kAqBFaultsAD,
+                    .closeDisablesEepromWrite = true,
+                    .setupHelp = true,
+                    .readBack = true,
+                    .checksumFault = kQuenChecksumFault};
+const Record kBissHbrND{.node = TitleOnly(61564, 1974, 2006), .closeDisablesEepromWrite = true, .titleOnly = true};
+const Record kBissND{.node = Page(61564, "%s - BiSS Scale Type", 19750, 1974, 2006, true, kBissPropertiesAD,
+                                  "BiSS Scale Type", kBissStatus, "Linear", kBissRowsND, 61595),
+                     .commands = kBissCommandsND,
+                     .faults = kBissFaults,
+                     .closeDisablesEepromWrite = true,
+                     .setupHelp = true,
+                     .hbr = &kBissHbrND};
+constexpr Child kLinearPagesND[] = {{"AqB Scale Type", 65, &kAqBND}, {"BiSS Scale Type", 65, &kBissND}};
+
 // VexaNB: no converter commands; the AqB page shows the second pair of protection levels.
 constexpr Group kAqBPropertiesNB[] = {{0, nullptr, false, kAqBTopAB},
                                       {0, "Protection", false, kQuenProtectionAqB},
@@ -1123,6 +1264,19 @@ constexpr Child kRotaryPagesNB[] = {{"AqB Encoder Type", 84, &kRotary1NB},
                                     {"Hall Sensorless Type", 84, &kRotaryShortAngleNB, true},
                                     {"Serial Encoder Type", 84, &kRotary2NB}};
 
+// VexaT's rotary branch: the serial encoder page alone, under the VexaT menu and ids.
+constexpr CommandRow kSetupRowsT[] = {{61796, "Set Protection Parameters", 42729},
+                                      {4810, "Save Parameters", 42701},
+                                      {45469, "View Tooltips", 42632}};
+constexpr Command kSetupCommandsT[] = {{42729, Action::Protection}, {42632, Action::ViewTooltips}};
+const Record kRotary2T{.node = Page(450, "%s - 3rd Party Rotary Setup", 19785, 0, 0, true, kRotary2Properties,
+                                    "3rd Party Rotary Motor Setup", kRotaryStatus, "Rotary", kSetupRowsT, 42701),
+                       .commands = kSetupCommandsT,
+                       .faults = kRotary2Faults,
+                       .setupHelp = true,
+                       .readBack = true};
+constexpr Child kRotaryPagesT[] = {{"Serial Encoder Type", 84, &kRotary2T}};
+
 } // namespace
 
 const Record kVexaABMotor{Node(500, 6, 4711, "%s - Motor", 19722, 1607, 1656, kMotorProperties, "Motor", kMotorStatus,
@@ -1175,6 +1329,12 @@ const Record kVexaABRotaryRoot{Root("%s - 3rd Party Rotary Setup", 19785, 0, 0),
                                "Rotary Mode Configuration"};
 const Record kVexaADFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1901, 1940), {}, {}, false, kClosedPages,
                                     "Fully Closed System Configuration"};
+const Record kVexaNVFullyClosedRoot{Root("%s - Fully Closed System", 19750, 2322, 2354), {}, {}, false,
+                                    kClosedPagesNV, "Fully Closed System Configuration"};
+const Record kVexaNDFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1974, 2006), {}, {}, false,
+                                    kClosedPagesND, "Fully Closed System Configuration"};
+const Record kVexaAFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1319, 1374), {}, {}, false, kClosedPagesA,
+                                   "Fully Closed System Configuration"};
 const Record kQuenLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 1826, 1866),
                              .children = kQuenLinearPages,
                              .report = "Linear Mode Configuration"};
@@ -1190,10 +1350,43 @@ const Record kVexaTLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 151
 const Record kVexaNVLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 2322, 2354),
                                .children = kLinearPagesNV,
                                .report = "Linear Mode Configuration"};
+const Record kVexaNDLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 1974, 2006),
+                               .children = kLinearPagesND,
+                               .report = "Linear Mode Configuration"};
 const Record kVexaNBLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 1726, 1766),
                                .children = kLinearPagesNB,
                                .report = "Linear Mode Configuration"};
 // Enable Drive greyed while the rotary folder itself is active.
+// The linear motor module page of VexaND (in the HBR edition only): one group, the three
+// alarm enables standing for their composite, and "Save Parameters".
+constexpr Entry kModuleSetting[] = {
+    {Own, "Plx Positive Distance/Position"},      {Own, "Plx Negative Distance/Position"},
+    {Own, "Plx 1st Velocity"},                    {Own, "Plx 1st Acceleration time"},
+    {Own, "Plx 1st Deceleration time"},           {Own, "Plx 2nd Velocity"},
+    {Own, "Plx 2nd Acceleration time"},           {Own, "Plx 2nd Deceleration time"},
+    {Own, "Plx Home Positive Distance/Position"}, {Own, "Plx Home Negative Distance/Position"},
+    {Own, "Plx Home 1st Velocity"},               {Own, "Plx Home 1st Acceleration time"},
+    {Own, "Plx Home 1st Deceleration time"},      {Own, "Plx Home 2nd Velocity"},
+    {Own, "Plx Home 2nd Acceleration time"},      {Own, "Plx Home 2nd Deceleration time"},
+    {Own, "Plx Deadzone Current Level"},          {Own, "Pallet Alarm Enable"},
+    {Own, "Over Speed Alarm Enable"},             {Own, "Motor Jerk Function Enable"},
+    {Own, "Plx Two Pallet Detection Threshold"},  {Own, "Plx Over Speed Alarm Threshold"},
+    {Own, "Plx Motor Jerk Detection Threshold"}};
+constexpr Group kModuleProperties[] = {{0, nullptr, false, kModuleSetting}};
+// The object's status list, in the status pane.
+constexpr Entry kModuleMonitors[] = {
+    {Own, "Plx Encoder RX ID"},  {Own, "Plx Digital Input Data"},      {Own, "Plx Digital Output Data"},
+    {Own, "Plx Sensor Data"},    {Own, "Plx Status"},                  {Own, "Plx Encoder Data Difference"},
+    {Own, "Plx Encoder Valid"},  {Own, "Plx Dead Zone Flag"},          {Own, "Plx Trigger Flag"},
+    {Own, "Plx Motor Jerk"}};
+constexpr Group kModuleStatus[] = {{0, nullptr, false, kModuleMonitors}};
+constexpr CommandRow kModuleRowsND[] = {{4810, "Save Parameters", 61595}};
+const Record kVexaNDTravex{.node = Node(61564, 5, 0, "%s - Travex", 19748, 1971, 2013, kModuleProperties,
+                                        "Travex Setting", kModuleStatus, "Travex Setting", kModuleRowsND, 61595)};
+
+const Record kVexaTRotaryRoot{.node = Greyed(Root("%s - 3rd Party Rotary Setup", 19785, 0, 0)),
+                              .children = kRotaryPagesT,
+                              .report = "Rotary Mode Configuration"};
 const Record kVexaNBRotaryRoot{.node = Greyed(Root("%s - 3rd Party Rotary Setup", 19785, 0, 0)),
                                .children = kRotaryPagesNB,
                                .report = "Rotary Mode Configuration"};
@@ -1234,6 +1427,15 @@ constexpr NodeClass kNodeClasses[] = {
     {"VexaADFullyClosedNodeMgr", &kVexaADFullyClosedRoot},
     {"VexaADFullyClosed1NodeMgr", &kClosedAqB},
     {"VexaADFullyClosed2NodeMgr", &kClosedBiss},
+    {"VexaNVFullyClosedNodeMgr", &kVexaNVFullyClosedRoot},
+    {"VexaNVFullyClosed1NodeMgr", &kClosedAqBNV},
+    {"VexaNVFullyClosed2NodeMgr", &kClosedBissNV},
+    {"VexaNDFullyClosedNodeMgr", &kVexaNDFullyClosedRoot},
+    {"VexaNDFullyClosed1NodeMgr", &kClosedAqBND},
+    {"VexaNDFullyClosed2NodeMgr", &kClosedBissND},
+    {"VexaAFullyClosedNodeMgr", &kVexaAFullyClosedRoot},
+    {"VexaAFullyClosed1NodeMgr", &kClosedAqBA},
+    {"VexaAFullyClosed2NodeMgr", &kClosedBissA},
     {"QuenLinearNodeMgr", &kQuenLinearRoot},
     {"QuenLinear1NodeMgr", &kQuenAqB},
     {"QuenLinearShortAngleNodeMgr", &kQuenShortAngle},
@@ -1251,10 +1453,16 @@ constexpr NodeClass kNodeClasses[] = {
     {"VexaNVLinearNodeMgr", &kVexaNVLinearRoot},
     {"VexaNVLinear1NodeMgr", &kAqBNV},
     {"VexaNVLinear2NodeMgr", &kBissNV},
+    {"VexaNDLinearNodeMgr", &kVexaNDLinearRoot},
+    {"VexaNDLinear1NodeMgr", &kAqBND},
+    {"VexaNDLinear2NodeMgr", &kBissND},
     {"VexaNBLinearNodeMgr", &kVexaNBLinearRoot},
     {"VexaNBLinear1NodeMgr", &kAqBNB},
     {"VexaNBLinearShortAngleNodeMgr", &kShortAngleNB},
     {"VexaNBLinear2NodeMgr", &kBissNB},
+    {"VexaTRotaryNodeMgr", &kVexaTRotaryRoot},
+    {"VexaNDTravexNodeMgr", &kVexaNDTravex},
+    {"VexaTRotary2NodeMgr", &kRotary2T},
     {"VexaNBRotaryNodeMgr", &kVexaNBRotaryRoot},
     {"VexaNBRotary1NodeMgr", &kRotary1NB},
     {"VexaNBRotaryShortAngleNodeMgr", &kRotaryShortAngleNB},

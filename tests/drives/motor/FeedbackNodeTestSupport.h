@@ -47,4 +47,16 @@ inline std::vector<std::string> RowNames(const TzPropertyGroup* group)
     return names;
 }
 
+// Whether the group or one of its sub-groups shows a row of that name.
+inline bool Shows(const TzPropertyGroup& group, const std::string& name)
+{
+    for (TzAttribute* attribute : group.GetProperties())
+        if (attribute->GetName() == name)
+            return true;
+    for (const auto& sub : group.GetGroups())
+        if (Shows(*sub, name))
+            return true;
+    return false;
+}
+
 } // namespace tztest
