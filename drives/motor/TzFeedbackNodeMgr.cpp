@@ -659,10 +659,11 @@ TzNodeMgr* feedback_node::MakeNode(TzObject* page, QTreeWidgetItem* item, TzWork
         {-1489, &kVexaNVEncoder},    {-848, &kVexaNBEncoder},      {-1248, &kVexaNDEncoder},
         {-969, &kQuenLinearRoot},    {-964, &kQuenRotaryRoot},       {-526, &kVexaALinearRoot},
         {-658, &kVexaTLinearRoot},   {-1469, &kVexaNVLinearRoot},    {-825, &kVexaNBLinearRoot},
-        {-798, &kVexaNBRotaryRoot},
+        {-798, &kVexaNBRotaryRoot},  {-549, &kVexaNMotor},          {-548, &kVexaNEncoder},
+        {-525, &kVexaNLinearRoot},
     };
     for (const Row& row : kRows)
         if (row.classId == page->GetClass())
-            return new TzFeedbackNodeMgr(page, item, tree, *row.record);
+            return new TzFeedbackNodeMgr(page, item, tree, InEdition(*row.record));
     return nullptr;
 }

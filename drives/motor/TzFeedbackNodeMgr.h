@@ -140,6 +140,9 @@ extern const Record kVexaTLinearRoot;
 extern const Record kVexaNVLinearRoot;
 extern const Record kVexaNBLinearRoot;
 extern const Record kVexaNBRotaryRoot;
+extern const Record kVexaNMotor;
+extern const Record kVexaNEncoder;
+extern const Record kVexaNLinearRoot;
 
 inline constexpr const char* kOffLine = "The drive is off-line.";
 inline constexpr const char* kProtectionQuestion = "Caution!\n\nDo you want to set the optimal protection level";

@@ -52,6 +52,20 @@ TzObject* FaultPageOf(TzObject* drive)
 
 } // namespace setup_object
 
+namespace {
+
+// The firmware of a drive of either Vexa line (0 for any other object).
+std::uint32_t FirmwareOf(TzObject* drive)
+{
+    if (auto* analog = dynamic_cast<VexaADrive*>(drive))
+        return analog->FirmwareVersion();
+    if (auto* network = dynamic_cast<VexaNetworkDrive*>(drive))
+        return network->FirmwareVersion();
+    return 0;
+}
+
+} // namespace
+
 TzSetupObject::TzSetupObject(const setup_object::Record& record)
     : m_record(record), m_params(this, GetDevice()), m_image(this, GetDevice())
 {
@@ -246,8 +260,7 @@ void TzSetupObject::Copy(TzObject* source, bool)
     if (!m_record.compositeFrom || source->GetClass() != m_record.compositeFrom)
         return;
     // An older drive's composite means something else: the members start again.
-    if (auto* network = dynamic_cast<VexaNetworkDrive*>(source);
-        network && m_record.compositeFromVersion && network->FirmwareVersion() < m_record.compositeFromVersion) {
+    if (m_record.compositeFromVersion && FirmwareOf(source) < m_record.compositeFromVersion) {
         Attr("Converter EEPROM").SetAsString("0000");
         return;
     }

@@ -91,6 +91,7 @@ const Record& VexaTLinear();
 const Record& VexaNVLinear();
 const Record& VexaNBLinear();
 const Record& VexaNBRotary();
+const Record& VexaNLinear();
 
 // The drives whose linear set-up composite a copy takes over.
 inline constexpr int kVexaNDrive = -559;

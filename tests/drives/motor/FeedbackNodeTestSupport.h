@@ -1,7 +1,7 @@
 #pragma once
 // What the feedback node tests share: a node class's record (a missing one fails the test
 // and yields the fallback), the names of a group's sub-groups, a sub-group by name, the
-// names of a group's rows, and what the tuning page tests ask of a node (its command rows).
+// names of a group's rows, whether a group shows a row, and what the tuning page tests ask of a node (its command rows).
 
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "tests/drives/tuning/TuningTestSupport.h"
@@ -45,6 +45,18 @@ inline std::vector<std::string> RowNames(const TzPropertyGroup* group)
     for (TzAttribute* attribute : group ? group->GetProperties() : std::vector<TzAttribute*>{})
         names.push_back(attribute->GetName());
     return names;
+}
+
+// True when the group or one of its sub-groups has a row of that name.
+inline bool Shows(const TzPropertyGroup& group, const std::string& name)
+{
+    for (TzAttribute* attribute : group.GetProperties())
+        if (attribute->GetName() == name)
+            return true;
+    for (const auto& sub : group.GetGroups())
+        if (Shows(*sub, name))
+            return true;
+    return false;
 }
 
 } // namespace tztest

@@ -262,17 +262,6 @@ void DeleteChildren(QTreeWidgetItem& root)
     }
 }
 
-bool Shows(const TzPropertyGroup& group, const std::string& name)
-{
-    for (TzAttribute* attribute : group.GetProperties())
-        if (attribute->GetName() == name)
-            return true;
-    for (const auto& sub : group.GetGroups())
-        if (Shows(*sub, name))
-            return true;
-    return false;
-}
-
 TEST_F(VexaLinearSetup, TheVexaAPagesAndAttributesFollowTheDrivesFirmware)
 {
     VexaAOnLine online;
