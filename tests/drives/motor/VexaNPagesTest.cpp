@@ -644,4 +644,46 @@ TEST_F(VexaNLinearSetup, TheBissSearchNeedsItsFlagAndOffersOnlyTheTipsWhileItRun
     EXPECT_EQ(CommandRows(biss).size(), 6u);
 }
 
+TEST_F(VexaNLinearSetup, TheHallSensorlessCommandsWarnYetAskAndTheBissWriteAsksForTheResetAtOnce)
+{
+    VexaNOnLine on{VexaNComm::Instance(), "305", 517};
+    TzSetupObject& linear = LinearOf(*on.drive);
+    TzFeedbackNodeMgr shortAngle(&linear, nullptr, nullptr,
+                                 RecordOf("VexaNLinearShortAngleNodeMgr", feedback_node::kVexaABMotor));
+    shortAngle.SetupNode();
+    for (const char* mnemonic : {"MEP", "CPD", "MLF", "BVF"})
+        on.link.drive.AddAcknowledged(mnemonic);
+    ASSERT_EQ(linear.Attr("Encoder Direction Setup Enable").GetAsString(), "Disable");
+    struct Case {
+        unsigned id;
+        const char* mnemonic;
+        const char* question;
+    };
+    for (const Case& c : {Case{46119, "MEP", "Caution!\n\nDo you want to Clear Encoder Direction Setup Finish?"},
+                          Case{46120, "CPD", "Caution!\n\nDo you want to check encoder feedback forward direction?"},
+                          Case{46121, "MLF", "Caution!\n\nDo you want to Finish Encoder Direction Setup?"}}) {
+        on.boxes.Clear();
+        on.boxes.Answer(platform::MsgAnswer::kOk);
+        on.boxes.Answer(kYes);
+        on.link.Clear();
+        shortAngle.DoCommand(c.id);
+        EXPECT_EQ(on.boxes.Texts(), (std::vector<std::string>{feedback_node::kDirectionDisabled, c.question}));
+        EXPECT_EQ(on.link.Commands(), std::vector<std::string>{c.mnemonic});
+    }
+
+    // "Write BiSS Communication Angle to Finish": "BVF", then the reset question at once.
+    TzFeedbackNodeMgr biss(&linear, nullptr, nullptr, RecordOf("VexaNLinear2NodeMgr", feedback_node::kVexaABMotor));
+    biss.SetupNode();
+    ASSERT_TRUE(linear.Attr("BiSS Commutation Angle Search Enable").SetAsString("Enable"));
+    on.link.Clear();
+    on.boxes.Clear();
+    on.boxes.Answer(kYes);
+    on.boxes.Answer(platform::MsgAnswer::kNo);
+    biss.DoCommand(42625);
+    EXPECT_EQ(Sent(on.link, {"BVF"}), std::vector<std::string>{"BVF"});
+    EXPECT_EQ(on.boxes.Texts(),
+              (std::vector<std::string>{"Caution!\n\nDo you want to Save the BiSS commutation angle for linear motor?",
+                                        kResetQuestion}));
+}
+
 } // namespace
