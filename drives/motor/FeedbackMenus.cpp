@@ -67,7 +67,8 @@ void RegisterFeedbackMenus()
     TzMenuTable::SetPopup(301, 2, {"Motor", {properties, Commands({Entry(kRefreshData, "Refresh Data")})}});
     TzMenuTable::SetPopup(250, 23, {"Motor", {properties, Commands({Entry(kRefreshData, "Refresh Data")})}});
     // The pop-up holding only "Properties..." of the linear, rotary and fully closed set-up
-    // pages of the VexaAD, VexaA, VexaT, VexaNV and VexaNB drives.
+    // pages of the VexaAD, VexaA, VexaT, VexaNV and VexaNB drives (the VexaND pages share the
+    // one its Bode plot node registers).
     for (unsigned menu : {61500u, 370u, 450u, 515u, 513u})
         TzMenuTable::SetPopup(menu, 18, {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(kProperties)}});
 }

@@ -6,6 +6,7 @@
 
 #include "drives/motor/TzFeedbackNodeMgr.h"
 
+#include <array>
 #include <string_view>
 
 namespace feedback_node {
@@ -540,37 +541,129 @@ constexpr Group kClosedAqBStatus[] = {{0, "Fully Closed Method Monitor", false, 
 constexpr Group kClosedBissStatus[] = {{0, "Fully Closed System Monitor", false, kClosedMonitor},
                                        {0, "Protect Monitor", false, kClosedDifference},
                                        {0, "* Notice", false, kClosedNotice}};
-constexpr CommandRow kClosedAqBRows[] = {{4890, "Initialize EEPROM", 61546},
-                                         {45721, "Write EEPROM(Load Side)", 61547},
-                                         {45722, "Read EEPROM(Load Side)", 61548},
-                                         {4894, "Reset Serial Converter", 61550},
-                                         {45723, "Finish Serial Converter Setup", 61553},
-                                         {45724, "Set Protection Parameter", 61563},
-                                         {4810, "Save Parameters", 61529},
-                                         {45469, "View Tooltips", 61561}};
-constexpr Command kClosedAqBCommands[] = {{61546, Action::InitEeprom, kInitHelp},
-                                          {61547, Action::WriteEeprom, kWriteHelp},
-                                          {61548, Action::ReadEeprom, kReadHelp},
-                                          {61550, Action::ResetConverter, kResetHelp},
-                                          {61553, Action::FinishConverter},
-                                          {61563, Action::LoadProtection},
-                                          {61561, Action::ViewTooltips}};
-constexpr CommandRow kClosedBissRows[] = {{45724, "Set Protection Parameter", 61563},
-                                          {4810, "Save Parameters", 61529},
-                                          {45469, "View Tooltips", 61561}};
-constexpr Command kClosedBissCommands[] = {{61563, Action::LoadProtection}, {61561, Action::ViewTooltips}};
 constexpr const char* kClosedAqBFaults[] = {"Motor Overspeed Fault", "Encoder Cable Open Fault", "Serial Converter Fault",
                                            "Auxiliary Encoder Fault"};
 constexpr const char* kClosedBissFaults[] = {"Motor Overspeed Fault", "Encoder Cable Open Fault",
                                             "Auxiliary Encoder Fault"};
 
-const Record kClosedAqB{Page(61500, "%s - Load Side AqB Scale", 19783, 1901, 1940, true, kClosedAqBProperties,
-                             "Fully Closed System", kClosedAqBStatus, "Fully Closed System", kClosedAqBRows, 61529),
-                        kClosedAqBCommands, kClosedAqBFaults, false, {}, nullptr, 0, true, true};
-const Record kClosedBiss{Page(61500, "%s - Load Side BiSS Scale", 19783, 1901, 1940, true, kClosedBissProperties,
-                              "Fully Closed System", kClosedBissStatus, "Fully Closed System", kClosedBissRows, 61529),
-                         kClosedBissCommands, kClosedBissFaults, false, {}, nullptr, 0, true};
+// What a family gives its fully closed pages: the menu of the two pages, the help topics of
+// all three nodes and the command ids of the rows.
+struct ClosedIds {
+    unsigned menu;
+    unsigned help;
+    unsigned propsHelp;
+    unsigned init;
+    unsigned write;
+    unsigned read;
+    unsigned reset;
+    unsigned finish;
+    unsigned protection;
+    unsigned save;
+    unsigned tips;
+};
+
+constexpr std::array<CommandRow, 8> ClosedAqBRows(const ClosedIds& ids)
+{
+    return {{{4890, "Initialize EEPROM", ids.init},
+             {45721, "Write EEPROM(Load Side)", ids.write},
+             {45722, "Read EEPROM(Load Side)", ids.read},
+             {4894, "Reset Serial Converter", ids.reset},
+             {45723, "Finish Serial Converter Setup", ids.finish},
+             {45724, "Set Protection Parameter", ids.protection},
+             {4810, "Save Parameters", ids.save},
+             {45469, "View Tooltips", ids.tips}}};
+}
+
+constexpr std::array<Command, 7> ClosedAqBCommands(const ClosedIds& ids)
+{
+    return {{{ids.init, Action::InitEeprom, kInitHelp},
+             {ids.write, Action::WriteEeprom, kWriteHelp},
+             {ids.read, Action::ReadEeprom, kReadHelp},
+             {ids.reset, Action::ResetConverter, kResetHelp},
+             {ids.finish, Action::FinishConverter},
+             {ids.protection, Action::LoadProtection},
+             {ids.tips, Action::ViewTooltips}}};
+}
+
+constexpr std::array<CommandRow, 3> ClosedBissRows(const ClosedIds& ids)
+{
+    return {{{45724, "Set Protection Parameter", ids.protection},
+             {4810, "Save Parameters", ids.save},
+             {45469, "View Tooltips", ids.tips}}};
+}
+
+constexpr std::array<Command, 2> ClosedBissCommands(const ClosedIds& ids)
+{
+    return {{{ids.protection, Action::LoadProtection}, {ids.tips, Action::ViewTooltips}}};
+}
+
+// A family's fully closed pages, each array a row of the family's ids.
+#define TZ_CLOSED_FAMILY(NAME, IDS)                                                                            \
+    constexpr auto kClosedAqBRows##NAME = ClosedAqBRows(IDS);                                                  \
+    constexpr auto kClosedAqBCommands##NAME = ClosedAqBCommands(IDS);                                          \
+    constexpr auto kClosedBissRows##NAME = ClosedBissRows(IDS);                                                \
+    constexpr auto kClosedBissCommands##NAME = ClosedBissCommands(IDS)
+
+constexpr ClosedIds kClosedIdsAD{61500, 1901, 1940, 61546, 61547, 61548, 61550, 61553, 61563, 61529, 61561};
+constexpr ClosedIds kClosedIdsNV{515, 2322, 2354, 6008, 6009, 6010, 6011, 6012, 6006, 6003, 6007};
+constexpr ClosedIds kClosedIdsND{61564, 1974, 2006, 61611, 61612, 61613, 61615, 61618, 61656, 61595, 61655};
+constexpr ClosedIds kClosedIdsA{370, 1319, 1374, 42567, 42568, 42569, 42571, 42583, 42635, 42530, 42630};
+TZ_CLOSED_FAMILY(AD, kClosedIdsAD);
+TZ_CLOSED_FAMILY(NV, kClosedIdsNV);
+TZ_CLOSED_FAMILY(ND, kClosedIdsND);
+TZ_CLOSED_FAMILY(A, kClosedIdsA);
+#undef TZ_CLOSED_FAMILY
+
+// VexaA offers the load-side BiSS protocol on the BiSS page, after the scale resolution.
+constexpr Entry kClosedTopBissA[] = {{Own, "Fully Closed System Selection"},
+                                     {Own, "Load Side Encoder Type"},
+                                     {Own, "Scale Resolution"},
+                                     {Own, "Load Side BiSS Protocol"}};
+constexpr Group kClosedBissPropertiesA[] = {{0, nullptr, false, kClosedTopBissA},
+                                            {0, "Load Side Encoder Direction Setting", false, kClosedDirection},
+                                            {0, "Fully Closed System Setting", false, kClosedSetting},
+                                            {0, "Protection", false, kClosedProtection},
+                                            {0, "BiSS Data Monitor", false, kClosedScale},
+                                            kFaultsGroup,
+                                            {0, "Auxiliary Encoder Detail Status", true, kClosedAuxiliary},
+                                            {0, "Detail BiSS Fault Status", true, kClosedBissDetail},
+                                            {0, "BiSS MA Clock Setting", true, kClosedBissClock}};
+
+Record ClosedAqB(const ClosedIds& ids, std::span<const CommandRow> rows, std::span<const Command> commands)
+{
+    return Record{Page(ids.menu, "%s - Load Side AqB Scale", 19783, ids.help, ids.propsHelp, true,
+                       kClosedAqBProperties, "Fully Closed System", kClosedAqBStatus, "Fully Closed System", rows,
+                       ids.save),
+                  commands, kClosedAqBFaults, false, {}, nullptr, 0, true, true};
+}
+
+Record ClosedBiss(const ClosedIds& ids, std::span<const CommandRow> rows, std::span<const Command> commands,
+                  std::span<const Group> properties, std::span<const char* const> faults)
+{
+    return Record{Page(ids.menu, "%s - Load Side BiSS Scale", 19783, ids.help, ids.propsHelp, true, properties,
+                       "Fully Closed System", kClosedBissStatus, "Fully Closed System", rows, ids.save),
+                  commands, faults, false, {}, nullptr, 0, true};
+}
+
+const Record kClosedAqB = ClosedAqB(kClosedIdsAD, kClosedAqBRowsAD, kClosedAqBCommandsAD);
+const Record kClosedBiss =
+    ClosedBiss(kClosedIdsAD, kClosedBissRowsAD, kClosedBissCommandsAD, kClosedBissProperties, kClosedBissFaults);
+const Record kClosedAqBNV = ClosedAqB(kClosedIdsNV, kClosedAqBRowsNV, kClosedAqBCommandsNV);
+const Record kClosedBissNV =
+    ClosedBiss(kClosedIdsNV, kClosedBissRowsNV, kClosedBissCommandsNV, kClosedBissProperties, kClosedAqBFaults);
+const Record kClosedAqBND = ClosedAqB(kClosedIdsND, kClosedAqBRowsND, kClosedAqBCommandsND);
+const Record kClosedBissND =
+    ClosedBiss(kClosedIdsND, kClosedBissRowsND, kClosedBissCommandsND, kClosedBissProperties, kClosedAqBFaults);
+const Record kClosedAqBA = ClosedAqB(kClosedIdsA, kClosedAqBRowsA, kClosedAqBCommandsA);
+const Record kClosedBissA =
+    ClosedBiss(kClosedIdsA, kClosedBissRowsA, kClosedBissCommandsA, kClosedBissPropertiesA, kClosedAqBFaults);
 constexpr Child kClosedPages[] = {{"Load Side AqB Scale", 81, &kClosedAqB}, {"Load Side BiSS Scale", 81, &kClosedBiss}};
+constexpr Child kClosedPagesNV[] = {{"Load Side AqB Scale", 81, &kClosedAqBNV},
+                                    {"Load Side BiSS Scale", 81, &kClosedBissNV}};
+constexpr Child kClosedPagesND[] = {{"Load Side AqB Scale", 81, &kClosedAqBND},
+                                    {"Load Side BiSS Scale", 81, &kClosedBissND}};
+constexpr Child kClosedPagesA[] = {{"Load Side AqB Scale", 81, &kClosedAqBA},
+                                   {"Load Side BiSS Scale", 81, &kClosedBissA}};
 
 // ---- Encoders
 
@@ -1286,6 +1379,12 @@ const Record kVexaABRotaryRoot{Root("%s - 3rd Party Rotary Setup", 19785, 0, 0),
                                "Rotary Mode Configuration"};
 const Record kVexaADFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1901, 1940), {}, {}, false, kClosedPages,
                                     "Fully Closed System Configuration"};
+const Record kVexaNVFullyClosedRoot{Root("%s - Fully Closed System", 19750, 2322, 2354), {}, {}, false,
+                                    kClosedPagesNV, "Fully Closed System Configuration"};
+const Record kVexaNDFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1974, 2006), {}, {}, false,
+                                    kClosedPagesND, "Fully Closed System Configuration"};
+const Record kVexaAFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1319, 1374), {}, {}, false, kClosedPagesA,
+                                   "Fully Closed System Configuration"};
 const Record kQuenLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 1826, 1866),
                              .children = kQuenLinearPages,
                              .report = "Linear Mode Configuration"};
@@ -1345,6 +1444,15 @@ constexpr NodeClass kNodeClasses[] = {
     {"VexaADFullyClosedNodeMgr", &kVexaADFullyClosedRoot},
     {"VexaADFullyClosed1NodeMgr", &kClosedAqB},
     {"VexaADFullyClosed2NodeMgr", &kClosedBiss},
+    {"VexaNVFullyClosedNodeMgr", &kVexaNVFullyClosedRoot},
+    {"VexaNVFullyClosed1NodeMgr", &kClosedAqBNV},
+    {"VexaNVFullyClosed2NodeMgr", &kClosedBissNV},
+    {"VexaNDFullyClosedNodeMgr", &kVexaNDFullyClosedRoot},
+    {"VexaNDFullyClosed1NodeMgr", &kClosedAqBND},
+    {"VexaNDFullyClosed2NodeMgr", &kClosedBissND},
+    {"VexaAFullyClosedNodeMgr", &kVexaAFullyClosedRoot},
+    {"VexaAFullyClosed1NodeMgr", &kClosedAqBA},
+    {"VexaAFullyClosed2NodeMgr", &kClosedBissA},
     {"QuenLinearNodeMgr", &kQuenLinearRoot},
     {"QuenLinear1NodeMgr", &kQuenAqB},
     {"QuenLinearShortAngleNodeMgr", &kQuenShortAngle},

@@ -659,7 +659,8 @@ TzNodeMgr* feedback_node::MakeNode(TzObject* page, QTreeWidgetItem* item, TzWork
         {-1489, &kVexaNVEncoder},    {-848, &kVexaNBEncoder},      {-1248, &kVexaNDEncoder},
         {-969, &kQuenLinearRoot},    {-964, &kQuenRotaryRoot},       {-526, &kVexaALinearRoot},
         {-658, &kVexaTLinearRoot},   {-1469, &kVexaNVLinearRoot},    {-825, &kVexaNBLinearRoot},
-        {-798, &kVexaNBRotaryRoot},  {-549, &kVexaNMotor},          {-548, &kVexaNEncoder},
+        {-798, &kVexaNBRotaryRoot},  {-1465, &kVexaNVFullyClosedRoot}, {-1198, &kVexaNDFullyClosedRoot},
+        {-499, &kVexaAFullyClosedRoot}, {-549, &kVexaNMotor},       {-548, &kVexaNEncoder},
         {-525, &kVexaNLinearRoot},
     };
     for (const Row& row : kRows)

@@ -109,10 +109,12 @@ void TzSetupObject::Init()
     // A name listed once adds every attribute of that name; listed again and again, the
     // next one each time.
     std::map<std::string, std::size_t> listings;
+    const std::uint32_t firmware = tuning::DriveFirmware(this);
+    const bool listed = !m_record.propertiesFrom || firmware == 0 || firmware >= m_record.propertiesFrom;
     for (const char* name : m_record.properties)
         ++listings[name];
     std::map<std::string, std::size_t> taken;
-    for (const char* name : m_record.properties) {
+    for (const char* name : listed ? m_record.properties : std::span<const char* const>()) {
         const std::vector<TzAttribute*> all = All(name);
         if (listings[name] == 1) {
             for (TzAttribute* attribute : all)
@@ -178,9 +180,13 @@ void TzSetupObject::ApplyFirmwareGate(std::uint32_t firmware)
         return;
     const auto gate = [&](const char* name, std::uint32_t from) {
         const bool on = firmware >= from;
+        // A monitor stays read-only above its gate.
+        const auto def = std::find_if(m_record.table.begin(), m_record.table.end(),
+                                      [&](const drive_param::Def& row) { return std::string(name) == row.name; });
+        const bool readOnly = def != m_record.table.end() && (def->flags & drive_param::Flag::ReadOnly);
         for (TzAttribute* attribute : All(name)) {
             attribute->SetReadable(on);
-            attribute->SetWritable(on);
+            attribute->SetWritable(on && !readOnly);
             attribute->SetHidden(!on || std::string(name) == "Converter EEPROM");
         }
     };
@@ -196,14 +202,17 @@ void TzSetupObject::Attach(TzDevice* device, int instance, std::uint32_t version
     // On line the drive attaches its pages with its firmware version, which its own
     // attribute may not hold yet.
     const bool onLine = device && !device->IsOffLine();
-    ApplyFirmwareGate(onLine && version ? version : tuning::DriveFirmware(this));
+    const std::uint32_t gateFirmware = onLine && version ? version : tuning::DriveFirmware(this);
+    ApplyFirmwareGate(gateFirmware);
+    const bool hasDrive = tuning::AnalogDrive(this) || tuning::NetworkDrive(this);
+    const bool open = !m_record.propertiesFrom || !hasDrive || gateFirmware >= m_record.propertiesFrom;
     for (const char* name : m_record.enabledOnAttach)
         for (TzAttribute* attribute : All(name)) {
-            attribute->SetEnabled(true);
-            if (m_record.showOnAttach)
+            attribute->SetEnabled(open);
+            if (m_record.showOnAttach && open)
                 attribute->SetHidden(false);
         }
-    TzObject::Attach(device, instance, version);
+    TzObject::Attach(device, instance, m_record.attachUnversioned ? 0 : version);
     if (m_record.olderRanges.empty() || !GetParent())
         return;
     const std::uint32_t firmware = tuning::DriveFirmware(this);

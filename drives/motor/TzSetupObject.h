@@ -76,6 +76,13 @@ struct Record {
     std::span<const drive_param::ModbusAddress> modbus = {};
     // A copy from a `compositeFrom` drive older than this takes "0000" instead (0: any).
     std::uint32_t compositeFromVersion = 0;
+    // The attach hands version 0 on, so that the framework asks the drive for the object's
+    // version before it reads the properties.
+    bool attachUnversioned = false;
+    // Init lists the properties only on a drive of this firmware or later, or on one whose
+    // firmware is not known yet (0); an attach below it disables `enabledOnAttach` and
+    // leaves it hidden (0: always listed and enabled).
+    std::uint32_t propertiesFrom = 0;
 };
 
 const Record& VexaABLinear();
@@ -92,6 +99,9 @@ const Record& VexaNVLinear();
 const Record& VexaNBLinear();
 const Record& VexaNBRotary();
 const Record& VexaNLinear();
+const Record& VexaNVFullyClosed();
+const Record& VexaNDFullyClosed();
+const Record& VexaAFullyClosed();
 
 // The drives whose linear set-up composite a copy takes over.
 inline constexpr int kVexaNDrive = -559;

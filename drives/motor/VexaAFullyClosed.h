@@ -1,13 +1,13 @@
 #pragma once
-// Fully closed loop page of a VexaA drive: a child of the drive object, created, initialised, attached and copied by it.
-// It carries no parameters of its own yet.
+// The fully closed system object of a VexaA drive: the set-up object engine with the VexaA
+// fully closed record (the load-side BiSS protocol; its settings listed, enabled and shown
+// only on firmware 522 or later).
 
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzSetupObject.h"
 
-class VexaAFullyClosed : public TzObject {
+class VexaAFullyClosed final : public TzSetupObject {
 public:
     static constexpr int kClassId = -499;
 
-    VexaAFullyClosed();
-    void Init() override;
+    VexaAFullyClosed() : TzSetupObject(setup_object::VexaAFullyClosed()) {}
 };

@@ -1,9 +1,12 @@
 #pragma once
-// The fully closed system page of a VexaND drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The fully closed system object of a VexaND drive: the set-up object engine with the VexaND
+// fully closed record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzSetupObject.h"
 
-class VexaNDFullyClosed final : public VexaAnalogPage<TzObject, -1198> {
+class VexaNDFullyClosed final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -1198;
+
+    VexaNDFullyClosed() : TzSetupObject(setup_object::VexaNDFullyClosed()) {}
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The fully closed system page of a VexaNV drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The fully closed system object of a VexaNV drive: the set-up object engine with the VexaNV
+// fully closed record (its attach hands version 0 on, so the drive is asked for the object's
+// version first).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzSetupObject.h"
 
-class VexaNVFullyClosed final : public VexaAnalogPage<TzObject, -1465> {
+class VexaNVFullyClosed final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -1465;
+
+    VexaNVFullyClosed() : TzSetupObject(setup_object::VexaNVFullyClosed()) {}
 };

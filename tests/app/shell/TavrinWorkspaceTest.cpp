@@ -558,12 +558,16 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         // Motor Setup" (whose own nodes have no menu).
         case -969:
         case -964:
-        // The same for the VexaA, VexaT, VexaNV and VexaNB linear and VexaNB rotary pages.
+        // The same for the VexaA, VexaT, VexaNV and VexaNB linear and VexaNB rotary pages, and
+        // the VexaNV, VexaND and VexaA fully closed pages.
         case -526:
         case -658:
         case -1469:
         case -825:
         case -798:
+        case -1465:
+        case -1198:
+        case -499:
             return item->childCount() > 0 ? Expected{} : Expected{{"Properties..."}, {32782}};
         // The mode pages under the "ECAT OP Mode" of an Ostrel or Quen axis (whose own node has no menu).
         case -1149:
@@ -694,9 +698,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // analog Vexa drives; the six set-up pages of the Quen axis; the oscilloscope pages of the
     // four analog Vexa drives; the "Homing" nodes of the five analog Vexa drives, and the
     // Ostrel axis's "ECAT Homing" and "Velocity Control"; the seven linear set-up pages of
-    // the two VexaA drives and the VexaT one.
+    // the two VexaA drives and the VexaT one; the two fully closed pages of each VexaA drive.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 4 +
-                         5 + 2 + 7);
+                         5 + 2 + 7 + 2 * 2);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -47,7 +47,7 @@ inline std::vector<std::string> RowNames(const TzPropertyGroup* group)
     return names;
 }
 
-// True when the group or one of its sub-groups has a row of that name.
+// Whether the group or one of its sub-groups shows a row of that name.
 inline bool Shows(const TzPropertyGroup& group, const std::string& name)
 {
     for (TzAttribute* attribute : group.GetProperties())
