@@ -608,10 +608,12 @@ constexpr ClosedIds kClosedIdsAD{61500, 1901, 1940, 61546, 61547, 61548, 61550, 
 constexpr ClosedIds kClosedIdsNV{515, 2322, 2354, 6008, 6009, 6010, 6011, 6012, 6006, 6003, 6007};
 constexpr ClosedIds kClosedIdsND{61564, 1974, 2006, 61611, 61612, 61613, 61615, 61618, 61656, 61595, 61655};
 constexpr ClosedIds kClosedIdsA{370, 1319, 1374, 42567, 42568, 42569, 42571, 42583, 42635, 42530, 42630};
+constexpr ClosedIds kClosedIdsN{390, 1426, 1466, 42575, 42576, 42577, 42579, 42584, 42636, 42550, 42631};
 TZ_CLOSED_FAMILY(AD, kClosedIdsAD);
 TZ_CLOSED_FAMILY(NV, kClosedIdsNV);
 TZ_CLOSED_FAMILY(ND, kClosedIdsND);
 TZ_CLOSED_FAMILY(A, kClosedIdsA);
+TZ_CLOSED_FAMILY(N, kClosedIdsN);
 #undef TZ_CLOSED_FAMILY
 
 // VexaA offers the load-side BiSS protocol on the BiSS page, after the scale resolution.
@@ -664,6 +666,12 @@ constexpr Child kClosedPagesND[] = {{"Load Side AqB Scale", 81, &kClosedAqBND},
                                     {"Load Side BiSS Scale", 81, &kClosedBissND}};
 constexpr Child kClosedPagesA[] = {{"Load Side AqB Scale", 81, &kClosedAqBA},
                                    {"Load Side BiSS Scale", 81, &kClosedBissA}};
+// VexaN: the VexaA BiSS page with the BiSS page's own fault flags.
+const Record kClosedAqBN = ClosedAqB(kClosedIdsN, kClosedAqBRowsN, kClosedAqBCommandsN);
+const Record kClosedBissN =
+    ClosedBiss(kClosedIdsN, kClosedBissRowsN, kClosedBissCommandsN, kClosedBissPropertiesA, kClosedBissFaults);
+constexpr Child kClosedPagesN[] = {{"Load Side AqB Scale", 81, &kClosedAqBN},
+                                   {"Load Side BiSS Scale", 81, &kClosedBissN}};
 
 // ---- Encoders
 
@@ -1383,6 +1391,9 @@ const Record kVexaNVFullyClosedRoot{Root("%s - Fully Closed System", 19750, 2322
                                     kClosedPagesNV, "Fully Closed System Configuration"};
 const Record kVexaNDFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1974, 2006), {}, {}, false,
                                     kClosedPagesND, "Fully Closed System Configuration"};
+// Enable Drive greyed while the folder itself is active.
+const Record kVexaNFullyClosedRoot{Greyed(Root("%s - Fully Closed System", 19750, 1426, 1466)), {}, {}, false,
+                                   kClosedPagesN, "Fully Closed System Configuration"};
 const Record kVexaAFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1319, 1374), {}, {}, false, kClosedPagesA,
                                    "Fully Closed System Configuration"};
 const Record kQuenLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 1826, 1866),
@@ -1453,6 +1464,9 @@ constexpr NodeClass kNodeClasses[] = {
     {"VexaAFullyClosedNodeMgr", &kVexaAFullyClosedRoot},
     {"VexaAFullyClosed1NodeMgr", &kClosedAqBA},
     {"VexaAFullyClosed2NodeMgr", &kClosedBissA},
+    {"VexaNFullyClosedNodeMgr", &kVexaNFullyClosedRoot},
+    {"VexaNFullyClosed1NodeMgr", &kClosedAqBN},
+    {"VexaNFullyClosed2NodeMgr", &kClosedBissN},
     {"QuenLinearNodeMgr", &kQuenLinearRoot},
     {"QuenLinear1NodeMgr", &kQuenAqB},
     {"QuenLinearShortAngleNodeMgr", &kQuenShortAngle},

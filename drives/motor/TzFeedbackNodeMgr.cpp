@@ -661,7 +661,7 @@ TzNodeMgr* feedback_node::MakeNode(TzObject* page, QTreeWidgetItem* item, TzWork
         {-658, &kVexaTLinearRoot},   {-1469, &kVexaNVLinearRoot},    {-825, &kVexaNBLinearRoot},
         {-798, &kVexaNBRotaryRoot},  {-1465, &kVexaNVFullyClosedRoot}, {-1198, &kVexaNDFullyClosedRoot},
         {-499, &kVexaAFullyClosedRoot}, {-549, &kVexaNMotor},       {-548, &kVexaNEncoder},
-        {-525, &kVexaNLinearRoot},
+        {-525, &kVexaNLinearRoot},   {-498, &kVexaNFullyClosedRoot},
     };
     for (const Row& row : kRows)
         if (row.classId == page->GetClass())

@@ -146,6 +146,7 @@ extern const Record kVexaNBRotaryRoot;
 extern const Record kVexaNMotor;
 extern const Record kVexaNEncoder;
 extern const Record kVexaNLinearRoot;
+extern const Record kVexaNFullyClosedRoot;
 
 inline constexpr const char* kOffLine = "The drive is off-line.";
 inline constexpr const char* kProtectionQuestion = "Caution!\n\nDo you want to set the optimal protection level";

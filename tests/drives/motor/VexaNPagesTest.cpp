@@ -13,6 +13,7 @@
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "drives/motor/TzMotorPage.h"
 #include "drives/motor/TzSetupObject.h"
+#include "drives/tuning/TzResonant.h"
 #include "drives/tuning/TzTuningless.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzIndexSelection.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -684,6 +686,108 @@ TEST_F(VexaNLinearSetup, TheHallSensorlessCommandsWarnYetAskAndTheBissWriteAsksF
     EXPECT_EQ(on.boxes.Texts(),
               (std::vector<std::string>{"Caution!\n\nDo you want to Save the BiSS commutation angle for linear motor?",
                                         kResetQuestion}));
+}
+
+
+// ---- Fully closed system
+
+TzSetupObject& ClosedOf(VexaNetworkDrive& drive)
+{
+    return dynamic_cast<TzSetupObject&>(*drive.GetPage(VexaNetworkDrive::Page::FullyClosed));
+}
+
+TEST_F(VexaNLinearSetup, TheFullyClosedPagesFollowFirmware522AndTheLoopTurnsTheNotchFilterChoice)
+{
+    VexaNOnLine on{VexaNComm::Instance(), "305", 522};
+    TzSetupObject& closed = ClosedOf(*on.drive);
+    EXPECT_EQ(closed.GetClass(), -498);
+    auto* resonant = dynamic_cast<TzResonant*>(on.drive->GetResonant());
+    ASSERT_NE(resonant, nullptr);
+    TzAttribute* notch = resonant->Find("ANF Function");
+    ASSERT_NE(notch, nullptr);
+
+    // The loop choice read at the attach decides; a change decides again.
+    EXPECT_TRUE(notch->GetEnabled());
+    ASSERT_TRUE(closed.Attr("Fully Closed System Selection").SetAsString("Fully Closed System"));
+    EXPECT_FALSE(notch->GetEnabled());
+    ASSERT_TRUE(closed.Attr("Fully Closed System Selection").SetAsString("Semi Closed System"));
+    EXPECT_TRUE(notch->GetEnabled());
+    on.link.drive.SetValue("SET323", "1");
+    SetFirmware(*on.drive, 522);
+    closed.Attach(&on.device, 1, 0);
+    EXPECT_FALSE(notch->GetEnabled());
+
+    // The scale type asks for the reset, the error level does not.
+    struct Case {
+        const char* name;
+        const char* value;
+        bool prompt;
+    };
+    for (const Case& c : {Case{"Load Side Encoder Type", "BiSS Type Scale", true},
+                          Case{"Load Side BiSS Protocol", "Load Side BiSS 32bit", true},
+                          Case{"Position Difference Error Level", "500", false}}) {
+        // The question the last write left is answered first.
+        if (on.drive->IsResetPromptPending()) {
+            on.boxes.Answer(platform::MsgAnswer::kNo);
+            TzIdleController::Instance()->DoIdle();
+            TzIdleController::Instance()->DoIdle();
+        }
+        ASSERT_FALSE(on.drive->IsResetPromptPending());
+        on.boxes.Clear();
+        if (c.prompt)
+            on.boxes.Answer(platform::MsgAnswer::kNo);
+        ASSERT_TRUE(closed.Attr(c.name).SetAsString(c.value)) << c.name;
+        TzIdleController::Instance()->DoIdle();
+        TzIdleController::Instance()->DoIdle();
+        const auto texts = on.boxes.Texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), kResetQuestion), c.prompt ? 1 : 0) << c.name;
+    }
+
+    // The AqB page's load-side write: "CWF01", "CWF02" to "TOK", the read-back decoded.
+    TzFeedbackNodeMgr aqb(&closed, nullptr, nullptr, RecordOf("VexaNFullyClosed1NodeMgr", feedback_node::kVexaABMotor));
+    aqb.SetupNode();
+    std::string bytes;
+    for (int k = 1; k <= 23; ++k) {
+        char piece[8];
+        std::snprintf(piece, sizeof piece, k == 1 ? "%02X" : "&%02X", k);
+        bytes += piece;
+    }
+    on.link.sim.SetResponder([&on, bytes](const std::string& frame) {
+        const std::string command = CommandOf(frame);
+        if (command == "CWF01") {
+            on.link.drive.AddAcknowledged(command);
+            return on.link.drive.Respond(frame);
+        }
+        if (command == "CWF02")
+            return AsciiFrame("01#TOK");
+        if (command == "CWF03")
+            return AsciiReply(1, bytes);
+        return on.link.drive.Respond(frame);
+    });
+    on.link.Clear();
+    on.boxes.Clear();
+    on.boxes.Answer(kYes);
+    aqb.DoCommand(42576);
+    EXPECT_EQ(Sent(on.link, {"CWF"}), (std::vector<std::string>{"CWF01", "CWF02", "CWF03"}));
+    EXPECT_EQ(closed.Image().Byte(0).GetAsString().substr(0, 4), "0x01");
+    EXPECT_EQ(closed.Image().Byte(22).GetAsString().substr(0, 4), "0x17");
+    EXPECT_EQ(closed.Find("Resolution Data")->GetAsString(), "66051");
+    EXPECT_EQ(closed.Image().Composed(7).GetAsString(), "22") << "the composed value, not byte 21";
+}
+
+TEST_F(VexaNLinearSetup, Below522TheFullyClosedSettingsAreHiddenAndItsMonitorsUnread)
+{
+    VexaNOnLine on{VexaNComm::Instance(), "305", 521};
+    TzSetupObject& closed = ClosedOf(*on.drive);
+    for (const char* name : {"Fully Closed System Selection", "Load Side BiSS Protocol", "Scale Resolution",
+                             "ABSS Data(LoadSide)"}) {
+        EXPECT_FALSE(closed.Attr(name).GetEnabled()) << name;
+        EXPECT_TRUE(closed.Attr(name).IsHidden()) << name;
+    }
+    EXPECT_FALSE(closed.Attr("[ A ] Load Side Feedback Pulse").IsReadable());
+    on.link.Clear();
+    closed.Refresh();
+    EXPECT_TRUE(Sent(on.link, {"MDE100"}).empty()) << ::testing::PrintToString(on.link.Commands());
 }
 
 } // namespace
