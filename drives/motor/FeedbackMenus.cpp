@@ -71,4 +71,6 @@ void RegisterFeedbackMenus()
     // one its Bode plot node registers).
     for (unsigned menu : {61500u, 370u, 450u, 515u, 513u})
         TzMenuTable::SetPopup(menu, 18, {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(kProperties)}});
+    // The VexaND linear motor module page's "Follower" pop-up.
+    TzMenuTable::SetPopup(61564, 5, {"Follower", {TzAppMenus::Command(kProperties)}});
 }

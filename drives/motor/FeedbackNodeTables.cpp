@@ -1241,6 +1241,53 @@ const Record kBissN{.node = Page(390, "%s - BiSS Scale Type", 19750, 1426, 1466,
 constexpr Child kLinearPagesN[] = {{"AqB Scale Type", 65, &kAqBN},
                                    {"Hall Sensorless Type", 65, &kShortAngleN},
                                    {"BiSS Scale Type", 65, &kBissN, false, 517}};
+// VexaND: the VexaNV pages without the short angle search, the angle search setting of
+// ratio and slope, and its own command ids; no help page before an action.
+constexpr Group kAqBPropertiesND[] = {{0, nullptr, false, kAqBTopConverter},
+                                      {0, "Protection", false, kProtectionAD},
+                                      {0, "Deviation Monitor", true, kDeviationAD},
+                                      {0, "Converter Monitor", false, kConverterMonitor},
+                                      kFaultsGroup,
+                                      {0, "Converter Inner Alarm", false, kInnerAlarm},
+                                      {0, "Converter Communication Alarm", true, kCommunicationAlarm},
+                                      {0, "Version", true, kVersion},
+                                      {0, "Linear Motor Type", true, kStartup},
+                                      {0, "Hall Sensorless Monitor", true, kSensorlessMonitorAD},
+                                      {0, "Hall Sensorless Angle Search Setting", true, kAngleSetting}};
+constexpr CommandRow kAqBRowsND[] = {{4890, "Initialize EEPROM", 61611},      {0, "Write EEPROM", 61612},
+                                     {0, "Read EEPROM", 61613},               {0, "Check Checksum", 61614},
+                                     {4894, "Reset Serial Converter", 61615}, {61796, "Set Protection Parameters", 61619},
+                                     {4810, "Save Parameters", 61595},        {45469, "View Tooltips", 61655}};
+constexpr Command kAqBCommandsND[] = {{61611, Action::InitEeprom},     {61612, Action::WriteEeprom},
+                                      {61613, Action::ReadEeprom},     {61614, Action::CheckChecksum},
+                                      {61615, Action::ResetConverter}, {61619, Action::Protection},
+                                      {61655, Action::ViewTooltips}};
+constexpr CommandRow kBissRowsND[] = {{61796, "Set Protection Parameters", 61619, RowWhen::Idle},
+                                      {4852, "Check Encoder Feedback Forward Direction", 61654, RowWhen::Idle},
+                                      {0, "Search BiSS Commutation Angle", 61652, RowWhen::Idle},
+                                      {0, "Write BiSS Communication Angle to Finish", 61653, RowWhen::Idle},
+                                      {4810, "Save Parameters", 61595, RowWhen::Idle},
+                                      {45469, "View Tooltips", 61655}};
+constexpr Command kBissCommandsND[] = {{61619, Action::Protection},     {61654, Action::SearchDirection},
+                                       {61652, Action::BissAngleSearch}, {61653, Action::SaveBissAngle},
+                                       {61655, Action::ViewTooltips}};
+const Record kAqBND{.node = Page(61564, "%s - AqB Scale Type", 19750, 1974, 2006, true, kAqBPropertiesND,
+                                 "AqB Scale Type", kQuenAqBStatus, "Linear", kAqBRowsND, 61595),
+                    .commands = kAqBCommandsND,
+                    .faults = kAqBFaultsAD,
+                    .closeDisablesEepromWrite = true,
+                    .setupHelp = true,
+                    .readBack = true,
+                    .checksumFault = kQuenChecksumFault};
+const Record kBissHbrND{.node = TitleOnly(61564, 1974, 2006), .closeDisablesEepromWrite = true, .titleOnly = true};
+const Record kBissND{.node = Page(61564, "%s - BiSS Scale Type", 19750, 1974, 2006, true, kBissPropertiesAD,
+                                  "BiSS Scale Type", kBissStatus, "Linear", kBissRowsND, 61595),
+                     .commands = kBissCommandsND,
+                     .faults = kBissFaults,
+                     .closeDisablesEepromWrite = true,
+                     .setupHelp = true,
+                     .hbr = &kBissHbrND};
+constexpr Child kLinearPagesND[] = {{"AqB Scale Type", 65, &kAqBND}, {"BiSS Scale Type", 65, &kBissND}};
 
 // VexaNB: no converter commands; the AqB page shows the second pair of protection levels.
 constexpr Group kAqBPropertiesNB[] = {{0, nullptr, false, kAqBTopAB},
@@ -1323,6 +1370,19 @@ const Record kRotaryShortAngleNB{.node = Page(513, "%s - Hall Sensorless Type", 
 constexpr Child kRotaryPagesNB[] = {{"AqB Encoder Type", 84, &kRotary1NB},
                                     {"Hall Sensorless Type", 84, &kRotaryShortAngleNB, true},
                                     {"Serial Encoder Type", 84, &kRotary2NB}};
+
+// VexaT's rotary branch: the serial encoder page alone, under the VexaT menu and ids.
+constexpr CommandRow kSetupRowsT[] = {{61796, "Set Protection Parameters", 42729},
+                                      {4810, "Save Parameters", 42701},
+                                      {45469, "View Tooltips", 42632}};
+constexpr Command kSetupCommandsT[] = {{42729, Action::Protection}, {42632, Action::ViewTooltips}};
+const Record kRotary2T{.node = Page(450, "%s - 3rd Party Rotary Setup", 19785, 0, 0, true, kRotary2Properties,
+                                    "3rd Party Rotary Motor Setup", kRotaryStatus, "Rotary", kSetupRowsT, 42701),
+                       .commands = kSetupCommandsT,
+                       .faults = kRotary2Faults,
+                       .setupHelp = true,
+                       .readBack = true};
+constexpr Child kRotaryPagesT[] = {{"Serial Encoder Type", 84, &kRotary2T}};
 
 } // namespace
 
@@ -1411,10 +1471,36 @@ const Record kVexaTLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 151
 const Record kVexaNVLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 2322, 2354),
                                .children = kLinearPagesNV,
                                .report = "Linear Mode Configuration"};
+const Record kVexaNDLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 1974, 2006),
+                               .children = kLinearPagesND,
+                               .report = "Linear Mode Configuration"};
 const Record kVexaNBLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 1726, 1766),
                                .children = kLinearPagesNB,
                                .report = "Linear Mode Configuration"};
 // Enable Drive greyed while the rotary folder itself is active.
+// The linear motor module page of VexaND (in the HBR edition only): one group, the three
+// alarm enables standing for their composite, and "Save Parameters".
+constexpr Entry kModuleSetting[] = {
+    {Own, "Plx Positive Distance/Position"},      {Own, "Plx Negative Distance/Position"},
+    {Own, "Plx 1st Velocity"},                    {Own, "Plx 1st Acceleration time"},
+    {Own, "Plx 1st Deceleration time"},           {Own, "Plx 2nd Velocity"},
+    {Own, "Plx 2nd Acceleration time"},           {Own, "Plx 2nd Deceleration time"},
+    {Own, "Plx Home Positive Distance/Position"}, {Own, "Plx Home Negative Distance/Position"},
+    {Own, "Plx Home 1st Velocity"},               {Own, "Plx Home 1st Acceleration time"},
+    {Own, "Plx Home 1st Deceleration time"},      {Own, "Plx Home 2nd Velocity"},
+    {Own, "Plx Home 2nd Acceleration time"},      {Own, "Plx Home 2nd Deceleration time"},
+    {Own, "Plx Deadzone Current Level"},          {Own, "Pallet Alarm Enable"},
+    {Own, "Over Speed Alarm Enable"},             {Own, "Motor Jerk Function Enable"},
+    {Own, "Plx Two Pallet Detection Threshold"},  {Own, "Plx Over Speed Alarm Threshold"},
+    {Own, "Plx Motor Jerk Detection Threshold"}};
+constexpr Group kModuleProperties[] = {{0, nullptr, false, kModuleSetting}};
+constexpr CommandRow kModuleRowsND[] = {{4810, "Save Parameters", 61595}};
+const Record kVexaNDTravex{.node = Node(61564, 5, 0, "%s - Travex", 19748, 1971, 2013, kModuleProperties,
+                                        "Travex Setting", {}, nullptr, kModuleRowsND, 61595)};
+
+const Record kVexaTRotaryRoot{.node = Greyed(Root("%s - 3rd Party Rotary Setup", 19785, 0, 0)),
+                              .children = kRotaryPagesT,
+                              .report = "Rotary Mode Configuration"};
 const Record kVexaNBRotaryRoot{.node = Greyed(Root("%s - 3rd Party Rotary Setup", 19785, 0, 0)),
                                .children = kRotaryPagesNB,
                                .report = "Rotary Mode Configuration"};
@@ -1484,10 +1570,16 @@ constexpr NodeClass kNodeClasses[] = {
     {"VexaNVLinearNodeMgr", &kVexaNVLinearRoot},
     {"VexaNVLinear1NodeMgr", &kAqBNV},
     {"VexaNVLinear2NodeMgr", &kBissNV},
+    {"VexaNDLinearNodeMgr", &kVexaNDLinearRoot},
+    {"VexaNDLinear1NodeMgr", &kAqBND},
+    {"VexaNDLinear2NodeMgr", &kBissND},
     {"VexaNBLinearNodeMgr", &kVexaNBLinearRoot},
     {"VexaNBLinear1NodeMgr", &kAqBNB},
     {"VexaNBLinearShortAngleNodeMgr", &kShortAngleNB},
     {"VexaNBLinear2NodeMgr", &kBissNB},
+    {"VexaTRotaryNodeMgr", &kVexaTRotaryRoot},
+    {"VexaNDTravexNodeMgr", &kVexaNDTravex},
+    {"VexaTRotary2NodeMgr", &kRotary2T},
     {"VexaNBRotaryNodeMgr", &kVexaNBRotaryRoot},
     {"VexaNBRotary1NodeMgr", &kRotary1NB},
     {"VexaNBRotaryShortAngleNodeMgr", &kRotaryShortAngleNB},

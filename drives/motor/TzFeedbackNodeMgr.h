@@ -142,11 +142,14 @@ extern const Record kVexaALinearRoot;
 extern const Record kVexaTLinearRoot;
 extern const Record kVexaNVLinearRoot;
 extern const Record kVexaNBLinearRoot;
+extern const Record kVexaNDLinearRoot;
 extern const Record kVexaNBRotaryRoot;
 extern const Record kVexaNMotor;
 extern const Record kVexaNEncoder;
 extern const Record kVexaNLinearRoot;
 extern const Record kVexaNFullyClosedRoot;
+extern const Record kVexaTRotaryRoot;
+extern const Record kVexaNDTravex;
 
 inline constexpr const char* kOffLine = "The drive is off-line.";
 inline constexpr const char* kProtectionQuestion = "Caution!\n\nDo you want to set the optimal protection level";

@@ -396,6 +396,17 @@ constexpr Threshold kVexaAFirstVersions[] = {
     {"Linear Motor Overspeed Level", 515}, {"Linear Motor Velocity Error Limit", 515},
     {"BiSS Master Clock Frequency", 517}, {"Motor UVW Phase Forward Direction", 517},
     {"Encoder Feedback Increase Direction", 517}};
+// VexaA defines 548 before 547, and its stable level's default text is the initial 0.002.
+const Edit<Def> kVexaAOrderEdits[] = {
+    {EditOp::Remove, "Current Command Target Angle"},
+    {EditOp::InsertAfter, "Current Command Target Interval Angle",
+     Def{.id = 547, .name = "Current Command Target Angle", .kind = Kind::Long, .units = "Counts",
+         .range = Range::Drive, .min = 0, .max = 32767, .valueKind = Value::Internal, .value = "16384"}},
+    {EditOp::Replace, "Short Angle Search Velocity Stable Level",
+     Def{.id = 554, .name = "Short Angle Search Velocity Stable Level", .kind = Kind::Long, .units = "m/s",
+         .scale = 1000, .precision = 3, .range = Range::Drive, .min = 0, .max = 6000, .valueKind = Value::Internal,
+         .value = "2", .defaultText = "0.002"}},
+};
 // The overspeed level is offered one firmware before the velocity error limit.
 constexpr Threshold kVexaAGates[] = {
     {"Converter EEPROM", 276},      {"Converter EEPROM Write Enable", 276},
@@ -573,7 +584,8 @@ const Record& VexaALinear()
 {
     static const std::vector<Def> table = [] {
         std::vector<Def> edited = drive_param::Edited(kVexaAB, PlainDirectionEdits());
-        return WithFirstVersions(drive_param::Edited(edited, LinearLevelEdits()), kVexaAFirstVersions);
+        edited = drive_param::Edited(drive_param::Edited(edited, LinearLevelEdits()), kVexaAOrderEdits);
+        return WithFirstVersions(edited, kVexaAFirstVersions);
     }();
     static const Record record{.classId = -526,
                                .version = 526,
@@ -620,6 +632,26 @@ const Record& VexaNVLinear()
         made.compositeFrom = 0;
         return made;
     }();
+    return record;
+}
+
+const Record& VexaNDLinear()
+{
+    static const std::vector<Def> table = drive_param::Edited(kVexaAB, kVexaADEdits);
+    static const Record record{.classId = -1225,
+                               .version = 90,
+                               .name = "Linear Setup",
+                               .table = table,
+                               .commands = kCommandsAD,
+                               .properties = kVexaNVProperties,
+                               .resetTriggers = kTriggersAD,
+                               .gated = kGatedAD,
+                               .gateVersion = 90,
+                               .copyMembers = kCopyMembers,
+                               .image = ImageList::BytesThenComposed,
+                               .mnemonics = kMnemonics,
+                               .compositeFrom = kVexaADrive,
+                               .clearedAfterCopy = "Writing BiSS Commutation Angle to Flash"};
     return record;
 }
 

@@ -124,6 +124,15 @@ Record LinearLineRotary(int classId, std::uint32_t version, std::span<const Def>
 // current setting; the stable level of its short angle search is listed last.
 const Edit<Def> kVexaNBRotaryEdits[] = {{EditOp::Remove, "Angle Search Current Command Slope"},
                                         {EditOp::Remove, "Angle Search Current Command Ratio"}};
+// The VexaT drive: neither the clear signal nor the stable level.
+const Edit<Def> kVexaTRotaryEdits[] = {{EditOp::Remove, "Hall Offset Clear Signal"},
+                                       {EditOp::Remove, "Short Angle Search Velocity Stable Level"}};
+constexpr const char* kVexaTRotaryProperties[] = {
+    "ABSS Data", "ABSA Data", "Hall Value", "Encoder Direction", "Encoder Feedback Forward Direction",
+    "U-V-W Phase Sequence of Rotor Direction", "Converter EEPROM", "Angle Search Current Command Slope",
+    "Angle Search Current Command Ratio", "Commutation Angle Search Status", "Commutation Angle Search Result",
+    "Motor Overspeed Level", "Motor Velocity Error Limit"};
+
 constexpr const char* kVexaNBRotaryProperties[] = {
     "ABSS Data", "ABSA Data", "Hall Value", "Encoder Direction", "Encoder Feedback Forward Direction",
     "U-V-W Phase Sequence of Rotor Direction", "Hall Offset Clear Signal", "Converter EEPROM",
@@ -161,6 +170,13 @@ const Record& OstrelRotary()
 {
     static const std::vector<Def> table = drive_param::Edited(kRotary, kOstrelRotaryEdits);
     static const Record record = LinearLineRotary(-1164, 256, table, kOstrelRotaryProperties);
+    return record;
+}
+
+const Record& VexaTRotary()
+{
+    static const std::vector<Def> table = drive_param::Edited(kRotary, kVexaTRotaryEdits);
+    static const Record record = LinearLineRotary(-653, 516, table, kVexaTRotaryProperties);
     return record;
 }
 

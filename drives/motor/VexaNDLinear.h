@@ -1,9 +1,13 @@
 #pragma once
-// The linear-motor setup page of a VexaND drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the network linear setup page.
+// The linear motor set-up object of a VexaND drive: the set-up object engine with the VexaND
+// record (one firmware gate at 90, no short angle search; a copy from a VexaA drive takes
+// its converter composite alone).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaNetworkLinear.h"
+#include "drives/motor/TzSetupObject.h"
 
-class VexaNDLinear final : public VexaAnalogPage<VexaNetworkLinear, -1225> {
+class VexaNDLinear final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -1225;
+
+    VexaNDLinear() : TzSetupObject(setup_object::VexaNDLinear()) {}
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The rotary-motor page of a VexaT drive: a child of the drive object, created, initialised,
-// attached and copied by it; it carries no parameters of its own yet.
+// The rotary motor set-up object of a VexaT drive: the set-up object engine with the VexaT
+// record (the angle search slope on parameter 5.21 and its ratio, the two directions on
+// 5.22; neither the clear signal nor the stable level).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzSetupObject.h"
 
-class VexaTRotary final : public VexaAnalogPage<TzObject, -653> {
+class VexaTRotary final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -653;
+
+    VexaTRotary() : TzSetupObject(setup_object::VexaTRotary()) {}
 };

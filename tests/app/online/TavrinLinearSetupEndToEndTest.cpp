@@ -8,7 +8,10 @@
 // copied into a saved ".tdb" and opened again has both set-up objects attached to their rows.
 // On an Ostrel axis an edit of "Angle Search Moving Count" on "Group 5 : Auxiliary" reaches
 // the drive. A VexaA drive's AqB page reads its converter and writes the enable back on
-// close; a VexaNV drive's short angle search row opens its window.
+// close; a VexaNV drive's short angle search row opens its window. In the HBR edition a
+// VexaND drive shows its linear, fully closed and module pages; an edit on the module page
+// reaches the drive and a saved copy keeps it. A VexaA drive of firmware 522 has its fully
+// closed branch, and a saved copy keeps its load-side BiSS protocol.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
@@ -18,11 +21,14 @@
 #include "drives/models/QuenDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
+#include "drives/models/VexaNetworkDrive.h"
+#include "drives/models/VexaNetworkNodeMgr.h"
 #include "drives/motor/FeedbackWait.h"
 #include "drives/motor/QuenLinear.h"
 #include "drives/motor/QuenRotary.h"
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "drives/motor/VexaALinear.h"
+#include "framework/model/TzIdleController.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzComboBox.h"
 #include "framework/views/TzCommandRow.h"
@@ -127,10 +133,10 @@ protected:
         return attribute.GetAsString();
     }
     template <class DriveT>
-    DriveT* StartDrive()
+    DriveT* StartDrive(std::vector<std::string> arguments = {"Tavrin"})
     {
         m_app = std::make_unique<TzMorvaneApp>();
-        if (!m_app->InitInstance({"Tavrin"}))
+        if (!m_app->InitInstance(arguments))
             return nullptr;
         TzOnLine& online = m_app->GetOnLine();
         if (!RunEventsUntil([&] { return !online.IsScanning(); }) || online.GetChildren().size() != 1u)
@@ -413,4 +419,101 @@ TEST_F(TavrinLinearSetup, TheVexaNVShortAngleSearchWindowOpensFromItsRowOnce)
     EXPECT_EQ(Sent("MEP"), std::vector<std::string>{"MEP"});
     EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Caution!\n\nDo you want to Clear Encoder Direction Setup Finish?"})
         << "the question alone, no warning";
+}
+
+// Tavrin in the HBR edition with a simulated VexaND drive of firmware 0.90: the drive's tree
+// has "Linear Motor Setup", then "Fully Closed System", and "Travex"; "Plx 1st Velocity"
+// typed into the module's grid is written, and the drive copied into a saved ".tdb" and
+// opened again keeps it.
+TEST_F(TavrinLinearSetup, TheVexaNDModulePageWritesItsEditAndASavedCopyKeepsIt)
+{
+    m_drive.AnswerEveryRead("0");
+    for (const auto& [command, value] : {std::pair{"SET702", "515"}, std::pair{"VER", "0.90"},
+                                         std::pair{"SET951", "Line ND"}, std::pair{"SET521", "0530"},
+                                         std::pair{"SET141", "1011"}, std::pair{"SET125", "600"}})
+        m_drive.SetValue(command, value);
+    auto* drive = StartDrive<VexaNetworkDrive>({"Tavrin", "-HBR"});
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    const std::vector<std::string> captions = Captions(driveItem);
+    const auto at = [&](const char* caption) {
+        return std::find(captions.begin(), captions.end(), caption) - captions.begin();
+    };
+    ASSERT_LT(at("Linear Motor Setup"), static_cast<long>(captions.size())) << ::testing::PrintToString(captions);
+    EXPECT_LT(at("Linear Motor Setup"), at("Fully Closed System"));
+    ASSERT_LT(at("Travex"), static_cast<long>(captions.size())) << ::testing::PrintToString(captions);
+    EXPECT_EQ(Captions(Child(driveItem, "Linear Motor Setup")),
+              (std::vector<std::string>{"AqB Scale Type", "BiSS Scale Type"}));
+    EXPECT_EQ(Captions(Child(driveItem, "Fully Closed System")),
+              (std::vector<std::string>{"Load Side AqB Scale", "Load Side BiSS Scale"}));
+
+    QTreeWidgetItem* moduleItem = Child(driveItem, "Travex");
+    auto* module = dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(moduleItem));
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(MenuIds(moduleItem), std::vector<unsigned>{32782});
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    TzPropertiesView* view = module->GetPropsView();
+    ASSERT_NE(view, nullptr);
+    TzPropertiesGrid* grid = view->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_GT(RowOf(*grid, "Pallet Alarm Enable"), 0);
+    EXPECT_LE(RowOf(*grid, "Plx Function Alarm Enable"), 0) << "the enables stand for their composite";
+    m_sim.ClearLog();
+    ASSERT_TRUE(TypeInto(*grid, "Plx 1st Velocity", "750", "Plx 1st Acceleration time"));
+    EXPECT_EQ(Sent("CHP125"), std::vector<std::string>{"CHP125750"});
+    EXPECT_EQ(m_drive.Value("SET125"), "750");
+
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    auto* stored = dynamic_cast<VexaNetworkDrive*>(
+        CopySaveAndReopen(*driveNode, VexaNetworkNodeMgr::kCopyToOffLineAndSave, m_saveAs, "VexaND module.tdb", true));
+    ASSERT_NE(stored, nullptr);
+    TzObject* storedModule = stored->GetPage(VexaNetworkDrive::Page::Travex);
+    ASSERT_NE(storedModule, nullptr);
+    EXPECT_GT(storedModule->GetInstance(), 0) << "attached to its stored row";
+    EXPECT_EQ(Read(dynamic_cast<TzSetupObject&>(*storedModule), "Plx 1st Velocity"), "750");
+}
+
+// A simulated VexaA drive of firmware 522: "Fully Closed System" with its two pages; the
+// load-side BiSS protocol chosen on the BiSS page is written, and the drive copied into a
+// saved ".tdb" and opened again keeps it.
+TEST_F(TavrinLinearSetup, AVexaAAt522HasItsFullyClosedBranchAndASavedCopyKeepsTheProtocol)
+{
+    m_drive.AnswerEveryRead("0");
+    m_drive.SetValue("VER", "2.10"); // firmware 522
+    m_drive.SetValue("SET521", "0530");
+    m_drive.SetValue("SET539", "0000");
+    auto* drive = StartDrive<VexaADrive>();
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_EQ(drive->FirmwareVersion(), 522u);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* closedItem = Child(driveItem, "Fully Closed System");
+    ASSERT_NE(closedItem, nullptr) << ::testing::PrintToString(Captions(driveItem));
+    EXPECT_EQ(Captions(closedItem), (std::vector<std::string>{"Load Side AqB Scale", "Load Side BiSS Scale"}));
+    QTreeWidgetItem* bissItem = Child(closedItem, "Load Side BiSS Scale");
+    auto* biss = dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(bissItem));
+    ASSERT_NE(biss, nullptr);
+    EXPECT_EQ(MenuIds(bissItem), std::vector<unsigned>{32782});
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    TzPropertiesView* view = biss->GetPropsView();
+    ASSERT_NE(view, nullptr);
+    TzPropertiesGrid* grid = view->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(RowOf(*grid, "Load Side BiSS Protocol"), RowOf(*grid, "Scale Resolution") + 1);
+    m_sim.ClearLog();
+    ASSERT_TRUE(ChooseIn(*grid, "Load Side BiSS Protocol", "Load Side BiSS 32bit"));
+    EXPECT_EQ(Sent("CHP034"), std::vector<std::string>{"CHP0341"});
+    m_messages.Answer(7); // no reset now
+    TzIdleController::Instance()->DoIdle();
+
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    auto* stored = dynamic_cast<VexaADrive*>(
+        CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, m_saveAs, "VexaA closed.tdb", true));
+    ASSERT_NE(stored, nullptr);
+    auto* storedClosed = dynamic_cast<TzSetupObject*>(stored->GetExtraPage());
+    ASSERT_NE(storedClosed, nullptr);
+    EXPECT_EQ(Read(*storedClosed, "Load Side BiSS Protocol"), "Load Side BiSS 32bit");
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    EXPECT_EQ(Captions(Child(storedItem, "Fully Closed System")),
+              (std::vector<std::string>{"Load Side AqB Scale", "Load Side BiSS Scale"}));
 }

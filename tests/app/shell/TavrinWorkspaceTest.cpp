@@ -559,7 +559,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -969:
         case -964:
         // The same for the VexaA, VexaT, VexaNV and VexaNB linear and VexaNB rotary pages, and
-        // the VexaNV, VexaND and VexaA fully closed pages.
+        // the VexaNV, VexaND and VexaA fully closed pages, the VexaT rotary page and the VexaND
+        // linear pages.
+        case -653:
+        case -1225:
         case -526:
         case -658:
         case -1469:
@@ -698,9 +701,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // analog Vexa drives; the six set-up pages of the Quen axis; the oscilloscope pages of the
     // four analog Vexa drives; the "Homing" nodes of the five analog Vexa drives, and the
     // Ostrel axis's "ECAT Homing" and "Velocity Control"; the seven linear set-up pages of
-    // the two VexaA drives and the VexaT one; the two fully closed pages of each VexaA drive.
+    // the two VexaA drives and the VexaT one; the two fully closed pages of each VexaA drive;
+    // the VexaT rotary page.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 4 +
-                         5 + 2 + 7 + 2 * 2);
+                         5 + 2 + 7 + 2 * 2 + 1);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -2,7 +2,7 @@
 // rotary set-up object, with their nodes: the converter EEPROM write, read and initialise
 // (bounded poll, checked image, pieces beyond the rows), the checksum verdict of each line,
 // the firmware gates of the objects and of the pages, the BiSS and short angle commands,
-// the rotary direction digits, the HBR and engineering editions, the copies, and the rules
+// the rotary direction digits (and the VexaT rotary slope digit and its branch), the HBR and engineering editions, the copies, and the rules
 // chosen where the pages share a parameter.
 
 #include "comm/VexaNBComm.h"
@@ -490,6 +490,106 @@ TEST_F(VexaLinearSetup, TheVexaTDirectionChoiceIsTheWholeParameter)
     online.link.drive.SetValue("SET522", "0");
     direction.Refresh(false);
     EXPECT_EQ(direction.GetAsString(), "A Leads B");
+}
+
+} // namespace
+
+namespace {
+
+// VexaT's rotary object: the slope is digit D1 of 5.21 with its options backwards, the
+// directions digits of 5.22; its branch holds the serial encoder page alone.
+TEST_F(VexaLinearSetup, TheVexaTRotarySlopeAndDirectionsAreDigitsAndOnlyTheDirectionsAskForAReset)
+{
+    VexaTOnLine online;
+    TzSetupObject& rotary = SetupOf(online.drive->GetExtraPage());
+    ASSERT_EQ(rotary.GetClass(), -653);
+    EXPECT_EQ(rotary.Attr("Angle Search Current Command Slope").GetAsString(), "Slope Level 1 ");
+    EXPECT_EQ(rotary.Attr("Angle Search Current Command Ratio").GetAsString(), "70");
+    EXPECT_EQ(rotary.Find("Hall Offset Clear Signal"), nullptr);
+    EXPECT_EQ(rotary.Find("Short Angle Search Velocity Stable Level"), nullptr);
+    struct Case {
+        const char* name;
+        const char* composite;
+        const char* option;
+        const char* sent;
+        bool reset;
+    };
+    for (const Case& c : {Case{"Angle Search Current Command Slope", "0030", "Slope Level 4(Rapid)", "CHP5210000", false},
+                          Case{"Angle Search Current Command Slope", "0030", "Slope Level 0(Gentle)", "CHP5210040", false},
+                          Case{"U-V-W Phase Sequence of Rotor Direction", "0000", "CCW", "CHP5220010", true},
+                          Case{"Encoder Feedback Forward Direction", "0000", "CCW", "CHP5220001", true}}) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.option);
+        TzAttribute& field = rotary.Attr(c.name);
+        const std::string composite = std::string(c.sent).substr(0, 6) == "CHP521" ? "Converter EEPROM" : "Encoder Direction";
+        ASSERT_TRUE(rotary.Attr(composite).SetAsString(c.composite));
+        if (online.drive->IsResetPromptPending()) { // the composite's own write
+            boxes.Answer(7);
+            TzIdleController::Instance()->DoIdle();
+        }
+        boxes.Clear();
+        online.link.Clear();
+        ASSERT_TRUE(field.SetAsString(c.option));
+        EXPECT_EQ(online.Sent({std::string(c.sent).substr(0, 6)}), std::vector<std::string>{c.sent});
+        ASSERT_EQ(online.drive->IsResetPromptPending(), c.reset);
+        if (c.reset)
+            boxes.Answer(7); // No
+        TzIdleController::Instance()->DoIdle();
+        EXPECT_EQ(boxes.Texts().size(), c.reset ? 1u : 0u);
+    }
+    EXPECT_TRUE(rotary.Attr("Angle Search Current Command Ratio").Validate("100"));
+    EXPECT_FALSE(rotary.Attr("Angle Search Current Command Ratio").Validate("101"));
+
+    // The branch: one page, three rows, and the VexaNB protection id does nothing here.
+    QTreeWidgetItem root;
+    TzFeedbackNodeMgr folder(&rotary, &root, nullptr, RecordOf("VexaTRotaryNodeMgr", feedback_node::kVexaABMotor));
+    folder.SetupNode();
+    ASSERT_EQ(root.childCount(), 1);
+    EXPECT_EQ(root.child(0)->text(0).toStdString(), "Serial Encoder Type");
+    auto* serial = dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(root.child(0)));
+    ASSERT_NE(serial, nullptr);
+    EXPECT_EQ(RowTexts(*serial), (std::vector<std::string>{"Set Protection Parameters", "Save Parameters", "View Tooltips"}));
+    EXPECT_FALSE(Shows(*serial->GetProperties(), "Angle Search Current Command Slope"));
+    boxes.Clear();
+    online.link.Clear();
+    serial->DoCommand(42860);
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(online.link.Commands().empty());
+    online.link.drive.AddAcknowledged("LPS");
+    boxes.Answer(kYes);
+    serial->DoCommand(42729);
+    EXPECT_EQ(online.link.Commands(), std::vector<std::string>{"LPS"});
+    DeleteChildren(root);
+
+    // A copy passes the source's slope.
+    VexaAFactoryScope factory;
+    std::unique_ptr<TzObject> source(factory.factory.CreateObject(-700));
+    ASSERT_NE(source, nullptr);
+    source->Init();
+    TzSetupObject& from = SetupOf(dynamic_cast<VexaADrive&>(*source).GetExtraPage());
+    ASSERT_TRUE(from.Attr("Angle Search Current Command Slope").SetAsString("Slope Level 2 "));
+    online.link.Clear();
+    rotary.Copy(&from, false);
+    EXPECT_EQ(rotary.Attr("Angle Search Current Command Slope").GetAsString(), "Slope Level 2 ");
+}
+
+} // namespace
+
+namespace {
+
+// The VexaA object defines 548 before 547 (the order its attributes are made and walked in)
+// and shows the stable level's default as its initial 0.002.
+TEST_F(VexaLinearSetup, TheVexaAObjectDefines548Before547AndDefaultsItsStableLevel)
+{
+    VexaAOnLine online;
+    TzSetupObject& linear = SetupOf(online.drive->GetLinear());
+    std::vector<std::string> order;
+    for (TzAttribute* attribute : linear.Parameters().All())
+        if (attribute->GetAttribute() == 547 || attribute->GetAttribute() == 548)
+            order.push_back(attribute->GetName());
+    EXPECT_EQ(order, (std::vector<std::string>{"Current Command Target Interval Angle", "Current Command Target Angle"}));
+    TzAttribute& stable = linear.Attr("Short Angle Search Velocity Stable Level");
+    EXPECT_EQ(stable.GetDefaultValue(), "0.002");
+    EXPECT_EQ(stable.GetAsString(), "0.002");
 }
 
 } // namespace
