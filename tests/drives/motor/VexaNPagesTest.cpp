@@ -272,8 +272,9 @@ TEST(VexaNEncoder, TheRatioTextSetsBothCountsOrIsRefusedAndRestored)
             EXPECT_TRUE(on.boxes.Texts().empty()) << ::testing::PrintToString(on.boxes.Texts());
         } else {
             ASSERT_EQ(on.boxes.Texts().size(), 1u);
-            if (*c.message)
+            if (*c.message) {
                 EXPECT_EQ(on.boxes.Texts().front(), c.message);
+            }
         }
     }
 }
@@ -317,8 +318,9 @@ TEST(VexaNEncoder, TheNodeAndTheNamesFollowTheFirmwareAndTheEdition)
             return name.rfind("Absolute Single", 0) == 0;
         });
         EXPECT_EQ(resetRow, c.reset != nullptr) << ::testing::PrintToString(rows);
-        if (c.reset)
+        if (c.reset) {
             EXPECT_EQ(encoder.Attr("Absolute Single Turn Reset").GetName(), c.reset);
+        }
         EXPECT_EQ(Shows(root, "Touch Probe Function"), c.touchProbeFunction);
         // Outside the HBR edition the two absolute options are on the property list.
         std::vector<std::string> names;
