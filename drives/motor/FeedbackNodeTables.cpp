@@ -1494,9 +1494,16 @@ constexpr Entry kModuleSetting[] = {
     {Own, "Plx Two Pallet Detection Threshold"},  {Own, "Plx Over Speed Alarm Threshold"},
     {Own, "Plx Motor Jerk Detection Threshold"}};
 constexpr Group kModuleProperties[] = {{0, nullptr, false, kModuleSetting}};
+// The object's status list, in the status pane.
+constexpr Entry kModuleMonitors[] = {
+    {Own, "Plx Encoder RX ID"},  {Own, "Plx Digital Input Data"},      {Own, "Plx Digital Output Data"},
+    {Own, "Plx Sensor Data"},    {Own, "Plx Status"},                  {Own, "Plx Encoder Data Difference"},
+    {Own, "Plx Encoder Valid"},  {Own, "Plx Dead Zone Flag"},          {Own, "Plx Trigger Flag"},
+    {Own, "Plx Motor Jerk"}};
+constexpr Group kModuleStatus[] = {{0, nullptr, false, kModuleMonitors}};
 constexpr CommandRow kModuleRowsND[] = {{4810, "Save Parameters", 61595}};
 const Record kVexaNDTravex{.node = Node(61564, 5, 0, "%s - Travex", 19748, 1971, 2013, kModuleProperties,
-                                        "Travex Setting", {}, nullptr, kModuleRowsND, 61595)};
+                                        "Travex Setting", kModuleStatus, "Travex Setting", kModuleRowsND, 61595)};
 
 const Record kVexaTRotaryRoot{.node = Greyed(Root("%s - 3rd Party Rotary Setup", 19785, 0, 0)),
                               .children = kRotaryPagesT,

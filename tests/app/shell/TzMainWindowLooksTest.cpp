@@ -412,7 +412,11 @@ TEST_F(MainWindowLooks, DISABLED_ShowTheFirstPage)
 {
     ASSERT_EQ(RunInstallFilesSetup(), 0);
     m_app = std::make_unique<LooksApp>();
-    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    // TZ_LOOKS_OPTION: one command-line option more (an edition, "-HBR").
+    std::vector<std::string> arguments = {"Tavrin"};
+    if (const char* option = std::getenv("TZ_LOOKS_OPTION"))
+        arguments.emplace_back(option);
+    ASSERT_TRUE(m_app->InitInstance(arguments));
     m_app->OnFileNew();
     // TZ_LOOKS_INSERT: another family's insert command; TZ_LOOKS_NODE: a node below the
     // drive to open as well.

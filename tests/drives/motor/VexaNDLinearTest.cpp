@@ -250,6 +250,9 @@ TEST_F(VexaNDLinearSetup, TheModuleEnablesAreDigitsOfOneParameterAndItsRangesHol
               (std::vector<std::string>{"Plx Deadzone Current Level", "Pallet Alarm Enable", "Over Speed Alarm Enable",
                                         "Motor Jerk Function Enable"}));
     EXPECT_FALSE(Shows(*node.GetProperties(), "Plx Function Alarm Enable"));
+    const std::vector<std::string> monitors = RowNames(node.GetStatuses());
+    ASSERT_EQ(monitors.size(), 10u) << "the status list in the status pane";
+    EXPECT_EQ(monitors[1], "Plx Digital Input Data");
     EXPECT_EQ(RowTexts(node), std::vector<std::string>{"Save Parameters"});
 }
 
