@@ -32,7 +32,7 @@ struct FamilyMenu {
     unsigned absoluteReset;
 };
 constexpr FamilyMenu kFamilies[] = {{500, 42801}, {61500, 61530}, {370, 42531}, {450, 42702},
-                                    {515, 6004},  {513, 42837},   {61564, 61596}};
+                                    {515, 6004},  {513, 42837},   {61564, 61596}, {390, 42551}};
 
 } // namespace
 

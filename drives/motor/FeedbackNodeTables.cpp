@@ -608,10 +608,12 @@ constexpr ClosedIds kClosedIdsAD{61500, 1901, 1940, 61546, 61547, 61548, 61550, 
 constexpr ClosedIds kClosedIdsNV{515, 2322, 2354, 6008, 6009, 6010, 6011, 6012, 6006, 6003, 6007};
 constexpr ClosedIds kClosedIdsND{61564, 1974, 2006, 61611, 61612, 61613, 61615, 61618, 61656, 61595, 61655};
 constexpr ClosedIds kClosedIdsA{370, 1319, 1374, 42567, 42568, 42569, 42571, 42583, 42635, 42530, 42630};
+constexpr ClosedIds kClosedIdsN{390, 1426, 1466, 42575, 42576, 42577, 42579, 42584, 42636, 42550, 42631};
 TZ_CLOSED_FAMILY(AD, kClosedIdsAD);
 TZ_CLOSED_FAMILY(NV, kClosedIdsNV);
 TZ_CLOSED_FAMILY(ND, kClosedIdsND);
 TZ_CLOSED_FAMILY(A, kClosedIdsA);
+TZ_CLOSED_FAMILY(N, kClosedIdsN);
 #undef TZ_CLOSED_FAMILY
 
 // VexaA offers the load-side BiSS protocol on the BiSS page, after the scale resolution.
@@ -664,6 +666,12 @@ constexpr Child kClosedPagesND[] = {{"Load Side AqB Scale", 81, &kClosedAqBND},
                                     {"Load Side BiSS Scale", 81, &kClosedBissND}};
 constexpr Child kClosedPagesA[] = {{"Load Side AqB Scale", 81, &kClosedAqBA},
                                    {"Load Side BiSS Scale", 81, &kClosedBissA}};
+// VexaN: the VexaA BiSS page with the BiSS page's own fault flags.
+const Record kClosedAqBN = ClosedAqB(kClosedIdsN, kClosedAqBRowsN, kClosedAqBCommandsN);
+const Record kClosedBissN =
+    ClosedBiss(kClosedIdsN, kClosedBissRowsN, kClosedBissCommandsN, kClosedBissPropertiesA, kClosedBissFaults);
+constexpr Child kClosedPagesN[] = {{"Load Side AqB Scale", 81, &kClosedAqBN},
+                                   {"Load Side BiSS Scale", 81, &kClosedBissN}};
 
 // ---- Encoders
 
@@ -1134,6 +1142,105 @@ const Record kBissNV{.node = Page(515, "%s - BiSS Scale Type", 19750, 2322, 2354
                      .hbr = &kBissHbrNV};
 constexpr Child kLinearPagesNV[] = {{"AqB Scale Type", 65, &kAqBNV}, {"BiSS Scale Type", 65, &kBissNV}};
 
+// ---- VexaN: the Motor and Encoders nodes and the "Linear Motor Setup" folder
+
+constexpr CommandRow kMotorRowsN[] = {{4889, "Refresh Data", 32929}, {4810, "Save Parameters", 42550}};
+
+// The single turn reset from firmware 262; the two touch probes from 514, the one before;
+// the gear ratio from 517. The HBR edition has neither the reset nor the gear ratio, and
+// the one touch probe.
+constexpr Entry kEncoderTopN[] = {{Own, "Encoder Output Forward Direction"},
+                                  {Own, "Encoder Output Ratio"},
+                                  {Own, "Encoder Backup Battery"},
+                                  {Own, "Absolute Single Turn Reset", tuning::kAnyId, tuning::Edition::All, {262}},
+                                  {Own, "Absolute Feedback Transfer Type"},
+                                  {Source::Drive, "Touch Probe Function", tuning::kAnyId, tuning::Edition::All,
+                                   kFrom514}};
+constexpr Group kEncoderPropertiesN[] = {{0, nullptr, false, kEncoderTopN},
+                                         {40312, "Touch Probe 1", false, kTouchProbe1, kFrom514},
+                                         {40318, "Touch Probe 2", false, kTouchProbe2, kFrom514},
+                                         {0, "Touch Probe", false, kTouchProbeDigits, {0, 514}},
+                                         {45614, "Gear Ratio", false, kGearRatio, kFrom517}};
+constexpr Entry kEncoderTopNHbr[] = {{Own, "Encoder Output Forward Direction"},
+                                     {Own, "Encoder Output Ratio"},
+                                     {Own, "Encoder Backup Battery"},
+                                     {Own, "Absolute Feedback Transfer Type"}};
+constexpr Group kEncoderPropertiesNHbr[] = {{0, nullptr, false, kEncoderTopNHbr},
+                                            {0, "Touch Probe", false, kTouchProbeDigits}};
+constexpr CommandRow kEncoderRowsN[] = {{4833, "Absolute Encoder Reset", 42551}, {4810, "Save Parameters", 42550}};
+constexpr Command kEncoderCommandsN[] = {
+    {42551, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
+const Record kVexaNEncoderHbr{Greyed(Node(390, 9, 4717, "%s - Encoders", 19726, 1404, 1454, kEncoderPropertiesNHbr,
+                                          "Encoder", {}, nullptr, kEncoderRowsN, 42550)),
+                              kEncoderCommandsN, {}, false, {}, nullptr, 32941, false, false, 1472};
+
+// The folder is there from firmware 276 outside the HBR edition; the BiSS page from 517.
+// The AqB page shows the VexaA page's fault flags.
+constexpr Group kAqBPropertiesN[] = {{0, nullptr, false, kAqBTopConverter},
+                                     {0, "Protection", false, kProtectionAD, kFrom515},
+                                     {0, "Deviation Monitor", true, kDeviationAD, kFrom515},
+                                     {0, "Converter Monitor", false, kConverterMonitor},
+                                     {0, "Converter Inner Alarm", false, kInnerAlarm, kBelow517},
+                                     kFaultsGroup,
+                                     {0, "Converter Inner Alarm", false, kInnerAlarm, kFrom517},
+                                     {0, "Converter Communication Alarm", true, kCommunicationAlarm, kFrom517},
+                                     {0, "Version", true, kVersion},
+                                     {0, "Linear Motor Type", true, kStartup}};
+constexpr CommandRow kAqBRowsN[] = {{4890, "Initialize EEPROM", 42575},
+                                    {0, "Write EEPROM", 42576},
+                                    {0, "Read EEPROM", 42577},
+                                    {0, "Check Checksum", 42578},
+                                    {4894, "Reset Serial Converter", 42579},
+                                    {61796, "Set Protection Parameters", 42590, RowWhen::Always, kFrom515},
+                                    {4810, "Save Parameters", 42550},
+                                    {45469, "View Tooltips", 42631}};
+constexpr Command kAqBCommandsN[] = {{42575, Action::InitEeprom},     {42576, Action::WriteEeprom},
+                                     {42577, Action::ReadEeprom},     {42578, Action::CheckChecksum},
+                                     {42579, Action::ResetConverter}, {42590, Action::Protection},
+                                     {42631, Action::ViewTooltips}};
+constexpr Entry kAngleRatioN[] = {{Own, "Short Angle Search Command Ratio"}};
+constexpr Group kBissPropertiesN[] = {{0, nullptr, false, kBissTop},
+                                      {0, "Protection", false, kProtectionAD},
+                                      {0, "BiSS Data Monitor", false, kBissData},
+                                      kFaultsGroup,
+                                      {0, "Detail BiSS Fault Status", false, kBissDetail},
+                                      {0, "Hall Sensorless Monitor", false, kBissResultAB},
+                                      {0, "BiSS Commutation Angle Value Setting", false, kBissValue},
+                                      {0, "Confirmation Status", false, kBissFlash},
+                                      {0, "Hall Sensorless Angle Search Setting", true, kAngleRatioN},
+                                      {0, "BiSS MA Clock Setting", true, kBissClock}};
+constexpr CommandRow kBissRowsN[] = {{61796, "Set Protection Parameters", 42590, RowWhen::Idle},
+                                     {4852, "Check Encoder Feedback Forward Direction", 42628, RowWhen::Idle},
+                                     {0, "Search BiSS Commutation Angle", 42623, RowWhen::Idle},
+                                     {0, "Write BiSS Communication Angle to Finish", 42625, RowWhen::Idle},
+                                     {4810, "Save Parameters", 42550, RowWhen::Idle},
+                                     {45469, "View Tooltips", 42631}};
+constexpr Command kBissCommandsN[] = {{42590, Action::Protection},     {42628, Action::SearchDirection},
+                                      {42623, Action::BissAngleSearch}, {42625, Action::SaveBissAngle},
+                                      {42631, Action::ViewTooltips}};
+
+const Record kAqBN{.node = Gated(Page(390, "%s - AqB Scale Type", 19750, 1426, 1466, true, kAqBPropertiesN,
+                                      "AqB Scale Type", kQuenAqBStatus, "Linear", kAqBRowsN, 42550)),
+                   .commands = kAqBCommandsN,
+                   .faults = kAqBFaultsA,
+                   .closeDisablesEepromWrite = true,
+                   .setupHelp = true,
+                   .readBack = true,
+                   .checksumFault = kQuenChecksumFault};
+const Record kShortAngleN{.node = Page(390, "%s - Hall Sensorless Type", 19750, 1426, 1466, false,
+                                       kShortAnglePropertiesA, "Hall Sensorless Type", {}, nullptr, kShortAngleRows, 0),
+                          .commands = kShortAngleCommands,
+                          .closeDisablesEepromWrite = true,
+                          .setupHelp = true};
+const Record kBissN{.node = Page(390, "%s - BiSS Scale Type", 19750, 1426, 1466, true, kBissPropertiesN,
+                                 "BiSS Scale Type", kBissStatus, "Linear", kBissRowsN, 42550),
+                    .commands = kBissCommandsN,
+                    .faults = kBissFaults,
+                    .closeDisablesEepromWrite = true,
+                    .setupHelp = true};
+constexpr Child kLinearPagesN[] = {{"AqB Scale Type", 65, &kAqBN},
+                                   {"Hall Sensorless Type", 65, &kShortAngleN},
+                                   {"BiSS Scale Type", 65, &kBissN, false, 517}};
 // VexaND: the VexaNV pages without the short angle search, the angle search setting of
 // ratio and slope, and its own command ids; no help page before an action.
 constexpr Group kAqBPropertiesND[] = {{0, nullptr, false, kAqBTopConverter},
@@ -1294,6 +1401,17 @@ const Record kVexaTMotor{Gated(Node(450, 6, 4711, "%s - Motor", 19722, 1507, 155
 const Record kVexaNVMotor{Node(515, 6, 4711, "%s - Motor", 19722, 2301, 2339, kMotorProperties, "Motor", kMotorStatus,
                                "Motor", kMotorRowsNV, 6003),
                           kMotorCommands};
+const Record kVexaNMotor{Gated(Node(390, 6, 4711, "%s - Motor", 19722, 1401, 1451, kMotorPropertiesA, "Motor",
+                                     kMotorStatus, "Motor", kMotorRowsN, 42550)),
+                         kMotorCommands};
+const Record kVexaNEncoder{Greyed(Gated(Node(390, 9, 4717, "%s - Encoders", 19726, 1404, 1454, kEncoderPropertiesN,
+                                             "Encoder", {}, nullptr, kEncoderRowsN, 42550))),
+                           kEncoderCommandsN, {}, false, {}, nullptr, 32941, false, false, 1472,
+                           "Encoder Data Parameter Fault", false, nullptr, &kVexaNEncoderHbr};
+// Enable Drive greyed while the folder itself is active.
+const Record kVexaNLinearRoot{.node = Greyed(Root("%s - Linear Motor Setup", 19750, 1426, 1466)),
+                              .children = kLinearPagesN,
+                              .report = "Linear Mode Configuration"};
 const Record kVexaNBMotor{Node(513, 6, 4711, "%s - Motor", 19722, 1701, 1751, kMotorProperties, "Motor", kMotorStatus,
                                "Motor", kMotorRowsNB, 42836),
                           kMotorCommands};
@@ -1333,6 +1451,9 @@ const Record kVexaNVFullyClosedRoot{Root("%s - Fully Closed System", 19750, 2322
                                     kClosedPagesNV, "Fully Closed System Configuration"};
 const Record kVexaNDFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1974, 2006), {}, {}, false,
                                     kClosedPagesND, "Fully Closed System Configuration"};
+// Enable Drive greyed while the folder itself is active.
+const Record kVexaNFullyClosedRoot{Greyed(Root("%s - Fully Closed System", 19750, 1426, 1466)), {}, {}, false,
+                                   kClosedPagesN, "Fully Closed System Configuration"};
 const Record kVexaAFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1319, 1374), {}, {}, false, kClosedPagesA,
                                    "Fully Closed System Configuration"};
 const Record kQuenLinearRoot{.node = Root("%s - Linear Motor Setup", 19750, 1826, 1866),
@@ -1436,6 +1557,9 @@ constexpr NodeClass kNodeClasses[] = {
     {"VexaAFullyClosedNodeMgr", &kVexaAFullyClosedRoot},
     {"VexaAFullyClosed1NodeMgr", &kClosedAqBA},
     {"VexaAFullyClosed2NodeMgr", &kClosedBissA},
+    {"VexaNFullyClosedNodeMgr", &kVexaNFullyClosedRoot},
+    {"VexaNFullyClosed1NodeMgr", &kClosedAqBN},
+    {"VexaNFullyClosed2NodeMgr", &kClosedBissN},
     {"QuenLinearNodeMgr", &kQuenLinearRoot},
     {"QuenLinear1NodeMgr", &kQuenAqB},
     {"QuenLinearShortAngleNodeMgr", &kQuenShortAngle},
@@ -1467,6 +1591,12 @@ constexpr NodeClass kNodeClasses[] = {
     {"VexaNBRotary1NodeMgr", &kRotary1NB},
     {"VexaNBRotaryShortAngleNodeMgr", &kRotaryShortAngleNB},
     {"VexaNBRotary2NodeMgr", &kRotary2NB},
+    {"VexaNMotorNodeMgr", &kVexaNMotor},
+    {"VexaNEncoderNodeMgr", &kVexaNEncoder},
+    {"VexaNLinearNodeMgr", &kVexaNLinearRoot},
+    {"VexaNLinear1NodeMgr", &kAqBN},
+    {"VexaNLinearShortAngleNodeMgr", &kShortAngleN},
+    {"VexaNLinear2NodeMgr", &kBissN},
 };
 
 } // namespace

@@ -164,6 +164,14 @@ Record NetworkRecord(int classId, std::uint32_t version)
     return record;
 }
 
+// VexaN lists the load-side BiSS protocol and the two auxiliary encoder flags.
+constexpr const char* kVexaNProperties[] = {
+    "Fully Closed System Selection", "Load Side Encoder Type", "Load Side Encoder Feedback Forward Direction",
+    "Load Side BiSS Protocol", "Conversion Ratio Numerator", "Conversion Ratio Denominator",
+    "Smart Compensator Filter Bandwidth", "Position Difference Error Level", "AqB Scale Lines Per Meter",
+    "Scale Resolution", "Motor Side Overspeed Level", "ABSS Data(LoadSide)", "Auxiliary Encoder Cable Open",
+    "Auxiliary Encoder Communication Error"};
+
 } // namespace
 
 const Record& VexaADFullyClosed()
@@ -212,6 +220,21 @@ const Record& VexaAFullyClosed()
         made.gated = kVexaAShown;
         made.gateVersion = 522;
         made.propertiesFrom = 522;
+        return made;
+    }();
+    return record;
+}
+
+// VexaN: the VexaA object with the auxiliary encoder flags listed, and the adaptive notch
+// filter choice of its resonance page off in a fully closed loop.
+const Record& VexaNFullyClosed()
+{
+    static const Record record = [] {
+        Record made = VexaAFullyClosed();
+        made.classId = -498;
+        made.version = 527;
+        made.properties = kVexaNProperties;
+        made.notchFollows = "Fully Closed System Selection";
         return made;
     }();
     return record;

@@ -5,6 +5,7 @@
 #include "drives/models/VexaAGearUpdateMgr.h"
 #include "drives/models/VexaNBGearUpdateMgr.h"
 #include "drives/models/VexaNDGearUpdateMgr.h"
+#include "drives/models/VexaNGearUpdateMgr.h"
 #include "drives/models/VexaNVGearUpdateMgr.h"
 #include "drives/models/VexaTGearUpdateMgr.h"
 #include "drives/models/BrennDrive.h"
@@ -134,7 +135,29 @@ Record Network(int classId, std::uint32_t version,
                   .hbrCountsOnly = true};
 }
 
+// VexaN: the single turn reset from firmware 262, the feedback loss monitoring.
+const Edit<Def> kVexaNEdits[] = {
+    {EditOp::Replace, "Absolute Single Turn Reset",
+     {.id = -1, .name = "Absolute Single Turn Reset", .kind = Kind::Bool, .valueKind = Value::Text, .value = "false",
+      .composite = "Auxiliary Function Selection 1", .start = 2, .length = 1, .falseText = "Enable",
+      .trueText = "Disable", .firstVersion = 262}},
+    kVexaAEdits[1],
+};
+
 } // namespace
+
+const Record& VexaN()
+{
+    static const std::vector<Def> table = drive_param::Edited(kTable, kVexaNEdits);
+    static const Record record = [] {
+        Record made = Network(-548, 527, &MakeGear<VexaNGearUpdateMgr>, table, FromVexaA | FromBrenn);
+        made.optionsFrom = 262;
+        made.newNamesFrom = 276;
+        made.hbrHasNoOptions = true;
+        return made;
+    }();
+    return record;
+}
 
 const Record& VexaA()
 {
@@ -226,6 +249,8 @@ void TzEncoderPage::Init()
                              "Encoder Backup Battery", "Absolute Single Turn Reset"})
         if (!countsOnly || std::string_view(name).starts_with("Encoder Output Ratio"))
             AddProperty(&Attr(name));
+    if (GetParent())
+        NameByFirmware(GetParent()->GetVersion());
     if (m_record.gear)
         m_gear = m_record.gear(&static_cast<TzUlongAttribute&>(Attr("Encoder Output Ratio, Output Counts")),
                                &static_cast<TzUlongAttribute&>(Attr("Encoder Output Ratio, Motor Counts")),
@@ -237,8 +262,27 @@ std::uint32_t TzEncoderPage::Firmware() const
     return tuning::DriveFirmware(this);
 }
 
+void TzEncoderPage::NameByFirmware(std::uint32_t firmware)
+{
+    if (m_record.newNamesFrom == 0)
+        return;
+    const bool older = vexa_drive::HbrEdition() || firmware < m_record.newNamesFrom;
+    Attr("Encoder Output Ratio").SetName(older ? "Output Ratio" : "Encoder Output Ratio");
+    Attr("Absolute Single Turn Reset").SetName(older ? "Absolute Single-Turn Reset" : "Absolute Single Turn Reset");
+}
+
+bool TzEncoderPage::HasOptions(std::uint32_t firmware) const
+{
+    if (m_record.hbrHasNoOptions && vexa_drive::HbrEdition())
+        return false;
+    return m_record.optionsFrom == 0 || firmware >= m_record.optionsFrom;
+}
+
 void TzEncoderPage::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
+    // On line the drive attaches its pages with its firmware version.
+    const bool onLine = device && !device->IsOffLine();
+    NameByFirmware(onLine && version ? version : Firmware());
     if (m_record.attachEnablesOptions) {
         const bool options = m_record.optionsFrom == 0 || Firmware() >= m_record.optionsFrom;
         Attr("Encoder Backup Battery").SetEnabled(options);
@@ -254,9 +298,8 @@ void TzEncoderPage::Copy(TzObject* source, bool)
     const char* own[2] = {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts"};
     if (source->GetClass() == m_record.classId) {
         auto* page = dynamic_cast<TzEncoderPage*>(source);
-        const std::uint32_t from = m_record.optionsFrom;
-        const bool sourceHas = !page || from == 0 || page->Firmware() >= from;
-        const bool targetHas = from == 0 || Firmware() >= from;
+        const bool sourceHas = !page || page->HasOptions(page->Firmware());
+        const bool targetHas = HasOptions(Firmware());
         if (!page || (sourceHas && targetHas)) {
             TzObject::Copy(source, false);
             return;

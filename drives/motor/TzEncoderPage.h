@@ -42,6 +42,11 @@ struct Record {
     bool attachEnablesOptions = true;
     // In the HBR edition the property list holds only the two counts.
     bool hbrCountsOnly = false;
+    // Below this firmware (0: never), and in the HBR edition, the ratio and the single turn
+    // reset carry their older names "Output Ratio" and "Absolute Single-Turn Reset".
+    std::uint32_t newNamesFrom = 0;
+    // In the HBR edition no drive counts as having the absolute options in a copy.
+    bool hbrHasNoOptions = false;
 };
 
 inline constexpr const char* kStatusNotStarted = "Not Started                 ";
@@ -62,6 +67,7 @@ const Record& VexaT();
 const Record& VexaNV();
 const Record& VexaNB();
 const Record& VexaND();
+const Record& VexaN();
 
 } // namespace encoder_page
 
@@ -91,6 +97,10 @@ public:
 private:
     void SetStatus(const char* text);
     std::uint32_t Firmware() const;
+    // The ratio and single turn reset names of that firmware and the running edition.
+    void NameByFirmware(std::uint32_t firmware);
+    // True when a drive of that firmware has the absolute options.
+    bool HasOptions(std::uint32_t firmware) const;
 
     const encoder_page::Record& m_record;
     drive_param::Builder m_params;

@@ -660,11 +660,12 @@ TzNodeMgr* feedback_node::MakeNode(TzObject* page, QTreeWidgetItem* item, TzWork
         {-969, &kQuenLinearRoot},    {-964, &kQuenRotaryRoot},       {-526, &kVexaALinearRoot},
         {-658, &kVexaTLinearRoot},   {-1469, &kVexaNVLinearRoot},    {-825, &kVexaNBLinearRoot},
         {-798, &kVexaNBRotaryRoot},  {-1465, &kVexaNVFullyClosedRoot}, {-1198, &kVexaNDFullyClosedRoot},
-        {-499, &kVexaAFullyClosedRoot},   {-1225, &kVexaNDLinearRoot},
-        {-653, &kVexaTRotaryRoot},       {-1228, &kVexaNDTravex},
+        {-499, &kVexaAFullyClosedRoot}, {-1225, &kVexaNDLinearRoot},  {-653, &kVexaTRotaryRoot},
+        {-1228, &kVexaNDTravex},        {-549, &kVexaNMotor},         {-548, &kVexaNEncoder},
+        {-525, &kVexaNLinearRoot},      {-498, &kVexaNFullyClosedRoot},
     };
     for (const Row& row : kRows)
         if (row.classId == page->GetClass())
-            return new TzFeedbackNodeMgr(page, item, tree, *row.record);
+            return new TzFeedbackNodeMgr(page, item, tree, InEdition(*row.record));
     return nullptr;
 }

@@ -144,6 +144,10 @@ extern const Record kVexaNVLinearRoot;
 extern const Record kVexaNBLinearRoot;
 extern const Record kVexaNDLinearRoot;
 extern const Record kVexaNBRotaryRoot;
+extern const Record kVexaNMotor;
+extern const Record kVexaNEncoder;
+extern const Record kVexaNLinearRoot;
+extern const Record kVexaNFullyClosedRoot;
 extern const Record kVexaTRotaryRoot;
 extern const Record kVexaNDTravex;
 

@@ -4,6 +4,7 @@
 #include "drives/models/BrennDrive.h"
 #include "drives/models/BrennMotorModels.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaDriveCommon.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/motor/BrennMotor.h"
 #include "drives/motor/FeedbackWait.h"
@@ -176,9 +177,8 @@ void TzMotorPage::Init()
     m_standardEncoder->SetModbusAddress(static_cast<std::uint32_t>(-1));
     // The drive builds its firmware attribute after its motor page: its version is the
     // firmware the drive was made for.
-    if (m_record.ampsBelow != 0 && GetParent() && GetParent()->GetVersion() < m_record.ampsBelow)
-        for (const char* name : {"Motor Intermittent Current", "Motor Continuous Current"})
-            Attr(name).SetUnits("Amps");
+    if (GetParent())
+        ApplyFirmwareTexts(GetParent()->GetVersion());
     FillMotorCodes();
     FillCommutationTypes();
     Bind({.model = &static_cast<TzStringAttribute&>(Attr("Motor Model")),
@@ -195,6 +195,22 @@ void TzMotorPage::Init()
     m_observed = m_params.Observed();
     for (TzAttribute* attribute : m_observed)
         attribute->AddObserver(this);
+}
+
+void TzMotorPage::ApplyFirmwareTexts(std::uint32_t firmware)
+{
+    const bool hbr = m_record.hbrTexts && vexa_drive::HbrEdition();
+    const auto amps = [&](const char* name, std::uint32_t below) {
+        if (hbr || (below != 0 && firmware < below))
+            Attr(name).SetUnits("Amps");
+        else if (below != 0)
+            Attr(name).SetUnits("Apeak");
+    };
+    amps("Motor Intermittent Current",
+         m_record.intermittentAmpsBelow ? m_record.intermittentAmpsBelow : m_record.ampsBelow);
+    amps("Motor Continuous Current", m_record.ampsBelow);
+    if (hbr)
+        Attr("Startup Type").SetName("Startup communication");
 }
 
 void TzMotorPage::FillMotorCodes()
@@ -261,6 +277,9 @@ void TzMotorPage::Attach(TzDevice* device, int instance, std::uint32_t version)
     }
     if (m_record.ownCopy == motor_page::OwnCopy::PwmGated)
         ApplyVersionGates();
+    // A page that follows the edition also follows the firmware it is attached to.
+    if (m_record.hbrTexts)
+        ApplyFirmwareTexts(firmware);
     TzObject::Attach(device, instance, version);
     if (!m_record.pwmOnAttach.empty())
         Attr("PWM Switching Frequency").Refresh(true);

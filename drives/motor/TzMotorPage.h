@@ -51,12 +51,17 @@ struct Record {
     std::uint32_t pwmOnAttachBelow = 0;
     std::uint32_t motorCodeFrom = 0;
     std::uint32_t ampsBelow = 0;
+    // The intermittent current's own "Amps" threshold (0: `ampsBelow`).
+    std::uint32_t intermittentAmpsBelow = 0;
     std::uint32_t ownCopyFrom = 0;
     std::uint32_t pwmFrom = 0; // PwmGated: the PWM frequency is read, written and shown from it on
     std::span<const drive_param::ModbusAddress> modbus = {};
     // A load also resets the linear page's flash flag, sets the tuningless target units,
     // fills the counts row and leaves the BiSS warning pending (a VexaT page does none).
     bool linksPages = true;
+    // In the HBR edition both currents show "Amps" and the startup type reads "Startup
+    // communication".
+    bool hbrTexts = false;
 };
 
 // The motors the page offers: sinusoidal rotary and linear motors, once each through the
@@ -83,6 +88,7 @@ const Record& VexaT();
 const Record& VexaNV();
 const Record& VexaNB();
 const Record& VexaND();
+const Record& VexaN();
 
 // ASCII case-insensitive equality of two model names, trailing blanks ignored.
 bool SameModel(const std::string& a, const std::string& b);
@@ -126,6 +132,8 @@ private:
     VexaNetworkDrive* NetworkDrive() const;
     std::uint32_t Firmware() const;
     void ScheduleResetPrompt() const;
+    // The current units and the startup type's name for that firmware and the edition.
+    void ApplyFirmwareTexts(std::uint32_t firmware);
     TzObject* LinearPage() const;
     // The PWM frequency's access by the firmware of this page's drive (a PwmGated page):
     // `ApplyVersionGates` for use, the other two for the two ends of a copy.

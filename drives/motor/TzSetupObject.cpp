@@ -4,6 +4,7 @@
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/service/VexaAFaults.h"
+#include "drives/tuning/TzResonant.h"
 #include "drives/tuning/TzTuningPageBody.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzUpdate.h"
@@ -51,6 +52,20 @@ TzObject* FaultPageOf(TzObject* drive)
 }
 
 } // namespace setup_object
+
+namespace {
+
+// The firmware of a drive of either Vexa line (0 for any other object).
+std::uint32_t FirmwareOf(TzObject* drive)
+{
+    if (auto* analog = dynamic_cast<VexaADrive*>(drive))
+        return analog->FirmwareVersion();
+    if (auto* network = dynamic_cast<VexaNetworkDrive*>(drive))
+        return network->FirmwareVersion();
+    return 0;
+}
+
+} // namespace
 
 TzSetupObject::TzSetupObject(const setup_object::Record& record)
     : m_record(record), m_params(this, GetDevice()), m_image(this, GetDevice())
@@ -199,6 +214,12 @@ void TzSetupObject::Attach(TzDevice* device, int instance, std::uint32_t version
                 attribute->SetHidden(false);
         }
     TzObject::Attach(device, instance, m_record.attachUnversioned ? 0 : version);
+    if (m_record.notchFollows && open) {
+        // The loop choice as the drive holds it now.
+        if (TzAttribute* loop = Find(m_record.notchFollows))
+            loop->Refresh(true);
+        ApplyNotchRule();
+    }
     if (m_record.olderRanges.empty() || !GetParent())
         return;
     const std::uint32_t firmware = tuning::DriveFirmware(this);
@@ -255,8 +276,7 @@ void TzSetupObject::Copy(TzObject* source, bool)
     if (!m_record.compositeFrom || source->GetClass() != m_record.compositeFrom)
         return;
     // An older drive's composite means something else: the members start again.
-    if (auto* network = dynamic_cast<VexaNetworkDrive*>(source);
-        network && m_record.compositeFromVersion && network->FirmwareVersion() < m_record.compositeFromVersion) {
+    if (m_record.compositeFromVersion && FirmwareOf(source) < m_record.compositeFromVersion) {
         Attr("Converter EEPROM").SetAsString("0000");
         return;
     }
@@ -278,10 +298,30 @@ void TzSetupObject::OnUpdate(platform::Subject* subject, platform::Message* mess
         std::erase(m_observed, static_cast<TzAttribute*>(subject));
         return;
     }
+    const bool observed =
+        std::find(m_observed.begin(), m_observed.end(), static_cast<TzAttribute*>(subject)) != m_observed.end();
+    if (reason == TzUpdate::ValueChanged && observed && m_record.notchFollows &&
+        subject == Find(m_record.notchFollows))
+        ApplyNotchRule();
     if (reason != TzUpdate::ValueWritten)
         return;
-    if (std::find(m_observed.begin(), m_observed.end(), static_cast<TzAttribute*>(subject)) != m_observed.end())
+    if (observed)
         tuning::ScheduleDriveReset(this);
+}
+
+void TzSetupObject::ApplyNotchRule()
+{
+    auto* loop = dynamic_cast<TzIndexSelection*>(Find(m_record.notchFollows));
+    TzObject* drive = GetParent();
+    TzObject* resonant = nullptr;
+    if (auto* network = dynamic_cast<VexaNetworkDrive*>(drive))
+        resonant = network->GetResonant();
+    else if (auto* analog = dynamic_cast<VexaADrive*>(drive))
+        resonant = analog->GetResonant();
+    auto* page = dynamic_cast<TzResonant*>(resonant);
+    TzAttribute* notch = page ? page->Find("ANF Function") : nullptr;
+    if (loop && notch)
+        notch->SetEnabled(loop->GetValue() != 1);
 }
 
 bool TzSetupObject::InitializeConverterEeprom()

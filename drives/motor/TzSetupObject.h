@@ -83,6 +83,10 @@ struct Record {
     // firmware is not known yet (0); an attach below it disables `enabledOnAttach` and
     // leaves it hidden (0: always listed and enabled).
     std::uint32_t propertiesFrom = 0;
+    // While this choice holds its second option ("Fully Closed System") the drive's
+    // resonance page's adaptive notch filter choice is disabled; set again on every change
+    // and after an attach that lists the properties (null: no such rule).
+    const char* notchFollows = nullptr;
 };
 
 const Record& VexaABLinear();
@@ -99,11 +103,13 @@ const Record& VexaNVLinear();
 const Record& VexaNBLinear();
 const Record& VexaNDLinear();
 const Record& VexaNBRotary();
+const Record& VexaNLinear();
 const Record& VexaTRotary();
 const Record& VexaNDTravex();
 const Record& VexaNVFullyClosed();
 const Record& VexaNDFullyClosed();
 const Record& VexaAFullyClosed();
+const Record& VexaNFullyClosed();
 
 // The drives whose linear set-up composite a copy takes over.
 inline constexpr int kVexaNDrive = -559;
@@ -148,6 +154,9 @@ public:
     const drive_param::Builder& Parameters() const { return m_params; }
 
 private:
+    // The resonance page's adaptive notch filter choice by `notchFollows`.
+    void ApplyNotchRule();
+
     const setup_object::Record& m_record;
     drive_param::Builder m_params;
     converter::Image m_image;

@@ -467,7 +467,67 @@ const Edit<const char*> kVexaNBPropertyEdits[] = {
     {EditOp::InsertAfter, "Motor Velocity Error Limit", "Motor Velocity Error Limit"},
     {EditOp::InsertAfter, "Motor Velocity Error Limit", "Motor Overspeed Level"}};
 
+// VexaN: the VexaA names without the angle search slope and ratio; the protection levels
+// and the BiSS members come with the firmware.
+constexpr Threshold kVexaNFirstVersions[] = {
+    {"Converter EEPROM", 276},        {"Converter EEPROM Write Enable", 276},
+    {"Angle Search Moving Count", 276}, {"BiSS Commutation Angle Search Enable", 517},
+    {"Encoder Feedback Forward Direction", 276}, {"Linear Motor Overspeed Level", 514},
+    {"Linear Motor Velocity Error Limit", 515}, {"BiSS Commutation Angle Value", 517},
+    {"BiSS Master Clock Frequency", 517}, {"ABSS Data(BiSS)", 517},
+    {"ABSA Data(BiSS)", 517},         {"Encoder Feedback Increase Direction", 517},
+    {"Motor UVW Phase Forward Direction", 517}};
+constexpr Threshold kVexaNGates[] = {
+    {"Converter EEPROM", 276},        {"Converter EEPROM Write Enable", 276},
+    {"Angle Search Moving Count", 276}, {"Encoder Feedback Forward Direction", 276},
+    {"Linear Motor Overspeed Level", 514}, {"Linear Motor Velocity Error Limit", 515},
+    {"BiSS Master Clock Frequency", 517}, {"BiSS Commutation Angle Value", 517},
+    {"BiSS Commutation Angle Search Enable", 517}};
+constexpr const char* kVexaNCopyMembers[] = {"Converter EEPROM Write Enable", "Angle Search Moving Count",
+                                             "BiSS Commutation Angle Search Enable"};
+constexpr const char* kVexaNProperties[] = {
+    "Converter EEPROM", "Converter EEPROM Write Enable", "ABSS Data", "ABSA Data", "ABSS Data(BiSS)",
+    "ABSA Data(BiSS)", "Hall Value", "Convert Alarm", "CSE(Phase Alarm)", "ZE(Resolution Alarm)", "CE(Pulse Alarm)",
+    "TIMOT(Encoder Open Alarm)", "SFOME(Short Form Alarm) ", "FOME(Form Alarm)", "CRCE(CRC Alarm) ",
+    "CONTE(Control Field Alarm)", "Encoder Feedback Forward Direction", "Converter FPGA Ver.",
+    "Angle Search Moving Count", "Commutation Angle Offset Search Status", "Commutation Angle Offset Search Result",
+    "Linear Motor Overspeed Level", "Linear Motor Velocity Error Limit", "Writing BiSS Commutation Angle to Flash",
+    "SVALID: Single cycle data invalid", "Error bit: BiSS data is not trusted",
+    "Warn bit: BiSS scale should be cleaned", "BiSS Commutation Angle Value", "BiSS Master Clock Frequency",
+    "Motor UVW Phase Forward Direction", "Encoder Feedback Increase Direction", "Short Angle Search Function",
+    "Encoder Direction Setup Enable", "Encoder Direction Setup Finish", "Short Angle Search Command Ratio",
+    "Short Angle Search Command Max Time", "Short Angle Search Command LPF Bandwidth",
+    "Short Angle Search Zero Moving Pulse Width", "Short Angle Search Stop Pulse Count",
+    "Short Angle Search Stop Time", "Short Angle Search Stop Time Limit", "Current Command Target Angle",
+    "Current Command Target Interval Angle", "Short Angle Search Velocity Stable Level",
+    "Short Angle Search Velocity Stable Time Count"};
+
 } // namespace
+
+const Record& VexaNLinear()
+{
+    static const std::vector<Def> table = [] {
+        std::vector<Def> edited = drive_param::Edited(kVexaAB, PlainDirectionEdits());
+        edited = drive_param::Edited(drive_param::Edited(edited, LinearLevelEdits()), kVexaNBEdits);
+        return WithFirstVersions(edited, kVexaNFirstVersions);
+    }();
+    static const Record record{.classId = -525,
+                               .version = 527,
+                               .name = "Linear Setup",
+                               .table = table,
+                               .commands = kCommandsAB,
+                               .properties = kVexaNProperties,
+                               .resetTriggers = kTriggersAD,
+                               .copyMembers = kVexaNCopyMembers,
+                               .image = ImageList::BytesThenComposed,
+                               .mnemonics = kMnemonics,
+                               .unlistedCommands = kUnlistedLinearLine,
+                               .compositeFrom = kVexaADrive,
+                               .clearedAfterCopy = "Writing BiSS Commutation Angle to Flash",
+                               .thresholds = kVexaNGates,
+                               .compositeFromVersion = 259};
+    return record;
+}
 
 const Record& QuenLinear()
 {

@@ -223,6 +223,23 @@ const Edit<Def> kNetworkEdits[] = {
 const Edit<const char*> kNetworkProperties[] = {{EditOp::Remove, "ZYN Motor Model"}};
 const Edit<Def> kVexaNDEdits[] = {kNetworkEdits[0], {EditOp::InsertAfter, "Motor Utilization", kOverloadLevel}};
 
+// The VexaN page: the network encoder list, the PWM frequency from firmware 514, the field
+// weakening values and the overload detection level on every firmware.
+const Edit<Def> kVexaNEdits[] = {
+    kNetworkEdits[0],
+    kVexaAEdits[0],
+    {EditOp::InsertAfter, "Motor Utilization",
+     {.id = 236, .name = "Field Weakening Start Velocity", .kind = Kind::Ulong, .units = "RPM", .range = Range::Drive,
+      .min = 0, .max = 6000, .valueKind = Value::Internal, .value = "0"}},
+    {EditOp::InsertAfter, "Field Weakening Start Velocity",
+     {.id = 237, .name = "Maximum Extended Velocity", .kind = Kind::Ulong, .units = "RPM", .range = Range::Drive,
+      .min = 0, .max = 6000, .valueKind = Value::Internal, .value = "0"}},
+    {EditOp::InsertAfter, "Maximum Extended Velocity",
+     {.id = 238, .name = "Field Weakening Current Command Gain", .kind = Kind::Long, .units = "%", .scale = 10,
+      .precision = 1, .range = Range::Drive, .min = 0, .max = 100, .valueKind = Value::Internal, .value = "0"}},
+    {EditOp::InsertAfter, "Field Weakening Current Command Gain", kOverloadLevel},
+};
+
 std::vector<const char*> NetworkProperties(bool overloadLevel)
 {
     std::vector<const char*> list{"ZYN Motor Model"};
@@ -310,6 +327,31 @@ const Record& VexaND()
                                .properties = properties,
                                .ownCopy = OwnCopy::BaseOnly,
                                .copySources = FromVexaA | FromBrenn};
+    return record;
+}
+
+const Record& VexaN()
+{
+    static const std::vector<Def> table = drive_param::Edited(kMotorTable, kVexaNEdits);
+    static const std::vector<const char*> properties = [] {
+        std::vector<const char*> list{"ZYN Motor Model"};
+        for (const char* name :
+             drive_param::Edited(drive_param::Edited(kProperties, kVexaAProperties), kNetworkProperties))
+            list.push_back(name);
+        return list;
+    }();
+    static const Record record{.classId = -549,
+                               .version = 527,
+                               .table = table,
+                               .properties = properties,
+                               .pwmOnAttach = kPwmVexaAD,
+                               .ownCopy = OwnCopy::BaseFromFirmware,
+                               .copySources = FromVexaA | FromBrenn,
+                               .pwmOnAttachBelow = 517,
+                               .ampsBelow = 515,
+                               .intermittentAmpsBelow = 514,
+                               .ownCopyFrom = 262,
+                               .hbrTexts = true};
     return record;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
-// The fully closed system page of a VexaN drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The fully closed system object of a VexaN drive: the set-up object engine with the VexaN
+// fully closed record (its settings listed, enabled and shown from firmware 522; a fully
+// closed loop turns the resonance page's adaptive notch filter choice off).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzSetupObject.h"
 
-class VexaNFullyClosed final : public VexaAnalogPage<TzObject, -498> {
+class VexaNFullyClosed final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -498;
+
+    VexaNFullyClosed() : TzSetupObject(setup_object::VexaNFullyClosed()) {}
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The linear-motor setup page of a VexaN drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the network linear setup page.
+// The linear motor set-up object of a VexaN drive: the set-up object engine with the VexaN
+// record (protection levels from firmware 514 and 515, the converter from 276, the BiSS
+// members from 517; a VexaA drive's converter composite taken from its firmware 259 on).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaNetworkLinear.h"
+#include "drives/motor/TzSetupObject.h"
 
-class VexaNLinear final : public VexaAnalogPage<VexaNetworkLinear, -525> {
+class VexaNLinear final : public TzSetupObject {
+public:
+    static constexpr int kClassId = -525;
+
+    VexaNLinear() : TzSetupObject(setup_object::VexaNLinear()) {}
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The motor page of a VexaN drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the network motor page.
+// The motor page of a VexaN drive: the motor page engine with the VexaN record (PWM choices
+// by firmware, current units by firmware and edition, copies from VexaN, VexaA and Brenn
+// pages).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaNetworkMotor.h"
+#include "drives/motor/TzMotorPage.h"
 
-class VexaNMotor final : public VexaAnalogPage<VexaNetworkMotor, -549> {
+class VexaNMotor final : public TzMotorPage {
+public:
+    static constexpr int kClassId = -549;
+
+    VexaNMotor() : TzMotorPage(motor_page::VexaN()) {}
 };

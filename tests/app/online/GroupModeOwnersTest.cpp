@@ -24,6 +24,7 @@
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzAttributeField.h"
+#include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
@@ -156,9 +157,8 @@ std::string ReportOf(TzNodeMgr& node)
 
 TEST_F(GroupModeOwners, EveryRowOfEveryFamilyFindsItsAttributeButTheRatioTextsAndTheMonitorPair)
 {
-    // The rows no owner defines yet, by family (the encoder output ratio is the encoder
-    // page's, which VexaN has not yet). The analog drives' gear ratios are their follower
-    // pages' texts.
+    // The rows no owner defines yet, by family. The analog drives' gear ratios are their
+    // follower pages' texts.
     const std::set<std::string> analogRatios = {};
     const std::set<std::string> networkRatio = {"5.10 D1-D0"};
     struct Case {
@@ -169,7 +169,7 @@ TEST_F(GroupModeOwners, EveryRowOfEveryFamilyFindsItsAttributeButTheRatioTextsAn
         {"VexaA", &Stored<VexaADrive>(), analogRatios},
         {"VexaAB", &Stored<VexaABDrive>(), analogRatios},
         {"VexaAD", &Stored<VexaADDrive>(), analogRatios},
-        {"VexaN", &Stored<VexaNDrive>(), {"3.11:3.12", "5.10 D1-D0"}},
+        {"VexaN", &Stored<VexaNDrive>(), networkRatio},
         {"VexaNB", &Stored<VexaNBDrive>(), {}},
         {"VexaNV", &Stored<VexaNVDrive>(), networkRatio},
         {"VexaND", &Stored<VexaNDDrive>(), networkRatio},
@@ -207,12 +207,16 @@ TEST_F(GroupModeOwners, DigitsOfTwoOwnersAreCharactersOfTheDrivesOneComposite)
     EXPECT_NE(battery->GetObject(), gainChange->GetObject()) << "each is its owner's";
     ASSERT_TRUE(battery->GetField() && gainChange->GetField());
     TzAttribute& composite = drive.Attr("Auxiliary Function Selection 1");
-    ASSERT_EQ(composite.GetInternalAsString(), "0000");
-    EXPECT_TRUE(static_cast<TzIndexSelection*>(battery)->SetValue(1));
+    // The encoder page starts with the battery "Not Installed" (D0 at 1).
+    ASSERT_EQ(composite.GetInternalAsString(), "0001");
+    // The battery is the encoder page's two-state field.
+    auto* batteryFlag = dynamic_cast<TzBoolAttribute*>(battery);
+    ASSERT_NE(batteryFlag, nullptr);
+    EXPECT_TRUE(batteryFlag->SetValue(true));
     EXPECT_TRUE(static_cast<TzIndexSelection*>(gainChange)->SetValue(1));
     EXPECT_EQ(composite.GetInternalAsString(), "0101") << "D0 the last character, D2 the second";
     const std::string stopBefore = stop->GetAsString();
-    EXPECT_TRUE(static_cast<TzIndexSelection*>(battery)->SetValue(0));
+    EXPECT_TRUE(batteryFlag->SetValue(false));
     EXPECT_EQ(composite.GetInternalAsString(), "0100");
     EXPECT_EQ(static_cast<TzIndexSelection*>(gainChange)->GetValue(), 1) << "the other owner's digit stays";
     EXPECT_EQ(stop->GetAsString(), stopBefore);

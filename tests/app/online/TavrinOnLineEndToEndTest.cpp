@@ -40,6 +40,8 @@
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/models/VexaNBDrive.h"
 #include "drives/models/VexaNDDrive.h"
+#include "drives/models/VexaNDrive.h"
+#include "drives/motor/TzSetupObject.h"
 #include "drives/models/VexaNetworkNodeMgr.h"
 #include "drives/motor/VexaNetworkMotor.h"
 #include "drives/params/GroupModeTables.h"
@@ -349,6 +351,22 @@ protected:
     }
 };
 
+// The same program with a VexaN drive of firmware 2.05 (517) on the line; the values the VexaN
+// pages add read "0".
+class TavrinOnLineVexaN : public TavrinOnLineVexaNB {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLineVexaNB::SetUp();
+        const std::pair<const char*, const char*> values[] = {
+            {"SET702", "305"}, {"VER", "2.05"}, {"SET951", "Line N"}, {"SET521", "0000"}, {"SET539", "0000"},
+        };
+        for (const auto& [command, value] : values)
+            m_drive.SetValue(command, value);
+        m_drive.AnswerEveryRead("0");
+    }
+};
+
 // The same program with axis A of an Ostrel drive (model code 600, firmware 1.18) on the line.
 class TavrinOnLineOstrel : public TavrinOnLine {
 protected:
@@ -605,6 +623,72 @@ TEST_F(TavrinOnLineVexaNB, TheMotorPickedAndTheEncoderRatioTypedReachTheDriveAnd
     EXPECT_EQ(storedEncoder->Attr("Encoder Output Ratio, Output Counts").GetAsString(), "4");
     EXPECT_EQ(storedEncoder->Attr("Encoder Output Ratio, Motor Counts").GetAsString(), "1");
     EXPECT_EQ(storedEncoder->Attr("Encoder Output Ratio").GetAsString(), "4:1");
+}
+
+TEST_F(TavrinOnLineVexaN, TheMotorPickedInTheGridIsWrittenAndTheSavedDriveKeepsItsPagesWithoutALookUp)
+{
+    m_drive.SetValue("SET950", "UNKNOWN");
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    platform::Database& db = TzGlobalDataMgr::Instance()->GetMotorDatabase();
+    AddMotor(db, {.id = 1, .model = "X-100BA", .maximumSpeed = 2999.9});
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<VexaNDrive*>(m_app->GetOnLine().GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(drive->FirmwareVersion(), 517u);
+
+    // The tree shows the motor, encoder and linear set-up nodes of the VexaN pages.
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* linearItem = Child(driveItem, "Linear Motor Setup");
+    ASSERT_NE(linearItem, nullptr);
+    EXPECT_EQ(Children(linearItem), (std::vector<std::pair<std::string, int>>{
+                                        {"AqB Scale Type", 65}, {"Hall Sensorless Type", 65}, {"BiSS Scale Type", 65}}));
+    ASSERT_NE(dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(driveItem, "Encoders"))), nullptr);
+
+    // "Properties..." of the Motor node's menu opens its grid; the motor is picked in it.
+    QTreeWidgetItem* motorItem = Child(driveItem, "Motor");
+    ASSERT_NE(motorItem, nullptr);
+    auto* motorNode = dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(motorItem));
+    ASSERT_NE(motorNode, nullptr);
+    m_app->GetWorkspaceView()->setCurrentItem(motorItem);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(motorItem);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    ASSERT_NE(motorNode->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = motorNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    const int modelRow = RowOf(*grid, "Motor Model");
+    ASSERT_GT(modelRow, 0);
+    m_sim.ClearLog();
+    TzTestEx::Instance()->AddResponseToQue(std::string("X-100BA"));
+    grid->ClickButton(modelRow, TzAttributeRow::kValueCol);
+    const std::vector<std::string> sent = CommandsOf(m_sim);
+    for (const char* frame : {"CHP9010", "CHP9000", "CHP9092048", "CHP9132999", "CHP9122500", "CHP001589824"})
+        EXPECT_NE(std::find(sent.begin(), sent.end(), frame), sent.end()) << frame << ::testing::PrintToString(sent);
+
+    // Copied into a new off-line database, saved as a ".tdb" and opened again; a changed
+    // database record is not looked up.
+    // The reset question at the next idle moment; not now.
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kNo);
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_messages.Texts().empty(); }));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{
+                                      "The drive must be reset to make your change take effect. Reset drive now?"});
+    db.Prepare("UPDATE Motor SET Resistance = 9.5 WHERE MotorID = 1").Execute();
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    auto* stored = dynamic_cast<VexaNDrive*>(
+        CopySaveAndReopen(*driveNode, VexaNetworkNodeMgr::kCopyToOffLineAndSave, "Motor N.tdb"));
+    ASSERT_NE(stored, nullptr);
+    auto* storedMotor = dynamic_cast<TzMotorPage*>(stored->GetMotor());
+    ASSERT_NE(storedMotor, nullptr);
+    storedMotor->Refresh();
+    EXPECT_EQ(storedMotor->GetModelAttribute().GetAsString().substr(0, 7), "X-100BA");
+    EXPECT_EQ(storedMotor->Attr("Phase-phase Motor Resistance").GetAsString(), "2.500");
+    EXPECT_EQ(storedMotor->Attr("Maximum rotary speed - RPM").GetAsString(), "2999");
+    EXPECT_EQ(storedMotor->Attr("Motor Side Encoder Resolution").GetAsString(), "10000");
+    EXPECT_NE(dynamic_cast<TzSetupObject*>(stored->GetLinear()), nullptr);
+    EXPECT_NE(dynamic_cast<TzEncoderPage*>(stored->GetPage(VexaNetworkDrive::Page::Encoder)), nullptr);
 }
 
 TEST_F(TavrinOnLineVexaNB, AReceiveMapEditedInThePdoEditorReachesTheDriveAndTheSavedFile)

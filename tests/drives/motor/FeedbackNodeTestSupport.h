@@ -1,7 +1,7 @@
 #pragma once
 // What the feedback node tests share: a node class's record (a missing one fails the test
 // and yields the fallback), the names of a group's sub-groups, a sub-group by name, the
-// names of a group's rows, and what the tuning page tests ask of a node (its command rows).
+// names of a group's rows, whether a group shows a row, and what the tuning page tests ask of a node (its command rows).
 
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "tests/drives/tuning/TuningTestSupport.h"

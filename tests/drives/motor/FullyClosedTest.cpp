@@ -191,7 +191,8 @@ TEST_F(FullyClosed, EachFamilyPutsItsOwnIdsOnTheSamePages)
         unsigned save;
     };
     for (const Family& f : {Family{"VexaNV", 515, 2322, 6010, 6003}, Family{"VexaND", 61564, 1974, 61613, 61595},
-                            Family{"VexaA", 370, 1319, 42569, 42530}, Family{"VexaAD", 61500, 1901, 61548, 61529}}) {
+                            Family{"VexaA", 370, 1319, 42569, 42530}, Family{"VexaAD", 61500, 1901, 61548, 61529},
+                            Family{"VexaN", 390, 1426, 42577, 42550}}) {
         SCOPED_TRACE(f.prefix);
         const std::string prefix = f.prefix;
         const feedback_node::Record* root = feedback_node::RecordOf(prefix + "FullyClosedNodeMgr");

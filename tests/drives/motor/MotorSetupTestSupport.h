@@ -12,6 +12,7 @@
 #include "tests/support/SimDriveLink.h"
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,16 @@ inline void AcknowledgeEncoderWrites(SimAsciiDrive& drive)
             std::snprintf(data, sizeof data, "SED%04X%04X", i, byte);
             drive.AddAcknowledged(data);
         }
+}
+
+// A valid ".tef" image: bytes i, blanks at 22 to 31 and the checksum 0x40.
+inline void WriteImage(const std::string& file)
+{
+    std::vector<char> bytes(80);
+    for (int i = 0; i < 79; ++i)
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>(i >= 22 && i <= 31 ? ' ' : i);
+    bytes[79] = 0x40;
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // A motor row of the test database: the Motor table, its flux saturation row of index 8,

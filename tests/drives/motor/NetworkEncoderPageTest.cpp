@@ -273,16 +273,6 @@ TEST(NetworkEncoderNodes, EachFamilyShowsTheDrivesTouchProbeAndGearGroupsAndGrey
     }
 }
 
-// Bytes i, blanks at 22 to 31 and the checksum 0x40: a valid image.
-void WriteImage(const std::string& file)
-{
-    std::vector<char> bytes(80);
-    for (int i = 0; i < 79; ++i)
-        bytes[static_cast<std::size_t>(i)] = static_cast<char>(i >= 22 && i <= 31 ? ' ' : i);
-    bytes[79] = 0x40;
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 TEST(NetworkEncoderNodes, TheResetFromMenuAndRowAndProgramEncoderReachTheDrive)
 {
     TempDir dir;
