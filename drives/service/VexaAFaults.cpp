@@ -160,6 +160,28 @@ std::vector<std::string> SplitFields(const std::string& reply)
     }
 }
 
+Trace DecodeTrace(const std::string& reply, int bit, double factor)
+{
+    Trace trace;
+    if (reply.empty())
+        return trace;
+    for (const std::string& field : SplitFields(reply)) {
+        // A field that is not hexadecimal holds no data.
+        long value = -1;
+        if (!field.empty() && field.size() <= 8 && field.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos) {
+            value = static_cast<std::int32_t>(static_cast<std::uint32_t>(std::strtoul(field.c_str(), nullptr, 16)));
+            if (field.size() == 4)
+                value = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+        }
+        if (value != -1 && bit >= 0)
+            value = (value >> bit) & 1;
+        trace.samples.push_back(factor != 0 ? static_cast<float>(value / factor) : static_cast<float>(value));
+        if (value != -1)
+            trace.hasData = true;
+    }
+    return trace;
+}
+
 std::string HistoryReport(const std::string& reply, const fault_table::Table& table)
 {
     std::string report = "(Most recent fault is listed first.)\r\n\r\n";
@@ -680,10 +702,6 @@ void VexaAFaults::SetChannelData(int k, const std::string& reply)
     TraceChannel* channel = ChannelAt(k);
     if (!channel)
         return;
-    channel->samples.clear();
-    channel->hasData = false;
-    if (reply.empty())
-        return;
     TzChannelOption* option = OptionOf(k);
     const bool digital = option && option->IsName(TzAppStrings::LoadOr(kDigitalIoName, "Digital I/O"));
     const int choice = channel->selected->GetValue();
@@ -691,26 +709,9 @@ void VexaAFaults::SetChannelData(int k, const std::string& reply)
     double factor = 0;
     if (option && option->GetScaleObject() && !option->GetScaleObject()->GetScaleFactor(factor))
         factor = 0;
-    bool any = false;
-    for (const std::string& field : fault_page::SplitFields(reply)) {
-        // A field that is not hexadecimal holds no data.
-        long value = -1;
-        char* end = nullptr;
-        if (!field.empty() && field.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos) {
-            value = std::strtol(field.c_str(), &end, 16);
-            if (field.size() == 4)
-                value = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
-        }
-        if (value != -1 && digital)
-            value = (value >> bit) & 1;
-        float sample = static_cast<float>(value);
-        if (factor != 0)
-            sample = static_cast<float>(value / factor);
-        channel->samples.push_back(sample);
-        if (value != -1)
-            any = true;
-    }
-    channel->hasData = any;
+    fault_page::Trace trace = fault_page::DecodeTrace(reply, digital ? bit : -1, factor);
+    channel->samples = std::move(trace.samples);
+    channel->hasData = trace.hasData;
 }
 
 bool VexaAFaults::IsTraceChannelValid(int channel)

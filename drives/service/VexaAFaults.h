@@ -87,6 +87,14 @@ inline constexpr int kChannels = 4;
 
 // The "&"-separated fields of a drive reply, the last one included.
 std::vector<std::string> SplitFields(const std::string& reply);
+// A decoded trace reply: one sample per field, "FFFF" and a field that is not hexadecimal
+// -1; four characters read as a signed 16-bit value. With a bit (0 to 31) each other value
+// becomes that bit of it; every sample is divided by the signal's scale factor (0: none).
+struct Trace {
+    std::vector<float> samples;
+    bool hasData = false; // some field held a value other than -1
+};
+Trace DecodeTrace(const std::string& reply, int bit, double factor);
 // The history report of a "EHY" reply read through that table.
 std::string HistoryReport(const std::string& reply, const fault_table::Table& table);
 
