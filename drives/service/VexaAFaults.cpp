@@ -11,6 +11,9 @@
 #include "drives/scope/VexaABChannelOptionList.h"
 #include "drives/scope/VexaADChannelOptionList.h"
 #include "drives/scope/VexaAChannelOptionList.h"
+#include "drives/scope/VexaNBChannelOptionList.h"
+#include "drives/scope/VexaNDChannelOptionList.h"
+#include "drives/scope/VexaNVChannelOptionList.h"
 #include "drives/tuning/TzTuningPageBody.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
@@ -84,22 +87,23 @@ const Record& VexaNB()
 {
     static const Record record{.classId = -845, .version = 286, .line = Line::Network, .steps = {{0, {4, 4}}},
                                .limitDefaultText = "41943040", .traceProperties = false,
-                               .convertsFromDrives = true, .secondMask = 13308};
+                               .convertsFromDrives = true, .channels = Channels::VexaNB, .secondMask = 13308};
     return record;
 }
 
 const Record& VexaNV()
 {
     static const Record record{.classId = -1486, .version = 256, .line = Line::Network, .steps = {{0, {5, 5}}},
-                               .limitDefaultText = "41943040", .secondMask = 13308, .hbrSecondMask = 134099964};
+                               .limitDefaultText = "41943040", .channels = Channels::VexaNV, .secondMask = 13308,
+                               .hbrSecondMask = 134099964};
     return record;
 }
 
 const Record& VexaND()
 {
     static const Record record{.classId = -1245, .version = 267, .line = Line::Network, .steps = {{0, {6, 6}}},
-                               .limitDefaultText = "41943040", .convertsFromDrives = true, .secondMask = 13308,
-                               .hbrSecondMask = 134099964};
+                               .limitDefaultText = "41943040", .convertsFromDrives = true,
+                               .channels = Channels::VexaND, .secondMask = 13308, .hbrSecondMask = 134099964};
     return record;
 }
 
@@ -641,28 +645,42 @@ TzChannelOptionList* VexaAFaults::GetChannelOptionList()
     if (m_optionListMade)
         return m_optionList.get();
     VexaADrive* drive = tuning::AnalogDrive(this);
+    VexaNetworkDrive* network = tuning::NetworkDrive(this);
+    // Without its drive the page makes no list yet: the drive may still come.
+    if (!drive && !network)
+        return nullptr;
     const std::uint32_t second =
         m_record.hbrSecondMask && vexa_drive::HbrEdition() ? m_record.hbrSecondMask : m_record.secondMask;
     const std::uint32_t first = 0x997F7FFF;
     std::unique_ptr<VexaChannelCatalog> list;
-    if (drive) {
-        switch (m_record.channels) {
-        case fault_page::Channels::VexaA:
+    switch (m_record.channels) {
+    case fault_page::Channels::VexaA:
+        if (drive)
             list = std::make_unique<VexaAChannelOptionList>(*drive, first, second, 0);
-            break;
-        case fault_page::Channels::VexaAB:
+        break;
+    case fault_page::Channels::VexaAB:
+        if (drive)
             list = std::make_unique<VexaABChannelOptionList>(*drive, first, second, 0);
-            break;
-        case fault_page::Channels::VexaAD:
+        break;
+    case fault_page::Channels::VexaAD:
+        if (drive)
             list = std::make_unique<VexaADChannelOptionList>(*drive, first, second, 0);
-            break;
-        case fault_page::Channels::None:
-            break;
-        }
+        break;
+    case fault_page::Channels::VexaNB:
+        if (network)
+            list = std::make_unique<VexaNBChannelOptionList>(*network, first, second, 0);
+        break;
+    case fault_page::Channels::VexaNV:
+        if (network)
+            list = std::make_unique<VexaNVChannelOptionList>(*network, first, second, 0);
+        break;
+    case fault_page::Channels::VexaND:
+        if (network)
+            list = std::make_unique<VexaNDChannelOptionList>(*network, first, second, 0);
+        break;
+    case fault_page::Channels::None:
+        break;
     }
-    // Without its drive the page makes no list yet: the drive may still come.
-    if (!drive)
-        return nullptr;
     if (list)
         list->BuildOptions();
     m_optionList = std::move(list);

@@ -42,7 +42,7 @@ struct TableStep {
 };
 
 // Which channel option list the trace signals come from.
-enum class Channels : std::uint8_t { None, VexaA, VexaAB, VexaAD };
+enum class Channels : std::uint8_t { None, VexaA, VexaAB, VexaAD, VexaNB, VexaNV, VexaND };
 
 struct Record {
     int classId;

@@ -259,6 +259,27 @@ TEST(VexaFaultPage, TheTraceDecodeReadsSignedFieldsOverTheSignalsScale)
     EXPECT_EQ(faults.GetTraceSignalName(3), "Unassigned");
 }
 
+TEST(VexaFaultPage, TheTraceSignalsComeFromTheFamilysList)
+{
+    // VexaT and VexaN have no trace list yet: their channels read "Unassigned".
+    const struct {
+        int drive;
+        std::uint32_t firmware;
+        bool listed;
+    } cases[] = {
+        {VexaADrive::kClassId, 522, true}, {VexaABDrive::kClassId, 0, true},   {VexaADDrive::kClassId, 0, true},
+        {VexaNBDrive::kClassId, 522, true}, {VexaNVDrive::kClassId, 256, true}, {VexaNDDrive::kClassId, 90, true},
+        {VexaTDrive::kClassId, 0, false},   {VexaNDrive::kClassId, 522, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.drive);
+        OffLineDrive on(test.drive, test.firmware);
+        EXPECT_EQ(on.faults->GetChannelOptionList() != nullptr, test.listed);
+        EXPECT_EQ(on.faults->GetTraceSignalName(0) != "Unassigned", test.listed);
+        EXPECT_EQ(on.faults->GetChannelOptionList(), on.faults->GetChannelOptionList());
+    }
+}
+
 TEST(VexaFaultPage, ADigitalSignalReadsTheChosenBit)
 {
     const struct {
