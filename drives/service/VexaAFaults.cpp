@@ -10,6 +10,7 @@
 #include "drives/motor/TzSetupObject.h"
 #include "drives/scope/VexaABChannelOptionList.h"
 #include "drives/scope/VexaADChannelOptionList.h"
+#include "drives/scope/TzKestChannelRow.h"
 #include "drives/scope/VexaAChannelOptionList.h"
 #include "drives/scope/VexaNBChannelOptionList.h"
 #include "drives/scope/VexaNDChannelOptionList.h"
@@ -333,6 +334,23 @@ void VexaAFaults::Init()
         OnUpdate(m_channels[static_cast<std::size_t>(k)].signal, &update);
     }
     RebuildCurrentFaults();
+}
+
+void VexaAFaults::Attach(TzDevice* device, int instance, std::uint32_t version)
+{
+    Faults::Attach(device, instance, version);
+    if (m_record.oldFirmwareLimit && (tuning::DriveFirmware(this) < 262 || vexa_drive::HbrEdition()))
+        if (TzAttribute* limit = m_params.Find("Following Error Limit"))
+            limit->SetDefaultValue("999999999");
+}
+
+TzGridRow* VexaAFaults::CreateChannelRow(TzAttribute* attribute)
+{
+    for (const TraceChannel& channel : m_channels)
+        if (attribute && attribute == channel.signal)
+            if (TzChannelOptionList* list = GetChannelOptionList())
+                return new VexaABChannelRow(attribute, list, nullptr, false);
+    return nullptr;
 }
 
 fault_table::Table VexaAFaults::CurrentTable() const

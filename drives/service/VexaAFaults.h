@@ -9,6 +9,7 @@
 // table, flags named by text) and, with the clear command only, the Travex and Ostrel pages.
 
 #include "app/factory/DriveCommand.h"
+#include "app/factory/TzGridRowSource.h"
 #include "drives/models/DriveParameterBuilder.h"
 #include "drives/service/Faults.h"
 #include "drives/service/VexaFaultTables.h"
@@ -100,7 +101,7 @@ std::string HistoryReport(const std::string& reply, const fault_table::Table& ta
 
 } // namespace fault_page
 
-class VexaAFaults : public Faults, public platform::Observer {
+class VexaAFaults : public Faults, public platform::Observer, public TzGridRowSource {
 public:
     static constexpr int kClassId = -586;
 
@@ -112,6 +113,10 @@ public:
     // Brenn drive): the properties as text, no children.
     void Copy(TzObject* source, bool deep) override;
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
+    // The VexaN limit's default text follows the drive's firmware once more.
+    void Attach(TzDevice* device, int instance, std::uint32_t version) override;
+    // A channel's signal shows as a choice of the family's trace signals.
+    TzGridRow* CreateChannelRow(TzAttribute* attribute) override;
 
     const fault_page::Record& GetRecord() const { return m_record; }
     DriveCommand& GetClearFaultCommand() { return m_clear; }

@@ -23,6 +23,7 @@
 #include "framework/model/TzOptions.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
+#include "framework/views/TzGridRow.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "tests/support/MessageRecorder.h"
@@ -277,6 +278,10 @@ TEST(VexaFaultPage, TheTraceSignalsComeFromTheFamilysList)
         EXPECT_EQ(on.faults->GetChannelOptionList() != nullptr, test.listed);
         EXPECT_EQ(on.faults->GetTraceSignalName(0) != "Unassigned", test.listed);
         EXPECT_EQ(on.faults->GetChannelOptionList(), on.faults->GetChannelOptionList());
+        // The grid shows a channel's signal as a choice of that list.
+        std::unique_ptr<TzGridRow> row(on.faults->CreateChannelRow(on.faults->GetChannelSignal(0)));
+        EXPECT_EQ(row != nullptr, test.listed);
+        EXPECT_EQ(on.faults->CreateChannelRow(on.faults->GetSamplePeriodAttr()), nullptr);
     }
 }
 
