@@ -21,6 +21,7 @@
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelScale.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/model/TzValAttribute.h"
 
@@ -464,6 +465,12 @@ void VexaAFaults::BuildTrace()
 void VexaAFaults::AddFlags(std::vector<Def> flags, const std::vector<std::string>& trueTexts,
                            const std::vector<std::string>& falseTexts, const std::vector<std::string>& tips)
 {
+    // Binding a flag writes its value into the drive's text: the texts are put back once the
+    // flags know their true and false texts, and the flags read them from there.
+    std::vector<std::pair<TzStringAttribute*, std::string>> texts;
+    for (const char* name : {"Statuses", "Warning Status"})
+        if (auto* text = dynamic_cast<TzStringAttribute*>(tuning::DriveAttribute(this, name)))
+            texts.emplace_back(text, text->GetValue());
     const std::size_t first = m_params.All().size();
     m_defs.push_back(std::move(flags));
     m_params.Build(m_defs.back());
@@ -478,6 +485,8 @@ void VexaAFaults::AddFlags(std::vector<Def> flags, const std::vector<std::string
         flag->AddObserver(this);
         m_flags.push_back(flag);
     }
+    for (const auto& [text, value] : texts)
+        text->SetValue(value);
 }
 
 void VexaAFaults::BuildFlags(const fault_table::Table& table)

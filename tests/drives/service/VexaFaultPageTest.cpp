@@ -141,6 +141,24 @@ TEST(VexaFaultPage, EachFamilyBuildsTheFlagsOfItsTableAtItsFirmware)
     }
 }
 
+TEST(VexaFaultPage, BuildingTheFlagsLeavesTheDrivesStatusTexts)
+{
+    const struct {
+        int drive;
+        std::uint32_t firmware;
+        const char* ready;
+    } cases[] = {
+        {VexaADrive::kClassId, 511, "RDY"},   {VexaADrive::kClassId, 522, "READY"}, {VexaABDrive::kClassId, 0, "READY"},
+        {VexaNDrive::kClassId, 511, "RDY"},   {VexaNVDrive::kClassId, 256, "READY"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::to_string(test.drive) + " at " + std::to_string(test.firmware));
+        OffLineDrive on(test.drive, test.firmware);
+        EXPECT_EQ(on.DriveAttr("Statuses").GetAsString().substr(7, std::string(test.ready).size()), test.ready);
+        EXPECT_TRUE(on.Set().empty());
+    }
+}
+
 TEST(VexaFaultPage, ANewPageListsNoFault)
 {
     OffLineDrive on(VexaADrive::kClassId, 522);
