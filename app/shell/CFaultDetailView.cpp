@@ -327,7 +327,8 @@ void CFaultDetailView::resizeEvent(QResizeEvent* event)
     m_pHelp->setGeometry(cx - 65, cy - 35, 60, 30);
     m_pClose->setGeometry(cx - 130, cy - 35, 60, 30);
     m_pSave->setGeometry(cx - 195, cy - 35, 60, 30);
-    m_pShowProperties->setGeometry(2, cy - 41, 148, 20);
-    m_pShowCommands->setGeometry(2, cy - 19, 148, 17);
+    // As wide as their texts need.
+    m_pShowProperties->setGeometry(2, cy - 41, std::max(148, m_pShowProperties->sizeHint().width()), 20);
+    m_pShowCommands->setGeometry(2, cy - 19, std::max(148, m_pShowCommands->sizeHint().width()), 17);
     m_lastClient = rect();
 }

@@ -288,6 +288,9 @@ void VexaFaultsNodeMgr::BuildDetailRows()
     }
     grid->UpdateRows();
     grid->Backup();
+    // The narrow pane shows the value beside the name: no FT numbers, flags, types or sizes.
+    for (int col : {1, 3, 5, 6})
+        grid->setColumnHidden(col, true);
 }
 
 bool VexaFaultsNodeMgr::CloseWindows()

@@ -38,6 +38,7 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 using namespace tztest;
@@ -184,6 +185,14 @@ TEST_F(TavrinFaults, TheFaultsNodeShowsReadsAndClearsTheDrivesFaults)
     EXPECT_EQ(Sent("DIE"), (std::vector<std::string>{"DIE0100", "DIE0200", "DIE0300", "DIE0400"}));
     EXPECT_TRUE(faults->IsTraceChannelValid(0));
     EXPECT_EQ(faults->GetSamples(1).size(), 2u);
+    if (const char* shot = std::getenv("TAVRIN_FAULT_DETAIL_SHOT")) {
+        QWidget* window = node->GetDetailFrame()->window();
+        window->resize(1280, 800);
+        window->show();
+        node->GetDetailFrame()->showMaximized();
+        RunEventsUntil([] { return false; }, 300);
+        window->grab().save(QString::fromUtf8(shot));
+    }
     const int withDetail = Windows();
     m_sim.ClearLog();
     ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(42540));
