@@ -28,6 +28,16 @@
 #include <stdexcept>
 
 namespace {
+
+// A page refuses the copy of a trace shorter than its points at the first missing sample:
+// the samples before it stay, the rest keep their zeros.
+void CopyTrace(Faults& faults, int channel, std::vector<float>& samples)
+{
+    try {
+        faults.GetTraceData(channel, samples);
+    } catch (const std::invalid_argument&) {
+    }
+}
 constexpr int kChannels = 4;
 constexpr int kNoDataToSave = 45513;
 
@@ -188,7 +198,7 @@ void CFaultDetailView::UpdateGraphs()
         display->SetLabelColorCtrl(swatch);
 
         std::fill(m_samples.begin(), m_samples.end(), 0.0f);
-        faults.GetTraceData(channel, m_samples);
+        CopyTrace(faults, channel, m_samples);
         std::vector<double> values(m_samples.begin(), m_samples.end());
         QList<QPointF> curve;
         double time = 0.0;
@@ -254,7 +264,7 @@ bool CFaultDetailView::SaveTo(const std::string& path)
             continue;
         // The page fills as many samples as it has; the file takes those of the last rebuild.
         std::vector<float> data(std::max(n, static_cast<std::size_t>(std::max(0, faults.GetNumTracePoints()))), 0.0f);
-        faults.GetTraceData(channel, data);
+        CopyTrace(faults, channel, data);
         data.resize(n);
         columns.push_back(std::move(data));
         text += "\t" + platform::FormatC("%s (%s)", faults.GetTraceSignalName(channel).c_str(),
@@ -317,7 +327,8 @@ void CFaultDetailView::resizeEvent(QResizeEvent* event)
     m_pHelp->setGeometry(cx - 65, cy - 35, 60, 30);
     m_pClose->setGeometry(cx - 130, cy - 35, 60, 30);
     m_pSave->setGeometry(cx - 195, cy - 35, 60, 30);
-    m_pShowProperties->setGeometry(2, cy - 41, 148, 20);
-    m_pShowCommands->setGeometry(2, cy - 19, 148, 17);
+    // As wide as their texts need.
+    m_pShowProperties->setGeometry(2, cy - 41, std::max(148, m_pShowProperties->sizeHint().width()), 20);
+    m_pShowCommands->setGeometry(2, cy - 19, std::max(148, m_pShowCommands->sizeHint().width()), 17);
     m_lastClient = rect();
 }

@@ -17,6 +17,7 @@
 #include "drives/motor/FeedbackMenus.h"
 #include "drives/params/GroupModeNodes.h"
 #include "drives/params/ModeNodes.h"
+#include "drives/service/VexaFaultsNodeMgr.h"
 #include "drives/scope/VexaScopeNodeMgr.h"
 #include "drives/tuning/TzTuningMenus.h"
 #include "framework/views/TzCommandTarget.h"
@@ -110,5 +111,6 @@ void TzAppMenus::Register()
     RegisterFeedbackMenus();
     digital_io::RegisterMenus();
     vexa_scope::RegisterMenus();
+    fault_node::RegisterMenus();
     boot_mode::RegisterMenus();
 }

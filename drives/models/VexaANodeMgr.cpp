@@ -37,6 +37,7 @@
 #include "drives/scope/VexaAScope.h"
 #include "drives/scope/VexaScopeNodeMgr.h"
 #include "drives/service/VexaAFaults.h"
+#include "drives/service/VexaFaultsNodeMgr.h"
 #include "drives/service/VexaAServiceInfo.h"
 #include "drives/tuning/VexaABodePlot.h"
 #include "drives/tuning/VexaAResonant.h"
@@ -426,6 +427,8 @@ void VexaANodeMgr::BuildChildren()
                 manager = vexa_scope::MakeNode(page, item, GetTree());
             if (!manager)
                 manager = digital_io::MakeNode(page, item, GetTree());
+            if (!manager)
+                manager = fault_node::MakeNode(page, item, GetTree());
             if (!manager)
                 manager = new TzPageNodeMgr(item, page, GetTree());
         }

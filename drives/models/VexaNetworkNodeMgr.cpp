@@ -9,6 +9,7 @@
 #include "drives/io/DigitalIONodes.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/motor/TzFeedbackNodeMgr.h"
+#include "drives/service/VexaFaultsNodeMgr.h"
 #include "drives/tuning/TzTuningNodes.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/params/GroupModeNodes.h"
@@ -197,6 +198,8 @@ void VexaNetworkNodeMgr::BuildChildren()
             manager = tuningNode;
         else if (TzNodeMgr* ioNode = digital_io::MakeNode(page, item, GetTree()))
             manager = ioNode;
+        else if (TzNodeMgr* faultNode = fault_node::MakeNode(page, item, GetTree()))
+            manager = faultNode;
         else
             manager = new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);

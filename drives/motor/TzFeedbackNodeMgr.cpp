@@ -6,7 +6,7 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/models/VexaNetworkDrive.h"
-#include "drives/service/VexaAnalogFaults.h"
+#include "drives/service/VexaAFaults.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "drives/motor/FeedbackWait.h"
 #include "drives/motor/MotorReport.h"
@@ -57,7 +57,7 @@ std::vector<TzAttribute*> FaultFlags(TzObject* drive)
 {
     std::vector<TzAttribute*> flags;
     TzObject* faults = setup_object::FaultPageOf(drive);
-    if (auto* analog = dynamic_cast<VexaAnalogFaults*>(faults)) {
+    if (auto* analog = dynamic_cast<VexaAFaults*>(faults)) {
         flags.assign(analog->GetFaultFlags().begin(), analog->GetFaultFlags().end());
         return flags;
     }

@@ -1,9 +1,11 @@
 #pragma once
-// The fault page of a Ostrel drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the VexaA fault page, whose clear-fault command the drive runs.
+// The fault page of an Ostrel drive: a child of the drive object, created, initialised, attached
+// and copied by it; the fault page engine with the Ostrel record (the clear-fault command the drive runs, alone).
 
-#include "drives/models/VexaAnalogPage.h"
 #include "drives/service/VexaAFaults.h"
 
-class OstrelFaults final : public VexaAnalogPage<VexaAFaults, -1186> {
+class OstrelFaults final : public VexaAFaults {
+public:
+    static constexpr int kClassId = -1186;
+    OstrelFaults() : VexaAFaults(fault_page::Ostrel()) {}
 };

@@ -1,12 +1,11 @@
 #pragma once
 // The fault page of a Quen axis: a child of the drive object, created, initialised, attached
-// and copied by it; the fault page engine with the Quen record (the clear-fault command the
-// drive runs, "Following Error Limit", one flag per fault of the drive's table).
+// and copied by it; the fault page engine with the Quen record (the drive's own fault table, flags named by text).
 
-#include "drives/service/VexaAnalogFaults.h"
+#include "drives/service/VexaAFaults.h"
 
-class QuenFaults final : public VexaAnalogFaults {
+class QuenFaults final : public VexaAFaults {
 public:
     static constexpr int kClassId = -986;
-    QuenFaults() : VexaAnalogFaults(fault_page::Quen()) {}
+    QuenFaults() : VexaAFaults(fault_page::Quen()) {}
 };

@@ -1,9 +1,11 @@
 #pragma once
 // The fault page of a Travex drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the VexaA fault page, whose clear-fault command the drive runs.
+// and copied by it; the fault page engine with the Travex record (the clear-fault command the drive runs, alone).
 
-#include "drives/models/VexaAnalogPage.h"
 #include "drives/service/VexaAFaults.h"
 
-class TravexFaults final : public VexaAnalogPage<VexaAFaults, -783> {
+class TravexFaults final : public VexaAFaults {
+public:
+    static constexpr int kClassId = -783;
+    TravexFaults() : VexaAFaults(fault_page::Travex()) {}
 };

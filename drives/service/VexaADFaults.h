@@ -1,11 +1,11 @@
 #pragma once
-// The fault page of a VexaAD drive: a child of the drive object, created, initialised,
-// attached and copied by it; the analog fault page with the VexaAD record.
+// The fault page of a VexaAD drive: a child of the drive object, created, initialised, attached
+// and copied by it; the fault page engine with the VexaAD record.
 
-#include "drives/service/VexaAnalogFaults.h"
+#include "drives/service/VexaAFaults.h"
 
-class VexaADFaults final : public VexaAnalogFaults {
+class VexaADFaults final : public VexaAFaults {
 public:
     static constexpr int kClassId = -1286;
-    VexaADFaults() : VexaAnalogFaults(fault_page::VexaAD()) {}
+    VexaADFaults() : VexaAFaults(fault_page::VexaAD()) {}
 };

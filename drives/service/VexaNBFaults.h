@@ -1,9 +1,11 @@
 #pragma once
 // The fault page of a VexaNB drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the VexaA fault page, whose clear-fault command the drive runs.
+// and copied by it; the fault page engine with the VexaNB record.
 
-#include "drives/models/VexaAnalogPage.h"
 #include "drives/service/VexaAFaults.h"
 
-class VexaNBFaults final : public VexaAnalogPage<VexaAFaults, -845> {
+class VexaNBFaults final : public VexaAFaults {
+public:
+    static constexpr int kClassId = -845;
+    VexaNBFaults() : VexaAFaults(fault_page::VexaNB()) {}
 };

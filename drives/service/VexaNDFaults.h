@@ -1,9 +1,11 @@
 #pragma once
 // The fault page of a VexaND drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the VexaA fault page, whose clear-fault command the drive runs.
+// and copied by it; the fault page engine with the VexaND record.
 
-#include "drives/models/VexaAnalogPage.h"
 #include "drives/service/VexaAFaults.h"
 
-class VexaNDFaults final : public VexaAnalogPage<VexaAFaults, -1245> {
+class VexaNDFaults final : public VexaAFaults {
+public:
+    static constexpr int kClassId = -1245;
+    VexaNDFaults() : VexaAFaults(fault_page::VexaND()) {}
 };

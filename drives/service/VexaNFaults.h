@@ -1,9 +1,11 @@
 #pragma once
 // The fault page of a VexaN drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the VexaA fault page, whose clear-fault command the drive runs.
+// and copied by it; the fault page engine with the VexaN record.
 
-#include "drives/models/VexaAnalogPage.h"
 #include "drives/service/VexaAFaults.h"
 
-class VexaNFaults final : public VexaAnalogPage<VexaAFaults, -545> {
+class VexaNFaults final : public VexaAFaults {
+public:
+    static constexpr int kClassId = -545;
+    VexaNFaults() : VexaAFaults(fault_page::VexaN()) {}
 };

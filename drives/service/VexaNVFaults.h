@@ -1,9 +1,11 @@
 #pragma once
 // The fault page of a VexaNV drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the VexaA fault page, whose clear-fault command the drive runs.
+// and copied by it; the fault page engine with the VexaNV record.
 
-#include "drives/models/VexaAnalogPage.h"
 #include "drives/service/VexaAFaults.h"
 
-class VexaNVFaults final : public VexaAnalogPage<VexaAFaults, -1486> {
+class VexaNVFaults final : public VexaAFaults {
+public:
+    static constexpr int kClassId = -1486;
+    VexaNVFaults() : VexaAFaults(fault_page::VexaNV()) {}
 };

@@ -1,9 +1,11 @@
 #pragma once
-// The fault page of a VexaT drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA fault page.
+// The fault page of a VexaT drive: a child of the drive object, created, initialised, attached
+// and copied by it; the fault page engine with the VexaT record.
 
-#include "drives/models/VexaAnalogPage.h"
 #include "drives/service/VexaAFaults.h"
 
-class VexaTFaults final : public VexaAnalogPage<VexaAFaults, -686> {
+class VexaTFaults final : public VexaAFaults {
+public:
+    static constexpr int kClassId = -686;
+    VexaTFaults() : VexaAFaults(fault_page::VexaT()) {}
 };

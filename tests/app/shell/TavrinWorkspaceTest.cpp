@@ -637,6 +637,30 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
                      entry("Snap Shot")},
                     {32782, 19826, 19827, 19828, 19838}};
         }
+        // The fault pages of the Vexa drives: "Clear Faults" greyed off line; the fault
+        // history and the fault detail window offered off line too.
+        case -586:
+        case -886:
+        case -1286:
+        case -686:
+        case -545:
+        case -845:
+        case -1486:
+        case -1245: {
+            TzDevice* device = node->GetObject()->GetDevice();
+            const bool connected = device && !device->IsOffLine();
+            const unsigned detail = classId == -586   ? 42540
+                                    : classId == -886  ? 42810
+                                    : classId == -1286 ? 61539
+                                    : classId == -686  ? 42711
+                                    : classId == -545  ? 42560
+                                    : classId == -845  ? 42846
+                                    : classId == -1486 ? 42560
+                                                       : 61605;
+            return {{"Properties...", "Commands>Fault History...",
+                     connected ? "Commands>Clear Faults" : "Commands>(Clear Faults)", "Commands>Fault Detail ..."},
+                    {32782, 32837, 32855, detail}};
+        }
         case -598:  // the presets pages of the analog Vexa drives and VexaT
         case -698:
         case -898:
@@ -716,9 +740,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // four analog Vexa drives; the "Homing" nodes of the five analog Vexa drives, and the
     // Ostrel axis's "ECAT Homing" and "Velocity Control"; the seven linear set-up pages of
     // the two VexaA drives and the VexaT one; the "Follower" nodes of the five analog Vexa drives;
-    // the two fully closed pages of each VexaA drive; the VexaT rotary page.
+    // the two fully closed pages of each VexaA drive; the VexaT rotary page; the "Faults" pages of
+    // the five Vexa drives.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 4 +
-                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1);
+                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

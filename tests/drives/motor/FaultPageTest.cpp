@@ -9,7 +9,7 @@
 #include "drives/models/VexaADDevice.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADStorage.h"
-#include "drives/service/VexaAnalogFaults.h"
+#include "drives/service/VexaAFaults.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 
@@ -26,14 +26,14 @@ namespace {
 using VexaABOnLine = AnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice>;
 using VexaADOnLine = AnalogOnLine<VexaADDrive, VexaADStorage, VexaADDevice>;
 
-VexaAnalogFaults& FaultsOf(VexaADrive& drive)
+VexaAFaults& FaultsOf(VexaADrive& drive)
 {
-    auto* faults = dynamic_cast<VexaAnalogFaults*>(drive.GetFaults());
+    auto* faults = dynamic_cast<VexaAFaults*>(drive.GetFaults());
     EXPECT_NE(faults, nullptr);
     return *faults;
 }
 
-std::vector<std::string> Names(const VexaAnalogFaults& faults)
+std::vector<std::string> Names(const VexaAFaults& faults)
 {
     std::vector<std::string> names;
     for (TzBoolAttribute* flag : faults.GetFaultFlags())
@@ -41,7 +41,7 @@ std::vector<std::string> Names(const VexaAnalogFaults& faults)
     return names;
 }
 
-std::vector<std::string> SetFlags(const VexaAnalogFaults& faults)
+std::vector<std::string> SetFlags(const VexaAFaults& faults)
 {
     std::vector<std::string> set;
     for (TzBoolAttribute* flag : faults.GetFaultFlags())
@@ -68,7 +68,7 @@ void CheckFamily(const Family& family)
 {
     SCOPED_TRACE(family.name);
     OnLine online;
-    VexaAnalogFaults& faults = FaultsOf(*online.drive);
+    VexaAFaults& faults = FaultsOf(*online.drive);
     const std::vector<std::string> names = Names(faults);
     // The fault rows, then nine warnings: bits 8 to 14 have none.
     ASSERT_EQ(names.size(), family.faults + 9);
@@ -99,7 +99,7 @@ TEST(AnalogFaultPages, EachFamilyHasAFlagPerRowOfItsTables)
 TEST(AnalogFaultPages, TheFlagsFollowTheDrivesStatusReply)
 {
     VexaABOnLine online;
-    VexaAnalogFaults& faults = FaultsOf(*online.drive);
+    VexaAFaults& faults = FaultsOf(*online.drive);
     TzAttribute* statuses = online.drive->Find("Statuses");
     ASSERT_NE(statuses, nullptr);
     const struct {
@@ -126,7 +126,7 @@ TEST(AnalogFaultPages, TheFlagsFollowTheDrivesStatusReply)
 TEST(AnalogFaultPages, AFlagNamesItsHelpPage)
 {
     VexaADOnLine online;
-    const VexaAnalogFaults& faults = FaultsOf(*online.drive);
+    const VexaAFaults& faults = FaultsOf(*online.drive);
     const auto help = [&](const std::string& name) {
         for (TzBoolAttribute* flag : faults.GetFaultFlags())
             if (flag->GetName() == name)

@@ -12,7 +12,7 @@
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "drives/motor/TzSetupObject.h"
 #include "drives/motor/TzMotorValues.h"
-#include "drives/service/VexaAnalogFaults.h"
+#include "drives/service/VexaAFaults.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzStringAttribute.h"
@@ -149,7 +149,7 @@ void CheckLayouts(std::initializer_list<Layout> layouts)
         if (const TzPropertyGroup* protection = Group(node, "Protection"); protection && layout.on == On::Linear) {
             ASSERT_EQ(protection->GetProperties().size(), 3u);
             EXPECT_EQ(protection->GetProperties().front(),
-                      &static_cast<VexaAnalogFaults*>(online.drive->GetFaults())->GetFollowingErrorLimit());
+                      &static_cast<VexaAFaults*>(online.drive->GetFaults())->GetFollowingErrorLimit());
         }
     }
 }
