@@ -55,6 +55,7 @@ TEST_F(DriveCommTest, RefreshNodeOutcomes)
     EXPECT_EQ(sim.Frames().size(), 1u);
     RefreshActive();
     vexaA->RefreshNode(1);
+    EXPECT_TRUE(sim.WaitForFrames(3, 2000));
     EXPECT_EQ(sim.Frames().size(), 3u);
     EXPECT_FALSE(vexaA->IsNodeActive(1));
 
@@ -98,12 +99,15 @@ TEST_F(DriveCommTest, SilenceCostsOneSendForAnUnknownNodeAndThreeForAnActiveOne)
     TzCommError e = CommErrorOf([&] { vexaA->SendAndGetAck(5, "SET100 5", error); });
     EXPECT_EQ(e.GetError(), TzCommError::NoResponse);
     EXPECT_EQ(e.GetMessage(), "No response from drive");
+    // The drive's thread may log the last frame a little after the sender gave up on it.
+    EXPECT_TRUE(sim.WaitForFrames(1, 2000));
     EXPECT_EQ(sim.Frames().size(), 1u);
 
     RefreshActive();
     long long ms = MillisecondsOf([&] {
         EXPECT_EQ(CommErrorOf([&] { vexaA->SendAndGetAck(1, "SET100 5", error); }).GetError(), TzCommError::NoResponse);
     });
+    EXPECT_TRUE(sim.WaitForFrames(3, 2000));
     EXPECT_EQ(sim.Frames().size(), 3u);
     EXPECT_GE(ms, 3 * ResponseMs);
     EXPECT_FALSE(vexaA->IsNodeActive(1));
@@ -111,6 +115,7 @@ TEST_F(DriveCommTest, SilenceCostsOneSendForAnUnknownNodeAndThreeForAnActiveOne)
     // A command may bring its own response time-out and number of sends.
     RefreshActive();
     ms = MillisecondsOf([&] { CommErrorOf([&] { vexaA->SendAndGetAck(1, "SET100 5", error, 40, 2); }); });
+    EXPECT_TRUE(sim.WaitForFrames(2, 2000));
     EXPECT_EQ(sim.Frames().size(), 2u);
     EXPECT_LT(ms, 3 * ResponseMs);
 }
