@@ -245,6 +245,7 @@ void VexaScopeNodeMgr::OpenScopeView()
     BuildRows();
     if (m_pFrame)
         m_pFrame->ActivateFrame(-1);
+    view->FitGridToValues();
 }
 
 void VexaScopeNodeMgr::BuildRows()
