@@ -4,6 +4,7 @@
 #include "drives/scope/TzKestChannelRow.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNetworkDrive.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelScale.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
 
 bool VexaAScope::s_fixedSamplePeriod = false;
 int VexaAScope::s_logCount = 0;
@@ -27,10 +29,11 @@ namespace {
 
 constexpr unsigned kDigitalIO = 15;
 
-// The analog families' records by the page's class id.
+// The families' records by the page's class id.
 const VexaScopeFamily* FamilyFor(int classId)
 {
-    for (const VexaScopeFamily* family : {&vexa_scope::kVexaAB, &vexa_scope::kVexaAD, &vexa_scope::kVexaA})
+    for (const VexaScopeFamily* family : {&vexa_scope::kVexaAB, &vexa_scope::kVexaAD, &vexa_scope::kVexaA,
+                                          &vexa_scope::kVexaNB, &vexa_scope::kVexaNV, &vexa_scope::kVexaND})
         if (family->classId == classId)
             return family;
     return nullptr;
@@ -51,6 +54,22 @@ constexpr IOOption kIOTypes[] = {
     {32768, "Digital Output #4"}, {65536, "Digital Output #5"}, {131072, "Digital Output #6"},
     {16384, "Alarm Output"},
 };
+// The network line's drives have five inputs besides 9, 10 and the emergency stop, and
+// three outputs.
+constexpr IOOption kNetworkIOTypes[] = {
+    {-1, "Full I/O Data"},       {1, "Digital Input #1"},    {2, "Digital Input #2"},
+    {4, "Digital Input #3"},     {8, "Digital Input #4"},    {16, "Digital Input #5"},
+    {256, "Digital Input #9"},   {512, "Digital Input #10"}, {1024, "Emergency Stop Input"},
+    {2048, "Digital Output #1"}, {4096, "Digital Output #2"}, {8192, "Digital Output #3"},
+    {16384, "Alarm Output"},
+};
+
+std::span<const IOOption> IOTypes(const VexaScopeFamily* family)
+{
+    if (family && family->network)
+        return kNetworkIOTypes;
+    return kIOTypes;
+}
 
 void Tell(TzAttribute& attribute, int reason)
 {
@@ -129,9 +148,22 @@ VexaAScope::~VexaAScope()
         attribute->RemoveObserver(this);
 }
 
-VexaADrive* VexaAScope::Drive() const
+std::uint32_t VexaAScope::DriveFirmware() const
 {
-    return dynamic_cast<VexaADrive*>(GetParent());
+    if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
+        return drive->FirmwareVersion();
+    if (auto* drive = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+        return drive->FirmwareVersion();
+    return 0;
+}
+
+TzAttribute* VexaAScope::DriveAttribute(const std::string& name) const
+{
+    if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
+        return drive->Find(name);
+    if (auto* drive = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+        return drive->Find(name);
+    return nullptr;
 }
 
 void VexaAScope::Init()
@@ -162,7 +194,7 @@ void VexaAScope::InitCapture()
     const VexaScopeFamily& family = *m_family;
     GetName()->SetValue("Oscilloscope");
     m_capture.SetFamily(family);
-    m_capture.SetFirmware(Drive() ? Drive()->FirmwareVersion() : 0);
+    m_capture.SetFirmware(DriveFirmware());
     SetNumSamples(m_capture.GetPoints());
 
     m_config.SetObject(this);
@@ -315,7 +347,7 @@ void VexaAScope::BindChannel(int k)
     channel.inputSignal.AddObserver(this);
 
     auto* io = new TzLongOptions(this, 4);
-    for (const IOOption& option : kIOTypes)
+    for (const IOOption& option : IOTypes(m_family))
         io->Add(option.value, option.text);
     channel.ioType.SetObject(this);
     channel.ioType.Define(-1);
@@ -378,17 +410,23 @@ void VexaAScope::RescaleSamplePeriod(bool withDefault)
 
 TzChannelOptionList* VexaAScope::GetChannelOptionList()
 {
-    if (!m_channelList && m_family)
-        if (VexaADrive* drive = Drive())
+    if (!m_channelList && m_family) {
+        if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
             m_channelList = vexa_catalog::MakeScopeChannelList(*drive);
+        else if (auto* network = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+            m_channelList = vexa_catalog::MakeScopeChannelList(*network);
+    }
     return m_channelList.get();
 }
 
 TzChannelOptionList* VexaAScope::GetTriggerOptionList()
 {
-    if (!m_triggerList && m_family)
-        if (VexaADrive* drive = Drive())
+    if (!m_triggerList && m_family) {
+        if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
             m_triggerList = vexa_catalog::MakeScopeTriggerList(*drive);
+        else if (auto* network = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+            m_triggerList = vexa_catalog::MakeScopeTriggerList(*network);
+    }
     return m_triggerList.get();
 }
 
@@ -561,9 +599,10 @@ std::uint32_t VexaAScope::IOMask(int k)
     if (Channel(k).inputSignal.GetInternalValue() != kDigitalIO)
         return 0;
     const int index = Channel(k).ioType.GetValue();
-    if (index <= 0 || index >= static_cast<int>(std::size(kIOTypes)))
+    const std::span<const IOOption> types = IOTypes(m_family);
+    if (index <= 0 || index >= static_cast<int>(types.size()))
         return 0;
-    return static_cast<std::uint32_t>(kIOTypes[index].value);
+    return static_cast<std::uint32_t>(types[static_cast<std::size_t>(index)].value);
 }
 
 void VexaAScope::ReadChannelData(int channel)
@@ -669,9 +708,8 @@ VexaAScope::SnapShot VexaAScope::MakeSnapShot(bool tuning)
         for (int k = 0; k < kMaxChannels; ++k)
             shot.rows[4 * n + static_cast<std::size_t>(k)] = m_capture.GetData(k)[n];
     if (tuning)
-        if (auto* drive = Drive())
-            if (TzAttribute* size = drive->Find("In Position Size"))
-                shot.inPositionSize = size->GetAsString();
+        if (TzAttribute* size = DriveAttribute("In Position Size"))
+            shot.inPositionSize = size->GetAsString();
     return shot;
 }
 

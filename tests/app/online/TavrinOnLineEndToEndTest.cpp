@@ -200,6 +200,9 @@ protected:
             {"MDM34", "0"},     {"MDM44", "0"},     {"MDM48", "0"},
             // The EtherCAT homing page: home current and time, homing state and error.
             {"XET01009", "100"}, {"XET01010", "0"}, {"MDM63", "0"},        {"MDM64", "0"},
+            // The oscilloscope's settings.
+            {"SET958", "00000000000000100510012005000100"},
+            {"SET959", "0000006400000000000000640000000000000064000000000000006400000000"},
         };
         for (const auto& [command, value] : values)
             m_drive.SetValue(command, value);

@@ -1,9 +1,13 @@
-// The oscilloscope page of the analog Vexa drives: its settings in parameters 958 and 959,
-// the rows that follow a channel's signal and scale type, and the range checks.
+// The oscilloscope page of the Vexa drives: its settings in parameters 958 and 959, the
+// rows that follow a channel's signal and scale type, and the range checks.
 
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNBDrive.h"
+#include "drives/models/VexaNDDrive.h"
+#include "drives/models/VexaNVDrive.h"
+#include "drives/scope/VexaNetworkScope.h"
 #include "drives/scope/VexaAScope.h"
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzUnits.h"
@@ -150,4 +154,67 @@ TEST(VexaScopePage, TheSampleTimeRescalesThePeriod)
     EXPECT_DOUBLE_EQ(page.scope.GetSamplePeriod().GetScale(), 10);
     EXPECT_NEAR(page.scope.GetSamplePeriod().GetIncrement(), 0.1, 1e-12);
     EXPECT_EQ(page.scope.GetSamplePeriod().GetAsString(), "0.800");
+}
+
+namespace {
+
+template <class Drive>
+struct NetworkPage {
+    VexaAFactoryScope factory;
+    std::unique_ptr<Drive> drive{factory.Make<Drive>()};
+    VexaAScope& scope = *drive->GetScopePage();
+};
+
+} // namespace
+
+TEST(VexaScopePage, TheNetworkPagesHaveTheirOwnInitialSettingsAndCatalogues)
+{
+    NetworkPage<VexaNBDrive> nb;
+    NetworkPage<VexaNVDrive> nv;
+    NetworkPage<VexaNDDrive> nd;
+    struct Case {
+        VexaAScope& scope;
+        const char* config;
+        const char* period;
+        VexaChannelCatalog::Family family;
+    };
+    const Case cases[] = {
+        {nb.scope, "00000031600000100510011E05000100", "0.625", VexaChannelCatalog::Family::VexaNB},
+        {nv.scope, "00000031600000100510011E05000100", "0.625", VexaChannelCatalog::Family::VexaNV},
+        {nd.scope, "00000031600000100510011E28000100", "5.000", VexaChannelCatalog::Family::VexaND},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config);
+        ASSERT_NE(c.scope.GetFamily(), nullptr);
+        EXPECT_EQ(c.scope.GetScopeConfig().GetValue(), c.config);
+        EXPECT_EQ(c.scope.GetSamplePeriod().GetDefaultValue(), c.period);
+        EXPECT_EQ(c.scope.GetInputSignal(2).GetInternalValue(), 22u);
+        EXPECT_EQ(c.scope.GetTriggerThresholdAttr().GetInternalValue(), 256);
+        EXPECT_EQ(c.scope.GetSamplesPerDivision().GetInternalValue(), 30u);
+        // The page's lists are its family's, with the "PP Mode" signals on the channels.
+        auto* channels = dynamic_cast<VexaChannelCatalog*>(c.scope.GetChannelOptionList());
+        ASSERT_NE(channels, nullptr);
+        EXPECT_EQ(channels->GetFamily(), c.family);
+        ASSERT_FALSE(channels->GetChildren().empty());
+        EXPECT_EQ(channels->GetChildren().front()->GetName(), "PP Mode");
+        auto* trigger = dynamic_cast<VexaChannelCatalog*>(c.scope.GetTriggerOptionList());
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_EQ(trigger->FindOption(271)->GetName(), "Fault");
+        EXPECT_EQ(c.scope.GetChannelLegend(2), "Current Feedback");
+        // Thirteen I/O monitoring types: no inputs 6 to 8, no outputs 4 to 6.
+        c.scope.GetInputSignal(0).SetInternalValue(15);
+        TzIndexSelection& io = c.scope.GetIOMonitoringType(0);
+        EXPECT_FALSE(io.IsHidden());
+        io.SetAsString("Digital Input #9");
+        EXPECT_EQ(io.GetAsString(), "Digital Input #9");
+        io.SetAsString("Digital Output #4");
+        EXPECT_EQ(io.GetAsString(), "Digital Input #9");
+        io.SetAsString("Alarm Output");
+        EXPECT_EQ(io.GetValue(), 12);
+    }
+    // A profile-position signal may be picked for a channel; its code is kept in 958.
+    nb.scope.GetInputSignal(0).SetInternalValue(215);
+    EXPECT_EQ(nb.scope.GetInputSignal(0).GetInternalValue(), 215u);
+    EXPECT_EQ(nb.scope.GetScopeConfig().GetValue().substr(30, 2), "D7");
+    EXPECT_EQ(nb.scope.GetChannelLegend(0), "PP Actual Position");
 }
