@@ -156,22 +156,11 @@ TEST(VexaScopePage, TheSampleTimeRescalesThePeriod)
     EXPECT_EQ(page.scope.GetSamplePeriod().GetAsString(), "0.800");
 }
 
-namespace {
-
-template <class Drive>
-struct NetworkPage {
-    VexaAFactoryScope factory;
-    std::unique_ptr<Drive> drive{factory.Make<Drive>()};
-    VexaAScope& scope = *drive->GetScopePage();
-};
-
-} // namespace
-
 TEST(VexaScopePage, TheNetworkPagesHaveTheirOwnInitialSettingsAndCatalogues)
 {
-    NetworkPage<VexaNBDrive> nb;
-    NetworkPage<VexaNVDrive> nv;
-    NetworkPage<VexaNDDrive> nd;
+    Page<VexaNBDrive> nb;
+    Page<VexaNVDrive> nv;
+    Page<VexaNDDrive> nd;
     struct Case {
         VexaAScope& scope;
         const char* config;
