@@ -121,6 +121,9 @@ public:
     bool IsCaptureInDrive();
     TzChannelOptionList* GetTriggerOptionList();
 
+    // The parent drive's firmware (an analog or network Vexa drive); 0 without one.
+    std::uint32_t DriveFirmware() const;
+
     // The capture, as the scope view drives it.
     void ArmTrigger() override;
     void EnableChannel(int channel, bool enable) override;
@@ -166,8 +169,6 @@ private:
     class Link;
 
     ChannelAttributes& Channel(int channel) { return *m_channels[static_cast<std::size_t>(channel)]; }
-    // The parent drive's firmware (an analog or network Vexa drive); 0 without one.
-    std::uint32_t DriveFirmware() const;
     TzAttribute* DriveAttribute(const std::string& name) const;
     void InitCapture();
     void BindChannel(int channel);
