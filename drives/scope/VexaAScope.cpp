@@ -5,6 +5,7 @@
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNetworkDrive.h"
+#include "drives/scope/VexaNetworkScope.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelScale.h"
@@ -854,6 +855,19 @@ void VexaAScope::Copy(TzObject* source, bool children)
         return;
     }
     (void)children;
+    // A drive of the other line: its scope's two settings texts, when its page keeps them.
+    if (m_family->copySourceDrive == 0 || source->GetClass() != m_family->copySourceDrive)
+        return;
+    VexaAScope* from = nullptr;
+    if (auto* drive = dynamic_cast<VexaADrive*>(source))
+        from = drive->GetScopePage();
+    else if (auto* drive = dynamic_cast<VexaNetworkDrive*>(source))
+        from = drive->GetScopePage();
+    if (!from || !from->GetFamily())
+        return;
+    from->Refresh();
+    m_config.SetValue(from->m_config.GetValue());
+    m_scaling.SetValue(from->m_scaling.GetValue());
 }
 
 TzGridRow* VexaAScope::CreateChannelRow(TzAttribute* attribute)

@@ -207,3 +207,45 @@ TEST(VexaScopePage, TheNetworkPagesHaveTheirOwnInitialSettingsAndCatalogues)
     EXPECT_EQ(nb.scope.GetScopeConfig().GetValue().substr(30, 2), "D7");
     EXPECT_EQ(nb.scope.GetChannelLegend(0), "PP Actual Position");
 }
+
+TEST(VexaScopePage, ACopyTakesTheSettingsOfTheOtherLinesScopeWhereTheFamilyAcceptsIt)
+{
+    Page<VexaADrive> vexaA;
+    // Channels D, C, B, A: 22, 3, 3, 0; trigger on 1; 32 per division; 1.5 ms.
+    const std::string config = "000001603000000645100120" "0C000300";
+    const std::string scaling = "0000006400000010000000C80000002000000064000000300000012C00000040";
+    ASSERT_TRUE(vexaA.scope.GetScopeConfig().SetValue(config));
+    ASSERT_TRUE(vexaA.scope.GetScopeScaling().SetValue(scaling));
+    Page<VexaNBDrive> nb;
+    Page<VexaNVDrive> nv;
+    Page<VexaNDDrive> nd;
+    struct Case {
+        VexaAScope& scope;
+        TzObject* source;
+        bool takes;
+        const char* what;
+    };
+    const Case cases[] = {
+        {nb.scope, vexaA.drive.get(), true, "VexaNB from VexaA"},
+        {nd.scope, vexaA.drive.get(), true, "VexaND from VexaA"},
+        {nv.scope, vexaA.drive.get(), false, "VexaNV takes no other drive"},
+        {nb.scope, nd.drive.get(), false, "another network family"},
+        {nb.scope, &vexaA.scope, false, "a scope page of another class"},
+    };
+    for (const Case& c : cases) {
+        const std::string before = c.scope.GetScopeConfig().GetValue();
+        c.scope.Copy(c.source, false);
+        EXPECT_EQ(c.scope.GetScopeConfig().GetValue(), c.takes ? config : before) << c.what;
+        if (c.takes) {
+            EXPECT_EQ(c.scope.GetScopeScaling().GetValue(), scaling) << c.what;
+            // The fields follow the copied text.
+            EXPECT_EQ(c.scope.GetInputSignal(1).GetInternalValue(), 3u) << c.what;
+            EXPECT_EQ(c.scope.GetInputSignal(3).GetInternalValue(), 0x16u) << c.what;
+            EXPECT_EQ(c.scope.GetSamplePeriod().GetInternalValue(), 12u) << c.what;
+        }
+    }
+    // The drive's copy hands the source drive to its scope page.
+    Page<VexaNBDrive> copied;
+    copied.drive->Copy(vexaA.drive.get(), true);
+    EXPECT_EQ(copied.scope.GetScopeConfig().GetValue(), config);
+}
