@@ -6,6 +6,7 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/scope/VexaNetworkScope.h"
+#include "drives/io/TzDigitalIOPage.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelScale.h"
@@ -25,6 +26,7 @@
 bool VexaAScope::s_fixedSamplePeriod = false;
 int VexaAScope::s_logCount = 0;
 std::function<void(const std::vector<double>&)> VexaAScope::s_publish;
+std::function<bool(double&)> VexaAScope::s_readLogTime;
 
 namespace {
 
@@ -590,6 +592,16 @@ void VexaAScope::Idle()
 
 bool VexaAScope::PollTrigger()
 {
+    // An outside program asks for a capture by the time stamp 3.14 in the scope log's
+    // shared record; on the analog line that also starts writing the log.
+    double stamp = 0;
+    if (m_family && s_readLogTime && m_triggerStatus.GetValue() == 0 && s_readLogTime(stamp) && stamp == 3.14) {
+        ArmTrigger();
+        if (!m_family->network && m_logCaptures == -1) {
+            m_logCaptures = 0;
+            m_logRow = std::max(m_logRow, 0); // rows are numbered from 0
+        }
+    }
     const bool finished = m_capture.Poll();
     SyncStatus();
     return finished;
@@ -626,10 +638,12 @@ void VexaAScope::ReadChannelData(int channel)
     WriteScopeLog();
 }
 
-void VexaAScope::SetScopeLog(int count, std::function<void(const std::vector<double>&)> publish)
+void VexaAScope::SetScopeLog(int count, std::function<void(const std::vector<double>&)> publish,
+                             std::function<bool(double&)> readTime)
 {
     s_logCount = count;
     s_publish = std::move(publish);
+    s_readLogTime = std::move(readTime);
 }
 
 void VexaAScope::WriteScopeLog()
@@ -778,12 +792,43 @@ std::string VexaAScope::GetChannelLegend(int channel)
     if (code != kDigitalIO)
         return option->GetName();
     const int index = Channel(channel).ioType.GetValue();
+    const bool network = m_family && m_family->network;
     // The emergency stop input and the alarm output name their bit after the signal.
-    if (index == 11 || index == 18)
+    if (index == (network ? 8 : 11) || index == (network ? 12 : 18))
         return option->GetName() + " : " + Channel(channel).ioType.GetAsString();
-    if (index >= 1 && index <= 17)
-        return Channel(channel).ioType.GetAsString();
-    return option->GetName();
+    // An input or output pin: the function the drive's digital page assigns to it, else the pin.
+    int input = 0;
+    int output = 0;
+    if (network) {
+        input = index >= 1 && index <= 5 ? index : (index == 6 || index == 7 ? index + 3 : 0);
+        output = index >= 9 && index <= 11 ? index - 8 : 0;
+    } else {
+        input = index >= 1 && index <= 10 ? index : 0;
+        output = index >= 12 && index <= 17 ? index - 11 : 0;
+    }
+    if (input == 0 && output == 0)
+        return option->GetName();
+    const std::string function = PinFunction(input != 0, input != 0 ? input : output);
+    return function.empty() ? Channel(channel).ioType.GetAsString() : function;
+}
+
+std::string VexaAScope::PinFunction(bool input, int pin) const
+{
+    TzObject* page = nullptr;
+    if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
+        page = input ? static_cast<TzObject*>(drive->GetDigIn()) : static_cast<TzObject*>(drive->GetDigOut());
+    else if (auto* drive = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+        page = drive->GetPage(input ? VexaNetworkDrive::Page::DigIn : VexaNetworkDrive::Page::DigOut);
+    auto* digital = dynamic_cast<TzDigitalIOPage*>(page);
+    if (!digital)
+        return {};
+    for (int j = 0; j < digital->GetFunctionCount(); ++j) {
+        TzIndexSelection& function = digital->GetFunction(j);
+        auto* pins = dynamic_cast<TzLongOptions*>(function.GetOptions());
+        if (pins && function.GetValue() >= 0 && pins->GetData(function.GetValue()) == pin)
+            return function.GetName();
+    }
+    return {};
 }
 
 double VexaAScope::GetChannelOffset(int channel)

@@ -115,8 +115,10 @@ public:
     void ArmTuningTrigger() override;
     void SetRunContinuous(bool run) override;
     // The scope log: after each read channel A goes to `publish`; with a count, each of
-    // that many captures after run continuous adds its rows to "ScopeLog.txt".
-    static void SetScopeLog(int count, std::function<void(const std::vector<double>&)> publish);
+    // that many captures after run continuous adds its rows to "ScopeLog.txt". With
+    // `readTime` (the shared record's time stamp) an idle scope arms when it reads 3.14.
+    static void SetScopeLog(int count, std::function<void(const std::vector<double>&)> publish,
+                            std::function<bool(double&)> readTime = {});
     // "Re-Collection": the drive still holds a finished capture ("TOK").
     bool IsCaptureInDrive();
     TzChannelOptionList* GetTriggerOptionList();
@@ -170,6 +172,9 @@ private:
 
     ChannelAttributes& Channel(int channel) { return *m_channels[static_cast<std::size_t>(channel)]; }
     TzAttribute* DriveAttribute(const std::string& name) const;
+    // The name of the first function the drive's digital input (output) page assigns to
+    // that pin; empty when none does.
+    std::string PinFunction(bool input, int pin) const;
     void InitCapture();
     void BindChannel(int channel);
     void OnInputSignal(int channel, bool rearm);
@@ -206,5 +211,6 @@ private:
     int m_logRow = -1;      // the number of the next row
     static int s_logCount;
     static std::function<void(const std::vector<double>&)> s_publish;
+    static std::function<bool(double&)> s_readLogTime;
     bool m_guard = false; // set while the page passes units and states to its own rows
 };

@@ -225,8 +225,11 @@ void VexaScopeNodeMgr::OpenScopeView()
     if (OnLine())
         m_pScope->SendEscape();
     if (TzMorvaneApp* app = TzMorvaneApp::GetApp())
-        VexaAScope::SetScopeLog(app->m_bScopeLog ? app->m_nScopeLogCount : 0,
-                                [app](const std::vector<double>& samples) { app->WriteScopeLog(samples); });
+        VexaAScope::SetScopeLog(
+            app->m_bScopeLog ? app->m_nScopeLogCount : 0,
+            [app](const std::vector<double>& samples) { app->WriteScopeLog(samples); },
+            app->m_bScopeLog ? std::function<bool(double&)>([app](double& stamp) { return app->ReadScopeLogTime(stamp); })
+                             : std::function<bool(double&)>());
     auto* document = new TzModelDoc;
     auto* view = new TzScopeView;
     m_pFrame = document->AddView(view, services->GetMdiArea());

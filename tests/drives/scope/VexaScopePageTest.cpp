@@ -8,7 +8,9 @@
 #include "drives/models/VexaNDDrive.h"
 #include "drives/models/VexaNVDrive.h"
 #include "drives/scope/VexaNetworkScope.h"
+#include "drives/io/TzDigitalIOPage.h"
 #include "drives/scope/VexaAScope.h"
+#include "framework/model/TzLongOptions.h"
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzUnits.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
@@ -248,4 +250,75 @@ TEST(VexaScopePage, ACopyTakesTheSettingsOfTheOtherLinesScopeWhereTheFamilyAccep
     Page<VexaNBDrive> copied;
     copied.drive->Copy(vexaA.drive.get(), true);
     EXPECT_EQ(copied.scope.GetScopeConfig().GetValue(), config);
+}
+
+namespace {
+
+// Assigns the digital page's function j to the pin (0 unassigns it); false when the
+// function offers no such pin.
+bool Assign(TzDigitalIOPage& page, int j, int pin)
+{
+    auto* pins = dynamic_cast<TzLongOptions*>(page.GetFunction(j).GetOptions());
+    int index = -1;
+    if (!pins || !pins->GetIndex(pin, index))
+        return false;
+    page.GetFunction(j).SetValue(index);
+    return true;
+}
+
+// Unassigns every function of the page from the pin.
+void Free(TzDigitalIOPage& page, int pin)
+{
+    for (int j = 0; j < page.GetFunctionCount(); ++j) {
+        auto* pins = dynamic_cast<TzLongOptions*>(page.GetFunction(j).GetOptions());
+        if (pins && page.GetFunction(j).GetValue() >= 0 && pins->GetData(page.GetFunction(j).GetValue()) == pin)
+            Assign(page, j, 0);
+    }
+}
+
+} // namespace
+
+TEST(VexaScopePage, ADigitalChannelIsNamedAfterTheFunctionOfItsPin)
+{
+    Page<VexaADrive> vexaA;
+    Page<VexaNBDrive> nb;
+    TzDigitalIOPage* vexaAIn = vexaA.drive->GetDigIn();
+    TzDigitalIOPage* vexaAOut = vexaA.drive->GetDigOut();
+    auto* nbIn = dynamic_cast<TzDigitalIOPage*>(nb.drive->GetPage(VexaNetworkDrive::Page::DigIn));
+    auto* nbOut = dynamic_cast<TzDigitalIOPage*>(nb.drive->GetPage(VexaNetworkDrive::Page::DigOut));
+    ASSERT_TRUE(vexaAIn && vexaAOut && nbIn && nbOut);
+    struct Case {
+        VexaAScope& scope;
+        TzDigitalIOPage& page;
+        const char* type; // the I/O monitoring type
+        int pin;
+        const char* free; // the legend with no function on the pin
+    };
+    const Case cases[] = {
+        {vexaA.scope, *vexaAIn, "Digital Input #3", 3, "Digital Input #3"},
+        {vexaA.scope, *vexaAIn, "Digital Input #10", 10, "Digital Input #10"},
+        {vexaA.scope, *vexaAOut, "Digital Output #2", 2, "Digital Output #2"},
+        {nb.scope, *nbIn, "Digital Input #9", 9, "Digital Input #9"},
+        {nb.scope, *nbOut, "Digital Output #3", 3, "Digital Output #3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        c.scope.GetInputSignal(1).SetInternalValue(15);
+        c.scope.GetIOMonitoringType(1).SetAsString(c.type);
+        ASSERT_EQ(c.scope.GetIOMonitoringType(1).GetAsString(), c.type);
+        Free(c.page, c.pin);
+        EXPECT_EQ(c.scope.GetChannelLegend(1), c.free);
+        // The first function on the pin names the channel.
+        const int j = c.page.GetFunctionCount() - 1;
+        ASSERT_TRUE(Assign(c.page, j, c.pin));
+        EXPECT_EQ(c.scope.GetChannelLegend(1), c.page.GetFunction(j).GetName());
+        Assign(c.page, j, 0);
+    }
+    // The emergency stop and the alarm output follow the signal's name.
+    vexaA.scope.GetIOMonitoringType(1).SetAsString("Emergency Stop Input");
+    EXPECT_EQ(vexaA.scope.GetChannelLegend(1), "Digital I/O : Emergency Stop Input");
+    nb.scope.GetIOMonitoringType(1).SetAsString("Alarm Output");
+    EXPECT_EQ(nb.scope.GetChannelLegend(1), "Digital I/O : Alarm Output");
+    nb.scope.GetIOMonitoringType(1).SetAsString("Full I/O Data");
+    EXPECT_EQ(nb.scope.GetChannelLegend(1), "Digital I/O");
 }
