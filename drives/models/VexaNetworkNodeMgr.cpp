@@ -21,6 +21,7 @@
 #include "drives/pdo/VexaNPDOMapMode.h"
 #include "drives/pdo/VexaNVOperationMode.h"
 #include "drives/pdo/VexaNVPDOMapMode.h"
+#include "drives/scope/VexaScopeNodeMgr.h"
 #include "drives/motion/ControlPanelFolder.h"
 #include "drives/motion/HomingNodeMgr.h"
 #include "framework/model/TzAttribute.h"
@@ -200,6 +201,8 @@ void VexaNetworkNodeMgr::BuildChildren()
             manager = ioNode;
         else if (TzNodeMgr* faultNode = fault_node::MakeNode(page, item, GetTree()))
             manager = faultNode;
+        else if (TzNodeMgr* scopeNode = vexa_scope::MakeNode(page, item, GetTree()))
+            manager = scopeNode;
         else
             manager = new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);
