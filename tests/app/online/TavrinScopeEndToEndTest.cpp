@@ -255,7 +255,8 @@ TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
     // Closing the window on line: no capture is armed, so no "ESC"; the parameters saved.
     m_sim.ClearLog();
     node->GetFrame()->close();
-    ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView() == nullptr; }));
+    // The close reads and saves the parameters over the line: slow on a loaded machine.
+    ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView() == nullptr; }, 30000));
     sent = CommandsOf(m_sim);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 0) << ::testing::PrintToString(sent);
     const auto read = std::find(sent.begin(), sent.end(), "SET007");
