@@ -32,7 +32,8 @@ constexpr int Id(int dataClass, int number)
 }
 
 // BitField: a 32-bit value whose bits are the named options of `options` (a check list).
-enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float, Double, BitField };
+// Fixed3232: a signed 32.32 fixed-point value, stored as a block of eight bytes.
+enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float, Double, BitField, Fixed3232 };
 enum class Options : std::uint8_t { Long, Ulong, Strings };
 // How `value` is set: a shown value, a drive (internal) value, an option or other text,
 // or an option index.
