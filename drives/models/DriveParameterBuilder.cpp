@@ -31,6 +31,8 @@ double Number(const char* text)
     return std::stod(text);
 }
 
+} // namespace
+
 TzOptions* MakeOptions(TzObject* owner, const OptionList& list)
 {
     // The list's entries and the one a selection adds for a value no option has.
@@ -61,6 +63,8 @@ TzOptions* MakeOptions(TzObject* owner, const OptionList& list)
     }
     return nullptr;
 }
+
+namespace {
 
 void SetIntegerValue(TzAttribute& attribute, const Def& def)
 {

@@ -23,6 +23,7 @@ class TzDevice;
 class TzScale;
 class TzUnits;
 class TzObject;
+class TzOptions;
 
 namespace drive_param {
 
@@ -171,6 +172,8 @@ std::vector<T> EditedBy(std::span<const T> base, std::span<const Edit<T>> edits,
 }
 
 std::vector<Def> Edited(std::span<const Def> base, std::span<const Edit<Def>> edits);
+// A new option list of the owner holding the entries of `list` (a selection takes it over).
+TzOptions* MakeOptions(TzObject* owner, const OptionList& list);
 // The first record of each of these names, in the order of the base table: another
 // family's records taken as they are. A name no record has throws std::logic_error.
 std::vector<Def> Picked(std::span<const Def> base, std::span<const char* const> names);
