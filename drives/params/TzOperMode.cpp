@@ -38,6 +38,7 @@ TzHoming* TzOperMode::GetHoming() const
 
 void TzOperMode::ImportPar(TzIvoConverter& converter)
 {
-    // The analog, follower, indexing and homing pages take nothing from the file yet.
+    // The analog, indexing and homing pages take nothing from the file yet.
     GetPreset()->ImportPar(converter);
+    GetFollower()->ConvertLegacyParameters(&converter);
 }

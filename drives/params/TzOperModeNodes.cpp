@@ -1,6 +1,7 @@
 #include "drives/params/TzOperModeNodes.h"
 
 #include "drives/io/VexaAAnalog.h"
+#include "drives/motion/FollowerNodeMgr.h"
 #include "drives/motion/TzHoming.h"
 #include "drives/motion/TzIndexing.h"
 #include "drives/params/FennAnalog.h"
@@ -14,7 +15,7 @@
 namespace {
 
 TZ_MODE_PAGE_NODE(FennAnalogNodeMgr);
-TZ_MODE_PAGE_NODE(TzFollowerNodeMgr);
+TZ_FOLLOWER_NODE(TzFollowerNodeMgr, FennFollowerNode);
 TZ_MODE_PAGE_NODE(TzIndexingNodeMgr);
 TZ_MODE_PAGE_NODE(TzHomingNodeMgr);
 

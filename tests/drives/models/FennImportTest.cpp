@@ -7,6 +7,7 @@
 #include "drives/models/TzDrive.h"
 #include "drives/motor/TzEncodersFenn.h"
 #include "drives/motor/TzMotorFenn.h"
+#include "drives/params/TzFollower.h"
 #include "drives/params/TzOperMode.h"
 #include "drives/params/TzPreset.h"
 #include "drives/programs/TzIvoConverter.h"
@@ -341,4 +342,44 @@ TEST_F(FennImport, TheMotorAndTheEncoderOutputOfTheFile)
     auto refused = NewDrive();
     EXPECT_THROW(refused->ImportIvoParameters(none), TzError);
     EXPECT_EQ(none.GetResultText(), "Error: There is no motor selected.\n") << "nothing past the motor converted";
+}
+
+TEST_F(FennImport, TheFollowerTakesTheRatioInEveryPresetAndTheSlewLimitInEncoderCounts)
+{
+    struct Case {
+        const char* name;
+        std::int16_t follower;
+        std::uint16_t master;
+        std::uint32_t direction;
+        std::int64_t slew;
+        std::int32_t enable;
+        const char* preset;
+        std::uint32_t stored;
+        const char* enabled;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"turned round", 3, 2, 1, 600, 1, "2:-3", 80000u, "Active", 0},
+        {"as it is", 3, 2, 0, 0, 0, "2:3", 0u, "Inactive", 0},
+        {"other flag: always negative", -5, 7, 2, 1, 9, "7:-5", 133u, "Active", 0},
+        {"overflow", 1, 1, 0, 400000000, 0, "1:1", 2147483647u, "Inactive", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        File().followerCount = c.follower;
+        File().masterCount = c.master;
+        File().directionFlag = c.direction;
+        File().slewLimit = c.slew;
+        File().slewLimitEnable = c.enable;
+        auto drive = NewDrive();
+        static_cast<TzUlongAttribute&>(drive->GetMotor()->Attr("Lines/Revolution")).SetInternalValue(2000);
+        drive->ImportIvoParameters(converter);
+        motion::FollowerPage& follower = *drive->GetOperMode()->GetFollower();
+        for (int n = 0; n < 8; ++n)
+            EXPECT_EQ(follower.Attr("Preset " + std::to_string(n)).GetAsString(), c.preset) << n;
+        EXPECT_EQ(Raw(follower.Attr("Slew Limit")), c.stored);
+        EXPECT_EQ(follower.Attr("Slew Limit Enable").GetAsString(), c.enabled);
+        EXPECT_EQ(Count("Warning: Slew limit value out of range. Setting to max allowed."), c.warnings);
+    }
 }
