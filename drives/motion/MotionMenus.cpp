@@ -23,6 +23,8 @@ void RegisterMotionMenus()
                                                    &motion::VexaADHomingNode(), &motion::VexaTHomingNode()})
         TzMenuTable::SetPopup(family->menu, motion::HomingNodeMgr::kPopup,
                               {"Homing", {M::Command(motion::MotionNodeMgr::kProperties)}});
+    TzMenuTable::SetPopup(motion::FennHomingNode().menu, static_cast<unsigned>(motion::FennHomingNode().popup),
+                          {"Homing", {M::Command(motion::MotionNodeMgr::kProperties)}});
     for (unsigned menu : motion::EcatHomingMenus())
         TzMenuTable::SetPopup(menu, motion::HomingNodeMgr::kPopup,
                               {"Homing", {M::Command(motion::MotionNodeMgr::kProperties)}});

@@ -38,7 +38,9 @@ TzHoming* TzOperMode::GetHoming() const
 
 void TzOperMode::ImportPar(TzIvoConverter& converter)
 {
-    // The analog, indexing and homing pages take nothing from the file yet.
+    // The analog and indexing pages take nothing from the file yet.
     GetPreset()->ImportPar(converter);
     GetFollower()->ConvertLegacyParameters(&converter);
+    if (TzHoming* homing = GetHoming())
+        homing->ConvertLegacyParameters(&converter);
 }

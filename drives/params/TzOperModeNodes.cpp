@@ -2,6 +2,7 @@
 
 #include "drives/io/VexaAAnalog.h"
 #include "drives/motion/FollowerNodeMgr.h"
+#include "drives/motion/HomingNodeMgr.h"
 #include "drives/motion/TzHoming.h"
 #include "drives/motion/TzIndexing.h"
 #include "drives/params/FennAnalog.h"
@@ -17,7 +18,7 @@ namespace {
 TZ_MODE_PAGE_NODE(FennAnalogNodeMgr);
 TZ_FOLLOWER_NODE(TzFollowerNodeMgr, FennFollowerNode);
 TZ_MODE_PAGE_NODE(TzIndexingNodeMgr);
-TZ_MODE_PAGE_NODE(TzHomingNodeMgr);
+TZ_HOMING_NODE(TzHomingNodeMgr, FennHomingNode);
 
 using mode_config::Child;
 using mode_config::MakeNode;

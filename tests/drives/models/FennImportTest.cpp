@@ -7,6 +7,7 @@
 #include "drives/models/TzDrive.h"
 #include "drives/motor/TzEncodersFenn.h"
 #include "drives/motor/TzMotorFenn.h"
+#include "drives/motion/TzHoming.h"
 #include "drives/params/TzFollower.h"
 #include "drives/params/TzOperMode.h"
 #include "drives/params/TzPreset.h"
@@ -25,6 +26,8 @@
 #include <sstream>
 
 namespace {
+
+using Strings = std::vector<std::string>;
 
 constexpr const char* kAddressWarning = "Warning: Drive address is out of range. Setting to max allowed.";
 constexpr const char* kForwardWarning = "Warning: Forward current limit value is out of range. Setting to max allowed.";
@@ -381,5 +384,58 @@ TEST_F(FennImport, TheFollowerTakesTheRatioInEveryPresetAndTheSlewLimitInEncoder
         EXPECT_EQ(Raw(follower.Attr("Slew Limit")), c.stored);
         EXPECT_EQ(follower.Attr("Slew Limit Enable").GetAsString(), c.enabled);
         EXPECT_EQ(Count("Warning: Slew limit value out of range. Setting to max allowed."), c.warnings);
+    }
+}
+
+TEST_F(FennImport, HomingTakesItsValuesFromModelSevenOnScaledAndClamped)
+{
+    constexpr const char* kVelocityMax = "Warning: Homing velocity value out of range. Setting to max allowed.";
+    constexpr const char* kVelocityMin = "Warning: Homing velocity value out of range. Setting to min allowed.";
+    constexpr const char* kAccelMax = "Warning: Homing acceleration value out of range. Setting to max allowed.";
+    struct Case {
+        const char* name;
+        int model;
+        std::int64_t velocity, acceleration, homeType, autoStart;
+        const char* velocityOut;
+        const char* accelerationOut;
+        const char* typeOut;
+        const char* autoStartOut;
+        Strings lines;
+    };
+    // 2000 lines: a velocity v becomes v * 8000 / 3932160 + 0.5, an acceleration a * 8000 / 60 + 0.5.
+    const Case cases[] = {
+        {"model 6 converts nothing", 6, 3932160, 600, 2, 1, "100000", "100000", "To Sensor/Fwd to Marker", "Inactive",
+         {}},
+        {"scaled", 7, 3932160, 600, 2, 1, "8000", "80000", "Home Sensor", "Active After Reset Only", {}},
+        {"too fast", 7, 1000000000000000, 600, 9, 0, "2147483647", "80000", "To Sensor/Fwd to Marker", "Inactive",
+         {kVelocityMax}},
+        {"too fast backwards", 8, -1000000000000000, 100000000000, 4, 2, "-2147483647", "2147483647",
+         "Home to Current Value", "Active", {kVelocityMin, kAccelMax}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        File().modelCode = c.model;
+        converter.SetParameter(253, c.velocity);
+        converter.SetParameter(254, c.acceleration);
+        converter.SetParameter(255, -12);
+        converter.SetParameter(256, 34);
+        converter.SetParameter(257, c.homeType);
+        converter.SetParameter(258, c.autoStart);
+        converter.SetParameter(259, 5);
+        auto drive = std::make_unique<TzDrive>(TzDrive::kIndexingClassId);
+        drive->Init();
+        static_cast<TzUlongAttribute&>(drive->GetMotor()->Attr("Lines/Revolution")).SetInternalValue(2000);
+        TzHoming& homing = *drive->GetOperMode()->GetHoming();
+        homing.ConvertLegacyParameters(&converter);
+        EXPECT_EQ(homing.Attr("Homing Velocity").GetInternalAsString(), c.velocityOut);
+        EXPECT_EQ(homing.Attr("Homing Acceleration/Deceleration").GetInternalAsString(), c.accelerationOut);
+        EXPECT_EQ(homing.Attr("Home Type").GetAsString(), c.typeOut);
+        EXPECT_EQ(homing.Attr("Auto Start Homing on Enable").GetAsString(), c.autoStartOut);
+        const bool converts = c.model >= 7;
+        EXPECT_EQ(homing.Attr("Offset Move Distance").GetInternalAsString(), converts ? "-12" : "0");
+        EXPECT_EQ(homing.Attr("Home Position").GetInternalAsString(), converts ? "34" : "0");
+        EXPECT_EQ(homing.Attr("Home Sensor Back-off").GetAsString(), converts ? "Active" : "Inactive");
+        EXPECT_EQ(Lines(), c.lines);
     }
 }
