@@ -1,6 +1,7 @@
 #include "drives/models/TzDrive.h"
 
 #include "drives/motion/TzHoming.h"
+#include "drives/motion/TzIndexing.h"
 
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMonitor.h"
@@ -231,6 +232,9 @@ void TzDrive::Init()
         page->GetName()->SetValue(text);
 
     m_params.Build(fenn::LateParameters());
+    // The indexing page follows the drive's turn-over flags, which exist from here on.
+    if (TzIndexing* indexing = m_operMode->GetIndexing())
+        indexing->ObserveDrive();
     m_unitObjects->ObserveAttributes();
     m_params.AssignUnitObjects();
     for (legacy::TablePage* page : std::initializer_list<legacy::TablePage*>{m_motor, m_tuning, m_encoders,

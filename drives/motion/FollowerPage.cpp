@@ -382,11 +382,7 @@ void ImportFennFollower(FollowerPage& page, TzIvoConverter& converter)
     for (const char* preset : kFennPresets)
         static_cast<TzGearAttribute&>(page.Attr(preset)).SetInternalValue(static_cast<std::int32_t>(packed));
 
-    double lines = 0;
-    if (auto* drive = dynamic_cast<TzDrive*>(mode_config::DriveOf(page)))
-        if (TzMotorFenn* motor = drive->GetMotor())
-            if (auto* attribute = dynamic_cast<TzValAttribute*>(motor->Find("Lines/Revolution")))
-                lines = std::trunc(attribute->GetValue());
+    const double lines = TzMotorFenn::LinesAbove(page);
     const double slew = lines * 4 * static_cast<double>(file.slewLimit) / 60 + 0.5;
     std::uint32_t stored = 0;
     if (slew > kFennMaxLong) {

@@ -113,12 +113,7 @@ void TzHoming::ConvertLegacyParameters(TzIvoConverter* converter)
 {
     if (!converter || converter->GetValues().modelCode < kFirstHomingModel)
         return;
-    double lines = 0;
-    const TzObject* mode = GetParent();
-    if (auto* drive = dynamic_cast<const TzDrive*>(mode ? mode->GetParent() : nullptr))
-        if (TzMotorFenn* motor = drive->GetMotor())
-            if (auto* attribute = dynamic_cast<TzValAttribute*>(motor->Find("Lines/Revolution")))
-                lines = std::trunc(attribute->GetValue());
+    const double lines = TzMotorFenn::LinesAbove(*this);
     const auto legacyValue = [&](int number) { return static_cast<double>(converter->GetParameter(number)); };
 
     // A legacy selection value chooses the option that holds it; an unknown one changes nothing.

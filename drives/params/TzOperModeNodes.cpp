@@ -5,6 +5,7 @@
 #include "drives/motion/HomingNodeMgr.h"
 #include "drives/motion/TzHoming.h"
 #include "drives/motion/TzIndexing.h"
+#include "drives/motion/TzIndexingNodeMgr.h"
 #include "drives/params/FennAnalog.h"
 #include "drives/params/TzFollower.h"
 #include "drives/params/TzOperMode.h"
@@ -17,7 +18,6 @@ namespace {
 
 TZ_MODE_PAGE_NODE(FennAnalogNodeMgr);
 TZ_FOLLOWER_NODE(TzFollowerNodeMgr, FennFollowerNode);
-TZ_MODE_PAGE_NODE(TzIndexingNodeMgr);
 TZ_HOMING_NODE(TzHomingNodeMgr, FennHomingNode);
 
 using mode_config::Child;

@@ -8,6 +8,7 @@
 #include "drives/motor/TzEncodersFenn.h"
 #include "drives/motor/TzMotorFenn.h"
 #include "drives/motion/TzHoming.h"
+#include "drives/motion/TzIndexing.h"
 #include "drives/params/TzFollower.h"
 #include "drives/params/TzOperMode.h"
 #include "drives/params/TzPreset.h"
@@ -438,4 +439,51 @@ TEST_F(FennImport, HomingTakesItsValuesFromModelSevenOnScaledAndClamped)
         EXPECT_EQ(homing.Attr("Home Sensor Back-off").GetAsString(), converts ? "Active" : "Inactive");
         EXPECT_EQ(Lines(), c.lines);
     }
+}
+
+TEST_F(FennImport, IndexingFillsTheFirstEightEntriesOnlyWithItsWarnings)
+{
+    File().modelCode = 7;
+    converter.SetParameter(150, 1);
+    for (int k = 0; k < 8; ++k) {
+        converter.SetParameter(153 + k, k == 2 ? 2 : 1);     // entry 2 a registration move
+        converter.SetParameter(162 + k, 100 * k);
+        converter.SetParameter(171 + k, k + 1);
+        converter.SetParameter(180 + k, 10 * k);
+        converter.SetParameter(189 + k, k == 5 ? -1 : 50);
+        converter.SetParameter(198 + k, 3932160);
+        converter.SetParameter(207 + k, 600);
+        converter.SetParameter(216 + k, 60);
+        converter.SetParameter(234 + k, 0);
+        converter.SetParameter(243 + k, k + 1);
+    }
+    converter.SetParameter(162 + 3, 4000000000);
+    converter.SetParameter(216 + 6, 100000000000);
+    auto drive = std::make_unique<TzDrive>(TzDrive::kIndexingClassId);
+    drive->Init();
+    static_cast<TzUlongAttribute&>(drive->GetMotor()->Attr("Lines/Revolution")).SetInternalValue(2000);
+    TzIndexing& indexing = *drive->GetOperMode()->GetIndexing();
+    indexing.ConvertLegacyParameters(&converter);
+
+    using F = TzIndexing;
+    EXPECT_EQ(indexing.Attr("Auto Start Indexing").GetAsString(), "On");
+    EXPECT_EQ(indexing.Entry(2, F::kMode).GetAsString(), "Registration");
+    EXPECT_EQ(indexing.Entry(1, F::kMode).GetAsString(), "Absolute");
+    EXPECT_EQ(indexing.Entry(3, F::kDistance).GetInternalAsString(), "2147483647");
+    EXPECT_EQ(indexing.Entry(4, F::kDistance).GetInternalAsString(), "400");
+    EXPECT_EQ(indexing.Entry(5, F::kRegistrationDistance).GetInternalAsString(), "0");
+    EXPECT_EQ(indexing.Entry(7, F::kVelocity).GetInternalAsString(), "8000");
+    EXPECT_EQ(indexing.Entry(7, F::kAcceleration).GetInternalAsString(), "80000");
+    EXPECT_EQ(indexing.Entry(7, F::kDeceleration).GetInternalAsString(), "8000");
+    EXPECT_EQ(indexing.Entry(6, F::kDeceleration).GetInternalAsString(), "2147483647");
+    EXPECT_EQ(indexing.Entry(7, F::kBatchCount).GetInternalAsString(), "8");
+    EXPECT_EQ(indexing.Entry(7, F::kDwell).GetInternalAsString(), "70");
+    EXPECT_EQ(indexing.Entry(7, F::kNextIndex).GetInternalAsString(), "8");
+    EXPECT_EQ(indexing.Entry(7, F::kActionWhenComplete).GetAsString(), "Stop");
+    // Entries 8 to 63 keep their values.
+    EXPECT_EQ(indexing.Entry(8, F::kDistance).GetInternalAsString(), "1000");
+    EXPECT_EQ(indexing.Entry(8, F::kMode).GetAsString(), "Incremental");
+    EXPECT_EQ(Lines(), (Strings{"Warning: Index #3 distance value out of range. Setting to max allowed.",
+                                "Warning: Index #5 Registration Distance value out of range. Setting to min allowed.",
+                                "Warning: Index #6 Deceleration value out of range. Setting to max allowed."}));
 }
