@@ -3,7 +3,8 @@
 // node's grid sends its values to the drive; "Motor Feedback Diagnostics..." of the motor
 // node's menu puts the drive into its diagnostics mode and closing the window disables the
 // drive and sets it back; the drive copied into a saved ".tdb" and opened again keeps the
-// motor.
+// motor. The "Indexing" node's grid writes an entry's Mode, which shows or hides the
+// entry's Registration Distance, and the saved drive keeps it.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzGlobalDataMgr.h"
@@ -13,14 +14,19 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzDriveNodeMgr.h"
+#include "drives/motion/TzIndexing.h"
+#include "drives/motion/TzIndexingNodeMgr.h"
 #include "drives/motor/FeedbackWait.h"
 #include "drives/motor/TzEncodersNodeMgrFenn.h"
 #include "drives/motor/TzMotorFenn.h"
 #include "drives/motor/TzMotorNodeMgrFenn.h"
+#include "drives/params/TzOperMode.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzTestEx.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzComboBox.h"
+#include "framework/views/TzGroupRow.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
@@ -87,6 +93,25 @@ protected:
                 return item->child(i);
         return nullptr;
     }
+    // "Properties..." of the item's menu, as a user picks it.
+    bool OpenProperties(QTreeWidgetItem* item)
+    {
+        TzWorkspaceView* tree = m_app->GetWorkspaceView();
+        tree->setCurrentItem(item);
+        return tree->PrepareContextMenu(item) && tree->RouteCommand(32782);
+    }
+    // With the variable set, the main window as it stands is saved to the file it names.
+    void SaveShot(const char* variable)
+    {
+        const char* shot = std::getenv(variable);
+        if (!shot)
+            return;
+        QWidget* window = m_app->GetMainFrame();
+        window->resize(1280, 800);
+        window->show();
+        RunEventsUntil([] { return false; }, 300);
+        window->grab().save(QString::fromUtf8(shot));
+    }
     // The requests sent since the last look that begin with the parameter and function.
     std::vector<std::string> Sent(const std::string& head) const
     {
@@ -125,10 +150,7 @@ TEST_F(TavrinFennMotor, TheMotorGridTheFeedbackDiagnosticsAndTheSavedFile)
     ASSERT_NE(motorNode, nullptr);
 
     // "Properties..." of the node's menu opens the grid; the motor is picked in it.
-    TzWorkspaceView* tree = m_app->GetWorkspaceView();
-    tree->setCurrentItem(motorItem);
-    ASSERT_NE(tree->PrepareContextMenu(motorItem), nullptr);
-    ASSERT_TRUE(tree->RouteCommand(32782));
+    ASSERT_TRUE(OpenProperties(motorItem));
     ASSERT_NE(motorNode->GetPropsView(), nullptr);
     TzPropertiesGrid* grid = motorNode->GetPropsView()->GetParamGrid();
     ASSERT_NE(grid, nullptr);
@@ -143,6 +165,7 @@ TEST_F(TavrinFennMotor, TheMotorGridTheFeedbackDiagnosticsAndTheSavedFile)
     EXPECT_NE(std::find(all.begin(), all.end(), "03D30380"), all.end()) << "3.5 Ohm" << ::testing::PrintToString(all);
 
     // "Motor Feedback Diagnostics..." of the motor node's menu: the drive's mode 9.
+    TzWorkspaceView* tree = m_app->GetWorkspaceView();
     tree->setCurrentItem(motorItem);
     QMenu* menu = tree->PrepareContextMenu(motorItem);
     ASSERT_NE(menu, nullptr);
@@ -155,13 +178,7 @@ TEST_F(TavrinFennMotor, TheMotorGridTheFeedbackDiagnosticsAndTheSavedFile)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->windowTitle().toStdString(), drive->GetName()->GetValue() + " - Motor Feedback Diagnostics");
 
-    if (const char* shot = std::getenv("TAVRIN_FENN_DIAGNOSTICS_SHOT")) {
-        QWidget* window = m_app->GetMainFrame();
-        window->resize(1280, 800);
-        window->show();
-        RunEventsUntil([] { return false; }, 300);
-        window->grab().save(QString::fromUtf8(shot));
-    }
+    SaveShot("TAVRIN_FENN_DIAGNOSTICS_SHOT");
 
     // Closed: disabled, said so, mode 0.
     m_drive.ClearRequests();
@@ -189,4 +206,93 @@ TEST_F(TavrinFennMotor, TheMotorGridTheFeedbackDiagnosticsAndTheSavedFile)
     ASSERT_NE(storedItem, nullptr);
     EXPECT_NE(dynamic_cast<TzEncodersNodeMgrFenn*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Encoders"))),
               nullptr);
+}
+
+namespace {
+
+// The grid row of that very attribute (entries share their names), its group opened; -1
+// when the grid has none.
+int OpenRowOf(TzPropertiesGrid& grid, const TzAttribute* attribute)
+{
+    TzGridRow* row = nullptr;
+    for (TzGridRow* candidate : grid.GetRows())
+        if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate);
+            attributeRow && attributeRow->GetAttribute() == attribute)
+            row = candidate;
+    if (!row)
+        return -1;
+    for (TzGridRow* candidate : grid.GetRows())
+        if (auto* group = dynamic_cast<TzGroupRow*>(candidate))
+            if (group->IsCollapsed() &&
+                std::find(group->GetRows().begin(), group->GetRows().end(), row) != group->GetRows().end())
+                group->OnClicked(0);
+    return row->GetRow();
+}
+
+
+} // namespace
+
+TEST_F(TavrinFennMotor, AnIndexEntrysModeChosenInTheIndexingGridReachesTheDriveAndTheSavedFile)
+{
+    m_app = std::make_unique<FennLineApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<TzDrive*>(online.GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    TzIndexing* indexing = drive->GetOperMode()->GetIndexing();
+    ASSERT_NE(indexing, nullptr);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* indexingItem = Child(Child(driveItem, "Mode Configuration"), "Indexing");
+    auto* node = dynamic_cast<TzIndexingNodeMgr*>(TzWorkspaceView::NodeMgrOf(indexingItem));
+    ASSERT_NE(node, nullptr);
+
+    ASSERT_TRUE(OpenProperties(indexingItem));
+    ASSERT_NE(node->GetPropsView(), nullptr);
+    TzPropertiesGrid& grid = *node->GetPropsView()->GetParamGrid();
+    // The view opens with every entry folded under its header.
+    int entryHeaders = 0;
+    for (TzGridRow* row : grid.GetRows())
+        if (auto* group = dynamic_cast<TzGroupRow*>(row)) {
+            ++entryHeaders;
+            EXPECT_TRUE(group->IsCollapsed()) << group->GetRow();
+        }
+    EXPECT_EQ(entryHeaders, TzIndexing::kEntries);
+    TzAttribute& mode = indexing->Entry(5, TzIndexing::kMode);
+    TzAttribute& registration = indexing->Entry(5, TzIndexing::kRegistrationDistance);
+    const int modeRow = OpenRowOf(grid, &mode);
+    ASSERT_GT(modeRow, 0);
+    SaveShot("TAVRIN_FENN_INDEXING_SHOT");
+
+    m_sim.ClearLog();
+    ASSERT_TRUE(ChooseAt(grid, modeRow, "Registration"));
+    EXPECT_FALSE(registration.IsHidden());
+    ASSERT_TRUE(ChooseAt(grid, OpenRowOf(grid, &mode), "Incremental"));
+    EXPECT_TRUE(registration.IsHidden());
+    std::vector<std::string> modeFrames;
+    for (const std::string& frame : m_sim.Frames())
+        if (frame.rfind(":010AE305", 0) == 0)
+            modeFrames.push_back(frame);
+    EXPECT_EQ(modeFrames, (std::vector<std::string>{":010AE30502EF\r", ":010AE30500F1\r"}));
+    ASSERT_TRUE(ChooseAt(grid, OpenRowOf(grid, &mode), "Jog"));
+    EXPECT_EQ(indexing->Entry(5, TzIndexing::kDistance).GetName(), "Maximum Distance");
+
+    // Copied into a new off-line database, saved and opened again: the entry stays a jog.
+    m_saveAs = m_install.File("Fenn indexing.tdb");
+    auto* driveNode = dynamic_cast<TzDriveNodeMgr*>(TzWorkspaceView::NodeMgrOf(driveItem));
+    ASSERT_NE(driveNode, nullptr);
+    ASSERT_TRUE(driveNode->OnCmdMsg(TzDriveNodeMgr::kCopyToOffLineAndSave, nullptr));
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+    auto* stored = dynamic_cast<TzDrive*>(root->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    TzIndexing* storedIndexing = stored->GetOperMode()->GetIndexing();
+    ASSERT_NE(storedIndexing, nullptr);
+    TzAttribute& storedMode = storedIndexing->Entry(5, TzIndexing::kMode);
+    storedMode.Refresh(false);
+    EXPECT_EQ(storedMode.GetAsString(), "Jog");
+    EXPECT_EQ(storedIndexing->Entry(4, TzIndexing::kMode).GetAsString(), "Incremental");
 }
