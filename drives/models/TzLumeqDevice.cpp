@@ -1,7 +1,7 @@
 #include "drives/models/TzLumeqDevice.h"
 
 #include "drives/models/TzLumeq.h"
-#include "drives/motion/TzCamGalt.h"
+#include "app/programs/TzCamGalt.h"
 #include "drives/motion/TzGearGalt.h"
 #include "drives/motion/TzJogGalt.h"
 #include "drives/motion/TzMotion.h"
@@ -21,9 +21,8 @@ constexpr int kInvalidDriveType = -44;
 constexpr int kInvalidMotor = -43;
 
 // A whole-number value of the page's attribute (0 when there is none).
-long NumberOf(legacy::TablePage* page, const char* name)
+long NumberOf(TzAttribute* attribute)
 {
-    TzAttribute* attribute = page ? page->Find(name) : nullptr;
     if (!attribute)
         return 0;
     attribute->Refresh(false);
@@ -32,6 +31,16 @@ long NumberOf(legacy::TablePage* page, const char* name)
     if (auto* number = dynamic_cast<TzLongAttribute*>(attribute))
         return number->GetInternalValue();
     return static_cast<long>(attribute->GetInternalAsUINT());
+}
+
+long NumberOf(legacy::TablePage* page, const char* name)
+{
+    return NumberOf(page ? page->Find(name) : nullptr);
+}
+
+long NumberOf(TzCamGalt* cam, const char* name)
+{
+    return NumberOf(cam ? cam->Find(name) : nullptr);
 }
 
 } // namespace

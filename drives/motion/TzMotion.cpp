@@ -1,31 +1,91 @@
 #include "drives/motion/TzMotion.h"
 
-#include "drives/motion/TzCamGalt.h"
-#include "drives/motion/TzCamTable.h"
+#include "app/programs/ProgramMessages.h"
+#include "app/programs/TzCamGalt.h"
+#include "app/programs/TzCamTable.h"
 #include "drives/motion/TzGearGalt.h"
 #include "drives/motion/TzJogGalt.h"
 #include "drives/motion/TzMoveGalt.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzError.h"
+#include "framework/model/TzStorage.h"
 #include "framework/model/TzStringAttribute.h"
 
 TzMotion::TzMotion()
-    : m_jog(new TzJogGalt), m_move(new TzMoveGalt), m_gear(new TzGearGalt), m_cam(new TzCamGalt),
+    : m_jog(new TzJogGalt), m_move(new TzMoveGalt), m_cam(new TzCamGalt), m_gear(new TzGearGalt),
       m_camTable(new TzCamTable)
 {
     SetClass(kClassId);
-    SetVersion(legacy::kGaltVersion);
+    SetVersion(1);
     for (TzObject* member : Members())
         AddChild(member, false);
 }
 
 std::vector<TzObject*> TzMotion::Members() const
 {
-    return {m_jog, m_move, m_gear, m_cam, m_camTable};
+    return {m_jog, m_move, m_cam, m_gear, m_camTable};
+}
+
+TzCamGalt* TzMotion::PresentCam() const
+{
+    return m_cam->GetInstance() == -1 ? nullptr : m_cam;
+}
+
+void TzMotion::NameChildren()
+{
+    const std::pair<TzObject*, const char*> names[] = {{m_jog, "Jog"}, {m_move, "Move"}, {m_cam, "Cam"}, {m_gear, "Gear"}};
+    for (const auto& [child, name] : names)
+        child->GetName()->SetValue(name);
 }
 
 void TzMotion::Init()
 {
     TzObject::Init();
     SetClass(kClassId);
+    SetVersion(1);
+    GetName()->Define(2);
+    GetName()->SetValue("Motion");
     for (TzObject* member : Members())
         member->Init();
+    NameChildren();
+    m_camTable->GetName()->SetValue("Cam Table");
+}
+
+void TzMotion::AttachOnLineChildren()
+{
+    MemberPages::AttachOnLineChildren();
+    NameChildren();
+    TzStorage* storage = GetDevice() ? GetDevice()->GetStorage() : nullptr;
+    if (!PresentCam() || !storage)
+        return;
+    const std::string path = m_cam->GetPath();
+    try {
+        if (!storage->DirExists(path))
+            storage->AddDir(path);
+    } catch (const TzError& error) {
+        programs::SayError("Error creating the Cam directory %s in the drive.\n%s", path, error);
+    }
+}
+
+void TzMotion::Copy(TzObject* source, bool)
+{
+    if (!source)
+        return;
+    if (source->GetClass() == kClassId) {
+        MemberPages::Copy(source, true);
+        return;
+    }
+    for (TzObject* member : Members())
+        if (member->GetClass() == source->GetClass()) {
+            member->Copy(source, true);
+            return;
+        }
+}
+
+TzObject* TzMotion::GetChild(int classId)
+{
+    for (TzObject* member : Members())
+        if (member->GetClass() == classId)
+            return member;
+    return nullptr;
 }
