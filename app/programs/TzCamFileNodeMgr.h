@@ -1,0 +1,46 @@
+#pragma once
+// The tree node of a cam file in the Galt drive's cam folder: exported to the PC, loaded
+// into the drive's cam table, copied, cut and deleted; its label is the file's name and
+// always ends in ".cam". An edited cam is saved (encoded, then written) before it leaves.
+
+#include "framework/views/TzNodeMgr.h"
+
+class TzCamFile;
+class TzCamGalt;
+class TzCamTable;
+
+class TzCamFileNodeMgr : public TzNodeMgr {
+public:
+    static constexpr unsigned kMenu = 250;
+    static constexpr int kMenuSub = 29;
+    static constexpr unsigned kExport = 32915;
+    static constexpr unsigned kLoadInMemory = 32921;
+    static constexpr unsigned kProperties = 32782;
+    static constexpr int kImage = 45;
+
+    TzCamFileNodeMgr(TzObject* file, TzTreeItem* item, TzWorkspaceView* tree);
+
+    void SetupNode() override;
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+    bool EditName(std::string& name) override;
+
+    void OnCopy();
+    void OnCut();
+    void OnDelete();
+    void OnExport();
+    void OnLoadInMemory();
+
+    TzCamFile* GetCamFile() const { return m_pCam; }
+
+private:
+    // Asks the question when the cam is modified; Yes encodes and saves. False when the
+    // save was asked for and failed.
+    bool OfferSave(const char* question);
+    // Encodes and writes the cam; false (after the message) when it cannot be encoded.
+    bool EncodeAndSave();
+    TzCamGalt* GetCamFolder() const;
+    TzCamTable* GetCamTable() const;
+    bool IsOnLine() const;
+
+    TzCamFile* m_pCam;
+};
