@@ -5,17 +5,24 @@
 #include "app/programs/TzCamFile.h"
 #include "app/programs/TzCamGalt.h"
 #include "app/programs/TzCamTable.h"
+#include "app/programs/TzCamPropsView.h"
+#include "app/programs/TzCamView.h"
 #include "drives/motion/TzMotion.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzAppServices.h"
+#include "framework/views/TzModelDoc.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzFileDialog.h"
 #include "framework/views/TzWaitCursor.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/MessageBox.h"
+
+#include <QIcon>
 
 #include <stdexcept>
 
@@ -31,11 +38,44 @@ TzCamFileNodeMgr::TzCamFileNodeMgr(TzObject* file, TzTreeItem* item, TzWorkspace
 {
 }
 
+TzCamFileNodeMgr::~TzCamFileNodeMgr()
+{
+    StopObservingNames();
+    if (m_pView)
+        m_pView->RemoveObserver(this);
+    if (CSizableChildFrame* frame = m_pFrame) {
+        m_pFrame = nullptr;
+        m_pView = nullptr;
+        frame->SetController(nullptr);
+        frame->close();
+    }
+}
+
+void TzCamFileNodeMgr::StopObservingNames()
+{
+    for (TzStringAttribute** name : {&m_pCamName, &m_pRootName}) {
+        if (*name)
+            (*name)->RemoveObserver(this);
+        *name = nullptr;
+    }
+}
+
 void TzCamFileNodeMgr::SetupNode()
 {
     SetLabelEdit(true);
+    if (m_pCam) {
+        m_pCamName = m_pCam->GetName();
+        // Three levels up: the cam folder, the motion folder, the drive.
+        TzObject* root = m_pCam->GetParent();
+        for (int level = 0; level < 2 && root; ++level)
+            root = root->GetParent();
+        m_pRootName = root ? root->GetName() : nullptr;
+        for (TzStringAttribute* name : {m_pCamName, m_pRootName})
+            if (name)
+                name->AddObserver(this);
+    }
     SetMenu(kMenu, kMenuSub);
-    SetIconID(19735);
+    SetIconID(kIcon);
     SetHelpTopic(1120);
     SetPropsHelpTopic(1121);
 }
@@ -66,8 +106,7 @@ bool TzCamFileNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     case TzCommandId::kErase: return run(true, [this] { OnDelete(); });
     case TzCommandId::kCopy: return run(true, [this] { OnCopy(); });
     case TzCommandId::kCut: return run(true, [this] { OnCut(); });
-    // The cam editor is not built yet: its command stays greyed.
-    case kProperties: return run(false, [] {});
+    case kProperties: return run(m_pCam != nullptr, [this] { DefaultAction(); });
     default: return TzNodeMgr::OnCmdMsg(commandId, ui);
     }
 }
@@ -167,4 +206,75 @@ void TzCamFileNodeMgr::OnLoadInMemory()
     if (!fileName->SetAsString("/" + m_pCam->GetPath()))
         return;
     table->GetLoad().Execute(true);
+}
+
+void TzCamFileNodeMgr::SetTitle()
+{
+    if (!m_pFrame || !m_pFrame->GetDocument())
+        return;
+    const std::string root = m_pRootName ? m_pRootName->GetValue() : std::string();
+    const std::string cam = m_pCamName ? m_pCamName->GetValue() : std::string();
+    m_pFrame->GetDocument()->SetTitle(root.empty() ? cam : root + " - " + cam);
+}
+
+void TzCamFileNodeMgr::DefaultAction()
+{
+    if (!m_pCam)
+        return;
+    if (m_pFrame) {
+        m_pFrame->ActivateFrame(m_pFrame->isMinimized() ? CSizableChildFrame::kShowRestore : -1);
+        if (m_pView)
+            m_pView->setFocus();
+        return;
+    }
+    TzWaitCursor wait;
+    m_pCam->Refresh();
+    TzAppServices* services = TzAppServices::Instance();
+    auto* view = new TzCamView;
+    auto* document = new TzModelDoc;
+    m_pFrame = document->AddView(view, services ? services->GetMdiArea() : nullptr);
+    m_pView = view;
+    view->AddObserver(this);
+    m_pFrame->SetController(this);
+    GettingFocus(true);
+    const QIcon icon(QStringLiteral(":/icons/%1.png").arg(kIcon));
+    m_pFrame->setWindowIcon(icon);
+    if (services)
+        services->SetTabIcon(m_pFrame, icon);
+    m_pFrame->SetHelpTopic(kEditorHelp);
+    view->SetCam(m_pCam);
+    QObject::connect(view->Props(), &TzCamPropsView::closeRequested, m_pFrame, &QWidget::close);
+    QObject::connect(view->Props(), &TzCamPropsView::helpRequested, m_pFrame, [frame = m_pFrame] { frame->OnHelp(); });
+    SetTitle();
+    m_pFrame->ActivateFrame();
+}
+
+void TzCamFileNodeMgr::OnUpdate(platform::Subject* subject, platform::Message* message)
+{
+    const int reason = TzUpdate::ReasonOf(message);
+    const bool fromName = subject && (subject == static_cast<platform::Subject*>(m_pCamName) ||
+                                      subject == static_cast<platform::Subject*>(m_pRootName));
+    if (fromName && reason == TzUpdate::ValueChanged) {
+        SetTitle();
+    } else if (fromName && reason == TzUpdate::Destroying) {
+        if (subject == static_cast<platform::Subject*>(m_pCamName))
+            m_pCamName = nullptr;
+        else
+            m_pRootName = nullptr;
+    } else if (m_pView && subject == static_cast<platform::Subject*>(static_cast<TzMvcModel*>(m_pView)) &&
+               reason == TzUpdate::Destroying) {
+        // The editor closes: its edits are saved or dropped.
+        m_pView = nullptr;
+        m_pFrame = nullptr;
+        if (m_pCam && m_pCam->IsModified()) {
+            const std::string question =
+                programs::Format("Do you want to save your changes to cam table: %s?", m_pCam->GetName()->GetValue());
+            if (TzMsgBox().Show(question, platform::MsgType::kYesNo) == kYes)
+                EncodeAndSave();
+            else
+                m_pCam->Refresh();
+        }
+        return;
+    }
+    TzNodeMgr::OnUpdate(subject, message);
 }

@@ -9,9 +9,18 @@
 #include "app/programs/TzCamGalt.h"
 #include "app/programs/TzCamNodeMgrGalt.h"
 #include "app/programs/TzCamTable.h"
+#include "app/programs/TzCamPlotView.h"
+#include "app/programs/TzCamPositionView.h"
+#include "app/programs/TzCamPropsView.h"
+#include "app/programs/TzCamTableView.h"
 #include "app/programs/TzCamUpdate.h"
+#include "app/programs/TzCamVelocityView.h"
+#include "app/programs/TzCamAccelView.h"
+#include "app/programs/TzCamView.h"
+#include "app/programs/ProgramNodes.h"
 #include "drives/motion/TzMotion.h"
 #include "framework/model/TzClipboard.h"
+#include "framework/views/CSizableChildFrame.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzFileDialog.h"
 #include "framework/views/TzStringEntry.h"
@@ -19,12 +28,26 @@
 #include "tests/app/programs/ProgramsTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QSplitter>
+#include <QTest>
+#include <QValueAxis>
 #include <QMenu>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 using namespace tztest;
@@ -375,7 +398,7 @@ TEST_F(CamFolder, ACamFileNodeOffersItsCommands)
                                                   {"Delete", true},
                                                   {"Load In Memory", true},
                                                   {"Export Cam File...", true},
-                                                  {"Properties...", false}};
+                                                  {"Properties...", true}};
     EXPECT_EQ(states, expected);
     std::string label = "Motion";
     EXPECT_TRUE(FileNode(0)->EditName(label));
@@ -477,3 +500,282 @@ TEST_F(CamFolder, RefreshDecodesTheDrivesFileAndDropsTheEdits)
 }
 
 } // namespace
+
+// ---- the cam editor ---------------------------------------------------------------------------
+
+namespace {
+
+struct CamEditor : CamFolder {
+    // A connected drive with one cam from the CSV text, its editor open.
+    TzCamView* Open(const std::string& csv)
+    {
+        Connect();
+        PcFile("profile.csv", csv);
+        CamNode()->OnImportCsv();
+        workspace.main.show();
+        node = FileNode(0);
+        workspace.tree.setCurrentItem(node->GetNode());
+        EXPECT_TRUE(workspace.tree.RouteCommand(TzCamFileNodeMgr::kProperties));
+        QApplication::processEvents();
+        return node->GetView();
+    }
+    TzCamFile* Cam() { return node->GetCamFile(); }
+    std::vector<double> Inputs() { return Cam()->GetPosData()[TzCamProfile::PointInputs]; }
+    std::vector<double> Positions() { return Cam()->GetPosData()[TzCamProfile::PointValues]; }
+
+    TzCamFileNodeMgr* node = nullptr;
+};
+
+} // namespace
+
+TEST_F(CamEditor, PropertiesOpensOneEditorOverTheCamAsTheDriveHasIt)
+{
+    TzCamView* view = Open("0,0\n100,10\n200,20\n300,0");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(node->IsWindowOpen());
+    EXPECT_EQ(node->GetFrame()->windowTitle().toStdString(), "Table.cam");
+    EXPECT_EQ(node->GetFrame()->GetHelpTopic(), 1121u);
+    EXPECT_EQ(view->Table()->rowCount(), 4);
+    EXPECT_EQ(view->Props()->LengthEdit()->text().toStdString(), "300");
+    EXPECT_EQ(view->PositionPlot()->Points()->count(), 4);
+    EXPECT_EQ(view->PositionPlot()->VerticalAxis()->max(), 100.0);
+    EXPECT_EQ(view->VelocityPlot()->VerticalAxis()->max(), 4.0);
+    EXPECT_EQ(view->AccelPlot()->VerticalAxis()->max(), 0.1);
+    EXPECT_EQ(view->PositionPlot()->Samples()->count(), 501);
+    node->DefaultAction();
+    EXPECT_EQ(workspace.area->subWindowList().size(), 1);
+    // A new name shows in the title.
+    Cam()->GetName()->SetValue("Lift.cam");
+    EXPECT_EQ(node->GetFrame()->windowTitle().toStdString(), "Lift.cam");
+    EXPECT_EQ(view->Props()->NameEdit()->text().toStdString(), "Lift.cam");
+}
+
+TEST_F(CamEditor, DraggedPointsStayBetweenTheirNeighbours)
+{
+    TzCamView* view = Open("0,0\n100,10\n200,20\n300,0");
+    TzCamPlotView* plot = view->PositionPlot();
+    EXPECT_EQ(plot->DragTo(0, QPointF(50, 40)), "(0, 0)");
+    EXPECT_EQ(plot->DragTo(2, QPointF(350, 5.4)), "(299, 5)");
+    EXPECT_EQ(plot->DragTo(1, QPointF(-20, 12.5)), "(1, 13)");
+    EXPECT_EQ(plot->DragTo(3, QPointF(120, -7)), "(300, -7)");
+    EXPECT_EQ(Inputs(), (std::vector<double>{0, 1, 299, 300}));
+    EXPECT_EQ(Positions(), (std::vector<double>{0, 13, 5, -7}));
+    // The table shows the moved points.
+    EXPECT_EQ(view->Table()->item(2, 0)->text().toStdString(), "299");
+
+    // A velocity drag keeps its value unrounded.
+    EXPECT_EQ(view->VelocityPlot()->DragTo(1, QPointF(0, 1.237)), "(1, 1.24)");
+    EXPECT_DOUBLE_EQ(Cam()->GetVelocity(1), 1.237);
+    EXPECT_EQ(view->Table()->item(1, 2)->text().toStdString(), "1.237");
+}
+
+TEST_F(CamEditor, TheMouseDragsAMarkerAndTheReleaseRecomputesTheCurves)
+{
+    TzCamView* view = Open("0,0\n100,10\n200,20\n300,0");
+    TzCamPlotView* plot = view->PositionPlot();
+    plot->resize(600, 300);
+    QApplication::processEvents();
+    auto pixelOf = [&](QPointF value) {
+        return plot->mapFromScene(plot->chart()->mapToPosition(value, plot->Points()));
+    };
+    const QPoint from = pixelOf(QPointF(100, 10));
+    EXPECT_EQ(plot->PointAt(from), 1);
+    EXPECT_EQ(plot->PointAt(pixelOf(QPointF(150, 60))), -1);
+    const double before = Cam()->GetPosData()[TzCamProfile::SampleValues][200];
+    const QPoint to = pixelOf(QPointF(150, 60));
+    QTest::mousePress(plot->viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), plot->viewport()->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plot->viewport(), &move);
+    QTest::mouseRelease(plot->viewport(), Qt::LeftButton, {}, to);
+    EXPECT_NEAR(Cam()->GetInput(1), 150, 2);
+    EXPECT_NEAR(Cam()->GetPosition(1), 60, 2);
+    EXPECT_NE(Cam()->GetPosData()[TzCamProfile::SampleValues][200], before);
+    EXPECT_TRUE(Cam()->IsModified());
+}
+
+TEST_F(CamEditor, TableEditsAreCheckedRoundedAndApplied)
+{
+    TzCamView* view = Open("0,0\n100,10\n150,20\n300,0");
+    TzCamTableView* table = view->Table();
+    workspace.boxes.Clear();
+    struct Case {
+        int row, column;
+        const char* text;
+        const char* refusal; // null: accepted
+    } const cases[] = {
+        {1, 0, "150", "Value must be greater than previous and less than next input"},
+        {1, 0, "0", "Value must be greater than previous and less than next input"},
+        {1, 0, "", "Value cannot be blank"},
+        {1, 1, "ten", "Invalid Entry"},
+        {1, 1, "12.6", nullptr},
+        {2, 0, "100.4", "Value must be greater than previous and less than next input"},
+        {2, 0, "300", "Value must be greater than previous and less than next input"},
+        {2, 0, "120.4", nullptr},
+        {2, 2, "0.25", nullptr},
+    };
+    for (const Case& c : cases) {
+        workspace.boxes.Clear();
+        EXPECT_EQ(table->Enter(c.row, c.column, c.text), c.refusal == nullptr) << c.text;
+        EXPECT_EQ(workspace.boxes.Texts(), c.refusal ? Strings{c.refusal} : Strings{}) << c.text;
+    }
+    EXPECT_EQ(Inputs(), (std::vector<double>{0, 100, 120, 300}));
+    EXPECT_EQ(Positions(), (std::vector<double>{0, 13, 20, 0}));
+    EXPECT_EQ(Cam()->GetVelocity(2), 0.25);
+    EXPECT_EQ(table->item(1, 1)->text().toStdString(), "13");
+    EXPECT_EQ(table->item(1, 0)->text().toStdString(), "100");
+    // The fixed cells are grey and not editable.
+    for (auto [row, column] : {std::pair{0, 0}, {0, 1}, {3, 0}, {3, 3}}) {
+        EXPECT_FALSE(table->item(row, column)->flags() & Qt::ItemIsEditable) << row << column;
+        EXPECT_EQ(table->item(row, column)->background().color(), QColor(192, 192, 192));
+    }
+    EXPECT_TRUE(table->item(1, 0)->flags() & Qt::ItemIsEditable);
+}
+
+TEST_F(CamEditor, LinearModeHidesVelocityAndTypeAndNarrowsTheLeftColumn)
+{
+    TzCamView* view = Open("0,0\n100,10\n200,0");
+    EXPECT_EQ(view->Columns()->sizes().front(), 225);
+    view->Props()->LinearButton()->click();
+    EXPECT_TRUE(Cam()->IsLinear());
+    EXPECT_TRUE(view->Table()->isColumnHidden(TzCamTableView::VelocityColumn));
+    EXPECT_TRUE(view->Table()->isColumnHidden(TzCamTableView::TypeColumn));
+    EXPECT_EQ(view->Columns()->sizes().front(), 220);
+    EXPECT_FALSE(view->PositionPlot()->Samples()->isVisible());
+    EXPECT_TRUE(view->PositionPlot()->PointLine()->isVisible());
+    EXPECT_FALSE(view->VelocityPlot()->Points()->isVisible());
+    view->Props()->PolynomialButton()->click();
+    EXPECT_FALSE(view->Table()->isColumnHidden(TzCamTableView::TypeColumn));
+    EXPECT_EQ(view->Table()->columnWidth(TzCamTableView::TypeColumn), TzCamTableView::kTypeWidth);
+    EXPECT_EQ(view->Columns()->sizes().front(), 225);
+}
+
+TEST_F(CamEditor, ThePointMenuOpensOnlyInsideTheCycle)
+{
+    TzCamView* view = Open("0,0\n100,10\n200,0");
+    TzCamPlotView* plot = view->PositionPlot();
+    for (double master : {0.0, 0.4, 200.0, 199.6, -3.0})
+        EXPECT_EQ(plot->BuildMenu(QPointF(master, 0), -1), nullptr) << master;
+    std::unique_ptr<QMenu> menu(plot->BuildMenu(QPointF(150, 0), -1));
+    ASSERT_NE(menu, nullptr);
+    std::map<std::string, bool> entries;
+    for (QAction* action : menu->actions())
+        entries[action->text().toStdString()] = action->isEnabled();
+    EXPECT_EQ(entries, (std::map<std::string, bool>{{"Add Point", true},
+                                                    {"Delete Point", false},
+                                                    {"Dwell Segment", true},
+                                                    {"Constant Velocity Segment", true}}));
+    std::unique_ptr<QMenu> onPoint(plot->BuildMenu(QPointF(100, 10), 1));
+    EXPECT_TRUE(onPoint->actions()[1]->isEnabled());
+    plot->RunMenuCommand(TzCamPlotView::kAddPoint, QPointF(150.4, 30.6), -1);
+    EXPECT_EQ(Inputs(), (std::vector<double>{0, 100, 150, 200}));
+    EXPECT_EQ(view->Table()->rowCount(), 4);
+    plot->RunMenuCommand(TzCamPlotView::kDeletePoint, QPointF(100, 10), 1);
+    EXPECT_EQ(Inputs(), (std::vector<double>{0, 150, 200}));
+    plot->RunMenuCommand(TzCamPlotView::kDwell, QPointF(170, 0), -1);
+    EXPECT_EQ(Positions(), (std::vector<double>{0, 31, 31}));
+    Cam()->SetLinear(true);
+    std::unique_ptr<QMenu> linear(plot->BuildMenu(QPointF(150, 0), -1));
+    EXPECT_FALSE(linear->actions()[3]->isEnabled());
+    // The other plots have no menu.
+    EXPECT_EQ(view->VelocityPlot()->BuildMenu(QPointF(150, 0), -1), nullptr);
+}
+
+TEST_F(CamEditor, ThePropertiesPaneChecksLengthAndScale)
+{
+    TzCamView* view = Open("0,0\n100,10\n200,0");
+    TzCamPropsView* props = view->Props();
+    struct Case {
+        QLineEdit* edit;
+        const char* text;
+        const char* refusal;
+    } const cases[] = {
+        {props->LengthEdit(), "0", "Please enter an integer between 1 and 2147483647."},
+        {props->LengthEdit(), "2147483648", "Please enter an integer between 1 and 2147483647."},
+        {props->LengthEdit(), "12.5", "Please enter an integer between 1 and 2147483647."},
+        {props->ScaleEdit(), "0.5", "Please enter a number between 1 and 1.7e+308."},
+        {props->ScaleEdit(), "abc", "Please enter a number between 1 and 1.7e+308."},
+        {props->LengthEdit(), "400", nullptr},
+        {props->ScaleEdit(), "200", nullptr},
+    };
+    for (const Case& c : cases) {
+        workspace.boxes.Clear();
+        c.edit->setText(c.text);
+        if (c.edit == props->LengthEdit())
+            props->LengthEdited();
+        else
+            props->ScaleEdited();
+        EXPECT_EQ(workspace.boxes.Texts(), c.refusal ? Strings{c.refusal} : Strings{}) << c.text;
+    }
+    EXPECT_EQ(Cam()->GetLength(), 400);
+    EXPECT_EQ(Cam()->GetPositionScale(), 200.0);
+    EXPECT_EQ(Inputs(), (std::vector<double>{0, 200, 400}));
+    EXPECT_EQ(Positions(), (std::vector<double>{0, 20, 0}));
+    EXPECT_EQ(view->PositionPlot()->VerticalAxis()->max(), 200.0);
+
+    // Save writes the encoded cam.
+    props->SaveButton()->click();
+    EXPECT_FALSE(Cam()->IsModified());
+    TzCamProfile stored;
+    stored.DecodeContents(drive.files[CamPath("Table.cam")]);
+    EXPECT_EQ(stored.GetLength(), 400);
+}
+
+TEST_F(CamEditor, ClosingAnEditedCamAsksAndNoReloadsTheDrivesFile)
+{
+    for (int answer : {kNo, kYes}) {
+        TzCamView* view = Open("0,0\n100,10\n200,0");
+        view->PositionPlot()->DragTo(1, QPointF(120, 50));
+        const TzCamProfile::Bytes before = drive.files[CamPath("Table.cam")];
+        workspace.boxes.Clear();
+        workspace.boxes.Answer(answer);
+        node->GetFrame()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(node->IsWindowOpen());
+        EXPECT_EQ(workspace.boxes.Texts(), Strings{"Do you want to save your changes to cam table: Table.cam?"});
+        EXPECT_FALSE(Cam()->IsModified());
+        TzCamProfile stored;
+        stored.DecodeContents(drive.files[CamPath("Table.cam")]);
+        EXPECT_EQ(stored.GetInput(1), answer == kYes ? 120 : 100) << answer;
+        EXPECT_EQ(Cam()->GetInput(1), answer == kYes ? 120 : 100) << answer;
+        if (answer == kNo) {
+            EXPECT_EQ(drive.files[CamPath("Table.cam")], before);
+        }
+        // The next round imports into a fresh folder.
+        LegacyWorkspace::Drop(camNode);
+        camNode = nullptr;
+        for (TzObject* child : std::vector<TzObject*>(motion.GetCam()->GetChildren()))
+            programs::DropObject(child);
+        drive.files.clear();
+    }
+}
+
+TEST_F(CamEditor, ACamFromStoredCoefficientsIsOnlyShown)
+{
+    Connect();
+    CamNode()->OnInsertTable();
+    node = FileNode(0);
+    // Trailer-less bytes: one order-1 segment.
+    TzCamProfile::Bytes bytes;
+    for (std::int32_t word : {1, 1, 1, 1, 1000, 500, 0, 0})
+        for (int k = 0; k < 4; ++k)
+            bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(word) >> (8 * k)));
+    const float slope = 0.5f;
+    std::uint32_t raw;
+    std::memcpy(&raw, &slope, 4);
+    for (int k = 0; k < 4; ++k)
+        bytes.push_back(static_cast<std::uint8_t>(raw >> (8 * k)));
+    drive.files[CamPath("Table.cam")] = bytes;
+    workspace.tree.setCurrentItem(node->GetNode());
+    node->DefaultAction();
+    TzCamView* view = node->GetView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Cam()->IsStoredCoefficients());
+    EXPECT_FALSE(view->Props()->SaveButton()->isEnabled());
+    EXPECT_FALSE(view->Props()->LengthEdit()->isEnabled());
+    EXPECT_TRUE(view->Props()->NameEdit()->isEnabled());
+    EXPECT_FALSE(view->Table()->item(1, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(view->PositionPlot()->DragTo(1, QPointF(900, 3)), "");
+    EXPECT_EQ(view->PositionPlot()->BuildMenu(QPointF(500, 0), -1), nullptr);
+    EXPECT_NEAR(view->PositionPlot()->Samples()->at(250).y(), 250.0, 1e-6);
+}

@@ -1,0 +1,265 @@
+#include "app/programs/TzCamTableView.h"
+
+#include "app/programs/ProgramMessages.h"
+#include "app/programs/TzCamFile.h"
+#include "app/programs/TzCamUpdate.h"
+#include "framework/model/TzUpdate.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const QColor kStatic(192, 192, 192);
+constexpr const char* kTypes[] = {"Linear", "Poly"};
+
+QString Number(double value, bool whole)
+{
+    char text[64];
+    if (whole)
+        std::snprintf(text, sizeof text, "%.0f", value);
+    else
+        std::snprintf(text, sizeof text, "%g", value);
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+TzCamTableView::TzCamTableView(QWidget* parent) : QTableWidget(parent)
+{
+    setColumnCount(4);
+    setHorizontalHeaderLabels({"  Input  ", "Position", "Velocity", "Type"});
+    verticalHeader()->setVisible(false);
+    horizontalHeader()->setSectionsMovable(false);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    connect(this, &QTableWidget::itemChanged, this, &TzCamTableView::OnItemChanged);
+}
+
+TzCamTableView::~TzCamTableView()
+{
+    StopObserving();
+}
+
+void TzCamTableView::StopObserving()
+{
+    if (m_pCam)
+        m_pCam->RemoveObserver(this);
+    m_pCam = nullptr;
+}
+
+void TzCamTableView::SetCam(TzCamFile* cam)
+{
+    StopObserving();
+    m_pCam = cam;
+    if (cam)
+        cam->AddObserver(this);
+    Fill();
+}
+
+void TzCamTableView::Fill()
+{
+    m_filling = true;
+    const int count = m_pCam ? m_pCam->GetCount() : 0;
+    setRowCount(count);
+    for (int row = 0; row < count; ++row) {
+        FillRow(row, true, true, true, true);
+        StyleRow(row);
+    }
+    m_filling = false;
+    ShowColumns();
+    scrollToTop();
+}
+
+void TzCamTableView::FillRow(int row, bool input, bool position, bool velocity, bool type)
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    auto set = [&](int column, const QString& text) {
+        QTableWidgetItem* cell = item(row, column);
+        if (!cell)
+            setItem(row, column, cell = new QTableWidgetItem);
+        cell->setText(text);
+    };
+    if (input)
+        set(InputColumn, Number(m_pCam->GetInput(row), true));
+    if (position)
+        set(PositionColumn, Number(m_pCam->GetPosition(row), true));
+    if (velocity)
+        set(VelocityColumn, Number(m_pCam->GetVelocity(row), false));
+    const bool starts = row < m_pCam->GetCount() - 1;
+    if (type) {
+        if (!starts) {
+            removeCellWidget(row, TypeColumn);
+            set(TypeColumn, QString());
+        } else {
+            auto* box = qobject_cast<QComboBox*>(cellWidget(row, TypeColumn));
+            if (!box) {
+                box = new QComboBox;
+                for (const char* text : kTypes)
+                    box->addItem(text);
+                setCellWidget(row, TypeColumn, box);
+                connect(box, &QComboBox::textActivated, this, [this, box](const QString& text) {
+                    for (int at = 0; at < rowCount(); ++at)
+                        if (cellWidget(at, TypeColumn) == box)
+                            OnTypeChosen(at, text);
+                });
+            }
+            box->setCurrentIndex(m_pCam->GetSegmentType(row) == TzCamProfile::Poly ? 1 : 0);
+            box->setEnabled(!m_pCam->IsStoredCoefficients());
+        }
+    }
+    m_filling = filling;
+}
+
+void TzCamTableView::StyleRow(int row)
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    const int last = m_pCam->GetCount() - 1;
+    for (int column = 0; column < 4; ++column) {
+        QTableWidgetItem* cell = item(row, column);
+        if (!cell)
+            setItem(row, column, cell = new QTableWidgetItem);
+        const bool fixed = m_pCam->IsStoredCoefficients() ||
+                           (row == 0 && (column == InputColumn || column == PositionColumn)) ||
+                           (row == last && (column == InputColumn || column == TypeColumn));
+        Qt::ItemFlags flags = Qt::ItemIsEnabled;
+        if (!fixed)
+            flags |= Qt::ItemIsEditable;
+        if (m_pCam->IsStoredCoefficients())
+            flags &= ~Qt::ItemIsEnabled;
+        cell->setFlags(flags);
+        cell->setBackground(fixed ? QBrush(kStatic) : QBrush());
+    }
+    m_filling = filling;
+}
+
+void TzCamTableView::ShowColumns()
+{
+    const bool linear = m_pCam && m_pCam->IsLinear();
+    resizeColumnsToContents();
+    setColumnHidden(VelocityColumn, linear);
+    setColumnHidden(TypeColumn, linear);
+    if (!linear)
+        setColumnWidth(TypeColumn, kTypeWidth);
+}
+
+long TzCamTableView::CellNumber(int row, int column) const
+{
+    const QTableWidgetItem* cell = item(row, column);
+    return cell ? std::lround(cell->text().toDouble()) : 0;
+}
+
+bool TzCamTableView::Enter(int row, int column, const QString& text)
+{
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell || !(cell->flags() & Qt::ItemIsEditable))
+        return false;
+    m_refused = false;
+    cell->setText(text);
+    return !m_refused;
+}
+
+void TzCamTableView::OnItemChanged(QTableWidgetItem* cell)
+{
+    if (m_filling || !m_pCam || !cell)
+        return;
+    const int row = cell->row();
+    const int column = cell->column();
+    const QString text = cell->text().trimmed();
+    auto refuse = [&](const char* message) {
+        m_refused = true;
+        programs::Say(message);
+        FillRow(row, true, true, true, false);
+    };
+    if (text.isEmpty())
+        return refuse("Value cannot be blank");
+    bool number = false;
+    const double value = text.toDouble(&number);
+    if (!number || !std::isfinite(value))
+        return refuse("Invalid Entry");
+    const double rounded = std::floor(value + 0.5);
+    switch (column) {
+    case InputColumn: {
+        if (!(rounded > CellNumber(row - 1, InputColumn) && rounded < CellNumber(row + 1, InputColumn)))
+            return refuse("Value must be greater than previous and less than next input");
+        if (rounded != m_pCam->GetInput(row))
+            m_pCam->SetPoint(row, rounded, m_pCam->GetPosition(row));
+        break;
+    }
+    case PositionColumn:
+        if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
+            return refuse("Invalid Entry");
+        if (rounded != m_pCam->GetPosition(row))
+            m_pCam->SetPoint(row, m_pCam->GetInput(row), rounded);
+        break;
+    case VelocityColumn:
+        if (value != m_pCam->GetVelocity(row))
+            m_pCam->SetVelocity(row, value);
+        break;
+    default: return;
+    }
+    FillRow(row, true, true, true, false);
+    m_pCam->ComputeCurves();
+    m_pCam->SendHint(TzCamProfile::CurvesChanged, 0);
+}
+
+void TzCamTableView::OnTypeChosen(int row, const QString& text)
+{
+    if (!m_pCam || row >= m_pCam->GetCount() - 1)
+        return;
+    const bool poly = m_pCam->GetSegmentType(row) == TzCamProfile::Poly;
+    if (text == "Linear" && poly) {
+        // The segment becomes a constant-velocity one, with its own hints and curves.
+        m_pCam->MakeConstantVelocity((m_pCam->GetInput(row) + m_pCam->GetInput(row + 1)) / 2);
+        return;
+    }
+    if (text != "Poly" || poly)
+        return;
+    m_pCam->SetSegmentType(row, TzCamProfile::Poly);
+    if (row > 0 && m_pCam->GetSegmentType(row - 1) == TzCamProfile::Linear) {
+        m_pCam->SetVelocity(row, m_pCam->GetVelocity(row - 1));
+    }
+    m_pCam->SetModified(true);
+    m_pCam->ComputeCurves();
+    m_pCam->SendHint(TzCamProfile::CurvesChanged, 0);
+}
+
+void TzCamTableView::OnUpdate(platform::Subject* subject, platform::Message* message)
+{
+    if (!m_pCam || subject != static_cast<platform::Subject*>(static_cast<TzMvcModel*>(m_pCam)))
+        return;
+    if (TzUpdate::ReasonOf(message) == TzUpdate::Destroying) {
+        m_pCam = nullptr;
+        return;
+    }
+    const TzCamUpdate* hint = TzCamUpdate::Of(message);
+    if (!hint)
+        return;
+    const int count = m_pCam->GetCount();
+    auto each = [&](int index, auto&& fill) {
+        for (int row = 0; row < count; ++row)
+            if (index < 0 || row == index)
+                fill(row);
+    };
+    switch (hint->kind) {
+    case TzCamProfile::PointInserted:
+    case TzCamProfile::PointDeleted: Fill(); break;
+    case TzCamProfile::ScaleChanged: each(-1, [&](int row) { FillRow(row, false, true, true, false); }); break;
+    case TzCamProfile::LengthChanged: each(-1, [&](int row) { FillRow(row, true, false, true, false); }); break;
+    case TzCamProfile::LinearSwitched:
+        each(-1, [&](int row) { FillRow(row, false, false, false, true); });
+        ShowColumns();
+        break;
+    case TzCamProfile::PointsMoved: each(hint->index, [&](int row) { FillRow(row, true, true, false, false); }); break;
+    case TzCamProfile::VelocitiesChanged:
+        each(hint->index, [&](int row) { FillRow(row, false, false, true, row < count - 1); });
+        break;
+    default: break;
+    }
+}
