@@ -8,6 +8,7 @@
 #include "drives/models/BrennMenus.h"
 #include "drives/models/FennMenus.h"
 #include "drives/models/GaltMenus.h"
+#include "drives/motion/GaltMotionNodes.h"
 #include "drives/models/LinearMenus.h"
 #include "drives/models/SoltMenus.h"
 #include "drives/models/TzBootModeNodes.h"
@@ -100,6 +101,7 @@ void TzAppMenus::Register()
     RegisterLinearMenus();
     RegisterFennMenus();
     RegisterGaltMenus();
+    RegisterGaltMotionMenus();
     RegisterProgramMenus();
     RegisterSoltMenus();
     RegisterModeMenus();

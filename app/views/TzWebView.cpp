@@ -2,7 +2,7 @@
 
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzModalDialog.h"
-#include "app/views/TzHtmlPrintFile.h"
+#include "drives/motion/HtmlPrintHelper.h"
 #include "framework/model/TzMsgBox.h"
 #include "platform/MessageBox.h"
 
@@ -29,14 +29,14 @@ TzWebView::~TzWebView()
 
 TzWebView* TzWebView::CreatePrintView(QWidget* parent)
 {
-    TzHtmlPrintFile page;
-    std::ofstream out(page.GetPath(), std::ios::binary | std::ios::trunc);
+    HtmlPrintHelper page;
+    std::ofstream out(page.GetFileName(), std::ios::binary | std::ios::trunc);
     out << kErrorPage;
     out.close();
-    if (page.GetPath().empty() || !out)
+    if (page.GetFileName().empty() || !out)
         return nullptr;
     auto* view = new TzWebView(parent);
-    view->NavigatePrintView(page.GetPath());
+    view->NavigatePrintView(page.GetFileName());
     TzGlobalDataMgr::Instance()->m_pPrintView = view;
     return view;
 }
@@ -51,11 +51,11 @@ bool TzWebView::PrintText(const std::string& text, const std::string& title, boo
     TzWebView* view = GetPrintView();
     if (!view)
         return false;
-    TzHtmlPrintFile page;
+    HtmlPrintHelper page;
     page.SetText(text);
     if (lineNumbers)
-        page.AddLineNumbers();
-    if (!page.Export(title) || !view->NavigatePrintView(page.GetPath())) {
+        page.NumberLines();
+    if (!page.SaveAsHtml(title) || !view->NavigatePrintView(page.GetFileName())) {
         TzMsgBox().Show("Print function failed. Please try again.", platform::MsgType::kOk);
         return true;
     }

@@ -4,6 +4,7 @@
 #include "framework/model/TzBoolAttribute.h"
 #include "app/shell/TzTimeFormat.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/Tz3232Attribute.h"
 #include "framework/model/TzDoubleAttribute.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
@@ -29,6 +30,8 @@ double Number(const char* text)
     // Table values are plain C-locale numbers.
     return std::stod(text);
 }
+
+} // namespace
 
 TzOptions* MakeOptions(TzObject* owner, const OptionList& list)
 {
@@ -60,6 +63,8 @@ TzOptions* MakeOptions(TzObject* owner, const OptionList& list)
     }
     return nullptr;
 }
+
+namespace {
 
 void SetIntegerValue(TzAttribute& attribute, const Def& def)
 {
@@ -146,6 +151,8 @@ TzAttribute* Builder::Make(const Def& def)
     case Kind::BitField:
         return new TzLongBitField(m_device, def.options ? static_cast<int>(def.options->entries.size()) : 0,
                                   def.size);
+    case Kind::Fixed3232:
+        return new Tz3232Attribute(m_device);
     }
     throw std::logic_error("unknown attribute kind");
 }
@@ -282,6 +289,9 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             break;
         case Kind::BitField:
             static_cast<TzLongBitField&>(a).SetValue(static_cast<std::int32_t>(Number(def.value)));
+            break;
+        case Kind::Fixed3232:
+            a.SetAsString(std::string(def.value));
             break;
         }
         // The record's value is the default the grid shows, whatever text the attribute

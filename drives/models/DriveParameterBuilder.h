@@ -23,6 +23,7 @@ class TzDevice;
 class TzScale;
 class TzUnits;
 class TzObject;
+class TzOptions;
 
 namespace drive_param {
 
@@ -32,7 +33,8 @@ constexpr int Id(int dataClass, int number)
 }
 
 // BitField: a 32-bit value whose bits are the named options of `options` (a check list).
-enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float, Double, BitField };
+// Fixed3232: a signed 32.32 fixed-point value, stored as a block of eight bytes.
+enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float, Double, BitField, Fixed3232 };
 enum class Options : std::uint8_t { Long, Ulong, Strings };
 // How `value` is set: a shown value, a drive (internal) value, an option or other text,
 // or an option index.
@@ -170,6 +172,8 @@ std::vector<T> EditedBy(std::span<const T> base, std::span<const Edit<T>> edits,
 }
 
 std::vector<Def> Edited(std::span<const Def> base, std::span<const Edit<Def>> edits);
+// A new option list of the owner holding the entries of `list` (a selection takes it over).
+TzOptions* MakeOptions(TzObject* owner, const OptionList& list);
 // The first record of each of these names, in the order of the base table: another
 // family's records taken as they are. A name no record has throws std::logic_error.
 std::vector<Def> Picked(std::span<const Def> base, std::span<const char* const> names);

@@ -2,6 +2,7 @@
 
 #include "drives/models/StoredChildren.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzCommand.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
@@ -106,6 +107,26 @@ void TablePage::Define(std::span<const drive_param::Def> table, std::span<const 
         AddProperty(&m_params.Get(name));
     for (const char* name : status)
         AddStatus(&m_params.Get(name));
+}
+
+TablePage::~TablePage() = default;
+
+void TablePage::DefineCommands(std::span<const int> services)
+{
+    for (int service : services) {
+        auto& command = m_ownCommands.emplace_back(std::make_unique<TzCommand>(GetDevice()));
+        command->SetObject(this);
+        command->Define(service);
+        AddCommand(command.get());
+    }
+}
+
+TzCommand* TablePage::CommandOf(int service) const
+{
+    for (const auto& command : m_ownCommands)
+        if (command->GetService() == service)
+            return command.get();
+    return nullptr;
 }
 
 void TablePage::AssignUnitObjects(std::function<TzUnits*(const char*)> unitsOf,

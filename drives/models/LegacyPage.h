@@ -4,10 +4,12 @@
 // the attach and copy of those member pages by class id; a page built from a table.
 
 #include "drives/models/DriveParameterBuilder.h"
+#include "framework/model/TzCommand.h"
 #include "framework/model/TzObject.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,6 +54,7 @@ TzAttribute* AttributeNamed(TzObject* object, const std::string& name);
 class TablePage : public TzObject {
 public:
     TablePage() : m_params(this, GetDevice()) {}
+    ~TablePage() override;
 
     // The page's attribute of that name (the first one); null when there is none.
     TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
@@ -59,13 +62,20 @@ public:
     TzAttribute& Attr(const std::string& name) const { return m_params.Get(name); }
     // Gives the records' named units and scale objects (the owning drive's) to the attributes.
     void AssignUnitObjects(std::function<TzUnits*(const char*)> unitsOf, std::function<TzScale*(const char*)> scaleOf);
+    // The page's command of that service; null when it has none.
+    TzCommand* CommandOf(int service) const;
 
 protected:
     // Builds the records, then lists the named ones as properties and as status values.
     void Define(std::span<const drive_param::Def> table, std::span<const char* const> properties,
                 std::span<const char* const> status);
+    // One command per service of the page's object, in its command list in this order.
+    void DefineCommands(std::span<const int> services);
 
     drive_param::Builder m_params;
+
+private:
+    std::vector<std::unique_ptr<TzCommand>> m_ownCommands;
 };
 
 } // namespace legacy

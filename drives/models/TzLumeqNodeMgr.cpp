@@ -25,6 +25,7 @@
 #include "drives/models/TzLumeq.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/motion/TzMotion.h"
+#include "drives/motion/TzMotionNodeMgr.h"
 #include "drives/motor/TzEncodersGalt.h"
 #include "drives/motor/TzMotorGalt.h"
 #include "drives/motor/TzEncoderNodeMgrGalt.h"
@@ -157,6 +158,8 @@ TzNodeMgr* NewChildNode(TzLumeq& root, const std::string& caption, TzTreeItem* i
         return new TzGenFolderNodeMgr(root.GetFileFolder(), item, tree);
     if (caption == "Global Variables")
         return new TzVariablesNodeMgr(root.GetVariablesList(), item, tree);
+    if (caption == "Motion")
+        return new TzMotionNodeMgr(root.GetMotion(), item, tree);
     if (caption == "Motor")
         return new TzMotorNodeMgrGalt(root.GetMotor(), item, tree);
     if (caption == "Encoders")
@@ -166,7 +169,6 @@ TzNodeMgr* NewChildNode(TzLumeq& root, const std::string& caption, TzTreeItem* i
     if (caption == "Digital Outputs")
         return new TzDigOutNodeMgrGalt(root.GetDigOutBank(), item, tree);
     const std::pair<const char*, TzObject*> pages[] = {
-        {"Motion", static_cast<TzObject*>(root.GetMotion())},
         {"Motor", static_cast<TzObject*>(root.GetMotor())},
         {"Tuning", static_cast<TzObject*>(root.GetAxis())},
         {"Encoders", static_cast<TzObject*>(root.GetEncoders())},

@@ -1,19 +1,21 @@
 #pragma once
 // The follower, index and homing pages below the "Mode Configuration" of the Brenn and
-// Pramo drives and their tree nodes. The follower has "Command Type" (a digit of the
-// drive's "Pr-3.00") and "1st Gear Ratio"; the Brenn index table holds what an analog Vexa
-// drive copies of it; the other parameters come with the motion pages.
+// Pramo drives and their tree nodes. The followers are the follower engine's (the Pramo
+// one holds what a Brenn drive copies of it); the Brenn index table holds what an analog
+// Vexa drive copies of it; the other parameters come with the motion pages.
 
 #include "drives/io/VexaAAnalog.h"
+#include "drives/motion/FollowerNodeMgr.h"
+#include "drives/motion/FollowerPage.h"
 #include "drives/motion/IndexTable.h"
 
-TZ_MODE_PAGE(BrennFollower, mode_config::ModePage, Brenn, follower, -115);
+TZ_MODE_PAGE(BrennFollower, motion::FollowerPage, Brenn, follower, -115);
 TZ_MODE_PAGE(BrennIndex, motion::IndexTable, Brenn, index, -114);
 TZ_MODE_PAGE(BrennHoming, mode_config::ModePage, Brenn, homing, -103);
-TZ_MODE_PAGE(PramoFollower, mode_config::ModePage, Pramo, follower, -132);
+TZ_MODE_PAGE(PramoFollower, motion::FollowerPage, Pramo, follower, -132);
 TZ_MODE_PAGE(PramoIndex, mode_config::ModePage, Pramo, index, -131);
 TZ_MODE_PAGE(PramoHoming, mode_config::ModePage, Pramo, homing, -120);
-TZ_MODE_PAGE_NODE(BrennFollowerNodeMgr);
+TZ_FOLLOWER_NODE(BrennFollowerNodeMgr, BrennFollowerNode);
 TZ_MODE_PAGE_NODE(BrennIndexNodeMgr);
 TZ_MODE_PAGE_NODE(BrennHomingNodeMgr);
 TZ_MODE_PAGE_NODE(PramoFollowerNodeMgr);

@@ -1,6 +1,7 @@
 #include "drives/motion/MotionMenus.h"
 
 #include "app/shell/TzAppMenus.h"
+#include "drives/motion/FollowerNodeMgr.h"
 #include "drives/motion/HomingNodeMgr.h"
 #include "drives/motion/IndexNodeMgr.h"
 #include "framework/views/TzMenuTable.h"
@@ -25,4 +26,8 @@ void RegisterMotionMenus()
     for (unsigned menu : motion::EcatHomingMenus())
         TzMenuTable::SetPopup(menu, motion::HomingNodeMgr::kPopup,
                               {"Homing", {M::Command(motion::MotionNodeMgr::kProperties)}});
+    // The "Follower" nodes: "Properties..." alone.
+    for (const motion::FollowerNodeRecord* family : motion::FollowerNodes())
+        TzMenuTable::SetPopup(family->menu, family->popup,
+                              {"Follower", {M::Command(motion::FollowerNodeMgr::kProperties)}});
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The follower page below the "Mode Configuration" of a Solt drive ("Command Type", a
-// digit of the drive's "Pr-3.00", and "Gear Ratio") and its tree node.
+// The follower page below the "Mode Configuration" of a Solt drive and its "Follower" node:
+// the follower engine and node under the family's record.
 
 #include "drives/io/VexaAAnalog.h"
+#include "drives/motion/FollowerNodeMgr.h"
+#include "drives/motion/FollowerPage.h"
 
-TZ_MODE_PAGE(SoltFollower, mode_config::ModePage, Solt, follower, -147);
-TZ_MODE_PAGE_NODE(SoltFollowerNodeMgr);
+TZ_MODE_PAGE(SoltFollower, motion::FollowerPage, Solt, follower, -147);
+TZ_FOLLOWER_NODE(SoltFollowerNodeMgr, SoltFollowerNode);

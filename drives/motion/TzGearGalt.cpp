@@ -1,13 +1,46 @@
 #include "drives/motion/TzGearGalt.h"
 
 #include "drives/models/StoredChildren.h"
+#include "drives/motion/GaltMotionTables.h"
 #include "drives/motion/TzRatchet.h"
 
 namespace {
 using namespace drive_param;
-constexpr Def kGear[] = {{.id = 128, .name = "Gear Enabled", .kind = Kind::Bool, .size = 1, .valueKind = Value::Text,
-                          .value = "false"}};
-constexpr const char* kProperties[] = {"Gear Enabled"};
+using namespace galt_motion;
+constexpr const char* kRatio = "Motor Counts/Master Counts";
+constexpr const char* kRatioRate = "Change in Ratio/sec";
+constexpr Option kStates[] = {{0, "Locked"}, {1, "Seeking"}};
+constexpr OptionList kStateList{Options::Long, 4, kStates};
+constexpr Def Fixed(int id, const char* name, const char* units)
+{
+    return {.id = id, .name = name, .kind = Kind::Fixed3232, .units = units, .valueKind = Value::Text, .value = "0"};
+}
+constexpr Def kGear[] = {
+    Status({.id = 128, .name = "Gear Enabled", .kind = Kind::Bool, .size = 4, .valueKind = Value::Text,
+            .value = "false"}),
+    Status(Fixed(130, "Offset", kCounts)),
+    Status(Long(144, "Current Position")),
+    Status(Float(145, "Current Velocity", kCountsPerSec)),
+    Status(Float(146, "Current Acceleration", kCountsPerSec2)),
+    [] {
+        Def ratio = Fixed(129, "Gear Ratio", kRatio);
+        ratio.range = Range::Shown;
+        ratio.min = -2147483648.0;
+        ratio.max = 2147483647.0;
+        return ratio;
+    }(),
+    FromVersion({.id = 136, .name = "Gear Slew", .kind = Kind::Bool, .size = 4, .valueKind = Value::Text,
+                 .value = "false", .falseText = "Disabled", .trueText = "Enabled"},
+                2),
+    FromVersion(Float(138, "Acceleration", kRatioRate), 2),
+    FromVersion(Float(139, "Deceleration", kRatioRate), 2),
+    FromVersion(Status(Fixed(140, "Current Gear Ratio", kRatio)), 2),
+    FromVersion(Selection(137, "State", kStateList), 2),
+};
+constexpr const char* kProperties[] = {"Gear Ratio", "Gear Slew", "Acceleration", "Deceleration"};
+constexpr const char* kStatus[] = {"Gear Enabled",         "Offset",             "Current Position", "Current Velocity",
+                                   "Current Acceleration", "Current Gear Ratio", "State"};
+constexpr int kServices[] = {TzGearGalt::kEnable, TzGearGalt::kDisable};
 } // namespace
 
 TzGearGalt::TzGearGalt() : m_ratchet(new TzRatchet)
@@ -18,7 +51,10 @@ TzGearGalt::TzGearGalt() : m_ratchet(new TzRatchet)
 void TzGearGalt::Init()
 {
     TzDrivePage::Init();
-    Define(kGear, kProperties, {});
+    SetVersion(2);
+    Identify(*this, "Gear");
+    Define(kGear, kProperties, kStatus);
+    DefineCommands(kServices);
     m_ratchet->Init();
 }
 

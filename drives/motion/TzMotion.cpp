@@ -43,7 +43,8 @@ void TzMotion::Init()
     TzObject::Init();
     SetClass(kClassId);
     SetVersion(1);
-    GetName()->Define(2);
+    // The folder is the program's own grouping, not an object of the drive's store: its
+    // name is not read from the drive.
     GetName()->SetValue("Motion");
     for (TzObject* member : Members())
         member->Init();

@@ -1,5 +1,6 @@
 #include "drives/motion/TzRatchet.h"
 
+#include "drives/motion/GaltMotionTables.h"
 #include "framework/model/TzStringAttribute.h"
 
 namespace {
@@ -37,12 +38,15 @@ constexpr const char* kProperties[] = {"Ignore Negative Input", "Negate Negative
                                        "Buffer Positive Input", "Unbuffer Positive Input"};
 constexpr const char* kStatus[] = {"Current Position", "Current Velocity", "Ratchet Enabled", "Ratchet Buffer",
                                    "Ratchet Output"};
+constexpr int kServices[] = {128, 129};
 
 } // namespace
 
 void TzRatchet::Init()
 {
     TzDrivePage::Init();
-    GetName()->SetValue("Gear Ratchet");
+    SetVersion(2);
+    galt_motion::Identify(*this, "Gear Ratchet");
+    DefineCommands(kServices);
     Define(kRatchet, kProperties, kStatus);
 }

@@ -6,7 +6,7 @@
 #include "drives/models/LegacyPage.h"
 #include "drives/models/TzDrivePage.h"
 
-class TzRatchet : public TzDrivePage<19, legacy::kGaltVersion, legacy::TablePage> {
+class TzRatchet : public TzDrivePage<19, 2, legacy::TablePage> {
 public:
     void Init() override;
 };

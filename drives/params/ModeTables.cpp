@@ -91,54 +91,9 @@ constexpr Def kVexaAnalogInputs[] = {
      .units = "% motor rated cont. current/Volt", .scale = 10, .precision = 1},
 };
 
-constexpr Option kVexaCommandTypes[] = {
-    {0, "Step Up/Step Down, Positive Logic"}, {1, "Step Up/Step Down, Negative Logic"},
-    {2, "Step/Direction, Positive Logic"},    {3, "Step/Direction, Negative Logic"},
-    {4, "Auxiliary Encoder x1"},              {5, "Auxiliary Encoder x2"},
-    {6, "Auxiliary Encoder x4"},
-};
-constexpr OptionList kVexaCommandTypeList{Options::Long, 1, std::span<const Option>(kVexaCommandTypes)};
-
-// "Command Type" is digit 0 of the drive's "Follower" (parameter 3.00).
-constexpr Def kVexaFollower[] = {
-    {.id = -1, .name = "Command Type", .kind = Kind::Choice, .composite = "Follower", .start = 3, .length = 1,
-     .options = &kVexaCommandTypeList},
-};
-
 constexpr Def kSoltAnalogInputs[] = {
     {.id = 200, .name = "Velocity Scale", .kind = Kind::Ulong, .precision = 1},
     {.id = 400, .name = "Current Scale", .kind = Kind::Ulong, .scale = 10, .precision = 1},
-};
-
-constexpr Option kSoltCommandTypes[] = {{0, "Step Up/Step Down"}, {2, "Step/Direction"}, {6, "Auxiliary Encoder"}};
-constexpr OptionList kSoltCommandTypeList{Options::Long, 1, std::span<const Option>(kSoltCommandTypes)};
-
-// "Command Type" is digit 0 of the drive's "Pr-3.00"; "Gear Ratio" is the page's own text.
-constexpr Def kSoltFollower[] = {
-    {.id = -1, .name = "Command Type", .kind = Kind::Choice, .composite = "Pr-3.00", .start = 3, .length = 1,
-     .options = &kSoltCommandTypeList},
-    {.id = -1, .name = "Gear Ratio", .kind = Kind::String, .size = 0, .units = "Master Counts:Follower Counts",
-     .valueKind = Value::Text, .value = "1:1"},
-};
-
-constexpr Option kBrennCommandTypes[] = {
-    {0, "Step Up/Step Down. Positive Logic"}, {1, "Step Up/Step Down. Negative Logic"},
-    {2, "Step/Direction. Positive Logic"},    {3, "Step/Direction. Negative Logic"},
-    {4, "Auxiliary Encoder. x1"},             {5, "Auxiliary Encoder. x2"},
-    {6, "Auxiliary Encoder. x4"},
-};
-constexpr OptionList kBrennCommandTypeList{Options::Long, 1, std::span<const Option>(kBrennCommandTypes)};
-
-constexpr Option kPramoCommandTypes[] = {{0, "Step Up/Step Down"}, {2, "Step/Direction"}, {6, "Auxiliary Encoder"}};
-constexpr OptionList kPramoCommandTypeList{Options::Long, 1, std::span<const Option>(kPramoCommandTypes)};
-
-// "Command Type" is digit 0 of the drive's "Pr-3.00"; "1st Gear Ratio" is the page's own text.
-template <const OptionList* Types>
-constexpr Def kSerialFollower[] = {
-    {.id = -1, .name = "Command Type", .kind = Kind::Choice, .composite = "Pr-3.00", .start = 3, .length = 1,
-     .options = Types},
-    {.id = -1, .name = "1st Gear Ratio", .kind = Kind::String, .size = 0, .units = "Master Counts:Follower Counts",
-     .valueKind = Value::Text, .value = "1:4"},
 };
 
 // ---- the families ----------------------------------------------------------------------
@@ -182,7 +137,7 @@ ModeFamily Vexa(int modeId, std::uint32_t version, std::span<const ChildSlot> ch
         .presets = {.page = page(1, 40401, "Preset"), .firstId = 209, .firstNameId = 40010, .limit = 6000,
                     .motorDefault = true, .otherDrives = kVexaPresetSources},
         .analog = page(2, 4440, "Analog", kVexaAnalogInputs),
-        .follower = page(3, 4442, "Follower", kVexaFollower),
+        .follower = page(3, 4442, "Follower"),
         .index = page(4, 40409, "Indexing"),
         .homing = page(5, 40407, "Homing"),
     };
@@ -230,7 +185,7 @@ const ModeFamily& Solt()
         .presets = {.page = page(-149, "Preset"), .firstId = 205, .firstNameId = 0, .limit = 5000,
                     .motorDefault = false},
         .analog = page(-148, "Analog", kSoltAnalogInputs),
-        .follower = page(-147, "Follower", kSoltFollower),
+        .follower = page(-147, "Follower"),
         .index = {},
         .homing = {},
     };
@@ -245,7 +200,7 @@ struct SerialIds {
 };
 
 ModeFamily Serial(const SerialIds& ids, std::uint32_t version, double limit, const DriveHooks& drive,
-                  std::span<const ChildSlot> children, std::span<const Def> follower,
+                  std::span<const ChildSlot> children,
                   std::span<const DriveSource> sources, std::span<const PresetSource> presetSources)
 {
     const auto page = [&](int classId, const char* name, std::span<const Def> parameters = {}) {
@@ -258,7 +213,7 @@ ModeFamily Serial(const SerialIds& ids, std::uint32_t version, double limit, con
         .presets = {.page = page(ids.preset, "Preset"), .firstId = 205, .firstNameId = 0, .limit = limit,
                     .motorDefault = false, .otherDrives = presetSources},
         .analog = page(ids.analog, "Analog", kSoltAnalogInputs),
-        .follower = page(ids.follower, "Follower", follower),
+        .follower = page(ids.follower, "Follower"),
         .index = page(ids.index, "Indexing"),
         .homing = page(ids.homing, "Homing"),
     };
@@ -271,7 +226,7 @@ const ModeFamily& Brenn()
     static const ModeFamily family =
         Serial({-118, -117, -116, -115, -114, -103}, 75525, 6000, kSerialDrive<BrennDrive>,
                kFivePages<BrennAnalog, BrennPreset, BrennFollower, BrennIndex, BrennHoming>,
-               kSerialFollower<&kBrennCommandTypeList>, kBrennSources, kBrennPresetSources);
+               kBrennSources, kBrennPresetSources);
     return family;
 }
 
@@ -281,7 +236,7 @@ const ModeFamily& Pramo()
     static const ModeFamily family =
         Serial({-135, -134, -133, -132, -131, -120}, 256, 5000, kSerialDrive<PramoDrive>,
                kFivePages<PramoAnalog, PramoPreset, PramoFollower, PramoIndex, PramoHoming>,
-               kSerialFollower<&kPramoCommandTypeList>, {}, {});
+               {}, {});
     return family;
 }
 

@@ -1,4 +1,4 @@
-#include "app/views/TzHtmlPrintFile.h"
+#include "drives/motion/HtmlPrintHelper.h"
 #include "app/views/TzReportDoc.h"
 #include "app/views/TzReportView.h"
 #include "app/views/TzTextController.h"
@@ -62,24 +62,35 @@ TEST_F(PrintView, LineNumbersAreLeftAlignedToTheWidthOfTheLineFeedCount)
         ten += "x\n";
         tenNumbered += (i < 10 ? std::to_string(i) + "  " : "10 ") + "x\n";
     }
+    // Nine line feeds and a tenth line without one: the width is that of 9.
+    const std::string nine = ten.substr(0, ten.size() - 1);
+    std::string nineNumbered;
+    for (int i = 1; i <= 10; ++i)
+        nineNumbered += std::to_string(i) + " x" + (i < 10 ? "\n" : "");
     struct Case {
         std::string text;
         std::string numbered;
-    } cases[] = {{"", "1 "}, {"a", "1 a"}, {"a\nb", "1 a\n2 b"}, {"a\nb\n", "1 a\n2 b\n"}, {ten, tenNumbered}};
+    } cases[] = {{"", "1 "},
+                 {"a", "1 a"},
+                 {"a\nb", "1 a\n2 b"},
+                 {"a\nb\n", "1 a\n2 b\n"},
+                 {ten, tenNumbered},
+                 {nine, nineNumbered},
+                 {"a\r\nb\r\n", "1 a\r\n2 b\r\n"}};
     for (const Case& c : cases) {
-        TzHtmlPrintFile page;
+        HtmlPrintHelper page;
         page.SetText(c.text);
-        EXPECT_TRUE(page.AddLineNumbers());
+        EXPECT_TRUE(page.NumberLines());
         EXPECT_EQ(page.GetText(), c.numbered) << c.text;
     }
 }
 
 TEST_F(PrintView, UserTextAndTitleAreEscapedOnThePage)
 {
-    TzHtmlPrintFile page;
+    HtmlPrintHelper page;
     page.SetText("if (a < b && c > d) { s = \"<script>x</script>\"; } // 'q'\n");
-    ASSERT_TRUE(page.Export("<b>db/prog/main.c</b>"));
-    EXPECT_EQ(fs::path(page.GetPath()), PagePath());
+    ASSERT_TRUE(page.SaveAsHtml("<b>db/prog/main.c</b>"));
+    EXPECT_EQ(fs::path(page.GetFileName()), PagePath());
     const std::string html = tztest::ReadText(PagePath());
     EXPECT_EQ(html.find("<script>"), std::string::npos);
     EXPECT_EQ(html.find("<b>"), std::string::npos);
@@ -88,8 +99,67 @@ TEST_F(PrintView, UserTextAndTitleAreEscapedOnThePage)
     EXPECT_NE(html.find("&amp;&amp;"), std::string::npos);
     EXPECT_NE(html.find("<SPAN style="), std::string::npos); // coloured as C
 
-    ASSERT_TRUE(page.SetTitle("second"));
+    ASSERT_TRUE(page.ReplaceTitle("second"));
     EXPECT_NE(tztest::ReadText(PagePath()).find("<TITLE>second</TITLE>"), std::string::npos);
+}
+
+TEST_F(PrintView, TheTitleGoesBetweenUpperCaseTagsOnlyAndTheFileEndsWithTheNewPage)
+{
+    const std::string tail(200, 'z');
+    struct Case {
+        const char* name;
+        std::string page;
+        std::string expected;
+    } cases[] = {
+        {"both tags", "<HTML><TITLE>old long title</TITLE>" + tail, "<HTML><TITLE>new</TITLE>" + tail},
+        {"lower case", "<title>old</title>", "<title>old</title>"},
+        {"opening only", "<TITLE>old", "<TITLE>old"},
+        {"closing only", "old</TITLE>", "old</TITLE>"},
+        {"zero byte", std::string("<TITLE>t</TITLE>a\0b", 18), std::string("<TITLE>new</TITLE>a\0b", 20)},
+    };
+    for (const Case& c : cases) {
+        HtmlPrintHelper page;
+        {
+            std::ofstream out(page.GetFileName(), std::ios::binary | std::ios::trunc);
+            out << c.page;
+        }
+        EXPECT_TRUE(page.ReplaceTitle("new")) << c.name;
+        EXPECT_EQ(tztest::ReadText(PagePath()), c.expected) << c.name;
+    }
+    fs::remove(PagePath());
+    HtmlPrintHelper missing;
+    EXPECT_FALSE(missing.ReplaceTitle("new")) << "the page is not made here";
+}
+
+TEST_F(PrintView, AZeroByteInTheTextCutsNothingFromThePage)
+{
+    HtmlPrintHelper page;
+    page.SetText(std::string("int a;\0int b;\n", 15));
+    ASSERT_TRUE(page.SaveAsHtml(std::string("t\0u", 3)));
+    const std::string html = tztest::ReadText(PagePath());
+    EXPECT_EQ(html.find('\0'), std::string::npos);
+    EXPECT_NE(html.find(">b<"), std::string::npos) << html;
+    EXPECT_NE(html.find("</PRE></BODY></HTML>"), std::string::npos);
+    EXPECT_NE(html.find("<TITLE>t\xEF\xBF\xBDu</TITLE>"), std::string::npos);
+}
+
+TEST_F(PrintView, APageThatCannotBeWrittenIsSaidAndNothingIsPrinted)
+{
+    m_view = TzWebView::CreatePrintView(nullptr);
+    ASSERT_NE(m_view, nullptr);
+    int prints = 0;
+    tztest::DialogDriver driver([&](QDialog&) {
+        ++prints;
+        return QDialog::Rejected;
+    });
+    // A folder where the page should be: the page cannot be written.
+    fs::remove(PagePath());
+    fs::create_directory(PagePath());
+    EXPECT_TRUE(TzWebView::PrintText("x\n", "t", false, TzCommandId::kPrint));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prints, 0);
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Print function failed. Please try again."});
+    fs::remove(PagePath());
 }
 
 TEST_F(PrintView, EditorPrintsLineNumbersWhileShownAndReportsNever)

@@ -213,8 +213,8 @@ TEST_F(ModeConfig, FollowerCommandTypeIsADigitOfTheDrivesFollowerParameter)
     TzObject* follower = drive->GetChild(-599)->GetChild(-596);
     auto& type = static_cast<TzIndexSelection&>(*static_cast<mode_config::ModePage*>(follower)->Find("Command Type"));
     ASSERT_TRUE(drive->Attr("Follower").SetAsString("1206"));
-    EXPECT_EQ(type.GetAsString(), "Auxiliary Encoder x4");
-    ASSERT_TRUE(type.SetAsString("Step Up/Step Down, Negative Logic"));
+    EXPECT_EQ(type.GetAsString(), "Auxiliary Encoder. X4");
+    ASSERT_TRUE(type.SetAsString("Step Up/Step Down. Negative Logic"));
     EXPECT_EQ(drive->Attr("Follower").GetAsString(), "1201");
 }
 

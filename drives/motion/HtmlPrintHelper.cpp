@@ -1,4 +1,4 @@
-#include "app/views/TzHtmlPrintFile.h"
+#include "drives/motion/HtmlPrintHelper.h"
 
 #include "app/shell/TzGlobalDataMgr.h"
 #include "platform/CText.h"
@@ -18,6 +18,8 @@ namespace {
 constexpr const char* kPageName = "editor.html";
 constexpr const char* kTitleOpen = "<TITLE>";
 constexpr const char* kTitleClose = "</TITLE>";
+// What a zero byte of the text shows as: the colouring widget would end the text there.
+constexpr const char* kZeroByte = "\xEF\xBF\xBD";
 
 bool WriteWhole(const std::string& path, const std::string& contents)
 {
@@ -29,16 +31,16 @@ bool WriteWhole(const std::string& path, const std::string& contents)
 
 } // namespace
 
-TzHtmlPrintFile::TzHtmlPrintFile()
+HtmlPrintHelper::HtmlPrintHelper()
 {
     TzGlobalDataMgr* data = TzGlobalDataMgr::Instance();
     if (data->GetTempDir().empty())
         data->CreateTempDir();
     if (!data->GetTempDir().empty())
-        m_path = (fs::path(data->GetTempDir()) / kPageName).string();
+        m_fileName = (fs::path(data->GetTempDir()) / kPageName).string();
 }
 
-bool TzHtmlPrintFile::AddLineNumbers()
+bool HtmlPrintHelper::NumberLines()
 {
     const auto lineFeeds = std::count(m_text.begin(), m_text.end(), '\n');
     const int width = static_cast<int>(std::to_string(lineFeeds).size());
@@ -56,7 +58,7 @@ bool TzHtmlPrintFile::AddLineNumbers()
     return true;
 }
 
-std::string TzHtmlPrintFile::EscapeHtml(const std::string& text)
+std::string HtmlPrintHelper::EscapeHtml(const std::string& text)
 {
     std::string escaped;
     escaped.reserve(text.size());
@@ -67,21 +69,29 @@ std::string TzHtmlPrintFile::EscapeHtml(const std::string& text)
         case '>': escaped += "&gt;"; break;
         case '"': escaped += "&quot;"; break;
         case '\'': escaped += "&#39;"; break;
+        case '\0': escaped += kZeroByte; break;
         default: escaped += c; break;
         }
     }
     return escaped;
 }
 
-std::string TzHtmlPrintFile::ToHtml(const std::string& text)
+std::string HtmlPrintHelper::ToHtml(const std::string& text)
 {
     // The C lexer of the editor widget styles the text; each run of one style becomes a
     // span in that style's colour.
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text)
+        if (c == '\0')
+            shown += kZeroByte;
+        else
+            shown += c;
     QsciScintilla styler;
     styler.setUtf8(true);
     QsciLexerCPP lexer;
     styler.setLexer(&lexer);
-    styler.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    styler.setText(QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
     const long length = styler.SendScintilla(QsciScintilla::SCI_GETLENGTH);
     styler.SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, length);
     const QByteArray bytes = styler.text().toUtf8();
@@ -102,16 +112,16 @@ std::string TzHtmlPrintFile::ToHtml(const std::string& text)
     return "<HTML><HEAD><META charset=\"utf-8\"><TITLE></TITLE></HEAD><BODY><PRE>" + body + "</PRE></BODY></HTML>";
 }
 
-bool TzHtmlPrintFile::Export(const std::string& title)
+bool HtmlPrintHelper::SaveAsHtml(const std::string& title)
 {
-    if (m_path.empty() || !WriteWhole(m_path, ToHtml(m_text)))
+    if (m_fileName.empty() || !WriteWhole(m_fileName, ToHtml(m_text)))
         return false;
-    return SetTitle(title);
+    return ReplaceTitle(title);
 }
 
-bool TzHtmlPrintFile::SetTitle(const std::string& title)
+bool HtmlPrintHelper::ReplaceTitle(const std::string& title)
 {
-    std::ifstream in(m_path, std::ios::binary);
+    std::ifstream in(m_fileName, std::ios::binary);
     if (!in)
         return false;
     std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -123,5 +133,5 @@ bool TzHtmlPrintFile::SetTitle(const std::string& title)
         if (close >= from)
             page.replace(from, close - from, EscapeHtml(title));
     }
-    return WriteWhole(m_path, page);
+    return WriteWhole(m_fileName, page);
 }

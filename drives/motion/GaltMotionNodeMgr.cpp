@@ -1,0 +1,106 @@
+#include "drives/motion/GaltMotionNodeMgr.h"
+
+#include "drives/models/LegacyPage.h"
+#include "framework/model/TzCommand.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzPropertyGroup.h"
+
+namespace galt_motion {
+
+namespace {
+
+void Fill(TzPropertyGroup& group, const Group& look, legacy::TablePage& page)
+{
+    group.SetName(look.name);
+    for (const char* name : look.top)
+        group.AddProperty(&page.Attr(name));
+    if (!look.subName)
+        return;
+    auto* sub = new TzPropertyGroup;
+    sub->SetName(look.subName);
+    for (const char* name : look.sub)
+        sub->AddProperty(&page.Attr(name));
+    group.AddGroup(sub);
+}
+
+} // namespace
+
+GaltMotionNodeMgr::GaltMotionNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree, const NodeLook& look)
+    : TzPageNodeMgr(item, page, tree), m_look(look)
+{
+}
+
+legacy::TablePage* GaltMotionNodeMgr::Page() const
+{
+    return dynamic_cast<legacy::TablePage*>(const_cast<GaltMotionNodeMgr*>(this)->GetObject());
+}
+
+void GaltMotionNodeMgr::SetupNode()
+{
+    legacy::TablePage* page = Page();
+    if (!page)
+        return;
+    // The drive root is the page's grandparent (above the motion folder).
+    TzObject* folder = page->GetParent();
+    TzObject* root = folder ? folder->GetParent() : nullptr;
+    SetViewTitle(m_look.titleFormat, root ? root->GetName() : nullptr);
+    SetMenu(kMenu, m_look.menuSub);
+    SetIconID(m_look.icon);
+    SetHelpTopic(m_look.helpTopic);
+    SetPropsHelpTopic(m_look.propsHelpTopic);
+    Fill(*GetProperties(), m_look.properties, *page);
+    Fill(*GetStatuses(), m_look.status, *page);
+    SetHasCommands(true);
+}
+
+void GaltMotionNodeMgr::BuildCommandRows(RowList& rows)
+{
+    for (const NodeCommand& command : m_look.commands)
+        if (command.text)
+            rows.push_back(new TzCommandRow(command.text, command.id, this, kButtonControl));
+}
+
+bool GaltMotionNodeMgr::IsOnLine() const
+{
+    legacy::TablePage* page = Page();
+    TzDevice* device = page ? page->GetDevice() : nullptr;
+    return device && !device->IsOffLine();
+}
+
+const NodeCommand* GaltMotionNodeMgr::CommandOf(unsigned commandId) const
+{
+    for (const NodeCommand& command : m_look.commands)
+        if (command.id == commandId)
+            return &command;
+    return nullptr;
+}
+
+void GaltMotionNodeMgr::DoCommand(unsigned commandId)
+{
+    const NodeCommand* command = CommandOf(commandId);
+    legacy::TablePage* page = Page();
+    if (!command || !page)
+        return;
+    for (int service : command->services) {
+        TzCommand* execute = service ? page->CommandOf(service) : nullptr;
+        // A refused step ends the command: the next service is not sent.
+        if (execute && !execute->Execute(true))
+            return;
+    }
+}
+
+bool GaltMotionNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    if (!CommandOf(commandId))
+        return TzPageNodeMgr::OnCmdMsg(commandId, ui);
+    if (ui)
+        ui->Enable(IsOnLine());
+    else
+        DoCommand(commandId);
+    return true;
+}
+
+} // namespace galt_motion

@@ -1,0 +1,66 @@
+#pragma once
+// The tree nodes of the Galt motion objects (jog, move, gear) as one engine over a table
+// per object: the view title with the drive root's name, menu 250 with the object's
+// pop-up, icon and help, the property and status groups (each with an optional
+// collapsible sub-group), and commands that run one or more services of the object in
+// order, the next only when the one before succeeded. The commands run with the drive
+// on line only; off line their entries and rows are greyed and a row says "The Drive is
+// Offline.".
+
+#include "drives/models/TzPageNodeMgr.h"
+
+#include <cstdint>
+#include <span>
+
+namespace legacy {
+class TablePage;
+}
+
+namespace galt_motion {
+
+struct NodeCommand {
+    const char* text;  // the command row's text; null: no row (menu id or routed id only)
+    unsigned id;
+    int services[2];   // the services in order (0: none)
+};
+
+struct Group {
+    const char* name;
+    std::span<const char* const> top;
+    const char* subName = nullptr; // a sub-group of the rest, when named
+    std::span<const char* const> sub = {};
+};
+
+struct NodeLook {
+    const char* titleFormat; // "%s - Move", filled with the drive root's name
+    int menuSub;             // the pop-up of menu 250
+    std::uint16_t icon;
+    unsigned helpTopic;
+    unsigned propsHelpTopic;
+    Group properties;
+    Group status;
+    std::span<const NodeCommand> commands;
+};
+
+inline constexpr unsigned kMenu = 250;
+inline constexpr unsigned kButtonControl = 52514;
+
+class GaltMotionNodeMgr : public TzPageNodeMgr {
+public:
+    GaltMotionNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree, const NodeLook& look);
+    void SetupNode() override;
+    void BuildCommandRows(RowList& rows) override;
+    void DoCommand(unsigned commandId) override;
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+
+    const NodeLook& Look() const { return m_look; }
+
+private:
+    legacy::TablePage* Page() const;
+    bool IsOnLine() const;
+    const NodeCommand* CommandOf(unsigned commandId) const;
+
+    const NodeLook& m_look;
+};
+
+} // namespace galt_motion

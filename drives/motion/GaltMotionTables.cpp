@@ -1,0 +1,14 @@
+#include "drives/motion/GaltMotionTables.h"
+
+#include "framework/model/TzObject.h"
+#include "framework/model/TzStringAttribute.h"
+
+namespace galt_motion {
+
+void Identify(TzObject& object, const char* name)
+{
+    object.GetName()->Define(2);
+    object.GetName()->SetValue(name);
+}
+
+} // namespace galt_motion
