@@ -62,25 +62,13 @@ TzCamPlotView::TzCamPlotView(Kind kind, QWidget* parent)
     setMinimumSize(200, 60);
 }
 
-TzCamPlotView::~TzCamPlotView()
-{
-    StopObserving();
-}
-
-void TzCamPlotView::StopObserving()
-{
-    if (m_pCam)
-        m_pCam->RemoveObserver(this);
-    m_pCam = nullptr;
-}
+TzCamPlotView::~TzCamPlotView() = default;
 
 void TzCamPlotView::SetCam(TzCamFile* cam)
 {
-    StopObserving();
-    m_pCam = cam;
+    BindCam(cam);
     if (!cam)
         return;
-    cam->AddObserver(this);
     SetStyles();
     SetRange();
     Redraw();
@@ -146,13 +134,7 @@ void TzCamPlotView::Redraw()
 
 void TzCamPlotView::OnUpdate(platform::Subject* subject, platform::Message* message)
 {
-    if (!m_pCam || subject != static_cast<platform::Subject*>(static_cast<TzMvcModel*>(m_pCam)))
-        return;
-    if (TzUpdate::ReasonOf(message) == TzUpdate::Destroying) {
-        m_pCam = nullptr;
-        return;
-    }
-    const TzCamUpdate* hint = TzCamUpdate::Of(message);
+    const TzCamUpdate* hint = HintOf(subject, message);
     if (!hint)
         return;
     const int kind = hint->kind;

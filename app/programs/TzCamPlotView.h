@@ -5,7 +5,7 @@
 // menu; the velocity plot drags point velocities; the acceleration plot only shows. Every
 // plot refreshes itself from the cam's hints. No zoom.
 
-#include "platform/Observer.h"
+#include "app/programs/TzCamPane.h"
 
 #include <QChartView>
 
@@ -17,7 +17,7 @@ class QScatterSeries;
 class QValueAxis;
 class TzCamFile;
 
-class TzCamPlotView : public QChartView, public platform::Observer {
+class TzCamPlotView : public QChartView, public TzCamPane {
     Q_OBJECT
 public:
     enum Kind { Position, Velocity, Accel };
@@ -63,11 +63,9 @@ private:
     void SetStyles();
     void Redraw();
     void SetRange();
-    void StopObserving();
     bool Editable() const;
 
     Kind m_kind;
-    TzCamFile* m_pCam = nullptr;
     QLineSeries* m_samples;
     QLineSeries* m_pointLine;
     QScatterSeries* m_points;

@@ -84,21 +84,18 @@ TzCamPropsView::~TzCamPropsView()
 
 void TzCamPropsView::StopObserving()
 {
-    if (m_pCam)
-        m_pCam->RemoveObserver(this);
+    BindCam(nullptr);
     if (m_pName)
         m_pName->RemoveObserver(this);
-    m_pCam = nullptr;
     m_pName = nullptr;
 }
 
 void TzCamPropsView::SetCam(TzCamFile* cam)
 {
     StopObserving();
-    m_pCam = cam;
+    BindCam(cam);
     if (!cam)
         return;
-    cam->AddObserver(this);
     m_pName = cam->GetName();
     if (m_pName)
         m_pName->AddObserver(this);
@@ -128,9 +125,7 @@ void TzCamPropsView::OnUpdate(platform::Subject* subject, platform::Message* mes
             m_name->setText(QString::fromStdString(m_pName->GetValue()));
         return;
     }
-    if (m_pCam && subject == static_cast<platform::Subject*>(static_cast<TzMvcModel*>(m_pCam)) &&
-        reason == TzUpdate::Destroying)
-        m_pCam = nullptr;
+    HintOf(subject, message);
 }
 
 void TzCamPropsView::NameEdited()

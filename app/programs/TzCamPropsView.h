@@ -3,7 +3,7 @@
 // mode ("Linear" or "Polynomial"), and Save, Close and Help. A cam shown from its stored
 // coefficients keeps only its name editable.
 
-#include "platform/Observer.h"
+#include "app/programs/TzCamPane.h"
 
 #include <QWidget>
 
@@ -13,7 +13,7 @@ class QRadioButton;
 class TzCamFile;
 class TzStringAttribute;
 
-class TzCamPropsView : public QWidget, public platform::Observer {
+class TzCamPropsView : public QWidget, public TzCamPane {
     Q_OBJECT
 public:
     explicit TzCamPropsView(QWidget* parent = nullptr);
@@ -45,7 +45,6 @@ private:
     void Show();
     void StopObserving();
 
-    TzCamFile* m_pCam = nullptr;
     TzStringAttribute* m_pName = nullptr;
     QLineEdit* m_name;
     QLineEdit* m_length;

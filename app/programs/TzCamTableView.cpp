@@ -40,24 +40,11 @@ TzCamTableView::TzCamTableView(QWidget* parent) : QTableWidget(parent)
     connect(this, &QTableWidget::itemChanged, this, &TzCamTableView::OnItemChanged);
 }
 
-TzCamTableView::~TzCamTableView()
-{
-    StopObserving();
-}
-
-void TzCamTableView::StopObserving()
-{
-    if (m_pCam)
-        m_pCam->RemoveObserver(this);
-    m_pCam = nullptr;
-}
+TzCamTableView::~TzCamTableView() = default;
 
 void TzCamTableView::SetCam(TzCamFile* cam)
 {
-    StopObserving();
-    m_pCam = cam;
-    if (cam)
-        cam->AddObserver(this);
+    BindCam(cam);
     Fill();
 }
 
@@ -232,13 +219,7 @@ void TzCamTableView::OnTypeChosen(int row, const QString& text)
 
 void TzCamTableView::OnUpdate(platform::Subject* subject, platform::Message* message)
 {
-    if (!m_pCam || subject != static_cast<platform::Subject*>(static_cast<TzMvcModel*>(m_pCam)))
-        return;
-    if (TzUpdate::ReasonOf(message) == TzUpdate::Destroying) {
-        m_pCam = nullptr;
-        return;
-    }
-    const TzCamUpdate* hint = TzCamUpdate::Of(message);
+    const TzCamUpdate* hint = HintOf(subject, message);
     if (!hint)
         return;
     const int count = m_pCam->GetCount();

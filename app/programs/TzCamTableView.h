@@ -5,13 +5,13 @@
 // input and position, the last input and the last Type are fixed (grey); a cam shown from
 // its stored coefficients is read-only. Linear mode hides Velocity and Type.
 
-#include "platform/Observer.h"
+#include "app/programs/TzCamPane.h"
 
 #include <QTableWidget>
 
 class TzCamFile;
 
-class TzCamTableView : public QTableWidget, public platform::Observer {
+class TzCamTableView : public QTableWidget, public TzCamPane {
     Q_OBJECT
 public:
     enum Column { InputColumn = 0, PositionColumn = 1, VelocityColumn = 2, TypeColumn = 3 };
@@ -34,11 +34,9 @@ private:
     void ShowColumns();
     void OnItemChanged(QTableWidgetItem* item);
     void OnTypeChosen(int row, const QString& text);
-    void StopObserving();
     // The cell's text as a whole number (0 when it is not one).
     long CellNumber(int row, int column) const;
 
-    TzCamFile* m_pCam = nullptr;
     bool m_filling = false;
     bool m_refused = false;
 };

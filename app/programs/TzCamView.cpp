@@ -39,24 +39,14 @@ TzCamView::TzCamView(QWidget* parent)
 
 TzCamView::~TzCamView()
 {
-    StopObserving();
+    BindCam(nullptr);
     // The tree node asks about unsaved edits now.
     UpdateAllObservers(TzUpdate::Destroying);
 }
 
-void TzCamView::StopObserving()
-{
-    if (m_pCam)
-        static_cast<TzMvcModel*>(m_pCam)->RemoveObserver(this);
-    m_pCam = nullptr;
-}
-
 void TzCamView::SetCam(TzCamFile* cam)
 {
-    StopObserving();
-    m_pCam = cam;
-    if (cam)
-        static_cast<TzMvcModel*>(cam)->AddObserver(this);
+    BindCam(cam);
     m_props->SetCam(cam);
     m_table->SetCam(cam);
     m_position->SetCam(cam);
@@ -68,13 +58,7 @@ void TzCamView::SetCam(TzCamFile* cam)
 
 void TzCamView::OnUpdate(platform::Subject* subject, platform::Message* message)
 {
-    if (!m_pCam || subject != static_cast<platform::Subject*>(static_cast<TzMvcModel*>(m_pCam)))
-        return;
-    if (TzUpdate::ReasonOf(message) == TzUpdate::Destroying) {
-        m_pCam = nullptr;
-        return;
-    }
-    const TzCamUpdate* hint = TzCamUpdate::Of(message);
+    const TzCamUpdate* hint = HintOf(subject, message);
     if (hint && hint->kind == TzCamProfile::LinearSwitched) {
         m_leftWidth = m_pCam->IsLinear() ? kLinearLeftWidth : kLeftWidth;
         PlaceColumns();

@@ -5,7 +5,7 @@
 // reason 3 that it closes.
 
 #include "framework/model/TzMvcModel.h"
-#include "platform/Observer.h"
+#include "app/programs/TzCamPane.h"
 
 #include <QWidget>
 
@@ -17,7 +17,7 @@ class TzCamPropsView;
 class TzCamTableView;
 class TzCamVelocityView;
 
-class TzCamView : public QWidget, public TzMvcModel, public platform::Observer {
+class TzCamView : public QWidget, public TzMvcModel, public TzCamPane {
     Q_OBJECT
 public:
     static constexpr int kLeftWidth = 225;
@@ -27,7 +27,6 @@ public:
     ~TzCamView() override;
 
     void SetCam(TzCamFile* cam);
-    TzCamFile* GetCam() const { return m_pCam; }
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
     TzCamPropsView* Props() const { return m_props; }
@@ -44,9 +43,7 @@ protected:
 
 private:
     void PlaceColumns();
-    void StopObserving();
 
-    TzCamFile* m_pCam = nullptr;
     QSplitter* m_columns;
     QSplitter* m_plots;
     TzCamPropsView* m_props;
