@@ -59,7 +59,7 @@ TzCamPlotView::TzCamPlotView(Kind kind, QWidget* parent)
     delete initial;
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::NoRubberBand);
-    setMinimumSize(200, 60);
+    setMinimumSize(150, 60);
 }
 
 TzCamPlotView::~TzCamPlotView() = default;

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 
 #include <cmath>
 #include <cstdio>
@@ -26,6 +27,27 @@ QString Number(double value, bool whole)
     return QString::fromLatin1(text);
 }
 
+// The Type cells: a drop-down list of "Linear" and "Poly" while edited.
+class TypeDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* box = new QComboBox(parent);
+        for (const char* text : kTypes)
+            box->addItem(text);
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        static_cast<QComboBox*>(editor)->setCurrentText(index.data().toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText());
+    }
+};
+
 } // namespace
 
 TzCamTableView::TzCamTableView(QWidget* parent) : QTableWidget(parent)
@@ -37,6 +59,7 @@ TzCamTableView::TzCamTableView(QWidget* parent) : QTableWidget(parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
+    setItemDelegateForColumn(TypeColumn, new TypeDelegate(this));
     connect(this, &QTableWidget::itemChanged, this, &TzCamTableView::OnItemChanged);
 }
 
@@ -79,27 +102,8 @@ void TzCamTableView::FillRow(int row, bool input, bool position, bool velocity, 
     if (velocity)
         set(VelocityColumn, Number(m_pCam->GetVelocity(row), false));
     const bool starts = row < m_pCam->GetCount() - 1;
-    if (type) {
-        if (!starts) {
-            removeCellWidget(row, TypeColumn);
-            set(TypeColumn, QString());
-        } else {
-            auto* box = qobject_cast<QComboBox*>(cellWidget(row, TypeColumn));
-            if (!box) {
-                box = new QComboBox;
-                for (const char* text : kTypes)
-                    box->addItem(text);
-                setCellWidget(row, TypeColumn, box);
-                connect(box, &QComboBox::textActivated, this, [this, box](const QString& text) {
-                    for (int at = 0; at < rowCount(); ++at)
-                        if (cellWidget(at, TypeColumn) == box)
-                            OnTypeChosen(at, text);
-                });
-            }
-            box->setCurrentIndex(m_pCam->GetSegmentType(row) == TzCamProfile::Poly ? 1 : 0);
-            box->setEnabled(!m_pCam->IsStoredCoefficients());
-        }
-    }
+    if (type)
+        set(TypeColumn, starts ? QString(kTypes[m_pCam->GetSegmentType(row) == TzCamProfile::Poly ? 1 : 0]) : QString());
     m_filling = filling;
 }
 
@@ -159,6 +163,10 @@ void TzCamTableView::OnItemChanged(QTableWidgetItem* cell)
     const int row = cell->row();
     const int column = cell->column();
     const QString text = cell->text().trimmed();
+    if (column == TypeColumn) {
+        OnTypeChosen(row, text);
+        return;
+    }
     auto refuse = [&](const char* message) {
         m_refused = true;
         programs::Say(message);

@@ -630,6 +630,19 @@ TEST_F(CamEditor, TableEditsAreCheckedRoundedAndApplied)
         EXPECT_EQ(table->item(row, column)->background().color(), QColor(192, 192, 192));
     }
     EXPECT_TRUE(table->item(1, 0)->flags() & Qt::ItemIsEditable);
+
+    // Types: "Linear" makes a constant-velocity segment; "Poly" after a linear segment
+    // starts with that segment's velocity.
+    EXPECT_EQ(table->item(1, 3)->text().toStdString(), "Poly");
+    ASSERT_TRUE(table->Enter(1, 3, "Linear"));
+    EXPECT_EQ(Cam()->GetSegmentType(1), TzCamProfile::Linear);
+    EXPECT_DOUBLE_EQ(Cam()->GetVelocity(2), 7.0 / 20.0);
+    ASSERT_TRUE(table->Enter(2, 3, "Linear"));
+    ASSERT_TRUE(table->Enter(2, 3, "Poly"));
+    EXPECT_EQ(Cam()->GetSegmentType(2), TzCamProfile::Poly);
+    EXPECT_DOUBLE_EQ(Cam()->GetVelocity(2), Cam()->GetVelocity(1));
+    EXPECT_EQ(table->item(2, 3)->text().toStdString(), "Poly");
+    EXPECT_FALSE(table->item(3, 3)->flags() & Qt::ItemIsEditable);
 }
 
 TEST_F(CamEditor, LinearModeHidesVelocityAndTypeAndNarrowsTheLeftColumn)
