@@ -7,6 +7,7 @@
 #include "framework/model/Tz3232Attribute.h"
 #include "framework/model/TzDoubleAttribute.h"
 #include "framework/model/TzFloatAttribute.h"
+#include "framework/model/TzGearAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzLongBitField.h"
@@ -153,6 +154,8 @@ TzAttribute* Builder::Make(const Def& def)
                                   def.size);
     case Kind::Fixed3232:
         return new Tz3232Attribute(m_device);
+    case Kind::Gear:
+        return new TzGearAttribute(m_device);
     }
     throw std::logic_error("unknown attribute kind");
 }
@@ -200,6 +203,8 @@ void Builder::Configure(TzAttribute& a, const Def& def)
     }
     a.SetObject(m_owner);
     a.Define(def.id);
+    if (def.kind == Kind::Gear)
+        static_cast<TzGearAttribute&>(a).Define(def.masterId, def.id);
     a.SetName(def.name);
     if (def.nameId)
         a.SetName(def.nameId);
@@ -292,6 +297,9 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             break;
         case Kind::Fixed3232:
             a.SetAsString(std::string(def.value));
+            break;
+        case Kind::Gear:
+            static_cast<TzGearAttribute&>(a).SetInternalValue(static_cast<std::int32_t>(Number(def.value)));
             break;
         }
         // The record's value is the default the grid shows, whatever text the attribute

@@ -34,7 +34,9 @@ constexpr int Id(int dataClass, int number)
 
 // BitField: a 32-bit value whose bits are the named options of `options` (a check list).
 // Fixed3232: a signed 32.32 fixed-point value, stored as a block of eight bytes.
-enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float, Double, BitField, Fixed3232 };
+// Gear: a "master:follower" ratio, the follower count under the record's id and the
+// master count under `masterId`.
+enum class Kind : std::uint8_t { Ulong, Long, Bool, Choice, Composite, String, Float, Double, BitField, Fixed3232, Gear };
 enum class Options : std::uint8_t { Long, Ulong, Strings };
 // How `value` is set: a shown value, a drive (internal) value, an option or other text,
 // or an option index.
@@ -109,6 +111,7 @@ struct Def {
     int format = -1; // the TzTimeFormat kind that shows the value (-1: none)
     int nameId = 0;  // the string table's text of the name, shown in place of `name` (0: none)
     const char* defaultText = nullptr; // the grid's Default text where no value gives it
+    int masterId = -1;                 // a Gear's master count
 };
 
 // A drive command: its mnemonic, the argument fixed at definition and its kind

@@ -1,5 +1,8 @@
 #include "drives/models/TzDrive.h"
 
+#include "drives/motion/TzHoming.h"
+#include "drives/motion/TzIndexing.h"
+
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMonitor.h"
 #include "drives/io/FennAnalogOut.h"
@@ -229,11 +232,16 @@ void TzDrive::Init()
         page->GetName()->SetValue(text);
 
     m_params.Build(fenn::LateParameters());
+    // The indexing page follows the drive's turn-over flags, which exist from here on.
+    if (TzIndexing* indexing = m_operMode->GetIndexing())
+        indexing->ObserveDrive();
     m_unitObjects->ObserveAttributes();
     m_params.AssignUnitObjects();
     for (legacy::TablePage* page : std::initializer_list<legacy::TablePage*>{m_motor, m_tuning, m_encoders,
-                                                                                m_analogOut, m_operMode->GetPreset()})
-        page->AssignUnitObjects(m_params.unitsObjectOf, m_params.scaleObjectOf);
+                                                                                m_analogOut, m_operMode->GetPreset(),
+                                                                                m_operMode->GetHoming()})
+        if (page)
+            page->AssignUnitObjects(m_params.unitsObjectOf, m_params.scaleObjectOf);
     m_resetPeaks.SetObject(this);
     m_resetPeaks.Define(fenn::kResetPeaks);
     m_monitor->SetResetPeaks(&m_resetPeaks);

@@ -1,9 +1,14 @@
 #include "drives/motion/AnalogHoming.h"
 
+#include "drives/models/BrennDrive.h"
+#include "drives/models/DriveRules.h"
 #include "drives/models/VexaADrive.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongOptions.h"
+#include "framework/model/TzUlongOptions.h"
+#include "framework/model/TzValAttribute.h"
 #include "framework/model/TzUpdate.h"
 
 #include <map>
@@ -311,6 +316,11 @@ void AnalogHoming::Copy(TzObject* source, bool)
             CopyFromVexaN();
         return;
     }
+    if (source->GetClass() == BrennDrive::kClassId) {
+        if (m_variant.copiesOtherDrives && dynamic_cast<BrennDrive*>(source))
+            CopyFromBrenn(*source);
+        return;
+    }
     auto* other = dynamic_cast<AnalogHoming*>(source);
     if (!other || source->GetClass() != GetClass())
         return;
@@ -375,6 +385,66 @@ void AnalogHoming::CopyFromVexaN()
         if (a.GetAttribute() == kParam(1001))
             static_cast<TzBoolAttribute&>(Flag()).SetValue(false);
     }
+}
+
+namespace {
+
+// The option value of a choice (its list's data), or -1.
+long long OptionValue(TzIndexSelection& choice)
+{
+    if (!choice.IsValid())
+        return -1;
+    if (auto* longs = dynamic_cast<TzLongOptions*>(choice.GetOptions()))
+        return longs->GetData(choice.GetValue());
+    if (auto* ulongs = dynamic_cast<TzUlongOptions*>(choice.GetOptions()))
+        return ulongs->GetData(choice.GetValue());
+    return -1;
+}
+
+// Selects the option of that value; false when the list has none.
+bool SelectValue(TzIndexSelection& choice, long long value)
+{
+    int index = 0;
+    if (auto* longs = dynamic_cast<TzLongOptions*>(choice.GetOptions());
+        longs && longs->GetIndex(static_cast<std::int32_t>(value), index))
+        return choice.SetValue(index);
+    if (auto* ulongs = dynamic_cast<TzUlongOptions*>(choice.GetOptions());
+        ulongs && ulongs->GetIndex(static_cast<std::uint32_t>(value), index))
+        return choice.SetValue(index);
+    return false;
+}
+
+} // namespace
+
+// A Brenn drive's homing page (below its mode configuration): the two choices by option
+// value, the flag, and the numbers as both drives show them. "Sensor Back-Off Velocity" and
+// the composite are the page's own.
+void AnalogHoming::CopyFromBrenn(TzObject& drive)
+{
+    auto* brenn = dynamic_cast<mode_config::ModePage*>(drive_rules::FindDescendant(&drive, kBrennHomingClassId));
+    if (!brenn)
+        return;
+    for (const char* name : {"Homing Type", "Auto Start Homing on Enable"})
+        if (auto* theirs = dynamic_cast<TzIndexSelection*>(brenn->Find(name)))
+            SelectValue(static_cast<TzIndexSelection&>(Attr(name)), OptionValue(*theirs));
+    if (auto* flag = dynamic_cast<TzBoolAttribute*>(brenn->Find("Home Sensor Polarity")))
+        static_cast<TzBoolAttribute&>(Flag()).SetValue(flag->GetValue());
+    const std::pair<const char*, const char*> numbers[] = {
+        {"Homing Velocity", "Homing Velocity"},
+        {"Homing Acceleration/Deceleration", "Homing Acceleration/Deceleration"},
+        {"Offset Move Distance", "Offset Move Distance"},
+        {"Home Position", "Home Position"},
+        {"Creep Velocity", "Creep Velocity"},
+        {"Home Current", "Home Current"},
+        {"Moving Distance After Home Sensor", "Moving Distance After Home Sensor"},
+        {"Home Current Time", "Home Current Time"},
+        {"Homing Time Limit", "Homing Timeout"},
+        {"Stop Home Deceleration", "Stop Home Deceleration"},
+    };
+    for (const auto& [ours, theirs] : numbers)
+        if (auto* from = dynamic_cast<TzValAttribute*>(brenn->Find(theirs)))
+            if (auto* to = dynamic_cast<TzValAttribute*>(&Attr(ours)))
+                to->SetValue(from->GetValue());
 }
 
 void AnalogHoming::OnUpdate(platform::Subject* subject, platform::Message* message)

@@ -41,6 +41,7 @@ const HomingVariant& HomingVariantOf(int classId);
 class AnalogHoming : public mode_config::ModePage, public platform::Observer {
 public:
     static constexpr int kVexaNClassId = -559;
+    static constexpr int kBrennHomingClassId = -103;
     static constexpr std::uint32_t kTypeThreshold = 259;
     static constexpr std::uint32_t kLongOrder = 517;
 
@@ -82,6 +83,7 @@ protected:
 private:
     void UpdateHomingTypeDefault();
     void CopyFromVexaN();
+    void CopyFromBrenn(TzObject& drive);
 
     const HomingVariant& m_variant;
     std::uint32_t m_firmware = 0;

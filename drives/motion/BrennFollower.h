@@ -1,8 +1,8 @@
 #pragma once
 // The follower, index and homing pages below the "Mode Configuration" of the Brenn and
 // Pramo drives and their tree nodes. The followers are the follower engine's (the Pramo
-// one holds what a Brenn drive copies of it); the Brenn index table holds what an analog
-// Vexa drive copies of it; the other parameters come with the motion pages.
+// one holds what a Brenn drive copies of it); the Brenn index table and homing page hold
+// what an analog Vexa drive copies of them; the other parameters come with the motion pages.
 
 #include "drives/io/VexaAAnalog.h"
 #include "drives/motion/FollowerNodeMgr.h"

@@ -3,6 +3,7 @@
 #include "drives/models/BrennNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/SoltNodeMgr.h"
+#include "drives/models/TzDriveNodeMgr.h"
 #include "drives/motion/FollowerPage.h"
 #include "drives/params/ModePage.h"
 #include "framework/model/TzIndexSelection.h"
@@ -42,7 +43,13 @@ const FollowerNodeRecord kBrenn = {.menu = BrennNodeMgr::kMenu, .popup = 5, .hel
                                    .saveCommand = BrennNodeMgr::kSaveParameters, .tooltips = false,
                                    .top = {"Follower", kBrennRows}, .sub = {kFilterGroup, kBrennFilters, true}};
 
-const FollowerNodeRecord* const kAll[] = {&kVexaA, &kVexaAB, &kVexaAD, &kVexaT, &kSolt, &kBrenn};
+constexpr const char* kFennRows[] = {"Slew Limit Enable", "Slew Limit"};
+constexpr const char* kFennPresets[] = {"Preset 0", "Preset 1", "Preset 2", "Preset 3",
+                                        "Preset 4", "Preset 5", "Preset 6", "Preset 7"};
+const FollowerNodeRecord kFenn = {.menu = TzDriveNodeMgr::kMenu, .popup = 6, .helpTopic = 1070,
+                                  .propsHelpTopic = 1086, .saveCommand = 0, .tooltips = false,
+                                  .top = {"Follower", kFennRows}, .sub = {"Gear Ratios (Master:Follower)", kFennPresets}};
+const FollowerNodeRecord* const kAll[] = {&kVexaA, &kVexaAB, &kVexaAD, &kVexaT, &kSolt, &kBrenn, &kFenn};
 
 TzPropertyGroup* GroupOf(const FollowerGroup& record, TzObject* object)
 {
@@ -64,6 +71,7 @@ const FollowerNodeRecord& VexaADFollowerNode() { return kVexaAD; }
 const FollowerNodeRecord& VexaTFollowerNode() { return kVexaT; }
 const FollowerNodeRecord& SoltFollowerNode() { return kSolt; }
 const FollowerNodeRecord& BrennFollowerNode() { return kBrenn; }
+const FollowerNodeRecord& FennFollowerNode() { return kFenn; }
 
 std::span<const FollowerNodeRecord* const> FollowerNodes()
 {

@@ -60,6 +60,7 @@ const FollowerNodeRecord& VexaADFollowerNode();
 const FollowerNodeRecord& VexaTFollowerNode();
 const FollowerNodeRecord& SoltFollowerNode();
 const FollowerNodeRecord& BrennFollowerNode();
+const FollowerNodeRecord& FennFollowerNode();
 // Every family's record (the menus the program registers).
 std::span<const FollowerNodeRecord* const> FollowerNodes();
 

@@ -4,6 +4,9 @@
 #include "drives/models/BrennGearUpdateMgr.h"
 #include "drives/models/DriveRules.h"
 #include "drives/models/PramoDrive.h"
+#include "drives/models/TzDrive.h"
+#include "drives/motor/TzMotorFenn.h"
+#include "drives/programs/TzIvoConverter.h"
 #include "drives/models/PramoGearUpdateMgr.h"
 #include "drives/models/SoltGearUpdateMgr.h"
 #include "drives/models/VexaABGearUpdateMgr.h"
@@ -13,12 +16,18 @@
 #include "drives/models/VexaTGearUpdateMgr.h"
 #include "drives/units/ValGearRatio.h"
 #include "framework/model/TzAttributeField.h"
+#include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzGearAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/model/TzUpdate.h"
+#include "framework/model/TzValAttribute.h"
 #include "framework/model/TzValRangeValidation.h"
+
+#include <cmath>
+#include <cstdlib>
 
 #include <stdexcept>
 #include <string>
@@ -321,6 +330,71 @@ const std::vector<Def>& PramoTable()
     return table;
 }
 
+// ---- Fenn ---------------------------------------------------------------------------------
+
+constexpr int FennId(int parameter, int index = 0xFFFF)
+{
+    return parameter << 16 | index;
+}
+
+constexpr int kFennFollower = -174;
+constexpr const char* kFennPresets[] = {"Preset 0", "Preset 1", "Preset 2", "Preset 3",
+                                        "Preset 4", "Preset 5", "Preset 6", "Preset 7"};
+constexpr double kFennMaxLong = 2147483647.0;
+
+// One ratio per preset (the follower count under parameter 0x1A, the master count under
+// 0x1B, both indexed by the preset), 1:1 at first, and the slew limit that bounds the
+// follower's acceleration.
+const std::vector<Def>& FennTable()
+{
+    static const std::vector<Def> table = [] {
+        std::vector<Def> defs = {
+            {.id = FennId(0x1E), .name = "Slew Limit Enable", .kind = Kind::Bool, .size = 1, .valueKind = Value::Text,
+             .value = "false", .falseText = "Inactive", .trueText = "Active"},
+            {.id = FennId(0x1D), .name = "Slew Limit", .kind = Kind::Ulong, .unitsObject = "FennAuxAccelUnits",
+             .scaleObject = "FennAuxAccelScale", .range = Range::Drive, .min = 0, .max = kFennMaxLong,
+             .valueKind = Value::Internal, .value = "100000"},
+        };
+        for (int n = 0; n < 8; ++n)
+            defs.push_back({.id = FennId(0x1A, n), .name = kFennPresets[n], .kind = Kind::Gear,
+                            .valueKind = Value::Internal, .value = "65537", .masterId = FennId(0x1B, n)});
+        return defs;
+    }();
+    return table;
+}
+
+constexpr const char* kFennProperties[] = {"Preset 0", "Preset 1", "Preset 2", "Preset 3", "Preset 4",
+                                           "Preset 5", "Preset 6", "Preset 7", "Slew Limit Enable", "Slew Limit"};
+
+// The legacy ratio in all eight presets (the direction flag 1 turns the follower count
+// round, any other flag but 0 makes it negative), the slew limit from legacy units into
+// counts of the motor's encoder lines, and its switch.
+void ImportFennFollower(FollowerPage& page, TzIvoConverter& converter)
+{
+    const TzIvoConverter::Values& file = converter.GetValues();
+    const int follower = file.followerCount;
+    int count = follower;
+    if (file.directionFlag == 1)
+        count = -follower;
+    else if (file.directionFlag != 0)
+        count = -std::abs(follower);
+    const std::uint32_t packed = (static_cast<std::uint32_t>(count) << 16) | file.masterCount;
+    for (const char* preset : kFennPresets)
+        static_cast<TzGearAttribute&>(page.Attr(preset)).SetInternalValue(static_cast<std::int32_t>(packed));
+
+    const double lines = TzMotorFenn::LinesAbove(page);
+    const double slew = lines * 4 * static_cast<double>(file.slewLimit) / 60 + 0.5;
+    std::uint32_t stored = 0;
+    if (slew > kFennMaxLong) {
+        converter.AddResultLine("Warning: Slew limit value out of range. Setting to max allowed.");
+        stored = 2147483647u;
+    } else {
+        stored = slew > 0 ? static_cast<std::uint32_t>(slew) : 0u;
+    }
+    page.Count("Slew Limit").SetInternalValue(stored);
+    static_cast<TzBoolAttribute&>(page.Attr("Slew Limit Enable")).SetValue(file.slewLimitEnable != 0);
+}
+
 // ---- the rows -----------------------------------------------------------------------------
 
 const FollowerVariant kVariants[] = {
@@ -338,6 +412,8 @@ const FollowerVariant kVariants[] = {
     {.classId = kBrennFollower, .table = &BrennTable, .ratios = kSerialRatios, .gear = &MakeGear<BrennGearUpdateMgr>,
      .check = &MakeCheck<BrennValGearRatio>, .properties = kBrennProperties, .copy = &CopyIntoBrenn, .ownCopy = true,
      .mirrors = kBrennMirrors, .cpld = &kBrennCpld, .limit = &kBrennLimit},
+    {.classId = kFennFollower, .table = &FennTable, .ratios = {}, .properties = kFennProperties,
+     .importPar = &ImportFennFollower},
     {.classId = kPramoFollower, .table = &PramoTable, .ratios = std::span<const FollowerRatio>(kSerialRatios).first(1),
      .gear = &MakeGear<PramoGearUpdateMgr>, .check = &MakeCheck<PramoValGearRatio>},
 };
@@ -482,6 +558,12 @@ void FollowerPage::SetCount(const char* name, std::uint32_t value)
     if (LowLimit() && value > m_variant.limit->lowLimit)
         value = m_variant.limit->lowLimit;
     Count(name).SetValue(value);
+}
+
+void FollowerPage::ImportPar(TzIvoConverter& converter)
+{
+    if (m_variant.importPar)
+        m_variant.importPar(*this, converter);
 }
 
 void FollowerPage::SetOptions(TzIndexSelection& selection, const OptionList& list)

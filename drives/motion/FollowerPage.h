@@ -16,6 +16,7 @@
 #include <vector>
 
 class TzIndexSelection;
+class TzIvoConverter;
 class TzStringAttribute;
 class TzUlongAttribute;
 class TzValidation;
@@ -76,6 +77,8 @@ struct FollowerVariant {
     const FollowerCpldTables* cpld = nullptr;
     const FollowerCountLimit* limit = nullptr;
     std::span<const drive_param::ModbusAddress> modbus = {};
+    // What the page takes of a converted legacy parameter file (null: nothing).
+    void (*importPar)(FollowerPage& page, TzIvoConverter& converter) = nullptr;
 };
 
 // The variant of a page class; std::out_of_range for a class that has none.
@@ -107,6 +110,8 @@ public:
     TzIndexSelection& Mirror(const char* name) const;
     // A copied count: above the lower limit of the drive's firmware it takes that limit.
     void SetCount(const char* name, std::uint32_t value);
+    // Takes the family's values of a converted legacy parameter file.
+    void ImportPar(TzIvoConverter& converter);
 
 protected:
     std::span<const drive_param::Def> Definitions() const override;

@@ -16,6 +16,13 @@
 #include <string>
 #include <utility>
 
+#include "drives/models/TzDriveNodeMgr.h"
+#include "drives/motion/MotionNodeMgr.h"
+#include "drives/motion/TzHoming.h"
+#include "framework/model/TzCommand.h"
+#include "framework/model/TzDevice.h"
+#include "framework/views/TzCommandTarget.h"
+
 namespace motion {
 
 namespace {
@@ -114,8 +121,30 @@ const HomingNodeRecord kAnalog[] = {
     Analog(450, 1506, 1555, 42701),
 };
 
+std::vector<TzAttribute*> FennRows(TzObject& page)
+{
+    std::vector<TzAttribute*> rows;
+    for (TzAttribute* attribute : page.GetProperties())
+        if (attribute != page.GetName())
+            rows.push_back(attribute);
+    return rows;
+}
+
+TzCommand* FennHomingCommand(TzObject& page)
+{
+    auto* homing = dynamic_cast<TzHoming*>(&page);
+    return homing ? &homing->GetHomingCommand() : nullptr;
+}
+
+const HomingNodeRecord kFenn = {.menu = TzDriveNodeMgr::kMenu, .helpTopic = 1072, .propsHelpTopic = 1088,
+                                .saveCommand = 0, .title = "%s - Homing", .statusGroup = "Homing",
+                                .rows = &FennRows, .save = nullptr, .popup = 8,
+                                .startHoming = MotionNodeMgr::kStartHoming, .homingCommand = &FennHomingCommand,
+                                .statusInGroup = true};
+
 } // namespace
 
+const HomingNodeRecord& FennHomingNode() { return kFenn; }
 const HomingNodeRecord& VexaAHomingNode() { return kAnalog[0]; }
 const HomingNodeRecord& VexaABHomingNode() { return kAnalog[1]; }
 const HomingNodeRecord& VexaADHomingNode() { return kAnalog[2]; }
@@ -129,14 +158,14 @@ HomingNodeMgr::HomingNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* 
 
 void HomingNodeMgr::SetupNode()
 {
-    SetMenu(m_record.menu, kPopup);
+    SetMenu(m_record.menu, m_record.popup);
     TzObject* page = GetObject();
     TzObject* drive = page ? DriveAbove(*page) : nullptr;
     if (drive && drive->GetName())
         SetViewTitle(m_record.title, drive->GetName());
     SetIconID(kIcon);
     SetHelpTopic(m_record.helpTopic);
-    SetHasCommands(true);
+    SetHasCommands(m_record.saveCommand != 0);
     SetHasTooltips(true);
     SetPropsHelpTopic(m_record.propsHelpTopic);
     auto* group = new TzPropertyGroup;
@@ -150,16 +179,22 @@ void HomingNodeMgr::SetupNode()
     GetStatuses()->AddGroup(status);
     if (page)
         for (TzAttribute* value : page->GetStatus())
-            (dynamic_cast<AnalogHoming*>(page) ? status : GetStatuses())->AddProperty(value);
+            (dynamic_cast<AnalogHoming*>(page) || m_record.statusInGroup ? status : GetStatuses())->AddProperty(value);
 }
 
 void HomingNodeMgr::BuildCommandRows(RowList& rows)
 {
-    rows.push_back(new TzCommandRow("Save Parameters", m_record.saveCommand, this, kCommandIcon));
+    if (m_record.saveCommand != 0)
+        rows.push_back(new TzCommandRow("Save Parameters", m_record.saveCommand, this, kCommandIcon));
 }
 
 void HomingNodeMgr::DoCommand(unsigned commandId)
 {
+    if (m_record.startHoming != 0 && commandId == m_record.startHoming) {
+        if (TzCommand* homing = GetObject() ? m_record.homingCommand(*GetObject()) : nullptr)
+            homing->Execute(true);
+        return;
+    }
     if (commandId == m_record.saveCommand && GetObject())
         m_record.save(*GetObject());
 }
@@ -176,6 +211,14 @@ TzModelDoc* HomingNodeMgr::BuildPropsDoc()
 
 bool HomingNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
+    if (m_record.startHoming != 0 && commandId == m_record.startHoming) {
+        TzDevice* device = GetObject() ? GetObject()->GetDevice() : nullptr;
+        if (ui)
+            ui->Enable(device && !device->IsOffLine());
+        else
+            DoCommand(commandId);
+        return true;
+    }
     return drive_node::OnPropertiesCommand(*this, commandId, ui) || TzNodeMgr::OnCmdMsg(commandId, ui);
 }
 

@@ -29,6 +29,13 @@ struct HomingNodeRecord {
     void (*save)(TzObject& page);
     // The register line that starts the Modbus report (null: none, no report).
     TzAttribute* (*modbusFirst)(TzObject& page) = nullptr;
+    int popup = 4;
+    // Start Homing: the command id the node runs with the page's homing command, enabled
+    // while the drive is on line (0: none).
+    unsigned startHoming = 0;
+    TzCommand* (*homingCommand)(TzObject& page) = nullptr;
+    // The status values go into the status sub-group.
+    bool statusInGroup = false;
 };
 
 class HomingNodeMgr : public TzNodeMgr {
@@ -58,6 +65,8 @@ const HomingNodeRecord& VexaAHomingNode();
 const HomingNodeRecord& VexaABHomingNode();
 const HomingNodeRecord& VexaADHomingNode();
 const HomingNodeRecord& VexaTHomingNode();
+// The "Homing" node of the Fenn indexing drive: no command rows, Start Homing (32879).
+const HomingNodeRecord& FennHomingNode();
 // The "ECAT Homing" node of a network or Ostrel homing page class.
 const HomingNodeRecord& EcatHomingNode(int classId);
 // The menus whose popup 4 is the "ECAT Homing" nodes'.

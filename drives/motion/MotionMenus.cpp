@@ -4,6 +4,7 @@
 #include "drives/motion/FollowerNodeMgr.h"
 #include "drives/motion/HomingNodeMgr.h"
 #include "drives/motion/IndexNodeMgr.h"
+#include "drives/motion/TzIndexingNodeMgr.h"
 #include "framework/views/TzMenuTable.h"
 
 void RegisterMotionMenus()
@@ -23,6 +24,12 @@ void RegisterMotionMenus()
                                                    &motion::VexaADHomingNode(), &motion::VexaTHomingNode()})
         TzMenuTable::SetPopup(family->menu, motion::HomingNodeMgr::kPopup,
                               {"Homing", {M::Command(motion::MotionNodeMgr::kProperties)}});
+    TzMenuTable::SetPopup(motion::FennHomingNode().menu, static_cast<unsigned>(motion::FennHomingNode().popup),
+                          {"Homing", {M::Command(motion::MotionNodeMgr::kProperties)}});
+    TzMenuTable::SetPopup(TzIndexingNodeMgr::kMenu, TzIndexingNodeMgr::kMenuSub,
+                          {"Indexing",
+                           {M::Command(motion::MotionNodeMgr::kProperties),
+                            {"Commands", {{"Indexing Control Panel...", TzIndexingNodeMgr::kIndexingPanel}}}}});
     for (unsigned menu : motion::EcatHomingMenus())
         TzMenuTable::SetPopup(menu, motion::HomingNodeMgr::kPopup,
                               {"Homing", {M::Command(motion::MotionNodeMgr::kProperties)}});

@@ -219,3 +219,12 @@ void TzMotorFenn::AddCustomMotor(TzIvoConverter& converter)
 
     GetModelAttribute()->SetAsString(name);
 }
+
+double TzMotorFenn::LinesAbove(const TzObject& page)
+{
+    const TzObject* mode = page.GetParent();
+    auto* drive = dynamic_cast<const TzDrive*>(mode ? mode->GetParent() : nullptr);
+    TzMotorFenn* motor = drive ? drive->GetMotor() : nullptr;
+    auto* lines = motor ? dynamic_cast<TzValAttribute*>(motor->Find("Lines/Revolution")) : nullptr;
+    return lines ? std::trunc(lines->GetValue()) : 0;
+}

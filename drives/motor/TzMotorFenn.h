@@ -27,6 +27,9 @@ public:
     // Writes the file's custom motor into the motor database as the next free "Custom<n>"
     // and selects it.
     void AddCustomMotor(TzIvoConverter& converter);
+    // The "Lines/Revolution" of the motor of the drive above a page of its mode
+    // configuration, cut to a whole number; 0 without a drive or motor.
+    static double LinesAbove(const TzObject& page);
 
 protected:
     const legacy_motor::Record& Rec() const override { return legacy_motor::Fenn(); }

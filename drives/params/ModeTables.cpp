@@ -96,6 +96,53 @@ constexpr Def kSoltAnalogInputs[] = {
     {.id = 400, .name = "Current Scale", .kind = Kind::Ulong, .scale = 10, .precision = 1},
 };
 
+// The Brenn homing page: the values an analog Vexa homing page takes over from it.
+constexpr Option kBrennHomingTypes[] = {
+    {5, "Home to Current Value"},           {6, "Home to Current Value/Back to Marker"},
+    {8, "Home to Marker"},                  {0, "Home to Present Position"},
+    {1, "To Home Sensor/Back to Marker"},   {3, "To Home Sensor/Forward to Marker"},
+    {7, "To Home Sensor/Move/Forward to Marker"}, {2, "To Limit Sensor/Back to Marker"},
+    {4, "To Limit Sensor/Forward to Marker"}, {9, "To Home Sensor"},
+    {10, "To Limit Sensor"},
+};
+constexpr OptionList kBrennHomingTypeList{Options::Ulong, 2, std::span<const Option>(kBrennHomingTypes)};
+constexpr Option kBrennAutoStart[] = {{0, "Active"}, {1, "Active After Drive Reset Only"}, {2, "Inactive"}};
+constexpr OptionList kBrennAutoStartList{Options::Long, 2, std::span<const Option>(kBrennAutoStart)};
+constexpr double kMaxLong = 2147483647;
+
+constexpr Def BrennHomingNumber(int number, const char* name, Kind kind, double min, double max, const char* value,
+                                const char* unitsObject = nullptr, const char* scaleObject = nullptr,
+                                int precision = -1, const char* units = nullptr, int size = 4)
+{
+    return {.id = Id(6, number), .name = name, .kind = kind, .size = size, .units = units,
+            .unitsObject = unitsObject, .scaleObject = scaleObject, .precision = precision, .range = Range::Drive,
+            .min = min, .max = max, .valueKind = Value::Internal, .value = value};
+}
+
+constexpr Def kBrennHoming[] = {
+    {.id = Id(6, 0x64), .name = "Homing Type", .kind = Kind::Choice, .valueKind = Value::Index, .value = "0",
+     .options = &kBrennHomingTypeList},
+    {.id = Id(6, 0x65), .name = "Auto Start Homing on Enable", .kind = Kind::Choice, .valueKind = Value::Index,
+     .value = "2", .options = &kBrennAutoStartList},
+    {.id = Id(6, 0x6A), .name = "Home Sensor Polarity", .kind = Kind::Bool, .size = 1, .bit = -1,
+     .valueKind = Value::Text, .value = "false", .falseText = "Active-Going Transition",
+     .trueText = "Inactive-Going Transition"},
+    BrennHomingNumber(0x66, "Homing Velocity", Kind::Long, -6000, 6000, "100", "VelocityUnits", "VelocityScale", 1),
+    BrennHomingNumber(0x68, "Homing Acceleration/Deceleration", Kind::Ulong, 1, kMaxLong, "6250", "AccelUnits",
+                      "AccelScale", 2),
+    BrennHomingNumber(0x69, "Offset Move Distance", Kind::Long, -kMaxLong, kMaxLong, "0", "PositionUnits",
+                      "PositionScale"),
+    BrennHomingNumber(0x6B, "Home Position", Kind::Long, -kMaxLong, kMaxLong, "0", "PositionUnits", "PositionScale"),
+    BrennHomingNumber(0x67, "Creep Velocity", Kind::Long, 0, 6000, "20", "VelocityUnits", "VelocityScale", 1),
+    BrennHomingNumber(0x6D, "Home Current", Kind::Ulong, 1, 250, "100", nullptr, nullptr, -1, "%", 2),
+    BrennHomingNumber(0x6C, "Moving Distance After Home Sensor", Kind::Long, 0, kMaxLong, "0", "PositionUnits",
+                      "PositionScale"),
+    BrennHomingNumber(0x6E, "Home Current Time", Kind::Ulong, 0, 1000, "0", nullptr, nullptr, -1, "ms"),
+    BrennHomingNumber(0x6F, "Homing Timeout", Kind::Ulong, 0, 65535, "60", nullptr, nullptr, -1, "sec"),
+    BrennHomingNumber(0x70, "Stop Home Deceleration", Kind::Ulong, 1, kMaxLong, "6250", "AccelUnits", "AccelScale",
+                      2),
+};
+
 // ---- the families ----------------------------------------------------------------------
 
 template <class T>
@@ -200,7 +247,7 @@ struct SerialIds {
 };
 
 ModeFamily Serial(const SerialIds& ids, std::uint32_t version, double limit, const DriveHooks& drive,
-                  std::span<const ChildSlot> children,
+                  std::span<const ChildSlot> children, std::span<const Def> homing,
                   std::span<const DriveSource> sources, std::span<const PresetSource> presetSources)
 {
     const auto page = [&](int classId, const char* name, std::span<const Def> parameters = {}) {
@@ -215,7 +262,7 @@ ModeFamily Serial(const SerialIds& ids, std::uint32_t version, double limit, con
         .analog = page(ids.analog, "Analog", kSoltAnalogInputs),
         .follower = page(ids.follower, "Follower"),
         .index = page(ids.index, "Indexing"),
-        .homing = page(ids.homing, "Homing"),
+        .homing = page(ids.homing, "Homing", homing),
     };
 }
 
@@ -225,7 +272,7 @@ const ModeFamily& Brenn()
 {
     static const ModeFamily family =
         Serial({-118, -117, -116, -115, -114, -103}, 75525, 6000, kSerialDrive<BrennDrive>,
-               kFivePages<BrennAnalog, BrennPreset, BrennFollower, BrennIndex, BrennHoming>,
+               kFivePages<BrennAnalog, BrennPreset, BrennFollower, BrennIndex, BrennHoming>, kBrennHoming,
                kBrennSources, kBrennPresetSources);
     return family;
 }
@@ -235,8 +282,7 @@ const ModeFamily& Pramo()
     // A Pramo mode configuration copies only from another Pramo one.
     static const ModeFamily family =
         Serial({-135, -134, -133, -132, -131, -120}, 256, 5000, kSerialDrive<PramoDrive>,
-               kFivePages<PramoAnalog, PramoPreset, PramoFollower, PramoIndex, PramoHoming>,
-               {}, {});
+               kFivePages<PramoAnalog, PramoPreset, PramoFollower, PramoIndex, PramoHoming>, {}, {}, {});
     return family;
 }
 

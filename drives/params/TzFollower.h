@@ -1,7 +1,17 @@
 #pragma once
-// Follower page of a Fenn drive, under its Mode Configuration.
+// The follower page of a Fenn drive, under its Mode Configuration: eight preset gear
+// ratios (each a "master:follower" gear attribute) and the slew limit that bounds the
+// follower's acceleration; a row of the follower engine.
 
-#include "drives/models/LegacyPage.h"
-#include "drives/models/TzDrivePage.h"
+#include "drives/motion/FollowerPage.h"
 
-class TzFollower : public TzDrivePage<-174, legacy::kFennVersion> {};
+class TzIvoConverter;
+
+class TzFollower : public motion::FollowerPage {
+public:
+    static constexpr int kClassId = -174;
+
+    TzFollower();
+    // Takes the gearing settings of a converted legacy parameter file.
+    void ConvertLegacyParameters(TzIvoConverter* converter);
+};

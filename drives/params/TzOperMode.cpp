@@ -2,6 +2,7 @@
 
 #include "drives/motion/TzHoming.h"
 #include "drives/motion/TzIndexing.h"
+#include "drives/motion/TzIndexing.h"
 #include "drives/params/FennAnalog.h"
 #include "drives/params/ModeTables.h"
 #include "drives/params/TzFollower.h"
@@ -38,6 +39,11 @@ TzHoming* TzOperMode::GetHoming() const
 
 void TzOperMode::ImportPar(TzIvoConverter& converter)
 {
-    // The analog, follower, indexing and homing pages take nothing from the file yet.
+    // The analog page takes nothing from the file yet; indexing goes before homing.
     GetPreset()->ImportPar(converter);
+    GetFollower()->ConvertLegacyParameters(&converter);
+    if (TzIndexing* indexing = GetIndexing())
+        indexing->ConvertLegacyParameters(&converter);
+    if (TzHoming* homing = GetHoming())
+        homing->ConvertLegacyParameters(&converter);
 }

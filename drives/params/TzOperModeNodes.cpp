@@ -1,8 +1,11 @@
 #include "drives/params/TzOperModeNodes.h"
 
 #include "drives/io/VexaAAnalog.h"
+#include "drives/motion/FollowerNodeMgr.h"
+#include "drives/motion/HomingNodeMgr.h"
 #include "drives/motion/TzHoming.h"
 #include "drives/motion/TzIndexing.h"
+#include "drives/motion/TzIndexingNodeMgr.h"
 #include "drives/params/FennAnalog.h"
 #include "drives/params/TzFollower.h"
 #include "drives/params/TzOperMode.h"
@@ -14,9 +17,8 @@
 namespace {
 
 TZ_MODE_PAGE_NODE(FennAnalogNodeMgr);
-TZ_MODE_PAGE_NODE(TzFollowerNodeMgr);
-TZ_MODE_PAGE_NODE(TzIndexingNodeMgr);
-TZ_MODE_PAGE_NODE(TzHomingNodeMgr);
+TZ_FOLLOWER_NODE(TzFollowerNodeMgr, FennFollowerNode);
+TZ_HOMING_NODE(TzHomingNodeMgr, FennHomingNode);
 
 using mode_config::Child;
 using mode_config::MakeNode;

@@ -43,6 +43,12 @@ public:
         std::int32_t presetAccelerationLimit = 0;
         std::int32_t presetDecelerationLimit = 0;
         std::int32_t presetLimitsActive = 0;
+        // The follower's gear ratio (a signed follower count and a master count), the
+        // slew limit and whether it is on (non-zero).
+        std::int16_t followerCount = 1;
+        std::uint16_t masterCount = 1;
+        std::int64_t slewLimit = 0;
+        std::int32_t slewLimitEnable = 0;
         // The encoder output code (0 buffered; 1, 2, 3 divided by 2, 4, 8).
         int encoderOutput = 0;
         // The file's parameter list by entry number (the digital pages read theirs).

@@ -157,8 +157,9 @@ std::string ReportOf(TzNodeMgr& node)
 TEST_F(GroupModeOwners, EveryRowOfEveryFamilyFindsItsAttributeButTheRatioTextsAndTheMonitorPair)
 {
     // The rows no owner defines yet, by family (the encoder output ratio is the encoder
-    // page's, which VexaN has not yet).
-    const std::set<std::string> analogRatios = {"3.06:3.05", "3.08:3.07", "3.10:3.09"};
+    // page's, which VexaN has not yet). The analog drives' gear ratios are their follower
+    // pages' texts.
+    const std::set<std::string> analogRatios = {};
     const std::set<std::string> networkRatio = {"5.10 D1-D0"};
     struct Case {
         const char* family;

@@ -1,7 +1,8 @@
 // The root nodes of the linear drives: their page nodes and property groups by family,
 // the collision group of the Quen special firmware, the registered context menu, and over
-// a scanned Ostrel axis the velocity control panel with its jogging, the drive report of
-// the edition option KADD and a copy from an off-line drive with its EtherCAT save.
+// a scanned Ostrel axis the velocity control panel and the control panel folder's jog
+// window with their jogging, the drive report of the edition option KADD and a copy from
+// an off-line drive with its EtherCAT save.
 
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/LinearMenus.h"
@@ -14,6 +15,8 @@
 #include "drives/models/QuenNodeMgr.h"
 #include "drives/models/TravexDrive.h"
 #include "drives/models/TravexNodeMgr.h"
+#include "drives/motion/JogAction.h"
+#include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
@@ -26,8 +29,12 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzServicesGrid.h"
+#include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/RootNodeFixture.h"
+
+#include <QCoreApplication>
+#include <QTreeWidgetItem>
 #include "platform/Settings.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/support/TempDir.h"
@@ -251,6 +258,55 @@ TEST_F(LinearTree, TheVelocityControlPanelJogsWhileAButtonIsHeld)
     panel->close();
     EXPECT_EQ(SentOf({"JOG", "SVR"}), (std::vector<std::string>{"JOG0", "SVROF"}));
     EXPECT_EQ(node->GetVelocityPanelFrame(), nullptr) << "the closed panel is forgotten";
+}
+
+// The axis's "Control Panel" folder: its "Velocity Control" window jogs with the drive's
+// commands only while enabled, and closing it on an enabled axis stops, disables and
+// saves.
+TEST_F(LinearTree, TheControlPanelJogWindowJogsAnEnabledAxisAndClosesWithAStopAndASave)
+{
+    // The window stops a capture first.
+    drive.AddAcknowledged("ESC");
+    LinearNodeMgr* node = ScanAxis();
+    ASSERT_NE(node, nullptr) << ::testing::PrintToString(boxes.Texts());
+    QTreeWidgetItem* folder = nullptr;
+    for (int i = 0; i < node->GetNode()->childCount(); ++i)
+        if (node->GetNode()->child(i)->text(0) == QStringLiteral("Control Panel"))
+            folder = node->GetNode()->child(i);
+    ASSERT_NE(folder, nullptr);
+    ASSERT_EQ(folder->childCount(), 1);
+    auto* panel = dynamic_cast<motion::VelocityControlPanelNodeMgr*>(TzWorkspaceView::NodeMgrOf(folder->child(0)));
+    ASSERT_NE(panel, nullptr);
+    panel->DoDefaultAction();
+    ASSERT_NE(panel->GetJogView(), nullptr);
+    CSizableChildFrame* frame = panel->GetJogFrame();
+    ASSERT_NE(frame, nullptr);
+
+    sim.ClearLog();
+    panel->DoCommand2(jog::kJogForward, jog::Pressed);
+    panel->DoCommand2(jog::kJogForward, jog::Released);
+    EXPECT_EQ(SentOf({"JOG", "SVR"}), std::vector<std::string>{}) << "a disabled axis does not jog";
+    panel->DoCommand2(jog::kJogEnable, jog::Pressed);
+    EXPECT_EQ(SentOf({"JOG", "SVR"}), std::vector<std::string>{"JOG0"}) << ::testing::PrintToString(Sent());
+    drive.SetValue("STE", " P00100READY0");
+    sim.ClearLog();
+    panel->DoCommand2(jog::kJogForward, jog::Pressed);
+    EXPECT_EQ(SentOf({"JOG", "SVR"}), std::vector<std::string>{"JOG+"});
+    panel->DoCommand2(jog::kJogForward, jog::Released);
+    EXPECT_EQ(SentOf({"JOG", "SVR"}), (std::vector<std::string>{"JOG+", "JOG0"}));
+
+    sim.ClearLog();
+    ASSERT_TRUE(frame->close());
+    for (int i = 0; i < 50 && panel->GetJogView(); ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(panel->GetJogView(), nullptr);
+    // Stop, disable, then the save: "Save Powerup" read and stored.
+    const std::vector<std::string> closing = SentOf({"JOG", "SVR", "SET007", "STR"});
+    ASSERT_GE(closing.size(), 4u) << ::testing::PrintToString(Sent());
+    EXPECT_EQ(std::vector<std::string>(closing.begin(), closing.begin() + 4),
+              (std::vector<std::string>{"JOG0", "SVROF", "SET007", "STR0071"}));
 }
 
 TEST_F(LinearTree, TheKaddReportWritesItsFileWithLineFeedsAndSaysWhenItCannot)

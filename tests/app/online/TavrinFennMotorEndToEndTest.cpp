@@ -3,7 +3,8 @@
 // node's grid sends its values to the drive; "Motor Feedback Diagnostics..." of the motor
 // node's menu puts the drive into its diagnostics mode and closing the window disables the
 // drive and sets it back; the drive copied into a saved ".tdb" and opened again keeps the
-// motor.
+// motor. The "Indexing" node's grid writes an entry's Mode, which shows or hides the
+// entry's Registration Distance, and the saved drive keeps it.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzGlobalDataMgr.h"
@@ -13,14 +14,19 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzDriveNodeMgr.h"
+#include "drives/motion/TzIndexing.h"
+#include "drives/motion/TzIndexingNodeMgr.h"
 #include "drives/motor/FeedbackWait.h"
 #include "drives/motor/TzEncodersNodeMgrFenn.h"
 #include "drives/motor/TzMotorFenn.h"
 #include "drives/motor/TzMotorNodeMgrFenn.h"
+#include "drives/params/TzOperMode.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzTestEx.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzComboBox.h"
+#include "framework/views/TzGroupRow.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
@@ -189,4 +195,100 @@ TEST_F(TavrinFennMotor, TheMotorGridTheFeedbackDiagnosticsAndTheSavedFile)
     ASSERT_NE(storedItem, nullptr);
     EXPECT_NE(dynamic_cast<TzEncodersNodeMgrFenn*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Encoders"))),
               nullptr);
+}
+
+namespace {
+
+// The grid row of that very attribute (entries share their names), its group opened; -1
+// when the grid has none.
+int OpenRowOf(TzPropertiesGrid& grid, const TzAttribute* attribute)
+{
+    TzGridRow* row = nullptr;
+    for (TzGridRow* candidate : grid.GetRows())
+        if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(candidate);
+            attributeRow && attributeRow->GetAttribute() == attribute)
+            row = candidate;
+    if (!row)
+        return -1;
+    for (TzGridRow* candidate : grid.GetRows())
+        if (auto* group = dynamic_cast<TzGroupRow*>(candidate))
+            if (group->IsCollapsed() &&
+                std::find(group->GetRows().begin(), group->GetRows().end(), row) != group->GetRows().end())
+                group->OnClicked(0);
+    return row->GetRow();
+}
+
+// Picks the option in the row as a user does.
+bool Choose(TzPropertiesGrid& grid, int row, const std::string& option)
+{
+    if (row < 0 || !grid.SetCurrentCell(row, TzAttributeRow::kValueCol) || !grid.StartEditing())
+        return false;
+    auto* combo = dynamic_cast<TzComboBox*>(grid.GetControl());
+    const int choice = combo ? combo->findText(QString::fromStdString(option)) : -1;
+    if (choice < 0)
+        return false;
+    combo->setCurrentIndex(choice);
+    emit combo->activated(choice);
+    return true;
+}
+
+} // namespace
+
+TEST_F(TavrinFennMotor, AnIndexEntrysModeChosenInTheIndexingGridReachesTheDriveAndTheSavedFile)
+{
+    m_app = std::make_unique<FennLineApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    TzOnLine& online = m_app->GetOnLine();
+    ASSERT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<TzDrive*>(online.GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    TzIndexing* indexing = drive->GetOperMode()->GetIndexing();
+    ASSERT_NE(indexing, nullptr);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* indexingItem = Child(Child(driveItem, "Mode Configuration"), "Indexing");
+    auto* node = dynamic_cast<TzIndexingNodeMgr*>(TzWorkspaceView::NodeMgrOf(indexingItem));
+    ASSERT_NE(node, nullptr);
+
+    TzWorkspaceView* tree = m_app->GetWorkspaceView();
+    tree->setCurrentItem(indexingItem);
+    ASSERT_NE(tree->PrepareContextMenu(indexingItem), nullptr);
+    ASSERT_TRUE(tree->RouteCommand(32782));
+    ASSERT_NE(node->GetPropsView(), nullptr);
+    TzPropertiesGrid& grid = *node->GetPropsView()->GetParamGrid();
+    TzAttribute& mode = indexing->Entry(5, TzIndexing::kMode);
+    TzAttribute& registration = indexing->Entry(5, TzIndexing::kRegistrationDistance);
+    const int modeRow = OpenRowOf(grid, &mode);
+    ASSERT_GT(modeRow, 0);
+
+    m_sim.ClearLog();
+    ASSERT_TRUE(Choose(grid, modeRow, "Registration"));
+    EXPECT_FALSE(registration.IsHidden());
+    ASSERT_TRUE(Choose(grid, OpenRowOf(grid, &mode), "Incremental"));
+    EXPECT_TRUE(registration.IsHidden());
+    std::vector<std::string> modeFrames;
+    for (const std::string& frame : m_sim.Frames())
+        if (frame.rfind(":010AE305", 0) == 0)
+            modeFrames.push_back(frame);
+    EXPECT_EQ(modeFrames, (std::vector<std::string>{":010AE30502EF\r", ":010AE30500F1\r"}));
+    ASSERT_TRUE(Choose(grid, OpenRowOf(grid, &mode), "Jog"));
+    EXPECT_EQ(indexing->Entry(5, TzIndexing::kDistance).GetName(), "Maximum Distance");
+
+    // Copied into a new off-line database, saved and opened again: the entry stays a jog.
+    m_saveAs = m_install.File("Fenn indexing.tdb");
+    auto* driveNode = dynamic_cast<TzDriveNodeMgr*>(TzWorkspaceView::NodeMgrOf(driveItem));
+    ASSERT_NE(driveNode, nullptr);
+    ASSERT_TRUE(driveNode->OnCmdMsg(TzDriveNodeMgr::kCopyToOffLineAndSave, nullptr));
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+    auto* stored = dynamic_cast<TzDrive*>(root->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    TzIndexing* storedIndexing = stored->GetOperMode()->GetIndexing();
+    ASSERT_NE(storedIndexing, nullptr);
+    TzAttribute& storedMode = storedIndexing->Entry(5, TzIndexing::kMode);
+    storedMode.Refresh(false);
+    EXPECT_EQ(storedMode.GetAsString(), "Jog");
+    EXPECT_EQ(storedIndexing->Entry(4, TzIndexing::kMode).GetAsString(), "Incremental");
 }

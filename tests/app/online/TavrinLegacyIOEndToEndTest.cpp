@@ -5,6 +5,8 @@
 // and reaches the drive, and the drive copied into a saved ".tdb" comes back with the names
 // and without its commands; a simulated Fenn drive (Kest) forces an output from the
 // override window and lets it go when the window closes, or says so when the drive refuses.
+// The Galt drive's "Motion" node shows its jog, move, cam and gear, and their menus run the
+// drive's services (a refused first step of a move's start sends no second).
 
 #include "app/online/CCommWarningHistory.h"
 #include "app/online/TzOnLine.h"
@@ -21,6 +23,10 @@
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzLumeq.h"
 #include "drives/models/TzLumeqNodeMgr.h"
+#include "drives/motion/TzGearGalt.h"
+#include "drives/motion/TzJogGalt.h"
+#include "drives/motion/TzMotion.h"
+#include "drives/motion/TzMoveGalt.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzLongBitField.h"
 #include "framework/model/TzStringAttribute.h"
@@ -44,6 +50,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace tztest;
@@ -517,4 +524,67 @@ TEST_F(TavrinFennLine, TheInputsOfferResetDriveByFirmwareAndAskBeforeDriveEnable
     EXPECT_EQ(m_messages.Texts(), Strings{question});
     EXPECT_EQ(inputWrites(), Strings{KestFrame("0106930000000000")});
     EXPECT_EQ(page.GetInput(1).GetValue(), 0);
+}
+
+TEST_F(TavrinGaltPins, TheMotionNodesRunTheDrivesServicesInOrder)
+{
+    // The drive refuses the first step of a move's start while asked to.
+    bool refuseMove = false;
+    const SimGaltDrive::Handler objects = m_objects.Handler();
+    m_drive.SetHandler([&](const std::string& request) {
+        if (refuseMove && request.size() >= 3 && request[0] == 7 && static_cast<unsigned char>(request[1]) == 128)
+            return std::string("\xFF\x05\x00\x00\x00", 5);
+        return objects(request);
+    });
+    auto* drive = dynamic_cast<TzLumeq*>(
+        StartAndScan(SimFraming::Df1, m_drive.Responder(), 1, TzOnLine::kGaltScanType));
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    TzMotion* motion = drive->GetMotion();
+    QTreeWidgetItem* motionItem = ItemOf(motion);
+    ASSERT_NE(motionItem, nullptr);
+    Strings children;
+    for (int i = 0; i < motionItem->childCount(); ++i)
+        children.push_back(motionItem->child(i)->text(0).toStdString());
+    EXPECT_EQ(children, (Strings{"Jog", "Move", "Cam", "Gear"}));
+    EXPECT_EQ(MenuOf(motionItem), Strings{"(Paste)"}) << "greyed without a cam on the clipboard";
+    // The scan looked for the cam directory and made it (the file system's services 0x85, 0x82).
+    const Strings fileSystem = m_objects.Log({6});
+    EXPECT_NE(std::find(fileSystem.begin(), fileSystem.end(), "service 6/0/133"), fileSystem.end());
+    EXPECT_NE(std::find(fileSystem.begin(), fileSystem.end(), "service 6/0/130"), fileSystem.end())
+        << ::testing::PrintToString(fileSystem);
+
+    QTreeWidgetItem* moveItem = ItemOf(motion->GetMove());
+    QTreeWidgetItem* jogItem = ItemOf(motion->GetJog());
+    QTreeWidgetItem* gearItem = ItemOf(motion->GetGear());
+    ASSERT_TRUE(moveItem && jogItem && gearItem);
+    EXPECT_EQ(MenuOf(jogItem), (Strings{"Properties...", "Commands>Jog Forward", "Commands>Jog Reverse",
+                                        "Commands>(Test Run)", "Commands>Stop", "Commands>Abort"}));
+    struct Case {
+        QTreeWidgetItem* item;
+        const char* entry;
+        bool refuse;
+        Strings services;
+    };
+    const Case cases[] = {
+        {moveItem, "Start", false, {"service 7/1/128", "service 7/1/129"}},
+        {moveItem, "Start", true, {}},
+        {jogItem, "Jog Forward", false, {"service 1/1/128"}},
+        {gearItem, "Enable Gear", false, {"service 17/1/128"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + (c.refuse ? ", refused" : ""));
+        refuseMove = c.refuse;
+        m_objects.ClearLog();
+        m_messages.Clear();
+        ASSERT_TRUE(Choose(c.item, c.entry));
+        EXPECT_EQ(m_objects.Log({1, 7, 17}), c.services);
+        if (c.refuse) {
+            ASSERT_EQ(m_messages.Texts().size(), 1u);
+            EXPECT_EQ(m_messages.Texts()[0].rfind("Execute Service:  ", 0), 0u) << m_messages.Texts()[0];
+        } else {
+            EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+        }
+    }
+    // "Test Run" has no handler: greyed.
+    EXPECT_FALSE(Choose(jogItem, "Test Run"));
 }

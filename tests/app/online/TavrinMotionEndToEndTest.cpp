@@ -4,7 +4,8 @@
 // "Control Panel" folder holds its three panels, whose "Velocity Control" window stops a
 // capture, jogs only an enabled drive, releases a held button when the window loses the
 // focus, test-runs until the drive is done, and stops, disables and saves when it closes;
-// the drive copied into a saved ".tdb" and opened again has its folder and its table. A
+// the drive copied into a saved ".tdb" and opened again has its folder and its table. The
+// "Homing" and "Follower" nodes show their rows and write the drive. A
 // VexaN drive's folder holds the velocity control panel alone and greys the enable
 // commands.
 
@@ -18,6 +19,8 @@
 #include "drives/models/VexaNDrive.h"
 #include "drives/motion/AnalogHoming.h"
 #include "drives/motion/ControlPanelFolder.h"
+#include "drives/motion/FollowerNodeMgr.h"
+#include "drives/motion/FollowerPage.h"
 #include "drives/motion/HomingNodeMgr.h"
 #include "drives/motion/IndexNodeMgr.h"
 #include "drives/motion/IndexTable.h"
@@ -157,6 +160,33 @@ protected:
         for (TzAttribute* a : attributes)
             names.push_back(a->GetName());
         return names;
+    }
+
+    // The drive on the line copied into a new ".tdb", which is closed and opened again: the
+    // stored drive and its tree item (null when a step failed).
+    void SaveAndReopen(const char* file, VexaADrive*& stored, TzTreeItem*& storedItem)
+    {
+        m_saveAs = m_install.File(file);
+        TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(m_driveItem);
+        ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
+        ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
+        ASSERT_TRUE(m_app->CloseDatabase());
+        ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
+        TzKestFolder* root = m_app->GetOffLineRoot();
+        ASSERT_TRUE(root && root->GetChildren().size() == 1u);
+        stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
+        ASSERT_NE(stored, nullptr);
+        storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    }
+    // The node of the page with that caption under the reopened drive's "Mode
+    // Configuration"; null when a step failed.
+    TzNodeMgr* StoredModeNode(const char* file, const char* caption)
+    {
+        VexaADrive* stored = nullptr;
+        TzTreeItem* storedItem = nullptr;
+        SaveAndReopen(file, stored, storedItem);
+        QTreeWidgetItem* item = Child(Child(storedItem, "Mode Configuration"), caption);
+        return item ? TzWorkspaceView::NodeMgrOf(item) : nullptr;
     }
 
     QTreeWidgetItem* m_driveItem = nullptr;
@@ -497,20 +527,7 @@ TEST_F(TavrinMotion, TheHomingNodeShowsTheFirmwaresRowsWritesTheDriveAndTheSaved
     EXPECT_EQ(Sent(), Texts{});
 
     // ---- saved and opened again -------------------------------------------------------------
-    m_saveAs = m_install.File("Homing.tdb");
-    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(m_driveItem);
-    ASSERT_TRUE(driveNode->OnCmdMsg(VexaANodeMgr::kCopyToOffLineAndSave, nullptr));
-    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
-    ASSERT_TRUE(m_app->CloseDatabase());
-    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
-    TzKestFolder* root = m_app->GetOffLineRoot();
-    ASSERT_TRUE(root && root->GetChildren().size() == 1u);
-    auto* stored = dynamic_cast<VexaADrive*>(root->GetChildren().front());
-    ASSERT_NE(stored, nullptr);
-    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
-    ASSERT_NE(storedItem, nullptr);
-    auto* storedNode = dynamic_cast<motion::HomingNodeMgr*>(
-        TzWorkspaceView::NodeMgrOf(Child(Child(storedItem, "Mode Configuration"), "Homing")));
+    auto* storedNode = dynamic_cast<motion::HomingNodeMgr*>(StoredModeNode("Homing.tdb", "Homing"));
     ASSERT_NE(storedNode, nullptr);
     auto* storedHoming = dynamic_cast<motion::AnalogHoming*>(storedNode->GetObject());
     ASSERT_NE(storedHoming, nullptr);
@@ -519,6 +536,70 @@ TEST_F(TavrinMotion, TheHomingNodeShowsTheFirmwaresRowsWritesTheDriveAndTheSaved
     EXPECT_EQ(storedHoming->Attr("Auto Start Homing on Enable").GetAsString(), "Active");
     EXPECT_TRUE(static_cast<TzBoolAttribute&>(storedHoming->Flag()).GetValue());
     EXPECT_EQ(Names(storedNode->GetProperties()->GetGroups().front()->GetProperties()), expected);
+}
+
+// A VexaA drive at firmware 300 (version 1.44): the "Follower" node offers "Properties..."
+// alone; its window shows the follower rows and the four filters, the open collector
+// filter as the drive holds it; a typed ratio writes its two counts, a refused one writes
+// nothing; the drive saved into a ".tdb" and opened again holds the ratio.
+TEST_F(TavrinMotion, TheFollowerNodeWritesARatioAsItsTwoCountsAndTheSavedFileKeepsIt)
+{
+    m_drive.SetValue("VER", "1.44");
+    for (const auto& [read, value] : {std::pair{"SET305", "4"}, {"SET306", "1"}, {"SET307", "4"}, {"SET308", "1"},
+                                      {"SET309", "4"}, {"SET310", "1"}, {"SET313", "1063"}, {"SET300", "0000"}})
+        m_drive.SetValue(read, value);
+    Start();
+    auto* drive = dynamic_cast<VexaADrive*>(m_app->GetOnLine().GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    ASSERT_EQ(drive->GetVersion(), 300u);
+    QTreeWidgetItem* followerItem = Child(Child(m_driveItem, "Mode Configuration"), "Follower");
+    ASSERT_NE(followerItem, nullptr);
+    auto* followerNode = dynamic_cast<motion::FollowerNodeMgr*>(TzWorkspaceView::NodeMgrOf(followerItem));
+    ASSERT_NE(followerNode, nullptr);
+    EXPECT_EQ(MenuIds(followerItem), (std::vector<unsigned>{32782}));
+
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(motion::FollowerNodeMgr::kProperties));
+    TzPropertiesView* view = followerNode->GetPropsView();
+    ASSERT_NE(view, nullptr);
+    Texts rows;
+    for (TzGridRow* row : view->GetParamGrid()->GetRows())
+        if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(row); attributeRow && attributeRow->GetAttribute())
+            rows.push_back(attributeRow->GetAttribute()->GetName());
+    EXPECT_EQ(rows, (Texts{"Command Type", "Controller Output Type", "Gear Ratio Change", "1st Gear Ratio",
+                           "2nd Gear Ratio", "3rd Gear Ratio", "Low Speed Line Drive Input", "Open Collector Input",
+                           "High Speed Line Drive Input", "Position Command Pulse On-Duty"}));
+    ASSERT_EQ(view->GetServicesGrid()->GetRows().size(), 1u);
+    auto* follower = dynamic_cast<motion::FollowerPage*>(followerNode->GetObject());
+    ASSERT_NE(follower, nullptr);
+    EXPECT_EQ(follower->Attr("Open Collector Input").GetAsString(), "0.300");
+    EXPECT_EQ(follower->Attr("1st Gear Ratio").GetAsString(), "1:4");
+
+    m_sim.ClearLog();
+    ASSERT_TRUE(follower->Attr("1st Gear Ratio").Validate("2:8"));
+    Texts sent = Sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP3062"), sent.end()) << ::testing::PrintToString(sent);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP3058"), sent.end()) << ::testing::PrintToString(sent);
+    EXPECT_EQ(follower->Attr("1st Gear Ratio").GetAsString(), "2:8");
+    m_messages.Clear();
+    m_sim.ClearLog();
+    for (const char* refused : {"0:8", "a:8"})
+        EXPECT_FALSE(follower->Attr("1st Gear Ratio").Validate(refused)) << refused;
+    EXPECT_EQ(m_messages.Texts().back(), "1st Gear Ratio: Invalid Ratio Format");
+    EXPECT_EQ(Sent(), Texts{});
+    EXPECT_EQ(follower->Attr("1st Gear Ratio").GetAsString(), "2:8");
+
+    // ---- saved and opened again -------------------------------------------------------------
+    auto* storedNode = dynamic_cast<motion::FollowerNodeMgr*>(StoredModeNode("Follower.tdb", "Follower"));
+    ASSERT_NE(storedNode, nullptr);
+    auto* storedFollower = dynamic_cast<motion::FollowerPage*>(storedNode->GetObject());
+    ASSERT_NE(storedFollower, nullptr);
+    storedFollower->Refresh();
+    EXPECT_EQ(storedFollower->Attr("1st Gear Ratio").GetAsString(), "2:8");
+    EXPECT_EQ(storedFollower->Attr("Digital Filter").GetAsString(), "1063");
+    // Off line the save does nothing.
+    m_sim.ClearLog();
+    storedNode->DoCommand(motion::VexaAFollowerNode().saveCommand);
+    EXPECT_EQ(Sent(), Texts{});
 }
 
 namespace {

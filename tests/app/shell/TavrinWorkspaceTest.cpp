@@ -595,6 +595,11 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -1494:
         case -1253:
         case -1194: return {{"Properties..."}, {32782}};
+        // The follower pages of the analog Vexa drives.
+        case -596:
+        case -896:
+        case -1296:
+        case -696: return {{"Properties..."}, {32782}};
         // The indexing control and teaching panels.
         case -581:
         case -580:
@@ -694,9 +699,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // analog Vexa drives; the six set-up pages of the Quen axis; the oscilloscope pages of the
     // four analog Vexa drives; the "Homing" nodes of the five analog Vexa drives, and the
     // Ostrel axis's "ECAT Homing" and "Velocity Control"; the seven linear set-up pages of
-    // the two VexaA drives and the VexaT one.
+    // the two VexaA drives and the VexaT one; the "Follower" nodes of the five analog Vexa
+    // drives.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 4 +
-                         5 + 2 + 7);
+                         5 + 2 + 7 + 5);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

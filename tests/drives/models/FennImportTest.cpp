@@ -7,6 +7,9 @@
 #include "drives/models/TzDrive.h"
 #include "drives/motor/TzEncodersFenn.h"
 #include "drives/motor/TzMotorFenn.h"
+#include "drives/motion/TzHoming.h"
+#include "drives/motion/TzIndexing.h"
+#include "drives/params/TzFollower.h"
 #include "drives/params/TzOperMode.h"
 #include "drives/params/TzPreset.h"
 #include "drives/programs/TzIvoConverter.h"
@@ -24,6 +27,8 @@
 #include <sstream>
 
 namespace {
+
+using Strings = std::vector<std::string>;
 
 constexpr const char* kAddressWarning = "Warning: Drive address is out of range. Setting to max allowed.";
 constexpr const char* kForwardWarning = "Warning: Forward current limit value is out of range. Setting to max allowed.";
@@ -341,4 +346,144 @@ TEST_F(FennImport, TheMotorAndTheEncoderOutputOfTheFile)
     auto refused = NewDrive();
     EXPECT_THROW(refused->ImportIvoParameters(none), TzError);
     EXPECT_EQ(none.GetResultText(), "Error: There is no motor selected.\n") << "nothing past the motor converted";
+}
+
+TEST_F(FennImport, TheFollowerTakesTheRatioInEveryPresetAndTheSlewLimitInEncoderCounts)
+{
+    struct Case {
+        const char* name;
+        std::int16_t follower;
+        std::uint16_t master;
+        std::uint32_t direction;
+        std::int64_t slew;
+        std::int32_t enable;
+        const char* preset;
+        std::uint32_t stored;
+        const char* enabled;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"turned round", 3, 2, 1, 600, 1, "2:-3", 80000u, "Active", 0},
+        {"as it is", 3, 2, 0, 0, 0, "2:3", 0u, "Inactive", 0},
+        {"other flag: always negative", -5, 7, 2, 1, 9, "7:-5", 133u, "Active", 0},
+        {"overflow", 1, 1, 0, 400000000, 0, "1:1", 2147483647u, "Inactive", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        File().followerCount = c.follower;
+        File().masterCount = c.master;
+        File().directionFlag = c.direction;
+        File().slewLimit = c.slew;
+        File().slewLimitEnable = c.enable;
+        auto drive = NewDrive();
+        static_cast<TzUlongAttribute&>(drive->GetMotor()->Attr("Lines/Revolution")).SetInternalValue(2000);
+        drive->ImportIvoParameters(converter);
+        motion::FollowerPage& follower = *drive->GetOperMode()->GetFollower();
+        for (int n = 0; n < 8; ++n)
+            EXPECT_EQ(follower.Attr("Preset " + std::to_string(n)).GetAsString(), c.preset) << n;
+        EXPECT_EQ(Raw(follower.Attr("Slew Limit")), c.stored);
+        EXPECT_EQ(follower.Attr("Slew Limit Enable").GetAsString(), c.enabled);
+        EXPECT_EQ(Count("Warning: Slew limit value out of range. Setting to max allowed."), c.warnings);
+    }
+}
+
+TEST_F(FennImport, HomingTakesItsValuesFromModelSevenOnScaledAndClamped)
+{
+    constexpr const char* kVelocityMax = "Warning: Homing velocity value out of range. Setting to max allowed.";
+    constexpr const char* kVelocityMin = "Warning: Homing velocity value out of range. Setting to min allowed.";
+    constexpr const char* kAccelMax = "Warning: Homing acceleration value out of range. Setting to max allowed.";
+    struct Case {
+        const char* name;
+        int model;
+        std::int64_t velocity, acceleration, homeType, autoStart;
+        const char* velocityOut;
+        const char* accelerationOut;
+        const char* typeOut;
+        const char* autoStartOut;
+        Strings lines;
+    };
+    // 2000 lines: a velocity v becomes v * 8000 / 3932160 + 0.5, an acceleration a * 8000 / 60 + 0.5.
+    const Case cases[] = {
+        {"model 6 converts nothing", 6, 3932160, 600, 2, 1, "100000", "100000", "To Sensor/Fwd to Marker", "Inactive",
+         {}},
+        {"scaled", 7, 3932160, 600, 2, 1, "8000", "80000", "Home Sensor", "Active After Reset Only", {}},
+        {"too fast", 7, 1000000000000000, 600, 9, 0, "2147483647", "80000", "To Sensor/Fwd to Marker", "Inactive",
+         {kVelocityMax}},
+        {"too fast backwards", 8, -1000000000000000, 100000000000, 4, 2, "-2147483647", "2147483647",
+         "Home to Current Value", "Active", {kVelocityMin, kAccelMax}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        File().modelCode = c.model;
+        converter.SetParameter(253, c.velocity);
+        converter.SetParameter(254, c.acceleration);
+        converter.SetParameter(255, -12);
+        converter.SetParameter(256, 34);
+        converter.SetParameter(257, c.homeType);
+        converter.SetParameter(258, c.autoStart);
+        converter.SetParameter(259, 5);
+        auto drive = std::make_unique<TzDrive>(TzDrive::kIndexingClassId);
+        drive->Init();
+        static_cast<TzUlongAttribute&>(drive->GetMotor()->Attr("Lines/Revolution")).SetInternalValue(2000);
+        TzHoming& homing = *drive->GetOperMode()->GetHoming();
+        homing.ConvertLegacyParameters(&converter);
+        EXPECT_EQ(homing.Attr("Homing Velocity").GetInternalAsString(), c.velocityOut);
+        EXPECT_EQ(homing.Attr("Homing Acceleration/Deceleration").GetInternalAsString(), c.accelerationOut);
+        EXPECT_EQ(homing.Attr("Home Type").GetAsString(), c.typeOut);
+        EXPECT_EQ(homing.Attr("Auto Start Homing on Enable").GetAsString(), c.autoStartOut);
+        const bool converts = c.model >= 7;
+        EXPECT_EQ(homing.Attr("Offset Move Distance").GetInternalAsString(), converts ? "-12" : "0");
+        EXPECT_EQ(homing.Attr("Home Position").GetInternalAsString(), converts ? "34" : "0");
+        EXPECT_EQ(homing.Attr("Home Sensor Back-off").GetAsString(), converts ? "Active" : "Inactive");
+        EXPECT_EQ(Lines(), c.lines);
+    }
+}
+
+TEST_F(FennImport, IndexingFillsTheFirstEightEntriesOnlyWithItsWarnings)
+{
+    File().modelCode = 7;
+    converter.SetParameter(150, 1);
+    for (int k = 0; k < 8; ++k) {
+        converter.SetParameter(153 + k, k == 2 ? 2 : 1);     // entry 2 a registration move
+        converter.SetParameter(162 + k, 100 * k);
+        converter.SetParameter(171 + k, k + 1);
+        converter.SetParameter(180 + k, 10 * k);
+        converter.SetParameter(189 + k, k == 5 ? -1 : 50);
+        converter.SetParameter(198 + k, 3932160);
+        converter.SetParameter(207 + k, 600);
+        converter.SetParameter(216 + k, 60);
+        converter.SetParameter(234 + k, 0);
+        converter.SetParameter(243 + k, k + 1);
+    }
+    converter.SetParameter(162 + 3, 4000000000);
+    converter.SetParameter(216 + 6, 100000000000);
+    auto drive = std::make_unique<TzDrive>(TzDrive::kIndexingClassId);
+    drive->Init();
+    static_cast<TzUlongAttribute&>(drive->GetMotor()->Attr("Lines/Revolution")).SetInternalValue(2000);
+    TzIndexing& indexing = *drive->GetOperMode()->GetIndexing();
+    indexing.ConvertLegacyParameters(&converter);
+
+    using F = TzIndexing;
+    EXPECT_EQ(indexing.Attr("Auto Start Indexing").GetAsString(), "On");
+    EXPECT_EQ(indexing.Entry(2, F::kMode).GetAsString(), "Registration");
+    EXPECT_EQ(indexing.Entry(1, F::kMode).GetAsString(), "Absolute");
+    EXPECT_EQ(indexing.Entry(3, F::kDistance).GetInternalAsString(), "2147483647");
+    EXPECT_EQ(indexing.Entry(4, F::kDistance).GetInternalAsString(), "400");
+    EXPECT_EQ(indexing.Entry(5, F::kRegistrationDistance).GetInternalAsString(), "0");
+    EXPECT_EQ(indexing.Entry(7, F::kVelocity).GetInternalAsString(), "8000");
+    EXPECT_EQ(indexing.Entry(7, F::kAcceleration).GetInternalAsString(), "80000");
+    EXPECT_EQ(indexing.Entry(7, F::kDeceleration).GetInternalAsString(), "8000");
+    EXPECT_EQ(indexing.Entry(6, F::kDeceleration).GetInternalAsString(), "2147483647");
+    EXPECT_EQ(indexing.Entry(7, F::kBatchCount).GetInternalAsString(), "8");
+    EXPECT_EQ(indexing.Entry(7, F::kDwell).GetInternalAsString(), "70");
+    EXPECT_EQ(indexing.Entry(7, F::kNextIndex).GetInternalAsString(), "8");
+    EXPECT_EQ(indexing.Entry(7, F::kActionWhenComplete).GetAsString(), "Stop");
+    // Entries 8 to 63 keep their values.
+    EXPECT_EQ(indexing.Entry(8, F::kDistance).GetInternalAsString(), "1000");
+    EXPECT_EQ(indexing.Entry(8, F::kMode).GetAsString(), "Incremental");
+    EXPECT_EQ(Lines(), (Strings{"Warning: Index #3 distance value out of range. Setting to max allowed.",
+                                "Warning: Index #5 Registration Distance value out of range. Setting to min allowed.",
+                                "Warning: Index #6 Deceleration value out of range. Setting to max allowed."}));
 }

@@ -6,7 +6,9 @@
 #include "drives/models/TzDrive.h"
 #include "drives/motion/TzHoming.h"
 #include "drives/motion/TzIndexing.h"
+#include "drives/params/TzFollower.h"
 #include "drives/params/TzOperMode.h"
+#include "framework/model/TzGearAttribute.h"
 #include "drives/params/TzPreset.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
@@ -152,4 +154,43 @@ TEST_F(FennMode, AStoredLinkToAMissingObjectIsSaidOnceAndRemovedTheOtherPagesAtt
         EXPECT_GT(page->GetInstance(), 0) << page->GetClass();
     reopened.GetPreset()->Refresh();
     EXPECT_EQ(Velocity(reopened, 3).GetInternalAsString(), "2500");
+}
+
+TEST_F(FennMode, ANewFollowerHasOneToOnePresetsAndAnInactiveSlewLimitOf100000)
+{
+    auto drive = Make(TzDrive::kClassId);
+    ASSERT_TRUE(drive);
+    TzFollower& follower = *drive->GetOperMode()->GetFollower();
+    EXPECT_EQ(follower.GetClass(), -174);
+    EXPECT_EQ(follower.GetVersion(), 78593u);
+    std::vector<std::string> listed;
+    for (TzAttribute* attribute : follower.GetProperties())
+        listed.push_back(attribute->GetName() + "=" + attribute->GetAsString());
+    EXPECT_EQ(listed, (std::vector<std::string>{"Name=Follower", "Preset 0=1:1", "Preset 1=1:1", "Preset 2=1:1", "Preset 3=1:1",
+                                                "Preset 4=1:1", "Preset 5=1:1", "Preset 6=1:1", "Preset 7=1:1",
+                                                "Slew Limit Enable=Inactive",
+                                                "Slew Limit=" + follower.Attr("Slew Limit").GetAsString()}));
+    EXPECT_EQ(follower.Attr("Slew Limit").GetInternalAsString(), "100000");
+    // The ratio of preset 3: the follower under 0x1A, the master under 0x1B, index 3.
+    auto& preset = static_cast<TzGearAttribute&>(follower.Attr("Preset 3"));
+    EXPECT_EQ(preset.GetAttribute(), 0x1A0003);
+    EXPECT_EQ(preset.GetMasterAttribute(), 0x1B0003);
+
+    struct Entry {
+        const char* text;
+        const char* message; // null: taken
+    };
+    const Entry entries[] = {{"5:0", "Follower cannot be zero"},
+                             {"0:3", "Master cannot be less than 1"},
+                             {"2:-3", nullptr},
+                             {"abc", "Gear ratios must be in <unsigned integer>:<integer> format"}};
+    for (const Entry& e : entries) {
+        boxes.Clear();
+        EXPECT_EQ(preset.Validate(e.text), e.message == nullptr) << e.text;
+        if (e.message) {
+            ASSERT_FALSE(boxes.Texts().empty()) << e.text;
+            EXPECT_NE(boxes.Texts().back().find(e.message), std::string::npos) << boxes.Texts().back();
+        }
+    }
+    EXPECT_FALSE(follower.Attr("Slew Limit").Validate("-1"));
 }

@@ -3,6 +3,7 @@
 // composite's fields, the copies between firmware forms and from a VexaN drive, and the
 // reset question after "Auto Start Homing on Enable" is written.
 
+#include "drives/models/BrennDrive.h"
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADevice.h"
@@ -284,6 +285,40 @@ TEST_F(AnalogHomingPages, ACopyFromAVexaNDriveSetsDriveUnitsAndKeepsTheBackOffVe
             EXPECT_EQ(homing.Attr(name).GetInternalAsString(), value) << motor << " " << name;
         EXPECT_EQ(homing.Attr("Homing Type").GetAsString(), "Home to Current Value") << motor;
         EXPECT_FALSE(static_cast<TzBoolAttribute&>(homing.Flag()).GetValue()) << motor;
+    }
+}
+
+// From a Brenn drive: its homing page's choices by option value (its lists are in another
+// order), the flag and the numbers as shown; VexaAB and VexaT take nothing of it.
+TEST_F(AnalogHomingPages, ACopyFromABrennDriveTakesItsHomingPage)
+{
+    std::unique_ptr<BrennDrive> brenn(factory.Make<BrennDrive>());
+    auto* theirs = dynamic_cast<mode_config::ModePage*>(brenn->GetChild(-118)->GetChild(-103));
+    ASSERT_NE(theirs, nullptr);
+    ASSERT_TRUE(theirs->Attr("Homing Type").SetAsString("To Home Sensor/Forward to Marker"));
+    ASSERT_TRUE(theirs->Attr("Auto Start Homing on Enable").SetAsString("Active"));
+    static_cast<TzBoolAttribute&>(theirs->Attr("Home Sensor Polarity")).SetValue(true);
+    for (const auto& [name, value] : {std::pair{"Homing Velocity", "250"}, {"Homing Timeout", "30"},
+                                      {"Home Current", "80"}, {"Home Position", "-1234"}})
+        ASSERT_TRUE(theirs->Attr(name).SetInternalAsString(value)) << name;
+
+    std::unique_ptr<VexaADrive> a(factory.Make());
+    AnalogHoming& homing = HomingOf(*a);
+    ASSERT_TRUE(homing.Attr("Sensor Back-Off Velocity").SetInternalAsString("77"));
+    homing.GetParent()->Copy(brenn.get(), true);
+    EXPECT_EQ(homing.Attr("Homing Type").GetAsString(), "To Home Sensor/Forward to Marker");
+    EXPECT_EQ(homing.Attr("Auto Start Homing on Enable").GetAsString(), "Active");
+    EXPECT_TRUE(static_cast<TzBoolAttribute&>(homing.Flag()).GetValue());
+    for (const auto& [name, value] : {std::pair{"Homing Velocity", "250"}, {"Homing Time Limit", "30"},
+                                      {"Home Current", "80"}, {"Home Position", "-1234"},
+                                      {"Sensor Back-Off Velocity", "77"}, {"Creep Velocity", "20"}})
+        EXPECT_EQ(homing.Attr(name).GetInternalAsString(), value) << name;
+
+    for (TzObject* other : std::initializer_list<TzObject*>{factory.Make<VexaABDrive>(), factory.Make<VexaTDrive>()}) {
+        std::unique_ptr<TzObject> owned(other);
+        AnalogHoming& untouched = HomingOf(*other);
+        untouched.Copy(brenn.get(), false);
+        EXPECT_EQ(untouched.Attr("Homing Velocity").GetInternalAsString(), "100") << other->GetClass();
     }
 }
 

@@ -1,0 +1,187 @@
+#include "drives/motion/TzIndexingNodeMgr.h"
+
+#include "drives/models/DriveNodeHandlers.h"
+#include "drives/models/LegacyPage.h"
+#include "drives/models/TzDrive.h"
+#include "drives/models/TzDriveNodeMgr.h"
+#include "drives/motion/TzIndexing.h"
+#include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzCommand.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzPropertyGroup.h"
+#include "platform/CText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned kCommandIcon = 52514;
+constexpr std::uint16_t kIcon = 19714;
+
+TzDrive* DriveOf(TzIndexing* page)
+{
+    TzObject* mode = page ? page->GetParent() : nullptr;
+    return dynamic_cast<TzDrive*>(mode ? mode->GetParent() : nullptr);
+}
+
+} // namespace
+
+TzIndexingNodeMgr::TzIndexingNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)
+    : TzNodeMgr(item, page, tree), m_pPage(dynamic_cast<TzIndexing*>(page))
+{
+}
+
+void TzIndexingNodeMgr::SetupNode()
+{
+    SetMenu(kMenu, kMenuSub);
+    if (TzDrive* drive = DriveOf(m_pPage))
+        SetViewTitle("%s - Indexing", drive->GetName());
+    SetIconID(kIcon);
+    SetHelpTopic(1071);
+    SetPropsHelpTopic(1087);
+    SetHasCommands(true);
+    if (!m_pPage)
+        return;
+    auto* group = new TzPropertyGroup;
+    group->SetName("Indexing");
+    group->AddProperty(&m_pPage->Attr("Auto Start Indexing"));
+    group->AddProperty(&m_pPage->Attr("Abort Index Decel"));
+    for (int k = 0; k < TzIndexing::kEntries; ++k) {
+        auto* entry = new TzPropertyGroup;
+        entry->SetName(platform::FormatC("Index %d Setup", k));
+        for (int f = 0; f < TzIndexing::kFields; ++f)
+            entry->AddProperty(&m_pPage->Entry(k, static_cast<TzIndexing::Field>(f)));
+        entry->SetCollapsed(true);
+        entry->SetDynamicLoad(true);
+        group->AddGroup(entry);
+    }
+    GetProperties()->AddGroup(group);
+    for (TzAttribute* value : m_pPage->GetStatus())
+        GetStatuses()->AddProperty(value);
+}
+
+void TzIndexingNodeMgr::BuildCommandRows(RowList& rows)
+{
+    rows.push_back(new TzCommandRow("Indexing Control Panel...", kIndexingPanel, this, kCommandIcon));
+}
+
+TzNodeMgr* TzIndexingNodeMgr::DriveNode() const
+{
+    TzNodeMgr* mode = ParentNodeMgr();
+    return mode ? mode->ParentNodeMgr() : nullptr;
+}
+
+void TzIndexingNodeMgr::DoCommand(unsigned commandId)
+{
+    switch (commandId) {
+    case kIndexingPanel:
+        if (TzNodeMgr* drive = DriveNode())
+            drive->DoCommand(kIndexingPanel);
+        break;
+    case kStartIndex: StartIndex(); break;
+    case kStartHoming: StartHoming(); break;
+    case kStopHoming: StopHoming(); break;
+    default: break;
+    }
+}
+
+TzDrive* TzIndexingNodeMgr::OnLineDrive() const
+{
+    TzDrive* drive = DriveOf(m_pPage);
+    TzDevice* device = m_pPage ? m_pPage->GetDevice() : nullptr;
+    if (!drive || !device)
+        return nullptr;
+    if (device->IsOffLine()) {
+        TzMsgBox().Show(TzCommand::kOffLineMessage);
+        return nullptr;
+    }
+    return drive;
+}
+
+void TzIndexingNodeMgr::StartIndex()
+{
+    TzDrive* drive = OnLineDrive();
+    if (!drive)
+        return;
+    auto* enabled = dynamic_cast<TzBoolAttribute*>(drive->Find("Drive Enabled"));
+    if (enabled) {
+        enabled->Refresh(false);
+        if (enabled->GetValue()) {
+            m_pPage->Command(TzIndexing::kStartIndex).Execute(true);
+            return;
+        }
+    }
+    // Fault state 40 is the drive's own disabled state, not a fault.
+    TzAttribute* fault = drive->Find("Fault State");
+    int state = 0;
+    if (fault) {
+        fault->Refresh(false);
+        state = std::max(legacy::OptionValue(fault), 0);
+    }
+    TzMsgBox().Show(state != 0 && state != 40 ? "The drive is faulted" : "The drive is not enabled.");
+}
+
+void TzIndexingNodeMgr::Homing(int service, const char* inputOff)
+{
+    TzDrive* drive = OnLineDrive();
+    if (!drive)
+        return;
+    if (!m_pPage->GetDevice()->IsEnabled()) {
+        TzMsgBox().Show("The drive is not enabled.");
+        return;
+    }
+    if (!drive->IsEnableActive()) {
+        TzMsgBox().Show(inputOff);
+        return;
+    }
+    m_pPage->Command(service).Execute(true);
+}
+
+void TzIndexingNodeMgr::StartHoming()
+{
+    Homing(TzIndexing::kStartHoming, "Drive enable input must be active to start homing.");
+}
+
+void TzIndexingNodeMgr::StopHoming()
+{
+    Homing(TzIndexing::kStopHoming, "Drive enable input not active.");
+}
+
+void TzIndexingNodeMgr::DefaultAction()
+{
+    drive_node::ShowPropertiesDefault(*this);
+}
+
+TzModelDoc* TzIndexingNodeMgr::BuildPropsDoc()
+{
+    return drive_node::OpenPropertiesDocument();
+}
+
+bool TzIndexingNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    switch (commandId) {
+    case kIndexingPanel:
+        if (ui) {
+            auto* drive = dynamic_cast<TzDriveNodeMgr*>(DriveNode());
+            ui->Enable(drive && drive->IsCommandEnabled(kIndexingPanel));
+        } else {
+            DoCommand(commandId);
+        }
+        return true;
+    case kStartIndex:
+    case kStartHoming:
+    case kStopHoming:
+        // They say themselves why they cannot run.
+        if (ui)
+            ui->Enable(true);
+        else
+            DoCommand(commandId);
+        return true;
+    default:
+        return drive_node::OnPropertiesCommand(*this, commandId, ui) || TzNodeMgr::OnCmdMsg(commandId, ui);
+    }
+}
