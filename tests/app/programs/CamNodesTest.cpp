@@ -23,6 +23,7 @@
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzFileDialog.h"
+#include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzStringEntry.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/programs/ProgramsTestSupport.h"
@@ -193,6 +194,12 @@ TEST_F(CamFolder, TheCammingCommandsRunOnLineOnly)
     for (const char* command : {"Enable Cam", "Disable Cam", "Unload Table"})
         EXPECT_TRUE(onLine.at(command)) << command;
     EXPECT_EQ(LegacyWorkspace::RowTexts(*CamNode()), (Strings{"Unload Table", "Enable Cam", "Disable Cam"}));
+    // The property group holds the cycle limit; the status groups the cam and its table.
+    ASSERT_EQ(CamNode()->GetProperties()->GetCountProperties(), 1);
+    const auto& groups = CamNode()->GetStatuses()->GetGroups();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0]->GetCountProperties(), 9);
+    EXPECT_EQ(groups[1]->GetCountProperties(), 7);
     for (unsigned command : {TzCamNodeMgrGalt::kEnableCam, TzCamNodeMgrGalt::kDisableCam,
                              TzCamNodeMgrGalt::kLoadTable, TzCamNodeMgrGalt::kUnloadTable})
         CamNode()->DoCommand(command);
