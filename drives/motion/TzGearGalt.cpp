@@ -27,6 +27,8 @@ constexpr Def kGear[] = {
         ratio.range = Range::Shown;
         ratio.min = -2147483648.0;
         ratio.max = 2147483647.0;
+        ratio.minText = "-2147483648";
+        ratio.maxText = "2147483647";
         return ratio;
     }(),
     FromVersion({.id = 136, .name = "Gear Slew", .kind = Kind::Bool, .size = 4, .valueKind = Value::Text,

@@ -46,8 +46,8 @@ void TzIndexingNodeMgr::SetupNode()
     SetHasCommands(true);
     if (!m_pPage)
         return;
-    auto* group = new TzPropertyGroup;
-    group->SetName("Indexing");
+    // The entry groups sit directly in the properties so the view folds them on opening.
+    TzPropertyGroup* group = GetProperties();
     group->AddProperty(&m_pPage->Attr("Auto Start Indexing"));
     group->AddProperty(&m_pPage->Attr("Abort Index Decel"));
     for (int k = 0; k < TzIndexing::kEntries; ++k) {
@@ -59,7 +59,6 @@ void TzIndexingNodeMgr::SetupNode()
         entry->SetDynamicLoad(true);
         group->AddGroup(entry);
     }
-    GetProperties()->AddGroup(group);
     for (TzAttribute* value : m_pPage->GetStatus())
         GetStatuses()->AddProperty(value);
 }

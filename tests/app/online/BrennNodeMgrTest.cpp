@@ -1,7 +1,7 @@
 // The tree nodes of Brenn and Pramo drives under "On-Line Drives" (attached to the line as
 // the scan does) and off line: their page nodes and property pages, the registered context
-// menus and the commands' states, the monitor tree by firmware, the jog rules of each
-// family, the factory reset and the drop rules.
+// menus and the commands' states, the Brenn follower node, the monitor tree by firmware,
+// the jog rules of each family, the factory reset and the drop rules.
 
 #include "app/shell/TzAppMenus.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
@@ -11,13 +11,19 @@
 #include "drives/models/BrennDrive.h"
 #include "drives/models/BrennNodeMgr.h"
 #include "drives/models/BrennStorage.h"
+#include "drives/motion/FollowerNodeMgr.h"
+#include "drives/motion/FollowerPage.h"
+#include "drives/motion/MotionMenus.h"
 #include "drives/models/PramoDevice.h"
 #include "drives/models/PramoDrive.h"
 #include "drives/models/PramoStorage.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzUlongAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/OnLineFixture.h"
 #include "tests/app/online/WorkspaceDouble.h"
 #include "tests/drives/models/BrennFixture.h"
@@ -26,6 +32,7 @@
 
 #include <QMenu>
 
+#include <algorithm>
 #include <map>
 
 using namespace tztest;
@@ -183,6 +190,49 @@ TEST_F(SerialTree, ABrennNodeShowsItsPagesPropertiesAndMenu)
     ASSERT_EQ(rows.size(), 4u);
     for (TzGridRow* row : rows)
         delete row;
+}
+
+// The Brenn "Follower" node: "Properties..." alone in its registered menu, the filter
+// mirrors as its rows, a mirror choice written into its character of "Digital Filter", and
+// on firmware 1.23.0 (below 1.30.0) the row "1st Gear Ratio Change" and counts up to 65535.
+TEST_F(SerialTree, TheBrennFollowerNodeEditsTheFiltersThroughTheirMirrors)
+{
+    BrennNodeMgr* node = AttachBrenn();
+    ASSERT_NE(node, nullptr);
+    QTreeWidgetItem* mode = nullptr;
+    for (int i = 0; i < node->GetNode()->childCount(); ++i)
+        if (node->GetNode()->child(i)->text(0) == QStringLiteral("Mode Configuration"))
+            mode = node->GetNode()->child(i);
+    ASSERT_NE(mode, nullptr);
+    QTreeWidgetItem* item = nullptr;
+    for (int i = 0; i < mode->childCount(); ++i)
+        if (mode->child(i)->text(0) == QStringLiteral("Follower"))
+            item = mode->child(i);
+    ASSERT_NE(item, nullptr);
+    auto* follower = dynamic_cast<motion::FollowerNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(follower, nullptr);
+    RegisterMotionMenus();
+    workspace.tree.setCurrentItem(item);
+    QMenu* menu = workspace.tree.PrepareContextMenu(item);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().front()->text().toStdString(), "Properties...");
+
+    auto* page = dynamic_cast<motion::FollowerPage*>(follower->GetObject());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Attr("Gear Ratio Change").GetName(), "1st Gear Ratio Change");
+    EXPECT_FALSE(page->Count("Gear Ratio Master Counts").Validate("65536"));
+    const auto& sub = follower->GetProperties()->GetGroups().front()->GetGroups();
+    ASSERT_EQ(sub.size(), 1u);
+    EXPECT_EQ(sub.front()->GetProperties().front(), &page->Mirror("Line Drive Input"));
+
+    Sent();
+    ASSERT_TRUE(page->Mirror("Line Drive Input").SetAsString("0.625"));
+    const std::string filter = page->Attr("Digital Filter").GetAsString();
+    ASSERT_EQ(filter.size(), 4u);
+    EXPECT_EQ(filter[3], '5');
+    const Texts sent = Sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP308" + filter), sent.end()) << ::testing::PrintToString(sent);
 }
 
 TEST_F(SerialTree, APramoNodeShowsItsMotorGroupAndItsOwnMenu)

@@ -1,7 +1,8 @@
 // The tree node of a Solt drive under "On-Line Drives" (a Solt drive attached to the line
 // directly, as no scan probes Solt nodes) and of an off-line one: its page nodes and
 // property page, its context menu from the menu table and the commands' states, the
-// velocity control panel with its jog worker, the factory reset and the drop rule.
+// follower node, the velocity control panel with its jog worker, the factory reset and the
+// drop rule.
 
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "comm/SoltComm.h"
@@ -10,9 +11,13 @@
 #include "drives/models/SoltMenus.h"
 #include "drives/models/SoltNodeMgr.h"
 #include "drives/models/SoltStorage.h"
+#include "drives/motion/FollowerNodeMgr.h"
+#include "drives/motion/FollowerPage.h"
+#include "drives/motion/MotionMenus.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzPropertyGroup.h"
+#include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/OnLineFixture.h"
 #include "tests/app/online/WorkspaceDouble.h"
 #include "tests/drives/models/SoltFixture.h"
@@ -22,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 
+#include <algorithm>
 #include <map>
 #include <thread>
 
@@ -150,6 +156,42 @@ TEST_F(SoltTree, TheNodeShowsThePagesPropertiesAndMenu)
     EXPECT_EQ(rows.size(), 4u);
     for (TzGridRow* row : rows)
         delete row;
+}
+
+// The "Follower" node below the mode configuration: its registered menu offers
+// "Properties..." alone; the command type "Auxiliary Encoder", listed first, sends its
+// digit 6 in "Pr-3.00"; a ratio whose master is beyond 16383 is refused and sends nothing.
+TEST_F(SoltTree, TheFollowerNodeWritesItsDigitsAndRefusesATooLargeMaster)
+{
+    SoltNodeMgr* node = AttachSolt();
+    ASSERT_NE(node, nullptr);
+    QTreeWidgetItem* mode = nullptr;
+    for (int i = 0; i < node->GetNode()->childCount(); ++i)
+        if (node->GetNode()->child(i)->text(0) == QStringLiteral("Mode Configuration"))
+            mode = node->GetNode()->child(i);
+    ASSERT_NE(mode, nullptr);
+    QTreeWidgetItem* item = nullptr;
+    for (int i = 0; i < mode->childCount(); ++i)
+        if (mode->child(i)->text(0) == QStringLiteral("Follower"))
+            item = mode->child(i);
+    ASSERT_NE(item, nullptr);
+    auto* follower = dynamic_cast<motion::FollowerNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(follower, nullptr);
+    RegisterMotionMenus();
+    workspace.tree.setCurrentItem(item);
+    QMenu* menu = workspace.tree.PrepareContextMenu(item);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(MenuTexts(menu), Texts{"Properties..."});
+
+    auto* page = dynamic_cast<motion::FollowerPage*>(follower->GetObject());
+    ASSERT_NE(page, nullptr);
+    Sent();
+    ASSERT_TRUE(page->Attr("Command Type").SetAsString("Auxiliary Encoder"));
+    const Texts sent = Sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP12C2006"), sent.end()) << ::testing::PrintToString(sent);
+    EXPECT_FALSE(page->Attr("Gear Ratio").Validate("16384:1"));
+    EXPECT_EQ(Sent(), Texts{});
+    EXPECT_EQ(page->Attr("Gear Ratio").GetAsString(), "1:1");
 }
 
 TEST_F(SoltTree, TheVelocityControlPanelJogsUntilItCloses)

@@ -255,10 +255,25 @@ TEST_F(TavrinFennMotor, AnIndexEntrysModeChosenInTheIndexingGridReachesTheDriveA
     ASSERT_TRUE(tree->RouteCommand(32782));
     ASSERT_NE(node->GetPropsView(), nullptr);
     TzPropertiesGrid& grid = *node->GetPropsView()->GetParamGrid();
+    // The view opens with every entry folded under its header.
+    int entryHeaders = 0;
+    for (TzGridRow* row : grid.GetRows())
+        if (auto* group = dynamic_cast<TzGroupRow*>(row)) {
+            ++entryHeaders;
+            EXPECT_TRUE(group->IsCollapsed()) << group->GetRow();
+        }
+    EXPECT_EQ(entryHeaders, TzIndexing::kEntries);
     TzAttribute& mode = indexing->Entry(5, TzIndexing::kMode);
     TzAttribute& registration = indexing->Entry(5, TzIndexing::kRegistrationDistance);
     const int modeRow = OpenRowOf(grid, &mode);
     ASSERT_GT(modeRow, 0);
+    if (const char* shot = std::getenv("TAVRIN_FENN_INDEXING_SHOT")) {
+        QWidget* window = m_app->GetMainFrame();
+        window->resize(1280, 800);
+        window->show();
+        RunEventsUntil([] { return false; }, 300);
+        window->grab().save(QString::fromUtf8(shot));
+    }
 
     m_sim.ClearLog();
     ASSERT_TRUE(Choose(grid, modeRow, "Registration"));
