@@ -413,6 +413,30 @@ TEST_F(CamFolder, ACamFileNodeOffersItsCommands)
     EXPECT_EQ(drive.renames.back(), std::make_pair(CamPath("Table.cam"), CamPath("Motion.cam")));
 }
 
+TEST_F(CamFolder, AnOwnCamDroppedOnTheFolderIsCopiedUnderANewNameAndNotMoved)
+{
+    Connect();
+    CamNode()->OnInsertTable();
+    FileNode(0)->GetCamFile()->InsertPoint(500, 40);
+    ASSERT_TRUE(FileNode(0)->GetCamFile()->EncodeContents());
+    FileNode(0)->GetCamFile()->SaveAll();
+    QTreeWidgetItem* table = CamNode()->GetNode()->child(0);
+    TzTreeItem* target = nullptr;
+    bool copy = false;
+    bool ctrlCopy = true;
+    CamNode()->CanDrop(table, target, copy, ctrlCopy);
+    EXPECT_EQ(target, CamNode()->GetNode());
+    EXPECT_TRUE(copy);
+    EXPECT_FALSE(ctrlCopy) << "Ctrl moves a cam file";
+    CamNode()->DragCopy(table);
+    EXPECT_EQ(LegacyWorkspace::Children(*CamNode()), (Strings{"Table.cam", "Table1.cam"}));
+    EXPECT_EQ(drive.files[CamPath("Table1.cam")], drive.files[CamPath("Table.cam")]);
+    workspace.boxes.Clear();
+    CamNode()->DragMove(table);
+    EXPECT_EQ(workspace.boxes.Texts(), Strings{"Cannot move object. Source and destination are the same."});
+    EXPECT_EQ(LegacyWorkspace::Children(*CamNode()), (Strings{"Table.cam", "Table1.cam"}));
+}
+
 TEST_F(CamFolder, AResetKeepsTheDrivesCams)
 {
     Connect();
