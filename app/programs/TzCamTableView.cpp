@@ -5,7 +5,10 @@
 #include "app/programs/TzCamUpdate.h"
 #include "framework/model/TzUpdate.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
@@ -154,6 +157,36 @@ bool TzCamTableView::Enter(int row, int column, const QString& text)
     m_refused = false;
     cell->setText(text);
     return !m_refused;
+}
+
+void TzCamTableView::PasteText(int row, int column, const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+        lines.removeLast();
+    for (int line = 0; line < lines.size() && row + line < rowCount(); ++line) {
+        QString cells = lines[line];
+        if (cells.endsWith(QLatin1Char('\r')))
+            cells.chop(1);
+        const QStringList fields = cells.split(QLatin1Char('\t'));
+        for (int field = 0; field < fields.size() && column + field < columnCount(); ++field) {
+            QTableWidgetItem* cell = item(row + line, column + field);
+            if (!cell || !(cell->flags() & Qt::ItemIsEditable))
+                continue;
+            if (!Enter(row + line, column + field, fields[field]))
+                return;
+        }
+    }
+}
+
+void TzCamTableView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste) && currentIndex().isValid()) {
+        PasteText(currentRow(), currentColumn(), QApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void TzCamTableView::OnItemChanged(QTableWidgetItem* cell)

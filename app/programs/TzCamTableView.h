@@ -26,6 +26,13 @@ public:
     // Enters the text into the cell as the user would; false (after the message) when the
     // text is refused.
     bool Enter(int row, int column, const QString& text);
+    // Pastes text (cells split at tabs, rows at line feeds) from the cell onwards, each cell
+    // entered as typed; it stops at the first refused cell.
+    void PasteText(int row, int column, const QString& text);
+
+protected:
+    // Ctrl+V pastes the clipboard's text at the current cell.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Fill();

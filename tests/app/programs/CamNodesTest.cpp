@@ -676,6 +676,23 @@ TEST_F(CamEditor, TableEditsAreCheckedRoundedAndApplied)
     EXPECT_FALSE(table->item(3, 3)->flags() & Qt::ItemIsEditable);
 }
 
+TEST_F(CamEditor, PastedTextFillsTheCellsFromTheCurrentOneUntilOneIsRefused)
+{
+    TzCamView* view = Open("0,0\n100,10\n150,20\n300,0");
+    TzCamTableView* table = view->Table();
+    workspace.boxes.Clear();
+    table->PasteText(1, 1, "40\t0.5\r\n60\t0.75\n");
+    EXPECT_EQ(Positions(), (std::vector<double>{0, 40, 60, 0}));
+    EXPECT_EQ(Cam()->GetVelocity(1), 0.5);
+    EXPECT_EQ(Cam()->GetVelocity(2), 0.75);
+    EXPECT_TRUE(workspace.boxes.Texts().empty());
+    // Fixed cells are passed over; a refused cell ends the paste.
+    table->PasteText(0, 0, "5\t7\n400\n250");
+    EXPECT_EQ(workspace.boxes.Texts(), Strings{"Value must be greater than previous and less than next input"});
+    EXPECT_EQ(Inputs(), (std::vector<double>{0, 100, 150, 300}));
+    EXPECT_EQ(Positions(), (std::vector<double>{0, 40, 60, 0}));
+}
+
 TEST_F(CamEditor, LinearModeHidesVelocityAndTypeAndNarrowsTheLeftColumn)
 {
     TzCamView* view = Open("0,0\n100,10\n200,0");
