@@ -93,6 +93,25 @@ protected:
                 return item->child(i);
         return nullptr;
     }
+    // "Properties..." of the item's menu, as a user picks it.
+    bool OpenProperties(QTreeWidgetItem* item)
+    {
+        TzWorkspaceView* tree = m_app->GetWorkspaceView();
+        tree->setCurrentItem(item);
+        return tree->PrepareContextMenu(item) && tree->RouteCommand(32782);
+    }
+    // With the variable set, the main window as it stands is saved to the file it names.
+    void SaveShot(const char* variable)
+    {
+        const char* shot = std::getenv(variable);
+        if (!shot)
+            return;
+        QWidget* window = m_app->GetMainFrame();
+        window->resize(1280, 800);
+        window->show();
+        RunEventsUntil([] { return false; }, 300);
+        window->grab().save(QString::fromUtf8(shot));
+    }
     // The requests sent since the last look that begin with the parameter and function.
     std::vector<std::string> Sent(const std::string& head) const
     {
@@ -131,10 +150,7 @@ TEST_F(TavrinFennMotor, TheMotorGridTheFeedbackDiagnosticsAndTheSavedFile)
     ASSERT_NE(motorNode, nullptr);
 
     // "Properties..." of the node's menu opens the grid; the motor is picked in it.
-    TzWorkspaceView* tree = m_app->GetWorkspaceView();
-    tree->setCurrentItem(motorItem);
-    ASSERT_NE(tree->PrepareContextMenu(motorItem), nullptr);
-    ASSERT_TRUE(tree->RouteCommand(32782));
+    ASSERT_TRUE(OpenProperties(motorItem));
     ASSERT_NE(motorNode->GetPropsView(), nullptr);
     TzPropertiesGrid* grid = motorNode->GetPropsView()->GetParamGrid();
     ASSERT_NE(grid, nullptr);
@@ -149,6 +165,7 @@ TEST_F(TavrinFennMotor, TheMotorGridTheFeedbackDiagnosticsAndTheSavedFile)
     EXPECT_NE(std::find(all.begin(), all.end(), "03D30380"), all.end()) << "3.5 Ohm" << ::testing::PrintToString(all);
 
     // "Motor Feedback Diagnostics..." of the motor node's menu: the drive's mode 9.
+    TzWorkspaceView* tree = m_app->GetWorkspaceView();
     tree->setCurrentItem(motorItem);
     QMenu* menu = tree->PrepareContextMenu(motorItem);
     ASSERT_NE(menu, nullptr);
@@ -161,13 +178,7 @@ TEST_F(TavrinFennMotor, TheMotorGridTheFeedbackDiagnosticsAndTheSavedFile)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->windowTitle().toStdString(), drive->GetName()->GetValue() + " - Motor Feedback Diagnostics");
 
-    if (const char* shot = std::getenv("TAVRIN_FENN_DIAGNOSTICS_SHOT")) {
-        QWidget* window = m_app->GetMainFrame();
-        window->resize(1280, 800);
-        window->show();
-        RunEventsUntil([] { return false; }, 300);
-        window->grab().save(QString::fromUtf8(shot));
-    }
+    SaveShot("TAVRIN_FENN_DIAGNOSTICS_SHOT");
 
     // Closed: disabled, said so, mode 0.
     m_drive.ClearRequests();
@@ -218,19 +229,6 @@ int OpenRowOf(TzPropertiesGrid& grid, const TzAttribute* attribute)
     return row->GetRow();
 }
 
-// Picks the option in the row as a user does.
-bool Choose(TzPropertiesGrid& grid, int row, const std::string& option)
-{
-    if (row < 0 || !grid.SetCurrentCell(row, TzAttributeRow::kValueCol) || !grid.StartEditing())
-        return false;
-    auto* combo = dynamic_cast<TzComboBox*>(grid.GetControl());
-    const int choice = combo ? combo->findText(QString::fromStdString(option)) : -1;
-    if (choice < 0)
-        return false;
-    combo->setCurrentIndex(choice);
-    emit combo->activated(choice);
-    return true;
-}
 
 } // namespace
 
@@ -249,10 +247,7 @@ TEST_F(TavrinFennMotor, AnIndexEntrysModeChosenInTheIndexingGridReachesTheDriveA
     auto* node = dynamic_cast<TzIndexingNodeMgr*>(TzWorkspaceView::NodeMgrOf(indexingItem));
     ASSERT_NE(node, nullptr);
 
-    TzWorkspaceView* tree = m_app->GetWorkspaceView();
-    tree->setCurrentItem(indexingItem);
-    ASSERT_NE(tree->PrepareContextMenu(indexingItem), nullptr);
-    ASSERT_TRUE(tree->RouteCommand(32782));
+    ASSERT_TRUE(OpenProperties(indexingItem));
     ASSERT_NE(node->GetPropsView(), nullptr);
     TzPropertiesGrid& grid = *node->GetPropsView()->GetParamGrid();
     // The view opens with every entry folded under its header.
@@ -267,25 +262,19 @@ TEST_F(TavrinFennMotor, AnIndexEntrysModeChosenInTheIndexingGridReachesTheDriveA
     TzAttribute& registration = indexing->Entry(5, TzIndexing::kRegistrationDistance);
     const int modeRow = OpenRowOf(grid, &mode);
     ASSERT_GT(modeRow, 0);
-    if (const char* shot = std::getenv("TAVRIN_FENN_INDEXING_SHOT")) {
-        QWidget* window = m_app->GetMainFrame();
-        window->resize(1280, 800);
-        window->show();
-        RunEventsUntil([] { return false; }, 300);
-        window->grab().save(QString::fromUtf8(shot));
-    }
+    SaveShot("TAVRIN_FENN_INDEXING_SHOT");
 
     m_sim.ClearLog();
-    ASSERT_TRUE(Choose(grid, modeRow, "Registration"));
+    ASSERT_TRUE(ChooseAt(grid, modeRow, "Registration"));
     EXPECT_FALSE(registration.IsHidden());
-    ASSERT_TRUE(Choose(grid, OpenRowOf(grid, &mode), "Incremental"));
+    ASSERT_TRUE(ChooseAt(grid, OpenRowOf(grid, &mode), "Incremental"));
     EXPECT_TRUE(registration.IsHidden());
     std::vector<std::string> modeFrames;
     for (const std::string& frame : m_sim.Frames())
         if (frame.rfind(":010AE305", 0) == 0)
             modeFrames.push_back(frame);
     EXPECT_EQ(modeFrames, (std::vector<std::string>{":010AE30502EF\r", ":010AE30500F1\r"}));
-    ASSERT_TRUE(Choose(grid, OpenRowOf(grid, &mode), "Jog"));
+    ASSERT_TRUE(ChooseAt(grid, OpenRowOf(grid, &mode), "Jog"));
     EXPECT_EQ(indexing->Entry(5, TzIndexing::kDistance).GetName(), "Maximum Distance");
 
     // Copied into a new off-line database, saved and opened again: the entry stays a jog.

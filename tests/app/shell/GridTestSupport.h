@@ -59,11 +59,11 @@ inline bool TypeInto(TzPropertiesGrid& grid, const std::string& name, const std:
     return grid.SetCurrentCell(RowOf(grid, next), TzAttributeRow::kValueCol);
 }
 
-// Picks the option of that text in the named attribute's row as a user does; false when a
-// step fails or the row has no such option.
-inline bool ChooseIn(TzPropertiesGrid& grid, const std::string& name, const std::string& option)
+// Picks the option of that text in the row as a user does; false when a step fails or the
+// row has no such option.
+inline bool ChooseAt(TzPropertiesGrid& grid, int row, const std::string& option)
 {
-    if (!grid.SetCurrentCell(RowOf(grid, name), TzAttributeRow::kValueCol) || !grid.StartEditing())
+    if (row < 0 || !grid.SetCurrentCell(row, TzAttributeRow::kValueCol) || !grid.StartEditing())
         return false;
     auto* combo = dynamic_cast<TzComboBox*>(grid.GetControl());
     const int choice = combo ? combo->findText(QString::fromStdString(option)) : -1;
@@ -72,6 +72,12 @@ inline bool ChooseIn(TzPropertiesGrid& grid, const std::string& name, const std:
     combo->setCurrentIndex(choice);
     emit combo->activated(choice);
     return true;
+}
+
+// The same in the named attribute's row.
+inline bool ChooseIn(TzPropertiesGrid& grid, const std::string& name, const std::string& option)
+{
+    return ChooseAt(grid, RowOf(grid, name), option);
 }
 
 } // namespace tztest

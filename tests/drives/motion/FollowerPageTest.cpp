@@ -50,15 +50,6 @@ TzObject& ModeOf(TzObject& drive)
     return *FollowerOf(drive).GetParent();
 }
 
-template <class Drive>
-std::unique_ptr<Drive> MakeAt(VexaAFactoryScope& factory, std::uint32_t firmware)
-{
-    auto* drive = dynamic_cast<Drive*>(factory.factory.CreateObject(Drive::kClassId));
-    drive->SetVersion(firmware);
-    drive->Init();
-    return std::unique_ptr<Drive>(drive);
-}
-
 Texts OptionTexts(TzIndexSelection& selection)
 {
     Texts texts;
@@ -120,11 +111,10 @@ TEST_F(FollowerPages, TheOpenCollectorFilterStartsByFamilyAndFirmware)
         std::unique_ptr<TzObject> drive(factory.factory.CreateObject(c.driveClass));
         auto* vexa = dynamic_cast<VexaADrive*>(drive.get());
         ASSERT_NE(vexa, nullptr);
+        // The drive takes its firmware from its version before it makes its pages.
         vexa->SetVersion(c.firmware);
         vexa->Init();
-        ASSERT_TRUE(vexa->Attr(vexa->Family().firmwareName).SetInternalAsString(std::to_string(c.firmware)));
         FollowerPage& page = FollowerOf(*vexa);
-        page.Init();
         EXPECT_EQ(page.Attr("Open Collector Input").GetAsString(), c.openCollector) << c.driveClass << " " << c.firmware;
         EXPECT_EQ(page.Attr("Digital Filter").GetAsString(), c.filter) << c.driveClass << " " << c.firmware;
         for (const char* ratio : {"1st Gear Ratio", "2nd Gear Ratio", "3rd Gear Ratio"})
@@ -387,8 +377,9 @@ TEST_F(FollowerPages, TheNodesShowTheirGroups)
             EXPECT_EQ(sub[0]->GetName(), "Digital Filter Cut-off Frequency");
             EXPECT_EQ(Names(sub[0]->GetProperties()), c.filters);
         }
-        if (c.driveClass == BrennDrive::kClassId)
+        if (c.driveClass == BrennDrive::kClassId) {
             EXPECT_EQ(sub[0]->GetProperties()[0], &page.Mirror("Line Drive Input")) << "the user edits the mirrors";
+        }
         // Off line the save does nothing and tells nothing.
         node.DoCommand(c.record.saveCommand);
         EXPECT_TRUE(boxes.Texts().empty());
