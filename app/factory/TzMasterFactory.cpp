@@ -178,6 +178,7 @@
 #include "drives/pdo/VexaNVPDOMap4.h"
 #include "drives/pdo/VexaNVPDOMap5.h"
 #include "drives/pdo/VexaNVPDOMap6.h"
+#include "app/programs/TzCamFile.h"
 #include "app/programs/TzFile.h"
 #include "app/programs/TzProgram.h"
 #include "app/programs/TzProgramsFolder.h"
@@ -388,7 +389,7 @@ const TzMasterFactory::TypeId kLegacyIds[] = {
     {-170, "TzTuning", false},         {-169, "TzEncodersFenn", false},  {-168, "TzDigInFenn", false},
     {-167, "TzDigOutFenn", false},     {-166, "FennAnalogOut", false},   {-165, "TzFaults", false},
     {-164, "TzKestScope", false},      {-163, "TzServiceInfo", false},   {-159, "TzFile", true},
-    {-155, "TzCamFile", false},        {1, "TzJogGalt", false},          {2, "TzDigInGalt", false},
+    {-155, "TzCamFile", true},        {1, "TzJogGalt", false},          {2, "TzDigInGalt", false},
     {3, "TzDigOutGalt", false},        {4, "TzScopeGalt", false},        {5, "TzFile", true},
     {7, "TzMoveGalt", false},          {8, "TzProgram", false},          {9, "TzPRegGalt", false},
     {10, "TzVRegGalt", false},         {13, "TzMotorGalt", false},       {14, "TzEncoderGalt", false},
@@ -652,6 +653,7 @@ void TzMasterFactory::RegisterBuiltClasses()
     Register<TzEncodersGalt>(-185);
     for (int fileKind : {5, -159, -184, -197, -198})
         Register<TzFile>(fileKind);
+    Register<TzCamFile>(-155);
     Register<TzJogGalt>(1);
     Register<TzDigInGalt>(2);
     Register<TzDigOutGalt>(3);

@@ -3,6 +3,8 @@
 #include "app/programs/GaltArchivesFileNodeMgr.h"
 #include "app/programs/GaltArchivesNodeMgr.h"
 #include "app/programs/GaltArchivesProjectNodeMgr.h"
+#include "app/programs/TzCamFileNodeMgr.h"
+#include "app/programs/TzCamNodeMgrGalt.h"
 #include "app/programs/TzFileNodeMgr.h"
 #include "app/programs/TzGenFileNodeMgr.h"
 #include "app/programs/TzGenFolderNodeMgr.h"
@@ -79,4 +81,20 @@ void RegisterProgramMenus()
               {M::Command(TzCommandId::kCut), M::Command(TzCommandId::kCopy), M::Command(TzCommandId::kPaste),
                M::Command(TzCommandId::kErase), M::Separator(), M::Command(TzVariableNodeMgr::kProperties),
                M::SubMenu(M::kTitleCommands, {M::Command(TzVariableNodeMgr::kSaveDescriptions)})}));
+
+    using Cam = TzCamNodeMgrGalt;
+    TzMenuTable::SetPopup(
+        Cam::kMenu, Cam::kMenuSub,
+        Popup(M::kTitleCam,
+              {M::Command(TzCommandId::kCopy), M::Command(TzCommandId::kPaste), M::Separator(),
+               M::Command(Cam::kInsertTable), M::Command(Cam::kImportCam), M::Command(Cam::kImportCsv), M::Separator(),
+               M::Command(Cam::kProperties),
+               M::SubMenu(M::kTitleCommands, {M::Command(Cam::kUnloadTable), M::Command(Cam::kEnableCam),
+                                              M::Command(Cam::kDisableCam)})}));
+    using CamFile = TzCamFileNodeMgr;
+    std::vector<TzMenuTable::Item> camFile = cutCopyDelete();
+    for (TzMenuTable::Item item : {M::Separator(), M::Command(CamFile::kLoadInMemory), M::Command(CamFile::kExport),
+                                   M::Separator(), M::Command(CamFile::kProperties)})
+        camFile.push_back(item);
+    TzMenuTable::SetPopup(CamFile::kMenu, CamFile::kMenuSub, Popup(M::kTitleCamTable, std::move(camFile)));
 }

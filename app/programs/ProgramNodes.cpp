@@ -1,5 +1,6 @@
 #include "app/programs/ProgramNodes.h"
 
+#include "app/programs/ProgramMessages.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
@@ -7,6 +8,8 @@
 #include "framework/views/TzWorkspaceView.h"
 
 #include <QTreeWidgetItem>
+
+#include <filesystem>
 
 void programs::DropObject(TzObject* object)
 {
@@ -62,4 +65,39 @@ QTreeWidgetItem* programs::AddChildNode(TzNodeMgr& parent, TzObject* object, int
     TzWorkspaceView::SetNodeMgr(item, node);
     node->SetupNode();
     return item;
+}
+
+QTreeWidgetItem* programs::AddMissingChildNodes(TzNodeMgr& parent, int image, bool select,
+                                                const std::function<TzNodeMgr*(TzObject*, QTreeWidgetItem*)>& make)
+{
+    TzObject* object = parent.GetObject();
+    if (!object || !parent.GetNode())
+        return nullptr;
+    QTreeWidgetItem* last = nullptr;
+    for (TzObject* child : object->GetChildren()) {
+        if (parent.FindChild(static_cast<TzMvcModel*>(child)))
+            continue;
+        last = AddChildNode(parent, child, image, [&](QTreeWidgetItem* item) { return make(child, item); });
+    }
+    if (select && last && parent.GetTree()) {
+        parent.GetTree()->setCurrentItem(last);
+        parent.GetTree()->scrollToItem(last);
+        parent.GetTree()->viewport()->update();
+    }
+    return last;
+}
+
+bool programs::FitsSize(const std::string& path, std::int64_t limit, const char* tooLarge)
+{
+    std::error_code failure;
+    const auto length = std::filesystem::file_size(path, failure);
+    if (failure) {
+        Say(failure.message().substr(0, 256));
+        return false;
+    }
+    if (length > static_cast<std::uintmax_t>(limit)) {
+        Say(tooLarge);
+        return false;
+    }
+    return true;
 }

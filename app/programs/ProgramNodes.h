@@ -1,6 +1,7 @@
 #pragma once
 // What the folder nodes of the Galt drive's files, archives and variables share.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,5 +23,14 @@ bool IsFromObject(TzNodeMgr& node, const void* subject);
 // made by `make` and set up.
 QTreeWidgetItem* AddChildNode(TzNodeMgr& parent, TzObject* object, int image,
                               const std::function<TzNodeMgr*(QTreeWidgetItem*)>& make);
+// A child node (AddChildNode) for every child of the node's object that has none yet, in
+// the children's order; the last item made, or null. With `select` that item becomes the
+// tree's current one, shown and redrawn.
+QTreeWidgetItem* AddMissingChildNodes(TzNodeMgr& parent, int image, bool select,
+                                      const std::function<TzNodeMgr*(TzObject*, QTreeWidgetItem*)>& make);
+
+// Whether the PC file has at most `limit` bytes; else (after `tooLarge`, or the system's
+// reason when its size cannot be read) false.
+bool FitsSize(const std::string& path, std::int64_t limit, const char* tooLarge);
 
 } // namespace programs

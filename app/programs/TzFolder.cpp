@@ -148,6 +148,11 @@ void TzFolder::Remove()
     }
 }
 
+int TzFolder::ListedFileClass() const
+{
+    return kGenericFileClass;
+}
+
 void TzFolder::AttachOnLineChildren()
 {
     std::vector<std::string> dirs;
@@ -159,7 +164,7 @@ void TzFolder::AttachOnLineChildren()
         // A listed name becomes a path part: one that would leave the folder gets no object.
         if (!IsSafeName(name) || !factory)
             continue;
-        TzObject* file = factory->CreateObject(kGenericFileClass);
+        TzObject* file = factory->CreateObject(ListedFileClass());
         if (!file)
             continue;
         try {

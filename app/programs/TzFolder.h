@@ -40,6 +40,8 @@ public:
     static bool IsSafeName(const std::string& name);
 
 protected:
+    // The class of the file objects listed from the directory.
+    virtual int ListedFileClass() const;
     // The name without its checks and without the rename (the drive's own folders).
     void InitPlain(const std::string& name);
     void SetExtension(const std::string& extension) { m_extension = extension; }

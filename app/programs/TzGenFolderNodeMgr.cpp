@@ -61,23 +61,11 @@ void TzGenFolderNodeMgr::SetupNode()
 
 void TzGenFolderNodeMgr::BuildChildNodes(bool added)
 {
-    TzObject* folder = GetObject();
-    if (!folder || !GetNode())
-        return;
-    TzTreeItem* last = nullptr;
-    for (TzObject* child : folder->GetChildren()) {
-        if (FindChild(static_cast<TzMvcModel*>(child)))
-            continue;
+    programs::AddMissingChildNodes(*this, TzGenFileNodeMgr::kImage, added, [this](TzObject* child, QTreeWidgetItem* item) {
         // Every child of the folder is a generic file from here on.
         child->SetClass(TzFile::kGenericClass);
-        last = programs::AddChildNode(*this, child, TzGenFileNodeMgr::kImage, [&](QTreeWidgetItem* item) {
-            return new TzGenFileNodeMgr(child, item, GetTree());
-        });
-    }
-    if (added && last && GetTree()) {
-        GetTree()->setCurrentItem(last);
-        GetTree()->viewport()->update();
-    }
+        return new TzGenFileNodeMgr(child, item, GetTree());
+    });
 }
 
 void TzGenFolderNodeMgr::OnUpdate(platform::Subject* subject, platform::Message* message)
@@ -264,16 +252,8 @@ void TzGenFolderNodeMgr::OnAddNew()
     const std::string path = TzFileDialog::Choose(request, GetTree());
     if (path.empty())
         return;
-    std::error_code failure;
-    const auto length = std::filesystem::file_size(path, failure);
-    if (failure) {
-        programs::Say(failure.message().substr(0, 256));
+    if (!programs::FitsSize(path, kMaxFileSize, "Files must be a size less than 400Kb."))
         return;
-    }
-    if (static_cast<std::int64_t>(length) > kMaxFileSize) {
-        programs::Say("Files must be a size less than 400Kb.");
-        return;
-    }
     auto file = std::make_unique<TzFile>();
     std::string name = std::filesystem::path(path).filename().string();
     if (!file->CheckShortName(name))

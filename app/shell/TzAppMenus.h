@@ -38,6 +38,9 @@ public:
     static constexpr int kTitleArchivesFile = 0x20000 + 339;
     static constexpr int kTitleVariables = 0x20000 + 340;
     static constexpr int kTitleVariable = 0x20000 + 341;
+    // The Galt drive's cam folder and its cam files.
+    static constexpr int kTitleCam = 0x20000 + 342;
+    static constexpr int kTitleCamTable = 0x20000 + 343;
 
     // The on-line node's menu (250, only in test mode), the database node's (251) and the
     // menus of the built families' nodes (the Fenn and Galt pop-ups share menus 250, 251).

@@ -293,6 +293,17 @@ const TzResourceString kEnglish[] = {
     {TzAppMenus::TextId(32898), "Export"},
     {TzAppMenus::TextId(32777), "Insert Variable..."},
     {TzAppMenus::TextId(32945), "Save Desciptions"},
+    // The Galt drive's cam folder and its cam files.
+    {TzAppMenus::kTitleCam, "Cam"},
+    {TzAppMenus::kTitleCamTable, "CamTable"},
+    {TzAppMenus::TextId(32908), "Insert Table"},
+    {TzAppMenus::TextId(32909), "Enable Cam"},
+    {TzAppMenus::TextId(32910), "Disable Cam"},
+    {TzAppMenus::TextId(32912), "Unload Table"},
+    {TzAppMenus::TextId(32913), "Import Cam File..."},
+    {TzAppMenus::TextId(32915), "Export Cam File..."},
+    {TzAppMenus::TextId(32920), "Import CSV file..."},
+    {TzAppMenus::TextId(32921), "Load In Memory"},
     // The EtherCAT object pages: their page menu and view titles.
     {TzAppMenus::kTitleGroup, "Group"},
     {4749, "%s - PDOMapping"},

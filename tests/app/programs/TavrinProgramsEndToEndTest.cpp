@@ -3,9 +3,16 @@
 // from there with the installed tool chain; the program dragged onto a connected drive's
 // "Programs" (a simulated Galt drive on a pseudo-terminal) and run there; the ".tdb" saved
 // and opened again. And a global variable inserted on the connected drive, an element
-// typed in its grid, the drive copied into a ".tdb" that is opened again.
+// typed in its grid, the drive copied into a ".tdb" that is opened again. And a cam made
+// from a CSV file on the drive, dragged in its editor, saved, and camming enabled.
 
 #include "app/online/TzOnLine.h"
+#include "app/programs/TzCamFile.h"
+#include "app/programs/TzCamFileNodeMgr.h"
+#include "app/programs/TzCamGalt.h"
+#include "app/programs/TzCamPositionView.h"
+#include "app/programs/TzCamPropsView.h"
+#include "app/programs/TzCamView.h"
 #include "app/programs/TzFileNodeMgr.h"
 #include "app/programs/TzNewVariableDlg.h"
 #include "app/programs/TzProgram.h"
@@ -29,6 +36,7 @@
 #include "drives/programs/TzVariable.h"
 #include "drives/programs/TzVariablesList.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzFileDialog.h"
 #include "framework/views/TzGridWnd.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
@@ -44,6 +52,7 @@
 #include <QLineEdit>
 #include <QFileDialog>
 #include <QMenu>
+#include <QPushButton>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -363,4 +372,52 @@ TEST_F(TavrinPrograms, AVariableInsertedOnTheDriveIsTypedInItsGridAndKeptInACopy
     ASSERT_TRUE(element->Refresh(true));
     EXPECT_EQ(element->GetAsString(), "1.5");
     EXPECT_EQ(variable->GetTypeAttribute()->GetAsString(), "Float");
+}
+
+TEST_F(TavrinPrograms, ACamImportedFromCsvIsDraggedInItsEditorAndSavedToTheDrive)
+{
+    m_app = std::make_unique<App>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->OnFileNew();
+    TzLumeq* drive = ConnectDrive();
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* camItem = Child(Child(ItemOf(drive), "Motion"), "Cam");
+    ASSERT_NE(camItem, nullptr);
+
+    // "Import CSV file..." with the file the dialog hands over.
+    TempDir pc;
+    const std::string csv = pc.File("lift.csv");
+    std::ofstream(csv) << "0,0\n100,10\n200,20\n300,0\n";
+    TzFileDialog::SetChooser([csv](const TzFileDialog::Request&) { return csv; });
+    ASSERT_TRUE(Trigger(camItem, "Import CSV file..."));
+    TzFileDialog::SetChooser({});
+    QTreeWidgetItem* tableItem = Child(camItem, "Table.cam");
+    ASSERT_NE(tableItem, nullptr);
+    auto* tableNode = dynamic_cast<TzCamFileNodeMgr*>(TzWorkspaceView::NodeMgrOf(tableItem));
+    ASSERT_NE(tableNode, nullptr);
+    const std::string path = tableNode->GetCamFile()->GetPath();
+    ASSERT_FALSE(m_sim.File(path).empty()) << path;
+
+    // Its editor: point 2 dragged to (250, 35), then Save.
+    ASSERT_TRUE(Trigger(tableItem, "Properties..."));
+    TzCamView* view = tableNode->GetView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->PositionPlot()->DragTo(2, QPointF(250.2, 35.4)), "(250, 35)");
+    view->PositionPlot()->EndDrag();
+    view->Props()->SaveButton()->click();
+    const std::string stored = m_sim.File(path);
+    TzCamProfile saved;
+    saved.DecodeContents(TzCamProfile::Bytes(stored.begin(), stored.end()));
+    ASSERT_EQ(saved.GetCount(), 4);
+    EXPECT_EQ(saved.GetInput(2), 250);
+    EXPECT_EQ(saved.GetPosition(2), 35);
+    EXPECT_EQ(saved.GetLength(), 300);
+
+    // "Enable Cam" runs the cam folder's command 128.
+    auto* cam = dynamic_cast<TzCamGalt*>(TzWorkspaceView::NodeMgrOf(camItem)->GetObject());
+    ASSERT_NE(cam, nullptr);
+    m_sim.Forget();
+    ASSERT_TRUE(Trigger(camItem, "Enable Cam"));
+    EXPECT_EQ(m_sim.Services(TzCamGalt::kClassId),
+              (std::vector<SimGaltPrograms::Service>{{TzCamGalt::kClassId, 128, cam->GetInstance()}}));
 }

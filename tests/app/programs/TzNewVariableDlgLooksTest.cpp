@@ -2,6 +2,7 @@
 // whole text, and the dialog fits a 1280 by 800 screen (run at scale 1 and at 1.5).
 
 #include "app/programs/TzNewVariableDlg.h"
+#include "tests/app/programs/ProgramLooks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,24 +16,9 @@
 
 #include <cstdlib>
 
+using namespace tztest;
+
 namespace {
-
-double ScaleFactor()
-{
-    const char* scale = std::getenv("QT_SCALE_FACTOR");
-    return scale ? std::atof(scale) : 1.0;
-}
-
-// The rectangle a button draws its text in.
-QRect TextRect(QAbstractButton* button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const auto element =
-        qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents;
-    return button->style()->subElementRect(element, &option, button);
-}
 
 TEST(NewVariableDialogLooks, EveryTextIsWholeAndTheDialogFitsTheScreen)
 {
@@ -40,19 +26,7 @@ TEST(NewVariableDialogLooks, EveryTextIsWholeAndTheDialogFitsTheScreen)
     TzNewVariableDlg dialog;
     dialog.show();
     QTest::qWait(20);
-    std::vector<std::string> clipped;
-    for (QLabel* label : dialog.findChildren<QLabel*>()) {
-        const int needed = label->fontMetrics().horizontalAdvance(label->text());
-        if (label->isVisible() && needed > label->contentsRect().width())
-            clipped.push_back(label->text().toStdString());
-    }
-    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-        QString text = button->text();
-        text.remove(QLatin1Char('&'));
-        if (button->isVisible() && button->fontMetrics().horizontalAdvance(text) > TextRect(button).width())
-            clipped.push_back(text.toStdString());
-    }
-    EXPECT_EQ(clipped, std::vector<std::string>{});
+    EXPECT_EQ(ClippedTexts(dialog), std::vector<std::string>{});
     // Labels of the form: "Name", "Number of Elements"; the group "Type" with its choices.
     EXPECT_EQ(dialog.findChildren<QLabel*>().size(), 2u);
     EXPECT_EQ(dialog.findChildren<QRadioButton*>().size(), 2u);
