@@ -4,7 +4,8 @@
 // "Programs" (a simulated Galt drive on a pseudo-terminal) and run there; the ".tdb" saved
 // and opened again. And a global variable inserted on the connected drive, an element
 // typed in its grid, the drive copied into a ".tdb" that is opened again. And a cam made
-// from a CSV file on the drive, dragged in its editor, saved, and camming enabled.
+// from a CSV file on the drive, dragged in its editor, saved, camming enabled, and the drive
+// copied into a ".tdb" that is opened again with its motion folder and cam.
 
 #include "app/online/TzOnLine.h"
 #include "app/programs/TzCamFile.h"
@@ -110,6 +111,27 @@ protected:
             if (action->text().remove(QLatin1Char('&')).toStdString() == text && action->isEnabled())
                 return tree->RouteCommand(action->data().toUInt());
         return false;
+    }
+
+    // Leaves the line, closes the workspace and opens that ".tdb" of the install again; the
+    // item of the Galt drive in its off-line folder, or null.
+    QTreeWidgetItem* ReopenCopy(const std::string& tdb)
+    {
+        m_app->GetOnLine().Shutdown();
+        if (!m_app->CloseDatabase() || !m_app->OpenDocumentFile(m_install.File(tdb)))
+            return nullptr;
+        QTreeWidgetItem* offLine = m_app->GetOffLineNodeMgr()->GetNode();
+        for (int i = 0; i < offLine->childCount(); ++i)
+            if (dynamic_cast<TzLumeq*>(TzWorkspaceView::NodeMgrOf(offLine->child(i))->GetObject()))
+                return offLine->child(i);
+        return nullptr;
+    }
+    static Strings Texts(QTreeWidgetItem* item)
+    {
+        Strings texts;
+        for (int i = 0; item && i < item->childCount(); ++i)
+            texts.push_back(item->child(i)->text(0).toStdString());
+        return texts;
     }
 
     // Scans node 1 of the line: the connected Galt drive.
@@ -354,14 +376,7 @@ TEST_F(TavrinPrograms, AVariableInsertedOnTheDriveIsTypedInItsGridAndKeptInACopy
     m_saveAs = m_install.File("Variables.tdb");
     ASSERT_TRUE(Trigger(driveItem, "Copy to Offline and Save")) << ::testing::PrintToString(m_messages.Texts());
     m_saveAs.clear();
-    m_app->GetOnLine().Shutdown();
-    ASSERT_TRUE(m_app->CloseDatabase());
-    ASSERT_TRUE(m_app->OpenDocumentFile(m_install.File("Variables.tdb")));
-    QTreeWidgetItem* copyItem = nullptr;
-    QTreeWidgetItem* offLine = m_app->GetOffLineNodeMgr()->GetNode();
-    for (int i = 0; i < offLine->childCount() && !copyItem; ++i)
-        if (dynamic_cast<TzLumeq*>(TzWorkspaceView::NodeMgrOf(offLine->child(i))->GetObject()))
-            copyItem = offLine->child(i);
+    QTreeWidgetItem* copyItem = ReopenCopy("Variables.tdb");
     ASSERT_NE(copyItem, nullptr) << ::testing::PrintToString(m_messages.Texts());
     QTreeWidgetItem* copied = Child(Child(copyItem, "Global Variables"), "Speed");
     ASSERT_NE(copied, nullptr);
@@ -374,7 +389,7 @@ TEST_F(TavrinPrograms, AVariableInsertedOnTheDriveIsTypedInItsGridAndKeptInACopy
     EXPECT_EQ(variable->GetTypeAttribute()->GetAsString(), "Float");
 }
 
-TEST_F(TavrinPrograms, ACamImportedFromCsvIsDraggedInItsEditorAndSavedToTheDrive)
+TEST_F(TavrinPrograms, ACamImportedFromCsvIsDraggedInItsEditorSavedToTheDriveAndKeptInACopyOfTheDrive)
 {
     m_app = std::make_unique<App>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
@@ -420,4 +435,25 @@ TEST_F(TavrinPrograms, ACamImportedFromCsvIsDraggedInItsEditorAndSavedToTheDrive
     ASSERT_TRUE(Trigger(camItem, "Enable Cam"));
     EXPECT_EQ(m_sim.Services(TzCamGalt::kClassId),
               (std::vector<SimGaltPrograms::Service>{{TzCamGalt::kClassId, 128, cam->GetInstance()}}));
+
+    // The drive copied into a ".tdb" that is opened again keeps its motion folder, and the
+    // cam there holds the table as it was saved.
+    m_saveAs = m_install.File("Cam.tdb");
+    ASSERT_TRUE(Trigger(ItemOf(drive), "Copy to Offline and Save"))
+        << ::testing::PrintToString(m_messages.Texts());
+    m_saveAs.clear();
+    QTreeWidgetItem* copyItem = ReopenCopy("Cam.tdb");
+    ASSERT_NE(copyItem, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* motionItem = Child(copyItem, "Motion");
+    ASSERT_NE(motionItem, nullptr);
+    EXPECT_EQ(Texts(motionItem), (Strings{"Jog", "Move", "Cam", "Gear"}));
+    QTreeWidgetItem* copiedTable = Child(Child(motionItem, "Cam"), "Table.cam");
+    ASSERT_NE(copiedTable, nullptr);
+    auto* copiedNode = dynamic_cast<TzCamFileNodeMgr*>(TzWorkspaceView::NodeMgrOf(copiedTable));
+    ASSERT_NE(copiedNode, nullptr);
+    TzCamFile* copied = copiedNode->GetCamFile();
+    copied->Refresh();
+    ASSERT_EQ(copied->GetCount(), 4);
+    EXPECT_EQ(copied->GetInput(2), 250);
+    EXPECT_EQ(copied->GetPosition(2), 35);
 }
