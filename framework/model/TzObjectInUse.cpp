@@ -6,11 +6,22 @@
 
 namespace {
 
-// Every object held, once per guard that holds it.
+// Every object held, once per guard that holds it. Only compared, never followed: an
+// object freed by its own operation while held must not be read.
 std::vector<const TzObject*>& Held()
 {
     static std::vector<const TzObject*> s_held;
     return s_held;
+}
+
+bool HoldsAnyOf(const TzObject& object, const std::vector<const TzObject*>& held)
+{
+    if (std::find(held.begin(), held.end(), &object) != held.end())
+        return true;
+    for (const TzObject* child : object.GetChildren())
+        if (child && HoldsAnyOf(*child, held))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -41,11 +52,6 @@ TzObjectInUse::~TzObjectInUse()
 
 bool TzObjectInUse::IsInUse(const TzObject* object)
 {
-    if (!object)
-        return false;
-    for (const TzObject* held : Held())
-        for (const TzObject* at = held; at; at = at->GetParent())
-            if (at == object)
-                return true;
-    return false;
+    const std::vector<const TzObject*>& held = Held();
+    return object && !held.empty() && HoldsAnyOf(*object, held);
 }

@@ -22,7 +22,8 @@ public:
     TzObjectInUse(const TzObjectInUse&) = delete;
     TzObjectInUse& operator=(const TzObjectInUse&) = delete;
 
-    // Whether a guard holds the object or one of the objects under it.
+    // Whether a guard holds the object or one of the objects under it. A held object
+    // that was freed meanwhile is only compared, never read.
     static bool IsInUse(const TzObject* object);
 
 private:
