@@ -252,6 +252,12 @@ TzObject* TzOnLine::DriveAt(int node) const
     return it == m_nodeMap.end() ? nullptr : it->second;
 }
 
+bool TzOnLine::HasDriveInUse() const
+{
+    const std::vector<TzObject*>& drives = GetChildren();
+    return std::any_of(drives.begin(), drives.end(), [](TzObject* drive) { return TzObjectInUse::IsInUse(drive); });
+}
+
 bool TzOnLine::IsQueuedForRemoval(TzObject* drive) const
 {
     return std::find(m_removalQueue.begin(), m_removalQueue.end(), drive) != m_removalQueue.end();
@@ -312,6 +318,14 @@ void TzOnLine::Init()
 
 void TzOnLine::Refresh()
 {
+    // A rescan takes every drive away: while a long operation still works on one, the
+    // rescan starts at the first idle step after the operation.
+    if (HasDriveInUse()) {
+        m_bRescanPending = true;
+        RegisterIdle();
+        return;
+    }
+    m_bRescanPending = false;
     // A rescan while one runs starts it again over the new range.
     m_pScanning.reset();
     m_bScanning = false;
@@ -446,6 +460,11 @@ void TzOnLine::OnUpdate(platform::Subject* subject, platform::Message* message)
         if (m_bInStep)
             return;
         FlagGuard step(m_bInStep);
+        if (m_bRescanPending) {
+            if (!HasDriveInUse())
+                Refresh();
+            return;
+        }
         if (m_bScanning)
             ScanStep();
         RemoveLostDrives();
