@@ -41,6 +41,7 @@
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzObjectInUse.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/views/TzWaitCursor.h"
@@ -251,6 +252,12 @@ TzObject* TzOnLine::DriveAt(int node) const
     return it == m_nodeMap.end() ? nullptr : it->second;
 }
 
+bool TzOnLine::HasDriveInUse() const
+{
+    const std::vector<TzObject*>& drives = GetChildren();
+    return std::any_of(drives.begin(), drives.end(), [](TzObject* drive) { return TzObjectInUse::IsInUse(drive); });
+}
+
 bool TzOnLine::IsQueuedForRemoval(TzObject* drive) const
 {
     return std::find(m_removalQueue.begin(), m_removalQueue.end(), drive) != m_removalQueue.end();
@@ -311,6 +318,14 @@ void TzOnLine::Init()
 
 void TzOnLine::Refresh()
 {
+    // A rescan takes every drive away: while a long operation still works on one, the
+    // rescan starts at the first idle step after the operation.
+    if (HasDriveInUse()) {
+        m_bRescanPending = true;
+        RegisterIdle();
+        return;
+    }
+    m_bRescanPending = false;
     // A rescan while one runs starts it again over the new range.
     m_pScanning.reset();
     m_bScanning = false;
@@ -408,14 +423,21 @@ void TzOnLine::ScanStep()
 
 void TzOnLine::RemoveLostDrives()
 {
-    if (m_removalQueue.empty())
+    // A drive that a copy or another long operation still works on stays queued: the
+    // operation lets idle steps run (its progress meter stays live) and goes on with the
+    // drive once the step returns. It goes at the first idle step after the operation.
+    const auto removable = [this] {
+        return std::find_if(m_removalQueue.begin(), m_removalQueue.end(),
+                            [](TzObject* drive) { return !TzObjectInUse::IsInUse(drive); });
+    };
+    if (removable() == m_removalQueue.end())
         return;
     TzWaitCursor wait;
-    while (!m_removalQueue.empty()) {
+    for (auto next = removable(); next != m_removalQueue.end(); next = removable()) {
         // Out of the queue before the message: whatever runs while it is shown must not
         // find the drive there again.
-        TzObject* drive = m_removalQueue.front();
-        m_removalQueue.pop_front();
+        TzObject* drive = *next;
+        m_removalQueue.erase(next);
         std::string text = TzAppStrings::Load(39003);
         const std::size_t at = text.find("%s");
         if (at != std::string::npos)
@@ -438,6 +460,11 @@ void TzOnLine::OnUpdate(platform::Subject* subject, platform::Message* message)
         if (m_bInStep)
             return;
         FlagGuard step(m_bInStep);
+        if (m_bRescanPending) {
+            if (!HasDriveInUse())
+                Refresh();
+            return;
+        }
         if (m_bScanning)
             ScanStep();
         RemoveLostDrives();

@@ -42,6 +42,8 @@ public:
     // Sets up the serial line and makes the PCCC messenger.
     void Init() override;
     // Starts a scan of the line (a new port set-up first); the idle steps carry it out.
+    // While a long operation works on an attached drive, the scan starts at the first idle
+    // step after it.
     void Refresh() override;
     // Unlinks the drive, takes its device off it and its pages, then deletes the device
     // and the storage. The caller deletes the drive.
@@ -94,6 +96,9 @@ public:
     int GetCurrentNode() const { return m_nCurrentNode; }
     TzObject* DriveAt(int node) const;
     bool IsQueuedForRemoval(TzObject* drive) const;
+    // Whether a long operation (a copy, a report) still works on an attached drive.
+    bool HasDriveInUse() const;
+    bool IsRescanPending() const { return m_bRescanPending; }
     static bool IsQuenAtNode1() { return s_bQuenAtNode1; }
     static bool IsOstrelAtNode1() { return s_bOstrelAtNode1; }
 
@@ -136,6 +141,8 @@ private:
     std::deque<TzObject*> m_removalQueue;
     bool m_bIdleObserver = false;
     bool m_bEndedEarly = false;
+    // A rescan asked while a drive was in use; it starts once none is.
+    bool m_bRescanPending = false;
     // Set while an idle step runs: a message box of the step lets the event loop run, and
     // the idle notifications it brings must not start another step inside it.
     bool m_bInStep = false;

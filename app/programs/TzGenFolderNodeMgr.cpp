@@ -11,6 +11,7 @@
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzObjectInUse.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
@@ -129,6 +130,7 @@ bool TzGenFolderNodeMgr::CopyAsFile(TzObject* source, const std::string& name, T
     if (!CheckSpace(source, replacedNode ? replacedNode->GetObject() : nullptr))
         return false;
     auto* file = new TzFile;
+    const TzObjectInUse inUse{source, folder};
     ShowProgressMeter(source, folder);
     TzProgress* progress = TzProgress::Instance();
     TzCleanup guard(*progress);

@@ -5,6 +5,7 @@
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/TzBrokenNodeMgr.h"
 #include "framework/model/TzDevice.h"
+#include "framework/model/TzObjectInUse.h"
 #include "platform/CText.h"
 
 #include <QApplication>
@@ -149,7 +150,12 @@ void TzFWUpgrade::Run()
     SetRunningControls(true);
     SetStatus(Text(kInProgress));
     StartTimer(1000);
-    const bool ran = m_pBroken->Download(image, fileName, values[0], values[1], values[2]);
+    bool ran = false;
+    {
+        // The download lets the window messages run; no idle step frees the drive meanwhile.
+        const TzObjectInUse inUse(m_pBroken->GetObject());
+        ran = m_pBroken->Download(image, fileName, values[0], values[1], values[2]);
+    }
     const bool completed = ran && m_pBroken->Completed();
     StopTimer();
     Progress()->setValue(std::min(100, m_pBroken->GetProgress()));

@@ -7,6 +7,7 @@
 #include "drives/models/TzBrokenNodeMgr.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
+#include "framework/model/TzObjectInUse.h"
 #include "platform/CText.h"
 #include "platform/MessageBox.h"
 
@@ -310,7 +311,12 @@ bool TzFWUpgradeASIC::DownloadLine(const std::string& value, const std::string& 
         return false;
     }
     StartTimer(100);
-    const bool ran = node->DownloadWithDelay(image, value, m_values[0], m_values[1], m_values[2], m_delaySeconds);
+    bool ran = false;
+    {
+        // The download lets the window messages run; no idle step frees the drive meanwhile.
+        const TzObjectInUse inUse(node->GetObject());
+        ran = node->DownloadWithDelay(image, value, m_values[0], m_values[1], m_values[2], m_delaySeconds);
+    }
     const bool completed = ran && node->Completed();
     StopTimer();
     Progress()->setValue(100);

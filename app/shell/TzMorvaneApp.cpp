@@ -35,6 +35,7 @@
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
+#include "framework/model/TzObjectInUse.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzRegistry.h"
 #include "framework/model/TzTestEx.h"
@@ -1313,6 +1314,8 @@ bool TzMorvaneApp::CopyOnLineToOffLine(TzObject* only, bool suppressQuestion)
     if (!IsDatabaseOpen() || !node || !online)
         return true;
     const std::vector<TzObject*> drives = online->GetChildren();
+    // A drive lost during the copy of another stays until the loop has passed it.
+    const TzObjectInUse inUse(drives);
     for (TzObject* drive : drives) {
         if (only && drive != only)
             continue;
@@ -1668,6 +1671,7 @@ void TzMorvaneApp::OnReplaceAllAxes()
 
 bool TzMorvaneApp::CopyIntoConnectedDrive(TzObject* connected, TzObject* offline)
 {
+    const TzObjectInUse inUse{connected, offline};
     if (TzNodeMgr* node = GetOnLineNodeMgr())
         node->ShowProgressMeter(offline, connected);
     try {
@@ -1688,7 +1692,10 @@ bool TzMorvaneApp::ReplaceAllAxes()
     const std::vector<TzObject*> offline = m_pOffLineRoot->GetChildren();
     auto next = offline.begin();
     bool copied = true;
-    for (TzObject* drive : std::vector<TzObject*>(online->GetChildren())) {
+    const std::vector<TzObject*> drives = online->GetChildren();
+    // A drive lost during the copy into another stays until the loop has passed it.
+    const TzObjectInUse inUse(drives);
+    for (TzObject* drive : drives) {
         if (next == offline.end())
             break;
         if (!IsMultiAxisDrive(drive))

@@ -57,6 +57,7 @@
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
+#include "framework/model/TzObjectInUse.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
@@ -959,6 +960,7 @@ void VexaANodeMgr::OnDriveReport()
     GetProperties()->SetName(name);
     std::string text;
     {
+        const TzObjectInUse inUse{m_pDrive, GetObject()};
         ShowProgressMeter(m_pDrive, GetObject());
         TzCleanup guard(*TzProgress::Instance());
         const TzMorvaneApp* app = TzMorvaneApp::GetApp();

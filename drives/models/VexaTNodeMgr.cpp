@@ -2,6 +2,7 @@
 
 #include "framework/model/TzCleanup.h"
 #include "framework/model/TzObject.h"
+#include "framework/model/TzObjectInUse.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzCommandTarget.h"
@@ -63,6 +64,7 @@ void VexaTNodeMgr::OnDriveModbusReport()
     const std::string name = drive && drive->GetName() ? drive->GetName()->GetValue() : std::string();
     std::string text;
     {
+        const TzObjectInUse inUse(drive);
         ShowProgressMeter(drive, drive);
         TzCleanup guard(*TzProgress::Instance());
         GetProperties()->SetName(name);

@@ -11,6 +11,7 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzObjectInUse.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/views/TzWaitCursor.h"
 
@@ -293,6 +294,7 @@ void TzBodePlotPage::Measure(bool testGains)
     if (TzMsgBox().Show("Caution! Do you want to test the frequncy response?", kQuestion) != kYes)
         return;
     TzWaitCursor wait;
+    const TzObjectInUse inUse(this);
     SetStatus(1);
     m_anfSaved = -1;
     m_gainsSaved = false;
@@ -365,6 +367,8 @@ bool TzBodePlotPage::IsMeasurementDone()
 
 bool TzBodePlotPage::ReadMeasuredData()
 {
+    // The reads let the window messages run; no idle step frees the drive meanwhile.
+    const TzObjectInUse inUse(this);
     // Each read starts empty.
     m_excitation.clear();
     m_response.clear();

@@ -9,6 +9,7 @@
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
+#include "framework/model/TzObjectInUse.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzStringAttribute.h"
@@ -1199,6 +1200,8 @@ bool TzNodeMgr::Copy()
     std::unique_ptr<TzObject> made(factory ? factory->CreateObject(m_pObject->GetClass()) : nullptr);
     if (!made)
         return false;
+    // Idle steps run while the meter is live; none frees what the copy works on.
+    const TzObjectInUse inUse(m_pObject);
     ShowProgressMeter(m_pObject, nullptr);
     TzProgress* progress = TzProgress::Instance();
     bool cancelled = false;
@@ -1236,6 +1239,7 @@ bool TzNodeMgr::CopyObject(const std::string& name, TzObject* source)
     std::unique_ptr<TzObject> made(factory ? factory->CreateObject(source->GetClass()) : nullptr);
     if (!made)
         return false;
+    const TzObjectInUse inUse{source, m_pObject};
     ShowProgressMeter(source, m_pObject);
     TzProgress* progress = TzProgress::Instance();
     TzCleanup guard(*progress);
@@ -1313,6 +1317,7 @@ bool TzNodeMgr::Overwrite(TzObject* source)
     if (TzMsgBox().Show(Format("Are you sure you want to replace the %s?", NameOf(m_pObject)),
                         platform::MsgType::kOkCancel) == platform::MsgAnswer::kCancel)
         return false;
+    const TzObjectInUse inUse{source, m_pObject};
     ShowProgressMeter(source, m_pObject);
     TzCleanup guard(*TzProgress::Instance());
     try {

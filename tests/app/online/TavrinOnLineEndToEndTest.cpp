@@ -97,7 +97,9 @@
 #include <QTest>
 #include <QTreeWidgetItem>
 
+#include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -700,6 +702,53 @@ TEST_F(TavrinOnLineVexaN, TheMotorPickedInTheGridIsWrittenAndTheSavedDriveKeepsI
     EXPECT_EQ(storedMotor->Attr("Motor Side Encoder Resolution").GetAsString(), "10000");
     EXPECT_NE(dynamic_cast<TzSetupObject*>(stored->GetLinear()), nullptr);
     EXPECT_NE(dynamic_cast<TzEncoderPage*>(stored->GetPage(VexaNetworkDrive::Page::Encoder)), nullptr);
+}
+
+// A change that takes effect after a reset, its question not asked yet: the copy's progress
+// lets the question come, the user answers Yes, and the drive goes silent as it restarts.
+// The copy ends on the drive it started from; only then is the lost drive said and removed.
+TEST_F(TavrinOnLineVexaN, ADriveLostToAResetAnsweredDuringTheCopyIsRemovedOnlyAfterTheCopy)
+{
+    std::atomic<bool> restarting{false};
+    m_sim.SetResponder([this, &restarting](const std::string& frame) {
+        if (frame.find("ETC16") != std::string::npos)
+            restarting = true;
+        return restarting ? std::string() : m_drive.Respond(frame);
+    });
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<VexaNDrive*>(m_app->GetOnLine().GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    ASSERT_NE(driveNode, nullptr);
+
+    drive->ScheduleResetPrompt();
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kYes);
+    m_saveAs = m_install.File("Reset during copy.tdb");
+    EXPECT_TRUE(driveNode->OnCmdMsg(VexaNetworkNodeMgr::kCopyToOffLineAndSave, nullptr));
+    EXPECT_TRUE(restarting);
+    EXPECT_EQ(m_messages.Texts(),
+              (std::vector<std::string>{"The drive must be reset to make your change take effect. Reset drive now?",
+                                        "Communications have been lost with the drive, Retry?",
+                                        "Communications have been lost with node 1"}));
+
+    // The copy came through whole and was saved; the drive goes at the next idle moment.
+    ASSERT_TRUE(std::filesystem::exists(m_saveAs));
+    TzKestFolder* offLine = m_app->GetOffLineRoot();
+    ASSERT_TRUE(offLine && offLine->GetChildren().size() == 1u);
+    auto* stored = dynamic_cast<VexaNDrive*>(offLine->GetChildren().front());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetName()->GetValue(), "Line N");
+    EXPECT_NE(stored->GetMotor(), nullptr);
+    EXPECT_NE(stored->GetPage(VexaNetworkDrive::Page::Encoder), nullptr);
+    m_messages.Clear();
+    ASSERT_TRUE(RunEventsUntil([&] { return m_app->GetOnLine().GetChildren().empty(); }));
+    EXPECT_EQ(m_app->GetOnLineNodeMgr()->GetNode()->childCount(), 0);
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Removing drive Line N from workspace..."});
 }
 
 TEST_F(TavrinOnLineVexaNB, AReceiveMapEditedInThePdoEditorReachesTheDriveAndTheSavedFile)

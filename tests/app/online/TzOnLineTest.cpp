@@ -8,6 +8,7 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaAStorage.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzObjectInUse.h"
 #include "framework/model/TzStringAttribute.h"
 #include "tests/app/online/OnLineFixture.h"
 
@@ -208,6 +209,43 @@ TEST_F(TzOnLineScan, ADriveThatFallsSilentIsRemovedAndARescanFindsItAgain)
     online.Refresh();
     RunScan();
     EXPECT_EQ(online.GetChildren().size(), 1u);
+}
+
+TEST_F(TzOnLineScan, ADriveInUseIsNeitherRemovedNorRescannedAwayUntilTheOperationEnds)
+{
+    TzOnLine& online = OnLine();
+    ScanOnlyVexaA(online.GetScanInfo(), 1, 1);
+    online.Refresh();
+    RunScan();
+    ASSERT_EQ(online.GetChildren().size(), 1u);
+    auto* found = dynamic_cast<VexaADrive*>(online.GetChildren().front());
+    ASSERT_NE(found, nullptr);
+    ASSERT_FALSE(found->GetChildren().empty());
+    {
+        // A copy works on one of the drive's pages: the drive falls silent, a rescan is asked.
+        const TzObjectInUse copy(found->GetChildren().front());
+        drive.SetSilent(-1);
+        boxes.Answer(platform::MsgAnswer::kCancel);
+        EXPECT_FALSE(found->Attr("Drive Address").Refresh(true));
+        ASSERT_TRUE(online.IsQueuedForRemoval(found));
+        boxes.Clear();
+        online.Refresh();
+        EXPECT_TRUE(online.IsRescanPending());
+        EXPECT_FALSE(online.IsScanning());
+        TzIdleController::Instance()->DoIdle();
+        EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+        ASSERT_EQ(online.GetChildren().size(), 1u);
+        EXPECT_EQ(online.GetChildren().front(), found);
+    }
+    // The first idle step after the operation starts the rescan, which takes the lost drive
+    // away and finds the drive again.
+    drive.SetSilent(0);
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_FALSE(online.IsRescanPending());
+    EXPECT_TRUE(online.IsScanning());
+    RunScan();
+    ASSERT_EQ(online.GetChildren().size(), 1u);
+    EXPECT_FALSE(online.IsQueuedForRemoval(online.GetChildren().front()));
 }
 
 TEST_F(TzOnLineScan, IdleNotificationsInsideItsMessageBoxesStartNoStep)
