@@ -23,6 +23,10 @@ constexpr const char* kBrennRows[] = {"Command Type", "Controller Output Type", 
                                       "2nd Gear Ratio"};
 constexpr const char* kBrennFilters[] = {"Line Drive Input", "Open Collector Input",
                                          "High Frequency Line Drive Input"};
+constexpr const char* kPramoRows[] = {"Command Type", "Controller Output Type", "1st Gear Ratio Change",
+                                      "1st Gear Ratio", "2nd Gear Ratio"};
+constexpr const char* kPramoFilters[] = {"Low Speed Line Drive Input", "Open Collector Input",
+                                         "Hi Speed Line Drive Input"};
 constexpr const char* kFilterGroup = "Digital Filter Cut-off Frequency";
 
 constexpr FollowerNodeRecord Vexa(unsigned menu, unsigned help, unsigned propsHelp, unsigned save)
@@ -42,12 +46,18 @@ const FollowerNodeRecord kBrenn = {.menu = BrennNodeMgr::kMenu, .popup = 5, .hel
                                    .saveCommand = BrennNodeMgr::kSaveParameters, .tooltips = false,
                                    .top = {"Follower", kBrennRows}, .sub = {kFilterGroup, kBrennFilters, true}};
 
-const FollowerNodeRecord* const kAll[] = {&kVexaA, &kVexaAB, &kVexaAD, &kVexaT, &kSolt, &kBrenn};
+const FollowerNodeRecord kPramo = {.menu = PramoNodeMgr::kMenu, .popup = 5, .helpTopic = 1504, .propsHelpTopic = 1553,
+                                   .saveCommand = PramoNodeMgr::kSaveParameters, .tooltips = false,
+                                   .top = {"Follower", kPramoRows},
+                                   .sub = {kFilterGroup, kPramoFilters, false, true}};
+
+const FollowerNodeRecord* const kAll[] = {&kVexaA, &kVexaAB, &kVexaAD, &kVexaT, &kSolt, &kBrenn, &kPramo};
 
 TzPropertyGroup* GroupOf(const FollowerGroup& record, TzObject* object)
 {
     auto* group = new TzPropertyGroup;
     group->SetName(record.name);
+    group->SetCollapsed(record.collapsed);
     auto* page = dynamic_cast<FollowerPage*>(object);
     if (!page)
         return group;
@@ -64,6 +74,7 @@ const FollowerNodeRecord& VexaADFollowerNode() { return kVexaAD; }
 const FollowerNodeRecord& VexaTFollowerNode() { return kVexaT; }
 const FollowerNodeRecord& SoltFollowerNode() { return kSolt; }
 const FollowerNodeRecord& BrennFollowerNode() { return kBrenn; }
+const FollowerNodeRecord& PramoFollowerNode() { return kPramo; }
 
 std::span<const FollowerNodeRecord* const> FollowerNodes()
 {

@@ -18,6 +18,7 @@ struct FollowerGroup {
     const char* name;
     std::span<const char* const> rows;
     bool mirrors = false; // the rows are the page's filter mirrors
+    bool collapsed = false;
 };
 
 struct FollowerNodeRecord {
@@ -60,6 +61,7 @@ const FollowerNodeRecord& VexaADFollowerNode();
 const FollowerNodeRecord& VexaTFollowerNode();
 const FollowerNodeRecord& SoltFollowerNode();
 const FollowerNodeRecord& BrennFollowerNode();
+const FollowerNodeRecord& PramoFollowerNode();
 // Every family's record (the menus the program registers).
 std::span<const FollowerNodeRecord* const> FollowerNodes();
 
