@@ -22,9 +22,11 @@
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCommandRow.h"
+#include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/OnLineFixture.h"
+#include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/online/WorkspaceDouble.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/support/ModelDoubles.h"
@@ -254,6 +256,15 @@ TEST_F(SerialTree, ThePramoFollowerNodeWritesItsRatiosAndDigits)
     ExpectPropertiesAlone(*follower);
     auto* page = dynamic_cast<motion::FollowerPage*>(follower->GetObject());
     ASSERT_NE(page, nullptr);
+    // The window opens with the filters' group, inside the open "Follower" group, collapsed.
+    follower->OnCmdMsg(motion::FollowerNodeMgr::kProperties, nullptr);
+    ASSERT_NE(follower->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = follower->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(RowShown(*grid, "2nd Gear Ratio"));
+    EXPECT_FALSE(RowShown(*grid, "Low Speed Line Drive Input"));
+    EXPECT_TRUE(OpenRow(*grid, "Hi Speed Line Drive Input"));
+    follower->CloseWindows();
     TzNodeMgr::RowList rows;
     follower->BuildCommandRows(rows);
     ASSERT_EQ(rows.size(), 1u);
