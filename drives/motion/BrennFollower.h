@@ -1,8 +1,8 @@
 #pragma once
 // The follower, index and homing pages below the "Mode Configuration" of the Brenn and
-// Pramo drives and their tree nodes. The followers are the follower engine's (the Pramo
-// one holds what a Brenn drive copies of it); the Brenn index table and homing page hold
-// what an analog Vexa drive copies of them; the other parameters come with the motion pages.
+// Pramo drives and their tree nodes. The followers are the follower engine's; the Brenn
+// index table and homing page hold what an analog Vexa drive copies of them; the other
+// parameters come with the motion pages.
 
 #include "drives/io/VexaAAnalog.h"
 #include "drives/motion/FollowerNodeMgr.h"
@@ -18,6 +18,6 @@ TZ_MODE_PAGE(PramoHoming, mode_config::ModePage, Pramo, homing, -120);
 TZ_FOLLOWER_NODE(BrennFollowerNodeMgr, BrennFollowerNode);
 TZ_MODE_PAGE_NODE(BrennIndexNodeMgr);
 TZ_MODE_PAGE_NODE(BrennHomingNodeMgr);
-TZ_MODE_PAGE_NODE(PramoFollowerNodeMgr);
+TZ_FOLLOWER_NODE(PramoFollowerNodeMgr, PramoFollowerNode);
 TZ_MODE_PAGE_NODE(PramoIndexNodeMgr);
 TZ_MODE_PAGE_NODE(PramoHomingNodeMgr);

@@ -24,6 +24,10 @@ constexpr const char* kBrennRows[] = {"Command Type", "Controller Output Type", 
                                       "2nd Gear Ratio"};
 constexpr const char* kBrennFilters[] = {"Line Drive Input", "Open Collector Input",
                                          "High Frequency Line Drive Input"};
+constexpr const char* kPramoRows[] = {"Command Type", "Controller Output Type", "1st Gear Ratio Change",
+                                      "1st Gear Ratio", "2nd Gear Ratio"};
+constexpr const char* kPramoFilters[] = {"Low Speed Line Drive Input", "Open Collector Input",
+                                         "Hi Speed Line Drive Input"};
 constexpr const char* kFilterGroup = "Digital Filter Cut-off Frequency";
 
 constexpr FollowerNodeRecord Vexa(unsigned menu, unsigned help, unsigned propsHelp, unsigned save)
@@ -49,12 +53,19 @@ constexpr const char* kFennPresets[] = {"Preset 0", "Preset 1", "Preset 2", "Pre
 const FollowerNodeRecord kFenn = {.menu = TzDriveNodeMgr::kMenu, .popup = 6, .helpTopic = 1070,
                                   .propsHelpTopic = 1086, .saveCommand = 0, .tooltips = false,
                                   .top = {"Follower", kFennRows}, .sub = {"Gear Ratios (Master:Follower)", kFennPresets}};
-const FollowerNodeRecord* const kAll[] = {&kVexaA, &kVexaAB, &kVexaAD, &kVexaT, &kSolt, &kBrenn, &kFenn};
+
+const FollowerNodeRecord kPramo = {.menu = PramoNodeMgr::kMenu, .popup = 5, .helpTopic = 1504, .propsHelpTopic = 1553,
+                                   .saveCommand = PramoNodeMgr::kSaveParameters, .tooltips = false,
+                                   .top = {"Follower", kPramoRows},
+                                   .sub = {kFilterGroup, kPramoFilters, false, true}};
+
+const FollowerNodeRecord* const kAll[] = {&kVexaA, &kVexaAB, &kVexaAD, &kVexaT, &kSolt, &kBrenn, &kFenn, &kPramo};
 
 TzPropertyGroup* GroupOf(const FollowerGroup& record, TzObject* object)
 {
     auto* group = new TzPropertyGroup;
     group->SetName(record.name);
+    group->SetCollapsed(record.collapsed);
     auto* page = dynamic_cast<FollowerPage*>(object);
     if (!page)
         return group;
@@ -72,6 +83,7 @@ const FollowerNodeRecord& VexaTFollowerNode() { return kVexaT; }
 const FollowerNodeRecord& SoltFollowerNode() { return kSolt; }
 const FollowerNodeRecord& BrennFollowerNode() { return kBrenn; }
 const FollowerNodeRecord& FennFollowerNode() { return kFenn; }
+const FollowerNodeRecord& PramoFollowerNode() { return kPramo; }
 
 std::span<const FollowerNodeRecord* const> FollowerNodes()
 {

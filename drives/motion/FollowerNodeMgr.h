@@ -18,6 +18,7 @@ struct FollowerGroup {
     const char* name;
     std::span<const char* const> rows;
     bool mirrors = false; // the rows are the page's filter mirrors
+    bool collapsed = false;
 };
 
 struct FollowerNodeRecord {
@@ -61,6 +62,7 @@ const FollowerNodeRecord& VexaTFollowerNode();
 const FollowerNodeRecord& SoltFollowerNode();
 const FollowerNodeRecord& BrennFollowerNode();
 const FollowerNodeRecord& FennFollowerNode();
+const FollowerNodeRecord& PramoFollowerNode();
 // Every family's record (the menus the program registers).
 std::span<const FollowerNodeRecord* const> FollowerNodes();
 

@@ -309,23 +309,32 @@ void CopyIntoBrenn(FollowerPage& page, TzObject& source)
             page.SetCount(count, from->Count(count).GetInternalValue());
 }
 
-constexpr Option kPramoCommandTypes[] = {{0, "Step Up/Step Down"}, {2, "Step/Direction"}, {6, "Auxiliary Encoder"}};
-constexpr OptionList kPramoCommandTypeList{Options::Long, 1, std::span<const Option>(kPramoCommandTypes)};
+constexpr Option kPramoOutputTypes[] = {
+    {0, "Line Drive Input"}, {1, "Open Collector Input"}, {2, "High Speed Line Drive Input"}};
+constexpr OptionList kPramoOutputTypeList{Options::Long, 2, std::span<const Option>(kPramoOutputTypes)};
 
-// What a Brenn drive takes of a Pramo follower: the two ratios' counts and the filter.
+// The Pramo follower: the command input in characters 3, 2 and 0 of the drive's "Pr-3.00",
+// two ratios of 1 to 65535 counts and three filters of eight frequencies in "Digital Filter".
 const std::vector<Def>& PramoTable()
 {
     const FollowerRatio& first = kSerialRatios[0];
     const FollowerRatio& second = kSerialRatios[1];
     static const std::vector<Def> table = {
-        Digit("Command Type", "Pr-3.00", 3, &kPramoCommandTypeList, "0"),
         RatioText(first.text, first.master, first.follower, "1:4"),
-        {.id = 302, .name = first.master, .kind = Kind::Ulong, .valueKind = Value::Internal, .value = "1"},
-        {.id = 301, .name = first.follower, .kind = Kind::Ulong, .valueKind = Value::Internal, .value = "4"},
-        {.id = 306, .name = second.master, .kind = Kind::Ulong, .valueKind = Value::Internal, .value = "1"},
-        {.id = 305, .name = second.follower, .kind = Kind::Ulong, .valueKind = Value::Internal, .value = "4"},
+        Count(302, first.master, 1, 65535, "1", 0, 1),
+        Count(301, first.follower, 1, 65535, "4"),
+        RatioText(second.text, second.master, second.follower, "1:4"),
+        Count(306, second.master, 1, 65535, "1", 0, 1),
+        Count(305, second.follower, 1, 65535, "4"),
         {.id = 616, .name = "Digital Filter", .kind = Kind::Composite, .valueKind = Value::Text, .value = "0000",
          .flags = Bitfield},
+        Digit("Low Speed Line Drive Input", "Digital Filter", 3, &kBrennOldList, "1", "MHz"),
+        Digit("Open Collector Input", "Digital Filter", 2, &kBrennOldList, "5", "MHz"),
+        Digit("Hi Speed Line Drive Input", "Digital Filter", 1, &kBrennOldList, "0", "MHz"),
+        Digit("Command Type", "Pr-3.00", 3, &kBrennCommandTypeList, "Step Up/Step Down. Positive Logic", nullptr,
+              Value::Text),
+        Digit("Controller Output Type", "Pr-3.00", 2, &kPramoOutputTypeList, "0"),
+        Digit("1st Gear Ratio Change", "Pr-3.00", 0, &kBrennRatioChangeList, "0"),
     };
     return table;
 }
@@ -395,6 +404,9 @@ void ImportFennFollower(FollowerPage& page, TzIvoConverter& converter)
     static_cast<TzBoolAttribute&>(page.Attr("Slew Limit Enable")).SetValue(file.slewLimitEnable != 0);
 }
 
+constexpr const char* kPramoProperties[] = {"Digital Filter", "Gear Ratio Master Counts", "Gear Ratio Follower Counts",
+                                            "2nd Gear Ratio Master Counts", "2nd Gear Ratio Follower Counts"};
+
 // ---- the rows -----------------------------------------------------------------------------
 
 const FollowerVariant kVariants[] = {
@@ -414,8 +426,8 @@ const FollowerVariant kVariants[] = {
      .mirrors = kBrennMirrors, .cpld = &kBrennCpld, .limit = &kBrennLimit},
     {.classId = kFennFollower, .table = &FennTable, .ratios = {}, .properties = kFennProperties,
      .importPar = &ImportFennFollower},
-    {.classId = kPramoFollower, .table = &PramoTable, .ratios = std::span<const FollowerRatio>(kSerialRatios).first(1),
-     .gear = &MakeGear<PramoGearUpdateMgr>, .check = &MakeCheck<PramoValGearRatio>},
+    {.classId = kPramoFollower, .table = &PramoTable, .ratios = kSerialRatios, .gear = &MakeGear<PramoGearUpdateMgr>,
+     .check = &MakeCheck<PramoValGearRatio>, .properties = kPramoProperties},
 };
 
 // The VexaA "Open Collector Input" starts at 0.300 MHz on firmware 259 to 511.

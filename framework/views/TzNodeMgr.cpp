@@ -911,9 +911,12 @@ void TzNodeMgr::BuildGridRows(RowList& rows, TzPropertyGroup* group, TzGroupRow*
 
 void TzNodeMgr::CollapseGroups(TzPropertyGroup* group)
 {
-    for (const auto& sub : group->GetGroups())
+    // Inner groups first, so that a collapsed group inside an open one is collapsed too.
+    for (const auto& sub : group->GetGroups()) {
+        CollapseGroups(sub.get());
         if (sub->IsCollapsed() && sub->GetGroupRow())
             sub->GetGroupRow()->OnClicked(1);
+    }
 }
 
 TzPropertyGroup* TzNodeMgr::SupportedCopy(const TzPropertyGroup& source)

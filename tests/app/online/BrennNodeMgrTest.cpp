@@ -22,9 +22,11 @@
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCommandRow.h"
+#include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/OnLineFixture.h"
+#include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/online/WorkspaceDouble.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/support/ModelDoubles.h"
@@ -96,6 +98,28 @@ struct SerialTree : OnLineFixture {
         TzCmdUI ui;
         EXPECT_TRUE(node.OnCmdMsg(command, &ui)) << command;
         return ui.enabled;
+    }
+    // The "Follower" node below the drive's "Mode Configuration" (null: none).
+    static motion::FollowerNodeMgr* FollowerNodeOf(BrennNodeMgr& node)
+    {
+        QTreeWidgetItem* mode = nullptr;
+        for (int i = 0; i < node.GetNode()->childCount(); ++i)
+            if (node.GetNode()->child(i)->text(0) == QStringLiteral("Mode Configuration"))
+                mode = node.GetNode()->child(i);
+        for (int i = 0; mode && i < mode->childCount(); ++i)
+            if (mode->child(i)->text(0) == QStringLiteral("Follower"))
+                return dynamic_cast<motion::FollowerNodeMgr*>(TzWorkspaceView::NodeMgrOf(mode->child(i)));
+        return nullptr;
+    }
+    // The registered context menu of a page node: "Properties..." alone.
+    void ExpectPropertiesAlone(TzNodeMgr& node)
+    {
+        RegisterMotionMenus();
+        workspace.tree.setCurrentItem(node.GetNode());
+        QMenu* menu = workspace.tree.PrepareContextMenu(node.GetNode());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 1);
+        EXPECT_EQ(menu->actions().front()->text().toStdString(), "Properties...");
     }
     // Every entry of the node's context menu, as the tree opens it, with its state.
     std::map<std::string, bool> MenuStates(TzNodeMgr& node)
@@ -199,24 +223,9 @@ TEST_F(SerialTree, TheBrennFollowerNodeEditsTheFiltersThroughTheirMirrors)
 {
     BrennNodeMgr* node = AttachBrenn();
     ASSERT_NE(node, nullptr);
-    QTreeWidgetItem* mode = nullptr;
-    for (int i = 0; i < node->GetNode()->childCount(); ++i)
-        if (node->GetNode()->child(i)->text(0) == QStringLiteral("Mode Configuration"))
-            mode = node->GetNode()->child(i);
-    ASSERT_NE(mode, nullptr);
-    QTreeWidgetItem* item = nullptr;
-    for (int i = 0; i < mode->childCount(); ++i)
-        if (mode->child(i)->text(0) == QStringLiteral("Follower"))
-            item = mode->child(i);
-    ASSERT_NE(item, nullptr);
-    auto* follower = dynamic_cast<motion::FollowerNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    motion::FollowerNodeMgr* follower = FollowerNodeOf(*node);
     ASSERT_NE(follower, nullptr);
-    RegisterMotionMenus();
-    workspace.tree.setCurrentItem(item);
-    QMenu* menu = workspace.tree.PrepareContextMenu(item);
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 1);
-    EXPECT_EQ(menu->actions().front()->text().toStdString(), "Properties...");
+    ExpectPropertiesAlone(*follower);
 
     auto* page = dynamic_cast<motion::FollowerPage*>(follower->GetObject());
     ASSERT_NE(page, nullptr);
@@ -233,6 +242,61 @@ TEST_F(SerialTree, TheBrennFollowerNodeEditsTheFiltersThroughTheirMirrors)
     EXPECT_EQ(filter[3], '5');
     const Texts sent = Sent();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP308" + filter), sent.end()) << ::testing::PrintToString(sent);
+}
+
+// The Pramo "Follower" node: its registered menu, a typed ratio written as its two counts,
+// refused ratios sending nothing, a ratio read back from the drive, and a choice written
+// as its character of the drive's "Pr-3.00".
+TEST_F(SerialTree, ThePramoFollowerNodeWritesItsRatiosAndDigits)
+{
+    BrennNodeMgr* node = AttachPramo();
+    ASSERT_NE(node, nullptr);
+    motion::FollowerNodeMgr* follower = FollowerNodeOf(*node);
+    ASSERT_NE(follower, nullptr);
+    ExpectPropertiesAlone(*follower);
+    auto* page = dynamic_cast<motion::FollowerPage*>(follower->GetObject());
+    ASSERT_NE(page, nullptr);
+    // The window opens with the filters' group, inside the open "Follower" group, collapsed.
+    follower->OnCmdMsg(motion::FollowerNodeMgr::kProperties, nullptr);
+    ASSERT_NE(follower->GetPropsView(), nullptr);
+    TzPropertiesGrid* grid = follower->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(RowShown(*grid, "2nd Gear Ratio"));
+    EXPECT_FALSE(RowShown(*grid, "Low Speed Line Drive Input"));
+    EXPECT_TRUE(OpenRow(*grid, "Hi Speed Line Drive Input"));
+    follower->CloseWindows();
+    TzNodeMgr::RowList rows;
+    follower->BuildCommandRows(rows);
+    ASSERT_EQ(rows.size(), 1u);
+    auto* save = dynamic_cast<TzCommandRow*>(rows.front());
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->GetCommand(), PramoNodeMgr::kSaveParameters);
+    for (TzGridRow* row : rows)
+        delete row;
+
+    Sent();
+    TzAttribute& ratio = page->Attr("1st Gear Ratio");
+    ASSERT_TRUE(ratio.Validate("2:5"));
+    ASSERT_TRUE(ratio.SetAsString("2:5"));
+    Texts sent = Sent();
+    for (const char* write : {"CHP3022", "CHP3015"})
+        EXPECT_NE(std::find(sent.begin(), sent.end(), write), sent.end()) << write << ::testing::PrintToString(sent);
+    for (const char* refused : {"0:4", "1:70000", "3:0", "3-4", ""}) {
+        EXPECT_FALSE(ratio.Validate(refused)) << refused;
+        EXPECT_TRUE(Sent().empty()) << refused;
+    }
+
+    drive.SetValue("SET302", "7");
+    drive.SetValue("SET301", "4");
+    ratio.Refresh(true);
+    EXPECT_EQ(ratio.GetAsString(), "7:4");
+
+    TzAttribute& change = page->Attr("1st Gear Ratio Change");
+    change.Refresh(true);
+    Sent();
+    ASSERT_TRUE(change.SetAsString("Always Enable"));
+    sent = Sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP3001000"), sent.end()) << ::testing::PrintToString(sent);
 }
 
 TEST_F(SerialTree, APramoNodeShowsItsMotorGroupAndItsOwnMenu)

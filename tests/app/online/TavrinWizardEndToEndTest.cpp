@@ -814,7 +814,8 @@ TEST_F(PramoWizardRun, InputDigitsGearRatioMotorRuleAndBackAlongThePath)
     ASSERT_NE(modes, nullptr);
     auto* follower = dynamic_cast<mode_config::ModePage*>(modes->Page(mode_config::Child::Follower));
     ASSERT_NE(follower, nullptr);
-    EXPECT_EQ(follower->Attr("Command Type").GetAsString(), "Step Up/Step Down");
+    // The wizard writes the option value (0); the page shows its own text for it.
+    EXPECT_EQ(follower->Attr("Command Type").GetAsString(), "Step Up/Step Down. Positive Logic");
     EXPECT_EQ(value->Value()->text().toStdString(), "1:1");
     EXPECT_EQ(value->Units()->text().toStdString(), "Master Counts:Follower Counts");
 

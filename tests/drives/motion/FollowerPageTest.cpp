@@ -73,6 +73,12 @@ std::string Ratio(FollowerPage& page, const char* name)
     return page.Attr(name).GetAsString();
 }
 
+// A text typed into a grid row: checked, then set when accepted.
+bool Type(TzAttribute& attribute, const std::string& text)
+{
+    return attribute.Validate(text) && attribute.SetAsString(text);
+}
+
 void SetCpld(BrennDrive& drive, std::uint32_t cpld)
 {
     EXPECT_TRUE(drive.Attr("CPLD Version").SetInternalAsString(std::to_string(cpld)));
@@ -318,6 +324,79 @@ TEST_F(FollowerPages, ABrennFollowerReadsAPramoFilterForItsFirmware)
     EXPECT_EQ(FollowerOf(*brenn).Attr("Digital Filter").GetAsString(), "0031");
 }
 
+TEST_F(FollowerPages, APramoFollowerChecksItsRatiosAndWritesItsDigits)
+{
+    std::unique_ptr<PramoDrive> drive(factory.Make<PramoDrive>());
+    FollowerPage& page = FollowerOf(*drive);
+    for (const char* ratio : {"1st Gear Ratio", "2nd Gear Ratio"})
+        EXPECT_EQ(Ratio(page, ratio), "1:4");
+    EXPECT_EQ(page.Attr("Digital Filter").GetAsString(), "0051");
+    EXPECT_EQ(page.Attr("Low Speed Line Drive Input").GetAsString(), "1.750");
+    EXPECT_EQ(page.Attr("Open Collector Input").GetAsString(), "0.625");
+    EXPECT_EQ(page.Attr("Hi Speed Line Drive Input").GetAsString(), "3.000");
+    EXPECT_EQ(page.Attr("Command Type").GetAsString(), "Step Up/Step Down. Positive Logic");
+    EXPECT_EQ(page.Attr("Controller Output Type").GetAsString(), "Line Drive Input");
+    EXPECT_EQ(page.Attr("1st Gear Ratio Change").GetAsString(), "Enable Only on Drive Disabled");
+    EXPECT_EQ(Names(page.GetProperties()), (Texts{"Name", "Digital Filter", "Gear Ratio Master Counts",
+                                                  "Gear Ratio Follower Counts", "2nd Gear Ratio Master Counts",
+                                                  "2nd Gear Ratio Follower Counts"}));
+
+    struct Case {
+        const char* typed;
+        const char* told; // null: accepted
+    };
+    const Case cases[] = {
+        {"2:5", nullptr},
+        {"65535:65535", nullptr},
+        {"0:4", "Please re-enter."},
+        {"1:70000", "Please re-enter."},
+        {"3:0", "Please re-enter."},
+        {"65536:1", "Please re-enter."},
+        {"3-4", "Invalid Ratio Format"},
+        {"3", "Invalid Ratio Format"},
+        {"", "Invalid Ratio Format"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<PramoDrive> fresh(factory.Make<PramoDrive>());
+        FollowerPage& p = FollowerOf(*fresh);
+        boxes.Clear();
+        const bool accepted = Type(p.Attr("2nd Gear Ratio"), c.typed);
+        EXPECT_EQ(accepted, c.told == nullptr) << c.typed;
+        if (c.told) {
+            EXPECT_EQ(Ratio(p, "2nd Gear Ratio"), "1:4") << c.typed;
+            EXPECT_EQ(p.Count("2nd Gear Ratio Master Counts").GetInternalValue(), 1u) << c.typed;
+            EXPECT_EQ(p.Count("2nd Gear Ratio Follower Counts").GetInternalValue(), 4u) << c.typed;
+            ASSERT_FALSE(boxes.Texts().empty()) << c.typed;
+            EXPECT_EQ(boxes.Texts().back(), std::string("2nd Gear Ratio: ") + c.told) << c.typed;
+        } else {
+            EXPECT_EQ(Ratio(p, "2nd Gear Ratio"), c.typed);
+            EXPECT_EQ(Ratio(p, "2nd Gear Ratio"), std::to_string(p.Count("2nd Gear Ratio Master Counts").GetInternalValue()) +
+                                                      ":" +
+                                                      std::to_string(p.Count("2nd Gear Ratio Follower Counts").GetInternalValue()));
+        }
+        // The two ratios are independent.
+        EXPECT_EQ(Ratio(p, "1st Gear Ratio"), "1:4") << c.typed;
+        EXPECT_EQ(p.Count("Gear Ratio Master Counts").GetInternalValue(), 1u) << c.typed;
+    }
+    ASSERT_TRUE(Type(page.Attr("1st Gear Ratio"), "2:5"));
+    EXPECT_EQ(page.Count("Gear Ratio Master Counts").GetInternalValue(), 2u);
+    EXPECT_EQ(page.Count("Gear Ratio Follower Counts").GetInternalValue(), 5u);
+    // A count read or changed rewrites its text.
+    page.Count("Gear Ratio Master Counts").SetValue(7);
+    EXPECT_EQ(Ratio(page, "1st Gear Ratio"), "7:5");
+    EXPECT_EQ(Ratio(page, "2nd Gear Ratio"), "1:4");
+
+    // A choice writes its digit alone.
+    ASSERT_TRUE(drive->Attr("Pr-3.00").SetAsString("2345"));
+    ASSERT_TRUE(page.Attr("1st Gear Ratio Change").SetAsString("Always Enable"));
+    EXPECT_EQ(drive->Attr("Pr-3.00").GetAsString(), "1345");
+    ASSERT_TRUE(page.Attr("Command Type").SetAsString("Auxiliary Encoder. x4"));
+    ASSERT_TRUE(page.Attr("Controller Output Type").SetAsString("High Speed Line Drive Input"));
+    EXPECT_EQ(drive->Attr("Pr-3.00").GetAsString(), "1326");
+    ASSERT_TRUE(page.Attr("Hi Speed Line Drive Input").SetAsString("0.525"));
+    EXPECT_EQ(page.Attr("Digital Filter").GetAsString(), "0751");
+}
+
 TEST_F(FollowerPages, ASoltFollowerStartsAndWritesItsDigits)
 {
     std::unique_ptr<SoltDrive> drive(factory.Make<SoltDrive>());
@@ -359,6 +438,10 @@ TEST_F(FollowerPages, TheNodesShowTheirGroups)
          {"Command Type", "Controller Output Type", "Gear Ratio Change", "1st Gear Ratio", "2nd Gear Ratio"},
          {"Line Drive Input", "Open Collector Input", "High Frequency Line Drive Input"},
          motion::BrennFollowerNode()},
+        {PramoDrive::kClassId,
+         {"Command Type", "Controller Output Type", "1st Gear Ratio Change", "1st Gear Ratio", "2nd Gear Ratio"},
+         {"Low Speed Line Drive Input", "Open Collector Input", "Hi Speed Line Drive Input"},
+         motion::PramoFollowerNode()},
     };
     for (const Case& c : cases) {
         std::unique_ptr<TzObject> drive(factory.factory.CreateObject(c.driveClass));
@@ -376,6 +459,9 @@ TEST_F(FollowerPages, TheNodesShowTheirGroups)
         if (!c.filters.empty()) {
             EXPECT_EQ(sub[0]->GetName(), "Digital Filter Cut-off Frequency");
             EXPECT_EQ(Names(sub[0]->GetProperties()), c.filters);
+            if (c.driveClass == PramoDrive::kClassId) {
+                EXPECT_TRUE(sub[0]->IsCollapsed());
+            }
         }
         if (c.driveClass == BrennDrive::kClassId) {
             EXPECT_EQ(sub[0]->GetProperties()[0], &page.Mirror("Line Drive Input")) << "the user edits the mirrors";
