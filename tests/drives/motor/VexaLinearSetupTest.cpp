@@ -212,7 +212,7 @@ TEST_F(VexaLinearSetup, TheConverterReadFillsTheUnitsAndTheInitialiseBlanksBothC
 }
 
 // "Check Checksum" asks, clears the faults, runs "ETC23" and judges; a refused check is
-// reported as such. (These drives' fault pages carry no fault flags yet: no fault is set.)
+// reported as such. (The simulated drive reports no fault here.)
 template <class OnLine>
 void CheckChecksum(OnLine& online, const char* nodeClass, unsigned command)
 {
