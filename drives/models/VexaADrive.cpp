@@ -707,12 +707,15 @@ void VexaADrive::CopyFromVexaN(VexaNetworkDrive& from)
         return;
     CopyParametersFromVexaN(*this, from);
     // The pages take from a VexaN drive what their own copy rules say; of those built, the
-    // mode configuration has rules (its presets become 0).
+    // mode configuration has rules (its presets become 0), and the scope takes the VexaN
+    // scope's settings texts once that page keeps them.
     if (CopyCancelled())
         return;
     m_operMode->Copy(&from, true);
     CopyDigitalPages(from);
     CopyFeedbackPages(from);
+    if (m_scope && !CopyCancelled())
+        m_scope->Copy(&from, false);
     if (GetDevice() && !GetDevice()->IsOffLine())
         m_motor->WarnBissAngleSearchIfPending();
 }

@@ -392,11 +392,11 @@ void VexaNetworkDrive::Copy(TzObject* source, bool)
         FindCommand("SF1")->Execute(true);
         m_resetAfterCopy = true;
     }
-    // A VexaA or Brenn drive: the digital, tuning and encoder pages take its settings by
-    // their own rules; the tuningless page takes none of a Brenn drive's.
+    // A VexaA or Brenn drive: the digital, tuning, encoder and scope pages take its settings
+    // by their own rules; the tuningless page takes none of a Brenn drive's.
     if (source && (source->GetClass() == kVexaADriveClass || source->GetClass() == kBrennDriveClass)) {
         for (Page kind : {Page::DigIn, Page::DigOut, Page::Tuning, Page::Resonant, Page::Tuningless, Page::Encoder,
-                          Page::Vibration}) {
+                          Page::Vibration, Page::Scope}) {
             if (kind == Page::Tuningless && source->GetClass() == kBrennDriveClass)
                 continue;
             if (TzObject* page = GetPage(kind); page && !CopyCancelled())

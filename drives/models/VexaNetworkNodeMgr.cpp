@@ -20,6 +20,7 @@
 #include "drives/pdo/VexaNPDOMapMode.h"
 #include "drives/pdo/VexaNVOperationMode.h"
 #include "drives/pdo/VexaNVPDOMapMode.h"
+#include "drives/scope/VexaScopeNodeMgr.h"
 #include "drives/motion/ControlPanelFolder.h"
 #include "drives/motion/HomingNodeMgr.h"
 #include "framework/model/TzAttribute.h"
@@ -197,6 +198,8 @@ void VexaNetworkNodeMgr::BuildChildren()
             manager = tuningNode;
         else if (TzNodeMgr* ioNode = digital_io::MakeNode(page, item, GetTree()))
             manager = ioNode;
+        else if (TzNodeMgr* scopeNode = vexa_scope::MakeNode(page, item, GetTree()))
+            manager = scopeNode;
         else
             manager = new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);

@@ -4,6 +4,9 @@
 #include "drives/scope/TzKestChannelRow.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNetworkDrive.h"
+#include "drives/scope/VexaNetworkScope.h"
+#include "drives/io/TzDigitalIOPage.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelScale.h"
@@ -18,19 +21,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
 
 bool VexaAScope::s_fixedSamplePeriod = false;
 int VexaAScope::s_logCount = 0;
 std::function<void(const std::vector<double>&)> VexaAScope::s_publish;
+std::function<bool(double&)> VexaAScope::s_readLogTime;
 
 namespace {
 
 constexpr unsigned kDigitalIO = 15;
 
-// The analog families' records by the page's class id.
+// The families' records by the page's class id.
 const VexaScopeFamily* FamilyFor(int classId)
 {
-    for (const VexaScopeFamily* family : {&vexa_scope::kVexaAB, &vexa_scope::kVexaAD, &vexa_scope::kVexaA})
+    for (const VexaScopeFamily* family : {&vexa_scope::kVexaAB, &vexa_scope::kVexaAD, &vexa_scope::kVexaA,
+                                          &vexa_scope::kVexaNB, &vexa_scope::kVexaNV, &vexa_scope::kVexaND})
         if (family->classId == classId)
             return family;
     return nullptr;
@@ -51,6 +57,22 @@ constexpr IOOption kIOTypes[] = {
     {32768, "Digital Output #4"}, {65536, "Digital Output #5"}, {131072, "Digital Output #6"},
     {16384, "Alarm Output"},
 };
+// The network line's drives have five inputs besides 9, 10 and the emergency stop, and
+// three outputs.
+constexpr IOOption kNetworkIOTypes[] = {
+    {-1, "Full I/O Data"},       {1, "Digital Input #1"},    {2, "Digital Input #2"},
+    {4, "Digital Input #3"},     {8, "Digital Input #4"},    {16, "Digital Input #5"},
+    {256, "Digital Input #9"},   {512, "Digital Input #10"}, {1024, "Emergency Stop Input"},
+    {2048, "Digital Output #1"}, {4096, "Digital Output #2"}, {8192, "Digital Output #3"},
+    {16384, "Alarm Output"},
+};
+
+std::span<const IOOption> IOTypes(const VexaScopeFamily* family)
+{
+    if (family && family->network)
+        return kNetworkIOTypes;
+    return kIOTypes;
+}
 
 void Tell(TzAttribute& attribute, int reason)
 {
@@ -129,9 +151,22 @@ VexaAScope::~VexaAScope()
         attribute->RemoveObserver(this);
 }
 
-VexaADrive* VexaAScope::Drive() const
+std::uint32_t VexaAScope::DriveFirmware() const
 {
-    return dynamic_cast<VexaADrive*>(GetParent());
+    if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
+        return drive->FirmwareVersion();
+    if (auto* drive = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+        return drive->FirmwareVersion();
+    return 0;
+}
+
+TzAttribute* VexaAScope::DriveAttribute(const std::string& name) const
+{
+    if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
+        return drive->Find(name);
+    if (auto* drive = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+        return drive->Find(name);
+    return nullptr;
 }
 
 void VexaAScope::Init()
@@ -162,7 +197,7 @@ void VexaAScope::InitCapture()
     const VexaScopeFamily& family = *m_family;
     GetName()->SetValue("Oscilloscope");
     m_capture.SetFamily(family);
-    m_capture.SetFirmware(Drive() ? Drive()->FirmwareVersion() : 0);
+    m_capture.SetFirmware(DriveFirmware());
     SetNumSamples(m_capture.GetPoints());
 
     m_config.SetObject(this);
@@ -315,7 +350,7 @@ void VexaAScope::BindChannel(int k)
     channel.inputSignal.AddObserver(this);
 
     auto* io = new TzLongOptions(this, 4);
-    for (const IOOption& option : kIOTypes)
+    for (const IOOption& option : IOTypes(m_family))
         io->Add(option.value, option.text);
     channel.ioType.SetObject(this);
     channel.ioType.Define(-1);
@@ -378,17 +413,23 @@ void VexaAScope::RescaleSamplePeriod(bool withDefault)
 
 TzChannelOptionList* VexaAScope::GetChannelOptionList()
 {
-    if (!m_channelList && m_family)
-        if (VexaADrive* drive = Drive())
+    if (!m_channelList && m_family) {
+        if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
             m_channelList = vexa_catalog::MakeScopeChannelList(*drive);
+        else if (auto* network = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+            m_channelList = vexa_catalog::MakeScopeChannelList(*network);
+    }
     return m_channelList.get();
 }
 
 TzChannelOptionList* VexaAScope::GetTriggerOptionList()
 {
-    if (!m_triggerList && m_family)
-        if (VexaADrive* drive = Drive())
+    if (!m_triggerList && m_family) {
+        if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
             m_triggerList = vexa_catalog::MakeScopeTriggerList(*drive);
+        else if (auto* network = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+            m_triggerList = vexa_catalog::MakeScopeTriggerList(*network);
+    }
     return m_triggerList.get();
 }
 
@@ -551,6 +592,16 @@ void VexaAScope::Idle()
 
 bool VexaAScope::PollTrigger()
 {
+    // An outside program asks for a capture by the time stamp 3.14 in the scope log's
+    // shared record; on the analog line that also starts writing the log.
+    double stamp = 0;
+    if (m_family && s_readLogTime && m_triggerStatus.GetValue() == 0 && s_readLogTime(stamp) && stamp == 3.14) {
+        ArmTrigger();
+        if (!m_family->network && m_logCaptures == -1) {
+            m_logCaptures = 0;
+            m_logRow = std::max(m_logRow, 0); // rows are numbered from 0
+        }
+    }
     const bool finished = m_capture.Poll();
     SyncStatus();
     return finished;
@@ -561,9 +612,10 @@ std::uint32_t VexaAScope::IOMask(int k)
     if (Channel(k).inputSignal.GetInternalValue() != kDigitalIO)
         return 0;
     const int index = Channel(k).ioType.GetValue();
-    if (index <= 0 || index >= static_cast<int>(std::size(kIOTypes)))
+    const std::span<const IOOption> types = IOTypes(m_family);
+    if (index <= 0 || index >= static_cast<int>(types.size()))
         return 0;
-    return static_cast<std::uint32_t>(kIOTypes[index].value);
+    return static_cast<std::uint32_t>(types[static_cast<std::size_t>(index)].value);
 }
 
 void VexaAScope::ReadChannelData(int channel)
@@ -586,10 +638,12 @@ void VexaAScope::ReadChannelData(int channel)
     WriteScopeLog();
 }
 
-void VexaAScope::SetScopeLog(int count, std::function<void(const std::vector<double>&)> publish)
+void VexaAScope::SetScopeLog(int count, std::function<void(const std::vector<double>&)> publish,
+                             std::function<bool(double&)> readTime)
 {
     s_logCount = count;
     s_publish = std::move(publish);
+    s_readLogTime = std::move(readTime);
 }
 
 void VexaAScope::WriteScopeLog()
@@ -669,9 +723,8 @@ VexaAScope::SnapShot VexaAScope::MakeSnapShot(bool tuning)
         for (int k = 0; k < kMaxChannels; ++k)
             shot.rows[4 * n + static_cast<std::size_t>(k)] = m_capture.GetData(k)[n];
     if (tuning)
-        if (auto* drive = Drive())
-            if (TzAttribute* size = drive->Find("In Position Size"))
-                shot.inPositionSize = size->GetAsString();
+        if (TzAttribute* size = DriveAttribute("In Position Size"))
+            shot.inPositionSize = size->GetAsString();
     return shot;
 }
 
@@ -739,12 +792,43 @@ std::string VexaAScope::GetChannelLegend(int channel)
     if (code != kDigitalIO)
         return option->GetName();
     const int index = Channel(channel).ioType.GetValue();
+    const bool network = m_family && m_family->network;
     // The emergency stop input and the alarm output name their bit after the signal.
-    if (index == 11 || index == 18)
+    if (index == (network ? 8 : 11) || index == (network ? 12 : 18))
         return option->GetName() + " : " + Channel(channel).ioType.GetAsString();
-    if (index >= 1 && index <= 17)
-        return Channel(channel).ioType.GetAsString();
-    return option->GetName();
+    // An input or output pin: the function the drive's digital page assigns to it, else the pin.
+    int input = 0;
+    int output = 0;
+    if (network) {
+        input = index >= 1 && index <= 5 ? index : (index == 6 || index == 7 ? index + 3 : 0);
+        output = index >= 9 && index <= 11 ? index - 8 : 0;
+    } else {
+        input = index >= 1 && index <= 10 ? index : 0;
+        output = index >= 12 && index <= 17 ? index - 11 : 0;
+    }
+    if (input == 0 && output == 0)
+        return option->GetName();
+    const std::string function = PinFunction(input != 0, input != 0 ? input : output);
+    return function.empty() ? Channel(channel).ioType.GetAsString() : function;
+}
+
+std::string VexaAScope::PinFunction(bool input, int pin) const
+{
+    TzObject* page = nullptr;
+    if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
+        page = input ? static_cast<TzObject*>(drive->GetDigIn()) : static_cast<TzObject*>(drive->GetDigOut());
+    else if (auto* drive = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+        page = drive->GetPage(input ? VexaNetworkDrive::Page::DigIn : VexaNetworkDrive::Page::DigOut);
+    auto* digital = dynamic_cast<TzDigitalIOPage*>(page);
+    if (!digital)
+        return {};
+    for (int j = 0; j < digital->GetFunctionCount(); ++j) {
+        TzIndexSelection& function = digital->GetFunction(j);
+        auto* pins = dynamic_cast<TzLongOptions*>(function.GetOptions());
+        if (pins && function.GetValue() >= 0 && pins->GetData(function.GetValue()) == pin)
+            return function.GetName();
+    }
+    return {};
 }
 
 double VexaAScope::GetChannelOffset(int channel)
@@ -816,6 +900,19 @@ void VexaAScope::Copy(TzObject* source, bool children)
         return;
     }
     (void)children;
+    // A drive of the other line: its scope's two settings texts, when its page keeps them.
+    if (m_family->copySourceDrive == 0 || source->GetClass() != m_family->copySourceDrive)
+        return;
+    VexaAScope* from = nullptr;
+    if (auto* drive = dynamic_cast<VexaADrive*>(source))
+        from = drive->GetScopePage();
+    else if (auto* drive = dynamic_cast<VexaNetworkDrive*>(source))
+        from = drive->GetScopePage();
+    if (!from || !from->GetFamily())
+        return;
+    from->Refresh();
+    m_config.SetValue(from->m_config.GetValue());
+    m_scaling.SetValue(from->m_scaling.GetValue());
 }
 
 TzGridRow* VexaAScope::CreateChannelRow(TzAttribute* attribute)

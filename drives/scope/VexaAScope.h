@@ -1,14 +1,14 @@
 #pragma once
-// Oscilloscope page of the analog Vexa drives (VexaAB, VexaAD and VexaA through their
-// family record): four channels, the sweep and the trigger, packed into parameter 958
+// Oscilloscope page of the Vexa drives (VexaAB, VexaAD, VexaA, VexaNB, VexaNV and VexaND
+// through their family record): four channels, the sweep and the trigger, packed into parameter 958
 // (channel signals and scale types, threshold, pretrigger, trigger mode and signal,
 // samples per division, sample period) and parameter 959 (scale and offset of each
 // channel); the capture cycle of VexaScopeCapture over the drive's "MOT" and "ESC"
 // commands; the channel and trigger signal catalogues. It also keeps the drive's base
 // sample interval "Sample Time" (monitor value 78), from which "Sample Period" is scaled.
 //
-// A page without a family record (the network line's, until its catalogue exists) keeps
-// only "Sample Time" and "Sample Period" and offers no capture.
+// A page without a family record (the VexaN page) keeps only "Sample Time" and "Sample
+// Period" and offers no capture.
 
 #include "app/factory/DriveCommand.h"
 #include "app/factory/TzGridRowSource.h"
@@ -115,11 +115,16 @@ public:
     void ArmTuningTrigger() override;
     void SetRunContinuous(bool run) override;
     // The scope log: after each read channel A goes to `publish`; with a count, each of
-    // that many captures after run continuous adds its rows to "ScopeLog.txt".
-    static void SetScopeLog(int count, std::function<void(const std::vector<double>&)> publish);
+    // that many captures after run continuous adds its rows to "ScopeLog.txt". With
+    // `readTime` (the shared record's time stamp) an idle scope arms when it reads 3.14.
+    static void SetScopeLog(int count, std::function<void(const std::vector<double>&)> publish,
+                            std::function<bool(double&)> readTime = {});
     // "Re-Collection": the drive still holds a finished capture ("TOK").
     bool IsCaptureInDrive();
     TzChannelOptionList* GetTriggerOptionList();
+
+    // The parent drive's firmware (an analog or network Vexa drive); 0 without one.
+    std::uint32_t DriveFirmware() const;
 
     // The capture, as the scope view drives it.
     void ArmTrigger() override;
@@ -166,7 +171,10 @@ private:
     class Link;
 
     ChannelAttributes& Channel(int channel) { return *m_channels[static_cast<std::size_t>(channel)]; }
-    VexaADrive* Drive() const;
+    TzAttribute* DriveAttribute(const std::string& name) const;
+    // The name of the first function the drive's digital input (output) page assigns to
+    // that pin; empty when none does.
+    std::string PinFunction(bool input, int pin) const;
     void InitCapture();
     void BindChannel(int channel);
     void OnInputSignal(int channel, bool rearm);
@@ -203,5 +211,6 @@ private:
     int m_logRow = -1;      // the number of the next row
     static int s_logCount;
     static std::function<void(const std::vector<double>&)> s_publish;
+    static std::function<bool(double&)> s_readLogTime;
     bool m_guard = false; // set while the page passes units and states to its own rows
 };

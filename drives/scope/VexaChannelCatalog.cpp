@@ -4,6 +4,10 @@
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNBDrive.h"
+#include "drives/models/VexaNDDrive.h"
+#include "drives/models/VexaNVDrive.h"
+#include "drives/units/UnitObjectSet.h"
 #include "drives/units/VexaAScales.h"
 #include "drives/units/VexaAUnitObjects.h"
 #include "framework/model/TzChannelOption.h"
@@ -11,6 +15,7 @@
 #include "framework/model/TzUnits.h"
 
 #include <iterator>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -29,6 +34,7 @@ enum class Bind {
 
 // Families that define a signal.
 constexpr unsigned kAB = 1, kAD = 2, kA = 4, kAll = kAB | kAD | kA;
+constexpr unsigned kNB = 8, kNV = 16, kND = 32, kNet = kNB | kNV | kND;
 
 // The second code-271 option: "Fault" in the catalogue itself.
 constexpr int kFaultVariant = 1;
@@ -38,12 +44,17 @@ struct Signal {
     const char* name;
     Bind scale;
     const char* units; // a fixed unit text; null for the drive's units or none
-    int mask;          // 1, 2 or 3; 0 always offered
+    int mask;          // 1, 2, 3 or 4 (the "PP Mode" mask); 0 always offered
     std::uint32_t bit;
     bool analog = true;
     unsigned families = kAll;
     int variant = 0;
+    const char* scopeName = nullptr;  // the name in the scope channel lists, if another
+    const char* outputName = nullptr; // the name in the analog output lists, if another
+    unsigned unitsFamilies = ~0u;     // the families that show `units`; the others none
 };
+
+constexpr int kPP = 4;
 
 constexpr std::uint32_t kDigital = 0x00008000;
 
@@ -78,7 +89,7 @@ constexpr Signal kSignals[] = {
     {28, "Drive Utilization", Bind::None, "%", 1, 0x10000000},
     {29, "Indexing Input Function State", Bind::None, nullptr, 1, 0x20000000},
     {30, "Indexing Output Function State", Bind::None, nullptr, 1, 0x40000000},
-    {34, "Absolute Single Turn", Bind::DrivePosition, nullptr, 2, 0x00000004},
+    {34, "Absolute Single Turn", Bind::DrivePosition, nullptr, 2, 0x00000004, true, kAll, 0, nullptr, "Absolute Single Turn Data"},
     {35, "Absolute Maximum Current Command", Bind::None, "%", 2, 0x00000008},
     {36, "TouchProbe Function", Bind::None, nullptr, 2, 0x00000010},
     {37, "TouchProbe Status", Bind::None, nullptr, 2, 0x00000020},
@@ -159,6 +170,166 @@ constexpr const char* kUnitTexts[] = {"%", "Degrees", "killocounts/sec", "Volts"
 constexpr unsigned kDigitalInputs[] = {257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267};
 constexpr unsigned kDigitalOutputs[] = {268, 269, 270, 272, 273, 274, 271};
 
+// The network line (VexaNB, VexaNV, VexaND).
+// clang-format off
+constexpr Signal kNetworkSignals[] = {
+    {0, "Velocity Feedback", Bind::DriveVelocity, nullptr, 1, 0x00000001, true, kNet},
+    {1, "Velocity Command", Bind::DriveVelocity, nullptr, 1, 0x00000002, true, kNet},
+    {2, "Velocity Error", Bind::DriveVelocity, nullptr, 1, 0x00000004, true, kNet},
+    {3, "Current Command", Bind::DriveCurrent, "%", 1, 0x00000008, true, kNet},
+    {4, "Follower Position", Bind::DrivePosition, nullptr, 1, 0x00000010, true, kNet},
+    {5, "Master Position", Bind::DrivePosition, nullptr, 1, 0x00000020, true, kNet},
+    {6, "Position Error", Bind::DrivePosition, nullptr, 1, 0x00000040, true, kNet},
+    {7, "Position Command Count Frequency", Bind::Tenths, "killocounts/sec", 1, 0x00000080, true, kNet},
+    {8, "Commutation Angle", Bind::Tenths, "Degrees", 1, 0x00000100, true, kNet},
+    {9, "Mechanical Angle", Bind::Tenths, "Degrees", 1, 0x00000200, true, kNet},
+    {10, "Shunt Power Limit Ratio", Bind::None, "%", 1, 0x00000400, true, kNet},
+    {11, "Bus Voltage", Bind::None, "Volts", 1, 0x00000800, true, kNet},
+    {12, "Absolute Rotations", Bind::None, "Revs", 1, 0x00001000, true, kNet},
+    {13, "Velocity Command Offset", Bind::Tenths, "mVolts", 1, 0x00002000, true, kNet},
+    {14, "Current Command Offset", Bind::Tenths, "mVolts", 1, 0x00004000, true, kNet},
+    {15, "Digital I/O", Bind::None, nullptr, 1, kDigital, false, kNet},
+    {16, "U Phase Current", Bind::DriveCurrent, "%", 1, 0x00010000, true, kNet},
+    {17, "V Phase Current", Bind::DriveCurrent, "%", 1, 0x00020000, true, kNet},
+    {18, "W Phase Current", Bind::DriveCurrent, "%", 1, 0x00040000, true, kNet},
+    {19, "Motor Utilization", Bind::None, "%", 1, 0x00080000, true, kNet},
+    {20, "Analog Command - Velocity", Bind::Hundredths, "Volts", 1, 0x00100000, true, kNet},
+    {21, "Analog Command - Current", Bind::Hundredths, "Volts", 1, 0x00200000, true, kNet},
+    {22, "Current Feedback", Bind::DriveCurrent, "%", 1, 0x00400000, true, kNet},
+    {24, "Motor Feedback Position", Bind::DrivePosition, nullptr, 1, 0x01000000, true, kNet},
+    {25, "Digital Input Function State", Bind::None, nullptr, 1, 0x02000000, true, kNet},
+    {27, "Instantaneous Shunt Power", Bind::None, "Watts", 1, 0x08000000, true, kNet},
+    {28, "Drive Utilization", Bind::None, "%", 1, 0x10000000, true, kNet},
+    {29, "Indexing Input Function State", Bind::None, nullptr, 1, 0x20000000, true, kND},
+    {30, "Indexing Output Function State", Bind::None, nullptr, 1, 0x40000000, true, kND},
+    {34, "Absolute Single Turn", Bind::DrivePosition, nullptr, 2, 0x00000004, true, kNet, 0, nullptr, "Absolute Single Turn Data"},
+    {35, "Absolute Maximum Current Command", Bind::None, "%", 2, 0x00000008, true, kNet},
+    {38, "Touch Probe Position 1 Positive Value", Bind::None, nullptr, 2, 0x00000040, true, kNet, 0, "TouchProbe Position 1 Positive Value", "TouchProbe Position 1 Positive Value"},
+    {39, "Touch Probe Position 1 Negative Value", Bind::None, nullptr, 2, 0x00000080, true, kNet, 0, "TouchProbe Position 1 Negative Value", "TouchProbe Position 1 Negative Value"},
+    {40, "Touch Probe Position 2 Positive Value", Bind::None, nullptr, 2, 0x00000100, true, kNet, 0, "TouchProbe Position 2 Positive Value", "TouchProbe Position 2 Positive Value"},
+    {41, "Touch Probe Position 2 Negative Value", Bind::None, nullptr, 2, 0x00000200, true, kNet, 0, "TouchProbe Position 2 Negative Value", "TouchProbe Position 2 Negative Value"},
+    {44, "Current Feedback(RMS)", Bind::Whole, "%", 2, 0x00001000, true, kNet},
+    {45, "Maximum Current Feedback(RMS)", Bind::Whole, "%", 2, 0x00002000, true, kNet},
+    {46, "High pass filtered Current Command Output(ANF)", Bind::None, nullptr, 2, 0x00004000, true, kNet},
+    {47, "High Pass Filtered Current Command Variance(ANF)", Bind::None, nullptr, 2, 0x00008000, true, kNet},
+    {48, "Resonance Estimation Frequency(ANF)", Bind::None, "Hz", 2, 0x00010000, true, kNet, 0, nullptr, nullptr, kND},
+    {49, "Plx Encoder RX ID", Bind::None, nullptr, 2, 0x00020000, true, kNet},
+    {50, "Plx Digital Input Data", Bind::None, nullptr, 2, 0x00040000, true, kNet},
+    {51, "Plx Digital Output Data", Bind::None, nullptr, 2, 0x00080000, true, kNet},
+    {52, "Plx Sensor Data", Bind::None, nullptr, 2, 0x00100000, true, kNet},
+    {53, "Plx Status", Bind::None, nullptr, 2, 0x00200000, true, kNet},
+    {54, "Plx Encoder Data Difference", Bind::None, nullptr, 2, 0x00400000, true, kNet},
+    {55, "Plx Encoder Valid", Bind::None, nullptr, 2, 0x00800000, true, kNet},
+    {56, "Plx Dead Zone Flag", Bind::None, nullptr, 2, 0x01000000, true, kNet},
+    {57, "Plx Trigger Flag", Bind::None, nullptr, 2, 0x02000000, true, kNet},
+    {58, "Plx Motor Jerk", Bind::None, "mm/sec^2", 2, 0x04000000, true, kNet, 0, nullptr, nullptr, kND},
+    {59, "ABSS Data", Bind::None, nullptr, 2, 0x10000000, true, kNet},
+    {60, "ABSA Data", Bind::None, nullptr, 2, 0x20000000, true, kNet},
+    {61, "Hall Value", Bind::None, nullptr, 2, 0x40000000, true, kNet},
+    {63, "ECAT Homing Status", Bind::None, nullptr, 3, 0x00000100, true, kNet},
+    {64, "ECAT Homing Error", Bind::None, nullptr, 3, 0x00000200, true, kNet},
+    {65, "Drive Enabled", Bind::None, nullptr, 3, 0x00000400, true, kNet},
+    {72, "Angle Search Current Command(Hall Sensorless)", Bind::DriveCurrent, "%", 2, 0x08000000, true, kNet},
+    {79, "Touch Probe Function", Bind::None, nullptr, 2, 0x00000010, true, kNet, 0, "TouchProbe Function"},
+    {80, "Touch Probe Status", Bind::None, nullptr, 2, 0x00000020, true, kNet, 0, "TouchProbe Status"},
+    {81, "Touch Probe 1 Positive Edge Counter", Bind::None, nullptr, 3, 0x00000001, true, kNet},
+    {82, "Touch Probe 1 Negative Edge Counter", Bind::None, nullptr, 3, 0x00000002, true, kNet},
+    {83, "Touch Probe 2 Positive Edge Counter", Bind::None, nullptr, 3, 0x00000004, true, kNet},
+    {84, "Touch Probe 2 Negative Edge Counter", Bind::None, nullptr, 3, 0x00000008, true, kNet},
+    {93, "ABSS Data(Linear-BiSS)", Bind::None, nullptr, 3, 0x00000040, true, kNet},
+    {94, "ABSA Data(Linear-BiSS)", Bind::None, nullptr, 3, 0x00000080, true, kNet},
+    {95, "ABSA Data(Linear-BiSS-CC)", Bind::None, nullptr, 3, 0x00000800, true, kNet},
+    {97, "Motor Power Limit Ratio", Bind::None, "%", 3, 0x00000010, true, kNet, 0, nullptr, nullptr, kND},
+    {98, "Drive Power Limit Ratio", Bind::None, "%", 3, 0x00000020, true, kNet, 0, nullptr, nullptr, kND},
+    {100, "Load Side Feedback Pulse", Bind::None, nullptr, 3, 0x00001000, true, kNet},
+    {101, "Motor Side Feedback Pulse(Before Conversion)", Bind::None, nullptr, 3, 0x00002000, true, kNet},
+    {102, "Motor Side Feedback Pulse(After Conversion)", Bind::None, nullptr, 3, 0x00004000, true, kNet},
+    {111, "Load and Motor Side Feedback Difference", Bind::None, nullptr, 3, 0x00100000, true, kNV | kND},
+    {141, "SAS Velocity Feedback Monitor", Bind::None, nullptr, 0, 0, true, kNB},
+    {142, "Position Distance for Judge Moving Way", Bind::None, nullptr, 0, 0, true, kNB},
+    {143, "Position Distance", Bind::None, nullptr, 0, 0, true, kNB},
+    {144, "Position Distance for Off Point", Bind::None, nullptr, 0, 0, true, kNB},
+    {145, "SAS Theta Reference Angle", Bind::None, nullptr, 0, 0, true, kNB},
+    {146, "SAS Angle Search Count", Bind::None, nullptr, 0, 0, true, kNB},
+    {147, "SAS Stable Count", Bind::None, nullptr, 0, 0, true, kNB},
+    {148, "SAS Monitor Trigger", Bind::None, nullptr, 0, 0, true, kNB},
+    {200, "Control Word", Bind::None, nullptr, kPP, 0x00000001, true, kNet},
+    {201, "Status Word", Bind::None, nullptr, kPP, 0x00000002, true, kNet},
+    {202, "MO Buffer Empty", Bind::None, nullptr, kPP, 0x00000040, true, kNet},
+    {204, "MO New Set Point", Bind::None, nullptr, kPP, 0x00000004, true, kNet},
+    {205, "MO Set Acknowledged", Bind::None, nullptr, kPP, 0x00000008, true, kNet},
+    {206, "MO Target Reached", Bind::None, nullptr, kPP, 0x00000010, true, kNet},
+    {207, "MO Halt Enabled", Bind::None, nullptr, kPP, 0x00000020, true, kNet},
+    {210, "PP CMD Position", Bind::None, nullptr, kPP, 0x00000080, true, kNet},
+    {211, "PP CMD Velocity", Bind::None, nullptr, kPP, 0x00000100, true, kNet},
+    {212, "PP CMD Accel", Bind::None, nullptr, kPP, 0x00000200, true, kNet},
+    {213, "PP CMD Decel", Bind::None, nullptr, kPP, 0x00000400, true, kNet},
+    {214, "PP CMD Jerk", Bind::None, nullptr, kPP, 0x00000800, true, kNet},
+    {215, "PP Actual Position", Bind::None, nullptr, kPP, 0x00001000, true, kNet},
+    {216, "PP Actual Velocity", Bind::None, nullptr, kPP, 0x00002000, true, kNet},
+    {217, "PP Actual Accdec", Bind::None, nullptr, kPP, 0x00004000, true, kNet},
+    {218, "PP Actual Jerk", Bind::None, nullptr, kPP, 0x00008000, true, kNet},
+    {219, "PP Feedback Position", Bind::None, nullptr, kPP, 0x00010000, true, kNet},
+    {220, "PP Feedback Velocity", Bind::None, nullptr, kPP, 0x00020000, true, kNet},
+    {223, "PP Position Offset", Bind::None, nullptr, kPP, 0x00040000, true, kNet},
+    {230, "MO Target Position", Bind::None, nullptr, kPP, 0x00080000, true, kNet},
+    {231, "MO Target Velocity", Bind::None, nullptr, kPP, 0x00100000, true, kNet},
+    {232, "MO Feedback Position", Bind::None, nullptr, kPP, 0x00200000, true, kNet},
+    {233, "MO Feedback Velocity", Bind::None, nullptr, kPP, 0x00400000, true, kNet},
+    {234, "MO Feedback Torque", Bind::None, nullptr, kPP, 0x00800000, true, kNet},
+    {235, "MO Ether CMD Offset", Bind::None, nullptr, kPP, 0x01000000, true, kNet},
+    {236, "MO OriginOffset", Bind::None, nullptr, kPP, 0x02000000, true, kNet},
+    {257, "Digital Input #1", Bind::None, nullptr, 1, kDigital, false, kNet},
+    {258, "Digital Input #2", Bind::None, nullptr, 1, kDigital, false, kNet},
+    {259, "Digital Input #3", Bind::None, nullptr, 1, kDigital, false, kNet},
+    {260, "Digital Input #4", Bind::None, nullptr, 1, kDigital, false, kNet},
+    {265, "Digital Input #9", Bind::None, nullptr, 1, kDigital, false, kNet},
+    {266, "Digital Input #10", Bind::None, nullptr, 1, kDigital, false, kNet},
+    {267, "Emergency Stop Input", Bind::None, nullptr, 1, kDigital, false, kNet},
+    {268, "Digital Output #1", Bind::None, nullptr, 1, kDigital, false, kNet},
+    {269, "Digital Output #2", Bind::None, nullptr, 1, kDigital, false, kNet},
+    {270, "Digital Output #3", Bind::None, nullptr, 1, kDigital, false, kNet},
+    {271, "Alarm Output", Bind::None, nullptr, 1, kDigital, false, kND},
+    {271, "Fault", Bind::None, nullptr, 1, kDigital, false, kNet, kFaultVariant},
+};
+// clang-format on
+
+constexpr unsigned kNetworkOptionsOrder[] = {
+    24, 5, 4, 6, 7, 1, 0, 2, 3, 22, 16, 17, 18, 35, 8, 9, 10, 27, 97, 98, 28, 65, 25, 12, 34, 11, 13, 14, 19, 20,
+    21, 44, 45, 79, 80, 38, 39, 40, 41, 81, 82, 83, 84, 63, 64, 46, 47, 48, 72, 59, 60, 61, 93, 94, 95, 100, 101,
+    102, 111};
+constexpr unsigned kNetworkScopeOrder[] = {
+    24, 5, 4, 6, 7, 1, 0, 2, 3, 22, 16, 17, 18, 35, 8, 9, 10, 27, 97, 98, 28, 65, 25, 12, 34, 11, 13, 14, 19, 20,
+    21, 44, 45, 79, 80, 38, 39, 40, 41, 81, 82, 83, 84, 63, 64, 46, 47, 48, 72, 59, 60, 61, 93, 94, 95, 111};
+constexpr unsigned kNetworkAnalogOutputOrder[] = {
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 24, 27, 28, 34, 44, 45, 35, 25,
+    29, 30, 38, 39, 40, 41, 81, 82, 83, 84, 46, 47, 48, 72, 59, 60, 61, 93, 94, 97, 98};
+// The "Plx" signals, after the digital block of the trigger and channel lists.
+constexpr unsigned kNetworkTail[] = {49, 50, 51, 52, 53, 54, 55, 56, 57, 58};
+constexpr const char* kNetworkUnitTexts[] = {"Degrees", "killocounts/sec", "Amps", "Volts", "mVolts",
+                                             "%",       "Revs",            "Watts", "Hz",    "mm/sec^2"};
+constexpr unsigned kNetworkDigitalInputs[] = {257, 258, 259, 260, 265, 266, 267};
+constexpr unsigned kNetworkDigitalOutputs[] = {268, 269, 270};
+constexpr unsigned kNetworkAnalogOutputDigitalOutputs[] = {268, 269, 270, 271};
+// The "PP Mode" signals in the order of their mask bits.
+constexpr unsigned kPPModeSignals[] = {200, 201, 204, 205, 206, 207, 202, 210, 211, 212, 213, 214, 215,
+                                       216, 217, 218, 219, 220, 223, 230, 231, 232, 233, 234, 235, 236};
+
+// What a line's lists are made of.
+struct Line {
+    std::span<const Signal> signals;
+    std::span<const unsigned> options, scope, analogOutput; // the main orders
+    std::span<const unsigned> tail;                         // after the digital block
+    std::span<const char* const> unitTexts;
+    std::span<const unsigned> inputs, outputs, analogOutputOutputs;
+};
+
+constexpr Line kAnalogLine{kSignals,        kOptionsOrder,  kScopeOrder,     kAnalogOutputOrder, {},
+                           kUnitTexts,      kDigitalInputs, kDigitalOutputs, kDigitalOutputs};
+constexpr Line kNetworkLine{kNetworkSignals,       kNetworkOptionsOrder,   kNetworkScopeOrder,
+                            kNetworkAnalogOutputOrder, kNetworkTail,       kNetworkUnitTexts,
+                            kNetworkDigitalInputs, kNetworkDigitalOutputs, kNetworkAnalogOutputDigitalOutputs};
+
 unsigned FamilyBit(Family family)
 {
     switch (family) {
@@ -167,14 +338,25 @@ unsigned FamilyBit(Family family)
     case Family::VexaAD:
         return kAD;
     case Family::VexaA:
+        return kA;
+    case Family::VexaNB:
+        return kNB;
+    case Family::VexaNV:
+        return kNV;
+    case Family::VexaND:
         break;
     }
-    return kA;
+    return kND;
 }
 
-const Signal* Find(unsigned code, int variant)
+const Line& LineOf(Family family)
 {
-    for (const Signal& signal : kSignals)
+    return VexaChannelCatalog::IsNetwork(family) ? kNetworkLine : kAnalogLine;
+}
+
+const Signal* Find(const Line& line, unsigned code, int variant)
+{
+    for (const Signal& signal : line.signals)
         if (signal.code == code && signal.variant == variant)
             return &signal;
     return nullptr;
@@ -204,28 +386,56 @@ VexaChannelCatalog::Family VexaChannelCatalog::FamilyOf(const VexaADrive& drive)
     return Family::VexaA;
 }
 
+VexaChannelCatalog::Bindings VexaChannelCatalog::BindingsOf(VexaNetworkDrive& drive)
+{
+    const vexaa_units::UnitObjectSet& objects = drive.GetUnitObjects();
+    const auto scale = [&objects](const char* kind) { return dynamic_cast<TzChannelScale*>(objects.ScaleOf(kind)); };
+    Bindings bindings;
+    bindings.velocityScale = scale(drive.GetClass() == VexaNBDrive::kClassId ? "VelocityScale100" : "VelocityScale");
+    bindings.velocityUnits = objects.UnitsOf("VelocityUnits");
+    bindings.positionScale = scale("PositionScale");
+    bindings.positionUnits = objects.UnitsOf("PositionUnits");
+    bindings.currentScale = scale("CurrentScale");
+    return bindings;
+}
+
+VexaChannelCatalog::Family VexaChannelCatalog::FamilyOf(const VexaNetworkDrive& drive)
+{
+    if (drive.GetClass() == VexaNBDrive::kClassId)
+        return Family::VexaNB;
+    if (drive.GetClass() == VexaNDDrive::kClassId)
+        return Family::VexaND;
+    return Family::VexaNV;
+}
+
+bool VexaChannelCatalog::IsNetwork(Family family)
+{
+    return family == Family::VexaNB || family == Family::VexaNV || family == Family::VexaND;
+}
+
 VexaChannelCatalog::VexaChannelCatalog(const Bindings& bindings, Family family, Masks masks, bool engineering)
     : m_family(family), m_masks(masks)
 {
+    const Line& line = LineOf(family);
     // Until a builder runs the scales keep the base defaults.
     for (int i = 0; i < 4; ++i)
         m_scales.push_back(std::make_unique<TzChannelScale>());
-    for (std::size_t i = 0; i < std::size(kUnitTexts); ++i)
+    for (std::size_t i = 0; i < line.unitTexts.size(); ++i)
         m_units.push_back(std::make_unique<TzUnits>());
-    const auto units = [this](const char* text) -> TzUnits* {
-        for (std::size_t i = 0; i < std::size(kUnitTexts); ++i)
-            if (std::string_view(kUnitTexts[i]) == text)
+    const auto units = [this, &line](const char* text) -> TzUnits* {
+        for (std::size_t i = 0; i < line.unitTexts.size(); ++i)
+            if (std::string_view(line.unitTexts[i]) == text)
                 return m_units[i].get();
         return nullptr;
     };
     const unsigned familyBit = FamilyBit(family);
-    for (const Signal& signal : kSignals) {
+    for (const Signal& signal : line.signals) {
         if (!(signal.families & familyBit)) {
             m_options.push_back(nullptr);
             continue;
         }
         TzChannelScale* scale = nullptr;
-        TzUnits* unit = signal.units ? units(signal.units) : nullptr;
+        TzUnits* unit = signal.units && (signal.unitsFamilies & familyBit) ? units(signal.units) : nullptr;
         switch (signal.scale) {
         case Bind::None:
             break;
@@ -254,21 +464,32 @@ VexaChannelCatalog::VexaChannelCatalog(const Bindings& bindings, Family family, 
         }
         m_options.push_back(std::make_unique<TzChannelOption>(signal.code, scale, unit, signal.analog, true));
     }
+    // VexaND names its units at once; the other families when a builder runs.
+    if (family == Family::VexaND)
+        SetUnitTexts();
 }
 
 VexaChannelCatalog::~VexaChannelCatalog() = default;
 
+void VexaChannelCatalog::SetUnitTexts()
+{
+    const Line& line = LineOf(m_family);
+    for (std::size_t i = 0; i < m_units.size(); ++i)
+        m_units[i]->SetBaseUnits(line.unitTexts[i]);
+}
+
 TzChannelOption* VexaChannelCatalog::Option(unsigned code, int variant) const
 {
-    const Signal* signal = Find(code, variant);
+    const Line& line = LineOf(m_family);
+    const Signal* signal = Find(line, code, variant);
     if (!signal)
         return nullptr;
-    return m_options[static_cast<std::size_t>(signal - kSignals)].get();
+    return m_options[static_cast<std::size_t>(signal - line.signals.data())].get();
 }
 
 bool VexaChannelCatalog::Selected(unsigned code, int variant) const
 {
-    const Signal* signal = Find(code, variant);
+    const Signal* signal = Find(LineOf(m_family), code, variant);
     if (!signal || !Option(code, variant))
         return false;
     switch (signal->mask) {
@@ -278,6 +499,8 @@ bool VexaChannelCatalog::Selected(unsigned code, int variant) const
         return (m_masks.mask2 & signal->bit) != 0;
     case 3:
         return (m_masks.mask3 & signal->bit) != 0;
+    case kPP:
+        return (m_ppModeMask & signal->bit) != 0;
     default:
         return true;
     }
@@ -287,8 +510,14 @@ void VexaChannelCatalog::Add(TzChannelOptionList& list, unsigned code, int varia
 {
     if (!Selected(code, variant))
         return;
+    const Signal& signal = *Find(LineOf(m_family), code, variant);
+    const char* name = signal.name;
+    if (m_order == Order::Scope && signal.scopeName)
+        name = signal.scopeName;
+    else if (m_order == Order::AnalogOutput && signal.outputName)
+        name = signal.outputName;
     TzChannelOption* option = Option(code, variant);
-    option->SetName(Find(code, variant)->name);
+    option->SetName(name);
     list.AddOption(option);
 }
 
@@ -308,21 +537,23 @@ void VexaChannelCatalog::Fill(Order order)
         m_scales[i]->SetBaseScaleFactor(kFactors[i]);
         m_scales[i]->SetPrecision(kPrecisions[i]);
     }
-    for (std::size_t i = 0; i < m_units.size(); ++i)
-        m_units[i]->SetBaseUnits(kUnitTexts[i]);
+    if (m_family != Family::VexaND)
+        SetUnitTexts();
     SetName("Channel Options");
+    m_order = order;
 
+    const Line& line = LineOf(m_family);
     const bool vexaA = m_family == Family::VexaA;
-    std::vector<unsigned> codes;
+    std::span<const unsigned> codes;
     switch (order) {
     case Order::Options:
-        codes.assign(std::begin(kOptionsOrder), std::end(kOptionsOrder));
+        codes = line.options;
         break;
     case Order::Scope:
-        codes.assign(std::begin(kScopeOrder), std::end(kScopeOrder));
+        codes = line.scope;
         break;
     case Order::AnalogOutput:
-        codes.assign(std::begin(kAnalogOutputOrder), std::end(kAnalogOutputOrder));
+        codes = line.analogOutput;
         break;
     }
     for (unsigned code : codes) {
@@ -335,11 +566,7 @@ void VexaChannelCatalog::Fill(Order order)
             continue;
         Add(*this, code);
     }
-    // The names that depend on the list.
-    if (order == Order::AnalogOutput) {
-        if (TzChannelOption* option = Option(34))
-            option->SetName("Absolute Single Turn Data");
-    } else if (vexaA) {
+    if (vexaA && order != Order::AnalogOutput) {
         if (TzChannelOption* option = Option(72))
             option->SetName("Current Commnad(D-Axis)");
     }
@@ -347,18 +574,22 @@ void VexaChannelCatalog::Fill(Order order)
 
 void VexaChannelCatalog::AddDigitalBlock(bool subLists)
 {
-    if (!(m_masks.mask1 & kDigital))
-        return;
-    Add(*this, 15);
-    if (!subLists)
-        return;
-    TzChannelOptionList* inputs = NewChild("Digital Inputs");
-    for (unsigned code : kDigitalInputs)
-        Add(*inputs, code);
-    TzChannelOptionList* outputs = NewChild("Digital Outputs");
-    for (unsigned code : kDigitalOutputs)
-        Add(*outputs, code);
-    Add(*this, 271, kFaultVariant);
+    if (m_masks.mask1 & kDigital) {
+        Add(*this, 15);
+        if (subLists) {
+            const Line& line = LineOf(m_family);
+            TzChannelOptionList* inputs = NewChild("Digital Inputs");
+            for (unsigned code : line.inputs)
+                Add(*inputs, code);
+            TzChannelOptionList* outputs = NewChild("Digital Outputs");
+            for (unsigned code : m_order == Order::AnalogOutput ? line.analogOutputOutputs : line.outputs)
+                Add(*outputs, code);
+            Add(*this, 271, kFaultVariant);
+        }
+    }
+    if (m_order != Order::AnalogOutput)
+        for (unsigned code : LineOf(m_family).tail)
+            Add(*this, code);
 }
 
 void VexaChannelCatalog::BuildOptions()
@@ -381,51 +612,113 @@ void VexaChannelCatalog::AddAnalogOutputOptions()
 
 void VexaChannelCatalog::AddShortAngleSearchOptions()
 {
-    if (m_family == Family::VexaAD)
+    if (!Option(141))
         return;
     TzChannelOptionList* sas = NewChild("Short Angle Search Function");
     for (unsigned code = 141; code <= 148; ++code)
         Add(*sas, code);
 }
 
-namespace vexa_catalog {
-
-VexaChannelCatalog::Masks ScopeChannelMasks(VexaChannelCatalog::Family family, std::uint32_t firmware)
+void VexaChannelCatalog::AddPPModeOptions(std::uint32_t mask)
 {
-    if (family != VexaChannelCatalog::Family::VexaA)
-        return {0x19FFFFFF, 0x001FF00C, 0x001FFCF0};
-    return {0x19FFFFFF, firmware >= 276 ? 0x001FF00Cu : 0x0001F00Cu,
-            firmware >= 522 ? 0x001FFCF0u : (firmware >= 517 ? 0x00000CF0u : 0u)};
+    m_ppModeMask = mask;
+    if (mask == 0)
+        return;
+    TzChannelOptionList* pp = NewChild("PP Mode");
+    for (unsigned code : kPPModeSignals)
+        Add(*pp, code);
 }
 
-VexaChannelCatalog::Masks ScopeTriggerMasks(VexaChannelCatalog::Family family, std::uint32_t firmware)
+namespace vexa_catalog {
+
+using Family = VexaChannelCatalog::Family;
+
+VexaChannelCatalog::Masks ScopeChannelMasks(Family family, std::uint32_t firmware)
 {
-    if (family != VexaChannelCatalog::Family::VexaA)
+    switch (family) {
+    case Family::VexaAB:
+    case Family::VexaAD:
+        return {0x19FFFFFF, 0x001FF00C, 0x001FFCF0};
+    case Family::VexaA:
+        return {0x19FFFFFF, firmware >= 276 ? 0x001FF00Cu : 0x0001F00Cu,
+                firmware >= 522 ? 0x001FFCF0u : (firmware >= 517 ? 0x00000CF0u : 0u)};
+    case Family::VexaNB:
+    case Family::VexaNV:
+        return {0x19FFFFFF, 0x7801F3FC, 0x001FFFFF};
+    case Family::VexaND:
+        break;
+    }
+    return {0x19FFFFFF, 0x0001F3FC, 0};
+}
+
+VexaChannelCatalog::Masks ScopeTriggerMasks(Family family, std::uint32_t firmware)
+{
+    switch (family) {
+    case Family::VexaAB:
+    case Family::VexaAD:
         return {0x19FFFFFF, 0x001E300C, 0x00100CF0};
-    return {0x19FFFFFF, firmware >= 276 ? 0x001E300Cu : 0x0000300Cu,
-            firmware >= 522 ? 0x00100CF0u : (firmware >= 517 ? 0x00000CF0u : 0u)};
+    case Family::VexaA:
+        return {0x19FFFFFF, firmware >= 276 ? 0x001E300Cu : 0x0000300Cu,
+                firmware >= 522 ? 0x00100CF0u : (firmware >= 517 ? 0x00000CF0u : 0u)};
+    case Family::VexaNB:
+    case Family::VexaNV:
+        return {0x19FFFFFF, 0x780033FC, 0x00100FFF};
+    case Family::VexaND:
+        break;
+    }
+    return {0x19FFFFFF, 0x00100FFF, 0x00100FFF};
+}
+
+VexaChannelCatalog::Masks NetworkFaultTraceMasks(Family family, bool hbrEdition)
+{
+    const bool plx = hbrEdition && family != Family::VexaNB;
+    return {0x997F7FFF, plx ? 0x07FE33FCu : 0x000033FCu, 0};
+}
+
+std::unique_ptr<VexaChannelCatalog> MakeScopeChannelList(const VexaChannelCatalog::Bindings& bindings, Family family,
+                                                         std::uint32_t firmware, bool engineering)
+{
+    auto list =
+        std::make_unique<VexaChannelCatalog>(bindings, family, ScopeChannelMasks(family, firmware), engineering);
+    list->BuildScopeOptions();
+    if (VexaChannelCatalog::IsNetwork(family))
+        list->AddPPModeOptions(kPPModeMask);
+    list->AddShortAngleSearchOptions();
+    return list;
+}
+
+std::unique_ptr<VexaChannelCatalog> MakeScopeTriggerList(const VexaChannelCatalog::Bindings& bindings, Family family,
+                                                         std::uint32_t firmware, bool engineering)
+{
+    auto list =
+        std::make_unique<VexaChannelCatalog>(bindings, family, ScopeTriggerMasks(family, firmware), engineering);
+    list->BuildOptions();
+    list->AddShortAngleSearchOptions();
+    return list;
 }
 
 std::unique_ptr<VexaChannelCatalog> MakeScopeChannelList(VexaADrive& drive)
 {
-    const auto family = VexaChannelCatalog::FamilyOf(drive);
-    auto list = std::make_unique<VexaChannelCatalog>(VexaChannelCatalog::BindingsOf(drive), family,
-                                                     ScopeChannelMasks(family, drive.FirmwareVersion()),
-                                                     boot_mode::IsEngineeringMode());
-    list->BuildScopeOptions();
-    list->AddShortAngleSearchOptions();
-    return list;
+    return MakeScopeChannelList(VexaChannelCatalog::BindingsOf(drive), VexaChannelCatalog::FamilyOf(drive),
+                                drive.FirmwareVersion(), boot_mode::IsEngineeringMode());
 }
 
 std::unique_ptr<VexaChannelCatalog> MakeScopeTriggerList(VexaADrive& drive)
 {
-    const auto family = VexaChannelCatalog::FamilyOf(drive);
-    auto list = std::make_unique<VexaChannelCatalog>(VexaChannelCatalog::BindingsOf(drive), family,
-                                                     ScopeTriggerMasks(family, drive.FirmwareVersion()),
-                                                     boot_mode::IsEngineeringMode());
-    list->BuildOptions();
-    list->AddShortAngleSearchOptions();
-    return list;
+    return MakeScopeTriggerList(VexaChannelCatalog::BindingsOf(drive), VexaChannelCatalog::FamilyOf(drive),
+                                drive.FirmwareVersion(), boot_mode::IsEngineeringMode());
+}
+
+std::unique_ptr<VexaChannelCatalog> MakeScopeChannelList(VexaNetworkDrive& drive)
+{
+    return MakeScopeChannelList(VexaChannelCatalog::BindingsOf(drive), VexaChannelCatalog::FamilyOf(drive),
+                                drive.FirmwareVersion(), boot_mode::IsEngineeringMode());
+}
+
+std::unique_ptr<VexaChannelCatalog> MakeScopeTriggerList(VexaNetworkDrive& drive)
+{
+    return MakeScopeTriggerList(VexaChannelCatalog::BindingsOf(drive), VexaChannelCatalog::FamilyOf(drive),
+                                drive.FirmwareVersion(), boot_mode::IsEngineeringMode());
 }
 
 } // namespace vexa_catalog

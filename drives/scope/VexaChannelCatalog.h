@@ -1,10 +1,12 @@
 #pragma once
-// The catalogue of drive signals a VexaAB, VexaAD or VexaA drive can record on a scope
-// channel, trigger on, trace at a fault or put on an analog monitor output. Every list of
-// a family starts from the same signal table; three selection masks and the builder that
-// fills it decide which signals it offers, under which names and in which order. Velocity,
-// position and current signals use the drive's own scale and units objects; in
-// engineering mode the current signals read in "Amps" (raw / 1000, three decimals).
+// The catalogue of drive signals a Vexa drive (the analog line VexaAB, VexaAD, VexaA and
+// the network line VexaNB, VexaNV, VexaND) can record on a scope channel, trigger on,
+// trace at a fault or put on an analog monitor output. Every list of a family starts from
+// its line's signal table; three selection masks (and for scope channels the "PP Mode"
+// mask) and the builder that fills it decide which signals it offers, under which names
+// and in which order. Velocity, position and current signals use the drive's own scale and
+// units objects; in engineering mode the current signals read in "Amps" (raw / 1000,
+// three decimals).
 
 #include "framework/model/TzChannelOptionList.h"
 
@@ -16,10 +18,11 @@ class TzChannelOption;
 class TzChannelScale;
 class TzUnits;
 class VexaADrive;
+class VexaNetworkDrive;
 
 class VexaChannelCatalog : public TzChannelOptionList {
 public:
-    enum class Family { VexaAB, VexaAD, VexaA };
+    enum class Family { VexaAB, VexaAD, VexaA, VexaNB, VexaNV, VexaND };
 
     // The drive's objects the velocity, position and current signals are shown through.
     struct Bindings {
@@ -38,6 +41,10 @@ public:
     // The drive's bindings (a VexaAB drive shows velocities in hundredths).
     static Bindings BindingsOf(VexaADrive& drive);
     static Family FamilyOf(const VexaADrive& drive);
+    // A VexaNB drive shows velocities in hundredths too.
+    static Bindings BindingsOf(VexaNetworkDrive& drive);
+    static Family FamilyOf(const VexaNetworkDrive& drive);
+    static bool IsNetwork(Family family);
 
     // Makes the options of the family unnamed and unlisted; the builders fill the list.
     VexaChannelCatalog(const Bindings& bindings, Family family, Masks masks, bool engineering);
@@ -51,14 +58,19 @@ public:
     void BuildScopeOptions();
     // The analog monitor outputs.
     void AddAnalogOutputOptions();
-    // The sub-list "Short Angle Search Function" (VexaAB and VexaA scope lists).
+    // The sub-list "Short Angle Search Function" (VexaAB, VexaA and VexaNB scope lists;
+    // nothing on the families without those signals).
     void AddShortAngleSearchOptions();
+    // Scope channels of the network line: the sub-list "PP Mode" with the profile-position
+    // signals whose bits are set, in bit order; none for a zero mask.
+    void AddPPModeOptions(std::uint32_t mask);
 
     Family GetFamily() const { return m_family; }
 
 private:
     enum class Order { Options, Scope, AnalogOutput };
     void Fill(Order order);
+    void SetUnitTexts();
     void AddDigitalBlock(bool subLists);
     TzChannelOption* Option(unsigned code, int variant = 0) const;
     void Add(TzChannelOptionList& list, unsigned code, int variant = 0);
@@ -67,6 +79,8 @@ private:
 
     Family m_family;
     Masks m_masks;
+    std::uint32_t m_ppModeMask = 0;
+    Order m_order = Order::Options; // the builder that ran
     std::vector<std::unique_ptr<TzChannelScale>> m_scales;
     std::vector<std::unique_ptr<TzUnits>> m_units;
     std::vector<std::unique_ptr<TzChannelOption>> m_options; // one per row of the signal table
@@ -81,7 +95,22 @@ VexaChannelCatalog::Masks ScopeTriggerMasks(VexaChannelCatalog::Family family, s
 inline constexpr VexaChannelCatalog::Masks kFaultTraceMasks{0x997F7FFF, 0x0000300C, 0};
 inline constexpr VexaChannelCatalog::Masks kAnalogOutputMasks{0x997F7FFF, 0x00003004, 0};
 
-// The filled lists of the scope's channels and trigger of the drive.
+// The network line's fault trace (the HBR edition adds the "Plx" signals on VexaNV and
+// VexaND) and VexaND's analog monitor outputs.
+VexaChannelCatalog::Masks NetworkFaultTraceMasks(VexaChannelCatalog::Family family, bool hbrEdition);
+inline constexpr VexaChannelCatalog::Masks kNetworkAnalogOutputMasks{0x997F7FFF, 0x000033FC, 0};
+inline constexpr std::uint32_t kPPModeMask = 0x03FFFFFF;
+
+// The filled lists of the scope's channels and trigger of a family.
+std::unique_ptr<VexaChannelCatalog> MakeScopeChannelList(const VexaChannelCatalog::Bindings& bindings,
+                                                         VexaChannelCatalog::Family family, std::uint32_t firmware,
+                                                         bool engineering);
+std::unique_ptr<VexaChannelCatalog> MakeScopeTriggerList(const VexaChannelCatalog::Bindings& bindings,
+                                                         VexaChannelCatalog::Family family, std::uint32_t firmware,
+                                                         bool engineering);
+// The same lists of the drive (an analog or a network Vexa drive).
 std::unique_ptr<VexaChannelCatalog> MakeScopeChannelList(VexaADrive& drive);
 std::unique_ptr<VexaChannelCatalog> MakeScopeTriggerList(VexaADrive& drive);
+std::unique_ptr<VexaChannelCatalog> MakeScopeChannelList(VexaNetworkDrive& drive);
+std::unique_ptr<VexaChannelCatalog> MakeScopeTriggerList(VexaNetworkDrive& drive);
 } // namespace vexa_catalog

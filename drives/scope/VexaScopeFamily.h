@@ -1,6 +1,7 @@
 #pragma once
 // What one Vexa variant's oscilloscope differs in: identity, the default settings text,
-// the sample count and read blocks by firmware, and how sample words are decoded.
+// the sample count and read blocks by firmware, how sample words are decoded, and which
+// other drives a copy takes the scope settings of.
 
 #include <cstdint>
 
@@ -16,6 +17,7 @@ struct VexaScopeFamily {
     unsigned samplePeriod; // initial raw value (steps of 0.125 ms)
     std::int32_t threshold;
     bool copiesFromBrenn;
+    int copySourceDrive; // the other line's drive class whose scope settings a copy takes; 0 none
 
     int Points(std::uint32_t firmware) const { return pointsByFirmware && firmware >= 258 ? 1000 : 300; }
     int Blocks(std::uint32_t firmware) const { return Points(firmware) / 10; }
@@ -25,11 +27,11 @@ namespace vexa_scope {
 inline constexpr const char* kDefault959 = "0000006400000000000000640000000000000064000000000000006400000000";
 
 // clang-format off
-inline constexpr VexaScopeFamily kVexaAB{"VexaAB", -891, 260, "00000000000000064510012005000100", false, false, 2, 32, 8, 100, true};
-inline constexpr VexaScopeFamily kVexaAD{"VexaAD", -1291, 258, "00000000000000064510012005000100", false, true, 2, 32, 8, 100, true};
-inline constexpr VexaScopeFamily kVexaA{"VexaA", -591, 526, "00000000000000064510012005000100", false, false, 2, 32, 8, 100, true};
-inline constexpr VexaScopeFamily kVexaNB{"VexaNB", -850, 286, "00000000000000100510012005000100", true, false, 22, 30, 5, 256, true};
-inline constexpr VexaScopeFamily kVexaNV{"VexaNV", -1491, 256, "00000000000000064510012005000100", true, false, 22, 30, 5, 256, false};
-inline constexpr VexaScopeFamily kVexaND{"VexaND", -1250, 267, "00000000000000064510012005000100", true, true, 22, 30, 40, 256, true};
+inline constexpr VexaScopeFamily kVexaAB{"VexaAB", -891, 260, "00000000000000064510012005000100", false, false, 2, 32, 8, 100, true, -559};
+inline constexpr VexaScopeFamily kVexaAD{"VexaAD", -1291, 258, "00000000000000064510012005000100", false, true, 2, 32, 8, 100, true, -559};
+inline constexpr VexaScopeFamily kVexaA{"VexaA", -591, 526, "00000000000000064510012005000100", false, false, 2, 32, 8, 100, true, -559};
+inline constexpr VexaScopeFamily kVexaNB{"VexaNB", -850, 286, "00000000000000100510012005000100", true, false, 22, 30, 5, 256, true, -600};
+inline constexpr VexaScopeFamily kVexaNV{"VexaNV", -1491, 256, "00000000000000064510012005000100", true, false, 22, 30, 5, 256, false, 0};
+inline constexpr VexaScopeFamily kVexaND{"VexaND", -1250, 267, "00000000000000064510012005000100", true, true, 22, 30, 40, 256, true, -600};
 // clang-format on
 } // namespace vexa_scope

@@ -3,7 +3,7 @@
 #include "app/shell/TzAppMenus.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMorvaneApp.h"
-#include "drives/models/VexaADrive.h"
+#include "drives/models/VexaDevice.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/tuning/Tuning.h"
 #include "framework/model/TzDevice.h"
@@ -38,9 +38,12 @@ namespace {
 
 // clang-format off
 const NodeRecord kRecords[] = {
-    {-891, 500, 1616, 1666, "Main Velocity Regulator Gain", false, true},
-    {-1291, 61500, 1898, 1932, "System Gain", false, false},
-    {-591, 370, 1316, 1366, "System Gain", true, true},
+    {-891, 500, 1616, 1666, "Main Velocity Regulator Gain", false, ShortAngle::Analog},
+    {-1291, 61500, 1898, 1932, "System Gain", false, ShortAngle::None},
+    {-591, 370, 1316, 1366, "System Gain", true, ShortAngle::Analog},
+    {-850, 513, 1708, 1757, "Main Velocity Regulator Gain", false, ShortAngle::Network},
+    {-1491, 515, 2308, 2345, "System Gain", false, ShortAngle::Inert},
+    {-1250, 61564, 1960, 1997, "System Gain", false, ShortAngle::None, true},
 };
 // clang-format on
 
@@ -91,6 +94,7 @@ const std::vector<TuningGroup>& TuningGroups()
 
 // A preset: the channels' signals, then the sweep and trigger in shown values.
 struct Preset {
+    ShortAngle set; // the short-angle presets of that kind; None for every family's
     unsigned command;
     unsigned channels[4];
     const char* samplePeriod;
@@ -100,11 +104,13 @@ struct Preset {
 };
 
 constexpr Preset kPresets[] = {
-    {VexaScopeNodeMgr::kPositionControl, {5, 6, 1, 0}, "5", "30", 6, "10"},
-    {VexaScopeNodeMgr::kVelocityControl, {1, 0, 3, 22}, "5", "30", 1, nullptr},
-    {VexaScopeNodeMgr::kCurrentControl, {3, 22, 3, 22}, "5", "30", 3, "0.1"},
-    {VexaScopeNodeMgr::kShortAngle1, {72, 0, 147, 148}, "12", "30", 148, "1"},
-    {VexaScopeNodeMgr::kShortAngle2, {72, 0, 147, 146}, "3", "30", 148, "1"},
+    {ShortAngle::None, VexaScopeNodeMgr::kPositionControl, {5, 6, 1, 0}, "5", "30", 6, "10"},
+    {ShortAngle::None, VexaScopeNodeMgr::kVelocityControl, {1, 0, 3, 22}, "5", "30", 1, nullptr},
+    {ShortAngle::None, VexaScopeNodeMgr::kCurrentControl, {3, 22, 3, 22}, "5", "30", 3, "0.1"},
+    {ShortAngle::Analog, VexaScopeNodeMgr::kShortAngle1, {72, 0, 147, 148}, "12", "30", 148, "1"},
+    {ShortAngle::Analog, VexaScopeNodeMgr::kShortAngle2, {72, 0, 147, 146}, "3", "30", 148, "1"},
+    {ShortAngle::Network, VexaScopeNodeMgr::kShortAngle1, {72, 0, 147, 146}, "15", "30", 146, "1"},
+    {ShortAngle::Network, VexaScopeNodeMgr::kShortAngle2, {72, 0, 147, 146}, "15", "30", 147, "1"},
 };
 
 // An attribute of the drive's pages by name (Motor, Tuning, Resonant ...).
@@ -219,8 +225,11 @@ void VexaScopeNodeMgr::OpenScopeView()
     if (OnLine())
         m_pScope->SendEscape();
     if (TzMorvaneApp* app = TzMorvaneApp::GetApp())
-        VexaAScope::SetScopeLog(app->m_bScopeLog ? app->m_nScopeLogCount : 0,
-                                [app](const std::vector<double>& samples) { app->WriteScopeLog(samples); });
+        VexaAScope::SetScopeLog(
+            app->m_bScopeLog ? app->m_nScopeLogCount : 0,
+            [app](const std::vector<double>& samples) { app->WriteScopeLog(samples); },
+            app->m_bScopeLog ? std::function<bool(double&)>([app](double& stamp) { return app->ReadScopeLogTime(stamp); })
+                             : std::function<bool(double&)>());
     auto* document = new TzModelDoc;
     auto* view = new TzScopeView;
     m_pFrame = document->AddView(view, services->GetMdiArea());
@@ -234,9 +243,8 @@ void VexaScopeNodeMgr::OpenScopeView()
         m_pFrame->SetHelpTopic(m_record.propsHelpTopic);
         m_pFrame->SetController(this);
     }
-    auto* drive = dynamic_cast<VexaADrive*>(m_pScope->GetParent());
-    if (drive && (!m_record.tuningModeFrom276 || drive->FirmwareVersion() >= 276))
-        if (TzAttribute* mode = vexa_scope::PageAttribute(drive, "Tuning Mode"))
+    if (!m_record.tuningModeFrom276 || m_pScope->DriveFirmware() >= 276)
+        if (TzAttribute* mode = vexa_scope::PageAttribute(m_pScope->GetParent(), "Tuning Mode"))
             mode->Refresh(false);
     view->SetObject(m_pScope);
     if (TzPropertiesGrid* grid = view->GetGrid())
@@ -245,6 +253,7 @@ void VexaScopeNodeMgr::OpenScopeView()
     BuildRows();
     if (m_pFrame)
         m_pFrame->ActivateFrame(-1);
+    view->FitGridToValues();
 }
 
 void VexaScopeNodeMgr::BuildRows()
@@ -318,7 +327,7 @@ bool VexaScopeNodeMgr::CanClose(CSizableChildFrame*)
 
 void VexaScopeNodeMgr::SaveParameters()
 {
-    if (auto* drive = dynamic_cast<VexaADrive*>(m_pScope ? m_pScope->GetParent() : nullptr))
+    if (auto* drive = dynamic_cast<VexaDeviceTarget*>(m_pScope ? m_pScope->GetParent() : nullptr))
         drive->SaveParameters();
 }
 
@@ -397,7 +406,8 @@ void VexaScopeNodeMgr::OnReCollection()
 void VexaScopeNodeMgr::ApplyPreset(unsigned commandId)
 {
     for (const vexa_scope::Preset& preset : vexa_scope::kPresets) {
-        if (preset.command != commandId)
+        if (preset.command != commandId ||
+            (preset.set != vexa_scope::ShortAngle::None && preset.set != m_record.shortAngle))
             continue;
         VexaAScope& scope = *m_pScope;
         for (int k = 0; k < 4; ++k)
@@ -445,9 +455,6 @@ void VexaScopeNodeMgr::DoCommand(unsigned commandId)
         break;
     case kShortAngle1:
     case kShortAngle2:
-        if (m_record.shortAnglePresets)
-            ApplyPreset(commandId);
-        break;
     case kPositionControl:
     case kVelocityControl:
     case kCurrentControl:
@@ -472,18 +479,34 @@ bool VexaScopeNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         else
             DoCommand(commandId);
         return true;
+    case kShortAngle1:
+    case kShortAngle2:
+        // Greyed on the families without these presets; VexaNV's do nothing.
+        if (ui)
+            ui->Enable(m_record.shortAngle != vexa_scope::ShortAngle::None);
+        else if (m_record.shortAngle != vexa_scope::ShortAngle::None)
+            DoCommand(commandId);
+        return true;
     case kProperties:
     case kReCollection:
     case kPositionControl:
     case kVelocityControl:
     case kCurrentControl:
-    case kShortAngle1:
-    case kShortAngle2:
         if (ui)
             ui->Enable(true);
         else
             DoCommand(commandId);
         return true;
+    case TzCommandId::kEnableDrive:
+    case kDisableAll:
+        if (m_record.enableCommandsGreyed) {
+            if (ui) {
+                ui->Enable(false);
+                ui->SetCheck(false);
+            }
+            return true;
+        }
+        return TzNodeMgr::OnCmdMsg(commandId, ui);
     default:
         return TzNodeMgr::OnCmdMsg(commandId, ui);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The "Oscilloscope" node of the analog Vexa drives: opening it aborts a capture on line
+// The "Oscilloscope" node of the Vexa drives (both lines): opening it aborts a capture on line
 // ("ESC") and opens the oscilloscope window with the channel, sweep and trigger groups and
 // the drive's main tuning parameters; its commands arm, run continuously, stop, arm a
 // tact-time capture, re-read the last capture and load the setting presets. Closing the
@@ -16,6 +16,10 @@ class VexaAScope;
 
 namespace vexa_scope {
 
+// Which "Short Angle" presets a family's node loads: none (greyed), the analog line's, the
+// VexaNB ones, or buttons that do nothing (VexaNV).
+enum class ShortAngle { None, Analog, Network, Inert };
+
 struct NodeRecord {
     int scopeClassId;
     unsigned menu;
@@ -23,12 +27,13 @@ struct NodeRecord {
     unsigned propsHelpTopic;
     const char* systemGainName; // the row of parameter 101
     bool tuningModeFrom276;     // "Tuning Mode" is refreshed from firmware 276 only
-    bool shortAnglePresets;
+    ShortAngle shortAngle;
+    bool enableCommandsGreyed = false; // "Enable Drive" and "Disable All" greyed here
 };
 
-// The node of an analog Vexa scope page; null for any other page.
+// The node of a Vexa scope page with a family; null for any other page.
 TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree);
-// The "Oscilloscope" pop-up (sub-menu 14) of the analog Vexa menus.
+// The "Oscilloscope" pop-up (sub-menu 14) of the six Vexa families' menus.
 void RegisterMenus();
 
 } // namespace vexa_scope
@@ -49,6 +54,7 @@ public:
         kShortAngle2 = TzScopeServicesView::kShortAngle2,
         kReCollection = TzScopeServicesView::kReCollection,
         kProperties = 32782,
+        kDisableAll = 32850,
     };
 
     VexaScopeNodeMgr(VexaAScope* scope, QTreeWidgetItem* item, TzWorkspaceView* tree,
@@ -87,7 +93,10 @@ private:
     bool m_saved = false; // saved by the close of the window
 };
 
-// The node classes of the three analog families.
+// The node classes of the six families.
 using VexaABScopeNodeMgr = VexaScopeNodeMgr;
 using VexaADScopeNodeMgr = VexaScopeNodeMgr;
 using VexaAScopeNodeMgr = VexaScopeNodeMgr;
+using VexaNBScopeNodeMgr = VexaScopeNodeMgr;
+using VexaNVScopeNodeMgr = VexaScopeNodeMgr;
+using VexaNDScopeNodeMgr = VexaScopeNodeMgr;

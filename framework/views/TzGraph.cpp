@@ -2,14 +2,15 @@
 
 #include "framework/views/TzGraphDisplay.h"
 
-#include <QGraphicsSceneResizeEvent>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QValueAxis>
 
 #include <cmath>
 
 namespace {
-// Most time divisions labelled; a finer division falls back to ten.
+// Most time divisions on the axis; a finer division falls back to ten.
 constexpr double kMaxDivisions = 100.0;
 } // namespace
 
@@ -19,13 +20,15 @@ TzGraph::TzGraph() : m_axisX(new QValueAxis)
     setBackgroundBrush(Qt::white);
     setPlotAreaBackgroundVisible(false);
     setAnimationOptions(QChart::NoAnimation);
-    m_axisX->setLabelFormat(QStringLiteral(" %g ms "));
+    m_axisX->setLabelFormat(QStringLiteral("%g ms"));
     m_axisX->setMinorGridLineVisible(false);
     QFont labels = m_axisX->labelsFont();
     labels.setPixelSize(10);
     m_axisX->setLabelsFont(labels);
     addAxis(m_axisX, Qt::AlignBottom);
     LayoutPlotArea();
+    connect(this, &QChart::plotAreaChanged, this, [this] { UpdateTimeTicks(); });
+    SetTimeAxis(0, 1, 0.25);
 }
 
 TzGraph::~TzGraph()
@@ -70,26 +73,48 @@ void TzGraph::SetTimeAxis(double minimum, double maximum, double division)
     if (!std::isfinite(minimum) || !std::isfinite(maximum) || maximum <= minimum)
         return;
     m_axisX->setRange(minimum, maximum);
-    if (std::isfinite(division) && division > 0 && (maximum - minimum) / division <= kMaxDivisions) {
-        m_axisX->setTickType(QValueAxis::TicksDynamic);
-        m_axisX->setTickAnchor(minimum);
-        m_axisX->setTickInterval(division);
-    } else {
-        m_axisX->setTickType(QValueAxis::TicksFixed);
-        m_axisX->setTickCount(11);
-    }
+    // A finer division than the axis can show falls back to ten.
+    if (!std::isfinite(division) || division <= 0 || (maximum - minimum) / division > kMaxDivisions)
+        division = (maximum - minimum) / 10.0;
+    m_timeDivision = division;
+    UpdateTimeTicks();
 }
 
-void TzGraph::resizeEvent(QGraphicsSceneResizeEvent* event)
+void TzGraph::UpdateTimeTicks()
 {
-    QChart::resizeEvent(event);
-    LayoutPlotArea();
+    if (m_timeDivision <= 0)
+        return;
+    const double minimum = m_axisX->min();
+    const double maximum = m_axisX->max();
+    // Every division has its grid line; a label goes on every k-th one, as often as the
+    // widest label leaves room for at the plot area's width.
+    const QFontMetrics metrics(m_axisX->labelsFont());
+    const double divisions = (maximum - minimum) / m_timeDivision;
+    int label = 0;
+    for (int k = 0; k <= static_cast<int>(kMaxDivisions) && k <= divisions + 1e-9; ++k)
+        label = std::max(label, metrics.horizontalAdvance(QString::asprintf("%g ms", minimum + k * m_timeDivision)));
+    label += metrics.horizontalAdvance(QStringLiteral("00"));
+    // The last label stands half beyond the plot area's right edge.
+    const int right = std::max(20, label / 2 + 4);
+    if (right != m_rightMargin) {
+        m_rightMargin = right;
+        LayoutPlotArea();
+    }
+    const double perDivision = std::max(1.0, plotArea().width()) / std::max(1.0, divisions);
+    const int every = std::max(1, static_cast<int>(std::ceil(label / perDivision)));
+    m_axisX->setTickType(QValueAxis::TicksDynamic);
+    m_axisX->setTickAnchor(minimum);
+    m_axisX->setTickInterval(m_timeDivision * every);
+    m_axisX->setMinorTickCount(every - 1);
+    m_axisX->setMinorGridLineVisible(every > 1);
+    m_axisX->setMinorGridLinePen(m_axisX->gridLinePen());
 }
 
 void TzGraph::LayoutPlotArea()
 {
-    const QSizeF area = size();
-    const double width = std::max(1.0, area.width() - m_barWidth - 20.0);
-    const double height = std::max(1.0, area.height() - 50.0);
-    setPlotArea(QRectF(m_barWidth, 15.0, width, height));
+    // The chart's own layout places the plot area inside these margins and below it the
+    // time labels, so they follow every size of the chart; the value labels are painted
+    // in the bar at the left.
+    layout()->setContentsMargins(0, 0, 0, 0);
+    setMargins(QMargins(m_barWidth, 15, m_rightMargin, 4));
 }

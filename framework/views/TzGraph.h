@@ -34,16 +34,17 @@ public:
     void KillData();
 
     QValueAxis* GetAxisX() const { return m_axisX; }
-    // The time axis: labels " %g ms " every `division` from `minimum` to `maximum`.
+    // The time axis from `minimum` to `maximum`: a grid line every `division` and labels
+    // "%g ms" on as many of them as the width leaves room for.
     void SetTimeAxis(double minimum, double maximum, double division);
-
-protected:
-    void resizeEvent(QGraphicsSceneResizeEvent* event) override;
 
 private:
     void LayoutPlotArea();
+    void UpdateTimeTicks();
 
-    int m_barWidth = 90;
+    int m_barWidth = 60; // grows to the widest value label
+    double m_timeDivision = 0;
+    int m_rightMargin = 20;
     QValueAxis* m_axisX;
     std::vector<std::unique_ptr<TzGraphDisplay>> m_components;
 };

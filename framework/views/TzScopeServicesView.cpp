@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <map>
@@ -20,39 +21,56 @@ struct ButtonDef {
     unsigned id;
     const char* text;
     bool shown;
-    int x, y, width;
+    int width; // the narrowest width; a longer text makes it wider
 };
-// Measurement buttons on the first row, signal sets on the second, the recorder's
-// buttons (hidden until the recorder layout) where the capture buttons were.
+// In their groups' order: measurement, signal sets and tact, other signal sets; the
+// recorder's buttons (hidden until the recorder layout) take the measurement's place.
 constexpr ButtonDef kButtons[] = {
-    {TzScopeServicesView::kArm, "Arm Trigger", true, 8, 24, 120},
-    {TzScopeServicesView::kRun, "Run Continuous", true, 132, 24, 130},
-    {TzScopeServicesView::kStop, "Stop Triggering", true, 266, 24, 130},
-    {TzScopeServicesView::kSnapShot, "Snap Shot", true, 400, 24, 100},
-    {TzScopeServicesView::kTactTime, "Tact Time", false, 8, 94, 120},
-    {TzScopeServicesView::kPositionControl, "Position Cont.", true, 8, 84, 120},
-    {TzScopeServicesView::kVelocityControl, "Velocity Cont.", true, 132, 84, 130},
-    {TzScopeServicesView::kCurrentControl, "Current Cont.", true, 266, 84, 130},
-    {TzScopeServicesView::kReCollection, "Re-Collection", false, 400, 84, 100},
-    {TzScopeServicesView::kShortAngle1, "Short Angle 1", true, 8, 144, 120},
-    {TzScopeServicesView::kShortAngle2, "Short Angle 2", true, 132, 144, 130},
-    {TzScopeServicesView::kRecorderStart, "Start", false, 8, 24, 120},
-    {TzScopeServicesView::kRecorderRecall, "Recall", false, 132, 24, 130},
-    {TzScopeServicesView::kRecorderSnapShot, "Snap Shot", false, 266, 24, 130},
+    {TzScopeServicesView::kArm, "Arm Trigger", true, 120},
+    {TzScopeServicesView::kRun, "Run Continuous", true, 130},
+    {TzScopeServicesView::kStop, "Stop Triggering", true, 130},
+    {TzScopeServicesView::kSnapShot, "Snap Shot", true, 100},
+    {TzScopeServicesView::kRecorderStart, "Start", false, 120},
+    {TzScopeServicesView::kRecorderRecall, "Recall", false, 130},
+    {TzScopeServicesView::kRecorderSnapShot, "Snap Shot", false, 130},
+    {TzScopeServicesView::kPositionControl, "Position Cont.", true, 120},
+    {TzScopeServicesView::kVelocityControl, "Velocity Cont.", true, 130},
+    {TzScopeServicesView::kCurrentControl, "Current Cont.", true, 130},
+    {TzScopeServicesView::kTactTime, "Tact Time", false, 120},
+    {TzScopeServicesView::kReCollection, "Re-Collection", false, 100},
+    {TzScopeServicesView::kShortAngle1, "Short Angle 1", true, 120},
+    {TzScopeServicesView::kShortAngle2, "Short Angle 2", true, 130},
 };
 
 struct LabelDef {
     unsigned id;
     const char* text;
-    int x, y;
 };
 constexpr LabelDef kGroups[] = {
-    {TzScopeServicesView::kMeasurement, "  Measurement  ", 8, 2},
-    {TzScopeServicesView::kSignalSet, " Signal Set & Tact ", 8, 62},
-    {TzScopeServicesView::kOtherSignalSet, "Other Signal Set", 8, 122},
-    {TzScopeServicesView::kService, "Service", 266, 122},
-    {TzScopeServicesView::kChannelGroup, "  Channel  ", 8, 182},
+    {TzScopeServicesView::kMeasurement, "  Measurement  "},
+    {TzScopeServicesView::kSignalSet, " Signal Set & Tact "},
+    {TzScopeServicesView::kOtherSignalSet, "Other Signal Set"},
+    {TzScopeServicesView::kService, "Service"},
+    {TzScopeServicesView::kChannelGroup, "  Channel  "},
 };
+
+// The groups from the top: a title and the buttons under it.
+struct GroupPlan {
+    unsigned title;
+    std::vector<unsigned> buttons;
+};
+const GroupPlan kPlan[] = {
+    {TzScopeServicesView::kMeasurement,
+     {TzScopeServicesView::kArm, TzScopeServicesView::kRun, TzScopeServicesView::kStop, TzScopeServicesView::kSnapShot,
+      TzScopeServicesView::kRecorderStart, TzScopeServicesView::kRecorderRecall, TzScopeServicesView::kRecorderSnapShot}},
+    {TzScopeServicesView::kSignalSet,
+     {TzScopeServicesView::kPositionControl, TzScopeServicesView::kVelocityControl, TzScopeServicesView::kCurrentControl,
+      TzScopeServicesView::kTactTime, TzScopeServicesView::kReCollection}},
+    {TzScopeServicesView::kOtherSignalSet, {TzScopeServicesView::kShortAngle1, TzScopeServicesView::kShortAngle2}},
+    {TzScopeServicesView::kService, {}},
+};
+constexpr int kMargin = 8;
+constexpr int kGap = 4;
 
 const QColor kChannelColors[4] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 0, 0), QColor(0, 255, 0)};
 
@@ -65,17 +83,10 @@ QFont Tahoma(int cellHeight, QFont::Weight weight)
 TzScopeServicesView::TzScopeServicesView(QWidget* parent) : QWidget(parent), m_yLabels(new TzDropComboBox(this))
 {
     const QFont buttonFont = Tahoma(20, QFont::Normal);
-    // The design's places; a button whose text needs more room grows and pushes the
-    // buttons to its right on the same row along.
-    std::map<int, int> rowEnds;
     for (const ButtonDef& def : kButtons) {
         auto* button = new QPushButton(QString::fromLatin1(def.text), this);
         button->setFont(buttonFont);
-        const QSize size = QSize(def.width, 30).expandedTo(button->sizeHint());
-        int& rowEnd = rowEnds[def.y * 2 + (def.shown ? 1 : 0)];
-        const int x = std::max(def.x, rowEnd);
-        button->setGeometry(x, def.y, size.width(), size.height());
-        rowEnd = x + size.width() + 4;
+        m_designWidths[def.id] = def.width;
         button->setVisible(def.shown);
         const unsigned id = def.id;
         connect(button, &QPushButton::clicked, this, [this, id] { OnButton(id); });
@@ -85,19 +96,15 @@ TzScopeServicesView::TzScopeServicesView(QWidget* parent) : QWidget(parent), m_y
     for (const LabelDef& def : kGroups) {
         auto* label = new QLabel(QString::fromLatin1(def.text), this);
         label->setFont(groupFont);
-        label->move(def.x, def.y);
-        label->adjustSize();
         m_controls[def.id] = label;
     }
     const QFont channelFont = Tahoma(19, QFont::Normal);
     for (int channel = 0; channel < 4; ++channel) {
         auto* swatch = new TzSwatchButton(this);
         swatch->SetColor(kChannelColors[channel]);
-        swatch->setGeometry(12, 208 + channel * 26, 22, 22);
         swatch->hide();
         auto* label = new QLabel(QStringLiteral("Channel %1").arg(QChar('A' + channel)), this);
         label->setFont(channelFont);
-        label->setGeometry(40, 208 + channel * 26, 360, 22);
         label->hide();
         m_swatches[static_cast<std::size_t>(channel)] = swatch;
         m_channelLabels[static_cast<std::size_t>(channel)] = label;
@@ -106,16 +113,155 @@ TzScopeServicesView::TzScopeServicesView(QWidget* parent) : QWidget(parent), m_y
     }
     auto* caption = new QLabel(QStringLiteral("y-axis Labels:"), this);
     caption->setFont(buttonFont);
-    caption->move(400, 212);
-    caption->adjustSize();
     m_controls[kYLabelsCaption] = caption;
     m_yLabels->setFont(buttonFont);
     m_yLabels->addItems({QStringLiteral("Default"), QStringLiteral("Channel A"), QStringLiteral("Channel B"),
                          QStringLiteral("Channel C"), QStringLiteral("Channel D")});
-    m_yLabels->setGeometry(QRect(QPoint(400, 240), QSize(140, 30).expandedTo(m_yLabels->sizeHint())));
     m_yLabels->SetBeforePopup([this] { OnCbnDropdownCboYlabel(); });
     connect(m_yLabels, &QComboBox::activated, this, [this](int) { OnSelchangeCboYlabel(); });
     m_controls[kYLabels] = m_yLabels;
+
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    // A control shown, hidden or given a longer text moves the others.
+    for (const auto& [id, control] : m_controls)
+        control->installEventFilter(this);
+    Arrange();
+}
+
+std::vector<TzScopeServicesView::Place> TzScopeServicesView::Plan(int width, int& height) const
+{
+    std::vector<Place> places;
+    const int right = width - kMargin;
+    int y = 2;
+    const auto shown = [this](unsigned id) {
+        QWidget* control = GetControl(id);
+        return control && !control->isHidden();
+    };
+    const auto title = [&](unsigned id) {
+        if (!shown(id))
+            return;
+        QWidget* label = GetControl(id);
+        const QSize size = label->sizeHint();
+        places.push_back({label, QRect(QPoint(kMargin, y), size)});
+        y += size.height() + 2;
+    };
+    for (const GroupPlan& group : kPlan) {
+        title(group.title);
+        int x = kMargin;
+        int rowHeight = 0;
+        for (unsigned id : group.buttons) {
+            if (!shown(id))
+                continue;
+            QWidget* button = GetControl(id);
+            const QSize size = QSize(m_designWidths.at(id), 30).expandedTo(button->sizeHint());
+            if (x > kMargin && x + size.width() > right) {
+                x = kMargin;
+                y += rowHeight + kGap;
+                rowHeight = 0;
+            }
+            places.push_back({button, QRect(QPoint(x, y), size)});
+            x += size.width() + kGap;
+            rowHeight = std::max(rowHeight, size.height());
+        }
+        if (rowHeight > 0)
+            y += rowHeight + kGap;
+        if (shown(group.title) || rowHeight > 0)
+            y += 4;
+    }
+    // The channels: a colour button and a legend each, then the y-axis label choice.
+    title(kChannelGroup);
+    for (int channel = 0; channel < 4; ++channel) {
+        QLabel* label = m_channelLabels[static_cast<std::size_t>(channel)];
+        if (label->isHidden())
+            continue;
+        const QSize size = label->sizeHint();
+        const int rowHeight = std::max(22, size.height());
+        places.push_back({m_swatches[static_cast<std::size_t>(channel)], QRect(kMargin + 4, y, 22, 22)});
+        places.push_back({label, QRect(kMargin + 32, y, std::max(right - kMargin - 32, size.width()), rowHeight)});
+        y += rowHeight + kGap;
+    }
+    if (shown(kYLabels)) {
+        QWidget* caption = GetControl(kYLabelsCaption);
+        const QSize captionSize = caption->isHidden() ? QSize() : caption->sizeHint();
+        const QSize comboSize = QSize(140, 30).expandedTo(m_yLabels->sizeHint());
+        int x = kMargin;
+        if (!caption->isHidden()) {
+            if (kMargin + captionSize.width() + 6 + comboSize.width() <= right) {
+                places.push_back({caption, QRect(QPoint(x, y + (comboSize.height() - captionSize.height()) / 2),
+                                                 captionSize)});
+                x += captionSize.width() + 6;
+            } else {
+                places.push_back({caption, QRect(QPoint(x, y), captionSize)});
+                y += captionSize.height() + 2;
+            }
+        }
+        places.push_back({m_yLabels, QRect(QPoint(x, y), comboSize)});
+        y += comboSize.height() + kGap;
+    }
+    height = y + kMargin;
+    return places;
+}
+
+void TzScopeServicesView::Arrange()
+{
+    int height = 0;
+    for (const Place& place : Plan(width(), height))
+        place.widget->setGeometry(place.rect);
+    updateGeometry();
+}
+
+int TzScopeServicesView::heightForWidth(int width) const
+{
+    int height = 0;
+    Plan(width, height);
+    return height;
+}
+
+QSize TzScopeServicesView::minimumSizeHint() const
+{
+    // The widest control and the margins; narrower panes scroll sideways.
+    int widest = 0;
+    for (const auto& [id, control] : m_controls)
+        if (!control->isHidden())
+            widest = std::max(widest, control->sizeHint().width());
+    for (const auto& [id, width] : m_designWidths)
+        if (!GetControl(id)->isHidden())
+            widest = std::max(widest, width);
+    return {widest + 2 * kMargin, 0};
+}
+
+QSize TzScopeServicesView::sizeHint() const
+{
+    const int width = std::max(minimumSizeHint().width(), 420);
+    return {width, heightForWidth(width)};
+}
+
+bool TzScopeServicesView::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        Arrange();
+    return QWidget::event(event);
+}
+
+bool TzScopeServicesView::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        Arrange();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TzScopeServicesView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Arrange();
 }
 
 QPushButton* TzScopeServicesView::Button(unsigned id) const
@@ -156,11 +302,10 @@ void TzScopeServicesView::SetLabelText(int index, const std::string& text)
         return;
     const bool shown = !text.empty();
     label->setText(QString::fromStdString(text));
-    if (index >= 4)
-        label->adjustSize();
     label->setVisible(shown);
     if (index < 4)
         m_swatches[static_cast<std::size_t>(index)]->setVisible(shown);
+    Arrange();
 }
 
 void TzScopeServicesView::ShowSnapShotButton(bool show)

@@ -2,7 +2,9 @@
 // The control pane under the scope chart: the capture buttons, the four channel labels
 // with their colour buttons and the y-axis label choice. It does not act on the scope:
 // every button sends its own id to the scope page's node manager. Recorder pages switch
-// it to the recorder layout.
+// it to the recorder layout. The groups stack from the top; a group's buttons fill rows
+// as wide as the pane, so the pane grows in height (it sits in a scroll area) rather
+// than cutting a button off.
 
 #include "framework/views/TzViewsExport.h"
 
@@ -12,6 +14,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
@@ -89,13 +92,31 @@ public:
     void OnNextPaneCmd();
     void OnPrevPaneCmd();
 
+    int heightForWidth(int width) const override;
+    bool hasHeightForWidth() const override { return true; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    struct Place {
+        QWidget* widget;
+        QRect rect;
+    };
+    // Where every shown control goes in a pane of that width; `height` the pane's.
+    std::vector<Place> Plan(int width, int& height) const;
+    void Arrange();
     QPushButton* Button(unsigned id) const;
     QLabel* Label(unsigned id) const;
     void OnButton(unsigned id);
     void FocusPane(QWidget* pane);
 
     std::map<unsigned, QWidget*> m_controls;
+    std::map<unsigned, int> m_designWidths; // the buttons' narrowest widths
     std::array<TzSwatchButton*, 4> m_swatches{};
     std::array<QLabel*, 4> m_channelLabels{};
     TzDropComboBox* m_yLabels;

@@ -12,6 +12,7 @@
 #include "framework/views/TzGraph.h"
 #include "framework/views/TzGraphControl.h"
 #include "framework/views/TzGraphDisplay.h"
+#include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropsView.h"
 #include "framework/views/TzScopeChartView.h"
@@ -25,6 +26,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QSplitter>
 
 #include <algorithm>
@@ -58,12 +61,17 @@ TzScopeView::TzScopeView(QWidget* parent)
     m_pInner = new QSplitter(Qt::Vertical, m_pOuter);
     m_pInner->setFrameShape(QFrame::Box);
     m_pChart = new TzScopeChartView(m_pInner);
-    m_pServices = new TzScopeServicesView(m_pInner);
+    // The services pane scrolls when the window is too short for its rows.
+    auto* servicesArea = new QScrollArea(m_pInner);
+    servicesArea->setFrameShape(QFrame::NoFrame);
+    servicesArea->setWidgetResizable(true);
+    m_pServices = new TzScopeServicesView;
+    servicesArea->setWidget(m_pServices);
     m_pProps = new TzPropsView(m_pOuter);
     m_pOuter->addWidget(m_pInner);
     m_pOuter->addWidget(m_pProps);
     m_pInner->addWidget(m_pChart);
-    m_pInner->addWidget(m_pServices);
+    m_pInner->addWidget(servicesArea);
     for (QSplitter* splitter : {m_pOuter, m_pInner})
         splitter->setChildrenCollapsible(true);
 
@@ -412,6 +420,35 @@ bool TzScopeView::OpenData(const std::string& path)
 }
 
 // ---- panes ---------------------------------------------------------------------------
+
+void TzScopeView::FitGridToValues()
+{
+    TzPropertiesGrid* grid = GetGrid();
+    if (!grid || !m_pProps->isVisible())
+        return;
+    constexpr int kNameCol = 2;
+    const int valueCol = TzAttributeRow::kValueCol;
+    const auto widthTo = [grid](int last) {
+        int width = 0;
+        for (int col = 0; col <= last; ++col)
+            if (!grid->isColumnHidden(col))
+                width += grid->GetColWidth(col);
+        return width;
+    };
+    const QList<int> sizes = m_pOuter->sizes();
+    if (sizes.size() < 2)
+        return;
+    const int total = sizes[0] + sizes[1];
+    const int chrome = m_pProps->width() - grid->viewport()->width() +
+                       (grid->verticalScrollBar()->isVisible() ? 0 : grid->verticalScrollBar()->sizeHint().width());
+    const int wanted = std::clamp(widthTo(valueCol) + chrome, total * 2 / 5, total * 3 / 5);
+    m_pOuter->setSizes({total - wanted, wanted});
+    const int room = wanted - chrome;
+    const int over = widthTo(valueCol) - room;
+    if (over > 0)
+        grid->SetColWidth(kNameCol, std::max(grid->TextWidth("Sample Period") + 8, grid->GetColWidth(kNameCol) - over));
+    grid->horizontalScrollBar()->setValue(0);
+}
 
 void TzScopeView::OnShowProperties()
 {

@@ -60,6 +60,10 @@ public:
     int GetYLabels() const { return m_yLabels; }
     QPushButton* GetButton(unsigned id) const;
     QCheckBox* GetCheckBox(unsigned id) const;
+    // Once the grid has its rows: the grid's pane takes the room its columns up to "Value"
+    // need (between two and three fifths of the window), and where that is not enough the
+    // name column gives up width, so "Value" is in sight without scrolling.
+    void FitGridToValues();
 
     // Collects (when asked) and plots the scope's number of samples, or `points`.
     void PlotData(bool collect);

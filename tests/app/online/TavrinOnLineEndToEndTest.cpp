@@ -77,6 +77,13 @@
 #include "framework/views/TzCommandTarget.h"
 #include "tests/drives/models/SoltFixture.h"
 #include "tests/support/SimDriveLink.h"
+#include "drives/scope/VexaAScope.h"
+#include "drives/scope/VexaNetworkScope.h"
+#include "drives/scope/VexaScopeNodeMgr.h"
+#include "framework/model/TzChannelOptionList.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzGroupRow.h"
+#include "framework/views/TzScopeView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -202,6 +209,9 @@ protected:
             {"MDM34", "0"},     {"MDM44", "0"},     {"MDM48", "0"},
             // The EtherCAT homing page: home current and time, homing state and error.
             {"XET01009", "100"}, {"XET01010", "0"}, {"MDM63", "0"},        {"MDM64", "0"},
+            // The oscilloscope's settings.
+            {"SET958", "00000000000000100510012005000100"},
+            {"SET959", "0000006400000000000000640000000000000064000000000000006400000000"},
         };
         for (const auto& [command, value] : values)
             m_drive.SetValue(command, value);
@@ -846,6 +856,145 @@ TEST_F(TavrinOnLineVexaNB, TheProfileObjectsAreEditedOnTheirPageAndKeptInTheSave
 // at or photographed: the PDO editor's page, its receive window (TZ_LOOKS_PDO_WINDOW
 // "receive"), a dictionary page ("Object 1 "...), an operation mode page ("CSP"...) or, in
 // engineering mode, the test panel ("Online").
+// The network line's oscilloscope: the "Oscilloscope" node of a simulated VexaNB drive
+// offers its registered menu, opens the window (one "ESC") with its fourteen groups, arms
+// from 958, reads blocks of 16-digit doubles and plots them; the samples come back from
+// "ScopeData.csv"; closing saves the drive's parameters; the saved ".tdb" keeps 958.
+TEST_F(TavrinOnLineVexaNB, TheOscilloscopeNodeCapturesNetworkSamplesAndComesBackFromTheSavedFile)
+{
+    std::vector<std::string> armTexts;
+    int polls = 0;
+    m_drive.AddAcknowledged("ESC");
+    m_sim.SetResponder([&](const std::string& frame) {
+        const std::string command = frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : std::string();
+        if (command.rfind("MOT", 0) != 0)
+            return m_drive.Respond(frame);
+        const std::string argument = command.substr(3);
+        if (argument.size() > 2) {
+            armTexts.push_back(argument);
+            polls = 0;
+            return Ctl(0x06);
+        }
+        if (argument.empty())
+            return AsciiReply(1, polls++ == 0 ? "BSY" : "TOK");
+        // Block b: samples 10 b to 10 b + 9 of the four channels, channel k's sample j
+        // being 100 k + j, each the sixteen digits of a double.
+        const int block = std::stoi(argument, nullptr, 16);
+        std::string words;
+        for (int j = 0; j < 10; ++j)
+            for (int k = 0; k < 4; ++k) {
+                const double value = 100.0 * k + 10 * block + j;
+                std::uint64_t bits = 0;
+                std::memcpy(&bits, &value, sizeof bits);
+                char word[24];
+                std::snprintf(word, sizeof word, "%016llX", static_cast<unsigned long long>(bits));
+                words += (words.empty() ? "" : "&") + std::string(word);
+            }
+        return AsciiReply(1, words);
+    });
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<VexaNBDrive*>(m_app->GetOnLine().GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* item = Child(driveItem, "Oscilloscope");
+    ASSERT_NE(item, nullptr);
+    auto* node = dynamic_cast<VexaNBScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(node, nullptr);
+    VexaAScope* scope = node->GetScope();
+    ASSERT_NE(scope, nullptr);
+
+    // The registered menu, its capture commands enabled on line.
+    m_app->GetWorkspaceView()->setCurrentItem(item);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
+    ASSERT_NE(popup, nullptr);
+    std::vector<unsigned> ids;
+    for (QAction* action : CommandActions(popup)) {
+        ids.push_back(action->data().toUInt());
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    }
+    EXPECT_EQ(ids, (std::vector<unsigned>{32782, 19826, 19827, 19828, 19838}));
+
+    // Opening: one "ESC", the window and its fourteen groups; the tuning rows of VexaNB.
+    m_sim.ClearLog();
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    ASSERT_NE(node->GetScopeView(), nullptr);
+    std::vector<std::string> sent = CommandsOf(m_sim);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
+    EXPECT_EQ(node->GetFrame()->windowTitle().toStdString(), "Line NB - Oscilloscope");
+    TzPropertiesGrid* grid = node->GetScopeView()->GetGrid();
+    ASSERT_NE(grid, nullptr);
+    int groups = 0;
+    for (TzGridRow* row : grid->GetRows())
+        groups += dynamic_cast<TzGroupRow*>(row) ? 1 : 0;
+    EXPECT_EQ(groups, 14);
+    EXPECT_GT(RowOf(*grid, "Main Velocity Regulator Gain"), 0);
+    EXPECT_EQ(scope->GetScopeConfig().GetValue(), "00000000000000100510012005000100");
+    // The channel list offers the profile-position signals.
+    ASSERT_NE(scope->GetChannelOptionList(), nullptr);
+    EXPECT_NE(scope->GetChannelOptionList()->FindOption(215), nullptr);
+
+    // "Arm Trigger": channels A to D 0, 1, 0, 0, trigger signal 1; then the capture.
+    m_sim.ClearLog();
+    node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
+    ASSERT_EQ(armTexts.size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(armTexts.front().substr(0, 11), "00010000001") << armTexts.front();
+    ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView()->GetLastShown()[3]; }))
+        << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Idle");
+    std::vector<std::vector<double>> captured(4, std::vector<double>(300));
+    for (int k = 0; k < 4; ++k) {
+        scope->GetChannelData(k, captured[static_cast<std::size_t>(k)]);
+        for (std::size_t j : {std::size_t{0}, std::size_t{7}, std::size_t{299}})
+            EXPECT_DOUBLE_EQ(captured[static_cast<std::size_t>(k)][j], 100.0 * k + static_cast<double>(j)) << k;
+    }
+    sent = CommandsOf(m_sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "MOT1D"), sent.end());
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), "MOT1E"), sent.end());
+
+    // "ScopeData.csv" saved and opened again: the same samples.
+    const std::string csv = m_install.File("ScopeData.csv");
+    ASSERT_TRUE(node->GetScopeView()->SaveData(csv)) << ::testing::PrintToString(m_messages.Texts());
+    for (int k = 0; k < 4; ++k)
+        scope->SetChannelData(k, std::vector<double>(300, 0.0));
+    ASSERT_TRUE(node->GetScopeView()->OpenData(csv)) << ::testing::PrintToString(m_messages.Texts());
+    for (int k = 0; k < 4; ++k) {
+        std::vector<double> reopened(300);
+        scope->GetChannelData(k, reopened);
+        EXPECT_NEAR(reopened[150], captured[static_cast<std::size_t>(k)][150], 1e-3) << k;
+    }
+
+    // Closing on line saves the drive's parameters.
+    m_sim.ClearLog();
+    node->GetFrame()->close();
+    ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView() == nullptr; }));
+    sent = CommandsOf(m_sim);
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const std::string& c) { return c.rfind("STR007", 0) == 0; }))
+        << ::testing::PrintToString(sent);
+
+    // An edit reaches 958; the copy saved as a ".tdb" and opened again keeps it and the node.
+    scope->GetSamplesPerDivision().SetAsString("64");
+    const std::string edited = scope->GetScopeConfig().GetValue();
+    EXPECT_EQ(edited.substr(22, 2), "40");
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    auto* stored = dynamic_cast<VexaNBDrive*>(
+        CopySaveAndReopen(*driveNode, VexaNetworkNodeMgr::kCopyToOffLineAndSave, "Scope NB.tdb"));
+    ASSERT_NE(stored, nullptr);
+    VexaAScope* storedScope = stored->GetScopePage();
+    ASSERT_NE(storedScope, nullptr);
+    storedScope->GetScopeConfig().Refresh(false);
+    EXPECT_EQ(storedScope->GetScopeConfig().GetValue(), edited);
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    auto* storedNode = dynamic_cast<VexaNBScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Oscilloscope")));
+    ASSERT_NE(storedNode, nullptr);
+    TzCmdUI ui;
+    storedNode->OnCmdMsg(VexaScopeNodeMgr::kArmTrigger, &ui);
+    EXPECT_FALSE(ui.enabled);
+}
+
 TEST_F(TavrinOnLineVexaNB, DISABLED_ShowThePdoPages)
 {
     ShowPdoPage();

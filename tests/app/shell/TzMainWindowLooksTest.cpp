@@ -20,6 +20,10 @@
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzGraph.h"
+#include "framework/views/TzGraphControl.h"
+#include "framework/views/TzScopeChartView.h"
+#include "framework/views/TzScopeServicesView.h"
 #include "framework/views/TzScopeView.h"
 #include "drives/scope/VexaScopeNodeMgr.h"
 #include "framework/views/TzServicesGrid.h"
@@ -28,6 +32,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QChart>
 #include <QLabel>
 #include <QDir>
 #include <QFontMetrics>
@@ -376,7 +384,9 @@ TEST_F(MainWindowLooks, TheJogAndIndexingWindowsShowTheirWholeCaptionsOnASmallSc
 }
 
 // The oscilloscope window of a drive on a 1280 by 800 screen, at the scale factor the
-// test runs with: every shown label and button of the window is as wide as its text.
+// test runs with: every shown label and button is as wide as its text and wholly inside
+// its pane, no two of them overlap, the grid's last column is in sight beside its scroll
+// bar, and the time axis is as wide as the chart with labels apart.
 TEST_F(MainWindowLooks, TheOscilloscopeWindowShowsItsWholeLabelsOnASmallScreen)
 {
     QTreeWidgetItem* drive = StartOnASmallScreen();
@@ -388,21 +398,107 @@ TEST_F(MainWindowLooks, TheOscilloscopeWindowShowsItsWholeLabelsOnASmallScreen)
     TzScopeView* view = node->GetScopeView();
     ASSERT_NE(view, nullptr);
     QTest::qWait(50);
+    const auto textOf = [](QWidget* widget) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            return label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            return button->text();
+        return QString();
+    };
     int checked = 0;
     for (QWidget* widget : view->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || (!qobject_cast<QLabel*>(widget) && !qobject_cast<QAbstractButton*>(widget)))
-            continue;
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            text = label->text();
-        else
-            text = qobject_cast<QAbstractButton*>(widget)->text();
-        if (text.isEmpty())
+        const QString text = textOf(widget);
+        if (!widget->isVisible() || text.isEmpty())
             continue;
         ++checked;
-        EXPECT_GE(widget->width(), widget->sizeHint().width()) << text.toStdString();
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_GE(widget->width(), widget->sizeHint().width());
+        EXPECT_GE(widget->height(), widget->sizeHint().height());
+        // Inside its parent, so nothing of it is cut off.
+        EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()))
+            << widget->parentWidget()->metaObject()->className();
     }
     EXPECT_GT(checked, 5);
+
+    // The services pane: every button and label whole in the width of the pane (its rows
+    // may scroll up and down, never sideways), and apart from the others.
+    TzScopeServicesView* services = view->GetScopeServicesView();
+    ASSERT_NE(services, nullptr);
+    ASSERT_TRUE(services->isVisible());
+    QWidget* servicesViewport = services->parentWidget();
+    ASSERT_NE(servicesViewport, nullptr);
+    EXPECT_LE(services->width(), servicesViewport->width());
+    const auto overlapping = [&](QWidget* parent) {
+        std::vector<QWidget*> shown;
+        for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && (!textOf(child).isEmpty() || qobject_cast<QComboBox*>(child)))
+                shown.push_back(child);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << textOf(shown[i]).toStdString() << " and " << textOf(shown[j]).toStdString();
+        return shown.size();
+    };
+    EXPECT_GE(overlapping(services), 10u);
+    EXPECT_GE(overlapping(view), 8u);
+    for (unsigned id : {TzScopeServicesView::kTactTime, TzScopeServicesView::kReCollection,
+                        TzScopeServicesView::kStop, TzScopeServicesView::kCurrentControl})
+        EXPECT_TRUE(services->GetControl(id)->isVisible()) << textOf(services->GetControl(id)).toStdString();
+
+    // The grid opens at its first column and shows its "Value" column whole beside the
+    // scroll bar, wide enough for a signal's name.
+    TzPropertiesGrid* grid = view->GetGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    QHeaderView* header = grid->horizontalHeader();
+    const int value = TzAttributeRow::kValueCol;
+    EXPECT_GE(header->sectionViewportPosition(value), 0);
+    EXPECT_LE(header->sectionViewportPosition(value) + header->sectionSize(value), grid->viewport()->width());
+    EXPECT_GE(header->sectionSize(value), QFontMetrics(grid->font()).horizontalAdvance(QStringLiteral("Velocity Feedback")));
+    // The chart keeps a fair share of the window.
+    EXPECT_GE(view->GetChartView()->width(), view->width() * 2 / 5 - 10);
+
+    // The chart: its plot area spans most of it; the time labels do not run into each other.
+    TzGraphControl* chart = view->GetGraphControl();
+    ASSERT_NE(chart, nullptr);
+    const QRectF plot = chart->chart()->plotArea();
+    EXPECT_GE(plot.width(), chart->width() / 2.0);
+    EXPECT_GE(plot.height(), chart->height() / 2.0);
+    const auto timeLabelsApart = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const QRectF plotNow = chart->chart()->plotArea();
+        std::vector<QRectF> labels;
+        for (QGraphicsItem* graphic : chart->scene()->items()) {
+            QString text;
+            if (auto* rich = dynamic_cast<QGraphicsTextItem*>(graphic))
+                text = rich->toPlainText();
+            else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(graphic))
+                text = simple->text();
+            if (!graphic->isVisible() || text.trimmed().isEmpty())
+                continue;
+            labels.push_back(graphic->sceneBoundingRect());
+            // Whole, below the plot area, inside the chart.
+            EXPECT_FALSE(text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026))) << text.toStdString();
+            EXPECT_GE(labels.back().top(), plotNow.bottom() - 1) << text.toStdString();
+            EXPECT_TRUE(QRectF(chart->rect()).contains(labels.back())) << text.toStdString();
+        }
+        EXPECT_GE(labels.size(), 3u);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(labels[i].intersects(labels[j])) << i << " and " << j;
+    };
+    timeLabelsApart("as opened");
+    // Captures of other lengths: divisions too narrow for a label each.
+    struct Axis {
+        double minimum, maximum, division;
+        const char* what;
+    };
+    for (const Axis& axis : {Axis{0, 300, 32, "300 ms by 32"}, Axis{0, 37.5, 0.5, "37.5 ms by 0.5"},
+                             Axis{-150, 150, 10, "pretrigger half"}, Axis{0, 1000, 0.001, "too fine"}}) {
+        chart->GetGraph()->SetTimeAxis(axis.minimum, axis.maximum, axis.division);
+        QTest::qWait(20);
+        timeLabelsApart(axis.what);
+    }
 }
 
 // Not a check: under a real display (--gtest_also_run_disabled_tests, QT_QPA_PLATFORM=xcb)

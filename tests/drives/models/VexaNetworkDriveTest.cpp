@@ -282,8 +282,9 @@ TEST_F(VexaNBOnLine, TheScopeRescalesItsPeriodWithoutADefaultText)
     ASSERT_NE(scope, nullptr);
     EXPECT_EQ(scope->GetSamplePeriod().GetScale(), 16.0);
     EXPECT_DOUBLE_EQ(scope->GetSamplePeriod().GetIncrement(), 0.062);
-    // No default text of its own (the analog page's would be 8 intervals, "0.496").
-    EXPECT_EQ(scope->GetSamplePeriod().GetDefaultValue(), scope->GetSamplePeriod().GetAsString());
+    // The default text stays the family's own from Init (the analog page's update would
+    // make it 8 intervals, "0.496").
+    EXPECT_EQ(scope->GetSamplePeriod().GetDefaultValue(), "0.625");
 
     // In the WEXO edition the VexaNB page leaves the period as it is when it attaches.
     link.drive.SetValue("MDM78", "0");

@@ -1,8 +1,12 @@
-// The sample period of the VexaA scope follows the drive's base sample interval.
+// The sample period of the VexaA scope follows the drive's base sample interval; an
+// outside program's request arms it.
 
+#include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaAStorage.h"
 #include "drives/scope/VexaAScope.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/drives/models/VexaAnalogOnLine.h"
 
 #include <gtest/gtest.h>
 
@@ -47,4 +51,55 @@ TEST(VexaAScope, AFixedSamplePeriodIsLeftAlone)
     VexaAScope::SetFixedSamplePeriod(false);
     // The scale of Init (raw steps of 0.125 ms), not the 16 a base of 62 would give.
     EXPECT_DOUBLE_EQ(scope.GetSamplePeriod().GetScale(), 8.0);
+}
+
+namespace {
+
+struct VexaAScopeOnLine : VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADevice> {
+    ~VexaAScopeOnLine() override { VexaAScope::SetScopeLog(0, {}); }
+};
+
+} // namespace
+
+// An outside program asks for a capture by the scope log's time stamp 3.14: an idle scope
+// arms once; another stamp, a scope already armed or the log off arm nothing.
+TEST_F(VexaAScopeOnLine, TheScopeLogsTimeStampArmsAnIdleScope)
+{
+    link.drive.AddUntilDone("MOT");
+    link.drive.SetBusyPolls(-1);
+    Attach();
+    VexaAScope& scope = *drive->GetScopePage();
+    const auto arms = [this] {
+        int count = 0;
+        for (const std::string& command : link.Commands())
+            count += command.size() > 5 && command.rfind("MOT", 0) == 0 ? 1 : 0;
+        return count;
+    };
+    double stamp = 0;
+    VexaAScope::SetScopeLog(1, {}, [&stamp](double& time) {
+        time = stamp;
+        return true;
+    });
+    struct Case {
+        double stamp;
+        int arms; // after the poll
+        const char* status;
+    };
+    const Case cases[] = {
+        {3.0, 0, "Idle"},
+        {3.14, 1, "Awaiting Trigger"},
+        {3.14, 1, "Awaiting Trigger"}, // already armed: polled, not armed again
+    };
+    for (const Case& c : cases) {
+        stamp = c.stamp;
+        EXPECT_FALSE(scope.PollTrigger());
+        EXPECT_EQ(arms(), c.arms) << c.stamp << " " << ::testing::PrintToString(link.Commands());
+        EXPECT_EQ(scope.GetTriggerStatus().GetAsString(), c.status) << c.stamp;
+    }
+    // With the log off nothing reads the stamp.
+    scope.StopTriggering();
+    link.Clear();
+    VexaAScope::SetScopeLog(0, {});
+    scope.PollTrigger();
+    EXPECT_EQ(arms(), 0);
 }

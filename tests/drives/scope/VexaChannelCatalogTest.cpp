@@ -1,7 +1,14 @@
 // The analog Vexa signal catalogues: which signals each owner's list offers, in which
 // order and under which names, and the engineering-mode current signals.
 
+#include "drives/models/VexaNBDrive.h"
+#include "drives/models/VexaNDDrive.h"
+#include "drives/models/VexaNVDrive.h"
 #include "drives/scope/VexaChannelCatalog.h"
+#include "drives/scope/VexaNBChannelOptionList.h"
+#include "drives/scope/VexaNDChannelOptionList.h"
+#include "drives/scope/VexaNVChannelOptionList.h"
+#include "drives/units/UnitObjectSet.h"
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelScale.h"
 #include "framework/model/TzUnits.h"
@@ -11,6 +18,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -149,9 +157,10 @@ TEST(VexaChannelCatalog, EngineeringModeShowsTheCurrentsInAmps)
     TzChannelScale driveCurrent;
     VexaChannelCatalog::Bindings bindings;
     bindings.currentScale = &driveCurrent;
-    for (bool engineering : {false, true}) {
-        VexaChannelCatalog list(bindings, Family::VexaAB, vexa_catalog::ScopeChannelMasks(Family::VexaAB, 0),
-                                engineering);
+    for (const auto& [family, engineering] : {std::pair{Family::VexaAB, false}, std::pair{Family::VexaAB, true},
+                                              std::pair{Family::VexaNB, false}, std::pair{Family::VexaNB, true}}) {
+        SCOPED_TRACE(static_cast<int>(family));
+        VexaChannelCatalog list(bindings, family, vexa_catalog::ScopeChannelMasks(family, 0), engineering);
         list.BuildScopeOptions();
         for (unsigned code : {3u, 16u, 17u, 18u, 22u, 72u}) {
             TzChannelOption* option = list.FindOption(code);
@@ -170,5 +179,237 @@ TEST(VexaChannelCatalog, EngineeringModeShowsTheCurrentsInAmps)
         }
         // A signal of its own scale is not touched.
         EXPECT_EQ(list.FindOption(7)->GetUnitsObject()->GetUnits(), "killocounts/sec");
+    }
+}
+
+namespace {
+
+std::vector<std::string> Names(const TzChannelOptionList& list)
+{
+    std::vector<std::string> names;
+    for (const TzChannelOption* option : list.GetChannelOptions())
+        names.push_back(option->GetName());
+    return names;
+}
+
+std::vector<unsigned> Concat(std::vector<unsigned> codes, const std::vector<unsigned>& more)
+{
+    codes.insert(codes.end(), more.begin(), more.end());
+    return codes;
+}
+
+const std::vector<unsigned> kPPCodes = {200, 201, 204, 205, 206, 207, 202, 210, 211, 212, 213, 214, 215,
+                                        216, 217, 218, 219, 220, 223, 230, 231, 232, 233, 234, 235, 236};
+
+} // namespace
+
+TEST(VexaNetworkChannelCatalog, TheScopeListsOfEachFamily)
+{
+    const std::vector<unsigned> head = {24, 5,  4,  6,  7,  1,  0,  2,  3,  22, 16, 17, 18, 35, 8,  9,  10, 27, 97,
+                                        98, 28, 65, 12, 34, 11, 13, 14, 19, 20, 21, 44, 45, 79, 80, 38, 39, 40, 41,
+                                        81, 82, 83, 84, 63, 64, 46, 47, 48, 72, 59, 60, 61, 93, 94, 95};
+    const std::vector<unsigned> triggerHead = {24, 5,  4,  6,  7,  1,  0,  2,  3,  22, 16, 17, 18, 35, 8,  9,  10, 27,
+                                               97, 98, 28, 65, 12, 34, 11, 13, 14, 19, 20, 21, 44, 45, 79, 80, 38, 39,
+                                               40, 41, 81, 82, 83, 84, 63, 64, 72, 59, 60, 61, 93, 94, 95};
+    const std::vector<unsigned> vexaNDChannel = {24, 5,  4,  6,  7,  1,  0,  2,  3,  22, 16, 17, 18,
+                                                 35, 8,  9,  10, 27, 28, 12, 34, 11, 13, 14, 19, 20,
+                                                 21, 44, 45, 79, 80, 38, 39, 40, 41, 46, 47, 48, 15};
+    const std::vector<unsigned> vexaNDTrigger = {24, 5,  4,  6,  7,  1,  0,  2,  3,  22, 16, 17, 18, 35, 8,  9,
+                                                 10, 27, 97, 98, 28, 65, 12, 34, 11, 13, 14, 19, 20, 21, 79, 80,
+                                                 38, 39, 40, 41, 81, 82, 83, 84, 63, 64, 93, 94, 95, 111, 15, 271, 52};
+    using Names = std::vector<std::string>;
+    struct Case {
+        Family family;
+        std::vector<unsigned> channel;
+        Names channelChildren;
+        std::vector<unsigned> trigger;
+        Names triggerChildren;
+    };
+    const Case cases[] = {
+        {Family::VexaNB, Concat(head, {15}), Names{"PP Mode", "Short Angle Search Function"},
+         Concat(triggerHead, {15, 271}), Names{"Digital Inputs", "Digital Outputs", "Short Angle Search Function"}},
+        {Family::VexaNV, Concat(head, {111, 15}), Names{"PP Mode"}, Concat(triggerHead, {111, 15, 271}),
+         Names{"Digital Inputs", "Digital Outputs"}},
+        {Family::VexaND, vexaNDChannel, Names{"PP Mode"}, vexaNDTrigger, Names{"Digital Inputs", "Digital Outputs"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.family));
+        auto channel = vexa_catalog::MakeScopeChannelList({}, c.family, 0, false);
+        EXPECT_EQ(channel->GetName(), "Channel Options");
+        EXPECT_EQ(Codes(*channel), c.channel);
+        ASSERT_EQ(ChildNames(*channel), c.channelChildren);
+        // The profile-position signals in the order of their mask bits, not of their codes.
+        EXPECT_EQ(Codes(*channel->GetChildren()[0]), kPPCodes);
+        EXPECT_EQ(channel->GetChildren()[0]->GetChannelOptions()[6]->GetName(), "MO Buffer Empty");
+        // The channels show the I/O word alone: no per-bit signals, no "Fault".
+        EXPECT_EQ(channel->FindOption(257), nullptr);
+        EXPECT_EQ(channel->FindOption(271), nullptr);
+
+        auto trigger = vexa_catalog::MakeScopeTriggerList({}, c.family, 0, false);
+        EXPECT_EQ(Codes(*trigger), c.trigger);
+        ASSERT_EQ(ChildNames(*trigger), c.triggerChildren);
+        EXPECT_EQ(Codes(*trigger->GetChildren()[0]), (std::vector<unsigned>{257, 258, 259, 260, 265, 266, 267}));
+        EXPECT_EQ(Codes(*trigger->GetChildren()[1]), (std::vector<unsigned>{268, 269, 270}));
+        // The one code-271 option of a trigger list is "Fault", digital, without scale or units.
+        TzChannelOption* fault = trigger->FindOption(271);
+        ASSERT_NE(fault, nullptr);
+        EXPECT_EQ(fault->GetName(), "Fault");
+        EXPECT_FALSE(fault->IsAnalogType());
+        EXPECT_EQ(fault->GetScaleObject(), nullptr);
+        EXPECT_EQ(fault->GetUnitsObject(), nullptr);
+        // The same signal is named after the list it is in.
+        EXPECT_EQ(trigger->FindOption(79)->GetName(), "Touch Probe Function");
+        EXPECT_EQ(channel->FindOption(79)->GetName(), "TouchProbe Function");
+        EXPECT_EQ(trigger->FindOption(38)->GetName(), "Touch Probe Position 1 Positive Value");
+        EXPECT_EQ(channel->FindOption(38)->GetName(), "TouchProbe Position 1 Positive Value");
+        // Neither list knows the function states nor the feedback pulses.
+        for (unsigned code : {25u, 29u, 30u, 100u, 101u, 102u}) {
+            EXPECT_EQ(channel->FindOption(code), nullptr) << code;
+            EXPECT_EQ(trigger->FindOption(code), nullptr) << code;
+        }
+        for (const TzChannelOption* option : channel->GetChannelOptions())
+            EXPECT_LE(option->GetIndex(), 255u);
+    }
+    auto sas = vexa_catalog::MakeScopeChannelList({}, Family::VexaNB, 0, false);
+    EXPECT_EQ(Codes(*sas->GetChildren()[1]), (std::vector<unsigned>{141, 142, 143, 144, 145, 146, 147, 148}));
+}
+
+TEST(VexaNetworkChannelCatalog, ThePPModeListFollowsItsMask)
+{
+    struct Case {
+        std::uint32_t mask;
+        std::vector<unsigned> codes; // empty: no "PP Mode" child
+    };
+    const Case cases[] = {
+        {0, {}},
+        {0x00000041, {200, 202}},
+        {0xFC000000, {}}, // the bits above 25 select nothing, yet the child is made
+        {vexa_catalog::kPPModeMask, kPPCodes},
+    };
+    for (const Case& c : cases) {
+        VexaChannelCatalog list({}, Family::VexaNV, vexa_catalog::ScopeChannelMasks(Family::VexaNV, 0), false);
+        list.BuildScopeOptions();
+        list.AddPPModeOptions(c.mask);
+        if (c.mask == 0) {
+            EXPECT_TRUE(list.GetChildren().empty());
+            continue;
+        }
+        ASSERT_EQ(ChildNames(list), std::vector<std::string>{"PP Mode"}) << c.mask;
+        EXPECT_EQ(Codes(*list.GetChildren()[0]), c.codes) << c.mask;
+    }
+}
+
+TEST(VexaNetworkChannelCatalog, FaultTraceAndAnalogOutputLists)
+{
+    const std::vector<unsigned> fault = {24, 5, 4,  6,  7,  1,  0,  2,  3,  22, 16, 17, 18, 35, 8,  9,  10, 27,
+                                         28, 12, 34, 11, 13, 14, 19, 20, 21, 44, 45, 79, 80, 38, 39, 40, 41};
+    const std::vector<unsigned> plx = {49, 50, 51, 52, 53, 54, 55, 56, 57, 58};
+    struct Case {
+        Family family;
+        bool hbr;
+        std::vector<unsigned> codes;
+    };
+    const Case cases[] = {
+        {Family::VexaNB, false, fault}, {Family::VexaNB, true, fault}, {Family::VexaNV, false, fault},
+        {Family::VexaNV, true, Concat(fault, plx)}, {Family::VexaND, true, Concat(fault, plx)},
+    };
+    for (const Case& c : cases) {
+        VexaChannelCatalog list({}, c.family, vexa_catalog::NetworkFaultTraceMasks(c.family, c.hbr), false);
+        list.BuildOptions();
+        EXPECT_EQ(Codes(list), c.codes) << static_cast<int>(c.family) << " hbr " << c.hbr;
+        EXPECT_TRUE(list.GetChildren().empty());
+        EXPECT_EQ(list.FindOption(15), nullptr);
+        EXPECT_EQ(list.FindOption(271), nullptr);
+    }
+
+    VexaChannelCatalog output({}, Family::VexaND, vexa_catalog::kNetworkAnalogOutputMasks, false);
+    output.AddAnalogOutputOptions();
+    EXPECT_EQ(Codes(output), (std::vector<unsigned>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 16, 17,
+                                                    18, 19, 20, 21, 22, 24, 27, 28, 34, 44, 45, 35, 38, 39, 40, 41}));
+    EXPECT_EQ(output.FindOption(34)->GetName(), "Absolute Single Turn Data");
+    EXPECT_EQ(output.FindOption(38)->GetName(), "TouchProbe Position 1 Positive Value");
+    EXPECT_TRUE(output.GetChildren().empty());
+
+    // With every bit set the analog output list shows its whole digital block: the alarm
+    // output inside "Digital Outputs", "Fault" in the list itself, the function states.
+    VexaChannelCatalog full({}, Family::VexaND, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}, false);
+    full.AddAnalogOutputOptions();
+    ASSERT_EQ(ChildNames(full), (std::vector<std::string>{"Digital Inputs", "Digital Outputs"}));
+    EXPECT_EQ(Codes(*full.GetChildren()[1]), (std::vector<unsigned>{268, 269, 270, 271}));
+    EXPECT_EQ(full.GetChildren()[1]->GetChannelOptions().back()->GetName(), "Alarm Output");
+    EXPECT_EQ(full.GetChannelOptions().back()->GetName(), "Fault");
+    EXPECT_NE(full.FindOption(29), nullptr);
+    EXPECT_EQ(Names(full).back(), "Fault");
+    // The other families do not know the indexing states; VexaNB knows no code 111.
+    VexaChannelCatalog vexaNB({}, Family::VexaNB, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}, false);
+    vexaNB.BuildOptions();
+    EXPECT_EQ(vexaNB.FindOption(29), nullptr);
+    EXPECT_EQ(vexaNB.FindOption(111), nullptr);
+    EXPECT_EQ(Codes(*vexaNB.GetChildren()[1]), (std::vector<unsigned>{268, 269, 270}));
+}
+
+TEST(VexaNetworkChannelCatalog, UnitsOfTheFamily)
+{
+    struct Case {
+        Family family;
+        unsigned code;
+        const char* units; // null: no units object
+    };
+    const Case cases[] = {
+        {Family::VexaND, 48, "Hz"},      {Family::VexaND, 58, "mm/sec^2"}, {Family::VexaND, 97, "%"},
+        {Family::VexaND, 98, "%"},       {Family::VexaNB, 48, nullptr},    {Family::VexaNV, 97, nullptr},
+        {Family::VexaNV, 7, "killocounts/sec"}, {Family::VexaNB, 11, "Volts"}, {Family::VexaND, 27, "Watts"},
+    };
+    for (const Case& c : cases) {
+        VexaChannelCatalog list({}, c.family, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}, false);
+        list.BuildOptions();
+        TzChannelOption* option = list.FindOption(c.code);
+        ASSERT_NE(option, nullptr) << c.code;
+        if (!c.units) {
+            EXPECT_EQ(option->GetUnitsObject(), nullptr) << c.code;
+            continue;
+        }
+        ASSERT_NE(option->GetUnitsObject(), nullptr) << c.code;
+        EXPECT_EQ(option->GetUnitsObject()->GetUnits(), c.units) << static_cast<int>(c.family) << " " << c.code;
+    }
+    // An option left out keeps an empty name and is found nowhere.
+    auto channel = vexa_catalog::MakeScopeChannelList({}, Family::VexaND, 0, false);
+    EXPECT_EQ(channel->FindOption(97), nullptr);
+}
+
+TEST(VexaNetworkChannelCatalog, TheDrivesScalesAndUnitsAreBound)
+{
+    VexaNBDrive vexaNB;
+    VexaNVDrive vexaNV;
+    VexaNDDrive vexaND;
+    for (VexaNetworkDrive* drive : std::initializer_list<VexaNetworkDrive*>{&vexaNB, &vexaNV, &vexaND})
+        drive->Init();
+    VexaNBChannelOptionList nb(vexaNB, 0xFFFFFFFF, 0, 0);
+    VexaNVChannelOptionList nv(vexaNV, 0xFFFFFFFF, 0, 0);
+    VexaNDChannelOptionList nd(vexaND, 0xFFFFFFFF, 0, 0);
+    struct Case {
+        VexaChannelCatalog& list;
+        VexaNetworkDrive& drive;
+        Family family;
+        const char* velocityScale;
+    };
+    const Case cases[] = {
+        {nb, vexaNB, Family::VexaNB, "VelocityScale100"},
+        {nv, vexaNV, Family::VexaNV, "VelocityScale"},
+        {nd, vexaND, Family::VexaND, "VelocityScale"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.velocityScale);
+        EXPECT_EQ(VexaChannelCatalog::FamilyOf(c.drive), c.family);
+        EXPECT_EQ(c.list.GetFamily(), c.family);
+        c.list.BuildScopeOptions();
+        const vexaa_units::UnitObjectSet& objects = c.drive.GetUnitObjects();
+        ASSERT_NE(objects.ScaleOf(c.velocityScale), nullptr);
+        EXPECT_EQ(c.list.FindOption(0)->GetScaleObject(), objects.ScaleOf(c.velocityScale));
+        EXPECT_EQ(c.list.FindOption(0)->GetUnitsObject(), objects.UnitsOf("VelocityUnits"));
+        EXPECT_EQ(c.list.FindOption(24)->GetScaleObject(), objects.ScaleOf("PositionScale"));
+        EXPECT_EQ(c.list.FindOption(24)->GetUnitsObject(), objects.UnitsOf("PositionUnits"));
+        EXPECT_EQ(c.list.FindOption(22)->GetScaleObject(), objects.ScaleOf("CurrentScale"));
+        EXPECT_NE(c.list.FindOption(22)->GetScaleObject(), nullptr);
     }
 }

@@ -1,10 +1,16 @@
-// The oscilloscope page of the analog Vexa drives: its settings in parameters 958 and 959,
-// the rows that follow a channel's signal and scale type, and the range checks.
+// The oscilloscope page of the Vexa drives: its settings in parameters 958 and 959, the
+// rows that follow a channel's signal and scale type, and the range checks.
 
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNBDrive.h"
+#include "drives/models/VexaNDDrive.h"
+#include "drives/models/VexaNVDrive.h"
+#include "drives/scope/VexaNetworkScope.h"
+#include "drives/io/TzDigitalIOPage.h"
 #include "drives/scope/VexaAScope.h"
+#include "framework/model/TzLongOptions.h"
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzUnits.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
@@ -150,4 +156,169 @@ TEST(VexaScopePage, TheSampleTimeRescalesThePeriod)
     EXPECT_DOUBLE_EQ(page.scope.GetSamplePeriod().GetScale(), 10);
     EXPECT_NEAR(page.scope.GetSamplePeriod().GetIncrement(), 0.1, 1e-12);
     EXPECT_EQ(page.scope.GetSamplePeriod().GetAsString(), "0.800");
+}
+
+TEST(VexaScopePage, TheNetworkPagesHaveTheirOwnInitialSettingsAndCatalogues)
+{
+    Page<VexaNBDrive> nb;
+    Page<VexaNVDrive> nv;
+    Page<VexaNDDrive> nd;
+    struct Case {
+        VexaAScope& scope;
+        const char* config;
+        const char* period;
+        VexaChannelCatalog::Family family;
+    };
+    const Case cases[] = {
+        {nb.scope, "00000031600000100510011E05000100", "0.625", VexaChannelCatalog::Family::VexaNB},
+        {nv.scope, "00000031600000100510011E05000100", "0.625", VexaChannelCatalog::Family::VexaNV},
+        {nd.scope, "00000031600000100510011E28000100", "5.000", VexaChannelCatalog::Family::VexaND},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config);
+        ASSERT_NE(c.scope.GetFamily(), nullptr);
+        EXPECT_EQ(c.scope.GetScopeConfig().GetValue(), c.config);
+        EXPECT_EQ(c.scope.GetSamplePeriod().GetDefaultValue(), c.period);
+        EXPECT_EQ(c.scope.GetInputSignal(2).GetInternalValue(), 22u);
+        EXPECT_EQ(c.scope.GetTriggerThresholdAttr().GetInternalValue(), 256);
+        EXPECT_EQ(c.scope.GetSamplesPerDivision().GetInternalValue(), 30u);
+        // The page's lists are its family's, with the "PP Mode" signals on the channels.
+        auto* channels = dynamic_cast<VexaChannelCatalog*>(c.scope.GetChannelOptionList());
+        ASSERT_NE(channels, nullptr);
+        EXPECT_EQ(channels->GetFamily(), c.family);
+        ASSERT_FALSE(channels->GetChildren().empty());
+        EXPECT_EQ(channels->GetChildren().front()->GetName(), "PP Mode");
+        auto* trigger = dynamic_cast<VexaChannelCatalog*>(c.scope.GetTriggerOptionList());
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_EQ(trigger->FindOption(271)->GetName(), "Fault");
+        EXPECT_EQ(c.scope.GetChannelLegend(2), "Current Feedback");
+        // Thirteen I/O monitoring types: no inputs 6 to 8, no outputs 4 to 6.
+        c.scope.GetInputSignal(0).SetInternalValue(15);
+        TzIndexSelection& io = c.scope.GetIOMonitoringType(0);
+        EXPECT_FALSE(io.IsHidden());
+        io.SetAsString("Digital Input #9");
+        EXPECT_EQ(io.GetAsString(), "Digital Input #9");
+        io.SetAsString("Digital Output #4");
+        EXPECT_EQ(io.GetAsString(), "Digital Input #9");
+        io.SetAsString("Alarm Output");
+        EXPECT_EQ(io.GetValue(), 12);
+    }
+    // A profile-position signal may be picked for a channel; its code is kept in 958.
+    nb.scope.GetInputSignal(0).SetInternalValue(215);
+    EXPECT_EQ(nb.scope.GetInputSignal(0).GetInternalValue(), 215u);
+    EXPECT_EQ(nb.scope.GetScopeConfig().GetValue().substr(30, 2), "D7");
+    EXPECT_EQ(nb.scope.GetChannelLegend(0), "PP Actual Position");
+}
+
+TEST(VexaScopePage, ACopyTakesTheSettingsOfTheOtherLinesScopeWhereTheFamilyAcceptsIt)
+{
+    Page<VexaADrive> vexaA;
+    // Channels D, C, B, A: 22, 3, 3, 0; trigger on 1; 32 per division; 1.5 ms.
+    const std::string config = "000001603000000645100120" "0C000300";
+    const std::string scaling = "0000006400000010000000C80000002000000064000000300000012C00000040";
+    ASSERT_TRUE(vexaA.scope.GetScopeConfig().SetValue(config));
+    ASSERT_TRUE(vexaA.scope.GetScopeScaling().SetValue(scaling));
+    Page<VexaNBDrive> nb;
+    Page<VexaNVDrive> nv;
+    Page<VexaNDDrive> nd;
+    struct Case {
+        VexaAScope& scope;
+        TzObject* source;
+        bool takes;
+        const char* what;
+    };
+    const Case cases[] = {
+        {nb.scope, vexaA.drive.get(), true, "VexaNB from VexaA"},
+        {nd.scope, vexaA.drive.get(), true, "VexaND from VexaA"},
+        {nv.scope, vexaA.drive.get(), false, "VexaNV takes no other drive"},
+        {nb.scope, nd.drive.get(), false, "another network family"},
+        {nb.scope, &vexaA.scope, false, "a scope page of another class"},
+    };
+    for (const Case& c : cases) {
+        const std::string before = c.scope.GetScopeConfig().GetValue();
+        c.scope.Copy(c.source, false);
+        EXPECT_EQ(c.scope.GetScopeConfig().GetValue(), c.takes ? config : before) << c.what;
+        if (c.takes) {
+            EXPECT_EQ(c.scope.GetScopeScaling().GetValue(), scaling) << c.what;
+            // The fields follow the copied text.
+            EXPECT_EQ(c.scope.GetInputSignal(1).GetInternalValue(), 3u) << c.what;
+            EXPECT_EQ(c.scope.GetInputSignal(3).GetInternalValue(), 0x16u) << c.what;
+            EXPECT_EQ(c.scope.GetSamplePeriod().GetInternalValue(), 12u) << c.what;
+        }
+    }
+    // The drive's copy hands the source drive to its scope page.
+    Page<VexaNBDrive> copied;
+    copied.drive->Copy(vexaA.drive.get(), true);
+    EXPECT_EQ(copied.scope.GetScopeConfig().GetValue(), config);
+}
+
+namespace {
+
+// Assigns the digital page's function j to the pin (0 unassigns it); false when the
+// function offers no such pin.
+bool Assign(TzDigitalIOPage& page, int j, int pin)
+{
+    auto* pins = dynamic_cast<TzLongOptions*>(page.GetFunction(j).GetOptions());
+    int index = -1;
+    if (!pins || !pins->GetIndex(pin, index))
+        return false;
+    page.GetFunction(j).SetValue(index);
+    return true;
+}
+
+// Unassigns every function of the page from the pin.
+void Free(TzDigitalIOPage& page, int pin)
+{
+    for (int j = 0; j < page.GetFunctionCount(); ++j) {
+        auto* pins = dynamic_cast<TzLongOptions*>(page.GetFunction(j).GetOptions());
+        if (pins && page.GetFunction(j).GetValue() >= 0 && pins->GetData(page.GetFunction(j).GetValue()) == pin)
+            Assign(page, j, 0);
+    }
+}
+
+} // namespace
+
+TEST(VexaScopePage, ADigitalChannelIsNamedAfterTheFunctionOfItsPin)
+{
+    Page<VexaADrive> vexaA;
+    Page<VexaNBDrive> nb;
+    TzDigitalIOPage* vexaAIn = vexaA.drive->GetDigIn();
+    TzDigitalIOPage* vexaAOut = vexaA.drive->GetDigOut();
+    auto* nbIn = dynamic_cast<TzDigitalIOPage*>(nb.drive->GetPage(VexaNetworkDrive::Page::DigIn));
+    auto* nbOut = dynamic_cast<TzDigitalIOPage*>(nb.drive->GetPage(VexaNetworkDrive::Page::DigOut));
+    ASSERT_TRUE(vexaAIn && vexaAOut && nbIn && nbOut);
+    struct Case {
+        VexaAScope& scope;
+        TzDigitalIOPage& page;
+        const char* type; // the I/O monitoring type
+        int pin;
+        const char* free; // the legend with no function on the pin
+    };
+    const Case cases[] = {
+        {vexaA.scope, *vexaAIn, "Digital Input #3", 3, "Digital Input #3"},
+        {vexaA.scope, *vexaAIn, "Digital Input #10", 10, "Digital Input #10"},
+        {vexaA.scope, *vexaAOut, "Digital Output #2", 2, "Digital Output #2"},
+        {nb.scope, *nbIn, "Digital Input #9", 9, "Digital Input #9"},
+        {nb.scope, *nbOut, "Digital Output #3", 3, "Digital Output #3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        c.scope.GetInputSignal(1).SetInternalValue(15);
+        c.scope.GetIOMonitoringType(1).SetAsString(c.type);
+        ASSERT_EQ(c.scope.GetIOMonitoringType(1).GetAsString(), c.type);
+        Free(c.page, c.pin);
+        EXPECT_EQ(c.scope.GetChannelLegend(1), c.free);
+        // The first function on the pin names the channel.
+        const int j = c.page.GetFunctionCount() - 1;
+        ASSERT_TRUE(Assign(c.page, j, c.pin));
+        EXPECT_EQ(c.scope.GetChannelLegend(1), c.page.GetFunction(j).GetName());
+        Assign(c.page, j, 0);
+    }
+    // The emergency stop and the alarm output follow the signal's name.
+    vexaA.scope.GetIOMonitoringType(1).SetAsString("Emergency Stop Input");
+    EXPECT_EQ(vexaA.scope.GetChannelLegend(1), "Digital I/O : Emergency Stop Input");
+    nb.scope.GetIOMonitoringType(1).SetAsString("Alarm Output");
+    EXPECT_EQ(nb.scope.GetChannelLegend(1), "Digital I/O : Alarm Output");
+    nb.scope.GetIOMonitoringType(1).SetAsString("Full I/O Data");
+    EXPECT_EQ(nb.scope.GetChannelLegend(1), "Digital I/O");
 }
