@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <span>
 
 bool VexaAScope::s_fixedSamplePeriod = false;
@@ -705,41 +706,42 @@ void VexaAScope::ArmTuningTrigger()
     SyncStatus();
 }
 
-VexaAScope::SnapShot VexaAScope::MakeSnapShot(bool tuning)
+void VexaAScope::FillSnapShot(TzSnapShot& shot, int channels)
 {
-    SnapShot shot;
-    const int points = m_capture.GetPoints();
-    shot.columns = tuning ? 2 : kMaxChannels;
+    const int points = std::min(m_capture.GetPoints(), TzSnapShot::kMaxPoints);
+    shot.channelCount = channels;
     shot.samplePeriod = m_samplePeriod.GetValue();
-    shot.rowCount = points;
+    shot.pointCount = points;
     std::size_t rows = static_cast<std::size_t>(points);
     for (int k = 0; k < kMaxChannels; ++k) {
-        shot.legends[static_cast<std::size_t>(k)] = std::string("Ch ") + static_cast<char>('A' + k) + ": " + GetChannelLegend(k);
-        shot.shown[static_cast<std::size_t>(k)] = IsChannelEnabled(k);
+        shot.captions[static_cast<std::size_t>(k)] =
+            std::string("Ch ") + static_cast<char>('A' + k) + ": " + GetChannelLegend(k);
         rows = std::min(rows, m_capture.GetData(k).size());
     }
-    shot.rows.assign(static_cast<std::size_t>(points) * 4, 0.0);
+    std::vector<double> buffer(static_cast<std::size_t>(points) * 4, 0.0);
     for (std::size_t n = 0; n < rows; ++n)
         for (int k = 0; k < kMaxChannels; ++k)
-            shot.rows[4 * n + static_cast<std::size_t>(k)] = m_capture.GetData(k)[n];
-    if (tuning)
-        if (TzAttribute* size = DriveAttribute("In Position Size"))
-            shot.inPositionSize = size->GetAsString();
-    return shot;
+            buffer[4 * n + static_cast<std::size_t>(k)] = m_capture.GetData(k)[n];
+    shot.SetChannelData(buffer.data(), static_cast<int>(buffer.size() * sizeof(double)));
 }
 
 bool VexaAScope::ShowSnapShot()
 {
     bool any = false;
-    for (int k = 0; k < kMaxChannels; ++k)
+    for (int k = 0; k < kMaxChannels; ++k) {
+        m_snapShot.SetChannelEnabled(k, IsChannelEnabled(k));
         any = any || IsChannelEnabled(k);
+    }
     if (!any) {
         TzMsgBox().Show("All Channel are disabled, Please enable channel!", 0, 0);
         return false;
     }
-    m_snapShot = MakeSnapShot(false);
-    TzMsgBox().Show("Snap Shot is not available in this build.", 0, 0);
-    return false;
+    FillSnapShot(m_snapShot, kMaxChannels);
+    if (m_snapShot.DoModal() == TzSnapShot::kNotShown) {
+        TzMsgBox().Show("Snap Shot is not available in this build.", 0, 0);
+        return false;
+    }
+    return true;
 }
 
 void VexaAScope::ShowSnapShotTuning()
@@ -748,8 +750,12 @@ void VexaAScope::ShowSnapShotTuning()
     for (int k = 0; k < kMaxChannels; ++k)
         if (!m_capture.IsValid(k))
             return;
-    m_snapShot = MakeSnapShot(true);
-    TzMsgBox().Show("Tact Time is not available in this build.", 0, 0);
+    FillSnapShot(m_snapShotTuning, 2);
+    m_snapShotTuning.settleThreshold = TzSnapShotTuning::kDefaultThreshold;
+    if (TzAttribute* size = DriveAttribute("In Position Size"))
+        m_snapShotTuning.settleThreshold = std::strtod(size->GetAsString().c_str(), nullptr);
+    if (m_snapShotTuning.DoModal() == TzSnapShot::kNotShown)
+        TzMsgBox().Show("Tact Time is not available in this build.", 0, 0);
 }
 
 void VexaAScope::EnableChannel(int channel, bool enable)
