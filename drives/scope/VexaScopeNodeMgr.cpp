@@ -202,6 +202,10 @@ void VexaScopeNodeMgr::DefaultAction()
     if (pane) {
         pane->GetArmTuningTriggerCtrl()->show();
         pane->GetReCollectingDataCtrl()->show();
+        // A family without Short Angle presets greys their buttons.
+        for (unsigned id : {kShortAngle1, kShortAngle2})
+            if (QWidget* button = pane->GetControl(id))
+                button->setEnabled(m_record.shortAngle != vexa_scope::ShortAngle::None);
     }
     if (TzPropertiesGrid* grid = m_pScopeView->GetGrid())
         for (int col : {3, 5, 6})

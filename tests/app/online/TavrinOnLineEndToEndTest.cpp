@@ -932,6 +932,13 @@ TEST_F(TavrinOnLineVexaNB, TheOscilloscopeNodeCapturesNetworkSamplesAndComesBack
     EXPECT_EQ(groups, 14);
     EXPECT_GT(RowOf(*grid, "Main Velocity Regulator Gain"), 0);
     EXPECT_EQ(scope->GetScopeConfig().GetValue(), "00000000000000100510012005000100");
+    // VexaNB has Short Angle presets of its own: "Short Angle 1" loads them.
+    TzScopeServicesView* pane = node->GetScopeView()->GetScopeServicesView();
+    ASSERT_TRUE(pane->GetControl(TzScopeServicesView::kShortAngle1)->isEnabled());
+    node->DoCommand(VexaScopeNodeMgr::kShortAngle1);
+    EXPECT_EQ(scope->GetTriggerSignalAttr().GetInternalValue(), 146u);
+    EXPECT_EQ(scope->GetInputSignal(3).GetInternalValue(), 146u);
+    ASSERT_TRUE(scope->GetScopeConfig().SetValue("00000000000000100510012005000100"));
     // The channel list offers the profile-position signals.
     ASSERT_NE(scope->GetChannelOptionList(), nullptr);
     EXPECT_NE(scope->GetChannelOptionList()->FindOption(215), nullptr);
