@@ -1,7 +1,8 @@
 #include "drives/scope/VexaAScope.h"
 
 #include "drives/models/VexaABDrive.h"
-#include "drives/scope/TzKestChannelRow.h"
+#include "drives/scope/VexaABChannelRow.h"
+#include "drives/scope/VexaChannelRows.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNetworkDrive.h"
@@ -927,8 +928,8 @@ TzGridRow* VexaAScope::CreateChannelRow(TzAttribute* attribute)
         return nullptr;
     for (int k = 0; k < kMaxChannels; ++k)
         if (attribute == &Channel(k).inputSignal)
-            return new VexaABChannelRow(attribute, GetChannelOptionList(), nullptr, true);
+            return vexa_scope::MakeChannelRow(m_family->name, attribute, GetChannelOptionList(), true);
     if (attribute == &m_triggerSignal)
-        return new VexaABChannelRow(attribute, GetTriggerOptionList(), nullptr, false);
+        return vexa_scope::MakeChannelRow(m_family->name, attribute, GetTriggerOptionList(), false);
     return nullptr;
 }

@@ -16,7 +16,7 @@
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/scope/VexaScopeNodeMgr.h"
-#include "drives/scope/TzKestChannelRow.h"
+#include "drives/scope/VexaAChannelRow.h"
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelOptionList.h"
 #include "framework/model/TzStringAttribute.h"
@@ -273,7 +273,7 @@ TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
     // Channel A's signal picked in the channel set-up: the code reaches 958 and the cell.
     VexaABChannelRow* channelA = nullptr;
     for (TzGridRow* row : grid->GetRows())
-        if (auto* channel = dynamic_cast<VexaABChannelRow*>(row); channel && !channelA && channel->IsScopeView())
+        if (auto* channel = dynamic_cast<VexaAChannelRow*>(row); channel && !channelA && channel->IsScopeView())
             channelA = channel;
     ASSERT_NE(channelA, nullptr);
     m_pick = scope->GetChannelOptionList()->FindOption(8);
