@@ -3,6 +3,10 @@
 #include "drives/scope/TzSnapShot.h"
 
 #include <QChart>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTimer>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -194,4 +198,39 @@ void TzSnapShotChart::mouseReleaseEvent(QMouseEvent* event)
     if (m_dragged < 0)
         QChartView::mouseReleaseEvent(event);
     m_dragged = -1;
+}
+
+void TzSnapShotChart::AddButtons(QDialog& dialog, QHBoxLayout* row, const std::function<void()>& pairAB,
+                                 QPushButton* extra)
+{
+    auto* toggle = new QPushButton(QStringLiteral("Toggle Color"), &dialog);
+    auto* ab = new QPushButton(QStringLiteral("A-B"), &dialog);
+    auto* save = new QPushButton(QStringLiteral("Save"), &dialog);
+    auto* close = new QPushButton(QStringLiteral("Close"), &dialog);
+    ab->setObjectName(QStringLiteral("pairAB"));
+    save->setEnabled(false);
+    for (QPushButton* button : {toggle, ab, extra, save, close})
+        if (button) {
+            button->setAutoDefault(false);
+            row->addWidget(button);
+        }
+    connect(toggle, &QPushButton::clicked, this, [this] {
+        m_shot.ToggleColor();
+        ApplyColors();
+    });
+    connect(ab, &QPushButton::clicked, this, [this, pairAB] {
+        pairAB();
+        SyncCursors();
+    });
+    connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
+}
+
+void TzSnapShotChart::StartReadouts(QDialog& dialog, const std::function<void()>& refresh)
+{
+    auto* timer = new QTimer(&dialog);
+    timer->setInterval(100);
+    connect(timer, &QTimer::timeout, &dialog, refresh);
+    connect(&dialog, &QDialog::finished, timer, &QTimer::stop);
+    timer->start();
+    refresh();
 }

@@ -3,8 +3,12 @@
 #include <QChartView>
 
 #include <array>
+#include <functional>
 
+class QDialog;
+class QHBoxLayout;
 class QLineSeries;
+class QPushButton;
 class QValueAxis;
 class TzSnapShot;
 
@@ -23,6 +27,12 @@ public:
     // Cursors shown, hidden and placed as the snapshot holds them.
     void SyncCursors();
     void ApplyColors();
+    // The buttons of every snapshot window added to `row`: "Toggle Color", "A-B" (running
+    // `pairAB`), `extra` when given, "Save" (greyed: saving a snapshot is not offered) and
+    // "Close".
+    void AddButtons(QDialog& dialog, QHBoxLayout* row, const std::function<void()>& pairAB, QPushButton* extra);
+    // Runs `refresh` now and every 100 ms while the dialog is open.
+    static void StartReadouts(QDialog& dialog, const std::function<void()>& refresh);
     QLineSeries* Trace(int channel) const { return m_traces[static_cast<std::size_t>(channel)]; }
     QValueAxis* YAxis(int channel) const { return m_axes[static_cast<std::size_t>(channel)]; }
 

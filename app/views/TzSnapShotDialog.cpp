@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 TzSnapShotDialog::TzSnapShotDialog(TzSnapShot& shot, QWidget* parent)
@@ -39,43 +38,20 @@ TzSnapShotDialog::TzSnapShotDialog(TzSnapShot& shot, QWidget* parent)
     m_scale->setCurrentIndex(0);
     row->addWidget(m_scale);
     row->addStretch(1);
-    auto* toggle = new QPushButton(QStringLiteral("Toggle Color"), this);
-    auto* ab = new QPushButton(QStringLiteral("A-B"), this);
     auto* cd = new QPushButton(QStringLiteral("C-D"), this);
-    auto* save = new QPushButton(QStringLiteral("Save"), this);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    ab->setObjectName(QStringLiteral("pairAB"));
     cd->setObjectName(QStringLiteral("pairCD"));
-    save->setEnabled(false); // saving a snapshot is not offered
     cd->setVisible(shot.HasPairCD());
-    for (QPushButton* button : {toggle, ab, cd, save, close}) {
-        button->setAutoDefault(false);
-        row->addWidget(button);
-    }
-    layout->addLayout(row);
-
-    connect(toggle, &QPushButton::clicked, this, [this] {
-        m_shot.ToggleColor();
-        m_chart->ApplyColors();
-    });
-    connect(ab, &QPushButton::clicked, this, [this] {
-        m_shot.StepPair(0);
-        m_chart->SyncCursors();
-    });
     connect(cd, &QPushButton::clicked, this, [this] {
         m_shot.StepPair(1);
         m_chart->SyncCursors();
     });
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    m_chart->AddButtons(*this, row, [this] { m_shot.StepPair(0); }, cd);
+    layout->addLayout(row);
+
     connect(m_scale, &QComboBox::currentIndexChanged, this, &TzSnapShotDialog::OnScale);
 
     m_chart->Rebuild();
-    m_timer = new QTimer(this);
-    m_timer->setInterval(100);
-    connect(m_timer, &QTimer::timeout, this, &TzSnapShotDialog::RefreshReadouts);
-    connect(this, &QDialog::finished, m_timer, &QTimer::stop);
-    m_timer->start();
-    RefreshReadouts();
+    TzSnapShotChart::StartReadouts(*this, [this] { RefreshReadouts(); });
     resize(900, 600);
 }
 

@@ -5,7 +5,6 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTimer;
 class TzSnapShot;
 class TzSnapShotChart;
 
@@ -31,5 +30,4 @@ private:
     QComboBox* m_scale = nullptr;
     QLabel* m_readoutAB = nullptr;
     QLabel* m_readoutCD = nullptr;
-    QTimer* m_timer = nullptr;
 };

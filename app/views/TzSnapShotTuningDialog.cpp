@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 TzSnapShotTuningDialog::TzSnapShotTuningDialog(TzSnapShotTuning& shot, QWidget* parent)
@@ -35,35 +34,11 @@ TzSnapShotTuningDialog::TzSnapShotTuningDialog(TzSnapShotTuning& shot, QWidget* 
     row->addWidget(new QLabel(QStringLiteral("System Gain : "), this));
     row->addWidget(new QLineEdit(this));
     row->addStretch(1);
-    auto* toggle = new QPushButton(QStringLiteral("Toggle Color"), this);
-    auto* ab = new QPushButton(QStringLiteral("A-B"), this);
-    auto* save = new QPushButton(QStringLiteral("Save"), this);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    ab->setObjectName(QStringLiteral("pairAB"));
-    save->setEnabled(false); // saving a snapshot is not offered
-    for (QPushButton* button : {toggle, ab, save, close}) {
-        button->setAutoDefault(false);
-        row->addWidget(button);
-    }
+    m_chart->AddButtons(*this, row, [this] { m_shot.ToggleCursors(); }, nullptr);
     layout->addLayout(row);
 
-    connect(toggle, &QPushButton::clicked, this, [this] {
-        m_shot.ToggleColor();
-        m_chart->ApplyColors();
-    });
-    connect(ab, &QPushButton::clicked, this, [this] {
-        m_shot.ToggleCursors();
-        m_chart->SyncCursors();
-    });
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-
     m_chart->Rebuild();
-    m_timer = new QTimer(this);
-    m_timer->setInterval(100);
-    connect(m_timer, &QTimer::timeout, this, &TzSnapShotTuningDialog::RefreshReadout);
-    connect(this, &QDialog::finished, m_timer, &QTimer::stop);
-    m_timer->start();
-    RefreshReadout();
+    TzSnapShotChart::StartReadouts(*this, [this] { RefreshReadout(); });
     resize(900, 600);
 }
 

@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class QLabel;
-class QTimer;
 class TzSnapShotChart;
 class TzSnapShotTuning;
 
@@ -27,5 +26,4 @@ private:
     TzSnapShotTuning& m_shot;
     TzSnapShotChart* m_chart = nullptr;
     QLabel* m_readout = nullptr;
-    QTimer* m_timer = nullptr;
 };
