@@ -12,6 +12,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/views/TzSnapShotChart.h"
 #include "app/views/TzSnapShotDialog.h"
+#include "app/views/TzSnapShotTuningDialog.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/scope/VexaAScope.h"
@@ -113,9 +114,21 @@ protected:
         std::string readout;
     };
     std::vector<Shown> m_shown;
+    std::vector<Shown> m_tact;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
         if (dialog.findChild<QLabel*>(QStringLiteral("question")))
             return 7; // No to the setup wizard
+        if (auto* tact = dynamic_cast<TzSnapShotTuningDialog*>(&dialog)) {
+            Shown shown{dialog.windowTitle().toStdString(), {}, {}, {}};
+            for (QAbstractSeries* series : tact->Chart()->chart()->series())
+                if (auto* line = qobject_cast<QLineSeries*>(series); line && line->objectName().startsWith("Channel"))
+                    shown.traces.emplace_back(line->name().toStdString(), line->count());
+            if (auto* readout = dialog.findChild<QLabel*>(QStringLiteral("tactTime")))
+                shown.readout = readout->text().toStdString();
+            m_tact.push_back(shown);
+            dialog.accept();
+            return static_cast<int>(QDialog::Accepted);
+        }
         if (auto* snap = dynamic_cast<TzSnapShotDialog*>(&dialog)) {
             Shown shown{dialog.windowTitle().toStdString(), {}, {}, {}};
             for (QAbstractSeries* series : snap->Chart()->chart()->series())
@@ -377,4 +390,20 @@ TEST_F(TavrinScope, PresetsReCollectionAndSnapShotAnswerFromTheOscilloscopeNode)
     EXPECT_EQ(m_shown[0].scales,
               (std::vector<std::string>{"Auto", "Same As Ch A", "Same As Ch B", "Same As Ch C", "Same As Ch D"}));
     EXPECT_EQ(m_shown[0].readout.rfind("Ch B - Ch A : Diff. time = ", 0), 0u) << m_shown[0].readout;
+
+    // "Tact Time": a capture of Master Position / Position Error, then its window. The
+    // command's samples (0 to 299) end at the last point; the error (100 and up) stays
+    // above the in-position size, so cursor B stays at the left and the time is negative.
+    m_armTexts.clear();
+    node->DoCommand(VexaScopeNodeMgr::kTactTime);
+    ASSERT_EQ(m_armTexts.size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_tact.empty(); })) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(m_tact.front().title, "Tact Time Snap Shot");
+    ASSERT_EQ(m_tact.front().traces.size(), 2u);
+    EXPECT_EQ(m_tact.front().traces[1].second, 300);
+    EXPECT_EQ(scope->GetSnapShotTuning().GetStartIndex(), 299);
+    EXPECT_EQ(scope->GetSnapShotTuning().GetEndIndex(), 0);
+    EXPECT_EQ(m_tact.front().readout.rfind("Tact time = -", 0), 0u) << m_tact.front().readout;
+    EXPECT_EQ(scope->GetSnapShotTuning().settleThreshold, TzSnapShotTuning::kDefaultThreshold);
 }
+
