@@ -46,11 +46,12 @@ void VexaABChannelRow::InitCells()
 
 void VexaABChannelRow::Refresh(bool force)
 {
+    // A refresh may rebuild the grid, and this row with it.
+    const auto life = Life();
     TzKestChannelRow::Refresh(false);
-    if (!m_bScopeView || !GetAttribute() || !GetGrid() || GetRow() == 0)
+    if (life.expired() || !m_bScopeView || !GetAttribute() || !GetGrid() || GetRow() == 0)
         return;
     const std::string picture = TzChoiceEditRow::EnablePicture(GetAttribute()->GetEnabled());
-    const auto life = Life();
     GetAttribute()->Refresh(force);
     if (life.expired() || GetGrid()->GetValueRowCol(GetRow(), 0) == picture)
         return;
@@ -94,7 +95,9 @@ void VexaABChannelRow::OnUpdate(platform::Subject* subject, platform::Message* m
             ApplyEnabledState(false);
         }
     }
+    const bool recolor = IsOwnUpdate(subject) && GetRow() != 0 && TzUpdate::ReasonOf(message) == TzUpdate::ValueChanged;
+    const auto life = Life();
     TzKestChannelRow::OnUpdate(subject, message);
-    if (IsOwnUpdate(subject) && GetRow() != 0 && TzUpdate::ReasonOf(message) == TzUpdate::ValueChanged)
+    if (recolor && !life.expired())
         ColorOption();
 }

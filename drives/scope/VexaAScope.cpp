@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <span>
+#include <string_view>
 
 bool VexaAScope::s_fixedSamplePeriod = false;
 int VexaAScope::s_logCount = 0;
@@ -714,9 +715,13 @@ void VexaAScope::FillSnapShot(TzSnapShot& shot, int channels)
     shot.samplePeriod = m_samplePeriod.GetValue();
     shot.pointCount = points;
     std::size_t rows = static_cast<std::size_t>(points);
+    // The VexaND captions carry the channel's unit as well.
+    const bool units = m_family && std::string_view(m_family->name) == "VexaND";
     for (int k = 0; k < kMaxChannels; ++k) {
         shot.captions[static_cast<std::size_t>(k)] =
             std::string("Ch ") + static_cast<char>('A' + k) + ": " + GetChannelLegend(k);
+        if (units)
+            shot.captions[static_cast<std::size_t>(k)] += " [" + GetChannelUnits(k) + "]";
         rows = std::min(rows, m_capture.GetData(k).size());
     }
     std::vector<double> buffer(static_cast<std::size_t>(points) * 4, 0.0);
