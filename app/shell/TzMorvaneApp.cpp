@@ -27,6 +27,8 @@
 #include "app/shell/TzTipOfDay.h"
 #include "app/shell/TzUserOptions.h"
 #include "app/views/TzOutputView.h"
+#include "app/views/TzSnapShotDialog.h"
+#include "app/views/TzSnapShotTuningDialog.h"
 #include "app/views/TzTextController.h"
 #include "app/views/TzWebView.h"
 #include "framework/model/TzCleanup.h"
@@ -39,6 +41,8 @@
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzRegistry.h"
 #include "framework/model/TzTestEx.h"
+#include "drives/scope/TzSnapShot.h"
+#include "drives/scope/TzSnapShotTuning.h"
 #include "framework/views/CGridControlFactory.h"
 #include "framework/views/CHHCtrl.h"
 #include "framework/views/TzAppServices.h"
@@ -427,6 +431,9 @@ void TzMorvaneApp::InstallUserInterfaceHooks()
         [frame](const std::string& text) { TzMainWindowEvent::Send(frame, TzMainWindowEvent::kFirst, &text); });
     TzGlobalDataMgr::SetHelpHandler([this](unsigned topic) { WinHelp(topic, TzCommandId::kHelpContext); });
     InstallDriveNotices(frame);
+    TzSnapShot::SetViewer([frame](TzSnapShot& shot) { return TzSnapShotDialog::Show(shot, frame); });
+    TzSnapShotTuning::SetViewer(
+        [frame](TzSnapShotTuning& shot) { return TzSnapShotTuningDialog::Show(shot, frame); });
 }
 
 void TzMorvaneApp::RemoveUserInterfaceHooks()
@@ -434,6 +441,8 @@ void TzMorvaneApp::RemoveUserInterfaceHooks()
     RemoveDriveNotices();
     if (!m_pMainFrame)
         return;
+    TzSnapShot::SetViewer({});
+    TzSnapShotTuning::SetViewer({});
     TzGlobalDataMgr::SetHelpHandler({});
     TzCommWarning::SetSink({});
     TzSelfTests::SetMainWindow({});

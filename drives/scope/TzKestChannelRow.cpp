@@ -55,12 +55,12 @@ bool TzKestChannelRow::AskOption(TzChannelOption*& chosen)
 
 void TzKestChannelRow::OnClickedButton(int col)
 {
-    if (col != kValueCol || !GetAttribute() || !m_options || !GetAttribute()->GetEnabled())
+    if (col != kValueCol || !GetAttribute() || !m_options)
         return;
     TzChannelOption* chosen = nullptr;
     if (!AskOption(chosen))
         return;
-    const std::string code = std::to_string(chosen ? chosen->GetIndex() : 0);
+    const std::string code = chosen ? std::to_string(chosen->GetIndex()) : CodeWithoutChoice();
     if (!TryWrite([&] { GetAttribute()->SetInternalAsString(code); }))
         ShowValueAgain();
 }
@@ -93,4 +93,14 @@ void TzKestChannelRow::Revert()
         return;
     const std::string code = std::to_string(m_backup ? m_backup->GetIndex() : 0);
     TryWrite([&] { GetAttribute()->SetInternalAsString(code); });
+}
+
+bool TzKestChannelRow::Validate(const std::string&)
+{
+    return true;
+}
+
+int TzKestChannelRow::OnLButtonClicked(int, Qt::KeyboardModifiers, QPoint)
+{
+    return 0;
 }

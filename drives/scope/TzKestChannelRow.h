@@ -18,6 +18,9 @@ public:
     void Refresh(bool force) override;
     void Backup() override;
     void Revert() override;
+    // Any text is accepted: the value is chosen in the set-up, never typed.
+    bool Validate(const std::string& text) override;
+    int OnLButtonClicked(int col, Qt::KeyboardModifiers modifiers, QPoint point) override;
 
     TzChannelOptionList* GetOptions() const { return m_options; }
     // The option of the attribute's code; null when the list does not hold it.
@@ -29,22 +32,10 @@ protected:
     void InitCells() override;
     // The option the user picked; null when the set-up was cancelled.
     virtual bool AskOption(TzChannelOption*& chosen);
+    // The code written after OK with no option ticked: 0 here.
+    virtual std::string CodeWithoutChoice() const { return "0"; }
 
 private:
     TzChannelOptionList* m_options;
     TzChannelOption* m_backup = nullptr;
-};
-
-// The Vexa channel row: over a scope's signal list it also marks the rows of the four
-// channels (`scopeView`), which pick the signal a channel records.
-class VexaABChannelRow : public TzKestChannelRow {
-public:
-    VexaABChannelRow(TzAttribute* attribute, TzChannelOptionList* options, TzRowHeader* header, bool scopeView)
-        : TzKestChannelRow(attribute, options, header), m_bScopeView(scopeView)
-    {
-    }
-    bool IsScopeView() const { return m_bScopeView; }
-
-private:
-    bool m_bScopeView;
 };

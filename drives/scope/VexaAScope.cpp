@@ -1,7 +1,8 @@
 #include "drives/scope/VexaAScope.h"
 
 #include "drives/models/VexaABDrive.h"
-#include "drives/scope/TzKestChannelRow.h"
+#include "drives/scope/VexaABChannelRow.h"
+#include "drives/scope/VexaChannelRows.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNetworkDrive.h"
@@ -21,7 +22,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <span>
+#include <string_view>
 
 bool VexaAScope::s_fixedSamplePeriod = false;
 int VexaAScope::s_logCount = 0;
@@ -705,41 +708,46 @@ void VexaAScope::ArmTuningTrigger()
     SyncStatus();
 }
 
-VexaAScope::SnapShot VexaAScope::MakeSnapShot(bool tuning)
+void VexaAScope::FillSnapShot(TzSnapShot& shot, int channels)
 {
-    SnapShot shot;
-    const int points = m_capture.GetPoints();
-    shot.columns = tuning ? 2 : kMaxChannels;
+    const int points = std::min(m_capture.GetPoints(), TzSnapShot::kMaxPoints);
+    shot.channelCount = channels;
     shot.samplePeriod = m_samplePeriod.GetValue();
-    shot.rowCount = points;
+    shot.pointCount = points;
     std::size_t rows = static_cast<std::size_t>(points);
+    // The VexaND captions carry the channel's unit as well.
+    const bool units = m_family && std::string_view(m_family->name) == "VexaND";
     for (int k = 0; k < kMaxChannels; ++k) {
-        shot.legends[static_cast<std::size_t>(k)] = std::string("Ch ") + static_cast<char>('A' + k) + ": " + GetChannelLegend(k);
-        shot.shown[static_cast<std::size_t>(k)] = IsChannelEnabled(k);
+        shot.captions[static_cast<std::size_t>(k)] =
+            std::string("Ch ") + static_cast<char>('A' + k) + ": " + GetChannelLegend(k);
+        if (units)
+            shot.captions[static_cast<std::size_t>(k)] += " [" + GetChannelUnits(k) + "]";
         rows = std::min(rows, m_capture.GetData(k).size());
     }
-    shot.rows.assign(static_cast<std::size_t>(points) * 4, 0.0);
+    std::vector<double> buffer(static_cast<std::size_t>(points) * 4, 0.0);
     for (std::size_t n = 0; n < rows; ++n)
         for (int k = 0; k < kMaxChannels; ++k)
-            shot.rows[4 * n + static_cast<std::size_t>(k)] = m_capture.GetData(k)[n];
-    if (tuning)
-        if (TzAttribute* size = DriveAttribute("In Position Size"))
-            shot.inPositionSize = size->GetAsString();
-    return shot;
+            buffer[4 * n + static_cast<std::size_t>(k)] = m_capture.GetData(k)[n];
+    shot.SetChannelData(buffer.data(), static_cast<int>(buffer.size() * sizeof(double)));
 }
 
 bool VexaAScope::ShowSnapShot()
 {
     bool any = false;
-    for (int k = 0; k < kMaxChannels; ++k)
+    for (int k = 0; k < kMaxChannels; ++k) {
+        m_snapShot.SetChannelEnabled(k, IsChannelEnabled(k));
         any = any || IsChannelEnabled(k);
+    }
     if (!any) {
         TzMsgBox().Show("All Channel are disabled, Please enable channel!", 0, 0);
         return false;
     }
-    m_snapShot = MakeSnapShot(false);
-    TzMsgBox().Show("Snap Shot is not available in this build.", 0, 0);
-    return false;
+    FillSnapShot(m_snapShot, kMaxChannels);
+    if (m_snapShot.DoModal() == TzSnapShot::kNotShown) {
+        TzMsgBox().Show("Snap Shot is not available in this build.", 0, 0);
+        return false;
+    }
+    return true;
 }
 
 void VexaAScope::ShowSnapShotTuning()
@@ -748,8 +756,12 @@ void VexaAScope::ShowSnapShotTuning()
     for (int k = 0; k < kMaxChannels; ++k)
         if (!m_capture.IsValid(k))
             return;
-    m_snapShot = MakeSnapShot(true);
-    TzMsgBox().Show("Tact Time is not available in this build.", 0, 0);
+    FillSnapShot(m_snapShotTuning, 2);
+    m_snapShotTuning.settleThreshold = TzSnapShotTuning::kDefaultThreshold;
+    if (TzAttribute* size = DriveAttribute("In Position Size"))
+        m_snapShotTuning.settleThreshold = std::strtod(size->GetAsString().c_str(), nullptr);
+    if (m_snapShotTuning.DoModal() == TzSnapShot::kNotShown)
+        TzMsgBox().Show("Tact Time is not available in this build.", 0, 0);
 }
 
 void VexaAScope::EnableChannel(int channel, bool enable)
@@ -921,8 +933,8 @@ TzGridRow* VexaAScope::CreateChannelRow(TzAttribute* attribute)
         return nullptr;
     for (int k = 0; k < kMaxChannels; ++k)
         if (attribute == &Channel(k).inputSignal)
-            return new VexaABChannelRow(attribute, GetChannelOptionList(), nullptr, true);
+            return vexa_scope::MakeChannelRow(m_family->name, attribute, GetChannelOptionList(), true);
     if (attribute == &m_triggerSignal)
-        return new VexaABChannelRow(attribute, GetTriggerOptionList(), nullptr, false);
+        return vexa_scope::MakeChannelRow(m_family->name, attribute, GetTriggerOptionList(), false);
     return nullptr;
 }

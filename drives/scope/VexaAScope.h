@@ -12,6 +12,7 @@
 
 #include "app/factory/DriveCommand.h"
 #include "app/factory/TzGridRowSource.h"
+#include "drives/scope/TzSnapShotTuning.h"
 #include "drives/scope/VexaChannelCatalog.h"
 #include "drives/scope/VexaScopeCapture.h"
 #include "framework/model/TzCompositeAttribute.h"
@@ -96,20 +97,11 @@ public:
     void StopTriggering();
     // "ESC" to the drive (before the window opens).
     void SendEscape() { m_cmdEsc.Execute(true); }
-    // The snapshot of the capture: the rows of samples A, B, C, D, the legends and which
-    // channels are shown. The snapshot windows are not built: they say so.
-    struct SnapShot {
-        int columns = 0;
-        double samplePeriod = 0; // ms
-        int rowCount = 0;
-        std::array<std::string, 4> legends;
-        std::vector<double> rows; // row n, channel k at 4 n + k
-        std::array<bool, 4> shown{};
-        std::string inPositionSize; // the tuning snapshot's
-    };
-    SnapShot MakeSnapShot(bool tuning);
-    const SnapShot& GetLastSnapShot() const { return m_snapShot; }
-    // "Snap Shot": false always.
+    // The snapshots of the capture (rows of samples A, B, C, D, legends, shown channels),
+    // filled anew before each opening.
+    const TzSnapShot& GetLastSnapShot() const { return m_snapShot; }
+    const TzSnapShotTuning& GetSnapShotTuning() const { return m_snapShotTuning; }
+    // "Snap Shot": fills the snapshot and opens its window; false when nothing was shown.
     bool ShowSnapShot();
     void ShowSnapShotTuning() override;
     void ArmTuningTrigger() override;
@@ -206,7 +198,10 @@ private:
     VexaScopeCapture m_capture;
     std::unique_ptr<VexaChannelCatalog> m_channelList;
     std::unique_ptr<VexaChannelCatalog> m_triggerList;
-    SnapShot m_snapShot;
+    // Copies the capture into a snapshot of `channels` shown channels.
+    void FillSnapShot(TzSnapShot& shot, int channels);
+    TzSnapShot m_snapShot;
+    TzSnapShotTuning m_snapShotTuning;
     int m_logCaptures = -1; // captures written to the scope log; -1 logging off
     int m_logRow = -1;      // the number of the next row
     static int s_logCount;

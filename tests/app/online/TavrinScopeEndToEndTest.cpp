@@ -10,11 +10,14 @@
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "app/views/TzSnapShotChart.h"
+#include "app/views/TzSnapShotDialog.h"
+#include "app/views/TzSnapShotTuningDialog.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/scope/VexaScopeNodeMgr.h"
-#include "drives/scope/TzKestChannelRow.h"
+#include "drives/scope/VexaAChannelRow.h"
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelOptionList.h"
 #include "framework/model/TzStringAttribute.h"
@@ -29,6 +32,10 @@
 #include "tests/app/shell/TavrinProgramFixture.h"
 
 #include <QAction>
+#include <QChart>
+#include <QComboBox>
+#include <QLineSeries>
+#include <QPushButton>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -98,9 +105,48 @@ protected:
     int m_polls = 0;
     std::string m_saveAs;
     TzChannelOption* m_pick = nullptr;
+    // What the snapshot window showed: its title, each trace's legend and point count, the
+    // scale entries and the A-B readout after one press.
+    struct Shown {
+        std::string title;
+        std::vector<std::pair<std::string, qsizetype>> traces;
+        std::vector<std::string> scales;
+        std::string readout;
+    };
+    std::vector<Shown> m_shown;
+    std::vector<Shown> m_tact;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
         if (dialog.findChild<QLabel*>(QStringLiteral("question")))
             return 7; // No to the setup wizard
+        if (auto* tact = dynamic_cast<TzSnapShotTuningDialog*>(&dialog)) {
+            Shown shown{dialog.windowTitle().toStdString(), {}, {}, {}};
+            for (QAbstractSeries* series : tact->Chart()->chart()->series())
+                if (auto* line = qobject_cast<QLineSeries*>(series); line && line->objectName().startsWith("Channel"))
+                    shown.traces.emplace_back(line->name().toStdString(), line->count());
+            if (auto* readout = dialog.findChild<QLabel*>(QStringLiteral("tactTime")))
+                shown.readout = readout->text().toStdString();
+            m_tact.push_back(shown);
+            dialog.accept();
+            return static_cast<int>(QDialog::Accepted);
+        }
+        if (auto* snap = dynamic_cast<TzSnapShotDialog*>(&dialog)) {
+            Shown shown{dialog.windowTitle().toStdString(), {}, {}, {}};
+            for (QAbstractSeries* series : snap->Chart()->chart()->series())
+                if (auto* line = qobject_cast<QLineSeries*>(series);
+                    line && line->objectName().startsWith("Channel") && line->isVisible())
+                    shown.traces.emplace_back(line->name().toStdString(), line->count());
+            auto* scale = dialog.findChild<QComboBox*>(QStringLiteral("scale"));
+            for (int i = 0; scale && i < scale->count(); ++i)
+                shown.scales.push_back(scale->itemText(i).toStdString());
+            if (auto* ab = dialog.findChild<QPushButton*>(QStringLiteral("pairAB")))
+                ab->click();
+            snap->RefreshReadouts();
+            if (auto* readout = dialog.findChild<QLabel*>(QStringLiteral("readoutAB")))
+                shown.readout = readout->text().toStdString();
+            m_shown.push_back(shown);
+            dialog.accept();
+            return static_cast<int>(QDialog::Accepted);
+        }
         if (auto* setup = dynamic_cast<TzChannelSetup*>(&dialog); setup && m_pick) {
             // The user ticks the signal in the channel set-up and presses OK.
             if (QTreeWidgetItem* choice = setup->FindItem(m_pick))
@@ -240,7 +286,7 @@ TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
     // Channel A's signal picked in the channel set-up: the code reaches 958 and the cell.
     VexaABChannelRow* channelA = nullptr;
     for (TzGridRow* row : grid->GetRows())
-        if (auto* channel = dynamic_cast<VexaABChannelRow*>(row); channel && !channelA && channel->IsScopeView())
+        if (auto* channel = dynamic_cast<VexaAChannelRow*>(row); channel && !channelA && channel->IsScopeView())
             channelA = channel;
     ASSERT_NE(channelA, nullptr);
     m_pick = scope->GetChannelOptionList()->FindOption(8);
@@ -325,7 +371,8 @@ TEST_F(TavrinScope, PresetsReCollectionAndSnapShotAnswerFromTheOscilloscopeNode)
     node->DoCommand(VexaScopeNodeMgr::kReCollection);
     EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"All Channel Data are cleared, Please retrigger!"});
 
-    // "Snap Shot" with every channel disabled, then with them enabled (no dialog yet).
+    // "Snap Shot" with every channel disabled, then with them enabled: the window shows the
+    // four traces of the last capture.
     m_messages.Clear();
     for (int k = 0; k < 4; ++k)
         scope->EnableChannel(k, false);
@@ -333,9 +380,31 @@ TEST_F(TavrinScope, PresetsReCollectionAndSnapShotAnswerFromTheOscilloscopeNode)
     for (int k = 0; k < 4; ++k)
         scope->EnableChannel(k, true);
     node->DoCommand(VexaScopeNodeMgr::kSnapShot);
-    EXPECT_EQ(m_messages.Texts(), (std::vector<std::string>{"All Channel are disabled, Please enable channel!",
-                                                            "Snap Shot is not available in this build."}));
-    EXPECT_EQ(scope->GetLastSnapShot().columns, 4);
-    EXPECT_EQ(scope->GetLastSnapShot().legends[3], "Ch D: SAS Monitor Trigger");
-    EXPECT_EQ(scope->GetLastSnapShot().rows.size(), 1200u);
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"All Channel are disabled, Please enable channel!"});
+    EXPECT_EQ(scope->GetLastSnapShot().channelCount, 4);
+    EXPECT_EQ(scope->GetLastSnapShot().captions[3], "Ch D: SAS Monitor Trigger");
+    EXPECT_EQ(scope->GetLastSnapShot().Points(), 300);
+    ASSERT_EQ(m_shown.size(), 1u);
+    EXPECT_EQ(m_shown[0].title, "Scope Snap Shot");
+    ASSERT_EQ(m_shown[0].traces.size(), 4u);
+    EXPECT_EQ(m_shown[0].traces[3], (std::pair<std::string, qsizetype>{"Ch D: SAS Monitor Trigger", 300}));
+    EXPECT_EQ(m_shown[0].scales,
+              (std::vector<std::string>{"Auto", "Same As Ch A", "Same As Ch B", "Same As Ch C", "Same As Ch D"}));
+    EXPECT_EQ(m_shown[0].readout.rfind("Ch B - Ch A : Diff. time = ", 0), 0u) << m_shown[0].readout;
+
+    // "Tact Time": a capture of Master Position / Position Error, then its window. The
+    // command's samples (0 to 299) end at the last point; the error (100 and up) stays
+    // above the in-position size, so cursor B stays at the left and the time is negative.
+    m_armTexts.clear();
+    node->DoCommand(VexaScopeNodeMgr::kTactTime);
+    ASSERT_EQ(m_armTexts.size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_tact.empty(); })) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(m_tact.front().title, "Tact Time Snap Shot");
+    ASSERT_EQ(m_tact.front().traces.size(), 2u);
+    EXPECT_EQ(m_tact.front().traces[1].second, 300);
+    EXPECT_EQ(scope->GetSnapShotTuning().GetStartIndex(), 299);
+    EXPECT_EQ(scope->GetSnapShotTuning().GetEndIndex(), 0);
+    EXPECT_EQ(m_tact.front().readout.rfind("Tact time = -", 0), 0u) << m_tact.front().readout;
+    EXPECT_EQ(scope->GetSnapShotTuning().settleThreshold, TzSnapShotTuning::kDefaultThreshold);
 }
+

@@ -6,6 +6,7 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNBDrive.h"
 #include "drives/models/VexaNDDrive.h"
+#include "drives/scope/TzSnapShot.h"
 #include "drives/models/VexaNVDrive.h"
 #include "drives/scope/VexaNetworkScope.h"
 #include "drives/io/TzDigitalIOPage.h"
@@ -321,4 +322,32 @@ TEST(VexaScopePage, ADigitalChannelIsNamedAfterTheFunctionOfItsPin)
     EXPECT_EQ(nb.scope.GetChannelLegend(1), "Digital I/O : Alarm Output");
     nb.scope.GetIOMonitoringType(1).SetAsString("Full I/O Data");
     EXPECT_EQ(nb.scope.GetChannelLegend(1), "Digital I/O");
+}
+
+TEST(VexaScopePage, SnapShotCaptionsNameTheSignalsAndOnVexaNDTheirUnits)
+{
+    Page<VexaNBDrive> nb;
+    Page<VexaNDDrive> nd;
+    std::vector<std::string> captions;
+    int opened = 0;
+    TzSnapShot::SetViewer([&](TzSnapShot& shot) {
+        ++opened;
+        captions.assign(shot.captions.begin(), shot.captions.end());
+        return 1;
+    });
+    EXPECT_TRUE(nb.scope.ShowSnapShot());
+    ASSERT_EQ(captions.size(), 4u);
+    EXPECT_EQ(captions[2], "Ch C: Current Feedback");
+    EXPECT_TRUE(nd.scope.ShowSnapShot());
+    EXPECT_EQ(captions[2], "Ch C: Current Feedback [" + nd.scope.GetChannelUnits(2) + "]");
+    EXPECT_NE(nd.scope.GetChannelUnits(2), "");
+
+    // Every channel off: the window does not open.
+    MessageRecorder messages;
+    for (int k = 0; k < 4; ++k)
+        nb.scope.EnableChannel(k, false);
+    EXPECT_FALSE(nb.scope.ShowSnapShot());
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"All Channel are disabled, Please enable channel!"});
+    TzSnapShot::SetViewer({});
 }

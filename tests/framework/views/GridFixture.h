@@ -22,6 +22,9 @@ inline QApplication& App()
     static int argc = 1;
     static char name[] = "test_views";
     static char* argv[] = {name, nullptr};
+    // A test program that made its own application keeps it.
+    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *running;
     static QApplication* app = new QApplication(argc, argv);
     return *app;
 }
