@@ -9,6 +9,7 @@
 #include "drives/models/VexaNetworkFamily.h"
 #include "drives/motor/TzSetupObject.h"
 #include "drives/scope/VexaABChannelOptionList.h"
+#include "drives/scope/VexaABChannelRow.h"
 #include "drives/scope/VexaADChannelOptionList.h"
 #include "drives/scope/TzKestChannelRow.h"
 #include "drives/scope/VexaAChannelOptionList.h"
