@@ -58,7 +58,13 @@ constexpr Child kHoming{.captionId = 4468,
                         .monitor = false,
                         .page = PageKind::Homing,
                         .node = &motion::MakeHomingNode};
-constexpr Child kMotor{.captionId = 4445, .caption = "Motor", .image = 35, .monitor = false, .page = PageKind::Motor};
+// The Ostrel and Quen motor pages get their feedback node; the Travex one its page node.
+constexpr Child kMotor{.captionId = 4445,
+                       .caption = "Motor",
+                       .image = 35,
+                       .monitor = false,
+                       .page = PageKind::Motor,
+                       .node = &feedback_node::MakeNode};
 constexpr Child kTuning{.captionId = 4446, .caption = "Tuning", .image = 7, .monitor = false, .page = PageKind::Tuning};
 constexpr Child kTuningless{
     .captionId = 4447, .caption = "Tuningless", .image = 66, .monitor = false, .page = PageKind::Tuningless};

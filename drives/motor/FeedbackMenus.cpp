@@ -49,6 +49,9 @@ void RegisterFeedbackMenus()
             {"Encoders",
              {Entry(kProperties, "Properties..."), Commands({Entry(family.absoluteReset, "Absolute Encoder Reset")})}});
     }
+    // The Ostrel and Quen axes' Motor pop-ups (their Encoders ones are not built yet).
+    for (unsigned menu : {514u, 46000u})
+        motorPopup(menu);
     // The legacy drives' motor pages: Fenn (with and without the SERCOS option) and Galt.
     const Item properties = Entry(kProperties, "Properties...");
     TzMenuTable::SetPopup(

@@ -1418,6 +1418,14 @@ const Record kVexaNBMotor{Node(513, 6, 4711, "%s - Motor", 19722, 1701, 1751, kM
 const Record kVexaNDMotor{Node(61564, 6, 4711, "%s - Motor", 19722, 1953, 1991, kMotorPropertiesND, "Motor",
                                kMotorStatus, "Motor", kMotorRowsND, 61595),
                           kMotorCommands};
+// The Ostrel and Quen axes' Motor nodes: every row on every firmware, the Quen one with the
+// overload detection level; both save with 42550.
+const Record kOstrelMotor{Node(514, 6, 4711, "%s - Motor", 19722, 2111, 2151, kMotorProperties, "Motor", kMotorStatus,
+                               "Motor", kMotorRowsN, 42550),
+                          kMotorCommands};
+const Record kQuenMotor{Node(46000, 6, 4711, "%s - Motor", 19722, 1801, 1851, kMotorPropertiesND, "Motor",
+                             kMotorStatus, "Motor", kMotorRowsN, 42550),
+                        kMotorCommands};
 const Record kVexaABLinearRoot{Root("%s - Linear Motor Setup", 19750, 1619, 1674), {}, {}, false, kLinearPagesAB,
                                "Linear Mode Configuration"};
 const Record kVexaADLinearRoot{Root("%s - Linear Motor Setup", 19750, 1901, 1940), {}, {}, false, kLinearPagesAD,
@@ -1527,6 +1535,8 @@ constexpr NodeClass kNodeClasses[] = {
     {"VexaNVMotorNodeMgr", &kVexaNVMotor},
     {"VexaNBMotorNodeMgr", &kVexaNBMotor},
     {"VexaNDMotorNodeMgr", &kVexaNDMotor},
+    {"OstrelMotorNodeMgr", &kOstrelMotor},
+    {"QuenMotorNodeMgr", &kQuenMotor},
     {"VexaABLinearNodeMgr", &kVexaABLinearRoot},
     {"VexaADLinearNodeMgr", &kVexaADLinearRoot},
     {"VexaABLinear1NodeMgr", &kAqBAB},

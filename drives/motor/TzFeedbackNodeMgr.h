@@ -121,6 +121,8 @@ extern const Record kVexaTMotor;
 extern const Record kVexaNVMotor;
 extern const Record kVexaNBMotor;
 extern const Record kVexaNDMotor;
+extern const Record kOstrelMotor;
+extern const Record kQuenMotor;
 extern const Record kVexaAEncoder;
 extern const Record kVexaTEncoder;
 extern const Record kVexaNVEncoder;

@@ -533,8 +533,11 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -659:
         case -1168:
         case -968: return {{"Properties..."}, {32782}};
-        // The motor pages of the Vexa families and the encoder pages of VexaAB and VexaAD; the
-        // linear, rotary and fully closed branch roots have no menu, their pages "Properties...".
+        // The motor pages of the Vexa families, the Ostrel and Quen axes and the encoder pages
+        // of VexaAB and VexaAD; the linear, rotary and fully closed branch roots have no menu,
+        // their pages "Properties...".
+        case -1190:
+        case -990:
         case -890:
         case -1290:
         case -590:
@@ -716,9 +719,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // four analog Vexa drives; the "Homing" nodes of the five analog Vexa drives, and the
     // Ostrel axis's "ECAT Homing" and "Velocity Control"; the seven linear set-up pages of
     // the two VexaA drives and the VexaT one; the "Follower" nodes of the five analog Vexa drives;
-    // the two fully closed pages of each VexaA drive; the VexaT rotary page.
+    // the two fully closed pages of each VexaA drive; the VexaT rotary page; the motor pages
+    // of the Ostrel and Quen axes.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 4 +
-                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1);
+                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 2);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

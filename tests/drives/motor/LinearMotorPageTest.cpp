@@ -12,13 +12,21 @@
 #include "drives/models/QuenDrive.h"
 #include "drives/models/QuenStorage.h"
 #include "drives/models/VexaNDrive.h"
+#include "drives/motor/FeedbackMenus.h"
+#include "drives/motor/TzFeedbackNodeMgr.h"
 #include "drives/motor/TzMotorPage.h"
 #include "drives/scope/VexaNetworkScope.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzIndexSelection.h"
 #include "platform/MessageBox.h"
+#include "framework/views/TzMenuTable.h"
+#include "framework/views/TzPropertyGroup.h"
 #include "tests/drives/models/NetworkOnLine.h"
+#include "tests/drives/motor/FeedbackNodeTestSupport.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +193,51 @@ TEST(LinearMotorCopy, APageTakesValuesOnlyFromItsOwnFamily)
             EXPECT_EQ(target.GetModelAttribute().GetAsString(), source.GetModelAttribute().GetAsString());
         else
             EXPECT_EQ(target.GetModelAttribute().GetAsString(), before) << c.source << " " << c.target;
+    }
+}
+
+TEST(LinearMotorNode, EachFamilyShowsItsRowsHelpAndMenuOnEveryFirmware)
+{
+    VexaAFactoryScope factory;
+    RegisterFeedbackMenus();
+    const std::vector<std::string> ostrel{"Motor Model", "Inertia Ratio", "Motor Overload Method Selection",
+                                          "PWM Switching Frequency"};
+    std::vector<std::string> quen = ostrel;
+    quen.insert(quen.begin() + 3, "Motor Overload Detection Level");
+    struct Case {
+        int driveClass;
+        unsigned menu;
+        unsigned help;
+        unsigned propsHelp;
+        const std::vector<std::string>& rows;
+    } cases[] = {
+        {OstrelDrive::kClassId, 514, 2111, 2151, ostrel},
+        {QuenDrive::kClassId, 46000, 1801, 1851, quen},
+    };
+    for (const Case& c : cases) {
+        for (std::uint32_t firmware : {1u, 256u, 600u}) {
+            std::unique_ptr<TzObject> drive(factory.factory.CreateObject(c.driveClass));
+            drive->SetVersion(firmware);
+            drive->Init();
+            TzObject* page = dynamic_cast<VexaNetworkDrive&>(*drive).GetMotor();
+            std::unique_ptr<TzNodeMgr> node(feedback_node::MakeNode(page, nullptr, nullptr));
+            ASSERT_NE(node, nullptr) << c.driveClass;
+            node->SetupNode();
+            EXPECT_EQ(RowNames(node->GetProperties()), c.rows) << c.driveClass << " " << firmware;
+            ASSERT_NE(node->GetStatuses(), nullptr);
+            EXPECT_EQ(GroupNames(*node->GetStatuses()),
+                      (std::vector<std::string>{"General", "Electrical", "Ratings", "Feedback", "Thermal"}));
+            EXPECT_EQ(RowTexts(*node), (std::vector<std::string>{"Refresh Data", "Save Parameters"}));
+            EXPECT_EQ(node->GetHelpTopic(), c.help);
+            EXPECT_EQ(node->GetPropsHelpTopic(), c.propsHelp);
+            EXPECT_EQ(node->GetMenuID(), c.menu);
+            EXPECT_EQ(node->GetMenuSubIndex(), 6u);
+            EXPECT_EQ(node->GetTitleFormat(), "%s - Motor");
+        }
+        std::unique_ptr<QMenu> menu(TzMenuTable::Build(c.menu));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_GT(menu->actions().size(), 6);
+        EXPECT_EQ(menu->actions().at(6)->text().toStdString(), "Motor") << c.menu;
     }
 }
 
