@@ -32,7 +32,8 @@ struct FamilyMenu {
     unsigned absoluteReset;
 };
 constexpr FamilyMenu kFamilies[] = {{500, 42801}, {61500, 61530}, {370, 42531}, {450, 42702},
-                                    {515, 6004},  {513, 42837},   {61564, 61596}, {390, 42551}};
+                                    {515, 6004},  {513, 42837},   {61564, 61596}, {390, 42551},
+                                    {514, 42559}, {46000, 46032}};
 
 } // namespace
 
@@ -49,9 +50,6 @@ void RegisterFeedbackMenus()
             {"Encoders",
              {Entry(kProperties, "Properties..."), Commands({Entry(family.absoluteReset, "Absolute Encoder Reset")})}});
     }
-    // The Ostrel and Quen axes' Motor pop-ups (their Encoders ones are not built yet).
-    for (unsigned menu : {514u, 46000u})
-        motorPopup(menu);
     // The legacy drives' motor pages: Fenn (with and without the SERCOS option) and Galt.
     const Item properties = Entry(kProperties, "Properties...");
     TzMenuTable::SetPopup(

@@ -123,6 +123,8 @@ extern const Record kVexaNBMotor;
 extern const Record kVexaNDMotor;
 extern const Record kOstrelMotor;
 extern const Record kQuenMotor;
+extern const Record kOstrelEncoder;
+extern const Record kQuenEncoder;
 extern const Record kVexaAEncoder;
 extern const Record kVexaTEncoder;
 extern const Record kVexaNVEncoder;

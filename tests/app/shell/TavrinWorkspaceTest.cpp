@@ -548,6 +548,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         // Off line the encoder reset is greyed.
         case -889: return {{"Properties...", "Commands>(Absolute Encoder Reset)"}, {32782, 42801}};
         case -1289: return {{"Properties...", "Commands>(Absolute Encoder Reset)"}, {32782, 61530}};
+        // The Ostrel and Quen axes' encoder pages: the reset greyed as on every network node.
+        case -1189: return {{"Properties...", "Commands>(Absolute Encoder Reset)"}, {32782, 42559}};
+        case -989: return {{"Properties...", "Commands>(Absolute Encoder Reset)"}, {32782, 46032}};
         case -589:
         case -689: {
             TzDevice* device = node->GetObject()->GetDevice();
@@ -719,10 +722,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // four analog Vexa drives; the "Homing" nodes of the five analog Vexa drives, and the
     // Ostrel axis's "ECAT Homing" and "Velocity Control"; the seven linear set-up pages of
     // the two VexaA drives and the VexaT one; the "Follower" nodes of the five analog Vexa drives;
-    // the two fully closed pages of each VexaA drive; the VexaT rotary page; the motor pages
-    // of the Ostrel and Quen axes.
+    // the two fully closed pages of each VexaA drive; the VexaT rotary page; the motor and
+    // encoder pages of the Ostrel and Quen axes.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 4 +
-                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 2);
+                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 2 * 2);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();
