@@ -1,19 +1,19 @@
-// The encoder pages of the VexaNV, VexaNB and VexaND drives and the Ostrel and Quen axes: each family's first options
-// and its fields on the drive's composites, the property list of the HBR edition, the
+// The encoder pages of the VexaNV, VexaNB and VexaND drives and the Ostrel and Quen axes:
+// each family's first options and its fields on the drive's composites, the property list of the HBR edition, the
 // copies (own class only; a VexaA drive's counts into VexaND), the "Encoders" nodes with
 // the drive's touch probe and gear groups, their command rows and greyed drive commands,
 // the absolute encoder reset, and Program Encoder through the node on a simulated drive.
 
+#include "app/shell/TzMorvaneApp.h"
 #include "comm/OstrelComm.h"
 #include "comm/QuenComm.h"
+#include "comm/VexaNBComm.h"
 #include "drives/models/OstrelDevice.h"
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/OstrelStorage.h"
 #include "drives/models/QuenDevice.h"
 #include "drives/models/QuenDrive.h"
 #include "drives/models/QuenStorage.h"
-#include "app/shell/TzMorvaneApp.h"
-#include "comm/VexaNBComm.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNBDevice.h"
 #include "drives/models/VexaNBDrive.h"
