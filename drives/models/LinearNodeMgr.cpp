@@ -58,7 +58,14 @@ constexpr Child kHoming{.captionId = 4468,
                         .monitor = false,
                         .page = PageKind::Homing,
                         .node = &motion::MakeHomingNode};
-constexpr Child kMotor{.captionId = 4445, .caption = "Motor", .image = 35, .monitor = false, .page = PageKind::Motor};
+// The Ostrel and Quen motor and encoder pages get their feedback nodes; the Travex ones
+// their page nodes.
+constexpr Child kMotor{.captionId = 4445,
+                       .caption = "Motor",
+                       .image = 35,
+                       .monitor = false,
+                       .page = PageKind::Motor,
+                       .node = &feedback_node::MakeNode};
 constexpr Child kTuning{.captionId = 4446, .caption = "Tuning", .image = 7, .monitor = false, .page = PageKind::Tuning};
 constexpr Child kTuningless{
     .captionId = 4447, .caption = "Tuningless", .image = 66, .monitor = false, .page = PageKind::Tuningless};
@@ -68,8 +75,12 @@ constexpr Child kVibration{
     .captionId = 40717, .caption = "Vibration Suppression", .image = 67, .monitor = false, .page = PageKind::Vibration};
 constexpr Child kBodePlot{
     .captionId = 40735, .caption = "Bode Plot", .image = 64, .monitor = false, .page = PageKind::BodePlot};
-constexpr Child kEncoder{
-    .captionId = 4451, .caption = "Encoders", .image = 11, .monitor = false, .page = PageKind::Encoder};
+constexpr Child kEncoder{.captionId = 4451,
+                         .caption = "Encoders",
+                         .image = 11,
+                         .monitor = false,
+                         .page = PageKind::Encoder,
+                         .node = &feedback_node::MakeNode};
 constexpr Child kDigIn{
     .captionId = 40390, .caption = "Digital Inputs", .image = 3, .monitor = false, .page = PageKind::DigIn};
 constexpr Child kDigOut{

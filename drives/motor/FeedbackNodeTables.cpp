@@ -1418,6 +1418,14 @@ const Record kVexaNBMotor{Node(513, 6, 4711, "%s - Motor", 19722, 1701, 1751, kM
 const Record kVexaNDMotor{Node(61564, 6, 4711, "%s - Motor", 19722, 1953, 1991, kMotorPropertiesND, "Motor",
                                kMotorStatus, "Motor", kMotorRowsND, 61595),
                           kMotorCommands};
+// The Ostrel and Quen axes' Motor nodes: every row on every firmware, the Quen one with the
+// overload detection level; both save with 42550.
+const Record kOstrelMotor{Node(514, 6, 4711, "%s - Motor", 19722, 2111, 2151, kMotorProperties, "Motor", kMotorStatus,
+                               "Motor", kMotorRowsN, 42550),
+                          kMotorCommands};
+const Record kQuenMotor{Node(46000, 6, 4711, "%s - Motor", 19722, 1801, 1851, kMotorPropertiesND, "Motor",
+                             kMotorStatus, "Motor", kMotorRowsN, 42550),
+                        kMotorCommands};
 const Record kVexaABLinearRoot{Root("%s - Linear Motor Setup", 19750, 1619, 1674), {}, {}, false, kLinearPagesAB,
                                "Linear Mode Configuration"};
 const Record kVexaADLinearRoot{Root("%s - Linear Motor Setup", 19750, 1901, 1940), {}, {}, false, kLinearPagesAD,
@@ -1443,6 +1451,19 @@ const Record kVexaNBEncoder{Greyed(Node(513, 9, 4717, "%s - Encoders", 19726, 17
 const Record kVexaNDEncoder{Greyed(Node(61564, 9, 4717, "%s - Encoders", 19726, 1956, 1994, kEncoderPropertiesND,
                                         "Encoder", {}, nullptr, kEncoderRowsND, 61595)),
                             kEncoderCommandsND, {}, false, {}, nullptr, 32941, false, false, 2014};
+// The Ostrel and Quen axes' Encoders nodes: the VexaND groups, their own reset and save ids.
+constexpr CommandRow kEncoderRowsOstrel[] = {{4833, "Absolute Encoder Reset", 42559}, {4810, "Save Parameters", 42552}};
+constexpr CommandRow kEncoderRowsQuen[] = {{4833, "Absolute Encoder Reset", 46032}, {4810, "Save Parameters", 46031}};
+constexpr Command kEncoderCommandsOstrel[] = {
+    {42559, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
+constexpr Command kEncoderCommandsQuen[] = {
+    {46032, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
+const Record kOstrelEncoder{Greyed(Node(514, 9, 4717, "%s - Encoders", 19726, 2114, 2154, kEncoderPropertiesND,
+                                        "Encoder", {}, nullptr, kEncoderRowsOstrel, 42552)),
+                            kEncoderCommandsOstrel, {}, false, {}, nullptr, 32941, false, false, 2174};
+const Record kQuenEncoder{Greyed(Node(46000, 9, 4717, "%s - Encoders", 19726, 1804, 1854, kEncoderPropertiesND,
+                                      "Encoder", {}, nullptr, kEncoderRowsQuen, 46031)),
+                          kEncoderCommandsQuen, {}, false, {}, nullptr, 32941, false, false, 1872};
 const Record kVexaABRotaryRoot{Root("%s - 3rd Party Rotary Setup", 19785, 0, 0), {}, {}, false, kRotaryPages,
                                "Rotary Mode Configuration"};
 const Record kVexaADFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1901, 1940), {}, {}, false, kClosedPages,
@@ -1527,6 +1548,10 @@ constexpr NodeClass kNodeClasses[] = {
     {"VexaNVMotorNodeMgr", &kVexaNVMotor},
     {"VexaNBMotorNodeMgr", &kVexaNBMotor},
     {"VexaNDMotorNodeMgr", &kVexaNDMotor},
+    {"OstrelMotorNodeMgr", &kOstrelMotor},
+    {"QuenMotorNodeMgr", &kQuenMotor},
+    {"OstrelEncoderNodeMgr", &kOstrelEncoder},
+    {"QuenEncoderNodeMgr", &kQuenEncoder},
     {"VexaABLinearNodeMgr", &kVexaABLinearRoot},
     {"VexaADLinearNodeMgr", &kVexaADLinearRoot},
     {"VexaABLinear1NodeMgr", &kAqBAB},

@@ -1,9 +1,13 @@
 #pragma once
-// The encoder page of a Ostrel drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The encoder page of an Ostrel axis: the encoder page engine with the Ostrel record (every
+// row on every firmware, copies from Ostrel pages, and the output-ratio counts of a VexaA or
+// Brenn drive copied in).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzEncoderPage.h"
 
-class OstrelEncoder final : public VexaAnalogPage<TzObject, -1189> {
+class OstrelEncoder final : public TzEncoderPage {
+public:
+    static constexpr int kClassId = -1189;
+
+    OstrelEncoder() : TzEncoderPage(encoder_page::Ostrel()) {}
 };

@@ -1,9 +1,12 @@
 #pragma once
-// The motor page of a Ostrel drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the network motor page.
+// The motor page of an Ostrel axis: the motor page engine with the Ostrel record ("Default
+// Motor", 20 kHz or 10 kHz PWM on every firmware, copies only from Ostrel pages).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaNetworkMotor.h"
+#include "drives/motor/TzMotorPage.h"
 
-class OstrelMotor final : public VexaAnalogPage<VexaNetworkMotor, -1190> {
+class OstrelMotor final : public TzMotorPage {
+public:
+    static constexpr int kClassId = -1190;
+
+    OstrelMotor() : TzMotorPage(motor_page::Ostrel()) {}
 };

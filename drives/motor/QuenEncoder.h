@@ -1,9 +1,13 @@
 #pragma once
-// The encoder page of a Quen drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The encoder page of a Quen axis: the encoder page engine with the Quen record (every row on
+// every firmware, copies from Quen pages, and the output-ratio counts of a VexaA or Brenn
+// drive copied in).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzEncoderPage.h"
 
-class QuenEncoder final : public VexaAnalogPage<TzObject, -989> {
+class QuenEncoder final : public TzEncoderPage {
+public:
+    static constexpr int kClassId = -989;
+
+    QuenEncoder() : TzEncoderPage(encoder_page::Quen()) {}
 };

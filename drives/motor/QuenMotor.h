@@ -1,17 +1,12 @@
 #pragma once
-// The motor page of a Quen drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the network motor page, with the drive's start-up
-// commutation choice "Startup Type" (parameter 926) that the linear set-up pages show.
+// The motor page of a Quen axis: the motor page engine with the Quen record (20 kHz or 10 kHz
+// PWM on every firmware, the overload detection level, copies only from Quen pages).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "drives/motor/VexaNetworkMotor.h"
+#include "drives/motor/TzMotorPage.h"
 
-class QuenMotor final : public VexaAnalogPage<VexaNetworkMotor, -990> {
+class QuenMotor final : public TzMotorPage {
 public:
-    void Init() override;
+    static constexpr int kClassId = -990;
 
-    TzIndexSelection& GetStartupType() { return m_startupType; }
-
-private:
-    TzIndexSelection m_startupType{GetDevice()};
+    QuenMotor() : TzMotorPage(motor_page::Quen()) {}
 };

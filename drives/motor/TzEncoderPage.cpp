@@ -1,5 +1,7 @@
 #include "drives/motor/TzEncoderPage.h"
 
+#include "drives/models/OstrelGearUpdateMgr.h"
+#include "drives/models/QuenGearUpdateMgr.h"
 #include "drives/models/VexaABGearUpdateMgr.h"
 #include "drives/models/VexaADGearUpdateMgr.h"
 #include "drives/models/VexaAGearUpdateMgr.h"
@@ -202,6 +204,30 @@ const Record& VexaND()
     static const std::vector<Def> table = drive_param::Edited(kTable, kNetworkEdits);
     static const Record record =
         Network(-1248, 267, &MakeGear<VexaNDGearUpdateMgr>, table, FromVexaA | FromBrenn);
+    return record;
+}
+
+// The Ostrel and Quen pages: the network rows on every firmware and in every edition, copies
+// from their own class and the counts of a VexaA or Brenn drive.
+const Record& Ostrel()
+{
+    static const std::vector<Def> table = drive_param::Edited(kTable, kNetworkEdits);
+    static const Record record = [] {
+        Record made = Network(-1189, 256, &MakeGear<OstrelGearUpdateMgr>, table, FromVexaA | FromBrenn);
+        made.hbrCountsOnly = false;
+        return made;
+    }();
+    return record;
+}
+
+const Record& Quen()
+{
+    static const std::vector<Def> table = drive_param::Edited(kTable, kNetworkEdits);
+    static const Record record = [] {
+        Record made = Network(-989, 260, &MakeGear<QuenGearUpdateMgr>, table, FromVexaA | FromBrenn);
+        made.hbrCountsOnly = false;
+        return made;
+    }();
     return record;
 }
 

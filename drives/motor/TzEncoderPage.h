@@ -68,6 +68,8 @@ const Record& VexaNV();
 const Record& VexaNB();
 const Record& VexaND();
 const Record& VexaN();
+const Record& Ostrel();
+const Record& Quen();
 
 } // namespace encoder_page
 

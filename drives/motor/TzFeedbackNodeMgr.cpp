@@ -662,7 +662,8 @@ TzNodeMgr* feedback_node::MakeNode(TzObject* page, QTreeWidgetItem* item, TzWork
         {-798, &kVexaNBRotaryRoot},  {-1465, &kVexaNVFullyClosedRoot}, {-1198, &kVexaNDFullyClosedRoot},
         {-499, &kVexaAFullyClosedRoot}, {-1225, &kVexaNDLinearRoot},  {-653, &kVexaTRotaryRoot},
         {-1228, &kVexaNDTravex},        {-549, &kVexaNMotor},         {-548, &kVexaNEncoder},
-        {-525, &kVexaNLinearRoot},      {-498, &kVexaNFullyClosedRoot},
+        {-525, &kVexaNLinearRoot},      {-498, &kVexaNFullyClosedRoot}, {-1190, &kOstrelMotor},
+        {-990, &kQuenMotor},            {-1189, &kOstrelEncoder},     {-989, &kQuenEncoder},
     };
     for (const Row& row : kRows)
         if (row.classId == page->GetClass())

@@ -89,6 +89,8 @@ const Record& VexaNV();
 const Record& VexaNB();
 const Record& VexaND();
 const Record& VexaN();
+const Record& Ostrel();
+const Record& Quen();
 
 // ASCII case-insensitive equality of two model names, trailing blanks ignored.
 bool SameModel(const std::string& a, const std::string& b);

@@ -240,6 +240,27 @@ const Edit<Def> kVexaNEdits[] = {
     {EditOp::InsertAfter, "Field Weakening Current Command Gain", kOverloadLevel},
 };
 
+// The Ostrel and Quen pages: the network encoder list, the 20 kHz and 10 kHz PWM choices on
+// every firmware, no field weakening; Ostrel starts at "Default Motor", Quen has the overload
+// detection level.
+constexpr std::array<Option, 2> kPwmLinear{{{0, "20kHz"}, {1, "10kHz"}}};
+constexpr drive_param::OptionList kPwmLinearList = drive_param::List(Options::Long, 1, kPwmLinear);
+constexpr Def kPwmLinearDef{.id = 530, .name = "PWM Switching Frequency", .kind = Kind::Choice,
+                            .valueKind = Value::Index, .value = "0", .options = &kPwmLinearList,
+                            .flags = Flag::Observed};
+const Edit<Def> kOstrelEdits[] = {
+    kNetworkEdits[0],
+    {EditOp::Replace, "Motor Model",
+     {.id = 950, .name = "Motor Model", .kind = Kind::String, .size = 32, .valueKind = Value::Text,
+      .value = "Default Motor", .flags = Flag::PadRight | Flag::Observed}},
+    {EditOp::Replace, "PWM Switching Frequency", kPwmLinearDef},
+};
+const Edit<Def> kQuenEdits[] = {
+    kNetworkEdits[0],
+    {EditOp::Replace, "PWM Switching Frequency", kPwmLinearDef},
+    {EditOp::InsertAfter, "Motor Utilization", kOverloadLevel},
+};
+
 std::vector<const char*> NetworkProperties(bool overloadLevel)
 {
     std::vector<const char*> list{"ZYN Motor Model"};
@@ -352,6 +373,32 @@ const Record& VexaN()
                                .intermittentAmpsBelow = 514,
                                .ownCopyFrom = 262,
                                .hbrTexts = true};
+    return record;
+}
+
+const Record& Ostrel()
+{
+    static const std::vector<Def> table = drive_param::Edited(kMotorTable, kOstrelEdits);
+    static const std::vector<const char*> properties = NetworkProperties(false);
+    static const Record record{.classId = -1190,
+                               .version = 256,
+                               .table = table,
+                               .properties = properties,
+                               .ownCopy = OwnCopy::BaseOnly,
+                               .copySources = 0};
+    return record;
+}
+
+const Record& Quen()
+{
+    static const std::vector<Def> table = drive_param::Edited(kMotorTable, kQuenEdits);
+    static const std::vector<const char*> properties = NetworkProperties(true);
+    static const Record record{.classId = -990,
+                               .version = 260,
+                               .table = table,
+                               .properties = properties,
+                               .ownCopy = OwnCopy::BaseOnly,
+                               .copySources = 0};
     return record;
 }
 

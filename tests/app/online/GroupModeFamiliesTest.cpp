@@ -17,6 +17,7 @@
 #include "drives/params/GroupModeNodes.h"
 #include "drives/params/GroupModeOwners.h"
 #include "drives/params/QuenGroupMode.h"
+#include "drives/motor/TzEncoderPage.h"
 #include "drives/params/VexaAMotorCodes.h"
 #include "drives/pdo/TzDictionaryPage.h"
 #include "framework/model/TzStringAttribute.h"
@@ -366,29 +367,13 @@ TEST_F(GroupFamilies, WithSornQuenRecordsCarryTheAxisIndexAndType)
     TzAttribute& alias3 = axis3.Attr("Alias ID");
     EXPECT_EQ(GroupOf(*third, 0)->BuildReportLine(&alias3, 3, 60, "").rfind("Alias ID,0.33,0x4021,-,UINT,", 0), 0u);
 
-    // "Encoder Output Ratio": a record for each count, none of its own.
-    TzObject* encoder = static_cast<QuenDrive&>(*m_drive).GetPage(VexaNetworkDrive::Page::Encoder);
+    // "Encoder Output Ratio": a record for each of the encoder page's counts, none of its own.
+    auto* encoder = dynamic_cast<TzEncoderPage*>(static_cast<QuenDrive&>(*m_drive).GetPage(VexaNetworkDrive::Page::Encoder));
     ASSERT_NE(encoder, nullptr);
-    TzDevice* none = nullptr;
-    TzStringAttribute ratio(none, 0, TzStringAttribute::Raw, ' ');
-    ratio.SetName("Encoder Output Ratio");
-    ratio.SetValue("1:1");
-    TzUlongAttribute output(none, 4);
-    output.SetObject(encoder);
-    output.Define(311);
-    output.SetName("Encoder Output Ratio, Output Counts");
-    output.SetValue(1000);
-    TzUlongAttribute motor(none, 4);
-    motor.SetObject(encoder);
-    motor.Define(312);
-    motor.SetName("Encoder Output Ratio, Motor Counts");
-    motor.SetValue(4000);
-    encoder->AddProperty(&output);
-    encoder->AddProperty(&motor);
-    const std::string records = GroupOf(*second, 3)->BuildReportLine(&ratio, 3, 60, "");
-    encoder->GetProperties().erase(std::remove_if(encoder->GetProperties().begin(), encoder->GetProperties().end(),
-                                                  [&](TzAttribute* a) { return a == &output || a == &motor; }),
-                                   encoder->GetProperties().end());
+    static_cast<TzUlongAttribute&>(encoder->Attr("Encoder Output Ratio, Output Counts")).SetValue(1000);
+    static_cast<TzUlongAttribute&>(encoder->Attr("Encoder Output Ratio, Motor Counts")).SetValue(4000);
+    const std::string records =
+        GroupOf(*second, 3)->BuildReportLine(&encoder->Attr("Encoder Output Ratio"), 3, 60, "");
     // The index writes the number's last two digits in hexadecimal; axis 2's 0x3000 page
     // gives the type.
     EXPECT_EQ(records, "EncoderOutputRatio-OutputCounts,3.11,0x330B,-,UDINT,1000\r\n"

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -51,6 +52,9 @@ protected:
         SetLinearDriveValues(m_drive, "600", "1.18");
         m_drive.SetValue("SET426", "0401"); // the test function on
         m_drive.SetValue("SET422", "1101");
+        // The motor: 0.2759 N-m/A and 0.180 Kg-cm^2, which the computed response needs.
+        m_drive.SetValue("SET909", "1130");
+        m_drive.SetValue("SET910", "11796");
         m_drive.AnswerEveryRead("0000");
         for (const char* command : {"BOD3E7", "BOD384", "TAS00"})
             m_drive.AddAcknowledged(command);
@@ -162,13 +166,19 @@ TEST_F(TavrinOstrelBodePlot, TheMeasurementAndTheSystemResponseOnTheBodePlotNode
     EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP43210000"), sent.end()) << "the fifth filter's test value";
     EXPECT_TRUE(page->IsComplete()) << ::testing::PrintToString(m_messages.Texts());
 
-    // The window opens on the computed pair. This axis's motor page holds no torque
-    // constant or inertia, so the model divides by zero at every point and says so.
+    // The window opens on the computed pair, from the motor page's torque constant and
+    // inertia (the constant read again from the drive) and the tuning pages' settings.
+    ASSERT_NE(drive->GetMotor(), nullptr);
+    m_sim.ClearLog();
     node->DoCommand(61748);
     EXPECT_EQ(m_plots, 1);
-    EXPECT_EQ(m_points, 0);
-    EXPECT_EQ(m_status, "No point of the response is finite: nothing to draw.");
+    const std::vector<std::string> frf = CommandsOf(m_sim);
+    EXPECT_NE(std::find(frf.begin(), frf.end(), "SET909"), frf.end()) << ::testing::PrintToString(frf);
+    EXPECT_GT(m_points, 0);
+    EXPECT_EQ(m_status, "");
     EXPECT_TRUE(page->Plot().HasComputedCurves());
+    const auto& computed = page->Frf().ComputedGain();
+    EXPECT_GT(std::count_if(computed.begin(), computed.end(), [](double v) { return std::isfinite(v); }), 0);
     EXPECT_NEAR(page->Frf().MeasuredGain()[100], 20 * std::log10(2.0), 1e-3);
 
     // The tuningless node's "Smart Tuning Autosetup" (offered with "eng") opens the axis's

@@ -29,6 +29,7 @@
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/SimDrive.h"
 #include "tests/support/SimDriveLink.h"
 #include "tests/support/TempDir.h"
 
@@ -94,6 +95,8 @@ struct OstrelOnLine : ::testing::Test {
         };
         for (const auto& [command, value] : values)
             link.drive.SetValue(command, value);
+        // The motor page reads its data after every reset.
+        SetMotorValues(link.drive);
         for (const char* command : {"ETC16", "SVRON", "SVROF", "RST", "SF1", "SF2"})
             link.drive.AddAcknowledged(command);
         device.SetStorage(&storage);

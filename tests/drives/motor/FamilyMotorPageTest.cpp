@@ -70,6 +70,8 @@ TEST(FamilyMotorPages, EachFamilyHasItsClassAttributesAndPropertyOrder) {
     std::size_t properties;
     bool countsRow; // "Motor Side Encoder Resolution"
     const char *customEncoder;
+    const char *model = "UNKNOWN";
+    const char *pwm = nullptr; // the initial PWM text where it is fixed
   } cases[] = {
       {-600, -590, 526, "Inertia Ratio", "Motor Overload Detection Level", 38,
        true, "Incremental"},
@@ -81,6 +83,10 @@ TEST(FamilyMotorPages, EachFamilyHasItsClassAttributesAndPropertyOrder) {
        "ZYN 22bit Serial Absolute"},
       {-1259, -1249, 267, "ZYN Motor Model", "Motor Overload Detection Level",
        35, true, "ZYN 22bit Serial Absolute"},
+      {-1200, -1190, 256, "ZYN Motor Model", "PWM Switching Frequency", 34,
+       true, "ZYN 22bit Serial Absolute", "Default Motor", "20kHz"},
+      {-1000, -990, 260, "ZYN Motor Model", "Motor Overload Detection Level",
+       35, true, "ZYN 22bit Serial Absolute", "UNKNOWN", "20kHz"},
   };
   for (const Case &c : cases) {
     std::unique_ptr<TzObject> drive(factory.factory.CreateObject(c.driveClass));
@@ -91,8 +97,20 @@ TEST(FamilyMotorPages, EachFamilyHasItsClassAttributesAndPropertyOrder) {
     EXPECT_EQ(motor->GetClass(), c.pageClass);
     EXPECT_EQ(motor->GetVersion(), c.version) << c.pageClass;
     EXPECT_EQ(motor->GetName()->GetAsString(), "Motor");
-    EXPECT_EQ(motor->GetModelAttribute().GetAsString().substr(0, 7), "UNKNOWN")
+    const std::string model = c.model;
+    EXPECT_EQ(motor->GetModelAttribute().GetAsString().substr(0, model.size()),
+              model)
         << c.pageClass;
+    if (c.pwm) {
+      EXPECT_EQ(motor->Attr("PWM Switching Frequency").GetAsString(), c.pwm)
+          << c.pageClass;
+      for (const char *current :
+           {"Motor Intermittent Current", "Motor Continuous Current"})
+        EXPECT_EQ(motor->Attr(current).GetUnits(), "Apeak") << c.pageClass;
+      EXPECT_NE(motor->Find("Startup Type"), nullptr) << c.pageClass;
+      EXPECT_EQ(motor->Find("Field Weakening Start Velocity"), nullptr)
+          << c.pageClass;
+    }
     std::vector<std::string> names = PropertyNames(*motor);
     // The object's own name comes first on every object.
     ASSERT_FALSE(names.empty());

@@ -1,11 +1,19 @@
-// The encoder pages of the VexaNV, VexaNB and VexaND drives: each family's first options
-// and its fields on the drive's composites, the property list of the HBR edition, the
+// The encoder pages of the VexaNV, VexaNB and VexaND drives and the Ostrel and Quen axes:
+// each family's first options and its fields on the drive's composites, the property list of the HBR edition, the
 // copies (own class only; a VexaA drive's counts into VexaND), the "Encoders" nodes with
 // the drive's touch probe and gear groups, their command rows and greyed drive commands,
 // the absolute encoder reset, and Program Encoder through the node on a simulated drive.
 
 #include "app/shell/TzMorvaneApp.h"
+#include "comm/OstrelComm.h"
+#include "comm/QuenComm.h"
 #include "comm/VexaNBComm.h"
+#include "drives/models/OstrelDevice.h"
+#include "drives/models/OstrelDrive.h"
+#include "drives/models/OstrelStorage.h"
+#include "drives/models/QuenDevice.h"
+#include "drives/models/QuenDrive.h"
+#include "drives/models/QuenStorage.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNBDevice.h"
 #include "drives/models/VexaNBDrive.h"
@@ -78,7 +86,9 @@ TEST(NetworkEncoderPages, EachFamilyStartsWithItsOptionsAndItsFieldsAreTheDrives
     };
     for (const Case& c : {Case{VexaNVDrive::kClassId, -1489, 256, "Installed", "Disable"},
                           Case{VexaNBDrive::kClassId, -848, 286, "Not Installed", "Enable"},
-                          Case{VexaNDDrive::kClassId, -1248, 267, "Not Installed", "Enable"}}) {
+                          Case{VexaNDDrive::kClassId, -1248, 267, "Not Installed", "Enable"},
+                          Case{OstrelDrive::kClassId, -1189, 256, "Not Installed", "Enable"},
+                          Case{QuenDrive::kClassId, -989, 260, "Not Installed", "Enable"}}) {
         std::unique_ptr<TzObject> made = Made(factory, c.driveClass);
         auto& drive = dynamic_cast<VexaNetworkDrive&>(*made);
         TzEncoderPage& encoder = EncoderOf(drive);
@@ -177,6 +187,10 @@ TEST(NetworkEncoderPages, ACopyTakesItsOwnClassAndOnlyTheCountsOfAVexaADrive)
              Case{"VexaA drive into VexaNV", VexaNVDrive::kClassId, vexaA.get(), true, "1:1", "Installed"},
              Case{"VexaNB page into VexaNV", VexaNVDrive::kClassId, &EncoderOf(*vexaNB), false, "1:1", "Installed"},
              Case{"VexaNB page into VexaNB", VexaNBDrive::kClassId, &EncoderOf(*vexaNB), false, "5:2", "Installed"},
+             Case{"VexaA drive into Ostrel", OstrelDrive::kClassId, vexaA.get(), true, "7:3", "Not Installed"},
+             Case{"VexaA drive into Quen", QuenDrive::kClassId, vexaA.get(), true, "7:3", "Not Installed"},
+             Case{"VexaNB page into Ostrel", OstrelDrive::kClassId, &EncoderOf(*vexaNB), false, "1:1",
+                  "Not Installed"},
          }) {
         std::unique_ptr<TzObject> target = Made(factory, c.target);
         if (c.drive)
@@ -214,6 +228,10 @@ TEST(NetworkEncoderNodes, EachFamilyShowsTheDrivesTouchProbeAndGearGroupsAndGrey
          {{"Touch Probe 1", true, 5}, {"Touch Probe 2", true, 5}, {"Gear Ratio", false, 2}}, 42837, 42836},
         {VexaNDDrive::kClassId, "VexaNDEncoderNodeMgr", "Absolute Feedback Transfer Type",
          {{"Touch Probe", false, 4}, {"Gear Ratio", false, 2}}, 61596, 61595},
+        {OstrelDrive::kClassId, "OstrelEncoderNodeMgr", "Absolute Feedback Transfer Type",
+         {{"Touch Probe", false, 4}, {"Gear Ratio", false, 2}}, 42559, 42552},
+        {QuenDrive::kClassId, "QuenEncoderNodeMgr", "Absolute Feedback Transfer Type",
+         {{"Touch Probe", false, 4}, {"Gear Ratio", false, 2}}, 46032, 46031},
     };
     for (const Case& c : cases) {
         std::unique_ptr<TzObject> drive = Made(factory, c.driveClass);
@@ -270,6 +288,31 @@ TEST(NetworkEncoderNodes, EachFamilyShowsTheDrivesTouchProbeAndGearGroupsAndGrey
         TzCmdUI reset;
         node->OnCmdMsg(c.reset, &reset);
         EXPECT_FALSE(reset.enabled) << c.nodeClass;
+    }
+}
+
+TEST(NetworkEncoderNodes, TheLinearAxesResetsSendTheResetAndPollUntilDone)
+{
+    const auto check = [](auto& on, const char* nodeClass, unsigned reset) {
+        on.link.drive.AddUntilDone("ETC");
+        TzFeedbackNodeMgr node(&EncoderOf(*on.drive), nullptr, nullptr, *feedback_node::RecordOf(nodeClass));
+        node.SetupNode();
+        on.link.Clear();
+        EXPECT_TRUE(node.OnCmdMsg(reset, nullptr)) << nodeClass;
+        std::vector<std::string> frames;
+        for (const std::string& command : on.link.Commands())
+            if (command.rfind("ETC", 0) == 0)
+                frames.push_back(command);
+        EXPECT_EQ(frames, (std::vector<std::string>{"ETC10", "ETC"})) << nodeClass;
+        EXPECT_TRUE(on.boxes.Texts().empty()) << ::testing::PrintToString(on.boxes.Texts());
+    };
+    {
+        NetworkOnLine<OstrelDrive, OstrelStorage, OstrelDevice> on{OstrelComm::Instance(), "600", 256};
+        check(on, "OstrelEncoderNodeMgr", 42559);
+    }
+    {
+        NetworkOnLine<QuenDrive, QuenStorage, QuenDevice> on{QuenComm::Instance(), "400", 260};
+        check(on, "QuenEncoderNodeMgr", 46032);
     }
 }
 

@@ -427,3 +427,27 @@ TEST(QuenSystemFrf, TheModelReadsTheAxisOwnPagesAndWaitsForAMeasurement)
     ASSERT_TRUE(page.PrepareSystemFrf());
     EXPECT_NEAR(page.Frf().MeasuredGain()[0], 20 * std::log10(2.0), 1e-9);
 }
+
+TEST(LinearSystemFrf, TheMotorPageGivesTheTorqueConstantAndInertia)
+{
+    // The model takes both from the axis's motor page; every point is then finite.
+    QuenRun on{QuenComm::Instance(), "400", 260};
+    auto& page = dynamic_cast<QuenBodePlot&>(on.Page());
+    TzAttribute* inertia = tuning::SiblingAttribute(&page, "Motor Inertia");
+    ASSERT_NE(inertia, nullptr);
+    ASSERT_EQ(inertia->GetObject(), on.drive->GetMotor());
+    on.ServeBlocks(5, 1000, "40000000", "3F800000");
+    ASSERT_TRUE(page.ReadMeasuredData());
+    const auto finitePoints = [&] {
+        const std::vector<double>& gain = page.Frf().ComputedGain();
+        return std::count_if(gain.begin(), gain.end(), [](double v) { return std::isfinite(v); });
+    };
+    // The torque constant is read again from the drive; the inertia is the page's value.
+    on.link.drive.SetValue("SET909", "1130");
+    ASSERT_TRUE(inertia->SetAsString("0.180"));
+    const tuning::FrfSettings s = page.ReadFrfSettings();
+    EXPECT_NEAR(s.torqueConstant, 0.2759, 1e-4);
+    EXPECT_NEAR(s.motorInertia, 0.180, 1e-3);
+    ASSERT_TRUE(page.PrepareSystemFrf());
+    EXPECT_EQ(finitePoints(), static_cast<std::ptrdiff_t>(tuning::TzSystemFrf::kPoints));
+}
