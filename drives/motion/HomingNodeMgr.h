@@ -58,6 +58,8 @@ const HomingNodeRecord& VexaAHomingNode();
 const HomingNodeRecord& VexaABHomingNode();
 const HomingNodeRecord& VexaADHomingNode();
 const HomingNodeRecord& VexaTHomingNode();
+const HomingNodeRecord& BrennHomingNode();
+const HomingNodeRecord& PramoHomingNode();
 // The "ECAT Homing" node of a network or Ostrel homing page class.
 const HomingNodeRecord& EcatHomingNode(int classId);
 // The menus whose popup 4 is the "ECAT Homing" nodes'.
