@@ -26,6 +26,7 @@
 
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -289,6 +290,11 @@ TEST_F(BrennHomingOnLine, From120OnElevenMethodsAndAutoStartAsksForAReset)
     EXPECT_EQ(Methods(page).size(), 11u);
     page.Attr("Auto Start Homing on Enable").Refresh(true);
     EXPECT_FALSE(drive->IsResetPromptPending());
+    link.Clear();
     ASSERT_TRUE(page.Attr("Auto Start Homing on Enable").SetAsString("Active"));
     EXPECT_TRUE(drive->IsResetPromptPending());
+    // An extended parameter: written with its four-digit number.
+    const Texts commands = link.Commands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "XHP01010"), commands.end())
+        << ::testing::PrintToString(commands);
 }
