@@ -387,8 +387,6 @@ void AnalogHoming::CopyFromVexaN()
     }
 }
 
-namespace {
-
 // The option value of a choice (its list's data), or -1.
 long long OptionValue(TzIndexSelection& choice)
 {
@@ -413,8 +411,6 @@ bool SelectValue(TzIndexSelection& choice, long long value)
         return choice.SetValue(index);
     return false;
 }
-
-} // namespace
 
 // A Brenn drive's homing page (below its mode configuration): the two choices by option
 // value, the flag, and the numbers as both drives show them. "Sensor Back-Off Velocity" and

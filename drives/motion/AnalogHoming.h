@@ -14,6 +14,7 @@
 #include <span>
 
 class TzAttribute;
+class TzIndexSelection;
 
 namespace motion {
 
@@ -34,6 +35,11 @@ struct HomingVariant {
     bool modbus;                     // the parameters have Modbus registers
     bool rowsByFirmware;             // the short row order below 517
 };
+
+// The option value of a choice (its list's data), or -1.
+long long OptionValue(TzIndexSelection& choice);
+// Selects the option of that value; false when the list has none.
+bool SelectValue(TzIndexSelection& choice, long long value);
 
 // The variant of a page class; std::out_of_range for a class that has none.
 const HomingVariant& HomingVariantOf(int classId);

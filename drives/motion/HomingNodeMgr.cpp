@@ -1,9 +1,12 @@
 #include "drives/motion/HomingNodeMgr.h"
 
+#include "drives/models/BrennDrive.h"
 #include "drives/models/DriveNodeHandlers.h"
+#include "drives/models/PramoDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/motion/AnalogHoming.h"
 #include "drives/motion/EcatHoming.h"
+#include "drives/motion/SerialHoming.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/params/ModePage.h"
 #include "framework/model/TzObject.h"
@@ -142,9 +145,35 @@ const HomingNodeRecord kFenn = {.menu = TzDriveNodeMgr::kMenu, .helpTopic = 1072
                                 .startHoming = MotionNodeMgr::kStartHoming, .homingCommand = &FennHomingCommand,
                                 .statusInGroup = true};
 
+std::vector<TzAttribute*> SerialRows(TzObject& page)
+{
+    auto* homing = dynamic_cast<SerialHoming*>(&page);
+    return homing ? homing->Rows() : std::vector<TzAttribute*>{};
+}
+
+template <class Drive>
+void SaveSerial(TzObject& page)
+{
+    if (auto* drive = dynamic_cast<Drive*>(DriveAbove(page)))
+        drive->SaveParameters();
+}
+
+HomingNodeRecord Serial(unsigned menu, unsigned help, unsigned propsHelp, unsigned save, void (*saveOp)(TzObject&))
+{
+    return {.menu = menu, .helpTopic = help, .propsHelpTopic = propsHelp, .saveCommand = save,
+            .title = "%s - Homing", .statusGroup = "Motion Status", .rows = &SerialRows, .save = saveOp};
+}
+
+const HomingNodeRecord kSerial[] = {
+    Serial(306, 1206, 1255, 42510, &SaveSerial<BrennDrive>),
+    Serial(342, 1506, 1555, 33133, &SaveSerial<PramoDrive>),
+};
+
 } // namespace
 
 const HomingNodeRecord& FennHomingNode() { return kFenn; }
+const HomingNodeRecord& BrennHomingNode() { return kSerial[0]; }
+const HomingNodeRecord& PramoHomingNode() { return kSerial[1]; }
 const HomingNodeRecord& VexaAHomingNode() { return kAnalog[0]; }
 const HomingNodeRecord& VexaABHomingNode() { return kAnalog[1]; }
 const HomingNodeRecord& VexaADHomingNode() { return kAnalog[2]; }

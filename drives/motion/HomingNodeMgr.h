@@ -65,6 +65,8 @@ const HomingNodeRecord& VexaAHomingNode();
 const HomingNodeRecord& VexaABHomingNode();
 const HomingNodeRecord& VexaADHomingNode();
 const HomingNodeRecord& VexaTHomingNode();
+const HomingNodeRecord& BrennHomingNode();
+const HomingNodeRecord& PramoHomingNode();
 // The "Homing" node of the Fenn indexing drive: no command rows, Start Homing (32879).
 const HomingNodeRecord& FennHomingNode();
 // The "ECAT Homing" node of a network or Ostrel homing page class.

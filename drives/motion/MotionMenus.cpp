@@ -21,7 +21,8 @@ void RegisterMotionMenus()
         TzMenuTable::SetPopup(menu, 18, {M::Title(M::kTitleGroup), {M::Command(motion::MotionNodeMgr::kProperties)}});
     // The "Homing" nodes (popup 4): "Properties..." alone.
     for (const motion::HomingNodeRecord* family : {&motion::VexaAHomingNode(), &motion::VexaABHomingNode(),
-                                                   &motion::VexaADHomingNode(), &motion::VexaTHomingNode()})
+                                                   &motion::VexaADHomingNode(), &motion::VexaTHomingNode(),
+                                                   &motion::BrennHomingNode(), &motion::PramoHomingNode()})
         TzMenuTable::SetPopup(family->menu, motion::HomingNodeMgr::kPopup,
                               {"Homing", {M::Command(motion::MotionNodeMgr::kProperties)}});
     TzMenuTable::SetPopup(motion::FennHomingNode().menu, static_cast<unsigned>(motion::FennHomingNode().popup),

@@ -141,6 +141,58 @@ constexpr Def kBrennHoming[] = {
     BrennHomingNumber(0x6F, "Homing Timeout", Kind::Ulong, 0, 65535, "60", nullptr, nullptr, -1, "sec"),
     BrennHomingNumber(0x70, "Stop Home Deceleration", Kind::Ulong, 1, kMaxLong, "6250", "AccelUnits", "AccelScale",
                       2),
+    BrennHomingNumber(0x71, "Homing Final Velocity", Kind::Long, 0, 6000, "0", "VelocityUnits", "VelocityScale", 0),
+    {.id = Id(4, 30), .name = "In Motion", .kind = Kind::Bool, .bit = 0, .flags = ReadOnly},
+    {.id = Id(4, 30), .name = "In Dwell", .kind = Kind::Bool, .bit = 1, .flags = ReadOnly},
+    {.id = Id(4, 30), .name = "Axis Homed", .kind = Kind::Bool, .bit = 2, .flags = ReadOnly},
+};
+
+// The Pramo homing page. Its acceleration is a time; the rate beside it is never stored.
+// The offset move distance takes parameter 105, the one of the run no other value holds.
+constexpr Option kPramoHomingTypes[] = {
+    {0, "Home to Present Position"},        {8, "Home to Marker"},
+    {5, "Home to Current Value"},           {6, "Home to Current Value/Back to Marker"},
+    {1, "To Home sensor/Back to Marker"},   {3, "To Home sensor/Fwd to Marker"},
+    {7, "To Home sensor/Move/Back to Marker"}, {2, "To Limit/Back to Marker"},
+    {4, "To Limit/Fwd to Marker"},
+};
+constexpr OptionList kPramoHomingTypeList{Options::Ulong, 2, std::span<const Option>(kPramoHomingTypes)};
+constexpr Option kPramoAutoStart[] = {{1, "Active After Reset Only"}, {2, "Inactive"}};
+constexpr OptionList kPramoAutoStartList{Options::Long, 2, std::span<const Option>(kPramoAutoStart)};
+constexpr double kPramoMaxPosition = 499999999;
+
+constexpr Def kPramoHoming[] = {
+    {.id = Id(6, 0x64), .name = "Homing Type", .kind = Kind::Choice, .valueKind = Value::Index, .value = "4",
+     .options = &kPramoHomingTypeList},
+    {.id = Id(6, 0x65), .name = "Auto Start Homing on Enable", .kind = Kind::Choice, .valueKind = Value::Index,
+     .value = "0", .options = &kPramoAutoStartList},
+    BrennHomingNumber(0x66, "Homing Velocity", Kind::Long, -5000, 5000, "100", "VelocityUnits", "VelocityScale", 1),
+    BrennHomingNumber(0x68, "Homing Acceleration/Deceleration", Kind::Ulong, 0, 65535, "0", nullptr, nullptr, -1,
+                      "ms"),
+    {.id = -1, .name = "Homing Acceleration/Deceleration", .kind = Kind::Ulong, .unitsObject = "AccelUnits",
+     .scale = 100, .precision = 2, .range = Range::Drive, .min = 0, .max = 4294967295.0,
+     .valueKind = Value::Internal, .value = "0"},
+    {.id = Id(6, 0x69), .name = "Offset Move Distance", .kind = Kind::Long, .size = 4, .unitsObject = "PositionUnits",
+     .scaleObject = "PositionScale", .range = Range::Drive, .min = -kPramoMaxPosition, .max = kPramoMaxPosition,
+     .valueKind = Value::Internal, .value = "0", .flags = Hidden},
+    {.id = Id(6, 0x6A), .name = "Home Sensor Polarity", .kind = Kind::Bool, .size = 1, .bit = -1,
+     .valueKind = Value::Text, .value = "false", .falseText = "Active-Going Transition",
+     .trueText = "Inactive-Going Transition"},
+    {.id = Id(6, 0x6B), .name = "Home Position", .kind = Kind::Long, .size = 4, .unitsObject = "PositionUnits",
+     .scaleObject = "PositionScale", .range = Range::Drive, .min = -kPramoMaxPosition, .max = kPramoMaxPosition,
+     .valueKind = Value::Internal, .value = "0", .flags = Hidden},
+    BrennHomingNumber(0x67, "Creep Velocity", Kind::Long, 0, 5000, "50", "VelocityUnits", "VelocityScale", 1),
+    BrennHomingNumber(0x6D, "Home Current", Kind::Ulong, 1, 250, "100", nullptr, nullptr, -1, "%", 2),
+    BrennHomingNumber(0x6C, "Moving Distance After Home Sensor", Kind::Long, 0, kPramoMaxPosition, "0",
+                      "PositionUnits", "PositionScale"),
+    BrennHomingNumber(0x71, "Homing Offset", Kind::Long, -kPramoMaxPosition, kPramoMaxPosition, "0", "PositionUnits",
+                      "PositionScale", 1),
+    BrennHomingNumber(0x6E, "Home Current Time", Kind::Ulong, 0, 1000, "0", nullptr, nullptr, -1, "ms"),
+    BrennHomingNumber(0x6F, "Homing Timeout", Kind::Ulong, 0, 65535, "60", nullptr, nullptr, -1, "sec"),
+    BrennHomingNumber(0x70, "Homing Stop Decel", Kind::Ulong, 0, 65535, "200", nullptr, nullptr, -1, "ms"),
+    {.id = Id(4, 30), .name = "In Motion", .kind = Kind::Bool, .bit = 0, .flags = ReadOnly},
+    {.id = Id(4, 30), .name = "In Dwell", .kind = Kind::Bool, .bit = 1, .flags = ReadOnly},
+    {.id = Id(4, 30), .name = "Axis Homed", .kind = Kind::Bool, .bit = 2, .flags = ReadOnly},
 };
 
 // ---- the families ----------------------------------------------------------------------
@@ -282,7 +334,7 @@ const ModeFamily& Pramo()
     // A Pramo mode configuration copies only from another Pramo one.
     static const ModeFamily family =
         Serial({-135, -134, -133, -132, -131, -120}, 256, 5000, kSerialDrive<PramoDrive>,
-               kFivePages<PramoAnalog, PramoPreset, PramoFollower, PramoIndex, PramoHoming>, {}, {}, {});
+               kFivePages<PramoAnalog, PramoPreset, PramoFollower, PramoIndex, PramoHoming>, kPramoHoming, {}, {});
     return family;
 }
 
