@@ -14,6 +14,7 @@
 #include "drives/models/PramoDrive.h"
 #include "drives/models/SerialDriveParts.h"
 #include "drives/models/VexaAnalogUpdateGuard.h"
+#include "drives/motion/SerialHoming.h"
 #include "drives/motor/BrennEncoder.h"
 #include "drives/motor/BrennMotor.h"
 #include "drives/params/BrennOperMode.h"
@@ -263,6 +264,9 @@ void BrennDrive::Init()
                            static_cast<TzObject*>(m_monitor.get()), static_cast<TzObject*>(m_faults),
                            static_cast<TzObject*>(m_serviceInfo)})
         page->Init();
+    for (TzObject* page : m_operMode->GetChildren())
+        if (auto* homing = dynamic_cast<motion::SerialHoming*>(page))
+            homing->TakeShownDefaults();
 
     m_overrideAllocation = &m_digIn->GetOverrideAllocation();
     m_observed = m_params.Observed();

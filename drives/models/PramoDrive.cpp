@@ -11,6 +11,7 @@
 #include "drives/models/PramoParameters.h"
 #include "drives/models/SerialDriveParts.h"
 #include "drives/models/VexaAnalogUpdateGuard.h"
+#include "drives/motion/SerialHoming.h"
 #include "drives/motor/PramoEncoder.h"
 #include "drives/motor/PramoMotor.h"
 #include "drives/params/PramoOperMode.h"
@@ -194,6 +195,9 @@ void PramoDrive::Init()
                            static_cast<TzObject*>(m_monitor.get()), static_cast<TzObject*>(m_faults),
                            static_cast<TzObject*>(m_serviceInfo)})
         page->Init();
+    for (TzObject* page : m_operMode->GetChildren())
+        if (auto* homing = dynamic_cast<motion::SerialHoming*>(page))
+            homing->TakeShownDefaults();
 
     m_overrideAllocation = &m_digIn->GetAllocation(1);
     Attr("Current Operating Mode").AddRefreshAttribute(m_overrideAllocation);

@@ -71,6 +71,14 @@ void SerialHoming::Init()
     ModePage::Init();
 }
 
+void SerialHoming::TakeShownDefaults()
+{
+    for (TzAttribute* a : Parameters().All())
+        if (const drive_param::Def* def = Parameters().DefOf(a);
+            def && def->scaleObject && def->valueKind == drive_param::Value::Internal && !def->defaultText)
+            a->UpdateDefaultValue();
+}
+
 TzAttribute* SerialHoming::Rate() const
 {
     return m_variant.rateFromTime ? Parameters().Find(kAccel, -1) : nullptr;

@@ -33,6 +33,10 @@ public:
     ~SerialHoming() override;
 
     void Init() override;
+    // Takes the start values, as now shown, for the defaults: the drive calls it once its
+    // other pages are made, since the scales of the velocities and accelerations follow the
+    // motor page.
+    void TakeShownDefaults();
     // On line below the variant's firmware the method list is the short one.
     void Attach(TzDevice* device, int instance, std::uint32_t version) override;
     // Another page of the class: its properties; a Pramo drive into a Brenn page: fixed values.
