@@ -81,13 +81,6 @@ protected:
         std::snprintf(text, sizeof text, "%08X", bits);
         return text;
     }
-    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
-    {
-        for (int i = 0; item && i < item->childCount(); ++i)
-            if (item->child(i)->text(0).toStdString() == caption)
-                return item->child(i);
-        return nullptr;
-    }
 
     std::string m_saveAs;
     int m_plotPoints = -1;

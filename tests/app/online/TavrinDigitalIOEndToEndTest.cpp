@@ -41,13 +41,6 @@ namespace {
 
 class TavrinDigitalIO : public TavrinProgram {
 protected:
-    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
-    {
-        for (int i = 0; item && i < item->childCount(); ++i)
-            if (item->child(i)->text(0).toStdString() == caption)
-                return item->child(i);
-        return nullptr;
-    }
     static TzPropertiesGrid* OpenGrid(TzNodeMgr& node)
     {
         node.DoDefaultAction();

@@ -58,13 +58,6 @@ protected:
         m_drive.SetValue("DIE0400", "0000");
     }
 
-    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
-    {
-        for (int i = 0; item && i < item->childCount(); ++i)
-            if (item->child(i)->text(0).toStdString() == caption)
-                return item->child(i);
-        return nullptr;
-    }
     std::vector<std::string> Sent(const std::string& head) const
     {
         std::vector<std::string> sent;

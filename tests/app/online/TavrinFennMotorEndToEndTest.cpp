@@ -86,13 +86,6 @@ protected:
         m_sim.SetResponder({});
         ShellTest::TearDown();
     }
-    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
-    {
-        for (int i = 0; item && i < item->childCount(); ++i)
-            if (item->child(i)->text(0).toStdString() == caption)
-                return item->child(i);
-        return nullptr;
-    }
     // "Properties..." of the item's menu, as a user picks it.
     bool OpenProperties(QTreeWidgetItem* item)
     {
@@ -228,7 +221,6 @@ int OpenRowOf(TzPropertiesGrid& grid, const TzAttribute* attribute)
                 group->OnClicked(0);
     return row->GetRow();
 }
-
 
 } // namespace
 

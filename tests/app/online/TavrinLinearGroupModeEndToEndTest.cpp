@@ -46,13 +46,6 @@ protected:
         // The group pages' parameters that the values above leave out read zero.
         m_drive.AnswerEveryRead("0000");
     }
-    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
-    {
-        for (int i = 0; item && i < item->childCount(); ++i)
-            if (item->child(i)->text(0).toStdString() == caption)
-                return item->child(i);
-        return nullptr;
-    }
     // Types `text` into the value cell of the row and moves to the next row; whether the
     // grid let the cell go (a refused value keeps it).
     static bool Type(TzPropertiesGrid& grid, int row, const std::string& text)

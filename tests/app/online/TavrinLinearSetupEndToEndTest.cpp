@@ -69,13 +69,6 @@ protected:
         feedback::SetWaiter({});
         TavrinProgram::TearDown();
     }
-    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
-    {
-        for (int i = 0; item && i < item->childCount(); ++i)
-            if (item->child(i)->text(0).toStdString() == caption)
-                return item->child(i);
-        return nullptr;
-    }
     static std::vector<std::string> Captions(QTreeWidgetItem* item)
     {
         std::vector<std::string> captions;

@@ -89,13 +89,6 @@ protected:
         m_driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
     }
 
-    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
-    {
-        for (int i = 0; item && i < item->childCount(); ++i)
-            if (item->child(i)->text(0).toStdString() == caption)
-                return item->child(i);
-        return nullptr;
-    }
     static std::vector<std::string> Captions(QTreeWidgetItem* item)
     {
         std::vector<std::string> captions;

@@ -58,13 +58,6 @@ protected:
         TavrinProgram::TearDown();
     }
 
-    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
-    {
-        for (int i = 0; item && i < item->childCount(); ++i)
-            if (item->child(i)->text(0).toStdString() == caption)
-                return item->child(i);
-        return nullptr;
-    }
     static std::string Text(TzObject* page, const std::string& name)
     {
         for (TzAttribute* attribute : page->GetProperties())

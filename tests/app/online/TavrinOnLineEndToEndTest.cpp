@@ -254,13 +254,6 @@ protected:
     {
         return std::find(children.begin(), children.end(), std::pair{caption, image}) != children.end();
     }
-    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
-    {
-        for (int i = 0; item && i < item->childCount(); ++i)
-            if (item->child(i)->text(0).toStdString() == caption)
-                return item->child(i);
-        return nullptr;
-    }
     // Clicks the services row of the command.
     static bool Click(TzPropertiesView& view, unsigned command)
     {

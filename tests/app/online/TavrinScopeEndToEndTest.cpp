@@ -93,14 +93,6 @@ protected:
         return AsciiFrame("01#" + words);
     }
 
-    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
-    {
-        for (int i = 0; item && i < item->childCount(); ++i)
-            if (item->child(i)->text(0).toStdString() == caption)
-                return item->child(i);
-        return nullptr;
-    }
-
     std::vector<std::string> m_armTexts;
     int m_polls = 0;
     std::string m_saveAs;

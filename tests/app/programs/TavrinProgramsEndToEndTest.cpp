@@ -44,6 +44,7 @@
 #include "framework/views/TzStaticHeader.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/programs/ProgramsTestSupport.h"
+#include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/support/SimGaltPrograms.h"
 
@@ -91,13 +92,6 @@ protected:
         ShellTest::TearDown();
     }
 
-    static QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& name)
-    {
-        for (int i = 0; item && i < item->childCount(); ++i)
-            if (item->child(i)->text(0).toStdString() == name)
-                return item->child(i);
-        return nullptr;
-    }
     // The entry of the item's context menu (the registered one) with that text, triggered.
     bool Trigger(QTreeWidgetItem* item, const std::string& text)
     {

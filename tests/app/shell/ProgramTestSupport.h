@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
+#include <QTreeWidgetItem>
 
 #include <functional>
 #include <string>
@@ -32,6 +33,15 @@ inline void InstallProgram(const TempDir& install, const std::string& line, int 
     user.SetString("Serial Port Map", "COM3", line);
     user.SetInt("Serial Port", "Response Timeout", responseMs);
     user.Sync();
+}
+
+// The item's child whose caption is `caption`, or null.
+inline QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
+{
+    for (int i = 0; item && i < item->childCount(); ++i)
+        if (item->child(i)->text(0).toStdString() == caption)
+            return item->child(i);
+    return nullptr;
 }
 
 // Lets the event loop run until the condition holds (at most `ms`); whether it holds.
