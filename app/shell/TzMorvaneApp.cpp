@@ -42,6 +42,7 @@
 #include "framework/model/TzRegistry.h"
 #include "framework/model/TzTestEx.h"
 #include "drives/scope/TzSnapShot.h"
+#include "drives/scope/VexaAScope.h"
 #include "drives/scope/TzSnapShotTuning.h"
 #include "framework/views/CGridControlFactory.h"
 #include "framework/views/CHHCtrl.h"
@@ -677,6 +678,8 @@ void TzMorvaneApp::CopyOptions(const TzCommandLineInfo& info)
     m_bHbr = info.m_bHbr;
     m_bMulti = info.m_bMulti;
     m_bWexo = info.m_bWexo;
+    // The WEXO edition's scopes keep the sample period of their set-up.
+    VexaAScope::SetFixedSamplePeriod(m_bWexo);
     m_bScopeLog = info.m_bScopeLog;
     m_bAdmin = info.m_bAdmin;
     m_nScopeLogCount = info.m_nScopeLogCount;

@@ -843,6 +843,9 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
     m_operMode->Copy(&from, true);
     CopyDigitalPages(from);
     CopyFeedbackPages(from);
+    // The scope converts the Brenn scope's settings texts, once that page keeps them.
+    if (m_scope && !CopyCancelled())
+        m_scope->Copy(&from, false);
     if (GetDevice() && !GetDevice()->IsOffLine())
         m_motor->WarnBissAngleSearchIfPending();
 }

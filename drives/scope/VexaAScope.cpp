@@ -1,5 +1,6 @@
 #include "drives/scope/VexaAScope.h"
 
+#include "drives/models/BrennDrive.h"
 #include "drives/models/VexaABDrive.h"
 #include "drives/scope/VexaABChannelRow.h"
 #include "drives/scope/VexaChannelRows.h"
@@ -38,8 +39,9 @@ constexpr unsigned kDigitalIO = 15;
 // The families' records by the page's class id.
 const VexaScopeFamily* FamilyFor(int classId)
 {
-    for (const VexaScopeFamily* family : {&vexa_scope::kVexaAB, &vexa_scope::kVexaAD, &vexa_scope::kVexaA,
-                                          &vexa_scope::kVexaNB, &vexa_scope::kVexaNV, &vexa_scope::kVexaND})
+    for (const VexaScopeFamily* family :
+         {&vexa_scope::kVexaAB, &vexa_scope::kVexaAD, &vexa_scope::kVexaA, &vexa_scope::kVexaT, &vexa_scope::kVexaN,
+          &vexa_scope::kVexaNB, &vexa_scope::kVexaNV, &vexa_scope::kVexaND})
         if (family->classId == classId)
             return family;
     return nullptr;
@@ -80,6 +82,22 @@ std::span<const IOOption> IOTypes(const VexaScopeFamily* family)
 void Tell(TzAttribute& attribute, int reason)
 {
     static_cast<TzMvcModel&>(attribute).UpdateAllObservers(reason);
+}
+
+// After a signal code the catalogue lacks was replaced: when the code came in with a new
+// settings text, its field was still taking that text and dropped the member's write, so the
+// replacement is written into the text here (the capture arms from the text). Runs outside
+// the page's guard, so that the other fields' changes it brings are handled.
+void WriteBackCode(TzUlongAttribute& attribute)
+{
+    const std::uint32_t code = attribute.GetInternalValue();
+    TzAttributeField* field = attribute.GetField();
+    std::uint32_t stored = 0;
+    if (!field || !field->GetComposite() || (field->GetULong(stored) && stored == code))
+        return;
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*X", field->GetFieldLength(), static_cast<unsigned>(code));
+    field->GetComposite()->SetFieldAsString(text, field->GetFieldStartPos(), field->GetFieldLength());
 }
 
 } // namespace
@@ -212,13 +230,16 @@ void VexaAScope::InitCapture()
     m_scaling.SetName("Scope Scaling");
     m_scaling.SetValue(vexa_scope::kDefault959);
 
-    m_samplePeriod.SetScale(8);
-    m_samplePeriod.SetIncrement(0.125);
+    // The WEXO edition's sample period goes in steps of 1/16 ms from 1 ms, whatever the drive.
+    const bool wexo = s_fixedSamplePeriod;
+    m_samplePeriod.SetScale(wexo ? 16 : 8);
+    m_samplePeriod.SetIncrement(wexo ? 0.0625 : 0.125);
+    m_samplePeriod.SetPrecision(wexo ? 4 : 3);
     char period[16];
     std::snprintf(period, sizeof period, "%5.3f", family.samplePeriod / 8.0);
-    m_samplePeriod.SetDefaultValue(period);
+    m_samplePeriod.SetDefaultValue(wexo ? "1.0000" : period);
     m_samplePeriod.SetField(new TzAttributeField(&m_samplePeriod, &m_config, 24, 2));
-    m_samplePeriod.SetInternalValue(family.samplePeriod);
+    m_samplePeriod.SetInternalValue(wexo ? 16 : family.samplePeriod);
     m_samplePeriod.AddRefreshAttribute(&m_config);
 
     for (int k = 0; k < kMaxChannels; ++k)
@@ -448,6 +469,7 @@ void VexaAScope::OnInputSignal(int k, bool rearm)
         m_guard = true;
         channel.inputSignal.SetInternalValue(0);
         m_guard = false;
+        WriteBackCode(channel.inputSignal);
         option = list->FindOption(0);
     }
     TzChannelScale* scale = option ? option->GetScaleObject() : nullptr;
@@ -480,6 +502,7 @@ void VexaAScope::OnTriggerSignal()
         m_guard = true;
         m_triggerSignal.SetInternalValue(0);
         m_guard = false;
+        WriteBackCode(m_triggerSignal);
         option = list->FindOption(0);
     }
     m_triggerThreshold.SetHidden(option && !option->IsAnalogType());
@@ -651,7 +674,7 @@ void VexaAScope::SetScopeLog(int count, std::function<void(const std::vector<dou
 
 void VexaAScope::WriteScopeLog()
 {
-    if (s_logCount <= 0)
+    if (s_logCount <= 0 || !m_family->writesScopeLog)
         return;
     std::vector<double> first(m_capture.GetPoints(), 0.0);
     const std::vector<double>& a = m_capture.GetData(0);
@@ -912,6 +935,11 @@ void VexaAScope::Copy(TzObject* source, bool children)
         return;
     }
     (void)children;
+    if (source->GetClass() == BrennDrive::kClassId) {
+        if (m_family->copiesFromBrenn)
+            CopyFromBrenn(*source);
+        return;
+    }
     // A drive of the other line: its scope's two settings texts, when its page keeps them.
     if (m_family->copySourceDrive == 0 || source->GetClass() != m_family->copySourceDrive)
         return;
@@ -925,6 +953,30 @@ void VexaAScope::Copy(TzObject* source, bool children)
     from->Refresh();
     m_config.SetValue(from->m_config.GetValue());
     m_scaling.SetValue(from->m_scaling.GetValue());
+}
+
+void VexaAScope::CopyFromBrenn(TzObject& drive)
+{
+    // The Brenn scope is the drive's page that keeps both settings texts.
+    for (TzObject* page : drive.GetChildren()) {
+        TzAttribute* config = nullptr;
+        TzAttribute* scaling = nullptr;
+        for (TzAttribute* attribute : page->GetProperties()) {
+            if (attribute->GetAttribute() == 958)
+                config = attribute;
+            else if (attribute->GetAttribute() == 959)
+                scaling = attribute;
+        }
+        if (!config || !scaling)
+            continue;
+        page->Refresh();
+        std::string text958 = config->GetAsString();
+        std::string text959 = scaling->GetAsString();
+        VexaScopeSettings::ConvertBrennTexts(text958, text959);
+        m_config.SetValue(text958);
+        m_scaling.SetValue(text959);
+        return;
+    }
 }
 
 TzGridRow* VexaAScope::CreateChannelRow(TzAttribute* attribute)

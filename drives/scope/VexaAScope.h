@@ -1,14 +1,14 @@
 #pragma once
-// Oscilloscope page of the Vexa drives (VexaAB, VexaAD, VexaA, VexaNB, VexaNV and VexaND
-// through their family record): four channels, the sweep and the trigger, packed into parameter 958
+// Oscilloscope page of the Vexa drives (VexaAB, VexaAD, VexaA, VexaT, VexaN, VexaNB, VexaNV
+// and VexaND through their family record): four channels, the sweep and the trigger, packed into parameter 958
 // (channel signals and scale types, threshold, pretrigger, trigger mode and signal,
 // samples per division, sample period) and parameter 959 (scale and offset of each
 // channel); the capture cycle of VexaScopeCapture over the drive's "MOT" and "ESC"
 // commands; the channel and trigger signal catalogues. It also keeps the drive's base
 // sample interval "Sample Time" (monitor value 78), from which "Sample Period" is scaled.
 //
-// A page without a family record (the VexaN page) keeps only "Sample Time" and "Sample
-// Period" and offers no capture.
+// A page without a family record (the Ostrel, Quen and Travex pages) keeps only "Sample
+// Time" and "Sample Period" and offers no capture.
 
 #include "app/factory/DriveCommand.h"
 #include "app/factory/TzGridRowSource.h"
@@ -168,6 +168,8 @@ private:
     // that pin; empty when none does.
     std::string PinFunction(bool input, int pin) const;
     void InitCapture();
+    // A Brenn drive's scope settings, converted to four channels.
+    void CopyFromBrenn(TzObject& drive);
     void BindChannel(int channel);
     void OnInputSignal(int channel, bool rearm);
     void OnTriggerSignal();

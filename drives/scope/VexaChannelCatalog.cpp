@@ -5,8 +5,11 @@
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNBDrive.h"
+#include "drives/models/VexaDriveCommon.h"
 #include "drives/models/VexaNDDrive.h"
+#include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNVDrive.h"
+#include "drives/models/VexaTDrive.h"
 #include "drives/units/UnitObjectSet.h"
 #include "drives/units/VexaAScales.h"
 #include "drives/units/VexaAUnitObjects.h"
@@ -33,8 +36,10 @@ enum class Bind {
 };
 
 // Families that define a signal.
-constexpr unsigned kAB = 1, kAD = 2, kA = 4, kAll = kAB | kAD | kA;
-constexpr unsigned kNB = 8, kNV = 16, kND = 32, kNet = kNB | kNV | kND;
+constexpr unsigned kAB = 1, kAD = 2, kA = 4, kT = 64, kAll = kAB | kAD | kA | kT;
+constexpr unsigned kNB = 8, kNV = 16, kND = 32, kN = 128, kNet = kNB | kNV | kND | kN;
+// The analog signals VexaT lacks (drive enabled, the BiSS data, the feedback pulses).
+constexpr unsigned kNotT = kAB | kAD | kA;
 
 // The second code-271 option: "Fault" in the catalogue itself.
 constexpr int kFaultVariant = 1;
@@ -105,20 +110,21 @@ constexpr Signal kSignals[] = {
     {59, "ABSS Data", Bind::None, nullptr, 2, 0x00040000},
     {60, "ABSA Data", Bind::None, nullptr, 2, 0x00080000},
     {61, "Hall Value", Bind::None, nullptr, 2, 0x00100000},
-    {65, "Drive Enabled", Bind::None, nullptr, 3, 0x00000400},
+    {65, "Drive Enabled", Bind::None, nullptr, 3, 0x00000400, true, kNotT},
     {72, "Angle Search Current Command(Hall Sensorless)", Bind::DriveCurrent, "%", 2, 0x00020000},
     {81, "Touch Probe 1 Positive Edge Counter", Bind::None, nullptr, 3, 0x00000001},
     {82, "Touch Probe 1 Negative Edge Counter", Bind::None, nullptr, 3, 0x00000002},
     {83, "Touch Probe 2 Positive Edge Counter", Bind::None, nullptr, 3, 0x00000004},
     {84, "Touch Probe 2 Negative Edge Counter", Bind::None, nullptr, 3, 0x00000008},
-    {93, "ABSS Data(Linear-BiSS)", Bind::None, nullptr, 3, 0x00000040},
-    {94, "ABSA Data(Linear-BiSS)", Bind::None, nullptr, 3, 0x00000080},
-    {95, "ABSA Data(Linear-BiSS-CC)", Bind::None, nullptr, 3, 0x00000800},
+    {93, "ABSS Data(Linear-BiSS)", Bind::None, nullptr, 3, 0x00000040, true, kNotT},
+    {94, "ABSA Data(Linear-BiSS)", Bind::None, nullptr, 3, 0x00000080, true, kNotT},
+    {95, "ABSA Data(Linear-BiSS-CC)", Bind::None, nullptr, 3, 0x00000800, true, kNotT},
+    {96, "Real Time Estimated Inertia(Mass) Ratio", Bind::Hundredths, nullptr, 3, 0x00000040, true, kT},
     {97, "Motor Power Limit Ratio", Bind::None, nullptr, 3, 0x00000010},
     {98, "Drive Power Limit Ratio", Bind::None, nullptr, 3, 0x00000020},
-    {100, "Load Side Feedback Pulse", Bind::None, nullptr, 3, 0x00001000},
-    {101, "Motor Side Feedback Pulse(Before Conversion)", Bind::None, nullptr, 3, 0x00002000},
-    {102, "Motor Side Feedback Pulse(After Conversion)", Bind::None, nullptr, 3, 0x00004000},
+    {100, "Load Side Feedback Pulse", Bind::None, nullptr, 3, 0x00001000, true, kNotT},
+    {101, "Motor Side Feedback Pulse(Before Conversion)", Bind::None, nullptr, 3, 0x00002000, true, kNotT},
+    {102, "Motor Side Feedback Pulse(After Conversion)", Bind::None, nullptr, 3, 0x00004000, true, kNotT},
     {111, "Load and Motor Side Feedback Difference", Bind::None, nullptr, 3, 0x00100000, true, kAD | kA},
     {141, "SAS Velocity Feedback Monitor", Bind::None, nullptr, 0, 0, true, kAB | kA},
     {142, "Position Distance for Judge Moving Way", Bind::None, nullptr, 0, 0, true, kAB | kA},
@@ -150,19 +156,19 @@ constexpr Signal kSignals[] = {
 };
 // clang-format on
 
-// The place where VexaA puts code 72 in the trigger and channel orders.
+// The place where VexaA and VexaN put code 72 in the trigger and channel orders.
 constexpr unsigned kEarly72 = 0xFFFF;
 
 constexpr unsigned kOptionsOrder[] = {
     24, 5, 4, 6, 7, 1, 0, 2, 3, 22, kEarly72, 16, 17, 18, 35, 8, 9, 10, 27, 97, 98, 28, 65, 25, 29, 30, 12, 34, 11,
-    13, 14, 19, 20, 21, 44, 45, 38, 39, 40, 41, 81, 82, 83, 84, 46, 47, 48, 72, 59, 60, 61, 93, 94, 95, 100, 101, 102,
-    111};
+    13, 14, 19, 20, 21, 44, 45, 38, 39, 40, 41, 81, 82, 83, 84, 46, 47, 48, 72, 59, 60, 61, 96, 93, 94, 95, 100, 101,
+    102, 111};
 constexpr unsigned kScopeOrder[] = {
     24, 5, 4, 6, 7, 1, 0, 2, 3, 22, kEarly72, 16, 17, 18, 35, 8, 9, 10, 27, 97, 98, 28, 65, 25, 29, 30, 12, 34, 11,
-    13, 14, 19, 20, 21, 44, 45, 36, 37, 38, 39, 40, 41, 81, 82, 83, 84, 46, 47, 48, 72, 59, 60, 61, 93, 94, 95, 111};
+    13, 14, 19, 20, 21, 44, 45, 36, 37, 38, 39, 40, 41, 81, 82, 83, 84, 46, 47, 48, 72, 59, 60, 61, 96, 93, 94, 95, 111};
 constexpr unsigned kAnalogOutputOrder[] = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 24, 27, 28, 34, 44, 45, 35, 25,
-    29, 30, 38, 39, 40, 41, 81, 82, 83, 84, 46, 47, 48, 72, 59, 60, 61, 93, 94, 97, 98};
+    29, 30, 38, 39, 40, 41, 81, 82, 83, 84, 46, 47, 48, 72, 59, 60, 61, 93, 94, 97, 98, 96};
 
 // The list's own unit texts; "Amps" serves the engineering mode only.
 constexpr const char* kUnitTexts[] = {"%", "Degrees", "killocounts/sec", "Volts", "mVolts", "Revs", "Watts", "Amps"};
@@ -244,15 +250,15 @@ constexpr Signal kNetworkSignals[] = {
     {100, "Load Side Feedback Pulse", Bind::None, nullptr, 3, 0x00001000, true, kNet},
     {101, "Motor Side Feedback Pulse(Before Conversion)", Bind::None, nullptr, 3, 0x00002000, true, kNet},
     {102, "Motor Side Feedback Pulse(After Conversion)", Bind::None, nullptr, 3, 0x00004000, true, kNet},
-    {111, "Load and Motor Side Feedback Difference", Bind::None, nullptr, 3, 0x00100000, true, kNV | kND},
-    {141, "SAS Velocity Feedback Monitor", Bind::None, nullptr, 0, 0, true, kNB},
-    {142, "Position Distance for Judge Moving Way", Bind::None, nullptr, 0, 0, true, kNB},
-    {143, "Position Distance", Bind::None, nullptr, 0, 0, true, kNB},
-    {144, "Position Distance for Off Point", Bind::None, nullptr, 0, 0, true, kNB},
-    {145, "SAS Theta Reference Angle", Bind::None, nullptr, 0, 0, true, kNB},
-    {146, "SAS Angle Search Count", Bind::None, nullptr, 0, 0, true, kNB},
-    {147, "SAS Stable Count", Bind::None, nullptr, 0, 0, true, kNB},
-    {148, "SAS Monitor Trigger", Bind::None, nullptr, 0, 0, true, kNB},
+    {111, "Load and Motor Side Feedback Difference", Bind::None, nullptr, 3, 0x00100000, true, kNV | kND | kN},
+    {141, "SAS Velocity Feedback Monitor", Bind::None, nullptr, 0, 0, true, kNB | kN},
+    {142, "Position Distance for Judge Moving Way", Bind::None, nullptr, 0, 0, true, kNB | kN},
+    {143, "Position Distance", Bind::None, nullptr, 0, 0, true, kNB | kN},
+    {144, "Position Distance for Off Point", Bind::None, nullptr, 0, 0, true, kNB | kN},
+    {145, "SAS Theta Reference Angle", Bind::None, nullptr, 0, 0, true, kNB | kN},
+    {146, "SAS Angle Search Count", Bind::None, nullptr, 0, 0, true, kNB | kN},
+    {147, "SAS Stable Count", Bind::None, nullptr, 0, 0, true, kNB | kN},
+    {148, "SAS Monitor Trigger", Bind::None, nullptr, 0, 0, true, kNB | kN},
     {200, "Control Word", Bind::None, nullptr, kPP, 0x00000001, true, kNet},
     {201, "Status Word", Bind::None, nullptr, kPP, 0x00000002, true, kNet},
     {202, "MO Buffer Empty", Bind::None, nullptr, kPP, 0x00000040, true, kNet},
@@ -295,11 +301,11 @@ constexpr Signal kNetworkSignals[] = {
 // clang-format on
 
 constexpr unsigned kNetworkOptionsOrder[] = {
-    24, 5, 4, 6, 7, 1, 0, 2, 3, 22, 16, 17, 18, 35, 8, 9, 10, 27, 97, 98, 28, 65, 25, 12, 34, 11, 13, 14, 19, 20,
+    24, 5, 4, 6, 7, 1, 0, 2, 3, 22, kEarly72, 16, 17, 18, 35, 8, 9, 10, 27, 97, 98, 28, 65, 25, 12, 34, 11, 13, 14, 19, 20,
     21, 44, 45, 79, 80, 38, 39, 40, 41, 81, 82, 83, 84, 63, 64, 46, 47, 48, 72, 59, 60, 61, 93, 94, 95, 100, 101,
     102, 111};
 constexpr unsigned kNetworkScopeOrder[] = {
-    24, 5, 4, 6, 7, 1, 0, 2, 3, 22, 16, 17, 18, 35, 8, 9, 10, 27, 97, 98, 28, 65, 25, 12, 34, 11, 13, 14, 19, 20,
+    24, 5, 4, 6, 7, 1, 0, 2, 3, 22, kEarly72, 16, 17, 18, 35, 8, 9, 10, 27, 97, 98, 28, 65, 25, 12, 34, 11, 13, 14, 19, 20,
     21, 44, 45, 79, 80, 38, 39, 40, 41, 81, 82, 83, 84, 63, 64, 46, 47, 48, 72, 59, 60, 61, 93, 94, 95, 111};
 constexpr unsigned kNetworkAnalogOutputOrder[] = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 24, 27, 28, 34, 44, 45, 35, 25,
@@ -343,10 +349,20 @@ unsigned FamilyBit(Family family)
         return kNB;
     case Family::VexaNV:
         return kNV;
+    case Family::VexaT:
+        return kT;
+    case Family::VexaN:
+        return kN;
     case Family::VexaND:
         break;
     }
     return kND;
+}
+
+// VexaA and VexaN list the d-axis current command right after the current feedback.
+bool Early72(Family family)
+{
+    return family == Family::VexaA || family == Family::VexaN;
 }
 
 const Line& LineOf(Family family)
@@ -383,6 +399,8 @@ VexaChannelCatalog::Family VexaChannelCatalog::FamilyOf(const VexaADrive& drive)
         return Family::VexaAB;
     if (drive.GetClass() == VexaADDrive::kClassId)
         return Family::VexaAD;
+    if (drive.GetClass() == VexaTDrive::kClassId)
+        return Family::VexaT;
     return Family::VexaA;
 }
 
@@ -405,12 +423,15 @@ VexaChannelCatalog::Family VexaChannelCatalog::FamilyOf(const VexaNetworkDrive& 
         return Family::VexaNB;
     if (drive.GetClass() == VexaNDDrive::kClassId)
         return Family::VexaND;
+    if (drive.GetClass() == VexaNDrive::kClassId)
+        return Family::VexaN;
     return Family::VexaNV;
 }
 
 bool VexaChannelCatalog::IsNetwork(Family family)
 {
-    return family == Family::VexaNB || family == Family::VexaNV || family == Family::VexaND;
+    return family == Family::VexaNB || family == Family::VexaNV || family == Family::VexaND ||
+           family == Family::VexaN;
 }
 
 VexaChannelCatalog::VexaChannelCatalog(const Bindings& bindings, Family family, Masks masks, bool engineering)
@@ -543,7 +564,7 @@ void VexaChannelCatalog::Fill(Order order)
     m_order = order;
 
     const Line& line = LineOf(m_family);
-    const bool vexaA = m_family == Family::VexaA;
+    const bool early72 = Early72(m_family);
     std::span<const unsigned> codes;
     switch (order) {
     case Order::Options:
@@ -558,15 +579,15 @@ void VexaChannelCatalog::Fill(Order order)
     }
     for (unsigned code : codes) {
         if (code == kEarly72) {
-            if (vexaA)
+            if (early72)
                 Add(*this, 72);
             continue;
         }
-        if (code == 72 && vexaA && order != Order::AnalogOutput)
+        if (code == 72 && early72 && order != Order::AnalogOutput)
             continue;
         Add(*this, code);
     }
-    if (vexaA && order != Order::AnalogOutput) {
+    if (early72 && order != Order::AnalogOutput) {
         if (TzChannelOption* option = Option(72))
             option->SetName("Current Commnad(D-Axis)");
     }
@@ -633,9 +654,17 @@ namespace vexa_catalog {
 
 using Family = VexaChannelCatalog::Family;
 
-VexaChannelCatalog::Masks ScopeChannelMasks(Family family, std::uint32_t firmware)
+VexaChannelCatalog::Masks ScopeChannelMasks(Family family, std::uint32_t firmware, bool hbrEdition)
 {
     switch (family) {
+    case Family::VexaN:
+        return {0x19FFFFFF, hbrEdition ? 0x07FF33FCu : (firmware >= 276 ? 0x7801F3FCu : 0x0001F3FCu),
+                firmware >= 522   ? 0x001FFFFFu
+                : firmware >= 517 ? 0x00000FFFu
+                : firmware >= 514 ? 0x0000030Fu
+                                  : 0u};
+    case Family::VexaT:
+        return {0x19FFFFFF, 0x001FF00C, firmware >= 516 ? 0x00000040u : 0u};
     case Family::VexaAB:
     case Family::VexaAD:
         return {0x19FFFFFF, 0x001FF00C, 0x001FFCF0};
@@ -651,9 +680,17 @@ VexaChannelCatalog::Masks ScopeChannelMasks(Family family, std::uint32_t firmwar
     return {0x19FFFFFF, 0x0001F3FC, 0};
 }
 
-VexaChannelCatalog::Masks ScopeTriggerMasks(Family family, std::uint32_t firmware)
+VexaChannelCatalog::Masks ScopeTriggerMasks(Family family, std::uint32_t firmware, bool hbrEdition)
 {
     switch (family) {
+    case Family::VexaN:
+        return {0x19FFFFFF, hbrEdition ? 0x07FE33FCu : (firmware >= 276 ? 0x780033FCu : 0x000033FCu),
+                firmware >= 522   ? 0x00100FFFu
+                : firmware >= 517 ? 0x00000FFFu
+                : firmware >= 514 ? 0x0000030Fu
+                                  : 0u};
+    case Family::VexaT:
+        return {0x19FFFFFF, 0x001E300C, 0};
     case Family::VexaAB:
     case Family::VexaAD:
         return {0x19FFFFFF, 0x001E300C, 0x00100CF0};
@@ -675,23 +712,29 @@ VexaChannelCatalog::Masks NetworkFaultTraceMasks(Family family, bool hbrEdition)
     return {0x997F7FFF, plx ? 0x07FE33FCu : 0x000033FCu, 0};
 }
 
-std::unique_ptr<VexaChannelCatalog> MakeScopeChannelList(const VexaChannelCatalog::Bindings& bindings, Family family,
-                                                         std::uint32_t firmware, bool engineering)
+std::uint32_t PPModeMask(Family family, std::uint32_t firmware)
 {
-    auto list =
-        std::make_unique<VexaChannelCatalog>(bindings, family, ScopeChannelMasks(family, firmware), engineering);
+    if (!VexaChannelCatalog::IsNetwork(family) || (family == Family::VexaN && firmware < 522))
+        return 0;
+    return kPPModeMask;
+}
+
+std::unique_ptr<VexaChannelCatalog> MakeScopeChannelList(const VexaChannelCatalog::Bindings& bindings, Family family,
+                                                         std::uint32_t firmware, bool engineering, bool hbrEdition)
+{
+    auto list = std::make_unique<VexaChannelCatalog>(bindings, family,
+                                                     ScopeChannelMasks(family, firmware, hbrEdition), engineering);
     list->BuildScopeOptions();
-    if (VexaChannelCatalog::IsNetwork(family))
-        list->AddPPModeOptions(kPPModeMask);
+    list->AddPPModeOptions(PPModeMask(family, firmware));
     list->AddShortAngleSearchOptions();
     return list;
 }
 
 std::unique_ptr<VexaChannelCatalog> MakeScopeTriggerList(const VexaChannelCatalog::Bindings& bindings, Family family,
-                                                         std::uint32_t firmware, bool engineering)
+                                                         std::uint32_t firmware, bool engineering, bool hbrEdition)
 {
-    auto list =
-        std::make_unique<VexaChannelCatalog>(bindings, family, ScopeTriggerMasks(family, firmware), engineering);
+    auto list = std::make_unique<VexaChannelCatalog>(bindings, family,
+                                                     ScopeTriggerMasks(family, firmware, hbrEdition), engineering);
     list->BuildOptions();
     list->AddShortAngleSearchOptions();
     return list;
@@ -700,25 +743,25 @@ std::unique_ptr<VexaChannelCatalog> MakeScopeTriggerList(const VexaChannelCatalo
 std::unique_ptr<VexaChannelCatalog> MakeScopeChannelList(VexaADrive& drive)
 {
     return MakeScopeChannelList(VexaChannelCatalog::BindingsOf(drive), VexaChannelCatalog::FamilyOf(drive),
-                                drive.FirmwareVersion(), boot_mode::IsEngineeringMode());
+                                drive.FirmwareVersion(), boot_mode::IsEngineeringMode(), vexa_drive::HbrEdition());
 }
 
 std::unique_ptr<VexaChannelCatalog> MakeScopeTriggerList(VexaADrive& drive)
 {
     return MakeScopeTriggerList(VexaChannelCatalog::BindingsOf(drive), VexaChannelCatalog::FamilyOf(drive),
-                                drive.FirmwareVersion(), boot_mode::IsEngineeringMode());
+                                drive.FirmwareVersion(), boot_mode::IsEngineeringMode(), vexa_drive::HbrEdition());
 }
 
 std::unique_ptr<VexaChannelCatalog> MakeScopeChannelList(VexaNetworkDrive& drive)
 {
     return MakeScopeChannelList(VexaChannelCatalog::BindingsOf(drive), VexaChannelCatalog::FamilyOf(drive),
-                                drive.FirmwareVersion(), boot_mode::IsEngineeringMode());
+                                drive.FirmwareVersion(), boot_mode::IsEngineeringMode(), vexa_drive::HbrEdition());
 }
 
 std::unique_ptr<VexaChannelCatalog> MakeScopeTriggerList(VexaNetworkDrive& drive)
 {
     return MakeScopeTriggerList(VexaChannelCatalog::BindingsOf(drive), VexaChannelCatalog::FamilyOf(drive),
-                                drive.FirmwareVersion(), boot_mode::IsEngineeringMode());
+                                drive.FirmwareVersion(), boot_mode::IsEngineeringMode(), vexa_drive::HbrEdition());
 }
 
 } // namespace vexa_catalog

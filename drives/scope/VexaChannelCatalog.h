@@ -1,6 +1,6 @@
 #pragma once
-// The catalogue of drive signals a Vexa drive (the analog line VexaAB, VexaAD, VexaA and
-// the network line VexaNB, VexaNV, VexaND) can record on a scope channel, trigger on,
+// The catalogue of drive signals a Vexa drive (the analog line VexaAB, VexaAD, VexaA, VexaT
+// and the network line VexaN, VexaNB, VexaNV, VexaND) can record on a scope channel, trigger on,
 // trace at a fault or put on an analog monitor output. Every list of a family starts from
 // its line's signal table; three selection masks (and for scope channels the "PP Mode"
 // mask) and the builder that fills it decide which signals it offers, under which names
@@ -22,7 +22,7 @@ class VexaNetworkDrive;
 
 class VexaChannelCatalog : public TzChannelOptionList {
 public:
-    enum class Family { VexaAB, VexaAD, VexaA, VexaNB, VexaNV, VexaND };
+    enum class Family { VexaAB, VexaAD, VexaA, VexaNB, VexaNV, VexaND, VexaN, VexaT };
 
     // The drive's objects the velocity, position and current signals are shown through.
     struct Bindings {
@@ -58,7 +58,7 @@ public:
     void BuildScopeOptions();
     // The analog monitor outputs.
     void AddAnalogOutputOptions();
-    // The sub-list "Short Angle Search Function" (VexaAB, VexaA and VexaNB scope lists;
+    // The sub-list "Short Angle Search Function" (VexaAB, VexaA, VexaN and VexaNB scope lists;
     // nothing on the families without those signals).
     void AddShortAngleSearchOptions();
     // Scope channels of the network line: the sub-list "PP Mode" with the profile-position
@@ -88,10 +88,16 @@ private:
 
 // The owners' lists and their masks.
 namespace vexa_catalog {
-// Scope channels and trigger of a VexaA drive gate their second and third masks on the
-// drive's firmware version.
-VexaChannelCatalog::Masks ScopeChannelMasks(VexaChannelCatalog::Family family, std::uint32_t firmware);
-VexaChannelCatalog::Masks ScopeTriggerMasks(VexaChannelCatalog::Family family, std::uint32_t firmware);
+// Scope channels and trigger of a VexaA or VexaN drive gate their second and third masks on
+// the drive's firmware version (VexaT only signal 96, from 516); the HBR edition gives VexaN
+// the "Plx" signals in place of the firmware's.
+VexaChannelCatalog::Masks ScopeChannelMasks(VexaChannelCatalog::Family family, std::uint32_t firmware,
+                                            bool hbrEdition = false);
+VexaChannelCatalog::Masks ScopeTriggerMasks(VexaChannelCatalog::Family family, std::uint32_t firmware,
+                                            bool hbrEdition = false);
+// The "PP Mode" signals of a scope channel list: the network line's (VexaN from 522); none on
+// the analog line.
+std::uint32_t PPModeMask(VexaChannelCatalog::Family family, std::uint32_t firmware);
 inline constexpr VexaChannelCatalog::Masks kFaultTraceMasks{0x997F7FFF, 0x0000300C, 0};
 inline constexpr VexaChannelCatalog::Masks kAnalogOutputMasks{0x997F7FFF, 0x00003004, 0};
 
@@ -104,10 +110,10 @@ inline constexpr std::uint32_t kPPModeMask = 0x03FFFFFF;
 // The filled lists of the scope's channels and trigger of a family.
 std::unique_ptr<VexaChannelCatalog> MakeScopeChannelList(const VexaChannelCatalog::Bindings& bindings,
                                                          VexaChannelCatalog::Family family, std::uint32_t firmware,
-                                                         bool engineering);
+                                                         bool engineering, bool hbrEdition = false);
 std::unique_ptr<VexaChannelCatalog> MakeScopeTriggerList(const VexaChannelCatalog::Bindings& bindings,
                                                          VexaChannelCatalog::Family family, std::uint32_t firmware,
-                                                         bool engineering);
+                                                         bool engineering, bool hbrEdition = false);
 // The same lists of the drive (an analog or a network Vexa drive).
 std::unique_ptr<VexaChannelCatalog> MakeScopeChannelList(VexaADrive& drive);
 std::unique_ptr<VexaChannelCatalog> MakeScopeTriggerList(VexaADrive& drive);

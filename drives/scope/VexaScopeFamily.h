@@ -16,8 +16,9 @@ struct VexaScopeFamily {
     unsigned samplesPerDivision;
     unsigned samplePeriod; // initial raw value (steps of 0.125 ms)
     std::int32_t threshold;
-    bool copiesFromBrenn;
+    bool copiesFromBrenn; // a copy converts a Brenn drive's two-channel settings
     int copySourceDrive; // the other line's drive class whose scope settings a copy takes; 0 none
+    bool writesScopeLog = true; // each read adds its rows to the scope log while it is on
 
     int Points(std::uint32_t firmware) const { return pointsByFirmware && firmware >= 258 ? 1000 : 300; }
     int Blocks(std::uint32_t firmware) const { return Points(firmware) / 10; }
@@ -33,5 +34,8 @@ inline constexpr VexaScopeFamily kVexaA{"VexaA", -591, 526, "0000000000000006451
 inline constexpr VexaScopeFamily kVexaNB{"VexaNB", -850, 286, "00000000000000100510012005000100", true, false, 22, 30, 5, 256, true, -600};
 inline constexpr VexaScopeFamily kVexaNV{"VexaNV", -1491, 256, "00000000000000064510012005000100", true, false, 22, 30, 5, 256, false, 0};
 inline constexpr VexaScopeFamily kVexaND{"VexaND", -1250, 267, "00000000000000064510012005000100", true, true, 22, 30, 40, 256, true, -600};
+inline constexpr VexaScopeFamily kVexaN{"VexaN", -550, 527, "00000000000000100510012005000100", true, false, 22, 30, 5, 256, true, -600};
+// VexaT takes settings only from another VexaT scope.
+inline constexpr VexaScopeFamily kVexaT{"VexaT", -691, 516, "00000000000000064510012005000100", false, false, 2, 32, 8, 100, false, 0, false};
 // clang-format on
 } // namespace vexa_scope

@@ -4,6 +4,7 @@
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/VexaDevice.h"
+#include "drives/models/VexaDriveCommon.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/tuning/Tuning.h"
 #include "framework/model/TzDevice.h"
@@ -44,6 +45,8 @@ const NodeRecord kRecords[] = {
     {-850, 513, 1708, 1757, "Main Velocity Regulator Gain", false, ShortAngle::Network},
     {-1491, 515, 2308, 2345, "System Gain", false, ShortAngle::Inert},
     {-1250, 61564, 1960, 1997, "System Gain", false, ShortAngle::None, true},
+    {-550, 390, 1408, 1457, "System Gain", true, ShortAngle::Network, false, true},
+    {-691, 450, 1516, 1566, "System Gain", false, ShortAngle::Inert},
 };
 // clang-format on
 
@@ -247,7 +250,8 @@ void VexaScopeNodeMgr::OpenScopeView()
         m_pFrame->SetHelpTopic(m_record.propsHelpTopic);
         m_pFrame->SetController(this);
     }
-    if (!m_record.tuningModeFrom276 || m_pScope->DriveFirmware() >= 276)
+    const bool refreshTuningMode = !m_record.tuningModeFrom276 || m_pScope->DriveFirmware() >= 276;
+    if (refreshTuningMode && !(m_record.tuningModeNotInHbr && vexa_drive::HbrEdition()))
         if (TzAttribute* mode = vexa_scope::PageAttribute(m_pScope->GetParent(), "Tuning Mode"))
             mode->Refresh(false);
     view->SetObject(m_pScope);

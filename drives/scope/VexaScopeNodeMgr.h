@@ -29,11 +29,12 @@ struct NodeRecord {
     bool tuningModeFrom276;     // "Tuning Mode" is refreshed from firmware 276 only
     ShortAngle shortAngle;
     bool enableCommandsGreyed = false; // "Enable Drive" and "Disable All" greyed here
+    bool tuningModeNotInHbr = false;   // and never in the HBR edition
 };
 
 // The node of a Vexa scope page with a family; null for any other page.
 TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree);
-// The "Oscilloscope" pop-up (sub-menu 14) of the six Vexa families' menus.
+// The "Oscilloscope" pop-up (sub-menu 14) of the eight Vexa families' menus.
 void RegisterMenus();
 
 } // namespace vexa_scope
@@ -93,10 +94,12 @@ private:
     bool m_saved = false; // saved by the close of the window
 };
 
-// The node classes of the six families.
+// The node classes of the eight families.
 using VexaABScopeNodeMgr = VexaScopeNodeMgr;
 using VexaADScopeNodeMgr = VexaScopeNodeMgr;
 using VexaAScopeNodeMgr = VexaScopeNodeMgr;
 using VexaNBScopeNodeMgr = VexaScopeNodeMgr;
 using VexaNVScopeNodeMgr = VexaScopeNodeMgr;
 using VexaNDScopeNodeMgr = VexaScopeNodeMgr;
+using VexaNScopeNodeMgr = VexaScopeNodeMgr;
+using VexaTScopeNodeMgr = VexaScopeNodeMgr;

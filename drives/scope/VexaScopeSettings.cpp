@@ -114,3 +114,14 @@ bool VexaScopeSettings::SetSamplesPerDivision(unsigned value, int points)
     samplesPerDivision = value;
     return true;
 }
+
+void VexaScopeSettings::ConvertBrennTexts(std::string& text958, std::string& text959)
+{
+    if (text958.size() == 32) {
+        text958[6] = '3';
+        text958[8] = '2';
+        text958[24] = '0';
+        text958[25] = '8';
+    }
+    text959 = "00000064000000000000006400000000" + text959;
+}

@@ -38,6 +38,12 @@ struct VexaScopeSettings {
     std::string Format959() const;
     static bool IsHexText(const std::string& text, std::size_t length);
 
+    // A Brenn drive's two-channel texts as a four-channel scope takes them: a 958 text of 32
+    // characters gets channel D signal 3, channel C signal 2 and a sample period of raw 8
+    // (characters 6, 8, 24 and 25); any other 958 text stays as it is. Channels D and C of
+    // the 959 text get offset 100 and scale 0 before the Brenn channels B and A.
+    static void ConvertBrennTexts(std::string& text958, std::string& text959);
+
     // The largest samples-per-division value the 958 field holds for N samples.
     static unsigned MaxSamplesPerDivision(int points) { return points < 255 ? static_cast<unsigned>(points) : 255u; }
     // False (nothing changed) outside 1 to MaxSamplesPerDivision.

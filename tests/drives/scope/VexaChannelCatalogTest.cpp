@@ -3,9 +3,11 @@
 
 #include "drives/models/VexaNBDrive.h"
 #include "drives/models/VexaNDDrive.h"
+#include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNVDrive.h"
 #include "drives/scope/VexaChannelCatalog.h"
 #include "drives/scope/VexaNBChannelOptionList.h"
+#include "drives/scope/VexaNChannelOptionList.h"
 #include "drives/scope/VexaNDChannelOptionList.h"
 #include "drives/scope/VexaNVChannelOptionList.h"
 #include "drives/units/UnitObjectSet.h"
@@ -157,10 +159,12 @@ TEST(VexaChannelCatalog, EngineeringModeShowsTheCurrentsInAmps)
     TzChannelScale driveCurrent;
     VexaChannelCatalog::Bindings bindings;
     bindings.currentScale = &driveCurrent;
-    for (const auto& [family, engineering] : {std::pair{Family::VexaAB, false}, std::pair{Family::VexaAB, true},
-                                              std::pair{Family::VexaNB, false}, std::pair{Family::VexaNB, true}}) {
+    for (const auto& [family, engineering] :
+         {std::pair{Family::VexaAB, false}, std::pair{Family::VexaAB, true}, std::pair{Family::VexaNB, false},
+          std::pair{Family::VexaNB, true}, std::pair{Family::VexaN, true}, std::pair{Family::VexaT, false},
+          std::pair{Family::VexaT, true}}) {
         SCOPED_TRACE(static_cast<int>(family));
-        VexaChannelCatalog list(bindings, family, vexa_catalog::ScopeChannelMasks(family, 0), engineering);
+        VexaChannelCatalog list(bindings, family, vexa_catalog::ScopeChannelMasks(family, 276), engineering);
         list.BuildScopeOptions();
         for (unsigned code : {3u, 16u, 17u, 18u, 22u, 72u}) {
             TzChannelOption* option = list.FindOption(code);
@@ -382,8 +386,10 @@ TEST(VexaNetworkChannelCatalog, TheDrivesScalesAndUnitsAreBound)
     VexaNBDrive vexaNB;
     VexaNVDrive vexaNV;
     VexaNDDrive vexaND;
-    for (VexaNetworkDrive* drive : std::initializer_list<VexaNetworkDrive*>{&vexaNB, &vexaNV, &vexaND})
+    VexaNDrive vexaN;
+    for (VexaNetworkDrive* drive : std::initializer_list<VexaNetworkDrive*>{&vexaNB, &vexaNV, &vexaND, &vexaN})
         drive->Init();
+    VexaNChannelOptionList n(vexaN, 0xFFFFFFFF, 0, 0);
     VexaNBChannelOptionList nb(vexaNB, 0xFFFFFFFF, 0, 0);
     VexaNVChannelOptionList nv(vexaNV, 0xFFFFFFFF, 0, 0);
     VexaNDChannelOptionList nd(vexaND, 0xFFFFFFFF, 0, 0);
@@ -397,6 +403,7 @@ TEST(VexaNetworkChannelCatalog, TheDrivesScalesAndUnitsAreBound)
         {nb, vexaNB, Family::VexaNB, "VelocityScale100"},
         {nv, vexaNV, Family::VexaNV, "VelocityScale"},
         {nd, vexaND, Family::VexaND, "VelocityScale"},
+        {n, vexaN, Family::VexaN, "VelocityScale"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.velocityScale);
@@ -412,4 +419,133 @@ TEST(VexaNetworkChannelCatalog, TheDrivesScalesAndUnitsAreBound)
         EXPECT_EQ(c.list.FindOption(22)->GetScaleObject(), objects.ScaleOf("CurrentScale"));
         EXPECT_NE(c.list.FindOption(22)->GetScaleObject(), nullptr);
     }
+}
+
+namespace {
+
+std::vector<unsigned> Inserted(std::vector<unsigned> codes, unsigned after, const std::vector<unsigned>& more)
+{
+    auto at = std::find(codes.begin(), codes.end(), after);
+    codes.insert(at + 1, more.begin(), more.end());
+    return codes;
+}
+
+} // namespace
+
+TEST(VexaNChannelCatalog, TheScopeChannelListGrowsWithTheFirmwareAndTheHbrEditionTradesForThePlxSignals)
+{
+    const std::vector<unsigned> at275 = {24, 5,  4,  6,  7,  1,  0,  2,  3,  22, 16, 17, 18, 35, 8,  9,  10, 27, 28, 12,
+                                         34, 11, 13, 14, 19, 20, 21, 44, 45, 79, 80, 38, 39, 40, 41, 46, 47, 48, 15};
+    const std::vector<unsigned> at276 = Inserted(Inserted(at275, 22, {72}), 48, {59, 60, 61});
+    const std::vector<unsigned> at514 = Inserted(at276, 41, {81, 82, 83, 84, 63, 64});
+    const std::vector<unsigned> at517 = Inserted(Inserted(Inserted(at514, 27, {97, 98}), 28, {65}), 61, {93, 94, 95});
+    const std::vector<unsigned> at522 = Inserted(at517, 95, {111});
+    std::vector<unsigned> hbr = at522;
+    std::erase_if(hbr, [](unsigned code) { return code == 46 || code == 47 || code == 59 || code == 60 || code == 61 || code == 72; });
+    hbr = Concat(hbr, {49, 50, 51, 52, 53, 54, 55, 56, 57, 58});
+    struct Case {
+        std::uint32_t firmware;
+        bool hbr;
+        std::vector<unsigned> codes;
+        std::vector<std::string> children;
+    };
+    const std::vector<std::string> sas = {"Short Angle Search Function"};
+    const std::vector<std::string> ppAndSas = {"PP Mode", "Short Angle Search Function"};
+    const Case cases[] = {
+        {275, false, at275, sas}, {276, false, at276, sas},      {513, false, at276, sas},
+        {514, false, at514, sas}, {517, false, at517, sas},      {521, false, at517, sas},
+        {522, false, at522, ppAndSas}, {522, true, hbr, ppAndSas},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.firmware << (c.hbr ? " HBR" : ""));
+        auto list = vexa_catalog::MakeScopeChannelList({}, Family::VexaN, c.firmware, false, c.hbr);
+        EXPECT_EQ(Codes(*list), c.codes);
+        ASSERT_EQ(ChildNames(*list), c.children);
+        EXPECT_EQ(list->FindOption(25), nullptr);
+        EXPECT_EQ(Codes(*list->GetChildren().back()), (std::vector<unsigned>{141, 142, 143, 144, 145, 146, 147, 148}));
+        if (c.children.size() == 2)
+            EXPECT_EQ(list->GetChildren().front()->GetChannelOptions().size(), 26u);
+        // Channel codes go out in two hexadecimal digits.
+        for (const TzChannelOption* option : list->GetChannelOptions())
+            EXPECT_LE(option->GetIndex(), 0xFFu);
+    }
+    auto list = vexa_catalog::MakeScopeChannelList({}, Family::VexaN, 276, false);
+    EXPECT_EQ(list->FindOption(72)->GetName(), "Current Commnad(D-Axis)");
+    EXPECT_EQ(list->FindOption(79)->GetName(), "TouchProbe Function");
+    EXPECT_EQ(list->FindOption(15)->GetName(), "Digital I/O");
+    EXPECT_FALSE(list->FindOption(15)->IsAnalogType());
+}
+
+TEST(VexaNChannelCatalog, TheTriggerListEndsWithFaultAfterItsDigitalSubLists)
+{
+    for (const bool hbr : {false, true}) {
+        SCOPED_TRACE(hbr);
+        auto list = vexa_catalog::MakeScopeTriggerList({}, Family::VexaN, 522, false, hbr);
+        ASSERT_EQ(ChildNames(*list),
+                  (std::vector<std::string>{"Digital Inputs", "Digital Outputs", "Short Angle Search Function"}));
+        EXPECT_EQ(Codes(*list->GetChildren()[0]), (std::vector<unsigned>{257, 258, 259, 260, 265, 266, 267}));
+        EXPECT_EQ(Codes(*list->GetChildren()[1]), (std::vector<unsigned>{268, 269, 270}));
+        EXPECT_EQ(list->FindOption(271)->GetName(), "Fault");
+        EXPECT_EQ(list->FindOption(267)->GetName(), "Emergency Stop Input");
+        EXPECT_EQ(list->FindOption(79)->GetName(), "Touch Probe Function");
+        EXPECT_EQ(list->FindOption(25), nullptr);
+        // No owner's masks reach the feedback pulses.
+        for (unsigned code : {100u, 101u, 102u})
+            EXPECT_EQ(list->FindOption(code), nullptr) << code;
+        EXPECT_NE(list->FindOption(111), nullptr);
+        EXPECT_EQ(list->FindOption(49) != nullptr, hbr);
+    }
+    // Before 514 the trigger has neither the touch-probe counters nor the homing signals.
+    auto old = vexa_catalog::MakeScopeTriggerList({}, Family::VexaN, 275, false);
+    for (unsigned code : {63u, 64u, 72u, 81u, 111u})
+        EXPECT_EQ(old->FindOption(code), nullptr) << code;
+}
+
+TEST(VexaTChannelCatalog, TheListsOfEachOwner)
+{
+    const std::vector<unsigned> channels516 = {24, 5,  4,  6,  7,  1,  0,  2,  3,  22, 16, 17, 18,
+                                               35, 8,  9,  10, 27, 28, 12, 34, 11, 13, 14, 19, 20,
+                                               21, 44, 45, 46, 47, 48, 72, 59, 60, 61, 96, 15};
+    auto channels = vexa_catalog::MakeScopeChannelList({}, Family::VexaT, 516, false);
+    EXPECT_EQ(Codes(*channels), channels516);
+    EXPECT_TRUE(channels->GetChildren().empty());
+    TzChannelOption* inertia = channels->FindOption(96);
+    ASSERT_NE(inertia, nullptr);
+    EXPECT_EQ(inertia->GetName(), "Real Time Estimated Inertia(Mass) Ratio");
+    double factor = 0;
+    ASSERT_NE(inertia->GetScaleObject(), nullptr);
+    EXPECT_TRUE(inertia->GetScaleObject()->GetScaleFactor(factor));
+    EXPECT_DOUBLE_EQ(factor, 100);
+    EXPECT_EQ(inertia->GetUnitsObject(), nullptr);
+    EXPECT_EQ(channels->FindOption(72)->GetName(), "Angle Search Current Command(Hall Sensorless)");
+    EXPECT_EQ(channels->FindOption(34)->GetName(), "Absolute Single Turn");
+
+    std::vector<unsigned> channels515 = channels516;
+    std::erase(channels515, 96u);
+    EXPECT_EQ(Codes(*vexa_catalog::MakeScopeChannelList({}, Family::VexaT, 515, false)), channels515);
+
+    auto trigger = vexa_catalog::MakeScopeTriggerList({}, Family::VexaT, 516, false);
+    EXPECT_EQ(Codes(*trigger), (std::vector<unsigned>{24, 5,  4,  6,  7,  1,  0,  2,  3,  22, 16, 17,
+                                                      18, 35, 8,  9,  10, 27, 28, 12, 34, 11, 13, 14,
+                                                      19, 20, 21, 44, 45, 72, 59, 60, 61, 15, 271}));
+    ASSERT_EQ(ChildNames(*trigger), (std::vector<std::string>{"Digital Inputs", "Digital Outputs"}));
+    EXPECT_EQ(Codes(*trigger->GetChildren()[0]),
+              (std::vector<unsigned>{257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267}));
+    EXPECT_EQ(Codes(*trigger->GetChildren()[1]), (std::vector<unsigned>{268, 269, 270, 272, 273, 274, 271}));
+    EXPECT_EQ(trigger->FindOption(271)->GetName(), "Alarm Output");
+    EXPECT_EQ(trigger->GetChannelOptions().back()->GetName(), "Fault");
+
+    VexaChannelCatalog fault({}, Family::VexaT, vexa_catalog::kFaultTraceMasks, false);
+    fault.BuildOptions();
+    EXPECT_EQ(fault.GetChannelOptions().size(), 29u);
+    EXPECT_EQ(fault.FindOption(271), nullptr);
+    VexaChannelCatalog monitor({}, Family::VexaT, vexa_catalog::kAnalogOutputMasks, false);
+    monitor.AddAnalogOutputOptions();
+    EXPECT_EQ(monitor.GetChannelOptions().size(), 28u);
+    EXPECT_EQ(monitor.FindOption(34)->GetName(), "Absolute Single Turn Data");
+    // VexaT has none of the signals the other analog families add on their third mask.
+    VexaChannelCatalog all({}, Family::VexaT, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}, false);
+    all.BuildOptions();
+    for (unsigned code : {65u, 93u, 94u, 95u, 100u, 101u, 102u, 111u})
+        EXPECT_EQ(all.FindOption(code), nullptr) << code;
 }

@@ -5,13 +5,17 @@
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNBDrive.h"
+#include "drives/models/BrennDrive.h"
 #include "drives/models/VexaNDDrive.h"
+#include "drives/models/VexaNDrive.h"
+#include "drives/models/VexaTDrive.h"
 #include "drives/scope/TzSnapShot.h"
 #include "drives/models/VexaNVDrive.h"
 #include "drives/scope/VexaNetworkScope.h"
 #include "drives/io/TzDigitalIOPage.h"
 #include "drives/scope/VexaAScope.h"
 #include "framework/model/TzLongOptions.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzUnits.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
@@ -222,6 +226,8 @@ TEST(VexaScopePage, ACopyTakesTheSettingsOfTheOtherLinesScopeWhereTheFamilyAccep
     Page<VexaNBDrive> nb;
     Page<VexaNVDrive> nv;
     Page<VexaNDDrive> nd;
+    Page<VexaNDrive> n;
+    Page<VexaTDrive> t;
     struct Case {
         VexaAScope& scope;
         TzObject* source;
@@ -231,7 +237,11 @@ TEST(VexaScopePage, ACopyTakesTheSettingsOfTheOtherLinesScopeWhereTheFamilyAccep
     const Case cases[] = {
         {nb.scope, vexaA.drive.get(), true, "VexaNB from VexaA"},
         {nd.scope, vexaA.drive.get(), true, "VexaND from VexaA"},
+        {n.scope, vexaA.drive.get(), true, "VexaN from VexaA"},
         {nv.scope, vexaA.drive.get(), false, "VexaNV takes no other drive"},
+        {t.scope, vexaA.drive.get(), false, "VexaT takes no other drive"},
+        {t.scope, n.drive.get(), false, "VexaT takes no VexaN drive"},
+        {t.scope, &n.scope, false, "VexaT ignores a pasted VexaN scope"},
         {nb.scope, nd.drive.get(), false, "another network family"},
         {nb.scope, &vexaA.scope, false, "a scope page of another class"},
     };
@@ -350,4 +360,197 @@ TEST(VexaScopePage, SnapShotCaptionsNameTheSignalsAndOnVexaNDTheirUnits)
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"All Channel are disabled, Please enable channel!"});
     TzSnapShot::SetViewer({});
+}
+
+TEST(VexaScopePage, TheVexaNAndVexaTPagesHaveTheirFamilySettings)
+{
+    Page<VexaNDrive> n;
+    Page<VexaTDrive> t;
+    struct Case {
+        VexaAScope& scope;
+        const char* config;
+        const char* period;
+        unsigned channelC;
+        unsigned perDivision;
+        int threshold;
+        VexaChannelCatalog::Family family;
+        bool longIOList;
+    };
+    const Case cases[] = {
+        {n.scope, "00000031600000100510011E05000100", "0.625", 22, 30, 256, VexaChannelCatalog::Family::VexaN, false},
+        {t.scope, "00000030200000064510012008000100", "1.000", 2, 32, 100, VexaChannelCatalog::Family::VexaT, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config);
+        ASSERT_NE(c.scope.GetFamily(), nullptr);
+        EXPECT_EQ(c.scope.GetScopeConfig().GetValue(), c.config);
+        EXPECT_EQ(c.scope.GetScopeScaling().GetValue(), vexa_scope::kDefault959);
+        EXPECT_EQ(c.scope.GetName()->GetValue(), "Oscilloscope");
+        EXPECT_EQ(c.scope.GetSamplePeriod().GetAsString(), c.period);
+        EXPECT_EQ(c.scope.GetSamplePeriod().GetDefaultValue(), c.period);
+        EXPECT_EQ(c.scope.GetInputSignal(2).GetInternalValue(), c.channelC);
+        EXPECT_EQ(c.scope.GetSamplesPerDivision().GetInternalValue(), c.perDivision);
+        EXPECT_EQ(c.scope.GetTriggerThresholdAttr().GetInternalValue(), c.threshold);
+        EXPECT_EQ(c.scope.GetNumSamples(), 300);
+        auto* channels = dynamic_cast<VexaChannelCatalog*>(c.scope.GetChannelOptionList());
+        auto* trigger = dynamic_cast<VexaChannelCatalog*>(c.scope.GetTriggerOptionList());
+        ASSERT_NE(channels, nullptr);
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_EQ(channels->GetFamily(), c.family);
+        EXPECT_EQ(trigger->GetFamily(), c.family);
+        EXPECT_EQ(trigger->FindOption(271)->GetName(), c.longIOList ? "Alarm Output" : "Fault");
+        // The I/O list: VexaT has inputs 6 to 8 and outputs 4 to 6, VexaN does not.
+        c.scope.GetInputSignal(0).SetInternalValue(15);
+        TzIndexSelection& io = c.scope.GetIOMonitoringType(0);
+        io.SetAsString("Digital Output #4");
+        EXPECT_EQ(io.GetAsString() == "Digital Output #4", c.longIOList);
+        io.SetAsString("Alarm Output");
+        EXPECT_EQ(io.GetValue(), c.longIOList ? 18 : 12);
+        EXPECT_EQ(c.scope.GetChannelLegend(0), "Digital I/O : Alarm Output");
+    }
+    // The drives' catalogues are their own families'.
+    EXPECT_EQ(VexaChannelCatalog::FamilyOf(*n.drive), VexaChannelCatalog::Family::VexaN);
+    EXPECT_EQ(VexaChannelCatalog::FamilyOf(*t.drive), VexaChannelCatalog::Family::VexaT);
+}
+
+TEST(VexaScopePage, VexaNFieldsAndTheirRangeChecks)
+{
+    Page<VexaNDrive> page;
+    VexaAScope& scope = page.scope;
+    scope.GetPretriggerAttr().SetAsString("30");
+    EXPECT_EQ(scope.GetScopeConfig().GetValue()[17], '3');
+    scope.GetTriggerThresholdAttr().SetInternalValue(-100);
+    EXPECT_EQ(scope.GetScopeConfig().GetValue().substr(9, 8), "FFFFFF9C");
+    EXPECT_EQ(scope.GetTriggerThresholdAttr().GetInternalValue(), -100);
+
+    MessageRecorder messages;
+    // Stored codes 0 and 10 (shown 0 and 100 %) are outside 1 to 9.
+    EXPECT_FALSE(scope.GetPretriggerAttr().Validate("0"));
+    EXPECT_FALSE(scope.GetPretriggerAttr().Validate("100"));
+    EXPECT_TRUE(scope.GetPretriggerAttr().Validate("90"));
+    const std::vector<std::string> texts = messages.Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].find("Value cannot be less than 10"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find("Value cannot be more than 90"), std::string::npos) << texts[1];
+
+    // A stored channel or trigger signal the lists lack (25) becomes 0, in the text too,
+    // which is what the capture arms from.
+    ASSERT_TRUE(scope.GetScopeConfig().SetValue("00000031600000100510191E05000119"));
+    EXPECT_EQ(scope.GetInputSignal(0).GetInternalValue(), 0u);
+    EXPECT_EQ(scope.GetChannelLegend(0), "Velocity Feedback");
+    EXPECT_EQ(scope.GetTriggerSignalAttr().GetInternalValue(), 0u);
+    EXPECT_EQ(scope.GetScopeConfig().GetValue(), "0000003160000010051" "000" "1E05000100");
+    EXPECT_EQ(scope.GetSettings().signal[0], 0u);
+}
+
+TEST(VexaScopePage, TheWexoEditionBuildsThePeriodInSixteenthsAndKeepsItOnAttach)
+{
+    VexaAScope::SetFixedSamplePeriod(true);
+    {
+        Page<VexaNDrive> n;
+        Page<VexaTDrive> t;
+        for (VexaAScope* scope : {&n.scope, &t.scope}) {
+            TzUlongAttribute& period = scope->GetSamplePeriod();
+            EXPECT_EQ(period.GetAsString(), "1.0000");
+            EXPECT_EQ(period.GetDefaultValue(), "1.0000");
+            EXPECT_EQ(period.GetInternalValue(), 16u);
+            EXPECT_DOUBLE_EQ(period.GetIncrement(), 0.0625);
+            EXPECT_EQ(scope->GetScopeConfig().GetValue().substr(24, 2), "10");
+            // The base interval is not read again: the period keeps its scale.
+            scope->GetSampleTime().SetInternalValue(100);
+            scope->Attach(scope->GetDevice(), 1, 0);
+            EXPECT_DOUBLE_EQ(period.GetScale(), 16);
+        }
+    }
+    VexaAScope::SetFixedSamplePeriod(false);
+    Page<VexaTDrive> t;
+    t.scope.GetSampleTime().SetInternalValue(100);
+    t.scope.UpdateSampleTimeBase();
+    EXPECT_DOUBLE_EQ(t.scope.GetSamplePeriod().GetScale(), 10);
+    EXPECT_EQ(t.scope.GetSamplePeriod().GetDefaultValue(), "0.800");
+}
+
+namespace {
+
+// A Brenn drive as a copy sees it: a scope page that keeps the two settings texts.
+struct BrennScopeTexts : TzObject {
+    TzStringAttribute config{GetDevice(), 0, TzStringAttribute::Raw, ' '};
+    TzStringAttribute scaling{GetDevice(), 0, TzStringAttribute::Raw, ' '};
+    BrennScopeTexts(const std::string& text958, const std::string& text959)
+    {
+        config.Define(958);
+        scaling.Define(959);
+        config.SetValue(text958);
+        scaling.SetValue(text959);
+        AddProperty(&config);
+        AddProperty(&scaling);
+    }
+};
+
+struct BrennSource : TzObject {
+    BrennSource(const std::string& text958, const std::string& text959)
+    {
+        SetClass(BrennDrive::kClassId);
+        AddChild(new BrennScopeTexts(text958, text959), false);
+    }
+};
+
+} // namespace
+
+TEST(VexaScopePage, ABrennDrivesTwoChannelSettingsAreConvertedToFourChannels)
+{
+    const std::string brenn959 = "000000C8000000100000012C00000020";
+    BrennSource brenn("00000000000000064510012005000100", brenn959);
+    Page<VexaNDrive> n;
+    Page<VexaADrive> vexaA;
+    Page<VexaNVDrive> nv;
+    Page<VexaTDrive> t;
+    for (VexaAScope* scope : {&n.scope, &vexaA.scope}) {
+        scope->Copy(&brenn, false);
+        EXPECT_EQ(scope->GetScopeConfig().GetValue(), "00000030200000064510012008000100");
+        EXPECT_EQ(scope->GetScopeScaling().GetValue(), "00000064000000000000006400000000" + brenn959);
+        EXPECT_EQ(scope->GetInputSignal(3).GetInternalValue(), 3u);
+        EXPECT_EQ(scope->GetInputSignal(2).GetInternalValue(), 2u);
+        EXPECT_EQ(scope->GetSamplePeriod().GetInternalValue(), 8u);
+        EXPECT_EQ(scope->GetScale(0).GetInternalValue(), 0x20u);
+        EXPECT_EQ(scope->GetOffset(1).GetInternalValue(), 0xC8);
+    }
+    for (VexaAScope* scope : {&nv.scope, &t.scope}) {
+        const std::string before = scope->GetScopeConfig().GetValue();
+        scope->Copy(&brenn, false);
+        EXPECT_EQ(scope->GetScopeConfig().GetValue(), before);
+    }
+    // A Brenn text of another length is not converted; the page refuses it and keeps its own.
+    BrennSource shorter("0000000000000006451001200500010", brenn959);
+    MessageRecorder messages;
+    const std::string before = n.scope.GetScopeConfig().GetValue();
+    n.scope.Copy(&shorter, false);
+    EXPECT_EQ(n.scope.GetScopeConfig().GetValue(), before);
+    EXPECT_EQ(messages.Boxes().size(), 1u);
+
+    // The VexaA page takes a VexaN drive's texts now that the VexaN page keeps them.
+    ASSERT_TRUE(n.scope.GetScopeConfig().SetValue("000001603000000645100120" "0C000300"));
+    vexaA.scope.Copy(n.drive.get(), false);
+    EXPECT_EQ(vexaA.scope.GetScopeConfig().GetValue(), "000001603000000645100120" "0C000300");
+}
+
+TEST(VexaScopePage, ConvertingBrennTextsTouchesOnlyAThirtyTwoCharacterText)
+{
+    struct Case {
+        std::string text958;
+        std::string expected958;
+    };
+    const Case cases[] = {
+        {"FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", "FFFFFF3F2FFFFFFFFFFFFFFF08FFFFFF"},
+        {"0000000000000006451001200500010", "0000000000000006451001200500010"},
+        {"000000000000000645100120050001000", "000000000000000645100120050001000"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        std::string text958 = c.text958;
+        std::string text959 = "0123";
+        VexaScopeSettings::ConvertBrennTexts(text958, text959);
+        EXPECT_EQ(text958, c.expected958);
+        EXPECT_EQ(text959, "000000640000000000000064000000000123");
+    }
 }
