@@ -84,6 +84,10 @@
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzGroupRow.h"
 #include "framework/views/TzScopeView.h"
+#include "framework/views/TzStaticHeader.h"
+#include "app/views/TzSnapShotChart.h"
+#include "app/views/TzSnapShotDialog.h"
+#include "drives/scope/VexaNChannelRow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,7 +95,9 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QChart>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -161,11 +167,16 @@ protected:
 
     std::vector<std::string> m_offers;
     std::string m_saveAs;
+    // A test's own answer to the other windows; 0 leaves them to the rules below.
+    std::function<int(QDialog&)> m_otherDialog;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
         if (auto* question = dialog.findChild<QLabel*>(QStringLiteral("question"))) {
             m_offers.push_back(question->text().toStdString());
             return 7;  // No
         }
+        if (m_otherDialog)
+            if (const int answer = m_otherDialog(dialog))
+                return answer;
         if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
             files->selectFile(QString::fromStdString(m_saveAs));
             return static_cast<int>(QDialog::Accepted);
@@ -1039,6 +1050,202 @@ TEST_F(TavrinOnLineVexaNB, TheOscilloscopeNodeCapturesNetworkSamplesAndComesBack
     TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
     ASSERT_NE(storedItem, nullptr);
     auto* storedNode = dynamic_cast<VexaNBScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Oscilloscope")));
+    ASSERT_NE(storedNode, nullptr);
+    TzCmdUI ui;
+    storedNode->OnCmdMsg(VexaScopeNodeMgr::kArmTrigger, &ui);
+    EXPECT_FALSE(ui.enabled);
+}
+
+// The VexaN oscilloscope: the "Oscilloscope" node of a simulated VexaN drive offers its
+// registered menu and opens the window with its fourteen groups; "Arm Trigger" sends the
+// settings of a new scope, polls while the drive answers "BSY" and reads 30 blocks of 40
+// words; "Run Continuous" re-arms after each read until "Stop Triggering"; "Snap Shot" shows
+// the traces; closing saves the drive's parameters; the saved ".tdb" keeps 958.
+TEST_F(TavrinOnLineVexaN, TheOscilloscopeNodeRunsContinuouslyShowsASnapShotAndComesBackFromTheSavedFile)
+{
+    // A new scope's settings in the drive: channels C and D on signals 22 and 3.
+    m_drive.SetValue("SET958", "00000031600000100510011E05000100");
+    std::vector<std::string> armTexts;
+    int polls = 0;
+    int busyPolls = 0;
+    m_drive.AddAcknowledged("ESC");
+    m_sim.SetResponder([&](const std::string& frame) {
+        const std::string command = frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : std::string();
+        if (command.rfind("MOT", 0) != 0)
+            return m_drive.Respond(frame);
+        const std::string argument = command.substr(3);
+        if (argument.size() > 2) {
+            armTexts.push_back(argument);
+            polls = 0;
+            return Ctl(0x06);
+        }
+        if (argument.empty()) {
+            const bool busy = polls++ < 2;
+            busyPolls += busy ? 1 : 0;
+            return AsciiReply(1, busy ? "BSY" : "TOK");
+        }
+        // Block b, four-digit words: channel A counts the samples, channel B reads 1000 more,
+        // channel C always -1, channel D's I/O word alternates input 9 on (0100) and the
+        // low byte without it (00FF).
+        const int block = std::stoi(argument, nullptr, 16);
+        std::string words;
+        char word[8];
+        for (int j = 0; j < 10; ++j) {
+            const int sample = 10 * block + j;
+            for (const int value : {sample, 1000 + sample, 0xFFFF, sample % 2 == 0 ? 0x0100 : 0x00FF}) {
+                std::snprintf(word, sizeof word, "%04X", value);
+                words += (words.empty() ? "" : "&") + std::string(word);
+            }
+        }
+        return AsciiReply(1, words);
+    });
+    std::vector<std::pair<std::string, qsizetype>> traces;
+    std::string snapTitle;
+    m_otherDialog = [&](QDialog& dialog) {
+        auto* snap = dynamic_cast<TzSnapShotDialog*>(&dialog);
+        if (!snap)
+            return 0;
+        snapTitle = dialog.windowTitle().toStdString();
+        for (QAbstractSeries* series : snap->Chart()->chart()->series())
+            if (auto* line = qobject_cast<QLineSeries*>(series);
+                line && line->objectName().startsWith("Channel") && line->isVisible())
+                traces.emplace_back(line->name().toStdString(), line->count());
+        dialog.accept();
+        return static_cast<int>(QDialog::Accepted);
+    };
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<VexaNDrive*>(m_app->GetOnLine().GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* item = Child(driveItem, "Oscilloscope");
+    ASSERT_NE(item, nullptr);
+    auto* node = dynamic_cast<VexaNScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(node, nullptr);
+    VexaAScope* scope = node->GetScope();
+    ASSERT_NE(scope, nullptr);
+    ASSERT_NE(scope->GetFamily(), nullptr);
+    EXPECT_EQ(scope->GetClass(), -550);
+
+    // The registered menu, its capture commands enabled on line.
+    m_app->GetWorkspaceView()->setCurrentItem(item);
+    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
+    ASSERT_NE(popup, nullptr);
+    std::vector<unsigned> ids;
+    for (QAction* action : CommandActions(popup)) {
+        ids.push_back(action->data().toUInt());
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    }
+    EXPECT_EQ(ids, (std::vector<unsigned>{32782, 19826, 19827, 19828, 19838}));
+
+    // "Properties...": one "ESC", the window with the channel groups and the tuning groups,
+    // five of them collapsed; the channel rows are the VexaN rows.
+    m_sim.ClearLog();
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    ASSERT_NE(node->GetScopeView(), nullptr);
+    std::vector<std::string> sent = CommandsOf(m_sim);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
+    EXPECT_EQ(node->GetFrame()->windowTitle().toStdString(), "Line N - Oscilloscope");
+    TzPropertiesGrid* grid = node->GetScopeView()->GetGrid();
+    ASSERT_NE(grid, nullptr);
+    std::vector<std::string> captions;
+    int collapsed = 0;
+    int channelRows = 0;
+    for (TzGridRow* row : grid->GetRows()) {
+        if (auto* group = dynamic_cast<TzGroupRow*>(row)) {
+            captions.push_back(group->GetStaticHeader()->GetHeaderName());
+            collapsed += group->IsCollapsed() ? 1 : 0;
+        }
+        channelRows += dynamic_cast<VexaNChannelRow*>(row) ? 1 : 0;
+    }
+    ASSERT_EQ(captions.size(), 14u);
+    EXPECT_EQ(std::vector<std::string>(captions.begin(), captions.begin() + 5),
+              (std::vector<std::string>{"Channel A", "Channel B", "Channel C", "Channel D", "Sweep Parameters"}));
+    EXPECT_EQ(collapsed, 5);
+    EXPECT_EQ(channelRows, 5);
+    EXPECT_GT(RowOf(*grid, "Inertia Ratio"), 0);
+    EXPECT_EQ(scope->GetScopeConfig().GetValue(), "00000031600000100510011E05000100");
+
+    // "Arm Trigger" with the settings of a new scope; "BSY" keeps it armed; the read.
+    m_sim.ClearLog();
+    node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
+    ASSERT_EQ(armTexts.size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(armTexts.front(), "00011603001051E250100");
+    EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Awaiting Trigger");
+    ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView()->GetLastShown()[0]; }))
+        << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_GE(busyPolls, 1);
+    EXPECT_EQ(armTexts.size(), 1u);
+    EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Idle");
+    sent = CommandsOf(m_sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "MOT1D"), sent.end());
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), "MOT1E"), sent.end());
+
+    // Signals without a scale of their own, and channel D on input 9 of the I/O word.
+    ASSERT_TRUE(scope->GetScopeConfig().SetValue("000000F0A00000100510011E05000C0B"));
+    ASSERT_TRUE(scope->GetIOMonitoringType(3).SetAsString("Digital Input #9"));
+    // Named after the function the drive's digital inputs give pin 9.
+    const std::string inputNine = scope->GetChannelLegend(3);
+    EXPECT_NE(inputNine.find("Touch Probe"), std::string::npos) << inputNine;
+
+    // "Run Continuous": each read arms again, until "Stop Triggering".
+    armTexts.clear();
+    m_sim.ClearLog();
+    node->DoCommand(VexaScopeNodeMgr::kRunContinuous);
+    ASSERT_FALSE(armTexts.empty());
+    EXPECT_EQ(armTexts.front().substr(0, 8), "0B0C0A0F");
+    ASSERT_TRUE(RunEventsUntil([&] { return armTexts.size() >= 3; })) << ::testing::PrintToString(m_messages.Texts());
+    node->DoCommand(VexaScopeNodeMgr::kStopTriggering);
+    EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Idle");
+    EXPECT_FALSE(scope->GetRunContinuous());
+    sent = CommandsOf(m_sim);
+    EXPECT_GE(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
+    const std::size_t arms = armTexts.size();
+    QTest::qWait(200);
+    EXPECT_EQ(armTexts.size(), arms);
+    std::vector<std::vector<double>> captured(4, std::vector<double>(300));
+    for (int k = 0; k < 4; ++k)
+        scope->GetChannelData(k, captured[static_cast<std::size_t>(k)]);
+    for (std::size_t j : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{298}, std::size_t{299}}) {
+        EXPECT_DOUBLE_EQ(captured[0][j], static_cast<double>(j)) << j;
+        EXPECT_DOUBLE_EQ(captured[1][j], 1000.0 + static_cast<double>(j)) << j;
+        EXPECT_DOUBLE_EQ(captured[2][j], -1.0) << j;
+        EXPECT_DOUBLE_EQ(captured[3][j], j % 2 == 0 ? 1.0 : 0.0) << j;
+    }
+
+    // "Snap Shot": the four traces of 300 points, named by their signals.
+    node->DoCommand(VexaScopeNodeMgr::kSnapShot);
+    EXPECT_EQ(snapTitle, "Scope Snap Shot");
+    EXPECT_EQ(traces, (std::vector<std::pair<std::string, qsizetype>>{{"Ch A: Bus Voltage", 300},
+                                                                      {"Ch B: Absolute Rotations", 300},
+                                                                      {"Ch C: Shunt Power Limit Ratio", 300},
+                                                                      {"Ch D: " + inputNine, 300}}));
+
+    // Closing on line saves the drive's parameters.
+    m_sim.ClearLog();
+    node->GetFrame()->close();
+    ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView() == nullptr; }, 30000));
+    sent = CommandsOf(m_sim);
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const std::string& c) { return c.rfind("STR007", 0) == 0; }))
+        << ::testing::PrintToString(sent);
+
+    // An edit reaches 958; the copy saved as a ".tdb" and opened again keeps it and the node.
+    scope->GetPretriggerAttr().SetAsString("30");
+    const std::string edited = scope->GetScopeConfig().GetValue();
+    EXPECT_EQ(edited[17], '3');
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
+    auto* stored = dynamic_cast<VexaNDrive*>(
+        CopySaveAndReopen(*driveNode, VexaNetworkNodeMgr::kCopyToOffLineAndSave, "Scope N.tdb"));
+    ASSERT_NE(stored, nullptr);
+    VexaAScope* storedScope = stored->GetScopePage();
+    ASSERT_NE(storedScope, nullptr);
+    storedScope->GetScopeConfig().Refresh(false);
+    EXPECT_EQ(storedScope->GetScopeConfig().GetValue(), edited);
+    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+    ASSERT_NE(storedItem, nullptr);
+    auto* storedNode = dynamic_cast<VexaNScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Oscilloscope")));
     ASSERT_NE(storedNode, nullptr);
     TzCmdUI ui;
     storedNode->OnCmdMsg(VexaScopeNodeMgr::kArmTrigger, &ui);

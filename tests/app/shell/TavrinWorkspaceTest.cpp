@@ -633,6 +633,7 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         // The oscilloscope pages of the analog Vexa drives: the capture commands greyed off line.
         case -891:
         case -1291:
+        case -691:
         case -591: {
             TzDevice* device = node->GetObject()->GetDevice();
             const bool connected = device && !device->IsOffLine();
@@ -743,12 +744,12 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // tuningless, resonance, vibration and Bode plot pages and the Travex drive's gain tuning, resonance
     // and vibration pages; the "Indexing" node and the three control panel nodes of the five
     // analog Vexa drives; the six set-up pages of the Quen axis; the oscilloscope pages of the
-    // four analog Vexa drives; the "Homing" nodes of the five analog Vexa drives, and the
+    // five analog Vexa drives; the "Homing" nodes of the five analog Vexa drives, and the
     // Ostrel axis's "ECAT Homing" and "Velocity Control"; the seven linear set-up pages of
     // the two VexaA drives and the VexaT one; the "Follower" nodes of the five analog Vexa drives;
     // the two fully closed pages of each VexaA drive; the VexaT rotary page; the "Faults" pages of
     // the five Vexa drives; the motor and encoder pages of the Ostrel and Quen axes.
-    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 4 +
+    EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 5 +
                          5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
