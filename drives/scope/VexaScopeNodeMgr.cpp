@@ -305,7 +305,12 @@ void VexaScopeNodeMgr::BuildRows()
         TzGroupRow* row = group(tuningGroup.header);
         for (const char* name : tuningGroup.rows) {
             if (std::string_view(name) == "*") {
-                if (TzAttribute* gain = tuning ? tuning->GetSystemGainAttribute() : nullptr)
+                TzAttribute* gain = tuning ? tuning->GetSystemGainAttribute() : nullptr;
+                // A tuning page that names no system gain for the tuning tools (VexaT) still
+                // shows its parameter 101 here.
+                if (!gain)
+                    gain = vexa_scope::PageAttribute(drive, m_record.systemGainName);
+                if (gain)
                     rows.push_back(row->AddRow(vexa_scope::RowOf(gain, new TzStaticHeader(m_record.systemGainName, ""))));
                 continue;
             }

@@ -25,7 +25,10 @@
 #include "framework/views/TzScopeChartView.h"
 #include "framework/views/TzScopeServicesView.h"
 #include "framework/views/TzScopeView.h"
+#include "drives/scope/VexaAScope.h"
 #include "drives/scope/VexaScopeNodeMgr.h"
+#include "framework/views/TzGroupRow.h"
+#include "framework/views/TzStaticHeader.h"
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/ShellTestSupport.h"
@@ -59,6 +62,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr unsigned kInsertVexaA = 42541;
+constexpr unsigned kInsertVexaN = 42561;
+constexpr unsigned kInsertVexaT = 42700;
 
 // The program as it starts, but the machine's own serial devices stay untouched: parallel
 // test runs would fight over them.
@@ -160,6 +165,10 @@ protected:
         }
         return rows;
     }
+    // Opens the drive's "Oscilloscope" node by a double-click; null when it does not open.
+    VexaScopeNodeMgr* OpenScopeWindow(QTreeWidgetItem* drive);
+    // The checks of the oscilloscope window on a small screen (below).
+    void ExpectScopeWindowWhole(VexaScopeNodeMgr* node);
 
     TempDir m_install;
     std::vector<std::string> m_tips;
@@ -391,13 +400,62 @@ TEST_F(MainWindowLooks, TheOscilloscopeWindowShowsItsWholeLabelsOnASmallScreen)
 {
     QTreeWidgetItem* drive = StartOnASmallScreen();
     ASSERT_NE(drive, nullptr);
+    ExpectScopeWindowWhole(OpenScopeWindow(drive));
+}
+
+// The same window of a VexaN and of a VexaT drive, whose pages are built by the same node:
+// channel groups "Channel A" to "Channel D" first, the system gain among the major tuning
+// parameters; VexaT's "Short Angle" buttons change nothing.
+TEST_F(MainWindowLooks, TheVexaNAndVexaTOscilloscopeWindowsShowTheirWholeLabelsOnASmallScreen)
+{
+    for (const unsigned insert : {kInsertVexaN, kInsertVexaT}) {
+        SCOPED_TRACE(insert);
+        QTreeWidgetItem* drive = StartWithVexaA(insert);
+        ASSERT_NE(drive, nullptr);
+        PlaceOnSmallScreen();
+        VexaScopeNodeMgr* node = OpenScopeWindow(drive);
+        ASSERT_NE(node, nullptr);
+        std::vector<std::string> captions;
+        bool systemGain = false;
+        for (TzGridRow* row : node->GetScopeView()->GetGrid()->GetRows()) {
+            if (auto* group = dynamic_cast<TzGroupRow*>(row))
+                captions.push_back(group->GetStaticHeader()->GetHeaderName());
+            if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(row))
+                systemGain = systemGain || attributeRow->GetAttribute()->GetName() == "System Gain";
+        }
+        EXPECT_TRUE(systemGain);
+        ASSERT_EQ(captions.size(), 14u);
+        EXPECT_EQ(std::vector<std::string>(captions.begin(), captions.begin() + 4),
+                  (std::vector<std::string>{"Channel A", "Channel B", "Channel C", "Channel D"}));
+        if (insert == kInsertVexaT) {
+            const std::string settings = node->GetScope()->GetScopeConfig().GetValue();
+            node->DoCommand(VexaScopeNodeMgr::kShortAngle1);
+            node->DoCommand(VexaScopeNodeMgr::kShortAngle2);
+            EXPECT_EQ(node->GetScope()->GetScopeConfig().GetValue(), settings);
+        }
+        ExpectScopeWindowWhole(node);
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+}
+
+VexaScopeNodeMgr* MainWindowLooks::OpenScopeWindow(QTreeWidgetItem* drive)
+{
     QTreeWidgetItem* item = ChildByPath(drive, QStringLiteral("Oscilloscope"));
-    ASSERT_NE(item, nullptr);
-    auto* node = dynamic_cast<VexaScopeNodeMgr*>(DoubleClick(item));
+    EXPECT_NE(item, nullptr);
+    auto* node = item ? dynamic_cast<VexaScopeNodeMgr*>(DoubleClick(item)) : nullptr;
+    EXPECT_NE(node, nullptr);
+    if (!node || !node->GetScopeView())
+        return nullptr;
+    QTest::qWait(50);
+    return node;
+}
+
+void MainWindowLooks::ExpectScopeWindowWhole(VexaScopeNodeMgr* node)
+{
     ASSERT_NE(node, nullptr);
     TzScopeView* view = node->GetScopeView();
     ASSERT_NE(view, nullptr);
-    QTest::qWait(50);
     const auto textOf = [](QWidget* widget) {
         if (auto* label = qobject_cast<QLabel*>(widget))
             return label->text();
