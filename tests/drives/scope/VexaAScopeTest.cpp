@@ -4,6 +4,9 @@
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaAStorage.h"
+#include "drives/models/VexaTDevice.h"
+#include "drives/models/VexaTDrive.h"
+#include "drives/models/VexaTStorage.h"
 #include "drives/scope/VexaAScope.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/models/VexaAnalogOnLine.h"
@@ -59,6 +62,33 @@ struct VexaAScopeOnLine : VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADevice
     ~VexaAScopeOnLine() override { VexaAScope::SetScopeLog(0, {}); }
 };
 
+struct VexaTScopeOnLine : VexaAnalogOnLine<VexaTDrive, VexaTStorage, VexaTDevice> {
+    ~VexaTScopeOnLine() override { VexaAScope::SetScopeLog(0, {}); }
+};
+
+// Reads a capture of 30 blocks from the simulated drive with the scope log on; how many
+// times channel A was handed to the log.
+template <class Fixture>
+int ReadWithTheScopeLog(Fixture& test)
+{
+    std::string words;
+    for (int word = 0; word < 40; ++word)
+        words += (word ? "&" : "") + std::string("0001");
+    char block[8];
+    for (int b = 0; b < 30; ++b) {
+        std::snprintf(block, sizeof block, "MOT%02X", b);
+        test.link.drive.SetValue(block, words);
+    }
+    test.Attach();
+    VexaAScope& scope = *test.drive->GetScopePage();
+    int published = 0;
+    VexaAScope::SetScopeLog(1, [&published](const std::vector<double>&) { ++published; });
+    scope.ReadChannelData(0);
+    EXPECT_TRUE(scope.IsChannelDataValid(3)) << ::testing::PrintToString(test.link.Commands());
+    VexaAScope::SetScopeLog(0, {});
+    return published;
+}
+
 } // namespace
 
 // An outside program asks for a capture by the scope log's time stamp 3.14: an idle scope
@@ -102,4 +132,15 @@ TEST_F(VexaAScopeOnLine, TheScopeLogsTimeStampArmsAnIdleScope)
     VexaAScope::SetScopeLog(0, {});
     scope.PollTrigger();
     EXPECT_EQ(arms(), 0);
+}
+
+// Each read of the VexaA scope goes to the scope log while it is on; the VexaT scope's never.
+TEST_F(VexaAScopeOnLine, EachReadGoesToTheScopeLog)
+{
+    EXPECT_EQ(ReadWithTheScopeLog(*this), 1);
+}
+
+TEST_F(VexaTScopeOnLine, ReadsGoNotToTheScopeLog)
+{
+    EXPECT_EQ(ReadWithTheScopeLog(*this), 0);
 }
