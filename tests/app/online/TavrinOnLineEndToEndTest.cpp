@@ -1068,6 +1068,7 @@ TEST_F(TavrinOnLineVexaN, TheOscilloscopeNodeRunsContinuouslyShowsASnapShotAndCo
     std::vector<std::string> armTexts;
     int polls = 0;
     int busyPolls = 0;
+    bool waiting = false; // the trigger never comes
     m_drive.AddAcknowledged("ESC");
     m_sim.SetResponder([&](const std::string& frame) {
         const std::string command = frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : std::string();
@@ -1080,7 +1081,7 @@ TEST_F(TavrinOnLineVexaN, TheOscilloscopeNodeRunsContinuouslyShowsASnapShotAndCo
             return Ctl(0x06);
         }
         if (argument.empty()) {
-            const bool busy = polls++ < 2;
+            const bool busy = waiting || polls++ < 2;
             busyPolls += busy ? 1 : 0;
             return AsciiReply(1, busy ? "BSY" : "TOK");
         }
@@ -1182,6 +1183,25 @@ TEST_F(TavrinOnLineVexaN, TheOscilloscopeNodeRunsContinuouslyShowsASnapShotAndCo
     sent = CommandsOf(m_sim);
     EXPECT_NE(std::find(sent.begin(), sent.end(), "MOT1D"), sent.end());
     EXPECT_EQ(std::find(sent.begin(), sent.end(), "MOT1E"), sent.end());
+
+    // While armed, a new Samples per division is only shown; a new Sample Period stops the
+    // capture ("ESC") and arms it again with the new period.
+    waiting = true;
+    node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
+    ASSERT_EQ(armTexts.size(), 2u);
+    m_sim.ClearLog();
+    ASSERT_TRUE(scope->GetSamplesPerDivision().SetAsString("20"));
+    EXPECT_EQ(armTexts.size(), 2u);
+    ASSERT_TRUE(scope->GetSamplePeriod().SetAsString("1.25"));
+    ASSERT_EQ(armTexts.size(), 3u);
+    // The base interval of 62 us read at attach gives steps of 1/16 ms: 1.25 ms is 14h.
+    EXPECT_EQ(armTexts.back(), "00011603001141E250100");
+    sent = CommandsOf(m_sim);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
+    EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Awaiting Trigger");
+    node->DoCommand(VexaScopeNodeMgr::kStopTriggering);
+    EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Idle");
+    waiting = false;
 
     // Signals without a scale of their own, and channel D on input 9 of the I/O word.
     ASSERT_TRUE(scope->GetScopeConfig().SetValue("000000F0A00000100510011E05000C0B"));
