@@ -5,6 +5,7 @@
 
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "framework/model/TzTestEx.h"
 #include "framework/views/TzNodeMgr.h"
 #include "tests/app/online/OnLineFixture.h"
 #include "tests/app/shell/ProgramTestSupport.h"
@@ -36,6 +37,8 @@ protected:
         m_app.reset();
         // A responder of a derived fixture goes before the line's thread stops.
         m_sim.SetResponder({});
+        // Answers a test queued and nothing asked for go with it, not to the next test's dialogs.
+        TzTestEx::DestroyInstance();
         ShellTest::TearDown();
     }
 
