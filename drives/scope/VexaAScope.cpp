@@ -1,6 +1,7 @@
 #include "drives/scope/VexaAScope.h"
 
 #include "drives/models/BrennDrive.h"
+#include "drives/models/VexaADefault.h"
 #include "drives/models/VexaABDrive.h"
 #include "drives/scope/VexaABChannelRow.h"
 #include "drives/scope/VexaChannelRows.h"
@@ -288,6 +289,12 @@ void VexaAScope::InitCapture()
     m_triggerThreshold.SetField(new TzAttributeField(&m_triggerThreshold, &m_config, 9, 8));
     m_triggerThreshold.SetInternalValue(family.threshold);
     m_triggerThreshold.AddRefreshAttribute(&m_config);
+    // Its default follows the drive's motor: the family's threshold for a rotary motor.
+    const std::string rotary = std::to_string(family.threshold);
+    if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
+        m_triggerThreshold.SetDefaultObject(drive->MakeMotorDefault(rotary, "0.100").release());
+    else if (auto* network = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+        m_triggerThreshold.SetDefaultObject(network->MakeMotorDefault(rotary, "0.100").release());
 
     auto* states = new TzLongOptions(this, 2);
     states->Add(0, "Idle");

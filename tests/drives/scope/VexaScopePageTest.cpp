@@ -408,6 +408,16 @@ TEST(VexaScopePage, TheVexaNAndVexaTPagesHaveTheirFamilySettings)
         EXPECT_EQ(io.GetValue(), c.longIOList ? 18 : 12);
         EXPECT_EQ(c.scope.GetChannelLegend(0), "Digital I/O : Alarm Output");
     }
+    // The threshold's default follows the drive's motor.
+    EXPECT_EQ(n.scope.GetTriggerThresholdAttr().GetDefaultValue(), "256");
+    EXPECT_EQ(t.scope.GetTriggerThresholdAttr().GetDefaultValue(), "100");
+    for (TzObject* drive : {static_cast<TzObject*>(n.drive.get()), static_cast<TzObject*>(t.drive.get())})
+        for (TzObject* page : drive->GetChildren())
+            for (TzAttribute* attribute : page->GetProperties())
+                if (attribute->GetName() == "Motor Type")
+                    ASSERT_TRUE(attribute->SetAsString("Linear"));
+    EXPECT_EQ(n.scope.GetTriggerThresholdAttr().GetDefaultValue(), "0.100");
+    EXPECT_EQ(t.scope.GetTriggerThresholdAttr().GetDefaultValue(), "0.100");
     // The drives' catalogues are their own families'.
     EXPECT_EQ(VexaChannelCatalog::FamilyOf(*n.drive), VexaChannelCatalog::Family::VexaN);
     EXPECT_EQ(VexaChannelCatalog::FamilyOf(*t.drive), VexaChannelCatalog::Family::VexaT);
