@@ -265,6 +265,49 @@ protected:
     {
         return std::find(children.begin(), children.end(), std::pair{caption, image}) != children.end();
     }
+    // The "Oscilloscope" node's menu: the command ids, each entry enabled on line.
+    std::vector<unsigned> EnabledScopeMenu(QTreeWidgetItem* item)
+    {
+        m_app->GetWorkspaceView()->setCurrentItem(item);
+        QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
+        EXPECT_NE(popup, nullptr);
+        std::vector<unsigned> ids;
+        for (QAction* action : popup ? CommandActions(popup) : std::vector<QAction*>{}) {
+            ids.push_back(action->data().toUInt());
+            EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+        }
+        return ids;
+    }
+    // Closing the scope window on line saves the drive's parameters ("STR007"); the drive
+    // copied into the ".tdb" `file` and opened again keeps the scope's 958 text and its
+    // node, whose capture commands are greyed off line.
+    void ExpectCloseSavesAndTheSavedFileKeeps958(VexaScopeNodeMgr& node, QTreeWidgetItem* driveItem,
+                                                 const std::string& file, const std::function<void(VexaAScope&)>& edit)
+    {
+        m_sim.ClearLog();
+        node.GetFrame()->close();
+        ASSERT_TRUE(RunEventsUntil([&] { return node.GetScopeView() == nullptr; }, 30000));
+        const std::vector<std::string> sent = CommandsOf(m_sim);
+        EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const std::string& c) { return c.rfind("STR007", 0) == 0; }))
+            << ::testing::PrintToString(sent);
+        edit(*node.GetScope());
+        const std::string edited = node.GetScope()->GetScopeConfig().GetValue();
+        auto* stored = dynamic_cast<VexaNetworkDrive*>(
+            CopySaveAndReopen(*TzWorkspaceView::NodeMgrOf(driveItem), VexaNetworkNodeMgr::kCopyToOffLineAndSave, file));
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->GetClass(), node.GetScope()->GetParent()->GetClass());
+        VexaAScope* storedScope = stored->GetScopePage();
+        ASSERT_NE(storedScope, nullptr);
+        storedScope->GetScopeConfig().Refresh(false);
+        EXPECT_EQ(storedScope->GetScopeConfig().GetValue(), edited);
+        TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+        ASSERT_NE(storedItem, nullptr);
+        auto* storedNode = dynamic_cast<VexaScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Oscilloscope")));
+        ASSERT_NE(storedNode, nullptr);
+        TzCmdUI ui;
+        storedNode->OnCmdMsg(VexaScopeNodeMgr::kArmTrigger, &ui);
+        EXPECT_FALSE(ui.enabled);
+    }
     // Clicks the services row of the command.
     static bool Click(TzPropertiesView& view, unsigned command)
     {
@@ -961,15 +1004,7 @@ TEST_F(TavrinOnLineVexaNB, TheOscilloscopeNodeCapturesNetworkSamplesAndComesBack
     ASSERT_NE(scope, nullptr);
 
     // The registered menu, its capture commands enabled on line.
-    m_app->GetWorkspaceView()->setCurrentItem(item);
-    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
-    ASSERT_NE(popup, nullptr);
-    std::vector<unsigned> ids;
-    for (QAction* action : CommandActions(popup)) {
-        ids.push_back(action->data().toUInt());
-        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
-    }
-    EXPECT_EQ(ids, (std::vector<unsigned>{32782, 19826, 19827, 19828, 19838}));
+    EXPECT_EQ(EnabledScopeMenu(item), (std::vector<unsigned>{32782, 19826, 19827, 19828, 19838}));
 
     // Opening: one "ESC", the window and its fourteen groups; the tuning rows of VexaNB.
     m_sim.ClearLog();
@@ -1027,33 +1062,12 @@ TEST_F(TavrinOnLineVexaNB, TheOscilloscopeNodeCapturesNetworkSamplesAndComesBack
         EXPECT_NEAR(reopened[150], captured[static_cast<std::size_t>(k)][150], 1e-3) << k;
     }
 
-    // Closing on line saves the drive's parameters.
-    m_sim.ClearLog();
-    node->GetFrame()->close();
-    ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView() == nullptr; }));
-    sent = CommandsOf(m_sim);
-    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const std::string& c) { return c.rfind("STR007", 0) == 0; }))
-        << ::testing::PrintToString(sent);
-
-    // An edit reaches 958; the copy saved as a ".tdb" and opened again keeps it and the node.
-    scope->GetSamplesPerDivision().SetAsString("64");
-    const std::string edited = scope->GetScopeConfig().GetValue();
-    EXPECT_EQ(edited.substr(22, 2), "40");
-    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
-    auto* stored = dynamic_cast<VexaNBDrive*>(
-        CopySaveAndReopen(*driveNode, VexaNetworkNodeMgr::kCopyToOffLineAndSave, "Scope NB.tdb"));
-    ASSERT_NE(stored, nullptr);
-    VexaAScope* storedScope = stored->GetScopePage();
-    ASSERT_NE(storedScope, nullptr);
-    storedScope->GetScopeConfig().Refresh(false);
-    EXPECT_EQ(storedScope->GetScopeConfig().GetValue(), edited);
-    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
-    ASSERT_NE(storedItem, nullptr);
-    auto* storedNode = dynamic_cast<VexaNBScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Oscilloscope")));
-    ASSERT_NE(storedNode, nullptr);
-    TzCmdUI ui;
-    storedNode->OnCmdMsg(VexaScopeNodeMgr::kArmTrigger, &ui);
-    EXPECT_FALSE(ui.enabled);
+    // Closing on line saves the drive's parameters; an edit reaches 958; the copy saved as a
+    // ".tdb" and opened again keeps it and the node.
+    ExpectCloseSavesAndTheSavedFileKeeps958(*node, driveItem, "Scope NB.tdb", [](VexaAScope& edited) {
+        edited.GetSamplesPerDivision().SetAsString("64");
+        EXPECT_EQ(edited.GetScopeConfig().GetValue().substr(22, 2), "40");
+    });
 }
 
 // The VexaN oscilloscope: the "Oscilloscope" node of a simulated VexaN drive offers its
@@ -1131,15 +1145,7 @@ TEST_F(TavrinOnLineVexaN, TheOscilloscopeNodeRunsContinuouslyShowsASnapShotAndCo
     EXPECT_EQ(scope->GetClass(), -550);
 
     // The registered menu, its capture commands enabled on line.
-    m_app->GetWorkspaceView()->setCurrentItem(item);
-    QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
-    ASSERT_NE(popup, nullptr);
-    std::vector<unsigned> ids;
-    for (QAction* action : CommandActions(popup)) {
-        ids.push_back(action->data().toUInt());
-        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
-    }
-    EXPECT_EQ(ids, (std::vector<unsigned>{32782, 19826, 19827, 19828, 19838}));
+    EXPECT_EQ(EnabledScopeMenu(item), (std::vector<unsigned>{32782, 19826, 19827, 19828, 19838}));
 
     // "Properties...": one "ESC", the window with the channel groups and the tuning groups,
     // five of them collapsed; the channel rows are the VexaN rows.
@@ -1243,33 +1249,12 @@ TEST_F(TavrinOnLineVexaN, TheOscilloscopeNodeRunsContinuouslyShowsASnapShotAndCo
                                                                       {"Ch C: Shunt Power Limit Ratio", 300},
                                                                       {"Ch D: " + inputNine, 300}}));
 
-    // Closing on line saves the drive's parameters.
-    m_sim.ClearLog();
-    node->GetFrame()->close();
-    ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView() == nullptr; }, 30000));
-    sent = CommandsOf(m_sim);
-    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const std::string& c) { return c.rfind("STR007", 0) == 0; }))
-        << ::testing::PrintToString(sent);
-
-    // An edit reaches 958; the copy saved as a ".tdb" and opened again keeps it and the node.
-    scope->GetPretriggerAttr().SetAsString("30");
-    const std::string edited = scope->GetScopeConfig().GetValue();
-    EXPECT_EQ(edited[17], '3');
-    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
-    auto* stored = dynamic_cast<VexaNDrive*>(
-        CopySaveAndReopen(*driveNode, VexaNetworkNodeMgr::kCopyToOffLineAndSave, "Scope N.tdb"));
-    ASSERT_NE(stored, nullptr);
-    VexaAScope* storedScope = stored->GetScopePage();
-    ASSERT_NE(storedScope, nullptr);
-    storedScope->GetScopeConfig().Refresh(false);
-    EXPECT_EQ(storedScope->GetScopeConfig().GetValue(), edited);
-    TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
-    ASSERT_NE(storedItem, nullptr);
-    auto* storedNode = dynamic_cast<VexaNScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Oscilloscope")));
-    ASSERT_NE(storedNode, nullptr);
-    TzCmdUI ui;
-    storedNode->OnCmdMsg(VexaScopeNodeMgr::kArmTrigger, &ui);
-    EXPECT_FALSE(ui.enabled);
+    // Closing on line saves the drive's parameters; an edit reaches 958; the copy saved as a
+    // ".tdb" and opened again keeps it and the node.
+    ExpectCloseSavesAndTheSavedFileKeeps958(*node, driveItem, "Scope N.tdb", [](VexaAScope& edited) {
+        edited.GetPretriggerAttr().SetAsString("30");
+        EXPECT_EQ(edited.GetScopeConfig().GetValue()[17], '3');
+    });
 }
 
 TEST_F(TavrinOnLineVexaNB, DISABLED_ShowThePdoPages)
