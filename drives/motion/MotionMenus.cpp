@@ -11,7 +11,8 @@ void RegisterMotionMenus()
 {
     using M = TzAppMenus;
     for (const motion::IndexNodeRecord* family : {&motion::VexaAIndexNode(), &motion::VexaABIndexNode(),
-                                                  &motion::VexaADIndexNode(), &motion::VexaTIndexNode()})
+                                                  &motion::VexaADIndexNode(), &motion::VexaTIndexNode(),
+                                                  &motion::BrennIndexNode(), &motion::PramoIndexNode()})
         TzMenuTable::SetPopup(family->menu, motion::IndexNodeMgr::kPopup,
                               {"Indexing",
                                {M::Command(motion::MotionNodeMgr::kProperties),
