@@ -24,16 +24,16 @@ namespace motion {
 
 namespace {
 
-const IndexNodeRecord kVexaA{.menu = 370, .helpTopic = 1305, .propsHelpTopic = 1354, .saveCommand = 42530,
+const IndexNodeRecord kVexaA{.menu = 370, .popup = IndexNodeMgr::kPopup, .helpTopic = 1305, .propsHelpTopic = 1354, .saveCommand = 42530,
                              .teachingRowTextId = 40096, .teachingRowText = "Indexing Teaching Pannel",
                              .controlFrameHelp = 1371, .teachingFrameHelp = 1372};
-const IndexNodeRecord kVexaAB{.menu = 500, .helpTopic = 1605, .propsHelpTopic = 1654, .saveCommand = 42800,
+const IndexNodeRecord kVexaAB{.menu = 500, .popup = IndexNodeMgr::kPopup, .helpTopic = 1605, .propsHelpTopic = 1654, .saveCommand = 42800,
                               .teachingRowTextId = 40096, .teachingRowText = "Indexing Teaching Pannel",
                               .controlFrameHelp = 1671, .teachingFrameHelp = 1672};
-const IndexNodeRecord kVexaAD{.menu = 61500, .helpTopic = 1887, .propsHelpTopic = 1920, .saveCommand = 61529,
+const IndexNodeRecord kVexaAD{.menu = 61500, .popup = IndexNodeMgr::kPopup, .helpTopic = 1887, .propsHelpTopic = 1920, .saveCommand = 61529,
                               .teachingRowTextId = 40096, .teachingRowText = "Indexing Teaching Pannel",
                               .controlFrameHelp = 1937, .teachingFrameHelp = 1938};
-const IndexNodeRecord kVexaT{.menu = 450, .helpTopic = 1505, .propsHelpTopic = 1554, .saveCommand = 42701,
+const IndexNodeRecord kVexaT{.menu = 450, .popup = IndexNodeMgr::kPopup, .helpTopic = 1505, .propsHelpTopic = 1554, .saveCommand = 42701,
                              .teachingRowTextId = 4467, .teachingRowText = "Indexing Teaching",
                              .controlFrameHelp = 1571, .teachingFrameHelp = 1572, .extraOptions = true};
 
@@ -48,12 +48,14 @@ constexpr CommandText kPramoControlRows[] = {
 constexpr unsigned kPramoUnbound[] = {MotionNodeMgr::kStartIndex, MotionNodeMgr::kStartHoming,
                                       MotionNodeMgr::kStopHoming, IndexNodeMgr::kDefineHome};
 
-const IndexNodeRecord kBrenn{.menu = 306, .helpTopic = 1205, .propsHelpTopic = 1254, .saveCommand = 42510,
+// Menu 306 is shared with the Solt drive, whose follower node has its pop-up 3: the Brenn
+// "Indexing" pop-up is the menu's second.
+const IndexNodeRecord kBrenn{.menu = 306, .popup = 2, .helpTopic = 1205, .propsHelpTopic = 1254, .saveCommand = 42510,
                              .teachingRowTextId = 0, .teachingRowText = "Indexing Teaching Panel...",
                              .controlFrameHelp = 1270, .teachingFrameHelp = 1271, .statusInSubGroup = false,
                              .stopIndexFirmware = IndexTable::kUserDistanceFirmware,
                              .teachingVelocity = "Velocity Command"};
-const IndexNodeRecord kPramo{.menu = 342, .helpTopic = 1505, .propsHelpTopic = 1554, .saveCommand = 33133,
+const IndexNodeRecord kPramo{.menu = 342, .popup = IndexNodeMgr::kPopup, .helpTopic = 1505, .propsHelpTopic = 1554, .saveCommand = 33133,
                              .teachingRowTextId = 0, .teachingRowText = nullptr, .controlFrameHelp = 1570,
                              .teachingFrameHelp = 0, .teaching = false, .statusInSubGroup = false,
                              .controlRows = kPramoControlRows, .unbound = kPramoUnbound};
@@ -83,7 +85,7 @@ IndexNodeMgr::IndexNodeMgr(TzObject* index, TzTreeItem* item, TzWorkspaceView* t
 
 void IndexNodeMgr::SetupNode()
 {
-    SetMenu(m_record.menu, kPopup);
+    SetMenu(m_record.menu, m_record.popup);
     if (m_pDrive)
         SetViewTitle(TzAppStrings::LoadOr(4709, "%s - Indexing"), m_pDrive->GetName());
     SetIconID(19714);

@@ -12,6 +12,7 @@ namespace motion {
 
 struct IndexNodeRecord {
     unsigned menu;
+    unsigned popup;               // the node's pop-up of the menu
     unsigned helpTopic;
     unsigned propsHelpTopic;
     unsigned saveCommand;         // the family's "Save Parameters"

@@ -337,18 +337,19 @@ TEST_F(SerialIndexTables, TheNodesShowTheirOptionsEntriesAndStatusBelowAnEmptyGr
         int driveClass;
         const motion::IndexNodeRecord& record;
         unsigned menu;
+        unsigned popup;
         std::size_t groups;
         Texts options;
         Texts rows;
         Texts commandRows;
     };
     const Case cases[] = {
-        {BrennDrive::kClassId, motion::BrennIndexNode(), 306, 64,
+        {BrennDrive::kClassId, motion::BrennIndexNode(), 306, 2, 64,
          {"Auto Start Indexing", "Abort Index Decel", "User Defined Distance Per Motor Revolution"},
          {"Mode", "Distance or Position", "Dwell", "Velocity", "Acceleration", "Acceleration Time", "Deceleration",
           "Deceleration Time", "Next Index", "Action When Complete"},
          {"Indexing Control Panel...", "Indexing Teaching Panel...", "Save Parameters"}},
-        {PramoDrive::kClassId, motion::PramoIndexNode(), 342, 8,
+        {PramoDrive::kClassId, motion::PramoIndexNode(), 342, 3, 8,
          {"Abort Index Decel", "Abort Index Decel", "Enable Software Limits", "Positive Software Limit",
           "Negative Software Limit", "Number of Indexes", "Index Type", "Travel Mode"},
          kPramoEntryProperties,
@@ -363,7 +364,7 @@ TEST_F(SerialIndexTables, TheNodesShowTheirOptionsEntriesAndStatusBelowAnEmptyGr
         motion::IndexNodeMgr node(&table, &item, nullptr, c.record);
         node.SetupNode();
         EXPECT_EQ(node.GetMenuID(), c.menu);
-        EXPECT_EQ(node.GetMenuSubIndex(), 3u);
+        EXPECT_EQ(node.GetMenuSubIndex(), c.popup);
         TzPropertyGroup* group = node.GetProperties();
         EXPECT_EQ(Names(group->GetProperties()), c.options);
         ASSERT_EQ(group->GetGroups().size(), c.groups);
