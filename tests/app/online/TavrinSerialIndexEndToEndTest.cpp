@@ -41,12 +41,26 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 using namespace tztest;
 using Texts = std::vector<std::string>;
 
 namespace {
+
+// With TZ_INDEX_SHOTS naming a folder, the main window with the panel is kept there as a
+// picture.
+void Shot(QWidget* frame, const std::string& name)
+{
+    const char* folder = std::getenv("TZ_INDEX_SHOTS");
+    if (!folder || !frame)
+        return;
+    QWidget* window = frame->window();
+    window->resize(1280, 800);
+    RunEventsUntil([] { return false; }, 300);
+    window->grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
 
 class TavrinSerialIndex : public TavrinProgram {
 protected:
@@ -230,6 +244,7 @@ TEST_F(TavrinSerialIndex, TheBrennIndexingPanelsRunTheDriveAndTheSavedFileKeepsT
     m_sim.ClearLog();
     Click(services, "Start Index");
     EXPECT_EQ(Frames(), Texts{"01#XCE12&2:9"});
+    Shot(controlFrame, "brenn-control");
     // Closing it on line disables the drive.
     m_sim.ClearLog();
     ASSERT_TRUE(controlFrame->close());
@@ -255,6 +270,7 @@ TEST_F(TavrinSerialIndex, TheBrennIndexingPanelsRunTheDriveAndTheSavedFileKeepsT
     TzServicesGrid* jogRows = teaching->GetServicesGrid();
     EXPECT_EQ(RowTexts(jogRows), (Texts{"Jog Forward", "Jog Reverse", "Jog Enable", "Jog Disable", "Save Parameters"}));
     ASSERT_EQ(teaching->GetStatusGrid()->GetRows().size(), 1u);
+    Shot(teachingFrame, "brenn-teaching");
 
     // A disabled drive does not jog.
     m_sim.ClearLog();
@@ -379,6 +395,7 @@ TEST_F(TavrinSerialIndex, ThePramoControlPanelGreysTheRowsWithoutADriveCommand)
     TzPropertiesView* control = ToolView(motion::IndexNodeMgr::kControlIcon, &frame);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(frame->windowTitle().toStdString(), "Drive - Indexing Control Panel");
+    Shot(frame, "pramo-control");
     TzServicesGrid* services = control->GetServicesGrid();
     EXPECT_EQ(RowTexts(services), (Texts{"Start Index (greyed)", "Start Homing (greyed)", "Stop Homing (greyed)",
                                          "Enable Drive", "Disable Drive", "Clear Faults", "Define Home (greyed)"}));
