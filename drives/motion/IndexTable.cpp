@@ -797,6 +797,11 @@ void IndexTable::CopyBrennTable(IndexTable& theirs)
         CopyValue(user, Find("User Defined Distance Per Motor Revolution"), true);
     CopyValue(theirs.Find("Auto Start Indexing"), Find("Auto Start Indexing"), true);
     CopyValue(theirs.Find("Abort Index Decel"), Find("Abort Index Decel"), true);
+    CopyEntries(theirs);
+}
+
+int IndexTable::CopyEntries(IndexTable& theirs)
+{
     const int shared = std::min(theirs.EntryCount(), EntryCount());
     for (int i = 0; i < shared; ++i) {
         const Entry& from = theirs.At(i);
@@ -808,6 +813,7 @@ void IndexTable::CopyBrennTable(IndexTable& theirs)
                             std::pair{from.decel, to.decel}, std::pair{from.next, to.next}})
             CopyValue(f, t, true);
     }
+    return shared;
 }
 
 // A Pramo drive's table works otherwise: every entry starts as a new setup's, in drive
@@ -877,18 +883,7 @@ void IndexTable::CopyFromBrenn(TzObject& brenn)
     value(drive("Negative Decel Distance"), Find("Negative Deceleration Distance"), false);
     Attr("Jog Velocity Command").SetInternalAsString("50");
     Attr("Jog Accel/Decel").SetInternalAsString("6250");
-    const int shared = std::min(theirs->EntryCount(), EntryCount());
-    for (int i = 0; i < shared; ++i) {
-        const Entry& from = theirs->At(i);
-        const Entry& to = At(i);
-        from.options->Refresh(false);
-        to.options->SetAsString(from.options->GetAsString());
-        for (auto [f, t] : {std::pair{from.position, to.position}, std::pair{from.dwell, to.dwell},
-                            std::pair{from.velocity, to.velocity}, std::pair{from.accel, to.accel},
-                            std::pair{from.decel, to.decel}, std::pair{from.next, to.next}})
-            value(f, t, true);
-    }
-    CopyFixed(shared);
+    CopyFixed(CopyEntries(*theirs));
 }
 
 } // namespace motion

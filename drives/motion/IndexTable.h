@@ -108,6 +108,8 @@ private:
     void CopyFixed(int from);
     void CopyFromPramo();
     void CopyBrennTable(IndexTable& theirs);
+    // The stored columns of the entries both tables have, read again; their count.
+    int CopyEntries(IndexTable& theirs);
     void HideUserDistance();
     void UpdateRate(TzAttribute* time, TzAttribute* rate);
     void CopyFromBrenn(TzObject& brenn);

@@ -204,6 +204,10 @@ TEST_F(SerialIndexTables, ABrennEntryKeepsItsRampTimesAndPositionCopyButNotInTar
         ASSERT_TRUE(e.accel->SetInternalAsString("12500"));
         EXPECT_EQ(Internal({e.accelTime, e.decelTime}), tarsk ? (Texts{"200", "200"}) : (Texts{"200", "400"}));
         EXPECT_EQ(Internal({table.At(4).accelTime, table.At(4).decelTime}), untouched);
+        // 6250 at 750 on a rotary Metric drive: 200 ms.
+        ASSERT_TRUE(e.accel->SetInternalAsString("6250"));
+        ASSERT_TRUE(e.velocity->SetInternalAsString("750"));
+        EXPECT_EQ(e.accelTime->GetInternalAsString(), "200");
         // The teaching copy follows the stored position in every edition.
         ASSERT_TRUE(e.position->SetInternalAsString("4321"));
         EXPECT_EQ(e.positionDisplay->GetInternalAsString(), "4321");
