@@ -176,6 +176,7 @@ TEST_F(TavrinSerialIndex, TheBrennIndexingPanelsRunTheDriveAndTheSavedFileKeepsT
     // ---- the control window, from the node's row ------------------------------------------
     TzServicesGrid* nodeRows = NodeRows();
     ASSERT_NE(nodeRows, nullptr);
+    Shot(m_index->GetPropsFrame(), "brenn-indexing");
     EXPECT_EQ(RowTexts(nodeRows), (Texts{"Indexing Control Panel...", "Indexing Teaching Panel...", "Save Parameters"}));
     m_sim.ClearLog();
     Click(nodeRows, "Indexing Control Panel...");
