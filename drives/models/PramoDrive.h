@@ -82,8 +82,10 @@ public:
     void AskResetNow();
     void ScheduleResetPrompt();
     bool IsResetPromptPending() const { return m_deferredReset.IsPending(); }
-    // The faults page clears nothing on this drive.
+    // The drive's own clear leaves the faults alone; the index node runs the fault page's
+    // "RST".
     void ClearFaults() override {}
+    PramoFaults* GetFaults() const { return m_faults; }
     // Re-reads "Statuses" and answers its "Soft Enabled" field.
     bool RefreshEnabled() override;
     // The input that carries Drive Enable ("AllocInputSignal01", fourth character) is on.

@@ -13,26 +13,59 @@
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWaitCursor.h"
 
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzServicesGrid.h"
+
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace motion {
 
 namespace {
 
-const IndexNodeRecord kVexaA{.menu = 370, .helpTopic = 1305, .propsHelpTopic = 1354, .saveCommand = 42530,
+const IndexNodeRecord kVexaA{.menu = 370, .popup = IndexNodeMgr::kPopup, .helpTopic = 1305, .propsHelpTopic = 1354, .saveCommand = 42530,
                              .teachingRowTextId = 40096, .teachingRowText = "Indexing Teaching Pannel",
                              .controlFrameHelp = 1371, .teachingFrameHelp = 1372};
-const IndexNodeRecord kVexaAB{.menu = 500, .helpTopic = 1605, .propsHelpTopic = 1654, .saveCommand = 42800,
+const IndexNodeRecord kVexaAB{.menu = 500, .popup = IndexNodeMgr::kPopup, .helpTopic = 1605, .propsHelpTopic = 1654, .saveCommand = 42800,
                               .teachingRowTextId = 40096, .teachingRowText = "Indexing Teaching Pannel",
                               .controlFrameHelp = 1671, .teachingFrameHelp = 1672};
-const IndexNodeRecord kVexaAD{.menu = 61500, .helpTopic = 1887, .propsHelpTopic = 1920, .saveCommand = 61529,
+const IndexNodeRecord kVexaAD{.menu = 61500, .popup = IndexNodeMgr::kPopup, .helpTopic = 1887, .propsHelpTopic = 1920, .saveCommand = 61529,
                               .teachingRowTextId = 40096, .teachingRowText = "Indexing Teaching Pannel",
                               .controlFrameHelp = 1937, .teachingFrameHelp = 1938};
-const IndexNodeRecord kVexaT{.menu = 450, .helpTopic = 1505, .propsHelpTopic = 1554, .saveCommand = 42701,
+const IndexNodeRecord kVexaT{.menu = 450, .popup = IndexNodeMgr::kPopup, .helpTopic = 1505, .propsHelpTopic = 1554, .saveCommand = 42701,
                              .teachingRowTextId = 4467, .teachingRowText = "Indexing Teaching",
                              .controlFrameHelp = 1571, .teachingFrameHelp = 1572, .extraOptions = true};
 
+// The Pramo control window: no "Stop Index", and "Define Home" last. Four of its rows
+// have no drive command yet; they are shown greyed.
+constexpr CommandText kPramoControlRows[] = {
+    {4866, "Start Index", MotionNodeMgr::kStartIndex},   {4868, "Start Homing", MotionNodeMgr::kStartHoming},
+    {4869, "Stop Homing", MotionNodeMgr::kStopHoming},   {4870, "Enable Drive", MotionNodeMgr::kEnableDrive},
+    {4871, "Disable Drive", MotionNodeMgr::kDisableDrive}, {4812, "Clear Faults", MotionNodeMgr::kClearFaults},
+    {0, "Define Home", IndexNodeMgr::kDefineHome},
+};
+constexpr unsigned kPramoUnbound[] = {MotionNodeMgr::kStartIndex, MotionNodeMgr::kStartHoming,
+                                      MotionNodeMgr::kStopHoming, IndexNodeMgr::kDefineHome};
+
+// Menu 306 is shared with the Solt drive, whose follower node has its pop-up 3: the Brenn
+// "Indexing" pop-up is the menu's second.
+const IndexNodeRecord kBrenn{.menu = 306, .popup = 2, .helpTopic = 1205, .propsHelpTopic = 1254, .saveCommand = 42510,
+                             .teachingRowTextId = 0, .teachingRowText = "Indexing Teaching Panel...",
+                             .controlFrameHelp = 1270, .teachingFrameHelp = 1271, .statusInSubGroup = false,
+                             .stopIndexFirmware = IndexTable::kUserDistanceFirmware,
+                             .teachingVelocity = "Velocity Command"};
+const IndexNodeRecord kPramo{.menu = 342, .popup = IndexNodeMgr::kPopup, .helpTopic = 1505, .propsHelpTopic = 1554, .saveCommand = 33133,
+                             .teachingRowTextId = 0, .teachingRowText = nullptr, .controlFrameHelp = 1570,
+                             .teachingFrameHelp = 0, .teaching = false, .statusInSubGroup = false,
+                             .controlRows = kPramoControlRows, .unbound = kPramoUnbound};
+
 constexpr std::uint32_t kGainBankRegister = 5017;
+
+bool Among(std::span<const unsigned> ids, unsigned id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 } // namespace
 
@@ -40,6 +73,8 @@ const IndexNodeRecord& VexaAIndexNode() { return kVexaA; }
 const IndexNodeRecord& VexaABIndexNode() { return kVexaAB; }
 const IndexNodeRecord& VexaADIndexNode() { return kVexaAD; }
 const IndexNodeRecord& VexaTIndexNode() { return kVexaT; }
+const IndexNodeRecord& BrennIndexNode() { return kBrenn; }
+const IndexNodeRecord& PramoIndexNode() { return kPramo; }
 
 IndexNodeMgr::IndexNodeMgr(TzObject* index, TzTreeItem* item, TzWorkspaceView* tree, const IndexNodeRecord& record)
     : MotionPageNodeMgr(item, index, tree, index ? mode_config::DriveOf(*index) : nullptr), m_record(record),
@@ -50,7 +85,7 @@ IndexNodeMgr::IndexNodeMgr(TzObject* index, TzTreeItem* item, TzWorkspaceView* t
 
 void IndexNodeMgr::SetupNode()
 {
-    SetMenu(m_record.menu, kPopup);
+    SetMenu(m_record.menu, m_record.popup);
     if (m_pDrive)
         SetViewTitle(TzAppStrings::LoadOr(4709, "%s - Indexing"), m_pDrive->GetName());
     SetIconID(19714);
@@ -61,23 +96,14 @@ void IndexNodeMgr::SetupNode()
     if (!m_pIndex)
         return;
     TzPropertyGroup* group = GetProperties();
-    for (const char* name : {"Auto Start Indexing", "Abort Index Deceleration", "Positive Deceleration Distance",
-                             "Negative Deceleration Distance", "Software Limits", "Positive Software Limit",
-                             "Negative Software Limit", "User Defined Distance Per Motor Revolution",
-                             "Jog Velocity Command", "Jog Accel/Decel"})
-        group->AddProperty(&m_pIndex->Attr(name));
-    if (m_record.extraOptions)
-        for (const char* name : {"Gain Bank Select", "Collision Detection Current Threshold",
-                                 "Compliance Current Limit", "Collision Detection"})
-            group->AddProperty(&m_pIndex->Attr(name));
+    for (TzAttribute* a : m_pIndex->NodeOptions())
+        group->AddProperty(a);
     for (int i = 0; i < m_pIndex->EntryCount(); ++i) {
-        const IndexTable::Entry& e = m_pIndex->At(i);
         auto* entry = new TzPropertyGroup;
         char name[64];
         std::snprintf(name, sizeof name, TzAppStrings::LoadOr(40070, "Index %d Setup").c_str(), i);
         entry->SetName(name);
-        for (TzAttribute* a : {e.mode, e.position, e.dwell, e.velocity, e.accel, e.accelTime, e.decel, e.decelTime,
-                               e.next, e.action})
+        for (TzAttribute* a : m_pIndex->NodeRows(i))
             entry->AddProperty(a);
         entry->SetCollapsed(true);
         entry->SetDynamicLoad(true);
@@ -85,8 +111,10 @@ void IndexNodeMgr::SetupNode()
     }
     auto* status = new TzPropertyGroup;
     status->SetName(m_record.extraOptions ? std::string("Index Status") : TzAppStrings::LoadOr(40097, "Index Status"));
+    // The bits sit in the group, or below the empty group in the status pane itself.
+    TzPropertyGroup* bits = m_record.statusInSubGroup ? status : GetStatuses();
     for (const char* name : {"In Motion", "In Dwell", "Axis Homed"})
-        status->AddProperty(&m_pIndex->Attr(name));
+        bits->AddProperty(&m_pIndex->Attr(name));
     GetStatuses()->AddGroup(status);
 }
 
@@ -97,12 +125,17 @@ void IndexNodeMgr::BuildCommandRows(RowList& rows)
         {m_record.teachingRowTextId, m_record.teachingRowText, kIndexingTeachingPanel},
         {4810, "Save Parameters", m_record.saveCommand},
     };
-    AppendCommandRows(rows, texts);
+    if (m_record.teaching)
+        AppendCommandRows(rows, texts);
+    else
+        AppendCommandRows(rows, std::span<const CommandText>(texts).last(1));
 }
 
 void IndexNodeMgr::DoCommand(unsigned commandId)
 {
-    if (!m_pIndex || !m_pDrive)
+    if (!m_pIndex || !m_pDrive || Among(m_record.unbound, commandId))
+        return;
+    if (!m_record.teaching && (commandId == kIndexingTeachingPanel || commandId == kTeachPositions))
         return;
     if (commandId == kIndexingControlPanel)
         OpenIndexingControlPanel();
@@ -120,7 +153,8 @@ void IndexNodeMgr::DoCommand(unsigned commandId)
 
 void IndexNodeMgr::DoCommand2(unsigned commandId, unsigned phase)
 {
-    JogBy(jog::IndexNodeRules(), commandId, phase);
+    if (m_record.teaching)
+        JogBy(jog::IndexNodeRules(), commandId, phase);
 }
 
 bool IndexNodeMgr::CanClose(CSizableChildFrame* frame)
@@ -139,7 +173,17 @@ std::span<const unsigned> IndexNodeMgr::ListedCommands() const
         kTeachPositions,   jog::kJogForward,     jog::kJogReverse,      jog::kTestRun,
         jog::kJogEnable,
     };
-    return kListed;
+    // The serial drives clear their faults through the node, with the fault page's command.
+    static constexpr unsigned kBrennListed[] = {
+        kStartIndex,       kStopIndex,           kStartHoming,          kStopHoming,
+        kEnableDrive,      kDisableDrive,        kIndexingControlPanel, kIndexingTeachingPanel,
+        kTeachPositions,   jog::kJogForward,     jog::kJogReverse,      jog::kTestRun,
+        jog::kJogEnable,   kClearFaults,
+    };
+    static constexpr unsigned kPramoListed[] = {kIndexingControlPanel, kEnableDrive, kDisableDrive, kClearFaults};
+    if (!m_record.teaching)
+        return kPramoListed;
+    return m_record.statusInSubGroup ? std::span<const unsigned>(kListed) : std::span<const unsigned>(kBrennListed);
 }
 
 std::string IndexNodeMgr::BuildModbusReportLine(TzAttribute* attribute, short indent, short column,
@@ -169,20 +213,28 @@ void IndexNodeMgr::OpenIndexingControlPanel()
         grid->UpdateRows();
         grid->Backup();
     }
-    AddCommandRows(view->GetServicesGrid(), kIndexControlRows);
+    std::vector<CommandText> rows;
+    const bool stopIndex = m_record.stopIndexFirmware == 0 || m_pIndex->DriveFirmware() >= m_record.stopIndexFirmware;
+    for (const CommandText& row : m_record.controlRows)
+        if (row.command != kStopIndex || stopIndex)
+            rows.push_back(row);
+    AddCommandRows(view->GetServicesGrid(), rows, m_record.unbound);
     ShowToolView(view);
 }
 
 void IndexNodeMgr::OpenIndexingTeachingPanel()
 {
-    if (!m_pIndex || !m_pDrive || ActivateToolView(kTeachingIcon))
+    if (!m_record.teaching || !m_pIndex || !m_pDrive || ActivateToolView(kTeachingIcon))
         return;
     TzPropertiesView* view = OpenToolView(kTeachingIcon, "%s - Indexing Teaching Panel", true, m_record.teachingFrameHelp);
     if (!view)
         return;
     TzWaitCursor wait;
     if (TzPropertiesGrid* grid = view->GetParamGrid()) {
-        if (TzAttribute* velocity = DriveAttribute(m_pDrive, "Jog Velocity Command"))
+        TzAttribute* velocity = DriveAttribute(m_pDrive, m_record.teachingVelocity);
+        if (const mode_config::DriveHooks* hooks = m_pIndex->Record().drive; !velocity && hooks && hooks->attribute)
+            velocity = hooks->attribute(*m_pDrive, m_record.teachingVelocity);
+        if (velocity)
             grid->GetRows().push_back(new TzEditRow(velocity, nullptr));
         for (int i = 0; i < m_pIndex->EntryCount(); ++i) {
             const IndexTable::Entry& e = m_pIndex->At(i);

@@ -3,13 +3,15 @@
 // abort deceleration, user distance per motor revolution, software limits, deceleration
 // distances, jog velocity and acceleration and, on some drives, the gain bank and the
 // collision detection), the status flags and the table of stored moves (indices). One
-// engine for the analog Vexa drives and the Brenn drive, fed by a variant record; the
-// page keeps each entry's ramp times and the display copy of its position in step and
-// asks for a drive reset after a change that needs one.
+// engine for the analog Vexa drives and the Brenn and Pramo drives, fed by a variant
+// record; the page keeps each entry's ramp times (or, where the ramps are times, the rates
+// beside them) and the display copy of its position in step, follows the firmware of a
+// connected Brenn drive and asks for a drive reset after a change that needs one.
 
 #include "drives/params/ModePage.h"
 #include "platform/Observer.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -18,15 +20,21 @@ class TzAttribute;
 
 namespace motion {
 
+// The table's layout: the analog Vexa one, the Brenn one (64 entries on extended
+// parameters, a Tarsk edition with ramp times) or the Pramo one (8 entries, ramps as times
+// with their rates beside them, one set of options for the whole table).
+enum class IndexLayout : unsigned char { Vexa, Brenn, Pramo };
+
 struct IndexVariant {
     int classId;
+    IndexLayout layout = IndexLayout::Vexa;
     int entries = 128;
     int dataClass = 9;           // data class of the stored parameters
     bool extraOptions = false;   // gain bank and collision detection listed, Modbus registers
     bool derived = true;         // ramp times and position display copies kept in step
     bool rampsAsTimes = false;   // acceleration and deceleration given in ms
-    bool copiesOtherDrives = true; // fixed values from a VexaN drive, the table of a Brenn drive
-    bool minimal = false;        // only the values another drive's table copies
+    bool copiesOtherDrives = true; // Vexa: fixed values from a VexaN drive, the table of a Brenn drive;
+                                   // Brenn: fixed values from a Pramo drive
 };
 
 // The variant of a page class; std::out_of_range for a class that has none.
@@ -39,6 +47,11 @@ public:
     static constexpr int kBrennClassId = -119;
     static constexpr int kBrennModeClassId = -118;
     static constexpr int kBrennIndexClassId = -114;
+    static constexpr int kPramoIndexClassId = -131;
+    static constexpr int kPramoClassId = -136;
+    // Brenn firmware: the user distance from 1.20.0, a smallest velocity of 1 from 1.23.0.
+    static constexpr std::uint32_t kUserDistanceFirmware = 70656;
+    static constexpr std::uint32_t kVelocityFloorFirmware = 71424;
 
     struct Entry {
         TzAttribute* options = nullptr; // "Index Options", four hexadecimal digits
@@ -53,14 +66,22 @@ public:
         TzAttribute* decel = nullptr;
         TzAttribute* decelTime = nullptr; // not stored
         TzAttribute* next = nullptr;
+        TzAttribute* registration = nullptr; // Pramo: hidden
+        TzAttribute* accelRate = nullptr;    // Pramo: not stored, 100000 / the time
+        TzAttribute* decelRate = nullptr;
     };
 
     explicit IndexTable(const mode_config::PageRecord& record);
     ~IndexTable() override;
 
     void Init() override;
-    // From a table of its own class: its properties. From a VexaN drive: the fixed values,
-    // in drive units. From a Brenn drive: its table's entries and options. Else nothing.
+    // A connected Brenn drive below 1.20.0 has no user distance; below 1.23.0 its index
+    // velocities may be 0.
+    void Attach(TzDevice* device, int instance, std::uint32_t version) override;
+    // From a table of its own class: its properties (a Brenn table from a drive below
+    // 1.20.0 leaves the user distance alone). From a VexaN drive into a Vexa table or a
+    // Pramo drive into a Brenn table: the fixed values, in drive units. From a Brenn drive
+    // into a Vexa table: its table's entries and options. Else nothing.
     void Copy(TzObject* source, bool deep) override;
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
@@ -71,6 +92,12 @@ public:
     TzAttribute& IndexNumber() const { return Attr("Index Number"); }
     // The drive's tuning page status value "Follower Position"; null when there is none.
     TzAttribute* FollowerPosition() const;
+    // The firmware version of a Brenn drive above the page (0 for any other).
+    std::uint32_t DriveFirmware() const;
+    // The options the node lists above the entries, in its order.
+    std::vector<TzAttribute*> NodeOptions() const;
+    // The rows of an entry's group in the node, in their order.
+    std::vector<TzAttribute*> NodeRows(int entry) const;
 
 protected:
     std::span<const drive_param::Def> Definitions() const override;
@@ -79,6 +106,12 @@ protected:
 private:
     void BuildEntries();
     void CopyFixed(int from);
+    void CopyFromPramo();
+    void CopyBrennTable(IndexTable& theirs);
+    // The stored columns of the entries both tables have, read again; their count.
+    int CopyEntries(IndexTable& theirs);
+    void HideUserDistance();
+    void UpdateRate(TzAttribute* time, TzAttribute* rate);
     void CopyFromBrenn(TzObject& brenn);
     void ApplyPositionUnits();
     void UpdateRamps(int entry, bool accel, bool decel);
@@ -88,6 +121,7 @@ private:
     std::vector<std::unique_ptr<drive_param::Builder>> m_entryBuilders;
     std::vector<Entry> m_entries;
     std::vector<TzAttribute*> m_observed;
+    bool m_ramps = false; // the ramp times follow the rates and velocities
 };
 
 } // namespace motion

@@ -11,8 +11,9 @@ void RegisterMotionMenus()
 {
     using M = TzAppMenus;
     for (const motion::IndexNodeRecord* family : {&motion::VexaAIndexNode(), &motion::VexaABIndexNode(),
-                                                  &motion::VexaADIndexNode(), &motion::VexaTIndexNode()})
-        TzMenuTable::SetPopup(family->menu, motion::IndexNodeMgr::kPopup,
+                                                  &motion::VexaADIndexNode(), &motion::VexaTIndexNode(),
+                                                  &motion::BrennIndexNode(), &motion::PramoIndexNode()})
+        TzMenuTable::SetPopup(family->menu, family->popup,
                               {"Indexing",
                                {M::Command(motion::MotionNodeMgr::kProperties),
                                 M::SubMenu(M::kTitleCommands, {M::Command(motion::MotionNodeMgr::kIndexingControlPanel)})}});

@@ -3,9 +3,12 @@
 #include "app/factory/Drive.h"
 #include "app/factory/DriveCommand.h"
 #include "app/shell/TzAppStrings.h"
+#include "drives/models/BrennDrive.h"
 #include "drives/models/DriveNodeHandlers.h"
+#include "drives/models/PramoDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNetworkDrive.h"
+#include "drives/service/PramoFaults.h"
 #include "drives/motion/IndexTable.h"
 #include "drives/params/ModeConfiguration.h"
 #include "framework/model/TzDevice.h"
@@ -106,8 +109,13 @@ bool MotionNodeMgr::RunIndexCommand(unsigned commandId, IndexTable* table)
         break;
     case kDisableDrive: jog::SendJogCommand(m_pDrive, jog::ServoOff); break;
     case kClearFaults:
+        // The fault page's "RST", its refusal or failure reported.
         if (auto* analog = dynamic_cast<VexaADrive*>(m_pDrive))
             analog->ClearFaults();
+        else if (auto* brenn = dynamic_cast<BrennDrive*>(m_pDrive))
+            brenn->ClearFaults();
+        else if (auto* pramo = dynamic_cast<PramoDrive*>(m_pDrive); pramo && pramo->GetFaults())
+            pramo->GetFaults()->GetClearFaultCommand().Execute(true);
         break;
     default: break;
     }
@@ -187,19 +195,24 @@ TzPropertiesView* MotionNodeMgr::OpenToolView(std::uint16_t icon, const std::str
     return view;
 }
 
-void MotionNodeMgr::AddCommandRows(TzServicesGrid* services, std::span<const CommandText> rows)
+void MotionNodeMgr::AddCommandRows(TzServicesGrid* services, std::span<const CommandText> rows,
+                                   std::span<const unsigned> greyed)
 {
     if (!services || !IsOnLine())
         return;
-    AppendCommandRows(services->GetRows(), rows);
+    AppendCommandRows(services->GetRows(), rows, greyed);
     services->UpdateRows();
 }
 
-void MotionNodeMgr::AppendCommandRows(RowList& rows, std::span<const CommandText> texts)
+void MotionNodeMgr::AppendCommandRows(RowList& rows, std::span<const CommandText> texts,
+                                      std::span<const unsigned> greyed)
 {
-    for (const CommandText& row : texts)
-        rows.push_back(new TzCommandRow(TzAppStrings::LoadOr(row.textId, row.text), row.command, this,
-                                        kServicesControl));
+    for (const CommandText& row : texts) {
+        auto* button = new TzCommandRow(TzAppStrings::LoadOr(row.textId, row.text), row.command, this,
+                                        kServicesControl);
+        button->SetEnabled(std::find(greyed.begin(), greyed.end(), row.command) == greyed.end());
+        rows.push_back(button);
+    }
 }
 
 void MotionNodeMgr::ShowToolView(TzPropertiesView* view)

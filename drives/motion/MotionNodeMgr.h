@@ -82,10 +82,12 @@ protected:
     // frame's controller; null when no view was made.
     TzPropertiesView* OpenToolView(std::uint16_t icon, const std::string& titleFormat, bool statusPane,
                                    unsigned frameHelp);
-    // Appends the command rows to the services grid (on line only) and lays them out.
-    void AddCommandRows(TzServicesGrid* services, std::span<const CommandText> rows);
+    // Appends the command rows to the services grid (on line only) and lays them out; the
+    // rows of the commands in `greyed` show disabled.
+    void AddCommandRows(TzServicesGrid* services, std::span<const CommandText> rows,
+                        std::span<const unsigned> greyed = {});
     void ShowToolView(TzPropertiesView* view);
-    void AppendCommandRows(RowList& rows, std::span<const CommandText> texts);
+    void AppendCommandRows(RowList& rows, std::span<const CommandText> texts, std::span<const unsigned> greyed = {});
 
     TzObject* m_pDrive;
     int m_nJogState = jog::ServoOff;

@@ -181,23 +181,24 @@ void SerialHoming::Copy(TzObject* source, bool)
 }
 
 // A Pramo drive's homing works otherwise: the page starts from the values of a new setup,
-// set as shown values.
+// in drive units (as shown values they would leave the ranges on a linear motor or in
+// English or User units; on a rotary Metric drive they show 100, 62.50, 20...).
 void SerialHoming::CopyFromPramo()
 {
     SelectValue(static_cast<TzIndexSelection&>(Attr("Homing Type")), 5);
     SelectValue(static_cast<TzIndexSelection&>(Attr(kAutoStart)), 2);
     static_cast<TzBoolAttribute&>(Attr("Home Sensor Polarity")).SetValue(false);
-    std::vector<std::pair<const char*, const char*>> shown = {
-        {"Homing Velocity", "100"},   {kAccel, "62.5"},
+    std::vector<std::pair<const char*, const char*>> values = {
+        {"Homing Velocity", "100"},   {kAccel, "6250"},
         {"Offset Move Distance", "0"}, {"Home Position", "0"},
         {"Creep Velocity", "20"},     {"Home Current", "100"},
         {"Moving Distance After Home Sensor", "0"}, {"Home Current Time", "0"},
-        {"Homing Timeout", "60"},     {"Stop Home Deceleration", "62.5"},
+        {"Homing Timeout", "60"},     {"Stop Home Deceleration", "6250"},
     };
     if (tuning::IsTarsk())
-        shown.emplace_back(kFinal, "0");
-    for (const auto& [name, value] : shown)
-        Attr(name).SetAsString(value);
+        values.emplace_back(kFinal, "0");
+    for (const auto& [name, value] : values)
+        Attr(name).SetInternalAsString(value);
 }
 
 void SerialHoming::OnUpdate(platform::Subject* subject, platform::Message* message)

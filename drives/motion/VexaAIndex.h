@@ -11,15 +11,6 @@ TZ_MODE_PAGE(VexaABIndex, motion::IndexTable, VexaAB, index, -895);
 TZ_MODE_PAGE(VexaADIndex, motion::IndexTable, VexaAD, index, -1295);
 TZ_MODE_PAGE(VexaTIndex, motion::IndexTable, VexaT, index, -695);
 
-#define TZ_INDEX_NODE(NAME, RECORD)                                                                  \
-    class NAME : public motion::IndexNodeMgr {                                                       \
-    public:                                                                                          \
-        NAME(TzObject* index, TzTreeItem* item, TzWorkspaceView* tree)                               \
-            : IndexNodeMgr(index, item, tree, motion::RECORD())                                      \
-        {                                                                                            \
-        }                                                                                            \
-    }
-
 TZ_INDEX_NODE(VexaAIndexNodeMgr, VexaAIndexNode);
 TZ_INDEX_NODE(VexaABIndexNodeMgr, VexaABIndexNode);
 TZ_INDEX_NODE(VexaADIndexNodeMgr, VexaADIndexNode);

@@ -1,6 +1,7 @@
 #pragma once
-// The fault page of a Pramo drive (a child of the drive object).
+// The fault page of a Pramo drive: owns the clear-faults command "RST" that its index node
+// runs.
 
-#include "drives/models/TzDrivePage.h"
+#include "drives/service/SerialFaultPage.h"
 
-class PramoFaults final : public TzDrivePage<-123> {};
+class PramoFaults final : public SerialFaultPage<-123> {};

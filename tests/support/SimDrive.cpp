@@ -555,7 +555,7 @@ std::string SimAsciiDrive::Answer(const std::string& command)
             status[4] = *m_enabled ? '1' : '0';
         return AsciiReply(m_node, status);
     }
-    // A parameter write: "CHP"/"STR" with three digits, "XHP"/"XTR" with five.
+    // A parameter write: "CHP"/"STR" with three digits, "XHP"/"XTR" with five (or as set).
     auto written = [&](const char* read, std::size_t digits, std::size_t from) {
         if (command.size() > from + digits)
             return std::make_pair(read + command.substr(from, digits), command.substr(from + digits));
@@ -572,7 +572,7 @@ std::string SimAsciiDrive::Answer(const std::string& command)
             if (mnemonic == "STR")
                 m_pendingWrite = written("SET", 3, 3);
             else if (mnemonic == "XTR")
-                m_pendingWrite = written("XET", 5, 3);
+                m_pendingWrite = written("XET", m_extendedDigits, 3);
             m_polling = mnemonic;
             m_busyLeft = m_busyPolls;
             m_busyPolls = 0;
@@ -594,7 +594,7 @@ std::string SimAsciiDrive::Answer(const std::string& command)
         return Ctl(ACK);
     }
     if (command.rfind("CHP", 0) == 0 || command.rfind("XHP", 0) == 0) {
-        command[0] == 'C' ? store("SET", 3, 3) : store("XET", 5, 3);
+        command[0] == 'C' ? store("SET", 3, 3) : store("XET", m_extendedDigits, 3);
         return Ctl(ACK);
     }
     auto found = m_values.find(command);

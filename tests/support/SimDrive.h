@@ -189,6 +189,9 @@ public:
     // character 4 of the stored status text.
     void SetEnabled(bool enabled);
     std::optional<bool> Enabled() const;
+    // The digits of an extended parameter's number in "XHP"/"XTR" writes (five unless set:
+    // the Vexa drives'; the Brenn and Pramo drives write four).
+    void SetExtendedDigits(std::size_t digits) { m_extendedDigits = digits; }
 
 private:
     std::string Answer(const std::string& command);
@@ -205,6 +208,7 @@ private:
     std::string m_polling;  // the mnemonic being polled, if any
     std::pair<std::string, std::string> m_pendingWrite;  // stored when the polls end in "TOK"
     int m_busyPolls = 0;
+    std::size_t m_extendedDigits = 5;
     int m_busyLeft = 0;
     unsigned char m_pollRefusal = 0;  // armed for the next until-done command
     unsigned char m_refusingPolls = 0;

@@ -98,20 +98,7 @@ protected:
     }
     std::vector<unsigned> MenuIds(QTreeWidgetItem* item)
     {
-        m_app->GetWorkspaceView()->setCurrentItem(item);
-        QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
-        std::vector<unsigned> ids;
-        const std::function<void(QMenu*)> walk = [&](QMenu* menu) {
-            for (QAction* action : menu->actions()) {
-                if (action->menu())
-                    walk(action->menu());
-                else if (!action->isSeparator())
-                    ids.push_back(action->data().toUInt());
-            }
-        };
-        if (popup)
-            walk(popup);
-        return ids;
+        return ContextMenuIds(*m_app->GetWorkspaceView(), item);
     }
     // What reached the drive besides the status and value reads of the idle refreshes.
     Texts Sent() const
@@ -134,18 +121,7 @@ protected:
     }
 
     // The frames that reached the drive, without their start and end bytes.
-    Texts Frames() const
-    {
-        Texts frames;
-        for (std::string frame : m_sim.Frames()) {
-            if (!frame.empty() && frame.front() == '\x02')
-                frame.erase(0, 1);
-            if (!frame.empty() && frame.back() == '\x03')
-                frame.pop_back();
-            frames.push_back(frame);
-        }
-        return frames;
-    }
+    Texts Frames() const { return BareFrames(m_sim); }
 
     static Texts Names(const std::vector<TzAttribute*>& attributes)
     {

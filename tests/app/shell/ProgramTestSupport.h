@@ -6,18 +6,23 @@
 // the same way.
 
 #include "platform/Settings.h"
+#include "framework/views/TzWorkspaceView.h"
 #include "tests/support/MotorDatabaseFixture.h"
+#include "tests/support/SimDrive.h"
 #include "tests/support/TempDir.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QTreeWidgetItem>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tztest {
 
@@ -42,6 +47,39 @@ inline QTreeWidgetItem* Child(QTreeWidgetItem* item, const std::string& caption)
         if (item->child(i)->text(0).toStdString() == caption)
             return item->child(i);
     return nullptr;
+}
+
+// The command ids of the item's context menu as the tree builds it, sub-menus walked.
+inline std::vector<unsigned> ContextMenuIds(TzWorkspaceView& tree, QTreeWidgetItem* item)
+{
+    tree.setCurrentItem(item);
+    QMenu* popup = tree.PrepareContextMenu(item);
+    std::vector<unsigned> ids;
+    const std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            if (action->menu())
+                walk(action->menu());
+            else if (!action->isSeparator())
+                ids.push_back(action->data().toUInt());
+        }
+    };
+    if (popup)
+        walk(popup);
+    return ids;
+}
+
+// The frames the simulated drive received, without their start and end bytes.
+inline std::vector<std::string> BareFrames(const SimDrive& sim)
+{
+    std::vector<std::string> frames;
+    for (std::string frame : sim.Frames()) {
+        if (!frame.empty() && frame.front() == '\x02')
+            frame.erase(0, 1);
+        if (!frame.empty() && frame.back() == '\x03')
+            frame.pop_back();
+        frames.push_back(frame);
+    }
+    return frames;
 }
 
 // Lets the event loop run until the condition holds (at most `ms`); whether it holds.

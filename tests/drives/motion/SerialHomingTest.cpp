@@ -12,6 +12,7 @@
 #include "drives/motion/BrennFollower.h"
 #include "drives/motion/HomingNodeMgr.h"
 #include "drives/motion/SerialHoming.h"
+#include "drives/motor/BrennMotor.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzOptions.h"
@@ -190,6 +191,30 @@ TEST_F(SerialHomingPages, APramoDriveLeavesFixedValuesAndABrennDriveItsOwn)
     ours.Copy(copy.get(), false);
     ours.Copy(nullptr, false);
     EXPECT_EQ(ours.Attr("Homing Timeout").GetAsString(), "7");
+}
+
+// The fixed values go in as drive values: a linear motor (other scales) gets the same.
+TEST_F(SerialHomingPages, APramoDrivesFixedValuesAreTheSameDriveValuesOnEveryMotor)
+{
+    const char* names[] = {"Homing Velocity", "Homing Acceleration/Deceleration", "Creep Velocity",
+                           "Home Current", "Homing Timeout", "Stop Home Deceleration", "Offset Move Distance"};
+    std::unique_ptr<PramoDrive> pramo(factory.Make<PramoDrive>());
+    for (const char* motor : {"Rotary", "Linear"}) {
+        SCOPED_TRACE(motor);
+        std::unique_ptr<BrennDrive> drive(factory.Make<BrennDrive>());
+        ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(motor));
+        SerialHoming& page = HomingOf(*drive);
+        page.Copy(pramo.get(), false);
+        Texts values;
+        for (const char* name : names)
+            values.push_back(page.Attr(name).GetInternalAsString());
+        EXPECT_EQ(values, (Texts{"100", "6250", "20", "100", "60", "6250", "0"}));
+        EXPECT_EQ(page.Attr("Homing Type").GetAsString(), "Home to Current Value");
+        // As shown: 62.50 on a rotary Metric drive; another text on a linear one.
+        EXPECT_EQ(page.Attr("Homing Acceleration/Deceleration").GetAsString() == "62.50",
+                  std::string(motor) == "Rotary");
+    }
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
 }
 
 TEST_F(SerialHomingPages, ThePramoRateFollowsItsAccelerationTime)
