@@ -255,7 +255,8 @@ const Def kVexaARows[] = {
      .units = "", .valueKind = Value::Index, .value = "0", .options = &kBiss, .firstVersion = 517,
      .defaultText = "Not Finish"},
     {.id = kFirmwareVersion, .name = "Firmware Version", .kind = Kind::String, .size = 0, .flags = kStatus},
-    {.id = -1, .name = "Serial Number", .kind = Kind::String, .size = 0, .flags = kStatus},
+    // Composed from the two words; it has no default of its own.
+    {.id = -1, .name = "Serial Number", .kind = Kind::String, .size = 0, .flags = kStatus, .defaultText = " "},
     {.id = 708, .name = "Serial Number 1", .kind = Kind::Ulong, .valueKind = Value::Internal, .value = "4294967295",
      .flags = Flag::Hidden},
     {.id = 709, .name = "Serial Number 2", .kind = Kind::Ulong, .valueKind = Value::Internal, .value = "4294967295",

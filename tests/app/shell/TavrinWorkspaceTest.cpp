@@ -325,6 +325,9 @@ TEST_F(TavrinWorkspace, ADoubleClickOpensTheTitledWindowAndLeavesTheLabel)
         } else if (label == "Monitor") {
             ASSERT_EQ(titles.size(), windows + 1) << label;
             EXPECT_EQ(titles.back(), "Drive - Monitor");
+        } else if (label == "ServiceInfo") {
+            ASSERT_EQ(titles.size(), windows + 1) << label;
+            EXPECT_EQ(titles.back(), "Drive - Service Information");
         } else if (titles.size() > windows) {
             EXPECT_EQ(titles.back(), item == root ? "Drive" : "Drive - " + label);
         } else {
