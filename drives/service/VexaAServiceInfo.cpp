@@ -155,7 +155,8 @@ void VexaAServiceInfo::Init()
     GetDriveModel().SetDefaultValue(" ");
 
     TzAttribute& offset = Attr("Absolute Single-Turn Offset");
-    if (m_record.lowOffsetBelow && DriveFirmware() < m_record.lowOffsetBelow)
+    if (m_record.lowOffsetBelow == service_info::kAlwaysLow
+        || (m_record.lowOffsetBelow && DriveFirmware() < m_record.lowOffsetBelow))
         m_offsetMax = 8388607;
     if (TzRangeValidation* range = offset.GetRangeValidation())
         range->SetMax(m_offsetMax);
@@ -362,7 +363,7 @@ void VexaAServiceInfo::AttachDBChildren()
 void VexaAServiceInfo::Copy(TzObject* source, bool)
 {
     auto* from = dynamic_cast<VexaAServiceInfo*>(source);
-    if (!from || OnLine() || source->GetClass() != GetClass())
+    if (!from || OnLine() || source->GetClass() != GetClass() || !from->m_serial1 || !m_serial1)
         return;
     // The source's serial words first, so that its serial text is the drive's.
     from->m_serial1->Refresh(false);

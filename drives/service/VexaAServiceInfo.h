@@ -35,6 +35,8 @@ struct TypeLists {
     ModelLists lists;
 };
 
+inline constexpr std::uint32_t kAlwaysLow = 0xFFFFFFFFu;
+
 struct Record {
     int classId;
     std::uint32_t version;
@@ -56,7 +58,8 @@ struct Record {
     bool typeFromProductCode = false; // the refreshed Product Code tells the type
     // The list the node's edit copy starts with.
     const drive_param::OptionList* editList = nullptr;
-    // "Absolute Single-Turn Offset" up to 8388607 below this drive firmware (0: never).
+    // "Absolute Single-Turn Offset" up to 8388607 below this drive firmware (0: never,
+    // kAlwaysLow: on every firmware).
     std::uint32_t lowOffsetBelow = 0;
     // Off line the Firmware Version comes from the drive's version when the stored text is
     // empty (VexaAD, VexaND); otherwise from the stored text alone.

@@ -428,7 +428,7 @@ const Record& VexaT()
         .listLast = true,
         .typeFromProductCode = true,
         .editList = &kVexaTStandard,
-        .lowOffsetBelow = 0xFFFFFFFFu};
+        .lowOffsetBelow = kAlwaysLow};
     return record;
 }
 

@@ -8,6 +8,9 @@
 #include "drives/models/VexaABDevice.h"
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaABStorage.h"
+#include "drives/models/VexaADDevice.h"
+#include "drives/models/VexaADDrive.h"
+#include "drives/models/VexaADStorage.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaAStorage.h"
@@ -16,8 +19,12 @@
 #include "drives/models/VexaNBDrive.h"
 #include "drives/models/VexaNBStorage.h"
 #include "drives/models/VexaNDrive.h"
+#include "drives/models/VexaTDevice.h"
+#include "drives/models/VexaTDrive.h"
+#include "drives/models/VexaTStorage.h"
 #include "drives/service/VexaAServiceInfo.h"
 #include "drives/service/VexaNBServiceInfo.h"
+#include "drives/service/VexaTServiceInfo.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIndexSelection.h"
@@ -136,6 +143,8 @@ TEST(VexaServiceProductCodes, TheListHasItsTwentyFourCodes)
 
 using VexaAOnLine = VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADevice>;
 using VexaABOnLine = VexaAnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice>;
+using VexaADOnLine = VexaAnalogOnLine<VexaADDrive, VexaADStorage, VexaADDevice>;
+using VexaTOnLine = VexaAnalogOnLine<VexaTDrive, VexaTStorage, VexaTDevice>;
 
 TEST_F(VexaAOnLine, TheDriveTypeChoosesTheDriveModelList)
 {
@@ -204,6 +213,37 @@ TEST_F(VexaABOnLine, AnUnknownDriveTypeLeavesNoModel)
     EXPECT_EQ(page.GetDriveModel().GetAsString(), "Unexpected Value");
 }
 
+TEST_F(VexaADOnLine, TheDulanTypeGivesTheDulanList)
+{
+    for (const auto& [type, model] : {std::pair{"510", "DXA-01A"}, std::pair{"310", "VXA-01A"}}) {
+        drive.reset(factory.Make<VexaADDrive>());
+        link.drive.SetValue("SET702", type);
+        Attach();
+        EXPECT_EQ(ModelText(ServiceOf(*drive), 1), model) << type;
+    }
+}
+
+TEST_F(VexaTOnLine, TheProductCodeChoosesTheListAfterTheRefreshes)
+{
+    const struct {
+        const char* type;
+        const char* model;
+    } cases[] = {
+        {"312", "VXT-01A"}, // the VexaT Advanced list
+        {"302", "VXT-01S"}, // the VexaT standard list stays
+        {"301", "VXA-01S"}, // the VexaA standard list
+    };
+    link.drive.SetValue("SET700", "100");
+    for (const auto& test : cases) {
+        drive.reset(factory.Make<VexaTDrive>());
+        link.drive.SetValue("SET702", test.type);
+        Attach();
+        VexaAServiceInfo& page = ServiceOf(*drive);
+        EXPECT_EQ(ModelText(page, 1), test.model) << test.type;
+        EXPECT_EQ(page.GetDriveModel().GetValue(), 1) << "the drive's model shown in the new list";
+    }
+}
+
 TEST(VexaServiceOffset, TheSingleTurnOffsetLimitFollowsTheDrivesFirmwareAtInit)
 {
     VexaAFactoryScope factory;
@@ -218,6 +258,11 @@ TEST(VexaServiceOffset, TheSingleTurnOffsetLimitFollowsTheDrivesFirmwareAtInit)
         EXPECT_EQ(page.Attr("Absolute Single-Turn Offset").Validate("8388608"), accepted) << firmware;
         page.SetParent(nullptr);
     }
+    // VexaT on every firmware, even without its drive.
+    VexaTServiceInfo vexaT;
+    vexaT.Init();
+    EXPECT_TRUE(vexaT.Attr("Absolute Single-Turn Offset").Validate("8388607"));
+    EXPECT_FALSE(vexaT.Attr("Absolute Single-Turn Offset").Validate("8388608"));
 }
 
 // ---- The network line ------------------------------------------------------------------
