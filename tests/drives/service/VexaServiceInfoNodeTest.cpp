@@ -15,7 +15,10 @@
 #include "drives/models/VexaNBDrive.h"
 #include "drives/models/VexaNDDrive.h"
 #include "drives/models/VexaNDrive.h"
+#include "comm/VexaNVComm.h"
+#include "drives/models/VexaNVDevice.h"
 #include "drives/models/VexaNVDrive.h"
+#include "drives/models/VexaNVStorage.h"
 #include "drives/models/VexaTDrive.h"
 #include "drives/service/VexaAServiceInfo.h"
 #include "drives/service/VexaServiceInfoNodeMgr.h"
@@ -27,6 +30,7 @@
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/drives/models/NetworkOnLine.h"
 #include "tests/drives/models/VexaAnalogOnLine.h"
 #include "tests/support/MessageRecorder.h"
 
@@ -283,6 +287,21 @@ TEST(VexaServiceNode, OffLineTheServiceCommandsAreGreyedAndAnswerOffLine)
 }
 
 // ---- On the simulated drive ---------------------------------------------------------
+
+TEST(VexaServiceNode, TheVexaNVEditCopyTakesTheDrivesListWhenTheWindowOpens)
+{
+    ModeScope modes({.mfg = true});
+    NetworkOnLine<VexaNVDrive, VexaNVStorage, VexaNVDevice> on{VexaNVComm::Instance(), "307", 256};
+    ServiceNode service(*on.drive);
+    auto* copy = dynamic_cast<TzIndexSelection*>(service.node->FindCopy("Drive Model"));
+    ASSERT_NE(copy, nullptr);
+    // The lists also hold the entry of a value they do not have.
+    EXPECT_EQ(copy->GetOptions()->GetCount() - 1, 10);
+    on.link.drive.SetValue("MDM74", "4");
+    service.node->EditServiceInfo();
+    EXPECT_EQ(copy->GetOptions()->GetCount() - 1, 2);
+    EXPECT_EQ(copy->GetOptions()->GetAsString(1), "VNV-10G2") << "named by the revision";
+}
 
 template <class Drive, class Storage, class Device>
 struct Applying : VexaAnalogOnLine<Drive, Storage, Device> {

@@ -18,7 +18,10 @@
 #include "drives/models/VexaNBDevice.h"
 #include "drives/models/VexaNBDrive.h"
 #include "drives/models/VexaNBStorage.h"
+#include "comm/VexaNComm.h"
+#include "drives/models/VexaNDevice.h"
 #include "drives/models/VexaNDrive.h"
+#include "drives/models/VexaNStorage.h"
 #include "drives/models/VexaTDevice.h"
 #include "drives/models/VexaTDrive.h"
 #include "drives/models/VexaTStorage.h"
@@ -297,6 +300,39 @@ TEST(VexaNBService, TheTypeAndTheRevisionChooseTheList)
         else
             EXPECT_EQ(page.GetDriveModel().GetOptions()->GetCount(), 1) << "no model, not even Undefined";
         EXPECT_EQ(page.Attr("Motion Build Date").GetName(), test.motionName);
+    }
+}
+
+using VexaNOnLine = NetworkOnLine<VexaNDrive, VexaNStorage, VexaNDevice>;
+
+TEST(VexaNService, TheHbrEditionTheTypeAndTheRevisionChooseTheList)
+{
+    const struct {
+        bool hbr;
+        const char* type;
+        const char* revision;
+        const char* model;
+    } cases[] = {
+        {false, "305", "1", "VXN-01B"},  // the basic list
+        {false, "305", "4", "VXN-01B2"}, // second generation
+        {false, "315", "2", "VXN-01S"},  // the standard list
+        {true, "305", "1", "HXN-01"},    // the HBR edition first
+        {true, "315", "4", "HXN-01G2"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.type) + " " + test.revision + (test.hbr ? " HBR" : ""));
+        TzMorvaneApp app;
+        app.m_bHbr = test.hbr;
+        VexaNOnLine on{VexaNComm::Instance(), "305", 522};
+        on.link.drive.SetValue("SET702", test.type);
+        on.link.drive.SetValue("MDM74", test.revision);
+        on.link.drive.SetValue("SET700", "1000");
+        on.drive.reset(static_cast<VexaNDrive*>(on.factory.factory.CreateObject(VexaNDrive::kClassId)));
+        on.drive->Init();
+        on.drive->Attach(&on.device, 1, 0);
+        VexaAServiceInfo& page = ServiceOf(*on.drive);
+        EXPECT_EQ(ModelText(page, 1), test.model);
+        EXPECT_EQ(page.GetDriveModel().GetValue(), 5) << "the drive's model keeps its position";
     }
 }
 
