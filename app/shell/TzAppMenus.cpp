@@ -19,6 +19,7 @@
 #include "drives/params/GroupModeNodes.h"
 #include "drives/params/ModeNodes.h"
 #include "drives/service/VexaFaultsNodeMgr.h"
+#include "drives/service/VexaServiceInfoNodeMgr.h"
 #include "drives/scope/VexaScopeNodeMgr.h"
 #include "drives/tuning/TzTuningMenus.h"
 #include "framework/views/TzCommandTarget.h"
@@ -114,5 +115,6 @@ void TzAppMenus::Register()
     digital_io::RegisterMenus();
     vexa_scope::RegisterMenus();
     fault_node::RegisterMenus();
+    service_node::RegisterMenus();
     boot_mode::RegisterMenus();
 }

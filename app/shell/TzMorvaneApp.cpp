@@ -1,5 +1,6 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "framework/model/TzUlongOptions.h"
 
 #include "app/factory/TzMasterRowFactory.h"
 #include "app/online/CCommWarningHistory.h"
@@ -224,6 +225,44 @@ TzMorvaneApp::~TzMorvaneApp()
 TzMorvaneApp* TzMorvaneApp::GetApp()
 {
     return s_pApp;
+}
+
+void TzMorvaneApp::AddProductCodeOptions(TzUlongOptions* options)
+{
+    if (!options)
+        return;
+    struct Code {
+        std::uint32_t value;
+        const char* text;
+    };
+    static constexpr Code kCodes[] = {
+        {0, "ZYN : Pramo "},
+        {100, "QX  : 4120"},
+        {200, "ZYN : Brenn"},
+        {201, "ZYN : Brenn Position"},
+        {202, "HBR : Brenn"},
+        {210, "TARSK : Brenn"},
+        {301, "ZYN : VexaA"},
+        {310, "ZYN : VexaA Advanced"},
+        {302, "TARSK : VexaA_T"},
+        {312, "TARSK : VexaA_T Advanced"},
+        {305, "ZYN : VexaN"},
+        {315, "ZYN : VexaN Advanced"},
+        {306, "HBR : VexaN HBR"},
+        {400, "ZYN : Os"},
+        {600, "ZYN : Os HBR"},
+        {610, "ZYN : Os HBR Advanced"},
+        {1301, "ZYN : VexaA_L"},
+        {1310, "ZYN : VexaA_L Advanced"},
+        {1305, "ZYN : VexaN_L"},
+        {1315, "ZYN : VexaN_L Advanced"},
+        {510, "DULAN : VexaA Advanced"},
+        {515, "DULAN : VexaN Advanced"},
+        {307, "VARNO : VexaN"},
+        {317, "VARNO : VexaN Advanced"},
+    };
+    for (const Code& code : kCodes)
+        options->Add(code.value, code.text);
 }
 
 // ---- Start-up and shut-down -------------------------------------------------------------

@@ -40,6 +40,7 @@ class TzOffLineDBNodeMgr;
 class QTreeWidgetItem;
 class TzObject;
 class TzOnLine;
+class TzUlongOptions;
 class TzWorkspaceView;
 struct TzCmdUI;
 
@@ -76,6 +77,10 @@ public:
     TzMorvaneApp& operator=(const TzMorvaneApp&) = delete;
 
     static TzMorvaneApp* GetApp();
+    // Appends the 24 product codes that drives report in parameter 702, each with its
+    // brand and series text; a null list is ignored. The list is the same in every
+    // edition, so it needs no running application.
+    static void AddProductCodeOptions(TzUlongOptions* options);
 
     // ---- Start-up and shut-down -------------------------------------------------------
     // Start-up with the program's arguments (the program name first); false ends the

@@ -60,6 +60,7 @@
 #include "framework/model/TzValRangeValidation.h"
 #include "framework/model/TzValStringLength.h"
 #include "framework/model/TzValUniqueName.h"
+#include "framework/model/TzUlongOptions.h"
 #include "platform/MessageBox.h"
 
 #include <chrono>
@@ -438,7 +439,7 @@ void VexaADrive::LimitLineLossCheck()
     if (!model)
         return;
     model->Refresh(true);
-    auto* codes = dynamic_cast<TzLongOptions*>(model->GetOptions());
+    auto* codes = dynamic_cast<TzUlongOptions*>(model->GetOptions());
     const int index = model->GetValue();
     if (!codes || !codes->IsValid(index) || codes->GetData(index) < 7)
         return;

@@ -39,6 +39,7 @@
 #include "drives/service/VexaAFaults.h"
 #include "drives/service/VexaFaultsNodeMgr.h"
 #include "drives/service/VexaAServiceInfo.h"
+#include "drives/service/VexaServiceInfoNodeMgr.h"
 #include "drives/tuning/VexaABodePlot.h"
 #include "drives/tuning/VexaAResonant.h"
 #include "drives/tuning/TzBodePlotPage.h"
@@ -430,6 +431,8 @@ void VexaANodeMgr::BuildChildren()
                 manager = digital_io::MakeNode(page, item, GetTree());
             if (!manager)
                 manager = fault_node::MakeNode(page, item, GetTree());
+            if (!manager)
+                manager = service_node::MakeNode(page, item, GetTree());
             if (!manager)
                 manager = new TzPageNodeMgr(item, page, GetTree());
         }

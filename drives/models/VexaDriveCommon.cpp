@@ -22,6 +22,18 @@ bool HbrEdition()
     return app && app->m_bHbr;
 }
 
+bool ZynEdition()
+{
+    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    return app && app->m_bZyn;
+}
+
+bool DravoEdition()
+{
+    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    return app && app->m_bDravo;
+}
+
 bool SornOption()
 {
     const TzMorvaneApp* app = TzMorvaneApp::GetApp();

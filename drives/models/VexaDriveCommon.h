@@ -11,6 +11,9 @@ void DefineDriveName(TzStringAttribute& name);
 
 // The edition and option of the command line that change what the drives show.
 bool HbrEdition();
+// The ZYN and Dravo editions ("ZYN"/"zyn", "Dravo"/"dravo").
+bool ZynEdition();
+bool DravoEdition();
 bool LinearOption();
 // The SORN option: the VexaND group pages report comma-separated records.
 bool SornOption();

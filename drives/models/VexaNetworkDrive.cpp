@@ -370,12 +370,15 @@ void VexaNetworkDrive::EnableStoOnLine()
 {
     if (!m_family.stoOnLine)
         return;
-    auto* service = dynamic_cast<VexaAServiceInfo*>(GetPage(Page::ServiceInfo));
-    if (!service)
+    TzObject* service = GetPage(Page::ServiceInfo);
+    TzIndexSelection* product = nullptr;
+    for (TzAttribute* attribute : service ? service->GetProperties() : TzObject::AttributeList{})
+        if (attribute->GetAttribute() == 702)
+            product = dynamic_cast<TzIndexSelection*>(attribute);
+    if (!product)
         return;
-    TzIndexSelection& product = service->GetProductCode();
-    product.Refresh(true);
-    if (!m_family.stoProduct || product.GetAsString() == m_family.stoProduct)
+    product->Refresh(true);
+    if (!m_family.stoProduct || product->GetAsString() == m_family.stoProduct)
         Attr("STO Circuit Verification Mode").SetEnabled(true);
 }
 

@@ -10,6 +10,7 @@
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "drives/service/VexaFaultsNodeMgr.h"
+#include "drives/service/VexaServiceInfoNodeMgr.h"
 #include "drives/tuning/TzTuningNodes.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/params/GroupModeNodes.h"
@@ -203,6 +204,8 @@ void VexaNetworkNodeMgr::BuildChildren()
             manager = faultNode;
         else if (TzNodeMgr* scopeNode = vexa_scope::MakeNode(page, item, GetTree()))
             manager = scopeNode;
+        else if (TzNodeMgr* serviceNode = service_node::MakeNode(page, item, GetTree()))
+            manager = serviceNode;
         else
             manager = new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);

@@ -1,16 +1,11 @@
 #pragma once
-// The service-information page of a VexaAB drive: the VexaA page with the "Drive Model"
-// (parameter 700) that the drive reads when it is attached.
+// The service-information page of a VexaAB drive: a child of the drive object, created,
+// initialised, attached and copied by it; the service page engine with the VexaAB record.
 
-#include "drives/models/VexaAnalogPage.h"
 #include "drives/service/VexaAServiceInfo.h"
 
-class VexaABServiceInfo final : public VexaAnalogPage<VexaAServiceInfo, -885> {
+class VexaABServiceInfo final : public VexaAServiceInfo {
 public:
-    void Init() override;
-
-    TzIndexSelection& GetDriveModel() { return m_driveModel; }
-
-private:
-    TzIndexSelection m_driveModel{GetDevice()};
+    static constexpr int kClassId = -885;
+    VexaABServiceInfo() : VexaAServiceInfo(service_info::VexaAB()) {}
 };

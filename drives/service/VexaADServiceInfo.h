@@ -1,16 +1,11 @@
 #pragma once
-// The service-information page of a VexaAD drive: the VexaA page with the "Drive Model"
-// (parameter 700) that the drive reads when it is attached.
+// The service-information page of a VexaAD drive: a child of the drive object, created,
+// initialised, attached and copied by it; the service page engine with the VexaAD record.
 
-#include "drives/models/VexaAnalogPage.h"
 #include "drives/service/VexaAServiceInfo.h"
 
-class VexaADServiceInfo final : public VexaAnalogPage<VexaAServiceInfo, -1285> {
+class VexaADServiceInfo final : public VexaAServiceInfo {
 public:
-    void Init() override;
-
-    TzIndexSelection& GetDriveModel() { return m_driveModel; }
-
-private:
-    TzIndexSelection m_driveModel{GetDevice()};
+    static constexpr int kClassId = -1285;
+    VexaADServiceInfo() : VexaAServiceInfo(service_info::VexaAD()) {}
 };

@@ -1,50 +1,397 @@
 #include "drives/service/VexaAServiceInfo.h"
 
-#include "framework/model/TzLongOptions.h"
+#include "app/online/TzDriveStorage.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "drives/models/VexaADrive.h"
+#include "drives/models/VexaDriveCommon.h"
+#include "drives/models/VexaNetworkDrive.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzRangeValidation.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
+#include "framework/model/TzUlongOptions.h"
+#include "framework/model/TzUpdate.h"
+#include "platform/CText.h"
 
-#include <string>
+#include <cctype>
+#include <utility>
 
-VexaAServiceInfo::VexaAServiceInfo()
+namespace service_info {
+
+namespace {
+
+// The three-digit field shows the decades 11 to 19 and 21 to 29 exchanged; the exchange
+// is its own inverse.
+unsigned ExchangeDecades(unsigned n)
 {
-    SetClass(kClassId);
+    if (n >= 11 && n <= 19)
+        return n + 10;
+    if (n >= 21 && n <= 29)
+        return n - 10;
+    return n;
+}
+
+bool Digits(const std::string& text, std::size_t from, std::size_t count, unsigned& value)
+{
+    value = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+        value = value * 10 + static_cast<unsigned>(text[i] - '0');
+    }
+    return true;
+}
+
+} // namespace
+
+char SerialTypeLetter(std::uint32_t second)
+{
+    switch ((second >> 14) & 3u) {
+    case 0: return 'A';
+    case 1: return 'N';
+    default: return 'R';
+    }
+}
+
+std::string ComposeSerial(std::uint32_t first, std::uint32_t second)
+{
+    const unsigned number = ExchangeDecades((first >> 8) & 0xFFu);
+    const char series = static_cast<char>('J' + ((first >> 4) & 0xFu));
+    return platform::FormatC("3XVexa%03d%c-%c%1X%04d", static_cast<int>(number), SerialTypeLetter(second), series,
+                             static_cast<unsigned>(first & 0xFu), static_cast<int>(second & 0x3FFFu));
+}
+
+bool ParseSerial(const std::string& text, std::uint32_t& first, std::uint32_t& second)
+{
+    if (text.size() != 17)
+        return false;
+    std::string upper = text;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    unsigned number = 0;
+    unsigned sequence = 0;
+    if (!Digits(upper, 6, 3, number) || !Digits(upper, 13, 4, sequence))
+        return false;
+    number = ExchangeDecades(number);
+    const char type = upper[9];
+    const char series = upper[11];
+    const char hex = upper[12];
+    if (number > 255 || (type != 'A' && type != 'N' && type != 'R') || series < 'J' || series > 'Y'
+        || !std::isxdigit(static_cast<unsigned char>(hex)))
+        return false;
+    const unsigned digit = static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(hex)) ? hex - '0' : hex - 'A' + 10);
+    const unsigned typeCode = type == 'A' ? 0u : type == 'N' ? 1u : 2u;
+    first = number * 256u + static_cast<unsigned>(series - 'J') * 16u + digit;
+    second = typeCode * 16384u + sequence;
+    return true;
+}
+
+} // namespace service_info
+
+VexaAServiceInfo::VexaAServiceInfo() : VexaAServiceInfo(service_info::VexaA()) {}
+
+VexaAServiceInfo::VexaAServiceInfo(const service_info::Record& record)
+    : m_record(record), m_params(this, GetDevice())
+{
+    SetClass(record.classId);
+}
+
+VexaAServiceInfo::~VexaAServiceInfo()
+{
+    for (TzAttribute* observed : {static_cast<TzAttribute*>(m_serial1), static_cast<TzAttribute*>(m_serial2), m_powerTime})
+        if (observed)
+            observed->RemoveObserver(this);
+}
+
+TzIndexSelection& VexaAServiceInfo::GetProductCode() const
+{
+    return static_cast<TzIndexSelection&>(m_params.Get("Product Code"));
+}
+
+TzIndexSelection& VexaAServiceInfo::GetDriveModel() const
+{
+    return static_cast<TzIndexSelection&>(m_params.Get("Drive Model"));
+}
+
+std::uint32_t VexaAServiceInfo::DriveFirmware() const
+{
+    if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
+        return drive->FirmwareVersion();
+    if (auto* drive = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+        return drive->FirmwareVersion();
+    return 0xFFFFFFFFu; // a page without its drive: no firmware limits it
+}
+
+bool VexaAServiceInfo::OnLine() const
+{
+    TzDevice* device = const_cast<VexaAServiceInfo*>(this)->GetDevice();
+    return device && !device->IsOffLine();
 }
 
 void VexaAServiceInfo::Init()
 {
     TzObject::Init();
-    SetClass(kClassId);
-    m_productCode.SetObject(this);
-    m_productCode.Define(702);
-    m_productCode.SetName("Product Code");
-    AddProductCodes({});
-    m_productCode.SetValue(0);
-    m_productCode.SetWritable(false);
-    AddProperty(&m_productCode);
+    SetClass(m_record.classId);
+    SetVersion(m_record.version);
+    GetName()->SetValue("ServiceInfo");
+    m_params.Build(m_record.rows);
+
+    auto* codes = new TzUlongOptions(this, 2);
+    TzMorvaneApp::AddProductCodeOptions(codes);
+    GetProductCode().SetOptions(codes);
+    GetProductCode().SetAsString(m_record.productCode);
+    GetProductCode().UpdateDefaultValue();
+
+    // The drive type decides the list only where the drive is there to tell it.
+    const drive_param::OptionList* models = m_record.initial;
+    if (m_record.initReadsType)
+        if (const service_info::ModelLists* lists = ListsOf(ReadDriveType()))
+            models = lists->first;
+    if (models)
+        GetDriveModel().SetOptions(drive_param::MakeOptions(this, *models));
+    GetDriveModel().SetAsString("Undefined");
+    GetDriveModel().SetDefaultValue(" ");
+
+    TzAttribute& offset = Attr("Absolute Single-Turn Offset");
+    if (m_record.lowOffsetBelow == service_info::kAlwaysLow
+        || (m_record.lowOffsetBelow && DriveFirmware() < m_record.lowOffsetBelow))
+        m_offsetMax = 8388607;
+    if (TzRangeValidation* range = offset.GetRangeValidation())
+        range->SetMax(m_offsetMax);
+
+    const std::string version = platform::FormatC("%d.%02d", static_cast<int>(m_record.version >> 8),
+                                                  static_cast<int>(m_record.version & 0xFF));
+    static_cast<TzStringAttribute&>(Attr("Firmware Version")).SetValue(version);
+    static_cast<TzStringAttribute&>(Attr("Firmware Version String")).SetValue(version);
+
+    m_serial1 = static_cast<TzUlongAttribute*>(&Attr("Serial Number 1"));
+    m_serial2 = static_cast<TzUlongAttribute*>(&Attr("Serial Number 2"));
+    m_powerTime = &Attr("Power Accumulated Time");
+    for (TzAttribute* observed : {static_cast<TzAttribute*>(m_serial1), static_cast<TzAttribute*>(m_serial2), m_powerTime})
+        observed->AddObserver(this);
+
+    const std::pair<DriveCommand*, const char*> commands[] = {
+        {&m_resetHistory, "ETC09"}, {&m_removeOffset, "TAT07"}, {&m_serviceWrite, "ETC15"}, {&m_clearPowerTime, "ETC19"}};
+    for (const auto& [command, text] : commands) {
+        command->SetObject(this);
+        command->Define(std::string(text, 3), std::string(text + 3), 1);
+        AddCommand(command);
+    }
+
+    const auto byId = [this](int id) -> TzAttribute* {
+        for (TzAttribute* attribute : m_params.All())
+            if (attribute->GetAttribute() == id)
+                return attribute;
+        return nullptr;
+    };
+    for (int id : m_record.properties)
+        if (TzAttribute* attribute = byId(id))
+            AddProperty(attribute);
+    for (int id : m_record.statuses)
+        if (TzAttribute* attribute = byId(id))
+            AddStatus(attribute);
 }
 
-void VexaAServiceInfo::AddProductCodes(std::initializer_list<Code> extra)
+int VexaAServiceInfo::ReadDriveType()
 {
-    auto* codes = new TzLongOptions(this, 2);
-    for (const Code& code : {Code{310, "ZYN : VexaA Advanced"}, Code{1310, "ZYN : VexaA_L Advanced"},
-                             Code{510, "DULAN : VexaA Advanced"}})
-        codes->Add(code.value, code.text);
-    for (const Code& code : extra)
-        codes->Add(code.value, code.text);
-    m_productCode.SetOptions(codes);
-    m_productCode.SetValue(0);
+    int type = 999;
+    TzDevice* device = GetDevice();
+    if (!device && GetParent())
+        device = GetParent()->GetDevice();
+    if (!device || device->IsOffLine())
+        return type;
+    if (auto* storage = dynamic_cast<TzDriveStorage*>(device->GetStorage()))
+        if (!storage->ReadDriveType(GetClass(), 1, type))
+            type = 999;
+    return type;
 }
 
-void VexaAServiceInfo::DefineDriveModel(TzIndexSelection& model, std::initializer_list<int> codes)
+const service_info::ModelLists* VexaAServiceInfo::ListsOf(int type) const
 {
-    auto* options = new TzLongOptions(this, 2);
-    options->Add(0, "Undefined");
-    for (int code : codes)
-        options->Add(code, std::to_string(code));
-    model.SetObject(this);
-    model.Define(700);
-    model.SetName("Drive Model");
-    model.SetOptions(options);
-    model.SetValue(0);
-    model.SetWritable(false);
-    AddProperty(&model);
+    if (m_record.hbr && vexa_drive::HbrEdition())
+        return m_record.hbr;
+    for (const service_info::TypeLists& entry : m_record.byType)
+        if (entry.type == type)
+            return &entry.lists;
+    return m_record.otherwise;
+}
+
+TzUlongOptions* VexaAServiceInfo::MakeDriveModelOptions(int type, int revision)
+{
+    const service_info::ModelLists* lists = ListsOf(type);
+    if (!lists)
+        return nullptr;
+    const drive_param::OptionList* list = m_record.byRevision && revision == 3 ? lists->second : lists->first;
+    return static_cast<TzUlongOptions*>(drive_param::MakeOptions(this, *list));
+}
+
+void VexaAServiceInfo::InstallDriveModelList(int type, int revision)
+{
+    if (TzUlongOptions* options = MakeDriveModelOptions(type, revision))
+        GetDriveModel().SetOptions(options); // deletes the list it had
+}
+
+void VexaAServiceInfo::SetCurrentOffsetScale()
+{
+    const bool large = GetDriveModel().GetValue() >= 7;
+    for (const char* name : {"U Phase Current Offset", "W Phase Current Offset"}) {
+        auto& offset = static_cast<TzValAttribute&>(Attr(name));
+        offset.SetScale(large ? 10 : 100);
+        offset.SetPrecision(large ? 1 : 2);
+    }
+}
+
+void VexaAServiceInfo::RenameMotionBuildDate()
+{
+    const int revision = static_cast<TzIndexSelection&>(Attr("Product Revision")).GetValue();
+    if (revision >= 2)
+        Attr("Motion Build Date").SetName("Motion Build Date(ASIC)");
+    else if (revision == 1)
+        Attr("Motion Build Date").SetName("Motion Build Date(FPGA)");
+}
+
+void VexaAServiceInfo::Attach(TzDevice* device, int instance, std::uint32_t version)
+{
+    TzObject::Attach(device, instance, version);
+    if (!OnLine())
+        return;
+    if (!m_record.listLast)
+        InstallDriveModelList(ReadDriveType(), 0);
+    GetDriveModel().Refresh(true);
+    SetCurrentOffsetScale();
+    Attr("Firmware Build Date").Refresh(true);
+    if (TzAttribute* series = Find("Product Series"))
+        series->Refresh(true);
+    auto& revision = static_cast<TzIndexSelection&>(Attr("Product Revision"));
+    revision.Refresh(true);
+    RenameMotionBuildDate();
+    m_serial1->Refresh(true);
+    m_serial2->Refresh(true);
+    ComposeSerialNumber();
+    if (!m_record.listLast)
+        return;
+    int type = 999;
+    if (m_record.typeFromProductCode) {
+        TzIndexSelection& product = GetProductCode();
+        product.Refresh(true);
+        if (auto* codes = dynamic_cast<TzUlongOptions*>(product.GetOptions()); codes && product.IsValid())
+            type = static_cast<int>(codes->GetData(product.GetValue()));
+    } else {
+        type = ReadDriveType();
+    }
+    if (TzUlongOptions* options = MakeDriveModelOptions(type, revision.GetValue())) {
+        GetDriveModel().SetOptions(options);
+        // The lists hold their models at the same positions: show the drive's one again.
+        GetDriveModel().Refresh(true);
+    }
+}
+
+void VexaAServiceInfo::ComposeSerialNumber()
+{
+    if (m_composing || !m_serial1 || !m_serial2)
+        return;
+    m_composing = true;
+    static_cast<TzStringAttribute&>(Attr("Serial Number"))
+        .SetValue(service_info::ComposeSerial(m_serial1->GetInternalValue(), m_serial2->GetInternalValue()));
+    m_composing = false;
+}
+
+void VexaAServiceInfo::OnUpdate(platform::Subject* subject, platform::Message* message)
+{
+    if (TzUpdate::ReasonOf(message) != TzUpdate::ValueChanged)
+        return;
+    if (subject == m_serial1 || subject == m_serial2)
+        ComposeSerialNumber();
+    else if (subject && subject == m_powerTime)
+        // Off line the database keeps it; on line the drive refuses it and it stays as it was.
+        static_cast<TzUlongAttribute&>(Attr("Power On Hour"))
+            .SetInternalValue(static_cast<TzUlongAttribute*>(m_powerTime)->GetInternalValue());
+}
+
+void VexaAServiceInfo::TakeTexts(TzObject& from, std::span<const std::pair<const char*, const char*>> pairs,
+                                 bool refresh)
+{
+    auto* source = dynamic_cast<VexaAServiceInfo*>(&from);
+    for (const auto& [sourceName, targetName] : pairs) {
+        TzAttribute* a = source ? source->Find(sourceName) : nullptr;
+        TzAttribute* b = Find(targetName);
+        if (!a || !b)
+            continue;
+        if (refresh)
+            a->Refresh(false);
+        if (dynamic_cast<TzUlongAttribute*>(b))
+            b->SetInternalAsString(a->GetInternalAsString());
+        else
+            b->SetAsString(a->GetAsString());
+    }
+}
+
+namespace {
+
+// Each local copy and the status it keeps for the off-line database.
+constexpr std::pair<const char*, const char*> kCopies[] = {
+    {"Firmware Version String", "Firmware Version"},
+    {"Serial Number String", "Serial Number"},
+    {"Firmware Build Date String", "Firmware Build Date"},
+    {"Motion Build Date String", "Motion Build Date"},
+    {"EtherCAT Build Date String", "EtherCAT Build Date"},
+    {"Power On Hour", "Power Accumulated Time"},
+    {"OS Version String", "OS Version"},
+    {"Control Board Series String", "Product Series"},
+    {"Control Board Revision String", "Product Revision"},
+    {"Control Board Type String", "Product Type"},
+};
+
+} // namespace
+
+void VexaAServiceInfo::AttachDBChildren()
+{
+    TakeTexts(*this, kCopies, true);
+    if (!m_record.firmwareFromDrive)
+        return;
+    // A copy that holds no version text: the version the drive's values came from.
+    auto& firmware = static_cast<TzStringAttribute&>(Attr("Firmware Version"));
+    if (Attr("Firmware Version String").GetAsString().empty() && GetParent()) {
+        const std::uint32_t version = DriveFirmware();
+        firmware.SetValue(platform::FormatC("%d.%02d", static_cast<int>((version >> 8) & 0xFF),
+                                            static_cast<int>(version & 0xFF)));
+    }
+}
+
+void VexaAServiceInfo::Copy(TzObject* source, bool)
+{
+    auto* from = dynamic_cast<VexaAServiceInfo*>(source);
+    if (!from || OnLine() || source->GetClass() != GetClass() || !from->m_serial1 || !m_serial1)
+        return;
+    // The source's serial words first, so that its serial text is the drive's.
+    from->m_serial1->Refresh(false);
+    from->m_serial2->Refresh(false);
+    static constexpr std::pair<const char*, const char*> kIdentity[] = {
+        {"Firmware Version", "Firmware Version"},
+        {"Drive Model", "Drive Model"},
+        {"Serial Number", "Serial Number"},
+        {"Firmware Build Date", "Firmware Build Date"},
+        {"Motion Build Date", "Motion Build Date"},
+        {"EtherCAT Build Date", "EtherCAT Build Date"},
+        {"OS Version", "OS Version"},
+        {"Product Series", "Product Series"},
+        {"Product Revision", "Product Revision"},
+        {"Product Type", "Product Type"},
+        {"Power Accumulated Time", "Power Accumulated Time"},
+    };
+    TakeTexts(*from, kIdentity, true);
+    for (const auto& [copy, status] : kCopies) {
+        const std::pair<const char*, const char*> back[] = {{status, copy}};
+        TakeTexts(*this, back, false);
+    }
+}
+
+void VexaAServiceInfo::ScheduleResetPrompt() const
+{
+    if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
+        drive->ScheduleResetPrompt();
+    else if (auto* network = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+        network->ScheduleResetPrompt();
 }

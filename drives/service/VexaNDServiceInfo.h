@@ -1,9 +1,11 @@
 #pragma once
-// The service-information page of a VexaND drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The service-information page of a VexaND drive: a child of the drive object, created,
+// initialised, attached and copied by it; the service page engine with the VexaND record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/service/VexaAServiceInfo.h"
 
-class VexaNDServiceInfo final : public VexaAnalogPage<TzObject, -1244> {
+class VexaNDServiceInfo final : public VexaAServiceInfo {
+public:
+    static constexpr int kClassId = -1244;
+    VexaNDServiceInfo() : VexaAServiceInfo(service_info::VexaND()) {}
 };

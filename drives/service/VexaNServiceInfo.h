@@ -1,9 +1,11 @@
 #pragma once
-// The service-information page of a VexaN drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The service-information page of a VexaN drive: a child of the drive object, created,
+// initialised, attached and copied by it; the service page engine with the VexaN record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/service/VexaAServiceInfo.h"
 
-class VexaNServiceInfo final : public VexaAnalogPage<TzObject, -544> {
+class VexaNServiceInfo final : public VexaAServiceInfo {
+public:
+    static constexpr int kClassId = -544;
+    VexaNServiceInfo() : VexaAServiceInfo(service_info::VexaN()) {}
 };

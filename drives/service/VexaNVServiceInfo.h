@@ -1,9 +1,11 @@
 #pragma once
-// The service-information page of a VexaNV drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The service-information page of a VexaNV drive: a child of the drive object, created,
+// initialised, attached and copied by it; the service page engine with the VexaNV record.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/service/VexaAServiceInfo.h"
 
-class VexaNVServiceInfo final : public VexaAnalogPage<TzObject, -1485> {
+class VexaNVServiceInfo final : public VexaAServiceInfo {
+public:
+    static constexpr int kClassId = -1485;
+    VexaNVServiceInfo() : VexaAServiceInfo(service_info::VexaNV()) {}
 };

@@ -1,11 +1,11 @@
 #pragma once
-// The service-information page of a VexaT drive: the VexaA page with the VexaT products
-// in its "Product Code" list.
+// The service-information page of a VexaT drive: a child of the drive object, created,
+// initialised, attached and copied by it; the service page engine with the VexaT record.
 
-#include "drives/models/VexaAnalogPage.h"
 #include "drives/service/VexaAServiceInfo.h"
 
-class VexaTServiceInfo final : public VexaAnalogPage<VexaAServiceInfo, -685> {
+class VexaTServiceInfo final : public VexaAServiceInfo {
 public:
-    void Init() override;
+    static constexpr int kClassId = -685;
+    VexaTServiceInfo() : VexaAServiceInfo(service_info::VexaT()) {}
 };

@@ -678,6 +678,14 @@ void SetMotorValues(SimAsciiDrive& drive)
                                          std::pair{"SET611", "0"}})
         if (drive.Value(command).empty())
             drive.SetValue(command, value);
+    // Who the drive is: what the service page reads when it is attached.
+    for (const auto& [command, value] :
+         {std::pair{"SET700", "0"}, std::pair{"SET708", "0"}, std::pair{"SET709", "0"}, std::pair{"MDM31", "20240101"},
+          std::pair{"MDM42", "0"}, std::pair{"MDM43", "20240101"}, std::pair{"MDM73", "0"}, std::pair{"MDM74", "0"},
+          std::pair{"MDM75", "0"},
+          std::pair{"MDM99", "20240101"}, std::pair{"MDE800", "0"}})
+        if (drive.Value(command).empty())
+            drive.SetValue(command, value);
 }
 
 SimDrive::Responder SimAxesResponder(std::vector<SimAsciiDrive*> axes)

@@ -325,6 +325,9 @@ TEST_F(TavrinWorkspace, ADoubleClickOpensTheTitledWindowAndLeavesTheLabel)
         } else if (label == "Monitor") {
             ASSERT_EQ(titles.size(), windows + 1) << label;
             EXPECT_EQ(titles.back(), "Drive - Monitor");
+        } else if (label == "ServiceInfo") {
+            ASSERT_EQ(titles.size(), windows + 1) << label;
+            EXPECT_EQ(titles.back(), "Drive - Service Information");
         } else if (titles.size() > windows) {
             EXPECT_EQ(titles.back(), item == root ? "Drive" : "Drive - " + label);
         } else {
@@ -668,6 +671,15 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
                      connected ? "Commands>Clear Faults" : "Commands>(Clear Faults)", "Commands>Fault Detail ..."},
                     {32782, 32837, 32855, detail}};
         }
+        // The service pages of the Vexa drives, without the service options.
+        case -585:
+        case -885:
+        case -1285:
+        case -685:
+        case -544:
+        case -844:
+        case -1485:
+        case -1244: return {{"Properties..."}, {32782}};
         case -598:  // the presets pages of the analog Vexa drives and VexaT
         case -698:
         case -898:
@@ -748,9 +760,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // Ostrel axis's "ECAT Homing" and "Velocity Control"; the seven linear set-up pages of
     // the two VexaA drives and the VexaT one; the "Follower" nodes of the five analog Vexa drives;
     // the two fully closed pages of each VexaA drive; the VexaT rotary page; the "Faults" pages of
-    // the five Vexa drives; the motor and encoder pages of the Ostrel and Quen axes.
+    // the five Vexa drives; the motor and encoder pages of the Ostrel and Quen axes; the
+    // "ServiceInfo" pages of the five Vexa drives.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 5 +
-                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2);
+                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -6,6 +6,7 @@
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/service/VexaAServiceInfo.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/motor/BrennMotor.h"
 #include "drives/motor/TzMotorPage.h"
@@ -107,6 +108,7 @@ TEST_F(VexaACopy, OldFirmwareGetsNoLinearFullyClosedOrBodePlotCopy)
     auto& sourceTuning = dynamic_cast<TzGainTuning&>(*source->GetTuning());
     ASSERT_TRUE(sourceTuning.Attr("1st Velocity Regulator P Gain").SetAsString("321"));
     ASSERT_TRUE(source->GetMotor()->GetContinuousCurrent().SetAsString("3.00"));
+    ASSERT_TRUE(source->GetServiceInfo()->Attr("Motion Build Date").SetAsString("2024-01-02"));
     target->Copy(source.get(), true);
     for (TzObject* page : target->GetChildren())
         page->RemoveObserver(&seen[page->GetClass()]);
@@ -120,7 +122,8 @@ TEST_F(VexaACopy, OldFirmwareGetsNoLinearFullyClosedOrBodePlotCopy)
     EXPECT_EQ(dynamic_cast<TzGainTuning&>(*target->GetTuning()).Attr("1st Velocity Regulator P Gain").GetAsString(),
               "321")
         << "Tuning";
-    EXPECT_EQ(seen[-585].copies, 1) << "ServiceInfo";
+    // The service page takes the source's identity into its local copies.
+    EXPECT_EQ(target->GetServiceInfo()->Attr("Motion Build Date String").GetAsString(), "2024-01-02") << "ServiceInfo";
     EXPECT_EQ(target->GetName()->GetAsString(), "Source");
     EXPECT_EQ(target->Attr("Velocity Scaling Label").GetAsString(), "mm/s");
     EXPECT_EQ(target->GetVersion(), 258u) << "an attached drive keeps its own firmware";

@@ -289,7 +289,7 @@ TEST_F(VexaTOnLine, TheAdvancedProductOfTheVexaTListEnablesTheStoChoice)
     Attach();
     EXPECT_FALSE(drive->Attr("STO Circuit Verification Mode").GetEnabled());
     drive.reset(factory.Make<VexaTDrive>());
-    link.drive.SetValue("SET702", "302");
+    link.drive.SetValue("SET702", "312");
     Attach();
     EXPECT_EQ(drive->GetServiceInfo()->GetProductCode().GetAsString(), "TARSK : VexaA_T Advanced");
     EXPECT_TRUE(drive->Attr("STO Circuit Verification Mode").GetEnabled());

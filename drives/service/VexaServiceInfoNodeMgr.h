@@ -1,0 +1,124 @@
+#pragma once
+// The "ServiceInfo" node of every Vexa drive, one design over a family record: its page
+// shows who the drive is and, in the service modes (the "mfg" and "eng" options, the ZYN
+// and Dravo editions), a "Calibration" sub-group; its commands reset the fault history,
+// remove the current-feedback offset, clear the power-on time and open the one "Edit
+// Service Info" window, whose "Apply Changes" writes the edited identity and calibration
+// values back to the drive. The modes are options read once when the node is set up; they
+// shape what is offered, nothing more.
+
+#include "drives/models/DriveParameterBuilder.h"
+#include "drives/models/TzPageNodeMgr.h"
+#include "framework/views/TzPropertyGroup.h"
+
+#include <deque>
+#include <vector>
+#include <memory>
+#include <string>
+
+class QTreeWidgetItem;
+class TzDevice;
+class TzPropertiesView;
+class VexaAServiceInfo;
+
+namespace service_node {
+
+enum class Gate : std::uint8_t { Mfg, Eng, MfgZyn, EngZyn };
+
+struct NodeRecord {
+    int pageClassId;
+    unsigned menu;
+    unsigned helpTopic;
+    unsigned propsHelpTopic;
+    bool network;             // "Enable" and "Disable All" greyed; the Modbus report block
+    bool calibrationOffLine;  // the "Calibration" sub-group also off line
+    Gate bissCalibration;     // when the BiSS status is in "Calibration"
+    bool productCodeFirst;    // "Calibration": Product Code before the BiSS status
+    bool bissEditLast;        // the edit window's BiSS row after the Serial Number
+    bool reportBuildDate;     // the report's Firmware Build Date (engineering mode)
+};
+
+// The options read when a node is set up.
+struct Modes {
+    bool mfg = false;
+    bool eng = false;
+    bool zyn = false;
+    bool dravo = false;
+};
+Modes CurrentModes();
+
+// The node of a Vexa service page; null for any other page.
+TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree);
+// The service node's pop-ups (sub-menus 15 and 17) of the Vexa menus.
+void RegisterMenus();
+
+} // namespace service_node
+
+class VexaServiceInfoNodeMgr : public TzPageNodeMgr {
+public:
+    enum : unsigned {
+        kRemoveOffset = 314,
+        kClearPowerTime = 453,
+        kResetHistory = 32841,
+        kEditServiceInfo = 32906,
+        kApplyChanges = 32907,
+        kEnableDrive = 42500,
+        kDisableAll = 32850,
+        kProperties = 32782,
+    };
+    static constexpr std::uint16_t kIcon = 256;
+    static constexpr const char* kInvalidSerial = "Error : Invalid Serial Number";
+
+    VexaServiceInfoNodeMgr(VexaAServiceInfo* page, QTreeWidgetItem* item, TzWorkspaceView* tree,
+                           const service_node::NodeRecord& record);
+    ~VexaServiceInfoNodeMgr() override;
+
+    void SetupNode() override;
+    void BuildCommandRows(RowList& rows) override;
+    void DoCommand(unsigned commandId) override;
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+    void Report(std::string& text) override;
+    void ModbusReport(std::string& text) override;
+
+    // Opens the edit window with the copies loaded from the drive, or brings the open one
+    // forward as it is.
+    void EditServiceInfo();
+    // Writes the copies to the drive after the serial number check and the question.
+    void ApplyChanges();
+
+    VexaAServiceInfo* GetPage() const { return m_pPage; }
+    const service_node::NodeRecord& GetRecord() const { return m_record; }
+    const service_node::Modes& GetModes() const { return m_modes; }
+    TzPropertyGroup& GetEditGroup() { return m_editGroup; }
+    // The "Calibration" sub-group; null when the page has none.
+    TzPropertyGroup* GetCalibration() const { return m_pCalibration; }
+    TzPropertiesView* GetEditView() const;
+    // The edit copy of that name; null where the family has none.
+    TzAttribute* FindCopy(const std::string& name) const { return m_copies ? m_copies->Find(name) : nullptr; }
+
+private:
+    bool OnLine() const;
+    bool Allowed(service_node::Gate gate) const;
+    void BuildCopies();
+    void LoadCopies();
+
+    VexaAServiceInfo* m_pPage;
+    const service_node::NodeRecord& m_record;
+    service_node::Modes m_modes;
+    TzDevice* m_editDevice = nullptr;
+    std::vector<drive_param::Def> m_copyDefs; // filled once, before the copies are built
+    std::deque<std::string> m_ftNumbers;
+    std::unique_ptr<drive_param::Builder> m_copies;
+    TzPropertyGroup m_editGroup;
+    TzPropertyGroup* m_pCalibration = nullptr;
+};
+
+// The node classes of the eight families.
+using VexaAServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
+using VexaABServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
+using VexaADServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
+using VexaTServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
+using VexaNServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
+using VexaNBServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
+using VexaNVServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
+using VexaNDServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
