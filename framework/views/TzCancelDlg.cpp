@@ -1,0 +1,24 @@
+#include "framework/views/TzCancelDlg.h"
+
+#include "framework/views/TzLiveWindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TzCancelDlg::TzCancelDlg(const std::string& message, const std::string& caption, QWidget* parent)
+    : QDialog(parent), m_state(message, caption), m_pMessage(new QLabel(QString::fromStdString(message), this)),
+      m_pCancel(new QPushButton(QStringLiteral("Cancel"), this))
+{
+    setObjectName(QStringLiteral("TzCancelDlg"));
+    setWindowTitle(QString::fromStdString(caption));
+    setModal(false);
+    m_pMessage->setObjectName(QString::number(TzCancelDlgState::kMessageControlId));
+    m_pMessage->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pMessage);
+    layout->addWidget(m_pCancel, 0, Qt::AlignHCenter);
+    connect(m_pCancel, &QPushButton::clicked, this, [this] { m_state.OnCancel(); });
+    TzLiveWindow::Mark(this);
+    show();
+}
