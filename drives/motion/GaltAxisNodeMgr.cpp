@@ -30,7 +30,6 @@
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzMenuTable.h"
-#include "framework/views/TzModelDoc.h"
 #include "framework/views/TzStaticHeader.h"
 #include "framework/views/TzWaitCursor.h"
 #include "platform/MessageBox.h"
@@ -355,23 +354,11 @@ void GaltAxisNodeMgr::OpenAutotuningWindow()
     GaltAxis* axis = Axis();
     if (!axis)
         return;
-    int index = 0;
-    if (FindIcon(kAutotuningView, index)) {
-        if (CSizableChildFrame* frame = GetPropsFrame(index))
-            frame->ActivateFrame(frame->isMinimized() ? CSizableChildFrame::kShowRestore : -1);
-        if (TzPropertiesView* open = GetPropsView(index))
-            open->setFocus();
+    if (ActivateWindow(kAutotuningView))
         return;
-    }
-    TzPropertiesView::s_bCreateStatusPane = true;
-    TzPropertiesView::s_bCreateServicesPane = true;
-    TzModelDoc* document = BuildPropsDoc();
-    auto* view = document ? dynamic_cast<TzPropertiesView*>(document->GetFirstView()) : nullptr;
-    if (!view) {
-        if (document)
-            document->OnCloseDocument();
+    TzPropertiesView* view = NewWindow(true, true);
+    if (!view)
         return;
-    }
     TzObject* root = axis->GetParent();
     AddPropsView(view, kAutotuningView, "%s - Autotuning", root ? root->GetName() : nullptr);
     TzWaitCursor wait;
