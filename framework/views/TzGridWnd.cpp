@@ -187,7 +187,7 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         const TzCellStyle& style = m_grid->m_cells[static_cast<std::size_t>(index.row() + 1)][static_cast<std::size_t>(index.column())];
-        if (style.GetWrapText())
+        if (style.GetWrapText() || m_grid->IsColumnWrapped(index.column()))
             option->features |= QStyleOptionViewItem::WrapText;
         else
             option->features &= ~QStyleOptionViewItem::WrapText;
@@ -416,7 +416,7 @@ int TzGridWnd::FitRowHeight(int row) const
                         width += columnWidth(next);
         const QString text = QString::fromStdString(GetDisplayText(row, col));
         int needed = metrics.height();
-        if (!text.isEmpty() && style.GetWrapText())
+        if (!text.isEmpty() && (style.GetWrapText() || IsColumnWrapped(col)))
             needed = metrics.boundingRect(QRect(0, 0, std::max(width - 8, 1), 100000), Qt::TextWordWrap, text).height();
         if (GetPictureId(row, col))
             needed = std::max(needed, 13);
@@ -452,6 +452,15 @@ void TzGridWnd::ResizeColWidthsToFit(int fromCol, int toCol)
         }
         setColumnWidth(col, width);
     }
+}
+
+void TzGridWnd::SetColumnWrap(int col, bool wrap)
+{
+    if (wrap)
+        m_wrapColumns.insert(col);
+    else
+        m_wrapColumns.erase(col);
+    viewport()->update();
 }
 
 int TzGridWnd::TextWidth(const std::string& text) const

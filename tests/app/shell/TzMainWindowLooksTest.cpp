@@ -317,6 +317,53 @@ TEST_F(MainWindowLooks, TheValuesOfAPageWithLongNamesAreInSightOnASmallScreen)
     EXPECT_EQ(m_app->GetWorkspaceView()->width(), pane);
 }
 
+// The "Follower" and "Homing" pages of a new off-line Pramo drive on a 1280 by 800 screen,
+// at the scale factor the test runs with: every value is whole (on one line, or wrapped in
+// a taller row where the column had to give up room) and the "Units" column is in sight
+// without scrolling sideways.
+TEST_F(MainWindowLooks, TheValuesOfThePramoMotionPagesAreWholeWithTheirUnitsInSight)
+{
+    constexpr unsigned kInsertPramo = 33131;
+    constexpr int kUnitsCol = 7;
+    QTreeWidgetItem* drive = StartWithVexaA(kInsertPramo);
+    ASSERT_NE(drive, nullptr);
+    PlaceOnSmallScreen();
+    for (const char* path : {"Mode Configuration/Follower", "Mode Configuration/Homing"}) {
+        SCOPED_TRACE(path);
+        QTreeWidgetItem* item = ChildByPath(drive, QString::fromLatin1(path));
+        ASSERT_NE(item, nullptr);
+        TzNodeMgr* node = DoubleClick(item);
+        ASSERT_NE(node, nullptr);
+        ASSERT_NE(node->GetPropsView(), nullptr);
+        TzPropertiesGrid* grid = node->GetPropsView()->GetParamGrid();
+        ASSERT_GE(grid->GetRowCount(), 3);
+        QTest::qWait(20);
+        EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+        QHeaderView* header = grid->horizontalHeader();
+        EXPECT_LE(header->sectionViewportPosition(kUnitsCol) + header->sectionSize(kUnitsCol),
+                  grid->viewport()->width());
+        const int column = header->sectionSize(TzAttributeRow::kValueCol);
+        bool anyValue = false;
+        for (int row = 1; row <= grid->GetRowCount(); ++row) {
+            auto* attributeRow = dynamic_cast<TzAttributeRow*>(grid->RowAt(row));
+            if (!attributeRow || !attributeRow->GetAttribute() || grid->GetRowHeight(row) == 0)
+                continue;
+            const QString text = QString::fromStdString(grid->GetDisplayText(row, TzAttributeRow::kValueCol));
+            if (text.isEmpty())
+                continue;
+            anyValue = true;
+            SCOPED_TRACE(text.toStdString());
+            const QFontMetrics metrics(grid->font());
+            if (metrics.horizontalAdvance(text) + 8 <= column)
+                continue; // on one line
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, column - 8, 100000), Qt::TextWordWrap, text);
+            EXPECT_LE(wrapped.width(), column - 8) << "a word wider than the column";
+            EXPECT_LE(wrapped.height() + 4, grid->GetRowHeight(row)) << "the wrapped value is cut";
+        }
+        EXPECT_TRUE(anyValue);
+    }
+}
+
 // The windows of the motion nodes of a new off-line VexaA drive on a 1280 by 800 screen at
 // the scale factor the test runs with: the jog window's buttons and group titles show
 // their whole captions, and no row name of the jog window or of the indexing windows is
