@@ -64,6 +64,9 @@ public:
     // cells whose style wraps.
     void SetColumnWrap(int col, bool wrap);
     bool IsColumnWrapped(int col) const { return m_wrapColumns.count(col) > 0; }
+    // The width a wrapped text gets in a cell of that width whose left edge is there in the
+    // viewport: up to the grid's right edge when the cell runs past it.
+    int WrapWidth(int width, int left) const;
     int GetColWidth(int col) const { return columnWidth(col); }
     void SetColWidth(int col, int width) { setColumnWidth(col, width); }
     void ResizeColWidthsToFit(int fromCol, int toCol);

@@ -230,6 +230,9 @@ void TzPropertiesGrid::FitColumnsToWidth()
             SetColWidth(fit.col, width);
             fit.fitted = width;
         }
+        // A text wrapped at the grid's edge (a label row's) follows the width too.
+        changed = changed || viewport()->width() != m_fitWidth;
+        m_fitWidth = viewport()->width();
         if (changed) {
             // Collapsed and hidden rows keep no height.
             for (TzGridRow* row : m_rows)

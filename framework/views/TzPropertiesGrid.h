@@ -94,6 +94,7 @@ private:
         int floor = 0;
     };
     Fit m_fits[3] = {{7, 60}, {2, 60}, {4, 72}};
+    int m_fitWidth = -1; // the viewport's width at the last fit
     bool m_fitting = false;
     std::string m_title;
     std::string m_ftCaption;

@@ -571,7 +571,10 @@ TEST_F(MainWindowLooks, DISABLED_ShowTheFirstPage)
     if (const char* path = std::getenv("TZ_LOOKS_NODE")) {
         QTreeWidgetItem* item = ChildByPath(drive, QString::fromUtf8(path));
         ASSERT_NE(item, nullptr) << path;
-        DoubleClick(item);
+        TzNodeMgr* node = DoubleClick(item);
+        // TZ_LOOKS_COMMAND: a command of that node to run then (one that opens a window).
+        if (const char* command = std::getenv("TZ_LOOKS_COMMAND"); command && node)
+            node->DoCommand(unsigned(std::atoi(command)));
     }
     const char* show = std::getenv("TZ_LOOKS_SHOW_MS");
     QTest::qWait(show ? std::atoi(show) : 0);

@@ -13,6 +13,7 @@
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzStaticHeader.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 
@@ -462,7 +463,8 @@ TEST_F(GridFixture, HeadersNameRowsByPathOrByAnotherAttribute)
 
 // Columns up to "Units" fit the grid's width: the units column wraps first, then the names;
 // the rows grow to show the wrapped lines, a collapsed group stays collapsed, a grid made
-// wide again gets its whole lines back, and one too narrow for the units keeps them.
+// wide again gets its whole lines back, and one too narrow for the units keeps them. A
+// label across the columns wraps at the grid's right edge.
 TEST_F(GridFixture, ColumnsUpToTheUnitsFitTheWidthByWrappingUnitsThenNames)
 {
     constexpr int kNameCol = 2;
@@ -473,6 +475,10 @@ TEST_F(GridFixture, ColumnsUpToTheUnitsFitTheWidthByWrappingUnitsThenNames)
     Add(new TzEditRow(ratio, nullptr));
     auto* group = Add(new TzGroupRow(new TzStaticHeader("Hidden Group", "")));
     Add(group->AddRow(new TzEditRow(inside, nullptr)));
+    // A label across the columns wraps at the grid's right edge.
+    Add(new TzLabelRow(new TzStaticHeader("WARNING -- Excessive tuning step profile values may cause uncontrolled "
+                                          "motion.",
+                                          "")));
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid->show();
     grid->resize(1200, 300);
@@ -507,6 +513,12 @@ TEST_F(GridFixture, ColumnsUpToTheUnitsFitTheWidthByWrappingUnitsThenNames)
         EXPECT_EQ(grid->IsColumnWrapped(kNameCol), c.namesWrap);
         EXPECT_FALSE(grid->IsColumnWrapped(TzAttributeRow::kValueCol)) << "the value is short";
         EXPECT_EQ(grid->GetRowHeight(3), 0) << "the group stays collapsed";
+        QFont bold = grid->font();
+        bold.setBold(true);
+        const int labelText =
+            QFontMetrics(bold).horizontalAdvance(QString::fromStdString(grid->GetValueRowCol(4, kNameCol)));
+        const int labelRoom = grid->viewport()->width() - grid->columnViewportPosition(kNameCol);
+        EXPECT_EQ(grid->GetRowHeight(4) > oneLine, labelText + 8 > labelRoom && labelRoom >= 40) << "the label's lines";
         if (c.unitsWrap) {
             EXPECT_LE(unitsEnd(), grid->viewport()->width()) << "the units in sight";
             EXPECT_GT(grid->GetRowHeight(1), oneLine) << "the wrapped row is taller";
