@@ -163,8 +163,10 @@ void TzPropertiesGrid::UpdateRows()
         if (GetColWidth(kValueCol) < 72)
             SetColWidth(kValueCol, 72);
         // The contents decide the widths wanted from now on.
-        for (Fit& fit : m_fits)
-            fit.fitted = -1;
+        for (Fit& fit : m_fits) {
+            fit.wanted = fit.fitted = GetColWidth(fit.col);
+            fit.own = true;
+        }
         FitColumnsToWidth();
         SetCurrentCell(1, kValueCol);
     }
@@ -190,9 +192,14 @@ void TzPropertiesGrid::FitColumnsToWidth()
     if (m_fitting || m_rows.empty())
         return;
     m_fitting = true;
+    bool changed = false;
     for (Fit& fit : m_fits)
-        if (GetColWidth(fit.col) != fit.fitted)
-            fit.wanted = GetColWidth(fit.col);
+        if (fit.own && GetColWidth(fit.col) != fit.fitted) {
+            // Something else set the width: the column keeps it, on whole lines.
+            fit.own = false;
+            changed = changed || IsColumnWrapped(fit.col);
+            SetColumnWrap(fit.col, false);
+        }
     const auto rowsHeight = [this] {
         int height = 0;
         for (int row = 1; row <= GetRowCount(); ++row)
@@ -209,6 +216,8 @@ void TzPropertiesGrid::FitColumnsToWidth()
             missing += GetColWidth(col);
         int spare = 0;
         for (Fit& fit : m_fits) {
+            if (!fit.own)
+                continue;
             missing += fit.wanted - GetColWidth(fit.col);
             fit.floor = std::min(fit.wanted, WrapFloor(fit.col, fit.least));
             spare += std::max(0, fit.wanted - fit.floor);
@@ -217,8 +226,9 @@ void TzPropertiesGrid::FitColumnsToWidth()
         // and scrolls sideways.
         if (missing > spare)
             missing = 0;
-        bool changed = false;
         for (Fit& fit : m_fits) {
+            if (!fit.own)
+                continue;
             int width = fit.wanted;
             if (missing > 0 && width > 0) {
                 width = std::max(fit.floor, width - missing);

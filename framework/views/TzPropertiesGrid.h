@@ -38,7 +38,7 @@ public:
     // its longest text where there is room; where there is not, the units column, then the
     // name column, then the value column give up what is missing (each down to its longest
     // word) and wrap their texts in taller rows. A grid too narrow for that keeps its texts on
-    // one line. The widths others set are the ones wanted.
+    // one line. A column whose width something else set keeps it until UpdateRows.
     void FitColumnsToWidth();
     void Backup();
     void Revert();
@@ -84,14 +84,16 @@ private:
     int WrapFloor(int col, int least) const;
 
     std::vector<TzGridRow*> m_rows;
-    // A column that gives up room in this order: the least it takes, the width wanted, the
-    // one the fit gave (-1: none) and the narrowest it may wrap to.
+    // A column that gives up room in this order: the least it takes, the width its contents
+    // want, the one the fit gave, the narrowest it may wrap to, and whether the fit still
+    // decides its width (not once something else set it, until the rows are laid out again).
     struct Fit {
         int col;
         int least;
         int wanted = -1;
         int fitted = -1;
         int floor = 0;
+        bool own = false;
     };
     Fit m_fits[3] = {{7, 60}, {2, 60}, {4, 72}};
     int m_fitWidth = -1; // the viewport's width at the last fit

@@ -13,6 +13,7 @@
 #include "drives/motion/IndexNodeMgr.h"
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzCancelDlg.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzHelpView.h"
 #include "framework/views/TzJogControlServicesView.h"
@@ -43,6 +44,7 @@
 #include <QHeaderView>
 #include <QImageReader>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
@@ -362,6 +364,26 @@ TEST_F(MainWindowLooks, TheValuesOfThePramoMotionPagesAreWholeWithTheirUnitsInSi
         }
         EXPECT_TRUE(anyValue);
     }
+}
+
+// The cancel dialog of a long run over the main window, at the scale factor the test runs
+// with: its caption, its whole message and its Cancel button.
+TEST_F(MainWindowLooks, TheCancelDialogShowsItsWholeMessageAndItsButton)
+{
+    ASSERT_NE(StartWithVexaA(), nullptr);
+    PlaceOnSmallScreen();
+    TzCancelDlg dialog("Autotuning is in progress", "Tavrin", m_app->GetMainFrame());
+    QTest::qWait(20);
+    if (const char* file = std::getenv("TZ_LOOKS_GRAB"))
+        dialog.grab().save(QString::fromUtf8(file));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tavrin"));
+    auto* message = dialog.findChild<QLabel*>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_GE(message->width(), message->fontMetrics().horizontalAdvance(message->text()));
+    QPushButton* cancel = dialog.CancelButton();
+    EXPECT_GE(cancel->width(), cancel->fontMetrics().horizontalAdvance(cancel->text()) + 8);
+    EXPECT_TRUE(dialog.rect().contains(cancel->geometry()));
+    EXPECT_TRUE(dialog.rect().contains(message->geometry()));
 }
 
 // The windows of the motion nodes of a new off-line VexaA drive on a 1280 by 800 screen at
