@@ -224,7 +224,7 @@
 #include "drives/service/VexaTFaults.h"
 #include "drives/service/VexaTServiceInfo.h"
 #include "drives/tuning/BrennTuning.h"
-#include "drives/tuning/GaltAxis.h"
+#include "drives/motion/GaltAxis.h"
 #include "drives/tuning/PramoTuning.h"
 #include "drives/tuning/SoltTuning.h"
 #include "drives/tuning/TzPRegGalt.h"

@@ -5,6 +5,7 @@
 #include "drives/io/TzDigInNodeMgrGalt.h"
 #include "drives/io/TzDigOutNodeMgrGalt.h"
 #include "drives/models/TzLumeqNodeMgr.h"
+#include "drives/motion/GaltAxisNodeMgr.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzMenuTable.h"
 
@@ -47,6 +48,7 @@ void RegisterGaltMenus()
     TzMenuTable::SetPopup(Node::kMenu, Node::kMenuSub, {M::Title(M::kTitleLumeq), DriveRoot()});
     TzMenuTable::SetPopup(TzDeviceNetNodeMgrGalt::kMenu, TzDeviceNetNodeMgrGalt::kMenuSub,
                           {M::Title(M::kTitleDeviceNetGalt), {M::Command(Node::kProperties)}});
+    RegisterGaltAxisMenu();
     using Outputs = TzDigOutNodeMgrGalt;
     TzMenuTable::SetPopup(TzDigInNodeMgrGalt::kMenu, TzDigInNodeMgrGalt::kMenuSub,
                           {"DigitalInputs", {M::Command(Node::kProperties)}});

@@ -24,7 +24,7 @@
 #include "drives/scope/TzScopeGalt.h"
 #include "drives/service/TzFaultsGalt.h"
 #include "drives/service/TzServiceInfoGalt.h"
-#include "drives/tuning/GaltAxis.h"
+#include "drives/motion/GaltAxis.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"

@@ -7,7 +7,7 @@
 #include "drives/motion/TzMotion.h"
 #include "drives/motion/TzMoveGalt.h"
 #include "drives/models/LegacyPage.h"
-#include "drives/tuning/GaltAxis.h"
+#include "drives/motion/GaltAxis.h"
 #include "drives/tuning/TzPRegGalt.h"
 #include "drives/tuning/TzVRegGalt.h"
 #include "framework/model/TzBoolAttribute.h"

@@ -40,7 +40,8 @@
 #include "drives/scope/TzScopeGalt.h"
 #include "drives/service/TzFaultsGalt.h"
 #include "drives/service/TzServiceInfoGalt.h"
-#include "drives/tuning/GaltAxis.h"
+#include "drives/motion/GaltAxis.h"
+#include "drives/motion/GaltAxisNodeMgr.h"
 #include "drives/tuning/TzIRegGalt.h"
 #include "drives/tuning/TzPRegGalt.h"
 #include "framework/model/TzAttribute.h"
@@ -160,6 +161,8 @@ TzNodeMgr* NewChildNode(TzLumeq& root, const std::string& caption, TzTreeItem* i
         return new TzVariablesNodeMgr(root.GetVariablesList(), item, tree);
     if (caption == "Motion")
         return new TzMotionNodeMgr(root.GetMotion(), item, tree);
+    if (caption == "Tuning")
+        return new GaltAxisNodeMgr(root.GetAxis(), item, tree);
     if (caption == "Motor")
         return new TzMotorNodeMgrGalt(root.GetMotor(), item, tree);
     if (caption == "Encoders")
@@ -170,7 +173,6 @@ TzNodeMgr* NewChildNode(TzLumeq& root, const std::string& caption, TzTreeItem* i
         return new TzDigOutNodeMgrGalt(root.GetDigOutBank(), item, tree);
     const std::pair<const char*, TzObject*> pages[] = {
         {"Motor", static_cast<TzObject*>(root.GetMotor())},
-        {"Tuning", static_cast<TzObject*>(root.GetAxis())},
         {"Encoders", static_cast<TzObject*>(root.GetEncoders())},
         {"Analog Inputs", static_cast<TzObject*>(root.GetAnaInBank())},
         {"Analog Outputs", static_cast<TzObject*>(root.GetAnaOutBank())},
@@ -294,14 +296,14 @@ TzPropertyGroup* TzLumeqNodeMgr::BuildMonitorGroup()
     if (!group)
         return nullptr;
     TzTreeItem* tuningItem = FindChild("Tuning", GaltAxis::kClassId);
-    TzNodeMgr* tuning = tuningItem ? TzWorkspaceView::NodeMgrOf(tuningItem) : nullptr;
+    auto* tuning = tuningItem ? dynamic_cast<GaltAxisNodeMgr*>(TzWorkspaceView::NodeMgrOf(tuningItem)) : nullptr;
     if (!tuning)
         return group;
-    for (const char* name : {"Position Loop", "Velocity Loop", "Current Loop"})
-        for (const auto& sub : tuning->GetProperties()->GetGroups())
-            if (sub->GetName() == name)
-                if (TzPropertyGroup* monitor = tuning->CreateMonitorGroup(sub.get()))
-                    group->AddGroup(monitor);
+    for (TzPropertyGroup* loop :
+         {tuning->GetPositionLoopGroup(), tuning->GetVelocityLoopGroup(), tuning->GetCurrentLoopGroup()})
+        if (loop)
+            if (TzPropertyGroup* monitor = tuning->CreateMonitorGroup(loop))
+                group->AddGroup(monitor);
     return group;
 }
 

@@ -4,6 +4,7 @@
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzModelDoc.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
@@ -49,6 +50,33 @@ void TzPageNodeMgr::DefaultAction()
 bool TzPageNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
     return drive_node::OnPropertiesCommand(*this, commandId, ui) || TzNodeMgr::OnCmdMsg(commandId, ui);
+}
+
+bool TzPageNodeMgr::ActivateWindow(std::uint16_t icon)
+{
+    int index = 0;
+    if (!FindIcon(icon, index))
+        return false;
+    if (CSizableChildFrame* frame = GetPropsFrame(index))
+        frame->ActivateFrame(frame->isMinimized() ? CSizableChildFrame::kShowRestore : -1);
+    if (TzPropertiesView* open = GetPropsView(index))
+        open->setFocus();
+    return true;
+}
+
+TzPropertiesView* TzPageNodeMgr::NewWindow(bool statusPane, bool servicesPane)
+{
+    TzPropertiesView::s_bCreateStatusPane = statusPane;
+    TzPropertiesView::s_bCreateServicesPane = servicesPane;
+    TzModelDoc* document = BuildPropsDoc();
+    auto* view = document ? dynamic_cast<TzPropertiesView*>(document->GetFirstView()) : nullptr;
+    if (!view) {
+        TzPropertiesView::s_bCreateStatusPane = true;
+        TzPropertiesView::s_bCreateServicesPane = true;
+        if (document)
+            document->OnCloseDocument();
+    }
+    return view;
 }
 
 void TzPageNodeMgr::ShowGroupsWindow(TzPropertiesView* view, const GroupsWindow& window)

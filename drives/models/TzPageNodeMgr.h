@@ -25,6 +25,12 @@ public:
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
 
 protected:
+    // Brings an open window of the node with that icon to the front (restored when it is
+    // minimised, its view focused); false when none is open.
+    bool ActivateWindow(std::uint16_t icon);
+    // The view of a new window of the node with the panes asked for (null when none could be
+    // made); ShowGroupsWindow or the node fills and shows it.
+    TzPropertiesView* NewWindow(bool statusPane, bool servicesPane);
     // A further properties window of the node over two of its groups: registered with its
     // icon and title, its frame controlled by the node, its grids off line as asked, the
     // properties grid from one group and the status grid from the other (rows read, backed

@@ -329,33 +329,6 @@ std::string TzFeedbackNodeMgr::BuildModbusReportLine(TzAttribute* attribute, sho
     return lines;
 }
 
-bool TzFeedbackNodeMgr::ActivateWindow(unsigned icon)
-{
-    int index = 0;
-    if (!FindIcon(icon, index))
-        return false;
-    if (CSizableChildFrame* frame = GetPropsFrame(index))
-        frame->ActivateFrame(frame->isMinimized() ? CSizableChildFrame::kShowRestore : -1);
-    if (TzPropertiesView* open = GetPropsView(index))
-        open->setFocus();
-    return true;
-}
-
-TzPropertiesView* TzFeedbackNodeMgr::NewWindow(bool statusPane, bool servicesPane)
-{
-    TzPropertiesView::s_bCreateStatusPane = statusPane;
-    TzPropertiesView::s_bCreateServicesPane = servicesPane;
-    TzModelDoc* document = TzTuningNodeMgr::BuildPropsDoc();
-    auto* view = document ? dynamic_cast<TzPropertiesView*>(document->GetFirstView()) : nullptr;
-    if (!view) {
-        TzPropertiesView::s_bCreateStatusPane = true;
-        TzPropertiesView::s_bCreateServicesPane = true;
-        if (document)
-            document->OnCloseDocument();
-    }
-    return view;
-}
-
 void TzFeedbackNodeMgr::OpenProgramEncoderView()
 {
     auto* encoder = dynamic_cast<TzEncoderPage*>(Page());

@@ -2,7 +2,7 @@
 
 #include "drives/models/TzLumeq.h"
 #include "drives/motor/TzMotorGalt.h"
-#include "drives/tuning/GaltAxis.h"
+#include "drives/motion/GaltAxis.h"
 #include "drives/tuning/TzIRegGalt.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzPropertyGroup.h"

@@ -177,8 +177,20 @@ public:
             kit->drawControl(QStyle::CE_PushButton, &button, painter, m_grid);
             return;
         }
-        default:
+        default: {
+            // A wrapped text that runs past the grid's right edge wraps at that edge.
+            const int shown = m_grid->WrapWidth(option.rect.width(), option.rect.left());
+            if (shown == option.rect.width() || !Wraps(style, index.column())) {
+                QStyledItemDelegate::paint(painter, option, index);
+                return;
+            }
+            m_noText = true;
             QStyledItemDelegate::paint(painter, option, index);
+            m_noText = false;
+            QStyleOptionViewItem visible = option;
+            visible.rect.setWidth(shown);
+            QStyledItemDelegate::paint(painter, visible, index);
+        }
         }
     }
 
@@ -187,14 +199,19 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         const TzCellStyle& style = m_grid->m_cells[static_cast<std::size_t>(index.row() + 1)][static_cast<std::size_t>(index.column())];
-        if (style.GetWrapText())
+        if (Wraps(style, index.column()))
             option->features |= QStyleOptionViewItem::WrapText;
         else
             option->features &= ~QStyleOptionViewItem::WrapText;
+        if (m_noText)
+            option->text.clear();
     }
 
 private:
+    bool Wraps(const TzCellStyle& style, int col) const { return style.GetWrapText() || m_grid->IsColumnWrapped(col); }
+
     TzGridWnd* m_grid;
+    mutable bool m_noText = false;
 };
 
 TzGridWnd::TzGridWnd(QWidget* parent)
@@ -416,8 +433,10 @@ int TzGridWnd::FitRowHeight(int row) const
                         width += columnWidth(next);
         const QString text = QString::fromStdString(GetDisplayText(row, col));
         int needed = metrics.height();
-        if (!text.isEmpty() && style.GetWrapText())
+        if (!text.isEmpty() && (style.GetWrapText() || IsColumnWrapped(col))) {
+            width = WrapWidth(width, columnViewportPosition(col));
             needed = metrics.boundingRect(QRect(0, 0, std::max(width - 8, 1), 100000), Qt::TextWordWrap, text).height();
+        }
         if (GetPictureId(row, col))
             needed = std::max(needed, 13);
         height = std::max(height, needed + 4);
@@ -452,6 +471,21 @@ void TzGridWnd::ResizeColWidthsToFit(int fromCol, int toCol)
         }
         setColumnWidth(col, width);
     }
+}
+
+int TzGridWnd::WrapWidth(int width, int left) const
+{
+    const int shown = viewport()->width() - left;
+    return shown >= 40 && shown < width ? shown : width;
+}
+
+void TzGridWnd::SetColumnWrap(int col, bool wrap)
+{
+    if (wrap)
+        m_wrapColumns.insert(col);
+    else
+        m_wrapColumns.erase(col);
+    viewport()->update();
 }
 
 int TzGridWnd::TextWidth(const std::string& text) const

@@ -15,6 +15,7 @@
 #include <QTableView>
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,13 @@ public:
     // The height the row's contents need (covered cells included).
     int FitRowHeight(int row) const;
     void ResizeRowHeightToFit(int row) { SetRowHeight(row, FitRowHeight(row)); }
+    // Every cell of the column wraps its text (as a cell whose style wraps), or only the
+    // cells whose style wraps.
+    void SetColumnWrap(int col, bool wrap);
+    bool IsColumnWrapped(int col) const { return m_wrapColumns.count(col) > 0; }
+    // The width a wrapped text gets in a cell of that width whose left edge is there in the
+    // viewport: up to the grid's right edge when the cell runs past it.
+    int WrapWidth(int width, int left) const;
     int GetColWidth(int col) const { return columnWidth(col); }
     void SetColWidth(int col, int width) { setColumnWidth(col, width); }
     void ResizeColWidthsToFit(int fromCol, int toCol);
@@ -163,6 +171,7 @@ private:
     Delegate* m_delegate;
     std::vector<std::vector<TzCellStyle>> m_cells; // [row][col], row 0 the captions
     std::map<int, std::vector<std::pair<int, int>>> m_covered;
+    std::set<int> m_wrapColumns;
     std::vector<int> m_heights;
     int m_colCount = 0;
     int m_defaultRowHeight = 18;

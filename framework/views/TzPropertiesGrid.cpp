@@ -14,9 +14,11 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -27,6 +29,7 @@ namespace {
 constexpr int kColumns = 10;
 constexpr int kNameCol = 2;
 constexpr int kValueCol = TzAttributeRow::kValueCol;
+constexpr int kUnitsCol = 7;
 } // namespace
 
 TzPropertiesGrid::TzPropertiesGrid(QWidget* parent)
@@ -159,9 +162,104 @@ void TzPropertiesGrid::UpdateRows()
             row->AdjustRowHeight();
         if (GetColWidth(kValueCol) < 72)
             SetColWidth(kValueCol, 72);
+        // The contents decide the widths wanted from now on.
+        for (Fit& fit : m_fits) {
+            fit.wanted = fit.fitted = GetColWidth(fit.col);
+            fit.own = true;
+        }
+        FitColumnsToWidth();
         SetCurrentCell(1, kValueCol);
     }
     ScrollToOrigin();
+}
+
+int TzPropertiesGrid::WrapFloor(int col, int least) const
+{
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (int row = 1; row <= GetRowCount(); ++row) {
+        if (GetRowHeight(row) == 0 || GetCoveringCol(row, col) != col)
+            continue;
+        const QString text = QString::fromStdString(GetDisplayText(row, col));
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    return std::max(least, widest + 10);
+}
+
+void TzPropertiesGrid::FitColumnsToWidth()
+{
+    if (m_fitting || m_rows.empty())
+        return;
+    m_fitting = true;
+    bool changed = false;
+    for (Fit& fit : m_fits)
+        if (fit.own && GetColWidth(fit.col) != fit.fitted) {
+            // Something else set the width: the column keeps it, on whole lines.
+            fit.own = false;
+            changed = changed || IsColumnWrapped(fit.col);
+            SetColumnWrap(fit.col, false);
+        }
+    const auto rowsHeight = [this] {
+        int height = 0;
+        for (int row = 1; row <= GetRowCount(); ++row)
+            height += GetRowHeight(row);
+        return height;
+    };
+    // Room for the vertical scroll bar once the rows are taller than the grid (the fit
+    // runs again when the wrapped rows make them so).
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool reserve = !verticalScrollBar()->isVisible() && rowsHeight() > viewport()->height();
+    for (int pass = 0; pass < 2; ++pass) {
+        int missing = (reserve ? bar : 0) - viewport()->width();
+        for (int col = 0; col <= std::min(kUnitsCol, GetColCount()); ++col)
+            missing += GetColWidth(col);
+        int spare = 0;
+        for (Fit& fit : m_fits) {
+            if (!fit.own)
+                continue;
+            missing += fit.wanted - GetColWidth(fit.col);
+            fit.floor = std::min(fit.wanted, WrapFloor(fit.col, fit.least));
+            spare += std::max(0, fit.wanted - fit.floor);
+        }
+        // A pane too narrow for the units even with every text wrapped keeps whole lines
+        // and scrolls sideways.
+        if (missing > spare)
+            missing = 0;
+        for (Fit& fit : m_fits) {
+            if (!fit.own)
+                continue;
+            int width = fit.wanted;
+            if (missing > 0 && width > 0) {
+                width = std::max(fit.floor, width - missing);
+                missing -= fit.wanted - width;
+            }
+            const bool wrap = width < fit.wanted;
+            changed = changed || width != GetColWidth(fit.col) || wrap != IsColumnWrapped(fit.col);
+            SetColumnWrap(fit.col, wrap);
+            SetColWidth(fit.col, width);
+            fit.fitted = width;
+        }
+        // A text wrapped at the grid's edge (a label row's) follows the width too.
+        changed = changed || viewport()->width() != m_fitWidth;
+        m_fitWidth = viewport()->width();
+        if (changed) {
+            // Collapsed and hidden rows keep no height.
+            for (TzGridRow* row : m_rows)
+                if (GetRowHeight(row->GetRow()) > 0)
+                    row->AdjustRowHeight();
+        }
+        if (reserve || verticalScrollBar()->isVisible() || rowsHeight() <= viewport()->height())
+            break;
+        reserve = true;
+    }
+    m_fitting = false;
+}
+
+void TzPropertiesGrid::resizeEvent(QResizeEvent* event)
+{
+    TzGridWnd::resizeEvent(event);
+    FitColumnsToWidth();
 }
 
 void TzPropertiesGrid::UpdateRowsData()

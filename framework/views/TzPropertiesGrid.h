@@ -34,6 +34,12 @@ public:
     void SetFormatBase(int base);
     void UpdateRows();
     void UpdateRowsData();
+    // Fits the columns up to "Units" into the grid's width: each column takes the width of
+    // its longest text where there is room; where there is not, the units column, then the
+    // name column, then the value column give up what is missing (each down to its longest
+    // word) and wrap their texts in taller rows. A grid too narrow for that keeps its texts on
+    // one line. A column whose width something else set keeps it until UpdateRows.
+    void FitColumnsToWidth();
     void Backup();
     void Revert();
     void UpdateHeader(int col, const std::string& text);
@@ -64,6 +70,7 @@ protected:
     bool OnClickedButtonRowCol(int row, int col) override;
     bool ProcessKeys(QWidget* sender, int key, Qt::KeyboardModifiers modifiers) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void OnInitialUpdate();
@@ -73,7 +80,24 @@ private:
     void FocusPane(QWidget* pane);
     void DeleteRows();
 
+    // The narrowest a column may get when it wraps: its longest word, at least `least`.
+    int WrapFloor(int col, int least) const;
+
     std::vector<TzGridRow*> m_rows;
+    // A column that gives up room in this order: the least it takes, the width its contents
+    // want, the one the fit gave, the narrowest it may wrap to, and whether the fit still
+    // decides its width (not once something else set it, until the rows are laid out again).
+    struct Fit {
+        int col;
+        int least;
+        int wanted = -1;
+        int fitted = -1;
+        int floor = 0;
+        bool own = false;
+    };
+    Fit m_fits[3] = {{7, 60}, {2, 60}, {4, 72}};
+    int m_fitWidth = -1; // the viewport's width at the last fit
+    bool m_fitting = false;
     std::string m_title;
     std::string m_ftCaption;
     bool m_offLine = false;

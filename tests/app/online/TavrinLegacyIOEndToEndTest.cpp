@@ -6,11 +6,14 @@
 // and without its commands; a simulated Fenn drive (Kest) forces an output from the
 // override window and lets it go when the window closes, or says so when the drive refuses.
 // The Galt drive's "Motion" node shows its jog, move, cam and gear, and their menus run the
-// drive's services (a refused first step of a move's start sends no second).
+// drive's services (a refused first step of a move's start sends no second). Its "Tuning"
+// node's "Autotuning..." row opens the autotuning window, whose "Start Autotune" tunes the
+// drive, and the axis comes back from the saved file.
 
 #include "app/online/CCommWarningHistory.h"
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "comm/DF1Master.h"
@@ -23,16 +26,21 @@
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzLumeq.h"
 #include "drives/models/TzLumeqNodeMgr.h"
+#include "drives/tuning/TzVRegGalt.h"
+#include "drives/motion/GaltAxis.h"
+#include "drives/motion/GaltAxisNodeMgr.h"
 #include "drives/motion/TzGearGalt.h"
 #include "drives/motion/TzJogGalt.h"
 #include "drives/motion/TzMotion.h"
 #include "drives/motion/TzMoveGalt.h"
+#include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzLongBitField.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCheckListComboBox.h"
 #include "framework/views/TzComboBox.h"
+#include "framework/views/TzCommandRow.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
@@ -51,6 +59,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 
 using namespace tztest;
@@ -199,6 +208,35 @@ struct TavrinGaltPins : TavrinLegacyIO {
         m_drive.SetHandler(m_objects.Handler());
     }
 
+    // The connected drive copied into a saved ".tdb" of that name, the line shut and the
+    // file opened again: the drive as read back (null when a step failed).
+    TzLumeq* SaveAndReopen(TzLumeq* drive, const std::string& name)
+    {
+        QTreeWidgetItem* driveItem = ItemOf(drive);
+        m_saveAs = m_install.File(name);
+        if (!driveItem ||
+            !TzWorkspaceView::NodeMgrOf(driveItem)->OnCmdMsg(TzLumeqNodeMgr::kCopyToOffLineAndSave, nullptr) ||
+            !std::filesystem::exists(m_saveAs)) {
+            ADD_FAILURE() << "not saved: " << ::testing::PrintToString(m_messages.Texts());
+            return nullptr;
+        }
+        m_app->GetOnLine().Shutdown();
+        if (!m_app->CloseDatabase() || !m_app->OpenDocumentFile(m_saveAs))
+            return nullptr;
+        TzKestFolder* root = m_app->GetOffLineRoot();
+        if (!root || root->GetChildren().size() != 1u)
+            return nullptr;
+        return dynamic_cast<TzLumeq*>(root->GetChildren().front());
+    }
+    // A menu of "Properties..." and commands as it is off line: the commands greyed.
+    static Strings Greyed(const Strings& menu)
+    {
+        Strings greyed = {menu.front()};
+        for (std::size_t k = 1; k < menu.size(); ++k)
+            greyed.push_back("Commands>(" + menu[k].substr(std::string("Commands>").size()) + ")");
+        return greyed;
+    }
+
     SimGaltObjects m_objects;
     SimGaltDrive m_drive;
 };
@@ -290,18 +328,7 @@ TEST_F(TavrinGaltPins, PinsAreNamedToggledAndTurnedOnAndComeBackFromTheSavedFile
     EXPECT_GT(RowOf(*view->GetStatusGrid(), "Limit Switch"), 0);
 
     // Copied into a saved file and opened again: the names, and no command off line.
-    QTreeWidgetItem* driveItem = ItemOf(drive);
-    ASSERT_NE(driveItem, nullptr);
-    m_saveAs = m_install.File("Galt pins.tdb");
-    ASSERT_TRUE(TzWorkspaceView::NodeMgrOf(driveItem)->OnCmdMsg(TzLumeqNodeMgr::kCopyToOffLineAndSave, nullptr));
-    ASSERT_TRUE(std::filesystem::exists(m_saveAs)) << ::testing::PrintToString(m_messages.Texts());
-    m_app->GetOnLine().Shutdown();
-    ASSERT_TRUE(m_app->CloseDatabase());
-    ASSERT_TRUE(m_app->OpenDocumentFile(m_saveAs));
-    TzKestFolder* root = m_app->GetOffLineRoot();
-    ASSERT_NE(root, nullptr);
-    ASSERT_EQ(root->GetChildren().size(), 1u);
-    auto* stored = dynamic_cast<TzLumeq*>(root->GetChildren().front());
+    TzLumeq* stored = SaveAndReopen(drive, "Galt pins.tdb");
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetDigInBank()->GetPin(1)->GetName()->GetValue(), "Door Switch");
     EXPECT_EQ(stored->GetDigInBank()->GetPin(2)->GetName()->GetValue(), "Limit Switch");
@@ -310,10 +337,7 @@ TEST_F(TavrinGaltPins, PinsAreNamedToggledAndTurnedOnAndComeBackFromTheSavedFile
     EXPECT_EQ(stored->GetDigOutBank()->GetPin(4)->State().GetName(), "Pump");
     QTreeWidgetItem* storedOutputs = ItemOf(stored->GetDigOutBank());
     ASSERT_NE(storedOutputs, nullptr);
-    Strings greyed = {"Properties..."};
-    for (std::size_t k = 1; k < menu.size(); ++k)
-        greyed.push_back("Commands>(" + menu[k].substr(std::string("Commands>").size()) + ")");
-    EXPECT_EQ(MenuOf(storedOutputs), greyed);
+    EXPECT_EQ(MenuOf(storedOutputs), Greyed(menu));
     // The command rows stay, but off line they change nothing in the file and say why.
     auto* storedWord = dynamic_cast<TzLongAttribute*>(stored->Find("Digital Output State"));
     ASSERT_NE(storedWord, nullptr);
@@ -587,4 +611,107 @@ TEST_F(TavrinGaltPins, TheMotionNodesRunTheDrivesServicesInOrder)
     }
     // "Test Run" has no handler: greyed.
     EXPECT_FALSE(Choose(jogItem, "Test Run"));
+}
+
+TEST_F(TavrinGaltPins, TheTuningNodesAutotuningRowTunesTheDriveAndTheAxisComesBackFromTheSavedFile)
+{
+    constexpr int kAxis = 15;
+    constexpr int kVelocity = 10;
+    m_objects.SetLong(kAxis, 1, 1, 3);           // an axis with the autotune set-up
+    m_objects.SetLong(kVelocity, 1, 1, 4);       // a velocity regulator with autotuning
+    m_objects.SetLong(kVelocity, 1, 128, 0x437A0000); // P 250
+    // The velocity loop runs its tune for a few polls, then reports it complete; the axis
+    // follows its enable and disable.
+    std::atomic<int> polls{0};
+    const SimGaltDrive::Handler objects = m_objects.Handler();
+    m_drive.SetHandler([&polls, objects, this](const std::string& request) -> std::string {
+        const int classId = static_cast<unsigned char>(request[0]);
+        const int service = static_cast<unsigned char>(request[1]);
+        if (classId == kVelocity && service == 3 && static_cast<unsigned char>(request[3]) == 200)
+            return std::string(1, '\0') + SimGaltObjects::Long(++polls < 3 ? 1 : 2);
+        if (classId == kAxis && (service == 128 || service == 129))
+            m_objects.SetLong(kAxis, 1, 128, service == 128 ? 1 : 0);
+        return objects(request);
+    });
+    auto* drive = dynamic_cast<TzLumeq*>(
+        StartAndScan(SimFraming::Df1, m_drive.Responder(), 1, TzOnLine::kGaltScanType));
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+
+    QTreeWidgetItem* tuningItem = ItemOf(drive->GetAxis());
+    ASSERT_NE(tuningItem, nullptr);
+    EXPECT_EQ(tuningItem->text(0), "Tuning");
+    const Strings menu = {"Properties...",
+                          "Commands>Start Position Tuning",
+                          "Commands>Stop Position Tuning",
+                          "Commands>Start Velocity Tuning",
+                          "Commands>Stop Velocity Tuning",
+                          "Commands>Autotuning ..."};
+    EXPECT_EQ(MenuOf(tuningItem), menu);
+    auto* node = dynamic_cast<GaltAxisNodeMgr*>(TzWorkspaceView::NodeMgrOf(tuningItem));
+    ASSERT_NE(node, nullptr);
+
+    // The properties window's "Autotuning..." row opens the autotuning window.
+    ASSERT_TRUE(Choose(tuningItem, "Properties..."));
+    TzPropertiesView* properties = node->GetPropsView();
+    ASSERT_NE(properties, nullptr);
+    ASSERT_NE(properties->GetServicesGrid(), nullptr);
+    TzCommandRow* autotuning = nullptr;
+    for (TzGridRow* row : properties->GetServicesGrid()->GetRows())
+        if (auto* command = dynamic_cast<TzCommandRow*>(row); command && command->GetText() == "Autotuning...")
+            autotuning = command;
+    ASSERT_NE(autotuning, nullptr);
+    autotuning->OnClickedButton(0);
+    int index = 0;
+    ASSERT_TRUE(node->FindIcon(GaltAxisNodeMgr::kAutotuningView, index));
+    TzPropertiesView* window = node->GetPropsView(index);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetParentFrame()->windowTitle().toStdString(), drive->GetName()->GetValue() + " - Autotuning");
+    ASSERT_GT(RowOf(*window->GetParamGrid(), "Response"), 0);
+    ASSERT_TRUE(TypeInto(*window->GetParamGrid(), "Response", "1.5", "Maximum Distance"));
+    EXPECT_EQ(drive->GetAxis()->GetResponse().GetAsString(), "1.5");
+
+    // "Start Autotune" asks, enables the drive, tunes it, sends the results and disables it.
+    TzCommandRow* start = nullptr;
+    for (TzGridRow* row : window->GetServicesGrid()->GetRows())
+        if (auto* command = dynamic_cast<TzCommandRow*>(row); command && command->GetText() == "Start Autotune")
+            start = command;
+    ASSERT_NE(start, nullptr);
+    m_objects.ClearLog();
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kYes);
+    start->OnClickedButton(0);
+    EXPECT_EQ(m_messages.Texts(),
+              Strings{"Autotuning process will move the motor. Are you sure you want to continue?"});
+    Strings services;
+    for (const std::string& line : m_objects.Log({kAxis, kVelocity}))
+        if (line.rfind("service", 0) == 0)
+            services.push_back(line);
+    EXPECT_EQ(services, (Strings{"service 15/1/128", "service 15/1/130", "service 10/1/147", "service 10/1/144",
+                                 "service 10/1/146", "service 15/1/130", "service 15/1/129"}));
+    EXPECT_GE(polls, 3);
+    const std::vector<std::string> requests = m_drive.Requests();
+    std::vector<std::string> setups;
+    for (const std::string& request : requests)
+        if (request.size() > 3 && static_cast<unsigned char>(request[0]) == kAxis &&
+            static_cast<unsigned char>(request[1]) == 130)
+            setups.push_back(request.substr(3));
+    ASSERT_EQ(setups.size(), 2u);
+    EXPECT_EQ(setups[0], std::string(8, '\0'));
+    EXPECT_EQ(setups[1], std::string("\x00\x00\xC0\x3F\x00\x00\x00\x00", 8)) << "1.5, no flags";
+    ASSERT_NE(m_app->GetMainFrame(), nullptr);
+    EXPECT_TRUE(static_cast<QMainWindow*>(m_app->GetMainFrame())->isEnabled()) << "enabled again";
+
+    // Copied into a saved file and opened again: the axis with its regulators, the step
+    // tuning and autotuning commands greyed.
+    TzLumeq* stored = SaveAndReopen(drive, "Galt tuning.tdb");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_GT(stored->GetAxis()->GetVReg()->GetInstance(), 0);
+    TzAttribute& storedP = stored->GetAxis()->GetVReg()->Attr("P");
+    storedP.Refresh(true);
+    EXPECT_EQ(storedP.GetAsString(), "250") << "the drive's gain";
+    QTreeWidgetItem* storedTuning = ItemOf(stored->GetAxis());
+    ASSERT_NE(storedTuning, nullptr);
+    EXPECT_EQ(MenuOf(storedTuning), Greyed(menu));
+    EXPECT_EQ(m_messages.Texts(),
+              Strings{"Autotuning process will move the motor. Are you sure you want to continue?"});
 }

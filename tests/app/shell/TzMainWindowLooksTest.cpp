@@ -13,6 +13,7 @@
 #include "drives/motion/IndexNodeMgr.h"
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzCancelDlg.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzHelpView.h"
 #include "framework/views/TzJogControlServicesView.h"
@@ -46,6 +47,7 @@
 #include <QHeaderView>
 #include <QImageReader>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
@@ -326,6 +328,73 @@ TEST_F(MainWindowLooks, TheValuesOfAPageWithLongNamesAreInSightOnASmallScreen)
     EXPECT_EQ(m_app->GetWorkspaceView()->width(), pane);
 }
 
+// The "Follower" and "Homing" pages of a new off-line Pramo drive on a 1280 by 800 screen,
+// at the scale factor the test runs with: every value is whole (on one line, or wrapped in
+// a taller row where the column had to give up room) and the "Units" column is in sight
+// without scrolling sideways.
+TEST_F(MainWindowLooks, TheValuesOfThePramoMotionPagesAreWholeWithTheirUnitsInSight)
+{
+    constexpr unsigned kInsertPramo = 33131;
+    constexpr int kUnitsCol = 7;
+    QTreeWidgetItem* drive = StartWithVexaA(kInsertPramo);
+    ASSERT_NE(drive, nullptr);
+    PlaceOnSmallScreen();
+    for (const char* path : {"Mode Configuration/Follower", "Mode Configuration/Homing"}) {
+        SCOPED_TRACE(path);
+        QTreeWidgetItem* item = ChildByPath(drive, QString::fromLatin1(path));
+        ASSERT_NE(item, nullptr);
+        TzNodeMgr* node = DoubleClick(item);
+        ASSERT_NE(node, nullptr);
+        ASSERT_NE(node->GetPropsView(), nullptr);
+        TzPropertiesGrid* grid = node->GetPropsView()->GetParamGrid();
+        ASSERT_GE(grid->GetRowCount(), 3);
+        QTest::qWait(20);
+        EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+        QHeaderView* header = grid->horizontalHeader();
+        EXPECT_LE(header->sectionViewportPosition(kUnitsCol) + header->sectionSize(kUnitsCol),
+                  grid->viewport()->width());
+        const int column = header->sectionSize(TzAttributeRow::kValueCol);
+        bool anyValue = false;
+        for (int row = 1; row <= grid->GetRowCount(); ++row) {
+            auto* attributeRow = dynamic_cast<TzAttributeRow*>(grid->RowAt(row));
+            if (!attributeRow || !attributeRow->GetAttribute() || grid->GetRowHeight(row) == 0)
+                continue;
+            const QString text = QString::fromStdString(grid->GetDisplayText(row, TzAttributeRow::kValueCol));
+            if (text.isEmpty())
+                continue;
+            anyValue = true;
+            SCOPED_TRACE(text.toStdString());
+            const QFontMetrics metrics(grid->font());
+            if (metrics.horizontalAdvance(text) + 8 <= column)
+                continue; // on one line
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, column - 8, 100000), Qt::TextWordWrap, text);
+            EXPECT_LE(wrapped.width(), column - 8) << "a word wider than the column";
+            EXPECT_LE(wrapped.height() + 4, grid->GetRowHeight(row)) << "the wrapped value is cut";
+        }
+        EXPECT_TRUE(anyValue);
+    }
+}
+
+// The cancel dialog of a long run over the main window, at the scale factor the test runs
+// with: its caption, its whole message and its Cancel button.
+TEST_F(MainWindowLooks, TheCancelDialogShowsItsWholeMessageAndItsButton)
+{
+    ASSERT_NE(StartWithVexaA(), nullptr);
+    PlaceOnSmallScreen();
+    TzCancelDlg dialog("Autotuning is in progress", "Tavrin", m_app->GetMainFrame());
+    QTest::qWait(20);
+    if (const char* file = std::getenv("TZ_LOOKS_GRAB"))
+        dialog.grab().save(QString::fromUtf8(file));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tavrin"));
+    auto* message = dialog.findChild<QLabel*>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_GE(message->width(), message->fontMetrics().horizontalAdvance(message->text()));
+    QPushButton* cancel = dialog.CancelButton();
+    EXPECT_GE(cancel->width(), cancel->fontMetrics().horizontalAdvance(cancel->text()) + 8);
+    EXPECT_TRUE(dialog.rect().contains(cancel->geometry()));
+    EXPECT_TRUE(dialog.rect().contains(message->geometry()));
+}
+
 // The windows of the motion nodes of a new off-line VexaA drive on a 1280 by 800 screen at
 // the scale factor the test runs with: the jog window's buttons and group titles show
 // their whole captions, and no row name of the jog window or of the indexing windows is
@@ -582,7 +651,10 @@ TEST_F(MainWindowLooks, DISABLED_ShowTheFirstPage)
     if (const char* path = std::getenv("TZ_LOOKS_NODE")) {
         QTreeWidgetItem* item = ChildByPath(drive, QString::fromUtf8(path));
         ASSERT_NE(item, nullptr) << path;
-        DoubleClick(item);
+        TzNodeMgr* node = DoubleClick(item);
+        // TZ_LOOKS_COMMAND: a command of that node to run then (one that opens a window).
+        if (const char* command = std::getenv("TZ_LOOKS_COMMAND"); command && node)
+            node->DoCommand(unsigned(std::atoi(command)));
     }
     const char* show = std::getenv("TZ_LOOKS_SHOW_MS");
     QTest::qWait(show ? std::atoi(show) : 0);

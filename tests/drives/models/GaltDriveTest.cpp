@@ -13,7 +13,7 @@
 #include "drives/programs/TzVarValue.h"
 #include "drives/programs/TzVariable.h"
 #include "drives/programs/TzVariablesList.h"
-#include "drives/tuning/GaltAxis.h"
+#include "drives/motion/GaltAxis.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "platform/MessageBox.h"

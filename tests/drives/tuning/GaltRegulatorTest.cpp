@@ -8,7 +8,7 @@
 #include "drives/models/TzLumeq.h"
 #include "drives/models/TzLumeqDevice.h"
 #include "drives/motor/TzMotorGalt.h"
-#include "drives/tuning/GaltAxis.h"
+#include "drives/motion/GaltAxis.h"
 #include "drives/tuning/TzIRegGalt.h"
 #include "drives/tuning/TzPRegGalt.h"
 #include "drives/tuning/TzVRegGalt.h"

@@ -13,6 +13,7 @@
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzStaticHeader.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 
@@ -458,4 +459,73 @@ TEST_F(GridFixture, HeadersNameRowsByPathOrByAnotherAttribute)
     EXPECT_EQ(grid->GetValueRowCol(2, 2), "Spindle");
     grid.reset();
     object.SetParent(nullptr);
+}
+
+// Columns up to "Units" fit the grid's width: the units column wraps first, then the names;
+// the rows grow to show the wrapped lines, a collapsed group stays collapsed, a grid made
+// wide again gets its whole lines back, and one too narrow for the units keeps them. A
+// label across the columns wraps at the grid's right edge.
+TEST_F(GridFixture, ColumnsUpToTheUnitsFitTheWidthByWrappingUnitsThenNames)
+{
+    constexpr int kNameCol = 2;
+    constexpr int kUnitsCol = 7;
+    tztest::ThrowingLong* ratio = Long("The Ratio Of The First Gear Of The Follower", 20, 4);
+    ratio->SetUnits("Master Counts:Follower Counts");
+    tztest::ThrowingLong* inside = Long("Inside", 21, 7);
+    Add(new TzEditRow(ratio, nullptr));
+    auto* group = Add(new TzGroupRow(new TzStaticHeader("Hidden Group", "")));
+    Add(group->AddRow(new TzEditRow(inside, nullptr)));
+    // A label across the columns wraps at the grid's right edge.
+    Add(new TzLabelRow(new TzStaticHeader("WARNING -- Excessive tuning step profile values may cause uncontrolled "
+                                          "motion.",
+                                          "")));
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid->show();
+    grid->resize(1200, 300);
+    grid->UpdateRows();
+    group->OnClicked(1);
+    ASSERT_EQ(grid->GetRowHeight(3), 0) << "collapsed";
+    QApplication::processEvents();
+    const int name = grid->GetColWidth(kNameCol);
+    const int units = grid->GetColWidth(kUnitsCol);
+    const int oneLine = grid->GetRowHeight(1);
+    ASSERT_FALSE(grid->IsColumnWrapped(kUnitsCol));
+
+    const auto unitsEnd = [&] {
+        int end = 0;
+        for (int col = 0; col <= kUnitsCol; ++col)
+            end += grid->GetColWidth(col);
+        return end;
+    };
+    struct Case {
+        int width;
+        bool unitsWrap;
+        bool namesWrap;
+    } cases[] = {{unitsEnd() + 40 - units / 3, true, false},
+                 {unitsEnd() + 40 - units / 3 - name / 3, true, true},
+                 {unitsEnd() + 60, false, false},
+                 {120, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        grid->resize(c.width, 300);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->IsColumnWrapped(kUnitsCol), c.unitsWrap);
+        EXPECT_EQ(grid->IsColumnWrapped(kNameCol), c.namesWrap);
+        EXPECT_FALSE(grid->IsColumnWrapped(TzAttributeRow::kValueCol)) << "the value is short";
+        EXPECT_EQ(grid->GetRowHeight(3), 0) << "the group stays collapsed";
+        QFont bold = grid->font();
+        bold.setBold(true);
+        const int labelText =
+            QFontMetrics(bold).horizontalAdvance(QString::fromStdString(grid->GetValueRowCol(4, kNameCol)));
+        const int labelRoom = grid->viewport()->width() - grid->columnViewportPosition(kNameCol);
+        EXPECT_EQ(grid->GetRowHeight(4) > oneLine, labelText + 8 > labelRoom && labelRoom >= 40) << "the label's lines";
+        if (c.unitsWrap) {
+            EXPECT_LE(unitsEnd(), grid->viewport()->width()) << "the units in sight";
+            EXPECT_GT(grid->GetRowHeight(1), oneLine) << "the wrapped row is taller";
+        } else {
+            EXPECT_EQ(grid->GetColWidth(kUnitsCol), units);
+            EXPECT_EQ(grid->GetColWidth(kNameCol), name);
+            EXPECT_EQ(grid->GetRowHeight(1), oneLine);
+        }
+    }
 }
