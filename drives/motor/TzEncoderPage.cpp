@@ -2,6 +2,7 @@
 
 #include "drives/models/OstrelGearUpdateMgr.h"
 #include "drives/models/QuenGearUpdateMgr.h"
+#include "drives/models/TravexGearUpdateMgr.h"
 #include "drives/models/VexaABGearUpdateMgr.h"
 #include "drives/models/VexaADGearUpdateMgr.h"
 #include "drives/models/VexaAGearUpdateMgr.h"
@@ -146,6 +147,15 @@ const Edit<Def> kVexaNEdits[] = {
     kVexaAEdits[1],
 };
 
+// The Travex page: the single turn reset from firmware 276, the feedback loss monitoring.
+const Edit<Def> kTravexEdits[] = {
+    {EditOp::Replace, "Absolute Single Turn Reset",
+     {.id = -1, .name = "Absolute Single Turn Reset", .kind = Kind::Bool, .valueKind = Value::Text, .value = "false",
+      .composite = "Auxiliary Function Selection 1", .start = 2, .length = 1, .falseText = "Enable",
+      .trueText = "Disable", .firstVersion = 276}},
+    kVexaAEdits[1],
+};
+
 } // namespace
 
 const Record& VexaN()
@@ -231,6 +241,20 @@ const Record& Quen()
     return record;
 }
 
+// The Travex page: the two counts are its only properties, on every firmware and in every
+// edition; it takes the counts of a VexaA or Brenn drive.
+const Record& Travex()
+{
+    static const std::vector<Def> table = drive_param::Edited(kTable, kTravexEdits);
+    static const Record record = [] {
+        Record made = Network(-786, 276, &MakeGear<TravexGearUpdateMgr>, table, FromVexaA | FromBrenn);
+        made.hbrCountsOnly = false;
+        made.countsOnly = true;
+        return made;
+    }();
+    return record;
+}
+
 const Record& VexaAB()
 {
     static const Record record{.classId = -889, .version = 260, .gear = &MakeGear<VexaABGearUpdateMgr>};
@@ -270,7 +294,7 @@ void TzEncoderPage::Init()
     m_reset.Define("ETC", "10", 1);
     AddCommand(&m_write);
     AddCommand(&m_reset);
-    const bool countsOnly = m_record.hbrCountsOnly && vexa_drive::HbrEdition();
+    const bool countsOnly = m_record.countsOnly || (m_record.hbrCountsOnly && vexa_drive::HbrEdition());
     for (const char* name : {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts",
                              "Encoder Backup Battery", "Absolute Single Turn Reset"})
         if (!countsOnly || std::string_view(name).starts_with("Encoder Output Ratio"))

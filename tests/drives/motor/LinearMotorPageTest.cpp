@@ -128,6 +128,25 @@ TEST_F(LinearMotorPage, OtherMotorsClearTheWarningWithoutAWord)
     }
 }
 
+TEST_F(LinearMotorPage, AResetReadsTheMotorBackWithoutClearingTheStoredAngle)
+{
+    // The drive's model is the page's: the read after the reset changes nothing, so the
+    // angle found and written to flash stays "Finish".
+    OnEachFamily([](const char* family, VexaNetworkDrive& drive, SimDriveLink& link, MessageRecorder& boxes) {
+        link.drive.SetValue("SET611", "1");
+        link.Clear();
+        boxes.Answer(platform::MsgAnswer::kYes);
+        drive.ScheduleResetPrompt();
+        TzIdleController::Instance()->DoIdle();
+        TzIdleController::Instance()->DoIdle();
+        const std::vector<std::string> sent = link.Commands();
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kResetQuestion}) << family;
+        EXPECT_EQ(Count(sent, "ETC16"), 1u) << family << ::testing::PrintToString(sent);
+        EXPECT_EQ(Count(sent, "SET950"), 1u) << family << ": the model is read back";
+        EXPECT_EQ(Count(sent, "CHP6110"), 0u) << family << ::testing::PrintToString(sent);
+    });
+}
+
 TEST_F(LinearMotorPage, WritingThePwmFrequencyAsksForTheResetAndRereadsTheScopeBase)
 {
     OnEachFamily([](const char* family, VexaNetworkDrive& drive, SimDriveLink& link, MessageRecorder&) {

@@ -7,6 +7,7 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/OstrelComm.h"
 #include "comm/QuenComm.h"
+#include "comm/TravexComm.h"
 #include "comm/VexaNBComm.h"
 #include "drives/models/OstrelDevice.h"
 #include "drives/models/OstrelDrive.h"
@@ -14,6 +15,9 @@
 #include "drives/models/QuenDevice.h"
 #include "drives/models/QuenDrive.h"
 #include "drives/models/QuenStorage.h"
+#include "drives/models/TravexDevice.h"
+#include "drives/models/TravexDrive.h"
+#include "drives/models/TravexStorage.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNBDevice.h"
 #include "drives/models/VexaNBDrive.h"
@@ -173,6 +177,9 @@ TEST(NetworkEncoderPages, ACopyTakesItsOwnClassAndOnlyTheCountsOfAVexaADrive)
     std::unique_ptr<TzObject> vexaNB = Made(factory, VexaNBDrive::kClassId);
     ASSERT_TRUE(EncoderOf(*vexaNB).Attr("Encoder Output Ratio").SetAsString("5:2"));
     ASSERT_TRUE(EncoderOf(*vexaNB).Attr("Encoder Backup Battery").SetAsString("Installed"));
+    std::unique_ptr<TzObject> travex = Made(factory, TravexDrive::kClassId);
+    ASSERT_TRUE(EncoderOf(*travex).Attr("Encoder Output Ratio").SetAsString("9:4"));
+    ASSERT_TRUE(EncoderOf(*travex).Attr("Encoder Backup Battery").SetAsString("Installed"));
 
     struct Case {
         const char* what;
@@ -190,6 +197,12 @@ TEST(NetworkEncoderPages, ACopyTakesItsOwnClassAndOnlyTheCountsOfAVexaADrive)
              Case{"VexaA drive into Ostrel", OstrelDrive::kClassId, vexaA.get(), true, "7:3", "Not Installed"},
              Case{"VexaA drive into Quen", QuenDrive::kClassId, vexaA.get(), true, "7:3", "Not Installed"},
              Case{"VexaNB page into Ostrel", OstrelDrive::kClassId, &EncoderOf(*vexaNB), false, "1:1",
+                  "Not Installed"},
+             // A Travex page gives its two counts only.
+             Case{"VexaA drive into Travex", TravexDrive::kClassId, vexaA.get(), true, "7:3", "Not Installed"},
+             Case{"Travex page into Travex", TravexDrive::kClassId, &EncoderOf(*travex), false, "9:4",
+                  "Not Installed"},
+             Case{"VexaNB page into Travex", TravexDrive::kClassId, &EncoderOf(*vexaNB), false, "1:1",
                   "Not Installed"},
          }) {
         std::unique_ptr<TzObject> target = Made(factory, c.target);
@@ -313,6 +326,10 @@ TEST(NetworkEncoderNodes, TheLinearAxesResetsSendTheResetAndPollUntilDone)
     {
         NetworkOnLine<QuenDrive, QuenStorage, QuenDevice> on{QuenComm::Instance(), "400", 260};
         check(on, "QuenEncoderNodeMgr", 46032);
+    }
+    {
+        NetworkOnLine<TravexDrive, TravexStorage, TravexDevice> on{TravexComm::Instance(), "306", 276};
+        check(on, "TravexEncoderNodeMgr", 61705);
     }
 }
 
