@@ -92,17 +92,21 @@ TEST_F(TravexMotorPage, AModelWrittenAgainLooksUpOnlyWhenItIsACustomOne)
 {
     struct Case {
         const char* model;
-        bool dropMotorTable; // the Motor recordset cannot be opened
-        bool looksUp;
+        bool custom;         // not a row of the built-in table
+        bool dropMotorTable; // the Motor recordset cannot be opened from now on
     } cases[] = {
-        {motor_page::kStandardCodeModel, false, false},
-        {"X-100BA", false, true},
         {"X-100BA", true, false},
+        {motor_page::kStandardCodeModel, false, false},
+        // No database access for the built-in row: no box even without a Motor table.
+        {motor_page::kStandardCodeModel, false, true},
+        {"X-100BA", true, true},
     };
+    bool dropped = false;
     for (const Case& c : cases) {
-        if (c.dropMotorTable) {
+        if (c.dropMotorTable && !dropped) {
             Db().Prepare("PRAGMA foreign_keys = OFF").Execute();
             Db().Prepare("DROP TABLE Motor").Execute();
+            dropped = true;
         }
         TravexOnLine on{TravexComm::Instance(), "306", 276};
         TzMotorPage& motor = MotorOf(*on.drive);
@@ -114,13 +118,14 @@ TEST_F(TravexMotorPage, AModelWrittenAgainLooksUpOnlyWhenItIsACustomOne)
         on.link.Clear();
         on.boxes.Clear();
         ASSERT_TRUE(motor.GetModelAttribute().SetAsString(c.model)) << c.model;
-        EXPECT_EQ(Sent(on.link, "CHP902640"), c.looksUp) << c.model << ::testing::PrintToString(on.link.Commands());
+        const bool looksUp = c.custom && !c.dropMotorTable;
+        EXPECT_EQ(Sent(on.link, "CHP902640"), looksUp) << c.model << ::testing::PrintToString(on.link.Commands());
         EXPECT_FALSE(SentPrefix(on.link, "CHP9021792")) << c.model << ": the built-in row is never looked up";
         // The rewrite of a found record takes the table's first motor code.
-        EXPECT_EQ(Sent(on.link, "CHP001589824"), c.looksUp) << c.model;
+        EXPECT_EQ(Sent(on.link, "CHP001589824"), looksUp) << c.model;
         EXPECT_TRUE(on.drive->IsResetPromptPending()) << c.model;
         const std::vector<std::string> texts = on.boxes.Texts();
-        if (c.dropMotorTable) {
+        if (c.dropMotorTable && c.custom) {
             ASSERT_EQ(texts.size(), 1u) << ::testing::PrintToString(texts);
             EXPECT_FALSE(texts.front().empty());
             EXPECT_LE(texts.front().size(), 200u);
