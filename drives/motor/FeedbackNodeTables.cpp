@@ -1427,7 +1427,7 @@ const Record kQuenMotor{Node(46000, 6, 4711, "%s - Motor", 19722, 1801, 1851, kM
                              kMotorStatus, "Motor", kMotorRowsN, 42550),
                         kMotorCommands};
 // The Travex drive's Motor node: model, inertia ratio and overload method; the startup type
-// reads "Startup communication"; it saves with 61704.
+// reads "Startup communication"; it saves with 61704 and greys "Enable Drive".
 constexpr Entry kMotorTopTravex[] = {
     {Own, "Motor Model"}, {Own, "Inertia Ratio"}, {Own, "Motor Overload Method Selection"}};
 constexpr Entry kFeedbackTravex[] = {{Own, "Encoder type", 907},
@@ -1444,9 +1444,10 @@ constexpr Group kMotorStatusTravex[] = {{40523, "General", false, kGeneral},
                                         {40538, "Feedback", false, kFeedbackTravex},
                                         {40544, "Thermal", false, kThermal}};
 constexpr CommandRow kMotorRowsTravex[] = {{4889, "Refresh Data", 32929}, {4810, "Save Parameters", 61704}};
-const Record kTravexMotor{Node(61674, 6, 4711, "%s - Motor", 19722, 2034, 2072, kMotorPropertiesTravex, "Motor",
-                               kMotorStatusTravex, "Motor", kMotorRowsTravex, 61704),
-                          kMotorCommands};
+const Record kTravexMotor{.node = Node(61674, 6, 4711, "%s - Motor", 19722, 2034, 2072, kMotorPropertiesTravex,
+                                       "Motor", kMotorStatusTravex, "Motor", kMotorRowsTravex, 61704),
+                          .commands = kMotorCommands,
+                          .greysEnable = true};
 const Record kVexaABLinearRoot{Root("%s - Linear Motor Setup", 19750, 1619, 1674), {}, {}, false, kLinearPagesAB,
                                "Linear Mode Configuration"};
 const Record kVexaADLinearRoot{Root("%s - Linear Motor Setup", 19750, 1901, 1940), {}, {}, false, kLinearPagesAD,

@@ -19,6 +19,7 @@
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
+#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzMenuTable.h"
 #include "platform/MessageBox.h"
 #include "platform/MotorDatabaseSettings.h"
@@ -343,6 +344,7 @@ TEST(TravexFeedbackNodes, MotorAndEncodersShowTheirRowsMenusAndHelp)
         unsigned propsHelp;
         unsigned subMenu;
         const char* title;
+        std::vector<unsigned> greyed; // drive commands greyed and unchecked on the node
     } cases[] = {
         {drive.GetMotor(),
          "Motor",
@@ -353,7 +355,8 @@ TEST(TravexFeedbackNodes, MotorAndEncodersShowTheirRowsMenusAndHelp)
          2034,
          2072,
          6,
-         "%s - Motor"},
+         "%s - Motor",
+         {TzCommandId::kEnableDrive}},
         {drive.GetPage(VexaNetworkDrive::Page::Encoder),
          "Encoders",
          {"Encoder Output Forward Direction"},
@@ -363,7 +366,8 @@ TEST(TravexFeedbackNodes, MotorAndEncodersShowTheirRowsMenusAndHelp)
          2037,
          2075,
          9,
-         "%s - Encoders"},
+         "%s - Encoders",
+         {TzCommandId::kEnableDrive, 32850}},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.page, nullptr) << c.title;
@@ -387,6 +391,13 @@ TEST(TravexFeedbackNodes, MotorAndEncodersShowTheirRowsMenusAndHelp)
             EXPECT_EQ(node->GetMenuID(), 61674u);
             EXPECT_EQ(node->GetMenuSubIndex(), c.subMenu);
             EXPECT_EQ(node->GetTitleFormat(), c.title);
+            for (unsigned command : c.greyed) {
+                TzCmdUI state;
+                state.checked = true;
+                EXPECT_TRUE(node->OnCmdMsg(command, &state)) << c.title;
+                EXPECT_FALSE(state.enabled) << c.title << " " << command;
+                EXPECT_FALSE(state.checked) << c.title << " " << command;
+            }
         }
         std::unique_ptr<QMenu> menu(TzMenuTable::Build(61674));
         ASSERT_NE(menu, nullptr);
