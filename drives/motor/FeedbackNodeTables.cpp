@@ -771,6 +771,14 @@ NodeRecord Greyed(NodeRecord record)
     return record;
 }
 
+// "Enable Drive" alone greyed while the node is active; "Disable All" as the drive has it.
+NodeRecord EnableGreyed(NodeRecord record)
+{
+    record.greysDriveCommands = true;
+    record.greysEnableOnly = true;
+    return record;
+}
+
 // ---- Quen axis: the "Linear Motor Setup" and "3rd Party Rotary Motor Setup" folders
 
 constexpr unsigned kQuenMenu = 46000;
@@ -1419,12 +1427,12 @@ const Record kVexaNDMotor{Node(61564, 6, 4711, "%s - Motor", 19722, 1953, 1991, 
                                kMotorStatus, "Motor", kMotorRowsND, 61595),
                           kMotorCommands};
 // The Ostrel and Quen axes' Motor nodes: every row on every firmware, the Quen one with the
-// overload detection level; both save with 42550.
-const Record kOstrelMotor{Node(514, 6, 4711, "%s - Motor", 19722, 2111, 2151, kMotorProperties, "Motor", kMotorStatus,
-                               "Motor", kMotorRowsN, 42550),
+// overload detection level; both save with 42550 and grey "Enable Drive" and "Disable All".
+const Record kOstrelMotor{Greyed(Node(514, 6, 4711, "%s - Motor", 19722, 2111, 2151, kMotorProperties, "Motor",
+                                      kMotorStatus, "Motor", kMotorRowsN, 42550)),
                           kMotorCommands};
-const Record kQuenMotor{Node(46000, 6, 4711, "%s - Motor", 19722, 1801, 1851, kMotorPropertiesND, "Motor",
-                             kMotorStatus, "Motor", kMotorRowsN, 42550),
+const Record kQuenMotor{Greyed(Node(46000, 6, 4711, "%s - Motor", 19722, 1801, 1851, kMotorPropertiesND, "Motor",
+                                    kMotorStatus, "Motor", kMotorRowsN, 42550)),
                         kMotorCommands};
 // The Travex drive's Motor node: model, inertia ratio and overload method; the startup type
 // reads "Startup communication"; it saves with 61704 and greys "Enable Drive".
@@ -1444,10 +1452,9 @@ constexpr Group kMotorStatusTravex[] = {{40523, "General", false, kGeneral},
                                         {40538, "Feedback", false, kFeedbackTravex},
                                         {40544, "Thermal", false, kThermal}};
 constexpr CommandRow kMotorRowsTravex[] = {{4889, "Refresh Data", 32929}, {4810, "Save Parameters", 61704}};
-const Record kTravexMotor{.node = Node(61674, 6, 4711, "%s - Motor", 19722, 2034, 2072, kMotorPropertiesTravex,
-                                       "Motor", kMotorStatusTravex, "Motor", kMotorRowsTravex, 61704),
-                          .commands = kMotorCommands,
-                          .greysEnable = true};
+const Record kTravexMotor{EnableGreyed(Node(61674, 6, 4711, "%s - Motor", 19722, 2034, 2072, kMotorPropertiesTravex,
+                                            "Motor", kMotorStatusTravex, "Motor", kMotorRowsTravex, 61704)),
+                          kMotorCommands};
 const Record kVexaABLinearRoot{Root("%s - Linear Motor Setup", 19750, 1619, 1674), {}, {}, false, kLinearPagesAB,
                                "Linear Mode Configuration"};
 const Record kVexaADLinearRoot{Root("%s - Linear Motor Setup", 19750, 1901, 1940), {}, {}, false, kLinearPagesAD,

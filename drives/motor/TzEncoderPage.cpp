@@ -52,7 +52,8 @@ constexpr Def kTable[] = {
      .trueText = "B Leads A"},
     {.id = -1, .name = "Encoder Output Ratio", .kind = Kind::String, .size = 0, .units = "Output Counts:Motor Counts",
      .valueKind = Value::Text, .value = "1:1", .ft = "3.11:3.12",
-     .refresh = {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts"}},
+     .refresh = {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts"},
+     .tipsPage = "FT3.11_12.htm"},
     {.id = 311, .name = "Encoder Output Ratio, Output Counts", .kind = Kind::Ulong, .range = Range::Drive, .min = 1,
      .max = 8388608, .valueKind = Value::Internal, .value = "1"},
     {.id = 312, .name = "Encoder Output Ratio, Motor Counts", .kind = Kind::Ulong, .range = Range::Drive, .min = 1,
@@ -147,8 +148,13 @@ const Edit<Def> kVexaNEdits[] = {
     kVexaAEdits[1],
 };
 
-// The Travex page: the single turn reset from firmware 276, the feedback loss monitoring.
+// The Travex page: the single turn reset from firmware 276, the feedback loss monitoring,
+// and a ratio text with its FT number but no help page.
 const Edit<Def> kTravexEdits[] = {
+    {EditOp::Replace, "Encoder Output Ratio",
+     {.id = -1, .name = "Encoder Output Ratio", .kind = Kind::String, .size = 0, .units = "Output Counts:Motor Counts",
+      .valueKind = Value::Text, .value = "1:1", .ft = "3.11:3.12",
+      .refresh = {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts"}}},
     {EditOp::Replace, "Absolute Single Turn Reset",
      {.id = -1, .name = "Absolute Single Turn Reset", .kind = Kind::Bool, .valueKind = Value::Text, .value = "false",
       .composite = "Auxiliary Function Selection 1", .start = 2, .length = 1, .falseText = "Enable",

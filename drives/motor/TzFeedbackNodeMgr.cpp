@@ -20,7 +20,6 @@
 #include "framework/model/TzUpdate.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "framework/views/TzCommandRow.h"
-#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWaitCursor.h"
 #include "framework/views/TzAttributeRow.h"
@@ -204,13 +203,6 @@ bool TzFeedbackNodeMgr::RowShown(tuning::RowWhen when) const
 
 bool TzFeedbackNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
-    if (m_feedback.greysEnable && commandId == TzCommandId::kEnableDrive) {
-        if (ui) {
-            ui->Enable(false);
-            ui->SetCheck(false);
-        }
-        return true; // greyed: nothing runs
-    }
     const bool own = std::any_of(m_feedback.commands.begin(), m_feedback.commands.end(),
                                  [commandId](const Command& command) { return command.id == commandId; });
     if (!own)

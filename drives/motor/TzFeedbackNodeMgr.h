@@ -98,9 +98,6 @@ struct Record {
     const Record* hbr = nullptr;
     // A page with a title alone: no command pane and no tooltips.
     bool titleOnly = false;
-    // "Enable Drive" alone greyed and unchecked while the node is active ("Disable All" as
-    // the drive has it).
-    bool greysEnable = false;
 };
 
 // Entry ids that pick what a name alone cannot: the motor page's second "Encoder type",

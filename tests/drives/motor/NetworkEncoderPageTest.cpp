@@ -1,6 +1,7 @@
 // The encoder pages of the VexaNV, VexaNB and VexaND drives and the Ostrel and Quen axes:
-// each family's first options and its fields on the drive's composites, the property list of the HBR edition, the
-// copies (own class only; a VexaA drive's counts into VexaND), the "Encoders" nodes with
+// each family's first options and its fields on the drive's composites, the ratio text's
+// help page, the property list of the HBR edition, the copies (own class only; a VexaA
+// drive's counts into VexaND), the "Encoders" nodes with
 // the drive's touch probe and gear groups, their command rows and greyed drive commands,
 // the absolute encoder reset, and Program Encoder through the node on a simulated drive.
 
@@ -130,6 +131,28 @@ TEST(NetworkEncoderPages, EachFamilyStartsWithItsOptionsAndItsFieldsAreTheDrives
         // The factory makes the page alone from its class id.
         std::unique_ptr<TzObject> alone(factory.factory.CreateObject(c.pageClass));
         EXPECT_NE(dynamic_cast<TzEncoderPage*>(alone.get()), nullptr) << c.pageClass;
+    }
+}
+
+TEST(NetworkEncoderPages, TheRatioTextHasTheHelpPageOfItsGroupExceptOnTravex)
+{
+    // The text is kept in the page alone, so its help page is given, not found from an id.
+    VexaAFactoryScope factory;
+    struct Case {
+        int driveClass;
+        const char* tipsPage;
+    } cases[] = {
+        {VexaADrive::kClassId, "Parameters\\Group3\\FT3.11_12.htm"},
+        {VexaNDDrive::kClassId, "Parameters\\Group3\\FT3.11_12.htm"},
+        {OstrelDrive::kClassId, "Parameters\\Group3\\FT3.11_12.htm"},
+        {QuenDrive::kClassId, "Parameters\\Group3\\FT3.11_12.htm"},
+        {TravexDrive::kClassId, ""},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<TzObject> drive = Made(factory, c.driveClass);
+        TzAttribute& ratio = EncoderOf(*drive).Attr("Encoder Output Ratio");
+        EXPECT_EQ(ratio.GetFTNumberAsString(), "3.11:3.12") << c.driveClass;
+        EXPECT_EQ(ratio.GetTipsFileName(), c.tipsPage) << c.driveClass;
     }
 }
 

@@ -398,6 +398,12 @@ TEST(TravexFeedbackNodes, MotorAndEncodersShowTheirRowsMenusAndHelp)
                 EXPECT_FALSE(state.enabled) << c.title << " " << command;
                 EXPECT_FALSE(state.checked) << c.title << " " << command;
             }
+            // The Motor node leaves "Disable All" to the drive.
+            if (c.greyed.size() == 1) {
+                TzCmdUI state;
+                EXPECT_FALSE(node->OnCmdMsg(32850, &state)) << c.title;
+                EXPECT_TRUE(state.enabled) << c.title;
+            }
         }
         std::unique_ptr<QMenu> menu(TzMenuTable::Build(61674));
         ASSERT_NE(menu, nullptr);
