@@ -20,6 +20,7 @@
 #include "framework/model/TzValRangeValidation.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace drive_param {
@@ -232,6 +233,8 @@ void Builder::Configure(TzAttribute& a, const Def& def)
         a.SetLastVersion(def.lastVersion);
     if (def.tooltip)
         a.SetTooltips(def.tooltip);
+    if (def.tipsPage)
+        a.SetTipsFileName(a.GetClassPath(0, def.ft ? std::atoi(def.ft) : -1) + def.tipsPage);
     if (def.kind == Kind::Bool && def.falseText)
         static_cast<TzBoolAttribute&>(a).SetStrings(def.falseText, def.trueText);
 

@@ -112,6 +112,9 @@ struct Def {
     int nameId = 0;  // the string table's text of the name, shown in place of `name` (0: none)
     const char* defaultText = nullptr; // the grid's Default text where no value gives it
     int masterId = -1;                 // a Gear's master count
+    // A help page of the parameter help folder of the FT number's group (for a value kept
+    // only in the page, which finds no page of its own).
+    const char* tipsPage = nullptr;
 };
 
 // A drive command: its mnemonic, the argument fixed at definition and its kind

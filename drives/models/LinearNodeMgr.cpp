@@ -58,8 +58,7 @@ constexpr Child kHoming{.captionId = 4468,
                         .monitor = false,
                         .page = PageKind::Homing,
                         .node = &motion::MakeHomingNode};
-// The Ostrel and Quen motor and encoder pages get their feedback nodes; the Travex ones
-// their page nodes.
+// The motor and encoder pages of the three families get their feedback nodes.
 constexpr Child kMotor{.captionId = 4445,
                        .caption = "Motor",
                        .image = 35,

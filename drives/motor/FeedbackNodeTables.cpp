@@ -771,6 +771,14 @@ NodeRecord Greyed(NodeRecord record)
     return record;
 }
 
+// "Enable Drive" alone greyed while the node is active; "Disable All" as the drive has it.
+NodeRecord EnableGreyed(NodeRecord record)
+{
+    record.greysDriveCommands = true;
+    record.greysEnableOnly = true;
+    return record;
+}
+
 // ---- Quen axis: the "Linear Motor Setup" and "3rd Party Rotary Motor Setup" folders
 
 constexpr unsigned kQuenMenu = 46000;
@@ -1419,13 +1427,34 @@ const Record kVexaNDMotor{Node(61564, 6, 4711, "%s - Motor", 19722, 1953, 1991, 
                                kMotorStatus, "Motor", kMotorRowsND, 61595),
                           kMotorCommands};
 // The Ostrel and Quen axes' Motor nodes: every row on every firmware, the Quen one with the
-// overload detection level; both save with 42550.
-const Record kOstrelMotor{Node(514, 6, 4711, "%s - Motor", 19722, 2111, 2151, kMotorProperties, "Motor", kMotorStatus,
-                               "Motor", kMotorRowsN, 42550),
+// overload detection level; both save with 42550 and grey "Enable Drive" and "Disable All".
+const Record kOstrelMotor{Greyed(Node(514, 6, 4711, "%s - Motor", 19722, 2111, 2151, kMotorProperties, "Motor",
+                                      kMotorStatus, "Motor", kMotorRowsN, 42550)),
                           kMotorCommands};
-const Record kQuenMotor{Node(46000, 6, 4711, "%s - Motor", 19722, 1801, 1851, kMotorPropertiesND, "Motor",
-                             kMotorStatus, "Motor", kMotorRowsN, 42550),
+const Record kQuenMotor{Greyed(Node(46000, 6, 4711, "%s - Motor", 19722, 1801, 1851, kMotorPropertiesND, "Motor",
+                                    kMotorStatus, "Motor", kMotorRowsN, 42550)),
                         kMotorCommands};
+// The Travex drive's Motor node: model, inertia ratio and overload method; the startup type
+// reads "Startup communication"; it saves with 61704 and greys "Enable Drive".
+constexpr Entry kMotorTopTravex[] = {
+    {Own, "Motor Model"}, {Own, "Inertia Ratio"}, {Own, "Motor Overload Method Selection"}};
+constexpr Entry kFeedbackTravex[] = {{Own, "Encoder type", 907},
+                                     {Own, "Encoder type", kStandardEncoder},
+                                     {Own, "Commutation type"},
+                                     {Own, "Startup communication"},
+                                     {Own, "Hall Offset"},
+                                     {Own, "Encoder-lines/Revolution"},
+                                     {Own, "Encoder-lines/Meter"}};
+constexpr Group kMotorPropertiesTravex[] = {{0, nullptr, false, kMotorTopTravex}};
+constexpr Group kMotorStatusTravex[] = {{40523, "General", false, kGeneral},
+                                        {40530, "Electrical", false, kElectrical},
+                                        {40534, "Ratings", false, kRatings},
+                                        {40538, "Feedback", false, kFeedbackTravex},
+                                        {40544, "Thermal", false, kThermal}};
+constexpr CommandRow kMotorRowsTravex[] = {{4889, "Refresh Data", 32929}, {4810, "Save Parameters", 61704}};
+const Record kTravexMotor{EnableGreyed(Node(61674, 6, 4711, "%s - Motor", 19722, 2034, 2072, kMotorPropertiesTravex,
+                                            "Motor", kMotorStatusTravex, "Motor", kMotorRowsTravex, 61704)),
+                          kMotorCommands};
 const Record kVexaABLinearRoot{Root("%s - Linear Motor Setup", 19750, 1619, 1674), {}, {}, false, kLinearPagesAB,
                                "Linear Mode Configuration"};
 const Record kVexaADLinearRoot{Root("%s - Linear Motor Setup", 19750, 1901, 1940), {}, {}, false, kLinearPagesAD,
@@ -1464,6 +1493,18 @@ const Record kOstrelEncoder{Greyed(Node(514, 9, 4717, "%s - Encoders", 19726, 21
 const Record kQuenEncoder{Greyed(Node(46000, 9, 4717, "%s - Encoders", 19726, 1804, 1854, kEncoderPropertiesND,
                                       "Encoder", {}, nullptr, kEncoderRowsQuen, 46031)),
                           kEncoderCommandsQuen, {}, false, {}, nullptr, 32941, false, false, 1872};
+// The Travex drive's Encoders node: the output direction alone in its main group, the
+// drive's touch probe rows, no gear ratio; an empty status group of the same name.
+constexpr Entry kEncoderTopTravex[] = {{Own, "Encoder Output Forward Direction"}};
+constexpr Group kEncoderPropertiesTravex[] = {{0, nullptr, false, kEncoderTopTravex},
+                                              {0, "Touch Probe", false, kTouchProbeDigits}};
+constexpr CommandRow kEncoderRowsTravex[] = {{4833, "Absolute Encoder Reset", 61705},
+                                             {4810, "Save Parameters", 61704}};
+constexpr Command kEncoderCommandsTravex[] = {
+    {61705, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
+const Record kTravexEncoder{Greyed(Node(61674, 9, 4717, "%s - Encoders", 19726, 2037, 2075, kEncoderPropertiesTravex,
+                                        "Encoders", {}, "Encoders", kEncoderRowsTravex, 61704)),
+                            kEncoderCommandsTravex, {}, false, {}, nullptr, 32941, false, false, 2095};
 const Record kVexaABRotaryRoot{Root("%s - 3rd Party Rotary Setup", 19785, 0, 0), {}, {}, false, kRotaryPages,
                                "Rotary Mode Configuration"};
 const Record kVexaADFullyClosedRoot{Root("%s - Fully Closed System", 19750, 1901, 1940), {}, {}, false, kClosedPages,
@@ -1552,6 +1593,8 @@ constexpr NodeClass kNodeClasses[] = {
     {"QuenMotorNodeMgr", &kQuenMotor},
     {"OstrelEncoderNodeMgr", &kOstrelEncoder},
     {"QuenEncoderNodeMgr", &kQuenEncoder},
+    {"TravexMotorNodeMgr", &kTravexMotor},
+    {"TravexEncoderNodeMgr", &kTravexEncoder},
     {"VexaABLinearNodeMgr", &kVexaABLinearRoot},
     {"VexaADLinearNodeMgr", &kVexaADLinearRoot},
     {"VexaABLinear1NodeMgr", &kAqBAB},

@@ -1,9 +1,13 @@
 #pragma once
-// The encoder page of a Travex drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The encoder page of a Travex drive: the encoder page engine with the Travex record (the two
+// output-ratio counts as its only properties, the single turn reset from firmware 276, copies
+// of the counts from Travex pages and from a VexaA or Brenn drive).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motor/TzEncoderPage.h"
 
-class TravexEncoder final : public VexaAnalogPage<TzObject, -786> {
+class TravexEncoder final : public TzEncoderPage {
+public:
+    static constexpr int kClassId = -786;
+
+    TravexEncoder() : TzEncoderPage(encoder_page::Travex()) {}
 };

@@ -2,6 +2,7 @@
 
 #include "drives/models/OstrelGearUpdateMgr.h"
 #include "drives/models/QuenGearUpdateMgr.h"
+#include "drives/models/TravexGearUpdateMgr.h"
 #include "drives/models/VexaABGearUpdateMgr.h"
 #include "drives/models/VexaADGearUpdateMgr.h"
 #include "drives/models/VexaAGearUpdateMgr.h"
@@ -51,7 +52,8 @@ constexpr Def kTable[] = {
      .trueText = "B Leads A"},
     {.id = -1, .name = "Encoder Output Ratio", .kind = Kind::String, .size = 0, .units = "Output Counts:Motor Counts",
      .valueKind = Value::Text, .value = "1:1", .ft = "3.11:3.12",
-     .refresh = {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts"}},
+     .refresh = {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts"},
+     .tipsPage = "FT3.11_12.htm"},
     {.id = 311, .name = "Encoder Output Ratio, Output Counts", .kind = Kind::Ulong, .range = Range::Drive, .min = 1,
      .max = 8388608, .valueKind = Value::Internal, .value = "1"},
     {.id = 312, .name = "Encoder Output Ratio, Motor Counts", .kind = Kind::Ulong, .range = Range::Drive, .min = 1,
@@ -146,6 +148,20 @@ const Edit<Def> kVexaNEdits[] = {
     kVexaAEdits[1],
 };
 
+// The Travex page: the single turn reset from firmware 276, the feedback loss monitoring,
+// and a ratio text with its FT number but no help page.
+const Edit<Def> kTravexEdits[] = {
+    {EditOp::Replace, "Encoder Output Ratio",
+     {.id = -1, .name = "Encoder Output Ratio", .kind = Kind::String, .size = 0, .units = "Output Counts:Motor Counts",
+      .valueKind = Value::Text, .value = "1:1", .ft = "3.11:3.12",
+      .refresh = {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts"}}},
+    {EditOp::Replace, "Absolute Single Turn Reset",
+     {.id = -1, .name = "Absolute Single Turn Reset", .kind = Kind::Bool, .valueKind = Value::Text, .value = "false",
+      .composite = "Auxiliary Function Selection 1", .start = 2, .length = 1, .falseText = "Enable",
+      .trueText = "Disable", .firstVersion = 276}},
+    kVexaAEdits[1],
+};
+
 } // namespace
 
 const Record& VexaN()
@@ -231,6 +247,20 @@ const Record& Quen()
     return record;
 }
 
+// The Travex page: the two counts are its only properties, on every firmware and in every
+// edition; it takes the counts of a VexaA or Brenn drive.
+const Record& Travex()
+{
+    static const std::vector<Def> table = drive_param::Edited(kTable, kTravexEdits);
+    static const Record record = [] {
+        Record made = Network(-786, 276, &MakeGear<TravexGearUpdateMgr>, table, FromVexaA | FromBrenn);
+        made.hbrCountsOnly = false;
+        made.countsOnly = true;
+        return made;
+    }();
+    return record;
+}
+
 const Record& VexaAB()
 {
     static const Record record{.classId = -889, .version = 260, .gear = &MakeGear<VexaABGearUpdateMgr>};
@@ -270,7 +300,7 @@ void TzEncoderPage::Init()
     m_reset.Define("ETC", "10", 1);
     AddCommand(&m_write);
     AddCommand(&m_reset);
-    const bool countsOnly = m_record.hbrCountsOnly && vexa_drive::HbrEdition();
+    const bool countsOnly = m_record.countsOnly || (m_record.hbrCountsOnly && vexa_drive::HbrEdition());
     for (const char* name : {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts",
                              "Encoder Backup Battery", "Absolute Single Turn Reset"})
         if (!countsOnly || std::string_view(name).starts_with("Encoder Output Ratio"))

@@ -42,6 +42,9 @@ struct Record {
     bool attachEnablesOptions = true;
     // In the HBR edition the property list holds only the two counts.
     bool hbrCountsOnly = false;
+    // The property list holds only the two counts in every edition (so a copy from a page
+    // of the same class takes just them).
+    bool countsOnly = false;
     // Below this firmware (0: never), and in the HBR edition, the ratio and the single turn
     // reset carry their older names "Output Ratio" and "Absolute Single-Turn Reset".
     std::uint32_t newNamesFrom = 0;
@@ -70,6 +73,7 @@ const Record& VexaND();
 const Record& VexaN();
 const Record& Ostrel();
 const Record& Quen();
+const Record& Travex();
 
 } // namespace encoder_page
 

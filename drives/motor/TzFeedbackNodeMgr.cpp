@@ -637,6 +637,7 @@ TzNodeMgr* feedback_node::MakeNode(TzObject* page, QTreeWidgetItem* item, TzWork
         {-1228, &kVexaNDTravex},        {-549, &kVexaNMotor},         {-548, &kVexaNEncoder},
         {-525, &kVexaNLinearRoot},      {-498, &kVexaNFullyClosedRoot}, {-1190, &kOstrelMotor},
         {-990, &kQuenMotor},            {-1189, &kOstrelEncoder},     {-989, &kQuenEncoder},
+        {-787, &kTravexMotor},          {-786, &kTravexEncoder},
     };
     for (const Row& row : kRows)
         if (row.classId == page->GetClass())

@@ -125,6 +125,8 @@ extern const Record kOstrelMotor;
 extern const Record kQuenMotor;
 extern const Record kOstrelEncoder;
 extern const Record kQuenEncoder;
+extern const Record kTravexMotor;
+extern const Record kTravexEncoder;
 extern const Record kVexaAEncoder;
 extern const Record kVexaTEncoder;
 extern const Record kVexaNVEncoder;

@@ -210,7 +210,15 @@ void TzMotorPage::ApplyFirmwareTexts(std::uint32_t firmware)
          m_record.intermittentAmpsBelow ? m_record.intermittentAmpsBelow : m_record.ampsBelow);
     amps("Motor Continuous Current", m_record.ampsBelow);
     if (hbr)
-        Attr("Startup Type").SetName("Startup communication");
+        StartupType().SetName("Startup communication");
+}
+
+TzAttribute& TzMotorPage::StartupType() const
+{
+    for (TzAttribute* attribute : m_params.All())
+        if (attribute->GetAttribute() == 926)
+            return *attribute;
+    return Attr("Startup Type");
 }
 
 void TzMotorPage::FillMotorCodes()
@@ -294,7 +302,7 @@ void TzMotorPage::RefreshFromDrive()
          {static_cast<TzAttribute*>(&GetModelAttribute()), static_cast<TzAttribute*>(&GetMotorType()),
           static_cast<TzAttribute*>(&GetContinuousCurrent()), static_cast<TzAttribute*>(&GetMaxLinearSpeed()),
           static_cast<TzAttribute*>(&GetMaxRotarySpeed())})
-        attribute->Refresh(true);
+        attribute->Refresh(false);
 }
 
 void TzMotorPage::AttachOnLineChildren()
@@ -388,6 +396,7 @@ void TzMotorPage::CopyValues(TzObject& page, bool fromBrenn)
         const std::string own = name;
         TzAttribute* to = own == "Encoder type"              ? m_customEncoder
                           : own == "Encoder type (standard)" ? m_standardEncoder
+                          : own == "Startup Type"            ? &StartupType()
                                                              : &Attr(name);
         if (fromBrenn && own == "Motor Overload Method Selection") {
             to->SetAsString("Thermal Model Method");
@@ -423,7 +432,7 @@ void TzMotorPage::OnUpdate(platform::Subject* subject, platform::Message* messag
         if (TzObject* linear = m_record.linksPages ? LinearPage() : nullptr)
             if (auto* flash =
                     dynamic_cast<TzIndexSelection*>(ByName(*linear, "Writing BiSS Commutation Angle to Flash"))) {
-                flash->Refresh(true);
+                flash->Refresh(false);
                 flash->SetValue(0);
             }
         if (IsBusy())
@@ -491,7 +500,7 @@ bool TzMotorPage::LookUp(int reason)
         SelectValue(*m_customEncoder, encoder);
         SelectValue(*m_standardEncoder, encoder);
         SelectValue(Attr("Commutation type"), commutation);
-        SelectValue(Attr("Startup Type"), startup);
+        SelectValue(StartupType(), startup);
         Val(Attr("Hall Offset")).SetValue(hallOffset);
         static_cast<TzBoolAttribute&>(Attr("Integral Limits")).SetValue(integralLimits);
         ShowEncoderType();
@@ -623,7 +632,11 @@ void TzMotorPage::ShowMotorType()
 void TzMotorPage::WarnBissAngleSearch()
 {
     TzMotorValues::WarnBissAngleSearch();
-    if (GetMotorType().GetAsString() != "Linear" || m_customEncoder->GetAsString() != "BiSS(Renishaw Linear Scale)")
+    // Option value 7 is the BiSS scale in every family's list, whatever its text.
+    auto* encoders = dynamic_cast<TzLongOptions*>(static_cast<TzIndexSelection*>(m_customEncoder)->GetOptions());
+    const int selected = static_cast<TzIndexSelection*>(m_customEncoder)->GetValue();
+    const bool biss = encoders && selected >= 0 && selected < encoders->GetCount() && encoders->GetData(selected) == 7;
+    if (GetMotorType().GetAsString() != "Linear" || !biss)
         return;
     DriveCommand* clear = ClearAngleCommandOf(LinearPage());
     if (VexaNetworkDrive* network = NetworkDrive())

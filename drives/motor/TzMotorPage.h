@@ -91,6 +91,7 @@ const Record& VexaND();
 const Record& VexaN();
 const Record& Ostrel();
 const Record& Quen();
+const Record& Travex();
 
 // ASCII case-insensitive equality of two model names, trailing blanks ignored.
 bool SameModel(const std::string& a, const std::string& b);
@@ -114,9 +115,9 @@ public:
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
     void RefreshFromDrive() override;
-    // With a linear motor on "BiSS(Renishaw Linear Scale)": waits 100 ms, resets the
-    // stored angle flag (the linear page's "CHP6110") and tells the user. Clears the
-    // pending warning in every case.
+    // With a linear motor on a BiSS scale (option 7 of the first encoder list): waits
+    // 100 ms, resets the stored angle flag (the linear page's "CHP6110", on a drive that has
+    // one) and tells the user. Clears the pending warning in every case.
     void WarnBissAngleSearch() override;
 
     TzMotorRS* GetMotorRS() override;
@@ -137,6 +138,8 @@ private:
     // The current units and the startup type's name for that firmware and the edition.
     void ApplyFirmwareTexts(std::uint32_t firmware);
     TzObject* LinearPage() const;
+    // Parameter 926, "Startup Type" or, on the pages that name it so, "Startup communication".
+    TzAttribute& StartupType() const;
     // The PWM frequency's access by the firmware of this page's drive (a PwmGated page):
     // `ApplyVersionGates` for use, the other two for the two ends of a copy.
     void ApplyVersionGates();

@@ -261,6 +261,40 @@ const Edit<Def> kQuenEdits[] = {
     {EditOp::InsertAfter, "Motor Utilization", kOverloadLevel},
 };
 
+// The Travex page: "Default Motor", no PWM frequency, both currents in "Amps", the startup
+// type named "Startup communication", a first encoder list of its own (no 6, no 8), and the
+// counts row's default text; its property list is the network one without the PWM row.
+constexpr std::array<Option, 6> kTravexEncoders{{{1, "Incremental"},
+                                                 {2, "Sine/Cosine"},
+                                                 {3, "SRS/SRM"},
+                                                 {4, "SA35"},
+                                                 {5, "SA35"},
+                                                 {7, "BiSS"}}};
+constexpr drive_param::OptionList kTravexEncoderList = drive_param::List(Options::Long, 2, kTravexEncoders);
+const Edit<Def> kTravexEdits[] = {
+    kOstrelEdits[1],
+    {EditOp::Remove, "PWM Switching Frequency"},
+    {EditOp::Replace, "Motor Intermittent Current",
+     {.id = 904, .name = "Motor Intermittent Current", .kind = Kind::Ulong, .units = "Amps", .scale = 128,
+      .precision = 2, .valueKind = Value::Internal, .value = "887"}},
+    {EditOp::Replace, "Motor Continuous Current",
+     {.id = 905, .name = "Motor Continuous Current", .kind = Kind::Ulong, .units = "Amps", .scale = 128,
+      .precision = 2, .valueKind = Value::Internal, .value = "308"}},
+    {EditOp::Replace, "Encoder type",
+     {.id = 907, .name = "Encoder type", .kind = Kind::Choice, .size = 2, .valueKind = Value::Text, .value = "SA35",
+      .options = &kTravexEncoderList, .flags = Flag::Hidden | Flag::Observed}},
+    {EditOp::Replace, "Startup Type",
+     {.id = 926, .name = "Startup communication", .kind = Kind::Choice, .size = 2, .valueKind = Value::Text,
+      .value = "Serial", .options = &kStartupList, .defaultText = " "}},
+    // 32768 counts (8192 lines) would overwrite the lines row's 32768 in a stored new page:
+    // the counts row stores the lines row's value, 131072 counts.
+    {EditOp::Replace, "Motor Side Encoder Resolution",
+     {.id = 912, .name = "Motor Side Encoder Resolution", .kind = Kind::Ulong, .units = "Counts/Rev", .scale = 0.25,
+      .valueKind = Value::Internal, .value = "32768", .defaultText = "131072"}},
+};
+const Edit<const char*> kTravexProperties[] = {{EditOp::Remove, "PWM Switching Frequency"},
+                                               {EditOp::Replace, "Startup Type", "Startup communication"}};
+
 std::vector<const char*> NetworkProperties(bool overloadLevel)
 {
     std::vector<const char*> list{"ZYN Motor Model"};
@@ -399,6 +433,19 @@ const Record& Quen()
                                .properties = properties,
                                .ownCopy = OwnCopy::BaseOnly,
                                .copySources = 0};
+    return record;
+}
+
+const Record& Travex()
+{
+    static const std::vector<Def> table = drive_param::Edited(kMotorTable, kTravexEdits);
+    static const std::vector<const char*> properties = drive_param::Edited(NetworkProperties(false), kTravexProperties);
+    static const Record record{.classId = -787,
+                               .version = 276,
+                               .table = table,
+                               .properties = properties,
+                               .ownCopy = OwnCopy::BaseOnly,
+                               .copySources = FromVexaA | FromBrenn};
     return record;
 }
 

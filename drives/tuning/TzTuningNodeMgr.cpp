@@ -225,7 +225,9 @@ void TzTuningNodeMgr::DoCommand(unsigned commandId)
 bool TzTuningNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
     constexpr unsigned kDisableAll = 32850;
-    if (m_record.greysDriveCommands && (commandId == TzCommandId::kEnableDrive || commandId == kDisableAll)) {
+    const bool greyed = commandId == TzCommandId::kEnableDrive
+                        || (commandId == kDisableAll && !m_record.greysEnableOnly);
+    if (m_record.greysDriveCommands && greyed) {
         if (ui) {
             ui->Enable(false);
             ui->SetCheck(false);

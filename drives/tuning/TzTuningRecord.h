@@ -228,6 +228,7 @@ struct NodeRecord {
     unsigned saveCommand;              // the row that runs the drive's Save Parameters
     const char* modbusLine = nullptr;  // the page's attribute reported before the groups (null: none)
     bool greysDriveCommands = false;   // "Enable Drive" and "Disable All" greyed and unchecked
+    bool greysEnableOnly = false;      // with it, "Disable All" stays as the drive has it
     bool firmwareGates = false;        // the entries', groups' and rows' versions count
 };
 

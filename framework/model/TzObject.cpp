@@ -7,6 +7,8 @@
 #include "framework/model/TzError.h"
 #include "framework/model/TzExchangeFile.h"
 #include "framework/model/TzFactory.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongOptions.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzStringAttribute.h"
@@ -15,6 +17,55 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+
+namespace {
+
+// The option value at an index of an integer option list; false for another list.
+bool OptionValue(TzOptions& options, int index, std::int64_t& value)
+{
+    if (auto* longs = dynamic_cast<TzIntegerOptions<std::int32_t>*>(&options)) {
+        value = longs->GetData(index);
+        return true;
+    }
+    if (auto* ulongs = dynamic_cast<TzIntegerOptions<std::uint32_t>*>(&options)) {
+        value = ulongs->GetData(index);
+        return true;
+    }
+    return false;
+}
+
+// A choice whose text another option of its list shares (two encoders both shown "SA35")
+// goes over by its option value, which its text cannot tell; false for any other attribute,
+// which then goes over by its text.
+bool CopyByValue(TzAttribute& from, TzAttribute& to)
+{
+    auto* source = dynamic_cast<TzIndexSelection*>(&from);
+    auto* target = dynamic_cast<TzIndexSelection*>(&to);
+    if (!source || !target || !source->GetOptions() || !target->GetOptions())
+        return false;
+    TzOptions& sourceOptions = *source->GetOptions();
+    TzOptions& targetOptions = *target->GetOptions();
+    const int index = source->GetValue();
+    if (index < 0 || index >= sourceOptions.GetCount())
+        return false;
+    const std::string text = sourceOptions.GetAsString(index);
+    int sharing = 0;
+    for (int i = 0; i < sourceOptions.GetCount(); ++i)
+        sharing += sourceOptions.GetAsString(i) == text ? 1 : 0;
+    if (sharing < 2)
+        return false;
+    std::int64_t value = 0;
+    if (!OptionValue(sourceOptions, index, value))
+        return index < targetOptions.GetCount() && target->SetValue(index);
+    for (int i = 0; i < targetOptions.GetCount(); ++i) {
+        std::int64_t candidate = 0;
+        if (OptionValue(targetOptions, i, candidate) && candidate == value && targetOptions.GetAsString(i) == text)
+            return target->SetValue(i);
+    }
+    return false;
+}
+
+} // namespace
 
 TzFactory* TzObject::m_pFactory = nullptr;
 float TzObject::s_ImportVersion = 1.0f;
@@ -391,7 +442,8 @@ void TzObject::Copy(TzObject* source, bool withChildren)
     const AttributeList& to = GetProperties();
     for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
         from[i]->Refresh(false);
-        to[i]->SetAsString(from[i]->GetAsString());
+        if (!CopyByValue(*from[i], *to[i]))
+            to[i]->SetAsString(from[i]->GetAsString());
     }
     if (!withChildren)
         return;

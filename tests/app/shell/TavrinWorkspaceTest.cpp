@@ -536,11 +536,12 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -659:
         case -1168:
         case -968: return {{"Properties..."}, {32782}};
-        // The motor pages of the Vexa families, the Ostrel and Quen axes and the encoder pages
-        // of VexaAB and VexaAD; the linear, rotary and fully closed branch roots have no menu,
-        // their pages "Properties...".
+        // The motor pages of the Vexa families, the Ostrel and Quen axes, the Travex drive and
+        // the encoder pages of VexaAB and VexaAD; the linear, rotary and fully closed branch
+        // roots have no menu, their pages "Properties...".
         case -1190:
         case -990:
+        case -787:
         case -890:
         case -1290:
         case -590:
@@ -551,9 +552,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         // Off line the encoder reset is greyed.
         case -889: return {{"Properties...", "Commands>(Absolute Encoder Reset)"}, {32782, 42801}};
         case -1289: return {{"Properties...", "Commands>(Absolute Encoder Reset)"}, {32782, 61530}};
-        // The Ostrel and Quen axes' encoder pages: the reset greyed as on every network node.
+        // The Ostrel, Quen and Travex encoder pages: the reset greyed as on every network node.
         case -1189: return {{"Properties...", "Commands>(Absolute Encoder Reset)"}, {32782, 42559}};
         case -989: return {{"Properties...", "Commands>(Absolute Encoder Reset)"}, {32782, 46032}};
+        case -786: return {{"Properties...", "Commands>(Absolute Encoder Reset)"}, {32782, 61705}};
         case -589:
         case -689: {
             TzDevice* device = node->GetObject()->GetDevice();
@@ -761,9 +763,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // the two VexaA drives and the VexaT one; the "Follower" nodes of the five analog Vexa drives;
     // the two fully closed pages of each VexaA drive; the VexaT rotary page; the "Faults" pages of
     // the five Vexa drives; the motor and encoder pages of the Ostrel and Quen axes; the
-    // "ServiceInfo" pages of the five Vexa drives.
+    // "ServiceInfo" pages of the five Vexa drives; the motor and encoder pages of the Travex drive.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 5 +
-                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5);
+                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

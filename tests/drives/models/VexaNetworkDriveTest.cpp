@@ -184,15 +184,16 @@ TEST_F(VexaNBOnLine, ResetChecksAsksSavesAndResets)
         std::vector<std::string> boxes;
         std::vector<std::string> sent;  // after the enable state is read: the save, the reset, the
                                         // wait for the drive, its status and motor read again (the
-                                        // model read again also resets the linear page's 611)
+                                        // unchanged model read again leaves the linear page's 611,
+                                        // the stored BiSS angle, alone)
     } cases[] = {
         {true, false, 0, false, {"The Drive is Offline."}, {}},
         {false, true, 0, false, {kEnabledWarning}, {}},
         {false, false, platform::MsgAnswer::kNo, true, {kResetQuestion}, {}},
         {false, false, platform::MsgAnswer::kYes, false, {kResetQuestion},
-         {"SET007", "STR0071", "STR", "ETC16", "LIV", "STE", "SET950", "SET611", "CHP6110", "SET901", "SET905", "SET918", "SET913"}},
+         {"SET007", "STR0071", "STR", "ETC16", "LIV", "STE", "SET950", "SET901", "SET905", "SET918", "SET913"}},
         {false, false, platform::MsgAnswer::kYes, true, {kResetQuestion},
-         {"PDW00101003TT&SAVE", "ETC16", "LIV", "STE", "SET950", "SET611", "CHP6110", "SET901", "SET905", "SET918", "SET913"}},
+         {"PDW00101003TT&SAVE", "ETC16", "LIV", "STE", "SET950", "SET901", "SET905", "SET918", "SET913"}},
     };
     for (const Case& c : cases) {
         on.device.SetOffLine(c.offLine);

@@ -87,6 +87,8 @@ TEST(FamilyMotorPages, EachFamilyHasItsClassAttributesAndPropertyOrder) {
        true, "ZYN 22bit Serial Absolute", "Default Motor", "20kHz"},
       {-1000, -990, 260, "ZYN Motor Model", "Motor Overload Detection Level",
        35, true, "ZYN 22bit Serial Absolute", "UNKNOWN", "20kHz"},
+      {-797, -787, 276, "ZYN Motor Model", "Integral Limits", 33, true, "SA35",
+       "Default Motor"},
   };
   for (const Case &c : cases) {
     std::unique_ptr<TzObject> drive(factory.factory.CreateObject(c.driveClass));

@@ -1,6 +1,8 @@
 // The motor pages of the Ostrel and Quen axes on a simulated drive: a linear BiSS motor
 // warns once, before the reset question; a written PWM frequency asks for the reset and
-// re-reads the scope time base; copies come only from a page of the same family.
+// re-reads the scope time base; a chosen motor switches the drive's rotations monitor and
+// the target units; copies come only from a page of the same family; the Motor nodes grey
+// the drive's enable commands.
 
 #include "comm/OstrelComm.h"
 #include "comm/QuenComm.h"
@@ -16,9 +18,11 @@
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "drives/motor/TzMotorPage.h"
 #include "drives/scope/VexaNetworkScope.h"
+#include "drives/tuning/TzTuningless.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzIndexSelection.h"
 #include "platform/MessageBox.h"
+#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzMenuTable.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "tests/drives/models/NetworkOnLine.h"
@@ -108,6 +112,32 @@ TEST_F(LinearMotorPage, ABissLinearMotorWarnsOnceBeforeTheResetQuestion)
     });
 }
 
+TEST_F(LinearMotorPage, AChosenMotorSwitchesTheDrivesRotationsAndTheTargetUnits)
+{
+    struct Case {
+        const char* model;
+        bool rotationsHidden;
+        const char* ratioName;
+        const char* targetUnits;
+    } cases[] = {
+        {"L-200BB", true, "Mass Ratio", "Pole Pitch"},
+        {"X-100BA", false, "Inertia Ratio", "Turn"},
+    };
+    OnEachFamily([&](const char* family, VexaNetworkDrive& drive, SimDriveLink&, MessageRecorder&) {
+        TzMotorPage& motor = MotorOf(drive);
+        TzAttribute* rotations = drive.Find("Absolute Rotations");
+        ASSERT_NE(rotations, nullptr) << family;
+        auto* tuningless = dynamic_cast<TzTuningless*>(drive.GetTuningless());
+        ASSERT_NE(tuningless, nullptr) << family;
+        for (const Case& c : cases) {
+            ASSERT_TRUE(motor.GetModelAttribute().SetAsString(c.model)) << family << " " << c.model;
+            EXPECT_EQ(rotations->IsHidden(), c.rotationsHidden) << family << " " << c.model;
+            EXPECT_EQ(motor.GetInertiaRatio().GetName(), c.ratioName) << family << " " << c.model;
+            EXPECT_EQ(tuningless->Attr("Target Position").GetUnits(), c.targetUnits) << family << " " << c.model;
+        }
+    });
+}
+
 TEST_F(LinearMotorPage, OtherMotorsClearTheWarningWithoutAWord)
 {
     // A linear motor on another scale, and a rotary motor after a BiSS one.
@@ -126,6 +156,25 @@ TEST_F(LinearMotorPage, OtherMotorsClearTheWarningWithoutAWord)
             EXPECT_FALSE(motor.IsBissWarningPending()) << family;
         });
     }
+}
+
+TEST_F(LinearMotorPage, AResetReadsTheMotorBackWithoutClearingTheStoredAngle)
+{
+    // The drive's model is the page's: the read after the reset changes nothing, so the
+    // angle found and written to flash stays "Finish".
+    OnEachFamily([](const char* family, VexaNetworkDrive& drive, SimDriveLink& link, MessageRecorder& boxes) {
+        link.drive.SetValue("SET611", "1");
+        link.Clear();
+        boxes.Answer(platform::MsgAnswer::kYes);
+        drive.ScheduleResetPrompt();
+        TzIdleController::Instance()->DoIdle();
+        TzIdleController::Instance()->DoIdle();
+        const std::vector<std::string> sent = link.Commands();
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kResetQuestion}) << family;
+        EXPECT_EQ(Count(sent, "ETC16"), 1u) << family << ::testing::PrintToString(sent);
+        EXPECT_EQ(Count(sent, "SET950"), 1u) << family << ": the model is read back";
+        EXPECT_EQ(Count(sent, "CHP6110"), 0u) << family << ::testing::PrintToString(sent);
+    });
 }
 
 TEST_F(LinearMotorPage, WritingThePwmFrequencyAsksForTheResetAndRereadsTheScopeBase)
@@ -233,6 +282,14 @@ TEST(LinearMotorNode, EachFamilyShowsItsRowsHelpAndMenuOnEveryFirmware)
             EXPECT_EQ(node->GetMenuID(), c.menu);
             EXPECT_EQ(node->GetMenuSubIndex(), 6u);
             EXPECT_EQ(node->GetTitleFormat(), "%s - Motor");
+            // Both drive commands are greyed and unchecked while the node is active.
+            for (unsigned command : {TzCommandId::kEnableDrive, 32850u}) {
+                TzCmdUI state;
+                state.checked = true;
+                EXPECT_TRUE(node->OnCmdMsg(command, &state)) << c.driveClass << " " << command;
+                EXPECT_FALSE(state.enabled) << c.driveClass << " " << command;
+                EXPECT_FALSE(state.checked) << c.driveClass << " " << command;
+            }
         }
         std::unique_ptr<QMenu> menu(TzMenuTable::Build(c.menu));
         ASSERT_NE(menu, nullptr);

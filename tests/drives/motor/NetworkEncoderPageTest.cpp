@@ -1,12 +1,14 @@
 // The encoder pages of the VexaNV, VexaNB and VexaND drives and the Ostrel and Quen axes:
-// each family's first options and its fields on the drive's composites, the property list of the HBR edition, the
-// copies (own class only; a VexaA drive's counts into VexaND), the "Encoders" nodes with
+// each family's first options and its fields on the drive's composites, the ratio text's
+// help page, the property list of the HBR edition, the copies (own class only; a VexaA
+// drive's counts into VexaND), the "Encoders" nodes with
 // the drive's touch probe and gear groups, their command rows and greyed drive commands,
 // the absolute encoder reset, and Program Encoder through the node on a simulated drive.
 
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/OstrelComm.h"
 #include "comm/QuenComm.h"
+#include "comm/TravexComm.h"
 #include "comm/VexaNBComm.h"
 #include "drives/models/OstrelDevice.h"
 #include "drives/models/OstrelDrive.h"
@@ -14,6 +16,9 @@
 #include "drives/models/QuenDevice.h"
 #include "drives/models/QuenDrive.h"
 #include "drives/models/QuenStorage.h"
+#include "drives/models/TravexDevice.h"
+#include "drives/models/TravexDrive.h"
+#include "drives/models/TravexStorage.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNBDevice.h"
 #include "drives/models/VexaNBDrive.h"
@@ -129,6 +134,28 @@ TEST(NetworkEncoderPages, EachFamilyStartsWithItsOptionsAndItsFieldsAreTheDrives
     }
 }
 
+TEST(NetworkEncoderPages, TheRatioTextHasTheHelpPageOfItsGroupExceptOnTravex)
+{
+    // The text is kept in the page alone, so its help page is given, not found from an id.
+    VexaAFactoryScope factory;
+    struct Case {
+        int driveClass;
+        const char* tipsPage;
+    } cases[] = {
+        {VexaADrive::kClassId, "Parameters\\Group3\\FT3.11_12.htm"},
+        {VexaNDDrive::kClassId, "Parameters\\Group3\\FT3.11_12.htm"},
+        {OstrelDrive::kClassId, "Parameters\\Group3\\FT3.11_12.htm"},
+        {QuenDrive::kClassId, "Parameters\\Group3\\FT3.11_12.htm"},
+        {TravexDrive::kClassId, ""},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<TzObject> drive = Made(factory, c.driveClass);
+        TzAttribute& ratio = EncoderOf(*drive).Attr("Encoder Output Ratio");
+        EXPECT_EQ(ratio.GetFTNumberAsString(), "3.11:3.12") << c.driveClass;
+        EXPECT_EQ(ratio.GetTipsFileName(), c.tipsPage) << c.driveClass;
+    }
+}
+
 TEST(NetworkEncoderPages, InTheHbrEditionThePropertyListAndItsExportHoldOnlyTheCounts)
 {
     ScopedConfigHome home;
@@ -173,6 +200,9 @@ TEST(NetworkEncoderPages, ACopyTakesItsOwnClassAndOnlyTheCountsOfAVexaADrive)
     std::unique_ptr<TzObject> vexaNB = Made(factory, VexaNBDrive::kClassId);
     ASSERT_TRUE(EncoderOf(*vexaNB).Attr("Encoder Output Ratio").SetAsString("5:2"));
     ASSERT_TRUE(EncoderOf(*vexaNB).Attr("Encoder Backup Battery").SetAsString("Installed"));
+    std::unique_ptr<TzObject> travex = Made(factory, TravexDrive::kClassId);
+    ASSERT_TRUE(EncoderOf(*travex).Attr("Encoder Output Ratio").SetAsString("9:4"));
+    ASSERT_TRUE(EncoderOf(*travex).Attr("Encoder Backup Battery").SetAsString("Installed"));
 
     struct Case {
         const char* what;
@@ -190,6 +220,12 @@ TEST(NetworkEncoderPages, ACopyTakesItsOwnClassAndOnlyTheCountsOfAVexaADrive)
              Case{"VexaA drive into Ostrel", OstrelDrive::kClassId, vexaA.get(), true, "7:3", "Not Installed"},
              Case{"VexaA drive into Quen", QuenDrive::kClassId, vexaA.get(), true, "7:3", "Not Installed"},
              Case{"VexaNB page into Ostrel", OstrelDrive::kClassId, &EncoderOf(*vexaNB), false, "1:1",
+                  "Not Installed"},
+             // A Travex page gives its two counts only.
+             Case{"VexaA drive into Travex", TravexDrive::kClassId, vexaA.get(), true, "7:3", "Not Installed"},
+             Case{"Travex page into Travex", TravexDrive::kClassId, &EncoderOf(*travex), false, "9:4",
+                  "Not Installed"},
+             Case{"VexaNB page into Travex", TravexDrive::kClassId, &EncoderOf(*vexaNB), false, "1:1",
                   "Not Installed"},
          }) {
         std::unique_ptr<TzObject> target = Made(factory, c.target);
@@ -313,6 +349,10 @@ TEST(NetworkEncoderNodes, TheLinearAxesResetsSendTheResetAndPollUntilDone)
     {
         NetworkOnLine<QuenDrive, QuenStorage, QuenDevice> on{QuenComm::Instance(), "400", 260};
         check(on, "QuenEncoderNodeMgr", 46032);
+    }
+    {
+        NetworkOnLine<TravexDrive, TravexStorage, TravexDevice> on{TravexComm::Instance(), "306", 276};
+        check(on, "TravexEncoderNodeMgr", 61705);
     }
 }
 
