@@ -1,6 +1,7 @@
 #include "drives/models/LinearNodeMgr.h"
 
 #include "drives/motor/TzFeedbackNodeMgr.h"
+#include "drives/motor/TzPalletModuleNodeMgr.h"
 
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMonitorNodeMgr.h"
@@ -49,8 +50,13 @@ constexpr Row P(const char* name, PageKind page)
 
 // ---- child nodes ----------------------------------------------------------------------
 
-constexpr Child kTravexPage{
-    .captionId = 0, .caption = "Travex", .image = 12, .monitor = false, .page = PageKind::Travex};
+// The linear motor module page with its pallet offset table (Ostrel axes, Travex drive).
+constexpr Child kTravexPage{.captionId = 0,
+                            .caption = "Travex",
+                            .image = 12,
+                            .monitor = false,
+                            .page = PageKind::Travex,
+                            .node = &pallet_node::MakeNode};
 // An EtherCAT homing page (Ostrel) gets its homing node; the others their page node.
 constexpr Child kHoming{.captionId = 4468,
                         .caption = "ECAT Homing",
