@@ -525,6 +525,10 @@ TEST_F(MainWindowLooks, DISABLED_ShowTheFirstPage)
         QTreeWidgetItem* item = ChildByPath(drive, QString::fromUtf8(path));
         ASSERT_NE(item, nullptr) << path;
         DoubleClick(item);
+        // TZ_LOOKS_COMMAND: a command of that node to run then (a window of its own).
+        if (const char* command = std::getenv("TZ_LOOKS_COMMAND"))
+            if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item))
+                node->DoCommand(unsigned(std::atoi(command)));
     }
     const char* show = std::getenv("TZ_LOOKS_SHOW_MS");
     QTest::qWait(show ? std::atoi(show) : 0);
