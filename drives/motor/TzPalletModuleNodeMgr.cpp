@@ -11,9 +11,13 @@
 #include "framework/model/TzUpdate.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWaitCursor.h"
 
+#include <QTimer>
+
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,6 +122,12 @@ struct WindowCommand {
     unsigned id;
     const char* text;
 };
+constexpr int kNameColumn = 2;
+constexpr int kValueColumn = 4;
+constexpr int kValueWidth = 400;
+constexpr int kNarrowestName = 160;
+constexpr int kNarrowestValue = 100;
+
 constexpr WindowCommand kWindowCommands[] = {
     {kWriteRamToFlash, "Write RAM Values to Flash"},
     {kReadRamFromFlash, "Read RAM Values from Flash"},
@@ -307,7 +317,23 @@ void TzPalletModuleNodeMgr::OnPalletOffsetSetup()
                                 .commandIcon = kServicesControl,
                                 .ftCaption = "Index",
                                 // name 250, value 400; units, default, minimum and maximum hidden
-                                .columnWidths = {{2, 250}, {4, 400}, {7, 0}, {8, 0}, {9, 0}, {10, 0}}});
+                                .columnWidths = {{2, 250}, {4, kValueWidth}, {7, 0}, {8, 0}, {9, 0}, {10, 0}}});
+        // On a small screen (or a large scale) the value column ends inside the pane, its
+        // caption in sight; measured once the shown window has its size.
+        if (TzPropertiesGrid* grid = view->GetParamGrid())
+            QTimer::singleShot(0, grid, [grid] {
+                int before = 0; // the columns before the name
+                for (int column = 0; column < kNameColumn; ++column)
+                    before += grid->GetColWidth(column);
+                const int room = grid->viewport()->width() - before;
+                const int name = grid->GetColWidth(kNameColumn);
+                if (room >= name + grid->GetColWidth(kValueColumn))
+                    return;
+                // The name keeps what its texts need at most, the value the rest.
+                const int shared = std::min(name, std::max(kNarrowestName, room - kNarrowestValue));
+                grid->SetColWidth(kNameColumn, shared);
+                grid->SetColWidth(kValueColumn, std::max(kNarrowestValue, room - shared));
+            });
     }
     // At once, without a question or an off-line check: off line both reads say so.
     LoadPalletOffsets();
