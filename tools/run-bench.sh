@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 bash tools/install-deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIN_TESTS=ON -DTAVRIN_BENCH=ON
-cmake --build build-bench --target bench_serial_read bench_workspace
-for bench in bench_serial_read bench_workspace; do
+cmake --build build-bench --target bench_serial_read bench_workspace bench_pallet_window
+for bench in bench_serial_read bench_workspace bench_pallet_window; do
   QT_QPA_PLATFORM=offscreen "build-bench/bin/$bench" "$@"
 done

@@ -1,6 +1,7 @@
 #include "drives/models/LinearNodeMgr.h"
 
 #include "drives/motor/TzFeedbackNodeMgr.h"
+#include "drives/motor/TzPalletModuleNodeMgr.h"
 
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMonitorNodeMgr.h"
@@ -49,8 +50,13 @@ constexpr Row P(const char* name, PageKind page)
 
 // ---- child nodes ----------------------------------------------------------------------
 
-constexpr Child kTravexPage{
-    .captionId = 0, .caption = "Travex", .image = 12, .monitor = false, .page = PageKind::Travex};
+// The linear motor module page with its pallet offset table (Ostrel axes, Travex drive).
+constexpr Child kTravexPage{.captionId = 0,
+                            .caption = "Travex",
+                            .image = 12,
+                            .monitor = false,
+                            .page = PageKind::Travex,
+                            .node = &pallet_node::MakeNode};
 // An EtherCAT homing page (Ostrel) gets its homing node; the others their page node.
 constexpr Child kHoming{.captionId = 4468,
                         .caption = "ECAT Homing",
@@ -295,19 +301,6 @@ constexpr const char* kPpMode[] = {
     "PP Status Word", "PP New Set Point", "PP Set Acknowledged", "PP Target Reached", "PP Halt Enabled",
     "PP Buffer Empty", "PP Monitor A", "PP Monitor B", "PP Monitor C",
 };
-// The status values of the linear motor module page.
-constexpr const char* kModuleValues[] = {
-    "Plx Encoder RX ID", "Plx Digital Input Data", "Plx Digital Output Data", "Plx Sensor Data", "Plx Status",
-    "Plx Encoder Data Difference", "Plx Encoder Valid", "Plx Initial Position", "Plx Trigger Flag",
-    "Plx Motor Jerk", "Plx RFID DF6", "Plx Pallet Offset", "Plx Motor Inactive Flag", "Plx ABS DF4DF5",
-    "Plx Homing Status", "Plx Homing Error", "Drive Enabled", "Plx Encoder Version", "Plx Motor Utilization RMS",
-    "Plx Motor Moving Utilization RMS", "Plx Torque Limit Ready Flag", "Plx Enc Data Start Value",
-    "Plx Ext Proximity Sensor", "Plx Pallet ID", "Plx Pallet Option", "Plx Pallet EncA Offset",
-    "Plx Pallet EncB Offset", "Plx Pallet EncA Default", "Plx Pallet EncB Default", "SyncEA Status",
-    "SyncEB Status", "SyncEA Start Value", "SyncEB Start Value", "Sync Trigger EA", "Sync Trigger EB",
-    "Sync Move Pallet Count1", "Sync Move Pallet Count2", "Plx ID3 Enc", "Plx ID5 Enc", "Plx Master Enc",
-    "Plx Slave Enc", "Plx MOSI GO",
-};
 
 std::string Text(int id, const char* english)
 {
@@ -493,12 +486,6 @@ void LinearNodeMgr::BuildMonitorTree(TzPropertyGroup& root)
 {
     if (!m_drive)
         return;
-    const auto rowsOf = [](std::span<const char* const> names, PageKind page) {
-        std::vector<Row> rows;
-        for (const char* name : names)
-            rows.push_back(P(name, page));
-        return rows;
-    };
     std::vector<Row> status = {{"Bus Voltage"},        {"Drive Enabled"},
                                {"Commutation Angle"},  {"Mechanical Angle"},
                                {"Absolute Rotations"}, {"Absolute Single Turn"},
@@ -563,8 +550,15 @@ void LinearNodeMgr::BuildMonitorTree(TzPropertyGroup& root)
                 pp->AddProperty(attribute);
         root.AddGroup(pp);
     }
-    if (!m_linear.quen)
-        AddGroup(root, 0, "Travex", rowsOf(kModuleValues, PageKind::Travex), false);
+    // The linear motor module page's monitors (the Quen page's are on its own node only).
+    if (TzObject* module = m_linear.quen ? nullptr : m_drive->GetPage(PageKind::Travex)) {
+        auto* travex = new TzPropertyGroup;
+        travex->SetName("Travex");
+        travex->SetCollapsed(false);
+        for (TzAttribute* attribute : module->GetStatus())
+            travex->AddProperty(attribute);
+        root.AddGroup(travex);
+    }
 }
 
 void LinearNodeMgr::DragCopy(TzTreeItem* dragged)

@@ -93,12 +93,17 @@ void TzPageNodeMgr::ShowGroupsWindow(TzPropertiesView* view, const GroupsWindow&
         if (!grid)
             continue;
         grid->SetOffLine(window.offLine);
+        if (grid == view->GetParamGrid() && !window.ftCaption.empty())
+            grid->SetFtNumber(window.ftCaption);
         if (!group)
             continue;
         BuildGridRows(grid->GetRows(), group, nullptr, grid == view->GetStatusGrid());
         grid->UpdateRows();
         grid->Backup();
         CollapseGroups(group);
+        if (grid == view->GetParamGrid())
+            for (const auto& [column, width] : window.columnWidths)
+                grid->SetColWidth(column, width);
     }
     if (TzServicesGrid* services = view->GetServicesGrid()) {
         for (const auto& [text, id] : window.commands)

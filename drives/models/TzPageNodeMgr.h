@@ -46,6 +46,9 @@ protected:
         TzPropertyGroup* status = nullptr;
         std::vector<std::pair<std::string, unsigned>> commands;
         unsigned commandIcon = 0;
+        std::string ftCaption = {}; // the properties grid's FT number caption (empty: the usual one)
+        // (column, width) of the properties grid, set once its rows are built; 0 hides a column.
+        std::vector<std::pair<int, int>> columnWidths = {};
     };
     void ShowGroupsWindow(TzPropertiesView* view, const GroupsWindow& window);
 };

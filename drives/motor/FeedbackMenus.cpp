@@ -74,4 +74,7 @@ void RegisterFeedbackMenus()
         TzMenuTable::SetPopup(menu, 18, {TzAppMenus::Title(TzAppMenus::kTitleGroup), {TzAppMenus::Command(kProperties)}});
     // The VexaND linear motor module page's "Follower" pop-up.
     TzMenuTable::SetPopup(61564, 5, {"Follower", {TzAppMenus::Command(kProperties)}});
+    // The pallet module pages' pop-up of the Ostrel axis and of the Travex drive.
+    for (unsigned menu : {514u, 61674u})
+        TzMenuTable::SetPopup(menu, 5, {"Travex", {TzAppMenus::Command(kProperties)}});
 }

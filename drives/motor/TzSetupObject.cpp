@@ -107,6 +107,7 @@ void TzSetupObject::Init()
                          [&](const char* mnemonic) { return std::string(mnemonic) == def.mnemonic; }))
             AddCommand(&command);
     }
+    AddLeadingProperties();
     // A name listed once adds every attribute of that name; listed again and again, the
     // next one each time.
     std::map<std::string, std::size_t> listings;

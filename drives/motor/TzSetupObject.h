@@ -106,6 +106,9 @@ const Record& VexaNBRotary();
 const Record& VexaNLinear();
 const Record& VexaTRotary();
 const Record& VexaNDTravex();
+const Record& QuenTravex();
+const Record& OstrelTravex();
+const Record& TravexTravex();
 const Record& VexaNVFullyClosed();
 const Record& VexaNDFullyClosed();
 const Record& VexaAFullyClosed();
@@ -152,6 +155,10 @@ public:
     converter::Image& Image() { return m_image; }
     const setup_object::Record& Record() const { return m_record; }
     const drive_param::Builder& Parameters() const { return m_params; }
+
+protected:
+    // Properties listed before the record's (after the name); none here.
+    virtual void AddLeadingProperties() {}
 
 private:
     // The resonance page's adaptive notch filter choice by `notchFollows`.

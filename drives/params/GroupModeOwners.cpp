@@ -24,6 +24,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <unordered_set>
 
 namespace group_mode {
 
@@ -114,9 +115,11 @@ std::vector<TzAttribute*> AttributesOf(TzObject* owner)
         built = &setup->Parameters();
     if (built)
         all = built->All();
+    // Each once; a page's lists can run to thousands (a pallet table), so no linear search.
+    std::unordered_set<const TzAttribute*> taken(all.begin(), all.end());
     for (auto* list : {&owner->GetProperties(), &owner->GetStatus(), &owner->GetMiscAttributes()})
         for (TzAttribute* attribute : *list)
-            if (attribute && std::find(all.begin(), all.end(), attribute) == all.end())
+            if (attribute && taken.insert(attribute).second)
                 all.push_back(attribute);
     return all;
 }

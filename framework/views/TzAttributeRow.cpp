@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QPalette>
 
 namespace {
@@ -36,7 +37,12 @@ TzAttributeRow::~TzAttributeRow() = default;
 
 std::uint32_t TzAttributeRow::GrayText()
 {
-    return ToBgr(QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+    // A light disabled colour (the usual one off Windows) vanishes on the silver name and
+    // number cells: a disabled row keeps a grey that can still be read there.
+    QColor gray = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    if (qGray(gray.rgb()) > 128)
+        gray = QColor(0x6D, 0x6D, 0x6D);
+    return ToBgr(gray);
 }
 
 std::uint32_t TzAttributeRow::WindowText()

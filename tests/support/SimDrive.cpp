@@ -593,6 +593,12 @@ std::string SimAsciiDrive::Answer(const std::string& command)
             m_values["PDR" + index + rest.substr(0, 4)] = index + rest.substr(5);
         return Ctl(ACK);
     }
+    // A pallet record write: "EWR", the pallet's three digits, "%" and its values. It is
+    // stored as the reply of that pallet's read, "ERD" with the digits and "*".
+    if (command.rfind("EWR", 0) == 0 && command.size() > 7 && command[6] == '%') {
+        m_values["ERD" + command.substr(3, 3) + "*"] = command.substr(7);
+        return Ctl(ACK);
+    }
     if (command.rfind("CHP", 0) == 0 || command.rfind("XHP", 0) == 0) {
         command[0] == 'C' ? store("SET", 3, 3) : store("XET", m_extendedDigits, 3);
         return Ctl(ACK);

@@ -95,17 +95,6 @@ protected:
                 sent.push_back(command);
         return sent;
     }
-    // The ids of the node's registered context menu.
-    std::vector<unsigned> MenuIds(QTreeWidgetItem* item)
-    {
-        m_app->GetWorkspaceView()->setCurrentItem(item);
-        std::vector<unsigned> ids;
-        if (QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item))
-            for (QAction* action : popup->actions())
-                if (!action->isSeparator())
-                    ids.push_back(action->data().toUInt());
-        return ids;
-    }
     // Picks the entry at that position of the row's value list, as a user does.
     static bool Pick(TzPropertiesGrid& grid, int row, int position)
     {
@@ -174,7 +163,7 @@ TEST_F(TavrinLinearSetup, TheWriteEnableChosenOnTheAqBPageReachesTheDriveAndTheA
         dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(linearItem, "Hall Sensorless Type")));
     ASSERT_NE(aqb, nullptr);
     ASSERT_NE(sensorless, nullptr);
-    EXPECT_EQ(MenuIds(aqbItem), std::vector<unsigned>{32782});
+    EXPECT_EQ(ContextMenuIds(aqbItem), std::vector<unsigned>{32782});
     ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
     TzPropertiesView* view = aqb->GetPropsView();
     ASSERT_NE(view, nullptr);
@@ -321,7 +310,7 @@ TEST_F(TavrinLinearSetup, TheAqBPageReadsTheConverterAndClosingItDisablesTheWrit
     QTreeWidgetItem* aqbItem = Child(linearItem, "AqB Scale Type");
     auto* aqb = dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(aqbItem));
     ASSERT_NE(aqb, nullptr);
-    EXPECT_EQ(MenuIds(aqbItem), std::vector<unsigned>{32782});
+    EXPECT_EQ(ContextMenuIds(aqbItem), std::vector<unsigned>{32782});
     ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
     TzPropertiesView* view = aqb->GetPropsView();
     ASSERT_NE(view, nullptr);
@@ -443,7 +432,7 @@ TEST_F(TavrinLinearSetup, TheVexaNDModulePageWritesItsEditAndASavedCopyKeepsIt)
     QTreeWidgetItem* moduleItem = Child(driveItem, "Travex");
     auto* module = dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(moduleItem));
     ASSERT_NE(module, nullptr);
-    EXPECT_EQ(MenuIds(moduleItem), std::vector<unsigned>{32782});
+    EXPECT_EQ(ContextMenuIds(moduleItem), std::vector<unsigned>{32782});
     ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
     TzPropertiesView* view = module->GetPropsView();
     ASSERT_NE(view, nullptr);
@@ -485,7 +474,7 @@ TEST_F(TavrinLinearSetup, AVexaAAt522HasItsFullyClosedBranchAndASavedCopyKeepsTh
     QTreeWidgetItem* bissItem = Child(closedItem, "Load Side BiSS Scale");
     auto* biss = dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(bissItem));
     ASSERT_NE(biss, nullptr);
-    EXPECT_EQ(MenuIds(bissItem), std::vector<unsigned>{32782});
+    EXPECT_EQ(ContextMenuIds(bissItem), std::vector<unsigned>{32782});
     ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
     TzPropertiesView* view = biss->GetPropsView();
     ASSERT_NE(view, nullptr);

@@ -48,6 +48,16 @@ inline bool OpenRow(TzPropertiesGrid& grid, const std::string& name)
     return RowShown(grid, name);
 }
 
+// Types the text into the value cell of the grid row as a user does, then moves to the
+// row below, which hands the entry to the attribute; false when a step fails.
+inline bool TypeIntoRow(TzPropertiesGrid& grid, int row, const std::string& text)
+{
+    if (row <= 0 || !grid.SetCurrentCell(row, TzAttributeRow::kValueCol) || !grid.StartEditing())
+        return false;
+    grid.SetControlText(text);
+    return grid.SetCurrentCell(row + 1, TzAttributeRow::kValueCol);
+}
+
 // Types the text into the named attribute's row as a user does, then moves to the row of
 // `next`, which hands the entry to the attribute; false when a step fails.
 inline bool TypeInto(TzPropertiesGrid& grid, const std::string& name, const std::string& text,

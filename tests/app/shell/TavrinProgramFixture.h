@@ -7,14 +7,20 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "framework/model/TzTestEx.h"
 #include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/OnLineFixture.h"
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/support/SimDrive.h"
+#include "tests/support/SimDriveLink.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <QAction>
+#include <QMenu>
 
 namespace tztest {
 
@@ -63,6 +69,27 @@ protected:
         TzKestFolder* root = m_app->GetOffLineRoot();
         EXPECT_TRUE(root && root->GetChildren().size() == 1u);
         return root && root->GetChildren().size() == 1u ? root->GetChildren().front() : nullptr;
+    }
+
+    // The command texts the simulated drive received that begin with `prefix`, in order.
+    std::vector<std::string> SentWith(const std::string& prefix) const
+    {
+        std::vector<std::string> sent;
+        for (const std::string& command : CommandsOf(m_sim))
+            if (command.rfind(prefix, 0) == 0)
+                sent.push_back(command);
+        return sent;
+    }
+    // The ids of the entries of the node's registered context menu, as the tree builds it.
+    std::vector<unsigned> ContextMenuIds(QTreeWidgetItem* item)
+    {
+        m_app->GetWorkspaceView()->setCurrentItem(item);
+        std::vector<unsigned> ids;
+        if (QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item))
+            for (QAction* action : popup->actions())
+                if (!action->isSeparator())
+                    ids.push_back(action->data().toUInt());
+        return ids;
     }
 
     TempDir m_install;

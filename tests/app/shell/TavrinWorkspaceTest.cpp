@@ -549,6 +549,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -1490:
         case -849:
         case -1249: return {{"Properties...", "Commands>Refresh Data"}, {32782, 32929}};
+        // The linear motor module pages of the Ostrel axis and the Travex drive.
+        case -1170:
+        case -767: return {{"Properties..."}, {32782}};
         // Off line the encoder reset is greyed.
         case -889: return {{"Properties...", "Commands>(Absolute Encoder Reset)"}, {32782, 42801}};
         case -1289: return {{"Properties...", "Commands>(Absolute Encoder Reset)"}, {32782, 61530}};
@@ -763,9 +766,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // the two VexaA drives and the VexaT one; the "Follower" nodes of the five analog Vexa drives;
     // the two fully closed pages of each VexaA drive; the VexaT rotary page; the "Faults" pages of
     // the five Vexa drives; the motor and encoder pages of the Ostrel and Quen axes; the
-    // "ServiceInfo" pages of the five Vexa drives; the motor and encoder pages of the Travex drive.
+    // "ServiceInfo" pages of the five Vexa drives; the motor and encoder pages of the Travex drive;
+    // the linear motor module pages of the Ostrel axis and the Travex drive.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 5 +
-                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2);
+                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2 + 2);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -11,6 +11,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/shell/TzTipOfDay.h"
 #include "drives/motion/IndexNodeMgr.h"
+#include "drives/motor/TzPalletModuleNodeMgr.h"
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzCancelDlg.h"
@@ -658,6 +659,35 @@ TEST_F(MainWindowLooks, DISABLED_ShowTheFirstPage)
     }
     const char* show = std::getenv("TZ_LOOKS_SHOW_MS");
     QTest::qWait(show ? std::atoi(show) : 0);
+}
+
+// The pallet offset window of an Ostrel axis on a 1280 by 800 screen, at the scale factor
+// the test runs with: the name and value columns share the pane, the "Value" caption in
+// sight without scrolling.
+TEST_F(MainWindowLooks, ThePalletWindowShowsItsValueColumnOnASmallScreen)
+{
+    constexpr unsigned kInsertOstrel = 42548;
+    QTreeWidgetItem* drive = StartWithVexaA(kInsertOstrel);
+    ASSERT_NE(drive, nullptr);
+    PlaceOnSmallScreen();
+    QTreeWidgetItem* module = ChildByPath(drive, QStringLiteral("Travex"));
+    ASSERT_NE(module, nullptr);
+    auto* node = dynamic_cast<TzPalletModuleNodeMgr*>(DoubleClick(module));
+    ASSERT_NE(node, nullptr);
+    node->DoCommand(pallet_node::kPalletOffsetSetup);
+    QTest::qWait(50);
+    ASSERT_NE(node->PalletWindow(), nullptr);
+    TzPropertiesGrid* grid = node->PalletWindow()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    QHeaderView* header = grid->horizontalHeader();
+    const int left = header->sectionViewportPosition(TzAttributeRow::kValueCol);
+    EXPECT_GE(left, 0);
+    EXPECT_LE(left + header->sectionSize(TzAttributeRow::kValueCol), grid->viewport()->width());
+    EXPECT_GE(header->sectionSize(TzAttributeRow::kValueCol), 100);
+    EXPECT_GE(header->sectionSize(2), 160) << "the names keep room";
+    EXPECT_EQ(grid->GetValueRowCol(0, TzAttributeRow::kValueCol), "Value");
 }
 
 TEST_F(MainWindowLooks, EveryToolbarButtonShowsAPictureAndTheCommandsPrompt)
