@@ -201,11 +201,6 @@ protected:
     bool CommandAvailable(unsigned commandId) const override;
     bool RunCommand(unsigned commandId) override;
     TzAttribute* OwnAttribute(const tuning::Entry& entry) const override;
-    // Brings an open window of the node with that icon to the front; false when none is open.
-    bool ActivateWindow(unsigned icon);
-    // The view of a new window of the node with the panes asked for (null when none could be
-    // made); ShowGroupsWindow fills and shows it.
-    TzPropertiesView* NewWindow(bool statusPane, bool servicesPane);
 
 private:
     DriveCommand* PageCommand(const char* mnemonic) const;

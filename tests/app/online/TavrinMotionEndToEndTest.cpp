@@ -98,7 +98,7 @@ protected:
     }
     std::vector<unsigned> MenuIds(QTreeWidgetItem* item)
     {
-        return ContextMenuIds(*m_app->GetWorkspaceView(), item);
+        return tztest::ContextMenuIds(*m_app->GetWorkspaceView(), item);
     }
     // What reached the drive besides the status and value reads of the idle refreshes.
     Texts Sent() const

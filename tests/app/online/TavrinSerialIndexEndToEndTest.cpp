@@ -91,7 +91,7 @@ protected:
 
     std::vector<unsigned> MenuIds(QTreeWidgetItem* item)
     {
-        return ContextMenuIds(*m_app->GetWorkspaceView(), item);
+        return tztest::ContextMenuIds(*m_app->GetWorkspaceView(), item);
     }
 
     // The frames that reached the drive, without their start and end bytes.
