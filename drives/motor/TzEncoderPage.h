@@ -112,10 +112,11 @@ public:
     DriveCommand& GetResetCommand() { return m_reset; }
     const encoder_page::Record& Record() const { return m_record; }
 
+    // The "Auto Motor Iden" switch of the drive's motor page (null: the page has none).
+    TzAttribute* MotorAutoIden() const;
+
 private:
     void SetStatus(const char* text);
-    // The motor page's "Auto Motor Iden" (a serial page); null without one.
-    TzAttribute* MotorAutoIden() const;
     void DisableDrive();
     std::uint32_t Firmware() const;
     // The ratio and single turn reset names of that firmware and the running edition.

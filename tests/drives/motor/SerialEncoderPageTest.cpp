@@ -3,6 +3,7 @@
 // battery row the motor's encoder type hides, the absolute encoder reset, the copies, and
 // the Program Encoder sequence from a ".tef" file with the identification switch toggled.
 
+#include "app/shell/TzMorvaneApp.h"
 #include "comm/BrennComm.h"
 #include "drives/models/BrennDevice.h"
 #include "drives/models/BrennDrive.h"
@@ -16,6 +17,12 @@
 #include "drives/motor/PramoMotor.h"
 #include "drives/motor/SoltEncoder.h"
 #include "drives/motor/SoltMotor.h"
+#include "drives/motor/FeedbackMenus.h"
+#include "drives/motor/TzFeedbackNodeMgr.h"
+#include "framework/views/TzCommandRow.h"
+#include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzMenuTable.h"
+#include "framework/views/TzPropertyGroup.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
@@ -27,7 +34,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
+
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -282,4 +294,133 @@ TEST_F(SoltProgramming, ARefusedByteEndsTheWritesWithoutTheToggle)
     EXPECT_EQ(Steps(writes), (Texts{"SVROF", "W1=0011", "refused SED000A000A"}));
     EXPECT_EQ(writes, 10u);
     EXPECT_EQ(drive->GetMotor()->GetAutoMotorIden().GetAsString(), "Enabled");
+}
+
+namespace {
+
+// The command ids of a menu's pop-up, its sub-menus' entries included.
+std::vector<unsigned> PopupCommands(unsigned menuId, int popup)
+{
+    std::vector<unsigned> ids;
+    std::unique_ptr<QMenu> menu(TzMenuTable::Build(menuId));
+    if (!menu || menu->actions().size() <= popup || !menu->actions().at(popup)->menu())
+        return ids;
+    const std::function<void(QMenu*)> walk = [&](QMenu* from) {
+        for (QAction* action : from->actions())
+            if (action->menu())
+                walk(action->menu());
+            else if (!action->isSeparator())
+                ids.push_back(action->data().toUInt());
+    };
+    walk(menu->actions().at(popup)->menu());
+    return ids;
+}
+
+} // namespace
+
+TEST(SerialEncoderNodes, EachFamilyShowsItsOwnRowsCommandsAndMenu)
+{
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    TzMorvaneApp app;
+    RegisterFeedbackMenus();
+    struct Case {
+        int driveClass;
+        int encoderClass;
+        const char* nodeClass;
+        Texts rows;
+        unsigned reset;
+        unsigned save;
+        unsigned menu;
+        int popup;
+        std::vector<unsigned> menuCommands;
+        unsigned icon;
+        unsigned help;
+        unsigned propsHelp;
+    };
+    const Case cases[] = {
+        {SoltDrive::kClassId, SoltEncoder::kClassId, "SoltEncoderNodeMgr",
+         {"Encoder Output Forward Direction", "Output Ratio", "Encoder Backup Battery", "Incremental Feedback Loss"},
+         42507, 42502, 307, 6, {32782, 42507, 32941}, 19724, 1607, 1654},
+        {BrennDrive::kClassId, BrennEncoder::kClassId, "BrennEncoderNodeMgr",
+         {"Encoder Output Forward Direction", "Output Ratio", "Encoder Backup Battery",
+          "Absolute Feedback Transfer Type"},
+         42511, 42510, 306, 8, {32782, 42511}, 19726, 1209, 1258},
+        {PramoDrive::kClassId, PramoEncoder::kClassId, "PramoEncoderNodeMgr",
+         {"Encoder Output Forward Direction", "Output Ratio", "Encoder Backup Battery"}, 33134, 33133, 342, 8,
+         {32782, 33134, 32941}, 19726, 1509, 1558},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nodeClass);
+        std::unique_ptr<TzObject> drive(factory.factory.CreateObject(c.driveClass));
+        drive->Init();
+        auto* encoder = dynamic_cast<TzEncoderPage*>(drive->GetChild(c.encoderClass));
+        ASSERT_NE(encoder, nullptr);
+        auto* made = dynamic_cast<TzFeedbackNodeMgr*>(feedback_node::MakeNode(encoder, nullptr, nullptr));
+        ASSERT_NE(made, nullptr);
+        std::unique_ptr<TzFeedbackNodeMgr> node(made);
+        EXPECT_EQ(&node->FeedbackRecord(), feedback_node::RecordOf(c.nodeClass));
+        node->SetupNode();
+        TzPropertyGroup& root = *node->GetProperties();
+        EXPECT_EQ(root.GetName(), "Encoder");
+        Texts rows;
+        for (TzAttribute* attribute : root.GetProperties())
+            rows.push_back(attribute->GetName());
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_TRUE(root.GetGroups().empty());
+        EXPECT_EQ(node->GetTitleFormat(), "%s - Encoder");
+        EXPECT_EQ(node->GetIconID(), c.icon);
+        EXPECT_EQ(node->GetHelpTopic(), c.help);
+        EXPECT_EQ(node->GetPropsHelpTopic(), c.propsHelp);
+        EXPECT_EQ(node->GetMenuID(), c.menu);
+        EXPECT_EQ(node->GetMenuSubIndex(), static_cast<unsigned>(c.popup));
+        EXPECT_EQ(PopupCommands(c.menu, c.popup), c.menuCommands);
+
+        // "Program Encoder..." only with the "Blob" option, between the other two rows.
+        for (bool blob : {false, true}) {
+            app.SetBlobMode(blob);
+            TzNodeMgr::RowList list;
+            node->BuildCommandRows(list);
+            std::vector<std::pair<std::string, unsigned>> texts;
+            for (TzGridRow* row : list) {
+                auto* command = dynamic_cast<TzCommandRow*>(row);
+                ASSERT_NE(command, nullptr);
+                texts.push_back({command->GetText(), command->GetCommand()});
+                delete row;
+            }
+            std::vector<std::pair<std::string, unsigned>> expected{{"Absolute Encoder Reset", c.reset},
+                                                                   {"Save Parameters", c.save}};
+            if (blob)
+                expected.insert(expected.begin() + 1, {"Program Encoder...", 32941});
+            EXPECT_EQ(texts, expected) << "blob " << blob;
+        }
+        // Off line the reset is greyed.
+        TzCmdUI reset;
+        node->OnCmdMsg(c.reset, &reset);
+        EXPECT_FALSE(reset.enabled);
+    }
+}
+
+TEST_F(SoltProgramming, ProgramEncoderIsOfferedOnlyWhileTheMotorsIdentificationIsOn)
+{
+    TzMorvaneApp app;
+    TzFeedbackNodeMgr node(drive->GetEncoder(), nullptr, nullptr, *feedback_node::RecordOf("SoltEncoderNodeMgr"));
+    node.SetupNode();
+    TzAttribute& iden = *drive->GetEncoder()->MotorAutoIden();
+    struct Case {
+        bool blob;
+        const char* iden;
+        bool enabled;
+    };
+    for (const Case& c : {Case{true, "Enabled", true}, Case{true, "Disabled", false}, Case{false, "Enabled", false}}) {
+        app.SetBlobMode(c.blob);
+        ASSERT_TRUE(iden.SetAsString(c.iden));
+        TzCmdUI state;
+        EXPECT_TRUE(node.OnCmdMsg(32941, &state));
+        EXPECT_EQ(state.enabled, c.enabled) << c.iden << " blob " << c.blob;
+    }
+    // The reset is offered on line whatever the switch.
+    TzCmdUI reset;
+    node.OnCmdMsg(42507, &reset);
+    EXPECT_TRUE(reset.enabled);
 }
