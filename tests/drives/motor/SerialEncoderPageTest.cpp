@@ -26,6 +26,7 @@
 #include "framework/model/TzUlongAttribute.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/drives/motor/FeedbackNodeTestSupport.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/RecordingStorage.h"
@@ -379,20 +380,7 @@ TEST(SerialEncoderNodes, EachFamilyShowsItsOwnRowsCommandsAndMenu)
         // "Program Encoder..." only with the "Blob" option, between the other two rows.
         for (bool blob : {false, true}) {
             app.SetBlobMode(blob);
-            TzNodeMgr::RowList list;
-            node->BuildCommandRows(list);
-            std::vector<std::pair<std::string, unsigned>> texts;
-            for (TzGridRow* row : list) {
-                auto* command = dynamic_cast<TzCommandRow*>(row);
-                ASSERT_NE(command, nullptr);
-                texts.push_back({command->GetText(), command->GetCommand()});
-                delete row;
-            }
-            std::vector<std::pair<std::string, unsigned>> expected{{"Absolute Encoder Reset", c.reset},
-                                                                   {"Save Parameters", c.save}};
-            if (blob)
-                expected.insert(expected.begin() + 1, {"Program Encoder...", 32941});
-            EXPECT_EQ(texts, expected) << "blob " << blob;
+            EXPECT_EQ(RowCommands(*node), EncoderNodeRows(c.reset, c.save, blob)) << "blob " << blob;
         }
         // Off line the reset is greyed.
         TzCmdUI reset;
