@@ -16,9 +16,8 @@ class SoltDrive;
 class SoltJogWorker;
 class TzStorage;
 
-// The page nodes of a Solt drive, until the page Parts build their own.
-using SoltMotorNodeMgr = TzPageNodeMgr;
-using SoltEncoderNodeMgr = TzPageNodeMgr;
+// The page nodes of a Solt drive that show their properties only (its motor and encoder
+// nodes are drives/motor's).
 using SoltAnalogOutNodeMgr = TzPageNodeMgr;
 using SoltScopeNodeMgr = TzPageNodeMgr;
 using SoltFaultsNodeMgr = TzPageNodeMgr;

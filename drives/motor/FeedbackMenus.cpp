@@ -5,6 +5,7 @@
 #include "framework/views/TzMenuTable.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,6 +50,25 @@ void RegisterFeedbackMenus()
             family.menu, 9,
             {"Encoders",
              {Entry(kProperties, "Properties..."), Commands({Entry(family.absoluteReset, "Absolute Encoder Reset")})}});
+    }
+    // The serial drives' motor and encoder pages: Brenn's encoder offers no "Program
+    // Encoder..." in its menu.
+    for (const auto& [menu, popup] : {std::pair{307u, 4u}, std::pair{306u, 6u}, std::pair{342u, 6u}})
+        TzMenuTable::SetPopup(
+            menu, popup, {"Motor", {Entry(kProperties, "Properties..."), Commands({Entry(kRefreshData, "Refresh Data")})}});
+    struct SerialMenu {
+        unsigned menu;
+        int popup;
+        unsigned absoluteReset;
+        bool program;
+    };
+    for (const SerialMenu& family : {SerialMenu{307, 6, 42507, true}, SerialMenu{306, 8, 42511, false},
+                                     SerialMenu{342, 8, 33134, true}}) {
+        std::vector<Item> commands = {Entry(family.absoluteReset, "Absolute Encoder Reset")};
+        if (family.program)
+            commands.push_back(Entry(32941, "Program Encoder..."));
+        TzMenuTable::SetPopup(family.menu, family.popup,
+                              {"Encoders", {Entry(kProperties, "Properties..."), Commands(std::move(commands))}});
     }
     // The legacy drives' motor pages: Fenn (with and without the SERCOS option) and Galt.
     const Item properties = Entry(kProperties, "Properties...");
