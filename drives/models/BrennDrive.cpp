@@ -229,6 +229,9 @@ void BrennDrive::Init()
     m_params.Build(m_settings);
     m_params.Build(brenn::StatusTable());
     m_params.LinkRefreshPartners();
+    // The motor page before the units, which follow its motor values; after the drive's
+    // parameters, whose composite holds its identification switch.
+    m_motor->Init();
     ObserveUnitSources();
     m_params.AssignUnitObjects();
     // Named twice (shown rate and drive parameter): the parameters are linked by id.
@@ -259,10 +262,9 @@ void BrennDrive::Init()
 
     for (TzObject* page : {static_cast<TzObject*>(m_operMode), static_cast<TzObject*>(m_digIn),
                            static_cast<TzObject*>(m_digOut), static_cast<TzObject*>(m_scope),
-                           static_cast<TzObject*>(m_motor), static_cast<TzObject*>(m_encoder),
-                           static_cast<TzObject*>(m_tuning), static_cast<TzObject*>(m_analogOut),
-                           static_cast<TzObject*>(m_monitor.get()), static_cast<TzObject*>(m_faults),
-                           static_cast<TzObject*>(m_serviceInfo)})
+                           static_cast<TzObject*>(m_encoder), static_cast<TzObject*>(m_tuning),
+                           static_cast<TzObject*>(m_analogOut), static_cast<TzObject*>(m_monitor.get()),
+                           static_cast<TzObject*>(m_faults), static_cast<TzObject*>(m_serviceInfo)})
         page->Init();
     for (TzObject* page : m_operMode->GetChildren())
         if (auto* homing = dynamic_cast<motion::SerialHoming*>(page))

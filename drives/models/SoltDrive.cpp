@@ -180,6 +180,9 @@ void SoltDrive::Init()
     m_params.Build(solt::SettingsTable());
     m_params.Build(solt::StatusTable());
     m_params.LinkRefreshPartners();
+    // The motor page before the units, which follow its motor values; after the drive's
+    // parameters, whose composite holds its identification switch.
+    m_motor->Init();
     ObserveUnitSources();
     m_params.AssignUnitObjects();
 
@@ -199,10 +202,9 @@ void SoltDrive::Init()
 
     for (TzObject* page : {static_cast<TzObject*>(m_operMode), static_cast<TzObject*>(m_digIn),
                            static_cast<TzObject*>(m_digOut), static_cast<TzObject*>(m_scope),
-                           static_cast<TzObject*>(m_motor), static_cast<TzObject*>(m_encoder),
-                           static_cast<TzObject*>(m_tuning), static_cast<TzObject*>(m_analogOut),
-                           static_cast<TzObject*>(m_monitor.get()), static_cast<TzObject*>(m_faults),
-                           static_cast<TzObject*>(m_serviceInfo)})
+                           static_cast<TzObject*>(m_encoder), static_cast<TzObject*>(m_tuning),
+                           static_cast<TzObject*>(m_analogOut), static_cast<TzObject*>(m_monitor.get()),
+                           static_cast<TzObject*>(m_faults), static_cast<TzObject*>(m_serviceInfo)})
         page->Init();
 
     m_overrideAllocation = &m_digIn->GetAllocation(1);

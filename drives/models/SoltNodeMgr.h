@@ -16,9 +16,9 @@ class SoltDrive;
 class SoltJogWorker;
 class TzStorage;
 
-// The page nodes of a Solt drive, until the page Parts build their own.
+// The page nodes of a Solt drive that show their properties only (its encoder node is a
+// feedback page node, drives/motor).
 using SoltMotorNodeMgr = TzPageNodeMgr;
-using SoltEncoderNodeMgr = TzPageNodeMgr;
 using SoltAnalogOutNodeMgr = TzPageNodeMgr;
 using SoltScopeNodeMgr = TzPageNodeMgr;
 using SoltFaultsNodeMgr = TzPageNodeMgr;

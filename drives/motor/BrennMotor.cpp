@@ -1,50 +1,179 @@
 #include "drives/motor/BrennMotor.h"
 
-#include "framework/model/TzAttributeField.h"
-#include "framework/model/TzCompositeAttribute.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/BrennMotorModels.h"
+#include "framework/model/TzValAttribute.h"
+
+#include <cstring>
+
+namespace {
+
+// The motor values a copy takes, in this order (numbers as shown values, choices by
+// option, bools as bools).
+constexpr legacy_motor::Named kCopied[] = {
+    {"Motor Type"},        {"Motor Flag"},          {"Torque Constant"},      {"Force Constant"},
+    {"Inertia"},           {"Mass"},                {"Poles/Revolution"},     {"Electrical Cycle"},
+    {"Integral Limits"},   {"Rated Voltage"},       {"Resistance"},           {"Inductance"},
+    {"Maximum Speed", 918}, {"Intermittent Current"}, {"Continuous Current"},  {"Encoder"},
+    {"Commutation"},       {"Sinusoidal Startup"},  {"Hall Input Offset"},    {"Lines/Meter"},
+    {"Integral Thermostat"}, {"Software Protection"}, {"Rth(w-e)"},           {"Cth(w-e)"},
+    {"Rth(w-a)"},          {"Cth(w-a)"},            {"Lines/Revolution"},     {"Maximum Speed", 913},
+    {"Inertia Ratio", 4}};
+
+constexpr int kPramoDrive = -136;
+constexpr int kPramoMotor = -127;
+
+TzAttribute* ById(TzObject& page, const char* name, int id)
+{
+    for (TzAttribute* attribute : page.GetProperties())
+        if (attribute->GetAttribute() == id && (!name || attribute->GetName() == name))
+            return attribute;
+    return nullptr;
+}
+
+void CopyValue(TzAttribute* to, TzAttribute* from)
+{
+    if (!to || !from)
+        return;
+    if (auto* choice = dynamic_cast<TzIndexSelection*>(to); choice && dynamic_cast<TzIndexSelection*>(from))
+        choice->SetValue(static_cast<TzIndexSelection*>(from)->GetValue());
+    else if (auto* flag = dynamic_cast<TzBoolAttribute*>(to); flag && dynamic_cast<TzBoolAttribute*>(from))
+        flag->SetValue(static_cast<TzBoolAttribute*>(from)->GetValue());
+    else if (auto* value = dynamic_cast<TzValAttribute*>(to); value && dynamic_cast<TzValAttribute*>(from))
+        value->SetValue(static_cast<TzValAttribute*>(from)->GetValue());
+    else
+        to->SetAsString(from->GetAsString());
+}
+
+// The catalogue code of a model text; 0 for a text the catalogue does not hold.
+std::uint32_t CodeOf(const std::string& model)
+{
+    for (const MotorModel& row : brenn::MotorModels())
+        if (row.name == model)
+            return row.code;
+    return 0;
+}
+
+std::uint32_t FirmwareOf(TzObject* page)
+{
+    if (auto* drive = dynamic_cast<BrennDrive*>(page ? page->GetParent() : nullptr))
+        return drive->FirmwareVersion();
+    return page ? page->GetVersion() : 0;
+}
+
+} // namespace
 
 BrennMotor::BrennMotor()
 {
     SetClass(kClassId);
+    SetMotorFilter(serial_motor::kBrennNewestFilter);
 }
 
 void BrennMotor::Init()
 {
-    TzObject::Init();
+    SoltMotor::Init();
     SetClass(kClassId);
-    DefineMotorType();
-    DefineModel("Default Motor");
+    SetVersion(75525);
+    auto& models = static_cast<TzIndexSelection&>(Attr("QXK Motor Model"));
+    models.SetOptions(drive_param::MakeOptions(this, brenn::MotorModelOptions()));
+    if (const char* first = brenn::DefaultMotorModel())
+        models.SetAsString(first);
+    models.UpdateDefaultValue();
+}
 
-    // A character of the drive's composite, which the drive defines before its pages.
-    TzBoolAttribute& iden = GetAutoMotorIden();
-    iden.SetObject(this);
-    iden.Define(-1);
-    iden.SetName("Auto Motor Iden");
-    iden.SetStrings("Disabled", "Enabled");
-    if (GetParent())
-        for (TzAttribute* attribute : GetParent()->GetProperties())
-            if (auto* composite = dynamic_cast<TzCompositeAttribute*>(attribute);
-                composite && composite->GetName() == "Auxiliary Function Selection 2") {
-                iden.SetField(new TzAttributeField(&iden, composite, 3, 1));
-                iden.AddRefreshAttribute(composite);
-            }
-    iden.SetHidden(true);
+std::uint32_t BrennMotor::Firmware() const
+{
+    return FirmwareOf(const_cast<BrennMotor*>(this));
+}
 
-    DefineRatings({.scale = 0, .precision = -1, .internal = 0});
-    AddProperty(&GetMotorType());
-    AddProperty(&GetModelAttribute());
-    AddProperty(&iden);
-    AddProperty(&GetMaxRotarySpeed());
-    AddProperty(&GetMaxLinearSpeed());
-    AddProperty(&GetContinuousCurrent());
+std::string BrennMotor::GetMotorFilter(std::uint32_t firmware)
+{
+    SetMotorFilter(firmware < 75520   ? serial_motor::kBrennOldestFilter
+                   : firmware < 75523 ? serial_motor::kBrennMiddleFilter
+                                      : serial_motor::kBrennNewestFilter);
+    return SoltMotor::GetMotorFilter();
+}
 
-    m_inertiaRatio.SetObject(this);
-    m_inertiaRatio.Define(4);
-    m_inertiaRatio.SetName("Inertia Ratio");
-    m_inertiaRatio.SetUnits("Load / Motor");
-    m_inertiaRatio.SetScale(100);
-    m_inertiaRatio.SetPrecision(2);
-    m_inertiaRatio.SetValue(1);
-    m_inertiaRatio.UpdateDefaultValue();
-    AddProperty(&m_inertiaRatio);
+void BrennMotor::OnOwnWrite(TzAttribute* subject)
+{
+    if (subject == &GetModelAttribute() && !IsSuppressed()) {
+        // A changed text is looked up by the update that follows the write; a text rewritten
+        // unchanged is looked up here, unless it is a model of the built-in table.
+        const std::string written = subject->GetAsString();
+        if (!brenn::IsCatalogueModel(written) && subject->GetPrevAsString() == written) {
+            m_rewrite = true;
+            CopyDatabaseRecord();
+            m_rewrite = false;
+        }
+    }
+    SoltMotor::OnOwnWrite(subject);
+}
+
+void BrennMotor::OnRecordCopied(const std::string& model)
+{
+    auto& selection = static_cast<TzIndexSelection&>(Attr("QXK Motor Model"));
+    const std::string series = model.substr(0, 3);
+    if (!m_rewrite && (series == "Orm" || series == "Pel")) {
+        if (brenn::IsCatalogueModel(model))
+            selection.SetAsString(model);
+        return;
+    }
+    selection.SetAsString(brenn::kStandardMotorName);
+}
+
+void BrennMotor::Copy(TzObject* source, bool withChildren)
+{
+    (void)withChildren;
+    if (!source)
+        return;
+    Suppress suppress(*this);
+    TzAttribute& autoIden = GetAutoMotorIden();
+    TzAttribute& selection = Attr("QXK Motor Model");
+    if (source->GetClass() == kClassId) {
+        source->Refresh();
+        const std::uint32_t from = FirmwareOf(source);
+        TzAttribute* sourceIden = legacy::AttributeNamed(source, "Auto Motor Iden");
+        if (from >= kIdentifiesFrom && Firmware() < kIdentifiesFrom) {
+            TzAttribute* sourceSelection = legacy::AttributeNamed(source, "QXK Motor Model");
+            const std::uint32_t nibble = CodeOf(sourceSelection ? sourceSelection->GetAsString() : "") & 0xF;
+            const char* text = (nibble == 6 || nibble == 7 || nibble == 14 || nibble == 15) ? "Enabled" : "Disabled";
+            autoIden.SetAsString(text);
+            if (sourceIden)
+                sourceIden->SetAsString(text);
+        } else {
+            CopyValue(&autoIden, sourceIden);
+        }
+        TzAttribute* model = ById(*source, "Motor Model", 950);
+        if (model) {
+            selection.SetAsString(model->GetAsString());
+            GetModelAttribute().SetAsString(model->GetAsString());
+        }
+        CopyValues(*source);
+    } else if (source->GetClass() == kPramoDrive) {
+        TzObject* page = nullptr;
+        for (TzObject* child : source->GetChildren())
+            if (child->GetClass() == kPramoMotor)
+                page = child;
+        if (!page)
+            return;
+        page->Refresh();
+        TzAttribute* pramoSelection = ById(*page, "Motor Model", 1);
+        const std::string model = pramoSelection ? pramoSelection->GetAsString() : std::string();
+        selection.SetAsString(model);
+        if (Firmware() < kIdentifiesFrom)
+            CopyValue(&autoIden, legacy::AttributeNamed(page, "Auto Motor Iden"));
+        GetModelAttribute().SetAsString(model);
+        CopyValues(*page);
+    }
+}
+
+void BrennMotor::CopyValues(TzObject& page)
+{
+    for (const legacy_motor::Named& named : kCopied) {
+        // The ratio is named after the motor type: it is found by its parameter alone.
+        const char* name = named.id == 4 ? nullptr : named.name;
+        TzAttribute* to = named.id ? ById(*this, name, named.id) : legacy::AttributeNamed(this, named.name);
+        TzAttribute* from = named.id ? ById(page, name, named.id) : legacy::AttributeNamed(&page, named.name);
+        CopyValue(to, from);
+    }
 }

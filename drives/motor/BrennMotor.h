@@ -1,26 +1,42 @@
 #pragma once
-// The motor page of a Brenn drive: the motor type the units and ramp times follow, the
-// motor model, the automatic motor identification switch (a character of the drive's
-// "Auxiliary Function Selection 2", hidden unless the firmware is older than 1.21.0) and
-// the two maximum speeds, the continuous current and the load inertia ratio. It shares the Solt motor page's
-// model attribute, motor values and re-read.
+// The motor page of a Brenn drive: the serial motor page with the built-in model selection
+// ("QXK Motor Model", hidden) kept in step with the model, the motor filter chosen by the
+// drive's firmware, "Auto Motor Iden" hidden and kept consistent with the encoder only
+// below firmware 1.21.0, the lookup of a model rewritten unchanged, and its own copy from
+// another Brenn page or a Pramo drive.
 
 #include "drives/motor/SoltMotor.h"
-#include "framework/model/TzIndexSelection.h"
-#include "framework/model/TzUlongAttribute.h"
+
+#include <cstdint>
+#include <string>
 
 class BrennMotor final : public SoltMotor {
 public:
     static constexpr int kClassId = -110;
+    // From this firmware on the drive identifies its motor without the program's help.
+    static constexpr std::uint32_t kIdentifiesFrom = 0x11500;
 
     BrennMotor();
     void Init() override;
+    // From a Brenn motor page (-110) or a whole Pramo drive (-136); any other source
+    // changes nothing.
+    void Copy(TzObject* source, bool withChildren) override;
 
-    // Attaches the page (version 0) and reads its motor values.
-    void AttachOnLine(TzDevice* device, int instance) { AttachToDevice(device, instance); }
-    // Parameter 4, which the tuning page's real-time gain optimization enables.
-    TzUlongAttribute& GetInertiaRatio() { return m_inertiaRatio; }
+    // The filter for that firmware (below 75520, below 75523, newer), kept as the page's.
+    std::string GetMotorFilter(std::uint32_t firmware);
+    // The motor grid's list: the filter of the oldest firmware.
+    std::string GetMotorFilter() override { return GetMotorFilter(1); }
+    // The drive's "Brenn Current Firmware Version" (the page's version without a drive).
+    std::uint32_t Firmware() const;
+
+protected:
+    const legacy_motor::Record& Rec() const override { return legacy_motor::Brenn(); }
+    void OnOwnWrite(TzAttribute* subject) override;
+    bool ChecksIntelligentEncoder() const override { return Firmware() < kIdentifiesFrom; }
+    void OnRecordCopied(const std::string& model) override;
 
 private:
-    TzUlongAttribute m_inertiaRatio{GetDevice(), 4};
+    void CopyValues(TzObject& page);
+
+    bool m_rewrite = false; // the copy running was asked for by an unchanged rewrite
 };

@@ -50,6 +50,21 @@ void RegisterFeedbackMenus()
             {"Encoders",
              {Entry(kProperties, "Properties..."), Commands({Entry(family.absoluteReset, "Absolute Encoder Reset")})}});
     }
+    // The serial drives' encoder pages: Brenn's offers no "Program Encoder..." in its menu.
+    struct SerialMenu {
+        unsigned menu;
+        int popup;
+        unsigned absoluteReset;
+        bool program;
+    };
+    for (const SerialMenu& family : {SerialMenu{307, 6, 42507, true}, SerialMenu{306, 8, 42511, false},
+                                     SerialMenu{342, 8, 33134, true}}) {
+        std::vector<Item> commands = {Entry(family.absoluteReset, "Absolute Encoder Reset")};
+        if (family.program)
+            commands.push_back(Entry(32941, "Program Encoder..."));
+        TzMenuTable::SetPopup(family.menu, family.popup,
+                              {"Encoders", {Entry(kProperties, "Properties..."), Commands(std::move(commands))}});
+    }
     // The legacy drives' motor pages: Fenn (with and without the SERCOS option) and Galt.
     const Item properties = Entry(kProperties, "Properties...");
     TzMenuTable::SetPopup(

@@ -1461,6 +1461,40 @@ constexpr Command kEncoderCommandsQuen[] = {
 const Record kOstrelEncoder{Greyed(Node(514, 9, 4717, "%s - Encoders", 19726, 2114, 2154, kEncoderPropertiesND,
                                         "Encoder", {}, nullptr, kEncoderRowsOstrel, 42552)),
                             kEncoderCommandsOstrel, {}, false, {}, nullptr, 32941, false, false, 2174};
+
+// The serial drives' encoder pages: the rows of the page's own options, Reset and Save, and
+// "Program Encoder..." with the "Blob" option.
+constexpr Entry kEncoderTopSolt[] = {{Own, "Encoder Output Forward Direction"},
+                                     {Own, "Output Ratio"},
+                                     {Own, "Encoder Backup Battery"},
+                                     {Own, "Incremental Feedback Loss"}};
+constexpr Entry kEncoderTopBrenn[] = {{Own, "Encoder Output Forward Direction"},
+                                      {Own, "Output Ratio"},
+                                      {Own, "Encoder Backup Battery"},
+                                      {Own, "Absolute Feedback Transfer Type"}};
+constexpr Entry kEncoderTopPramo[] = {
+    {Own, "Encoder Output Forward Direction"}, {Own, "Output Ratio"}, {Own, "Encoder Backup Battery"}};
+constexpr Group kEncoderPropertiesSolt[] = {{0, nullptr, false, kEncoderTopSolt}};
+constexpr Group kEncoderPropertiesBrenn[] = {{0, nullptr, false, kEncoderTopBrenn}};
+constexpr Group kEncoderPropertiesPramo[] = {{0, nullptr, false, kEncoderTopPramo}};
+constexpr CommandRow kEncoderRowsSolt[] = {{4833, "Absolute Encoder Reset", 42507}, {4810, "Save Parameters", 42502}};
+constexpr CommandRow kEncoderRowsBrenn[] = {{4833, "Absolute Encoder Reset", 42511}, {4810, "Save Parameters", 42510}};
+constexpr CommandRow kEncoderRowsPramo[] = {{4833, "Absolute Encoder Reset", 33134}, {4810, "Save Parameters", 33133}};
+constexpr Command kEncoderCommandsSolt[] = {
+    {42507, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
+constexpr Command kEncoderCommandsBrenn[] = {
+    {42511, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
+constexpr Command kEncoderCommandsPramo[] = {
+    {33134, Action::AbsoluteReset}, {32941, Action::ProgramEncoder}, {32893, Action::StartProgram}};
+const Record kSoltEncoder{Node(307, 6, 0, "%s - Encoder", 19724, 1607, 1654, kEncoderPropertiesSolt, "Encoder", {},
+                               nullptr, kEncoderRowsSolt, 42502),
+                          kEncoderCommandsSolt, {}, false, {}, nullptr, 32941, false, false, 1655};
+const Record kBrennEncoder{Node(306, 8, 0, "%s - Encoder", 19726, 1209, 1258, kEncoderPropertiesBrenn, "Encoder", {},
+                                nullptr, kEncoderRowsBrenn, 42510),
+                           kEncoderCommandsBrenn, {}, false, {}, nullptr, 32941, false, false, 1259};
+const Record kPramoEncoder{Node(342, 8, 0, "%s - Encoder", 19726, 1509, 1558, kEncoderPropertiesPramo, "Encoder", {},
+                                nullptr, kEncoderRowsPramo, 33133),
+                           kEncoderCommandsPramo, {}, false, {}, nullptr, 32941, false, false, 1559};
 const Record kQuenEncoder{Greyed(Node(46000, 9, 4717, "%s - Encoders", 19726, 1804, 1854, kEncoderPropertiesND,
                                       "Encoder", {}, nullptr, kEncoderRowsQuen, 46031)),
                           kEncoderCommandsQuen, {}, false, {}, nullptr, 32941, false, false, 1872};
@@ -1552,6 +1586,9 @@ constexpr NodeClass kNodeClasses[] = {
     {"QuenMotorNodeMgr", &kQuenMotor},
     {"OstrelEncoderNodeMgr", &kOstrelEncoder},
     {"QuenEncoderNodeMgr", &kQuenEncoder},
+    {"SoltEncoderNodeMgr", &kSoltEncoder},
+    {"BrennEncoderNodeMgr", &kBrennEncoder},
+    {"PramoEncoderNodeMgr", &kPramoEncoder},
     {"VexaABLinearNodeMgr", &kVexaABLinearRoot},
     {"VexaADLinearNodeMgr", &kVexaADLinearRoot},
     {"VexaABLinear1NodeMgr", &kAqBAB},

@@ -1,11 +1,15 @@
 #include "drives/motor/PramoMotor.h"
 
 #include "drives/models/PramoMotorModels.h"
-#include "framework/model/TzLongOptions.h"
+#include "drives/models/TzBootDrive.h"
+#include "drives/motor/TzMotorPage.h"
+#include "framework/model/TzDevice.h"
 
 PramoMotor::PramoMotor()
 {
     SetClass(kClassId);
+    SetMotorFilter(boot_mode::IsEngineeringMode() ? serial_motor::kPramoEngineeringFilter
+                                                  : serial_motor::kPramoFilter);
 }
 
 void PramoMotor::Init()
@@ -13,17 +17,24 @@ void PramoMotor::Init()
     SoltMotor::Init();
     SetClass(kClassId);
     SetVersion(256);
-    MotorCatalogue& catalogue = pramo::Catalogue();
-    auto* models = new TzLongOptions(this, 4);
-    for (const MotorModel& model : catalogue.Models())
-        models->Add(static_cast<std::int32_t>(model.code), model.name);
-    m_catalogueModel.SetObject(this);
-    m_catalogueModel.Define(1);
-    m_catalogueModel.SetName("Motor Model");
-    m_catalogueModel.SetOptions(models);
-    if (const char* first = catalogue.DefaultModel())
-        m_catalogueModel.SetAsString(first);
-    // The catalogue's model heads the page and is re-read first.
-    std::vector<TzAttribute*>& properties = GetProperties();
-    properties.insert(properties.begin(), &m_catalogueModel);
+    TzIndexSelection& models = GetCatalogueModel();
+    models.SetOptions(drive_param::MakeOptions(this, pramo::Catalogue().Options()));
+    if (const char* first = pramo::Catalogue().DefaultModel())
+        models.SetAsString(first);
+    models.UpdateDefaultValue();
+    Observe(&models);
+}
+
+void PramoMotor::OnOwnUpdate(TzAttribute* subject)
+{
+    SoltMotor::OnOwnUpdate(subject);
+    if (subject != &GetCatalogueModel())
+        return;
+    // On line the drive keeps its own model text.
+    TzDevice* device = GetDevice();
+    if (!device || !device->IsOffLine())
+        return;
+    const std::string selected = GetCatalogueModel().GetAsString();
+    if (!motor_page::SameModel(selected, GetModelAttribute().GetAsString()))
+        GetModelAttribute().SetAsString(selected);
 }

@@ -1,11 +1,9 @@
 #pragma once
-// The motor page of a Pramo drive: the built-in motor model of the maker's catalogue
-// (parameter 1) besides the serial drives' motor model (950), the automatic motor
-// identification switch and the motor temperature. It shares the Solt motor page's attach
-// and re-read (the models first).
+// The motor page of a Pramo drive: the serial motor page whose shown "Motor Model" is the
+// built-in model selection of the maker's catalogue (parameter 1); off line a new
+// selection becomes the model text (parameter 950, hidden), which then looks itself up.
 
 #include "drives/motor/SoltMotor.h"
-#include "framework/model/TzIndexSelection.h"
 
 class PramoMotor final : public SoltMotor {
 public:
@@ -14,11 +12,9 @@ public:
     PramoMotor();
     void Init() override;
 
-    // Attaches the page (version 0) and reads its motor values.
-    void AttachOnLine(TzDevice* device, int instance) { AttachToDevice(device, instance); }
+    TzIndexSelection& GetCatalogueModel() { return static_cast<TzIndexSelection&>(*Find("Motor Model", 1)); }
 
-    TzIndexSelection& GetCatalogueModel() { return m_catalogueModel; }
-
-private:
-    TzIndexSelection m_catalogueModel{GetDevice()};
+protected:
+    const legacy_motor::Record& Rec() const override { return legacy_motor::Pramo(); }
+    void OnOwnUpdate(TzAttribute* subject) override;
 };

@@ -1,101 +1,104 @@
 #include "drives/motor/SoltMotor.h"
 
-#include "app/shell/TzGlobalDataMgr.h"
-#include "framework/model/TzLongOptions.h"
-#include "framework/model/TzMotorRS.h"
+#include "app/shell/TzValAutoMotorIden.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/PramoDrive.h"
+#include "drives/models/SoltDrive.h"
+#include "drives/models/TzBootDrive.h"
+#include "framework/model/TzDevice.h"
+#include "framework/model/TzIdleController.h"
+#include "framework/model/TzUpdate.h"
+#include "framework/model/TzValAttribute.h"
 
-#include <algorithm>
-#include <iterator>
+#include <stdexcept>
+
+// The drive's status values read again at the next idle message, once.
+class SoltMotor::IdleRefresh : public platform::Observer {
+public:
+    explicit IdleRefresh(SoltMotor& page) : m_page(page)
+    {
+        if (TzIdleController* idle = TzIdleController::Instance())
+            idle->AddObserver(this);
+    }
+    ~IdleRefresh() override
+    {
+        if (TzIdleController* idle = TzIdleController::Instance())
+            idle->RemoveObserver(this);
+    }
+    void OnUpdate(platform::Subject*, platform::Message* message) override
+    {
+        if (TzUpdate::ReasonOf(message) != TzUpdate::Idle)
+            return;
+        TzObject* drive = m_page.GetParent();
+        TzDevice* device = m_page.GetDevice();
+        if (drive && device && !device->IsOffLine())
+            for (TzAttribute* status : drive->GetStatus())
+                status->Refresh(true);
+        m_page.m_idleRefresh.reset(); // deletes this
+    }
+
+private:
+    SoltMotor& m_page;
+};
 
 SoltMotor::SoltMotor()
 {
     SetClass(kClassId);
+    m_motorFilter = boot_mode::IsEngineeringMode() ? serial_motor::kSoltEngineeringFilter : serial_motor::kSoltFilter;
 }
 
 SoltMotor::~SoltMotor() = default;
 
-TzMotorRS* SoltMotor::GetMotorRS()
+namespace {
+
+// A parameter of the page's drive, also while the drive has not listed its properties yet.
+TzAttribute* DriveParameter(TzObject* drive, const char* name)
 {
-    if (!m_motorRS)
-        m_motorRS = std::make_unique<TzMotorRS>(&TzGlobalDataMgr::Instance()->GetMotorDatabase());
-    return m_motorRS.get();
+    if (auto* solt = dynamic_cast<SoltDrive*>(drive))
+        return solt->Find(name);
+    if (auto* brenn = dynamic_cast<BrennDrive*>(drive))
+        return brenn->Find(name);
+    if (auto* pramo = dynamic_cast<PramoDrive*>(drive))
+        return pramo->Find(name);
+    return legacy::AttributeNamed(drive, name);
 }
 
-void SoltMotor::DefineModel(const char* value)
+} // namespace
+
+TzAttribute* SoltMotor::Composite() const
 {
-    m_model.SetObject(this);
-    m_model.Define(950);
-    m_model.SetName("Motor Model");
-    m_model.SetValue(value);
+    const drive_param::Def* def = m_params.DefOf(Find("Auto Motor Iden"));
+    return def && def->composite ? DriveParameter(GetParent(), def->composite) : nullptr;
 }
 
-void SoltMotor::DefineMotorType()
+TzUlongAttribute& SoltMotor::Ulong(const char* name, int id) const
 {
-    auto* types = new TzLongOptions(this, 2);
-    types->Add(0, "Rotary");
-    types->Add(1, "Linear");
-    types->Add(2, "Induction");
-    m_motorType.SetObject(this);
-    m_motorType.Define(901);
-    m_motorType.SetName("Motor Type");
-    m_motorType.SetOptions(types);
-    m_motorType.SetValue(0);
-}
-
-void SoltMotor::DefineRatings(const LinearSpeed& linear)
-{
-    m_maxRotarySpeed.SetObject(this);
-    m_maxRotarySpeed.Define(913);
-    m_maxRotarySpeed.SetName("Maximum Speed");
-    m_maxRotarySpeed.SetUnits("RPM");
-    m_maxRotarySpeed.SetValue(5000);
-    m_maxLinearSpeed.SetObject(this);
-    m_maxLinearSpeed.Define(918);
-    m_maxLinearSpeed.SetName("Maximum Speed");
-    m_maxLinearSpeed.SetUnits("Meters/Sec");
-    if (linear.scale != 0)
-        m_maxLinearSpeed.SetScale(linear.scale);
-    if (linear.precision >= 0)
-        m_maxLinearSpeed.SetPrecision(linear.precision);
-    m_maxLinearSpeed.SetInternalValue(linear.internal);
-    m_continuousCurrent.SetObject(this);
-    m_continuousCurrent.Define(905);
-    m_continuousCurrent.SetName("Continuous Current");
-    m_continuousCurrent.SetUnits("Amps");
-    m_continuousCurrent.SetScale(128);
-    m_continuousCurrent.SetPrecision(2);
-    m_continuousCurrent.SetInternalValue(308); // 2.41 A
+    for (TzAttribute* attribute : m_params.All())
+        if (attribute->GetAttribute() == id && (!name || attribute->GetName() == name))
+            if (auto* value = dynamic_cast<TzUlongAttribute*>(attribute))
+                return *value;
+    throw std::out_of_range("no motor value " + std::to_string(id));
 }
 
 void SoltMotor::Init()
 {
-    TzObject::Init();
+    // The identification switch is a character of the drive's composite, which the drive
+    // defines before its pages.
+    m_params.compositeOf = [this](const char* name) { return DriveParameter(GetParent(), name); };
+    TzLegacyMotor::Init();
     SetClass(kClassId);
     SetVersion(77);
-    DefineModel("Default Motor");
-    m_autoIden.SetObject(this);
-    m_autoIden.Define(-1);
-    m_autoIden.SetName("Auto Motor Iden");
-    m_autoIden.SetStrings("Disabled", "Enabled");
-    m_autoIden.SetValue(true);
-    m_temperature.SetObject(this);
-    m_temperature.Define(-1);
-    m_temperature.SetName("Motor Temperature");
-    m_temperature.SetWritable(false);
-    DefineMotorType();
-    // The linear speed is kept in 1/256 m/s (2.00 m/s).
-    DefineRatings({.scale = 256, .precision = 2, .internal = 512});
-    m_maxLinearSpeed.SetHidden(true);
-    AddProperty(&m_model);
-    AddProperty(&m_autoIden);
-    AddProperty(&m_motorType);
-    AddProperty(&m_maxLinearSpeed);
-    AddProperty(&m_continuousCurrent);
-    AddProperty(&m_maxRotarySpeed);
-    AddStatus(&m_temperature);
+    TzAttribute* autoIden = Find("Auto Motor Iden");
+    autoIden->AddValidation(new TzValAutoMotorIden(Find("Encoder"), autoIden));
+    for (TzAttribute* attribute : m_params.All()) {
+        const drive_param::Def* def = m_params.DefOf(attribute);
+        if (def && (def->flags & drive_param::ReadOnly))
+            AddStatus(attribute);
+    }
+    Observe(Composite());
 }
 
-void SoltMotor::AttachToDevice(TzDevice* device, int instance)
+void SoltMotor::AttachAndRefresh(TzDevice* device, int instance)
 {
     Attach(device, instance, 0);
     RefreshFromDrive();
@@ -103,12 +106,78 @@ void SoltMotor::AttachToDevice(TzDevice* device, int instance)
 
 void SoltMotor::RefreshFromDrive()
 {
-    // The model and the values the units follow first, in this order; then the others.
-    TzAttribute* const first[] = {&m_model, &m_motorType, &m_continuousCurrent, &m_maxLinearSpeed, &m_maxRotarySpeed};
-    for (TzAttribute* attribute : first)
-        attribute->Refresh(false);
-    for (auto* list : {&GetProperties(), &GetStatus()})
-        for (TzAttribute* attribute : *list)
-            if (std::find(std::begin(first), std::end(first), attribute) == std::end(first) && attribute != GetName())
-                attribute->Refresh(false);
+    Suppress suppress(*this);
+    // The Pramo page reads its built-in model selection in place of the text.
+    TzAttribute* first = Find("Motor Model", 1);
+    if (!first)
+        first = &GetModelAttribute();
+    for (TzAttribute* attribute : {first, static_cast<TzAttribute*>(&GetMotorType()),
+                                   static_cast<TzAttribute*>(&GetContinuousCurrent()),
+                                   static_cast<TzAttribute*>(&GetMaxLinearSpeed()),
+                                   static_cast<TzAttribute*>(&GetMaxRotarySpeed())})
+        if (attribute)
+            attribute->Refresh(false);
+}
+
+void SoltMotor::Copy(TzObject* source, bool withChildren)
+{
+    (void)withChildren;
+    if (!source || source->GetClass() != GetClass())
+        return;
+    Suppress suppress(*this);
+    const AttributeList& from = source->GetProperties();
+    const AttributeList& to = GetProperties();
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+        from[i]->Refresh(false);
+        auto* toChoice = dynamic_cast<TzIndexSelection*>(to[i]);
+        auto* fromChoice = dynamic_cast<TzIndexSelection*>(from[i]);
+        auto* toValue = dynamic_cast<TzValAttribute*>(to[i]);
+        auto* fromValue = dynamic_cast<TzValAttribute*>(from[i]);
+        if (toChoice && fromChoice)
+            toChoice->SetValue(fromChoice->GetValue());
+        else if (toValue && fromValue)
+            toValue->SetValue(fromValue->GetValue());
+        else
+            to[i]->SetAsString(from[i]->GetAsString());
+    }
+}
+
+void SoltMotor::OnOwnUpdate(TzAttribute* subject)
+{
+    if (subject == &GetMotorType())
+        ShowDriveMonitors();
+}
+
+void SoltMotor::ShowDriveMonitors()
+{
+    const bool rotary = GetMotorType().GetValue() == 0;
+    GetInertiaRatio().SetName(rotary ? "Inertia Ratio" : "Mass Ratio");
+    if (TzObject* drive = GetParent())
+        for (TzAttribute* status : drive->GetStatus())
+            if (status->GetAttribute() == 0x40009 || status->GetAttribute() == 0x4000C)
+                status->SetHidden(!rotary);
+}
+
+void SoltMotor::OnOwnWrite(TzAttribute* subject)
+{
+    if (subject == &GetModelAttribute()) {
+        StartIdleRefresh();
+        return;
+    }
+    if (subject != Composite())
+        return;
+    const std::string before = subject->GetPrevAsString();
+    const std::string now = subject->GetAsString();
+    const char was = before.size() > 3 ? before[3] : '\0';
+    const char is = now.size() > 3 ? now[3] : '\0';
+    if (was != is && is == '1')
+        StartIdleRefresh();
+}
+
+void SoltMotor::StartIdleRefresh()
+{
+    TzDevice* device = GetDevice();
+    if (m_idleRefresh || !device || device->IsOffLine())
+        return;
+    m_idleRefresh = std::make_unique<IdleRefresh>(*this);
 }

@@ -1,69 +1,92 @@
 #pragma once
-// The motor page of a Solt drive, and the base of the Brenn one: the motor model
-// (parameter 950) that heads the drive's property page, the automatic motor
-// identification switch, the motor type, maximum speeds and continuous current the drive's
-// units follow, and the motor temperature monitor. After a reset the drive asks it to read
-// its motor values again, the model first.
+// The motor page of the serial drives (Solt, and the base of the Brenn and Pramo pages), a
+// row of the legacy motor page engine (SerialMotorTables.cpp): the drive's motor
+// parameters, the motor database copy a new "Motor Model" starts (the rotary speed and
+// lines as drive values, the electrical cycle from metres to millimetres), the rotary or
+// linear set with the ratio's name and the drive's angle and rotation monitors, the
+// automatic motor identification switch (a character of a drive composite) kept
+// consistent with the record's encoder, and the drive's idle-time status refresh after a
+// new model or when identification is switched on.
+//
+// While the update-suppress flag is raised (attach, refresh, copy, import, the re-read
+// after a reset) a new model copies nothing.
 
+#include "drives/motor/TzLegacyMotor.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzIndexSelection.h"
-#include "framework/model/TzLongAttribute.h"
-#include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
+#include "platform/Observer.h"
 
 #include <memory>
 #include <string>
 
-class TzMotorRS;
+namespace legacy_motor {
+const Record& Solt();
+const Record& Brenn();
+const Record& Pramo();
+} // namespace legacy_motor
 
-class SoltMotor : public TzObject {
+namespace serial_motor {
+extern const char* const kSoltEngineeringFilter;
+extern const char* const kSoltFilter;
+extern const char* const kPramoEngineeringFilter;
+extern const char* const kPramoFilter;
+extern const char* const kBrennOldestFilter;
+extern const char* const kBrennMiddleFilter;
+extern const char* const kBrennNewestFilter;
+} // namespace serial_motor
+
+class SoltMotor : public TzLegacyMotor {
 public:
     static constexpr int kClassId = -143;
 
     SoltMotor();
     ~SoltMotor() override;
     void Init() override;
+    // Copies a page of the same class value by value (a choice by its option, so "SA35" of
+    // value 5 stays 5); a page of another class copies nothing.
+    void Copy(TzObject* source, bool withChildren) override;
 
     // Attaches the page (version 0: no firmware gate) and reads its motor values.
-    void AttachToDevice(TzDevice* device, int instance);
-    // Re-reads the motor model, then the page's other properties and status values.
-    void RefreshFromDrive();
+    void AttachAndRefresh(TzDevice* device, int instance);
+    void AttachToDevice(TzDevice* device, int instance) { AttachAndRefresh(device, instance); }
+    void AttachOnLine(TzDevice* device, int instance) { AttachAndRefresh(device, instance); }
+    // Re-reads the model (Pramo: the built-in selection), the motor type, the continuous
+    // current and the two maximum speeds, copying nothing.
+    virtual void RefreshFromDrive();
 
-    TzStringAttribute& GetModelAttribute() { return m_model; }
-    TzBoolAttribute& GetAutoMotorIden() { return m_autoIden; }
-    TzLongAttribute& GetMotorTemperature() { return m_temperature; }
-    TzIndexSelection& GetMotorType() { return m_motorType; }
-    TzUlongAttribute& GetMaxRotarySpeed() { return m_maxRotarySpeed; }
-    TzUlongAttribute& GetMaxLinearSpeed() { return m_maxLinearSpeed; }
-    TzUlongAttribute& GetContinuousCurrent() { return m_continuousCurrent; }
-    // The motor table of the program's motor database, and the criteria by which the page
-    // lists its motors (each motor once, through its flux saturation row of index 8).
-    TzMotorRS* GetMotorRS();
-    std::string GetMotorFilter() const { return m_motorFilter; }
+    TzStringAttribute& GetModelAttribute() { return static_cast<TzStringAttribute&>(*TzLegacyMotor::GetModelAttribute()); }
+    TzBoolAttribute& GetAutoMotorIden() { return static_cast<TzBoolAttribute&>(Attr("Auto Motor Iden")); }
+    TzIndexSelection& GetMotorType() { return static_cast<TzIndexSelection&>(Attr("Motor Type")); }
+    TzUlongAttribute& GetMaxRotarySpeed() { return Ulong("Maximum Speed", 913); }
+    TzUlongAttribute& GetMaxLinearSpeed() { return Ulong("Maximum Speed", 918); }
+    TzUlongAttribute& GetContinuousCurrent() { return Ulong("Continuous Current", 905); }
+    TzUlongAttribute& GetInertiaRatio() { return Ulong(nullptr, 4); }
+    // The status value 0x40013 ("Motor Temperature" or "Motor Utilization").
+    TzAttribute& GetMotorTemperature() { return *GetStatus().front(); }
+    // The filter chosen when the page was made (engineering mode or not).
+    std::string GetMotorFilter() override { return m_motorFilter; }
+
+    // Whether the drive's idle-time status refresh waits for the next idle message.
+    bool IsIdleRefreshPending() const { return m_idleRefresh != nullptr; }
 
 protected:
-    // The model's definition, shared by the motor pages of the serial families.
-    void DefineModel(const char* value);
-    // "Motor Type" (901: "Rotary", "Linear", "Induction"), initially "Rotary".
-    void DefineMotorType();
-    // The rotary (913, RPM) and linear (918, m/s, shown through the scale) maximum speeds
-    // and the continuous current (905, Amps in 1/128 A); not listed here.
-    struct LinearSpeed {
-        double scale;  // 0: none
-        int precision; // -1: the attribute's own
-        std::uint32_t internal;
-    };
-    void DefineRatings(const LinearSpeed& linear);
+    const legacy_motor::Record& Rec() const override { return legacy_motor::Solt(); }
+    void OnOwnUpdate(TzAttribute* subject) override;
+    void OnOwnWrite(TzAttribute* subject) override;
+    // The drive's auto motor identification composite; null without a drive.
+    TzAttribute* Composite() const;
+    // Once and only while on line: the drive's status values are read again at the next
+    // idle message.
+    void StartIdleRefresh();
+    void SetMotorFilter(const std::string& filter) { m_motorFilter = filter; }
+    TzUlongAttribute& Ulong(const char* name, int id) const;
 
 private:
-    TzStringAttribute m_model{GetDevice(), 0, TzStringAttribute::NoPadding, ' '};
-    TzBoolAttribute m_autoIden{GetDevice(), 2, -1};
-    TzLongAttribute m_temperature{GetDevice(), 2};
-    TzIndexSelection m_motorType{GetDevice()};
-    TzUlongAttribute m_maxRotarySpeed{GetDevice(), 4};
-    TzUlongAttribute m_maxLinearSpeed{GetDevice(), 4};
-    TzUlongAttribute m_continuousCurrent{GetDevice(), 4};
-    std::unique_ptr<TzMotorRS> m_motorRS;
-    std::string m_motorFilter = "[Motor].[MotorID] = [FluxSaturation].[MotorID] AND [Index] = 8";
+    class IdleRefresh;
+    void ShowDriveMonitors();
+
+    std::string m_motorFilter;
+    std::unique_ptr<IdleRefresh> m_idleRefresh;
 };

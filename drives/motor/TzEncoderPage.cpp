@@ -1,6 +1,10 @@
 #include "drives/motor/TzEncoderPage.h"
 
+#include "drives/models/BrennGearUpdateMgr.h"
 #include "drives/models/OstrelGearUpdateMgr.h"
+#include "drives/models/PramoGearUpdateMgr.h"
+#include "drives/models/SoltDrive.h"
+#include "drives/models/SoltGearUpdateMgr.h"
 #include "drives/models/QuenGearUpdateMgr.h"
 #include "drives/models/VexaABGearUpdateMgr.h"
 #include "drives/models/VexaADGearUpdateMgr.h"
@@ -17,7 +21,9 @@
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/motor/BrennEncoder.h"
 #include "drives/tuning/TzTuningPageBody.h"
+#include "drives/models/LegacyPage.h"
 #include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzHidingUpdateMgr.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 
@@ -146,7 +152,133 @@ const Edit<Def> kVexaNEdits[] = {
     kVexaAEdits[1],
 };
 
+
+// The serial drives' pages: the direction a character of "Pr-3.00", the ratio as two
+// counts of parameters 303 and 304, the options characters of the drive's composites, only
+// the two counts listed; Solt adds the incremental feedback loss monitoring, Brenn the
+// absolute feedback transfer direction.
+#define TZ_SERIAL_COUNT(ID, NAME, MAX, VALUE)                                                                  \
+    Def{.id = ID, .name = NAME, .kind = Kind::Ulong, .range = Range::Drive, .min = 1, .max = MAX,             \
+        .valueKind = Value::Internal, .value = VALUE}
+#define TZ_SERIAL_HALL(NAME, BIT) Def{.id = Id(4, 23), .name = NAME, .kind = Kind::Bool, .bit = BIT, .flags = Flag::ReadOnly}
+
+constexpr Def kDirection{.id = -1, .name = "Encoder Output Forward Direction", .kind = Kind::Bool,
+                         .valueKind = Value::Text, .value = "false", .composite = "Pr-3.00", .start = 1, .length = 1,
+                         .falseText = "A Leads B", .trueText = "B Leads A"};
+constexpr Def kSerialStatus{.id = -1, .name = "Status", .kind = Kind::String, .size = 0, .valueKind = Value::Text,
+                            .value = kStatusNotStarted};
+constexpr Def kSerialNumber{.id = -1, .name = "Serial Number", .kind = Kind::String, .size = 0,
+                            .valueKind = Value::Text, .value = "0"};
+constexpr Def kTefFile{.id = -1, .name = "Tef File", .kind = Kind::String, .size = 0};
+
+constexpr Def kSoltTable[] = {
+    kDirection,
+    {.id = -1, .name = "Output Ratio", .kind = Kind::String, .size = 0, .units = "Output Counts:Motor Counts",
+     .valueKind = Value::Text, .value = "2048:2048",
+     .refresh = {"Output Ratio Output Counts", "Output Ratio Motor Counts"}},
+    TZ_SERIAL_COUNT(303, "Output Ratio Output Counts", 65535, "2048"),
+    TZ_SERIAL_COUNT(304, "Output Ratio Motor Counts", 65535, "2048"),
+    {.id = -1, .name = "Encoder Backup Battery", .kind = Kind::Bool, .valueKind = Value::Text, .value = "true",
+     .composite = "Prm-001", .start = 2, .length = 1, .falseText = "Installed", .trueText = "Not Installed"},
+    {.id = -1, .name = "Incremental Feedback Loss", .kind = Kind::Bool, .valueKind = Value::Text, .value = "false",
+     .composite = "Prm-001", .start = 1, .length = 1, .falseText = "Monitored", .trueText = "Ignored"},
+    kSerialStatus,
+    kSerialNumber,
+    kTefFile,
+    TZ_SERIAL_HALL("S1", 0),
+    TZ_SERIAL_HALL("S2", 1),
+    TZ_SERIAL_HALL("S3", 2),
+};
+
+constexpr Def kBrennTable[] = {
+    kDirection,
+    {.id = -1, .name = "Output Ratio", .kind = Kind::String, .size = 0, .units = "Output Counts:Motor Counts",
+     .valueKind = Value::Text, .value = "1:1", .refresh = {"Output Ratio Output Counts", "Output Ratio Motor Counts"}},
+    TZ_SERIAL_COUNT(303, "Output Ratio Output Counts", 32768, "1"),
+    TZ_SERIAL_COUNT(304, "Output Ratio Motor Counts", 32768, "1"),
+    {.id = -1, .name = "Encoder Backup Battery", .kind = Kind::Bool, .valueKind = Value::Text, .value = "false",
+     .composite = "Auxiliary Function Selection 1", .start = 3, .length = 1, .falseText = "Installed",
+     .trueText = "Not Installed"},
+    {.id = -1, .name = "Absolute Feedback Transfer Type", .kind = Kind::Choice, .valueKind = Value::Index,
+     .value = "0", .composite = "Auxiliary Function Selection 2", .start = 0, .length = 1,
+     .options = &kTransferList},
+    kSerialStatus,
+    kSerialNumber,
+    kTefFile,
+    TZ_SERIAL_HALL("Hall State:S1", 0),
+    TZ_SERIAL_HALL("Hall State:S2", 1),
+    TZ_SERIAL_HALL("Hall State:S3", 2),
+};
+
+constexpr Def kPramoTable[] = {
+    kDirection,
+    kBrennTable[1],
+    TZ_SERIAL_COUNT(303, "Output Ratio Output Counts", 65535, "1"),
+    TZ_SERIAL_COUNT(304, "Output Ratio Motor Counts", 65535, "1"),
+    {.id = -1, .name = "Encoder Backup Battery", .kind = Kind::Bool, .valueKind = Value::Text, .value = "true",
+     .composite = "Auxiliary Function Selection 1", .start = 3, .length = 1, .falseText = "Installed",
+     .trueText = "Not Installed"},
+    kSerialStatus,
+    kSerialNumber,
+    kTefFile,
+    TZ_SERIAL_HALL("Hall State:U Phase", 0),
+    TZ_SERIAL_HALL("Hall State:V Phase", 1),
+    TZ_SERIAL_HALL("Hall State:W Phase", 2),
+};
+
+#undef TZ_SERIAL_COUNT
+#undef TZ_SERIAL_HALL
+
+constexpr const char* kSerialProperties[] = {"Output Ratio Output Counts", "Output Ratio Motor Counts"};
+// The encoder types without a battery of their own.
+constexpr const char* kNoBattery[] = {"Incremental", "Sine/Cosine", "SRS/SRM"};
+
+Record Serial(int classId, std::uint32_t version,
+              std::unique_ptr<platform::Observer> (*gear)(TzUlongAttribute*, TzUlongAttribute*, TzStringAttribute*),
+              std::span<const Def> table, int motorClassId)
+{
+    return Record{.classId = classId,
+                  .version = version,
+                  .gear = gear,
+                  .table = table,
+                  .driveSources = 0,
+                  .attachEnablesOptions = false,
+                  .ratioName = "Output Ratio",
+                  .outputCountsName = "Output Ratio Output Counts",
+                  .motorCountsName = "Output Ratio Motor Counts",
+                  .properties = kSerialProperties,
+                  .motorClassId = motorClassId,
+                  .batteryHidden = kNoBattery};
+}
+
 } // namespace
+
+const Record& Solt()
+{
+    static const Record record = [] {
+        Record made = Serial(-142, 77, &MakeGear<SoltGearUpdateMgr>, kSoltTable, -143);
+        made.resetArgument = "0A";
+        return made;
+    }();
+    return record;
+}
+
+const Record& Brenn()
+{
+    static const Record record = [] {
+        Record made = Serial(-109, 75525, &MakeGear<BrennGearUpdateMgr>, kBrennTable, -110);
+        made.batteryHidden = {};
+        made.driveSources = FromPramo;
+        return made;
+    }();
+    return record;
+}
+
+const Record& Pramo()
+{
+    static const Record record = Serial(-126, 256, &MakeGear<PramoGearUpdateMgr>, kPramoTable, -127);
+    return record;
+}
 
 const Record& VexaN()
 {
@@ -267,20 +399,47 @@ void TzEncoderPage::Init()
     m_write.SetObject(this);
     m_write.Define("SED", "", 0);
     m_reset.SetObject(this);
-    m_reset.Define("ETC", "10", 1);
+    m_reset.Define("ETC", m_record.resetArgument, 1);
     AddCommand(&m_write);
     AddCommand(&m_reset);
-    const bool countsOnly = m_record.hbrCountsOnly && vexa_drive::HbrEdition();
-    for (const char* name : {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts",
-                             "Encoder Backup Battery", "Absolute Single Turn Reset"})
-        if (!countsOnly || std::string_view(name).starts_with("Encoder Output Ratio"))
+    if (!m_record.properties.empty()) {
+        for (const char* name : m_record.properties)
             AddProperty(&Attr(name));
+    } else {
+        const bool countsOnly = m_record.hbrCountsOnly && vexa_drive::HbrEdition();
+        for (const char* name : {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts",
+                                 "Encoder Backup Battery", "Absolute Single Turn Reset"})
+            if (!countsOnly || std::string_view(name).starts_with("Encoder Output Ratio"))
+                AddProperty(&Attr(name));
+    }
     if (GetParent())
         NameByFirmware(GetParent()->GetVersion());
     if (m_record.gear)
-        m_gear = m_record.gear(&static_cast<TzUlongAttribute&>(Attr("Encoder Output Ratio, Output Counts")),
-                               &static_cast<TzUlongAttribute&>(Attr("Encoder Output Ratio, Motor Counts")),
-                               &static_cast<TzStringAttribute&>(Attr("Encoder Output Ratio")));
+        m_gear = m_record.gear(&static_cast<TzUlongAttribute&>(Attr(m_record.outputCountsName)),
+                               &static_cast<TzUlongAttribute&>(Attr(m_record.motorCountsName)),
+                               &static_cast<TzStringAttribute&>(Attr(m_record.ratioName)));
+    // The motor's encoder type hides the battery row of the types that need none.
+    TzObject* motor =
+        m_record.motorClassId && GetParent() ? drive_rules::FindDescendant(GetParent(), m_record.motorClassId) : nullptr;
+    if (TzAttribute* type = !m_record.batteryHidden.empty() ? legacy::AttributeNamed(motor, "Encoder") : nullptr)
+        m_batteryHiding = std::make_unique<TzHidingUpdateMgr>(
+            type, &Attr("Encoder Backup Battery"),
+            std::vector<std::string>(m_record.batteryHidden.begin(), m_record.batteryHidden.end()));
+}
+
+TzAttribute* TzEncoderPage::MotorAutoIden() const
+{
+    if (!m_record.motorClassId || !GetParent())
+        return nullptr;
+    return legacy::AttributeNamed(drive_rules::FindDescendant(GetParent(), m_record.motorClassId), "Auto Motor Iden");
+}
+
+void TzEncoderPage::DisableDrive()
+{
+    if (auto* drive = dynamic_cast<Drive*>(GetParent()))
+        drive->GetServoOffCommand().Execute(true);
+    else if (auto* solt = dynamic_cast<SoltDrive*>(GetParent()))
+        solt->Command("SVROF").Execute(true);
 }
 
 std::uint32_t TzEncoderPage::Firmware() const
@@ -319,9 +478,11 @@ void TzEncoderPage::Attach(TzDevice* device, int instance, std::uint32_t version
 
 void TzEncoderPage::Copy(TzObject* source, bool)
 {
+    constexpr int kPramoDrive = -136;
+    constexpr int kPramoEncoder = -126;
     if (!source)
         return;
-    const char* own[2] = {"Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts"};
+    const char* own[2] = {m_record.outputCountsName, m_record.motorCountsName};
     if (source->GetClass() == m_record.classId) {
         auto* page = dynamic_cast<TzEncoderPage*>(source);
         const bool sourceHas = !page || page->HasOptions(page->Firmware());
@@ -355,6 +516,10 @@ void TzEncoderPage::Copy(TzObject* source, bool)
     else if ((sources & encoder_page::FromBrenn) && dynamic_cast<BrennDrive*>(source) &&
              source->GetClass() == BrennDrive::kClassId) {
         page = drive_rules::FindDescendant(source, BrennEncoder::kClassId);
+        counts[0] = {"Output Ratio Output Counts", 303};
+        counts[1] = {"Output Ratio Motor Counts", 304};
+    } else if ((sources & encoder_page::FromPramo) && source->GetClass() == kPramoDrive) {
+        page = drive_rules::FindDescendant(source, kPramoEncoder);
         counts[0] = {"Output Ratio Output Counts", 303};
         counts[1] = {"Output Ratio Motor Counts", 304};
     }
@@ -398,12 +563,19 @@ bool TzEncoderPage::ProgramEncoder()
         SetStatus(encoder_page::kStatusSerialTooLong);
         return false;
     }
-    if (auto* drive = dynamic_cast<Drive*>(GetParent()))
-        drive->GetServoOffCommand().Execute(true);
+    DisableDrive();
+    // A serial drive reads the new data when its identification is switched off and on.
+    TzAttribute* autoIden = MotorAutoIden();
+    if (autoIden)
+        autoIden->SetAsString("Enabled");
     image[tef::kChecksum] = tef::Checksum(image);
     SetStatus(encoder_page::kStatusWriting);
     if (!WriteTefImage(image))
         return false;
+    if (autoIden) {
+        autoIden->SetAsString("Disabled");
+        autoIden->SetAsString("Enabled");
+    }
     SetStatus(encoder_page::kStatusComplete);
     return true;
 }

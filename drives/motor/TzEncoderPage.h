@@ -1,7 +1,7 @@
 #pragma once
 // The encoder page of the Vexa drives of both lines (VexaA, VexaT, VexaAB, VexaAD under an
-// analog drive; VexaNV, VexaNB, VexaND under a network drive), written once and fed by a
-// family record: the encoder pulse output (direction, ratio), the absolute encoder options,
+// analog drive; VexaNV, VexaNB, VexaND under a network drive) and of the serial drives
+// (Solt, Brenn, Pramo), written once and fed by a family record: the encoder pulse output (direction, ratio), the absolute encoder options,
 // the absolute encoder reset and the Program Encoder sequence that writes a ".tef" image
 // into the motor encoder, one "SED" command a byte.
 
@@ -15,13 +15,14 @@
 #include <memory>
 #include <span>
 
+class TzHidingUpdateMgr;
 class TzStringAttribute;
 class TzUlongAttribute;
 
 namespace encoder_page {
 
 // The drives of other families whose encoder page's output-ratio counts a copy takes.
-enum DriveSource : unsigned { FromVexaN = 1u << 0, FromVexaA = 1u << 1, FromBrenn = 1u << 2 };
+enum DriveSource : unsigned { FromVexaN = 1u << 0, FromVexaA = 1u << 1, FromBrenn = 1u << 2, FromPramo = 1u << 3 };
 
 struct Record {
     int classId;
@@ -47,6 +48,18 @@ struct Record {
     std::uint32_t newNamesFrom = 0;
     // In the HBR edition no drive counts as having the absolute options in a copy.
     bool hbrHasNoOptions = false;
+    // The names of the ratio text and its two counts in the table.
+    const char* ratioName = "Encoder Output Ratio";
+    const char* outputCountsName = "Encoder Output Ratio, Output Counts";
+    const char* motorCountsName = "Encoder Output Ratio, Motor Counts";
+    // The property list (empty: the counts, the battery and the single turn reset).
+    std::span<const char* const> properties = {};
+    const char* resetArgument = "10";
+    // The serial drives' pages: the motor page of this class holds the encoder type that
+    // hides the battery row (when `batteryHidden` lists texts) and the identification
+    // switch that the Program Encoder sequence turns on, and off and on after writing.
+    int motorClassId = 0;
+    std::span<const char* const> batteryHidden = {};
 };
 
 inline constexpr const char* kStatusNotStarted = "Not Started                 ";
@@ -70,6 +83,9 @@ const Record& VexaND();
 const Record& VexaN();
 const Record& Ostrel();
 const Record& Quen();
+const Record& Solt();
+const Record& Brenn();
+const Record& Pramo();
 
 } // namespace encoder_page
 
@@ -96,8 +112,12 @@ public:
     DriveCommand& GetResetCommand() { return m_reset; }
     const encoder_page::Record& Record() const { return m_record; }
 
+    // The "Auto Motor Iden" switch of the drive's motor page (null: the page has none).
+    TzAttribute* MotorAutoIden() const;
+
 private:
     void SetStatus(const char* text);
+    void DisableDrive();
     std::uint32_t Firmware() const;
     // The ratio and single turn reset names of that firmware and the running edition.
     void NameByFirmware(std::uint32_t firmware);
@@ -109,4 +129,5 @@ private:
     DriveCommand m_write{GetDevice()};
     DriveCommand m_reset{GetDevice()};
     std::unique_ptr<platform::Observer> m_gear;
+    std::unique_ptr<TzHidingUpdateMgr> m_batteryHiding;
 };

@@ -226,7 +226,12 @@ bool TzFeedbackNodeMgr::MenuEnabled(Action action) const
     switch (action) {
     case Action::ProgramEncoder: {
         const TzMorvaneApp* app = TzMorvaneApp::GetApp();
-        return OnLine() && app && app->IsBlobMode();
+        if (!OnLine() || !app || !app->IsBlobMode())
+            return false;
+        // Where the motor page has the identification switch, programming needs it on.
+        const auto* encoder = dynamic_cast<const TzEncoderPage*>(Page());
+        TzAttribute* iden = encoder ? encoder->MotorAutoIden() : nullptr;
+        return !iden || iden->GetAsString() == "Enabled";
     }
     case Action::AbsoluteReset: return OnLine();
     default: return true;
@@ -664,6 +669,7 @@ TzNodeMgr* feedback_node::MakeNode(TzObject* page, QTreeWidgetItem* item, TzWork
         {-1228, &kVexaNDTravex},        {-549, &kVexaNMotor},         {-548, &kVexaNEncoder},
         {-525, &kVexaNLinearRoot},      {-498, &kVexaNFullyClosedRoot}, {-1190, &kOstrelMotor},
         {-990, &kQuenMotor},            {-1189, &kOstrelEncoder},     {-989, &kQuenEncoder},
+        {-142, &kSoltEncoder},          {-109, &kBrennEncoder},       {-126, &kPramoEncoder},
     };
     for (const Row& row : kRows)
         if (row.classId == page->GetClass())

@@ -79,7 +79,7 @@ void TzLegacyMotor::Init()
         if (!def || !(def->flags & drive_param::ReadOnly))
             AddProperty(attribute);
     }
-    m_model = Find("Motor Model");
+    m_model = Rec().modelId ? Find("Motor Model", Rec().modelId) : Find("Motor Model");
     FillCommutation();
     Observe(m_model);
     Observe(Find("Motor Type"));
@@ -178,6 +178,10 @@ void TzLegacyMotor::OnUpdate(platform::Subject* subject, platform::Message* mess
         std::erase(m_observed, attribute);
         return;
     }
+    if (reason == TzUpdate::ValueWritten) {
+        OnOwnWrite(attribute);
+        return;
+    }
     if (reason != TzUpdate::ValueChanged)
         return;
     if (attribute == Find("Motor Type"))
@@ -189,7 +193,8 @@ void TzLegacyMotor::OnUpdate(platform::Subject* subject, platform::Message* mess
 
 void TzLegacyMotor::ShowMotorType()
 {
-    const bool linear = legacy::OptionValue(Find("Motor Type")) == 1;
+    const int type = legacy::OptionValue(Find("Motor Type"));
+    const bool linear = Rec().linearUnlessRotary ? type != 0 : type == 1;
     for (const legacy_motor::Named& named : Rec().rotarySet)
         if (TzAttribute* attribute = Named(named))
             attribute->SetHidden(linear);
@@ -242,7 +247,7 @@ void TzLegacyMotor::CopyDatabaseRecord()
         const auto& intelligent = Rec().intelligentEncoders;
         const bool carriesData = std::any_of(intelligent.begin(), intelligent.end(),
                                              [&](const char* text) { return encoderText == text; });
-        TzAttribute* autoIden = Find("Auto Motor Iden");
+        TzAttribute* autoIden = ChecksIntelligentEncoder() ? Find("Auto Motor Iden") : nullptr;
         if (autoIden && IsAutoIdenDisabled() && carriesData) {
             TzMsgBox().Show(legacy_motor::kHasIntelligentEncoder, platform::MsgType::kOk);
             autoIden->SetAsString("Enabled");
@@ -251,12 +256,14 @@ void TzLegacyMotor::CopyDatabaseRecord()
             autoIden->SetAsString("Disabled");
         }
         // The drive reads an intelligent encoder's data itself.
-        if (autoIden && !IsAutoIdenDisabled() && IsOnLine())
+        if (Rec().stopsWhenIdentified && Find("Auto Motor Iden") && !IsAutoIdenDisabled() && IsOnLine())
             return;
 
         legacy::SelectValue(Find("Motor Type"), type);
         if (auto* flag = dynamic_cast<TzIndexSelection*>(Find("Motor Flag")))
             flag->SetValue(Rec().flagIsStandardIndex ? (standard ? 1 : 0) : (standard ? 1 : 2));
+        else
+            SetFlag(Find("Motor Flag"), standard);
         SetShown(Find("Inductance"), inductance);
         SetShown(Find("Resistance"), resistance);
         ApplyFlux(motorId);
@@ -274,6 +281,7 @@ void TzLegacyMotor::CopyDatabaseRecord()
             ApplyLinear(found);
         else
             ApplyRotary(found);
+        OnRecordCopied(found);
     } catch (const platform::DatabaseError& error) {
         rs.Close();
         if (m_fluxRS)
@@ -290,6 +298,9 @@ void TzLegacyMotor::CopyDatabaseRecord()
 
 void TzLegacyMotor::ApplyFlux(int motorId)
 {
+    // A page without flux points reads none.
+    if (!Find("Flux Saturation1"))
+        return;
     if (!m_fluxRS)
         m_fluxRS = std::make_unique<TzFluxRS>(MotorDatabase());
     TzFluxRS& rs = *m_fluxRS;
@@ -341,6 +352,9 @@ void TzLegacyMotor::ApplyRotary(const std::string& model)
         // Past the gear scales: the drive takes the motor's own figures.
         SetDriveValue(maxSpeed, speed);
         SetDriveValue(Find("Lines/Revolution"), lines);
+    } else if (Rec().rotaryDriveValues) {
+        SetDriveValue(maxSpeed, speed);
+        SetDriveValue(Find("Lines/Revolution"), lines);
     } else {
         SetShown(maxSpeed, speed);
         SetShown(Find("Lines/Revolution"), std::trunc(lines));
@@ -357,7 +371,7 @@ void TzLegacyMotor::ApplyLinear(const std::string& model)
         rs.Close();
         return;
     }
-    const double values[] = {rs.m_ForceConstant, rs.m_Mass, rs.m_ElectricalCycleLength,
+    const double values[] = {rs.m_ForceConstant, rs.m_Mass, rs.m_ElectricalCycleLength * Rec().cycleFactor,
                              static_cast<double>(rs.m_LinesPerMeter), rs.m_MaximumSpeed, rs.m_RthWE,
                              rs.m_CthWE, rs.m_RthWA, rs.m_CthWA};
     rs.Close();

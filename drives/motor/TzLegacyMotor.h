@@ -49,6 +49,16 @@ struct Record {
     bool flagIsStandardIndex;
     // The rotary row also gives the gear box, and the speed and lines go in as drive values.
     bool gearBox;
+    // The id of the listed "Motor Model" when another attribute has that name (0: the first).
+    int modelId = 0;
+    // "ElectricalCycleLength" times this gives the shown "Electrical Cycle".
+    double cycleFactor = 1;
+    // Without a gear box, the rotary speed (cut toward zero) and lines go in as drive values.
+    bool rotaryDriveValues = false;
+    // A connected drive that identifies its motor takes no database values.
+    bool stopsWhenIdentified = true;
+    // Every motor type but "Rotary" shows the linear set (else only type 1 does).
+    bool linearUnlessRotary = false;
 };
 
 // The criteria of the motor that is looked up: one row per motor, through its flux row 8.
@@ -92,6 +102,12 @@ protected:
     // A family's reaction to a value update (reason 0) of an observed attribute; the
     // model's copy and the layout switch have run before it.
     virtual void OnOwnUpdate(TzAttribute* subject) = 0;
+    // A family's reaction to a write to storage (reason 17) of an observed attribute.
+    virtual void OnOwnWrite(TzAttribute* subject) { (void)subject; }
+    // Whether the copy keeps "Auto Motor Iden" consistent with the record's encoder.
+    virtual bool ChecksIntelligentEncoder() const { return true; }
+    // Called once the record of that model (the database's text) filled the page.
+    virtual void OnRecordCopied(const std::string& model) { (void)model; }
     // Attributes the family observes besides the model and the motor type.
     void Observe(TzAttribute* attribute);
 

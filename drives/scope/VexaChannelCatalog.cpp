@@ -33,6 +33,7 @@ enum class Bind {
     Tenths,
     Hundredths,
     Whole,
+    Thousandths, // raw / 1000 in "Amps", three decimals
 };
 
 // Families that define a signal.
@@ -40,6 +41,8 @@ constexpr unsigned kAB = 1, kAD = 2, kA = 4, kT = 64, kAll = kAB | kAD | kA | kT
 constexpr unsigned kNB = 8, kNV = 16, kND = 32, kN = 128, kNet = kNB | kNV | kND | kN;
 // The analog signals VexaT lacks (drive enabled, the BiSS data, the feedback pulses).
 constexpr unsigned kNotT = kAB | kAD | kA;
+constexpr unsigned kBR = 256, kPR = 512, kSerial = kBR | kPR;
+constexpr unsigned kSO = 1024;
 
 // The second code-271 option: "Fault" in the catalogue itself.
 constexpr int kFaultVariant = 1;
@@ -321,6 +324,132 @@ constexpr unsigned kNetworkAnalogOutputDigitalOutputs[] = {268, 269, 270, 271};
 constexpr unsigned kPPModeSignals[] = {200, 201, 204, 205, 206, 207, 202, 210, 211, 212, 213, 214, 215,
                                        216, 217, 218, 219, 220, 223, 230, 231, 232, 233, 234, 235, 236};
 
+// The serial line (Brenn, Pramo): the second mask is Brenn's extra mask. Pramo shows its
+// currents in amperes always and its master position in plain counts.
+// clang-format off
+constexpr Signal kSerialSignals[] = {
+    {24, "Motor Feedback Position", Bind::DrivePosition, nullptr, 1, 0x01000000, true, kSerial},
+    {5, "Master Position", Bind::DrivePosition, nullptr, 1, 0x00000020, true, kBR},
+    {5, "Master Position", Bind::None, "Counts", 1, 0x00000020, true, kPR},
+    {4, "Follower Position", Bind::DrivePosition, nullptr, 1, 0x00000010, true, kSerial},
+    {6, "Position Error", Bind::DrivePosition, nullptr, 1, 0x00000040, true, kSerial},
+    {7, "Position Command Count Frequency", Bind::Tenths, "killocounts/sec", 1, 0x00000080, true, kSerial},
+    {1, "Velocity Command", Bind::DriveVelocity, nullptr, 1, 0x00000002, true, kSerial},
+    {0, "Velocity Feedback", Bind::DriveVelocity, nullptr, 1, 0x00000001, true, kSerial},
+    {2, "Velocity Error", Bind::DriveVelocity, nullptr, 1, 0x00000004, true, kSerial},
+    {3, "Current Command", Bind::DriveCurrent, "%", 1, 0x00000008, true, kBR},
+    {3, "Current Command", Bind::Thousandths, nullptr, 1, 0x00000008, true, kPR},
+    {22, "Current Feedback", Bind::DriveCurrent, "%", 1, 0x00400000, true, kBR},
+    {22, "Current Feedback", Bind::Thousandths, nullptr, 1, 0x00400000, true, kPR},
+    {16, "U Phase Current", Bind::DriveCurrent, "%", 1, 0x00010000, true, kBR},
+    {16, "U Phase Current", Bind::Thousandths, nullptr, 1, 0x00010000, true, kPR},
+    {17, "V Phase Current", Bind::DriveCurrent, "%", 1, 0x00020000, true, kBR},
+    {17, "V Phase Current", Bind::Thousandths, nullptr, 1, 0x00020000, true, kPR},
+    {18, "W Phase Current", Bind::DriveCurrent, "%", 1, 0x00040000, true, kBR},
+    {18, "W Phase Current", Bind::Thousandths, nullptr, 1, 0x00040000, true, kPR},
+    {35, "Absolute Maximum Current Command", Bind::None, "%", 2, 0x00000008, true, kBR},
+    {36, "Dwell Time", Bind::None, "ms", 2, 0x00000010, true, kBR},
+    {8, "Commutation Angle", Bind::Tenths, "Degrees", 1, 0x00000100, true, kSerial},
+    {9, "Mechanical Angle", Bind::Tenths, "Degrees", 1, 0x00000200, true, kSerial},
+    {10, "Shunt Power Limit Ratio", Bind::None, "%", 1, 0x00000400, true, kSerial},
+    {27, "Instantaneous Shunt Power", Bind::None, "Watts", 1, 0x08000000, true, kSerial},
+    {28, "Drive Utilization", Bind::None, "%", 1, 0x10000000, true, kSerial},
+    {25, "Digital Input Function State", Bind::None, nullptr, 1, 0x02000000, true, kSerial},
+    {29, "Indexing Input Function State", Bind::None, nullptr, 1, 0x20000000, true, kSerial},
+    {30, "Indexing Output Function State", Bind::None, nullptr, 1, 0x40000000, true, kSerial},
+    {12, "Absolute Rotations", Bind::None, "Revs", 1, 0x00001000, true, kSerial},
+    {34, "Absolute Single - Turn", Bind::DrivePosition, nullptr, 2, 0x00000004, true, kBR},
+    {11, "Bus Voltage", Bind::None, "Volts", 1, 0x00000800, true, kBR},
+    {11, "Bus voltage", Bind::None, "Volts", 1, 0x00000800, true, kPR},
+    {13, "Velocity Command Offset", Bind::Tenths, "mVolts", 1, 0x00002000, true, kSerial},
+    {14, "Current Command Offset", Bind::Tenths, "mVolts", 1, 0x00004000, true, kSerial},
+    {19, "Motor Utilization", Bind::None, "%", 1, 0x00080000, true, kBR},
+    {19, "Motor Temperature", Bind::None, "%", 1, 0x00080000, true, kPR},
+    {20, "Analog Command - Velocity", Bind::Hundredths, "Volts", 1, 0x00100000, true, kSerial},
+    {21, "Analog Command - Current", Bind::Hundredths, "Volts", 1, 0x00200000, true, kSerial},
+    {15, "Digital I/O", Bind::None, nullptr, 1, kDigital, false, kSerial},
+    {257, "Digital Input #1", Bind::None, nullptr, 1, kDigital, false, kSerial},
+    {258, "Digital Input #2", Bind::None, nullptr, 1, kDigital, false, kSerial},
+    {259, "Digital Input #3", Bind::None, nullptr, 1, kDigital, false, kSerial},
+    {260, "Digital Input #4", Bind::None, nullptr, 1, kDigital, false, kSerial},
+    {261, "Digital Input #5", Bind::None, nullptr, 1, kDigital, false, kSerial},
+    {262, "Digital Input #6", Bind::None, nullptr, 1, kDigital, false, kSerial},
+    {263, "Digital Input #7", Bind::None, nullptr, 1, kDigital, false, kSerial},
+    {264, "Digital Input #8", Bind::None, nullptr, 1, kDigital, false, kSerial},
+    {265, "Digital Input #9", Bind::None, nullptr, 1, kDigital, false, kSerial},
+    {266, "Digital Input #10", Bind::None, nullptr, 1, kDigital, false, kSerial},
+    {267, "Emergency Stop Input", Bind::None, nullptr, 1, kDigital, false, kBR},
+    {268, "Digital Output #1", Bind::None, nullptr, 1, kDigital, false, kSerial},
+    {269, "Digital Output #2", Bind::None, nullptr, 1, kDigital, false, kSerial},
+    {270, "Digital Output #3", Bind::None, nullptr, 1, kDigital, false, kSerial},
+    {272, "Digital Output #4", Bind::None, nullptr, 1, kDigital, false, kBR},
+    {273, "Digital Output #5", Bind::None, nullptr, 1, kDigital, false, kBR},
+    {274, "Digital Output #6", Bind::None, nullptr, 1, kDigital, false, kBR},
+    {271, "Alarm Output", Bind::None, nullptr, 1, kDigital, false, kBR},
+    {271, "Fault", Bind::None, nullptr, 1, kDigital, false, kSerial, kFaultVariant},
+};
+// clang-format on
+
+// The Solt drives: their own category bits; the digital sub-lists and "Fault" (code 268)
+// each have a bit of their own.
+// clang-format off
+constexpr Signal kSoltSignals[] = {
+    {24, "Motor Feedback Position", Bind::DrivePosition, nullptr, 1, 0x04000000, true, kSO},
+    {5, "Master Position", Bind::None, "Counts", 1, 0x00000020, true, kSO},
+    {4, "Follower Position", Bind::DrivePosition, nullptr, 1, 0x00000010, true, kSO},
+    {6, "Position Error", Bind::DrivePosition, nullptr, 1, 0x00000040, true, kSO},
+    {7, "Position Command Count Frequency", Bind::Tenths, "killocounts/sec", 1, 0x00000080, true, kSO},
+    {1, "Velocity Command", Bind::DriveVelocity, nullptr, 1, 0x00000002, true, kSO},
+    {0, "Velocity Feedback", Bind::DriveVelocity, nullptr, 1, 0x00000001, true, kSO},
+    {2, "Velocity Error", Bind::DriveVelocity, nullptr, 1, 0x00000004, true, kSO},
+    {3, "Current Command", Bind::DriveCurrent, "Amps", 1, 0x00000008, true, kSO},
+    {22, "Current Feedback", Bind::Thousandths, nullptr, 1, 0x02000000, true, kSO},
+    {16, "U Phase Current", Bind::Thousandths, nullptr, 1, 0x00010000, true, kSO},
+    {17, "V Phase Current", Bind::Thousandths, nullptr, 1, 0x00020000, true, kSO},
+    {18, "W Phase Current", Bind::Thousandths, nullptr, 1, 0x00040000, true, kSO},
+    {8, "Commutation Angle", Bind::Tenths, "Degrees", 1, 0x00000100, true, kSO},
+    {9, "Mechanical Angle", Bind::Tenths, "Degrees", 1, 0x00000200, true, kSO},
+    {10, "Shunt Power Limit Ratio", Bind::None, "%", 1, 0x00000400, true, kSO},
+    {27, "Instantaneous Shunt Power", Bind::None, "Watts", 1, 0x20000000, true, kSO},
+    {26, "Output Power Limit Ratio", Bind::None, "%", 1, 0x10000000, true, kSO},
+    {28, "Drive Utilization", Bind::None, "%", 1, 0x40000000, true, kSO},
+    {25, "Instantaneous Output Power", Bind::None, "Watts", 1, 0x08000000, true, kSO},
+    {12, "Absolute Rotations", Bind::None, "Revs", 1, 0x00001000, true, kSO},
+    {11, "Bus voltage", Bind::None, "Volts", 1, 0x00000800, true, kSO},
+    {13, "Velocity Command Offset", Bind::None, "mVolts", 1, 0x00002000, true, kSO},
+    {14, "Current Command Offset", Bind::None, "mVolts", 1, 0x00004000, true, kSO},
+    {19, "Motor Temperature", Bind::None, "%", 1, 0x00080000, true, kSO},
+    {20, "Analog Command - Velocity", Bind::Hundredths, "Volts", 1, 0x00800000, true, kSO},
+    {21, "Analog Command - Current", Bind::Hundredths, "Volts", 1, 0x01000000, true, kSO},
+    {15, "Digital I/O", Bind::None, nullptr, 1, kDigital, false, kSO},
+    {257, "Digital Input #1", Bind::None, nullptr, 1, 0x00100000, false, kSO},
+    {258, "Digital Input #2", Bind::None, nullptr, 1, 0x00100000, false, kSO},
+    {259, "Digital Input #3", Bind::None, nullptr, 1, 0x00100000, false, kSO},
+    {260, "Digital Input #4", Bind::None, nullptr, 1, 0x00100000, false, kSO},
+    {261, "Digital Input #5", Bind::None, nullptr, 1, 0x00100000, false, kSO},
+    {262, "Digital Input #6", Bind::None, nullptr, 1, 0x00100000, false, kSO},
+    {263, "Digital Input #7", Bind::None, nullptr, 1, 0x00100000, false, kSO},
+    {265, "Digital Output #1", Bind::None, nullptr, 1, 0x00200000, false, kSO},
+    {266, "Digital Output #2", Bind::None, nullptr, 1, 0x00200000, false, kSO},
+    {267, "Digital Output #3", Bind::None, nullptr, 1, 0x00200000, false, kSO},
+    {268, "Fault", Bind::None, nullptr, 1, 0x00400000, false, kSO},
+};
+// clang-format on
+constexpr unsigned kSoltOrder[] = {24, 5, 4, 6, 7, 1, 0, 2, 3, 22, 16, 17, 18, 8, 9, 10,
+                                   27, 26, 28, 25, 12, 11, 13, 14, 19, 20, 21};
+constexpr unsigned kSoltDigitalInputs[] = {257, 258, 259, 260, 261, 262, 263};
+constexpr unsigned kSoltDigitalOutputs[] = {265, 266, 267};
+constexpr std::uint32_t kSoltInputsBit = 0x00100000, kSoltOutputsBit = 0x00200000;
+constexpr unsigned kSoltFault = 268;
+
+// One order serves every list of the serial line.
+constexpr unsigned kSerialOrder[] = {24, 5, 4, 6, 7, 1, 0, 2, 3, 22, 16, 17, 18, 35, 36, 8,
+                                     9, 10, 27, 28, 25, 29, 30, 12, 34, 11, 13, 14, 19, 20, 21};
+constexpr const char* kSerialUnitTexts[] = {"Degrees", "killocounts/sec", "Amps",   "Volts", "mVolts",
+                                            "%",       "Revs",            "Watts", "Counts", "ms"};
+constexpr unsigned kSerialDigitalInputs[] = {257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267};
+constexpr unsigned kSerialDigitalOutputs[] = {268, 269, 270, 272, 273, 274, 271};
+
 // What a line's lists are made of.
 struct Line {
     std::span<const Signal> signals;
@@ -335,6 +464,11 @@ constexpr Line kAnalogLine{kSignals,        kOptionsOrder,  kScopeOrder,     kAn
 constexpr Line kNetworkLine{kNetworkSignals,       kNetworkOptionsOrder,   kNetworkScopeOrder,
                             kNetworkAnalogOutputOrder, kNetworkTail,       kNetworkUnitTexts,
                             kNetworkDigitalInputs, kNetworkDigitalOutputs, kNetworkAnalogOutputDigitalOutputs};
+constexpr Line kSerialLine{kSerialSignals,       kSerialOrder,          kSerialOrder,
+                           kSerialOrder,         {},                    kSerialUnitTexts,
+                           kSerialDigitalInputs, kSerialDigitalOutputs, kSerialDigitalOutputs};
+constexpr Line kSoltLine{kSoltSignals,       kSoltOrder,          kSoltOrder,         kSoltOrder,         {},
+                         kSerialUnitTexts,   kSoltDigitalInputs,  kSoltDigitalOutputs, kSoltDigitalOutputs};
 
 unsigned FamilyBit(Family family)
 {
@@ -354,9 +488,15 @@ unsigned FamilyBit(Family family)
     case Family::VexaN:
         return kN;
     case Family::VexaND:
+        return kND;
+    case Family::Brenn:
+        return kBR;
+    case Family::Pramo:
+        return kPR;
+    case Family::Solt:
         break;
     }
-    return kND;
+    return kSO;
 }
 
 // VexaA and VexaN list the d-axis current command right after the current feedback.
@@ -367,13 +507,19 @@ bool Early72(Family family)
 
 const Line& LineOf(Family family)
 {
+    if (family == Family::Brenn || family == Family::Pramo)
+        return kSerialLine;
+    if (family == Family::Solt)
+        return kSoltLine;
     return VexaChannelCatalog::IsNetwork(family) ? kNetworkLine : kAnalogLine;
 }
 
-const Signal* Find(const Line& line, unsigned code, int variant)
+// The family's row of that code (a line may hold one row per family).
+const Signal* Find(Family family, unsigned code, int variant)
 {
-    for (const Signal& signal : line.signals)
-        if (signal.code == code && signal.variant == variant)
+    const unsigned bit = FamilyBit(family);
+    for (const Signal& signal : LineOf(family).signals)
+        if (signal.code == code && signal.variant == variant && (signal.families & bit))
             return &signal;
     return nullptr;
 }
@@ -482,6 +628,10 @@ VexaChannelCatalog::VexaChannelCatalog(const Bindings& bindings, Family family, 
         case Bind::Whole:
             scale = m_scales[2].get();
             break;
+        case Bind::Thousandths:
+            scale = m_scales[3].get();
+            unit = units("Amps");
+            break;
         }
         m_options.push_back(std::make_unique<TzChannelOption>(signal.code, scale, unit, signal.analog, true));
     }
@@ -502,7 +652,7 @@ void VexaChannelCatalog::SetUnitTexts()
 TzChannelOption* VexaChannelCatalog::Option(unsigned code, int variant) const
 {
     const Line& line = LineOf(m_family);
-    const Signal* signal = Find(line, code, variant);
+    const Signal* signal = Find(m_family, code, variant);
     if (!signal)
         return nullptr;
     return m_options[static_cast<std::size_t>(signal - line.signals.data())].get();
@@ -510,7 +660,7 @@ TzChannelOption* VexaChannelCatalog::Option(unsigned code, int variant) const
 
 bool VexaChannelCatalog::Selected(unsigned code, int variant) const
 {
-    const Signal* signal = Find(LineOf(m_family), code, variant);
+    const Signal* signal = Find(m_family, code, variant);
     if (!signal || !Option(code, variant))
         return false;
     switch (signal->mask) {
@@ -531,7 +681,7 @@ void VexaChannelCatalog::Add(TzChannelOptionList& list, unsigned code, int varia
 {
     if (!Selected(code, variant))
         return;
-    const Signal& signal = *Find(LineOf(m_family), code, variant);
+    const Signal& signal = *Find(m_family, code, variant);
     const char* name = signal.name;
     if (m_order == Order::Scope && signal.scopeName)
         name = signal.scopeName;
@@ -595,6 +745,25 @@ void VexaChannelCatalog::Fill(Order order)
 
 void VexaChannelCatalog::AddDigitalBlock(bool subLists)
 {
+    if (m_family == Family::Solt) {
+        // "Digital I/O", each sub-list and "Fault" have their own category bits.
+        Add(*this, 15);
+        if (!subLists)
+            return;
+        const Line& line = LineOf(m_family);
+        if (m_masks.mask1 & kSoltInputsBit) {
+            TzChannelOptionList* inputs = NewChild("Digital Inputs");
+            for (unsigned code : line.inputs)
+                Add(*inputs, code);
+        }
+        if (m_masks.mask1 & kSoltOutputsBit) {
+            TzChannelOptionList* outputs = NewChild("Digital Outputs");
+            for (unsigned code : line.outputs)
+                Add(*outputs, code);
+        }
+        Add(*this, kSoltFault);
+        return;
+    }
     if (m_masks.mask1 & kDigital) {
         Add(*this, 15);
         if (subLists) {

@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue of drive signals a Vexa drive (the analog line VexaAB, VexaAD, VexaA, VexaT
-// and the network line VexaN, VexaNB, VexaNV, VexaND) can record on a scope channel, trigger on,
-// trace at a fault or put on an analog monitor output. Every list of a family starts from
+// and the network line VexaN, VexaNB, VexaNV, VexaND) or a serial drive (Brenn, Pramo, Solt) can
+// record on a scope channel, trigger on, trace at a fault or put on an analog monitor
+// output. Every list of a family starts from
 // its line's signal table; three selection masks (and for scope channels the "PP Mode"
 // mask) and the builder that fills it decide which signals it offers, under which names
 // and in which order. Velocity, position and current signals use the drive's own scale and
@@ -9,6 +10,7 @@
 // three decimals).
 
 #include "framework/model/TzChannelOptionList.h"
+#include "framework/model/TzChannelScale.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +24,7 @@ class VexaNetworkDrive;
 
 class VexaChannelCatalog : public TzChannelOptionList {
 public:
-    enum class Family { VexaAB, VexaAD, VexaA, VexaNB, VexaNV, VexaND, VexaN, VexaT };
+    enum class Family { VexaAB, VexaAD, VexaA, VexaNB, VexaNV, VexaND, VexaN, VexaT, Brenn, Pramo, Solt };
 
     // The drive's objects the velocity, position and current signals are shown through.
     struct Bindings {
@@ -45,6 +47,20 @@ public:
     static Bindings BindingsOf(VexaNetworkDrive& drive);
     static Family FamilyOf(const VexaNetworkDrive& drive);
     static bool IsNetwork(Family family);
+    // A serial drive's objects of those kinds (a Brenn or Pramo drive's ScaleObjectOf and
+    // UnitsObjectOf).
+    template <class SerialDrive>
+    static Bindings SerialBindingsOf(const SerialDrive& drive)
+    {
+        const auto scale = [&drive](const char* kind) {
+            return dynamic_cast<TzChannelScale*>(drive.ScaleObjectOf(kind));
+        };
+        return {.velocityScale = scale("VelocityScale"),
+                .velocityUnits = drive.UnitsObjectOf("VelocityUnits"),
+                .positionScale = scale("PositionScale"),
+                .positionUnits = drive.UnitsObjectOf("PositionUnits"),
+                .currentScale = scale("CurrentScale")};
+    }
 
     // Makes the options of the family unnamed and unlisted; the builders fill the list.
     VexaChannelCatalog(const Bindings& bindings, Family family, Masks masks, bool engineering);

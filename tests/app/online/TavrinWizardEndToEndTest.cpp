@@ -461,8 +461,10 @@ protected:
         ASSERT_TRUE(TzGlobalDataMgr::Instance()->Open());
         platform::Database& db = TzGlobalDataMgr::Instance()->GetMotorDatabase();
         int id = 1;
+        // Sinusoidal motors with a serial start-up: the ones the Solt page offers.
         for (const char* model : {"Zeta-200", "Alpha-100", "Midi-150"}) {
-            db.Prepare("INSERT INTO Motor (MotorID, Model, TypeID, StandardMotor, EncoderID) VALUES (?, ?, 0, 0, 1)")
+            db.Prepare("INSERT INTO Motor (MotorID, Model, TypeID, StandardMotor, EncoderID, CommutationID, StartupID) "
+                       "VALUES (?, ?, 0, 0, 1, 2, 2)")
                 .Bind(1, id)
                 .Bind(2, model)
                 .Execute();

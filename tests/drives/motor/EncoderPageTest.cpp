@@ -15,6 +15,8 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TempDir.h"
 
+#include "framework/model/TzUlongAttribute.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -126,8 +128,8 @@ TEST(EncoderPageCopy, ABrennDriveGivesItsOutputRatioCounts)
     std::unique_ptr<BrennDrive> brenn{online.factory.Make<BrennDrive>()};
     auto* brennEncoder = dynamic_cast<BrennEncoder*>(drive_rules::FindDescendant(brenn.get(), BrennEncoder::kClassId));
     ASSERT_NE(brennEncoder, nullptr);
-    brennEncoder->GetOutputCounts().SetInternalValue(4);
-    brennEncoder->GetMotorCounts().SetInternalValue(7);
+    static_cast<TzUlongAttribute&>(brennEncoder->Attr("Output Ratio Output Counts")).SetInternalValue(4);
+    static_cast<TzUlongAttribute&>(brennEncoder->Attr("Output Ratio Motor Counts")).SetInternalValue(7);
 
     std::unique_ptr<VexaADDrive> other{online.factory.Make<VexaADDrive>()};
     encoder.Copy(other.get(), true);

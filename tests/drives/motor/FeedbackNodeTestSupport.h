@@ -1,7 +1,7 @@
 #pragma once
 // What the feedback node tests share: a node class's record (a missing one fails the test
 // and yields the fallback), the names of a group's sub-groups, a sub-group by name, the
-// names of a group's rows, whether a group shows a row, and what the tuning page tests ask of a node (its command rows).
+// names of a group's rows, whether a group shows a row, an encoder node's command rows, and what the tuning page tests ask of a node (its command rows).
 
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "tests/drives/tuning/TuningTestSupport.h"
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tztest {
@@ -57,6 +58,16 @@ inline bool Shows(const TzPropertyGroup& group, const std::string& name)
         if (Shows(*sub, name))
             return true;
     return false;
+}
+
+// The command rows of an encoder node: the reset, "Program Encoder..." with the "Blob"
+// option, and the save.
+inline std::vector<std::pair<std::string, unsigned>> EncoderNodeRows(unsigned reset, unsigned save, bool blob)
+{
+    std::vector<std::pair<std::string, unsigned>> rows{{"Absolute Encoder Reset", reset}, {"Save Parameters", save}};
+    if (blob)
+        rows.insert(rows.begin() + 1, {"Program Encoder...", 32941});
+    return rows;
 }
 
 } // namespace tztest

@@ -29,6 +29,7 @@
 #include "framework/views/TzPropertyGroup.h"
 #include "platform/MessageBox.h"
 #include "tests/drives/models/NetworkOnLine.h"
+#include "tests/drives/motor/FeedbackNodeTestSupport.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TempDir.h"
@@ -262,20 +263,7 @@ TEST(NetworkEncoderNodes, EachFamilyShowsTheDrivesTouchProbeAndGearGroupsAndGrey
         // "Program Encoder..." only with the "Blob" option, between the other two rows.
         for (bool blob : {false, true}) {
             app.SetBlobMode(blob);
-            TzNodeMgr::RowList rows;
-            node->BuildCommandRows(rows);
-            std::vector<std::pair<std::string, unsigned>> texts;
-            for (TzGridRow* row : rows) {
-                auto* command = dynamic_cast<TzCommandRow*>(row);
-                ASSERT_NE(command, nullptr);
-                texts.push_back({command->GetText(), command->GetCommand()});
-                delete row;
-            }
-            std::vector<std::pair<std::string, unsigned>> expected{{"Absolute Encoder Reset", c.reset},
-                                                                   {"Save Parameters", c.save}};
-            if (blob)
-                expected.insert(expected.begin() + 1, {"Program Encoder...", 32941});
-            EXPECT_EQ(texts, expected) << c.nodeClass << " blob " << blob;
+            EXPECT_EQ(RowCommands(*node), EncoderNodeRows(c.reset, c.save, blob)) << c.nodeClass << " blob " << blob;
         }
         for (unsigned command : {TzCommandId::kEnableDrive, 32850u}) {
             TzCmdUI state;

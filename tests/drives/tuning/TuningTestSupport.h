@@ -20,6 +20,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tztest {
@@ -101,6 +102,21 @@ inline std::vector<std::string> RowTexts(TzNodeMgr& node)
         delete row;
     }
     return texts;
+}
+
+// The node's command rows as text and command id, in order; a row that is no command row
+// reads as an empty text with id 0.
+inline std::vector<std::pair<std::string, unsigned>> RowCommands(TzNodeMgr& node)
+{
+    TzNodeMgr::RowList rows;
+    node.BuildCommandRows(rows);
+    std::vector<std::pair<std::string, unsigned>> commands;
+    for (TzGridRow* row : rows) {
+        auto* command = dynamic_cast<TzCommandRow*>(row);
+        commands.emplace_back(command ? command->GetText() : std::string(), command ? command->GetCommand() : 0u);
+        delete row;
+    }
+    return commands;
 }
 
 // A drive of a Vexa family by name ("VexaA", "VexaAD", "VexaT", "VexaNB", "VexaNV"),

@@ -1,0 +1,410 @@
+// The motor pages of the serial drives (Solt, Brenn, Pramo): the motors each page offers,
+// the motor database copy a new model starts (linear and rotary sets, drive values), the
+// intelligent-encoder rule of "Auto Motor Iden" and the firmware that turns it off on
+// Brenn, the idle-time refresh the identification switch starts, the Pramo built-in
+// selection, and the copies.
+
+#include "app/factory/TzMasterFactory.h"
+#include "drives/models/BrennDevice.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/BrennMotorModels.h"
+#include "drives/models/PramoDevice.h"
+#include "drives/models/PramoDrive.h"
+#include "drives/models/PramoMotorModels.h"
+#include "drives/models/SoltDevice.h"
+#include "drives/models/SoltDrive.h"
+#include "drives/models/TzBootDrive.h"
+#include "drives/motor/BrennMotor.h"
+#include "drives/motor/PramoMotor.h"
+#include "drives/motor/SoltMotor.h"
+#include "framework/model/TzIdleController.h"
+#include "framework/model/TzMotorOptions.h"
+#include "framework/model/TzMotorRS.h"
+#include "framework/model/TzUlongAttribute.h"
+#include "framework/model/TzValAttribute.h"
+#include "platform/MotorDatabaseSettings.h"
+#include "tests/drives/motor/MotorSetupTestSupport.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/RecordingStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace tztest;
+
+namespace {
+
+constexpr const char* kHasNoIntelligent =
+    "The motor selected does not have an intelligent encoder. Auto Motor Iden will be disabled.";
+constexpr const char* kHasIntelligent = "The motor selected has an intelligent encoder. Auto Motor Iden will be enabled.";
+
+void SetFirmware(BrennDrive& drive, std::uint32_t version)
+{
+    static_cast<TzUlongAttribute&>(drive.Attr("Brenn Current Firmware Version")).SetInternalValue(version);
+}
+
+double Shown(TzAttribute& attribute)
+{
+    return dynamic_cast<TzValAttribute&>(attribute).GetValue();
+}
+
+std::uint32_t DriveValue(TzAttribute& attribute)
+{
+    return dynamic_cast<TzUlongAttribute&>(attribute).GetInternalValue();
+}
+
+// The filter as the database of the drives wrote it, in the program's database dialect:
+// text in single quotes, "%" for any text, the column Index in brackets.
+std::string InOurDialect(std::string text)
+{
+    for (char& c : text)
+        if (c == '"')
+            c = '\'';
+        else if (c == '*')
+            c = '%';
+    const std::string index = "(Index = 8)";
+    if (const std::size_t at = text.find(index); at != std::string::npos)
+        text.replace(at, index.size(), "([Index] = 8)");
+    return text;
+}
+
+class SerialMotorPage : public MotorDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        MotorDatabaseTest::SetUp();
+        TzObject::SetFactory(&m_factory);
+    }
+    void TearDown() override
+    {
+        m_brenn.reset();
+        m_solt.reset();
+        m_pramo.reset();
+        boot_mode::SetEngineeringMode(-1);
+        brenn::SetMotorModels({});
+        pramo::Catalogue().Set({});
+        TzObject::SetFactory(nullptr);
+        TzIdleController::DestroyInstance();
+        MotorDatabaseTest::TearDown();
+    }
+
+    void AddStandard(const TestMotor& motor)
+    {
+        AddMotor(Db(), motor);
+        Db().Prepare("UPDATE Motor SET StandardMotor = 1 WHERE MotorID = ?").Bind(1, motor.id).Execute();
+    }
+
+    template <class Drive>
+    Drive& Make(std::unique_ptr<Drive>& drive)
+    {
+        drive = std::make_unique<Drive>();
+        drive->Init();
+        return *drive;
+    }
+    BrennDrive& Brenn() { return m_brenn ? *m_brenn : Make(m_brenn); }
+    SoltDrive& Solt() { return m_solt ? *m_solt : Make(m_solt); }
+    PramoDrive& Pramo() { return m_pramo ? *m_pramo : Make(m_pramo); }
+
+    // A drive connected through a recording storage that answers every read with 0.
+    template <class Drive>
+    void Connect(Drive& drive, TzDevice& device)
+    {
+        device.SetStorage(&m_storage);
+        device.SetOffLine(false);
+        drive.TzObject::Attach(&device, 1, 0);
+        m_boxes.Clear();
+    }
+
+    TzMasterFactory m_factory;
+    MessageRecorder m_boxes;
+    RecordingStorage m_storage;
+    std::unique_ptr<BrennDrive> m_brenn;
+    std::unique_ptr<SoltDrive> m_solt;
+    std::unique_ptr<PramoDrive> m_pramo;
+};
+
+} // namespace
+
+TEST_F(SerialMotorPage, EachPageOffersTheMotorsOfItsFilter)
+{
+    // The filters as the drives' own database wrote them.
+    const char* const start = "((EncoderID=1) OR (EncoderID=4)) AND (CommutationID=2) AND ";
+    const std::string solt = std::string(start) + "((StartupID=1) OR (StartupID=2)) AND ((TypeID=0) OR (TypeID=1)) ";
+    const std::string pramoEngineering =
+        solt + "AND (Index = 8) AND ([Motor].[MotorID] = [FluxSaturation].[MotorID]) AND (([Motor].[Model] NOT LIKE "
+               "\"OrmQ-*\") AND ([Motor].[Model] NOT LIKE \"OrmZ-*\") AND ([Motor].[Model] NOT LIKE \"PelZ-*H\")) ";
+    const std::string brenn = std::string(start) +
+                              "((TypeID=0) OR (TypeID=1)) AND [Motor].[MotorID] = [FluxSaturation].[MotorID] AND "
+                              "(Index = 8) AND (([Motor].[Model] like \"Orm*\") OR ([Motor].[Model] like \"Orvik*\")";
+    const std::string notOrm = " AND ([Motor].[Model] NOT LIKE \"Orm-*\")";
+    const std::string brennMiddle = brenn + " OR ([Motor].[Model] like \"VtlZ*\") OR ([Motor].[StandardMotor] = 0))" +
+                                    notOrm + " AND ([Motor].[Model] NOT LIKE \"VtlZ-10*\")";
+    const std::string brennNewest = brenn + " OR ([Motor].[Model] like \"Vtl*\") OR ([Motor].[StandardMotor] = 0))" + notOrm;
+    struct Case {
+        const char* page;
+        std::string filter;
+        std::string written;
+    };
+    boot_mode::SetEngineeringMode(1);
+    const std::string soltEngineering = SoltMotor().GetMotorFilter();
+    const std::string pramoEngineeringFilter = PramoMotor().GetMotorFilter();
+    boot_mode::SetEngineeringMode(0);
+    BrennMotor brennPage;
+    const std::string brennMade = brennPage.GetMotorFilter(75523);
+    const std::vector<Case> cases = {
+        {"Solt, engineering", soltEngineering,
+         solt + "AND [Motor].[MotorID] = [FluxSaturation].[MotorID] AND (Index = 8)"},
+        {"Solt", SoltMotor().GetMotorFilter(),
+         solt + "AND (Index = 8) AND (Saturation=1) AND [Motor].[MotorID] = [FluxSaturation].[MotorID]"},
+        {"Pramo, engineering", pramoEngineeringFilter, pramoEngineering},
+        {"Pramo", PramoMotor().GetMotorFilter(), pramoEngineering + "AND (Saturation=1)"},
+        {"Brenn 75519", brennPage.GetMotorFilter(75519),
+         brenn + std::string(36, ' ') + "OR ([Motor].[StandardMotor] = 0))" + notOrm},
+        {"Brenn 75520", brennPage.GetMotorFilter(75520), brennMiddle},
+        {"Brenn 75522", brennPage.GetMotorFilter(75522), brennMiddle},
+        {"Brenn 75523", brennMade, brennNewest},
+        // A new page holds the newest; the motor grid asks with version 1, the oldest.
+        {"Brenn, made", BrennMotor().SoltMotor::GetMotorFilter(), brennNewest},
+        {"Brenn, the grid", BrennMotor().GetMotorFilter(),
+         brenn + std::string(36, ' ') + "OR ([Motor].[StandardMotor] = 0))" + notOrm},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        EXPECT_EQ(c.filter, InOurDialect(c.written));
+    }
+
+    // Over a database: Brenn's three filters admit more of the series words.
+    const char* models[] = {"Orm-1", "OrmA", "Orvik7", "VtlZ-10A", "VtlZ-20", "VtlB"};
+    int id = 1;
+    for (const char* model : models)
+        AddStandard({.id = id++, .model = model});
+    AddMotor(Db(), {.id = id++, .model = "Mine"}); // a custom motor
+    const auto listed = [&](std::uint32_t firmware) {
+        TzMotorOptions options(&brennPage, brennPage.GetMotorRS(), brennPage.GetMotorFilter(firmware));
+        std::vector<std::string> texts;
+        for (int i = 0; i < options.GetCount(); ++i)
+            texts.push_back(options.GetAsString(i));
+        return texts;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(listed(75519), (Texts{"Mine", "OrmA", "Orvik7"}));
+    EXPECT_EQ(listed(75520), (Texts{"Mine", "OrmA", "Orvik7", "VtlZ-20"}));
+    EXPECT_EQ(listed(75523), (Texts{"Mine", "OrmA", "Orvik7", "VtlB", "VtlZ-10A", "VtlZ-20"}));
+}
+
+TEST_F(SerialMotorPage, ALinearRecordFillsTheLinearSetAndARotaryOneItsDriveValues)
+{
+    AddMotor(Db(), {.id = 1, .model = "LIN-1", .type = 1, .cycleLength = 0.06});
+    AddMotor(Db(), {.id = 2, .model = "ROT-1", .maximumSpeed = 2999.9, .lines = 4096});
+    BrennMotor& motor = *Brenn().GetMotor();
+    TzAttribute* angle = legacy::AttributeNamed(&Brenn(), "Mechanical Angle");
+    TzAttribute* rotations = legacy::AttributeNamed(&Brenn(), "Absolute Rotations");
+    ASSERT_NE(angle, nullptr);
+    ASSERT_NE(rotations, nullptr);
+
+    motor.GetModelAttribute().SetAsString("LIN-1");
+    EXPECT_EQ(motor.GetMotorType().GetAsString(), "Linear");
+    EXPECT_DOUBLE_EQ(Shown(motor.Attr("Electrical Cycle")), 60.0);
+    EXPECT_EQ(DriveValue(motor.Attr("Electrical Cycle")), 600u);
+    EXPECT_EQ(motor.GetInertiaRatio().GetName(), "Mass Ratio");
+    EXPECT_FALSE(motor.GetMaxLinearSpeed().IsHidden());
+    EXPECT_EQ(motor.GetMaxLinearSpeed().GetUnits(), "Meters/Sec");
+    EXPECT_TRUE(motor.GetMaxRotarySpeed().IsHidden());
+    for (const char* name : {"Force Constant", "Mass", "Electrical Cycle", "Lines/Meter"})
+        EXPECT_FALSE(motor.Attr(name).IsHidden()) << name;
+    for (const char* name : {"Torque Constant", "Inertia", "Poles/Revolution", "Lines/Revolution"})
+        EXPECT_TRUE(motor.Attr(name).IsHidden()) << name;
+    EXPECT_TRUE(angle->IsHidden());
+    EXPECT_TRUE(rotations->IsHidden());
+    const std::uint32_t rotaryLines = DriveValue(motor.Attr("Lines/Revolution"));
+
+    motor.GetModelAttribute().SetAsString("ROT-1");
+    EXPECT_EQ(motor.GetMotorType().GetAsString(), "Rotary");
+    EXPECT_EQ(DriveValue(motor.GetMaxRotarySpeed()), 2999u) << "cut toward zero, not rounded";
+    EXPECT_EQ(DriveValue(motor.Attr("Lines/Revolution")), 4096u);
+    EXPECT_NE(rotaryLines, 4096u);
+    EXPECT_EQ(motor.GetInertiaRatio().GetName(), "Inertia Ratio");
+    EXPECT_FALSE(angle->IsHidden());
+    EXPECT_FALSE(rotations->IsHidden());
+    EXPECT_EQ(motor.Attr("Motor Flag").GetAsString(), "Custom");
+    EXPECT_NEAR(Shown(motor.Attr("Resistance")), 2.5, 0.005);
+    EXPECT_EQ(motor.Attr("Sinusoidal Startup").GetAsString(), "Serial");
+
+    // An induction motor shows the linear set.
+    motor.GetMotorType().SetAsString("Induction");
+    EXPECT_FALSE(motor.Attr("Force Constant").IsHidden());
+    EXPECT_TRUE(motor.Attr("Torque Constant").IsHidden());
+    EXPECT_TRUE(m_boxes.Texts().empty());
+}
+
+TEST_F(SerialMotorPage, AnImportKeepsItsValuesAndADatabaseErrorShowsOneShortBox)
+{
+    AddMotor(Db(), {.id = 1, .model = "ROT-1", .resistance = 2.5});
+    AddMotor(Db(), {.id = 2, .model = "ROT-2", .resistance = 4.0});
+    SoltMotor& motor = *Solt().GetMotor();
+    motor.GetAutoMotorIden().SetAsString("Disabled");
+    motor.GetModelAttribute().SetAsString("ROT-1");
+    static_cast<TzValAttribute&>(motor.Attr("Resistance")).SetValue(7.0);
+    std::stringstream exchange;
+    motor.Export(exchange);
+
+    motor.GetModelAttribute().SetAsString("ROT-2");
+    ASSERT_NEAR(Shown(motor.Attr("Resistance")), 4.0, 0.005);
+    const float version = TzObject::GetImportVersion();
+    TzObject::SetImportVersion(2.0f); // drive values, as the exchange file's header says
+    ASSERT_TRUE(motor.Import(exchange));
+    TzObject::SetImportVersion(version);
+    EXPECT_EQ(motor.GetModelAttribute().GetAsString().substr(0, 5), "ROT-1");
+    EXPECT_NEAR(Shown(motor.Attr("Resistance")), 7.0, 0.005) << "the file's value, not the database's";
+
+    // A table the lookup needs is gone: one box, short, without the password.
+    m_boxes.Clear();
+    Db().Prepare("DROP TABLE RotaryMotor").Execute();
+    motor.GetModelAttribute().SetAsString("ROT-2");
+    ASSERT_EQ(m_boxes.Texts().size(), 1u);
+    EXPECT_LE(m_boxes.Texts()[0].size(), 200u);
+    const std::string password = platform::MotorDatabaseSettings::Password();
+    if (!password.empty()) {
+        EXPECT_EQ(m_boxes.Texts()[0].find(password), std::string::npos);
+    }
+}
+
+TEST_F(SerialMotorPage, TheEncoderDecidesAutoMotorIdenAndAnIdentifyingSoltDriveKeepsItsData)
+{
+    AddMotor(Db(), {.id = 1, .model = "SA-1", .encoder = 4, .resistance = 4.0});
+    AddMotor(Db(), {.id = 2, .model = "INC-1", .encoder = 1, .resistance = 3.0});
+    SoltDevice device;
+    Connect(Solt(), device);
+    SoltMotor& motor = *Solt().GetMotor();
+    motor.GetAutoMotorIden().SetAsString("Enabled");
+    const double resistance = Shown(motor.Attr("Resistance"));
+
+    // The drive identifies a motor with an intelligent encoder itself.
+    motor.GetModelAttribute().SetAsString("SA-1");
+    EXPECT_TRUE(m_boxes.Texts().empty());
+    EXPECT_DOUBLE_EQ(Shown(motor.Attr("Resistance")), resistance);
+    EXPECT_EQ(motor.GetAutoMotorIden().GetAsString(), "Enabled");
+
+    motor.GetModelAttribute().SetAsString("INC-1");
+    EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{kHasNoIntelligent});
+    EXPECT_EQ(motor.GetAutoMotorIden().GetAsString(), "Disabled");
+    EXPECT_NEAR(Shown(motor.Attr("Resistance")), 3.0, 0.005);
+
+    // Switched off, an intelligent encoder switches it on again and fills.
+    m_boxes.Clear();
+    motor.GetModelAttribute().SetAsString("SA-1");
+    EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{kHasIntelligent});
+    EXPECT_EQ(motor.GetAutoMotorIden().GetAsString(), "Enabled");
+    Solt().Detach();
+
+    // Brenn from 0x11500 on leaves the switch to the drive.
+    m_boxes.Clear();
+    BrennMotor& brenn = *Brenn().GetMotor();
+    SetFirmware(Brenn(), BrennMotor::kIdentifiesFrom);
+    brenn.GetAutoMotorIden().SetAsString("Enabled");
+    brenn.GetModelAttribute().SetAsString("INC-1");
+    EXPECT_TRUE(m_boxes.Texts().empty());
+    EXPECT_EQ(brenn.GetAutoMotorIden().GetAsString(), "Enabled");
+    EXPECT_NEAR(Shown(brenn.Attr("Resistance")), 3.0, 0.005) << "Brenn fills in every case";
+    SetFirmware(Brenn(), BrennMotor::kIdentifiesFrom - 1);
+    brenn.GetModelAttribute().SetAsString("SA-1");
+    brenn.GetModelAttribute().SetAsString("INC-1");
+    EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{kHasNoIntelligent});
+}
+
+TEST_F(SerialMotorPage, TheIdentificationSwitchedOnStartsTheIdleRefresh)
+{
+    BrennDevice device;
+    Connect(Brenn(), device);
+    BrennMotor& motor = *Brenn().GetMotor();
+    TzAttribute& composite = Brenn().Attr("Auxiliary Function Selection 2");
+    struct Step {
+        const char* from;
+        const char* to;
+        bool starts;
+    };
+    for (const Step& step : {Step{"0000", "0001", true}, Step{"0001", "0011", false}, Step{"0001", "0000", false}}) {
+        SCOPED_TRACE(std::string(step.from) + " to " + step.to);
+        ASSERT_TRUE(composite.SetAsString(step.from));
+        TzIdleController::Instance()->DoIdle(); // any refresh still waiting runs now
+        ASSERT_FALSE(motor.IsIdleRefreshPending());
+        ASSERT_TRUE(composite.SetAsString(step.to));
+        EXPECT_EQ(motor.IsIdleRefreshPending(), step.starts);
+    }
+    // The refresh reads the drive's status values once.
+    ASSERT_TRUE(composite.SetAsString("0000"));
+    TzIdleController::Instance()->DoIdle();
+    ASSERT_TRUE(composite.SetAsString("0001"));
+    m_storage.TakeLog();
+    TzIdleController::Instance()->DoIdle();
+    EXPECT_FALSE(motor.IsIdleRefreshPending());
+    Brenn().Detach();
+}
+
+TEST_F(SerialMotorPage, AnOffLinePramoSelectionBecomesTheModelText)
+{
+    pramo::Catalogue().Set({{0x30106, "OrmP-10"}, {0x40201, "PelB-20"}});
+    AddMotor(Db(), {.id = 1, .model = "PelB-20", .resistance = 5.0});
+    PramoMotor& motor = *Pramo().GetMotor();
+    // An off-line drive reads its stored values: every read has one.
+    struct Stored : RecordingStorage {
+        bool ReadString(int, int, int, std::string& v) override { return v = "0", true; }
+        bool ReadLong(int, int, int, std::int32_t& v, int) override { return v = 0, true; }
+        bool ReadUlong(int, int, int, std::uint32_t& v, int) override { return v = 0, true; }
+    } stored;
+    PramoDevice device;
+    device.SetStorage(&stored);
+    device.SetOffLine(true);
+    motor.Attach(&device, 1, 0);
+    ASSERT_TRUE(motor.GetCatalogueModel().SetAsString("PelB-20"));
+    EXPECT_EQ(motor.GetModelAttribute().GetAsString().substr(0, 7), "PelB-20");
+    EXPECT_NEAR(Shown(motor.Attr("Resistance")), 5.0, 0.005);
+
+    // On line the drive keeps its own text.
+    device.SetOffLine(false);
+    ASSERT_TRUE(motor.GetCatalogueModel().SetAsString("OrmP-10"));
+    EXPECT_EQ(motor.GetModelAttribute().GetAsString().substr(0, 7), "PelB-20");
+    motor.Detach();
+}
+
+TEST_F(SerialMotorPage, CopiesTakeValuesNotTexts)
+{
+    // Two options read "SA35": a copy keeps the value 5.
+    SoltDrive other;
+    other.Init();
+    static_cast<TzIndexSelection&>(other.GetMotor()->Attr("Encoder")).SetValue(4);
+    Solt().GetMotor()->Copy(other.GetMotor(), false);
+    EXPECT_EQ(static_cast<TzIndexSelection&>(Solt().GetMotor()->Attr("Encoder")).GetValue(), 4);
+
+    // Brenn from a drive that identifies its motors into one that does not: the source's
+    // model code decides, and both pages take the answer.
+    brenn::SetMotorModels({{0x30106, "OrmA-6"}, {0x30101, "OrmA-1"}});
+    struct Case {
+        const char* model;
+        const char* iden;
+    };
+    for (const Case& c :
+         {Case{"OrmA-6", "Enabled"}, Case{"OrmA-1", "Disabled"}, Case{brenn::kStandardMotorName, "Disabled"}}) {
+        SCOPED_TRACE(c.model);
+        BrennDrive from;
+        from.Init();
+        SetFirmware(from, BrennMotor::kIdentifiesFrom);
+        from.GetMotor()->Attr("QXK Motor Model").SetAsString(c.model);
+        from.GetMotor()->GetModelAttribute().SetAsString(c.model);
+        from.GetMotor()->GetAutoMotorIden().SetAsString(std::string(c.iden) == "Enabled" ? "Disabled" : "Enabled");
+        SetFirmware(Brenn(), BrennMotor::kIdentifiesFrom - 1);
+        static_cast<TzValAttribute&>(from.GetMotor()->Attr("Resistance")).SetValue(9.0);
+        Brenn().GetMotor()->Copy(from.GetMotor(), false);
+        EXPECT_EQ(Brenn().GetMotor()->GetAutoMotorIden().GetAsString(), c.iden);
+        EXPECT_EQ(from.GetMotor()->GetAutoMotorIden().GetAsString(), c.iden);
+        EXPECT_NEAR(Shown(Brenn().GetMotor()->Attr("Resistance")), 9.0, 0.005);
+        EXPECT_EQ(Brenn().GetMotor()->GetModelAttribute().GetAsString().substr(0, std::string(c.model).size()),
+                  c.model);
+    }
+    // Any other page copies nothing.
+    Brenn().GetMotor()->Copy(Solt().GetMotor(), false);
+    EXPECT_NEAR(Shown(Brenn().GetMotor()->Attr("Resistance")), 9.0, 0.005);
+}
