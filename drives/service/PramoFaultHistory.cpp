@@ -75,7 +75,7 @@ unsigned ItemCode(std::string_view item)
 
 void PramoFaults::Init()
 {
-    TzDrivePage<-123>::Init();
+    SerialFaultPage<-123>::Init();
     m_faultHistory.SetObject(this);
     m_faultHistory.Define("EHY", "", Response);
     AddCommand(&m_faultHistory);
