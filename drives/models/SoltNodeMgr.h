@@ -16,9 +16,8 @@ class SoltDrive;
 class SoltJogWorker;
 class TzStorage;
 
-// The page nodes of a Solt drive that show their properties only (its encoder node is a
-// feedback page node, drives/motor).
-using SoltMotorNodeMgr = TzPageNodeMgr;
+// The page nodes of a Solt drive that show their properties only (its motor and encoder
+// nodes are drives/motor's).
 using SoltAnalogOutNodeMgr = TzPageNodeMgr;
 using SoltScopeNodeMgr = TzPageNodeMgr;
 using SoltFaultsNodeMgr = TzPageNodeMgr;

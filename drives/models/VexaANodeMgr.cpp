@@ -8,6 +8,7 @@
 #include "app/shell/TzMonitor.h"
 #include "app/shell/TzMonitorNodeMgr.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/motor/SerialMotorNodeMgr.h"
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/views/TzReportView.h"
@@ -423,6 +424,8 @@ void VexaANodeMgr::BuildChildren()
         } else {
             TzObject* page = Page(child.pageClassId);
             manager = feedback_node::MakeNode(page, item, GetTree());
+            if (!manager)
+                manager = serial_motor::MakeNode(page, item, GetTree());
             if (!manager)
                 manager = tuning::MakeNode(page, item, GetTree());
             if (!manager)

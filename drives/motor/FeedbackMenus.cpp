@@ -5,6 +5,7 @@
 #include "framework/views/TzMenuTable.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,7 +51,11 @@ void RegisterFeedbackMenus()
             {"Encoders",
              {Entry(kProperties, "Properties..."), Commands({Entry(family.absoluteReset, "Absolute Encoder Reset")})}});
     }
-    // The serial drives' encoder pages: Brenn's offers no "Program Encoder..." in its menu.
+    // The serial drives' motor and encoder pages: Brenn's encoder offers no "Program
+    // Encoder..." in its menu.
+    for (const auto& [menu, popup] : {std::pair{307u, 4u}, std::pair{306u, 6u}, std::pair{342u, 6u}})
+        TzMenuTable::SetPopup(
+            menu, popup, {"Motor", {Entry(kProperties, "Properties..."), Commands({Entry(kRefreshData, "Refresh Data")})}});
     struct SerialMenu {
         unsigned menu;
         int popup;

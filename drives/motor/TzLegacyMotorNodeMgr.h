@@ -10,6 +10,15 @@
 
 #include <span>
 
+namespace legacy_motor_node {
+// Status rows the legacy and serial motor nodes show alike: the thermal model, and the
+// feedback rows in the order of all but the Galt node.
+inline constexpr legacy_motor::Named kThermal[] = {{"Integral Thermostat"}, {"Software Protection"}, {"Rth(w-e)"},
+                                                   {"Cth(w-e)"},            {"Rth(w-a)"},            {"Cth(w-a)"}};
+inline constexpr legacy_motor::Named kFeedback[] = {{"Encoder"},           {"Commutation"},      {"Sinusoidal Startup"},
+                                                    {"Hall Input Offset"}, {"Lines/Revolution"}, {"Lines/Meter"}};
+} // namespace legacy_motor_node
+
 class TzLegacyMotorNodeMgr : public TzPageNodeMgr {
 public:
     static constexpr unsigned kRefreshData = 32929;

@@ -30,10 +30,8 @@ constexpr Named kElectrical[] = {{"Rated Voltage"},    {"Resistance"},       {"I
                                  {"Flux Saturation7"}, {"Flux Saturation8"}};
 constexpr Named kRatings[] = {{"Maximum Speed", kRotarySpeed}, {"Maximum Speed", kLinearSpeed},
                               {"Intermittent Current"}, {"Continuous Current"}};
-constexpr Named kFeedback[] = {{"Encoder"},           {"Commutation"},      {"Sinusoidal Startup"},
-                               {"Hall Input Offset"}, {"Lines/Revolution"}, {"Lines/Meter"}};
-constexpr Named kThermal[] = {{"Integral Thermostat"}, {"Software Protection"}, {"Rth(w-e)"},
-                              {"Cth(w-e)"},            {"Rth(w-a)"},            {"Cth(w-a)"}};
+using legacy_motor_node::kFeedback;
+using legacy_motor_node::kThermal;
 constexpr TzLegacyMotorNodeMgr::StatusGroup kStatus[] = {
     {"General", kGeneral}, {"Electrical", kElectrical}, {"Ratings", kRatings},
     {"Feedback", kFeedback}, {"Thermal", kThermal}};

@@ -28,8 +28,7 @@ constexpr Named kRatings[] = {{"Maximum Speed", 0x9B}, {"Maximum Speed", 0x93}, 
                               {"Continuous Current"}};
 constexpr Named kFeedback[] = {{"Encoder"},           {"Commutation"}, {"Sinusoidal Startup"},
                                {"Hall Input Offset"}, {"Lines/Meter"}, {"Lines/Revolution"}};
-constexpr Named kThermal[] = {{"Integral Thermostat"}, {"Software Protection"}, {"Rth(w-e)"},
-                              {"Cth(w-e)"},            {"Rth(w-a)"},            {"Cth(w-a)"}};
+using legacy_motor_node::kThermal;
 constexpr TzLegacyMotorNodeMgr::StatusGroup kStatus[] = {
     {"General", kGeneral}, {"Electrical", kElectrical}, {"Ratings", kRatings},
     {"Feedback", kFeedback}, {"Thermal", kThermal}};

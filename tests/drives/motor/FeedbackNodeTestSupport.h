@@ -1,13 +1,19 @@
 #pragma once
 // What the feedback node tests share: a node class's record (a missing one fails the test
 // and yields the fallback), the names of a group's sub-groups, a sub-group by name, the
-// names of a group's rows, whether a group shows a row, an encoder node's command rows, and what the tuning page tests ask of a node (its command rows).
+// names of a group's rows, whether a group shows a row, a menu pop-up's commands, an encoder node's command rows, and what the tuning page tests ask of a node (its command rows).
 
 #include "drives/motor/TzFeedbackNodeMgr.h"
+#include "framework/views/TzMenuTable.h"
 #include "tests/drives/tuning/TuningTestSupport.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +64,25 @@ inline bool Shows(const TzPropertyGroup& group, const std::string& name)
         if (Shows(*sub, name))
             return true;
     return false;
+}
+
+// The command ids of a menu's pop-up, its sub-menus' entries included; none for a menu or
+// pop-up nobody registered.
+inline std::vector<unsigned> MenuPopupCommands(unsigned menuId, int popup)
+{
+    std::vector<unsigned> ids;
+    std::unique_ptr<QMenu> menu(TzMenuTable::Build(menuId));
+    if (!menu || menu->actions().size() <= popup || !menu->actions().at(popup)->menu())
+        return ids;
+    const std::function<void(QMenu*)> walk = [&](QMenu* from) {
+        for (QAction* action : from->actions())
+            if (action->menu())
+                walk(action->menu());
+            else if (!action->isSeparator())
+                ids.push_back(action->data().toUInt());
+    };
+    walk(menu->actions().at(popup)->menu());
+    return ids;
 }
 
 // The command rows of an encoder node: the reset, "Program Encoder..." with the "Blob"

@@ -21,7 +21,6 @@
 #include "drives/motor/TzFeedbackNodeMgr.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzCommandTarget.h"
-#include "framework/views/TzMenuTable.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "tests/drives/models/BrennFixture.h"
@@ -35,11 +34,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QMenu>
-
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -297,28 +292,6 @@ TEST_F(SoltProgramming, ARefusedByteEndsTheWritesWithoutTheToggle)
     EXPECT_EQ(drive->GetMotor()->GetAutoMotorIden().GetAsString(), "Enabled");
 }
 
-namespace {
-
-// The command ids of a menu's pop-up, its sub-menus' entries included.
-std::vector<unsigned> PopupCommands(unsigned menuId, int popup)
-{
-    std::vector<unsigned> ids;
-    std::unique_ptr<QMenu> menu(TzMenuTable::Build(menuId));
-    if (!menu || menu->actions().size() <= popup || !menu->actions().at(popup)->menu())
-        return ids;
-    const std::function<void(QMenu*)> walk = [&](QMenu* from) {
-        for (QAction* action : from->actions())
-            if (action->menu())
-                walk(action->menu());
-            else if (!action->isSeparator())
-                ids.push_back(action->data().toUInt());
-    };
-    walk(menu->actions().at(popup)->menu());
-    return ids;
-}
-
-} // namespace
-
 TEST(SerialEncoderNodes, EachFamilyShowsItsOwnRowsCommandsAndMenu)
 {
     MessageRecorder boxes;
@@ -375,17 +348,20 @@ TEST(SerialEncoderNodes, EachFamilyShowsItsOwnRowsCommandsAndMenu)
         EXPECT_EQ(node->GetPropsHelpTopic(), c.propsHelp);
         EXPECT_EQ(node->GetMenuID(), c.menu);
         EXPECT_EQ(node->GetMenuSubIndex(), static_cast<unsigned>(c.popup));
-        EXPECT_EQ(PopupCommands(c.menu, c.popup), c.menuCommands);
+        EXPECT_EQ(MenuPopupCommands(c.menu, c.popup), c.menuCommands);
 
         // "Program Encoder..." only with the "Blob" option, between the other two rows.
         for (bool blob : {false, true}) {
             app.SetBlobMode(blob);
             EXPECT_EQ(RowCommands(*node), EncoderNodeRows(c.reset, c.save, blob)) << "blob " << blob;
         }
-        // Off line the reset is greyed.
+        // Off line the reset is greyed, and "Start" says so before it looks for a file.
         TzCmdUI reset;
         node->OnCmdMsg(c.reset, &reset);
         EXPECT_FALSE(reset.enabled);
+        boxes.Clear();
+        node->DoCommand(32893);
+        EXPECT_EQ(boxes.Texts(), Texts{"The drive is off-line."});
     }
 }
 

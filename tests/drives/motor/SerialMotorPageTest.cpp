@@ -2,7 +2,7 @@
 // the motor database copy a new model starts (linear and rotary sets, drive values), the
 // intelligent-encoder rule of "Auto Motor Iden" and the firmware that turns it off on
 // Brenn, the idle-time refresh the identification switch starts, the Pramo built-in
-// selection, and the copies.
+// selection, the copies, and the pages' tree nodes (rows, menus, Refresh Data).
 
 #include "app/factory/TzMasterFactory.h"
 #include "drives/models/BrennDevice.h"
@@ -15,25 +15,32 @@
 #include "drives/models/SoltDrive.h"
 #include "drives/models/TzBootDrive.h"
 #include "drives/motor/BrennMotor.h"
+#include "drives/motor/FeedbackMenus.h"
 #include "drives/motor/PramoMotor.h"
+#include "drives/motor/SerialMotorNodeMgr.h"
+#include "drives/motor/SoltEncoder.h"
 #include "drives/motor/SoltMotor.h"
 #include "framework/model/TzIdleController.h"
 #include "framework/model/TzMotorOptions.h"
 #include "framework/model/TzMotorRS.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/model/TzValAttribute.h"
+#include "framework/views/TzPropertyGroup.h"
 #include "platform/MotorDatabaseSettings.h"
+#include "tests/drives/motor/FeedbackNodeTestSupport.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/RecordingStorage.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 using namespace tztest;
+using Texts = std::vector<std::string>;
 
 namespace {
 
@@ -407,4 +414,127 @@ TEST_F(SerialMotorPage, CopiesTakeValuesNotTexts)
     // Any other page copies nothing.
     Brenn().GetMotor()->Copy(Solt().GetMotor(), false);
     EXPECT_NEAR(Shown(Brenn().GetMotor()->Attr("Resistance")), 9.0, 0.005);
+}
+
+namespace {
+
+std::unique_ptr<TzNodeMgr> NodeOf(TzObject* page)
+{
+    std::unique_ptr<TzNodeMgr> node(serial_motor::MakeNode(page, nullptr, nullptr));
+    if (node)
+        node->SetupNode();
+    return node;
+}
+
+} // namespace
+
+TEST_F(SerialMotorPage, EachFamilysNodeShowsItsRowsStatusGroupsCommandsAndMenu)
+{
+    RegisterFeedbackMenus();
+    SetFirmware(Brenn(), BrennMotor::kIdentifiesFrom);
+    struct Case {
+        TzObject* page;
+        Texts properties;
+        Texts subGroup; // Pramo's collapsed "Built-In Type Motor Configuration"
+        unsigned save;
+        unsigned menu;
+        int popup;
+        unsigned help;
+        unsigned propsHelp;
+    };
+    const Case cases[] = {
+        {Solt().GetMotor(), {"Auto Motor Iden", "Motor Model", "Inertia Ratio"}, {}, 42502, 307, 4, 1605, 1656},
+        {Brenn().GetMotor(), {"Auto Motor Iden", "Motor Model", "Inertia Ratio", "QXK Motor Model"}, {}, 42510, 306, 6,
+         1207, 1256},
+        {Pramo().GetMotor(), {"Auto Motor Iden", "Inertia Ratio"}, {"Motor Model", "Motor Model"}, 33133, 342, 6, 1507,
+         1556},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page->GetClass());
+        std::unique_ptr<TzNodeMgr> node = NodeOf(c.page);
+        ASSERT_NE(node, nullptr);
+        TzPropertyGroup& properties = *node->GetProperties();
+        EXPECT_EQ(properties.GetName(), "Motor");
+        EXPECT_EQ(RowNames(&properties), c.properties);
+        if (c.subGroup.empty()) {
+            EXPECT_TRUE(properties.GetGroups().empty());
+        } else {
+            const TzPropertyGroup* models = SubGroup(properties, "Built-In Type Motor Configuration");
+            ASSERT_NE(models, nullptr);
+            EXPECT_TRUE(models->IsCollapsed());
+            EXPECT_EQ(RowNames(models), c.subGroup);
+            EXPECT_NE(models->GetProperties()[0], models->GetProperties()[1]) << "the text and the selection";
+        }
+        ASSERT_NE(node->GetStatuses(), nullptr);
+        EXPECT_EQ(node->GetStatuses()->GetName(), "Motor");
+        EXPECT_EQ(GroupNames(*node->GetStatuses()), (Texts{"General", "Electrical", "Ratings", "Feedback", "Thermal"}));
+        EXPECT_EQ(RowNames(SubGroup(*node->GetStatuses(), "Ratings")),
+                  (Texts{"Maximum Speed", "Maximum Speed", "Intermittent Current", "Continuous Current"}));
+        EXPECT_EQ(RowCommands(*node), (std::vector<std::pair<std::string, unsigned>>{{"Refresh Data", 32929},
+                                                                                     {"Save Parameters", c.save}}));
+        EXPECT_EQ(node->GetTitleFormat(), "%s - Motor");
+        EXPECT_EQ(node->GetIconID(), 19722);
+        EXPECT_EQ(node->GetHelpTopic(), c.help);
+        EXPECT_EQ(node->GetPropsHelpTopic(), c.propsHelp);
+        EXPECT_EQ(node->GetMenuID(), c.menu);
+        EXPECT_EQ(node->GetMenuSubIndex(), static_cast<unsigned>(c.popup));
+        EXPECT_EQ(MenuPopupCommands(c.menu, c.popup), (std::vector<unsigned>{32782, 32929}));
+    }
+    EXPECT_EQ(serial_motor::MakeNode(Solt().GetEncoder(), nullptr, nullptr), nullptr);
+}
+
+TEST_F(SerialMotorPage, ABrennNodeShowsTheIdentificationSwitchOnlyBelowItsFirmware)
+{
+    for (const std::uint32_t firmware : {BrennMotor::kIdentifiesFrom - 1, BrennMotor::kIdentifiesFrom}) {
+        m_brenn.reset();
+        SetFirmware(Brenn(), firmware);
+        TzAttribute& iden = Brenn().GetMotor()->GetAutoMotorIden();
+        iden.SetHidden(true);
+        std::unique_ptr<TzNodeMgr> node = NodeOf(Brenn().GetMotor());
+        EXPECT_EQ(iden.IsHidden(), firmware >= BrennMotor::kIdentifiesFrom) << firmware;
+    }
+}
+
+TEST_F(SerialMotorPage, RefreshDataCopiesTheModelAgainUnlessTheDriveIdentifiesItsMotor)
+{
+    AddMotor(Db(), {.id = 1, .model = "ROT-1", .maximumSpeed = 2999.9, .lines = 4096});
+    struct Case {
+        const char* family;
+        std::uint32_t brennFirmware; // 0: a Solt or Pramo page
+        const char* iden;
+        bool refused;
+        Texts boxes;
+    };
+    const Texts refusal{"Refresh is not valid when Auto Motor Identification is enabled"};
+    const Case cases[] = {
+        {"Solt", 0, "Disabled", false, {}},
+        {"Solt", 0, "Enabled", true, refusal},
+        {"Pramo", 0, "Enabled", true, refusal},
+        {"Brenn", 0x113FF, "Enabled", true, refusal},
+        // Reloaded: the record's encoder is no intelligent one, which turns the switch off.
+        {"Brenn", 0x11400, "Enabled", false, {kHasNoIntelligent}},
+        {"Brenn", 0x113FF, "Disabled", false, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string family = c.family;
+        SCOPED_TRACE(family + " " + std::to_string(c.brennFirmware) + " " + c.iden);
+        m_solt.reset();
+        m_brenn.reset();
+        m_pramo.reset();
+        if (family == "Brenn")
+            SetFirmware(Brenn(), c.brennFirmware);
+        SoltMotor& motor = family == "Solt"    ? static_cast<SoltMotor&>(*Solt().GetMotor())
+                           : family == "Brenn" ? static_cast<SoltMotor&>(*Brenn().GetMotor())
+                                               : static_cast<SoltMotor&>(*Pramo().GetMotor());
+        motor.GetModelAttribute().SetAsString("ROT-1");
+        ASSERT_EQ(DriveValue(motor.Attr("Lines/Revolution")), 4096u);
+        ASSERT_TRUE(motor.GetAutoMotorIden().SetAsString(c.iden));
+        ASSERT_TRUE(motor.Attr("Lines/Revolution").SetAsString("2048"));
+        m_boxes.Clear();
+        std::unique_ptr<TzNodeMgr> node = NodeOf(&motor);
+        ASSERT_NE(node, nullptr);
+        node->DoCommand(32929);
+        EXPECT_EQ(m_boxes.Texts(), c.boxes);
+        EXPECT_EQ(DriveValue(motor.Attr("Lines/Revolution")), c.refused ? 2048u : 4096u);
+    }
 }
