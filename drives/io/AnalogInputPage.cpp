@@ -214,10 +214,7 @@ void NodeMgr::SetupNode()
     TzObject* drive = mode_config::DriveOf(*m_pAnalog);
     TzStringAttribute* name = drive ? drive->GetName() : nullptr;
     SetMenu(family.menu, family.subMenu);
-    if (family.titleId)
-        SetViewTitle(family.titleId, name);
-    else
-        SetViewTitle("%s - Analog", name);
+    SetViewTitle(TzAppStrings::LoadOr(family.titleId, "%s - Analog"), name);
     SetIconID(19724);
     SetHelpTopic(family.helpTopic);
     SetPropsHelpTopic(family.propsHelpTopic);

@@ -12,6 +12,7 @@
 #include "drives/models/VexaANodeMgr.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzValAttribute.h"
+#include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
@@ -91,6 +92,8 @@ TEST_F(TavrinAnalogInput, TheAnalogNodeChecksTheScaleRemovesAnOffsetAndKeepsItsV
     node->DoDefaultAction();
     TzPropertiesView* view = node->GetPropsView();
     ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetParentFrame(), nullptr);
+    EXPECT_EQ(view->GetParentFrame()->windowTitle().toStdString(), drive->GetName()->GetValue() + " - Analog");
     TzPropertiesGrid* grid = view->GetParamGrid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
