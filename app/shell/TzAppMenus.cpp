@@ -4,6 +4,7 @@
 #include "app/programs/ProgramMenus.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/io/AnalogInputPage.h"
 #include "drives/io/DigitalIOMenus.h"
 #include "drives/models/BrennMenus.h"
 #include "drives/models/FennMenus.h"
@@ -113,6 +114,7 @@ void TzAppMenus::Register()
     RegisterTuningMenus();
     RegisterFeedbackMenus();
     digital_io::RegisterMenus();
+    analog_in::RegisterMenus();
     vexa_scope::RegisterMenus();
     fault_node::RegisterMenus();
     service_node::RegisterMenus();

@@ -1,8 +1,6 @@
 #pragma once
-// The analog inputs below the "Mode Configuration" of a Solt drive ("Velocity Scale",
-// "Current Scale") and their tree node.
+// The analog inputs below the "Mode Configuration" of a Solt drive and their tree node.
 
 #include "drives/io/VexaAAnalog.h"
 
-TZ_MODE_PAGE(SoltAnalog, mode_config::ModePage, Solt, analog, -148);
-TZ_MODE_PAGE_NODE(SoltAnalogNodeMgr);
+TZ_ANALOG_INPUT(SoltAnalog, SoltAnalogNodeMgr, Solt, -148);

@@ -209,7 +209,9 @@ serial_drive::UnitObjects BrennDrive::UnitObjects() const
             .positionUnits = m_positionUnits.get(),
             .accelUnits = m_accelUnits.get(),
             .accelUserUnits = m_accelUserUnits.get(),
-            .velocityUserUnits = m_velocityUserUnits.get()};
+            .velocityUserUnits = m_velocityUserUnits.get(),
+            .analogVelocityScale = m_analogVelocityScale.get(),
+            .analogVelocityUnits = m_analogVelocityUnits.get()};
 }
 
 void BrennDrive::Init()

@@ -150,7 +150,9 @@ serial_drive::UnitObjects PramoDrive::UnitObjects() const
             .positionUnits = m_positionUnits.get(),
             .accelUnits = m_accelUnits.get(),
             .accelUserUnits = m_accelUserUnits.get(),
-            .velocityUserUnits = m_velocityUserUnits.get()};
+            .velocityUserUnits = m_velocityUserUnits.get(),
+            .analogVelocityScale = m_analogVelocityScale.get(),
+            .analogVelocityUnits = m_analogVelocityUnits.get()};
 }
 
 void PramoDrive::Init()

@@ -56,7 +56,7 @@ TzScale* UnitObjects::Scale(const std::string& kind) const
 {
     return drive_param::ObjectOfKind<TzScale>(
         {{"VelocityScale", velocityScale}, {"PositionScale", positionScale}, {"AccelScale", accelScale},
-         {"CurrentScale", currentScale}},
+         {"CurrentScale", currentScale}, {"AnalogVelocityScale", analogVelocityScale}},
         kind);
 }
 
@@ -66,7 +66,8 @@ TzUnits* UnitObjects::Units(const std::string& kind) const
                                                {"PositionUnits", positionUnits},
                                                {"AccelUnits", accelUnits},
                                                {"AccelUserUnits", accelUserUnits},
-                                               {"VelocityUserUnits", velocityUserUnits}},
+                                               {"VelocityUserUnits", velocityUserUnits},
+                                               {"AnalogVelocityUnits", analogVelocityUnits}},
                                               kind);
 }
 

@@ -45,6 +45,8 @@ struct UnitObjects {
     TzUnits* accelUnits = nullptr;
     TzUnits* accelUserUnits = nullptr;
     TzUnits* velocityUserUnits = nullptr;
+    TzScale* analogVelocityScale = nullptr;
+    TzUnits* analogVelocityUnits = nullptr;
 
     TzScale* Scale(const std::string& kind) const;
     TzUnits* Units(const std::string& kind) const;

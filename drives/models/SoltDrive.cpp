@@ -126,7 +126,9 @@ serial_drive::UnitObjects UnitObjectsOf(const SoltDrive& drive)
             .positionUnits = drive.GetPositionUnits(),
             .accelUnits = drive.GetAccelUnits(),
             .accelUserUnits = drive.GetAccelUserUnits(),
-            .velocityUserUnits = drive.GetVelocityUserUnits()};
+            .velocityUserUnits = drive.GetVelocityUserUnits(),
+            .analogVelocityScale = drive.GetAnalogVelocityScale(),
+            .analogVelocityUnits = drive.GetAnalogVelocityUnits()};
 }
 
 } // namespace

@@ -84,18 +84,6 @@ constexpr DriveHooks kSerialDrive = {
 
 // ---- the pages' parameters -----------------------------------------------------------
 
-constexpr Def kVexaAnalogInputs[] = {
-    {.id = 200, .name = "Analog Velocity Command Scale", .kind = Kind::Ulong, .unitsObject = "AnalogVelocityUnits",
-     .scaleObject = "AnalogVelocityScale", .precision = 1},
-    {.id = 400, .name = "Analog Current Command Scale", .kind = Kind::Ulong,
-     .units = "% motor rated cont. current/Volt", .scale = 10, .precision = 1},
-};
-
-constexpr Def kSoltAnalogInputs[] = {
-    {.id = 200, .name = "Velocity Scale", .kind = Kind::Ulong, .precision = 1},
-    {.id = 400, .name = "Current Scale", .kind = Kind::Ulong, .scale = 10, .precision = 1},
-};
-
 // The Brenn homing page: the values an analog Vexa homing page takes over from it.
 constexpr Option kBrennHomingTypes[] = {
     {5, "Home to Current Value"},           {6, "Home to Current Value/Back to Marker"},
@@ -235,7 +223,7 @@ ModeFamily Vexa(int modeId, std::uint32_t version, std::span<const ChildSlot> ch
                  .children = children, .otherDrives = kVexaSources, .corruptTextId = 45510},
         .presets = {.page = page(1, 40401, "Preset"), .firstId = 209, .firstNameId = 40010, .limit = 6000,
                     .motorDefault = true, .otherDrives = kVexaPresetSources},
-        .analog = page(2, 4440, "Analog", kVexaAnalogInputs),
+        .analog = page(2, 4440, "Analog"),
         .follower = page(3, 4442, "Follower"),
         .index = page(4, 40409, "Indexing"),
         .homing = page(5, 40407, "Homing"),
@@ -283,7 +271,7 @@ const ModeFamily& Solt()
                  .children = kSoltChildren, .attachWithDriveVersion = false},
         .presets = {.page = page(-149, "Preset"), .firstId = 205, .firstNameId = 0, .limit = 5000,
                     .motorDefault = false},
-        .analog = page(-148, "Analog", kSoltAnalogInputs),
+        .analog = page(-148, "Analog"),
         .follower = page(-147, "Follower"),
         .index = {},
         .homing = {},
@@ -311,7 +299,7 @@ ModeFamily Serial(const SerialIds& ids, std::uint32_t version, double limit, con
                  .children = children, .attachWithDriveVersion = false, .otherDrives = sources},
         .presets = {.page = page(ids.preset, "Preset"), .firstId = 205, .firstNameId = 0, .limit = limit,
                     .motorDefault = false, .otherDrives = presetSources},
-        .analog = page(ids.analog, "Analog", kSoltAnalogInputs),
+        .analog = page(ids.analog, "Analog"),
         .follower = page(ids.follower, "Follower"),
         .index = page(ids.index, "Indexing"),
         .homing = page(ids.homing, "Homing", homing),

@@ -685,6 +685,20 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -844:
         case -1485:
         case -1244: return {{"Properties..."}, {32782}};
+        // The analog input pages of the analog Vexa drives and VexaT: the offset commands
+        // greyed off line.
+        case -597:
+        case -897:
+        case -1297:
+        case -697: {
+            TzDevice* device = node->GetObject()->GetDevice();
+            const bool connected = device && !device->IsOffLine();
+            const auto entry = [connected](const std::string& text) {
+                return "Commands>" + (connected ? text : "(" + text + ")");
+            };
+            return {{"Properties...", entry("Remove Velocity Input Offset"), entry("Remove Current Input Offset")},
+                    {32782, 32822, 32823}};
+        }
         case -598:  // the presets pages of the analog Vexa drives and VexaT
         case -698:
         case -898:
@@ -767,9 +781,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // the two fully closed pages of each VexaA drive; the VexaT rotary page; the "Faults" pages of
     // the five Vexa drives; the motor and encoder pages of the Ostrel and Quen axes; the
     // "ServiceInfo" pages of the five Vexa drives; the motor and encoder pages of the Travex drive;
-    // the linear motor module pages of the Ostrel axis and the Travex drive.
+    // the linear motor module pages of the Ostrel axis and the Travex drive; the "Analog" input
+    // pages of the five analog Vexa drives.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 5 +
-                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2 + 2);
+                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2 + 2 + 5);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();
