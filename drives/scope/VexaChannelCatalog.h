@@ -1,6 +1,6 @@
 #pragma once
-// The catalogue of drive signals a Vexa drive (the analog line VexaAB, VexaAD, VexaA, VexaT
-// and the network line VexaN, VexaNB, VexaNV, VexaND) can record on a scope channel, trigger on,
+// The catalogue of drive signals a Vexa drive (the analog line VexaAB, VexaAD, VexaA, VexaT,
+// the network line VexaN, VexaNB, VexaNV, VexaND and the linear line Ostrel, Quen, Travex) can record on a scope channel, trigger on,
 // trace at a fault or put on an analog monitor output. Every list of a family starts from
 // its line's signal table; three selection masks (and for scope channels the "PP Mode"
 // mask) and the builder that fills it decide which signals it offers, under which names
@@ -22,7 +22,7 @@ class VexaNetworkDrive;
 
 class VexaChannelCatalog : public TzChannelOptionList {
 public:
-    enum class Family { VexaAB, VexaAD, VexaA, VexaNB, VexaNV, VexaND, VexaN, VexaT };
+    enum class Family { VexaAB, VexaAD, VexaA, VexaNB, VexaNV, VexaND, VexaN, VexaT, Ostrel, Quen, Travex };
 
     // The drive's objects the velocity, position and current signals are shown through.
     struct Bindings {
@@ -45,6 +45,7 @@ public:
     static Bindings BindingsOf(VexaNetworkDrive& drive);
     static Family FamilyOf(const VexaNetworkDrive& drive);
     static bool IsNetwork(Family family);
+    static bool IsLinear(Family family);
 
     // Makes the options of the family unnamed and unlisted; the builders fill the list.
     VexaChannelCatalog(const Bindings& bindings, Family family, Masks masks, bool engineering);
@@ -64,6 +65,10 @@ public:
     // Scope channels of the network line: the sub-list "PP Mode" with the profile-position
     // signals whose bits are set, in bit order; none for a zero mask.
     void AddPPModeOptions(std::uint32_t mask);
+    // The linear-system signals (Ostrel, Travex), in the list itself; nothing elsewhere.
+    void AddLinearSystemOptions();
+    // The sub-list "Collision Detection Function" (Quen); nothing elsewhere.
+    void AddCollisionDetectionOptions();
 
     Family GetFamily() const { return m_family; }
 
