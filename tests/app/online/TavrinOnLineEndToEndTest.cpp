@@ -118,6 +118,17 @@ namespace {
 
 class TavrinOnLine : public TavrinProgram {
 protected:
+    // "Properties..." of the scope node: the window opens with its title, and one "ESC"
+    // stops what the drive may hold.
+    void OpenScopeWindow(VexaScopeNodeMgr& node, const std::string& title)
+    {
+        m_sim.ClearLog();
+        ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+        ASSERT_NE(node.GetScopeView(), nullptr);
+        const std::vector<std::string> sent = CommandsOf(m_sim);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
+        EXPECT_EQ(node.GetFrame()->windowTitle().toStdString(), title);
+    }
     // The "Oscilloscope" node's menu: the command ids, each entry enabled on line.
     std::vector<unsigned> EnabledScopeMenu(QTreeWidgetItem* item)
     {
@@ -1008,12 +1019,9 @@ TEST_F(TavrinOnLineVexaNB, TheOscilloscopeNodeCapturesNetworkSamplesAndComesBack
     EXPECT_EQ(EnabledScopeMenu(item), (std::vector<unsigned>{32782, 19826, 19827, 19828, 19838}));
 
     // Opening: one "ESC", the window and its fourteen groups; the tuning rows of VexaNB.
-    m_sim.ClearLog();
-    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    OpenScopeWindow(*node, "Line NB - Oscilloscope");
     ASSERT_NE(node->GetScopeView(), nullptr);
-    std::vector<std::string> sent = CommandsOf(m_sim);
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
-    EXPECT_EQ(node->GetFrame()->windowTitle().toStdString(), "Line NB - Oscilloscope");
+    std::vector<std::string> sent;
     TzPropertiesGrid* grid = node->GetScopeView()->GetGrid();
     ASSERT_NE(grid, nullptr);
     int groups = 0;
@@ -1150,12 +1158,9 @@ TEST_F(TavrinOnLineVexaN, TheOscilloscopeNodeRunsContinuouslyShowsASnapShotAndCo
 
     // "Properties...": one "ESC", the window with the channel groups and the tuning groups,
     // five of them collapsed; the channel rows are the VexaN rows.
-    m_sim.ClearLog();
-    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    OpenScopeWindow(*node, "Line N - Oscilloscope");
     ASSERT_NE(node->GetScopeView(), nullptr);
-    std::vector<std::string> sent = CommandsOf(m_sim);
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
-    EXPECT_EQ(node->GetFrame()->windowTitle().toStdString(), "Line N - Oscilloscope");
+    std::vector<std::string> sent;
     TzPropertiesGrid* grid = node->GetScopeView()->GetGrid();
     ASSERT_NE(grid, nullptr);
     std::vector<std::string> captions;
@@ -1911,12 +1916,9 @@ TEST_F(TavrinOnLineOstrelScope, TheOscilloscopeReadsAThousandSamplesAndAStopMidR
     EXPECT_EQ(EnabledScopeMenu(item), (std::vector<unsigned>{32782, 19826, 19827, 19828, 19838}));
 
     // Opening: one "ESC", the title, the channel and sweep groups and the main tuning groups.
-    m_sim.ClearLog();
-    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    OpenScopeWindow(*node, "Drive-A - Oscilloscope");
     ASSERT_NE(node->GetScopeView(), nullptr);
-    std::vector<std::string> sent = CommandsOf(m_sim);
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
-    EXPECT_EQ(node->GetFrame()->windowTitle().toStdString(), "Drive-A - Oscilloscope");
+    std::vector<std::string> sent;
     TzPropertiesGrid* grid = node->GetScopeView()->GetGrid();
     ASSERT_NE(grid, nullptr);
     std::vector<std::string> groups;
