@@ -2004,6 +2004,23 @@ TEST_F(TavrinOnLineOstrelScope, TheOscilloscopeReadsAThousandSamplesAndAStopMidR
     for (int k = 0; k < 4; ++k)
         EXPECT_FALSE(scope->IsChannelDataValid(k)) << k;
 
+    // "Arm Trigger" during "Run Continuous" stops it ("ESC") and arms one capture; while that
+    // capture awaits its trigger a second "Arm Trigger" sends nothing.
+    node->DoCommand(VexaScopeNodeMgr::kRunContinuous);
+    ASSERT_EQ(ArmTexts().size(), 3u);
+    m_sim.ClearLog();
+    node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
+    EXPECT_EQ(ArmTexts().size(), 4u);
+    sent = CommandsOf(m_sim);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
+    EXPECT_FALSE(scope->GetRunContinuous());
+    EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Awaiting Trigger");
+    m_sim.ClearLog();
+    node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
+    EXPECT_EQ(ArmTexts().size(), 4u);
+    EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
+    ASSERT_TRUE(RunEventsUntil([&] { return scope->GetTriggerStatus().GetValue() == 0; }, 60000));
+
     // Closing saves the axis's parameters; an edit reaches 958; the ".tdb" keeps it and the node.
     ExpectCloseSavesAndTheSavedFileKeeps958(*node, driveItem, "Scope Ostrel.tdb", [](VexaAScope& edited) {
         edited.GetSamplesPerDivision().SetAsString("64");
