@@ -10,6 +10,7 @@
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/io/DigitalIONodes.h"
 #include "drives/models/TzPageNodeMgr.h"
+#include "drives/scope/VexaScopeNodeMgr.h"
 #include "drives/motion/ControlPanelFolder.h"
 #include "drives/motion/HomingNodeMgr.h"
 #include "drives/params/GroupModeNodes.h"
@@ -441,6 +442,8 @@ void LinearNodeMgr::BuildChildren()
             manager = tuning::MakeNode(page, item, GetTree());
         if (!manager)
             manager = digital_io::MakeNode(page, item, GetTree());
+        if (!manager)
+            manager = vexa_scope::MakeNode(page, item, GetTree());
         if (!manager)
             manager = new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);

@@ -1,9 +1,11 @@
 #pragma once
-// The black-box recorder page of a Ostrel drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The black-box recorder page of an Ostrel axis: the recorder under the Ostrel record
+// (class -1165, version 256, pretrigger 50 %, the Ostrel channel list).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/scope/VexaBlackbox.h"
 
-class OstrelBlackbox final : public VexaAnalogPage<TzObject, -1165> {
+class OstrelBlackbox final : public VexaBlackbox {
+public:
+    static constexpr int kClassId = -1165;
+    OstrelBlackbox() : VexaBlackbox(vexa_scope::kOstrelBlackbox) {}
 };

@@ -1,9 +1,11 @@
 #pragma once
-// The black-box recorder page of a Quen drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The black-box recorder page of a Quen axis: the recorder under the Quen record (class
+// -965, version 260, pretrigger 90 % with the default "90", the Quen channel list).
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/scope/VexaBlackbox.h"
 
-class QuenBlackbox final : public VexaAnalogPage<TzObject, -965> {
+class QuenBlackbox final : public VexaBlackbox {
+public:
+    static constexpr int kClassId = -965;
+    QuenBlackbox() : VexaBlackbox(vexa_scope::kQuenBlackbox) {}
 };

@@ -1,9 +1,14 @@
 #pragma once
-// The oscilloscope page of a Travex drive: a child of the drive object, created, initialised, attached
-// and copied by it; it behaves as the network oscilloscope page, whose sample time base the drive re-reads after a reset.
+// The oscilloscope page of a Travex drive: a child of the drive object, created, initialised,
+// attached and copied by it; the network oscilloscope page under the Travex family record (its
+// signal catalogue, defaults and capture length). In the WEXO edition it leaves the sample
+// period as it is when it attaches. A copy takes another Travex scope, a VexaA drive's settings
+// (verbatim) and a Brenn drive's (converted to four channels).
 
 #include "drives/models/VexaAnalogPage.h"
 #include "drives/scope/VexaNetworkScope.h"
 
 class TravexScope final : public VexaAnalogPage<VexaNetworkScope, -788> {
+public:
+    TravexScope() { KeepFixedPeriodOnAttach(); }
 };

@@ -42,7 +42,8 @@ const VexaScopeFamily* FamilyFor(int classId)
 {
     for (const VexaScopeFamily* family :
          {&vexa_scope::kVexaAB, &vexa_scope::kVexaAD, &vexa_scope::kVexaA, &vexa_scope::kVexaT, &vexa_scope::kVexaN,
-          &vexa_scope::kVexaNB, &vexa_scope::kVexaNV, &vexa_scope::kVexaND})
+          &vexa_scope::kVexaNB, &vexa_scope::kVexaNV, &vexa_scope::kVexaND, &vexa_scope::kOstrel, &vexa_scope::kQuen,
+          &vexa_scope::kTravex})
         if (family->classId == classId)
             return family;
     return nullptr;
@@ -233,12 +234,12 @@ void VexaAScope::InitCapture()
 
     // The WEXO edition's sample period goes in steps of 1/16 ms from 1 ms, whatever the drive.
     const bool wexo = s_fixedSamplePeriod;
-    m_samplePeriod.SetScale(wexo ? 16 : 8);
+    m_samplePeriod.SetScale(wexo ? 16 : family.periodScale);
     m_samplePeriod.SetIncrement(wexo ? 0.0625 : 0.125);
     m_samplePeriod.SetPrecision(wexo ? 4 : 3);
     char period[16];
-    std::snprintf(period, sizeof period, "%5.3f", family.samplePeriod / 8.0);
-    m_samplePeriod.SetDefaultValue(wexo ? "1.0000" : period);
+    std::snprintf(period, sizeof period, "%5.3f", family.samplePeriod / static_cast<double>(family.periodScale));
+    m_samplePeriod.SetDefaultValue(wexo ? "1.0000" : (family.periodDefault ? family.periodDefault : period));
     m_samplePeriod.SetField(new TzAttributeField(&m_samplePeriod, &m_config, 24, 2));
     m_samplePeriod.SetInternalValue(wexo ? 16 : family.samplePeriod);
     m_samplePeriod.AddRefreshAttribute(&m_config);
@@ -335,7 +336,8 @@ void VexaAScope::BindChannel(int k)
     constexpr int kScaleTypeAt[] = {27, 26, 4, 3};
     constexpr int kSignalAt[] = {30, 28, 7, 5};
     const int at959 = (3 - k) * 16;
-    const unsigned initialSignal = k == 2 ? m_family->channelCSignal : static_cast<unsigned>(k);
+    const unsigned initialSignals[] = {0, 1, m_family->channelCSignal, m_family->channelDSignal};
+    const unsigned initialSignal = initialSignals[k];
 
     TzIndexSelection& type = *GetChnScaleType(k);
     auto* types = new TzLongOptions(this, 2);
@@ -359,7 +361,7 @@ void VexaAScope::BindChannel(int k)
     channel.scale.Define(-1);
     channel.scale.SetName("Scale");
     channel.scale.SetField(new TzAttributeField(&channel.scale, &m_scaling, at959 + 8, 8));
-    channel.scale.SetInternalValue(0);
+    channel.scale.SetInternalValue(m_family->initialScale);
     channel.scale.SetHidden(true);
     channel.scale.AddRefreshAttribute(&m_scaling);
     channel.scale.AddObserver(this);
@@ -368,7 +370,7 @@ void VexaAScope::BindChannel(int k)
     channel.offset.Define(-1);
     channel.offset.SetName("Offset");
     channel.offset.SetField(new TzAttributeField(&channel.offset, &m_scaling, at959, 8));
-    channel.offset.SetInternalValue(100);
+    channel.offset.SetInternalValue(m_family->initialOffset);
     channel.offset.SetHidden(true);
     channel.offset.AddObserver(this);
 
@@ -389,6 +391,15 @@ void VexaAScope::BindChannel(int k)
     channel.ioType.SetOptions(io);
     channel.ioType.SetValue(0);
     channel.ioType.SetHidden(true);
+}
+
+void VexaAScope::UpdateCaptureLength()
+{
+    if (!m_family || m_capture.IsReading())
+        return;
+    m_capture.SetFirmware(DriveFirmware());
+    SetNumSamples(m_capture.GetPoints());
+    ResetValidations();
 }
 
 void VexaAScope::ResetValidations()
@@ -701,8 +712,13 @@ void VexaAScope::WriteScopeLog()
     if (std::FILE* file = std::fopen("ScopeLog.txt", "a")) {
         for (std::size_t j = 0; j < rows; ++j) {
             std::fprintf(file, "%d", m_logRow++);
-            for (int k = 0; k < kMaxChannels; ++k)
-                std::fprintf(file, ",\t%ld", static_cast<long>(m_capture.GetData(k)[j]));
+            for (int k = 0; k < kMaxChannels; ++k) {
+                const double sample = m_capture.GetData(k)[j];
+                if (m_family->logsDoubles)
+                    std::fprintf(file, ",\t%g", sample);
+                else
+                    std::fprintf(file, ",\t%ld", static_cast<long>(sample));
+            }
             std::fputc('\n', file);
         }
         std::fclose(file);
@@ -745,8 +761,8 @@ void VexaAScope::FillSnapShot(TzSnapShot& shot, int channels)
     shot.samplePeriod = m_samplePeriod.GetValue();
     shot.pointCount = points;
     std::size_t rows = static_cast<std::size_t>(points);
-    // The VexaND captions carry the channel's unit as well.
-    const bool units = m_family && std::string_view(m_family->name) == "VexaND";
+    // Some families' captions carry the channel's unit as well.
+    const bool units = m_family && m_family->captionsWithUnits;
     for (int k = 0; k < kMaxChannels; ++k) {
         shot.captions[static_cast<std::size_t>(k)] =
             std::string("Ch ") + static_cast<char>('A' + k) + ": " + GetChannelLegend(k);

@@ -1,14 +1,15 @@
 #pragma once
-// Oscilloscope page of the Vexa drives (VexaAB, VexaAD, VexaA, VexaT, VexaN, VexaNB, VexaNV
-// and VexaND through their family record): four channels, the sweep and the trigger, packed into parameter 958
+// Oscilloscope page of the Vexa drives (VexaAB, VexaAD, VexaA, VexaT, VexaN, VexaNB, VexaNV,
+// VexaND, Ostrel, Quen and Travex through their family record): four channels, the sweep and the trigger, packed into parameter 958
 // (channel signals and scale types, threshold, pretrigger, trigger mode and signal,
 // samples per division, sample period) and parameter 959 (scale and offset of each
 // channel); the capture cycle of VexaScopeCapture over the drive's "MOT" and "ESC"
 // commands; the channel and trigger signal catalogues. It also keeps the drive's base
 // sample interval "Sample Time" (monitor value 78), from which "Sample Period" is scaled.
 //
-// A page without a family record (the Ostrel, Quen and Travex pages) keeps only "Sample
-// Time" and "Sample Period" and offers no capture.
+// The Ostrel, Quen and Travex pages are network pages with their own family records.
+// A page without a family record keeps only "Sample Time" and "Sample Period" and offers no
+// capture.
 
 #include "app/factory/DriveCommand.h"
 #include "app/factory/TzGridRowSource.h"
@@ -117,6 +118,9 @@ public:
 
     // The parent drive's firmware (an analog or network Vexa drive); 0 without one.
     std::uint32_t DriveFirmware() const;
+    // The sample count and read blocks of this scope from its drive's firmware, as Init sets
+    // them; each scope keeps its own.
+    void UpdateCaptureLength();
 
     // The capture, as the scope view drives it.
     void ArmTrigger() override;

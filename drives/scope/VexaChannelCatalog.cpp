@@ -9,6 +9,9 @@
 #include "drives/models/VexaNDDrive.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNVDrive.h"
+#include "drives/models/OstrelDrive.h"
+#include "drives/models/QuenDrive.h"
+#include "drives/models/TravexDrive.h"
 #include "drives/models/VexaTDrive.h"
 #include "drives/units/UnitObjectSet.h"
 #include "drives/units/VexaAScales.h"
@@ -39,6 +42,8 @@ enum class Bind {
 // Families that define a signal.
 constexpr unsigned kAB = 1, kAD = 2, kA = 4, kT = 64, kAll = kAB | kAD | kA | kT;
 constexpr unsigned kNB = 8, kNV = 16, kND = 32, kN = 128, kNet = kNB | kNV | kND | kN;
+// The linear line (one table for the three families).
+constexpr unsigned kO = 2048, kQ = 4096, kX = 8192, kLin = kO | kQ | kX, kOQ = kO | kQ, kOX = kO | kX;
 // The analog signals VexaT lacks (drive enabled, the BiSS data, the feedback pulses).
 constexpr unsigned kNotT = kAB | kAD | kA;
 constexpr unsigned kBR = 256, kPR = 512, kSerial = kBR | kPR;
@@ -60,6 +65,11 @@ struct Signal {
     const char* scopeName = nullptr;  // the name in the scope channel lists, if another
     const char* outputName = nullptr; // the name in the analog output lists, if another
     unsigned unitsFamilies = ~0u;     // the families that show `units`; the others none
+    // In the trigger and fault-trace order of `triggerFamilies` the signal is chosen by this
+    // mask and bit instead; -1 none.
+    int triggerMask = -1;
+    std::uint32_t triggerBit = 0;
+    unsigned triggerFamilies = 0;
 };
 
 constexpr int kPP = 4;
@@ -450,6 +460,187 @@ constexpr const char* kSerialUnitTexts[] = {"Degrees", "killocounts/sec", "Amps"
 constexpr unsigned kSerialDigitalInputs[] = {257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267};
 constexpr unsigned kSerialDigitalOutputs[] = {268, 269, 270, 272, 273, 274, 271};
 
+// The linear line (Ostrel, Quen, Travex). Codes 56, 59 to 61 and 63 to 65 mean other signals
+// on Quen than on the other two, whose 59 to 66 and 150 to 173 are the linear-system signals
+// of their own fill (variant 2).
+constexpr int kLinearSystemVariant = 2;
+// clang-format off
+constexpr Signal kLinearSignals[] = {
+    {0, "Velocity Feedback", Bind::DriveVelocity, nullptr, 1, 0x00000001, true, kLin},
+    {1, "Velocity Command", Bind::DriveVelocity, nullptr, 1, 0x00000002, true, kLin},
+    {2, "Velocity Error", Bind::DriveVelocity, nullptr, 1, 0x00000004, true, kLin},
+    {3, "Current Command", Bind::DriveCurrent, "%", 1, 0x00000008, true, kLin},
+    {4, "Follower Position", Bind::DrivePosition, nullptr, 1, 0x00000010, true, kLin},
+    {5, "Master Position", Bind::DrivePosition, nullptr, 1, 0x00000020, true, kLin},
+    {6, "Position Error", Bind::DrivePosition, nullptr, 1, 0x00000040, true, kLin},
+    {7, "Position Command Count Frequency", Bind::Tenths, "killocounts/sec", 1, 0x00000080, true, kLin},
+    {8, "Commutation Angle", Bind::Tenths, "Degrees", 1, 0x00000100, true, kLin},
+    {9, "Mechanical Angle", Bind::Tenths, "Degrees", 1, 0x00000200, true, kLin},
+    {10, "Shunt Power Limit Ratio", Bind::None, "%", 1, 0x00000400, true, kLin},
+    {11, "Bus Voltage", Bind::None, "Volts", 1, 0x00000800, true, kLin},
+    {12, "Absolute Rotations", Bind::None, "Revs", 1, 0x00001000, true, kLin},
+    {13, "Velocity Command Offset", Bind::Tenths, "mVolts", 1, 0x00002000, true, kLin},
+    {14, "Current Command Offset", Bind::Tenths, "mVolts", 1, 0x00004000, true, kLin},
+    {15, "Digital I/O", Bind::None, nullptr, 1, kDigital, false, kLin},
+    {16, "U Phase Current", Bind::DriveCurrent, "%", 1, 0x00010000, true, kLin},
+    {17, "V Phase Current", Bind::DriveCurrent, "%", 1, 0x00020000, true, kLin},
+    {18, "W Phase Current", Bind::DriveCurrent, "%", 1, 0x00040000, true, kLin},
+    {19, "Motor Utilization", Bind::None, "%", 1, 0x00080000, true, kLin},
+    {20, "Analog Command - Velocity", Bind::Hundredths, "Volts", 1, 0x00100000, true, kLin},
+    {21, "Analog Command - Current", Bind::Hundredths, "Volts", 1, 0x00200000, true, kLin},
+    {22, "Current Feedback", Bind::DriveCurrent, "%", 1, 0x00400000, true, kLin},
+    {24, "Motor Feedback Position", Bind::DrivePosition, nullptr, 1, 0x01000000, true, kLin},
+    {25, "Digital Input Function State", Bind::None, nullptr, 1, 0x02000000, true, kLin},
+    {27, "Instantaneous Shunt Power", Bind::None, "Watts", 1, 0x08000000, true, kLin},
+    {28, "Drive Utilization", Bind::None, "%", 1, 0x10000000, true, kLin},
+    {29, "Indexing Input Function State", Bind::None, nullptr, 1, 0x20000000, true, kOQ},
+    {30, "Indexing Output Function State", Bind::None, nullptr, 1, 0x40000000, true, kOQ},
+    {34, "Absolute Single Turn", Bind::DrivePosition, nullptr, 2, 0x00000004, true, kLin, 0, nullptr, "Absolute Single Turn Data"},
+    {35, "Absolute Maximum Current Command", Bind::None, "%", 2, 0x00000008, true, kLin},
+    {38, "Touch Probe Position 1 Positive Value", Bind::None, nullptr, 2, 0x00000040, true, kLin, 0, "TouchProbe Position 1 Positive Value", "TouchProbe Position 1 Positive Value"},
+    {39, "Touch Probe Position 1 Negative Value", Bind::None, nullptr, 2, 0x00000080, true, kLin, 0, "TouchProbe Position 1 Negative Value", "TouchProbe Position 1 Negative Value"},
+    {40, "Touch Probe Position 2 Positive Value", Bind::None, nullptr, 2, 0x00000100, true, kLin, 0, "TouchProbe Position 2 Positive Value", "TouchProbe Position 2 Positive Value"},
+    {41, "Touch Probe Position 2 Negative Value", Bind::None, nullptr, 2, 0x00000200, true, kLin, 0, "TouchProbe Position 2 Negative Value", "TouchProbe Position 2 Negative Value"},
+    {44, "Current Feedback(RMS)", Bind::Whole, "%", 2, 0x00001000, true, kLin},
+    {45, "Maximum Current Feedback(RMS)", Bind::Whole, "%", 2, 0x00002000, true, kLin},
+    {46, "High pass filtered Current Command Output(ANF)", Bind::None, nullptr, 2, 0x00004000, true, kLin},
+    {47, "High Pass Filtered Current Command Variance(ANF)", Bind::None, nullptr, 2, 0x00008000, true, kLin},
+    {48, "Resonance Estimation Frequency(ANF)", Bind::None, "Hz", 2, 0x00010000, true, kLin, 0, nullptr, nullptr, kQ},
+    {49, "Plx Encoder RX ID", Bind::None, nullptr, 2, 0x00020000, true, kLin},
+    {50, "Plx Digital Input Data", Bind::None, nullptr, 2, 0x00040000, true, kLin},
+    {51, "Plx Digital Output Data", Bind::None, nullptr, 2, 0x00080000, true, kLin},
+    {52, "Plx Sensor Data", Bind::None, nullptr, 2, 0x00100000, true, kLin},
+    {53, "Plx Status", Bind::None, nullptr, 2, 0x00200000, true, kLin},
+    {54, "Plx Encoder Data Difference", Bind::None, nullptr, 2, 0x00400000, true, kLin},
+    {55, "Plx Encoder Valid", Bind::None, nullptr, 2, 0x00800000, true, kLin},
+    {56, "Plx Initial Position", Bind::None, nullptr, 2, 0x01000000, true, kOX},
+    {56, "Plx Dead Zone Flag", Bind::None, nullptr, 2, 0x01000000, true, kQ},
+    {57, "Plx Trigger Flag", Bind::None, nullptr, 2, 0x02000000, true, kLin},
+    {58, "Plx Motor Jerk", Bind::None, "mm/sec^2", 2, 0x04000000, true, kLin, 0, nullptr, nullptr, kQ},
+    {59, "ABSS Data", Bind::None, nullptr, 2, 0x10000000, true, kQ, 0, nullptr, nullptr, ~0u, 3, 0x10000000, kQ},
+    {60, "ABSA Data", Bind::None, nullptr, 2, 0x20000000, true, kQ, 0, nullptr, nullptr, ~0u, 3, 0x20000000, kQ},
+    {61, "Hall Value", Bind::None, nullptr, 2, 0x40000000, true, kQ, 0, nullptr, nullptr, ~0u, 3, 0x40000000, kQ},
+    {63, "ECAT Homing Status", Bind::None, nullptr, 3, 0x00000100, true, kQ},
+    {64, "ECAT Homing Error", Bind::None, nullptr, 3, 0x00000200, true, kQ},
+    {65, "Drive Enabled", Bind::None, nullptr, 3, 0x00000400, true, kQ},
+    {72, "Angle Search Current Command(Hall Sensorless)", Bind::DriveCurrent, "%", 2, 0x08000000, true, kLin, 0, nullptr, nullptr, ~0u, 1, 0x08000000, kOQ},
+    {79, "Touch Probe Function", Bind::None, nullptr, 2, 0x00000010, true, kLin, 0, "TouchProbe Function"},
+    {80, "Touch Probe Status", Bind::None, nullptr, 2, 0x00000020, true, kLin, 0, "TouchProbe Status"},
+    {81, "Touch Probe 1 Positive Edge Counter", Bind::None, nullptr, 3, 0x00000001, true, kLin},
+    {82, "Touch Probe 1 Negative Edge Counter", Bind::None, nullptr, 3, 0x00000002, true, kLin},
+    {83, "Touch Probe 2 Positive Edge Counter", Bind::None, nullptr, 3, 0x00000004, true, kLin},
+    {84, "Touch Probe 2 Negative Edge Counter", Bind::None, nullptr, 3, 0x00000008, true, kLin},
+    {93, "ABSS Data(Linear-BiSS)", Bind::None, nullptr, 3, 0x00000040, true, kLin},
+    {94, "ABSA Data(Linear-BiSS)", Bind::None, nullptr, 3, 0x00000080, true, kLin},
+    {95, "ABSA Data(Linear-BiSS-CC)", Bind::None, nullptr, 3, 0x00000800, true, kLin},
+    {96, "Collision Detection Operating", Bind::None, nullptr, 0, 0, true, kQ},
+    {97, "Motor Power Limit Ratio", Bind::None, "%", 3, 0x00000010, true, kLin, 0, nullptr, nullptr, kQ},
+    {98, "Drive Power Limit Ratio", Bind::None, "%", 3, 0x00000020, true, kLin, 0, nullptr, nullptr, kQ},
+    {100, "Load Side Feedback Pulse", Bind::None, nullptr, 3, 0x00001000, true, kOQ},
+    {101, "Motor Side Feedback Pulse(Before Conversion)", Bind::None, nullptr, 3, 0x00002000, true, kOQ},
+    {102, "Motor Side Feedback Pulse(After Conversion)", Bind::None, nullptr, 3, 0x00004000, true, kOQ},
+    {111, "Load and Motor Side Feedback Difference", Bind::None, nullptr, 3, 0x00100000, true, kOQ},
+    {141, "SAS Velocity Feedback Monitor", Bind::None, nullptr, 0, 0, true, kOQ},
+    {142, "Position Distance for Judge Moving Way", Bind::None, nullptr, 0, 0, true, kOQ},
+    {143, "Position Distance", Bind::None, nullptr, 0, 0, true, kOQ},
+    {144, "Position Distance for Off Point", Bind::None, nullptr, 0, 0, true, kOQ},
+    {145, "SAS Theta Reference Angle", Bind::None, nullptr, 0, 0, true, kOQ},
+    {146, "SAS Angle Search Count", Bind::None, nullptr, 0, 0, true, kOQ},
+    {147, "SAS Stable Count", Bind::None, nullptr, 0, 0, true, kOQ},
+    {148, "SAS Monitor Trigger", Bind::None, nullptr, 0, 0, true, kOQ},
+    {149, "Collision Detection Current Monitor", Bind::Tenths, "%", 0, 0, true, kQ},
+    {200, "Control Word", Bind::None, nullptr, kPP, 0x00000001, true, kOQ},
+    {201, "Status Word", Bind::None, nullptr, kPP, 0x00000002, true, kOQ},
+    {202, "MO Buffer Empty", Bind::None, nullptr, kPP, 0x00000040, true, kOQ},
+    {204, "MO New Set Point", Bind::None, nullptr, kPP, 0x00000004, true, kOQ},
+    {205, "MO Set Acknowledged", Bind::None, nullptr, kPP, 0x00000008, true, kOQ},
+    {206, "MO Target Reached", Bind::None, nullptr, kPP, 0x00000010, true, kOQ},
+    {207, "MO Halt Enabled", Bind::None, nullptr, kPP, 0x00000020, true, kOQ},
+    {210, "PP CMD Position", Bind::None, nullptr, kPP, 0x00000080, true, kOQ},
+    {211, "PP CMD Velocity", Bind::None, nullptr, kPP, 0x00000100, true, kOQ},
+    {212, "PP CMD Accel", Bind::None, nullptr, kPP, 0x00000200, true, kOQ},
+    {213, "PP CMD Decel", Bind::None, nullptr, kPP, 0x00000400, true, kOQ},
+    {214, "PP CMD Jerk", Bind::None, nullptr, kPP, 0x00000800, true, kOQ},
+    {215, "PP Actual Position", Bind::None, nullptr, kPP, 0x00001000, true, kOQ},
+    {216, "PP Actual Velocity", Bind::None, nullptr, kPP, 0x00002000, true, kOQ},
+    {217, "PP Actual Accdec", Bind::None, nullptr, kPP, 0x00004000, true, kOQ},
+    {218, "PP Actual Jerk", Bind::None, nullptr, kPP, 0x00008000, true, kOQ},
+    {219, "PP Feedback Position", Bind::None, nullptr, kPP, 0x00010000, true, kOQ},
+    {220, "PP Feedback Velocity", Bind::None, nullptr, kPP, 0x00020000, true, kOQ},
+    {223, "PP Position Offset", Bind::None, nullptr, kPP, 0x00040000, true, kOQ},
+    {230, "MO Target Position", Bind::None, nullptr, kPP, 0x00080000, true, kOQ},
+    {231, "MO Target Velocity", Bind::None, nullptr, kPP, 0x00100000, true, kOQ},
+    {232, "MO Feedback Position", Bind::None, nullptr, kPP, 0x00200000, true, kOQ},
+    {233, "MO Feedback Velocity", Bind::None, nullptr, kPP, 0x00400000, true, kOQ},
+    {234, "MO Feedback Torque", Bind::None, nullptr, kPP, 0x00800000, true, kOQ},
+    {235, "MO Ether CMD Offset", Bind::None, nullptr, kPP, 0x01000000, true, kOQ},
+    {236, "MO OriginOffset", Bind::None, nullptr, kPP, 0x02000000, true, kOQ},
+    {59, "Plx RFID DF6", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {60, "Plx Pallet Offset", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {61, "Plx Motor Inactive Flag", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {62, "Plx ABS DF4DF5", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {63, "Plx Homing Status", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {64, "Plx Homing Error", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {65, "Drive Enabled", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {66, "Plx Encoder Version", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {150, "Plx Motor Utilization RMS", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {151, "Plx Motor Moving Utilization RMS", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {152, "Plx Torque Limit Ready Flag", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {153, "Plx Enc Data Start Value", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {154, "Plx Ext Proximity Sensor", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {155, "Plx Pallet ID", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {156, "Plx Pallet Option", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {157, "Plx Pallet EncA Offset", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {158, "Plx Pallet EncB Offset", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {159, "Plx Pallet EncA Default", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {160, "Plx Pallet EncB Default", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {161, "SyncEA Status", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {162, "SyncEB Status", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {163, "SyncEA Start Value", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {164, "SyncEB Start Value", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {165, "Sync Trigger EA", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {166, "Sync Trigger EB", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {167, "Sync Move Pallet Count1", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {168, "Sync Move Pallet Count2", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {169, "Plx ID3 Enc", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {170, "Plx ID5 Enc", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {171, "Plx Master Enc", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {172, "Plx Slave Enc", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {173, "Plx MOSI GO", Bind::None, nullptr, 0, 0, true, kOX, kLinearSystemVariant},
+    {257, "Digital Input #1", Bind::None, nullptr, 1, kDigital, false, kLin},
+    {258, "Digital Input #2", Bind::None, nullptr, 1, kDigital, false, kLin},
+    {259, "Digital Input #3", Bind::None, nullptr, 1, kDigital, false, kLin},
+    {260, "Digital Input #4", Bind::None, nullptr, 1, kDigital, false, kLin},
+    {261, "Digital Input #5", Bind::None, nullptr, 1, kDigital, false, kOQ},
+    {265, "Digital Input #9", Bind::None, nullptr, 1, kDigital, false, kX},
+    {266, "Digital Input #10", Bind::None, nullptr, 1, kDigital, false, kX},
+    {267, "Emergency Stop Input", Bind::None, nullptr, 1, kDigital, false, kLin},
+    {268, "Digital Output #1", Bind::None, nullptr, 1, kDigital, false, kLin},
+    {269, "Digital Output #2", Bind::None, nullptr, 1, kDigital, false, kX},
+    {270, "Digital Output #3", Bind::None, nullptr, 1, kDigital, false, kX},
+    {271, "Alarm Output", Bind::None, nullptr, 1, kDigital, false, kOQ},
+    {271, "Fault", Bind::None, nullptr, 1, kDigital, false, kLin, kFaultVariant},
+};
+// clang-format on
+
+// One order serves the three families: a code a family lacks is left out.
+constexpr unsigned kLinearOptionsOrder[] = {
+    24, 5, 4, 6, 7, 1, 0, 2, 3, 22, 16, 17, 18, 35, 8, 9, 10, 27, 97, 98, 28, 65, 25, 12, 34, 11, 13, 14, 19, 20, 21,
+    44, 45, 79, 80, 38, 39, 40, 41, 81, 82, 83, 84, 63, 64, 46, 47, 48, 72, 59, 60, 61, 93, 94, 95, 100, 101, 102,
+    111};
+constexpr unsigned kLinearScopeOrder[] = {
+    24, 5, 4, 6, 7, 1, 0, 2, 3, 22, 16, 17, 18, 35, 8, 9, 10, 27, 97, 98, 28, 65, 25, 12, 34, 11, 13, 14, 19, 20, 21,
+    44, 45, 79, 80, 38, 39, 40, 41, 81, 82, 83, 84, 63, 64, 46, 47, 48, 72, 59, 60, 61, 93, 94, 95, 111};
+constexpr unsigned kLinearAnalogOutputOrder[] = {
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 24, 27, 28, 34, 44, 45, 35, 25,
+    29, 30, 38, 39, 40, 41, 81, 82, 83, 84, 46, 47, 48, 72, 59, 60, 61, 93, 94, 97, 98};
+constexpr unsigned kLinearDigitalInputs[] = {257, 258, 259, 260, 261, 265, 266, 267};
+constexpr unsigned kLinearDigitalOutputs[] = {268, 269, 270};
+constexpr unsigned kLinearAnalogOutputDigitalOutputs[] = {268, 269, 270, 271};
+constexpr unsigned kLinearSystemSignals[] = {59,  60,  61,  62,  63,  64,  65,  66,  150, 151, 152,
+                                             153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 163,
+                                             164, 165, 166, 167, 168, 169, 170, 171, 172, 173};
+
 // What a line's lists are made of.
 struct Line {
     std::span<const Signal> signals;
@@ -469,6 +660,9 @@ constexpr Line kSerialLine{kSerialSignals,       kSerialOrder,          kSerialO
                            kSerialDigitalInputs, kSerialDigitalOutputs, kSerialDigitalOutputs};
 constexpr Line kSoltLine{kSoltSignals,       kSoltOrder,          kSoltOrder,         kSoltOrder,         {},
                          kSerialUnitTexts,   kSoltDigitalInputs,  kSoltDigitalOutputs, kSoltDigitalOutputs};
+constexpr Line kLinearLine{kLinearSignals,       kLinearOptionsOrder,   kLinearScopeOrder,
+                           kLinearAnalogOutputOrder, kNetworkTail,      kNetworkUnitTexts,
+                           kLinearDigitalInputs, kLinearDigitalOutputs, kLinearAnalogOutputDigitalOutputs};
 
 unsigned FamilyBit(Family family)
 {
@@ -487,6 +681,12 @@ unsigned FamilyBit(Family family)
         return kT;
     case Family::VexaN:
         return kN;
+    case Family::Ostrel:
+        return kO;
+    case Family::Quen:
+        return kQ;
+    case Family::Travex:
+        return kX;
     case Family::VexaND:
         return kND;
     case Family::Brenn:
@@ -511,14 +711,16 @@ const Line& LineOf(Family family)
         return kSerialLine;
     if (family == Family::Solt)
         return kSoltLine;
+    if (VexaChannelCatalog::IsLinear(family))
+        return kLinearLine;
     return VexaChannelCatalog::IsNetwork(family) ? kNetworkLine : kAnalogLine;
 }
 
-// The family's row of that code (a line may hold one row per family).
-const Signal* Find(Family family, unsigned code, int variant)
+// The family's row of a code: a line may hold one code twice for different families.
+const Signal* Find(const Line& line, Family family, unsigned code, int variant)
 {
     const unsigned bit = FamilyBit(family);
-    for (const Signal& signal : LineOf(family).signals)
+    for (const Signal& signal : line.signals)
         if (signal.code == code && signal.variant == variant && (signal.families & bit))
             return &signal;
     return nullptr;
@@ -571,7 +773,18 @@ VexaChannelCatalog::Family VexaChannelCatalog::FamilyOf(const VexaNetworkDrive& 
         return Family::VexaND;
     if (drive.GetClass() == VexaNDrive::kClassId)
         return Family::VexaN;
+    if (drive.GetClass() == OstrelDrive::kClassId)
+        return Family::Ostrel;
+    if (drive.GetClass() == QuenDrive::kClassId)
+        return Family::Quen;
+    if (drive.GetClass() == TravexDrive::kClassId)
+        return Family::Travex;
     return Family::VexaNV;
+}
+
+bool VexaChannelCatalog::IsLinear(Family family)
+{
+    return family == Family::Ostrel || family == Family::Quen || family == Family::Travex;
 }
 
 bool VexaChannelCatalog::IsNetwork(Family family)
@@ -652,7 +865,7 @@ void VexaChannelCatalog::SetUnitTexts()
 TzChannelOption* VexaChannelCatalog::Option(unsigned code, int variant) const
 {
     const Line& line = LineOf(m_family);
-    const Signal* signal = Find(m_family, code, variant);
+    const Signal* signal = Find(line, m_family, code, variant);
     if (!signal)
         return nullptr;
     return m_options[static_cast<std::size_t>(signal - line.signals.data())].get();
@@ -660,18 +873,24 @@ TzChannelOption* VexaChannelCatalog::Option(unsigned code, int variant) const
 
 bool VexaChannelCatalog::Selected(unsigned code, int variant) const
 {
-    const Signal* signal = Find(m_family, code, variant);
+    const Signal* signal = Find(LineOf(m_family), m_family, code, variant);
     if (!signal || !Option(code, variant))
         return false;
-    switch (signal->mask) {
+    int mask = signal->mask;
+    std::uint32_t bit = signal->bit;
+    if (m_order == Order::Options && signal->triggerMask >= 0 && (signal->triggerFamilies & FamilyBit(m_family))) {
+        mask = signal->triggerMask;
+        bit = signal->triggerBit;
+    }
+    switch (mask) {
     case 1:
-        return (m_masks.mask1 & signal->bit) != 0;
+        return (m_masks.mask1 & bit) != 0;
     case 2:
-        return (m_masks.mask2 & signal->bit) != 0;
+        return (m_masks.mask2 & bit) != 0;
     case 3:
-        return (m_masks.mask3 & signal->bit) != 0;
+        return (m_masks.mask3 & bit) != 0;
     case kPP:
-        return (m_ppModeMask & signal->bit) != 0;
+        return (m_ppModeMask & bit) != 0;
     default:
         return true;
     }
@@ -681,7 +900,7 @@ void VexaChannelCatalog::Add(TzChannelOptionList& list, unsigned code, int varia
 {
     if (!Selected(code, variant))
         return;
-    const Signal& signal = *Find(m_family, code, variant);
+    const Signal& signal = *Find(LineOf(m_family), m_family, code, variant);
     const char* name = signal.name;
     if (m_order == Order::Scope && signal.scopeName)
         name = signal.scopeName;
@@ -809,6 +1028,21 @@ void VexaChannelCatalog::AddShortAngleSearchOptions()
         Add(*sas, code);
 }
 
+void VexaChannelCatalog::AddCollisionDetectionOptions()
+{
+    if (!Option(149))
+        return;
+    TzChannelOptionList* collision = NewChild("Collision Detection Function");
+    for (unsigned code : {96u, 149u})
+        Add(*collision, code);
+}
+
+void VexaChannelCatalog::AddLinearSystemOptions()
+{
+    for (unsigned code : kLinearSystemSignals)
+        Add(*this, code, kLinearSystemVariant);
+}
+
 void VexaChannelCatalog::AddPPModeOptions(std::uint32_t mask)
 {
     m_ppModeMask = mask;
@@ -843,6 +1077,12 @@ VexaChannelCatalog::Masks ScopeChannelMasks(Family family, std::uint32_t firmwar
     case Family::VexaNB:
     case Family::VexaNV:
         return {0x19FFFFFF, 0x7801F3FC, 0x001FFFFF};
+    case Family::Ostrel:
+        return {0x99FFFFFF, 0x7FFFF3FC, 0x001FFFFF};
+    case Family::Quen:
+        return {0x99FFFFFF, 0x7801F3FC, 0x001FFFFF};
+    case Family::Travex:
+        return {0x19FFFFFF, 0x07FF33FC, 0x0000000F};
     case Family::VexaND:
         break;
     }
@@ -869,6 +1109,12 @@ VexaChannelCatalog::Masks ScopeTriggerMasks(Family family, std::uint32_t firmwar
     case Family::VexaNB:
     case Family::VexaNV:
         return {0x19FFFFFF, 0x780033FC, 0x00100FFF};
+    case Family::Ostrel:
+        return {0x99FFFFFF, 0x07FE0FFF, 0x00100FFF};
+    case Family::Quen:
+        return {0x99FFFFFF, 0x00100FFF, 0x00100FFF};
+    case Family::Travex:
+        return {0x19FFFFFF, 0x07FE33FC, 0x0000000F};
     case Family::VexaND:
         break;
     }
@@ -883,6 +1129,8 @@ VexaChannelCatalog::Masks NetworkFaultTraceMasks(Family family, bool hbrEdition)
 
 std::uint32_t PPModeMask(Family family, std::uint32_t firmware)
 {
+    if (family == Family::Ostrel || family == Family::Quen)
+        return kPPModeMask;
     if (!VexaChannelCatalog::IsNetwork(family) || (family == Family::VexaN && firmware < 522))
         return 0;
     return kPPModeMask;
@@ -894,8 +1142,10 @@ std::unique_ptr<VexaChannelCatalog> MakeScopeChannelList(const VexaChannelCatalo
     auto list = std::make_unique<VexaChannelCatalog>(bindings, family,
                                                      ScopeChannelMasks(family, firmware, hbrEdition), engineering);
     list->BuildScopeOptions();
+    list->AddLinearSystemOptions();
     list->AddPPModeOptions(PPModeMask(family, firmware));
     list->AddShortAngleSearchOptions();
+    list->AddCollisionDetectionOptions();
     return list;
 }
 
@@ -905,7 +1155,9 @@ std::unique_ptr<VexaChannelCatalog> MakeScopeTriggerList(const VexaChannelCatalo
     auto list = std::make_unique<VexaChannelCatalog>(bindings, family,
                                                      ScopeTriggerMasks(family, firmware, hbrEdition), engineering);
     list->BuildOptions();
+    list->AddLinearSystemOptions();
     list->AddShortAngleSearchOptions();
+    list->AddCollisionDetectionOptions();
     return list;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The catalogue of drive signals a Vexa drive (the analog line VexaAB, VexaAD, VexaA, VexaT
-// and the network line VexaN, VexaNB, VexaNV, VexaND) or a serial drive (Brenn, Pramo, Solt) can
-// record on a scope channel, trigger on, trace at a fault or put on an analog monitor
-// output. Every list of a family starts from
+// The catalogue of drive signals a Vexa drive (the analog line VexaAB, VexaAD, VexaA, VexaT,
+// the network line VexaN, VexaNB, VexaNV, VexaND and the linear line Ostrel, Quen, Travex) or
+// a serial drive (Brenn, Pramo, Solt) can record on a scope channel, trigger on, trace at a
+// fault or put on an analog monitor output. Every list of a family starts from
 // its line's signal table; three selection masks (and for scope channels the "PP Mode"
 // mask) and the builder that fills it decide which signals it offers, under which names
 // and in which order. Velocity, position and current signals use the drive's own scale and
@@ -24,7 +24,7 @@ class VexaNetworkDrive;
 
 class VexaChannelCatalog : public TzChannelOptionList {
 public:
-    enum class Family { VexaAB, VexaAD, VexaA, VexaNB, VexaNV, VexaND, VexaN, VexaT, Brenn, Pramo, Solt };
+    enum class Family { VexaAB, VexaAD, VexaA, VexaNB, VexaNV, VexaND, VexaN, VexaT, Brenn, Pramo, Solt, Ostrel, Quen, Travex };
 
     // The drive's objects the velocity, position and current signals are shown through.
     struct Bindings {
@@ -61,6 +61,7 @@ public:
                 .positionUnits = drive.UnitsObjectOf("PositionUnits"),
                 .currentScale = scale("CurrentScale")};
     }
+    static bool IsLinear(Family family);
 
     // Makes the options of the family unnamed and unlisted; the builders fill the list.
     VexaChannelCatalog(const Bindings& bindings, Family family, Masks masks, bool engineering);
@@ -80,6 +81,10 @@ public:
     // Scope channels of the network line: the sub-list "PP Mode" with the profile-position
     // signals whose bits are set, in bit order; none for a zero mask.
     void AddPPModeOptions(std::uint32_t mask);
+    // The linear-system signals (Ostrel, Travex), in the list itself; nothing elsewhere.
+    void AddLinearSystemOptions();
+    // The sub-list "Collision Detection Function" (Quen); nothing elsewhere.
+    void AddCollisionDetectionOptions();
 
     Family GetFamily() const { return m_family; }
 

@@ -73,6 +73,8 @@ public:
     bool IsArmed() const { return m_armed; }
     bool IsReading() const { return m_reading; }
     bool IsStopped() const { return m_stop; }
+    // A recorder's recall and the opening of its window read again after a close.
+    void ClearStop() { m_stop = false; }
     bool IsImmediate() const { return m_immediate; }
     void SetRunContinuous(bool run) { m_runContinuous = run; }
     bool IsValid(int channel) const { return m_valid[static_cast<std::size_t>(channel)]; }

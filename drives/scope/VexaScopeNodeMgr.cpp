@@ -47,6 +47,9 @@ const NodeRecord kRecords[] = {
     {-1250, 61564, 1960, 1997, "System Gain", false, ShortAngle::None, true},
     {-550, 390, 1408, 1457, "System Gain", true, ShortAngle::Network, false, true},
     {-691, 450, 1516, 1566, "System Gain", false, ShortAngle::Inert},
+    {-1191, 514, 2118, 2157, "System Gain", false, ShortAngle::Ostrel, false, false, true},
+    {-991, 46000, 1808, 1857, "System Gain", false, ShortAngle::Network, false, false, true},
+    {-788, 61674, 2041, 2078, "System Gain", false, ShortAngle::Inert, false, false, false, true},
 };
 // clang-format on
 
@@ -56,6 +59,7 @@ struct TuningGroup {
     const char* header;
     std::vector<const char*> rows; // "*" is parameter 101, the tuning page's system gain
     bool collapsed;
+    bool main = true; // also where only the main groups are shown
 };
 
 const std::vector<TuningGroup>& TuningGroups()
@@ -80,15 +84,15 @@ const std::vector<TuningGroup>& TuningGroups()
         {"2nd Regulator Gains",
          {"2nd Velocity Regulator P Gain", "2nd Velocity Regulator I Gain", "2nd Position Regulator Kp Gain",
           "2nd Current Command LPF Bandwidth"},
-         true},
+         true, false},
         {"3rd Regulator Gains",
          {"3rd Velocity Regulator P Gain", "3rd Velocity Regulator I Gain", "3rd Position Regulator Kp Gain",
           "3rd Current Command LPF Bandwidth"},
-         true},
+         true, false},
         {"4th Regulator Gains",
          {"4th Velocity Regulator P Gain", "4th Velocity Regulator I Gain", "4th Position Regulator Kp Gain",
           "4th Current Command LPF Bandwidth"},
-         true},
+         true, false},
         {"Vibration Suppression",
          {"1st Damping Frequency", "1st Damping Ratio", "2nd Damping Frequency", "2nd Damping Ratio"}, true},
     };
@@ -114,6 +118,8 @@ constexpr Preset kPresets[] = {
     {ShortAngle::Analog, VexaScopeNodeMgr::kShortAngle2, {72, 0, 147, 146}, "3", "30", 148, "1"},
     {ShortAngle::Network, VexaScopeNodeMgr::kShortAngle1, {72, 0, 147, 146}, "15", "30", 146, "1"},
     {ShortAngle::Network, VexaScopeNodeMgr::kShortAngle2, {72, 0, 147, 146}, "15", "30", 147, "1"},
+    {ShortAngle::Ostrel, VexaScopeNodeMgr::kShortAngle1, {72, 0, 147, 148}, "1", "30", 148, "1"},
+    {ShortAngle::Ostrel, VexaScopeNodeMgr::kShortAngle2, {72, 0, 147, 146}, "8", "30", 146, "2"},
 };
 
 // An attribute of the drive's pages by name (Motor, Tuning, Resonant ...).
@@ -302,6 +308,8 @@ void VexaScopeNodeMgr::BuildRows()
             if ((tuning = dynamic_cast<Tuning*>(page)))
                 break;
     for (const auto& tuningGroup : vexa_scope::TuningGroups()) {
+        if (m_record.mainTuningGroupsOnly && !tuningGroup.main)
+            continue;
         TzGroupRow* row = group(tuningGroup.header);
         for (const char* name : tuningGroup.rows) {
             if (std::string_view(name) == "*") {
@@ -512,7 +520,7 @@ bool VexaScopeNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         return true;
     case TzCommandId::kEnableDrive:
     case kDisableAll:
-        if (m_record.enableCommandsGreyed) {
+        if (m_record.enableCommandsGreyed || (m_record.enableDriveGreyed && commandId == TzCommandId::kEnableDrive)) {
             if (ui) {
                 ui->Enable(false);
                 ui->SetCheck(false);

@@ -17,8 +17,8 @@ class VexaAScope;
 namespace vexa_scope {
 
 // Which "Short Angle" presets a family's node loads: none (greyed), the analog line's, the
-// VexaNB ones, or buttons that do nothing (VexaNV).
-enum class ShortAngle { None, Analog, Network, Inert };
+// VexaNB ones (also Quen's), Ostrel's, or buttons that do nothing (VexaNV, VexaT, Travex).
+enum class ShortAngle { None, Analog, Network, Ostrel, Inert };
 
 struct NodeRecord {
     int scopeClassId;
@@ -30,11 +30,13 @@ struct NodeRecord {
     ShortAngle shortAngle;
     bool enableCommandsGreyed = false; // "Enable Drive" and "Disable All" greyed here
     bool tuningModeNotInHbr = false;   // and never in the HBR edition
+    bool mainTuningGroupsOnly = false; // no "2nd" to "4th Regulator Gains" groups
+    bool enableDriveGreyed = false;    // "Enable Drive" alone greyed here
 };
 
 // The node of a Vexa scope page with a family; null for any other page.
 TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree);
-// The "Oscilloscope" pop-up (sub-menu 14) of the eight Vexa families' menus.
+// The "Oscilloscope" pop-up (sub-menu 14) of the families' menus.
 void RegisterMenus();
 
 } // namespace vexa_scope
@@ -94,7 +96,7 @@ private:
     bool m_saved = false; // saved by the close of the window
 };
 
-// The node classes of the eight families.
+// The node classes of the families.
 using VexaABScopeNodeMgr = VexaScopeNodeMgr;
 using VexaADScopeNodeMgr = VexaScopeNodeMgr;
 using VexaAScopeNodeMgr = VexaScopeNodeMgr;
@@ -103,3 +105,6 @@ using VexaNVScopeNodeMgr = VexaScopeNodeMgr;
 using VexaNDScopeNodeMgr = VexaScopeNodeMgr;
 using VexaNScopeNodeMgr = VexaScopeNodeMgr;
 using VexaTScopeNodeMgr = VexaScopeNodeMgr;
+using OstrelScopeNodeMgr = VexaScopeNodeMgr;
+using QuenScopeNodeMgr = VexaScopeNodeMgr;
+using TravexScopeNodeMgr = VexaScopeNodeMgr;

@@ -36,7 +36,9 @@ VexaScopeSettings VexaScopeSettings::Initial(const VexaScopeFamily& family)
     VexaScopeSettings settings;
     settings.Parse958(family.default958);
     settings.Parse959(vexa_scope::kDefault959);
-    settings.signal = {0, 1, family.channelCSignal, 3};
+    settings.signal = {0, 1, family.channelCSignal, family.channelDSignal};
+    settings.scale.fill(family.initialScale);
+    settings.offset.fill(family.initialOffset);
     settings.samplePeriod = family.samplePeriod;
     settings.samplesPerDivision = family.samplesPerDivision;
     settings.threshold = family.threshold;

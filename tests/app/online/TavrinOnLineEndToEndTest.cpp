@@ -101,6 +101,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <atomic>
@@ -117,6 +118,60 @@ namespace {
 
 class TavrinOnLine : public TavrinProgram {
 protected:
+    // "Properties..." of the scope node: the window opens with its title, and one "ESC"
+    // stops what the drive may hold.
+    void OpenScopeWindow(VexaScopeNodeMgr& node, const std::string& title)
+    {
+        m_sim.ClearLog();
+        ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+        ASSERT_NE(node.GetScopeView(), nullptr);
+        const std::vector<std::string> sent = CommandsOf(m_sim);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
+        EXPECT_EQ(node.GetFrame()->windowTitle().toStdString(), title);
+    }
+    // The "Oscilloscope" node's menu: the command ids, each entry enabled on line.
+    std::vector<unsigned> EnabledScopeMenu(QTreeWidgetItem* item)
+    {
+        m_app->GetWorkspaceView()->setCurrentItem(item);
+        QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
+        EXPECT_NE(popup, nullptr);
+        std::vector<unsigned> ids;
+        for (QAction* action : popup ? CommandActions(popup) : std::vector<QAction*>{}) {
+            ids.push_back(action->data().toUInt());
+            EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+        }
+        return ids;
+    }
+    // Closing the scope window on line saves the drive's parameters ("STR007"); the drive
+    // copied into the ".tdb" `file` and opened again keeps the scope's 958 text and its
+    // node, whose capture commands are greyed off line.
+    void ExpectCloseSavesAndTheSavedFileKeeps958(VexaScopeNodeMgr& node, QTreeWidgetItem* driveItem,
+                                                 const std::string& file, const std::function<void(VexaAScope&)>& edit)
+    {
+        m_sim.ClearLog();
+        node.GetFrame()->close();
+        ASSERT_TRUE(RunEventsUntil([&] { return node.GetScopeView() == nullptr; }, 30000));
+        const std::vector<std::string> sent = CommandsOf(m_sim);
+        EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const std::string& c) { return c.rfind("STR007", 0) == 0; }))
+            << ::testing::PrintToString(sent);
+        edit(*node.GetScope());
+        const std::string edited = node.GetScope()->GetScopeConfig().GetValue();
+        auto* stored = dynamic_cast<VexaNetworkDrive*>(
+            CopySaveAndReopen(*TzWorkspaceView::NodeMgrOf(driveItem), VexaNetworkNodeMgr::kCopyToOffLineAndSave, file));
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->GetClass(), node.GetScope()->GetParent()->GetClass());
+        VexaAScope* storedScope = stored->GetScopePage();
+        ASSERT_NE(storedScope, nullptr);
+        storedScope->GetScopeConfig().Refresh(false);
+        EXPECT_EQ(storedScope->GetScopeConfig().GetValue(), edited);
+        TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
+        ASSERT_NE(storedItem, nullptr);
+        auto* storedNode = dynamic_cast<VexaScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Oscilloscope")));
+        ASSERT_NE(storedNode, nullptr);
+        TzCmdUI ui;
+        storedNode->OnCmdMsg(VexaScopeNodeMgr::kArmTrigger, &ui);
+        EXPECT_FALSE(ui.enabled);
+    }
     // Picks the option of that text in the drop-down list of the attribute's row.
     static bool Pick(TzPropertiesGrid& grid, TzIndexSelection& attribute, const std::string& text)
     {
@@ -264,49 +319,6 @@ protected:
     static bool Has(const std::vector<std::pair<std::string, int>>& children, const std::string& caption, int image)
     {
         return std::find(children.begin(), children.end(), std::pair{caption, image}) != children.end();
-    }
-    // The "Oscilloscope" node's menu: the command ids, each entry enabled on line.
-    std::vector<unsigned> EnabledScopeMenu(QTreeWidgetItem* item)
-    {
-        m_app->GetWorkspaceView()->setCurrentItem(item);
-        QMenu* popup = m_app->GetWorkspaceView()->PrepareContextMenu(item);
-        EXPECT_NE(popup, nullptr);
-        std::vector<unsigned> ids;
-        for (QAction* action : popup ? CommandActions(popup) : std::vector<QAction*>{}) {
-            ids.push_back(action->data().toUInt());
-            EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
-        }
-        return ids;
-    }
-    // Closing the scope window on line saves the drive's parameters ("STR007"); the drive
-    // copied into the ".tdb" `file` and opened again keeps the scope's 958 text and its
-    // node, whose capture commands are greyed off line.
-    void ExpectCloseSavesAndTheSavedFileKeeps958(VexaScopeNodeMgr& node, QTreeWidgetItem* driveItem,
-                                                 const std::string& file, const std::function<void(VexaAScope&)>& edit)
-    {
-        m_sim.ClearLog();
-        node.GetFrame()->close();
-        ASSERT_TRUE(RunEventsUntil([&] { return node.GetScopeView() == nullptr; }, 30000));
-        const std::vector<std::string> sent = CommandsOf(m_sim);
-        EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const std::string& c) { return c.rfind("STR007", 0) == 0; }))
-            << ::testing::PrintToString(sent);
-        edit(*node.GetScope());
-        const std::string edited = node.GetScope()->GetScopeConfig().GetValue();
-        auto* stored = dynamic_cast<VexaNetworkDrive*>(
-            CopySaveAndReopen(*TzWorkspaceView::NodeMgrOf(driveItem), VexaNetworkNodeMgr::kCopyToOffLineAndSave, file));
-        ASSERT_NE(stored, nullptr);
-        EXPECT_EQ(stored->GetClass(), node.GetScope()->GetParent()->GetClass());
-        VexaAScope* storedScope = stored->GetScopePage();
-        ASSERT_NE(storedScope, nullptr);
-        storedScope->GetScopeConfig().Refresh(false);
-        EXPECT_EQ(storedScope->GetScopeConfig().GetValue(), edited);
-        TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild(stored->GetName()->GetValue(), stored->GetClass());
-        ASSERT_NE(storedItem, nullptr);
-        auto* storedNode = dynamic_cast<VexaScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Oscilloscope")));
-        ASSERT_NE(storedNode, nullptr);
-        TzCmdUI ui;
-        storedNode->OnCmdMsg(VexaScopeNodeMgr::kArmTrigger, &ui);
-        EXPECT_FALSE(ui.enabled);
     }
     // Clicks the services row of the command.
     static bool Click(TzPropertiesView& view, unsigned command)
@@ -1007,12 +1019,9 @@ TEST_F(TavrinOnLineVexaNB, TheOscilloscopeNodeCapturesNetworkSamplesAndComesBack
     EXPECT_EQ(EnabledScopeMenu(item), (std::vector<unsigned>{32782, 19826, 19827, 19828, 19838}));
 
     // Opening: one "ESC", the window and its fourteen groups; the tuning rows of VexaNB.
-    m_sim.ClearLog();
-    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    OpenScopeWindow(*node, "Line NB - Oscilloscope");
     ASSERT_NE(node->GetScopeView(), nullptr);
-    std::vector<std::string> sent = CommandsOf(m_sim);
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
-    EXPECT_EQ(node->GetFrame()->windowTitle().toStdString(), "Line NB - Oscilloscope");
+    std::vector<std::string> sent;
     TzPropertiesGrid* grid = node->GetScopeView()->GetGrid();
     ASSERT_NE(grid, nullptr);
     int groups = 0;
@@ -1149,12 +1158,9 @@ TEST_F(TavrinOnLineVexaN, TheOscilloscopeNodeRunsContinuouslyShowsASnapShotAndCo
 
     // "Properties...": one "ESC", the window with the channel groups and the tuning groups,
     // five of them collapsed; the channel rows are the VexaN rows.
-    m_sim.ClearLog();
-    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    OpenScopeWindow(*node, "Line N - Oscilloscope");
     ASSERT_NE(node->GetScopeView(), nullptr);
-    std::vector<std::string> sent = CommandsOf(m_sim);
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
-    EXPECT_EQ(node->GetFrame()->windowTitle().toStdString(), "Line N - Oscilloscope");
+    std::vector<std::string> sent;
     TzPropertiesGrid* grid = node->GetScopeView()->GetGrid();
     ASSERT_NE(grid, nullptr);
     std::vector<std::string> captions;
@@ -1835,6 +1841,193 @@ protected:
 } // namespace
 
 // Not a check: shows a page of the axis's EtherCAT objects as ShowPdoPage says.
+// The Ostrel oscilloscope: a simulated Ostrel axis of firmware 1.00 (256) captures 1000
+// samples a channel in 100 blocks; "Stop Triggering" during the read ends it after the block
+// in flight and nothing is plotted.
+class TavrinOnLineOstrelScope : public TavrinOnLineOstrel {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLineOstrel::SetUp();
+        m_drive.SetValue("VER", "1.00");
+        m_drive.AddAcknowledged("ESC");
+        m_sim.SetResponder([this](const std::string& frame) {
+            const std::string command = frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : std::string();
+            if (command.rfind("MOT", 0) != 0)
+                return m_drive.Respond(frame);
+            const std::string argument = command.substr(3);
+            if (argument.size() > 2) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_armTexts.push_back(argument);
+                m_polls = 0;
+                return Ctl(0x06);
+            }
+            if (argument.empty())
+                return AsciiReply(1, m_polls++ == 0 ? "BSY" : "TOK");
+            // Block b: samples 10 b to 10 b + 9, channel k's sample j being 1000 k + j.
+            const int block = std::stoi(argument, nullptr, 16);
+            m_lastBlock = block;
+            std::string words;
+            for (int j = 0; j < 10; ++j)
+                for (int k = 0; k < 4; ++k) {
+                    const double value = 1000.0 * k + 10 * block + j;
+                    std::uint64_t bits = 0;
+                    std::memcpy(&bits, &value, sizeof bits);
+                    char word[24];
+                    std::snprintf(word, sizeof word, "%016llX", static_cast<unsigned long long>(bits));
+                    words += (words.empty() ? "" : "&") + std::string(word);
+                }
+            return AsciiReply(1, words);
+        });
+    }
+
+    std::vector<std::string> ArmTexts()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_armTexts;
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::string> m_armTexts;
+    std::atomic<int> m_polls{0};
+    std::atomic<int> m_lastBlock{-1};
+};
+
+TEST_F(TavrinOnLineOstrelScope, TheOscilloscopeReadsAThousandSamplesAndAStopMidReadPlotsNothing)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    auto* drive = dynamic_cast<OstrelDrive*>(m_app->GetOnLine().GetChildren().front());
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(drive->FirmwareVersion(), 256u);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* item = Child(driveItem, "Oscilloscope");
+    ASSERT_NE(item, nullptr);
+    auto* node = dynamic_cast<OstrelScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(node, nullptr);
+    VexaAScope* scope = node->GetScope();
+    ASSERT_NE(scope, nullptr);
+    EXPECT_EQ(scope->GetClass(), -1191);
+    EXPECT_EQ(scope->GetCapture().GetPoints(), 1000);
+
+    // The registered menu, its capture commands enabled on line.
+    EXPECT_EQ(EnabledScopeMenu(item), (std::vector<unsigned>{32782, 19826, 19827, 19828, 19838}));
+
+    // Opening: one "ESC", the title, the channel and sweep groups and the main tuning groups.
+    OpenScopeWindow(*node, "Drive-A - Oscilloscope");
+    ASSERT_NE(node->GetScopeView(), nullptr);
+    std::vector<std::string> sent;
+    TzPropertiesGrid* grid = node->GetScopeView()->GetGrid();
+    ASSERT_NE(grid, nullptr);
+    std::vector<std::string> groups;
+    for (TzGridRow* row : grid->GetRows())
+        if (auto* group = dynamic_cast<TzGroupRow*>(row))
+            groups.push_back(group->GetStaticHeader()->GetHeaderName());
+    EXPECT_EQ(groups, (std::vector<std::string>{"Channel A", "Channel B", "Channel C", "Channel D",
+                                                "Sweep Parameters", "Major Tuning Parameters",
+                                                "Main Velocity Regulator Gains",
+                                                "Main Velocity Regulator Additional Gains",
+                                                "Main Position Regulator Gains", "Main Current Regulator Gains",
+                                                "Vibration Suppression"}));
+
+    // "Short Angle 1" and "Short Angle 2" load the Ostrel presets.
+    node->DoCommand(VexaScopeNodeMgr::kShortAngle2);
+    EXPECT_EQ(scope->GetInputSignal(3).GetInternalValue(), 146u);
+    EXPECT_EQ(scope->GetTriggerSignalAttr().GetInternalValue(), 146u);
+    EXPECT_EQ(scope->GetSamplePeriod().GetAsString(), "8.000");
+    node->DoCommand(VexaScopeNodeMgr::kShortAngle1);
+    EXPECT_EQ(scope->GetInputSignal(3).GetInternalValue(), 148u);
+    EXPECT_EQ(scope->GetTriggerSignalAttr().GetInternalValue(), 148u);
+    EXPECT_EQ(scope->GetSamplePeriod().GetAsString(), "1.000");
+    EXPECT_EQ(scope->GetTriggerThresholdAttr().GetAsString(), "1");
+    ASSERT_TRUE(scope->GetScopeConfig().SetValue("00000000000000100510011E05000100"));
+
+    // "Arm Trigger": channels 0, 1, 0, 0, falling edge on 1, period 5, 100 blocks; the read
+    // climbs block by block up to "MOT63" and plots 1000 samples a channel.
+    std::vector<int> progress;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const int value = static_cast<int>(scope->GetCollectionDataProgress()->GetValue());
+        if (progress.empty() || progress.back() != value)
+            progress.push_back(value);
+    });
+    watch.start(0);
+    m_sim.ClearLog();
+    node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
+    ASSERT_EQ(ArmTexts().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(ArmTexts().front(), "00010000001" "05" "64" "25" "0100");
+    ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView()->GetLastShown()[3]; }, 60000))
+        << ::testing::PrintToString(m_messages.Texts());
+    watch.stop();
+    EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Idle");
+    sent = CommandsOf(m_sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "MOT63"), sent.end());
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), "MOT64"), sent.end());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end())) << ::testing::PrintToString(progress);
+    EXPECT_GT(progress.size(), 3u) << ::testing::PrintToString(progress);
+    for (int k = 0; k < 4; ++k) {
+        std::vector<double> samples(1000);
+        scope->GetChannelData(k, samples);
+        EXPECT_DOUBLE_EQ(samples[0], 1000.0 * k) << k;
+        EXPECT_DOUBLE_EQ(samples[999], 1000.0 * k + 999) << k;
+    }
+
+    // A second capture stopped while block 5 is read: that block is the last one asked for,
+    // the status is "Idle" and no channel holds a capture to plot.
+    m_lastBlock = -1;
+    int stoppedAt = -1;
+    QTimer stopper;
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        if (m_lastBlock >= 5) {
+            stopper.stop();
+            stoppedAt = m_lastBlock;
+            node->DoCommand(VexaScopeNodeMgr::kStopTriggering);
+        }
+    });
+    stopper.start(0);
+    m_sim.ClearLog();
+    node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
+    ASSERT_EQ(ArmTexts().size(), 2u);
+    ASSERT_TRUE(RunEventsUntil([&] { return !stopper.isActive() && scope->GetTriggerStatus().GetValue() == 0; }, 60000));
+    RunEventsUntil([] { return false; }, 200);
+    sent = CommandsOf(m_sim);
+    std::vector<int> blocks;
+    for (const std::string& command : sent)
+        if (command.rfind("MOT", 0) == 0 && command.size() == 5)
+            blocks.push_back(std::stoi(command.substr(3), nullptr, 16));
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ(blocks.back(), stoppedAt) << ::testing::PrintToString(sent);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
+    EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Idle");
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(scope->IsChannelDataValid(k)) << k;
+
+    // "Arm Trigger" during "Run Continuous" stops it ("ESC") and arms one capture; while that
+    // capture awaits its trigger a second "Arm Trigger" sends nothing.
+    node->DoCommand(VexaScopeNodeMgr::kRunContinuous);
+    ASSERT_EQ(ArmTexts().size(), 3u);
+    m_sim.ClearLog();
+    node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
+    EXPECT_EQ(ArmTexts().size(), 4u);
+    sent = CommandsOf(m_sim);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "ESC"), 1) << ::testing::PrintToString(sent);
+    EXPECT_FALSE(scope->GetRunContinuous());
+    EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Awaiting Trigger");
+    m_sim.ClearLog();
+    node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
+    EXPECT_EQ(ArmTexts().size(), 4u);
+    EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
+    ASSERT_TRUE(RunEventsUntil([&] { return scope->GetTriggerStatus().GetValue() == 0; }, 60000));
+
+    // Closing saves the axis's parameters; an edit reaches 958; the ".tdb" keeps it and the node.
+    ExpectCloseSavesAndTheSavedFileKeeps958(*node, driveItem, "Scope Ostrel.tdb", [](VexaAScope& edited) {
+        edited.GetSamplesPerDivision().SetAsString("64");
+        EXPECT_EQ(edited.GetScopeConfig().GetValue().substr(22, 2), "40");
+    });
+}
+
 TEST_F(TavrinOnLineOstrelAxisB, DISABLED_ShowThePdoPages)
 {
     ShowPdoPage();

@@ -638,11 +638,15 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -1280:
         case -681:
         case -680: return {{"Properties..."}, {32782}};
-        // The oscilloscope pages of the analog Vexa drives: the capture commands greyed off line.
+        // The oscilloscope pages of the analog Vexa drives and of the linear drives: the capture
+        // commands greyed off line.
         case -891:
         case -1291:
         case -691:
-        case -591: {
+        case -591:
+        case -1191:
+        case -991:
+        case -788: {
             TzDevice* device = node->GetObject()->GetDevice();
             const bool connected = device && !device->IsOffLine();
             const auto entry = [connected](const std::string& text) {
@@ -782,9 +786,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // the five Vexa drives; the motor and encoder pages of the Ostrel and Quen axes; the
     // "ServiceInfo" pages of the five Vexa drives; the motor and encoder pages of the Travex drive;
     // the linear motor module pages of the Ostrel axis and the Travex drive; the "Analog" input
-    // pages of the five analog Vexa drives.
+    // pages of the five analog Vexa drives; the oscilloscope pages of the three linear drives.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 5 +
-                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2 + 2 + 5);
+                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2 + 2 + 5 + 3);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -7,13 +7,22 @@
 #include "drives/models/VexaTDevice.h"
 #include "drives/models/VexaTDrive.h"
 #include "drives/models/VexaTStorage.h"
+#include "drives/models/OstrelDevice.h"
+#include "drives/models/OstrelDrive.h"
+#include "drives/models/OstrelStorage.h"
 #include "drives/scope/VexaAScope.h"
+#include "drives/scope/VexaNetworkScope.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/models/VexaAnalogOnLine.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 using namespace tztest;
 
@@ -143,4 +152,54 @@ TEST_F(VexaAScopeOnLine, EachReadGoesToTheScopeLog)
 TEST_F(VexaTScopeOnLine, ReadsGoNotToTheScopeLog)
 {
     EXPECT_EQ(ReadWithTheScopeLog(*this), 0);
+}
+
+namespace {
+
+struct OstrelScopeOnLine : VexaAnalogOnLine<OstrelDrive, OstrelStorage, OstrelDevice> {
+    ~OstrelScopeOnLine() override { VexaAScope::SetScopeLog(0, {}); }
+};
+
+} // namespace
+
+// With a log of two captures, run continuously: the first two reads add their rows to
+// "ScopeLog.txt" with the samples as "%g", numbered on from 0; the third adds none. Each
+// read hands channel A to the log.
+TEST_F(OstrelScopeOnLine, TheScopeLogTakesTwoCapturesInDoubles)
+{
+    std::string words;
+    for (int word = 0; word < 40; ++word)
+        words += (word ? "&" : "") + std::string("3FF8000000000000"); // 1.5
+    for (int b = 0; b <= 100; ++b) {
+        char block[8];
+        std::snprintf(block, sizeof block, "MOT%02X", b);
+        link.drive.SetValue(block, words);
+    }
+    Attach();
+    VexaAScope& scope = *drive->GetScopePage();
+    const int points = scope.GetCapture().GetPoints();
+    namespace fs = std::filesystem;
+    const fs::path before = fs::current_path();
+    const fs::path folder = fs::temp_directory_path() / ("tz-scopelog-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    fs::current_path(folder);
+    fs::remove("ScopeLog.txt");
+    std::vector<std::size_t> published;
+    VexaAScope::SetScopeLog(2, [&published](const std::vector<double>& a) { published.push_back(a.size()); });
+    scope.SetRunContinuous(true);
+    for (int capture = 0; capture < 3; ++capture) {
+        scope.ReadChannelData(0);
+        ASSERT_TRUE(scope.IsChannelDataValid(3)) << capture;
+    }
+    scope.SetRunContinuous(false);
+    std::ifstream log("ScopeLog.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);)
+        lines.push_back(line);
+    fs::current_path(before);
+    fs::remove_all(folder);
+    EXPECT_EQ(published, std::vector<std::size_t>(3, static_cast<std::size_t>(points)));
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(2 * points));
+    EXPECT_EQ(lines.front(), "0,\t1.5,\t1.5,\t1.5,\t1.5");
+    EXPECT_EQ(lines.back(), std::to_string(2 * points - 1) + ",\t1.5,\t1.5,\t1.5,\t1.5");
 }

@@ -549,3 +549,187 @@ TEST(VexaTChannelCatalog, TheListsOfEachOwner)
     for (unsigned code : {65u, 93u, 94u, 95u, 100u, 101u, 102u, 111u})
         EXPECT_EQ(all.FindOption(code), nullptr) << code;
 }
+
+namespace {
+
+std::vector<unsigned> Range(unsigned from, unsigned to)
+{
+    std::vector<unsigned> codes;
+    for (unsigned code = from; code <= to; ++code)
+        codes.push_back(code);
+    return codes;
+}
+
+// The linear-system signals of the Ostrel and Travex lists, in the list itself.
+std::vector<unsigned> LinearSystem()
+{
+    return Concat(Range(59, 66), Range(150, 173));
+}
+
+} // namespace
+
+TEST(LinearChannelCatalog, TheScopeListsOfEachFamily)
+{
+    const std::vector<unsigned> ostrelHead = {24, 5,  4,  6,  7,  1,  0,  2,  3,  22, 16, 17, 18, 35, 8,  9,  10,
+                                              27, 97, 98, 28, 12, 34, 11, 13, 14, 19, 20, 21, 44, 45, 79, 80, 38,
+                                              39, 40, 41, 81, 82, 83, 84, 46, 47, 48, 72, 93, 94, 95, 111, 15};
+    const std::vector<unsigned> ostrelTriggerHead = {24, 5,  4,  6,  7,  1,  0,  2,  3,  22, 16, 17, 18, 35, 8,
+                                                     9,  10, 27, 97, 98, 28, 12, 34, 11, 13, 14, 19, 20, 21, 79,
+                                                     80, 38, 39, 40, 41, 81, 82, 83, 84, 72, 93, 94, 95, 111, 15};
+    const std::vector<unsigned> quenChannel = {24, 5,  4,  6,  7,  1,  0,  2,  3,  22, 16, 17, 18, 35, 8,  9,
+                                               10, 27, 97, 98, 28, 65, 12, 34, 11, 13, 14, 19, 20, 21, 44, 45,
+                                               79, 80, 38, 39, 40, 41, 81, 82, 83, 84, 63, 64, 46, 47, 48, 72,
+                                               59, 60, 61, 93, 94, 95, 111, 15};
+    const std::vector<unsigned> quenTrigger = {24, 5,  4,  6,  7,  1,  0,  2,  3,  22, 16, 17, 18, 35, 8,  9,  10,
+                                               27, 97, 98, 28, 65, 12, 34, 11, 13, 14, 19, 20, 21, 79, 80, 38, 39,
+                                               40, 41, 81, 82, 83, 84, 63, 64, 72, 93, 94, 95, 111, 15, 271, 52};
+    const std::vector<unsigned> travexHead = {24, 5,  4,  6,  7,  1,  0,  2,  3,  22, 16, 17, 18, 35, 8,  9,  10,
+                                              27, 28, 12, 34, 11, 13, 14, 19, 20, 21, 44, 45, 79, 80, 38, 39, 40,
+                                              41, 81, 82, 83, 84, 48, 15};
+    std::vector<unsigned> travexTriggerHead = travexHead;
+    std::erase(travexTriggerHead, 48u);
+    using Names = std::vector<std::string>;
+    using Codes_ = std::vector<unsigned>;
+    struct Case {
+        Family family;
+        Codes_ channel;
+        Names channelChildren;
+        Codes_ trigger;
+        Names triggerChildren;
+        Codes_ inputs, outputs;
+    };
+    const Codes_ plx = Range(49, 58);
+    const Case cases[] = {
+        {Family::Ostrel, Concat(Concat(ostrelHead, plx), LinearSystem()),
+         Names{"PP Mode", "Short Angle Search Function"},
+         Concat(Concat(Concat(ostrelTriggerHead, {271}), plx), LinearSystem()),
+         Names{"Digital Inputs", "Digital Outputs", "Short Angle Search Function"}, Codes_{257, 258, 259, 260, 261, 267},
+         Codes_{268}},
+        {Family::Quen, quenChannel, Names{"PP Mode", "Short Angle Search Function", "Collision Detection Function"},
+         quenTrigger, Names{"Digital Inputs", "Digital Outputs", "Short Angle Search Function",
+                            "Collision Detection Function"},
+         Codes_{257, 258, 259, 260, 261, 267}, Codes_{268}},
+        {Family::Travex, Concat(Concat(travexHead, plx), LinearSystem()), Names{},
+         Concat(Concat(Concat(travexTriggerHead, {271}), plx), LinearSystem()), Names{"Digital Inputs", "Digital Outputs"},
+         Codes_{257, 258, 259, 260, 265, 266, 267}, Codes_{268, 269, 270}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.family));
+        auto channel = vexa_catalog::MakeScopeChannelList({}, c.family, 0, false);
+        EXPECT_EQ(channel->GetName(), "Channel Options");
+        EXPECT_EQ(Codes(*channel), c.channel);
+        ASSERT_EQ(ChildNames(*channel), c.channelChildren);
+        // A channel holding the function state (25) falls back to 0; the I/O word has no bits here.
+        for (unsigned code : {25u, 257u, 271u})
+            EXPECT_EQ(channel->FindOption(code), nullptr) << code;
+
+        auto trigger = vexa_catalog::MakeScopeTriggerList({}, c.family, 0, false);
+        EXPECT_EQ(Codes(*trigger), c.trigger);
+        ASSERT_EQ(ChildNames(*trigger), c.triggerChildren);
+        EXPECT_EQ(Codes(*trigger->GetChildren()[0]), c.inputs);
+        EXPECT_EQ(Codes(*trigger->GetChildren()[1]), c.outputs);
+        TzChannelOption* fault = trigger->FindOption(271);
+        ASSERT_NE(fault, nullptr);
+        EXPECT_EQ(fault->GetName(), "Fault");
+        EXPECT_FALSE(fault->IsAnalogType());
+        EXPECT_FALSE(trigger->FindOption(268)->IsAnalogType());
+        EXPECT_EQ(trigger->FindOption(79)->GetName(), "Touch Probe Function");
+        EXPECT_EQ(channel->FindOption(79)->GetName(), "TouchProbe Function");
+    }
+    // The groups of Ostrel and Quen.
+    auto ostrel = vexa_catalog::MakeScopeChannelList({}, Family::Ostrel, 0, false);
+    EXPECT_EQ(Codes(*ostrel->GetChildren()[0]), kPPCodes);
+    EXPECT_EQ(Codes(*ostrel->GetChildren()[1]), Range(141, 148));
+    auto quen = vexa_catalog::MakeScopeChannelList({}, Family::Quen, 0, false);
+    EXPECT_EQ(Codes(*quen->GetChildren()[2]), (std::vector<unsigned>{96, 149}));
+}
+
+TEST(LinearChannelCatalog, ACodeMeansTheFamilysOwnSignal)
+{
+    auto ostrel = vexa_catalog::MakeScopeChannelList({}, Family::Ostrel, 0, false);
+    auto quen = vexa_catalog::MakeScopeChannelList({}, Family::Quen, 0, false);
+    auto travex = vexa_catalog::MakeScopeChannelList({}, Family::Travex, 0, false);
+    // The scope's Quen list leaves out 49 to 58; every signal of the main fill is here.
+    auto quenAll = std::make_unique<VexaChannelCatalog>(VexaChannelCatalog::Bindings{}, Family::Quen,
+                                                        VexaChannelCatalog::Masks{~0u, ~0u, ~0u}, false);
+    quenAll->BuildScopeOptions();
+    struct Case {
+        VexaChannelCatalog* list;
+        unsigned code;
+        const char* name;
+        const char* units; // empty: none
+    };
+    const Case cases[] = {
+        {ostrel.get(), 56, "Plx Initial Position", ""},
+        {quenAll.get(), 56, "Plx Dead Zone Flag", ""},
+        {travex.get(), 56, "Plx Initial Position", ""},
+        {ostrel.get(), 59, "Plx RFID DF6", ""},
+        {quen.get(), 59, "ABSS Data", ""},
+        {ostrel.get(), 65, "Drive Enabled", ""},
+        {quen.get(), 63, "ECAT Homing Status", ""},
+        {travex.get(), 63, "Plx Homing Status", ""},
+        {ostrel.get(), 48, "Resonance Estimation Frequency(ANF)", ""},
+        {quen.get(), 48, "Resonance Estimation Frequency(ANF)", "Hz"},
+        {ostrel.get(), 58, "Plx Motor Jerk", ""},
+        {quenAll.get(), 58, "Plx Motor Jerk", "mm/sec^2"},
+        {ostrel.get(), 97, "Motor Power Limit Ratio", ""},
+        {quen.get(), 98, "Drive Power Limit Ratio", "%"},
+        {quen.get(), 149, "Collision Detection Current Monitor", "%"},
+        {ostrel.get(), 72, "Angle Search Current Command(Hall Sensorless)", "%"},
+        {ostrel.get(), 173, "Plx MOSI GO", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TzChannelOption* option = c.list->FindOption(c.code);
+        ASSERT_NE(option, nullptr) << c.code;
+        EXPECT_EQ(option->GetName(), c.name);
+        EXPECT_EQ(option->GetUnitsObject() ? option->GetUnitsObject()->GetUnits() : std::string(), c.units);
+    }
+    // 149 reads in tenths.
+    double factor = 0;
+    ASSERT_NE(quen->FindOption(149)->GetScaleObject(), nullptr);
+    ASSERT_TRUE(quen->FindOption(149)->GetScaleObject()->GetScaleFactor(factor));
+    EXPECT_DOUBLE_EQ(factor, 10);
+    // None of these on the Travex channel list; Collision Detection only on Quen.
+    for (unsigned code : {25u, 46u, 47u, 72u, 93u, 94u, 95u, 97u, 98u, 96u, 141u, 200u})
+        EXPECT_EQ(travex->FindOption(code), nullptr) << code;
+    EXPECT_EQ(ostrel->FindOption(96), nullptr);
+    EXPECT_EQ(Codes(*travex).size(), 83u);
+}
+
+TEST(LinearChannelCatalog, TheLinearSystemSignalsNeedNoMask)
+{
+    for (Family family : {Family::Ostrel, Family::Travex}) {
+        VexaChannelCatalog list({}, family, {0, 0, 0}, false);
+        list.BuildScopeOptions();
+        list.AddLinearSystemOptions();
+        EXPECT_EQ(Codes(list), LinearSystem()) << static_cast<int>(family);
+    }
+    // Quen has no such signals, and a trigger list without the digital bit no digital entries.
+    VexaChannelCatalog quen({}, Family::Quen, {0, 0, 0}, false);
+    quen.BuildOptions();
+    quen.AddLinearSystemOptions();
+    EXPECT_TRUE(Codes(quen).empty());
+    EXPECT_TRUE(quen.GetChildren().empty());
+}
+
+TEST(LinearChannelCatalog, EngineeringModeShowsTheCurrentFeedbackInAmps)
+{
+    TzChannelScale driveCurrent;
+    VexaChannelCatalog::Bindings bindings;
+    bindings.currentScale = &driveCurrent;
+    for (Family family : {Family::Ostrel, Family::Quen, Family::Travex}) {
+        for (bool engineering : {false, true}) {
+            auto list = vexa_catalog::MakeScopeChannelList(bindings, family, 0, engineering);
+            TzChannelOption* feedback = list->FindOption(22);
+            ASSERT_NE(feedback, nullptr);
+            EXPECT_EQ(feedback->GetUnitsObject()->GetUnits(), engineering ? "Amps" : "%");
+            double factor = 0;
+            ASSERT_TRUE(feedback->GetScaleObject()->GetScaleFactor(factor));
+            if (engineering)
+                EXPECT_DOUBLE_EQ(factor, 1000);
+            else
+                EXPECT_EQ(feedback->GetScaleObject(), &driveCurrent);
+        }
+    }
+}

@@ -61,6 +61,13 @@ TEST(VexaScopeSettings, NewScopesCarryTheirInitialValuesInTheirTexts)
     EXPECT_EQ(VexaScopeSettings::Initial(vexa_scope::kVexaAB).Format958(), "00000030200000064510012008000100");
     EXPECT_EQ(VexaScopeSettings::Initial(vexa_scope::kVexaNB).Format958(), "00000031600000100510011E05000100");
     EXPECT_EQ(VexaScopeSettings::Initial(vexa_scope::kVexaAB).Format959(), vexa_scope::kDefault959);
+    // The linear line: Ostrel on 0, 1, 0, 0, Quen on 0, 1, 22, 3, Travex on 0, 1, 2, 3; the
+    // Ostrel and Quen channels start with scale 256 and offset 0.
+    EXPECT_EQ(VexaScopeSettings::Initial(vexa_scope::kOstrel).Format958(), "00000000000000100510011E05000100");
+    EXPECT_EQ(VexaScopeSettings::Initial(vexa_scope::kQuen).Format958(), "00000031600000100510011E05000100");
+    EXPECT_EQ(VexaScopeSettings::Initial(vexa_scope::kTravex).Format958(), "00000030200000064510012008000100");
+    EXPECT_EQ(VexaScopeSettings::Initial(vexa_scope::kOstrel).Format959(),
+              "0000000000000100000000000000010000000000000001000000000000000100");
 }
 
 TEST(VexaScopeSettings, ATextSetsEveryFieldAndComesBackUnchanged)
@@ -330,7 +337,9 @@ TEST(VexaScopeCapture, SamplesAndBlocksFollowTheFirmware)
     };
     const Case cases[] = {{&vexa_scope::kVexaAD, 257, 300},  {&vexa_scope::kVexaAD, 258, 1000},
                           {&vexa_scope::kVexaND, 258, 1000}, {&vexa_scope::kVexaA, 600, 300},
-                          {&vexa_scope::kVexaNB, 600, 300}};
+                          {&vexa_scope::kVexaNB, 600, 300},  {&vexa_scope::kOstrel, 255, 300},
+                          {&vexa_scope::kOstrel, 256, 1000}, {&vexa_scope::kQuen, 256, 300},
+                          {&vexa_scope::kQuen, 257, 1000},   {&vexa_scope::kTravex, 600, 300}};
     for (const Case& c : cases) {
         VexaScopeCapture capture(*c.family, link);
         capture.SetFirmware(c.firmware);

@@ -9,6 +9,9 @@
 #include "drives/models/VexaNDDrive.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaTDrive.h"
+#include "drives/models/OstrelDrive.h"
+#include "drives/models/QuenDrive.h"
+#include "drives/models/TravexDrive.h"
 #include "drives/scope/TzSnapShot.h"
 #include "drives/models/VexaNVDrive.h"
 #include "drives/scope/VexaNetworkScope.h"
@@ -563,4 +566,184 @@ TEST(VexaScopePage, ConvertingBrennTextsTouchesOnlyAThirtyTwoCharacterText)
         EXPECT_EQ(text958, c.expected958);
         EXPECT_EQ(text959, "000000640000000000000064000000000123");
     }
+}
+
+namespace {
+
+// The drive's firmware version as its firmware attribute holds it, and the capture length
+// taken from it as an attach does.
+void SetFirmware(VexaNetworkDrive& drive, VexaAScope& scope, const char* attribute, std::uint32_t version)
+{
+    static_cast<TzUlongAttribute*>(drive.Find(attribute))->SetInternalValue(version);
+    scope.UpdateCaptureLength();
+}
+
+} // namespace
+
+TEST(LinearScopePage, TheOstrelQuenAndTravexPagesHaveTheirFamilySettings)
+{
+    Page<OstrelDrive> o;
+    Page<QuenDrive> q;
+    Page<TravexDrive> x;
+    const std::string scaled = "0000000000000100000000000000010000000000000001000000000000000100";
+    struct Case {
+        VexaAScope& scope;
+        const char* config;
+        std::string scaling;
+        const char* period;
+        double periodScale;
+        std::array<const char*, 4> legends;
+        unsigned perDivision;
+        int threshold;
+        VexaChannelCatalog::Family family;
+    };
+    const Case cases[] = {
+        {o.scope, "00000000000000100510011E05000100", scaled, "0.500", 10,
+         {"Velocity Feedback", "Velocity Command", "Velocity Feedback", "Velocity Feedback"}, 30, 256,
+         VexaChannelCatalog::Family::Ostrel},
+        {q.scope, "00000031600000100510011E05000100", scaled, "0.500", 10,
+         {"Velocity Feedback", "Velocity Command", "Current Feedback", "Current Command"}, 30, 256,
+         VexaChannelCatalog::Family::Quen},
+        {x.scope, "00000030200000064510012008000100", vexa_scope::kDefault959, "1.000", 8,
+         {"Velocity Feedback", "Velocity Command", "Velocity Error", "Current Command"}, 32, 100,
+         VexaChannelCatalog::Family::Travex},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config);
+        ASSERT_NE(c.scope.GetFamily(), nullptr);
+        // The initial values are the stored settings: each bound field writes its text.
+        EXPECT_EQ(c.scope.GetScopeConfig().GetValue(), c.config);
+        EXPECT_EQ(c.scope.GetScopeScaling().GetValue(), c.scaling);
+        EXPECT_EQ(c.scope.GetSamplePeriod().GetAsString(), c.period);
+        EXPECT_EQ(c.scope.GetSamplePeriod().GetDefaultValue(), c.period);
+        EXPECT_DOUBLE_EQ(c.scope.GetSamplePeriod().GetScale(), c.periodScale);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(c.scope.GetChannelLegend(k), c.legends[static_cast<std::size_t>(k)]) << k;
+        EXPECT_EQ(c.scope.GetSamplesPerDivision().GetInternalValue(), c.perDivision);
+        EXPECT_EQ(c.scope.GetTriggerThresholdAttr().GetInternalValue(), c.threshold);
+        auto* channels = dynamic_cast<VexaChannelCatalog*>(c.scope.GetChannelOptionList());
+        auto* trigger = dynamic_cast<VexaChannelCatalog*>(c.scope.GetTriggerOptionList());
+        ASSERT_NE(channels, nullptr);
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_EQ(channels->GetFamily(), c.family);
+        EXPECT_EQ(trigger->GetFamily(), c.family);
+        EXPECT_EQ(trigger->FindOption(271)->GetName(), "Fault");
+        // A digital trigger takes no threshold.
+        c.scope.GetTriggerSignalAttr().SetInternalValue(268);
+        EXPECT_TRUE(c.scope.GetTriggerThresholdAttr().IsHidden());
+        c.scope.GetTriggerSignalAttr().SetInternalValue(1);
+        EXPECT_FALSE(c.scope.GetTriggerThresholdAttr().IsHidden());
+        // A threshold of -100 goes out as eight digits.
+        c.scope.GetTriggerThresholdAttr().SetInternalValue(-100);
+        EXPECT_EQ(c.scope.GetScopeConfig().GetValue().substr(9, 8), "FFFFFF9C");
+    }
+    EXPECT_EQ(VexaChannelCatalog::FamilyOf(*o.drive), VexaChannelCatalog::Family::Ostrel);
+    EXPECT_EQ(VexaChannelCatalog::FamilyOf(*q.drive), VexaChannelCatalog::Family::Quen);
+    EXPECT_EQ(VexaChannelCatalog::FamilyOf(*x.drive), VexaChannelCatalog::Family::Travex);
+}
+
+TEST(LinearScopePage, TheCaptureLengthFollowsEachAxissFirmware)
+{
+    // Two Ostrel axes keep their own lengths; Quen switches one version later; Travex never.
+    Page<OstrelDrive> old;
+    Page<OstrelDrive> current;
+    Page<QuenDrive> quen;
+    Page<TravexDrive> travex;
+    SetFirmware(*old.drive, old.scope, "Ostrel Current Firmware Version", 255);
+    SetFirmware(*current.drive, current.scope, "Ostrel Current Firmware Version", 256);
+    EXPECT_EQ(old.scope.GetCapture().GetPoints(), 300);
+    EXPECT_EQ(old.scope.GetCapture().GetBlocks(), 30);
+    EXPECT_EQ(current.scope.GetCapture().GetPoints(), 1000);
+    EXPECT_EQ(current.scope.GetCapture().GetBlocks(), 100);
+    EXPECT_EQ(current.scope.GetNumSamples(), 1000);
+    SetFirmware(*quen.drive, quen.scope, "Quen Current Firmware Version", 256);
+    EXPECT_EQ(quen.scope.GetCapture().GetPoints(), 300);
+    SetFirmware(*quen.drive, quen.scope, "Quen Current Firmware Version", 257);
+    EXPECT_EQ(quen.scope.GetCapture().GetPoints(), 1000);
+    SetFirmware(*travex.drive, travex.scope, "Travex Current Firmware Version", 600);
+    EXPECT_EQ(travex.scope.GetCapture().GetPoints(), 300);
+
+    // Samples per division: 1 to 255 whatever the length.
+    MessageRecorder messages;
+    for (VexaAScope* scope : {&old.scope, &current.scope}) {
+        EXPECT_TRUE(scope->GetSamplesPerDivision().Validate("255"));
+        EXPECT_FALSE(scope->GetSamplesPerDivision().Validate("256"));
+        EXPECT_FALSE(scope->GetSamplesPerDivision().Validate("0"));
+    }
+
+    // The Immediate arm text of channels 0, 1, 0, 0, period 5 and 100 blocks.
+    current.scope.GetTriggerModeAttr().SetValue(0);
+    EXPECT_EQ(VexaScopeCapture::ArmText(current.scope.GetSettings(), current.scope.GetCapture().GetBlocks()),
+              "000100000210564150005");
+}
+
+TEST(LinearScopePage, TheSampleTimeGivesThePeriodItsScale)
+{
+    Page<OstrelDrive> page;
+    struct Case {
+        int base;
+        double scale;
+        double increment;
+    };
+    const Case cases[] = {{0, 8, 0.125}, {62, 16, 0.062}, {125, 8, 0.125}, {100, 10, 0.1}};
+    for (const Case& c : cases) {
+        page.scope.GetSampleTime().SetInternalValue(c.base);
+        page.scope.UpdateSampleTimeBase();
+        EXPECT_DOUBLE_EQ(page.scope.GetSamplePeriod().GetScale(), c.scale) << c.base;
+        EXPECT_NEAR(page.scope.GetSamplePeriod().GetIncrement(), c.increment, 1e-12) << c.base;
+        // The default text stays the family's.
+        EXPECT_EQ(page.scope.GetSamplePeriod().GetDefaultValue(), "0.500") << c.base;
+    }
+}
+
+TEST(LinearScopePage, ACopyTakesTheFamilysSourcesOnly)
+{
+    Page<VexaADrive> vexaA;
+    const std::string config = "000001603000000645100120" "0C000300";
+    const std::string scaling = "0000006400000010000000C80000002000000064000000300000012C00000040";
+    ASSERT_TRUE(vexaA.scope.GetScopeConfig().SetValue(config));
+    ASSERT_TRUE(vexaA.scope.GetScopeScaling().SetValue(scaling));
+    Page<OstrelDrive> o;
+    Page<OstrelDrive> other;
+    ASSERT_TRUE(other.scope.GetScopeConfig().SetValue("0000000000000010051001" "1E05000105"));
+    Page<QuenDrive> q;
+    Page<TravexDrive> x;
+    Page<VexaNDrive> n;
+    struct Case {
+        VexaAScope& scope;
+        TzObject* source;
+        std::string expected; // empty: unchanged
+        const char* what;
+    };
+    const Case cases[] = {
+        {o.scope, vexaA.drive.get(), config, "Ostrel from VexaA"},
+        {q.scope, vexaA.drive.get(), config, "Quen from VexaA"},
+        {x.scope, vexaA.drive.get(), config, "Travex from VexaA"},
+        {q.scope, &other.scope, "", "Quen ignores an Ostrel scope"},
+        {x.scope, &n.scope, "", "Travex ignores a VexaN scope"},
+        {o.scope, n.drive.get(), "", "Ostrel takes no VexaN drive"},
+        {o.scope, &other.scope, "0000000000000010051001" "1E05000105", "Ostrel from Ostrel"},
+    };
+    for (const Case& c : cases) {
+        const std::string before = c.scope.GetScopeConfig().GetValue();
+        c.scope.Copy(c.source, false);
+        EXPECT_EQ(c.scope.GetScopeConfig().GetValue(), c.expected.empty() ? before : c.expected) << c.what;
+    }
+}
+
+TEST(LinearScopePage, QuenSnapShotCaptionsCarryTheUnitsAndOstrelsDoNot)
+{
+    Page<OstrelDrive> o;
+    Page<QuenDrive> q;
+    std::vector<std::string> captions;
+    TzSnapShot::SetViewer([&](TzSnapShot& shot) {
+        captions.assign(shot.captions.begin(), shot.captions.end());
+        return 1;
+    });
+    EXPECT_TRUE(o.scope.ShowSnapShot());
+    ASSERT_EQ(captions.size(), 4u);
+    EXPECT_EQ(captions[0], "Ch A: Velocity Feedback");
+    EXPECT_TRUE(q.scope.ShowSnapShot());
+    EXPECT_EQ(captions[2], "Ch C: Current Feedback [" + q.scope.GetChannelUnits(2) + "]");
+    TzSnapShot::SetViewer({});
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The signal catalogue of a Quen drive's scope channels and scope trigger on the linear line's
+// table; which signals it offers is given by its masks and its builders.
+
+#include "drives/models/TzBootDrive.h"
+#include "drives/scope/VexaChannelCatalog.h"
+
+class QuenChannelOptionList : public VexaChannelCatalog {
+public:
+    QuenChannelOptionList(VexaNetworkDrive& drive, std::uint32_t mask1, std::uint32_t mask2, std::uint32_t mask3)
+        : VexaChannelCatalog(BindingsOf(drive), Family::Quen, {mask1, mask2, mask3}, boot_mode::IsEngineeringMode())
+    {
+    }
+};

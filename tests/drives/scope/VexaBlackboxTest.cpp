@@ -1,0 +1,341 @@
+// The black-box recorder of an Ostrel or Quen axis on a simulated drive: Start, Recall and
+// the read of the held recording, its settings and its copy rule.
+
+#include "drives/models/OstrelDevice.h"
+#include "drives/models/OstrelDrive.h"
+#include "drives/models/OstrelStorage.h"
+#include "drives/models/QuenDevice.h"
+#include "drives/models/QuenDrive.h"
+#include "drives/models/QuenStorage.h"
+#include "drives/scope/OstrelBlackbox.h"
+#include "drives/scope/QuenBlackbox.h"
+#include "framework/model/TzChannelOption.h"
+#include "framework/model/TzChannelScale.h"
+#include "tests/drives/models/VexaAnalogOnLine.h"
+#include "tests/support/SimDrive.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace tztest;
+
+namespace {
+
+template <class Box>
+Box* FindBox(TzObject& drive)
+{
+    for (TzObject* child : drive.GetChildren())
+        if (auto* box = dynamic_cast<Box*>(child))
+            return box;
+    return nullptr;
+}
+
+// One block: `words` (one word, or one for each channel) repeated `times`.
+std::string Block(const std::string& words, int times)
+{
+    std::string text;
+    for (int k = 0; k < times; ++k)
+        text += (k ? "&" : "") + words;
+    return text;
+}
+
+struct OstrelBlackboxOnLine : VexaAnalogOnLine<OstrelDrive, OstrelStorage, OstrelDevice> {
+    // "MOX" alone is answered with the recorder's state frame; the rest by the drive's table.
+    OstrelBlackboxOnLine()
+    {
+        link.sim.SetResponder([this](const std::string& frame) {
+            const std::string command = frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : std::string();
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (command == m_refused)
+                return Ctl(0x15);
+            if (command != "MOX")
+                return link.drive.Respond(frame);
+            return m_state ? AsciiFrame("01#" + std::string(m_state)) : Ctl(0x15);
+        });
+    }
+    // What "MOX" answers; null: it is refused.
+    void SetRecallState(const char* state)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_state = state;
+    }
+    OstrelBlackbox& Box()
+    {
+        OstrelBlackbox* box = FindBox<OstrelBlackbox>(*drive);
+        EXPECT_NE(box, nullptr);
+        return *box;
+    }
+    // Blocks "MOX00" on, ten samples a channel each: `words` for the four channels.
+    void HoldRecording(const std::string& words, const char* mnemonic = "MOX")
+    {
+        for (int b = 0; b <= 30; ++b) {
+            char block[8];
+            std::snprintf(block, sizeof block, "%s%02X", mnemonic, b);
+            link.drive.SetValue(block, Block(words, 10));
+        }
+    }
+    // The divisor of the channel's signal.
+    double Factor(int channel)
+    {
+        TzChannelOption* option =
+            Box().GetChannelOptionList()->FindOption(Box().GetInputSignal(channel).GetInternalValue());
+        double factor = 1.0;
+        if (!option || !option->GetScaleObject() || !option->GetScaleObject()->GetScaleFactor(factor) || factor == 0)
+            factor = 1.0;
+        return factor;
+    }
+    std::mutex m_mutex;
+    const char* m_state = "TOK";
+    std::string m_refused; // a block the drive refuses
+
+    std::size_t Count(const std::string& command)
+    {
+        const std::vector<std::string> sent = link.Commands();
+        return static_cast<std::size_t>(std::count(sent.begin(), sent.end(), command));
+    }
+};
+
+struct QuenBlackboxOnLine : VexaAnalogOnLine<QuenDrive, QuenStorage, QuenDevice> {
+};
+
+} // namespace
+
+TEST_F(OstrelBlackboxOnLine, ANewRecorderHasItsSettings)
+{
+    OstrelBlackbox& box = Box();
+    EXPECT_EQ(box.GetClass(), -1165);
+    EXPECT_EQ(box.GetVersion(), 256u);
+    EXPECT_EQ(box.GetSettingsWord().GetAttribute(), (6 << 16) | 604);
+    EXPECT_EQ(box.GetSettingsWord().GetDefaultValue(), "0000");
+    // Binding the fields writes their initial values: pretrigger 5, sample period 10 (1.0 ms).
+    EXPECT_EQ(box.GetSettingsWord().GetAsString(), "050A");
+    EXPECT_EQ(box.GetSamplePeriod().GetDefaultValue(), "1.0");
+    const unsigned signals[] = {0, 3, 11, 16};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(box.GetInputSignal(k).GetAttribute(), ((6 << 16) | 605) + k);
+        EXPECT_EQ(box.GetInputSignal(k).GetInternalValue(), signals[k]) << k;
+    }
+    EXPECT_EQ(box.GetTriggerStatus().GetAttribute(), (5 << 16) | 123);
+    const std::pair<int, const char*> states[] = {{0, "Disable"}, {1, "Ready"}, {2, "Captured"}};
+    for (const auto& [value, text] : states) {
+        box.GetTriggerStatus().SetValue(value);
+        EXPECT_EQ(box.GetTriggerStatus().GetAsString(), text);
+    }
+    EXPECT_EQ(box.GetSamplesPerDiv(), 0);
+    EXPECT_FALSE(box.PollTrigger());
+}
+
+TEST_F(QuenBlackboxOnLine, TheQuenRecorderStartsAtNinetyPercent)
+{
+    QuenBlackbox* box = FindBox<QuenBlackbox>(*drive);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetClass(), -965);
+    EXPECT_EQ(box->GetVersion(), 260u);
+    EXPECT_EQ(box->GetPretrigger().GetDefaultValue(), "90");
+    EXPECT_EQ(box->GetSettingsWord().GetAsString(), "090A");
+}
+
+TEST_F(OstrelBlackboxOnLine, StartArmsTheDriveAndRecallReadsTheRecording)
+{
+    link.drive.AddAcknowledged("ETC27");
+    link.drive.AddAcknowledged("ESC");
+    HoldRecording("0001&FFFF&0002&8000");
+    Attach();
+    OstrelBlackbox& box = Box();
+
+    EXPECT_TRUE(box.Start());
+    EXPECT_EQ(link.Commands(), std::vector<std::string>{"ETC27"});
+    link.Clear();
+
+    ASSERT_TRUE(box.PrepareRecall());
+    EXPECT_TRUE(box.ReadRecording(0));
+    // 30 blocks of ten samples a channel: "MOX00" to "MOX1D", never "MOX1E" nor "MOT".
+    EXPECT_EQ(Count("MOX"), 1u);
+    EXPECT_EQ(Count("MOX1D"), 1u);
+    EXPECT_EQ(Count("MOX1E"), 0u);
+    EXPECT_EQ(Count("MOT00"), 0u);
+    const double words[] = {1, -1, 2, -32768};
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_TRUE(box.IsChannelDataValid(k));
+        ASSERT_EQ(box.GetSamples(k).size(), 300u);
+        EXPECT_DOUBLE_EQ(box.GetSamples(k).front(), words[k] / Factor(k)) << k;
+    }
+    // The other channels find the recording read and ask nothing.
+    link.Clear();
+    EXPECT_TRUE((box.ReadRecording(2)));
+    EXPECT_TRUE(link.Commands().empty());
+    box.Idle();
+    EXPECT_EQ(link.Commands(), std::vector<std::string>{"ESC"});
+
+    // Outside a recall the blocks are "MOT" blocks; sixteen-digit words are doubles as they stand.
+    HoldRecording(Block("4008000000000000", 4), "MOT");
+    EXPECT_TRUE(box.ReadRecording(0));
+    EXPECT_EQ(Count("MOT1D"), 1u);
+    EXPECT_DOUBLE_EQ(box.GetSamples(3).back(), 3.0);
+}
+
+TEST_F(OstrelBlackboxOnLine, RecallNeedsTheDrivesTok)
+{
+    struct Case {
+        const char* reply; // null: the command is refused
+        bool held;
+    };
+    const Case cases[] = {{"TOK", true}, {"BSY", false}, {"TOK ", false}, {nullptr, false}};
+    for (const Case& c : cases) {
+        SetRecallState(c.reply);
+        Attach();
+        EXPECT_EQ(Box().PrepareRecall(), c.held) << (c.reply ? c.reply : "refused");
+    }
+}
+
+TEST_F(OstrelBlackboxOnLine, ARefusedOrShortReadKeepsNothing)
+{
+    HoldRecording("0001&FFFF&0002&8000");
+    Attach();
+    OstrelBlackbox& box = Box();
+    ASSERT_TRUE(box.PrepareRecall());
+    ASSERT_TRUE(box.ReadRecording(0));
+
+    // A bad word in block 5 ends the read there, and the earlier recording is gone too.
+    link.drive.SetValue("MOX05", "00G1&0000&0000&0000");
+    ASSERT_TRUE(box.PrepareRecall());
+    link.Clear();
+    EXPECT_FALSE(box.ReadRecording(0));
+    EXPECT_EQ(Count("MOX05"), 1u);
+    EXPECT_EQ(Count("MOX06"), 0u);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_FALSE(box.IsChannelDataValid(k)) << k;
+        EXPECT_TRUE(box.GetSamples(k).empty()) << k;
+    }
+
+    // A refused first block: nothing more is asked for, nothing kept.
+    HoldRecording("0001&FFFF&0002&8000");
+    ASSERT_TRUE(box.PrepareRecall());
+    link.Clear();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_refused = "MOX00";
+    }
+    EXPECT_FALSE(box.ReadRecording(0));
+    EXPECT_EQ(Count("MOX01"), 0u);
+    EXPECT_FALSE(box.IsChannelDataValid(0));
+
+    // 31 blocks of too few words: nothing complete, and every block was asked for.
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_refused.clear();
+    }
+    for (int b = 0; b <= 30; ++b) {
+        char block[8];
+        std::snprintf(block, sizeof block, "MOX%02X", b);
+        link.drive.SetValue(block, Block("0001", 36));
+    }
+    ASSERT_TRUE(box.PrepareRecall());
+    link.Clear();
+    EXPECT_FALSE(box.ReadRecording(0));
+    EXPECT_EQ(Count("MOX1E"), 1u);
+    EXPECT_FALSE(box.IsChannelDataValid(3));
+}
+
+TEST_F(OstrelBlackboxOnLine, AfterACloseRecallReadsAgain)
+{
+    link.drive.AddAcknowledged("ESC");
+    HoldRecording("0001&FFFF&0002&8000");
+    Attach();
+    OstrelBlackbox& box = Box();
+
+    box.OnOpen();
+    EXPECT_EQ(link.Commands(), std::vector<std::string>{"ESC"});
+    link.Clear();
+    box.OnClose();
+    EXPECT_EQ(link.Commands(), std::vector<std::string>{"ESC"});
+    // While stopped a read asks nothing.
+    link.Clear();
+    EXPECT_FALSE(box.ReadRecording(0));
+    EXPECT_TRUE(link.Commands().empty());
+    // Recall clears the stop flag and reads.
+    ASSERT_TRUE(box.PrepareRecall());
+    EXPECT_TRUE(box.ReadRecording(0));
+    EXPECT_TRUE(box.IsChannelDataValid(0));
+
+    // So does the next opening of the window; its read asks for "MOT" blocks.
+    HoldRecording("0001&FFFF&0002&8000", "MOT");
+    box.OnClose();
+    box.OnOpen();
+    EXPECT_TRUE(box.ReadRecording(0));
+}
+
+TEST_F(OstrelBlackboxOnLine, TheFirstEnabledChannelReadsAndNoneReadsNothing)
+{
+    HoldRecording("0001&FFFF&0002&8000");
+    Attach();
+    OstrelBlackbox& box = Box();
+    box.EnableChannel(0, false);
+    ASSERT_TRUE(box.PrepareRecall());
+    EXPECT_TRUE(box.ReadRecording(1));
+    EXPECT_TRUE(box.IsChannelDataValid(0));
+
+    for (int k = 0; k < 4; ++k)
+        box.EnableChannel(k, false);
+    ASSERT_TRUE(box.PrepareRecall());
+    link.Clear();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(box.ReadRecording(k)) << k;
+    EXPECT_TRUE(link.Commands().empty());
+}
+
+TEST_F(OstrelBlackboxOnLine, StartOffLineSendsNothing)
+{
+    link.drive.AddAcknowledged("ETC27");
+    link.drive.AddAcknowledged("ESC");
+    Attach();
+    device.SetOffLine(true);
+    EXPECT_FALSE(Box().Start());
+    Box().OnClose();
+    Box().OnOpen();
+    EXPECT_TRUE(link.Commands().empty());
+}
+
+TEST_F(OstrelBlackboxOnLine, CopyTakesOnlyAnotherRecorderOfItsClass)
+{
+    OstrelBlackbox& box = Box();
+    std::unique_ptr<OstrelDrive> other(factory.Make<OstrelDrive>());
+    OstrelBlackbox& source = *FindBox<OstrelBlackbox>(*other);
+    source.GetInputSignal(1).SetInternalValue(22);
+    source.GetSettingsWord().SetAsString("0314");
+
+    std::unique_ptr<QuenDrive> quen(factory.Make<QuenDrive>());
+    QuenBlackbox& foreign = *FindBox<QuenBlackbox>(*quen);
+    foreign.GetSettingsWord().SetAsString("0101");
+    box.Copy(&foreign, false);
+    EXPECT_EQ(box.GetSettingsWord().GetAsString(), "050A");
+    EXPECT_EQ(box.GetInputSignal(1).GetInternalValue(), 3u);
+
+    box.Copy(&source, false);
+    EXPECT_EQ(box.GetSettingsWord().GetAsString(), "0314");
+    EXPECT_EQ(box.GetInputSignal(1).GetInternalValue(), 22u);
+}
+
+TEST_F(OstrelBlackboxOnLine, TheSamplePeriodFollowsTheSampleTime)
+{
+    struct Case {
+        const char* sampleTime;
+        double scale;
+        double increment;
+    };
+    // 0 counts as 125; a base of 62 gives a step finer than the one decimal shown, so 0.1.
+    const Case cases[] = {{"0", 8, 0.125}, {"62", 16, 0.1}, {"200", 5, 0.2}};
+    Attach();
+    OstrelBlackbox& box = Box();
+    for (const Case& c : cases) {
+        link.drive.SetValue("MDM78", c.sampleTime);
+        box.UpdateSampleTimeBase();
+        EXPECT_DOUBLE_EQ(box.GetSamplePeriod().GetScale(), c.scale) << c.sampleTime;
+        EXPECT_NEAR(box.GetSamplePeriod().GetIncrement(), c.increment, 1e-12) << c.sampleTime;
+    }
+}
