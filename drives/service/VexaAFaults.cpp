@@ -14,8 +14,10 @@
 #include "drives/scope/TzKestChannelRow.h"
 #include "drives/scope/VexaAChannelOptionList.h"
 #include "drives/scope/VexaNBChannelOptionList.h"
+#include "drives/scope/VexaNChannelOptionList.h"
 #include "drives/scope/VexaNDChannelOptionList.h"
 #include "drives/scope/VexaNVChannelOptionList.h"
+#include "drives/scope/VexaTChannelOptionList.h"
 #include "drives/tuning/TzTuningPageBody.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
@@ -73,7 +75,7 @@ const Record& VexaT()
 {
     static const Record record{.classId = -686, .version = 516, .steps = {{0, {6, 4}}},
                                .followingErrorLimit = "655360", .undervoltage = true, .traceProperties = false,
-                               .modbus = true};
+                               .channels = Channels::VexaT, .modbus = true};
     return record;
 }
 
@@ -81,8 +83,8 @@ const Record& VexaN()
 {
     static const Record record{.classId = -545, .version = 527, .line = Line::Network, .steps = kVexaNSteps,
                                .limitDefaultText = "41943040", .delayByFirmware = true, .traceProperties = false,
-                               .oldFirmwareLimit = true, .convertsFromDrives = true, .secondMask = 13308,
-                               .hbrSecondMask = 134099964};
+                               .oldFirmwareLimit = true, .convertsFromDrives = true, .channels = Channels::VexaN,
+                               .secondMask = 13308, .hbrSecondMask = 134099964};
     return record;
 }
 
@@ -693,6 +695,14 @@ TzChannelOptionList* VexaAFaults::GetChannelOptionList()
     case fault_page::Channels::VexaAD:
         if (drive)
             list = std::make_unique<VexaADChannelOptionList>(*drive, first, second, 0);
+        break;
+    case fault_page::Channels::VexaT:
+        if (drive)
+            list = std::make_unique<VexaTChannelOptionList>(*drive, first, second, 0);
+        break;
+    case fault_page::Channels::VexaN:
+        if (network)
+            list = std::make_unique<VexaNChannelOptionList>(*network, first, second, 0);
         break;
     case fault_page::Channels::VexaNB:
         if (network)

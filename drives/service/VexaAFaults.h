@@ -43,7 +43,7 @@ struct TableStep {
 };
 
 // Which channel option list the trace signals come from.
-enum class Channels : std::uint8_t { None, VexaA, VexaAB, VexaAD, VexaNB, VexaNV, VexaND };
+enum class Channels : std::uint8_t { None, VexaA, VexaAB, VexaAD, VexaT, VexaN, VexaNB, VexaNV, VexaND };
 
 struct Record {
     int classId;

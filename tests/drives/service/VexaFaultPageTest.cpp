@@ -3,6 +3,7 @@
 // fault history report, the fault-time trace decode, the trace settings, the fault
 // settings' ranges and the copies between pages.
 
+#include "app/shell/TzMorvaneApp.h"
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADevice.h"
@@ -280,25 +281,45 @@ TEST(VexaFaultPage, TheTraceDecodeReadsSignedFieldsOverTheSignalsScale)
 
 TEST(VexaFaultPage, TheTraceSignalsComeFromTheFamilysList)
 {
-    // VexaT and VexaN have no trace list yet: their channels read "Unassigned".
+    // Every family offers "Bus Voltage" (11) and never "Digital I/O" (15). VexaT's list lacks
+    // the inertia ratio (96) that its scope offers from 516; VexaN's lacks the angle search
+    // current command (72) of its scope and has the "Plx" signals (49) in the HBR edition only.
     const struct {
         int drive;
         std::uint32_t firmware;
-        bool listed;
+        bool hbr;
+        unsigned present;
+        const char* presentName;
+        std::vector<unsigned> absent;
     } cases[] = {
-        {VexaADrive::kClassId, 522, true}, {VexaABDrive::kClassId, 0, true},   {VexaADDrive::kClassId, 0, true},
-        {VexaNBDrive::kClassId, 522, true}, {VexaNVDrive::kClassId, 256, true}, {VexaNDDrive::kClassId, 90, true},
-        {VexaTDrive::kClassId, 0, false},   {VexaNDrive::kClassId, 522, false},
+        {VexaADrive::kClassId, 522, false, 11, "Bus Voltage", {15}},
+        {VexaABDrive::kClassId, 0, false, 11, "Bus Voltage", {15}},
+        {VexaADDrive::kClassId, 0, false, 11, "Bus Voltage", {15}},
+        {VexaNBDrive::kClassId, 522, false, 11, "Bus Voltage", {15}},
+        {VexaNVDrive::kClassId, 256, false, 11, "Bus Voltage", {15}},
+        {VexaNDDrive::kClassId, 90, false, 11, "Bus Voltage", {15}},
+        {VexaTDrive::kClassId, 516, false, 11, "Bus Voltage", {15, 96, 271}},
+        {VexaNDrive::kClassId, 522, false, 11, "Bus Voltage", {15, 49, 72}},
+        {VexaNDrive::kClassId, 261, false, 11, "Bus Voltage", {15, 49, 72}},
+        {VexaNDrive::kClassId, 522, true, 49, "Plx Encoder RX ID", {15, 72}},
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.drive);
+        SCOPED_TRACE(std::to_string(test.drive) + " at " + std::to_string(test.firmware) + (test.hbr ? " HBR" : ""));
+        TzMorvaneApp app;
+        app.m_bHbr = test.hbr;
         OffLineDrive on(test.drive, test.firmware);
-        EXPECT_EQ(on.faults->GetChannelOptionList() != nullptr, test.listed);
-        EXPECT_EQ(on.faults->GetTraceSignalName(0) != "Unassigned", test.listed);
-        EXPECT_EQ(on.faults->GetChannelOptionList(), on.faults->GetChannelOptionList());
+        TzChannelOptionList* list = on.faults->GetChannelOptionList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(on.faults->GetChannelOptionList(), list);
+        EXPECT_NE(on.faults->GetTraceSignalName(0), "Unassigned");
+        TzChannelOption* option = list->FindOption(test.present);
+        ASSERT_NE(option, nullptr) << test.present;
+        EXPECT_EQ(option->GetName(), test.presentName);
+        for (unsigned code : test.absent)
+            EXPECT_EQ(list->FindOption(code), nullptr) << code;
         // The grid shows a channel's signal as a choice of that list.
         std::unique_ptr<TzGridRow> row(on.faults->CreateChannelRow(on.faults->GetChannelSignal(0)));
-        EXPECT_EQ(row != nullptr, test.listed);
+        EXPECT_NE(row, nullptr);
         EXPECT_EQ(on.faults->CreateChannelRow(on.faults->GetSamplePeriodAttr()), nullptr);
     }
 }
