@@ -120,3 +120,9 @@ void TzAppMenus::Register()
     service_node::RegisterMenus();
     boot_mode::RegisterMenus();
 }
+
+TzMenuTable::Item TzAppMenus::Entry(unsigned command, const char* text)
+{
+    const std::string loaded = TzAppStrings::Load(TextId(command));
+    return {loaded.empty() ? std::string(text) : loaded, command};
+}

@@ -15,6 +15,8 @@ public:
     // The string id of a menu entry's text: past the 16-bit resource string ids, one id
     // per command.
     static constexpr int TextId(unsigned command) { return 0x10000 + static_cast<int>(command); }
+    // A command with its string-table text, or the given text when the table has none.
+    static TzMenuTable::Item Entry(unsigned command, const char* text);
     // The string ids of the pop-up and sub-menu titles.
     static constexpr int kTitleOnLine = 0x20000 + 1;
     static constexpr int kTitleOffLineDB = 0x20000 + 2;

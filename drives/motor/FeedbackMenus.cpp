@@ -1,7 +1,6 @@
 #include "drives/motor/FeedbackMenus.h"
 
 #include "app/shell/TzAppMenus.h"
-#include "app/shell/TzAppStrings.h"
 #include "framework/views/TzMenuTable.h"
 
 #include <string>
@@ -15,11 +14,9 @@ using Item = TzMenuTable::Item;
 constexpr unsigned kProperties = 32782;
 constexpr unsigned kRefreshData = 32929;
 
-// A command with its string-table text, or the given text when the table has none.
 Item Entry(unsigned command, const char* text)
 {
-    const std::string loaded = TzAppStrings::Load(TzAppMenus::TextId(command));
-    return {loaded.empty() ? std::string(text) : loaded, command};
+    return TzAppMenus::Entry(command, text);
 }
 
 Item Commands(std::vector<Item> entries)

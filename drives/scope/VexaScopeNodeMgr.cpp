@@ -1,7 +1,6 @@
 #include "drives/scope/VexaScopeNodeMgr.h"
 
 #include "app/shell/TzAppMenus.h"
-#include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/VexaDevice.h"
 #include "drives/models/VexaDriveCommon.h"
@@ -156,10 +155,7 @@ TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree
 
 void RegisterMenus()
 {
-    const auto entry = [](unsigned command, const char* text) -> TzMenuTable::Item {
-        const std::string loaded = TzAppStrings::Load(TzAppMenus::TextId(command));
-        return {loaded.empty() ? std::string(text) : loaded, command};
-    };
+    const auto entry = &TzAppMenus::Entry;
     for (const NodeRecord& record : kRecords)
         TzMenuTable::SetPopup(record.menu, kSubMenu,
                               {"Oscilloscope",

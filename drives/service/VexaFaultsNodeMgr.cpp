@@ -75,10 +75,7 @@ TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree
 
 void RegisterMenus()
 {
-    const auto entry = [](unsigned command, const char* text) -> TzMenuTable::Item {
-        const std::string loaded = TzAppStrings::Load(TzAppMenus::TextId(command));
-        return {loaded.empty() ? std::string(text) : loaded, command};
-    };
+    const auto entry = &TzAppMenus::Entry;
     for (const NodeRecord& record : kRecords)
         TzMenuTable::SetPopup(record.menu, kSubMenu,
                               {"Faults",

@@ -86,10 +86,7 @@ TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree
 
 void RegisterMenus()
 {
-    const auto entry = [](unsigned command, const char* text) -> TzMenuTable::Item {
-        const std::string loaded = TzAppStrings::Load(TzAppMenus::TextId(command));
-        return {loaded.empty() ? std::string(text) : loaded, command};
-    };
+    const auto entry = &TzAppMenus::Entry;
     using Node = VexaServiceInfoNodeMgr;
     for (const NodeRecord& record : kRecords) {
         TzMenuTable::SetPopup(record.menu, kMfgSubMenu,
