@@ -1,8 +1,9 @@
-// The Brenn and Pramo signal lists: which signals a page's masks select, in which order,
+// The Brenn, Pramo and Solt signal lists: which signals a page's masks select, in which order,
 // the digital sub-lists, the search by code, and how the currents are shown.
 
 #include "drives/scope/BrennChannelOptionList.h"
 #include "drives/scope/PramoChannelOptionList.h"
+#include "drives/scope/SoltChannelOptionList.h"
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelScale.h"
 #include "framework/model/TzUnits.h"
@@ -221,4 +222,60 @@ TEST(SerialChannelOptionList, NamesScalesAndUnitsOfEachFamily)
           objects);
     EXPECT_NE(Named(pramo, "Master Position")->GetUnitsObject(), &objects.positionUnits);
     EXPECT_EQ(Named(pramo, "Follower Position")->GetScaleObject(), &objects.positionScale);
+}
+
+TEST(SerialChannelOptionList, SoltMasksGiveEachDigitalPartItsOwnBit)
+{
+    const std::vector<unsigned> analog = {24, 5, 4, 6, 7, 1, 0, 2, 3, 22, 16, 17, 18, 8,
+                                          9, 10, 27, 26, 28, 25, 12, 11, 13, 14, 19, 20, 21};
+    struct SoltCase {
+        const char* name;
+        std::uint32_t mask;
+        std::vector<unsigned> codes;
+        bool subLists;
+    };
+    const std::vector<SoltCase> cases = {
+        {"scope channels", SoltChannelOptionList::kScopeChannelMask, analog, false},
+        {"scope trigger", SoltChannelOptionList::kScopeTriggerMask, Then(analog, {268}), true},
+        {"analog outputs and fault trace", SoltChannelOptionList::kOutputAndTraceMask, Then(analog, {15}), false},
+    };
+    for (const SoltCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriveObjects objects;
+        SoltChannelOptionList list(objects.Bindings(), c.mask);
+        list.AddOptions();
+        EXPECT_EQ(list.GetName(), "Channel Options");
+        EXPECT_EQ(Codes(list), c.codes);
+        if (!c.subLists) {
+            EXPECT_TRUE(list.GetChildren().empty());
+            continue;
+        }
+        ASSERT_EQ(list.GetChildren().size(), 2u);
+        EXPECT_EQ(list.GetChildren()[0]->GetName(), "Digital Inputs");
+        EXPECT_EQ(Codes(*list.GetChildren()[0]), (std::vector<unsigned>{257, 258, 259, 260, 261, 262, 263}));
+        EXPECT_EQ(list.GetChildren()[1]->GetName(), "Digital Outputs");
+        EXPECT_EQ(Codes(*list.GetChildren()[1]), (std::vector<unsigned>{265, 266, 267}));
+        EXPECT_EQ(list.FindOption(268)->GetName(), "Fault");
+        EXPECT_FALSE(list.FindOption(268)->IsAnalogType());
+    }
+
+    // Codes of no Solt list, and the scales and units of a few signals.
+    DriveObjects objects;
+    SoltChannelOptionList trigger(objects.Bindings(), SoltChannelOptionList::kScopeTriggerMask);
+    trigger.AddOptions();
+    for (unsigned code : {23u, 29u, 256u, 264u, 269u, 271u})
+        EXPECT_EQ(trigger.FindOption(code), nullptr) << code;
+    EXPECT_EQ(trigger.FindOption(3)->GetScaleObject(), &objects.currentScale);
+    EXPECT_EQ(trigger.FindOption(3)->GetUnitsObject()->GetUnits(), "Amps");
+    EXPECT_EQ(trigger.FindOption(5)->GetUnitsObject()->GetUnits(), "Counts");
+    EXPECT_EQ(trigger.FindOption(5)->GetScaleObject(), nullptr);
+    EXPECT_EQ(trigger.FindOption(24)->GetScaleObject(), &objects.positionScale);
+    EXPECT_EQ(trigger.FindOption(11)->GetName(), "Bus voltage");
+    double factor = 0;
+    ASSERT_NE(trigger.FindOption(22)->GetScaleObject(), nullptr);
+    trigger.FindOption(22)->GetScaleObject()->GetScaleFactor(factor);
+    EXPECT_EQ(factor, 1000);
+    EXPECT_EQ(trigger.FindOption(22)->GetUnitsObject()->GetUnits(), "Amps");
+    EXPECT_EQ(trigger.FindOption(13)->GetScaleObject(), nullptr);
+    EXPECT_EQ(trigger.FindOption(13)->GetUnitsObject()->GetUnits(), "mVolts");
 }
