@@ -12,11 +12,9 @@
 // configuration nodes are their own, drives/params; the motor and encoder nodes are
 // drives/motor's).
 using BrennAnalogOutNodeMgr = TzPageNodeMgr;
-using BrennScopeNodeMgr = TzPageNodeMgr;
 using BrennFaultsNodeMgr = TzPageNodeMgr;
 using BrennServiceInfoNodeMgr = TzPageNodeMgr;
 using PramoAnalogOutNodeMgr = TzPageNodeMgr;
-using PramoScopeNodeMgr = TzPageNodeMgr;
 using PramoFaultsNodeMgr = TzPageNodeMgr;
 using PramoServiceInfoNodeMgr = TzPageNodeMgr;
 

@@ -23,4 +23,7 @@ public:
     // The analog signals of the mask in list order, then (bit 0x8000) "Digital I/O", the
     // "Digital Inputs" and "Digital Outputs" sub-lists and "Fault".
     void AddOptions() { BuildOptions(); }
+    // The scope channels: the same signals up to "Digital I/O", without its sub-lists and
+    // "Fault".
+    void AddSignalOptions() { BuildScopeOptions(); }
 };

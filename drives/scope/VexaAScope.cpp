@@ -43,7 +43,7 @@ const VexaScopeFamily* FamilyFor(int classId)
     for (const VexaScopeFamily* family :
          {&vexa_scope::kVexaAB, &vexa_scope::kVexaAD, &vexa_scope::kVexaA, &vexa_scope::kVexaT, &vexa_scope::kVexaN,
           &vexa_scope::kVexaNB, &vexa_scope::kVexaNV, &vexa_scope::kVexaND, &vexa_scope::kOstrel, &vexa_scope::kQuen,
-          &vexa_scope::kTravex})
+          &vexa_scope::kTravex, &vexa_scope::kSolt, &vexa_scope::kPramo, &vexa_scope::kBrenn})
         if (family->classId == classId)
             return family;
     return nullptr;
@@ -180,6 +180,8 @@ std::uint32_t VexaAScope::DriveFirmware() const
         return drive->FirmwareVersion();
     if (auto* drive = dynamic_cast<VexaNetworkDrive*>(GetParent()))
         return drive->FirmwareVersion();
+    if (auto* drive = dynamic_cast<BrennDrive*>(GetParent()))
+        return drive->FirmwareVersion();
     return 0;
 }
 
@@ -209,8 +211,10 @@ void VexaAScope::Init()
     m_samplePeriod.SetName("Sample Period");
     m_samplePeriod.SetUnits("ms");
     m_samplePeriod.SetPrecision(3);
-    AddStatus(&m_sampleTime);
     m_family = FamilyFor(classId);
+    // The serial line's drives have no base sample interval.
+    if (!m_family || m_family->channels == kMaxChannels)
+        AddStatus(&m_sampleTime);
     if (m_family)
         InitCapture();
 }
@@ -222,6 +226,7 @@ void VexaAScope::InitCapture()
     m_capture.SetFamily(family);
     m_capture.SetFirmware(DriveFirmware());
     SetNumSamples(m_capture.GetPoints());
+    SetChannelsNum(family.channels);
 
     m_config.SetObject(this);
     m_config.Define(958);
@@ -230,13 +235,16 @@ void VexaAScope::InitCapture()
     m_scaling.SetObject(this);
     m_scaling.Define(959);
     m_scaling.SetName("Scope Scaling");
-    m_scaling.SetValue(vexa_scope::kDefault959);
+    m_scaling.SetLength(16 * static_cast<std::size_t>(family.channels));
+    m_scaling.SetValue(VexaScopeSettings::Default959(family.channels));
 
-    // The WEXO edition's sample period goes in steps of 1/16 ms from 1 ms, whatever the drive.
-    const bool wexo = s_fixedSamplePeriod;
+    // The WEXO edition's sample period goes in steps of 1/16 ms from 1 ms, whatever the Vexa
+    // drive; the serial line keeps its own.
+    const bool wexo = s_fixedSamplePeriod && family.channels == kMaxChannels;
+    m_samplePeriod.SetUnits(family.periodUnits);
     m_samplePeriod.SetScale(wexo ? 16 : family.periodScale);
-    m_samplePeriod.SetIncrement(wexo ? 0.0625 : 0.125);
-    m_samplePeriod.SetPrecision(wexo ? 4 : 3);
+    m_samplePeriod.SetIncrement(wexo ? 0.0625 : family.periodStep);
+    m_samplePeriod.SetPrecision(wexo ? 4 : family.periodPrecision);
     char period[16];
     std::snprintf(period, sizeof period, "%5.3f", family.samplePeriod / static_cast<double>(family.periodScale));
     m_samplePeriod.SetDefaultValue(wexo ? "1.0000" : (family.periodDefault ? family.periodDefault : period));
@@ -244,7 +252,7 @@ void VexaAScope::InitCapture()
     m_samplePeriod.SetInternalValue(wexo ? 16 : family.samplePeriod);
     m_samplePeriod.AddRefreshAttribute(&m_config);
 
-    for (int k = 0; k < kMaxChannels; ++k)
+    for (int k = 0; k < family.channels; ++k)
         BindChannel(k);
 
     m_samplesPerDivision.SetObject(this);
@@ -266,11 +274,13 @@ void VexaAScope::InitCapture()
     modeField->SetLongOptions(modes);
     m_triggerMode.SetField(modeField);
     m_triggerMode.SetValue(1);
+    // The default is the new scope's edge, whatever the field took on its way in.
+    m_triggerMode.SetDefaultValue(m_triggerMode.GetAsString());
     m_triggerMode.AddRefreshAttribute(&m_config);
 
     m_pretrigger.SetObject(this);
     m_pretrigger.Define(-1);
-    m_pretrigger.SetName("Pretrigger, %10");
+    m_pretrigger.SetName(family.pretriggerName);
     m_pretrigger.SetScale(0.1);
     m_pretrigger.SetUnits("% of screen");
     m_pretrigger.SetField(new TzAttributeField(&m_pretrigger, &m_config, 17, 1));
@@ -279,7 +289,7 @@ void VexaAScope::InitCapture()
 
     m_triggerSignal.SetObject(this);
     m_triggerSignal.Define(-1);
-    m_triggerSignal.SetName("Trigger Signal");
+    m_triggerSignal.SetName(family.triggerSignalName);
     m_triggerSignal.SetField(new TzAttributeField(&m_triggerSignal, &m_config, 19, 3));
     m_triggerSignal.SetInternalValue(1);
     m_triggerSignal.AddRefreshAttribute(&m_config);
@@ -325,8 +335,14 @@ void VexaAScope::InitCapture()
              &m_triggerThreshold})
         attribute->AddObserver(this);
     OnTriggerSignal();
-    for (int k = 0; k < kMaxChannels; ++k)
+    for (int k = 0; k < family.channels; ++k)
         OnInputSignal(k, false);
+    if (family.channels != kMaxChannels) {
+        // No tuning capture: the base arm command stands for the drive's, which has none.
+        GetArmTrigger()->SetObject(nullptr);
+        GetArmTrigger()->Define(0);
+        GetArmTrigger()->SetSupported(false);
+    }
 }
 
 void VexaAScope::BindChannel(int k)
@@ -335,7 +351,7 @@ void VexaAScope::BindChannel(int k)
     // Characters of 958 (scale type, signal) and of 959 (offset, scale) by channel A to D.
     constexpr int kScaleTypeAt[] = {27, 26, 4, 3};
     constexpr int kSignalAt[] = {30, 28, 7, 5};
-    const int at959 = (3 - k) * 16;
+    const int at959 = (Channels() - 1 - k) * 16;
     const unsigned initialSignals[] = {0, 1, m_family->channelCSignal, m_family->channelDSignal};
     const unsigned initialSignal = initialSignals[k];
 
@@ -409,7 +425,7 @@ void VexaAScope::ResetValidations()
     m_samplePeriod.DeleteAllValidation();
     auto* period = new TzValRangeValidation;
     period->SetMin(1);
-    period->SetMax(200);
+    period->SetMax(m_family->periodMax);
     m_samplePeriod.SetRangeValidation(period);
     m_samplesPerDivision.DeleteAllValidation();
     auto* perDivision = new TzRangeValidation;
@@ -453,26 +469,41 @@ void VexaAScope::RescaleSamplePeriod(bool withDefault)
     m_samplePeriod.SetDefaultValue(text);
 }
 
+std::unique_ptr<VexaChannelCatalog> VexaAScope::MakeOptionList(bool trigger)
+{
+    if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
+        return trigger ? vexa_catalog::MakeScopeTriggerList(*drive) : vexa_catalog::MakeScopeChannelList(*drive);
+    if (auto* network = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+        return trigger ? vexa_catalog::MakeScopeTriggerList(*network) : vexa_catalog::MakeScopeChannelList(*network);
+    return nullptr;
+}
+
 TzChannelOptionList* VexaAScope::GetChannelOptionList()
 {
-    if (!m_channelList && m_family) {
-        if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
-            m_channelList = vexa_catalog::MakeScopeChannelList(*drive);
-        else if (auto* network = dynamic_cast<VexaNetworkDrive*>(GetParent()))
-            m_channelList = vexa_catalog::MakeScopeChannelList(*network);
-    }
+    if (!m_channelList && m_family)
+        m_channelList = MakeOptionList(false);
     return m_channelList.get();
 }
 
 TzChannelOptionList* VexaAScope::GetTriggerOptionList()
 {
-    if (!m_triggerList && m_family) {
-        if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
-            m_triggerList = vexa_catalog::MakeScopeTriggerList(*drive);
-        else if (auto* network = dynamic_cast<VexaNetworkDrive*>(GetParent()))
-            m_triggerList = vexa_catalog::MakeScopeTriggerList(*network);
-    }
+    if (!m_triggerList && m_family)
+        m_triggerList = MakeOptionList(true);
     return m_triggerList.get();
+}
+
+void VexaAScope::RebuildOptionLists()
+{
+    if (!m_family)
+        return;
+    for (auto* list : {&m_channelList, &m_triggerList})
+        if (*list)
+            m_replacedLists.push_back(std::move(*list));
+    m_channelList = MakeOptionList(false);
+    m_triggerList = MakeOptionList(true);
+    OnTriggerSignal();
+    for (int k = 0; k < Channels(); ++k)
+        OnInputSignal(k, false);
 }
 
 void VexaAScope::OnInputSignal(int k, bool rearm)
@@ -585,6 +616,7 @@ void VexaAScope::OnUpdate(platform::Subject* subject, platform::Message* message
 VexaScopeSettings VexaAScope::GetSettings()
 {
     VexaScopeSettings settings;
+    settings.channels = Channels();
     settings.Parse958(m_config.GetValue());
     settings.Parse959(m_scaling.GetValue());
     return settings;
@@ -639,7 +671,8 @@ bool VexaAScope::PollTrigger()
     // An outside program asks for a capture by the time stamp 3.14 in the scope log's
     // shared record; on the analog line that also starts writing the log.
     double stamp = 0;
-    if (m_family && s_readLogTime && m_triggerStatus.GetValue() == 0 && s_readLogTime(stamp) && stamp == 3.14) {
+    if (m_family && m_family->publishesLog && s_readLogTime && m_triggerStatus.GetValue() == 0 &&
+        s_readLogTime(stamp) && stamp == 3.14) {
         ArmTrigger();
         if (!m_family->network && m_logCaptures == -1) {
             m_logCaptures = 0;
@@ -677,6 +710,9 @@ void VexaAScope::ReadChannelData(int channel)
             factor = 1.0;
         decode[static_cast<std::size_t>(k)] = {factor, IOMask(k)};
     }
+    // Two channels showing one signal: the drive sends that signal's samples once.
+    m_capture.SetSameSignal(Channels() == 2 &&
+                            Channel(0).inputSignal.GetInternalValue() == Channel(1).inputSignal.GetInternalValue());
     m_capture.Read(decode, [this] { SyncStatus(); });
     SyncStatus();
     WriteScopeLog();
@@ -697,7 +733,7 @@ void VexaAScope::WriteScopeLog()
     std::vector<double> first(m_capture.GetPoints(), 0.0);
     const std::vector<double>& a = m_capture.GetData(0);
     std::copy_n(a.begin(), std::min(a.size(), first.size()), first.begin());
-    if (s_publish)
+    if (s_publish && m_family->publishesLog)
         s_publish(first);
     if (m_logCaptures == -1)
         return;
@@ -707,12 +743,12 @@ void VexaAScope::WriteScopeLog()
         return;
     }
     std::size_t rows = a.size();
-    for (int k = 1; k < kMaxChannels; ++k)
+    for (int k = 1; k < Channels(); ++k)
         rows = std::min(rows, m_capture.GetData(k).size());
     if (std::FILE* file = std::fopen("ScopeLog.txt", "a")) {
         for (std::size_t j = 0; j < rows; ++j) {
             std::fprintf(file, "%d", m_logRow++);
-            for (int k = 0; k < kMaxChannels; ++k) {
+            for (int k = 0; k < Channels(); ++k) {
                 const double sample = m_capture.GetData(k)[j];
                 if (m_family->logsDoubles)
                     std::fprintf(file, ",\t%g", sample);
@@ -742,6 +778,13 @@ void VexaAScope::ArmTuningTrigger()
 {
     if (!m_family)
         return;
+    if (Channels() != kMaxChannels) {
+        if (GetArmTrigger()->Execute(true)) {
+            SetArmed(true);
+            SetSnapShotTuning();
+        }
+        return;
+    }
     constexpr unsigned kSignals[] = {5, 6, 5, 6};
     for (int k = 0; k < kMaxChannels; ++k) {
         Channel(k).inputSignal.SetEnabled(true);
@@ -763,22 +806,37 @@ void VexaAScope::FillSnapShot(TzSnapShot& shot, int channels)
     std::size_t rows = static_cast<std::size_t>(points);
     // Some families' captions carry the channel's unit as well.
     const bool units = m_family && m_family->captionsWithUnits;
-    for (int k = 0; k < kMaxChannels; ++k) {
+    const bool numbered = m_family && m_family->numberedCaptions;
+    for (int k = 0; k < Channels(); ++k) {
         shot.captions[static_cast<std::size_t>(k)] =
-            std::string("Ch ") + static_cast<char>('A' + k) + ": " + GetChannelLegend(k);
+            (numbered ? "Ch" + std::to_string(k + 1) : std::string("Ch ") + static_cast<char>('A' + k)) + ": " +
+            GetChannelLegend(k);
         if (units)
             shot.captions[static_cast<std::size_t>(k)] += " [" + GetChannelUnits(k) + "]";
         rows = std::min(rows, m_capture.GetData(k).size());
     }
     std::vector<double> buffer(static_cast<std::size_t>(points) * 4, 0.0);
     for (std::size_t n = 0; n < rows; ++n)
-        for (int k = 0; k < kMaxChannels; ++k)
+        for (int k = 0; k < Channels(); ++k)
             buffer[4 * n + static_cast<std::size_t>(k)] = m_capture.GetData(k)[n];
     shot.SetChannelData(buffer.data(), static_cast<int>(buffer.size() * sizeof(double)));
 }
 
 bool VexaAScope::ShowSnapShot()
 {
+    if (m_family && Channels() != kMaxChannels) {
+        for (int k = 0; k < Channels(); ++k)
+            if (!m_capture.IsValid(k))
+                return false;
+        for (int k = 0; k < kMaxChannels; ++k)
+            m_snapShot.SetChannelEnabled(k, k < Channels());
+        FillSnapShot(m_snapShot, Channels());
+        if (m_snapShot.DoModal() == TzSnapShot::kNotShown) {
+            TzMsgBox().Show("Snap Shot is not available in this build.", 0, 0);
+            return false;
+        }
+        return true;
+    }
     bool any = false;
     for (int k = 0; k < kMaxChannels; ++k) {
         m_snapShot.SetChannelEnabled(k, IsChannelEnabled(k));
@@ -929,7 +987,7 @@ void VexaAScope::UpdateSweepParameters(int direction)
         SetTriggerSignalNum(static_cast<int>(m_triggerSignal.GetInternalValue()));
         SetTriggerThreshold(m_triggerThreshold.GetAsString());
         SetPretrigger(m_pretrigger.GetAsString());
-        for (int k = 0; k < kMaxChannels; ++k) {
+        for (int k = 0; k < Channels(); ++k) {
             SetChnName(k, GetChannelLegend(k));
             SetChnNameNum(k, static_cast<int>(Channel(k).inputSignal.GetInternalValue()));
         }
@@ -945,7 +1003,7 @@ void VexaAScope::UpdateSweepParameters(int direction)
         m_triggerThreshold.SetAsString(GetTriggerThreshold());
     if (!GetPretrigger().empty())
         m_pretrigger.SetAsString(GetPretrigger());
-    for (int k = 0; k < kMaxChannels; ++k)
+    for (int k = 0; k < Channels(); ++k)
         Channel(k).inputSignal.SetInternalValue(static_cast<std::uint32_t>(GetChnNameNum(k)));
 }
 
@@ -971,6 +1029,10 @@ void VexaAScope::Copy(TzObject* source, bool children)
         from = drive->GetScopePage();
     else if (auto* drive = dynamic_cast<VexaNetworkDrive*>(source))
         from = drive->GetScopePage();
+    else
+        for (TzObject* page : source->GetChildren())
+            if (auto* scope = dynamic_cast<VexaAScope*>(page); scope && scope->GetFamily())
+                from = scope;
     if (!from || !from->GetFamily())
         return;
     from->Refresh();

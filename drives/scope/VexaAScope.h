@@ -1,6 +1,7 @@
 #pragma once
 // Oscilloscope page of the Vexa drives (VexaAB, VexaAD, VexaA, VexaT, VexaN, VexaNB, VexaNV,
-// VexaND, Ostrel, Quen and Travex through their family record): four channels, the sweep and the trigger, packed into parameter 958
+// VexaND, Ostrel, Quen and Travex through their family record; the serial line's two-channel
+// scopes are SerialScope): four channels, the sweep and the trigger, packed into parameter 958
 // (channel signals and scale types, threshold, pretrigger, trigger mode and signal,
 // samples per division, sample period) and parameter 959 (scale and offset of each
 // channel); the capture cycle of VexaScopeCapture over the drive's "MOT" and "ESC"
@@ -38,6 +39,7 @@ public:
     VexaScopeText(TzDevice*& device, std::size_t length) : TzCompositeAttribute(device, true), m_length(length) {}
     bool SetAsString(const std::string& text) override;
     bool SetInternalAsString(const std::string& text) override;
+    void SetLength(std::size_t length) { m_length = length; }
 
 private:
     bool Accepts(const std::string& text);
@@ -102,9 +104,12 @@ public:
     // filled anew before each opening.
     const TzSnapShot& GetLastSnapShot() const { return m_snapShot; }
     const TzSnapShotTuning& GetSnapShotTuning() const { return m_snapShotTuning; }
-    // "Snap Shot": fills the snapshot and opens its window; false when nothing was shown.
+    // "Snap Shot": fills the snapshot and opens its window; false when nothing was shown. A
+    // two-channel scope shows only a capture both channels hold, and says nothing otherwise.
     bool ShowSnapShot();
     void ShowSnapShotTuning() override;
+    // A two-channel scope has no tact-time capture: the scope's own arm command, which the
+    // drive does not support, says so and sends nothing; armed and tuning stay as they were.
     void ArmTuningTrigger() override;
     void SetRunContinuous(bool run) override;
     // The scope log: after each read channel A goes to `publish`; with a count, each of
@@ -149,6 +154,14 @@ public:
     TzGridRow* CreateChannelRow(TzAttribute* attribute) override;
 
 protected:
+    int Channels() const { return GetChannelsNum(); }
+    // The channel (trigger) signal list of the parent drive; null when the page has none.
+    virtual std::unique_ptr<VexaChannelCatalog> MakeOptionList(bool trigger);
+    // Both lists made anew (a firmware or edition that offers other signals): the old ones
+    // stay alive until the page goes, for rows that still show them, and the channels and
+    // the threshold take their scales and units from the new ones.
+    void RebuildOptionLists();
+    bool HasOptionLists() const { return m_channelList || m_triggerList; }
     // Refreshes "Sample Time" (0 counts as 125) and sets the scale 1000 / base (whole
     // number) and the step base / 1000 of "Sample Period", with its default text or not.
     void RescaleSamplePeriod(bool withDefault);
@@ -204,6 +217,7 @@ private:
     VexaScopeCapture m_capture;
     std::unique_ptr<VexaChannelCatalog> m_channelList;
     std::unique_ptr<VexaChannelCatalog> m_triggerList;
+    std::vector<std::unique_ptr<VexaChannelCatalog>> m_replacedLists;
     // Copies the capture into a snapshot of `channels` shown channels.
     void FillSnapShot(TzSnapShot& shot, int channels);
     TzSnapShot m_snapShot;

@@ -48,19 +48,27 @@ const char* VexaScopeCapture::StatusText(Status status)
 
 std::string VexaScopeCapture::ArmText(const VexaScopeSettings& settings, int blocks)
 {
+    return ArmText(settings, blocks, vexa_scope::kVexaA);
+}
+
+std::string VexaScopeCapture::ArmText(const VexaScopeSettings& settings, int blocks, const VexaScopeFamily& family)
+{
     char text[64];
-    char channels[16];
-    std::snprintf(channels, sizeof channels, "%02X%02X%02X%02X", settings.signal[0] & 0xFF,
-                  settings.signal[1] & 0xFF, settings.signal[2] & 0xFF, settings.signal[3] & 0xFF);
+    std::string channels;
+    for (int k = 0; k < settings.channels; ++k) {
+        char code[8];
+        std::snprintf(code, sizeof code, "%02X", settings.signal[static_cast<std::size_t>(k)] & 0xFF);
+        channels += code;
+    }
     if (settings.triggerMode == VexaScopeSettings::kImmediate) {
-        std::snprintf(text, sizeof text, "%s021%02X%02X1%01u0005", channels, settings.samplePeriod & 0xFF,
-                      static_cast<unsigned>(blocks), settings.pretrigger);
+        std::snprintf(text, sizeof text, "%s%s%02X%02X1%01u0005", channels.c_str(), family.immediateTrigger,
+                      settings.samplePeriod & 0xFF, static_cast<unsigned>(blocks), settings.pretrigger);
         return text;
     }
     int slope = settings.triggerMode == VexaScopeSettings::kFallingEdge ? 2 : 1;
-    if (settings.triggerSignal >= 268)
+    if (family.swapsDigitalSlope && settings.triggerSignal >= 268)
         slope = 3 - slope;
-    std::snprintf(text, sizeof text, "%s%03X%02X%02X%01d%01u%04X", channels, settings.triggerSignal,
+    std::snprintf(text, sizeof text, "%s%03X%02X%02X%01d%01u%04X", channels.c_str(), settings.triggerSignal,
                   settings.samplePeriod & 0xFF, static_cast<unsigned>(blocks), slope, settings.pretrigger,
                   static_cast<std::uint32_t>(settings.threshold));
     return text;
@@ -71,7 +79,7 @@ bool VexaScopeCapture::Arm(const VexaScopeSettings& settings)
     m_stop = false;
     m_escapePending = false;
     m_immediate = settings.triggerMode == VexaScopeSettings::kImmediate;
-    if (!m_link.Arm(ArmText(settings, m_blocks))) {
+    if (!m_link.Arm(ArmText(settings, m_blocks, *m_family))) {
         m_link.Escape();
         return false;
     }
@@ -144,13 +152,18 @@ bool VexaScopeCapture::ParseBlock(const std::string& reply, const std::array<Cha
     // The empty text after a trailing "&" is no word.
     if (words.size() > 1 && words.back().empty())
         words.pop_back();
+    const std::size_t channels = static_cast<std::size_t>(m_family->channels);
     for (std::size_t w = 0; w < words.size(); ++w) {
-        const std::size_t channel = w % 4;
-        double sample = 0;
-        if (!DecodeWord(words[w], m_family->network, decode[channel], sample))
-            return false;
-        m_data[channel].push_back(sample);
-        if (static_cast<int>(m_data[3].size()) >= m_points) {
+        // Each channel of the word's turn, or every channel when they show one signal.
+        const std::size_t first = m_sameSignal ? 0 : w % channels;
+        const std::size_t last = m_sameSignal ? channels - 1 : first;
+        for (std::size_t channel = first; channel <= last; ++channel) {
+            double sample = 0;
+            if (!DecodeWord(words[w], m_family->network, decode[channel], sample))
+                return false;
+            m_data[channel].push_back(sample);
+        }
+        if (static_cast<int>(m_data[channels - 1].size()) >= m_points) {
             m_valid.fill(true);
             break;
         }
@@ -230,7 +243,8 @@ void VexaScopeCapture::Idle()
 void VexaScopeCapture::SetData(int channel, const std::vector<double>& data)
 {
     auto& buffer = m_data[static_cast<std::size_t>(channel)];
-    const std::size_t count = m_family->pointsByFirmware ? data.size() : std::min<std::size_t>(data.size(), 300);
+    const std::size_t count =
+        m_family->pointsByFirmware ? data.size() : std::min(data.size(), static_cast<std::size_t>(m_points));
     buffer.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(count));
     m_valid[static_cast<std::size_t>(channel)] = true;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The capture cycle of a Vexa drive's four-channel recorder: arm with "MOT" and the arm
-// text, poll with "MOT" alone while the drive answers "BSY", read the samples back in
-// numbered blocks ("MOT00", "MOT01", ...) and decode the "&"-separated hexadecimal words
-// into four buffers, abort with "ESC".
+// The capture cycle of a Vexa drive's four-channel recorder (or a serial drive's
+// two-channel one): arm with "MOT" and the arm text, poll with "MOT" alone while the drive
+// answers "BSY", read the samples back in numbered blocks ("MOT00", "MOT01", ...) and
+// decode the "&"-separated hexadecimal words into one buffer a channel, abort with "ESC".
+// A block's words go to the channels in turn, starting with A in every block; when every
+// channel shows the same signal each word is a sample of each channel.
 //
 // Stopping: exchanges pump window messages while they wait, so "Stop Triggering" or
 // closing can run in the middle of a read. They only set the stop flag; the read ends
@@ -54,6 +56,9 @@ public:
     // "MOT" with the arm text; on success "Awaiting Trigger" and armed, on a refusal
     // "ESC" and nothing else changes.
     static std::string ArmText(const VexaScopeSettings& settings, int blocks);
+    // The arm text of the family: its immediate-trigger field and slope rule, and as many
+    // channel codes as the settings have channels.
+    static std::string ArmText(const VexaScopeSettings& settings, int blocks, const VexaScopeFamily& family);
     bool Arm(const VexaScopeSettings& settings);
     // True exactly once when the armed drive answers anything but "BSY".
     bool Poll();
@@ -77,8 +82,12 @@ public:
     void ClearStop() { m_stop = false; }
     bool IsImmediate() const { return m_immediate; }
     void SetRunContinuous(bool run) { m_runContinuous = run; }
+    // Every channel shows one signal: each word of a block is a sample of each channel.
+    void SetSameSignal(bool same) { m_sameSignal = same; }
     bool IsValid(int channel) const { return m_valid[static_cast<std::size_t>(channel)]; }
     const std::vector<double>& GetData(int channel) const { return m_data[static_cast<std::size_t>(channel)]; }
+    // Samples of a file: as many as a capture holds (all of them on a family whose length
+    // follows the firmware).
     void SetData(int channel, const std::vector<double>& data);
     // The channel's signal changed: its samples no longer show it.
     void Invalidate(int channel) { m_valid[static_cast<std::size_t>(channel)] = false; }
@@ -103,6 +112,7 @@ private:
     bool m_escapePending = false;
     bool m_immediate = false;
     bool m_runContinuous = false;
+    bool m_sameSignal = false;
     std::array<std::vector<double>, 4> m_data;
     std::array<bool, 4> m_valid{};
 };

@@ -1,7 +1,9 @@
 #pragma once
 // What one Vexa variant's oscilloscope differs in: identity, the default settings text,
 // the sample count and read blocks by firmware, how sample words are decoded, and which
-// other drives a copy takes the scope settings of.
+// other drives a copy takes the scope settings of. The serial line's scopes (Solt, Pramo,
+// Brenn) are records of two channels: 958 holds only channels A and B, 959 is 32 characters,
+// a block's words alternate A, B (or all go to both when both show one signal).
 
 #include <cstdint>
 
@@ -27,9 +29,23 @@ struct VexaScopeFamily {
     std::int32_t initialOffset = 100;
     bool captionsWithUnits = false; // snapshot captions "Ch A: %s [%s]" with the channel's unit
     bool logsDoubles = false;       // the scope log writes samples as "%g" (else whole numbers)
+    int channels = 4;
+    int capturePoints = 300;              // samples a channel outside the long capture
+    int lastBlock = 30;                   // the number of the last block a read asks for
+    const char* immediateTrigger = "021"; // the trigger field of an "Immediate" arm
+    bool swapsDigitalSlope = true;        // a trigger at code 268 and above swaps slopes 1 and 2
+    const char* pretriggerName = "Pretrigger, %10";
+    const char* triggerSignalName = "Trigger Signal";
+    const char* periodUnits = "ms";
+    int periodPrecision = 3;
+    double periodStep = 0.125;
+    unsigned periodMax = 200;      // the largest stored sample period
+    bool publishesLog = true;      // channel A to the shared scope-log record, which may ask for a capture
+    bool numberedCaptions = false; // snapshot captions "Ch1: %s" (else "Ch A: %s")
 
-    int Points(std::uint32_t firmware) const { return pointsByFirmware && firmware >= longCaptureFrom ? 1000 : 300; }
-    int Blocks(std::uint32_t firmware) const { return Points(firmware) / 10; }
+    bool IsLong(std::uint32_t firmware) const { return pointsByFirmware && firmware >= longCaptureFrom; }
+    int Points(std::uint32_t firmware) const { return IsLong(firmware) ? 1000 : capturePoints; }
+    int Blocks(std::uint32_t firmware) const { return IsLong(firmware) ? 100 : lastBlock; }
 };
 
 namespace vexa_scope {
@@ -72,4 +88,41 @@ inline constexpr VexaScopeFamily kTravex{.name = "Travex", .classId = -788, .ver
                                          .pointsByFirmware = false, .channelCSignal = 2, .samplesPerDivision = 32,
                                          .samplePeriod = 8, .threshold = 100, .copiesFromBrenn = true,
                                          .copySourceDrive = -600};
+
+// The serial line: two channels, the sample period in steps of 0.2 ms (stored 1 to 100).
+// Solt captures 128 samples in blocks 0 to 13, Pramo 300 in the same blocks, Brenn 300 in
+// blocks 0 to 30; Solt arms "Immediate" on "01D" and never swaps the slope.
+inline constexpr VexaScopeFamily kSolt{.name = "Solt", .classId = -144, .version = 77,
+                                       .default958 = "00000000000000100510011E05000100", .network = false,
+                                       .pointsByFirmware = false, .channelCSignal = 0, .samplesPerDivision = 32,
+                                       .samplePeriod = 5, .threshold = 100, .copiesFromBrenn = false,
+                                       .copySourceDrive = 0, .writesScopeLog = false, .channelDSignal = 0,
+                                       .periodScale = 5, .periodDefault = "1.0", .initialScale = 0,
+                                       .initialOffset = 100, .channels = 2, .capturePoints = 128, .lastBlock = 13,
+                                       .immediateTrigger = "01D", .swapsDigitalSlope = false,
+                                       .pretriggerName = "Trigger Position", .triggerSignalName = "Trigger Source",
+                                       .periodUnits = "msec", .periodPrecision = 1, .periodStep = 0.2,
+                                       .periodMax = 100, .publishesLog = false};
+inline constexpr VexaScopeFamily kPramo{.name = "Pramo", .classId = -128, .version = 256,
+                                        .default958 = "00000000000000100510011E05000100", .network = false,
+                                        .pointsByFirmware = false, .channelCSignal = 0, .samplesPerDivision = 32,
+                                        .samplePeriod = 5, .threshold = 100, .copiesFromBrenn = false,
+                                        .copySourceDrive = 0, .writesScopeLog = false, .channelDSignal = 0,
+                                        .periodScale = 5, .periodDefault = "", .initialScale = 0,
+                                        .initialOffset = 100, .channels = 2, .capturePoints = 300, .lastBlock = 13,
+                                        .pretriggerName = "Trigger Position", .triggerSignalName = "Trigger Source",
+                                        .periodPrecision = 1, .periodStep = 0.2, .periodMax = 100,
+                                        .publishesLog = false, .numberedCaptions = true};
+// Brenn takes a Pramo drive's settings texts verbatim and logs its reads.
+inline constexpr VexaScopeFamily kBrenn{.name = "Brenn", .classId = -111, .version = 75525,
+                                        .default958 = "00000000000000064510012005000100", .network = false,
+                                        .pointsByFirmware = false, .channelCSignal = 0, .samplesPerDivision = 32,
+                                        .samplePeriod = 5, .threshold = 100, .copiesFromBrenn = false,
+                                        .copySourceDrive = -136, .writesScopeLog = true, .channelDSignal = 0,
+                                        .periodScale = 5, .periodDefault = "", .initialScale = 0,
+                                        .initialOffset = 100, .logsDoubles = true, .channels = 2,
+                                        .capturePoints = 300, .lastBlock = 30, .pretriggerName = "Trigger Position",
+                                        .triggerSignalName = "Trigger Source", .periodPrecision = 1,
+                                        .periodStep = 0.2, .periodMax = 100, .publishesLog = false,
+                                        .numberedCaptions = true};
 } // namespace vexa_scope

@@ -49,17 +49,17 @@ const NodeRecord kRecords[] = {
     {-1191, 514, 2118, 2157, "System Gain", false, ShortAngle::Ostrel, false, false, true},
     {-991, 46000, 1808, 1857, "System Gain", false, ShortAngle::Network, false, false, true},
     {-788, 61674, 2041, 2078, "System Gain", false, ShortAngle::Inert, false, false, false, true},
+    {.scopeClassId = -144, .menu = 307, .helpTopic = 1611, .propsHelpTopic = 1661, .systemGainName = "System Gain",
+     .tuningModeFrom276 = false, .shortAngle = ShortAngle::None, .subMenu = 11, .tuningGroups = &SoltTuningGroups,
+     .snapShot = false, .tuningTools = false, .ioTypeRows = false, .serial = true},
+    {.scopeClassId = -128, .menu = 342, .helpTopic = 1514, .propsHelpTopic = 1564, .systemGainName = "System Gain",
+     .tuningModeFrom276 = false, .shortAngle = ShortAngle::None, .subMenu = 13, .tuningGroups = &PramoTuningGroups,
+     .ioTypeRows = false, .serial = true},
+    {.scopeClassId = -111, .menu = 306, .helpTopic = 1214, .propsHelpTopic = 1264, .systemGainName = "System Gain",
+     .tuningModeFrom276 = false, .shortAngle = ShortAngle::None, .subMenu = 13, .tuningGroups = &BrennTuningGroups,
+     .serial = true},
 };
 // clang-format on
-
-constexpr unsigned kSubMenu = 14;
-
-struct TuningGroup {
-    const char* header;
-    std::vector<const char*> rows; // "*" is parameter 101, the tuning page's system gain
-    bool collapsed;
-    bool main = true; // also where only the main groups are shown
-};
 
 const std::vector<TuningGroup>& TuningGroups()
 {
@@ -133,6 +133,20 @@ TzAttribute* PageAttribute(TzObject* drive, const std::string& name)
     return nullptr;
 }
 
+// A tuning row's attribute: by name, and by parameter number where the row gives one.
+TzAttribute* TuningAttribute(TzObject* drive, const TuningRow& row)
+{
+    if (!drive)
+        return nullptr;
+    if (row.parameter == 0)
+        return PageAttribute(drive, row.name);
+    for (TzObject* page : drive->GetChildren())
+        for (TzAttribute* attribute : page->GetProperties())
+            if (attribute->GetName() == row.name && (attribute->GetAttribute() & 0xFFFF) == row.parameter)
+                return attribute;
+    return nullptr;
+}
+
 TzGridRow* RowOf(TzAttribute* attribute, TzRowHeader* header = nullptr)
 {
     if (auto* selection = dynamic_cast<TzIndexSelection*>(attribute))
@@ -156,15 +170,16 @@ TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree
 void RegisterMenus()
 {
     const auto entry = &TzAppMenus::Entry;
-    for (const NodeRecord& record : kRecords)
-        TzMenuTable::SetPopup(record.menu, kSubMenu,
+    for (const NodeRecord& record : kRecords) {
+        std::vector<TzMenuTable::Item> commands = {entry(VexaScopeNodeMgr::kArmTrigger, "Arm Trigger"),
+                                                   entry(VexaScopeNodeMgr::kRunContinuous, "Run Continuous"),
+                                                   entry(VexaScopeNodeMgr::kStopTriggering, "Stop Triggering")};
+        if (record.snapShot)
+            commands.push_back(entry(VexaScopeNodeMgr::kSnapShot, "Snap Shot"));
+        TzMenuTable::SetPopup(record.menu, record.subMenu,
                               {"Oscilloscope",
-                               {entry(VexaScopeNodeMgr::kProperties, "Properties..."),
-                                {"Commands",
-                                 {entry(VexaScopeNodeMgr::kArmTrigger, "Arm Trigger"),
-                                  entry(VexaScopeNodeMgr::kRunContinuous, "Run Continuous"),
-                                  entry(VexaScopeNodeMgr::kStopTriggering, "Stop Triggering"),
-                                  entry(VexaScopeNodeMgr::kSnapShot, "Snap Shot")}}}});
+                               {entry(VexaScopeNodeMgr::kProperties, "Properties..."), {"Commands", commands}}});
+    }
 }
 
 } // namespace vexa_scope
@@ -183,7 +198,7 @@ VexaScopeNodeMgr::~VexaScopeNodeMgr()
 
 void VexaScopeNodeMgr::SetupNode()
 {
-    SetMenu(m_record.menu, 14);
+    SetMenu(m_record.menu, m_record.subMenu);
     TzObject* drive = m_pScope ? m_pScope->GetParent() : nullptr;
     SetViewTitle("%s - Oscilloscope", drive ? drive->GetName() : nullptr);
     SetIconID(19719);
@@ -205,12 +220,19 @@ void VexaScopeNodeMgr::DefaultAction()
         return;
     TzScopeServicesView* pane = m_pScopeView->GetScopeServicesView();
     if (pane) {
-        pane->GetArmTuningTriggerCtrl()->show();
-        pane->GetReCollectingDataCtrl()->show();
-        // A family without Short Angle presets greys their buttons.
+        if (m_record.tuningTools)
+            pane->GetArmTuningTriggerCtrl()->show();
+        if (!m_record.serial)
+            pane->GetReCollectingDataCtrl()->show();
+        pane->ShowSnapShotButton(m_record.snapShot);
+        // A family without Short Angle presets greys their buttons, one without the presets
+        // those too.
         for (unsigned id : {kShortAngle1, kShortAngle2})
             if (QWidget* button = pane->GetControl(id))
                 button->setEnabled(m_record.shortAngle != vexa_scope::ShortAngle::None);
+        for (unsigned id : {kPositionControl, kVelocityControl, kCurrentControl})
+            if (QWidget* button = pane->GetControl(id))
+                button->setEnabled(m_record.tuningTools);
     }
     if (TzPropertiesGrid* grid = m_pScopeView->GetGrid())
         for (int col : {3, 5, 6})
@@ -285,17 +307,22 @@ void VexaScopeNodeMgr::BuildRows()
         rows.push_back(channel->AddRow(new TzChoiceRow(scope.GetChnScaleType(k), nullptr)));
         rows.push_back(channel->AddRow(new TzEditRow(&scope.GetScale(k), nullptr)));
         rows.push_back(channel->AddRow(new TzEditRow(&scope.GetOffset(k), nullptr)));
-        rows.push_back(channel->AddRow(new TzChoiceRow(&scope.GetIOMonitoringType(k), nullptr)));
+        if (m_record.ioTypeRows)
+            rows.push_back(channel->AddRow(new TzChoiceRow(&scope.GetIOMonitoringType(k), nullptr)));
     }
     TzGroupRow* sweep = group("Sweep Parameters");
-    rows.push_back(sweep->AddRow(new TzSpinRow(&scope.GetSamplePeriod(), nullptr)));
+    if (m_record.serial)
+        rows.push_back(sweep->AddRow(new TzEditRow(&scope.GetSamplePeriod(), nullptr)));
+    else
+        rows.push_back(sweep->AddRow(new TzSpinRow(&scope.GetSamplePeriod(), nullptr)));
     rows.push_back(sweep->AddRow(new TzEditRow(&scope.GetSamplesPerDivision(), nullptr)));
     rows.push_back(sweep->AddRow(scope.CreateChannelRow(&scope.GetTriggerSignalAttr())));
     rows.push_back(sweep->AddRow(new TzChoiceRow(&scope.GetTriggerModeAttr(), nullptr)));
     rows.push_back(sweep->AddRow(new TzEditRow(&scope.GetTriggerThresholdAttr(), nullptr)));
     rows.push_back(sweep->AddRow(new TzEditRow(&scope.GetPretriggerAttr(), nullptr)));
     rows.push_back(sweep->AddRow(new TzAsStringRow(&scope.GetTriggerStatus(), nullptr)));
-    rows.push_back(sweep->AddRow(new TzProgressRow(scope.GetCollectionDataProgress(), nullptr)));
+    if (!m_record.serial)
+        rows.push_back(sweep->AddRow(new TzProgressRow(scope.GetCollectionDataProgress(), nullptr)));
 
     TzObject* drive = scope.GetParent();
     Tuning* tuning = nullptr;
@@ -303,12 +330,16 @@ void VexaScopeNodeMgr::BuildRows()
         for (TzObject* page : drive->GetChildren())
             if ((tuning = dynamic_cast<Tuning*>(page)))
                 break;
-    for (const auto& tuningGroup : vexa_scope::TuningGroups()) {
-        if (m_record.mainTuningGroupsOnly && !tuningGroup.main)
+    const std::uint32_t firmware = scope.DriveFirmware();
+    const auto& tuningGroups = m_record.tuningGroups ? m_record.tuningGroups() : vexa_scope::TuningGroups();
+    for (const auto& tuningGroup : tuningGroups) {
+        if ((m_record.mainTuningGroupsOnly && !tuningGroup.main) || firmware < tuningGroup.from)
             continue;
         TzGroupRow* row = group(tuningGroup.header);
-        for (const char* name : tuningGroup.rows) {
-            if (std::string_view(name) == "*") {
+        for (const vexa_scope::TuningRow& tuningRow : tuningGroup.rows) {
+            if (firmware < tuningRow.from)
+                continue;
+            if (std::string_view(tuningRow.name) == "*") {
                 TzAttribute* gain = tuning ? tuning->GetSystemGainAttribute() : nullptr;
                 // A tuning page that names no system gain for the tuning tools (VexaT) still
                 // shows its parameter 101 here.
@@ -318,10 +349,10 @@ void VexaScopeNodeMgr::BuildRows()
                     rows.push_back(row->AddRow(vexa_scope::RowOf(gain, new TzStaticHeader(m_record.systemGainName, ""))));
                 continue;
             }
-            if (TzAttribute* attribute = vexa_scope::PageAttribute(drive, name))
+            if (TzAttribute* attribute = vexa_scope::TuningAttribute(drive, tuningRow))
                 rows.push_back(row->AddRow(vexa_scope::RowOf(attribute)));
         }
-        if (tuningGroup.collapsed)
+        if (tuningGroup.collapsed || firmware < tuningGroup.collapsedBelow)
             collapse.push_back(row);
     }
     grid->UpdateRows();
@@ -427,16 +458,18 @@ void VexaScopeNodeMgr::ApplyPreset(unsigned commandId)
             (preset.set != vexa_scope::ShortAngle::None && preset.set != m_record.shortAngle))
             continue;
         VexaAScope& scope = *m_pScope;
-        for (int k = 0; k < 4; ++k)
+        const int channels = scope.GetChannelsNum();
+        for (int k = 0; k < channels; ++k)
             scope.GetInputSignal(k).SetInternalValue(preset.channels[k]);
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < channels; ++k)
             scope.GetChnScaleType(k)->SetValue(0);
         scope.GetSamplePeriod().SetAsString(preset.samplePeriod);
         scope.GetSamplesPerDivision().SetAsString(preset.samplesPerDivision);
         scope.GetTriggerSignalAttr().SetInternalValue(preset.triggerSignal);
         scope.GetTriggerModeAttr().SetValue(2);
-        std::string threshold = preset.threshold ? preset.threshold : "";
-        if (!preset.threshold) {
+        // The serial line's velocity preset triggers at 10 whatever the motor.
+        std::string threshold = preset.threshold ? preset.threshold : (m_record.serial ? "10" : "");
+        if (threshold.empty()) {
             TzAttribute* type = vexa_scope::PageAttribute(scope.GetParent(), "Motor Type");
             threshold = type && type->GetAsString() == "Rotary" ? "10" : "0.01";
         }
@@ -453,7 +486,8 @@ void VexaScopeNodeMgr::DoCommand(unsigned commandId)
         OnArmTrigger(false);
         break;
     case kTactTime:
-        OnArmTrigger(true);
+        if (m_record.tuningTools)
+            OnArmTrigger(true);
         break;
     case kRunContinuous:
         OnRunContinuous();
@@ -462,10 +496,12 @@ void VexaScopeNodeMgr::DoCommand(unsigned commandId)
         OnStopTriggering();
         break;
     case kSnapShot:
-        m_pScope->ShowSnapShot();
+        if (m_record.snapShot)
+            m_pScope->ShowSnapShot();
         break;
     case kReCollection:
-        OnReCollection();
+        if (!m_record.serial)
+            OnReCollection();
         break;
     case kProperties:
         DefaultAction();
@@ -475,7 +511,8 @@ void VexaScopeNodeMgr::DoCommand(unsigned commandId)
     case kPositionControl:
     case kVelocityControl:
     case kCurrentControl:
-        ApplyPreset(commandId);
+        if (m_record.tuningTools || commandId == kShortAngle1 || commandId == kShortAngle2)
+            ApplyPreset(commandId);
         break;
     default:
         TzNodeMgr::DoCommand(commandId);
@@ -485,6 +522,17 @@ void VexaScopeNodeMgr::DoCommand(unsigned commandId)
 
 bool VexaScopeNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
+    // What the family has not: greyed, and nothing done.
+    const bool absent = ((commandId == kSnapShot) && !m_record.snapShot) ||
+                        ((commandId == kTactTime || commandId == kPositionControl || commandId == kVelocityControl ||
+                          commandId == kCurrentControl) &&
+                         !m_record.tuningTools) ||
+                        (commandId == kReCollection && m_record.serial);
+    if (absent) {
+        if (ui)
+            ui->Enable(false);
+        return true;
+    }
     switch (commandId) {
     case kArmTrigger:
     case kRunContinuous:

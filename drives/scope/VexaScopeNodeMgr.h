@@ -1,13 +1,17 @@
 #pragma once
-// The "Oscilloscope" node of the Vexa drives (both lines): opening it aborts a capture on line
-// ("ESC") and opens the oscilloscope window with the channel, sweep and trigger groups and
-// the drive's main tuning parameters; its commands arm, run continuously, stop, arm a
-// tact-time capture, re-read the last capture and load the setting presets. Closing the
-// window stops a capture and saves the drive's parameters. The families differ only in
-// their record (menu, help topics, the name of parameter 101's row, presets).
+// The "Oscilloscope" node of the Vexa drives (both lines) and of the serial line's two-channel
+// scopes (Solt, Pramo, Brenn): opening it aborts a capture on line ("ESC") and opens the
+// oscilloscope window with the channel, sweep and trigger groups and the drive's main tuning
+// parameters; its commands arm, run continuously, stop, arm a tact-time capture, re-read the
+// last capture and load the setting presets. Closing the window stops a capture and saves
+// the drive's parameters. The families differ only in their record (menu, help topics, the
+// name of parameter 101's row, presets, tuning groups, the commands they have).
 
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzScopeServicesView.h"
+
+#include <cstdint>
+#include <vector>
 
 class CSizableChildFrame;
 class QTreeWidgetItem;
@@ -19,6 +23,27 @@ namespace vexa_scope {
 // Which "Short Angle" presets a family's node loads: none (greyed), the analog line's, the
 // VexaNB ones (also Quen's), Ostrel's, or buttons that do nothing (VexaNV, VexaT, Travex).
 enum class ShortAngle { None, Analog, Network, Ostrel, Inert };
+
+// A row of a tuning group: the attribute of the drive's pages by name and, where a name
+// repeats, by parameter number (0: the first of the name); shown from that firmware on.
+struct TuningRow {
+    constexpr TuningRow(const char* rowName, int rowParameter = 0, std::uint32_t fromFirmware = 0)
+        : name(rowName), parameter(rowParameter), from(fromFirmware)
+    {
+    }
+    const char* name; // "*" is parameter 101, the tuning page's system gain
+    int parameter;
+    std::uint32_t from;
+};
+
+struct TuningGroup {
+    const char* header;
+    std::vector<TuningRow> rows;
+    bool collapsed;
+    bool main = true;                // also where only the main groups are shown
+    std::uint32_t from = 0;          // the group from that firmware on
+    std::uint32_t collapsedBelow = 0; // also collapsed below that firmware
+};
 
 struct NodeRecord {
     int scopeClassId;
@@ -32,7 +57,20 @@ struct NodeRecord {
     bool tuningModeNotInHbr = false;   // and never in the HBR edition
     bool mainTuningGroupsOnly = false; // no "2nd" to "4th Regulator Gains" groups
     bool enableDriveGreyed = false;    // "Enable Drive" alone greyed here
+    unsigned subMenu = 14;
+    // The tuning groups of the window; null: the Vexa drives'.
+    const std::vector<TuningGroup>& (*tuningGroups)() = nullptr;
+    bool snapShot = true;    // "Snap Shot" in the menu and on the pane
+    bool tuningTools = true; // "Tact Time" and the three presets
+    bool ioTypeRows = true;  // each channel's "I/O Monitoring Type" row
+    // The serial line's window: Sample Period an edit row, no progress row, no re-collection.
+    bool serial = false;
 };
+
+// The serial line's tuning groups (drives/scope/SerialScopeNodeTables.cpp).
+const std::vector<TuningGroup>& SoltTuningGroups();
+const std::vector<TuningGroup>& PramoTuningGroups();
+const std::vector<TuningGroup>& BrennTuningGroups();
 
 // The node of a Vexa scope page with a family; null for any other page.
 TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree);
@@ -108,3 +146,6 @@ using VexaTScopeNodeMgr = VexaScopeNodeMgr;
 using OstrelScopeNodeMgr = VexaScopeNodeMgr;
 using QuenScopeNodeMgr = VexaScopeNodeMgr;
 using TravexScopeNodeMgr = VexaScopeNodeMgr;
+using SoltScopeNodeMgr = VexaScopeNodeMgr;
+using PramoScopeNodeMgr = VexaScopeNodeMgr;
+using BrennScopeNodeMgr = VexaScopeNodeMgr;

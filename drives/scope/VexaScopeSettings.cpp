@@ -31,11 +31,17 @@ bool VexaScopeSettings::IsHexText(const std::string& text, std::size_t length)
     return true;
 }
 
+std::string VexaScopeSettings::Default959(int channels)
+{
+    return std::string(vexa_scope::kDefault959).substr(64 - 16 * static_cast<std::size_t>(channels));
+}
+
 VexaScopeSettings VexaScopeSettings::Initial(const VexaScopeFamily& family)
 {
     VexaScopeSettings settings;
+    settings.channels = family.channels;
     settings.Parse958(family.default958);
-    settings.Parse959(vexa_scope::kDefault959);
+    settings.Parse959(Default959(family.channels));
     settings.signal = {0, 1, family.channelCSignal, family.channelDSignal};
     settings.scale.fill(family.initialScale);
     settings.offset.fill(family.initialOffset);
@@ -69,10 +75,10 @@ bool VexaScopeSettings::Parse958(const std::string& text)
 
 bool VexaScopeSettings::Parse959(const std::string& text)
 {
-    if (!IsHexText(text, 64))
+    if (!IsHexText(text, 16 * static_cast<std::size_t>(channels)))
         return false;
-    for (int channel = 0; channel < 4; ++channel) {
-        const std::size_t at = static_cast<std::size_t>(3 - channel) * 16;
+    for (int channel = 0; channel < channels; ++channel) {
+        const std::size_t at = static_cast<std::size_t>(channels - 1 - channel) * 16;
         offset[static_cast<std::size_t>(channel)] = static_cast<std::int32_t>(Field(text, at, 8));
         scale[static_cast<std::size_t>(channel)] = Field(text, at + 8, 8);
     }
@@ -102,7 +108,7 @@ std::string VexaScopeSettings::Format958() const
 std::string VexaScopeSettings::Format959() const
 {
     std::string text;
-    for (int channel = 3; channel >= 0; --channel) {
+    for (int channel = channels - 1; channel >= 0; --channel) {
         text += Hex(static_cast<std::uint32_t>(offset[static_cast<std::size_t>(channel)]), 8);
         text += Hex(scale[static_cast<std::size_t>(channel)], 8);
     }

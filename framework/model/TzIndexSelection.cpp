@@ -103,6 +103,9 @@ bool TzIndexSelection::SetValue(int index)
     }
     if (TzAttributeField* field = GetField(); field && !field->SetLongIndex(index))
         return false;
+    // A field's write came back through the composite and selected the option already
+    // (and told the observers); this call tells them no second time.
+    const bool shown = changed && GetField() && m_index == index;
     if (IsWriteValid() && GetAttribute() != -1) {
         int chosen = index;
         try {
@@ -139,7 +142,7 @@ bool TzIndexSelection::SetValue(int index)
         if (GetDefaultValue().empty())
             UpdateDefaultValue();
     }
-    if (changed)
+    if (changed && !shown)
         Redisplay();
     return true;
 }

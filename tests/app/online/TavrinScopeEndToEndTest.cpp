@@ -30,6 +30,7 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/support/SimScopeRecorder.h"
 
 #include <QAction>
 #include <QChart>
@@ -62,39 +63,13 @@ protected:
         m_drive.SetValue("SET959", "0000006400000000000000640000000000000064000000000000006400000000");
         m_drive.AddAcknowledged("ESC");
         m_drive.SetValue("MDM78", "125"); // the base sample interval: 0.125 ms steps
-        m_sim.SetResponder([this](const std::string& frame) {
-            const std::string command = frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : std::string();
-            if (command.rfind("MOT", 0) == 0)
-                return Mot(command.substr(3));
-            return m_drive.Respond(frame);
-        });
+        // Block b holds samples 10 b to 10 b + 9 of the four channels, channel k's sample j
+        // being 100 k + j.
+        m_sim.SetResponder(m_recorder.Over(m_drive));
     }
 
-    // The recorder: an arm text is acknowledged; the status poll answers "BSY" once, then
-    // "TOK"; block b holds samples 10 b to 10 b + 9 of the four channels, channel k's
-    // sample j being 100 k + j.
-    std::string Mot(const std::string& argument)
-    {
-        if (argument.size() > 2) {
-            m_armTexts.push_back(argument);
-            m_polls = 0;
-            return Ctl(0x06);
-        }
-        if (argument.empty())
-            return AsciiFrame(std::string("01#") + (m_polls++ == 0 ? "BSY" : "TOK"));
-        const int block = std::stoi(argument, nullptr, 16);
-        std::string words;
-        char word[8];
-        for (int j = 0; j < 10; ++j)
-            for (int k = 0; k < 4; ++k) {
-                std::snprintf(word, sizeof word, "%04X", 100 * k + 10 * block + j);
-                words += (words.empty() ? "" : "&") + std::string(word);
-            }
-        return AsciiFrame("01#" + words);
-    }
-
-    std::vector<std::string> m_armTexts;
-    int m_polls = 0;
+    SimScopeRecorder m_recorder;
+    std::vector<std::string>& m_armTexts = m_recorder.arms;
     std::string m_saveAs;
     TzChannelOption* m_pick = nullptr;
     // What the snapshot window showed: its title, each trace's legend and point count, the
@@ -359,7 +334,7 @@ TEST_F(TavrinScope, PresetsReCollectionAndSnapShotAnswerFromTheOscilloscopeNode)
 
     // The drive no longer holds a capture: "Re-Collection" says so.
     m_messages.Clear();
-    m_polls = 0; // the next status poll answers "BSY"
+    m_recorder.polls = 0; // the next status poll answers "BSY"
     node->DoCommand(VexaScopeNodeMgr::kReCollection);
     EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"All Channel Data are cleared, Please retrigger!"});
 

@@ -170,8 +170,9 @@ protected:
     }
     // Opens the drive's "Oscilloscope" node by a double-click; null when it does not open.
     VexaScopeNodeMgr* OpenScopeWindow(QTreeWidgetItem* drive);
-    // The checks of the oscilloscope window on a small screen (below).
-    void ExpectScopeWindowWhole(VexaScopeNodeMgr* node);
+    // The checks of the oscilloscope window on a small screen (below); the serial line's
+    // window has no "Re-Collection".
+    void ExpectScopeWindowWhole(VexaScopeNodeMgr* node, bool reCollection = true);
 
     TempDir m_install;
     std::vector<std::string> m_tips;
@@ -509,6 +510,30 @@ TEST_F(MainWindowLooks, TheVexaNAndVexaTOscilloscopeWindowsShowTheirWholeLabelsO
     }
 }
 
+// The same window of a Brenn drive: two channel groups, the Brenn gains, "Snap Shot" and
+// "Tact Time" shown.
+TEST_F(MainWindowLooks, TheBrennOscilloscopeWindowShowsItsWholeLabelsOnASmallScreen)
+{
+    constexpr unsigned kInsertBrenn = 33117;
+    QTreeWidgetItem* drive = StartWithVexaA(kInsertBrenn);
+    ASSERT_NE(drive, nullptr);
+    PlaceOnSmallScreen();
+    VexaScopeNodeMgr* node = OpenScopeWindow(drive);
+    ASSERT_NE(node, nullptr);
+    std::vector<std::string> captions;
+    for (TzGridRow* row : node->GetScopeView()->GetGrid()->GetRows())
+        if (auto* group = dynamic_cast<TzGroupRow*>(row))
+            captions.push_back(group->GetStaticHeader()->GetHeaderName());
+    ASSERT_GE(captions.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(captions.begin(), captions.begin() + 4),
+              (std::vector<std::string>{"Channel A", "Channel B", "Sweep Parameters", "Major Tuning Parameters"}));
+    TzScopeServicesView* services = node->GetScopeView()->GetScopeServicesView();
+    ASSERT_NE(services, nullptr);
+    EXPECT_TRUE(services->GetControl(TzScopeServicesView::kSnapShot)->isVisible());
+    EXPECT_FALSE(services->GetControl(TzScopeServicesView::kShortAngle1)->isEnabled());
+    ExpectScopeWindowWhole(node, false);
+}
+
 VexaScopeNodeMgr* MainWindowLooks::OpenScopeWindow(QTreeWidgetItem* drive)
 {
     QTreeWidgetItem* item = ChildByPath(drive, QStringLiteral("Oscilloscope"));
@@ -521,7 +546,7 @@ VexaScopeNodeMgr* MainWindowLooks::OpenScopeWindow(QTreeWidgetItem* drive)
     return node;
 }
 
-void MainWindowLooks::ExpectScopeWindowWhole(VexaScopeNodeMgr* node)
+void MainWindowLooks::ExpectScopeWindowWhole(VexaScopeNodeMgr* node, bool reCollection)
 {
     ASSERT_NE(node, nullptr);
     TzScopeView* view = node->GetScopeView();
@@ -571,7 +596,8 @@ void MainWindowLooks::ExpectScopeWindowWhole(VexaScopeNodeMgr* node)
     EXPECT_GE(overlapping(view), 8u);
     for (unsigned id : {TzScopeServicesView::kTactTime, TzScopeServicesView::kReCollection,
                         TzScopeServicesView::kStop, TzScopeServicesView::kCurrentControl})
-        EXPECT_TRUE(services->GetControl(id)->isVisible()) << textOf(services->GetControl(id)).toStdString();
+        EXPECT_EQ(services->GetControl(id)->isVisible(), reCollection || id != TzScopeServicesView::kReCollection)
+            << textOf(services->GetControl(id)).toStdString();
 
     // The grid opens at its first column and shows its "Value" column whole beside the
     // scroll bar, wide enough for a signal's name.

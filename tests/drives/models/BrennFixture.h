@@ -1,7 +1,9 @@
 #pragma once
 // What a simulated Brenn or Pramo drive answers to the attach of its drive object: the
-// version and hardware values, a status text of a disabled drive, and "0" for every other
-// read; the drive commands of the tree nodes are acknowledged or run until "TOK".
+// version and hardware values, a status text of a disabled drive, the oscilloscope's settings
+// texts as a new scope holds them, and "0" for every other
+// read; the drive commands of the tree nodes (and the scope's abort "ESC") are acknowledged
+// or run until "TOK".
 
 #include "tests/support/SimDrive.h"
 
@@ -20,10 +22,12 @@ inline void SetSerialDriveValues(SimAsciiDrive& drive, const char* version = "1.
     for (const char* composite : {"SET009", "SET002", "SET005", "SET006", "SET032"})
         drive.SetValue(composite, "0000");
     drive.SetValue("SET300", "2000");
+    drive.SetValue("SET958", "00000000000000064510012005000100");
+    drive.SetValue("SET959", "00000064000000000000006400000000");
     drive.AnswerEveryRead("0");
     drive.AddUntilDone("STR");
     drive.AddUntilDone("ETC");
-    for (const char* command : {"ETC16", "SVROF", "SVRON", "JOG0", "JOG+", "JOG-", "LIV"})
+    for (const char* command : {"ETC16", "SVROF", "SVRON", "JOG0", "JOG+", "JOG-", "LIV", "ESC"})
         drive.AddAcknowledged(command);
 }
 

@@ -25,12 +25,14 @@ inline void SetSoltValues(SimAsciiDrive& drive)
         {"SET3BA", "3F800000"}, {"SET3BD", "Revs/s/s"}, {"SET3BC", "3F800000"}, {"SET0C9", "000001F4"},
         // The motor page: type, continuous current, rotary and linear maximum speeds.
         {"SET385", "0"},   {"SET389", "00000134"}, {"SET391", "00001388"}, {"SET396", "00000200"},
+        // The oscilloscope's settings texts 958 and 959 as a new scope holds them.
+        {"SET3BE", "00000000000000064510012005000100"}, {"SET3BF", "00000064000000000000006400000000"},
     };
     for (const auto& [command, value] : values)
         drive.SetValue(command, value);
     drive.AddUntilDone("STR");
     drive.AddUntilDone("ETC");
-    for (const char* command : {"HWR", "SVROF", "SVRON", "JOG0", "JOG+", "JOG-"})
+    for (const char* command : {"HWR", "SVROF", "SVRON", "JOG0", "JOG+", "JOG-", "ESC"})
         drive.AddAcknowledged(command);
 }
 

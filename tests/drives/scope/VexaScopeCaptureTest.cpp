@@ -351,3 +351,167 @@ TEST(VexaScopeCapture, SamplesAndBlocksFollowTheFirmware)
     EXPECT_EQ(capture.GetData(1).size(), 300u);
     EXPECT_TRUE(capture.IsValid(1));
 }
+
+namespace {
+
+// A block of `pairs` words a channel of a two-channel capture: channel k's sample j is
+// 100 * k + j (the pairing starts with channel A in every block).
+std::string TwoChannelBlock(int block, int pairs)
+{
+    std::string text;
+    char word[16];
+    for (int j = 0; j < pairs; ++j)
+        for (int k = 0; k < 2; ++k) {
+            std::snprintf(word, sizeof word, "%04X", 100 * k + block * pairs + j);
+            text += (text.empty() ? "" : "&") + std::string(word);
+        }
+    return text;
+}
+
+VexaScopeSettings TwoChannelSettings(const VexaScopeFamily& family)
+{
+    VexaScopeSettings settings = VexaScopeSettings::Initial(family);
+    EXPECT_TRUE(settings.Parse958("00000000000000064510012005000100"));
+    return settings;
+}
+
+} // namespace
+
+TEST(VexaScopeSettings, TheSerialScopesKeepTwoChannelsInTheirTexts)
+{
+    for (const VexaScopeFamily* family : {&vexa_scope::kSolt, &vexa_scope::kPramo, &vexa_scope::kBrenn}) {
+        SCOPED_TRACE(family->name);
+        const VexaScopeSettings initial = VexaScopeSettings::Initial(*family);
+        EXPECT_EQ(initial.Format959(), "00000064000000000000006400000000");
+        VexaScopeSettings settings = initial;
+        // Channel B's offset and scale come first, then channel A's.
+        ASSERT_TRUE(settings.Parse959("FFFFFF9C0000000A0000000500000007"));
+        EXPECT_EQ(settings.offset[1], -100);
+        EXPECT_EQ(settings.scale[1], 10u);
+        EXPECT_EQ(settings.offset[0], 5);
+        EXPECT_EQ(settings.scale[0], 7u);
+        EXPECT_EQ(settings.Format959(), "FFFFFF9C0000000A0000000500000007");
+        EXPECT_FALSE(settings.Parse959(vexa_scope::kDefault959)) << "a four-channel text";
+    }
+}
+
+TEST(VexaScopeCapture, TheSerialArmTextsFollowTheirFamilies)
+{
+    struct Case {
+        const VexaScopeFamily* family;
+        const char* edge;
+        const char* immediate;
+        const char* risingOnFault; // trigger on code 268, rising edge
+    };
+    const Case cases[] = {
+        {&vexa_scope::kSolt, "0001001050D250064", "000101D050D150005", "000110C050D150064"},
+        {&vexa_scope::kPramo, "0001001050D250064", "0001021050D150005", "000110C050D250064"},
+        {&vexa_scope::kBrenn, "0001001051E250064", "0001021051E150005", "000110C051E250064"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family->name);
+        ScriptedLink link;
+        VexaScopeCapture capture(*c.family, link);
+        VexaScopeSettings settings = TwoChannelSettings(*c.family);
+        EXPECT_TRUE(capture.Arm(settings));
+        settings.triggerMode = VexaScopeSettings::kImmediate;
+        EXPECT_TRUE(capture.Arm(settings));
+        EXPECT_TRUE(capture.IsImmediate());
+        settings.triggerMode = VexaScopeSettings::kRisingEdge;
+        settings.triggerSignal = 268;
+        EXPECT_TRUE(capture.Arm(settings));
+        EXPECT_EQ(link.sent, (std::vector<std::string>{std::string("MOT") + c.edge, std::string("MOT") + c.immediate,
+                                                       std::string("MOT") + c.risingOnFault}));
+        // A negative threshold goes out as eight digits of its two's complement.
+        settings.triggerSignal = 1;
+        settings.threshold = -100;
+        EXPECT_EQ(VexaScopeCapture::ArmText(settings, capture.GetBlocks(), *c.family).substr(13), "FFFFFF9C");
+    }
+}
+
+TEST(VexaScopeCapture, ATwoChannelReadPairsTheWordsOfEachBlockUntilChannelBIsFull)
+{
+    struct Case {
+        const VexaScopeFamily* family;
+        int points;
+        const char* lastBlock;
+    };
+    const Case cases[] = {{&vexa_scope::kSolt, 128, "MOT0D"}, {&vexa_scope::kPramo, 300, "MOT0D"},
+                          {&vexa_scope::kBrenn, 300, "MOT1E"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family->name);
+        ScriptedLink link;
+        VexaScopeCapture capture(*c.family, link);
+        EXPECT_EQ(capture.GetPoints(), c.points);
+        // Different signals: 20 words give 10 samples a channel, each block from channel A on.
+        const int pairs = c.points == 128 ? 10 : 25;
+        link.answer = [&](const std::string& argument, std::string& reply) {
+            reply = argument.empty() ? "TOK" : TwoChannelBlock(std::stoi(argument, nullptr, 16), pairs);
+            return true;
+        };
+        ASSERT_TRUE(capture.Arm(TwoChannelSettings(*c.family)));
+        ASSERT_TRUE(capture.Poll());
+        link.sent.clear();
+        EXPECT_TRUE(capture.Read(kWhole));
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_EQ(capture.GetData(k).size(), static_cast<std::size_t>(c.points)) << k;
+            EXPECT_EQ(capture.GetData(k).front(), 100 * k);
+            EXPECT_EQ(capture.GetData(k)[static_cast<std::size_t>(pairs)], 100 * k + pairs) << "block 1 from A";
+            EXPECT_TRUE(capture.IsValid(k));
+        }
+        // Solt fills channel B in the middle of block 12: the rest of it and block 13 are left.
+        const std::size_t blocks = (static_cast<std::size_t>(c.points) + pairs - 1) / pairs;
+        EXPECT_EQ(link.sent.size(), blocks);
+        EXPECT_EQ(capture.GetData(1).back(), 100 + c.points - 1);
+
+        // One signal on both channels: each word is a sample of each, done after N words.
+        link.answer = [&](const std::string& argument, std::string& reply) {
+            reply = argument.empty() ? "TOK" : (argument == "00" ? "FFFF&0000FFFF" : TwoChannelBlock(1, 100));
+            return true;
+        };
+        std::array<VexaScopeCapture::ChannelDecode, 4> decode{};
+        decode[0].factor = 10;
+        decode[1].factor = 10;
+        capture.SetSameSignal(true);
+        ASSERT_TRUE(capture.Arm(TwoChannelSettings(*c.family)));
+        ASSERT_TRUE(capture.Poll());
+        link.sent.clear();
+        EXPECT_TRUE(capture.Read(decode));
+        EXPECT_EQ(capture.GetData(0), capture.GetData(1));
+        ASSERT_EQ(capture.GetData(0).size(), static_cast<std::size_t>(c.points));
+        EXPECT_EQ(capture.GetData(0)[0], static_cast<float>(-0.1));
+        EXPECT_EQ(capture.GetData(0)[1], static_cast<float>(6553.5));
+        capture.SetSameSignal(false);
+
+        // A refused block ends the read: nothing to plot, no further block asked for.
+        link.answer = [&](const std::string& argument, std::string& reply) {
+            reply = argument.empty() ? "TOK" : TwoChannelBlock(0, pairs);
+            return argument != "02";
+        };
+        ASSERT_TRUE(capture.Arm(TwoChannelSettings(*c.family)));
+        ASSERT_TRUE(capture.Poll());
+        link.sent.clear();
+        EXPECT_FALSE(capture.Read(kWhole));
+        EXPECT_EQ(link.sent, (std::vector<std::string>{"MOT00", "MOT01", "MOT02"}));
+        EXPECT_FALSE(capture.IsValid(0));
+        EXPECT_TRUE(capture.GetData(0).empty());
+
+        // A capture the drive never completes ends after the family's last block.
+        link.answer = [&](const std::string& argument, std::string& reply) {
+            reply = argument.empty() ? "TOK" : "0001&0002";
+            return true;
+        };
+        ASSERT_TRUE(capture.Arm(TwoChannelSettings(*c.family)));
+        ASSERT_TRUE(capture.Poll());
+        link.sent.clear();
+        EXPECT_FALSE(capture.Read(kWhole));
+        EXPECT_EQ(link.sent.back(), c.lastBlock);
+        EXPECT_FALSE(capture.IsValid(0));
+
+        // A file's samples: as many as a capture holds.
+        capture.SetData(0, std::vector<double>(400, 2.0));
+        EXPECT_EQ(capture.GetData(0).size(), static_cast<std::size_t>(c.points));
+        capture.SetData(1, std::vector<double>(50, 2.0));
+        EXPECT_EQ(capture.GetData(1).size(), 50u);
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The recorder of a simulated ASCII drive, put in front of its parameter table: "MOT" with
+// an arm text is acknowledged and the text kept; "MOT" alone (the poll) answers "BSY" once
+// after each arm, then "TOK"; "MOT" with a block number answers that block's words, so many
+// a channel, channel k's sample j being `channelStep` k + j. Other frames go to the drive.
+
+#include "tests/support/SimDrive.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace tztest {
+
+struct SimScopeRecorder {
+    int channels = 4;
+    int wordsPerChannel = 10; // in each block
+    int channelStep = 100;
+    std::vector<std::string> arms; // the arm texts after "MOT"
+    int polls = 0;
+
+    SimDrive::Responder Over(SimAsciiDrive& drive)
+    {
+        return [this, &drive](const std::string& frame) {
+            const std::string command = frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : std::string();
+            return command.rfind("MOT", 0) == 0 ? Answer(command.substr(3)) : drive.Respond(frame);
+        };
+    }
+    std::string Answer(const std::string& argument)
+    {
+        if (argument.size() > 2) {
+            arms.push_back(argument);
+            polls = 0;
+            return Ctl(0x06);
+        }
+        if (argument.empty())
+            return AsciiFrame(std::string("01#") + (polls++ == 0 ? "BSY" : "TOK"));
+        const int block = std::stoi(argument, nullptr, 16);
+        std::string words;
+        char word[8];
+        for (int j = 0; j < wordsPerChannel; ++j)
+            for (int k = 0; k < channels; ++k) {
+                std::snprintf(word, sizeof word, "%04X", channelStep * k + wordsPerChannel * block + j);
+                words += (words.empty() ? "" : "&") + std::string(word);
+            }
+        return AsciiFrame("01#" + words);
+    }
+};
+
+} // namespace tztest
