@@ -188,6 +188,23 @@ TEST_F(TavrinBrennScope, TheScannedDrivesOscilloscopePlotsBothChannelsAndOpensIt
     EXPECT_EQ(m_traces, (std::vector<std::pair<std::string, qsizetype>>{{"Ch1: Velocity Feedback", 300},
                                                                        {"Ch2: Velocity Command", 300}}));
 
+    // "ScopeData.csv" saved and opened again: the same 300 samples a channel.
+    const std::string csv = m_install.File("ScopeData.csv");
+    ASSERT_TRUE(node->GetScopeView()->SaveData(csv)) << ::testing::PrintToString(m_messages.Texts());
+    for (int k = 0; k < 2; ++k)
+        scope->SetChannelData(k, std::vector<double>(300, 0.0));
+    ASSERT_TRUE(node->GetScopeView()->OpenData(csv)) << ::testing::PrintToString(m_messages.Texts());
+    for (int k = 0; k < 2; ++k) {
+        std::vector<double> reopened(300);
+        scope->GetChannelData(k, reopened);
+        EXPECT_EQ(reopened.front(), 1000 * k);
+        EXPECT_EQ(reopened.back(), 1000 * k + 299);
+    }
+
+    // "Velocity Cont.": both channels, the sweep and a rising trigger at 10 on the command.
+    node->DoCommand(VexaScopeNodeMgr::kVelocityControl);
+    EXPECT_EQ(scope->GetScopeConfig().GetValue(), "000000000" "0000000A" "1" "2" "001" "1E" "19" "00" "00" "01");
+
     // "Tact Time": the drive has no tact-time capture; nothing goes out.
     m_sim.ClearLog();
     m_messages.Clear();

@@ -157,6 +157,32 @@ TEST(SerialScopePage, EachFamilysScopeHoldsTwoChannelsItsRangesAndItsArmText)
     }
 }
 
+TEST(SerialScopePage, ABrennScopeTakesAnotherBrennScopeOrAPramoDrivesTextsAndNothingElse)
+{
+    VexaAFactoryScope factory;
+    std::unique_ptr<TzObject> pramo{factory.Make<PramoDrive>()};
+    std::unique_ptr<TzObject> solt{factory.Make<SoltDrive>()};
+    std::unique_ptr<TzObject> brenn{factory.Make<BrennDrive>()};
+    std::unique_ptr<TzObject> other{factory.Make<BrennDrive>()};
+    BrennScope& scope = ScopeOf<BrennScope>(*brenn);
+    const auto settle = [](SerialScope& from, const char* text958, const char* text959) {
+        from.GetScopeConfig().SetValue(text958);
+        from.GetScopeScaling().SetValue(text959);
+    };
+    settle(ScopeOf<PramoScope>(*pramo), "00000000000000064510012005000203", "00000001000000020000000300000004");
+    settle(ScopeOf<SoltScope>(*solt), "00000000000000064510012005000505", kNew959);
+    settle(ScopeOf<BrennScope>(*other), "00000000000000064510012005000606", kNew959);
+
+    scope.Copy(pramo.get(), true);
+    EXPECT_EQ(scope.GetScopeConfig().GetValue(), "00000000000000064510012005000203");
+    EXPECT_EQ(scope.GetScopeScaling().GetValue(), "00000001000000020000000300000004");
+    EXPECT_EQ(scope.GetInputSignal(1).GetInternalValue(), 2u);
+    scope.Copy(solt.get(), true);
+    EXPECT_EQ(scope.GetScopeConfig().GetValue(), "00000000000000064510012005000203");
+    scope.Copy(&ScopeOf<BrennScope>(*other), true);
+    EXPECT_EQ(scope.GetScopeConfig().GetValue(), "00000000000000064510012005000606");
+}
+
 TEST(SerialScopePage, BrennListsOfferTheSignalsOfTheFirmwareAndTheEdition)
 {
     struct Case {
