@@ -5,8 +5,6 @@
 // drive copied into a saved ".tdb" and opened again keeps its channel signal and its
 // scope node.
 
-#include "app/online/TzOnLine.h"
-#include "app/online/TzScanInfo.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
@@ -22,12 +20,9 @@
 #include "framework/views/TzScopeView.h"
 #include "framework/views/TzStaticHeader.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/FennProgramFixture.h"
 #include "tests/app/online/TreeTestSupport.h"
-#include "tests/app/shell/ProgramTestSupport.h"
-#include "tests/app/shell/ShellTestSupport.h"
-#include "tests/support/SimDrive.h"
 
-#include <QDialog>
 #include <QMenu>
 #include <QTreeWidgetItem>
 
@@ -49,60 +44,25 @@ std::string Block(int block)
     return reply;
 }
 
-class TavrinFennScope : public ShellTest {
+class TavrinFennScope : public FennProgram {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        InstallProgram(m_install, m_sim.Path());
-        TzScanInfo scan;
-        for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i)
-            scan.At(i).scan = 0;
-        scan.Write();
-        m_drive.SetValue("0020", "0133");     // firmware 1.51
-        m_drive.SetValue("1790", "01");       // .1
-        m_drive.SetValue("0000", "00000001"); // product type: indexing
-        m_drive.SetValue("0A50", "02");       // the scope is idle
-        m_drive.SetValue("1C20", "20");       // 32 samples per division
-        m_drive.SetValue("0A10", "000A");     // 10 ms a sample
+        FennProgram::SetUp();
+        m_drive.SetValue("0A50", "02");   // the scope is idle
+        m_drive.SetValue("1C20", "20");   // 32 samples per division
+        m_drive.SetValue("0A10", "000A"); // 10 ms a sample
         for (int block = 0; block < 8; ++block)
             m_drive.SetValue("0A600" + std::to_string(block), Block(block));
-        m_sim.SetResponder(m_drive.Responder());
     }
-    void TearDown() override
-    {
-        if (m_app)
-            m_app->ExitInstance();
-        m_app.reset();
-        m_sim.SetResponder({});
-        ShellTest::TearDown();
-    }
-    bool Sent(const std::string& request) const
-    {
-        const std::vector<std::string> requests = m_drive.Requests();
-        return std::find(requests.begin(), requests.end(), request) != requests.end();
-    }
-
-    TempDir m_install;
-    SimKestDrive m_drive{1};
-    SimDrive m_sim{SimFraming::Kest};
-    std::unique_ptr<TzMorvaneApp> m_app;
-    std::string m_saveAs;
-    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
 
 } // namespace
 
 TEST_F(TavrinFennScope, TheScopeOfAScannedFennDriveCapturesAndIsSaved)
 {
-    m_app = std::make_unique<TzMorvaneApp>();
-    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
-    TzOnLine& online = m_app->GetOnLine();
-    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
-    TzObject* attached = nullptr;
     std::string message;
-    online.ScanNode(1, attached, message, TzOnLine::kFennScanType);
-    auto* drive = dynamic_cast<TzDrive*>(attached);
+    TzDrive* drive = ScanFenn(message);
     ASSERT_NE(drive, nullptr) << message << ::testing::PrintToString(m_messages.Texts());
     TzKestScope* scope = drive->GetScope();
 
