@@ -2,11 +2,13 @@
 
 #include "app/shell/TzAppMenus.h"
 #include "drives/scope/ParameterScope.h"
+#include "drives/scope/TzKestChannelRow.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAppServices.h"
+#include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzGroupRow.h"
 #include "framework/views/TzMenuTable.h"
 #include "framework/views/TzModelDoc.h"
@@ -18,6 +20,8 @@
 
 #include <QTreeWidgetItem>
 
+#include <algorithm>
+
 namespace {
 
 // The (menu, popup) of the Fenn and Galt scope nodes.
@@ -28,6 +32,23 @@ constexpr unsigned kUnusedButtons[] = {TzScopeServicesView::kPositionControl, Tz
                                        TzScopeServicesView::kCurrentControl,  19861,
                                        19862,                                 TzScopeServicesView::kOtherSignalSet,
                                        TzScopeServicesView::kService};
+
+// The value column as wide as the widest value it shows (a signal's name, a choice), with
+// room for a cell's button.
+void FitValueColumn(TzPropertiesGrid& grid)
+{
+    constexpr int kButtonRoom = 36;
+    int widest = grid.GetColWidth(TzAttributeRow::kValueCol);
+    for (TzGridRow* row : grid.GetRows()) {
+        std::string text;
+        if (auto* channel = dynamic_cast<TzKestChannelRow*>(row))
+            text = channel->OptionText();
+        else if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(row); attributeRow && attributeRow->GetAttribute())
+            text = attributeRow->GetAttribute()->GetAsString();
+        widest = std::max(widest, grid.TextWidth(text) + kButtonRoom);
+    }
+    grid.SetColWidth(TzAttributeRow::kValueCol, widest);
+}
 
 } // namespace
 
@@ -110,9 +131,12 @@ void LegacyScopeNodeMgr::OpenWindow()
             if (QWidget* button = pane->GetControl(id))
                 button->setEnabled(false);
     }
-    if (TzPropertiesGrid* grid = view->GetGrid(); grid && m_record.hideExtraColumns)
-        for (int col : {3, 5, 6})
-            grid->setColumnHidden(col, true);
+    if (TzPropertiesGrid* grid = view->GetGrid()) {
+        if (m_record.hideExtraColumns)
+            for (int col : {3, 5, 6})
+                grid->setColumnHidden(col, true);
+        FitValueColumn(*grid);
+    }
     if (m_pFrame)
         m_pFrame->ActivateFrame(-1);
     view->FitGridToValues();
@@ -171,6 +195,10 @@ void LegacyScopeNodeMgr::OnUpdate(platform::Subject* subject, platform::Message*
         }
         return;
     }
+    // A signal chosen in the window: its name fits its cell.
+    if (reason == TzUpdate::ValueChanged && m_pScopeView && subject == static_cast<platform::Subject*>(m_pScope))
+        if (TzPropertiesGrid* grid = m_pScopeView->GetGrid())
+            FitValueColumn(*grid);
     if (reason == TzUpdate::ValueChanged && m_pFrame && subject == GetTitleName() && GetTitleName())
         if (TzModelDoc* document = m_pFrame->GetDocument())
             document->SetTitle(platform::FormatC(GetTitleFormat().c_str(), GetTitleName()->GetValue().c_str()));

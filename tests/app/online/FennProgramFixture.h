@@ -6,6 +6,7 @@
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
+#include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/TzDrive.h"
 #include "tests/app/shell/ProgramTestSupport.h"
@@ -15,6 +16,7 @@
 #include <QDialog>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +59,24 @@ protected:
         TzObject* attached = nullptr;
         online.ScanNode(1, attached, message, TzOnLine::kFennScanType);
         return dynamic_cast<TzDrive*>(attached);
+    }
+    // With the variable set, the main window shows at 1280 x 800 (before the windows to be
+    // seen open), and SaveShot saves it as it stands to the file the variable names.
+    void ShowForShot(const char* variable)
+    {
+        if (!std::getenv(variable) || !m_app || !m_app->GetMainFrame())
+            return;
+        m_app->GetMainFrame()->resize(1280, 800);
+        m_app->GetMainFrame()->show();
+        RunEventsUntil([] { return false; }, 300);
+    }
+    void SaveShot(const char* variable)
+    {
+        const char* shot = std::getenv(variable);
+        if (!shot || !m_app || !m_app->GetMainFrame())
+            return;
+        ShowForShot(variable);
+        m_app->GetMainFrame()->grab().save(QString::fromUtf8(shot));
     }
     bool Sent(const std::string& request) const
     {

@@ -65,6 +65,7 @@ TEST_F(TavrinFennScope, TheScopeOfAScannedFennDriveCapturesAndIsSaved)
     TzDrive* drive = ScanFenn(message);
     ASSERT_NE(drive, nullptr) << message << ::testing::PrintToString(m_messages.Texts());
     TzKestScope* scope = drive->GetScope();
+    ShowForShot("TAVRIN_FENN_SCOPE_SHOT");
 
     QTreeWidgetItem* driveItem = OnLineItemOf(*m_app, drive);
     ASSERT_NE(driveItem, nullptr);
@@ -105,6 +106,7 @@ TEST_F(TavrinFennScope, TheScopeOfAScannedFennDriveCapturesAndIsSaved)
     scope->GetChannelData(0, captured);
     EXPECT_EQ(scope->GetChannelDataAttr(0).GetSamples()[127], 7 * 256 + 15);
     EXPECT_NE(captured[127], captured[0]);
+    SaveShot("TAVRIN_FENN_SCOPE_SHOT");
 
     // "ScopeData.csv" saved and opened again: the 128 samples come back.
     const std::string csv = m_install.File("ScopeData.csv");

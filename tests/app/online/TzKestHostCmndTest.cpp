@@ -10,12 +10,15 @@
 #include "tests/support/SimLegacyLink.h"
 #include "tests/support/TempDir.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace tztest;
 
@@ -72,6 +75,10 @@ TEST_F(KestTerminal, ATextGoesToItsNodeAndTheAnswerShowsWithItsChecksum)
     EXPECT_EQ(Response(), reply);
     EXPECT_EQ(ResponseChecksum(), Expected(reply));
     EXPECT_EQ(terminal->History()->item(0)->text().toStdString(), "010020");
+    if (const char* shot = std::getenv("TAVRIN_KEST_TERMINAL_SHOT")) {
+        QApplication::processEvents();
+        terminal->grab().save(QString::fromUtf8(shot));
+    }
 }
 
 TEST_F(KestTerminal, TheCommandFieldTakesHexadecimalDigitsOnly)

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,6 +141,12 @@ TEST(GaltScopeNode, CommandsNeedTheLineAndClosingSavesThePowerUpValues)
     LegacyWorkspace::Drop(offLine);
 
     root.AttachDevice(&device, 1);
+    const char* shot = std::getenv("TAVRIN_GALT_SCOPE_SHOT");
+    if (shot) {
+        space.main.resize(1280, 800);
+        space.main.show();
+        QApplication::processEvents();
+    }
     auto* node = ShowNode<TzScopeNodeMgrGalt>(space, root.GetScope());
     node->DefaultAction();
     ASSERT_NE(node->GetScopeView(), nullptr);
@@ -148,6 +155,11 @@ TEST(GaltScopeNode, CommandsNeedTheLineAndClosingSavesThePowerUpValues)
     EXPECT_EQ(GroupRows(*node->GetScopeView(), "Sweep Parameters"),
               (std::vector<std::string>{"Sample Period", "Samples per division", "Trigger Source", "Trigger Mode",
                                         "Trigger Threshold", "Trigger Status"}));
+    if (shot) {
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        space.main.grab().save(QString::fromUtf8(shot));
+    }
     objects.ClearLog();
     node->GetFrame()->close();
     for (int i = 0; i < 100 && node->GetFrame(); ++i) {
