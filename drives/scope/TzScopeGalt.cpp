@@ -2,7 +2,9 @@
 
 #include "drives/models/StoredChildren.h"
 #include "drives/scope/TzChannelOptionListGalt.h"
+#include "framework/model/DBStorage.h"
 #include "framework/model/TzChannelOption.h"
+#include "framework/model/TzError.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzMsgBox.h"
@@ -215,10 +217,34 @@ void TzScopeGalt::AttachOnLineChildren()
 
 void TzScopeGalt::AttachDBChildren()
 {
+    // A stored channel goes to the channel its stored name gives ("Channel C" to C), so that
+    // a lost row does not move the settings of the rows after it; a row without such a name
+    // takes its position, or the first channel still free.
+    auto* db = GetDevice() ? dynamic_cast<DBStorage*>(GetDevice()->GetStorage()) : nullptr;
+    std::array<bool, kMaxChannels> taken{};
+    const auto channelOf = [&](std::size_t position, int classId, int instance) {
+        std::string name;
+        try {
+            if (db && db->ReadString(classId, instance, 2, name) && name.size() == 9 && name.rfind("Channel ", 0) == 0 &&
+                name[8] >= 'A' && name[8] < 'A' + kMaxChannels && !taken[static_cast<std::size_t>(name[8] - 'A')])
+                return name[8] - 'A';
+        } catch (const TzError&) {
+        }
+        if (position < taken.size() && !taken[position])
+            return static_cast<int>(position);
+        for (std::size_t k = 0; k < taken.size(); ++k)
+            if (!taken[k])
+                return static_cast<int>(k);
+        return -1;
+    };
     stored_children::ForEachAt(
         *this, "Corrupted project database. Data may have been lost.",
-        [this](std::size_t position, int, int instance) {
-            TzScopeChannelGalt& channel = GetChannel(static_cast<int>(position));
+        [&](std::size_t position, int classId, int instance) {
+            const int k = channelOf(position, classId, instance);
+            if (k < 0)
+                return;
+            taken[static_cast<std::size_t>(k)] = true;
+            TzScopeChannelGalt& channel = GetChannel(k);
             channel.Attach(GetDevice(), instance, 0);
             if (channel.GetName()->GetValue().empty())
                 channel.GetName()->SetValue(channel.DefaultName());

@@ -1,14 +1,18 @@
 // The Galt scope on a simulated DF1 line: what arming asks for, the arm and re-arm
 // services by the drive's status, the trigger choice and the stored mode and edge, the
-// block requests of a channel and the values a block reply gives, and the signal list.
+// block requests of a channel and the values a block reply gives, the signal list, and a
+// scope stored in a ".tdb" file with one of its channel objects lost.
 
+#include "app/factory/TzMasterFactory.h"
 #include "drives/models/LumeqStorage.h"
 #include "drives/models/TzLumeq.h"
 #include "drives/models/TzLumeqDevice.h"
 #include "drives/scope/TzChannelOptionListGalt.h"
 #include "drives/scope/TzScopeGalt.h"
 #include "comm/PCCC.h"
+#include "framework/model/TzStringAttribute.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/OffLineFile.h"
 #include "tests/support/SimGaltObjects.h"
 #include "tests/support/SimLegacyLink.h"
 
@@ -208,4 +212,43 @@ TEST_F(GaltScope, TheSignalListFindsRegulatorValuesByObjectAndAttribute)
             ++count;
         }
     EXPECT_EQ(count, 32u);
+}
+
+TEST(GaltScopeOffLine, AStoredScopeKeepsItsChannelsAndDropsALostOne)
+{
+    TzMasterFactory factory;
+    TzObject::SetFactory(&factory);
+    MessageRecorder boxes;
+    {
+        OffLineFile file;
+        auto* made = new TzLumeq;
+        made->Init();
+        file.Add(made);
+        TzScopeGalt& scope = *made->GetScope();
+        ASSERT_TRUE(scope.GetInputSignal(2)->SetValue(0x930109));
+        ASSERT_TRUE(scope.GetScaleTypeAttr(2)->SetAsString("Manual"));
+        // Channel B's object is lost from the file; its link stays.
+        ASSERT_TRUE(file.Db().Delete(kChannel, scope.GetChannel(1).GetInstance()));
+
+        for (int load = 0; load < 2; ++load) {
+            boxes.Clear();
+            TzKestFolder& root = file.SaveAndReopen();
+            ASSERT_EQ(root.GetChildren().size(), 1u);
+            auto* stored = dynamic_cast<TzLumeq*>(root.GetChildren().front());
+            ASSERT_NE(stored, nullptr);
+            TzScopeGalt& again = *stored->GetScope();
+            // The first opening says the link is broken and drops it; the next says nothing.
+            EXPECT_EQ(boxes.Texts(), load == 0 ? std::vector<std::string>{"Corrupted project database. Data may have "
+                                                                          "been lost."}
+                                               : std::vector<std::string>{})
+                << load;
+            again.GetInputSignal(2)->Refresh(false);
+            again.GetScaleTypeAttr(2)->Refresh(false);
+            EXPECT_EQ(again.GetInputSignal(2)->GetInternalValue(), 0x930109u) << load;
+            EXPECT_EQ(again.GetScaleTypeAttr(2)->GetAsString(), "Manual") << load;
+            EXPECT_EQ(again.GetChannel(2).GetName()->GetValue(), "Channel C");
+            EXPECT_EQ(again.GetChannelLegend(2), "Feedback Position (PReg)");
+        }
+    }
+    TzObject::SetFactory(nullptr);
 }
