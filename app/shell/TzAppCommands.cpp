@@ -111,10 +111,11 @@ void OnUpdateShowCommWarnings(TzMorvaneApp& app, unsigned, TzCmdUI& ui)
 // then, serial port or not.
 void OnUpdateHostCommand(TzMorvaneApp& app, unsigned command, TzCmdUI& ui)
 {
+    constexpr unsigned kKestHostCommand = 32828;
     constexpr unsigned kSoltHostCommand = 33112;
     constexpr unsigned kBrennHostCommand = 33119;
     const bool port = app.HasOnLine() && app.GetOnLine().GetSerialPort();
-    ui.Enable((command == kSoltHostCommand || command == kBrennHostCommand) && port);
+    ui.Enable((command == kKestHostCommand || command == kSoltHostCommand || command == kBrennHostCommand) && port);
 }
 
 void OnUpdateTest(TzMorvaneApp& app, unsigned, TzCmdUI& ui)
@@ -151,11 +152,6 @@ void ShowCommWarnings(TzMorvaneApp& app, unsigned)
         history->show();
         history->raise();
     }
-}
-
-void HostCommand(TzMorvaneApp&, unsigned)
-{
-    TzAppCommands::SayNotAvailable("The host command terminal");
 }
 
 void Exit(TzMorvaneApp& app, unsigned)
@@ -314,8 +310,8 @@ const std::vector<Command> kCommands = {
     Window(TzCommandId::kSaveParameters, nullptr, "Save the parameters in the drive\nSave Parameters"),
 
     // Commands without a menu item or a button.
-    {.id = 32828, .prompt = "Open the host command terminal\nHost Command", .target = Target::App,
-     .rule = &OnUpdateHostCommand, .action = &HostCommand},
+    {.id = 32828, .prompt = "Open the Fenn host command terminal\nFenn Host Command", .target = Target::App,
+     .rule = &OnUpdateHostCommand, .action = &Call<&TzMorvaneApp::OnKestHostCommand>},
     {.id = 33112, .prompt = "Open the Solt host command terminal\nSolt Host Command", .target = Target::App,
      .rule = &OnUpdateHostCommand, .action = &Call<&TzMorvaneApp::OnSoltHostCommand>},
     {.id = 33119, .prompt = "Open the Brenn host command terminal\nBrenn Host Command", .shortcut = "Ctrl+Shift+F12",

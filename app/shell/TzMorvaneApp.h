@@ -452,12 +452,15 @@ public:
     // The "Solt Host Command" terminal (command 33112) and the "Host Command" terminal of
     // the Brenn protocol (33119): each made on first use, shown every time.
     void OnSoltHostCommand();
+    // A new "Fenn Host Command" terminal each time (the one before, hidden or not, goes).
+    void OnKestHostCommand();
     void OnBrennHostCommand();
     // The drive models' notices shown in the main window ("Message7" and the warning bar of
     // old firmware in new hardware).
     void InstallDriveNotices(TzMainFrame* frame);
     void RemoveDriveNotices();
     QDialog* GetSoltHostCmnd() const { return m_pSoltHostCmnd.get(); }
+    QDialog* GetKestHostCmnd() const { return m_pKestHostCmnd.get(); }
     QDialog* GetBrennHostCmnd() const { return m_pBrennHostCmnd.get(); }
     void OnViewFaults();
     void OnViewMonitors();
@@ -508,6 +511,7 @@ private:
     std::unique_ptr<TzOnLine> m_pOnLine;
     std::unique_ptr<CCommWarningHistory> m_pCommWarnHistory;
     std::unique_ptr<QDialog> m_pSoltHostCmnd;
+    std::unique_ptr<QDialog> m_pKestHostCmnd;
     std::unique_ptr<QDialog> m_pBrennHostCmnd;
     mutable std::array<TuningSlots, kTuningFamilyCount> m_tuningSlots;
     QTreeWidgetItem* m_hOnLineItem = nullptr;

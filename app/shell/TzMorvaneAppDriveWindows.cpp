@@ -6,6 +6,7 @@
 #include "app/shell/TzMessageNoshow.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/BrennHostCmnd.h"
+#include "drives/models/TzKestHostCmnd.h"
 #include "drives/models/SoltHostCmnd.h"
 
 #include <QDockWidget>
@@ -28,6 +29,12 @@ void ShowTerminal(std::unique_ptr<QDialog>& terminal)
 void TzMorvaneApp::OnSoltHostCommand()
 {
     ShowTerminal<SoltHostCmnd>(m_pSoltHostCmnd);
+}
+
+void TzMorvaneApp::OnKestHostCommand()
+{
+    m_pKestHostCmnd.reset();
+    ShowTerminal<TzKestHostCmnd>(m_pKestHostCmnd);
 }
 
 void TzMorvaneApp::OnBrennHostCommand()

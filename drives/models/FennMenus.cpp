@@ -6,6 +6,7 @@
 #include "drives/io/TzDigOutNodeMgrFenn.h"
 #include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/TzSercosDriveNodeMgr.h"
+#include "drives/scope/LegacyScopeNodeMgr.h"
 #include "framework/views/TzMenuTable.h"
 
 #include <string>
@@ -57,6 +58,7 @@ std::vector<Item> SercosNode()
 
 void RegisterFennMenus()
 {
+    LegacyScopeNodeMgr::RegisterMenus();
     const std::string fenn = M::Title(M::kTitleFenn);
     TzMenuTable::SetPopup(Node::kMenu, Node::kMenuSub, {fenn, DriveRoot()});
     TzMenuTable::SetPopup(TzDNetFennNodeMgr::kMenu, TzDNetFennNodeMgr::kMenuSub,

@@ -25,6 +25,7 @@
 #include "drives/params/TzOperModeNodes.h"
 #include "drives/params/TzPreset.h"
 #include "drives/scope/TzKestScope.h"
+#include "drives/scope/TzScopeNodeMgr.h"
 #include "drives/service/TzFaults.h"
 #include "drives/service/TzServiceInfo.h"
 #include "drives/tuning/FennTuningNodeMgr.h"
@@ -506,13 +507,14 @@ TzNodeMgr* NewPageNode(TzDrive& drive, const Child& child, QTreeWidgetItem* item
     }
     case Page::DigOut: return new TzDigOutNodeMgrFenn(drive.GetDigOut(), item, tree);
     case Page::Tuning: return new FennTuningNodeMgr(drive.GetTuning(), item, tree);
+    case Page::Scope: return new TzScopeNodeMgr(drive.GetScope(), item, tree);
     default: break;
     }
     const std::pair<Page, TzObject*> pages[] = {
         {Page::Motor, drive.GetMotor()},
         {Page::Encoders, drive.GetEncoders()},
         {Page::DigIn, drive.GetDigIn()},       {Page::DigOut, drive.GetDigOut()},
-        {Page::AnalogOut, drive.GetAnalogOut()}, {Page::Scope, drive.GetScope()},
+        {Page::AnalogOut, drive.GetAnalogOut()},
         {Page::Faults, drive.GetFaults()},     {Page::ServiceInfo, drive.GetServiceInfo()}};
     for (const auto& [kind, page] : pages)
         if (kind == child.page)

@@ -6,6 +6,7 @@
 #include "drives/io/TzDigOutNodeMgrGalt.h"
 #include "drives/models/TzLumeqNodeMgr.h"
 #include "drives/motion/GaltAxisNodeMgr.h"
+#include "drives/scope/LegacyScopeNodeMgr.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzMenuTable.h"
 
@@ -45,6 +46,7 @@ std::vector<TzMenuTable::Item> DriveRoot()
 
 void RegisterGaltMenus()
 {
+    LegacyScopeNodeMgr::RegisterMenus();
     TzMenuTable::SetPopup(Node::kMenu, Node::kMenuSub, {M::Title(M::kTitleLumeq), DriveRoot()});
     TzMenuTable::SetPopup(TzDeviceNetNodeMgrGalt::kMenu, TzDeviceNetNodeMgrGalt::kMenuSub,
                           {M::Title(M::kTitleDeviceNetGalt), {M::Command(Node::kProperties)}});

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include <cctype>
@@ -26,23 +27,42 @@ void Narrow(QLineEdit* field, int characters)
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(characters + 1, QLatin1Char('W'))) + 12);
 }
 
-// A frame row: "STX", the node field (when given), the text field, ":", the checksum
-// field, "* ETX".
-QHBoxLayout* FrameRow(QLineEdit* node, QLineEdit* text, QLineEdit* checksum)
+// A frame row: the start mark, the node field (when given), the text field, the checksum
+// mark, the checksum field, the end mark (marks left out when empty).
+QHBoxLayout* FrameRow(const TzHostTerminal::Row& marks, QLineEdit* node, QLineEdit* text, QLineEdit* checksum,
+                      int checksumWidth)
 {
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("STX")));
+    const auto mark = [row](const char* text) {
+        if (text && *text)
+            row->addWidget(new QLabel(QString::fromUtf8(text)));
+    };
+    mark(marks.frameStart);
     if (node) {
         Narrow(node, 2);
         row->addWidget(node);
     }
     row->addWidget(text, 1);
-    row->addWidget(new QLabel(QStringLiteral(":")));
-    Narrow(checksum, 1);
+    mark(marks.checksumMark);
+    Narrow(checksum, checksumWidth);
     row->addWidget(checksum);
-    row->addWidget(new QLabel(QStringLiteral("* ETX")));
+    mark(marks.frameEnd);
     return row;
 }
+
+// Hexadecimal digits only, lower case turned upper.
+class HexValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = input.toUpper();
+        for (const QChar c : input)
+            if (!c.isDigit() && (c < QLatin1Char('A') || c > QLatin1Char('F')))
+                return Invalid;
+        return Acceptable;
+    }
+};
 
 // The node address of the text's first two characters ("%02X"); 0 when they are not two
 // hexadecimal digits.
@@ -91,9 +111,12 @@ TzHostTerminal::TzHostTerminal(Row row, QWidget* parent)
     m_command->setMinimumWidth(m_command->fontMetrics().horizontalAdvance(QStringLiteral("01SET001 0000FFFF")) + 16);
 
     auto* commandBox = new QGroupBox(QStringLiteral("&Command"));
-    commandBox->setLayout(FrameRow(m_node, m_command, m_checksum));
+    const int checksumWidth = m_row.checksumText ? 2 : 1;
+    commandBox->setLayout(FrameRow(m_row, m_node, m_command, m_checksum, checksumWidth));
     auto* responseBox = new QGroupBox(QStringLiteral("Response"));
-    responseBox->setLayout(FrameRow(m_responseNode, m_response, m_responseChecksum));
+    responseBox->setLayout(FrameRow(m_row, m_responseNode, m_response, m_responseChecksum, checksumWidth));
+    if (m_row.hexCommand)
+        m_command->setValidator(new HexValidator(m_command));
     auto* historyBox = new QGroupBox(QStringLiteral("History (double click a line to copy to Command)"));
     auto* historyLayout = new QVBoxLayout(historyBox);
     historyLayout->addWidget(m_history);
@@ -135,6 +158,10 @@ std::string TzHostTerminal::Text() const
 
 void TzHostTerminal::UpdateChecksum()
 {
+    if (m_row.checksumText) {
+        m_checksum->setText(QString::fromStdString(m_row.checksumText(Text())));
+        return;
+    }
     const char digit = m_row.checksum(Text());
     m_checksum->setText(QString(QChar::fromLatin1(digit)));
 }
@@ -168,17 +195,25 @@ void TzHostTerminal::Send()
     const int node = NodeOf(text);
     // With a node field the line is the node as read, then the command.
     m_history->insertItem(0, QString::fromStdString(m_node ? NodeText(node) + command : text));
-    if (node == 0) {
+    if (node == 0 && !m_row.anyNode) {
         TzMsgBox().Show("Invalid Node");
         return;
     }
     m_responseChecksum->clear();
+    if (!m_node && text.size() < 2 && m_row.shortText) {
+        m_response->setText(QString::fromUtf8(" ") + QString::fromUtf8(m_row.shortText));
+        return;
+    }
     std::string answer = m_response->text().toStdString();
     try {
-        m_row.exchange(node, m_node ? command : text.substr(2), answer);
+        // A text of the node digits alone has empty data.
+        m_row.exchange(node, m_node ? command : (text.size() > 2 ? text.substr(2) : std::string()), answer);
         const std::size_t frame = static_cast<std::size_t>(m_row.answerHead) + 2;
+        const auto width = static_cast<std::size_t>(m_row.answerChecksum);
         if (answer.size() >= 2)
-            m_responseChecksum->setText(QString::fromStdString(answer.substr(answer.size() - 2, 1)));
+            m_responseChecksum->setText(QString::fromStdString(answer.substr(answer.size() - 2, width)));
+        else if (m_row.checksumText)
+            m_responseChecksum->setText(QString::fromStdString(answer));
         answer = answer.size() >= frame ? answer.substr(static_cast<std::size_t>(m_row.answerHead),
                                                         answer.size() - frame)
                                         : std::string();

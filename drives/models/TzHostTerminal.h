@@ -39,6 +39,22 @@ public:
         const char* legend = "* Checksum";
         // History lines the window opens with, the top one first (and in the fields).
         std::vector<const char*> history;
+        // The preview's text when it is more than one digit (`checksum` is then unused).
+        std::function<std::string(const std::string& text)> checksumText;
+        // Characters of the drive's checksum at the answer's end (an answer shorter than
+        // that shows as the checksum, the answer empty, when the row has checksumText).
+        int answerChecksum = 1;
+        // Every node number goes to the protocol, which says which it refuses.
+        bool anyNode = false;
+        // A text shorter than the node's two digits is said with this (after a space, in
+        // the answer field) and nothing is sent.
+        const char* shortText = nullptr;
+        // The command field takes hexadecimal digits only, lower case turned upper.
+        bool hexCommand = false;
+        // The marks of the frame rows: before the text, before the checksum, after it.
+        const char* frameStart = "STX";
+        const char* checksumMark = ":";
+        const char* frameEnd = "* ETX";
     };
 
     explicit TzHostTerminal(Row row, QWidget* parent = nullptr);

@@ -8,6 +8,7 @@
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStorage.h"
 
+#include <exception>
 #include <optional>
 
 namespace {
@@ -32,6 +33,8 @@ void TzKestDevice::Disable()
         SendEnable(*GetStorage(), "00");
     } catch (const TzError& error) {
         TzMsgBox().Show(error.GetComboMessage());
+    } catch (const std::exception&) {
+        TzMsgBox().Show("Problem with Disable function.");
     }
 }
 
@@ -57,6 +60,8 @@ bool TzKestDevice::IsEnabled()
         std::int32_t value = 0;
         return GetStorage()->ReadLong(0, 0, fenn::kEnableService, value, 1) && value == 1;
     } catch (const TzError&) {
+        return false;
+    } catch (const std::exception&) {
         return false;
     }
 }

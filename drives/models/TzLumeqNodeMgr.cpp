@@ -38,6 +38,7 @@
 #include "app/programs/TzVariablesNodeMgr.h"
 #include "drives/programs/TzVariablesList.h"
 #include "drives/scope/TzScopeGalt.h"
+#include "drives/scope/TzScopeNodeMgrGalt.h"
 #include "drives/service/TzFaultsGalt.h"
 #include "drives/service/TzServiceInfoGalt.h"
 #include "drives/motion/GaltAxis.h"
@@ -159,6 +160,8 @@ TzNodeMgr* NewChildNode(TzLumeq& root, const std::string& caption, TzTreeItem* i
         return new TzGenFolderNodeMgr(root.GetFileFolder(), item, tree);
     if (caption == "Global Variables")
         return new TzVariablesNodeMgr(root.GetVariablesList(), item, tree);
+    if (caption == "Oscilloscope")
+        return new TzScopeNodeMgrGalt(root.GetScope(), item, tree);
     if (caption == "Motion")
         return new TzMotionNodeMgr(root.GetMotion(), item, tree);
     if (caption == "Tuning")
@@ -176,7 +179,6 @@ TzNodeMgr* NewChildNode(TzLumeq& root, const std::string& caption, TzTreeItem* i
         {"Encoders", static_cast<TzObject*>(root.GetEncoders())},
         {"Analog Inputs", static_cast<TzObject*>(root.GetAnaInBank())},
         {"Analog Outputs", static_cast<TzObject*>(root.GetAnaOutBank())},
-        {"Oscilloscope", static_cast<TzObject*>(root.GetScope())},
         {"Faults", static_cast<TzObject*>(root.GetFaults())},
         {"Service Info", static_cast<TzObject*>(root.GetServiceInfo())}};
     for (const auto& [name, page] : pages)

@@ -23,6 +23,7 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzServicesGrid.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/FennProgramFixture.h"
 #include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/ProgramTestSupport.h"
@@ -42,58 +43,22 @@ using namespace tztest;
 
 namespace {
 
-class TavrinFennTuning : public ShellTest {
+class TavrinFennTuning : public FennProgram {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        InstallProgram(m_install, m_sim.Path());
-        // No family of the startup scan: the test scans the Fenn drive itself.
-        TzScanInfo scan;
-        for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i)
-            scan.At(i).scan = 0;
-        scan.Write();
-        m_drive.SetValue("0020", "0133");     // firmware 1.51
-        m_drive.SetValue("1790", "01");       // .1
-        m_drive.SetValue("0000", "00000001"); // product type: indexing
+        FennProgram::SetUp();
         m_drive.SetValue("01F0", "00C8");     // "P" 200
         m_drive.SetValue("0BA0", "80000000"); // the enable input is active
-        m_sim.SetResponder(m_drive.Responder());
     }
-    void TearDown() override
-    {
-        if (m_app)
-            m_app->ExitInstance();
-        m_app.reset();
-        m_sim.SetResponder({});
-        ShellTest::TearDown();
-    }
-    bool Sent(const std::string& request) const
-    {
-        const std::vector<std::string> requests = m_drive.Requests();
-        return std::find(requests.begin(), requests.end(), request) != requests.end();
-    }
-
-    TempDir m_install;
-    SimKestDrive m_drive{1};
-    SimDrive m_sim{SimFraming::Kest};
-    std::unique_ptr<TzMorvaneApp> m_app;
-    std::string m_saveAs;
-    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
 
 } // namespace
 
 TEST_F(TavrinFennTuning, TheTuningNodeOfAScannedFennDriveTunesAndIsSaved)
 {
-    m_app = std::make_unique<TzMorvaneApp>();
-    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
-    TzOnLine& online = m_app->GetOnLine();
-    ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
-    TzObject* attached = nullptr;
     std::string message;
-    online.ScanNode(1, attached, message, TzOnLine::kFennScanType);
-    auto* drive = dynamic_cast<TzDrive*>(attached);
+    TzDrive* drive = ScanFenn(message);
     ASSERT_NE(drive, nullptr) << message << ::testing::PrintToString(m_messages.Texts());
 
     QTreeWidgetItem* driveItem = OnLineItemOf(*m_app, drive);

@@ -262,9 +262,8 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         {32884, nullptr, 0, "Workspace", true, true, true},
         {32943, nullptr, 0, "Motion Library", false, false, false},
         {57608, nullptr, 0, "Print", false, false, false},
-        // The host command terminals come with their families; the Solt one is built and, like
-        // the others, needs the serial port, which exists from the first scan on.
-        {32828, nullptr, 0, "Host Command", false, false, false},
+        // The host command terminals need the serial port, which exists from the first scan on.
+        {32828, nullptr, 0, "Fenn Host Command", true, true, true},
         {33112, nullptr, 0, "Solt Host Command", true, true, true},
         {33119, nullptr, 0, "Brenn Host Command", true, true, true, "Ctrl+Shift+F12"},
         {32887, nullptr, 0, "Recover Communications", true, true, true},
