@@ -26,6 +26,7 @@
 #include "drives/models/VexaNVNodeMgr.h"
 #include "drives/models/VexaTNodeMgr.h"
 #include "app/programs/TzJxConverter.h"
+#include "drives/programs/TzIvoArchive.h"
 #include "drives/programs/TzIvoConverter.h"
 #include "drives/service/TzServiceInfo.h"
 #include "framework/model/TzClipboard.h"
@@ -497,7 +498,13 @@ void TzOffLineDBNodeMgr::ImportParFile(const std::string& path)
         read = converter.Open(path);
         if (!read)
             converter.AddResultLine("Conversion failed. Could not open .par file");
-    } catch (const std::exception&) {
+    } catch (const TzIvoArchive::Error& error) {
+        // Nothing of the file is taken; the results say how far it could be read.
+        converter.AddResultLine("Error: " + std::string(error.what()) + " (offset " + std::to_string(error.offset)
+                                + ").");
+        converter.AddResultLine("Conversion failed. Wrong file format.");
+    } catch (const std::exception& error) {
+        converter.AddResultLine("Error: " + std::string(error.what()) + ".");
         converter.AddResultLine("Conversion failed. Wrong file format.");
     }
     if (read && GetObject()) {
