@@ -36,7 +36,7 @@ TzMotionCmdsDlgBar::TzMotionCmdsDlgBar(QWidget* parent, QMdiArea* workbook)
     m_pHelp->setReadOnly(true);
     m_pCommandList->setSelectionMode(QAbstractItemView::SingleSelection);
     setWidget(m_pPanel);
-    m_pPanel->setMinimumSize(140, 260);
+    m_pPanel->setMinimumSize(170, 300);
     m_pPanel->installEventFilter(this);
     connect(m_pGroupList, &QComboBox::activated, this, &TzMotionCmdsDlgBar::OnSelectGroup);
     connect(m_pCommandList, &QListWidget::currentRowChanged, this, [this] { OnSelectCommand(); });
