@@ -542,22 +542,23 @@ std::string TzJxConverter::ParseExpression(std::string& line, TzValueType& type)
     return result->text;
 }
 
-std::string TzJxConverter::ParseFlagExpression(std::string& line)
+std::string TzJxConverter::ParseTypedExpression(std::string& line, TzValueType wanted)
 {
-    TzValueType type = TzValueType::Flag;
+    TzValueType type = wanted;
     std::string text = ParseExpression(line, type);
-    if (type != TzValueType::Flag)
+    if (type != wanted)
         Fail(LineText("Error: Type mismatch on line %d.\n"));
     return text;
 }
 
+std::string TzJxConverter::ParseFlagExpression(std::string& line)
+{
+    return ParseTypedExpression(line, TzValueType::Flag);
+}
+
 std::string TzJxConverter::ParseNumericExpression(std::string& line)
 {
-    TzValueType type = TzValueType::Numeric;
-    std::string text = ParseExpression(line, type);
-    if (type != TzValueType::Numeric)
-        Fail(LineText("Error: Type mismatch on line %d.\n"));
-    return text;
+    return ParseTypedExpression(line, TzValueType::Numeric);
 }
 
 std::string TzJxConverter::ParseCondition(std::string& line)

@@ -84,6 +84,8 @@ private:
 
     // Expressions.
     std::string ParseExpression(std::string& line, TzValueType& type);
+    // An expression that must be of the type (a type mismatch otherwise).
+    std::string ParseTypedExpression(std::string& line, TzValueType wanted);
     std::string ParseFlagExpression(std::string& line);
     std::string ParseNumericExpression(std::string& line);
     std::string ParseCondition(std::string& line);

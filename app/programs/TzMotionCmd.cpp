@@ -88,29 +88,25 @@ void ReadCatalogue(std::istream& in, std::vector<std::unique_ptr<TzMotionCmdGrou
                     std::string value;
                     if (!reader.Next(line) || !reader.SkipBlank(line) || !IsKey(line, "Text", &value))
                         reader.Fail("Error reading MotionCmds.dat file. Text is not found for " + where);
-                    command->text = value;
-                    for (int lines = 1;;) {
-                        if (!reader.Next(line))
-                            reader.Fail(endGroup);
-                        if (line == "End Text")
-                            break;
-                        if (++lines > kMaxBlockLines)
-                            reader.Fail("Error reading MotionCmds.dat. Text for " + blockOf + " contains 30 or more lines ");
-                        command->text += "\n" + line;
-                    }
-                    const bool more = reader.Next(line) && reader.SkipBlank(line);
-                    if (more && IsKey(line, "Help", &value)) {
-                        command->help = value + "\n";
+                    // The lines of a block up to its end line, each appended by `add`.
+                    const auto block = [&](const char* end, const char* what, auto&& add) {
                         for (int lines = 1;;) {
                             if (!reader.Next(line))
                                 reader.Fail(endGroup);
-                            if (line == "End Command")
-                                break;
+                            if (line == end)
+                                return;
                             if (++lines > kMaxBlockLines)
-                                reader.Fail("Error reading MotionCmds.dat. Help for " + blockOf
+                                reader.Fail("Error reading MotionCmds.dat. " + std::string(what) + " for " + blockOf
                                             + " contains 30 or more lines ");
-                            command->help += line + "\n";
+                            add(line);
                         }
+                    };
+                    command->text = value;
+                    block("End Text", "Text", [&](const std::string& next) { command->text += "\n" + next; });
+                    const bool more = reader.Next(line) && reader.SkipBlank(line);
+                    if (more && IsKey(line, "Help", &value)) {
+                        command->help = value + "\n";
+                        block("End Command", "Help", [&](const std::string& next) { command->help += next + "\n"; });
                     } else {
                         // The command stays without help; the line read in its place is dropped.
                         reader.Say("Error reading MotionCmds.dat file. Help is not found for " + where);
