@@ -6,6 +6,7 @@
 #include "app/programs/TzProject.h"
 #include "app/programs/TzProjectNodeMgr.h"
 #include "app/shell/TzGlobalDataMgr.h"
+#include "app/programs/TzMotionCmdsDlgBar.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzModalDialog.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -275,7 +276,7 @@ void TzFileNodeMgr::OnDelete()
     if (TzMorvaneApp* app = TzMorvaneApp::GetApp())
         if (TzMainFrame* frame = app->GetMainFrame(); frame && frame->MotionCmdsBar() &&
                                                       frame->MotionCmdsBar()->isVisible())
-            frame->MotionCmdsBar()->hide();
+            frame->AutoShowMotionCmds(false);
     delete this;
 }
 

@@ -9,6 +9,8 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/shell/TzSelfTests.h"
+#include "app/programs/TzMotionCmdsDlgBar.h"
+#include "app/shell/TzGlobalDataMgr.h"
 #include "app/views/TzEditFrame.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzDevice.h"
@@ -84,7 +86,10 @@ TzMainFrame::TzMainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new Q
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(TzFirstPlacement::Geometry(screen->availableGeometry()));
     // Tabs of frames that show a connected drive are marked green.
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateTabs(); });
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] {
+        UpdateTabs();
+        FollowActiveWindow();
+    });
     // The end of the user's session closes the window as the user would.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { OnClose(); });
 }
@@ -105,7 +110,10 @@ bool TzMainFrame::OnCreate()
     BuildStatusBar();
     setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
 
-    m_pMotionCmdsBar = MakeBar(kMotionCmdsBar, QStringLiteral("Motion Library"), Qt::RightDockWidgetArea);
+    m_pMotionCmdsBar = new TzMotionCmdsDlgBar(this, m_mdiArea);
+    m_pMotionCmdsBar->setObjectName(Id(kMotionCmdsBar));
+    m_pMotionCmdsBar->ReadCatalogue();
+    addDockWidget(Qt::RightDockWidgetArea, m_pMotionCmdsBar);
     m_pMotionCmdsBar->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     resizeDocks({m_pMotionCmdsBar}, {130}, Qt::Vertical);
 
@@ -357,6 +365,30 @@ void TzMainFrame::UpdateTabs()
     }
 }
 
+void TzMainFrame::FollowActiveWindow()
+{
+    if (!m_pMotionCmdsBar)
+        return;
+    // The window that stays current while the main window is inactive decides.
+    const bool editor = dynamic_cast<TzEditFrame*>(m_mdiArea->currentSubWindow()) != nullptr;
+    const bool visible = m_pMotionCmdsBar->isVisible();
+    if (editor && visible && m_pMotionCmdsBar->IsHiddenByUser())
+        AutoShowMotionCmds(false);
+    else if (editor && !visible && !m_pMotionCmdsBar->IsHiddenByUser())
+        AutoShowMotionCmds(true);
+    else if (!editor && visible)
+        AutoShowMotionCmds(false);
+}
+
+void TzMainFrame::AutoShowMotionCmds(bool show)
+{
+    if (!m_pMotionCmdsBar)
+        return;
+    if (TzGlobalDataMgr* data = TzGlobalDataMgr::Instance())
+        data->m_bProgramToggle = true;
+    m_pMotionCmdsBar->DelayShow(show);
+}
+
 void TzMainFrame::SetWorkbookMode(bool on)
 {
     m_bWorkbookMode = on;
@@ -429,7 +461,7 @@ bool TzMainFrame::OnCommand(unsigned command)
     case kCmdWorkbookMode: SetWorkbookMode(!m_bWorkbookMode); return true;
     case kCmdMotionCmds:
         if (m_pMotionCmdsBar)
-            m_pMotionCmdsBar->setVisible(m_pMotionCmdsBar->isHidden());
+            m_pMotionCmdsBar->DelayShow(m_pMotionCmdsBar->isHidden());
         return true;
     default: break;
     }

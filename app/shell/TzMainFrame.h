@@ -23,6 +23,7 @@ class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 class TzEyeWidget;
+class TzMotionCmdsDlgBar;
 class TzMainWindowEvent;
 class TzNodeMgr;
 class TzWorkspaceView;
@@ -62,7 +63,11 @@ public:
     QToolBar* ToolBar(unsigned id) const;
     QDockWidget* WorkspacePane() const { return m_pWorkspacePane; }
     QDockWidget* OutputPane() const { return m_pOutputPane; }
-    QDockWidget* MotionCmdsBar() const { return m_pMotionCmdsBar; }
+    TzMotionCmdsDlgBar* MotionCmdsBar() const { return m_pMotionCmdsBar; }
+    // Shows the motion commands bar while a program editor is the active window (unless the
+    // user hid it) and hides it otherwise; these changes leave the user's choice alone.
+    void FollowActiveWindow();
+    void AutoShowMotionCmds(bool show);
     QDockWidget* NoticeBar() const { return m_pNoticeBar; }
     TzEyeWidget* Eye() const { return m_pEye; }
     QAction* CommandAction(unsigned command) const;
@@ -128,7 +133,7 @@ private:
     TzEyeWidget* m_pEye = nullptr;
     QDockWidget* m_pWorkspacePane = nullptr;
     QDockWidget* m_pOutputPane = nullptr;
-    QDockWidget* m_pMotionCmdsBar = nullptr;
+    TzMotionCmdsDlgBar* m_pMotionCmdsBar = nullptr;
     QDockWidget* m_pNoticeBar = nullptr;
     bool m_bWorkbookMode = true;
     bool m_bClosing = false;

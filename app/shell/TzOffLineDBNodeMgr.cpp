@@ -25,6 +25,8 @@
 #include "drives/models/VexaNNodeMgr.h"
 #include "drives/models/VexaNVNodeMgr.h"
 #include "drives/models/VexaTNodeMgr.h"
+#include "app/programs/TzJxConverter.h"
+#include "drives/programs/TzIvoArchive.h"
 #include "drives/programs/TzIvoConverter.h"
 #include "drives/service/TzServiceInfo.h"
 #include "framework/model/TzClipboard.h"
@@ -464,6 +466,27 @@ void TzOffLineDBNodeMgr::ImportFile(const std::string& path)
         Import(path.c_str());
     else if (extension == ".par")
         ImportParFile(path);
+    else if (extension == ".qps")
+        ImportScriptFile(path);
+}
+
+void TzOffLineDBNodeMgr::ImportScriptFile(const std::string& path)
+{
+    const std::string file = std::filesystem::path(path).filename().string();
+    TzJxConverter converter(GetObject());
+    std::string report;
+    try {
+        TzWaitCursor wait;
+        converter.Convert(path);
+        report = converter.GetLog()
+            + (converter.HasError() ? "\nConversion failed.\n" : "\nConversion completed successfully.\n");
+    } catch (const TzJxConverter::Abort&) {
+        report = converter.GetLog() + "\nConversion failed.";
+    } catch (const TzError& error) {
+        // The off-line database refused a project: the report says so.
+        report = converter.GetLog() + error.GetComboMessage() + "\nConversion failed.";
+    }
+    m_pConversionView = drive_node::ShowReport(*this, file + " - Conversion Results", report, 1141);
 }
 
 void TzOffLineDBNodeMgr::ImportParFile(const std::string& path)
@@ -475,7 +498,13 @@ void TzOffLineDBNodeMgr::ImportParFile(const std::string& path)
         read = converter.Open(path);
         if (!read)
             converter.AddResultLine("Conversion failed. Could not open .par file");
-    } catch (const std::exception&) {
+    } catch (const TzIvoArchive::Error& error) {
+        // Nothing of the file is taken; the results say how far it could be read.
+        converter.AddResultLine("Error: " + std::string(error.what()) + " (offset " + std::to_string(error.offset)
+                                + ").");
+        converter.AddResultLine("Conversion failed. Wrong file format.");
+    } catch (const std::exception& error) {
+        converter.AddResultLine("Error: " + std::string(error.what()) + ".");
         converter.AddResultLine("Conversion failed. Wrong file format.");
     }
     if (read && GetObject()) {

@@ -56,12 +56,14 @@ public:
     void InsertProject();
     // Asks for the file ("Import From:") and imports it.
     void OnImport();
-    // Imports by the extension (any case): ".uxf" exchange files and ".par" parameter
-    // files of older drives; other kinds do nothing.
+    // Imports by the extension (any case): ".uxf" exchange files, ".par" parameter files
+    // of older drives and ".qps" scripts; other kinds do nothing.
     void ImportFile(const std::string& path);
     // Converts an older drive's parameter file into a new Fenn drive and shows the
     // conversion's results ("%s - Conversion Results").
     void ImportParFile(const std::string& path);
+    // A ".qps" script converted into projects; the report in its results window.
+    void ImportScriptFile(const std::string& path);
     // The window of the last conversion's results.
     TzReportView* GetConversionView() const;
 

@@ -698,6 +698,7 @@ void TzDrive::ImportIvoParameters(TzIvoConverter& converter)
     // The motor first: the current limits below are shares of its rating. A refused motor
     // ends the import with its result line.
     m_motor->ImportLegacyMotor(converter);
+    m_serviceInfo->ConvertFromIvo(converter);
     m_encoders->ApplyLegacyEncoderOutput(file.encoderOutput);
 
     auto* linesValue = dynamic_cast<TzValAttribute*>(m_pLines);
@@ -783,6 +784,7 @@ void TzDrive::ImportIvoParameters(TzIvoConverter& converter)
     m_digIn->ImportIvoParameters(converter);
     m_digOut->ImportIvoParameters(converter);
     m_tuning->ImportIvoParameters(converter);
+    m_faults->ConvertFromIvo(converter);
 
     converter.AddResultLine("Warning! The following parameters are not supported:");
     if (converter.GetModelBit0() == 0) {

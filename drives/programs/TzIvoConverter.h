@@ -1,16 +1,36 @@
 #pragma once
-// The values of a parameter file of an older Ivo or Jorn drive (".par") that a new Fenn
-// drive takes, and the text of the conversion's results. The reading of the file's
-// records is a loader of its own (SetLoader); the drive's import reads the values here.
+// A parameter file of an older Ivo or Jorn drive (".par") read into typed value slots (12
+// header records, 323 main slots, 7 two-value slots, 12 string slots), and the text of the
+// conversion's results. A new Fenn drive and its pages take their values from here.
+//
+// Where the file's layout names no slot, this project's rule is one table (kNamedSlots in
+// TzIvoConverter.cpp): a legacy parameter number is its main slot; the unit factors and
+// labels are header records 0 (position), 1 (velocity) and 2 (acceleration); the other
+// named values (address, command sources, speeds, limits, presets, follower...) are the
+// main slots that table lists. The file's counts are checked against the slot tables: a
+// count beyond them is a wrong format.
 
+#include "drives/programs/TzIvoVal.h"
+
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <istream>
 #include <map>
-#include <utility>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TzIvoConverter {
 public:
+    static constexpr int kHeaderSlots = 12;
+    static constexpr int kMainSlots = 323;
+    static constexpr int kTwoValSlots = 7;
+    static constexpr int kStringSlots = 12;
+
+    // The named values the drive's conversion and its pages take.
     struct Values {
         int modelCode = 0;     // bit 0: Ivo (1) or Jorn (0); bit 1: with indexing
         int formatVersion = 0;
@@ -51,35 +71,56 @@ public:
         std::int32_t slewLimitEnable = 0;
         // The encoder output code (0 buffered; 1, 2, 3 divided by 2, 4, 8).
         int encoderOutput = 0;
-        // The file's parameter list by entry number (the digital pages read theirs).
-        std::map<int, std::int32_t> entries;
+    };
+
+    struct HeaderRecord {
+        double value = 0;
+        std::string text;
+    };
+
+    // The format version is outside 2 to 8 (the user is told "Not supported").
+    class Unsupported : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
     };
 
     // Reads the file into the converter: false when the file cannot be opened; an
-    // exception for a file it cannot read.
+    // exception for a file it cannot read (TzIvoArchive::Error with the offset reached,
+    // Unsupported after the "Not supported" box).
     using Loader = std::function<bool(const std::string& path, TzIvoConverter& converter)>;
     // Replaces the loader (an empty one restores the built-in); returns the previous one.
     static Loader SetLoader(Loader loader);
 
+    TzIvoConverter();
+
     bool Open(const std::string& path);
+    // Reads the records (headless): TzIvoArchive::Error for a file cut short or a count
+    // beyond its slots, Unsupported for a format version outside 2 to 8.
+    void Load(std::istream& in);
 
     Values& GetValues() { return m_values; }
     const Values& GetValues() const { return m_values; }
 
+    int GetFormatFlag() const { return m_formatFlag; }
+    int GetFormatVersion() const { return m_values.formatVersion; }
     int GetModelBit0() const { return m_values.modelCode & 1; }
-    // Entry e of the file's parameter list; 0 when the file has none.
-    std::int32_t GetEntry(int e) const
-    {
-        const auto found = m_values.entries.find(e);
-        return found == m_values.entries.end() ? 0 : found->second;
-    }
     int GetModelBit1() const { return (m_values.modelCode >> 1) & 1; }
     bool IsSercosModel() const { return m_values.modelCode >= 4 && m_values.modelCode <= 7; }
     bool IsDeviceNetModel() const { return m_values.modelCode >= 8 && m_values.modelCode <= 11; }
 
-    // The file's parameter of that legacy number as an integer; 0 when the file has none.
+    // The slots (created by the model code when the file is read; main slot defaults
+    // before).
+    const TzIvoVal& GetMainSlot(int index) const { return m_main.at(static_cast<std::size_t>(index)); }
+    const TzIvoTwoVal& GetTwoValSlot(int index) const { return m_twoVal.at(static_cast<std::size_t>(index)); }
+    const TzIvoString& GetStringSlot(int index) const { return m_strings.at(static_cast<std::size_t>(index)); }
+    const HeaderRecord& GetHeaderRecord(int index) const { return m_headers.at(static_cast<std::size_t>(index)); }
+    // The counts the file gave: header records, main values, two-value records, strings.
+    int GetCount(int which) const { return m_counts[which]; }
+
+    // The value of the main slot of that legacy number; 0 outside the slots.
     std::int64_t GetParameter(int number) const;
-    void SetParameter(int number, std::int64_t value) { m_parameters[number] = value; }
+    std::int32_t GetEntry(int number) const { return static_cast<std::int32_t>(GetParameter(number)); }
+    void SetParameter(int number, std::int64_t value);
     // The model name of a legacy motor code; false when the table has none.
     bool FindMotorModel(int code, std::string& model) const;
     void AddMotorCode(int code, std::string model) { m_motorCodes[code] = std::move(model); }
@@ -89,8 +130,17 @@ public:
     const std::string& GetResultText() const { return m_results; }
 
 private:
+    // Creates the main slots by the slot table and the model code's overrides.
+    void BuildSlots();
+    void FillNamedValues();
+
     Values m_values;
-    std::map<int, std::int64_t> m_parameters;
+    int m_formatFlag = 0;
+    std::array<HeaderRecord, kHeaderSlots> m_headers;
+    std::vector<TzIvoVal> m_main;
+    std::vector<TzIvoTwoVal> m_twoVal;
+    std::vector<TzIvoString> m_strings;
+    int m_counts[4] = {};
     std::map<int, std::string> m_motorCodes;
     std::string m_results;
 };

@@ -4,4 +4,7 @@
 #include "drives/models/LegacyPage.h"
 #include "drives/models/TzDrivePage.h"
 
-class TzFaults : public TzDrivePage<-165, legacy::kFennVersion> {};
+class TzFaults : public TzDrivePage<-165, legacy::kFennVersion> {
+public:
+    void ConvertFromIvo(class TzIvoConverter& converter);
+};

@@ -16,4 +16,5 @@ public:
     int GetDriveSizeCode() const;
     // Chooses the "Drive Size" option whose value is the code; false when none has it.
     bool SetDriveSizeCode(int code);
+    void ConvertFromIvo(class TzIvoConverter& converter);
 };

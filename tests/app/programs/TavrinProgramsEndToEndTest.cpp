@@ -15,6 +15,7 @@
 #include "app/programs/TzCamPropsView.h"
 #include "app/programs/TzCamView.h"
 #include "app/programs/TzFileNodeMgr.h"
+#include "app/programs/TzMotionCmdsDlgBar.h"
 #include "app/programs/TzNewVariableDlg.h"
 #include "app/programs/TzProgram.h"
 #include "app/programs/TzProgramNodeMgr.h"
@@ -37,6 +38,7 @@
 #include "drives/programs/TzVariable.h"
 #include "drives/programs/TzVariablesList.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzTestEx.h"
 #include "framework/views/TzFileDialog.h"
 #include "framework/views/TzGridWnd.h"
 #include "framework/views/TzPropertiesGrid.h"
@@ -52,6 +54,10 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <Qsci/qsciscintilla.h>
 #include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
@@ -450,4 +456,95 @@ TEST_F(TavrinPrograms, ACamImportedFromCsvIsDraggedInItsEditorSavedToTheDriveAnd
     ASSERT_EQ(copied->GetCount(), 4);
     EXPECT_EQ(copied->GetInput(2), 250);
     EXPECT_EQ(copied->GetPosition(2), 35);
+}
+
+// An older indexer script named in the self-tests' queue is imported from the off-line
+// node's menu: its report window, the "Main" project it makes, the project's "Source.c" in
+// the editor with the "Motion Library" beside it, a snippet pasted, and the ".tdb" kept.
+TEST_F(TavrinPrograms, AnImportedScriptBecomesAProjectEditedWithTheMotionLibrary)
+{
+    m_app = std::make_unique<App>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->OnFileNew();
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
+    TzMainFrame* frame = m_app->GetMainFrame();
+    ASSERT_NE(frame->MotionCmdsBar(), nullptr);
+    EXPECT_FALSE(frame->MotionCmdsBar()->isVisible()) << "hidden without an editor";
+
+    const std::string script = m_install.File("move.qps");
+    std::ofstream(script) << "; moves once\nPGMTYPE MAINPGM\nV1 = 5\nEND\n";
+    QTreeWidgetItem* offLine = m_app->GetOffLineNodeMgr()->GetNode();
+    TzWorkspaceView* tree = m_app->GetWorkspaceView();
+    tree->setCurrentItem(offLine);
+    QMenu* menu = tree->PrepareContextMenu(offLine);
+    ASSERT_NE(menu, nullptr);
+    QAction* import = nullptr;
+    for (QAction* action : menu->findChildren<QAction*>())
+        if (action->data().toUInt() == TzOffLineDBNodeMgr::kImport)
+            import = action;
+    ASSERT_NE(import, nullptr);
+    ASSERT_TRUE(import->isEnabled());
+    TzTestEx::s_bRunningTests = true;
+    TzTestEx::Instance()->AddResponseToQue(script);
+    EXPECT_TRUE(tree->RouteCommand(TzOffLineDBNodeMgr::kImport));
+    TzTestEx::s_bRunningTests = false;
+
+    QMdiSubWindow* results = nullptr;
+    for (QMdiSubWindow* window : frame->MdiArea()->subWindowList())
+        if (window->windowTitle() == QStringLiteral("move.qps - Conversion Results"))
+            results = window;
+    ASSERT_NE(results, nullptr);
+    const std::string report = qobject_cast<QsciScintilla*>(results->widget())->text().toStdString();
+    EXPECT_EQ(report, "\nConversion completed successfully.\n");
+
+    QTreeWidgetItem* projectItem = Child(offLine, "Main");
+    ASSERT_NE(projectItem, nullptr);
+    QTreeWidgetItem* sourceItem = Child(projectItem, "Source.c");
+    ASSERT_NE(sourceItem, nullptr);
+    auto* sourceNode = dynamic_cast<TzFileNodeMgr*>(TzWorkspaceView::NodeMgrOf(sourceItem));
+    ASSERT_NE(sourceNode, nullptr);
+    sourceNode->DefaultAction();
+    ASSERT_NE(sourceNode->GetEditorFrame(), nullptr);
+    frame->MdiArea()->setActiveSubWindow(sourceNode->GetEditorFrame());
+    TzEditView* editor = sourceNode->GetEditorFrame()->GetView();
+    const std::string generated = editor->text().toStdString();
+    EXPECT_NE(generated.find("// ; moves once\n// PGMTYPE MAINPGM\n\tif (gzINIT_MAIN() != 0)\n"), std::string::npos)
+        << generated;
+    EXPECT_TRUE(frame->MotionCmdsBar()->isVisible()) << "shown beside the editor";
+
+    // The catalogue's first command at the caret.
+    TzMotionCmdsDlgBar* bar = frame->MotionCmdsBar();
+    ASSERT_GT(bar->GetCommandList()->count(), 0);
+    bar->GetCommandList()->setCurrentRow(0);
+    editor->setCursorPosition(0, 0);
+    bar->GetPasteButton()->click();
+    const std::string pasted = editor->text().toStdString();
+    const std::string snippet = "gzMOVP(gzCONST(1000, 0.0f), gzCONST(0, 0.0f));";
+    EXPECT_EQ(pasted, snippet + generated);
+
+    // Another kind of window: the bar goes, without the user's choice.
+    frame->MdiArea()->setActiveSubWindow(results);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(bar->IsHiddenByUser());
+
+    // The ".tdb" keeps the project and its edited source (the editor's question answered
+    // with its default, Yes).
+    sourceNode->GetEditorFrame()->close();
+    m_saveAs = m_install.File("Script.tdb");
+    ASSERT_TRUE(m_app->SaveDatabase()) << ::testing::PrintToString(m_messages.Texts());
+    m_saveAs.clear();
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_install.File("Script.tdb")));
+    QTreeWidgetItem* reopened = Child(m_app->GetOffLineNodeMgr()->GetNode(), "Main");
+    ASSERT_NE(reopened, nullptr);
+    auto* project = dynamic_cast<TzProject*>(TzWorkspaceView::NodeMgrOf(reopened)->GetObject());
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(project->GetCompilerVersion()->GetAsString(), "2.x");
+    TzFile* source = nullptr;
+    for (TzObject* child : project->GetChildren())
+        if (auto* file = dynamic_cast<TzFile*>(child); file && file->GetClass() == TzFile::kSourceClass)
+            source = file;
+    ASSERT_NE(source, nullptr);
+    source->Refresh();
+    EXPECT_EQ(Text(source->GetContents()), pasted);
 }

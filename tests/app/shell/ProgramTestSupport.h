@@ -7,6 +7,7 @@
 
 #include "platform/Settings.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "tests/support/MotionCatalogue.h"
 #include "tests/support/MotorDatabaseFixture.h"
 #include "tests/support/SimDrive.h"
 #include "tests/support/TempDir.h"
@@ -31,6 +32,7 @@ inline void InstallProgram(const TempDir& install, const std::string& line, int 
     CreateMotorDatabase(install.File("Motors.mdb"));
     platform::Settings machine(platform::Settings::Scope::Machine);
     machine.SetString("", "Install", install.Path().string());
+    WriteMotionCatalogue(install.Path());
     machine.Sync();
     platform::Settings user(platform::Settings::Scope::User);
     user.SetString("", "Kandor Filename", "Motors.mdb");

@@ -6,6 +6,7 @@
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzModalDialog.h"
 #include "platform/Settings.h"
+#include "tests/support/MotionCatalogue.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/MotorDatabaseFixture.h"
 #include "tests/support/TempDir.h"
@@ -112,6 +113,7 @@ protected:
     {
         CreateMotorDatabase(install.File("Motors.mdb"));
         SetMachineValue("Install", install.Path().string());
+        WriteMotionCatalogue(install.Path());
         SetUserValue("", "Kandor Filename", "Motors.mdb");
     }
     static std::string UserValue(const std::string& section, const std::string& name, const std::string& fallback = "<absent>")

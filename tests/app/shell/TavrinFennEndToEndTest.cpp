@@ -26,6 +26,9 @@
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "drives/service/TzServiceInfo.h"
+#include "framework/model/TzIndexSelection.h"
+#include "tests/support/ParFile.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
@@ -379,4 +382,56 @@ TEST_F(TavrinFenn, TheLegacyRootsOpenTheirRegisteredMenusAndEveryEnabledEntryIsH
     EXPECT_EQ(std::count(refuser->texts.begin(), refuser->texts.end(), "The Drive is Offline."), 3);
     EXPECT_EQ(database->GetNode()->childCount(), 2);
     EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u);
+}
+
+// A parameter file read by the converter itself: a good one becomes a new drive named from
+// its string slot 1 (made unique); a cut-short one, a count beyond its slots or a refused
+// size code add nothing.
+TEST_F(TavrinFenn, ARealParameterFileBecomesADriveAndABadOneNothing)
+{
+    TzIvoConverter::SetLoader({}); // the file's own records
+    m_app = std::make_unique<App>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->OnFileNew();
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
+    TzKestFolder* root = m_app->GetOffLineRoot();
+    ASSERT_NE(root, nullptr);
+    const auto results = [&](const std::string& name) {
+        QMdiSubWindow* window = Window(name + " - Conversion Results");
+        auto* view = window ? qobject_cast<TzReportView*>(window->widget()) : nullptr;
+        return view ? view->text().toStdString() : std::string("<no window>");
+    };
+
+    // A motor of its own (0xFFFF): 2000 lines, 3000 RPM, 30 A.
+    const std::map<int, std::int64_t> values = {{0, 0xFFFF}, {53, 1},  {43, 2000}, {44, 3000 * 65536},
+                                                {45, 30 * 128}, {46, 15 * 128}, {186, 2}, {193, 0}, {85, 12}};
+    tztest::MakeParFile(8, 1, values, "Press").Save(m_install.File("press.par"));
+    for (int run = 0; run < 2; ++run)
+        m_app->GetOffLineNodeMgr()->ImportFile(m_install.File("press.par"));
+    const std::string good = results("press.par");
+    EXPECT_NE(good.find("Warning: Velocity Error limit value is out of range. Setting to min allowed.\n"),
+              std::string::npos) << good;
+    EXPECT_EQ(good.substr(good.size() - 37), "\n\nConversion completed successfully.\n");
+    ASSERT_EQ(root->GetChildren().size(), 2u);
+    EXPECT_NE(m_app->GetOffLineNodeMgr()->FindChild("Press", TzDrive::kClassId), nullptr);
+    EXPECT_NE(m_app->GetOffLineNodeMgr()->FindChild("Press1", TzDrive::kClassId), nullptr);
+    auto* press = dynamic_cast<TzDrive*>(root->GetChildren().front());
+    ASSERT_NE(press, nullptr);
+    EXPECT_EQ(press->GetServiceInfo()->GetDriveSize().GetAsString(), "2");
+    EXPECT_EQ(press->Attr("Drive Address").GetInternalAsString(), "12");
+
+    std::string cut = tztest::MakeParFile(8, 1, values).bytes;
+    std::ofstream(m_install.File("cut.par"), std::ios::binary) << cut.substr(0, cut.size() / 2);
+    tztest::MakeParFile(8, 1, values, "Press", 400).Save(m_install.File("count.par"));
+    std::map<int, std::int64_t> refused = values;
+    refused[186] = 3;
+    tztest::MakeParFile(8, 1, refused).Save(m_install.File("size.par"));
+    for (const char* name : {"cut.par", "count.par", "size.par"})
+        m_app->GetOffLineNodeMgr()->ImportFile(m_install.File(name));
+    EXPECT_NE(results("cut.par").find("Error: The file ends early (offset "), std::string::npos);
+    EXPECT_EQ(results("cut.par").substr(results("cut.par").find('\n') + 1), "Conversion failed. Wrong file format.\n");
+    EXPECT_EQ(results("count.par"), "Error: The main value count 400 is beyond the 323 slots (offset "
+                                        + std::to_string(6 + 39 + 2) + ").\nConversion failed. Wrong file format.\n");
+    EXPECT_EQ(results("size.par"), "Error: 7.5kW is invalid drive size for Ivo\nConversion failed.\n");
+    EXPECT_EQ(root->GetChildren().size(), 2u);
 }

@@ -21,6 +21,7 @@
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/ShellTestSupport.h"
+#include "tests/support/MotionCatalogue.h"
 #include "tests/support/MotorDatabaseFixture.h"
 
 #include <QDockWidget>
@@ -99,6 +100,7 @@ protected:
     void Prepare()
     {
         SetMachineValue("Install", m_install.Path().string());
+        tztest::WriteMotionCatalogue(m_install.Path());
         SetUserValue("", "Kandor Filename", "Motors.mdb");
     }
     static void RemoveValue(platform::Settings::Scope scope, const std::string& name)

@@ -112,6 +112,7 @@ TEST_F(FennImport, CurrentLimitsArePercentOfTheLowerRating)
     for (const Case& c : cases) {
         Reset();
         File().modelCode = 1;
+        converter.SetParameter(186, 2); // the file's size code: 2 kW, the 30 A drive
         File().forwardCurrentLimit = c.forward;
         File().reverseCurrentLimit = 15 * 128;
         auto drive = Import();
@@ -297,7 +298,8 @@ TEST_F(FennImport, TheDigitalPagesTakeTheFilesInputsAndOutputs)
 {
     File().modelCode = 0; // Jorn
     File().formatVersion = 6;
-    File().entries = {{2, 0x40}, {3, 0x1}, {4, 0x100}, {228, 0x4000000}, {229, 0x80}, {12, 40}, {13, 25}};
+    for (auto [number, value] : {std::pair{2, 0x40}, {3, 0x1}, {4, 0x100}, {228, 0x4000000}, {229, 0x80}, {12, 40}, {13, 25}})
+        converter.SetParameter(number, value);
     auto drive = Import();
     TzDigInFenn& in = *drive->GetDigIn();
     EXPECT_EQ(static_cast<std::uint32_t>(in.GetInput(1).GetValue()), TzDigInFenn::kDriveEnable) << "kept";
@@ -318,7 +320,8 @@ TEST_F(FennImport, TheDigitalPagesTakeTheFilesInputsAndOutputs)
 
     Reset();
     File().formatVersion = 6;
-    File().entries = {{228, 1}, {229, 2}, {230, 4}, {231, 8}};
+    for (auto [number, value] : {std::pair{228, 1}, {229, 2}, {230, 4}, {231, 8}})
+        converter.SetParameter(number, value);
     drive = Import();
     for (int k = 0; k < 4; ++k)
         EXPECT_NE(static_cast<std::uint32_t>(drive->GetDigOut()->GetFunction(k).GetValue()), 0x80000000u) << k;
