@@ -76,6 +76,7 @@ const VexaNetworkFamily& Description()
         .stoOnLine = true,
         .specialFirmware = true,
         .specialFirmwareParameters = linear_param::QuenCollisionParameters(),
+        .indexTable = true,
         .statusesAfterReset = false,
     };
     return family;

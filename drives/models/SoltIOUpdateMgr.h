@@ -15,7 +15,7 @@ public:
     // The 0-based place of an allocation text.
     bool FindAllocationText(const TzStringAttribute* text, std::size_t& index) const
     {
-        return FindAllocationString(text, index);
+        return FindStringAttribute(text, index);
     }
 
 private:

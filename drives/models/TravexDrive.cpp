@@ -60,6 +60,7 @@ const VexaNetworkFamily& Description()
         .stoOnLine = true,
         .stoProduct = "ZYN : Travex Advanced",
         .offersTuningPages = false,
+        .indexTable = true,
         .statusesAfterReset = false,
     };
     return family;

@@ -144,7 +144,7 @@ int VexaAnalogIOUpdateMgr::IndexOf(char pin) const
     return 0;
 }
 
-bool VexaAnalogIOUpdateMgr::FindAllocationString(const TzStringAttribute* text, std::size_t& index) const
+bool VexaAnalogIOUpdateMgr::FindStringAttribute(const TzStringAttribute* text, std::size_t& index) const
 {
     for (std::size_t i = 0; i < m_texts.size(); ++i)
         if (text && m_texts[i].text == text) {
@@ -192,16 +192,16 @@ void VexaAnalogIOUpdateMgr::OnUpdate(platform::Subject* subject, platform::Messa
             OnInputChanged(p);
             return;
         }
-    for (std::size_t k = 0; k < m_texts.size(); ++k)
-        if (m_texts[k].text && static_cast<platform::Subject*>(m_texts[k].text) == subject) {
-            switch (m_mode) {
-            case Mode::FunctionChoices: OnTextChanged(k); break;
-            case Mode::InputBitFields: OnInputTextChanged(k); break;
-            case Mode::OutputChoices:
-            case Mode::PinChoices: OnOutputTextChanged(k); break;
-            }
-            return;
-        }
+    // Which pin text changed.
+    std::size_t k = 0;
+    if (!FindStringAttribute(dynamic_cast<const TzStringAttribute*>(subject), k))
+        return;
+    switch (m_mode) {
+    case Mode::FunctionChoices: OnTextChanged(k); break;
+    case Mode::InputBitFields: OnInputTextChanged(k); break;
+    case Mode::OutputChoices:
+    case Mode::PinChoices: OnOutputTextChanged(k); break;
+    }
 }
 
 void VexaAnalogIOUpdateMgr::OnFunctionChosen(std::size_t function)

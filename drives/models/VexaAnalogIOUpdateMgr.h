@@ -47,7 +47,10 @@ public:
     void AddFunctionAttribute(TzIndexSelection* selection);
     // Observes the bit field of the next input (InputBitFields).
     void AddFunctionAttribute(TzLongBitField* field);
-    bool FindAllocationString(const TzStringAttribute* text, std::size_t& index) const;
+    // The place (from 0) of an allocation text among the manager's, by identity; false, and
+    // `index` untouched, for a text it does not hold. One body for the I/O update managers
+    // of every family (VexaNBIOUpdateMgr::FindStringAttribute is this one).
+    bool FindStringAttribute(const TzStringAttribute* text, std::size_t& index) const;
     // The position (1-based) of a selection or bit field among the function attributes.
     bool FindSelection(const TzAttribute* attribute, int& position) const;
 

@@ -222,7 +222,7 @@ void VexaNetworkDrive::Init()
         AddCommand(m_commands[i].get());
 
     for (const PageSlot& slot : m_pages)
-        if (slot.page != m_motor && !IsLeftAlone(slot.kind))
+        if (slot.page != m_motor && !IsLeftUnattached(slot.kind))
             slot.page->Init();
     m_monitor->Init();
     m_listed = group_mode::CompleteOwners(*this);
@@ -356,8 +356,8 @@ void VexaNetworkDrive::AttachOnLineChildren()
         CheckSpecialFirmware();
     }
     for (const PageSlot& slot : m_pages)
-        if (!(m_family.specialFirmware && slot.page == service) && !IsLeftAlone(slot.kind))
-            slot.page->Attach(device, 1, version);
+        if (!(m_family.specialFirmware && slot.page == service) && !IsLeftUnattached(slot.kind))
+            slot.page->Attach(device, 1, slot.kind == Page::Index ? 0 : version);
     m_monitor->Attach(device, -1, 0);
     if (GetName()->GetValue().empty())
         GetName()->SetValue("Drive");

@@ -142,8 +142,10 @@ private:
     void AddPage(Page kind);
     TzObject* PageOf(int classId) const;
     TzObject* OfferedPage(Page kind) const { return m_family.offersTuningPages ? GetPage(kind) : nullptr; }
-    // A page whose attach and copy the drive leaves to others.
+    // A page the drive never copies; nor initialises and attaches, unless it is a family's
+    // index table.
     static bool IsLeftAlone(Page kind) { return kind == Page::Index; }
+    bool IsLeftUnattached(Page kind) const { return IsLeftAlone(kind) && !m_family.indexTable; }
 
     // The same, kept by the drive.
     VexaADefault* NewMotorDefault(const std::string& rotary, const std::string& linear);

@@ -97,6 +97,9 @@ struct VexaNetworkFamily {
     // Whether the drive offers its tuning, tuningless, resonance and scope pages to the
     // shared tuning tools (Travex does not).
     bool offersTuningPages = true;
+    // The drive initialises its index table and attaches it (version 0), as its other
+    // pages; else the index child is a placeholder left alone.
+    bool indexTable = false;
     // After a reset the drive's "Statuses" is read again (the network line's choice); the
     // linear drives re-read the scope's sample time base instead.
     bool statusesAfterReset = true;

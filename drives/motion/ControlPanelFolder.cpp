@@ -132,7 +132,8 @@ void ControlPanelFolderNodeMgr::ReportDiffDefaultParam(std::string& text)
 
 bool ControlPanelFolderNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
-    if (ui && m_family && !m_family->analog() && (commandId == kEnableToggle || commandId == kDisableAll)) {
+    if (ui && m_family && !m_family->analog() &&
+        (commandId == kEnableToggle || (commandId == kDisableAll && !m_family->linear))) {
         ui->Enable(false);
         ui->SetCheck(false);
         return true;

@@ -1,9 +1,9 @@
 #pragma once
-// The "Control Panel" folder of a Vexa drive: a page without parameters that owns the
-// panels from which a connected drive is operated (the velocity control panel and, on the
-// analog drives, the indexing control and teaching panels), and its tree node, which makes
-// the panels' nodes. One engine; each family is a record of class ids, versions and help
-// topics.
+// The "Control Panel" folder of a Vexa or linear drive: a page without parameters that owns
+// the panels from which a connected drive is operated (the velocity control panel and, on
+// the analog drives, the indexing control and teaching panels), and its tree node, which
+// makes the panels' nodes. One engine; each family is a record of class ids, versions and
+// help topics.
 
 #include "drives/motion/MotionNodeMgr.h"
 #include "framework/model/TzObject.h"
@@ -25,6 +25,9 @@ struct PanelFamily {
     unsigned controlHelp = 0, controlPropsHelp = 0;
     unsigned teachingHelp = 0, teachingPropsHelp = 0;
     bool teachingGroupFromTable = false; // the teaching group's name from the string table
+    // Travex and Quen: the jog window's buttons act on a click alone (no Test Run), and the
+    // folder and panel nodes grey "Enable Drive" alone (not "Disable All").
+    bool linear = false;
     // The family's node classes of its panels.
     using MakeNode = TzNodeMgr* (*)(TzObject* panel, TzTreeItem* item, TzWorkspaceView* tree);
     MakeNode velocityNode = nullptr;
@@ -43,6 +46,8 @@ const PanelFamily& VexaNBPanels();
 const PanelFamily& VexaNVPanels();
 const PanelFamily& VexaNDPanels();
 const PanelFamily& OstrelPanels();
+const PanelFamily& TravexPanels();
+const PanelFamily& QuenPanels();
 // The family of a folder or panel class id; null for any other.
 const PanelFamily* PanelFamilyOf(int classId);
 
@@ -95,7 +100,8 @@ public:
     void SetupNode() override;
     void Report(std::string& text) override;
     void ReportDiffDefaultParam(std::string& text) override;
-    // The network folders grey and uncheck the drive's enable and "Disable All".
+    // The network folders grey and uncheck the drive's enable and "Disable All" (the linear
+    // ones the enable alone).
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
 
 private:

@@ -1,6 +1,8 @@
 #include "drives/motion/ControlPanelFolder.h"
 
 #include "drives/motion/OstrelControlPanel.h"
+#include "drives/motion/QuenControlPanel.h"
+#include "drives/motion/TravexControlPanel.h"
 #include "drives/motion/VexaABControlPanel.h"
 #include "drives/motion/VexaADControlPanel.h"
 #include "drives/motion/VexaAControlPanel.h"
@@ -66,8 +68,16 @@ const PanelFamily kOstrel{.folderClassId = -1184, .version = 256, .folderHelp = 
                           .velocityHelp = 2136, .velocityPropsHelp = 2161, .velocityWindowHelp = 2157,
                           .velocityNode = &Make<OstrelVelocityControlPanelNodeMgr>};
 
-const PanelFamily* const kFamilies[] = {&kVexaA, &kVexaAB, &kVexaAD, &kVexaT,  &kVexaN,
-                                        &kVexaNB, &kVexaNV, &kVexaND, &kOstrel};
+// A Travex drive and a Quen axis: the network folder with the linear jog window.
+const PanelFamily kTravex{.folderClassId = -781, .version = 276, .folderHelp = 2058, .velocityClassId = -780,
+                          .velocityHelp = 2059, .velocityPropsHelp = 2082, .velocityWindowHelp = 2078,
+                          .linear = true, .velocityNode = &Make<TravexVelocityControlPanelNodeMgr>};
+const PanelFamily kQuen{.folderClassId = -984, .version = 260, .folderHelp = 1829, .velocityClassId = -983,
+                        .velocityHelp = 1830, .velocityPropsHelp = 1861, .velocityWindowHelp = 1857,
+                        .linear = true, .velocityNode = &Make<QuenVelocityControlPanelNodeMgr>};
+
+const PanelFamily* const kFamilies[] = {&kVexaA,  &kVexaAB, &kVexaAD, &kVexaT,  &kVexaN, &kVexaNB,
+                                        &kVexaNV, &kVexaND, &kOstrel, &kTravex, &kQuen};
 
 } // namespace
 
@@ -80,6 +90,8 @@ const PanelFamily& VexaNBPanels() { return kVexaNB; }
 const PanelFamily& VexaNVPanels() { return kVexaNV; }
 const PanelFamily& VexaNDPanels() { return kVexaND; }
 const PanelFamily& OstrelPanels() { return kOstrel; }
+const PanelFamily& TravexPanels() { return kTravex; }
+const PanelFamily& QuenPanels() { return kQuen; }
 
 const PanelFamily* PanelFamilyOf(int classId)
 {

@@ -21,7 +21,7 @@ using namespace drive_param;
 
 constexpr double kMaxLong = 2147483647;
 
-// VexaN, VexaNB, VexaNV, VexaND, Ostrel.
+// VexaN, VexaNB, VexaNV, VexaND, Ostrel, Quen, Travex.
 const EcatHomingVariant kVariants[] = {
     {.classId = -553, .version = 527, .firmwareDependent = true, .engineeringStatus = true,
      .copy = EcatCopy::ByFirmware, .rows = EcatRows::ByFirmware, .ostrel = false},
@@ -33,7 +33,14 @@ const EcatHomingVariant kVariants[] = {
      .copy = EcatCopy::KeepOffset, .rows = EcatRows::NotHbr, .ostrel = false},
     {.classId = -1194, .version = 256, .firmwareDependent = false, .engineeringStatus = true,
      .copy = EcatCopy::KeepOffset, .rows = EcatRows::Ostrel, .ostrel = true},
+    {.classId = -994, .version = 260, .firmwareDependent = false, .engineeringStatus = true,
+     .copy = EcatCopy::KeepOffsetReread, .rows = EcatRows::Ostrel, .ostrel = true, .fullRange = true},
+    {.classId = -791, .version = 276, .firmwareDependent = false, .engineeringStatus = true,
+     .copy = EcatCopy::FirmwareOrReset, .rows = EcatRows::Always, .ostrel = false, .older = true,
+     .firstVersion = 276},
 };
+
+constexpr std::uint32_t kTravexFirmware = 276;
 
 // An option list whose texts the page makes: each value's text, kept for the program's life.
 struct MadeList {
@@ -139,6 +146,16 @@ TzAttribute& EcatHoming::Attr(const std::string& name) const
     return m_params->Get(name);
 }
 
+TzAttribute& EcatHoming::HomingStatus() const
+{
+    return Attr(m_variant.older ? "Plx Homing Status" : "ECAT Homing Status");
+}
+
+TzAttribute& EcatHoming::HomingError() const
+{
+    return Attr(m_variant.older ? "Plx Homing Error" : "ECAT Homing Error");
+}
+
 std::uint32_t EcatHoming::DriveFirmware() const
 {
     auto* drive = dynamic_cast<const VexaNetworkDrive*>(GetParent());
@@ -157,18 +174,20 @@ void EcatHoming::Init()
     const std::uint32_t firmware = DriveFirmware();
     const bool hbr = v.firmwareDependent && vexa_drive::HbrEdition();
     const bool gated = v.firmwareDependent;
-    const bool newer = !gated || (firmware >= kNewerNames && !hbr);
-    const bool startValues = !gated || (firmware >= kStartValues && !hbr);
-    const std::uint32_t first = gated ? kFirstVersion : 0;
-    const std::uint32_t currentFirst = gated ? kNewerNames : 0;
+    const bool newer = !v.older && (!gated || (firmware >= kNewerNames && !hbr));
+    const bool startValues = !v.older && (!gated || (firmware >= kStartValues && !hbr));
+    const std::uint32_t first = gated ? kFirstVersion : v.firstVersion;
+    const std::uint32_t currentFirst = gated ? kNewerNames : v.firstVersion;
+    const std::uint32_t completionFirst = gated ? kCurrentTable : v.firstVersion;
+    const double minOffset = v.fullRange ? -kMaxLong - 1 : -kMaxLong;
     const int homeCurrent = v.ostrel ? Id(0, 549) : Id(9, 1009);
     const int homeCurrentTime = v.ostrel ? Id(0, 550) : Id(9, 1010);
 
     std::vector<Def> defs = {
-        Number(Id(0, 514), "ECAT Abs Orgin Offset", -kMaxLong, kMaxLong, "0", "counts", first),
+        Number(Id(0, 514), "ECAT Abs Orgin Offset", minOffset, kMaxLong, "0", "counts", first),
         Number(Id(0, 515), "ECAT Homing Method", -128, 127, startValues ? "35" : "0", nullptr, first),
         Number(Id(0, 516), "ECAT Homing TimeOut", 0, 500, "0", "sec", first),
-        Number(Id(0, 517), "ECAT Homing Offset", -kMaxLong, kMaxLong, "0", "counts", first),
+        Number(Id(0, 517), "ECAT Homing Offset", minOffset, kMaxLong, "0", "counts", first),
         Number(Id(0, 518), newer ? "ECAT Homing Velocity 1" : "ECAT Homing Speed 1", 0, kMaxLong,
                startValues ? "200000" : "0", "counts/sec", first),
         Number(Id(0, 519), newer ? "ECAT Homing Velocity 2" : "ECAT Homing Speed 2", 0, kMaxLong,
@@ -179,7 +198,7 @@ void EcatHoming::Init()
         Number(homeCurrentTime, "Home Current Time", 0, 1000, "0", "msec", currentFirst),
         {.id = -1, .name = "Absolute Homing Completed", .kind = Kind::Choice, .valueKind = Value::Index, .value = "0",
          .composite = "Auxiliary Function Selection 2", .start = 2, .length = 1, .options = &kCompletedList,
-         .flags = ReadOnly, .firstVersion = gated ? kCurrentTable : 0},
+         .flags = ReadOnly, .firstVersion = completionFirst},
         {.id = -1, .name = "Parameter", .kind = Kind::String, .size = 0, .units = "Units", .valueKind = Value::Text,
          .value = "Value", .firstVersion = currentFirst, .ft = "In Number", .minText = "Min", .maxText = "Max"},
     };
@@ -192,12 +211,15 @@ void EcatHoming::Init()
                         .value = "0"});
     }
     const bool engineering = boot_mode::IsEngineeringMode();
-    const OptionList& states = engineering && v.engineeringStatus ? Numbers(60)
-                                                                  : States(!gated || firmware >= kCurrentTable);
+    const OptionList& states = engineering && v.engineeringStatus
+                                   ? Numbers(60)
+                                   : States(!v.older && (!gated || firmware >= kCurrentTable));
     const OptionList& errors = engineering ? Numbers(10) : kErrorList;
-    defs.push_back({.id = Id(4, 63), .name = "ECAT Homing Status", .kind = Kind::Choice, .valueKind = Value::Index,
+    defs.push_back({.id = Id(4, 63), .name = v.older ? "Plx Homing Status" : "ECAT Homing Status",
+                    .kind = Kind::Choice, .valueKind = Value::Index,
                     .value = "0", .options = &states, .flags = ReadOnly});
-    defs.push_back({.id = Id(4, 64), .name = "ECAT Homing Error", .kind = Kind::Choice, .valueKind = Value::Index,
+    defs.push_back({.id = Id(4, 64), .name = v.older ? "Plx Homing Error" : "ECAT Homing Error",
+                    .kind = Kind::Choice, .valueKind = Value::Index,
                     .value = "0", .options = &errors, .flags = ReadOnly});
 
     // The records outlive the page's attributes (the builder keeps pointers to them): one
@@ -229,8 +251,8 @@ void EcatHoming::Init()
     } else {
         AddProperty(m_caption);
     }
-    AddStatus(&Attr("ECAT Homing Status"));
-    AddStatus(&Attr("ECAT Homing Error"));
+    AddStatus(&HomingStatus());
+    AddStatus(&HomingError());
     for (TzAttribute* a : m_params->All())
         if (a->GetAttribute() != -1)
             m_observed.push_back(a);
@@ -302,7 +324,13 @@ void EcatHoming::Copy(TzObject* source, bool)
     case EcatCopy::ByFirmware:
         CopyByFirmware(*other);
         return;
-    case EcatCopy::KeepOffset: {
+    case EcatCopy::FirmwareOrReset:
+        CopyOrReset(*other);
+        return;
+    case EcatCopy::KeepOffset:
+    case EcatCopy::KeepOffsetReread: {
+        if (m_variant.copy == EcatCopy::KeepOffsetReread)
+            other->Attr("ECAT Abs Orgin Offset").Refresh(false);
         TzAttribute& offset = Attr("ECAT Abs Orgin Offset");
         const std::string kept = offset.GetInternalAsString();
         TzObject::Copy(source, false);
@@ -312,6 +340,20 @@ void EcatHoming::Copy(TzObject* source, bool)
         return;
     }
     }
+}
+
+// Both drives at the page's firmware: everything; else the homing values start over at 0
+// and the home current at 100.
+void EcatHoming::CopyOrReset(EcatHoming& source)
+{
+    if (source.DriveFirmware() >= kTravexFirmware && DriveFirmware() >= kTravexFirmware) {
+        TzObject::Copy(&source, false);
+        return;
+    }
+    for (int k = 1; k <= 7; ++k)
+        GetProperties()[static_cast<std::size_t>(k)]->SetInternalAsString("0");
+    Attr("Home Current").SetInternalAsString("100");
+    Attr("Home Current Time").SetInternalAsString("0");
 }
 
 // Both at 276 or later: everything. Both at 262 or later: the seven homing values, and a

@@ -1,6 +1,6 @@
 #pragma once
-// The EtherCAT homing page of a network drive (VexaN, VexaNB, VexaNV, VexaND) and of an
-// Ostrel axis: the parameters of the drive profile's homing mode (method, time-out, offset,
+// The EtherCAT homing page of a network drive (VexaN, VexaNB, VexaNV, VexaND), of an
+// Ostrel or Quen axis and of a Travex drive: the parameters of the drive profile's homing mode (method, time-out, offset,
 // two speeds, acceleration, the absolute origin offset, home current and its time),
 // "Absolute Homing Completed" (a digit of the drive's "Auxiliary Function Selection 2"),
 // a caption row, and the drive's homing state and error. One engine fed by a variant
@@ -20,6 +20,12 @@ enum class EcatCopy : std::uint8_t {
     ByFirmware, // VexaN: by the two drives' firmware versions
     Generic,    // the properties of a page of the same class
     KeepOffset, // the properties except "ECAT Abs Orgin Offset", which stays
+    // Quen: as KeepOffset, the source's offset read again first (a source of another class
+    // is not read at all)
+    KeepOffsetReread,
+    // Travex: the properties when both drives run the page's firmware, else the start
+    // values (0, home current 100)
+    FirmwareOrReset,
 };
 
 enum class EcatRows : std::uint8_t {
@@ -37,6 +43,12 @@ struct EcatHomingVariant {
     EcatCopy copy;
     EcatRows rows;
     bool ostrel;            // home current as ordinary parameters 549/550, 64-bit offset halves
+    // Travex: the older names ("Speed"), start values 0 and the older state table on every
+    // firmware; the status values named "Plx"; every row from this firmware on (0: none).
+    bool older = false;
+    std::uint32_t firstVersion = 0;
+    // The offsets reach down to -2147483648 (else -2147483647).
+    bool fullRange = false;
 };
 
 // The variant of a page class; std::out_of_range for a class that has none.
@@ -64,6 +76,9 @@ public:
     TzAttribute* Find(const std::string& name) const { return m_params ? m_params->Find(name) : nullptr; }
     TzAttribute& Attr(const std::string& name) const;
     TzAttribute& Caption() const { return *m_caption; }
+    // The homing state and error values (named "Plx" on Travex).
+    TzAttribute& HomingStatus() const;
+    TzAttribute& HomingError() const;
     // The drive's firmware version (0 without a drive).
     std::uint32_t DriveFirmware() const;
     // The node's rows in their order for the drive's firmware and the edition.
@@ -72,6 +87,7 @@ public:
 private:
     void StopObserving();
     void CopyByFirmware(EcatHoming& source);
+    void CopyOrReset(EcatHoming& source);
 
     const EcatHomingVariant& m_variant;
     std::unique_ptr<drive_param::Builder> m_params;

@@ -87,31 +87,45 @@ HomingNodeRecord Ecat(unsigned menu, unsigned help, unsigned propsHelp, unsigned
 
 } // namespace
 
-const HomingNodeRecord& EcatHomingNode(int classId)
+namespace {
+
+// The "ECAT Homing" nodes by page class: VexaN, VexaNB, VexaNV, VexaND, Ostrel, Quen (a
+// Travex page has no node).
+const HomingNodeRecord* FindEcatNode(int classId)
 {
     static const std::pair<int, HomingNodeRecord> records[] = {
         {-553, Ecat(390, 1424, 1464, 42550)},   {-853, Ecat(513, 1724, 1764, 42836)},
         {-1494, Ecat(515, 2320, 2352, 6003)},   {-1253, Ecat(61564, 1972, 2004, 61595)},
-        {-1194, Ecat(514, 2130, 2164, 42552)},
+        {-1194, Ecat(514, 2130, 2164, 42552)},  {-994, Ecat(46000, 1824, 1864, 46031)},
     };
     for (const auto& [id, record] : records)
         if (id == classId)
-            return record;
+            return &record;
+    return nullptr;
+}
+
+} // namespace
+
+const HomingNodeRecord& EcatHomingNode(int classId)
+{
+    if (const HomingNodeRecord* record = FindEcatNode(classId))
+        return *record;
     throw std::out_of_range("no EtherCAT homing node of class " + std::to_string(classId));
 }
 
 std::span<const unsigned> EcatHomingMenus()
 {
-    static constexpr unsigned menus[] = {390, 513, 515, 61564, 514};
+    static constexpr unsigned menus[] = {390, 513, 515, 61564, 514, 46000};
     return menus;
 }
 
 TzNodeMgr* MakeHomingNode(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree)
 {
     auto* homing = dynamic_cast<EcatHoming*>(page);
-    if (!homing)
+    const HomingNodeRecord* record = homing ? FindEcatNode(homing->GetClass()) : nullptr;
+    if (!record)
         return nullptr;
-    return new HomingNodeMgr(page, item, tree, EcatHomingNode(homing->GetClass()));
+    return new HomingNodeMgr(page, item, tree, *record);
 }
 
 namespace {

@@ -69,11 +69,12 @@ const HomingNodeRecord& BrennHomingNode();
 const HomingNodeRecord& PramoHomingNode();
 // The "Homing" node of the Fenn indexing drive: no command rows, Start Homing (32879).
 const HomingNodeRecord& FennHomingNode();
-// The "ECAT Homing" node of a network or Ostrel homing page class.
+// The "ECAT Homing" node of a network, Ostrel or Quen homing page class.
 const HomingNodeRecord& EcatHomingNode(int classId);
 // The menus whose popup 4 is the "ECAT Homing" nodes'.
 std::span<const unsigned> EcatHomingMenus();
-// The node of an EtherCAT homing page; null for any other object.
+// The node of an EtherCAT homing page; null for any other object and for a page without
+// a node (Travex).
 TzNodeMgr* MakeHomingNode(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree);
 
 } // namespace motion

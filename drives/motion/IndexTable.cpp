@@ -2,6 +2,7 @@
 
 #include "drives/models/BrennDrive.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/models/VexaNetworkDrive.h"
 #include "drives/tuning/TzTuningRecord.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzDevice.h"
@@ -28,7 +29,7 @@ using namespace drive_param;
 constexpr double kMaxLong = 2147483647;
 constexpr double kPramoMaxPosition = 499999999;
 
-// The page classes: VexaA, VexaAB, VexaAD, VexaT, Brenn, Pramo.
+// The page classes: VexaA, VexaAB, VexaAD, VexaT, Brenn, Pramo, Travex, Quen.
 const IndexVariant kVariants[] = {
     {.classId = -595},
     {.classId = -895},
@@ -37,6 +38,8 @@ const IndexVariant kVariants[] = {
     {.classId = -114, .layout = IndexLayout::Brenn, .entries = 64, .dataClass = 6},
     {.classId = -131, .layout = IndexLayout::Pramo, .entries = 8, .dataClass = 6, .rampsAsTimes = true,
      .copiesOtherDrives = false},
+    {.classId = -792, .layout = IndexLayout::Linear, .fixedFrom = -797},
+    {.classId = -995, .layout = IndexLayout::Linear, .fixedFrom = -1000},
 };
 
 constexpr Option kModes[] = {{0, "Absolute"}, {1, "Incremental"}};
@@ -172,6 +175,7 @@ std::vector<Def> OptionDefs(const IndexVariant& v)
         return BrennOptionDefs();
     if (v.layout == IndexLayout::Pramo)
         return PramoOptionDefs();
+    const bool linear = v.layout == IndexLayout::Linear;
     Def gainBank{.id = id(10), .name = "Gain Bank Select", .kind = Kind::Choice, .units = "Gains",
                  .valueKind = Value::Text, .value = "1st", .options = &kGainBankList};
     Def collision{.id = id(13), .name = "Collision Detection", .kind = Kind::Choice, .valueKind = Value::Text,
@@ -192,6 +196,23 @@ std::vector<Def> OptionDefs(const IndexVariant& v)
     for (Def& def : counts)
         def.units = "Counts";
     const std::vector<Def> status = StatusDefs();
+    if (linear)
+        return {
+            Flag(id(0), "Auto Start Indexing", "Off", "On"),
+            Scaled(Number(id(1), "Abort Index Deceleration", Kind::Ulong, 1, kMaxLong, "6250"), "Accel", 2, "62.50",
+                   "6.250"),
+            user,
+            Flag(id(4), "Enable Software Limits"),
+            counts[0],
+            counts[1],
+            counts[2],
+            counts[3],
+            Scaled(Number(id(8), "Jog Velocity Command", Kind::Long, 1, 6000, "50"), "Velocity", -1, "50", "0.050"),
+            Scaled(Number(id(9), "Jog Accel/Decel", Kind::Long, 1, kMaxLong, "6250"), "Accel", -1, "62.50", "6.250"),
+            status[0],
+            status[1],
+            status[2],
+        };
     return {
         Flag(id(0), "Auto Start Indexing"),
         Scaled(Number(id(1), "Abort Index Deceleration", Kind::Ulong, 1, kMaxLong, "6250"), "Accel", 2, "62.50",
@@ -352,6 +373,8 @@ void ScheduleReset(TzObject* drive)
 {
     if (auto* vexa = dynamic_cast<VexaADrive*>(drive))
         vexa->ScheduleResetPrompt();
+    else if (auto* network = dynamic_cast<VexaNetworkDrive*>(drive))
+        network->ScheduleResetPrompt();
     else if (auto* brenn = dynamic_cast<BrennDrive*>(drive))
         brenn->ScheduleResetPrompt();
 }
@@ -360,6 +383,8 @@ double IndexRampTime(TzObject* drive, double rate, unsigned velocity)
 {
     if (auto* vexa = dynamic_cast<VexaADrive*>(drive))
         return vexa->CalcIndexRampTime(rate, velocity);
+    if (auto* network = dynamic_cast<VexaNetworkDrive*>(drive))
+        return network->CalcIndexRampTime(rate, velocity);
     if (auto* brenn = dynamic_cast<BrennDrive*>(drive))
         return brenn->CalcIndexRampTime(rate, velocity);
     return 0;
@@ -489,6 +514,19 @@ void IndexTable::List()
         observe({&Attr("Auto Start Indexing"), &Attr("Abort Index Decel"),
                  &Attr("User Defined Distance Per Motor Revolution")});
         break;
+    case IndexLayout::Linear:
+        for (const char* name : {"Auto Start Indexing", "Abort Index Deceleration",
+                                 "User Defined Distance Per Motor Revolution", "Enable Software Limits",
+                                 "Positive Software Limit", "Negative Software Limit",
+                                 "Positive Deceleration Distance", "Negative Deceleration Distance",
+                                 "Jog Velocity Command", "Jog Accel/Decel"})
+            add(name);
+        for (const char* name : {"Auto Start Indexing", "Abort Index Deceleration",
+                                 "User Defined Distance Per Motor Revolution", "Enable Software Limits",
+                                 "Positive Software Limit", "Negative Software Limit",
+                                 "Positive Deceleration Distance", "Negative Deceleration Distance"})
+            observe({&Attr(name)});
+        break;
     case IndexLayout::Vexa:
         for (const char* name : {"Auto Start Indexing", "Abort Index Deceleration",
                                  "User Defined Distance Per Motor Revolution", "Software Limits",
@@ -515,7 +553,7 @@ void IndexTable::List()
     }
     if (m_variant.layout != IndexLayout::Pramo)
         for (const Entry& e : m_entries) {
-            if (m_variant.layout == IndexLayout::Brenn)
+            if (m_variant.layout == IndexLayout::Brenn || m_variant.layout == IndexLayout::Linear)
                 for (TzAttribute* a : {e.options, e.mode, e.action})
                     AddProperty(a);
             else
@@ -563,8 +601,11 @@ std::vector<TzAttribute*> IndexTable::NodeOptions() const
             names.push_back("User Defined Distance Per Motor Revolution");
         break;
     case IndexLayout::Vexa:
+    case IndexLayout::Linear:
         names = {"Auto Start Indexing", "Abort Index Deceleration", "Positive Deceleration Distance",
-                 "Negative Deceleration Distance", "Software Limits", "Positive Software Limit",
+                 "Negative Deceleration Distance",
+                 m_variant.layout == IndexLayout::Linear ? "Enable Software Limits" : "Software Limits",
+                 "Positive Software Limit",
                  "Negative Software Limit", "User Defined Distance Per Motor Revolution",
                  "Jog Velocity Command", "Jog Accel/Decel"};
         if (m_variant.extraOptions)
@@ -598,6 +639,11 @@ TzAttribute* IndexTable::FollowerPosition() const
         if (TzAttribute* follower = FollowerPositionIn(child))
             return follower;
     return nullptr;
+}
+
+TzAttribute& IndexTable::Limits() const
+{
+    return Attr(m_variant.layout == IndexLayout::Linear ? "Enable Software Limits" : "Software Limits");
 }
 
 std::uint32_t IndexTable::DriveFirmware() const
@@ -763,7 +809,7 @@ void IndexTable::Copy(TzObject* source, bool deep)
             CopyFromPramo();
         return;
     }
-    if (source->GetClass() == kVexaNClassId)
+    if (source->GetClass() == m_variant.fixedFrom)
         CopyFixed(0);
     else if (source->GetClass() == kBrennClassId)
         CopyFromBrenn(*source);
@@ -843,7 +889,7 @@ void IndexTable::CopyFixed(int from)
         static_cast<TzBoolAttribute&>(Attr("Auto Start Indexing")).SetValue(false);
         set(&Attr("Abort Index Deceleration"), "6250");
         set(&Attr("User Defined Distance Per Motor Revolution"), "0");
-        static_cast<TzBoolAttribute&>(Attr("Software Limits")).SetValue(false);
+        static_cast<TzBoolAttribute&>(Limits()).SetValue(false);
         set(&Attr("Positive Software Limit"), "2147483647");
         set(&Attr("Negative Software Limit"), "-2147483647");
         set(&Attr("Positive Deceleration Distance"), "0");
@@ -876,7 +922,7 @@ void IndexTable::CopyFromBrenn(TzObject& brenn)
           Find("User Defined Distance Per Motor Revolution"), true);
     const mode_config::DriveHooks* hooks = theirs->Record().drive;
     const auto drive = [&](const char* name) { return hooks && hooks->attribute ? hooks->attribute(brenn, name) : nullptr; };
-    value(drive("Enable Software Limits"), Find("Software Limits"), false);
+    value(drive("Enable Software Limits"), &Limits(), false);
     value(drive("Positive Software Limit"), Find("Positive Software Limit"), false);
     value(drive("Negative Software Limit"), Find("Negative Software Limit"), false);
     value(drive("Positive Decel Distance"), Find("Positive Deceleration Distance"), false);

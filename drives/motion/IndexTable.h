@@ -3,7 +3,8 @@
 // abort deceleration, user distance per motor revolution, software limits, deceleration
 // distances, jog velocity and acceleration and, on some drives, the gain bank and the
 // collision detection), the status flags and the table of stored moves (indices). One
-// engine for the analog Vexa drives and the Brenn and Pramo drives, fed by a variant
+// engine for the analog Vexa drives, the Brenn and Pramo drives and the Travex and Quen
+// drives (whose table is the drive's own child, not a mode page's), fed by a variant
 // record; the page keeps each entry's ramp times (or, where the ramps are times, the rates
 // beside them) and the display copy of its position in step, follows the firmware of a
 // connected Brenn drive and asks for a drive reset after a change that needs one.
@@ -21,9 +22,11 @@ class TzAttribute;
 namespace motion {
 
 // The table's layout: the analog Vexa one, the Brenn one (64 entries on extended
-// parameters, a Tarsk edition with ramp times) or the Pramo one (8 entries, ramps as times
-// with their rates beside them, one set of options for the whole table).
-enum class IndexLayout : unsigned char { Vexa, Brenn, Pramo };
+// parameters, a Tarsk edition with ramp times), the Pramo one (8 entries, ramps as times
+// with their rates beside them, one set of options for the whole table) or the linear one
+// (Travex, Quen: the Vexa entries, each listed with its mode and action, and the options
+// without an index number, gain bank or collision detection).
+enum class IndexLayout : unsigned char { Vexa, Brenn, Pramo, Linear };
 
 struct IndexVariant {
     int classId;
@@ -35,6 +38,9 @@ struct IndexVariant {
     bool rampsAsTimes = false;   // acceleration and deceleration given in ms
     bool copiesOtherDrives = true; // Vexa: fixed values from a VexaN drive, the table of a Brenn drive;
                                    // Brenn: fixed values from a Pramo drive
+    // The drive class whose copy gives a Vexa or linear table the fixed values (VexaN; the
+    // linear drive itself).
+    int fixedFrom = -559;
 };
 
 // The variant of a page class; std::out_of_range for a class that has none.
@@ -79,9 +85,10 @@ public:
     // velocities may be 0.
     void Attach(TzDevice* device, int instance, std::uint32_t version) override;
     // From a table of its own class: its properties (a Brenn table from a drive below
-    // 1.20.0 leaves the user distance alone). From a VexaN drive into a Vexa table or a
-    // Pramo drive into a Brenn table: the fixed values, in drive units. From a Brenn drive
-    // into a Vexa table: its table's entries and options. Else nothing.
+    // 1.20.0 leaves the user distance alone). From a VexaN drive into a Vexa table, its own
+    // drive's class into a linear table or a Pramo drive into a Brenn table: the fixed
+    // values, in drive units. From a Brenn drive into a Vexa or linear table: its table's
+    // entries and options. Else nothing.
     void Copy(TzObject* source, bool deep) override;
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
@@ -116,6 +123,9 @@ private:
     void ApplyPositionUnits();
     void UpdateRamps(int entry, bool accel, bool decel);
     void StopObserving();
+    // The software limits switch: "Software Limits" ("Enable Software Limits" on the linear
+    // tables).
+    TzAttribute& Limits() const;
 
     const IndexVariant& m_variant;
     std::vector<std::unique_ptr<drive_param::Builder>> m_entryBuilders;
@@ -123,5 +133,10 @@ private:
     std::vector<TzAttribute*> m_observed;
     bool m_ramps = false; // the ramp times follow the rates and velocities
 };
+
+// The records of the Travex and Quen tables: class, version, name and the linear drive's
+// hooks.
+const mode_config::PageRecord& TravexIndexRecord();
+const mode_config::PageRecord& QuenIndexRecord();
 
 } // namespace motion

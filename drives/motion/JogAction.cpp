@@ -44,6 +44,18 @@ constexpr Rule kVelocityPanelRules[] = {
     {kJogReverse, Released, Enabled, JogStop},
 };
 
+// The Travex and Quen jog window: a click of Jog On stops a jog on a disabled drive and
+// disables an enabled one, Jog Off (and Escape) disables; Forward and Reverse jog an
+// enabled drive while held.
+constexpr Rule kLinearVelocityPanelRules[] = {
+    {kJogEnable, Pressed, EnabledElse, ServoOff, JogStop},
+    {kJogDisable, Pressed, Always, ServoOff},
+    {kJogForward, Pressed, Enabled, JogForward},
+    {kJogReverse, Pressed, Enabled, JogReverse},
+    {kJogForward, Released, Enabled, JogStop},
+    {kJogReverse, Released, Enabled, JogStop},
+};
+
 bool IsOnLine(TzObject* drive)
 {
     TzDevice* device = drive ? drive->GetDevice() : nullptr;
@@ -114,6 +126,11 @@ std::span<const Rule> TeachingPanelRules()
 std::span<const Rule> VelocityPanelRules()
 {
     return kVelocityPanelRules;
+}
+
+std::span<const Rule> LinearVelocityPanelRules()
+{
+    return kLinearVelocityPanelRules;
 }
 
 } // namespace jog

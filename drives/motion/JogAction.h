@@ -61,9 +61,11 @@ enum : unsigned {
 };
 
 // The jog rows of the index node and its teaching window (with Test Run), of the teaching
-// panel (without), and the buttons of the velocity control window.
+// panel (without), and the buttons of the velocity control window (Travex and Quen: the
+// clicks alone, no Test Run).
 std::span<const Rule> IndexNodeRules();
 std::span<const Rule> TeachingPanelRules();
 std::span<const Rule> VelocityPanelRules();
+std::span<const Rule> LinearVelocityPanelRules();
 
 } // namespace jog

@@ -1,9 +1,8 @@
 #pragma once
-// The control panel folder of a Quen drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The "Control Panel" folder of a Quen axis, its velocity control panel and their tree
+// nodes: the network folder with the axis's own class ids and help topics and the linear
+// jog window.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motion/ControlPanelClasses.h"
 
-class QuenControlPanel final : public VexaAnalogPage<TzObject, -984> {
-};
+TZ_NETWORK_CONTROL_PANELS(Quen, -984, -983);

@@ -1,9 +1,7 @@
 #pragma once
-// The homing page of a Quen drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The "ECAT Homing" page of a Quen axis (a child of the axis's drive object) and its node:
+// the EtherCAT homing engine and node under the Quen records.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motion/HomingNodeMgr.h"
 
-class QuenHoming final : public VexaAnalogPage<TzObject, -994> {
-};
+TZ_ECAT_HOMING(QuenHoming, -994);

@@ -1,9 +1,12 @@
 #pragma once
-// The index table of a Quen drive: a child of the drive object, created and attached by it
-// (the motion pages initialise and copy it); it carries no parameters of its own yet.
+// The index table of a Quen axis: a child of the axis's drive object, made, initialised and
+// attached by it (a drive copy leaves it alone); the index table engine under the Quen
+// record. It has no tree node.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motion/IndexTable.h"
 
-class QuenIndex final : public VexaAnalogPage<TzObject, -995> {
+class QuenIndex final : public motion::IndexTable {
+public:
+    static constexpr int kClassId = -995;
+    QuenIndex() : IndexTable(motion::QuenIndexRecord()) {}
 };

@@ -1,9 +1,8 @@
 #pragma once
-// The control panel folder of a Travex drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The "Control Panel" folder of a Travex drive, its velocity control panel and their tree
+// nodes: the network folder with the drive's own class ids and help topics and the linear
+// jog window.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motion/ControlPanelClasses.h"
 
-class TravexControlPanel final : public VexaAnalogPage<TzObject, -781> {
-};
+TZ_NETWORK_CONTROL_PANELS(Travex, -781, -780);

@@ -1,9 +1,12 @@
 #pragma once
-// The homing page of a Travex drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The "ECAT Homing" page of a Travex drive (a child of the drive object): the EtherCAT
+// homing engine under the Travex record. It has no tree node; the drive's group views show
+// its parameters.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motion/EcatHoming.h"
 
-class TravexHoming final : public VexaAnalogPage<TzObject, -791> {
+class TravexHoming final : public motion::EcatHoming {
+public:
+    static constexpr int kClassId = -791;
+    TravexHoming() : EcatHoming(kClassId) {}
 };

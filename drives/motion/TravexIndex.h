@@ -1,9 +1,12 @@
 #pragma once
-// The index table of a Travex drive: a child of the drive object, created and attached by it
-// (the motion pages initialise and copy it); it carries no parameters of its own yet.
+// The index table of a Travex drive: a child of the drive object, made, initialised and
+// attached by it (a drive copy leaves it alone); the index table engine under the Travex
+// record. It has no tree node.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/motion/IndexTable.h"
 
-class TravexIndex final : public VexaAnalogPage<TzObject, -792> {
+class TravexIndex final : public motion::IndexTable {
+public:
+    static constexpr int kClassId = -792;
+    TravexIndex() : IndexTable(motion::TravexIndexRecord()) {}
 };

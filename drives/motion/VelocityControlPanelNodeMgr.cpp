@@ -3,6 +3,7 @@
 #include "app/factory/Drive.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "drives/models/VexaNetworkDrive.h"
 #include "drives/motion/ControlPanelFolder.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/tuning/TzGainTuning.h"
@@ -41,12 +42,29 @@ struct MonitorGroup {
     std::initializer_list<Monitor> monitors;
 };
 
+// The drive's scope or tuning page. A network or linear drive gives its page of that kind
+// even where it offers none to the shared tuning tools (Travex).
+TzObject* ScopeOf(TzObject* drive)
+{
+    if (auto* network = dynamic_cast<VexaNetworkDrive*>(drive))
+        return network->GetPage(VexaNetworkDrive::Page::Scope);
+    auto* any = dynamic_cast<Drive*>(drive);
+    return any ? any->GetScope() : nullptr;
+}
+
+TzGainTuningBase* TuningOf(TzObject* drive)
+{
+    if (auto* network = dynamic_cast<VexaNetworkDrive*>(drive))
+        return dynamic_cast<TzGainTuningBase*>(network->GetPage(VexaNetworkDrive::Page::Tuning));
+    auto* any = dynamic_cast<Drive*>(drive);
+    return dynamic_cast<TzGainTuningBase*>(any ? any->GetTuning() : nullptr);
+}
+
 } // namespace
 
 VelocityControlPanelNodeMgr::VelocityControlPanelNodeMgr(TzObject* panel, TzTreeItem* item, TzWorkspaceView* tree,
                                                          const PanelFamily& family)
-    : MotionNodeMgr(item, panel, tree, DriveOfPanel(panel)), m_family(family),
-      m_pScope(dynamic_cast<Drive*>(m_pDrive) ? static_cast<Drive*>(m_pDrive)->GetScope() : nullptr)
+    : MotionNodeMgr(item, panel, tree, DriveOfPanel(panel)), m_family(family), m_pScope(ScopeOf(m_pDrive))
 {
     NamePanel(panel, 4465, "Velocity Control");
 }
@@ -110,8 +128,7 @@ void VelocityControlPanelNodeMgr::OpenJogWindow()
         frame->SetController(this);
     }
 
-    auto* tuning = dynamic_cast<TzGainTuning*>(dynamic_cast<Drive*>(m_pDrive) ? static_cast<Drive*>(m_pDrive)->GetTuning()
-                                                                               : nullptr);
+    TzGainTuningBase* tuning = TuningOf(m_pDrive);
     view->SetObject(m_pScope);
     if (TzPropertiesGrid* grid = view->GetParamGrid()) {
         grid->SetOffLine(!IsOnLine());
@@ -159,17 +176,18 @@ void VelocityControlPanelNodeMgr::UpdateJogPane()
 
 void VelocityControlPanelNodeMgr::SetPosition()
 {
-    auto* drive = dynamic_cast<Drive*>(m_pDrive);
-    if (auto* tuning = dynamic_cast<TzGainTuning*>(drive ? drive->GetTuning() : nullptr))
+    if (TzGainTuningBase* tuning = TuningOf(m_pDrive))
         tuning->SetPositionZero();
 }
 
 void VelocityControlPanelNodeMgr::DoCommand2(unsigned commandId, unsigned phase)
 {
-    if (commandId == kSetPosition && (phase == jog::Pressed || phase == jog::Released))
+    // The linear window acts on the click of Set Position alone.
+    const bool setPosition = phase == jog::Pressed || (phase == jog::Released && !m_family.linear);
+    if (commandId == kSetPosition && setPosition)
         SetPosition();
-    else if (phase == jog::Pressed || phase == jog::Released)
-        JogBy(jog::VelocityPanelRules(), commandId, phase);
+    else if (commandId != kSetPosition && (phase == jog::Pressed || phase == jog::Released))
+        JogBy(m_family.linear ? jog::LinearVelocityPanelRules() : jog::VelocityPanelRules(), commandId, phase);
     UpdateJogPane();
 }
 
@@ -216,14 +234,17 @@ void VelocityControlPanelNodeMgr::OnUpdate(platform::Subject* subject, platform:
 
 bool VelocityControlPanelNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
-    // Neither the drive's enable nor "Disable All" while the jog window is in charge.
-    if (commandId == kEnableToggle || commandId == kDisableAll) {
+    // Neither the drive's enable nor "Disable All" while the jog window is in charge (the
+    // linear nodes: the enable alone; the jog buttons are the window's only).
+    if (commandId == kEnableToggle || (commandId == kDisableAll && !m_family.linear)) {
         if (ui) {
             ui->Enable(false);
             ui->SetCheck(false);
         }
         return true;
     }
+    if (m_family.linear)
+        return TzNodeMgr::OnCmdMsg(commandId, ui);
     const auto handle = [&](auto run) {
         if (ui)
             ui->Enable(true);

@@ -1,5 +1,6 @@
 #include "drives/params/ModePage.h"
 
+#include "app/factory/Drive.h"
 #include "app/shell/TzAppStrings.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzStringAttribute.h"
@@ -8,8 +9,10 @@ namespace mode_config {
 
 TzObject* DriveOf(const TzObject& page)
 {
-    TzObject* mode = page.GetParent();
-    return mode ? mode->GetParent() : nullptr;
+    TzObject* parent = page.GetParent();
+    if (dynamic_cast<Drive*>(parent))
+        return parent;
+    return parent ? parent->GetParent() : nullptr;
 }
 
 ModePage::ModePage(const PageRecord& record) : m_record(record), m_params(this, GetDevice())

@@ -40,7 +40,8 @@ struct PageRecord {
     const DriveHooks* drive = nullptr;
 };
 
-// The drive of a page under a mode configuration: the parent's parent, or null.
+// The drive of a page: its parent when that is a drive (the Travex and Quen index tables),
+// else the parent's parent (a page under a mode configuration), or null.
 TzObject* DriveOf(const TzObject& page);
 
 class ModePage : public TzObject {

@@ -1,10 +1,13 @@
 // The EtherCAT homing pages of the network drives and of Ostrel, and their "ECAT Homing"
 // nodes: names, start values, status tables and rows by firmware and edition, the
 // engineering-mode number lists, the copy rules, the node's menu and save command; the
-// Ostrel axis's control panel folder.
+// Ostrel axis's control panel folder; the Travex and Quen pages and the Quen node.
 
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/OstrelNodeMgr.h"
+#include "drives/models/QuenDrive.h"
+#include "drives/models/QuenNodeMgr.h"
+#include "drives/models/TravexDrive.h"
 #include "drives/models/VexaNBDrive.h"
 #include "drives/models/VexaNDDrive.h"
 #include "drives/models/VexaNDrive.h"
@@ -244,26 +247,46 @@ TEST_F(EcatHomingPages, VexaNDAndOstrelKeepTheirOffsetAndIgnoreOtherSources)
     }
 }
 
+// The Ostrel and Quen axes' "ECAT Homing" nodes: "Properties..." alone, the page's rows,
+// the empty status sub-group with the two values below it, their save command. A Travex
+// drive's page has no node.
 TEST_F(EcatHomingPages, TheNodesShowTheRowsTheStatusGroupAndTheirSaveCommand)
 {
     RegisterMotionMenus();
     auto& drive = Drive<OstrelDrive>(256);
     auto* root = NodeOf<OstrelNodeMgr>(drive);
-    motion::HomingNodeMgr* node = nullptr;
-    for (int i = 0; i < root->GetNode()->childCount(); ++i)
-        if (root->GetNode()->child(i)->text(0) == QStringLiteral("ECAT Homing"))
-            node = dynamic_cast<motion::HomingNodeMgr*>(TzWorkspaceView::NodeMgrOf(root->GetNode()->child(i)));
-    ASSERT_NE(node, nullptr);
-    EXPECT_EQ(ContextMenuOf(*node), Texts{"Properties..."});
-    const auto& groups = node->GetProperties()->GetGroups();
-    ASSERT_EQ(groups.size(), 1u);
-    EXPECT_EQ(groups[0]->GetName(), "Homing");
-    EXPECT_EQ(Names(groups[0]->GetProperties()), Names(HomingOf(drive).Rows()));
-    ASSERT_EQ(node->GetStatuses()->GetGroups().size(), 1u);
-    EXPECT_EQ(node->GetStatuses()->GetGroups()[0]->GetName(), "ECAT Homing Status");
-    EXPECT_TRUE(node->GetStatuses()->GetGroups()[0]->GetProperties().empty());
-    EXPECT_EQ(Names(node->GetStatuses()->GetProperties()), (Texts{"ECAT Homing Status", "ECAT Homing Error"}));
-    EXPECT_EQ(node->Record().saveCommand, 42552u);
+    struct Case {
+        TzNodeMgr* root;
+        VexaNetworkDrive* drive;
+        unsigned save, help, propsHelp;
+    } cases[] = {{root, &drive, 42552, 2130, 2164}, {nullptr, nullptr, 46031, 1824, 1864}};
+    cases[1].drive = &Drive<QuenDrive>(260);
+    cases[1].root = NodeOf<QuenNodeMgr>(*cases[1].drive);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.save);
+        motion::HomingNodeMgr* node = nullptr;
+        for (int i = 0; i < c.root->GetNode()->childCount(); ++i)
+            if (c.root->GetNode()->child(i)->text(0) == QStringLiteral("ECAT Homing"))
+                node = dynamic_cast<motion::HomingNodeMgr*>(TzWorkspaceView::NodeMgrOf(c.root->GetNode()->child(i)));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(ContextMenuOf(*node), Texts{"Properties..."});
+        EXPECT_EQ(node->GetTitleFormat(), "%s - ECAT Homing");
+        EXPECT_EQ(node->GetHelpTopic(), c.help);
+        EXPECT_EQ(node->GetPropsHelpTopic(), c.propsHelp);
+        const auto& groups = node->GetProperties()->GetGroups();
+        ASSERT_EQ(groups.size(), 1u);
+        EXPECT_EQ(groups[0]->GetName(), "Homing");
+        EXPECT_EQ(Names(groups[0]->GetProperties()),
+                  With(kSeven, {"Absolute Homing Completed", "Home Current", "Home Current Time",
+                                "ECAT Abs Origin 64bit Offset (High DWORD)",
+                                "ECAT Abs Origin 64bit Offset (Low DWORD)"}));
+        ASSERT_EQ(node->GetStatuses()->GetGroups().size(), 1u);
+        EXPECT_EQ(node->GetStatuses()->GetGroups()[0]->GetName(), "ECAT Homing Status");
+        EXPECT_TRUE(node->GetStatuses()->GetGroups()[0]->GetProperties().empty());
+        EXPECT_EQ(Names(node->GetStatuses()->GetProperties()), (Texts{"ECAT Homing Status", "ECAT Homing Error"}));
+        EXPECT_EQ(node->Record().saveCommand, c.save);
+    }
+    EXPECT_EQ(motion::MakeHomingNode(&HomingOf(Drive<TravexDrive>(276)), nullptr, nullptr), nullptr);
 
     // The axis's "Control Panel" is the network folder with its velocity control panel.
     QTreeWidgetItem* folder = nullptr;
@@ -276,4 +299,147 @@ TEST_F(EcatHomingPages, TheNodesShowTheRowsTheStatusGroupAndTheirSaveCommand)
     EXPECT_EQ(folder->child(0)->text(0).toStdString(), "Velocity Control");
     EXPECT_NE(dynamic_cast<motion::VelocityControlPanelNodeMgr*>(TzWorkspaceView::NodeMgrOf(folder->child(0))),
               nullptr);
+}
+
+// Travex and Quen: their names, start values, ids and first versions, and the texts of
+// their state and error values with and without the "eng" option.
+TEST_F(EcatHomingPages, TravexAndQuenHaveTheirOwnNamesValuesAndStateTexts)
+{
+    EcatHoming& travex = HomingOf(Drive<TravexDrive>(276));
+    EcatHoming& quen = HomingOf(Drive<QuenDrive>(260));
+    EXPECT_EQ(travex.GetClass(), -791);
+    EXPECT_EQ(travex.GetVersion(), 276u);
+    EXPECT_EQ(quen.GetClass(), -994);
+    EXPECT_EQ(quen.GetVersion(), 260u);
+    // Method, speed 1, speed 2, acceleration as they start.
+    const auto starts = [](EcatHoming& homing) {
+        const auto& p = homing.GetProperties();
+        return Texts{p[2]->GetInternalAsString(), p[5]->GetInternalAsString(), p[6]->GetInternalAsString(),
+                     p[7]->GetInternalAsString()};
+    };
+    EXPECT_EQ(starts(travex), (Texts{"0", "0", "0", "0"}));
+    EXPECT_EQ(starts(quen), (Texts{"35", "200000", "200000", "2000000"}));
+    EXPECT_EQ(travex.GetProperties()[5]->GetName(), "ECAT Homing Speed 1");
+    EXPECT_EQ(quen.GetProperties()[5]->GetName(), "ECAT Homing Velocity 1");
+    // Travex: every row from 276 on, the home current as extended parameters, the caption
+    // row last; Quen: the ordinary parameters, the two offset halves, no firmware gate.
+    const Texts travexNames = Names(travex.GetProperties());
+    EXPECT_EQ(Texts(travexNames.begin() + 1, travexNames.end()),
+              (Texts{"ECAT Abs Orgin Offset", "ECAT Homing Method", "ECAT Homing TimeOut", "ECAT Homing Offset",
+                     "ECAT Homing Speed 1", "ECAT Homing Speed 2", "ECAT Homing Acceleration", "Home Current",
+                     "Home Current Time", "Absolute Homing Completed", "Parameter"}));
+    EXPECT_EQ(travex.GetProperties().back(), &travex.Caption());
+    for (std::size_t k = 1; k < travex.GetProperties().size(); ++k)
+        EXPECT_EQ(travex.GetProperties()[k]->GetFirstVersion(), 276u) << travexNames[k];
+    EXPECT_EQ(travex.Attr("Home Current").GetAttribute(), 0x903F1);
+    EXPECT_EQ(travex.Attr("Home Current Time").GetAttribute(), 0x903F2);
+    EXPECT_EQ(quen.Attr("Home Current").GetAttribute(), 549);
+    EXPECT_EQ(quen.Attr("ECAT Abs Origin 64bit Offset (Low DWORD)").GetAttribute(), 553);
+    EXPECT_EQ(quen.Attr("ECAT Homing Method").GetFirstVersion(), 0u);
+    EXPECT_EQ(Names(travex.GetStatus()), (Texts{"Plx Homing Status", "Plx Homing Error"}));
+    EXPECT_EQ(Names(quen.GetStatus()), (Texts{"ECAT Homing Status", "ECAT Homing Error"}));
+    // The offsets: Quen reaches -2147483648, Travex stops one short.
+    EXPECT_TRUE(quen.Attr("ECAT Abs Orgin Offset").Validate("-2147483648"));
+    EXPECT_TRUE(quen.Attr("ECAT Homing Offset").Validate("-2147483648"));
+    EXPECT_FALSE(travex.Attr("ECAT Abs Orgin Offset").Validate("-2147483648"));
+    EXPECT_TRUE(travex.Attr("ECAT Abs Orgin Offset").Validate("-2147483647"));
+
+    struct Case {
+        bool engineering;
+        bool onTravex;
+        bool error;
+        int value;
+        const char* text;
+    } cases[] = {
+        {true, true, false, 24, "24"},          {true, false, false, 24, "24"},
+        {true, false, true, 10, "10"},          {false, true, false, 24, "24:HOMING DONE"},
+        {false, false, false, 24, "24:Reserved"}, {false, false, false, 40, "40:HOMING DONE"},
+        {false, false, false, 41, "41:TEST"},     {false, true, false, 41, "41:Reserved"},
+        {false, true, false, 31, "31:HOMING MODE FINISH"}, {false, false, false, 52, "52:HOMING MODE FINISH"},
+        {false, true, true, 8, "Servo Error"},   {false, true, true, 9, "Unexpected Value"},
+        {false, false, true, 9, "Unexpected Value"},
+    };
+    for (const Case& c : cases) {
+        EngineeringMode engineering(c.engineering);
+        EcatHoming& homing = c.onTravex ? HomingOf(Drive<TravexDrive>(276)) : HomingOf(Drive<QuenDrive>(260));
+        auto& value = static_cast<TzIndexSelection&>(c.error ? homing.HomingError() : homing.HomingStatus());
+        value.SetValue(c.value);
+        EXPECT_EQ(value.GetAsString(), c.text) << (c.onTravex ? "Travex " : "Quen ") << c.value
+                                               << (c.engineering ? " eng" : "");
+    }
+}
+
+// "Absolute Homing Completed" is the third digit of the drive's parameter 6.
+TEST_F(EcatHomingPages, TheCompletionFlagIsTheThirdDigitOfAuxiliaryFunctionSelection2)
+{
+    for (bool onTravex : {true, false}) {
+        VexaNetworkDrive& drive = onTravex ? static_cast<VexaNetworkDrive&>(Drive<TravexDrive>(276))
+                                           : static_cast<VexaNetworkDrive&>(Drive<QuenDrive>(260));
+        TzAttribute& completed = HomingOf(drive).Attr("Absolute Homing Completed");
+        EXPECT_FALSE(completed.IsWritable());
+        for (const auto& [digits, text] : {std::pair{"0010", "Completed"}, std::pair{"0000", "Not Completed"},
+                                           std::pair{"1101", "Not Completed"}}) {
+            ASSERT_TRUE(drive.Attr("Auxiliary Function Selection 2").SetAsString(digits));
+            EXPECT_EQ(completed.GetAsString(), text) << digits << (onTravex ? " Travex" : " Quen");
+        }
+    }
+}
+
+// Travex copies a page of its class only when both drives run 276 or later; otherwise it
+// starts its homing values over. Quen keeps its own absolute origin offset. Neither takes
+// a page of another class.
+TEST_F(EcatHomingPages, TravexCopiesByFirmwareAndQuenKeepsItsOffset)
+{
+    const auto fill = [](EcatHoming& homing, int base) {
+        for (int k = 1; k <= 7; ++k)
+            ASSERT_TRUE(homing.GetProperties()[k]->SetInternalAsString(std::to_string(base + k)));
+        ASSERT_TRUE(homing.Attr("Home Current").SetInternalAsString(std::to_string(base + 8)));
+        ASSERT_TRUE(homing.Attr("Home Current Time").SetInternalAsString(std::to_string(base + 9)));
+    };
+    const auto values = [](EcatHoming& homing) {
+        Texts texts;
+        for (int k = 1; k <= 7; ++k)
+            texts.push_back(homing.GetProperties()[k]->GetInternalAsString());
+        texts.push_back(homing.Attr("Home Current").GetInternalAsString());
+        texts.push_back(homing.Attr("Home Current Time").GetInternalAsString());
+        return texts;
+    };
+    const Texts copied = {"11", "12", "13", "14", "15", "16", "17", "18", "19"};
+    const Texts reset = {"0", "0", "0", "0", "0", "0", "0", "100", "0"};
+    struct Case {
+        std::uint32_t from, to;
+        const Texts& expected;
+    } cases[] = {{276, 290, copied}, {275, 290, reset}, {290, 275, reset}};
+    for (const Case& c : cases) {
+        EcatHoming& source = HomingOf(Drive<TravexDrive>(c.from));
+        EcatHoming& target = HomingOf(Drive<TravexDrive>(c.to));
+        fill(source, 10);
+        fill(target, 30);
+        target.Copy(&source, false);
+        EXPECT_EQ(values(target), c.expected) << c.from << " to " << c.to;
+    }
+
+    EcatHoming& source = HomingOf(Drive<QuenDrive>(260));
+    EcatHoming& target = HomingOf(Drive<QuenDrive>(260));
+    fill(source, 10);
+    fill(target, 30);
+    target.Copy(&source, false);
+    Texts expected = copied;
+    expected[0] = "31";
+    EXPECT_EQ(values(target), expected);
+
+    // Another class: nothing, either way.
+    EcatHoming& ostrel = HomingOf(Drive<OstrelDrive>(256));
+    EcatHoming& travex = HomingOf(Drive<TravexDrive>(280));
+    fill(ostrel, 50);
+    fill(travex, 70);
+    const Texts quenBefore = values(target);
+    const Texts travexBefore = values(travex);
+    target.Copy(&ostrel, false);
+    target.Copy(&travex, false);
+    target.Copy(&Drive<QuenDrive>(260), false);
+    travex.Copy(&target, false);
+    travex.Copy(&ostrel, false);
+    EXPECT_EQ(values(target), quenBefore);
+    EXPECT_EQ(values(travex), travexBefore);
 }

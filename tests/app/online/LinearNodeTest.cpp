@@ -15,13 +15,18 @@
 #include "drives/models/QuenNodeMgr.h"
 #include "drives/models/TravexDrive.h"
 #include "drives/models/TravexNodeMgr.h"
+#include "drives/motion/ControlPanelFolder.h"
 #include "drives/motion/JogAction.h"
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
+#include "drives/tuning/TzGainTuning.h"
 #include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzJogControlServicesView.h"
+#include "framework/views/TzJogControlView.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzMenuTable.h"
@@ -34,6 +39,8 @@
 #include "tests/app/online/RootNodeFixture.h"
 
 #include <QCoreApplication>
+#include <QTest>
+#include <QToolButton>
 #include <QTreeWidgetItem>
 #include "platform/Settings.h"
 #include "tests/app/shell/ShellTestSupport.h"
@@ -381,4 +388,210 @@ TEST_F(LinearTree, ACopyFromAnOffLineAxisStartsWithSf1AndSavesTheEtherCatObjects
     sim.ClearLog();
     connected->Copy(&quen, false);
     EXPECT_EQ(SentOf({"SF", "PDW", "STR", "CHP"}), std::vector<std::string>{"SF1"});
+}
+
+namespace {
+
+// The "Control Panel" item of a root node and its "Velocity Control" node.
+QTreeWidgetItem* FolderItem(TzNodeMgr& root)
+{
+    for (int i = 0; i < root.GetNode()->childCount(); ++i)
+        if (root.GetNode()->child(i)->text(0) == QStringLiteral("Control Panel"))
+            return root.GetNode()->child(i);
+    return nullptr;
+}
+
+motion::VelocityControlPanelNodeMgr* PanelNode(TzNodeMgr& root)
+{
+    QTreeWidgetItem* folder = FolderItem(root);
+    if (!folder || folder->childCount() != 1)
+        return nullptr;
+    return dynamic_cast<motion::VelocityControlPanelNodeMgr*>(TzWorkspaceView::NodeMgrOf(folder->child(0)));
+}
+
+bool Greyed(TzNodeMgr& node, unsigned command)
+{
+    TzCmdUI ui;
+    return node.OnCmdMsg(command, &ui) && !ui.enabled && !ui.checked;
+}
+
+} // namespace
+
+// The Travex and Quen "Control Panel" folders: one "Velocity Control" child (image 41), the
+// folder's title and help, no context menu, "Enable Drive" greyed on both nodes ("Disable
+// All" left to the drive), the one report line.
+TEST_F(LinearTree, TheTravexAndQuenFoldersHoldTheVelocityControlNode)
+{
+    RegisterLinearMenus();
+    struct Case {
+        TzNodeMgr* root;
+        unsigned folderHelp;
+        unsigned panelHelp;
+        unsigned panelPropsHelp;
+    } cases[] = {{NodeOf<TravexNodeMgr>(Drive<TravexDrive>()), 2058, 2059, 2082},
+                 {NodeOf<QuenNodeMgr>(Drive<QuenDrive>()), 1829, 1830, 1861}};
+    for (const Case& c : cases) {
+        QTreeWidgetItem* item = FolderItem(*c.root);
+        ASSERT_NE(item, nullptr);
+        auto* folder = dynamic_cast<motion::ControlPanelFolderNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+        ASSERT_NE(folder, nullptr);
+        SCOPED_TRACE(c.folderHelp);
+        EXPECT_EQ(ChildItems(*folder), (std::vector<std::pair<std::string, int>>{{"Velocity Control", 41}}));
+        EXPECT_EQ(folder->GetTitleFormat(), "%s - Control Panel");
+        EXPECT_EQ(folder->GetHelpTopic(), c.folderHelp);
+        EXPECT_EQ(ContextMenuOf(*folder), std::vector<std::string>{});
+        EXPECT_TRUE(Greyed(*folder, 42500));
+        EXPECT_FALSE(Greyed(*folder, 32850));
+        const short indent = TzNodeMgr::s_Indent;
+        TzNodeMgr::s_Indent = 4;
+        std::string report;
+        folder->Report(report);
+        folder->ReportDiffDefaultParam(report);
+        TzNodeMgr::s_Indent = indent;
+        EXPECT_EQ(report, "    Control Panel\r\n    Control Panel\r\n");
+
+        motion::VelocityControlPanelNodeMgr* panel = PanelNode(*c.root);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->GetObject()->GetName()->GetValue(), "Velocity Control");
+        EXPECT_EQ(panel->GetTitleFormat(), "%s - Velocity Control");
+        EXPECT_EQ(panel->GetHelpTopic(), c.panelHelp);
+        EXPECT_EQ(panel->GetPropsHelpTopic(), c.panelPropsHelp);
+        EXPECT_TRUE(Greyed(*panel, 42500));
+        EXPECT_FALSE(Greyed(*panel, 32850));
+        EXPECT_FALSE(Greyed(*panel, jog::kTestRun)) << "no Test Run of its own";
+    }
+
+    // Off line the jog window opens without an "ESC" and no button sends anything.
+    motion::VelocityControlPanelNodeMgr* panel = PanelNode(*cases[0].root);
+    sim.ClearLog();
+    panel->DoDefaultAction();
+    ASSERT_NE(panel->GetJogView(), nullptr);
+    for (unsigned button : {jog::kJogEnable, jog::kJogDisable, jog::kJogForward})
+        panel->DoCommand2(button, jog::Pressed);
+    panel->DoCommand2(jog::kJogForward, jog::Released);
+    EXPECT_TRUE(panel->CanClose(panel->GetJogFrame()));
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+    panel->CloseWindows();
+}
+
+namespace {
+
+struct LinearJogWindow : LinearTree {
+    // The axis's jog window, opened on line from its "Velocity Control" node: "ESC" first,
+    // then the buttons by the drive's enable state, "Set Position", a double-click on a
+    // minimised window, and the close that stops, disables and saves even after a refused
+    // stop.
+    void Run(const std::string& modelCode, const std::string& version)
+    {
+        drive.AddAcknowledged("ESC");
+        LinearNodeMgr* node = ScanAxis(modelCode, version);
+        ASSERT_NE(node, nullptr) << ::testing::PrintToString(boxes.Texts());
+        motion::VelocityControlPanelNodeMgr* panel = PanelNode(*node);
+        ASSERT_NE(panel, nullptr);
+        sim.ClearLog();
+        panel->DoDefaultAction();
+        ASSERT_NE(panel->GetJogView(), nullptr);
+        CSizableChildFrame* frame = panel->GetJogFrame();
+        ASSERT_NE(frame, nullptr);
+        const std::vector<std::string> frames = sim.Frames();
+        ASSERT_FALSE(frames.empty());
+        EXPECT_NE(frames.front().find("01#ESC:9"), std::string::npos) << frames.front();
+
+        const auto jogs = [this] {
+            const std::vector<std::string> sent = SentOf({"JOG", "SVR"});
+            sim.ClearLog();
+            return sent;
+        };
+        // Disabled: Forward sends nothing; Jog On stops.
+        drive.SetEnabled(false);
+        sim.ClearLog();
+        panel->DoCommand2(jog::kJogForward, jog::Pressed);
+        panel->DoCommand2(jog::kJogForward, jog::Released);
+        EXPECT_EQ(jogs(), std::vector<std::string>{}) << "a disabled axis does not jog";
+        panel->DoCommand2(jog::kJogEnable, jog::Pressed);
+        EXPECT_EQ(jogs(), std::vector<std::string>{"JOG0"});
+        // Enabled: Forward jogs while held; Jog On disables.
+        drive.SetEnabled(true);
+        panel->DoCommand2(jog::kJogForward, jog::Pressed);
+        panel->DoCommand2(jog::kJogForward, jog::Released);
+        std::vector<std::string> jogFrames;
+        for (const std::string& frame : sim.Frames())
+            if (frame.find("#JOG") != std::string::npos)
+                jogFrames.push_back(frame);
+        ASSERT_EQ(jogFrames.size(), 2u);
+        EXPECT_NE(jogFrames[0].find("01#JOG+:9"), std::string::npos) << jogFrames[0];
+        EXPECT_NE(jogFrames[1].find("01#JOG0:E"), std::string::npos) << jogFrames[1];
+        EXPECT_EQ(jogs(), (std::vector<std::string>{"JOG+", "JOG0"}));
+        panel->DoCommand2(jog::kJogReverse, jog::Pressed);
+        EXPECT_EQ(jogs(), std::vector<std::string>{"JOG-"});
+        drive.SetEnabled(true);
+        panel->DoCommand2(jog::kJogEnable, jog::Pressed);
+        EXPECT_EQ(jogs(), std::vector<std::string>{"SVROF"});
+        // Jog Off, and the Escape key in the jog pane, disable; a release of either does
+        // nothing.
+        panel->DoCommand2(jog::kJogDisable, jog::Pressed);
+        panel->DoCommand2(jog::kJogDisable, jog::Released);
+        panel->DoCommand2(jog::kJogEnable, jog::Released);
+        EXPECT_EQ(jogs(), std::vector<std::string>{"SVROF"});
+        TzJogControlServicesView* pane = panel->GetJogView()->GetScopeServicesView();
+        ASSERT_NE(pane, nullptr);
+        QTest::keyClick(pane->GetButton(TzJogControlServicesView::kForward), Qt::Key_Escape);
+        EXPECT_EQ(jogs(), std::vector<std::string>{"SVROF"});
+        // The pane's buttons follow the enable state after every event.
+        drive.SetEnabled(true);
+        panel->DoCommand2(0, 7);
+        EXPECT_TRUE(pane->IsJogEnabled());
+        EXPECT_TRUE(jogs().empty());
+
+        // Set Position: the relative position starts from the position just read.
+        auto* tuning = dynamic_cast<TzGainTuningBase*>(
+            static_cast<VexaNetworkDrive*>(node->GetObject())->GetPage(VexaNetworkDrive::Page::Tuning));
+        ASSERT_NE(tuning, nullptr);
+        TzAttribute* relative = tuning->Find(tuning::Ref{"Motor Feedback Position", -1});
+        ASSERT_NE(relative, nullptr);
+        ASSERT_TRUE(relative->SetInternalAsString("77"));
+        drive.SetValue("MDM24", "1234");
+        panel->DoCommand2(motion::VelocityControlPanelNodeMgr::kSetPosition, jog::Pressed);
+        EXPECT_EQ(relative->GetAsString(), "0");
+        EXPECT_NE(std::find(Sent().begin(), Sent().end(), "MDM24"), Sent().end()) << ::testing::PrintToString(Sent());
+
+        // A double-click on the minimised window restores it; no second window.
+        frame->showMinimized();
+        QCoreApplication::processEvents();
+        sim.ClearLog();
+        panel->DoDefaultAction();
+        EXPECT_EQ(panel->GetJogFrame(), frame);
+        EXPECT_FALSE(frame->isMinimized());
+        EXPECT_EQ(SentOf({"ESC"}), std::vector<std::string>{});
+
+        // Closing an enabled axis: a refused stop, then the disable and the save.
+        drive.SetEnabled(true);
+        sim.ClearLog();
+        sim.SetResponder([this](const std::string& frame) {
+            return frame.find("#JOG0") != std::string::npos ? Ctl(0x1F) : drive.Respond(frame);
+        });
+        ASSERT_TRUE(frame->close());
+        for (int i = 0; i < 50 && panel->GetJogView(); ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(panel->GetJogView(), nullptr);
+        sim.SetResponder(drive.Responder());
+        std::vector<std::string> closing = SentOf({"JOG", "SVR", "SET007", "STR0"});
+        closing.erase(std::unique(closing.begin(), closing.end()), closing.end());
+        EXPECT_EQ(closing, (std::vector<std::string>{"JOG0", "SVROF", "SET007", "STR0071"}))
+            << ::testing::PrintToString(Sent());
+    }
+};
+
+} // namespace
+
+TEST_F(LinearJogWindow, AQuenAxisJogsWhileEnabledAndClosesWithAStopADisableAndASave)
+{
+    Run("400", "1.18");
+}
+
+TEST_F(LinearJogWindow, ATravexDriveJogsWhileEnabledAndClosesWithAStopADisableAndASave)
+{
+    Run("306", "1.20");
 }

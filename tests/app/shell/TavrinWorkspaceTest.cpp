@@ -613,7 +613,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -842:
         case -1483:
         case -1242:
-        case -1183: return {{"(Properties...)"}, {32782}};
+        case -1183:
+        case -983:
+        case -780: return {{"(Properties...)"}, {32782}};
         // The homing pages of the analog Vexa drives and the EtherCAT homing pages.
         case -594:
         case -894:
@@ -623,7 +625,8 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         case -853:
         case -1494:
         case -1253:
-        case -1194: return {{"Properties..."}, {32782}};
+        case -1194:
+        case -994: return {{"Properties..."}, {32782}};
         // The follower pages of the analog Vexa drives.
         case -596:
         case -896:
@@ -780,7 +783,8 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // and vibration pages; the "Indexing" node and the three control panel nodes of the five
     // analog Vexa drives; the six set-up pages of the Quen axis; the oscilloscope pages of the
     // five analog Vexa drives; the "Homing" nodes of the five analog Vexa drives, and the
-    // Ostrel axis's "ECAT Homing" and "Velocity Control"; the seven linear set-up pages of
+    // Ostrel axis's "ECAT Homing" and "Velocity Control", the Quen axis's "ECAT Homing" and
+    // "Velocity Control" and the Travex drive's "Velocity Control"; the seven linear set-up pages of
     // the two VexaA drives and the VexaT one; the "Follower" nodes of the five analog Vexa drives;
     // the two fully closed pages of each VexaA drive; the VexaT rotary page; the "Faults" pages of
     // the five Vexa drives; the motor and encoder pages of the Ostrel and Quen axes; the
@@ -788,7 +792,7 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // the linear motor module pages of the Ostrel axis and the Travex drive; the "Analog" input
     // pages of the five analog Vexa drives; the oscilloscope pages of the three linear drives.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 5 +
-                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2 + 2 + 5 + 3);
+                         5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2 + 2 + 5 + 3 + 3);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

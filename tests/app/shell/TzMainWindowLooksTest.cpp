@@ -148,6 +148,53 @@ protected:
         }
         return item;
     }
+    // No row name of the grid wider than its column.
+    static void NamesFit(TzPropertiesGrid* grid, const char* what)
+    {
+        ASSERT_NE(grid, nullptr) << what;
+        const QFontMetrics metrics(grid->font());
+        constexpr int kNameCol = 2;
+        int named = 0;
+        for (int row = 1; row <= grid->GetRowCount(); ++row) {
+            const QString name = QString::fromStdString(grid->GetValueRowCol(row, kNameCol));
+            if (name.isEmpty() || grid->isRowHidden(row))
+                continue;
+            ++named;
+            EXPECT_LE(metrics.horizontalAdvance(name) + 4, grid->GetColWidth(kNameCol))
+                << what << ": " << name.toStdString();
+        }
+        EXPECT_GT(named, 0) << what;
+    }
+    // The drive's jog window opened by a double-click on "Control Panel/Velocity Control":
+    // its buttons and group titles show their whole captions, no row name is wider than its
+    // column. With TZ_LOOKS_GRAB the main window is saved there.
+    void ExpectTheJogWindowFits(QTreeWidgetItem* drive)
+    {
+        QTreeWidgetItem* velocity = ChildByPath(drive, QStringLiteral("Control Panel/Velocity Control"));
+        ASSERT_NE(velocity, nullptr);
+        auto* velocityNode = dynamic_cast<motion::VelocityControlPanelNodeMgr*>(DoubleClick(velocity));
+        ASSERT_NE(velocityNode, nullptr);
+        TzJogControlView* jog = velocityNode->GetJogView();
+        ASSERT_NE(jog, nullptr);
+        QTest::qWait(50);
+        TzJogControlServicesView* pane = jog->GetScopeServicesView();
+        ASSERT_NE(pane, nullptr);
+        for (QToolButton* button : pane->findChildren<QToolButton*>()) {
+            const QFontMetrics metrics(button->font());
+            const int icon =
+                button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon ? button->iconSize().width() + 4 : 0;
+            for (const QString& line : button->text().split(QLatin1Char('\n')))
+                EXPECT_LE(metrics.horizontalAdvance(line) + icon + 4, button->width()) << line.toStdString();
+        }
+        for (QGroupBox* group : pane->findChildren<QGroupBox*>()) {
+            const QFontMetrics metrics(group->font());
+            EXPECT_LE(metrics.horizontalAdvance(group->title()) + 8, group->width()) << group->title().toStdString();
+        }
+        NamesFit(jog->GetParamGrid(), "jog velocity");
+        NamesFit(jog->GetStatusGrid(), "loop monitors");
+        if (const char* file = std::getenv("TZ_LOOKS_GRAB"))
+            m_app->GetMainFrame()->grab().save(QString::fromUtf8(file));
+    }
     // A double-click on the item, as the user gives it; the node it opened.
     TzNodeMgr* DoubleClick(QTreeWidgetItem* item)
     {
@@ -406,44 +453,7 @@ TEST_F(MainWindowLooks, TheJogAndIndexingWindowsShowTheirWholeCaptionsOnASmallSc
     QTreeWidgetItem* drive = StartWithVexaA();
     ASSERT_NE(drive, nullptr);
     PlaceOnSmallScreen();
-    const auto namesFit = [](TzPropertiesGrid* grid, const char* what) {
-        ASSERT_NE(grid, nullptr) << what;
-        const QFontMetrics metrics(grid->font());
-        constexpr int kNameCol = 2;
-        int named = 0;
-        for (int row = 1; row <= grid->GetRowCount(); ++row) {
-            const QString name = QString::fromStdString(grid->GetValueRowCol(row, kNameCol));
-            if (name.isEmpty() || grid->isRowHidden(row))
-                continue;
-            ++named;
-            EXPECT_LE(metrics.horizontalAdvance(name) + 4, grid->GetColWidth(kNameCol))
-                << what << ": " << name.toStdString();
-        }
-        EXPECT_GT(named, 0) << what;
-    };
-
-    QTreeWidgetItem* velocity = ChildByPath(drive, QStringLiteral("Control Panel/Velocity Control"));
-    ASSERT_NE(velocity, nullptr);
-    auto* velocityNode = dynamic_cast<motion::VelocityControlPanelNodeMgr*>(DoubleClick(velocity));
-    ASSERT_NE(velocityNode, nullptr);
-    TzJogControlView* jog = velocityNode->GetJogView();
-    ASSERT_NE(jog, nullptr);
-    QTest::qWait(50);
-    TzJogControlServicesView* pane = jog->GetScopeServicesView();
-    ASSERT_NE(pane, nullptr);
-    for (QToolButton* button : pane->findChildren<QToolButton*>()) {
-        const QFontMetrics metrics(button->font());
-        const int icon = button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon ? button->iconSize().width() + 4 : 0;
-        for (const QString& line : button->text().split(QLatin1Char('\n')))
-            EXPECT_LE(metrics.horizontalAdvance(line) + icon + 4, button->width()) << line.toStdString();
-    }
-    for (QGroupBox* group : pane->findChildren<QGroupBox*>()) {
-        const QFontMetrics metrics(group->font());
-        EXPECT_LE(metrics.horizontalAdvance(group->title()) + 8, group->width()) << group->title().toStdString();
-    }
-    namesFit(jog->GetParamGrid(), "jog velocity");
-    namesFit(jog->GetStatusGrid(), "loop monitors");
-
+    ASSERT_NO_FATAL_FAILURE(ExpectTheJogWindowFits(drive));
     QTreeWidgetItem* indexing = ChildByPath(drive, QStringLiteral("Mode Configuration/Indexing"));
     ASSERT_NE(indexing, nullptr);
     auto* indexNode = dynamic_cast<motion::IndexNodeMgr*>(TzWorkspaceView::NodeMgrOf(indexing));
@@ -456,11 +466,29 @@ TEST_F(MainWindowLooks, TheJogAndIndexingWindowsShowTheirWholeCaptionsOnASmallSc
         ASSERT_TRUE(indexNode->FindIcon(icon, at));
         TzPropertiesView* view = indexNode->GetPropsView(at);
         ASSERT_NE(view, nullptr);
-        namesFit(view->GetParamGrid(), icon == motion::IndexNodeMgr::kControlIcon ? "control" : "teaching");
+        NamesFit(view->GetParamGrid(), icon == motion::IndexNodeMgr::kControlIcon ? "control" : "teaching");
         // Opened at the first row and column.
         EXPECT_EQ(view->GetParamGrid()->verticalScrollBar()->value(), 0);
         EXPECT_EQ(view->GetParamGrid()->horizontalScrollBar()->value(), 0);
     }
+}
+
+// The jog window and the "Control Panel" folder view of a new off-line Quen axis on a 1280
+// by 800 screen at the scale factor the test runs with; the folder's view is grabbed to
+// TZ_LOOKS_FOLDER_GRAB when set.
+TEST_F(MainWindowLooks, TheQuenJogWindowShowsItsWholeCaptionsOnASmallScreen)
+{
+    constexpr unsigned kInsertQuen = 46042;
+    QTreeWidgetItem* drive = StartWithVexaA(kInsertQuen);
+    ASSERT_NE(drive, nullptr);
+    PlaceOnSmallScreen();
+    QTreeWidgetItem* folder = ChildByPath(drive, QStringLiteral("Control Panel"));
+    ASSERT_NE(folder, nullptr);
+    ASSERT_NE(DoubleClick(folder), nullptr);
+    QTest::qWait(50);
+    if (const char* file = std::getenv("TZ_LOOKS_FOLDER_GRAB"))
+        m_app->GetMainFrame()->grab().save(QString::fromUtf8(file));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheJogWindowFits(drive));
 }
 
 // The oscilloscope window of a drive on a 1280 by 800 screen, at the scale factor the

@@ -321,6 +321,6 @@ TEST(IODestruction, ATextDestroyedBeforeTheManagerIsDropped)
     manager->AddAllocationString(text.get(), "0000");
     text.reset();
     std::size_t index = 9;
-    EXPECT_FALSE(manager->FindAllocationString(nullptr, index));
+    EXPECT_FALSE(manager->FindStringAttribute(nullptr, index));
     manager.reset(); // touches no freed text (the sanitizer would say)
 }

@@ -1,11 +1,20 @@
 // The EtherCAT homing pages on a simulated drive: what an old VexaN firmware supports, the
-// Ostrel home current read and written as ordinary parameters, and the node's save.
+// Ostrel home current read and written as ordinary parameters, and the node's save; what
+// the Quen and Travex pages read, the homing method's range, the Quen node's save.
 
 #include "comm/OstrelComm.h"
+#include "comm/QuenComm.h"
+#include "comm/TravexComm.h"
 #include "comm/VexaNComm.h"
 #include "drives/models/OstrelDevice.h"
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/OstrelStorage.h"
+#include "drives/models/QuenDevice.h"
+#include "drives/models/QuenDrive.h"
+#include "drives/models/QuenStorage.h"
+#include "drives/models/TravexDevice.h"
+#include "drives/models/TravexDrive.h"
+#include "drives/models/TravexStorage.h"
 #include "drives/models/VexaNDevice.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNStorage.h"
@@ -88,4 +97,80 @@ TEST(EcatHomingOnLine, TheOstrelNodeSavesTheAxisAndWaitsForIt)
     EXPECT_NE(std::find(commands.begin(), commands.end(), "SET007"), commands.end())
         << ::testing::PrintToString(commands);
     EXPECT_EQ(on.waits, std::vector<int>{100});
+}
+
+// Reading the page reads each parameter on its own: Quen the ordinary parameters 514 to
+// 520, 549, 550, 552 and 553, Travex the home current as extended parameters 1009 and
+// 1010; both the state and error monitors.
+TEST(EcatHomingOnLine, QuenAndTravexReadEachParameterWithItsOwnCommand)
+{
+    const Texts common = {"SET514", "SET515", "SET516", "SET517", "SET518", "SET519", "SET520"};
+    Texts quen = common;
+    quen.insert(quen.end(), {"SET549", "SET550", "SET552", "SET553", "MDM63", "MDM64"});
+    Texts travex = common;
+    travex.insert(travex.end(), {"XET01009", "XET01010", "MDM63", "MDM64"});
+    const auto readsOf = [](EcatHoming& homing, SimDriveLink& link) {
+        link.drive.AnswerEveryRead("0");
+        link.Clear();
+        homing.Refresh();
+        Texts reads = link.Commands();
+        // The completion flag reads its composite, the drive's parameter 6.
+        EXPECT_NE(std::find(reads.begin(), reads.end(), "SET006"), reads.end());
+        reads.erase(std::remove(reads.begin(), reads.end(), "SET006"), reads.end());
+        return reads;
+    };
+    {
+        NetworkOnLine<QuenDrive, QuenStorage, QuenDevice> on{QuenComm::Instance(), "400", 260};
+        on.link.drive.SetValue("MDM63", "41");
+        EcatHoming& homing = HomingOf(*on.drive);
+        EXPECT_EQ(readsOf(homing, on.link), quen);
+        EXPECT_EQ(homing.HomingStatus().GetAsString(), "41:TEST");
+    }
+    NetworkOnLine<TravexDrive, TravexStorage, TravexDevice> on{TravexComm::Instance(), "306", 276};
+    on.link.drive.SetValue("MDM63", "24");
+    on.link.drive.SetValue("XET01009", "78");
+    EcatHoming& homing = HomingOf(*on.drive);
+    EXPECT_EQ(readsOf(homing, on.link), travex);
+    EXPECT_EQ(homing.HomingStatus().GetAsString(), "24:HOMING DONE");
+    EXPECT_EQ(homing.Attr("Home Current").GetInternalAsString(), "78");
+}
+
+// The homing method is a signed number from -128 to 127; 128 is refused with the range's
+// message and nothing is written.
+TEST(EcatHomingOnLine, TheHomingMethodTakesMinus128To127)
+{
+    NetworkOnLine<QuenDrive, QuenStorage, QuenDevice> on{QuenComm::Instance(), "400", 260};
+    TzAttribute& method = HomingOf(*on.drive).Attr("ECAT Homing Method");
+    for (const char* value : {"-128", "127"}) {
+        ASSERT_TRUE(method.Validate(value)) << value;
+        ASSERT_TRUE(method.SetAsString(value)) << value;
+    }
+    EXPECT_EQ(on.link.Commands(), (Texts{"CHP515-128", "CHP515127"}));
+    EXPECT_TRUE(on.boxes.Texts().empty());
+    on.link.Clear();
+    EXPECT_FALSE(method.Validate("128"));
+    EXPECT_EQ(on.link.Commands(), Texts{});
+    EXPECT_EQ(on.boxes.Texts(), Texts{"ECAT Homing Method: Value cannot be more than 127"});
+    EXPECT_EQ(method.GetInternalAsString(), "127");
+}
+
+// The Quen node's "Save Parameters" (46031) stores the axis's parameters on line and waits
+// for it; off line it does nothing.
+TEST(EcatHomingOnLine, TheQuenNodeSavesOnlyOnLine)
+{
+    NetworkOnLine<QuenDrive, QuenStorage, QuenDevice> on{QuenComm::Instance(), "400", 260};
+    motion::HomingNodeMgr node(&HomingOf(*on.drive), nullptr, nullptr, motion::EcatHomingNode(-994));
+    node.DoCommand(42552);
+    EXPECT_EQ(on.link.Commands(), Texts{});
+    node.DoCommand(46031);
+    const Texts commands = on.link.Commands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "SET007"), commands.end())
+        << ::testing::PrintToString(commands);
+    EXPECT_EQ(on.waits, std::vector<int>{100});
+    on.link.Clear();
+    on.waits.clear();
+    on.device.SetOffLine(true);
+    node.DoCommand(46031);
+    EXPECT_EQ(on.link.Commands(), Texts{});
+    EXPECT_TRUE(on.waits.empty());
 }

@@ -19,6 +19,7 @@
 #include "framework/model/TzValAttribute.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/models/VexaAnalogOnLine.h"
+#include "tests/drives/motion/IndexResetQuestion.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
@@ -313,29 +314,12 @@ struct IndexOnLine : VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADevice> {};
 TEST_F(IndexOnLine, TheOptionsThatNeedAResetAskForOneAtTheNextIdle)
 {
     Attach();
-    IndexTable& table = TableOf(*drive);
-    struct Case {
-        const char* name;
-        const char* value;
-        bool asks;
-    } cases[] = {
-        {"Auto Start Indexing", "1", true},
+    const ResetCase cases[] = {
+        {"Auto Start Indexing", "Enable", true},
         {"User Defined Distance Per Motor Revolution", "100", true},
         {"Positive Deceleration Distance", "10", false},
         {"Jog Velocity Command", "70", false},
     };
-    for (const Case& c : cases) {
-        ASSERT_FALSE(drive->IsResetPromptPending());
-        ASSERT_TRUE(table.Attr(c.name).SetInternalAsString(c.value)) << c.name;
-        EXPECT_EQ(drive->IsResetPromptPending(), c.asks) << c.name;
-        if (drive->IsResetPromptPending()) {
-            boxes.Answer(platform::MsgAnswer::kNo);
-            TzIdleController::Instance()->DoIdle();
-        }
-    }
-    const std::vector<std::string> texts = boxes.Texts();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(),
-                         "The drive must be reset to make your change take effect. Reset drive now?"),
-              2)
-        << ::testing::PrintToString(texts);
+    EXPECT_EQ(ResetQuestionsAfterWrites(TableOf(*drive), *drive, boxes, cases), 2)
+        << ::testing::PrintToString(boxes.Texts());
 }

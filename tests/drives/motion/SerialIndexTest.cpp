@@ -19,6 +19,7 @@
 #include "framework/model/TzIndexSelection.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzPropertyGroup.h"
+#include "tests/drives/motion/IndexResetQuestion.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
@@ -465,32 +466,12 @@ TEST_F(BrennIndexOnLine, TheFirmwareGatesTheUserDistanceAndTheSmallestVelocity)
 TEST_F(BrennIndexOnLine, WritingTheAutoStartOrTheUserDistanceAsksForAResetOnceAtTheNextIdle)
 {
     IndexTable& table = Connect("1.39.5");
-    struct Case {
-        const char* name;
-        const char* value;
-        bool asks;
-    } cases[] = {
+    const ResetCase cases[] = {
         {"Auto Start Indexing", "On", true},
         {"User Defined Distance Per Motor Revolution", "100", true},
         {"Abort Index Decel", "50.00", false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_FALSE(drive->IsResetPromptPending());
-        // A refresh reads; it writes nothing and asks nothing.
-        table.Attr(c.name).Refresh(true);
-        EXPECT_FALSE(drive->IsResetPromptPending());
-        ASSERT_TRUE(table.Attr(c.name).SetAsString(c.value));
-        EXPECT_EQ(drive->IsResetPromptPending(), c.asks);
-        boxes.Answer(platform::MsgAnswer::kNo);
-        TzIdleController::Instance()->DoIdle();
-        TzIdleController::Instance()->DoIdle();
-    }
-    const Texts texts = boxes.Texts();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(),
-                         "The drive must be reset to make your change take effect. Reset drive now?"),
-              2)
-        << ::testing::PrintToString(texts);
+    EXPECT_EQ(ResetQuestionsAfterWrites(table, *drive, boxes, cases), 2) << ::testing::PrintToString(boxes.Texts());
     // The extended parameters go out with their four-digit numbers.
     const Texts commands = link.Commands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), "XHP00001"), commands.end())
