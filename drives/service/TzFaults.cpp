@@ -173,9 +173,11 @@ void TzFaults::Init()
 std::vector<TzBoolAttribute*> TzFaults::FaultFlags() const
 {
     std::vector<TzBoolAttribute*> flags;
+    const std::uint32_t version = GetVersion();
     for (const FaultFlag& flag : kFlags)
         if (auto* attribute = dynamic_cast<TzBoolAttribute*>(Find(flag.name)))
-            flags.push_back(attribute);
+            if (version == 0 || version >= flag.firstVersion)
+                flags.push_back(attribute);
     return flags;
 }
 

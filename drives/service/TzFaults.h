@@ -24,7 +24,8 @@ public:
     // wrong length) passes to the caller.
     void GetHistoryText(std::string& text);
 
-    // The flags of faults 1 to 41 in fault order (none for 38).
+    // The flags of faults 1 to 41 in fault order (none for 38) that the page's firmware
+    // version reports.
     std::vector<TzBoolAttribute*> FaultFlags() const;
 };
 

@@ -231,7 +231,9 @@ Trace DecodeTrace(const std::string& reply, int bit, double factor)
     Trace trace;
     if (reply.empty())
         return trace;
-    for (const std::string& field : SplitFields(reply)) {
+    const std::vector<std::string> fields = SplitFields(reply);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string& field = fields[i];
         // A field that is not hexadecimal holds no data.
         long value = -1;
         if (!field.empty() && field.size() <= 8 && field.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos) {
@@ -242,7 +244,8 @@ Trace DecodeTrace(const std::string& reply, int bit, double factor)
         if (value != -1 && bit >= 0)
             value = (value >> bit) & 1;
         trace.samples.push_back(factor != 0 ? static_cast<float>(value / factor) : static_cast<float>(value));
-        if (value != -1)
+        // The drive's last field does not count towards the channel's data.
+        if (value != -1 && i + 1 < fields.size())
             trace.hasData = true;
     }
     return trace;

@@ -119,7 +119,7 @@ std::vector<std::string> SplitFields(const std::string& reply);
 // becomes that bit of it; every sample is divided by the signal's scale factor (0: none).
 struct Trace {
     std::vector<float> samples;
-    bool hasData = false; // some field held a value other than -1
+    bool hasData = false; // some field before the last held a value other than -1
 };
 Trace DecodeTrace(const std::string& reply, int bit, double factor);
 // The history report of a "EHY" reply read through that table: a code and its time field
