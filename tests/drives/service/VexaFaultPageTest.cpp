@@ -336,7 +336,8 @@ TEST(VexaFaultPage, ADigitalSignalReadsTheChosenBit)
         {"0200&0100&FFFF", 9, 0, {1, 0, -1}, true},
         {"0200&0100&FFFF", 8, 0, {0, 1, -1}, true},
         {"0200&0100", -1, 0, {512, 256}, true},
-        {"FFFF&0010", -1, 4, {-0.25f, 4}, true},
+        // The last field's value does not count as data.
+        {"FFFF&0010", -1, 4, {-0.25f, 4}, false},
         {"FFFF&0G&", -1, 0, {-1, -1, -1}, false},
         {"7FFFFFFF&FFFFFFFF", -1, 0, {2147483647.0f, -1}, true},
         {"", -1, 0, {}, false},
