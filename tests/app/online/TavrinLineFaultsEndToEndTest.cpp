@@ -51,14 +51,6 @@ namespace {
 
 class TavrinLineFaults : public TavrinProgram {
 protected:
-    std::vector<std::string> Sent(const std::string& head) const
-    {
-        std::vector<std::string> sent;
-        for (const std::string& command : CommandsOf(m_sim))
-            if (command.rfind(head, 0) == 0)
-                sent.push_back(command);
-        return sent;
-    }
     int Windows() const { return static_cast<int>(m_app->GetMainFrame()->MdiArea()->subWindowList().size()); }
     // Every command id of the node's registered menu, sub-menus included, and whether all
     // are enabled.
@@ -125,7 +117,7 @@ TEST_F(TavrinLineFaults, ABrennFoundByTheScanShowsClearsAndReadsItsFaults)
     auto* drive = dynamic_cast<BrennDrive*>(attached);
     ASSERT_NE(drive, nullptr) << message << ::testing::PrintToString(m_messages.Texts());
     // Firmware 1.24: the limit is written down to 99999, the trace signals are variant 4.
-    EXPECT_EQ(Sent("CHP510"), std::vector<std::string>{"CHP51099999"});
+    EXPECT_EQ(SentWith("CHP510"), std::vector<std::string>{"CHP51099999"});
     auto* faults = dynamic_cast<BrennFaults*>(drive->GetChild(BrennFaults::kClassId));
     ASSERT_NE(faults, nullptr);
     EXPECT_EQ(faults->GetChannelVariant(), 4);
@@ -161,13 +153,13 @@ TEST_F(TavrinLineFaults, ABrennFoundByTheScanShowsClearsAndReadsItsFaults)
     // "Clear Faults" sends the reset of the faults.
     m_sim.ClearLog();
     ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32855));
-    EXPECT_EQ(Sent("RST"), std::vector<std::string>{"RST"});
+    EXPECT_EQ(SentWith("RST"), std::vector<std::string>{"RST"});
 
     // "Fault History...": the codes with their numbers and names.
     const int before = Windows();
     m_sim.ClearLog();
     ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32837));
-    EXPECT_EQ(Sent("EHY"), std::vector<std::string>{"EHY*"});
+    EXPECT_EQ(SentWith("EHY"), std::vector<std::string>{"EHY*"});
     ASSERT_EQ(Windows(), before + 1);
     QMdiSubWindow* history = m_app->GetMainFrame()->MdiArea()->subWindowList().back();
     EXPECT_EQ(history->windowTitle().toStdString(), drive->GetName()->GetValue() + " - Fault History");
@@ -182,7 +174,7 @@ TEST_F(TavrinLineFaults, ABrennFoundByTheScanShowsClearsAndReadsItsFaults)
     m_sim.ClearLog();
     ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(33119));
     ASSERT_NE(node->GetDetailView(), nullptr);
-    EXPECT_EQ(Sent("DIE"), (std::vector<std::string>{"DIE0100", "DIE0200", "DIE0300", "DIE0400"}));
+    EXPECT_EQ(SentWith("DIE"), (std::vector<std::string>{"DIE0100", "DIE0200", "DIE0300", "DIE0400"}));
     EXPECT_TRUE(faults->IsTraceChannelValid(0));
     EXPECT_FALSE(faults->IsTraceChannelValid(1)) << "only the last field held a value";
     EXPECT_EQ(faults->GetSamples(1).size(), 2u);
@@ -193,7 +185,7 @@ TEST_F(TavrinLineFaults, ABrennFoundByTheScanShowsClearsAndReadsItsFaults)
     m_sim.ClearLog();
     ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(33119));
     EXPECT_FALSE(node->GetDetailFrame()->isMinimized());
-    EXPECT_TRUE(Sent("DIE").empty());
+    EXPECT_TRUE(SentWith("DIE").empty());
     EXPECT_EQ(Windows(), withDetail);
     ASSERT_TRUE(node->CloseWindows());
 }

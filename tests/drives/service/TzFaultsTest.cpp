@@ -88,6 +88,15 @@ struct FennFaults : ::testing::Test {
         shown.push_back(node);
         return node;
     }
+    // The node of a new connected drive; the requests and messages so far are gone.
+    TzFaultsNodeMgr* OnLineNode()
+    {
+        Drive(true);
+        TzFaultsNodeMgr* node = Node();
+        link.Sent();
+        workspace.boxes.Clear();
+        return node;
+    }
     int Windows() const { return static_cast<int>(workspace.area->subWindowList().size()); }
     std::vector<std::string> HistoryRequests()
     {
@@ -189,10 +198,7 @@ TEST_F(FennFaults, TheHistoryListsEachStoredFaultWithItsPowerOnTime)
     link.drive.SetValue("09C000", "0400000F");
     link.drive.SetValue("09C001", "FF000006");
     link.drive.SetValue("09C002", "96FFFFFF");
-    Drive(true);
-    TzFaultsNodeMgr* node = Node();
-    link.Sent();
-    workspace.boxes.Clear();
+    TzFaultsNodeMgr* node = OnLineNode();
     const int before = Windows();
     node->DoCommand(TzFaultsNodeMgr::kFaultHistory);
     std::vector<std::string> expected;
@@ -223,10 +229,7 @@ TEST_F(FennFaults, AStorageErrorEndsTheHistoryInOneBoxAndOffLineThereIsNone)
 {
     link.drive.SetValue("09C000", "0400000F");
     link.drive.SetValue("09C001", "0400");
-    Drive(true);
-    TzFaultsNodeMgr* node = Node();
-    link.Sent();
-    workspace.boxes.Clear();
+    TzFaultsNodeMgr* node = OnLineNode();
     const int before = Windows();
     node->DoCommand(TzFaultsNodeMgr::kFaultHistory);
     EXPECT_EQ(workspace.boxes.Texts(), std::vector<std::string>{"Drive returned wrong number of characters"});
