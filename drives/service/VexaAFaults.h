@@ -1,12 +1,12 @@
 #pragma once
-// The fault page of every Vexa drive, written once and fed by a family record: the fault
-// settings ("Following Error Limit", "AC Line Loss Fault Delay", on VexaT the two
-// undervoltage settings), one flag per row of the family's fault and warning tables bound
-// to the drive's status texts, the list of the faults set ("No Fault" when none), the
-// clear ("RST"), history ("EHY") and trace ("DIE") commands, and the fault-time trace of
-// four channels that the fault detail window draws. VexaA and VexaN choose their tables by
-// the drive's firmware version. The same engine serves the Quen axis (its drive's own
-// table, flags named by text) and, with the clear command only, the Travex and Ostrel pages.
+// The fault page of every drive of the Vexa, linear and serial lines, written once and fed
+// by a family record: the fault settings ("Following Error Limit", "AC Line Loss Fault
+// Delay", on VexaT, Ostrel and Quen the two undervoltage settings), one flag per row of the
+// family's fault and warning tables bound to the drive's status texts, the list of the
+// faults set ("No Fault" when none; not on the serial line), the clear ("RST"), history
+// ("EHY") and trace ("DIE") commands, and the fault-time trace of four channels that the
+// fault detail window draws. VexaA and VexaN choose their tables by the drive's firmware
+// version; Brenn adjusts its flags, trace signals and limit to it at every attach.
 
 #include "app/factory/DriveCommand.h"
 #include "app/factory/TzGridRowSource.h"
