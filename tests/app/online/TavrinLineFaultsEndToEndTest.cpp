@@ -3,8 +3,9 @@
 // registered menu, shows the "Fault Detail Setup" group, clears the faults with "RST",
 // reads the history into a report window and opens the fault detail window, which reads
 // the four traces once and, minimised, comes back without reading them again. An Ostrel
-// axis copied into a ".tdb" keeps its line loss delay of 100 over a save and a reopening,
-// and the delay refuses 19 with its range message.
+// axis reads its history with time stamps; copied into a ".tdb" it offers no history off
+// line, keeps its line loss delay of 100 over a save and a reopening, and the delay
+// refuses 19 with its range message.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/CFaultDetailView.h"
@@ -194,6 +195,7 @@ TEST_F(TavrinLineFaults, AnOffLineOstrelKeepsItsLineLossDelayOverASaveAndReopen)
 {
     SetLinearDriveValues(m_drive, "600", "1.18");
     m_drive.AnswerEveryRead("0000");
+    m_drive.SetValue("EHY*", "22&000A1E0F&FF&00000000");
     m_app = std::make_unique<TzMorvaneApp>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
     TzOnLine& online = m_app->GetOnLine();
@@ -207,6 +209,21 @@ TEST_F(TavrinLineFaults, AnOffLineOstrelKeepsItsLineLossDelayOverASaveAndReopen)
     auto* onLineNode = dynamic_cast<OstrelFaultsNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(driveItem, "Faults")));
     ASSERT_NE(onLineNode, nullptr);
     EXPECT_EQ(MenuOf(onLineNode->GetNode()).first, (std::vector<unsigned>{32782, 32837, 32855, 42560}));
+    // On line, "Fault History..." shows the codes with their time stamps.
+    const int before = Windows();
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32837));
+    ASSERT_EQ(Windows(), before + 1);
+    QMdiSubWindow* history = m_app->GetMainFrame()->MdiArea()->subWindowList().back();
+    EXPECT_EQ(history->windowTitle().toStdString(), axis->GetName()->GetValue() + " - Fault History");
+    auto* report = history->findChild<TzReportView*>();
+    ASSERT_NE(report, nullptr);
+    std::string text = report->text().toStdString();
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    EXPECT_EQ(text, "(Most recent fault is listed first.)\n\n"
+                    "Time         Num  Name        Description\n"
+                    "------------+----+-----------+--------------------------------------\n"
+                    "   10:30:15  4    MTROT       Motor Overtemperature Fault\n" +
+                        std::string(30, ' ') + "Undefined Error\n");
 
     auto* stored = dynamic_cast<OstrelDrive*>(
         CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, m_saveAs, "Ostrel faults.tdb", false));
@@ -215,6 +232,12 @@ TEST_F(TavrinLineFaults, AnOffLineOstrelKeepsItsLineLossDelayOverASaveAndReopen)
     ASSERT_NE(storedItem, nullptr);
     auto* node = dynamic_cast<OstrelFaultsNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Faults")));
     ASSERT_NE(node, nullptr);
+    // Off line the history is a message, no window.
+    m_messages.Clear();
+    const int offLine = Windows();
+    node->DoCommand(VexaFaultsNodeMgr::kFaultHistory);
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"No fault history available for off-line drive."});
+    EXPECT_EQ(Windows(), offLine);
     node->DoDefaultAction();
     ASSERT_NE(node->GetPropsView(), nullptr);
     TzPropertiesGrid* grid = node->GetPropsView()->GetParamGrid();
