@@ -1,8 +1,9 @@
 // The fault pages of the linear and serial lines over off-line drives: the flags each
 // family builds from its table and how they follow the drive's status texts, the
 // current-fault list, the two history reports, the trace decode with the digital bit,
-// Brenn's firmware rules, the settings' ranges, Quen's CAP warning switch and the copies
-// of the settings between the families.
+// Brenn's firmware rules, the settings' ranges, Quen's CAP warning switch, the copies of
+// the settings between the families, and on a simulated Solt drive the trace read per
+// channel and read again for another bit without a request.
 
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/BrennDrive.h"
@@ -18,6 +19,7 @@
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelOptionList.h"
 #include "framework/model/TzIndexSelection.h"
+#include "tests/drives/models/SoltFixture.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/service/FaultPageProbe.h"
 #include "tests/support/MessageRecorder.h"
@@ -421,3 +423,32 @@ TEST(LineFaultPages, ACopyTakesTheSettingsOfTheFamiliesItConvertsFrom)
         EXPECT_EQ(target.faults->GetChannelSignal(0)->GetInternalAsString(), "0");
     }
 }
+
+TEST(LineFaultPages, OnLineATraceIsReadPerChannelAndAnotherBitNeedsNoRequest)
+{
+    SoltOnLine on;
+    auto* faults = dynamic_cast<VexaAFaults*>(on.drive.GetChild(-139));
+    ASSERT_NE(faults, nullptr);
+    on.link.drive.SetValue("DIE0100", "0100&00FF&0101");
+    on.link.drive.SetValue("DIE0400", "0001&0002");
+    ASSERT_TRUE(faults->GetChannelSignal(0)->SetInternalAsString("15"));
+    ASSERT_TRUE(faults->GetSelectedSignalAttr(0)->SetAsString("Digital Output 1"));
+    on.Sent();
+    faults->ReadTraceChannel(0);
+    faults->ReadTraceChannel(3);
+    const std::vector<std::string> sent = on.Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "DIE0100"), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "DIE0400"), 1);
+    EXPECT_EQ(faults->GetSamples(0), (std::vector<float>{1, 0, 1}));
+    EXPECT_TRUE(faults->IsTraceChannelValid(0));
+    ASSERT_TRUE(faults->GetSelectedSignalAttr(0)->SetAsString("Digital Input 1"));
+    EXPECT_EQ(faults->GetSamples(0), (std::vector<float>{0, 1, 1}));
+    EXPECT_TRUE(on.Sent().empty()) << "the kept reply is read again";
+    // A failed read keeps the samples.
+    const std::vector<float> kept = faults->GetSamples(3);
+    on.link.drive.SetValue("DIE0400", "");
+    on.link.sim.SetResponder({});
+    faults->ReadTraceChannel(3);
+    EXPECT_EQ(faults->GetSamples(3), kept);
+}
+
