@@ -7,6 +7,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 namespace {
 const QColor kChannelColors[4] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 0, 0), QColor(0, 255, 0)};
@@ -67,6 +70,30 @@ void CFaultDetailServicesView::SetChannelLabel(int channel, const std::string& t
     label->setText(QString::fromStdString(text));
     label->setVisible(!text.empty());
     m_swatches[static_cast<std::size_t>(channel)]->setVisible(!text.empty());
+    PlaceLegend();
+}
+
+void CFaultDetailServicesView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlaceLegend();
+}
+
+void CFaultDetailServicesView::PlaceLegend()
+{
+    constexpr int kBeside = 198;
+    constexpr int kBelow = 118;
+    int widest = 0;
+    for (QLabel* label : m_labels)
+        if (!label->text().isEmpty())
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));
+    const bool beside = kBeside + widest + 8 <= width();
+    for (int channel = 0; channel < 4; ++channel) {
+        const int x = beside ? kBeside - 28 : 8;
+        const int y = (beside ? 10 : kBelow) + channel * 28;
+        m_swatches[static_cast<std::size_t>(channel)]->setGeometry(x, y, 22, 22);
+        m_labels[static_cast<std::size_t>(channel)]->setGeometry(x + 28, y, std::max(420, widest + 8), 24);
+    }
 }
 
 void CFaultDetailServicesView::OnDropDownYLabels()

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class QResizeEvent;
 class CFaultDetailView;
 class TzDropComboBox;
 class TzSwatchButton;
@@ -40,7 +41,13 @@ public:
     void OnNextPane();
     void OnPrevPane();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The legend beside the buttons, or below them when a label would not fit there.
+    void PlaceLegend();
+
     std::array<QLabel*, 4> m_labels{};
     std::array<TzSwatchButton*, 4> m_swatches{};
     TzDropComboBox* m_yLabels;

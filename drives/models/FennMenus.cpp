@@ -7,6 +7,7 @@
 #include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/TzSercosDriveNodeMgr.h"
 #include "drives/scope/LegacyScopeNodeMgr.h"
+#include "drives/service/TzFaults.h"
 #include "framework/views/TzMenuTable.h"
 
 #include <string>
@@ -66,6 +67,11 @@ void RegisterFennMenus()
     TzMenuTable::SetPopup(Node::kMenu, Node::kSercosCapableMenuSub, {fenn, SercosCapableRoot()});
     TzMenuTable::SetPopup(TzSercosDriveNodeMgr::kMenu, TzSercosDriveNodeMgr::kMenuSub, {fenn, SercosNode()});
     TzMenuTable::SetPopup(TzDigInNodeMgrFenn::kMenu, 12, {"DigitalInputs", {M::Command(Node::kProperties)}});
+    TzMenuTable::SetPopup(TzFaultsNodeMgr::kMenu, TzFaultsNodeMgr::kMenuSub,
+                          {"Faults",
+                           {M::Command(Node::kProperties),
+                            M::SubMenu(M::kTitleCommands, {M::Entry(TzFaultsNodeMgr::kFaultHistory, "Fault History..."),
+                                                           M::Entry(TzFaultsNodeMgr::kClearFaults, "Clear Faults")})}});
     TzMenuTable::SetPopup(TzDigOutNodeMgrFenn::kMenu, 13,
                           {"DigitalOutputs",
                            {M::Command(Node::kProperties),

@@ -506,6 +506,11 @@ TzNodeMgr* NewPageNode(TzDrive& drive, const Child& child, QTreeWidgetItem* item
         return new TzDigInNodeMgrFenn(drive.GetDigIn(), item, tree, isSercos);
     }
     case Page::DigOut: return new TzDigOutNodeMgrFenn(drive.GetDigOut(), item, tree);
+    case Page::Faults: {
+        const std::span<const Child> sercos = kSercosChildren;
+        const bool isSercos = &child >= sercos.data() && &child < sercos.data() + sercos.size();
+        return new TzFaultsNodeMgr(drive.GetFaults(), item, tree, isSercos);
+    }
     case Page::Tuning: return new FennTuningNodeMgr(drive.GetTuning(), item, tree);
     case Page::Scope: return new TzScopeNodeMgr(drive.GetScope(), item, tree);
     default: break;
@@ -515,7 +520,7 @@ TzNodeMgr* NewPageNode(TzDrive& drive, const Child& child, QTreeWidgetItem* item
         {Page::Encoders, drive.GetEncoders()},
         {Page::DigIn, drive.GetDigIn()},       {Page::DigOut, drive.GetDigOut()},
         {Page::AnalogOut, drive.GetAnalogOut()},
-        {Page::Faults, drive.GetFaults()},     {Page::ServiceInfo, drive.GetServiceInfo()}};
+        {Page::ServiceInfo, drive.GetServiceInfo()}};
     for (const auto& [kind, page] : pages)
         if (kind == child.page)
             return new TzPageNodeMgr(item, page, tree);

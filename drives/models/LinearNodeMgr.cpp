@@ -18,6 +18,7 @@
 #include "drives/pdo/OstrelPDOMapMode.h"
 #include "drives/pdo/QuenOperationMode.h"
 #include "drives/pdo/QuenPDOMapMode.h"
+#include "drives/service/VexaFaultsNodeMgr.h"
 #include "drives/tuning/TzTuningNodes.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzMsgBox.h"
@@ -97,8 +98,12 @@ constexpr Child kMonitor{
     .captionId = 4454, .caption = "Monitor", .image = 36, .monitor = true, .page = PageKind::Motor};
 constexpr Child kScope{
     .captionId = 4455, .caption = "Oscilloscope", .image = 37, .monitor = false, .page = PageKind::Scope};
-constexpr Child kFaults{
-    .captionId = 4456, .caption = "Faults", .image = 38, .monitor = false, .page = PageKind::Faults};
+constexpr Child kFaults{.captionId = 4456,
+                        .caption = "Faults",
+                        .image = 38,
+                        .monitor = false,
+                        .page = PageKind::Faults,
+                        .node = &fault_node::MakeNode};
 constexpr Child kBlackbox{
     .captionId = 4474, .caption = "Blackbox", .image = 37, .monitor = false, .page = PageKind::Blackbox};
 // The set-up folders: their nodes come with the feedback pages' records.

@@ -239,7 +239,7 @@ void TzDrive::Init()
     m_params.AssignUnitObjects();
     for (legacy::TablePage* page : std::initializer_list<legacy::TablePage*>{m_motor, m_tuning, m_encoders,
                                                                                 m_analogOut, m_operMode->GetPreset(),
-                                                                                m_operMode->GetHoming()})
+                                                                                m_operMode->GetHoming(), m_faults})
         if (page)
             page->AssignUnitObjects(m_params.unitsObjectOf, m_params.scaleObjectOf);
     m_resetPeaks.SetObject(this);

@@ -1,6 +1,11 @@
 #pragma once
-// The fault page of a Brenn drive: owns the clear-faults command "RST" that the drive runs.
+// The fault page of a Brenn drive (a child of the drive object): the fault page engine with
+// the Brenn record, whose flags, trace signals and limit follow the drive's firmware.
 
-#include "drives/service/SerialFaultPage.h"
+#include "drives/service/VexaAFaults.h"
 
-class BrennFaults final : public SerialFaultPage<-106> {};
+class BrennFaults final : public VexaAFaults {
+public:
+    static constexpr int kClassId = -106;
+    BrennFaults() : VexaAFaults(fault_page::Brenn()) {}
+};

@@ -1,23 +1,18 @@
 #pragma once
-// The fault page of a Pramo drive (a child of the drive object): it owns the clear-faults
-// command "RST" that its index node runs, its fault history command "EHY" and the history
-// text built from the drive's reply.
+// The fault page of a Pramo drive (a child of the drive object): the fault page engine with
+// the Pramo record. Its index node runs the clear-faults command "RST".
 
-#include "app/factory/DriveCommand.h"
-#include "drives/service/SerialFaultPage.h"
+#include "drives/service/VexaAFaults.h"
 
 #include <string>
 
-class PramoFaults final : public SerialFaultPage<-123> {
+class PramoFaults final : public VexaAFaults {
 public:
-    void Init() override;
+    static constexpr int kClassId = -123;
+    PramoFaults() : VexaAFaults(fault_page::Pramo()) {}
 
-    DriveCommand& GetFaultHistoryCommand() { return m_faultHistory; }
     // Asks the drive for its fault history ("EHY*") and appends the header and one line per
     // recorded fault, the most recent first: its number, six blanks and its name. A failed
-    // exchange (shown by the command) appends nothing.
+    // exchange (shown by the command) appends nothing. The history of every serial page.
     void BuildFaultHistoryText(std::string& text);
-
-private:
-    DriveCommand m_faultHistory{GetDevice()};
 };

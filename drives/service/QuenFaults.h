@@ -1,6 +1,6 @@
 #pragma once
 // The fault page of a Quen axis: a child of the drive object, created, initialised, attached
-// and copied by it; the fault page engine with the Quen record (the drive's own fault table, flags named by text).
+// and copied by it; the fault page engine with the Quen record.
 
 #include "drives/service/VexaAFaults.h"
 

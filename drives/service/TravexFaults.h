@@ -1,6 +1,6 @@
 #pragma once
 // The fault page of a Travex drive: a child of the drive object, created, initialised, attached
-// and copied by it; the fault page engine with the Travex record (the clear-fault command the drive runs, alone).
+// and copied by it; the fault page engine with the Travex record.
 
 #include "drives/service/VexaAFaults.h"
 

@@ -18,6 +18,15 @@
 #include "drives/scope/VexaNDChannelOptionList.h"
 #include "drives/scope/VexaNVChannelOptionList.h"
 #include "drives/scope/VexaTChannelOptionList.h"
+#include "drives/scope/BrennChannelOptionList.h"
+#include "drives/scope/OstrelChannelOptionList.h"
+#include "drives/scope/PramoChannelOptionList.h"
+#include "drives/scope/QuenChannelOptionList.h"
+#include "drives/scope/SoltChannelOptionList.h"
+#include "drives/scope/TravexChannelOptionList.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/PramoDrive.h"
+#include "drives/models/SoltDrive.h"
 #include "drives/tuning/TzTuningPageBody.h"
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
@@ -47,6 +56,9 @@ const std::vector<TableStep> kVexaASteps = {
     {522, {3, 1}}, {515, {2, 1}}, {512, {1, 1}}, {0, {0, 0, true}}};
 const std::vector<TableStep> kVexaNSteps = {
     {522, {3, 3}}, {517, {2, 2}}, {512, {1, 1}}, {0, {0, 0, true}}};
+// The drives whose fault settings a copy takes.
+const std::vector<int> kFromVexaA = {-600, -119};
+const std::vector<int> kFromPramo = {-136};
 
 } // namespace
 
@@ -83,7 +95,7 @@ const Record& VexaN()
 {
     static const Record record{.classId = -545, .version = 527, .line = Line::Network, .steps = kVexaNSteps,
                                .limitDefaultText = "41943040", .delayByFirmware = true, .traceProperties = false,
-                               .oldFirmwareLimit = true, .convertsFromDrives = true, .channels = Channels::VexaN,
+                               .oldFirmwareLimit = true, .copySources = kFromVexaA, .channels = Channels::VexaN,
                                .secondMask = 13308, .hbrSecondMask = 134099964};
     return record;
 }
@@ -92,7 +104,7 @@ const Record& VexaNB()
 {
     static const Record record{.classId = -845, .version = 286, .line = Line::Network, .steps = {{0, {4, 4}}},
                                .limitDefaultText = "41943040", .traceProperties = false,
-                               .convertsFromDrives = true, .channels = Channels::VexaNB, .secondMask = 13308};
+                               .copySources = kFromVexaA, .channels = Channels::VexaNB, .secondMask = 13308};
     return record;
 }
 
@@ -107,27 +119,72 @@ const Record& VexaNV()
 const Record& VexaND()
 {
     static const Record record{.classId = -1245, .version = 267, .line = Line::Network, .steps = {{0, {6, 6}}},
-                               .limitDefaultText = "41943040", .convertsFromDrives = true,
+                               .limitDefaultText = "41943040", .copySources = kFromVexaA,
                                .channels = Channels::VexaND, .secondMask = 13308, .hbrSecondMask = 134099964};
     return record;
 }
 
+// The linear line: the Vexa page with the linear line's table, undervoltage settings on
+// Ostrel and Quen, the trace of 52 samples on Ostrel and Quen.
 const Record& Quen()
 {
-    static const Record record{.classId = -986, .version = 260, .kind = Kind::LineTables,
-                               .followingErrorLimit = "2147483647", .namedByText = true};
+    static const Record record{.classId = -986, .version = 260, .kind = Kind::Linear, .line = Line::Linear,
+                               .steps = {{0, {2, 2}}}, .followingErrorLimit = "2147483647",
+                               .limitDefaultText = "2147483647", .undervoltage = true, .copySources = kFromVexaA,
+                               .channels = Channels::Quen, .secondMask = 0x33FC, .tracePoints = 52,
+                               .warningDisable = true};
     return record;
 }
 
 const Record& Travex()
 {
-    static const Record record{.classId = -783, .version = 0, .kind = Kind::ClearOnly};
+    static const Record record{.classId = -783, .version = 276, .kind = Kind::Linear, .line = Line::Linear,
+                               .steps = {{0, {1, 1}}}, .followingErrorLimit = "999999999",
+                               .limitDefaultText = "999999999", .copySources = kFromVexaA,
+                               .channels = Channels::Travex, .secondMask = 0x7FE33FC, .delayMax = 2000};
     return record;
 }
 
 const Record& Ostrel()
 {
-    static const Record record{.classId = -1186, .version = 0, .kind = Kind::ClearOnly};
+    static const Record record{.classId = -1186, .version = 256, .kind = Kind::Linear, .line = Line::Linear,
+                               .steps = {{0, {0, 0}}}, .followingErrorLimit = "999999999",
+                               .limitDefaultText = "999999999", .undervoltage = true, .copySources = kFromVexaA,
+                               .channels = Channels::Ostrel, .secondMask = 0x33FC, .tracePoints = 52,
+                               .noFaultText = "No Faults"};
+    return record;
+}
+
+// The serial line: three-character codes at the same place of "Statuses", the trace
+// settings as extended monitor values ("Sample Period" in fifths of a millisecond).
+const Record& Solt()
+{
+    static const Record record{.classId = -139, .version = 77, .kind = Kind::Serial, .line = Line::Serial,
+                               .steps = {{0, {0, -1, true}}}, .followingErrorLimit = "20480",
+                               .channels = Channels::Solt, .limitId = 509, .limitMax = 99999, .delayId = 510,
+                               .delayMax = 1000, .traceClass = 5, .traceFirst = 606, .sampleScale = 5,
+                               .samplePrecision = 1, .sampleMax = 99, .sampleValue = "25", .traceMask = 0x7F8FFFFF,
+                               .rawHistoryCodes = true};
+    return record;
+}
+
+const Record& Brenn()
+{
+    static const Record record{.classId = -106, .version = 75525, .kind = Kind::Serial, .line = Line::Serial,
+                               .steps = {{0, {1, -1, true}}}, .followingErrorLimit = "655360",
+                               .copySources = kFromPramo, .channels = Channels::Brenn, .limitId = 510,
+                               .delayId = 512, .delayMax = 1000, .traceClass = 5, .traceFirst = 606,
+                               .sampleScale = 5, .samplePrecision = 1, .sampleValue = "5", .firmwareRules = true};
+    return record;
+}
+
+const Record& Pramo()
+{
+    static const Record record{.classId = -123, .version = 256, .kind = Kind::Serial, .line = Line::Serial,
+                               .steps = {{0, {2, -1, true}}}, .followingErrorLimit = "99999",
+                               .channels = Channels::Pramo, .limitId = 510, .limitMax = 99999, .delayId = 512,
+                               .delayMax = 1000, .traceClass = 5, .traceFirst = 606, .sampleScale = 5,
+                               .samplePrecision = 1, .sampleValue = "5"};
     return record;
 }
 
@@ -174,7 +231,9 @@ Trace DecodeTrace(const std::string& reply, int bit, double factor)
     Trace trace;
     if (reply.empty())
         return trace;
-    for (const std::string& field : SplitFields(reply)) {
+    const std::vector<std::string> fields = SplitFields(reply);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string& field = fields[i];
         // A field that is not hexadecimal holds no data.
         long value = -1;
         if (!field.empty() && field.size() <= 8 && field.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos) {
@@ -185,7 +244,8 @@ Trace DecodeTrace(const std::string& reply, int bit, double factor)
         if (value != -1 && bit >= 0)
             value = (value >> bit) & 1;
         trace.samples.push_back(factor != 0 ? static_cast<float>(value / factor) : static_cast<float>(value));
-        if (value != -1)
+        // The drive's last field does not count towards the channel's data.
+        if (value != -1 && i + 1 < fields.size())
             trace.hasData = true;
     }
     return trace;
@@ -233,6 +293,25 @@ std::string HistoryReport(const std::string& reply, const fault_table::Table& ta
     return report;
 }
 
+std::string SerialHistoryReport(const std::string& reply, const fault_table::Table& table, bool rawCodes)
+{
+    std::string report = "(Most recent fault is listed first.)\n\n";
+    for (const std::string& field : SplitFields(reply)) {
+        std::string code = "E" + field;
+        if (!rawCodes) {
+            // Up to two hexadecimal digits; what does not read is 0, which names no fault.
+            unsigned value = 0;
+            if (!ReadHex(field, 0, 2, value))
+                value = 0;
+            code = fault_table::CodeText(value, true);
+        }
+        const fault_table::FaultRow* row = fault_table::FindCodeText(table, code);
+        report += (row ? std::string(row->number) : std::string(5, ' ')) + "      " +
+                  (row ? fault_table::NameOf(*row) : std::string("No Fault")) + "\n";
+    }
+    return report;
+}
+
 } // namespace fault_page
 
 namespace {
@@ -246,6 +325,11 @@ using drive_param::Value;
 using DefKind = drive_param::Kind;
 
 constexpr int kDigitalIoName = 4385;
+// Brenn firmware steps: the transfer timeout fault, channel list variant 12 (variant 4 and
+// the short limit below it), the variant left to the first use.
+constexpr std::uint32_t kBrennTransferTimeout = 0x11400;
+constexpr std::uint32_t kBrennVariant12 = 0x11700;
+constexpr std::uint32_t kBrennVariant12Kept = 0x11E00;
 constexpr const char* kBlankName = "                            "; // 28 blanks
 
 constexpr Option kScaleTypes[] = {
@@ -262,6 +346,9 @@ constexpr Option kIoSignals[] = {
     {9, "Digital Output 2"}, {10, "Digital Output 3"},
 };
 constexpr OptionList kIoSignalList{Options::Ulong, 4, std::span<const Option>(kIoSignals)};
+// The choice is the character of the drive's setting.
+constexpr Option kWarningSwitchOptions[] = {{0, "Enable", "0"}, {1, "Disable", "1"}};
+constexpr OptionList kWarningSwitch{Options::Strings, 1, std::span<const Option>(kWarningSwitchOptions)};
 
 constexpr const char* kChannelNames[] = {"Channel A", "Channel B", "Channel C", "Channel D"};
 constexpr const char* kChannelSignals[] = {"0", "3", "11", "16"};
@@ -301,23 +388,9 @@ void VexaAFaults::Init()
     m_clear.SetObject(this);
     m_clear.Define("RST", "", 0);
     AddCommand(&m_clear);
-    if (m_record.kind == fault_page::Kind::ClearOnly)
-        return;
     m_params.compositeOf = [this](const char* name) { return tuning::DriveAttribute(this, name); };
     m_params.unitsObjectOf = [this](const char* kind) { return tuning::DriveUnits(this, kind); };
     m_params.scaleObjectOf = [this](const char* kind) { return tuning::DriveScale(this, kind); };
-    if (m_record.kind == fault_page::Kind::LineTables) {
-        // The stored value is given before the scale object comes, so it is the drive's own.
-        m_defs.push_back({Def{.id = 320, .name = "Following Error Limit", .kind = DefKind::Ulong,
-                              .unitsObject = "PositionUnits", .scaleObject = "PositionScale", .range = Range::Shown,
-                              .min = 0, .max = 2147483647, .valueKind = Value::Internal,
-                              .value = m_record.followingErrorLimit}});
-        m_params.Build(m_defs.back());
-        m_params.AssignUnitObjects();
-        AddProperty(&GetFollowingErrorLimit());
-        BuildLineFlags();
-        return;
-    }
     if (GetName())
         GetName()->SetValue(TzAppStrings::LoadOr(4456, "Faults"));
     BuildSettings();
@@ -332,6 +405,8 @@ void VexaAFaults::Init()
         AddProperty(&m_params.Get("Undervoltage Fault Trip Level Negative Offset"));
         AddProperty(&m_params.Get("Undervoltage Fault Trip Delay"));
     }
+    if (m_record.warningDisable)
+        AddProperty(&m_params.Get("Warning Disable Setting"));
     BuildTrace();
     for (int k = 0; k < fault_page::kChannels; ++k) {
         TzUpdate update(TzUpdate::ValueChanged);
@@ -379,15 +454,17 @@ void VexaAFaults::BuildSettings()
     const char* limitDefault = m_record.limitDefaultText;
     if (m_record.oldFirmwareLimit && limit == "999999999")
         limitDefault = limitText;
-    const double delayMax = m_record.delayByFirmware && firmware < 515 ? 2000 : 5000;
+    const double delayMax = m_record.delayByFirmware && firmware < 515 ? 2000 : m_record.delayMax;
+    const bool serial = m_record.kind == fault_page::Kind::Serial;
     std::vector<Def> defs = {
         // The stored value is given before the scale object comes, so it is the drive's own.
-        Def{.id = 320, .name = "Following Error Limit", .kind = DefKind::Ulong, .unitsObject = "PositionUnits",
-            .scaleObject = "PositionScale", .range = Range::Shown, .min = 0, .max = 2147483647,
-            .valueKind = Value::Internal, .value = limitText, .nameId = 45291, .defaultText = limitDefault},
-        Def{.id = 504, .name = "AC Line Loss Fault Delay", .kind = DefKind::Ulong, .units = "ms",
+        Def{.id = m_record.limitId, .name = "Following Error Limit", .kind = DefKind::Ulong,
+            .unitsObject = "PositionUnits", .scaleObject = "PositionScale", .range = Range::Shown, .min = 0,
+            .max = m_record.limitMax, .valueKind = Value::Internal, .value = limitText, .nameId = serial ? 0 : 45291,
+            .defaultText = limitDefault},
+        Def{.id = m_record.delayId, .name = "AC Line Loss Fault Delay", .kind = DefKind::Ulong, .units = "ms",
             .range = Range::Shown, .min = 20, .max = delayMax, .valueKind = Value::Internal, .value = "20",
-            .nameId = 45345},
+            .nameId = serial ? 0 : 45345},
     };
     if (m_record.undervoltage) {
         defs.push_back(Def{.id = 528, .name = "Undervoltage Fault Trip Level Negative Offset", .kind = DefKind::Long,
@@ -397,10 +474,19 @@ void VexaAFaults::BuildSettings()
                            .range = Range::Shown, .min = 0, .max = 100, .valueKind = Value::Internal,
                            .value = "0"});
     }
+    if (m_record.warningDisable) {
+        // Character 3 of the drive's setting switches the CAP warning off.
+        defs.push_back(Def{.id = 0x23, .name = "Warning Disable Setting", .kind = DefKind::Composite,
+                           .valueKind = Value::Text, .value = "0000", .flags = drive_param::Hidden});
+        defs.push_back(Def{.id = -1, .name = "CAP Warning Disable", .kind = DefKind::Choice, .valueKind = Value::Index,
+                           .value = "0", .composite = "Warning Disable Setting", .start = 3, .length = 1,
+                           .options = &kWarningSwitch, .nameId = 46129});
+    }
     // The current-fault list: entry 0 "No Fault", the others filled by the updates.
-    for (int i = 0; i < fault_page::kCurrentFaults; ++i)
-        defs.push_back(Def{.id = -1, .name = "No Fault", .kind = DefKind::Bool, .valueKind = Value::Internal,
-                           .value = i == 0 ? "false" : "true"});
+    if (!serial)
+        for (int i = 0; i < fault_page::kCurrentFaults; ++i)
+            defs.push_back(Def{.id = -1, .name = m_record.noFaultText, .kind = DefKind::Bool,
+                               .valueKind = Value::Internal, .value = i == 0 ? "false" : "true"});
     m_defs.push_back(std::move(defs));
     m_params.Build(m_defs.back());
     m_params.AssignUnitObjects();
@@ -410,17 +496,19 @@ void VexaAFaults::BuildSettings()
         m_params.SetModbusAddresses(addresses);
     }
     for (TzAttribute* attribute : m_params.All())
-        if (attribute->GetName() == "No Fault")
+        if (!serial && attribute->GetName() == m_record.noFaultText)
             m_current.push_back(static_cast<TzBoolAttribute*>(attribute));
 }
 
 void VexaAFaults::BuildTrace()
 {
     std::vector<Def> defs = {
-        Def{.id = drive_param::Id(6, 604), .name = "Sample Period", .kind = DefKind::Ulong, .units = "ms", .scale = 8,
-            .precision = 3, .range = Range::Shown, .min = 1, .max = 100, .valueKind = Value::Internal, .value = "8"},
+        Def{.id = drive_param::Id(m_record.traceClass, m_record.traceFirst), .name = "Sample Period",
+            .kind = DefKind::Ulong, .units = "ms", .scale = m_record.sampleScale,
+            .precision = m_record.samplePrecision, .range = Range::Shown, .min = 1, .max = m_record.sampleMax,
+            .valueKind = Value::Internal, .value = m_record.sampleValue},
         Def{.id = -1, .name = "Samples per division", .kind = DefKind::Ulong, .units = "", .range = Range::Shown,
-            .min = 1, .max = 50, .valueKind = Value::Internal, .value = "10"},
+            .min = 1, .max = static_cast<double>(m_record.tracePoints), .valueKind = Value::Internal, .value = "10"},
     };
     for (int k = 0; k < fault_page::kChannels; ++k) {
         defs.push_back(Def{.id = -1, .name = "Scale Type", .kind = DefKind::Choice, .valueKind = Value::Index,
@@ -429,7 +517,8 @@ void VexaAFaults::BuildTrace()
                            .value = "0", .flags = drive_param::Hidden});
         defs.push_back(Def{.id = -1, .name = "Offset", .kind = DefKind::Long, .valueKind = Value::Internal,
                            .value = "0", .flags = drive_param::Hidden});
-        defs.push_back(Def{.id = drive_param::Id(6, 605 + k), .name = kChannelNames[k], .kind = DefKind::Ulong,
+        defs.push_back(Def{.id = drive_param::Id(m_record.traceClass, m_record.traceFirst + 1 + k),
+                           .name = kChannelNames[k], .kind = DefKind::Ulong,
                            .valueKind = Value::Internal, .value = kChannelSignals[k]});
         defs.push_back(Def{.id = -1, .name = "Visible", .kind = DefKind::Bool, .size = 1, .valueKind = Value::Internal,
                            .value = "true", .falseText = "No", .trueText = "Yes"});
@@ -483,9 +572,12 @@ void VexaAFaults::AddFlags(std::vector<Def> flags, const std::vector<std::string
             field->SetTrueString(trueTexts[i]);
             field->SetFalseString(falseTexts[i]);
         }
-        flag->SetDefaultValue("False");
-        flag->SetTipsFileName(tips[i]);
-        flag->AddObserver(this);
+        if (m_record.kind != fault_page::Kind::Serial) {
+            flag->SetDefaultValue("False");
+            flag->SetTipsFileName(tips[i]);
+            flag->AddObserver(this);
+        }
+        m_allFlags.push_back(flag);
         m_flags.push_back(flag);
     }
     for (const auto& [text, value] : texts)
@@ -511,7 +603,7 @@ void VexaAFaults::BuildFlags(const fault_table::Table& table)
         trueTexts.push_back(fault_table::CodeText(row->code, table.shortCodes));
         falseTexts.push_back(ready);
         std::snprintf(help, sizeof help, "Faults\\E%03d.htm", std::atoi(row->number));
-        tips.push_back(help);
+        tips.push_back(m_record.kind == fault_page::Kind::Serial ? std::string() : std::string(help));
     }
     // A bit without a row of its own gets no flag; the next row waits for its own bit.
     std::size_t next = 0;
@@ -524,31 +616,6 @@ void VexaAFaults::BuildFlags(const fault_table::Table& table)
         trueTexts.push_back("1");
         falseTexts.push_back("0");
         tips.push_back(std::string("Faults\\") + row->mnemonic + ".htm");
-    }
-    AddFlags(std::move(flags), trueTexts, falseTexts, tips);
-}
-
-void VexaAFaults::BuildLineFlags()
-{
-    const vexaa::StatusTables* tables = nullptr;
-    if (VexaADrive* drive = tuning::AnalogDrive(this))
-        tables = drive->Family().statusTables;
-    else if (VexaNetworkDrive* network = tuning::NetworkDrive(this))
-        tables = network->Family().statusTables;
-    if (!tables)
-        return;
-    std::vector<Def> flags;
-    std::vector<std::string> trueTexts, falseTexts, tips;
-    for (const vexaa::FaultCode& fault : tables->faults) {
-        if (!m_record.namedByText && !fault.number)
-            continue;
-        m_names.push_back(m_record.namedByText ? std::string(fault.text)
-                                               : std::string(fault.number) + ": " + fault.text);
-        flags.push_back(Def{.id = -1, .name = m_names.back().c_str(), .kind = DefKind::Bool, .composite = "Statuses",
-                            .start = fault_page::kCodeStart, .length = 5, .falseText = "False", .trueText = "True"});
-        trueTexts.push_back(fault.code);
-        falseTexts.push_back("READY");
-        tips.push_back(std::string());
     }
     AddFlags(std::move(flags), trueTexts, falseTexts, tips);
 }
@@ -674,14 +741,27 @@ TzChannelOptionList* VexaAFaults::GetChannelOptionList()
 {
     if (m_optionListMade)
         return m_optionList.get();
+    // Without its drive the page makes no list yet: the drive may still come.
+    TzObject* parent = GetParent();
+    if (!tuning::AnalogDrive(this) && !tuning::NetworkDrive(this) && !dynamic_cast<BrennDrive*>(parent) &&
+        !dynamic_cast<PramoDrive*>(parent) && !dynamic_cast<SoltDrive*>(parent))
+        return nullptr;
+    int variant = 0;
+    if (m_record.firmwareRules)
+        variant = tuning::IsTarsk() ? 28 : tuning::DriveFirmware(this) >= kBrennVariant12 ? 12 : 0;
+    m_optionList = MakeChannelList(variant);
+    m_channelVariant = m_optionList ? variant : -1;
+    m_optionListMade = true;
+    return m_optionList.get();
+}
+
+std::unique_ptr<TzChannelOptionList> VexaAFaults::MakeChannelList(int variant)
+{
     VexaADrive* drive = tuning::AnalogDrive(this);
     VexaNetworkDrive* network = tuning::NetworkDrive(this);
-    // Without its drive the page makes no list yet: the drive may still come.
-    if (!drive && !network)
-        return nullptr;
     const std::uint32_t second =
         m_record.hbrSecondMask && vexa_drive::HbrEdition() ? m_record.hbrSecondMask : m_record.secondMask;
-    const std::uint32_t first = 0x997F7FFF;
+    const std::uint32_t first = m_record.traceMask;
     std::unique_ptr<VexaChannelCatalog> list;
     switch (m_record.channels) {
     case fault_page::Channels::VexaA:
@@ -716,14 +796,87 @@ TzChannelOptionList* VexaAFaults::GetChannelOptionList()
         if (network)
             list = std::make_unique<VexaNDChannelOptionList>(*network, first, second, 0);
         break;
+    case fault_page::Channels::Ostrel:
+        if (network)
+            list = std::make_unique<OstrelChannelOptionList>(*network, first, second, 0);
+        break;
+    case fault_page::Channels::Travex:
+        if (network)
+            list = std::make_unique<TravexChannelOptionList>(*network, first, second, 0);
+        break;
+    case fault_page::Channels::Quen:
+        if (network)
+            list = std::make_unique<QuenChannelOptionList>(*network, first, second, 0);
+        break;
+    case fault_page::Channels::Brenn:
+        if (auto* brenn = dynamic_cast<BrennDrive*>(GetParent()))
+            list = std::make_unique<BrennChannelOptionList>(*brenn, first, static_cast<std::uint32_t>(variant));
+        break;
+    case fault_page::Channels::Pramo:
+        if (auto* pramo = dynamic_cast<PramoDrive*>(GetParent()))
+            list = std::make_unique<PramoChannelOptionList>(*pramo, first);
+        break;
+    case fault_page::Channels::Solt:
+        if (auto* solt = dynamic_cast<SoltDrive*>(GetParent()))
+            list = std::make_unique<SoltChannelOptionList>(*solt, first);
+        break;
     case fault_page::Channels::None:
         break;
     }
     if (list)
         list->BuildOptions();
-    m_optionList = std::move(list);
+    return list;
+}
+
+void VexaAFaults::ReplaceChannelList(int variant)
+{
+    // The channels' scale and offset let go of the old list's objects first.
+    for (TraceChannel& channel : m_channels)
+        for (TzAttribute* attribute : {channel.scale, channel.offset}) {
+            attribute->SetUnitsObject(nullptr);
+            if (auto* value = dynamic_cast<TzValAttribute*>(attribute))
+                value->SetScaleObject(nullptr);
+        }
+    m_optionList = MakeChannelList(variant);
+    m_channelVariant = m_optionList ? variant : -1;
     m_optionListMade = true;
-    return m_optionList.get();
+    for (int k = 0; k < static_cast<int>(m_channels.size()); ++k)
+        OnSignal(k);
+}
+
+void VexaAFaults::AttachDBChildren()
+{
+    Faults::AttachDBChildren();
+    ApplyFirmwareRules();
+}
+
+void VexaAFaults::AttachOnLineChildren()
+{
+    Faults::AttachOnLineChildren();
+    ApplyFirmwareRules();
+}
+
+void VexaAFaults::ApplyFirmwareRules()
+{
+    if (!m_record.firmwareRules || !GetParent())
+        return;
+    const std::uint32_t firmware = tuning::DriveFirmware(this);
+    // Older firmware has no absolute position transfer timeout.
+    m_flags.clear();
+    for (TzBoolAttribute* flag : m_allFlags)
+        if (firmware >= kBrennTransferTimeout || flag->GetName().rfind("24: ", 0) != 0)
+            m_flags.push_back(flag);
+    // Firmware 1.23 to 1.29 has variant 4 of the signals and a limit of at most 99999.
+    int variant = firmware < kBrennVariant12 ? 0 : firmware < kBrennVariant12Kept ? 4 : 12;
+    if (variant == 4)
+        if (TzAttribute* limit = m_params.Find("Following Error Limit"))
+            limit->SetInternalAsString("99999");
+    if (tuning::IsTarsk())
+        variant = 28;
+    // From 1.30 on the list is made at its first use; one made before the firmware was
+    // known is made again.
+    if (variant != 12 || (m_optionListMade && m_channelVariant != 12))
+        ReplaceChannelList(variant);
 }
 
 TzAttribute* VexaAFaults::GetChannelSignal(int channel) const
@@ -748,9 +901,12 @@ TzIndexSelection* VexaAFaults::GetSelectedSignalAttr(int channel) const
 
 void VexaAFaults::GetFaultHistory(std::string& report)
 {
-    if (m_record.kind != fault_page::Kind::Vexa || !m_history.ExecuteWithData("*", true))
+    if (!m_history.ExecuteWithData("*", true))
         return;
-    report += fault_page::HistoryReport(m_history.GetReply(), CurrentTable());
+    if (m_record.kind == fault_page::Kind::Serial)
+        report += fault_page::SerialHistoryReport(m_history.GetReply(), CurrentTable(), m_record.rawHistoryCodes);
+    else
+        report += fault_page::HistoryReport(m_history.GetReply(), CurrentTable());
 }
 
 void VexaAFaults::SetChannelData(int k, const std::string& reply)
@@ -778,13 +934,13 @@ bool VexaAFaults::IsTraceChannelValid(int channel)
 int VexaAFaults::GetTraceData(int channel, std::vector<float>& data)
 {
     const TraceChannel& trace = Channel(channel);
-    for (int i = 0; i < fault_page::kTracePoints; ++i) {
+    for (int i = 0; i < m_record.tracePoints; ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (at >= trace.samples.size() || at >= data.size())
             throw std::invalid_argument("fault trace sample out of range");
         data[at] = trace.samples[at];
     }
-    return fault_page::kTracePoints;
+    return m_record.tracePoints;
 }
 
 std::string VexaAFaults::GetTraceSignalName(int channel)
@@ -856,13 +1012,20 @@ void VexaAFaults::Copy(TzObject* source, bool)
         TzObject::Copy(source, false);
         return;
     }
-    if (m_record.convertsFromDrives && (source->GetClass() == VexaADrive::kClassId || source->GetClass() == -119))
-        CopyFromDrive(source);
+    for (int drive : m_record.copySources)
+        if (source->GetClass() == drive) {
+            CopyFromDrive(source);
+            return;
+        }
 }
 
 bool VexaAFaults::CopyFromDrive(TzObject* source)
 {
     TzObject* page = setup_object::FaultPageOf(source);
+    if (!page)
+        for (TzObject* child : source->GetChildren())
+            if (dynamic_cast<VexaAFaults*>(child))
+                page = child;
     if (!page)
         return false;
     page->Refresh();

@@ -1,12 +1,12 @@
 #pragma once
-// The fault page of every Vexa drive, written once and fed by a family record: the fault
-// settings ("Following Error Limit", "AC Line Loss Fault Delay", on VexaT the two
-// undervoltage settings), one flag per row of the family's fault and warning tables bound
-// to the drive's status texts, the list of the faults set ("No Fault" when none), the
-// clear ("RST"), history ("EHY") and trace ("DIE") commands, and the fault-time trace of
-// four channels that the fault detail window draws. VexaA and VexaN choose their tables by
-// the drive's firmware version. The same engine serves the Quen axis (its drive's own
-// table, flags named by text) and, with the clear command only, the Travex and Ostrel pages.
+// The fault page of every drive of the Vexa, linear and serial lines, written once and fed
+// by a family record: the fault settings ("Following Error Limit", "AC Line Loss Fault
+// Delay", on VexaT, Ostrel and Quen the two undervoltage settings), one flag per row of the
+// family's fault and warning tables bound to the drive's status texts, the list of the
+// faults set ("No Fault" when none; not on the serial line), the clear ("RST"), history
+// ("EHY") and trace ("DIE") commands, and the fault-time trace of four channels that the
+// fault detail window draws. VexaA and VexaN choose their tables by the drive's firmware
+// version; Brenn adjusts its flags, trace signals and limit to it at every attach.
 
 #include "app/factory/DriveCommand.h"
 #include "app/factory/TzGridRowSource.h"
@@ -31,9 +31,10 @@ class TzIndexSelection;
 namespace fault_page {
 
 enum class Kind : std::uint8_t {
-    Vexa,       // the whole page
-    LineTables, // "Following Error Limit" and a flag per fault of the drive's own table
-    ClearOnly,  // the clear command alone
+    Vexa,   // the Vexa lines' pages
+    Linear, // the Ostrel, Travex and Quen pages: the Vexa page with the linear line's values
+    Serial, // the Solt, Brenn and Pramo pages: three-character codes, no current-fault list,
+            // a history of codes only
 };
 
 // A firmware step: from that version on the family uses that column of its line's tables.
@@ -43,7 +44,9 @@ struct TableStep {
 };
 
 // Which channel option list the trace signals come from.
-enum class Channels : std::uint8_t { None, VexaA, VexaAB, VexaAD, VexaT, VexaN, VexaNB, VexaNV, VexaND };
+enum class Channels : std::uint8_t {
+    None, VexaA, VexaAB, VexaAD, VexaT, VexaN, VexaNB, VexaNV, VexaND, Ostrel, Travex, Quen, Solt, Brenn, Pramo
+};
 
 struct Record {
     int classId;
@@ -58,13 +61,34 @@ struct Record {
     bool traceProperties = true;  // "Sample Period" and the channel signals are properties
     // VexaN: the limit is 999999999 below firmware 262 and in the HBR edition.
     bool oldFirmwareLimit = false;
-    // VexaN, VexaNB and VexaND take the fault settings of a VexaA or Brenn drive.
-    bool convertsFromDrives = false;
+    // The drives (class ids) whose fault page settings a copy takes: VexaN, VexaNB, VexaND
+    // and the linear line from a VexaA or Brenn drive, Brenn from a Pramo drive.
+    std::vector<int> copySources = {};
     Channels channels = Channels::None;
     std::uint32_t secondMask = 0x0000300C;
     std::uint32_t hbrSecondMask = 0;   // 0: as secondMask
-    bool namedByText = false;          // LineTables: flags named by the fault text alone
     bool modbus = false;               // VexaT: the settings' Modbus registers
+    // The settings: ids, ranges and the drive values they start with.
+    int limitId = 320;
+    double limitMax = 2147483647;
+    int delayId = 504;
+    double delayMax = 5000;
+    // The trace: samples per channel (and the largest "Samples per division"); "Sample
+    // Period" (data class and number; the four channels follow it) shown as drive value
+    // divided by its scale, and the drive value it starts with.
+    int tracePoints = 50;
+    int traceClass = 6;
+    int traceFirst = 604;
+    double sampleScale = 8;
+    int samplePrecision = 3;
+    double sampleMax = 100;
+    const char* sampleValue = "8";
+    std::uint32_t traceMask = 0x997F7FFF; // the signal categories of the channel list
+    const char* noFaultText = "No Fault"; // the current-fault list's first entry
+    bool warningDisable = false;          // Quen: "Warning Disable Setting" and "CAP Warning Disable"
+    bool rawHistoryCodes = false;         // Solt: a history field is the code's digits as they come
+    // Brenn: the flags, the channel list and the limit follow the firmware at every attach.
+    bool firmwareRules = false;
 };
 
 const Record& VexaA();
@@ -78,12 +102,14 @@ const Record& VexaND();
 const Record& Quen();
 const Record& Travex();
 const Record& Ostrel();
+const Record& Solt();
+const Record& Brenn();
+const Record& Pramo();
 
 // A fault flag reads the status text's five characters from position 7 ("E0038" or
 // "READY"; three characters, "E38" or "RDY", with the short codes).
 inline constexpr int kCodeStart = 7;
 inline constexpr int kCurrentFaults = 15;
-inline constexpr int kTracePoints = 50;
 inline constexpr int kChannels = 4;
 
 // The "&"-separated fields of a drive reply, the last one included.
@@ -93,11 +119,16 @@ std::vector<std::string> SplitFields(const std::string& reply);
 // becomes that bit of it; every sample is divided by the signal's scale factor (0: none).
 struct Trace {
     std::vector<float> samples;
-    bool hasData = false; // some field held a value other than -1
+    bool hasData = false; // some field before the last held a value other than -1
 };
 Trace DecodeTrace(const std::string& reply, int bit, double factor);
-// The history report of a "EHY" reply read through that table.
+// The history report of a "EHY" reply read through that table: a code and its time field
+// per pair of fields.
 std::string HistoryReport(const std::string& reply, const fault_table::Table& table);
+// The serial line's report: one line per field, its number and name ("No Fault" when the
+// table has no such code). A field is read as two hexadecimal digits, or with raw codes
+// taken as it comes ("E" and the field).
+std::string SerialHistoryReport(const std::string& reply, const fault_table::Table& table, bool rawCodes);
 
 } // namespace fault_page
 
@@ -124,6 +155,10 @@ public:
     DriveCommand& GetTraceCommand() { return m_trace; }
 
     TzAttribute& GetFollowingErrorLimit() const { return m_params.Get("Following Error Limit"); }
+    // Brenn: the flags, the channel list and the limit follow the drive's firmware.
+    void AttachDBChildren() override;
+    void AttachOnLineChildren() override;
+
     // Null where the record builds no such attribute.
     TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
     // The fault flags in table order, then the warning flags in bit order. None when the
@@ -140,6 +175,8 @@ public:
     void SetChannelData(int channel, const std::string& reply);
     // The family's trace signals, made on first use; null where the family has none yet.
     TzChannelOptionList* GetChannelOptionList();
+    // Brenn: the variant of the channel list in use (0, 4, 12 or 28); -1 before it is made.
+    int GetChannelVariant() const { return m_channelVariant; }
 
     TzAttribute* GetChannelSignal(int channel) const;
     TzAttribute* GetChannelScaleAttr(int channel) const;
@@ -155,7 +192,7 @@ public:
     std::string GetTraceSignalName(int channel) override;
     std::string GetTraceUnits(int channel) override;
     double GetSamplePeriod() override;
-    int GetNumTracePoints() override { return fault_page::kTracePoints; }
+    int GetNumTracePoints() override { return m_record.tracePoints; }
     double GetTraceScale(int channel) override;
     std::string GetTraceScaleTypeText(int channel) override;
     double GetTraceOffset(int channel) override;
@@ -183,7 +220,9 @@ private:
     void BuildSettings();
     void BuildTrace();
     void BuildFlags(const fault_table::Table& table);
-    void BuildLineFlags();
+    void ApplyFirmwareRules();
+    void ReplaceChannelList(int variant);
+    std::unique_ptr<TzChannelOptionList> MakeChannelList(int variant);
     void AddFlags(std::vector<drive_param::Def> flags, const std::vector<std::string>& trueTexts,
                   const std::vector<std::string>& falseTexts, const std::vector<std::string>& tips);
     void RebuildCurrentFaults();
@@ -206,6 +245,8 @@ private:
     std::deque<std::string> m_names;
     drive_param::Builder m_params;
     std::vector<TzBoolAttribute*> m_flags;
+    std::vector<TzBoolAttribute*> m_allFlags; // every flag built; m_flags those in force
+    int m_channelVariant = -1;
     std::vector<TzBoolAttribute*> m_current;
     std::vector<TraceChannel> m_channels;
     TzAttribute* m_samplePeriod = nullptr;

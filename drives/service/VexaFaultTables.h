@@ -13,7 +13,7 @@ namespace fault_table {
 
 struct FaultRow {
     const char* number;   // the fault number shown to the user ("22")
-    unsigned code;        // the drive's fault code
+    unsigned code;        // the drive's fault code (with kWarningCode: a warning's)
     const char* mnemonic; // "MTROT"
     int nameId;           // the string table's text of the name
     const char* name;
@@ -29,10 +29,12 @@ struct WarningRow {
     const char* tables;
 };
 
-enum class Line : std::uint8_t { Analog, Network };
+enum class Line : std::uint8_t { Analog, Network, Linear, Serial };
 
 // The analog line's fault columns, AB, AD, T and warning columns W-1,
-// W-2, AB, AD, T; the network line's N-1 to N-4, NB, NV, ND and NW-1 to NW-4, NB, NV, ND.
+// W-2, AB, AD, T; the network line's N-1 to N-4, NB, NV, ND and NW-1 to NW-4, NB, NV, ND;
+// the linear line's Ostrel, Travex, Quen (faults and warnings); the serial line's Solt,
+// Brenn, Pramo (its warnings are rows of the fault columns).
 struct Column {
     int faults;
     int warnings;
@@ -47,7 +49,10 @@ struct Table {
 
 Table Select(Line line, const Column& column);
 
-// "E0022", or "E22" with the short codes.
+// A warning code of a fault row (the serial line's, shown where the faults are).
+inline constexpr unsigned kWarningCode = 0x10000;
+
+// "E0022", or "E22" with the short codes; "W01" for a warning code.
 std::string CodeText(unsigned code, bool shortCodes);
 // The row's name from the string table, or its English text.
 std::string NameOf(const FaultRow& row);
@@ -55,5 +60,7 @@ std::string NameOf(const WarningRow& row);
 
 // The first row of that code; null when none holds it.
 const FaultRow* FindCode(const Table& table, unsigned code);
+// The first row whose code text is that ("E22", "W01"); null when none is.
+const FaultRow* FindCodeText(const Table& table, const std::string& code);
 
 } // namespace fault_table

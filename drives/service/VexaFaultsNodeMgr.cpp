@@ -32,6 +32,7 @@
 
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <string>
 
 namespace fault_node {
@@ -40,19 +41,24 @@ namespace {
 
 // clang-format off
 const NodeRecord kRecords[] = {
-    {-586,  370,   1317, 1367, 1369, 1368, 42530, 42540, 42540, false, false, false},
-    {-886,  500,   1617, 1667, 1669, 1668, 42800, 42810, 42810, false, false, false},
-    {-1286, 61500, 1899, 1933, 1935, 1934, 61529, 61539, 61539, false, true,  false},
-    {-686,  450,   1517, 1567, 1569, 1568, 42701, 42711, 42711, false, false, true},
-    {-545,  390,   1409, 1458, 1459, 1460, 42550, 42560, 42560, true,  false, false},
-    {-845,  513,   1709, 1758, 1759, 1760, 42836, 42846, 42846, true,  false, false},
+    {-586,  370,   1317, 1367, 1369, 1368, 42530, 42540, 42540, false, false, false, 13, Pattern::Vexa},
+    {-886,  500,   1617, 1667, 1669, 1668, 42800, 42810, 42810, false, false, false, 13, Pattern::Vexa},
+    {-1286, 61500, 1899, 1933, 1935, 1934, 61529, 61539, 61539, false, true,  false, 13, Pattern::Vexa},
+    {-686,  450,   1517, 1567, 1569, 1568, 42701, 42711, 42711, false, false, true, 13, Pattern::Vexa},
+    {-545,  390,   1409, 1458, 1459, 1460, 42550, 42560, 42560, true,  false, false, 13, Pattern::Vexa},
+    {-845,  513,   1709, 1758, 1759, 1760, 42836, 42846, 42846, true,  false, false, 13, Pattern::Vexa},
     // The VexaNV menu carries 42560 for the fault detail window; the node takes it too.
-    {-1486, 515,   2309, 2346, 2347, 2348, 6003,  6005,  42560, true,  false, false},
-    {-1245, 61564, 1961, 1998, 1999, 2000, 61595, 61605, 61605, true,  true,  false},
+    {-1486, 515,   2309, 2346, 2347, 2348, 6003,  6005,  42560, true,  false, false, 13, Pattern::Vexa},
+    {-1245, 61564, 1961, 1998, 1999, 2000, 61595, 61605, 61605, true,  true,  false, 13, Pattern::Vexa},
+    {-1186, 514,   2119, 2158, 2159, 2160, 42552, 42560, 42560, true,  false, false, 13, Pattern::Linear},
+    {-783,  61674, 2042, 2079, 2080, 2081, 61704, 61714, 61714, true,  false, false, 13, Pattern::Linear},
+    {-986,  46000, 1809, 1858, 1859, 1860, 46031, 46041, 46041, true,  false, false, 13, Pattern::Linear},
+    {-139,  307,   1612, 1662, 1664, 1663, 42502, 311,   311,   false, true,  false, 10, Pattern::Serial},
+    {-106,  306,   1215, 1266, 1267, 1265, 42510, 33119, 33119, false, true,  false, 12, Pattern::Serial},
+    {-123,  342,   1515, 1565, 1567, 1566, 33133, 33132, 33132, false, true,  false, 12, Pattern::Serial},
 };
 // clang-format on
 
-constexpr unsigned kSubMenu = 13;
 constexpr unsigned kServicesControl = 52514;
 
 std::string Text(int id, const char* english)
@@ -65,7 +71,7 @@ std::string Text(int id, const char* english)
 TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree)
 {
     auto* faults = dynamic_cast<VexaAFaults*>(page);
-    if (!faults || faults->GetRecord().kind != fault_page::Kind::Vexa)
+    if (!faults)
         return nullptr;
     for (const NodeRecord& record : kRecords)
         if (record.pageClassId == faults->GetClass())
@@ -77,7 +83,7 @@ void RegisterMenus()
 {
     const auto entry = &TzAppMenus::Entry;
     for (const NodeRecord& record : kRecords)
-        TzMenuTable::SetPopup(record.menu, kSubMenu,
+        TzMenuTable::SetPopup(record.menu, record.subMenu,
                               {"Faults",
                                {entry(VexaFaultsNodeMgr::kProperties, "Properties..."),
                                 {"Commands",
@@ -103,7 +109,7 @@ VexaFaultsNodeMgr::~VexaFaultsNodeMgr()
 void VexaFaultsNodeMgr::SetupNode()
 {
     using fault_node::Text;
-    SetMenu(m_record.menu, 13);
+    SetMenu(m_record.menu, m_record.subMenu);
     TzObject* drive = m_pFaults ? m_pFaults->GetParent() : nullptr;
     SetTreeName(nullptr);
     SetViewTitle(Text(4722, "%s - Faults"), drive ? drive->GetName() : nullptr);
@@ -111,16 +117,18 @@ void VexaFaultsNodeMgr::SetupNode()
     SetHelpTopic(m_record.helpTopic);
     SetPropsHelpTopic(m_record.propsHelpTopic);
     SetHasCommands(true);
-    SetHasTooltips(true);
+    const bool serial = m_record.pattern == fault_node::Pattern::Serial;
+    SetHasTooltips(!serial);
     if (!m_pFaults)
         return;
     TzPropertyGroup* properties = GetProperties();
     properties->SetName("Faults");
     properties->AddProperty(&m_pFaults->GetFollowingErrorLimit());
-    for (const char* name : {"AC Line Loss Fault Delay", "Undervoltage Fault Trip Level Negative Offset",
-                             "Undervoltage Fault Trip Delay"})
-        if (TzAttribute* attribute = m_pFaults->Find(name))
-            properties->AddProperty(attribute);
+    properties->AddProperty(m_pFaults->Find("AC Line Loss Fault Delay"));
+    if (m_record.undervoltage)
+        for (const char* name : {"Undervoltage Fault Trip Level Negative Offset", "Undervoltage Fault Trip Delay"})
+            if (TzAttribute* attribute = m_pFaults->Find(name))
+                properties->AddProperty(attribute);
     if (m_record.detailRow) {
         auto* setup = new TzPropertyGroup;
         setup->SetName("Fault Detail Setup");
@@ -131,6 +139,11 @@ void VexaFaultsNodeMgr::SetupNode()
     }
     TzPropertyGroup* status = GetStatuses();
     status->SetName("Faults");
+    if (serial) {
+        for (TzBoolAttribute* flag : m_pFaults->GetFaultFlags())
+            status->AddProperty(flag);
+        return;
+    }
     m_pCurrent = new TzPropertyGroup;
     m_pCurrent->SetName(Text(45472, "Current Faults"));
     for (TzBoolAttribute* entry : m_pFaults->GetCurrentFaults())
@@ -176,7 +189,8 @@ void VexaFaultsNodeMgr::DoCommand(unsigned commandId)
 
 bool VexaFaultsNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
-    if (commandId == kEnableDrive && m_record.network) {
+    const bool linear = m_record.pattern == fault_node::Pattern::Linear;
+    if ((commandId == kEnableDrive && m_record.network) || (commandId == kDisableAll && linear)) {
         if (ui) {
             ui->Enable(false);
             ui->SetCheck(false);
@@ -192,8 +206,11 @@ bool VexaFaultsNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     }
     if (commandId == kFaultHistory || commandId == m_record.detailId || commandId == m_record.menuDetailId ||
         commandId == m_record.saveId) {
+        // The history of the linear and serial lines needs the drive on line.
+        const bool needsDrive =
+            commandId == m_record.saveId || (commandId == kFaultHistory && m_record.pattern != fault_node::Pattern::Vexa);
         if (ui)
-            ui->Enable(commandId != m_record.saveId || OnLine());
+            ui->Enable(!needsDrive || OnLine());
         else
             DoCommand(commandId);
         return true;
@@ -332,6 +349,17 @@ void VexaFaultsNodeMgr::Report(std::string& text)
     s_Indent = static_cast<short>(s_Indent + 3);
     text += BuildReportLine(m_pFaults->Find("AC Line Loss Fault Delay"), s_Indent, 60, "");
     text += BuildReportLine(&m_pFaults->GetFollowingErrorLimit(), s_Indent, 60, "");
+    if (m_record.pattern == fault_node::Pattern::Serial)
+        for (int k = 0; k < fault_page::kChannels; ++k) {
+            TzAttribute* signal = m_pFaults->GetChannelSignal(k);
+            if (!signal)
+                continue;
+            signal->Refresh(false);
+            const std::string name = signal->GetName();
+            const int pad = 40 - s_Indent - static_cast<int>(name.size());
+            text += "      " + name + std::string(static_cast<std::size_t>(std::max(pad, 0)), ' ') +
+                    m_pFaults->GetTraceSignalName(k) + "\r\n";
+        }
     text += "\r\n";
     s_Indent = static_cast<short>(s_Indent - 3);
 }

@@ -17,6 +17,11 @@ class VexaAFaults;
 
 namespace fault_node {
 
+// Which page design a node shows: the Vexa lines', the linear line's (the same, with the
+// Enable and Disable All commands shown off) or the serial line's (no current-fault list, the
+// trace set-up among the properties, the channels in the report).
+enum class Pattern : unsigned char { Vexa, Linear, Serial };
+
 struct NodeRecord {
     int pageClassId;
     unsigned menu;
@@ -30,11 +35,13 @@ struct NodeRecord {
     bool network;          // the Enable command is shown disabled and unchecked
     bool detailRow;        // a "Fault Detail..." command row and the "Fault Detail Setup" group
     bool undervoltage;     // the two undervoltage settings in the group and the report
+    unsigned subMenu = 13; // the family menu's "Faults" pop-up
+    Pattern pattern = Pattern::Vexa;
 };
 
-// The node of a Vexa fault page; null for any other page.
+// The node of a fault page of the engine; null for any other page.
 TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree);
-// The "Faults" pop-up (sub-menu 13) of the Vexa menus.
+// The "Faults" pop-up of each family's menu.
 void RegisterMenus();
 
 } // namespace fault_node
@@ -46,6 +53,7 @@ public:
         kFaultHistory = 32837,
         kClearFaults = 32855,
         kEnableDrive = 42500,
+        kDisableAll = 32850,
     };
 
     VexaFaultsNodeMgr(VexaAFaults* faults, QTreeWidgetItem* item, TzWorkspaceView* tree,
@@ -85,7 +93,7 @@ private:
     TzPropertyGroup* m_pState = nullptr;
 };
 
-// The node classes of the eight families.
+// The node classes of the fourteen families.
 using VexaAFaultsNodeMgr = VexaFaultsNodeMgr;
 using VexaABFaultsNodeMgr = VexaFaultsNodeMgr;
 using VexaADFaultsNodeMgr = VexaFaultsNodeMgr;
@@ -94,3 +102,9 @@ using VexaNFaultsNodeMgr = VexaFaultsNodeMgr;
 using VexaNBFaultsNodeMgr = VexaFaultsNodeMgr;
 using VexaNVFaultsNodeMgr = VexaFaultsNodeMgr;
 using VexaNDFaultsNodeMgr = VexaFaultsNodeMgr;
+using OstrelFaultsNodeMgr = VexaFaultsNodeMgr;
+using TravexFaultsNodeMgr = VexaFaultsNodeMgr;
+using QuenFaultsNodeMgr = VexaFaultsNodeMgr;
+using SoltFaultsNodeMgr = VexaFaultsNodeMgr;
+using BrennFaultsNodeMgr = VexaFaultsNodeMgr;
+using PramoFaultsNodeMgr = VexaFaultsNodeMgr;

@@ -1,5 +1,6 @@
 // The root nodes of the linear drives: their page nodes and property groups by family,
-// the collision group of the Quen special firmware, the registered context menu, and over
+// the collision group of the Quen special firmware, the Quen fault page's CAP warning
+// switch written to the drive, the registered context menu, and over
 // a scanned Ostrel axis the velocity control panel and the control panel folder's jog
 // window with their jogging, the drive report of the edition option KADD and a copy from
 // an off-line drive with its EtherCAT save.
@@ -15,7 +16,11 @@
 #include "drives/models/QuenNodeMgr.h"
 #include "drives/models/TravexDrive.h"
 #include "drives/models/TravexNodeMgr.h"
+<<<<<<< HEAD
 #include "drives/motion/ControlPanelFolder.h"
+=======
+#include "drives/service/VexaAFaults.h"
+>>>>>>> faults3
 #include "drives/motion/JogAction.h"
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "framework/model/TzAttribute.h"
@@ -224,6 +229,20 @@ TEST_F(LinearTree, AQuenAxisShowsCollisionDetectionOnlyWithItsSpecialFirmware)
     delete item;
     EXPECT_FALSE(Has(groups, "Collision Detection Function"));
     EXPECT_TRUE(Has(groups, "Abnormal Moving Protect Function"));
+}
+
+TEST_F(LinearTree, AQuenAxisSwitchesItsCapWarningOffThroughItsWarningSetting)
+{
+    LinearNodeMgr* node = ScanAxis("400", "1.08.75.02");
+    ASSERT_NE(node, nullptr) << ::testing::PrintToString(boxes.Texts());
+    auto* quen = dynamic_cast<QuenDrive*>(node->GetObject());
+    ASSERT_NE(quen, nullptr);
+    VexaAFaults* faults = quen->GetFaults();
+    ASSERT_NE(faults, nullptr);
+    ASSERT_EQ(faults->Find("Warning Disable Setting")->GetAsString(), "0000");
+    sim.ClearLog();
+    ASSERT_TRUE(faults->Find("CAP Warning Disable")->SetAsString("Disable"));
+    EXPECT_EQ(SentOf({"CHP035"}), std::vector<std::string>{"CHP0350001"});
 }
 
 TEST_F(LinearTree, TheVelocityControlPanelJogsWhileAButtonIsHeld)

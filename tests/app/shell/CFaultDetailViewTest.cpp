@@ -184,3 +184,27 @@ TEST_F(FaultDetailFixture, RefreshReadsEveryChannelAndThePageCanGoFirst)
 }
 
 } // namespace
+
+TEST(FaultDetailLegend, ALegendTooLongBesideTheButtonsGoesBelowThem)
+{
+    CFaultDetailServicesView services;
+    services.resize(700, 300);
+    services.show();
+    services.SetChannelLabel(0, "Short: 1 A/grid");
+    QLabel* label = services.GetChannelLabel(0);
+    const auto fits = [&] {
+        const QRect box = label->geometry();
+        return box.right() < services.width() && box.width() >= label->fontMetrics().horizontalAdvance(label->text());
+    };
+    EXPECT_TRUE(fits());
+    const int beside = label->x();
+    services.SetChannelLabel(0, "Velocity Feedback Filtered: 0.5 RPM/grid");
+    services.resize(480, 300);
+    EXPECT_TRUE(fits());
+    EXPECT_LT(label->x(), beside);
+    EXPECT_GT(label->y(), services.GetYLabels()->geometry().bottom());
+    EXPECT_LE(services.GetChannelLabel(3)->geometry().bottom(), services.height());
+    // Wide again: back beside the buttons.
+    services.resize(900, 300);
+    EXPECT_EQ(label->x(), beside);
+}

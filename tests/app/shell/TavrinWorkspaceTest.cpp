@@ -683,6 +683,19 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
                      connected ? "Commands>Clear Faults" : "Commands>(Clear Faults)", "Commands>Fault Detail ..."},
                     {32782, 32837, 32855, detail}};
         }
+        // The fault pages of the linear drives: history and clear greyed off line.
+        case -1186:
+        case -783:
+        case -986: {
+            TzDevice* device = node->GetObject()->GetDevice();
+            const bool connected = device && !device->IsOffLine();
+            const auto entry = [connected](const std::string& text) {
+                return "Commands>" + (connected ? text : "(" + text + ")");
+            };
+            const unsigned detail = classId == -1186 ? 42560 : classId == -783 ? 61714 : 46041;
+            return {{"Properties...", entry("Fault History..."), entry("Clear Faults"), "Commands>Fault Detail ..."},
+                    {32782, 32837, 32855, detail}};
+        }
         // The service pages of the Vexa drives, without the service options.
         case -585:
         case -885:
@@ -787,12 +800,16 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // "Velocity Control" and the Travex drive's "Velocity Control"; the seven linear set-up pages of
     // the two VexaA drives and the VexaT one; the "Follower" nodes of the five analog Vexa drives;
     // the two fully closed pages of each VexaA drive; the VexaT rotary page; the "Faults" pages of
-    // the five Vexa drives; the motor and encoder pages of the Ostrel and Quen axes; the
+    // the five Vexa drives and of the three linear drives; the motor and encoder pages of the Ostrel and Quen axes; the
     // "ServiceInfo" pages of the five Vexa drives; the motor and encoder pages of the Travex drive;
     // the linear motor module pages of the Ostrel axis and the Travex drive; the "Analog" input
     // pages of the five analog Vexa drives; the oscilloscope pages of the three linear drives.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 5 +
+<<<<<<< HEAD
                          5 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2 + 2 + 5 + 3 + 3);
+=======
+                         5 + 3 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2 + 2 + 5 + 3);
+>>>>>>> faults3
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

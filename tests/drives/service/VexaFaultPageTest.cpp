@@ -26,6 +26,7 @@
 #include "framework/model/TzUpdate.h"
 #include "framework/views/TzGridRow.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/drives/service/FaultPageProbe.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 
@@ -68,30 +69,10 @@ struct OffLineDrive {
             return analog->Attr(name);
         return dynamic_cast<VexaNetworkDrive*>(drive.get())->Attr(name);
     }
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (TzBoolAttribute* flag : faults->GetFaultFlags())
-            names.push_back(flag->GetName());
-        return names;
-    }
-    std::vector<std::string> Set() const
-    {
-        std::vector<std::string> set;
-        for (TzBoolAttribute* flag : faults->GetFaultFlags())
-            if (flag->GetValue())
-                set.push_back(flag->GetName());
-        return set;
-    }
+    std::vector<std::string> Names() const { return FlagNames(*faults); }
+    std::vector<std::string> Set() const { return SetFlags(*faults); }
     // The shown entries of the current-fault list, with their help pages.
-    std::vector<std::string> Current() const
-    {
-        std::vector<std::string> shown;
-        for (TzBoolAttribute* entry : faults->GetCurrentFaults())
-            if (!entry->IsHidden())
-                shown.push_back(entry->GetName() + " | " + entry->GetTipsFileName());
-        return shown;
-    }
+    std::vector<std::string> Current() const { return ShownCurrentFaults(*faults); }
 };
 
 bool Has(const std::vector<std::string>& names, const std::string& name)
@@ -336,7 +317,8 @@ TEST(VexaFaultPage, ADigitalSignalReadsTheChosenBit)
         {"0200&0100&FFFF", 9, 0, {1, 0, -1}, true},
         {"0200&0100&FFFF", 8, 0, {0, 1, -1}, true},
         {"0200&0100", -1, 0, {512, 256}, true},
-        {"FFFF&0010", -1, 4, {-0.25f, 4}, true},
+        // The last field's value does not count as data.
+        {"FFFF&0010", -1, 4, {-0.25f, 4}, false},
         {"FFFF&0G&", -1, 0, {-1, -1, -1}, false},
         {"7FFFFFFF&FFFFFFFF", -1, 0, {2147483647.0f, -1}, true},
         {"", -1, 0, {}, false},

@@ -1,6 +1,7 @@
-// The "Faults" node of the Vexa drives over an off-line drive: the command rows and groups
-// each family shows, the Enable command's state, the ids each node takes, and the report
-// block.
+// The "Faults" node of the fault page engine's drives (Vexa, linear and serial lines) over
+// an off-line drive: the command rows and groups each family shows, its registered menu,
+// the Enable and Disable All commands' state, the ids each node takes, and the report
+// block with the serial line's channel lines.
 
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaADDrive.h"
@@ -10,6 +11,14 @@
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNVDrive.h"
 #include "drives/models/VexaTDrive.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/OstrelDrive.h"
+#include "drives/models/PramoDrive.h"
+#include "drives/models/QuenDrive.h"
+#include "drives/models/SoltDrive.h"
+#include "drives/models/TravexDrive.h"
+#include "framework/views/TzMenuTable.h"
+#include "tests/app/shell/MenuTestSupport.h"
 #include "drives/service/VexaAFaults.h"
 #include "drives/service/VexaFaultsNodeMgr.h"
 #include "framework/model/TzDevice.h"
@@ -20,6 +29,7 @@
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
 
+#include <QMenu>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -175,6 +185,106 @@ TEST(VexaFaultsNode, TheReportHoldsTheFaultSettings)
                              "Undervoltage Fault Trip Level Negative Offset", "Undervoltage Fault Trip Delay"})
         EXPECT_NE(block.find(name), std::string::npos) << name;
     EXPECT_EQ(block.substr(block.size() - 4), "\r\n\r\n");
+}
+
+TEST(VexaFaultsNode, TheLinearAndSerialNodesShowTheirFamilysRowsGroupsAndMenu)
+{
+    fault_node::RegisterMenus();
+    const struct {
+        int drive;
+        std::vector<unsigned> rows;
+        unsigned menu;
+        unsigned subMenu;
+        unsigned detailId;
+        bool serial;
+    } cases[] = {
+        {OstrelDrive::kClassId, {32837, 32855, 42552}, 514, 13, 42560, false},
+        {TravexDrive::kClassId, {32837, 32855, 61704}, 61674, 13, 61714, false},
+        {QuenDrive::kClassId, {32837, 32855, 46031}, 46000, 13, 46041, false},
+        {SoltDrive::kClassId, {32837, 32855, 311, 42502}, 307, 10, 311, true},
+        {BrennDrive::kClassId, {32837, 32855, 33119, 42510}, 306, 12, 33119, true},
+        {PramoDrive::kClassId, {32837, 32855, 33132, 33133}, 342, 12, 33132, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.drive);
+        FaultNode on(test.drive, 0);
+        ASSERT_NE(on.node, nullptr);
+        EXPECT_EQ(on.Rows(), test.rows);
+        EXPECT_EQ(on.node->GetMenuID(), test.menu);
+        EXPECT_EQ(on.node->GetMenuSubIndex(), test.subMenu);
+        EXPECT_EQ(on.node->HasTooltips(), !test.serial);
+        std::unique_ptr<QMenu> menu(TzMenuTable::Build(test.menu));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_GT(menu->actions().size(), static_cast<qsizetype>(test.subMenu));
+        EXPECT_EQ(Lines(menu->actions()[static_cast<qsizetype>(test.subMenu)]->menu()),
+                  (std::vector<std::string>{"Properties...", "Commands>Fault History...", "Commands>Clear Faults",
+                                            "Commands>Fault Detail ..."}));
+        TzCmdUI ui;
+        EXPECT_TRUE(on.node->OnCmdMsg(test.detailId, &ui));
+        EXPECT_TRUE(ui.enabled);
+        // Off line the history and the clear are greyed.
+        for (unsigned id : {32837u, 32855u}) {
+            TzCmdUI state;
+            EXPECT_TRUE(on.node->OnCmdMsg(id, &state));
+            EXPECT_FALSE(state.enabled) << id;
+        }
+        // The two settings; the undervoltage ones are the page's only.
+        const std::vector<TzAttribute*>& settings = on.node->GetProperties()->GetProperties();
+        ASSERT_EQ(settings.size(), 2u);
+        EXPECT_EQ(settings[0]->GetName(), "Following Error Limit");
+        EXPECT_EQ(settings[1]->GetName(), "AC Line Loss Fault Delay");
+        TzPropertyGroup* status = on.node->GetStatuses();
+        if (test.serial) {
+            ASSERT_EQ(on.node->GetProperties()->GetGroups().size(), 1u);
+            const TzPropertyGroup& setup = *on.node->GetProperties()->GetGroups().front();
+            EXPECT_EQ(setup.GetName(), "Fault Detail Setup");
+            std::vector<std::string> names;
+            for (TzAttribute* attribute : setup.GetProperties())
+                names.push_back(attribute->GetName());
+            EXPECT_EQ(names, (std::vector<std::string>{"Sample Period", "Channel A", "Channel B", "Channel C",
+                                                       "Channel D"}));
+            EXPECT_TRUE(status->GetGroups().empty());
+            EXPECT_EQ(status->GetProperties().size(), on.faults->GetFaultFlags().size());
+        } else {
+            EXPECT_TRUE(on.node->GetProperties()->GetGroups().empty());
+            EXPECT_EQ(on.node->GetCurrentFaultsGroup().GetProperties().size(), 15u);
+            EXPECT_EQ(on.node->GetFaultStateGroup().GetProperties().size(), on.faults->GetFaultFlags().size());
+            // Enable and Disable All: greyed and unchecked.
+            for (unsigned id : {VexaFaultsNodeMgr::kEnableDrive, VexaFaultsNodeMgr::kDisableAll}) {
+                TzCmdUI state;
+                state.enabled = true;
+                state.checked = true;
+                EXPECT_TRUE(on.node->OnCmdMsg(id, &state));
+                EXPECT_FALSE(state.enabled || state.checked) << id;
+            }
+        }
+    }
+}
+
+TEST(VexaFaultsNode, TheSerialReportNamesEachChannelsSignal)
+{
+    FaultNode solt(SoltDrive::kClassId, 0);
+    ASSERT_TRUE(solt.faults->GetChannelSignal(3)->SetInternalAsString("9999"));
+    const int indent = TzNodeMgr::s_Indent + 3;
+    const auto channel = [&](const std::string& name, const std::string& signal) {
+        return "      " + name + std::string(static_cast<std::size_t>(40 - indent - static_cast<int>(name.size())), ' ') +
+               signal + "\r\n";
+    };
+    std::string text;
+    solt.node->Report(text);
+    const std::string expected = channel("Channel A", solt.faults->GetTraceSignalName(0)) +
+                                 channel("Channel B", solt.faults->GetTraceSignalName(1)) +
+                                 channel("Channel C", solt.faults->GetTraceSignalName(2)) +
+                                 channel("Channel D", "Unassigned") + "\r\n";
+    ASSERT_GE(text.size(), expected.size());
+    EXPECT_EQ(text.substr(text.size() - expected.size()), expected);
+    EXPECT_NE(solt.faults->GetTraceSignalName(0), "Unassigned");
+    EXPECT_EQ(text.rfind("   Faults:\r\n", 0), 0u);
+    // The linear report has no channel lines.
+    FaultNode ostrel(OstrelDrive::kClassId, 0);
+    std::string linear;
+    ostrel.node->Report(linear);
+    EXPECT_EQ(linear.find("Channel A"), std::string::npos);
 }
 
 } // namespace
