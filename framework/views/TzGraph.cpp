@@ -72,6 +72,10 @@ void TzGraph::SetTimeAxis(double minimum, double maximum, double division)
 {
     if (!std::isfinite(minimum) || !std::isfinite(maximum) || maximum <= minimum)
         return;
+    // The axis lays out its ticks at once when its range changes: with the old, finer
+    // interval a much longer range would first build thousands of grid lines.
+    if (m_axisX->tickInterval() < (maximum - minimum) / 10.0)
+        m_axisX->setTickInterval((maximum - minimum) / 10.0);
     m_axisX->setRange(minimum, maximum);
     // A finer division than the axis can show falls back to ten.
     if (!std::isfinite(division) || division <= 0 || (maximum - minimum) / division > kMaxDivisions)
