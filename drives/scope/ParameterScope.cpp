@@ -6,6 +6,7 @@
 #include "framework/model/TzChannelScale.h"
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongOptions.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/model/TzUnits.h"
 #include "framework/model/TzUpdate.h"
@@ -49,6 +50,31 @@ void ParameterScope::Init()
 {
     TzScope::Init();
     SetNumSamples(kSamples);
+}
+
+TzLongOptions* ParameterScope::MakeOptions(TzObject* owner, int size,
+                                           std::initializer_list<std::pair<int, const char*>> options)
+{
+    auto* list = new TzLongOptions(owner, size);
+    for (const auto& [value, text] : options)
+        list->Add(value, text);
+    return list;
+}
+
+void ParameterScope::DefineScaleType(int channel, TzObject* owner, int id, int size)
+{
+    TzIndexSelection* type = GetChnScaleType(channel);
+    if (!type)
+        return;
+    TzLongOptions* types = MakeOptions(owner, size, {{0, "Auto"}, {1, "Manual"}});
+    static constexpr const char* kSameAs[] = {"Same As ChA", "Same As ChB", "Same As ChC"};
+    for (int other = 0; other < channel; ++other)
+        types->Add(2 + other, kSameAs[other]);
+    type->SetObject(owner);
+    type->Define(id);
+    type->SetName("Scale Type");
+    type->SetOptions(types);
+    type->SetValue(0);
 }
 
 void ParameterScope::Unbind()

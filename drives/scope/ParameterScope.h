@@ -13,6 +13,8 @@
 #include "platform/Observer.h"
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,6 +22,7 @@
 class TzAttribute;
 class TzChannelOption;
 class TzIndexSelection;
+class TzLongOptions;
 class TzUlongAttribute;
 class TzUnits;
 
@@ -82,6 +85,12 @@ protected:
     void SetArmedFlag(bool armed) { SetArmed(armed); }
     // Stops observing what the engine bound (the family's destructor, before its members go).
     void Unbind();
+    // Sets up the channel's Scale Type on its owner and id: "Auto", "Manual", then "Same As
+    // ChA" ... for the channels before it; "Auto" chosen.
+    void DefineScaleType(int channel, TzObject* owner, int id, int size);
+    // A choice's options of that value size, (value, text) in order.
+    static TzLongOptions* MakeOptions(TzObject* owner, int size,
+                                      std::initializer_list<std::pair<int, const char*>> options);
 
     // The family's side of a channel's capture.
     virtual void SetCaptureOption(int channel, TzChannelOption* option) = 0;

@@ -18,14 +18,6 @@ constexpr std::uint32_t kScaleVersion = 0x10C18;
 constexpr std::uint32_t kTriggerPositionVersion = 0x12007;
 constexpr int kIdleStatus = 2;
 
-TzLongOptions* Options(TzObject* owner, std::initializer_list<std::pair<int, const char*>> options)
-{
-    auto* list = new TzLongOptions(owner, 1);
-    for (const auto& [value, text] : options)
-        list->Add(value, text);
-    return list;
-}
-
 } // namespace
 
 // ---- the scope --------------------------------------------------------------------------------
@@ -69,18 +61,7 @@ void TzKestScope::InitChannel(int k)
     signal.SetInternalValue(0);
 
     TzIndexSelection& type = *GetChnScaleType(k);
-    auto* types = Options(this, {{0, "Auto"}, {1, "Manual"}});
-    if (k >= 1)
-        types->Add(2, "Same As ChA");
-    if (k >= 2)
-        types->Add(3, "Same As ChB");
-    if (k >= 3)
-        types->Add(4, "Same As ChC");
-    type.SetObject(this);
-    type.Define(0x01C10000 + k);
-    type.SetName("Scale Type");
-    type.SetOptions(types);
-    type.SetValue(0);
+    DefineScaleType(k, this, 0x01C10000 + k, 1);
     type.SetFirstVersion(kScaleTypeVersion);
 
     const auto manual = [&](TzLongAttribute& attribute, int id, const char* name) {
@@ -147,7 +128,7 @@ void TzKestScope::Init()
     m_triggerMode.SetObject(this);
     m_triggerMode.Define(0x00A2FFFF);
     m_triggerMode.SetName("Trigger Mode");
-    m_triggerMode.SetOptions(Options(this, {{2, "Falling Edge"}, {0, "Immediate"}, {1, "Rising Edge"}}));
+    m_triggerMode.SetOptions(MakeOptions(this, 1, {{2, "Falling Edge"}, {0, "Immediate"}, {1, "Rising Edge"}}));
     m_triggerMode.SetAsString("Immediate");
 
     m_triggerThreshold.SetObject(this);
@@ -182,7 +163,7 @@ void TzKestScope::Init()
     m_triggerStatus.SetObject(this);
     m_triggerStatus.Define(0x00A5FFFF);
     m_triggerStatus.SetName("Trigger Status");
-    m_triggerStatus.SetOptions(Options(this, {{0, "Awaiting Trigger"}, {1, "Collecting Data"}, {2, "Idle"}}));
+    m_triggerStatus.SetOptions(MakeOptions(this, 1, {{0, "Awaiting Trigger"}, {1, "Collecting Data"}, {2, "Idle"}}));
     m_triggerStatus.SetAsString("Idle");
     m_triggerStatus.SetWritable(false);
     AddStatus(&m_triggerStatus);

@@ -26,14 +26,6 @@ constexpr int kChoiceFalling = 0;
 constexpr int kChoiceImmediate = 1;
 constexpr int kChoiceRising = 2;
 
-TzLongOptions* Options(TzObject* owner, std::initializer_list<std::pair<int, const char*>> options)
-{
-    auto* list = new TzLongOptions(owner, 4);
-    for (const auto& [value, text] : options)
-        list->Add(value, text);
-    return list;
-}
-
 void Range(TzAttribute& attribute, double minimum, double maximum)
 {
     auto* range = new TzRangeValidation;
@@ -84,18 +76,7 @@ void TzScopeGalt::InitChannel(int k)
     object.Init();
 
     TzIndexSelection& type = *GetChnScaleType(k);
-    auto* types = Options(&object, {{0, "Auto"}, {1, "Manual"}});
-    if (k >= 1)
-        types->Add(2, "Same As ChA");
-    if (k >= 2)
-        types->Add(3, "Same As ChB");
-    if (k >= 3)
-        types->Add(4, "Same As ChC");
-    type.SetObject(&object);
-    type.Define(0x83);
-    type.SetName("Scale Type");
-    type.SetOptions(types);
-    type.SetValue(0);
+    DefineScaleType(k, &object, 0x83, 4);
     type.SetFirstVersion(kChannelSettingsVersion);
 
     TzFloatAttribute& scale = *channel.scale;
@@ -152,20 +133,20 @@ void TzScopeGalt::Init()
     m_triggerMode.SetObject(this);
     m_triggerMode.Define(0x91);
     m_triggerMode.SetName("Trigger Mode");
-    m_triggerMode.SetOptions(Options(this, {{0, "Manual"}, {1, "Auto"}}));
+    m_triggerMode.SetOptions(MakeOptions(this, 4, {{0, "Manual"}, {1, "Auto"}}));
     m_triggerMode.SetValue(0);
 
     m_triggerEdge.SetObject(this);
     m_triggerEdge.Define(0x92);
     m_triggerEdge.SetName("Trigger Edge");
-    m_triggerEdge.SetOptions(Options(this, {{0, "Falling Edge"}, {1, "Rising Edge"}}));
+    m_triggerEdge.SetOptions(MakeOptions(this, 4, {{0, "Falling Edge"}, {1, "Rising Edge"}}));
     m_triggerEdge.SetValue(0);
 
     m_triggerChoice.SetObject(this);
     m_triggerChoice.Define(-1);
     m_triggerChoice.SetName("Trigger Mode");
     m_triggerChoice.SetOptions(
-        Options(this, {{kChoiceFalling, "Falling Edge"}, {kChoiceImmediate, "Immediate"}, {kChoiceRising, "Rising Edge"}}));
+        MakeOptions(this, 4, {{kChoiceFalling, "Falling Edge"}, {kChoiceImmediate, "Immediate"}, {kChoiceRising, "Rising Edge"}}));
     m_triggerChoice.SetValue(kChoiceFalling);
 
     m_triggerThreshold.SetObject(this);
@@ -188,7 +169,7 @@ void TzScopeGalt::Init()
     m_triggerStatus.Define(0x80);
     m_triggerStatus.SetName("Trigger Status");
     m_triggerStatus.SetOptions(
-        Options(this, {{0, "Idle"}, {1, "Awaiting Trigger"}, {2, "Collecting Data"}, {3, "Displaying Data"}}));
+        MakeOptions(this, 4, {{0, "Idle"}, {1, "Awaiting Trigger"}, {2, "Collecting Data"}, {3, "Displaying Data"}}));
     m_triggerStatus.SetValue(0);
     m_triggerStatus.SetWritable(false);
     AddStatus(&m_triggerStatus);

@@ -109,3 +109,13 @@ TEST_F(KestTerminal, EachCommandMakesANewWindowAndTheHiddenOneGoes)
     ASSERT_NE(app.GetKestHostCmnd(), nullptr);
     EXPECT_TRUE(app.GetKestHostCmnd()->isVisible());
 }
+
+TEST_F(KestTerminal, ADriveThatDoesNotAnswerShowsTheErrorAfterWhatCame)
+{
+    link.drive.SetSilent(1);
+    Type("010020");
+    terminal->Send();
+    EXPECT_EQ(Response(), " No response from drive");
+    EXPECT_TRUE(ResponseChecksum().empty());
+    EXPECT_TRUE(boxes.Texts().empty());
+}
