@@ -9,11 +9,6 @@
 #include "drives/models/TzDrivePage.h"
 #include "drives/models/TzPageNodeMgr.h"
 
-<<<<<<< HEAD
-class TzFaults : public TzDrivePage<-165, legacy::kFennVersion> {
-public:
-    void ConvertFromIvo(class TzIvoConverter& converter);
-=======
 #include <string>
 #include <vector>
 
@@ -23,6 +18,7 @@ class TzBoolAttribute;
 class TzFaults : public TzDrivePage<-165, legacy::kFennVersion, legacy::TablePage> {
 public:
     void Init() override;
+    void ConvertFromIvo(class TzIvoConverter& converter);
 
     // Appends one line per stored fault of the connected drive, at most 20, ending at the
     // first request the drive does not answer. A TzError of the storage (a reply of the
@@ -58,5 +54,4 @@ public:
 private:
     TzFaults* m_pFaults;
     bool m_sercos;
->>>>>>> faults3
 };

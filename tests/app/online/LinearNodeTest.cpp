@@ -16,11 +16,8 @@
 #include "drives/models/QuenNodeMgr.h"
 #include "drives/models/TravexDrive.h"
 #include "drives/models/TravexNodeMgr.h"
-<<<<<<< HEAD
 #include "drives/motion/ControlPanelFolder.h"
-=======
 #include "drives/service/VexaAFaults.h"
->>>>>>> faults3
 #include "drives/motion/JogAction.h"
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "framework/model/TzAttribute.h"
