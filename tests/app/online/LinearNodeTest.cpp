@@ -21,6 +21,7 @@
 #include "drives/motion/JogAction.h"
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzCommWarning.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
@@ -586,6 +587,9 @@ struct LinearJogWindow : LinearTree {
         sim.SetResponder([this](const std::string& frame) {
             return frame.find("#JOG0") != std::string::npos ? Ctl(0x1F) : drive.Respond(frame);
         });
+        std::vector<std::string> warnings;
+        TzCommWarning::SetSink([&warnings](const std::string& text) { warnings.push_back(text); });
+        const std::size_t boxesBefore = boxes.Texts().size();
         ASSERT_TRUE(frame->close());
         for (int i = 0; i < 50 && panel->GetJogView(); ++i) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -593,6 +597,10 @@ struct LinearJogWindow : LinearTree {
         }
         EXPECT_EQ(panel->GetJogView(), nullptr);
         sim.SetResponder(drive.Responder());
+        TzCommWarning::SetSink({});
+        // The refused stop goes to the communication warning history, not to a message box.
+        EXPECT_FALSE(warnings.empty());
+        EXPECT_EQ(boxes.Texts().size(), boxesBefore) << ::testing::PrintToString(boxes.Texts());
         std::vector<std::string> closing = SentOf({"JOG", "SVR", "SET007", "STR0"});
         closing.erase(std::unique(closing.begin(), closing.end()), closing.end());
         EXPECT_EQ(closing, (std::vector<std::string>{"JOG0", "SVROF", "SET007", "STR0071"}))

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -173,4 +174,37 @@ TEST(EcatHomingOnLine, TheQuenNodeSavesOnlyOnLine)
     node.DoCommand(46031);
     EXPECT_EQ(on.link.Commands(), Texts{});
     EXPECT_TRUE(on.waits.empty());
+}
+
+// A Quen copy reads the source's absolute origin offset again, first, only once the
+// source's class matched; a page of another class is not read at all, and the target keeps
+// its offset.
+TEST(EcatHomingOnLine, AQuenCopyReadsOnlyASourceOfItsOwnClass)
+{
+    NetworkOnLine<QuenDrive, QuenStorage, QuenDevice> on{QuenComm::Instance(), "400", 260};
+    EcatHoming& source = HomingOf(*on.drive);
+    on.link.drive.AnswerEveryRead("0");
+    on.link.drive.SetValue("SET514", "4321");
+    on.link.drive.SetValue("SET516", "9");
+    ASSERT_TRUE(source.Attr("ECAT Homing TimeOut").Refresh(true));
+    std::unique_ptr<TravexDrive> travex(on.factory.Make<TravexDrive>());
+    std::unique_ptr<QuenDrive> quen(on.factory.Make<QuenDrive>());
+    EcatHoming& other = HomingOf(*travex);
+    EcatHoming& target = HomingOf(*quen);
+    ASSERT_TRUE(target.Attr("ECAT Abs Orgin Offset").SetInternalAsString("77"));
+    on.link.Clear();
+    other.Copy(&source, false);
+    EXPECT_EQ(on.link.Commands(), Texts{});
+    EXPECT_EQ(other.Attr("ECAT Homing TimeOut").GetInternalAsString(), "0");
+    target.Copy(&source, false);
+    // The offset first; the copy then reads what it takes.
+    const Texts reads = on.link.Commands();
+    ASSERT_FALSE(reads.empty());
+    EXPECT_EQ(reads.front(), "SET514");
+    EXPECT_EQ(target.Attr("ECAT Abs Orgin Offset").GetInternalAsString(), "77");
+    EXPECT_EQ(target.Attr("ECAT Homing TimeOut").GetInternalAsString(), "9");
+    // Into the axis: a Travex page sends nothing.
+    on.link.Clear();
+    source.Copy(&other, false);
+    EXPECT_EQ(on.link.Commands(), Texts{});
 }

@@ -19,7 +19,7 @@
 #include "framework/model/TzValAttribute.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/models/VexaAnalogOnLine.h"
-#include "tests/drives/motion/IndexResetQuestion.h"
+#include "tests/drives/motion/IndexTableCases.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
@@ -207,12 +207,7 @@ TEST_F(IndexTables, ACopyFromAVexaNDriveSetsTheNewTableInDriveUnits)
         std::unique_ptr<VexaADrive> drive(factory.Make());
         ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(motor));
         IndexTable& table = TableOf(*drive);
-        for (int i : {0, 127}) {
-            ASSERT_TRUE(table.At(i).velocity->SetInternalAsString("100"));
-            ASSERT_TRUE(table.At(i).position->SetInternalAsString("-5"));
-            ASSERT_TRUE(table.At(i).options->SetAsString("0021"));
-        }
-        ASSERT_TRUE(table.Attr("Jog Velocity Command").SetInternalAsString("99"));
+        ASSERT_NO_FATAL_FAILURE(MoveFromNewValues(table));
         VexaNDrive vexaN;
         vexaN.Init();
         table.Copy(&vexaN, true);

@@ -17,7 +17,7 @@
 #include "framework/model/TzAttribute.h"
 #include "tests/drives/models/NetworkOnLine.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
-#include "tests/drives/motion/IndexResetQuestion.h"
+#include "tests/drives/motion/IndexTableCases.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
@@ -192,12 +192,7 @@ TEST_F(LinearIndexTables, CopiesTakeTheOwnDriveClassABrennDriveAndNothingElse)
             std::unique_ptr<VexaNetworkDrive> drive = Make(quen);
             ASSERT_TRUE(drive->GetMotor()->GetMotorType().SetAsString(motor));
             IndexTable& table = TableOf(*drive);
-            for (int i : {0, 127}) {
-                ASSERT_TRUE(table.At(i).options->SetAsString("0021"));
-                ASSERT_TRUE(table.At(i).position->SetInternalAsString("-5"));
-                ASSERT_TRUE(table.At(i).velocity->SetInternalAsString("100"));
-            }
-            ASSERT_TRUE(table.Attr("Jog Velocity Command").SetInternalAsString("99"));
+            ASSERT_NO_FATAL_FAILURE(MoveFromNewValues(table));
             ASSERT_TRUE(table.Attr("Abort Index Deceleration").SetInternalAsString("100"));
             std::unique_ptr<VexaNetworkDrive> own = Make(quen);
             table.Copy(own.get(), true);

@@ -19,7 +19,7 @@
 #include "framework/model/TzIndexSelection.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzPropertyGroup.h"
-#include "tests/drives/motion/IndexResetQuestion.h"
+#include "tests/drives/motion/IndexTableCases.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"

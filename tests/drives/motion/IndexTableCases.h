@@ -1,7 +1,8 @@
 #pragma once
-// The reset question of the index tables: each option of a case is written on line (after
-// a refresh, which asks nothing), the question is answered No at the next idle moments,
-// and the questions asked are counted.
+// What the index table tests of several families do alike: the values a copy of fixed
+// values must overwrite, and the reset question (each option of a case written on line
+// after a refresh, which asks nothing, the question answered No at the next idle moments,
+// the questions asked counted).
 
 #include "drives/motion/IndexTable.h"
 #include "framework/model/TzAttribute.h"
@@ -17,6 +18,17 @@
 #include <vector>
 
 namespace tztest {
+
+// Entries 0 and 127 and the jog velocity away from a new table's values.
+inline void MoveFromNewValues(motion::IndexTable& table)
+{
+    for (int i : {0, 127}) {
+        ASSERT_TRUE(table.At(i).options->SetAsString("0021"));
+        ASSERT_TRUE(table.At(i).position->SetInternalAsString("-5"));
+        ASSERT_TRUE(table.At(i).velocity->SetInternalAsString("100"));
+    }
+    ASSERT_TRUE(table.Attr("Jog Velocity Command").SetInternalAsString("99"));
+}
 
 struct ResetCase {
     const char* name;
