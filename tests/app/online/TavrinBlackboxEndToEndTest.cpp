@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -116,6 +117,19 @@ protected:
             entries.emplace_back(action->data().toUInt(), action->isEnabled());
         return entries;
     }
+    // Grabs the main window with the recorder window filling it, when asked for.
+    static void Shot(VexaBlackboxNodeMgr& node)
+    {
+        const char* shot = std::getenv("TAVRIN_BLACKBOX_SHOT");
+        if (!shot)
+            return;
+        QWidget* window = node.GetFrame()->window();
+        window->resize(1280, 800);
+        window->show();
+        node.GetFrame()->showMaximized();
+        RunEventsUntil([] { return false; }, 300);
+        window->grab().save(QString::fromUtf8(shot));
+    }
     // The window closed as by its close button, from the event loop.
     static void Close(VexaBlackboxNodeMgr& node)
     {
@@ -187,6 +201,15 @@ TEST_F(TavrinOstrelBlackbox, StartRecallAndSnapShotReadTheDrivesRecordingAndTheS
     EXPECT_EQ(groups, (std::vector<std::string>{"Channel A", "Channel B", "Channel C", "Channel D",
                                                 "Sweep Parameters"}));
 
+    // A second opening of a minimised window restores it.
+    CSizableChildFrame* frame = node->GetFrame();
+    frame->showMinimized();
+    m_sim.ClearLog();
+    node->DoDefaultAction();
+    EXPECT_EQ(node->GetFrame(), frame);
+    EXPECT_FALSE(frame->isMinimized());
+    EXPECT_EQ(Count("ESC"), 0u);
+
     // The greyed scope commands change nothing, even when sent.
     m_sim.ClearLog();
     for (unsigned id : {19826u, 19827u, 19828u, 19838u})
@@ -216,6 +239,8 @@ TEST_F(TavrinOstrelBlackbox, StartRecallAndSnapShotReadTheDrivesRecordingAndTheS
         ASSERT_EQ(box->GetSamples(k).size(), 300u) << k;
         EXPECT_DOUBLE_EQ(box->GetSamples(k).back(), words[k] / factor) << k;
     }
+
+    Shot(*node);
 
     // "Snap Shot": the four traces of 300 points, named by their signals.
     Click(*node, VexaBlackboxNodeMgr::kSnapShot);

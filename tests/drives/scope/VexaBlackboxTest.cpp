@@ -394,6 +394,10 @@ TEST_F(OstrelBlackboxOnLine, ASignalChangeDropsOnlyThatChannelAndAnUnknownCodeBe
     EXPECT_EQ(box.GetChannelLegend(2), box.GetChannelOptionList()->FindOption(0)->GetName());
     EXPECT_FALSE(box.IsChannelDataValid(2));
     EXPECT_TRUE(box.IsChannelDataValid(3));
+    // So does one the drive reports.
+    link.drive.SetValue("SET606", "250");
+    ASSERT_TRUE(box.GetInputSignal(1).Refresh(true));
+    EXPECT_EQ(box.GetInputSignal(1).GetInternalValue(), 0u);
 
     // Scale and Offset show only under "Manual", and the plot takes them then.
     TzIndexSelection& type = *box.GetChnScaleType(3);
