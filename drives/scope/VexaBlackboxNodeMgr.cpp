@@ -4,6 +4,7 @@
 #include "drives/scope/VexaBlackbox.h"
 #include "drives/scope/VexaChannelRows.h"
 #include "framework/model/TzMsgBox.h"
+#include "framework/model/TzUpdate.h"
 #include "framework/views/TzAppServices.h"
 #include "framework/views/TzAsStringRow.h"
 #include "framework/views/TzChoiceRow.h"
@@ -110,6 +111,8 @@ void VexaBlackboxNodeMgr::BuildRows()
     rows.push_back(sweep->AddRow(new TzAsStringRow(&box.GetTriggerStatus(), nullptr)));
     grid->UpdateRows();
     grid->Backup();
+    // The attach may have rescaled the sample period from the drive's base interval.
+    static_cast<TzMvcModel&>(box.GetSamplePeriod()).UpdateAllObservers(TzUpdate::ScaleChanged);
 }
 
 bool VexaBlackboxNodeMgr::CanClose(CSizableChildFrame*)

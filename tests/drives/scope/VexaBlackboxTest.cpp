@@ -377,6 +377,11 @@ TEST_F(OstrelBlackboxOnLine, ASignalChangeDropsOnlyThatChannelAndAnUnknownCodeBe
     ASSERT_TRUE(box.PrepareRecall());
     ASSERT_TRUE(box.ReadRecording(0));
 
+    // From the start each channel's Scale and Offset show in its signal's units.
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_NE(box.GetOffset(k).GetUnitsObject(), nullptr) << k;
+        EXPECT_EQ(box.GetOffset(k).GetUnitsObject()->GetUnits(), box.GetChannelUnits(k)) << k;
+    }
     // Channel B on another signal: only its recording goes; Scale and Offset show its units.
     box.GetInputSignal(1).SetInternalValue(1);
     const bool valid[] = {true, false, true, true};
