@@ -356,13 +356,7 @@ void VexaAScope::BindChannel(int k)
     const unsigned initialSignal = initialSignals[k];
 
     TzIndexSelection& type = *GetChnScaleType(k);
-    auto* types = new TzLongOptions(this, 2);
-    types->Add(0, "Auto");
-    types->Add(1, "Manual");
-    if (k == 1)
-        types->Add(2, "Same As ChA");
-    if (k == 3)
-        types->Add(4, "Same As ChC");
+    TzLongOptions* types = vexa_scope::MakeScaleTypes(this, k);
     type.SetObject(this);
     type.Define(-1);
     type.SetName("Scale Type");
@@ -797,75 +791,110 @@ void VexaAScope::ArmTuningTrigger()
     SyncStatus();
 }
 
-void VexaAScope::FillSnapShot(TzSnapShot& shot, int channels)
+vexa_scope::SnapShotSource VexaAScope::SnapShotOf()
 {
-    const int points = std::min(m_capture.GetPoints(), TzSnapShot::kMaxPoints);
+    return {*this,
+            m_capture,
+            m_capture.GetPoints(),
+            m_samplePeriod.GetValue(),
+            m_family && m_family->captionsWithUnits,
+            m_family && m_family->numberedCaptions,
+            m_family ? Channels() : kMaxChannels};
+}
+
+namespace vexa_scope {
+
+TzLongOptions* MakeScaleTypes(TzObject* owner, int channel)
+{
+    auto* types = new TzLongOptions(owner, 2);
+    types->Add(0, "Auto");
+    types->Add(1, "Manual");
+    if (channel == 1)
+        types->Add(2, "Same As ChA");
+    if (channel == 3)
+        types->Add(4, "Same As ChC");
+    return types;
+}
+
+void FillSnapShot(const SnapShotSource& source, TzSnapShot& shot, int channels)
+{
+    const int points = std::min(source.points, TzSnapShot::kMaxPoints);
     shot.channelCount = channels;
-    shot.samplePeriod = m_samplePeriod.GetValue();
+    shot.samplePeriod = source.samplePeriod;
     shot.pointCount = points;
     std::size_t rows = static_cast<std::size_t>(points);
-    // Some families' captions carry the channel's unit as well.
-    const bool units = m_family && m_family->captionsWithUnits;
-    const bool numbered = m_family && m_family->numberedCaptions;
-    for (int k = 0; k < Channels(); ++k) {
-        shot.captions[static_cast<std::size_t>(k)] =
-            (numbered ? "Ch" + std::to_string(k + 1) : std::string("Ch ") + static_cast<char>('A' + k)) + ": " +
-            GetChannelLegend(k);
-        if (units)
-            shot.captions[static_cast<std::size_t>(k)] += " [" + GetChannelUnits(k) + "]";
-        rows = std::min(rows, m_capture.GetData(k).size());
+    for (int k = 0; k < source.channels; ++k) {
+        std::string& caption = shot.captions[static_cast<std::size_t>(k)];
+        caption = (source.numberedCaptions ? "Ch" + std::to_string(k + 1) : std::string("Ch ") + static_cast<char>('A' + k)) +
+                  ": " + source.scope.GetChannelLegend(k);
+        if (source.captionsWithUnits)
+            caption += " [" + source.scope.GetChannelUnits(k) + "]";
+        rows = std::min(rows, source.capture.GetData(k).size());
     }
     std::vector<double> buffer(static_cast<std::size_t>(points) * 4, 0.0);
     for (std::size_t n = 0; n < rows; ++n)
-        for (int k = 0; k < Channels(); ++k)
-            buffer[4 * n + static_cast<std::size_t>(k)] = m_capture.GetData(k)[n];
+        for (int k = 0; k < source.channels; ++k)
+            buffer[4 * n + static_cast<std::size_t>(k)] = source.capture.GetData(k)[n];
     shot.SetChannelData(buffer.data(), static_cast<int>(buffer.size() * sizeof(double)));
 }
 
-bool VexaAScope::ShowSnapShot()
+bool ShowSnapShot(const SnapShotSource& source, TzSnapShot& shot)
 {
-    if (m_family && Channels() != kMaxChannels) {
-        for (int k = 0; k < Channels(); ++k)
-            if (!m_capture.IsValid(k))
+    // A two-channel page shows its snapshot only when both channels hold a capture.
+    if (source.channels != TzScope::kMaxChannels) {
+        for (int k = 0; k < source.channels; ++k)
+            if (!source.capture.IsValid(k))
                 return false;
-        for (int k = 0; k < kMaxChannels; ++k)
-            m_snapShot.SetChannelEnabled(k, k < Channels());
-        FillSnapShot(m_snapShot, Channels());
-        if (m_snapShot.DoModal() == TzSnapShot::kNotShown) {
+        for (int k = 0; k < TzScope::kMaxChannels; ++k)
+            shot.SetChannelEnabled(k, k < source.channels);
+        FillSnapShot(source, shot, source.channels);
+        if (shot.DoModal() == TzSnapShot::kNotShown) {
             TzMsgBox().Show("Snap Shot is not available in this build.", 0, 0);
             return false;
         }
         return true;
     }
     bool any = false;
-    for (int k = 0; k < kMaxChannels; ++k) {
-        m_snapShot.SetChannelEnabled(k, IsChannelEnabled(k));
-        any = any || IsChannelEnabled(k);
+    for (int k = 0; k < TzScope::kMaxChannels; ++k) {
+        shot.SetChannelEnabled(k, source.scope.IsChannelEnabled(k));
+        any = any || source.scope.IsChannelEnabled(k);
     }
     if (!any) {
         TzMsgBox().Show("All Channel are disabled, Please enable channel!", 0, 0);
         return false;
     }
-    FillSnapShot(m_snapShot, kMaxChannels);
-    if (m_snapShot.DoModal() == TzSnapShot::kNotShown) {
+    FillSnapShot(source, shot, TzScope::kMaxChannels);
+    if (shot.DoModal() == TzSnapShot::kNotShown) {
         TzMsgBox().Show("Snap Shot is not available in this build.", 0, 0);
         return false;
     }
     return true;
 }
 
+void ShowSnapShotTuning(const SnapShotSource& source, TzSnapShotTuning& shot, TzAttribute* inPositionSize)
+{
+    for (int k = 0; k < TzScope::kMaxChannels; ++k)
+        if (!source.capture.IsValid(k))
+            return;
+    FillSnapShot(source, shot, 2);
+    shot.settleThreshold = TzSnapShotTuning::kDefaultThreshold;
+    if (inPositionSize)
+        shot.settleThreshold = std::strtod(inPositionSize->GetAsString().c_str(), nullptr);
+    if (shot.DoModal() == TzSnapShot::kNotShown)
+        TzMsgBox().Show("Tact Time is not available in this build.", 0, 0);
+}
+
+} // namespace vexa_scope
+
+bool VexaAScope::ShowSnapShot()
+{
+    return vexa_scope::ShowSnapShot(SnapShotOf(), m_snapShot);
+}
+
 void VexaAScope::ShowSnapShotTuning()
 {
     ResetSnapShotTuning();
-    for (int k = 0; k < kMaxChannels; ++k)
-        if (!m_capture.IsValid(k))
-            return;
-    FillSnapShot(m_snapShotTuning, 2);
-    m_snapShotTuning.settleThreshold = TzSnapShotTuning::kDefaultThreshold;
-    if (TzAttribute* size = DriveAttribute("In Position Size"))
-        m_snapShotTuning.settleThreshold = std::strtod(size->GetAsString().c_str(), nullptr);
-    if (m_snapShotTuning.DoModal() == TzSnapShot::kNotShown)
-        TzMsgBox().Show("Tact Time is not available in this build.", 0, 0);
+    vexa_scope::ShowSnapShotTuning(SnapShotOf(), m_snapShotTuning, DriveAttribute("In Position Size"));
 }
 
 void VexaAScope::EnableChannel(int channel, bool enable)
@@ -924,16 +953,16 @@ std::string VexaAScope::GetChannelLegend(int channel)
     }
     if (input == 0 && output == 0)
         return option->GetName();
-    const std::string function = PinFunction(input != 0, input != 0 ? input : output);
+    const std::string function = PinFunction(GetParent(), input != 0, input != 0 ? input : output);
     return function.empty() ? Channel(channel).ioType.GetAsString() : function;
 }
 
-std::string VexaAScope::PinFunction(bool input, int pin) const
+std::string VexaAScope::PinFunction(const TzObject* owner, bool input, int pin)
 {
     TzObject* page = nullptr;
-    if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
+    if (auto* drive = dynamic_cast<const VexaADrive*>(owner))
         page = input ? static_cast<TzObject*>(drive->GetDigIn()) : static_cast<TzObject*>(drive->GetDigOut());
-    else if (auto* drive = dynamic_cast<VexaNetworkDrive*>(GetParent()))
+    else if (auto* drive = dynamic_cast<const VexaNetworkDrive*>(owner))
         page = drive->GetPage(input ? VexaNetworkDrive::Page::DigIn : VexaNetworkDrive::Page::DigOut);
     auto* digital = dynamic_cast<TzDigitalIOPage*>(page);
     if (!digital)

@@ -30,7 +30,31 @@
 #include <string>
 #include <vector>
 
+class TzLongOptions;
 class VexaADrive;
+
+namespace vexa_scope {
+// What a snapshot of a four-channel capture is made of.
+struct SnapShotSource {
+    TzScope& scope;                   // the legends, units and enabled channels
+    const VexaScopeCapture& capture;  // the samples
+    int points;                       // the rows shown (at most the snapshot's)
+    double samplePeriod;              // ms
+    bool captionsWithUnits;           // "Ch A: %s [%s]"
+    bool numberedCaptions = false;    // "Ch1: %s" in place of "Ch A: %s"
+    int channels = TzScope::kMaxChannels; // the page's channels (two on the serial line)
+};
+// A channel's scale types: "Auto", "Manual"; channel B also "Same As ChA" (2), D "Same As ChC" (4).
+TzLongOptions* MakeScaleTypes(TzObject* owner, int channel);
+// Copies the capture into a snapshot of `channels` shown channels.
+void FillSnapShot(const SnapShotSource& source, TzSnapShot& shot, int channels);
+// "Snap Shot": the channels' enabled flags, the capture and the window; false after a message
+// (no channel enabled, or no window).
+bool ShowSnapShot(const SnapShotSource& source, TzSnapShot& shot);
+// The tact-time window, only when all four channels hold a capture; `inPositionSize` the
+// drive's setting that gives the settling threshold (null: the window's default).
+void ShowSnapShotTuning(const SnapShotSource& source, TzSnapShotTuning& shot, TzAttribute* inPositionSize);
+} // namespace vexa_scope
 
 // A settings parameter that takes only texts of its length in hexadecimal digits; any
 // other text is refused with a message and the stored one stays.
@@ -152,6 +176,9 @@ public:
     // The channel row of a channel's Input Signal (over the channel catalogue, marked as a
     // channel's) or of the Trigger Signal (over the trigger catalogue); null for others.
     TzGridRow* CreateChannelRow(TzAttribute* attribute) override;
+    // The name of the first function the digital input (output) page of `drive` (a Vexa
+    // drive of either line) assigns to that pin; empty when none does.
+    static std::string PinFunction(const TzObject* drive, bool input, int pin);
 
 protected:
     int Channels() const { return GetChannelsNum(); }
@@ -181,9 +208,6 @@ private:
 
     ChannelAttributes& Channel(int channel) { return *m_channels[static_cast<std::size_t>(channel)]; }
     TzAttribute* DriveAttribute(const std::string& name) const;
-    // The name of the first function the drive's digital input (output) page assigns to
-    // that pin; empty when none does.
-    std::string PinFunction(bool input, int pin) const;
     void InitCapture();
     // A Brenn drive's scope settings, converted to four channels.
     void CopyFromBrenn(TzObject& drive);
@@ -218,8 +242,7 @@ private:
     std::unique_ptr<VexaChannelCatalog> m_channelList;
     std::unique_ptr<VexaChannelCatalog> m_triggerList;
     std::vector<std::unique_ptr<VexaChannelCatalog>> m_replacedLists;
-    // Copies the capture into a snapshot of `channels` shown channels.
-    void FillSnapShot(TzSnapShot& shot, int channels);
+    vexa_scope::SnapShotSource SnapShotOf();
     TzSnapShot m_snapShot;
     TzSnapShotTuning m_snapShotTuning;
     int m_logCaptures = -1; // captures written to the scope log; -1 logging off

@@ -8,6 +8,7 @@
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzUnits.h"
+#include "framework/model/TzUpdate.h"
 #include "framework/model/TzValRangeValidation.h"
 
 #include <algorithm>
@@ -22,6 +23,11 @@ struct IOType {
 };
 constexpr IOType kIOTypes[] = {{1, "Digital Input #1"}, {2, "Digital Input #2"}, {4, "Digital Input #3"},
                                {8, "Digital Input #4"}, {16, "Digital Input #5"}, {2048, "Digital Output #1"}};
+
+void Tell(TzAttribute& attribute, int reason)
+{
+    static_cast<TzMvcModel&>(attribute).UpdateAllObservers(reason);
+}
 
 // A range in drive units.
 void SetRange(TzAttribute& attribute, double min, double max)
@@ -58,11 +64,25 @@ VexaBlackbox::VexaBlackbox(const vexa_scope::BlackboxFamily& family)
     for (std::size_t k = 0; k < 4; ++k) {
         m_signals[k] = std::make_unique<TzUlongAttribute>(GetDevice(), 4);
         m_ioTypes[k] = std::make_unique<TzIndexSelection>(GetDevice());
+        m_scales[k] = std::make_unique<TzUlongAttribute>(GetDevice(), 4);
+        m_offsets[k] = std::make_unique<TzLongAttribute>(GetDevice(), 4);
     }
     SetClass(family.capture.classId);
 }
 
-VexaBlackbox::~VexaBlackbox() = default;
+VexaBlackbox::~VexaBlackbox()
+{
+    // The list's scales and units go before the attributes that show through them.
+    for (std::size_t k = 0; k < 4; ++k) {
+        for (TzValAttribute* attribute : std::initializer_list<TzValAttribute*>{m_scales[k].get(), m_offsets[k].get()}) {
+            attribute->SetScaleObject(nullptr);
+            attribute->SetUnitsObject(nullptr);
+            attribute->RemoveObserver(this);
+        }
+        m_signals[k]->RemoveObserver(this);
+        GetChnScaleType(static_cast<int>(k))->RemoveObserver(this);
+    }
+}
 
 void VexaBlackbox::Init()
 {
@@ -83,6 +103,28 @@ void VexaBlackbox::Init()
     m_scaling.SetValue(vexa_scope::kDefault959);
 
     for (std::size_t k = 0; k < 4; ++k) {
+        TzIndexSelection& type = *GetChnScaleType(static_cast<int>(k));
+        type.SetObject(this);
+        type.Define(-1);
+        type.SetName("Scale Type");
+        type.SetOptions(vexa_scope::MakeScaleTypes(this, static_cast<int>(k)));
+        type.SetValue(0);
+        type.AddObserver(this);
+        TzUlongAttribute& scale = *m_scales[k];
+        scale.SetObject(this);
+        scale.Define(-1);
+        scale.SetName("Scale");
+        scale.SetInternalValue(0);
+        scale.SetHidden(true);
+        scale.AddObserver(this);
+        TzLongAttribute& offset = *m_offsets[k];
+        offset.SetObject(this);
+        offset.Define(-1);
+        offset.SetName("Offset");
+        offset.SetInternalValue(0);
+        offset.SetHidden(true);
+        offset.AddObserver(this);
+
         TzUlongAttribute& signal = *m_signals[k];
         signal.SetObject(this);
         signal.Define(((6 << 16) | 605) + static_cast<int>(k));
@@ -99,6 +141,7 @@ void VexaBlackbox::Init()
         io.SetValue(0);
         io.SetHidden(kInitialSignals[k] != kDigitalIO);
         AddProperty(&signal);
+        signal.AddObserver(this);
     }
 
     m_samplePeriod.SetObject(this);
@@ -155,6 +198,84 @@ void VexaBlackbox::Init()
     AddProperty(&m_settings);
     AddProperty(&m_scaling);
     AddStatus(&m_triggerStatus);
+    for (int k = 0; k < 4; ++k)
+        OnInputSignal(k);
+}
+
+void VexaBlackbox::OnInputSignal(int channel)
+{
+    const auto k = static_cast<std::size_t>(channel);
+    TzUlongAttribute& signal = *m_signals[k];
+    TzChannelOptionList* list = GetChannelOptionList();
+    if (!list)
+        return;
+    TzChannelOption* option = list->FindOption(signal.GetInternalValue());
+    if (!option) {
+        // A code this drive does not know becomes 0, the stored value too.
+        m_guard = true;
+        signal.SetInternalValue(0);
+        m_guard = false;
+        option = list->FindOption(0);
+    }
+    TzChannelScale* scale = option ? option->GetScaleObject() : nullptr;
+    TzUnits* units = option ? option->GetUnitsObject() : nullptr;
+    for (TzValAttribute* attribute : std::initializer_list<TzValAttribute*>{m_scales[k].get(), m_offsets[k].get()}) {
+        attribute->SetScaleObject(scale);
+        attribute->SetUnitsObject(units);
+    }
+    m_capture.Invalidate(channel);
+    UpdateAllObservers(TzUpdate::ValueChanged);
+    UpdateAllObservers(TzUpdate::UnitsChanged);
+    m_guard = true;
+    for (TzAttribute* attribute : std::initializer_list<TzAttribute*>{m_scales[k].get(), m_offsets[k].get()}) {
+        Tell(*attribute, TzUpdate::ValueChanged);
+        Tell(*attribute, TzUpdate::UnitsChanged);
+    }
+    m_guard = false;
+    m_ioTypes[k]->SetHidden(signal.GetInternalValue() != kDigitalIO);
+}
+
+void VexaBlackbox::OnUpdate(platform::Subject* subject, platform::Message* message)
+{
+    if (m_guard)
+        return;
+    const int reason = TzUpdate::ReasonOf(message);
+    for (std::size_t k = 0; k < 4; ++k) {
+        TzIndexSelection& type = *GetChnScaleType(static_cast<int>(k));
+        TzUlongAttribute& scale = *m_scales[k];
+        TzLongAttribute& offset = *m_offsets[k];
+        if (subject == m_signals[k].get()) {
+            if (reason == TzUpdate::ValueChanged) {
+                OnInputSignal(static_cast<int>(k));
+            } else if (reason == TzUpdate::EnabledChanged) {
+                const bool enabled = m_signals[k]->GetEnabled();
+                m_guard = true;
+                for (TzAttribute* dependent :
+                     std::initializer_list<TzAttribute*>{&type, &scale, &offset, m_ioTypes[k].get()})
+                    dependent->SetEnabled(enabled);
+                m_guard = false;
+                UpdateAllObservers(TzUpdate::ValueChanged);
+            }
+            return;
+        }
+        if (subject == &type && reason == TzUpdate::ValueChanged) {
+            const bool manual = type.GetAsString() == "Manual";
+            scale.SetHidden(!manual);
+            offset.SetHidden(!manual);
+            UpdateAllObservers(TzUpdate::ValueChanged);
+            UpdateAllObservers(TzUpdate::UnitsChanged);
+            return;
+        }
+        if (subject == &scale || subject == &offset) {
+            if (reason == TzUpdate::ValueChanged) {
+                UpdateAllObservers(TzUpdate::ValueChanged);
+                UpdateAllObservers(TzUpdate::UnitsChanged);
+            } else if (reason == TzUpdate::UnitsChanged) {
+                UpdateAllObservers(TzUpdate::ValueChanged);
+            }
+            return;
+        }
+    }
 }
 
 void VexaBlackbox::Attach(TzDevice* device, int instance, std::uint32_t version)
@@ -312,12 +433,26 @@ std::string VexaBlackbox::GetChannelLegend(int channel)
         return {};
     const auto k = static_cast<std::size_t>(channel);
     if (m_signals[k]->GetInternalValue() == kDigitalIO) {
+        // An input or output pin: the function the drive's digital page assigns to it, else the pin.
         const int index = m_ioTypes[k]->GetValue();
-        if (index >= 0 && index < static_cast<int>(std::size(kIOTypes)))
-            return kIOTypes[index].text;
+        if (index >= 0 && index < static_cast<int>(std::size(kIOTypes))) {
+            const bool input = kIOTypes[index].value != 2048;
+            const std::string function = VexaAScope::PinFunction(GetParent(), input, input ? index + 1 : 1);
+            return function.empty() ? kIOTypes[index].text : function;
+        }
     }
     TzChannelOption* option = Option(channel);
     return option ? option->GetName() : "Unassigned";
+}
+
+double VexaBlackbox::GetChannelOffset(int channel)
+{
+    return channel >= 0 && channel < 4 ? m_offsets[static_cast<std::size_t>(channel)]->GetValue() : 0.0;
+}
+
+double VexaBlackbox::GetChannelScale(int channel)
+{
+    return channel >= 0 && channel < 4 ? m_scales[static_cast<std::size_t>(channel)]->GetValue() : 0.0;
 }
 
 std::string VexaBlackbox::GetChannelUnits(int channel)
@@ -329,4 +464,37 @@ std::string VexaBlackbox::GetChannelUnits(int channel)
 double VexaBlackbox::GetSampleInterval()
 {
     return m_samplePeriod.GetInternalValue() / m_samplePeriod.GetScale();
+}
+
+vexa_scope::SnapShotSource VexaBlackbox::SnapShotOf()
+{
+    return {*this, m_capture, 300, GetSampleInterval(), m_family.capture.captionsWithUnits};
+}
+
+bool VexaBlackbox::ShowSnapShot()
+{
+    return vexa_scope::ShowSnapShot(SnapShotOf(), m_snapShot);
+}
+
+void VexaBlackbox::ShowSnapShotTuning()
+{
+    ResetSnapShotTuning();
+    auto* drive = dynamic_cast<VexaNetworkDrive*>(GetParent());
+    vexa_scope::ShowSnapShotTuning(SnapShotOf(), m_snapShotTuning, drive ? drive->Find("In Position Size") : nullptr);
+}
+
+void VexaBlackbox::UpdateSweepParameters(int direction)
+{
+    if (direction == 0) {
+        SetPretrigger(m_pretrigger.GetAsString());
+        for (int k = 0; k < 4; ++k) {
+            SetChnName(k, GetChannelLegend(k));
+            SetChnNameNum(k, static_cast<int>(m_signals[static_cast<std::size_t>(k)]->GetInternalValue()));
+        }
+        return;
+    }
+    if (!TzScope::GetPretrigger().empty())
+        m_pretrigger.SetAsString(TzScope::GetPretrigger());
+    for (int k = 0; k < 4; ++k)
+        m_signals[static_cast<std::size_t>(k)]->SetInternalValue(static_cast<std::uint32_t>(GetChnNameNum(k)));
 }

@@ -10,6 +10,10 @@
 // read with nothing kept. The first enabled channel reads all four; with no channel enabled
 // nothing is read. Closing the window on line sets the stop flag and sends "ESC"; Recall and
 // the next opening clear it again, so a recall after a close reads anew.
+//
+// Each channel also has its Scale Type, Scale and Offset for the plot (not stored), shown in
+// the units of its signal; a signal code the channel list lacks becomes 0, and a change of a
+// channel's signal drops only that channel's recording.
 
 #include "app/factory/DriveCommand.h"
 #include "drives/scope/VexaChannelCatalog.h"
@@ -20,7 +24,9 @@
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzScope.h"
 #include "framework/model/TzUlongAttribute.h"
+#include "drives/scope/TzSnapShotTuning.h"
 #include "drives/scope/VexaAScope.h"
+#include "platform/Observer.h"
 
 #include <array>
 #include <memory>
@@ -34,10 +40,11 @@ struct BlackboxFamily {
     unsigned pretrigger;     // initial drive value (tens of percent)
     const char* pretriggerDefault; // null: none
     VexaChannelCatalog::Masks channelMasks;
+    const char* rowFamily; // the family whose channel row the window shows
 };
 } // namespace vexa_scope
 
-class VexaBlackbox : public TzScope {
+class VexaBlackbox : public TzScope, public platform::Observer {
 public:
     explicit VexaBlackbox(const vexa_scope::BlackboxFamily& family);
     ~VexaBlackbox() override;
@@ -52,6 +59,9 @@ public:
     TzUlongAttribute& GetPretrigger() { return m_pretrigger; }
     TzUlongAttribute& GetInputSignal(int channel) { return *m_signals[static_cast<std::size_t>(channel)]; }
     TzIndexSelection& GetIOMonitoringType(int channel) { return *m_ioTypes[static_cast<std::size_t>(channel)]; }
+    TzUlongAttribute& GetScale(int channel) { return *m_scales[static_cast<std::size_t>(channel)]; }
+    TzLongAttribute& GetOffset(int channel) { return *m_offsets[static_cast<std::size_t>(channel)]; }
+    const vexa_scope::BlackboxFamily& GetFamily() const { return m_family; }
     TzIndexSelection& GetTriggerStatus() { return m_triggerStatus; }
     TzLongAttribute& GetSampleTime() { return m_sampleTime; }
     VexaScopeCapture& GetCapture() { return m_capture; }
@@ -67,6 +77,10 @@ public:
     // Closing it on line: the stop flag and "ESC".
     void OnClose();
     const std::vector<double>& GetSamples(int channel) const { return m_capture.GetData(channel); }
+    // "Snap Shot": the recording in the snapshot window; false when nothing was shown.
+    bool ShowSnapShot();
+    const TzSnapShot& GetLastSnapShot() const { return m_snapShot; }
+    const TzSnapShotTuning& GetSnapShotTuning() const { return m_snapShotTuning; }
 
     // The recording as the scope window plots it. The recorder never arms, polls or runs
     // continuously: the drive decides when it records.
@@ -77,6 +91,8 @@ public:
     void GetChannelData(int channel, std::vector<double>& data) override;
     void SetChannelData(int channel, const std::vector<double>& data) override;
     std::string GetChannelLegend(int channel) override;
+    double GetChannelOffset(int channel) override;
+    double GetChannelScale(int channel) override;
     TzChannelOptionList* GetChannelOptionList() override;
     std::string GetChannelUnits(int channel) override;
     double GetSampleInterval() override;
@@ -87,6 +103,10 @@ public:
     int GetSamplesPerDiv() override { return 0; }
     bool IsReading() override { return m_capture.IsReading(); }
     void ArmTuningTrigger() override {}
+    void ShowSnapShotTuning() override;
+    // 0: keeps the pretrigger text and the four signal codes; 1: puts them back.
+    void UpdateSweepParameters(int direction) override;
+    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
     // Sample Period: 1000 / "Sample Time" (0 counts as 125) as its scale, the base in ms as its step.
     void UpdateSampleTimeBase();
 
@@ -94,6 +114,10 @@ private:
     class Link;
     bool OnLine();
     TzChannelOption* Option(int channel);
+    // The channel's signal: an unknown code becomes 0; Scale and Offset take its scale and
+    // units; the channel's recording is dropped.
+    void OnInputSignal(int channel);
+    vexa_scope::SnapShotSource SnapShotOf();
 
     const vexa_scope::BlackboxFamily& m_family;
     VexaScopeText m_settings{GetDevice(), 4};
@@ -102,6 +126,8 @@ private:
     TzUlongAttribute m_pretrigger{GetDevice(), 4};
     std::array<std::unique_ptr<TzUlongAttribute>, 4> m_signals;
     std::array<std::unique_ptr<TzIndexSelection>, 4> m_ioTypes;
+    std::array<std::unique_ptr<TzUlongAttribute>, 4> m_scales;
+    std::array<std::unique_ptr<TzLongAttribute>, 4> m_offsets;
     TzIndexSelection m_triggerStatus{GetDevice()};
     TzLongAttribute m_sampleTime{GetDevice(), 4};
     DriveCommand m_cmdStart{GetDevice()};
@@ -112,6 +138,9 @@ private:
     std::unique_ptr<Link> m_link;
     VexaScopeCapture m_capture;
     std::unique_ptr<VexaChannelCatalog> m_channelList;
+    TzSnapShot m_snapShot;
+    TzSnapShotTuning m_snapShotTuning;
+    bool m_guard = false; // set while the page tells its own attributes' observers
 };
 
 namespace vexa_scope {
@@ -120,11 +149,11 @@ inline constexpr BlackboxFamily kOstrelBlackbox{
     {.name = "OstrelBlackbox", .classId = -1165, .version = 256, .default958 = "", .network = true,
      .pointsByFirmware = false, .channelCSignal = 11, .samplesPerDivision = 0, .samplePeriod = 10, .threshold = 0,
      .copiesFromBrenn = false, .copySourceDrive = 0, .writesScopeLog = false},
-    5, nullptr, {0x99FFFFFF, 0x7FFFF3FC, 0}};
+    5, nullptr, {0x99FFFFFF, 0x7FFFF3FC, 0}, "Ostrel"};
 inline constexpr BlackboxFamily kQuenBlackbox{
     {.name = "QuenBlackbox", .classId = -965, .version = 260, .default958 = "", .network = true,
      .pointsByFirmware = false, .channelCSignal = 11, .samplesPerDivision = 0, .samplePeriod = 10, .threshold = 0,
-     .copiesFromBrenn = false, .copySourceDrive = 0, .writesScopeLog = false},
-    9, "90", {0x99FFFFFF, 0x7801F3FC, 0}};
+     .copiesFromBrenn = false, .copySourceDrive = 0, .writesScopeLog = false, .captionsWithUnits = true},
+    9, "90", {0x99FFFFFF, 0x7801F3FC, 0}, "Quen"};
 // clang-format on
 } // namespace vexa_scope

@@ -5,6 +5,7 @@
 #include "drives/models/VexaDevice.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/scope/VexaAScope.h"
+#include "drives/scope/VexaBlackboxNodeMgr.h"
 #include "drives/tuning/Tuning.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzMsgBox.h"
@@ -30,6 +31,8 @@
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vexa_scope {
@@ -48,7 +51,8 @@ const NodeRecord kRecords[] = {
     {-691, 450, 1516, 1566, "System Gain", false, ShortAngle::Inert},
     {-1191, 514, 2118, 2157, "System Gain", false, ShortAngle::Ostrel, false, false, true},
     {-991, 46000, 1808, 1857, "System Gain", false, ShortAngle::Network, false, false, true},
-    {-788, 61674, 2041, 2078, "System Gain", false, ShortAngle::Inert, false, false, false, true},
+    {.scopeClassId = -788, .menu = 61674, .helpTopic = 2041, .propsHelpTopic = 2078, .systemGainName = "System Gain",
+     .tuningModeFrom276 = false, .shortAngle = ShortAngle::Inert, .enableDriveGreyed = true, .plxFourthGains = true},
     {.scopeClassId = -144, .menu = 307, .helpTopic = 1611, .propsHelpTopic = 1661, .systemGainName = "System Gain",
      .tuningModeFrom276 = false, .shortAngle = ShortAngle::None, .subMenu = 11, .tuningGroups = &SoltTuningGroups,
      .snapShot = false, .tuningTools = false, .ioTypeRows = false, .serial = true},
@@ -98,6 +102,14 @@ const std::vector<TuningGroup>& TuningGroups()
     return groups;
 }
 
+// Where a drive keeps the Plx settings in parameters 1.20 to 1.22 (Travex), its tuning page
+// holds them under the names of the 4th gains; the window shows them as what they are.
+constexpr std::pair<std::string_view, const char*> kPlxRows[] = {
+    {"4th Velocity Regulator P Gain", "Plx Linear Motor Select"},
+    {"4th Velocity Regulator I Gain", "Plx Encoder Resolution Selection"},
+    {"4th Position Regulator Kp Gain", "Plx Pallet Offset Select from Enc Comms"},
+};
+
 // A preset: the channels' signals, then the sweep and trigger in shown values.
 struct Preset {
     ShortAngle set; // the short-angle presets of that kind; None for every family's
@@ -120,18 +132,6 @@ constexpr Preset kPresets[] = {
     {ShortAngle::Ostrel, VexaScopeNodeMgr::kShortAngle1, {72, 0, 147, 148}, "1", "30", 148, "1"},
     {ShortAngle::Ostrel, VexaScopeNodeMgr::kShortAngle2, {72, 0, 147, 146}, "8", "30", 146, "2"},
 };
-
-// An attribute of the drive's pages by name (Motor, Tuning, Resonant ...).
-TzAttribute* PageAttribute(TzObject* drive, const std::string& name)
-{
-    if (!drive)
-        return nullptr;
-    for (TzObject* page : drive->GetChildren())
-        for (TzAttribute* attribute : page->GetProperties())
-            if (attribute->GetName() == name)
-                return attribute;
-    return nullptr;
-}
 
 // A tuning row's attribute: by name, and by parameter number where the row gives one.
 TzAttribute* TuningAttribute(TzObject* drive, const TuningRow& row)
@@ -159,7 +159,9 @@ TzGridRow* RowOf(TzAttribute* attribute, TzRowHeader* header = nullptr)
 TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree)
 {
     auto* scope = dynamic_cast<VexaAScope*>(page);
-    if (!scope || !scope->GetFamily())
+    if (!scope)
+        return MakeBlackboxNode(page, item, tree);
+    if (!scope->GetFamily())
         return nullptr;
     for (const NodeRecord& record : kRecords)
         if (record.scopeClassId == scope->GetClass())
@@ -186,39 +188,22 @@ void RegisterMenus()
 
 VexaScopeNodeMgr::VexaScopeNodeMgr(VexaAScope* scope, QTreeWidgetItem* item, TzWorkspaceView* tree,
                                    const vexa_scope::NodeRecord& record)
-    : TzNodeMgr(item, scope, tree), m_pScope(scope), m_record(record)
+    : VexaScopeWindowNodeMgr(item, scope, tree, record.propsHelpTopic), m_pScope(scope), m_record(record)
 {
-}
-
-VexaScopeNodeMgr::~VexaScopeNodeMgr()
-{
-    if (m_pScopeView)
-        static_cast<TzMvcModel*>(m_pScopeView)->RemoveObserver(this);
 }
 
 void VexaScopeNodeMgr::SetupNode()
 {
-    SetMenu(m_record.menu, m_record.subMenu);
-    TzObject* drive = m_pScope ? m_pScope->GetParent() : nullptr;
-    SetViewTitle("%s - Oscilloscope", drive ? drive->GetName() : nullptr);
-    SetIconID(19719);
-    SetHelpTopic(m_record.helpTopic);
-    SetPropsHelpTopic(m_record.propsHelpTopic);
-}
-
-bool VexaScopeNodeMgr::OnLine() const
-{
-    return m_pScope && m_pScope->GetDevice() && !m_pScope->GetDevice()->IsOffLine();
+    SetupScopeNode(m_record.menu, "%s - Oscilloscope", m_record.helpTopic, m_record.subMenu);
 }
 
 void VexaScopeNodeMgr::DefaultAction()
 {
-    if (const TzMorvaneApp* app = TzMorvaneApp::GetApp())
-        SetLanguage(app->GetLanguage());
+    TakeLanguage();
     OpenScopeView();
-    if (!m_pScopeView)
+    if (!GetScopeView())
         return;
-    TzScopeServicesView* pane = m_pScopeView->GetScopeServicesView();
+    TzScopeServicesView* pane = GetScopeView()->GetScopeServicesView();
     if (pane) {
         if (m_record.tuningTools)
             pane->GetArmTuningTriggerCtrl()->show();
@@ -234,23 +219,12 @@ void VexaScopeNodeMgr::DefaultAction()
             if (QWidget* button = pane->GetControl(id))
                 button->setEnabled(m_record.tuningTools);
     }
-    if (TzPropertiesGrid* grid = m_pScopeView->GetGrid())
-        for (int col : {3, 5, 6})
-            grid->setColumnHidden(col, true);
+    HideGridColumns();
 }
 
 void VexaScopeNodeMgr::OpenScopeView()
 {
-    if (m_pFrame) {
-        if (m_pFrame->isMinimized())
-            m_pFrame->showNormal();
-        m_pFrame->ActivateFrame(-1);
-        if (m_pScopeView)
-            m_pScopeView->setFocus();
-        return;
-    }
-    TzAppServices* services = TzAppServices::Instance();
-    if (!m_pScope || !services)
+    if (RaiseWindow() || !m_pScope || !TzAppServices::Instance())
         return;
     TzWaitCursor wait;
     if (OnLine())
@@ -261,36 +235,20 @@ void VexaScopeNodeMgr::OpenScopeView()
             [app](const std::vector<double>& samples) { app->WriteScopeLog(samples); },
             app->m_bScopeLog ? std::function<bool(double&)>([app](double& stamp) { return app->ReadScopeLogTime(stamp); })
                              : std::function<bool(double&)>());
-    auto* document = new TzModelDoc;
-    auto* view = new TzScopeView;
-    m_pFrame = document->AddView(view, services->GetMdiArea());
-    m_pScopeView = view;
-    static_cast<TzMvcModel*>(view)->AddObserver(this);
-    view->SetCmdNodeMgr(this);
-    GettingFocus(true);
-    if (TzStringAttribute* title = GetTitleName())
-        document->SetTitle(platform::FormatC(GetTitleFormat().c_str(), title->GetValue().c_str()));
-    if (m_pFrame) {
-        m_pFrame->SetHelpTopic(m_record.propsHelpTopic);
-        m_pFrame->SetController(this);
-    }
     const bool refreshTuningMode = !m_record.tuningModeFrom276 || m_pScope->DriveFirmware() >= 276;
     if (refreshTuningMode && !(m_record.tuningModeNotInHbr && vexa_drive::HbrEdition()))
         if (TzAttribute* mode = vexa_scope::PageAttribute(m_pScope->GetParent(), "Tuning Mode"))
             mode->Refresh(false);
-    view->SetObject(m_pScope);
-    if (TzPropertiesGrid* grid = view->GetGrid())
-        grid->SetOffLine(!OnLine());
+    if (!OpenWindow())
+        return;
     m_pScope->ResetValidations();
     BuildRows();
-    if (m_pFrame)
-        m_pFrame->ActivateFrame(-1);
-    view->FitGridToValues();
+    ShowWindow();
 }
 
 void VexaScopeNodeMgr::BuildRows()
 {
-    TzPropertiesGrid* grid = m_pScopeView ? m_pScopeView->GetGrid() : nullptr;
+    TzPropertiesGrid* grid = GetScopeView() ? GetScopeView()->GetGrid() : nullptr;
     if (!grid)
         return;
     VexaAScope& scope = *m_pScope;
@@ -349,8 +307,15 @@ void VexaScopeNodeMgr::BuildRows()
                     rows.push_back(row->AddRow(vexa_scope::RowOf(gain, new TzStaticHeader(m_record.systemGainName, ""))));
                 continue;
             }
-            if (TzAttribute* attribute = vexa_scope::TuningAttribute(drive, tuningRow))
-                rows.push_back(row->AddRow(vexa_scope::RowOf(attribute)));
+            TzAttribute* attribute = vexa_scope::TuningAttribute(drive, tuningRow);
+            if (!attribute)
+                continue;
+            TzRowHeader* header = nullptr;
+            if (m_record.plxFourthGains)
+                for (const auto& [shared, plx] : vexa_scope::kPlxRows)
+                    if (shared == std::string(tuningRow.name))
+                        header = new TzStaticHeader(plx, "");
+            rows.push_back(row->AddRow(vexa_scope::RowOf(attribute, header)));
         }
         if (tuningGroup.collapsed || firmware < tuningGroup.collapsedBelow)
             collapse.push_back(row);
@@ -379,34 +344,11 @@ void VexaScopeNodeMgr::SaveParameters()
         drive->SaveParameters();
 }
 
-bool VexaScopeNodeMgr::CloseWindows()
+void VexaScopeNodeMgr::OnWindowGone()
 {
-    if (m_pFrame && m_pFrame->GetDocument())
-        m_pFrame->GetDocument()->OnCloseDocument();
-    m_pFrame = nullptr;
-    return true;
-}
-
-void VexaScopeNodeMgr::OnUpdate(platform::Subject* subject, platform::Message* message)
-{
-    const int reason = TzUpdate::ReasonOf(message);
-    if (m_pScopeView && subject == static_cast<platform::Subject*>(static_cast<TzMvcModel*>(m_pScopeView))) {
-        if (reason == TzUpdate::Destroying) {
-            if (!m_saved)
-                SaveParameters();
-            m_saved = false;
-            static_cast<TzMvcModel*>(m_pScopeView)->RemoveObserver(this);
-            m_pScopeView = nullptr;
-            m_pFrame = nullptr;
-        }
-        return;
-    }
-    if (reason == TzUpdate::ValueChanged && m_pFrame && subject == GetTitleName() && GetTitleName()) {
-        if (TzModelDoc* document = m_pFrame->GetDocument())
-            document->SetTitle(platform::FormatC(GetTitleFormat().c_str(), GetTitleName()->GetValue().c_str()));
-        return;
-    }
-    TzNodeMgr::OnUpdate(subject, message);
+    if (!m_saved)
+        SaveParameters();
+    m_saved = false;
 }
 
 void VexaScopeNodeMgr::OnStopTriggering()
@@ -444,8 +386,8 @@ void VexaScopeNodeMgr::OnRunContinuous()
 void VexaScopeNodeMgr::OnReCollection()
 {
     if (m_pScope->IsCaptureInDrive()) {
-        if (m_pScopeView)
-            m_pScopeView->PlotData(true);
+        if (GetScopeView())
+            GetScopeView()->PlotData(true);
         return;
     }
     TzMsgBox().Show("All Channel Data are cleared, Please retrigger!", 0, 0);

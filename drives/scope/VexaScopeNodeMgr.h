@@ -7,7 +7,7 @@
 // the drive's parameters. The families differ only in their record (menu, help topics, the
 // name of parameter 101's row, presets, tuning groups, the commands they have).
 
-#include "framework/views/TzNodeMgr.h"
+#include "drives/scope/VexaScopeWindowNodeMgr.h"
 #include "framework/views/TzScopeServicesView.h"
 
 #include <cstdint>
@@ -65,6 +65,7 @@ struct NodeRecord {
     bool ioTypeRows = true;  // each channel's "I/O Monitoring Type" row
     // The serial line's window: Sample Period an edit row, no progress row, no re-collection.
     bool serial = false;
+    bool plxFourthGains = false; // parameters 1.20 to 1.22 are the Plx settings
 };
 
 // The serial line's tuning groups (drives/scope/SerialScopeNodeTables.cpp).
@@ -72,14 +73,14 @@ const std::vector<TuningGroup>& SoltTuningGroups();
 const std::vector<TuningGroup>& PramoTuningGroups();
 const std::vector<TuningGroup>& BrennTuningGroups();
 
-// The node of a Vexa scope page with a family; null for any other page.
+// The node of a Vexa scope page with a family, or of a black-box recorder; null for any other page.
 TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree);
 // The "Oscilloscope" pop-up (sub-menu 14) of the families' menus.
 void RegisterMenus();
 
 } // namespace vexa_scope
 
-class VexaScopeNodeMgr : public TzNodeMgr {
+class VexaScopeNodeMgr : public VexaScopeWindowNodeMgr {
 public:
     // The commands: the services pane's button ids, and "Properties...".
     enum : unsigned {
@@ -100,25 +101,19 @@ public:
 
     VexaScopeNodeMgr(VexaAScope* scope, QTreeWidgetItem* item, TzWorkspaceView* tree,
                      const vexa_scope::NodeRecord& record);
-    ~VexaScopeNodeMgr() override;
 
     void SetupNode() override;
     void DefaultAction() override;
     bool CanClose(CSizableChildFrame* frame) override;
-    bool CloseWindows() override;
     void DoCommand(unsigned commandId) override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
-    bool IsWindowOpen() override { return m_pFrame != nullptr; }
-    void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
     VexaAScope* GetScope() const { return m_pScope; }
-    TzScopeView* GetScopeView() const { return m_pScopeView; }
-    CSizableChildFrame* GetFrame() const { return m_pFrame; }
 
 private:
     void OpenScopeView();
     void BuildRows();
-    bool OnLine() const;
+    void OnWindowGone() override;
     void OnArmTrigger(bool tuning);
     void OnRunContinuous();
     void OnStopTriggering();
@@ -129,8 +124,6 @@ private:
 
     VexaAScope* m_pScope;
     const vexa_scope::NodeRecord& m_record;
-    TzScopeView* m_pScopeView = nullptr;
-    CSizableChildFrame* m_pFrame = nullptr;
     bool m_saved = false; // saved by the close of the window
 };
 

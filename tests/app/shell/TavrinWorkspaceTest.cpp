@@ -659,6 +659,13 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
                      entry("Snap Shot")},
                     {32782, 19826, 19827, 19828, 19838}};
         }
+        // The black-box recorders of the Ostrel and Quen axes: the same menu, the capture
+        // commands always greyed.
+        case -1165:
+        case -965:
+            return {{"Properties...", "Commands>(Arm Trigger)", "Commands>(Run Continuous)", "Commands>(Stop Triggering)",
+                     "Commands>(Snap Shot)"},
+                    {32782, 19826, 19827, 19828, 19838}};
         // The fault pages of the Vexa drives: "Clear Faults" greyed off line; the fault
         // history and the fault detail window offered off line too.
         case -586:
@@ -803,9 +810,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // the five Vexa drives and of the three linear drives; the motor and encoder pages of the Ostrel and Quen axes; the
     // "ServiceInfo" pages of the five Vexa drives; the motor and encoder pages of the Travex drive;
     // the linear motor module pages of the Ostrel axis and the Travex drive; the "Analog" input
-    // pages of the five analog Vexa drives; the oscilloscope pages of the three linear drives.
+    // pages of the five analog Vexa drives; the oscilloscope pages of the three linear drives;
+    // the recorders of the Ostrel and Quen axes.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 5 +
-                         5 + 3 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2 + 2 + 5 + 3 + 3);
+                         5 + 3 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2 + 2 + 5 + 3 + 3 + 2);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -10,7 +10,12 @@
 #include "drives/scope/OstrelBlackbox.h"
 #include "drives/scope/QuenBlackbox.h"
 #include "framework/model/TzChannelOption.h"
+#include "framework/model/TzChannelOptionList.h"
 #include "framework/model/TzChannelScale.h"
+#include "framework/model/TzLongOptions.h"
+#include "framework/model/TzUnits.h"
+#include "drives/io/TzDigitalIOPage.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/drives/models/VexaAnalogOnLine.h"
 #include "tests/support/SimDrive.h"
 
@@ -102,6 +107,30 @@ struct OstrelBlackboxOnLine : VexaAnalogOnLine<OstrelDrive, OstrelStorage, Ostre
 
 struct QuenBlackboxOnLine : VexaAnalogOnLine<QuenDrive, QuenStorage, QuenDevice> {
 };
+
+// Assigns the digital page's function j to the pin (0 unassigns it); false when the
+// function offers no such pin.
+bool Assign(TzDigitalIOPage& page, int j, int pin)
+{
+    auto* pins = dynamic_cast<TzLongOptions*>(page.GetFunction(j).GetOptions());
+    int index = -1;
+    if (!pins || !pins->GetIndex(pin, index))
+        return false;
+    page.GetFunction(j).SetValue(index);
+    return true;
+}
+
+// The function of the page that can take the pin and is not on it yet; -1 when none.
+int FreeFunctionFor(TzDigitalIOPage& page, int pin)
+{
+    for (int j = page.GetFunctionCount() - 1; j >= 0; --j) {
+        auto* pins = dynamic_cast<TzLongOptions*>(page.GetFunction(j).GetOptions());
+        int index = -1;
+        if (pins && pins->GetIndex(pin, index) && page.GetFunction(j).GetValue() != index)
+            return j;
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -338,4 +367,197 @@ TEST_F(OstrelBlackboxOnLine, TheSamplePeriodFollowsTheSampleTime)
         EXPECT_DOUBLE_EQ(box.GetSamplePeriod().GetScale(), c.scale) << c.sampleTime;
         EXPECT_NEAR(box.GetSamplePeriod().GetIncrement(), c.increment, 1e-12) << c.sampleTime;
     }
+}
+
+TEST_F(OstrelBlackboxOnLine, ASignalChangeDropsOnlyThatChannelAndAnUnknownCodeBecomesZero)
+{
+    HoldRecording("0001&FFFF&0002&8000");
+    Attach();
+    OstrelBlackbox& box = Box();
+    ASSERT_TRUE(box.PrepareRecall());
+    ASSERT_TRUE(box.ReadRecording(0));
+
+    // From the start each channel's Scale and Offset show in its signal's units.
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_NE(box.GetOffset(k).GetUnitsObject(), nullptr) << k;
+        EXPECT_EQ(box.GetOffset(k).GetUnitsObject()->GetUnits(), box.GetChannelUnits(k)) << k;
+    }
+    // Channel B on another signal: only its recording goes; Scale and Offset show its units.
+    box.GetInputSignal(1).SetInternalValue(1);
+    const bool valid[] = {true, false, true, true};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(box.IsChannelDataValid(k), valid[k]) << k;
+    ASSERT_NE(box.GetChannelUnits(1), "");
+    ASSERT_NE(box.GetScale(1).GetUnitsObject(), nullptr);
+    EXPECT_EQ(box.GetScale(1).GetUnitsObject()->GetUnits(), box.GetChannelUnits(1));
+    EXPECT_EQ(box.GetOffset(1).GetUnitsObject(), box.GetScale(1).GetUnitsObject());
+
+    // A code the list lacks becomes 0, the stored value as well; that channel's recording goes.
+    ASSERT_EQ(box.GetChannelOptionList()->FindOption(250), nullptr);
+    box.GetInputSignal(2).SetInternalValue(250);
+    EXPECT_EQ(box.GetInputSignal(2).GetInternalValue(), 0u);
+    EXPECT_EQ(box.GetChannelLegend(2), box.GetChannelOptionList()->FindOption(0)->GetName());
+    EXPECT_FALSE(box.IsChannelDataValid(2));
+    EXPECT_TRUE(box.IsChannelDataValid(3));
+    // So does one the drive reports.
+    link.drive.SetValue("SET606", "250");
+    ASSERT_TRUE(box.GetInputSignal(1).Refresh(true));
+    EXPECT_EQ(box.GetInputSignal(1).GetInternalValue(), 0u);
+
+    // Scale and Offset show only under "Manual", and the plot takes them then.
+    TzIndexSelection& type = *box.GetChnScaleType(3);
+    EXPECT_TRUE(box.GetScale(3).IsHidden());
+    ASSERT_TRUE(type.SetAsString("Manual"));
+    EXPECT_FALSE(box.GetScale(3).IsHidden());
+    EXPECT_FALSE(box.GetOffset(3).IsHidden());
+    box.GetScale(3).SetInternalValue(40);
+    box.GetOffset(3).SetInternalValue(-8);
+    EXPECT_DOUBLE_EQ(box.GetChannelScale(3), box.GetScale(3).GetValue());
+    EXPECT_DOUBLE_EQ(box.GetChannelOffset(3), box.GetOffset(3).GetValue());
+    EXPECT_EQ(box.GetScaleType_MultiLang(3), TzScope::kManual);
+    ASSERT_TRUE(type.SetAsString("Same As ChC"));
+    EXPECT_EQ(box.GetScaleType_MultiLang(3), 4);
+    EXPECT_TRUE(box.GetScale(3).IsHidden());
+    // Channel B offers "Same As ChA", channel A neither.
+    EXPECT_TRUE(box.GetChnScaleType(1)->SetAsString("Same As ChA"));
+    EXPECT_FALSE(box.GetChnScaleType(0)->SetAsString("Same As ChC"));
+
+    // Disabling a signal disables its channel's other settings.
+    box.EnableChannel(3, false);
+    EXPECT_FALSE(type.GetEnabled());
+    EXPECT_FALSE(box.GetScale(3).GetEnabled());
+    EXPECT_FALSE(box.GetIOMonitoringType(3).GetEnabled());
+}
+
+TEST_F(OstrelBlackboxOnLine, ADigitalChannelIsNamedAfterTheFunctionOnItsPin)
+{
+    OstrelBlackbox& box = Box();
+    auto* in = dynamic_cast<TzDigitalIOPage*>(drive->GetPage(VexaNetworkDrive::Page::DigIn));
+    auto* out = dynamic_cast<TzDigitalIOPage*>(drive->GetPage(VexaNetworkDrive::Page::DigOut));
+    ASSERT_TRUE(in && out);
+    struct Case {
+        TzDigitalIOPage& page;
+        const char* type;
+        int pin;
+    };
+    const Case cases[] = {{*in, "Digital Input #1", 1}, {*in, "Digital Input #5", 5}, {*out, "Digital Output #1", 1}};
+    box.GetInputSignal(0).SetInternalValue(15);
+    EXPECT_FALSE(box.GetIOMonitoringType(0).IsHidden());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        ASSERT_TRUE(box.GetIOMonitoringType(0).SetAsString(c.type));
+        const int j = FreeFunctionFor(c.page, c.pin);
+        ASSERT_GE(j, 0);
+        const int before = c.page.GetFunction(j).GetValue();
+        // The pin's own name while no function is on it.
+        for (int other = 0; other < c.page.GetFunctionCount(); ++other) {
+            auto* pins = dynamic_cast<TzLongOptions*>(c.page.GetFunction(other).GetOptions());
+            if (pins && c.page.GetFunction(other).GetValue() >= 0 &&
+                pins->GetData(c.page.GetFunction(other).GetValue()) == c.pin)
+                Assign(c.page, other, 0);
+        }
+        EXPECT_EQ(box.GetChannelLegend(0), c.type);
+        ASSERT_TRUE(Assign(c.page, j, c.pin));
+        EXPECT_EQ(box.GetChannelLegend(0), c.page.GetFunction(j).GetName());
+        c.page.GetFunction(j).SetValue(before);
+    }
+    // Another signal hides the I/O type again.
+    box.GetInputSignal(0).SetInternalValue(1);
+    EXPECT_TRUE(box.GetIOMonitoringType(0).IsHidden());
+}
+
+TEST_F(OstrelBlackboxOnLine, TheDigitalInputTypePicksItsBit)
+{
+    // Channel A on the digital I/O word with input 3: 0004 is 1, 0003 is 0.
+    Attach();
+    OstrelBlackbox& box = Box();
+    box.GetInputSignal(0).SetInternalValue(15);
+    ASSERT_TRUE(box.GetIOMonitoringType(0).SetAsString("Digital Input #3"));
+    for (const auto& [word, sample] : {std::pair<const char*, double>{"0004", 1}, {"0003", 0}}) {
+        HoldRecording(std::string(word) + "&0000&0000&0000");
+        ASSERT_TRUE(box.PrepareRecall());
+        ASSERT_TRUE(box.ReadRecording(0));
+        EXPECT_DOUBLE_EQ(box.GetSamples(0).front(), sample) << word;
+    }
+}
+
+TEST_F(OstrelBlackboxOnLine, TheSnapShotShowsTheRecording)
+{
+    HoldRecording("0001&FFFF&0002&8000");
+    Attach();
+    OstrelBlackbox& box = Box();
+    ASSERT_TRUE(box.PrepareRecall());
+    ASSERT_TRUE(box.ReadRecording(0));
+
+    std::vector<std::string> captions;
+    std::vector<double> firstRow;
+    int points = 0;
+    TzSnapShot::SetViewer([&](TzSnapShot& shot) {
+        captions.assign(shot.captions.begin(), shot.captions.end());
+        points = shot.Points();
+        firstRow.clear();
+        for (int k = 0; k < 4; ++k)
+            firstRow.push_back(shot.Value(0, k));
+        return 1;
+    });
+    EXPECT_TRUE(box.ShowSnapShot());
+    ASSERT_EQ(captions.size(), 4u);
+    EXPECT_EQ(captions[1], "Ch B: " + box.GetChannelLegend(1));
+    EXPECT_EQ(points, 300);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_DOUBLE_EQ(firstRow[static_cast<std::size_t>(k)], box.GetSamples(k).front()) << k;
+    EXPECT_DOUBLE_EQ(box.GetLastSnapShot().samplePeriod, box.GetSampleInterval());
+
+    // The tact-time window takes a complete recording only.
+    int tuningOpened = 0;
+    TzSnapShotTuning::SetViewer([&](TzSnapShotTuning&) { return ++tuningOpened; });
+    box.ShowSnapShotTuning();
+    EXPECT_EQ(tuningOpened, 1);
+    box.GetInputSignal(0).SetInternalValue(1);
+    box.ShowSnapShotTuning();
+    EXPECT_EQ(tuningOpened, 1);
+
+    // No channel on: a message, no window.
+    MessageRecorder messages;
+    for (int k = 0; k < 4; ++k)
+        box.EnableChannel(k, false);
+    EXPECT_FALSE(box.ShowSnapShot());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"All Channel are disabled, Please enable channel!"});
+    TzSnapShot::SetViewer({});
+    TzSnapShotTuning::SetViewer({});
+}
+
+TEST_F(QuenBlackboxOnLine, TheQuenSnapShotCaptionsCarryTheUnits)
+{
+    QuenBlackbox& box = *FindBox<QuenBlackbox>(*drive);
+    std::vector<std::string> captions;
+    TzSnapShot::SetViewer([&](TzSnapShot& shot) {
+        captions.assign(shot.captions.begin(), shot.captions.end());
+        return 1;
+    });
+    EXPECT_TRUE(box.ShowSnapShot());
+    ASSERT_EQ(captions.size(), 4u);
+    ASSERT_NE(box.GetChannelUnits(0), "");
+    EXPECT_EQ(captions[0], "Ch A: " + box.GetChannelLegend(0) + " [" + box.GetChannelUnits(0) + "]");
+    TzSnapShot::SetViewer({});
+}
+
+TEST_F(OstrelBlackboxOnLine, TheSweepParametersComeBackAsTheyWereKept)
+{
+    OstrelBlackbox& box = Box();
+    box.GetInputSignal(1).SetInternalValue(1);
+    ASSERT_TRUE(box.GetPretrigger().SetAsString("30"));
+    box.UpdateSweepParameters(0);
+    EXPECT_EQ(box.GetPretrigger().GetAsString(), "30");
+    EXPECT_EQ(box.TzScope::GetPretrigger(), "30");
+    EXPECT_EQ(box.GetChnNameNum(1), 1);
+    EXPECT_EQ(box.GetChnName(1), box.GetChannelLegend(1));
+
+    box.GetInputSignal(1).SetInternalValue(3);
+    ASSERT_TRUE(box.GetPretrigger().SetAsString("70"));
+    box.UpdateSweepParameters(1);
+    EXPECT_EQ(box.GetPretrigger().GetAsString(), "30");
+    const unsigned signals[] = {0, 1, 11, 16};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(box.GetInputSignal(k).GetInternalValue(), signals[k]) << k;
 }
