@@ -11,11 +11,9 @@
 // The page nodes of the Brenn and Pramo drives that show their properties only (the mode
 // configuration nodes are their own, drives/params; the motor and encoder nodes are
 // drives/motor's).
-using BrennAnalogOutNodeMgr = TzPageNodeMgr;
 using BrennScopeNodeMgr = TzPageNodeMgr;
 using BrennFaultsNodeMgr = TzPageNodeMgr;
 using BrennServiceInfoNodeMgr = TzPageNodeMgr;
-using PramoAnalogOutNodeMgr = TzPageNodeMgr;
 using PramoScopeNodeMgr = TzPageNodeMgr;
 using PramoFaultsNodeMgr = TzPageNodeMgr;
 using PramoServiceInfoNodeMgr = TzPageNodeMgr;

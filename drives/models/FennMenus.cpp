@@ -1,11 +1,13 @@
 #include "drives/models/FennMenus.h"
 
 #include "app/shell/TzAppMenus.h"
+#include "drives/io/FennAnalogOut.h"
 #include "drives/io/TzDNetFennNodeMgr.h"
 #include "drives/io/TzDigInNodeMgrFenn.h"
 #include "drives/io/TzDigOutNodeMgrFenn.h"
 #include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/TzSercosDriveNodeMgr.h"
+#include "drives/params/FennAnalog.h"
 #include "framework/views/TzMenuTable.h"
 
 #include <string>
@@ -64,6 +66,17 @@ void RegisterFennMenus()
     TzMenuTable::SetPopup(Node::kMenu, Node::kSercosCapableMenuSub, {fenn, SercosCapableRoot()});
     TzMenuTable::SetPopup(TzSercosDriveNodeMgr::kMenu, TzSercosDriveNodeMgr::kMenuSub, {fenn, SercosNode()});
     TzMenuTable::SetPopup(TzDigInNodeMgrFenn::kMenu, 12, {"DigitalInputs", {M::Command(Node::kProperties)}});
+    TzMenuTable::SetPopup(FennAnalogNodeMgr::kMenu, FennAnalogNodeMgr::kMenuSub,
+                          {"Analog",
+                           {M::Command(Node::kProperties),
+                            M::SubMenu(M::kTitleCommands, {{"Remove Velocity Input Offset", FennAnalog::kRemoveVelocityOffset},
+                                                           {"Remove Current Input Offset", FennAnalog::kRemoveCurrentOffset},
+                                                           {"Remove Position Input Offset", FennAnalog::kRemovePositionOffset},
+                                                           {"Define Home", FennAnalog::kDefineHome}})}});
+    TzMenuTable::SetPopup(FennAnalogOutNodeMgr::kMenu, FennAnalogOutNodeMgr::kMenuSub,
+                          {"AnalogOutputs",
+                           {M::Command(Node::kProperties),
+                            M::SubMenu(M::kTitleCommands, {{"Override Output...", FennAnalogOutNodeMgr::kOverrideOutput}})}});
     TzMenuTable::SetPopup(TzDigOutNodeMgrFenn::kMenu, 13,
                           {"DigitalOutputs",
                            {M::Command(Node::kProperties),

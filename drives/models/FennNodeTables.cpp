@@ -505,6 +505,7 @@ TzNodeMgr* NewPageNode(TzDrive& drive, const Child& child, QTreeWidgetItem* item
         return new TzDigInNodeMgrFenn(drive.GetDigIn(), item, tree, isSercos);
     }
     case Page::DigOut: return new TzDigOutNodeMgrFenn(drive.GetDigOut(), item, tree);
+    case Page::AnalogOut: return new FennAnalogOutNodeMgr(drive.GetAnalogOut(), item, tree);
     case Page::Tuning: return new FennTuningNodeMgr(drive.GetTuning(), item, tree);
     default: break;
     }
