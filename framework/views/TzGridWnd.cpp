@@ -465,6 +465,9 @@ void TzGridWnd::ResizeColWidthsToFit(int fromCol, int toCol)
             const bool button = style.GetControl() == TzControlKind::kPushButton;
             const std::string text = button ? style.GetChoiceList() : GetDisplayText(row, col);
             int cell = QFontMetrics(font).horizontalAdvance(QString::fromStdString(text)) + (button ? 20 : 10);
+            // A hot-spot cell's text stands beside its button.
+            if (style.GetControl() == TzControlKind::kHotSpotEdit)
+                cell += kButtonWidth;
             if (GetPictureId(row, col))
                 cell = std::max(cell, 13 + 10);
             width = std::max(width, cell);
