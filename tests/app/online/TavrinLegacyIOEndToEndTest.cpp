@@ -20,6 +20,8 @@
 #include "drives/io/TzDigInBankGalt.h"
 #include "drives/io/TzDigInFenn.h"
 #include "drives/io/FennAnalogOut.h"
+#include "drives/params/FennAnalog.h"
+#include "drives/params/TzOperMode.h"
 #include "drives/io/TzDigOutBankGalt.h"
 #include "drives/io/TzDigOutFenn.h"
 #include "drives/io/TzDigOutNodeMgrGalt.h"
@@ -426,6 +428,13 @@ TEST_F(TavrinFennLine, TheAnalogOutputControlWindowForcesTheOutputWhileItIsOpen)
                                                       TzOnLine::kFennScanType));
     ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
     m_messages.Clear();
+    // The analog input node offers its offset and home commands, on line.
+    QTreeWidgetItem* analogItem = ItemOf(drive->GetOperMode()->GetAnalog());
+    ASSERT_NE(analogItem, nullptr);
+    EXPECT_EQ(MenuOf(analogItem),
+              (Strings{"Properties...", "Commands>Remove Velocity Input Offset", "Commands>Remove Current Input Offset",
+                       "Commands>Remove Position Input Offset", "Commands>Define Home"}));
+
     FennAnalogOut& page = *drive->GetAnalogOut();
     QTreeWidgetItem* item = ItemOf(&page);
     ASSERT_NE(item, nullptr);
