@@ -4,6 +4,7 @@
 // firmware on a simulated drive.
 
 #include "comm/OstrelComm.h"
+#include "app/shell/TzMorvaneApp.h"
 #include "drives/io/AnalogOutputPage.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/OstrelDevice.h"
@@ -96,7 +97,7 @@ TEST(AnalogOutputs, ANewPageOfEveryFamilyHoldsItsSignalsScalesAndUnits)
         const char* name;
         const std::vector<std::string>& properties;
         int firstId;
-        std::size_t signals;
+        std::size_t count;
         double scale;          // shown
         const char* stored;    // nullptr: through the signal's scale
         const char* units;
@@ -127,7 +128,7 @@ TEST(AnalogOutputs, ANewPageOfEveryFamilyHoldsItsSignalsScalesAndUnits)
         EXPECT_EQ(page.SignalName(1), "Velocity Feedback");
         EXPECT_EQ(page.SignalName(2), "Velocity Command");
         ASSERT_NE(page.GetChannelOptionList(), nullptr);
-        EXPECT_EQ(page.GetChannelOptionList()->GetChannelOptions().size(), c.signals);
+        EXPECT_EQ(page.GetChannelOptionList()->GetChannelOptions().size(), c.count);
         for (int channel : {1, 2}) {
             EXPECT_DOUBLE_EQ(page.Scale(channel).GetValue(), c.scale) << channel;
             if (c.stored)
@@ -380,6 +381,34 @@ TEST(AnalogOutputs, TheBrennListVariantFollowsFirmwareAndEdition)
     EXPECT_EQ(analog_out::BrennVariant(0x11DFF), 4u);
     EXPECT_EQ(analog_out::BrennVariant(0x11E00), 12u);
     EXPECT_EQ(analog_out::BrennVariant(0x12705), 12u);
+
+    // The Tarsk edition offers all 28 whatever the firmware, "Dwell Time" among them.
+    MessageRecorder boxes;
+    TzMorvaneApp app;
+    app.SetTarsk(true);
+    EXPECT_EQ(analog_out::BrennVariant(0x11700), 28u);
+    VexaAFactoryScope factory;
+    std::unique_ptr<TzObject> brenn = MakeDrive(factory, BrennDrive::kClassId);
+    TzChannelOptionList* list = OutputsOf(*brenn).GetChannelOptionList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetChannelOptions().size(), 28u);
+    ASSERT_NE(list->FindOption(36), nullptr);
+    EXPECT_EQ(list->FindOption(36)->GetName(), "Dwell Time");
+}
+
+TEST(AnalogOutputs, TheVexaTOutputsCarryTheirModbusRegisters)
+{
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    std::unique_ptr<TzObject> drive = MakeDrive(factory, VexaTDrive::kClassId);
+    Page& page = OutputsOf(*drive);
+    const std::pair<TzAttribute*, std::pair<std::uint32_t, int>> registers[] = {
+        {&page.Selection(1), {505, 2}}, {&page.Selection(2), {506, 2}},
+        {&page.Scale(1), {507, 4}},     {&page.Scale(2), {509, 4}}};
+    for (const auto& [attribute, expected] : registers) {
+        EXPECT_EQ(attribute->GetModbusAddress(), expected.first) << attribute->GetName();
+        EXPECT_EQ(attribute->GetModbusByteSize(), expected.second) << attribute->GetName();
+    }
 }
 
 TEST_F(BrennOutputsOnLine, AnOlderFirmwareGetsItsShorterListOnAttach)
@@ -392,7 +421,7 @@ TEST_F(BrennOutputsOnLine, AnOlderFirmwareGetsItsShorterListOnAttach)
     EXPECT_EQ(list->GetChannelOptions().size(), 26u);
     EXPECT_NE(list->FindOption(34), nullptr);
     EXPECT_EQ(list->FindOption(35), nullptr);
-    // The scales use the new list's signals; the old list is gone with nothing pointing at it.
+    // The scales take their scales from the new list's signals.
     for (int channel : {1, 2}) {
         TzChannelOption* signal = list->FindOption(channel == 1 ? 0 : 1);
         ASSERT_NE(signal, nullptr);
