@@ -1,7 +1,6 @@
 #include "drives/io/GaltAnaOut.h"
 
 #include "drives/io/GaltAnaIn.h"
-
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelOptionList.h"
