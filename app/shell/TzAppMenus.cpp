@@ -5,6 +5,7 @@
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/io/AnalogInputPage.h"
+#include "drives/io/AnalogOutputPage.h"
 #include "drives/io/DigitalIOMenus.h"
 #include "drives/models/BrennMenus.h"
 #include "drives/models/FennMenus.h"
@@ -115,6 +116,7 @@ void TzAppMenus::Register()
     RegisterFeedbackMenus();
     digital_io::RegisterMenus();
     analog_in::RegisterMenus();
+    analog_out::RegisterMenus();
     vexa_scope::RegisterMenus();
     fault_node::RegisterMenus();
     service_node::RegisterMenus();

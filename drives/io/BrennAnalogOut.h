@@ -1,10 +1,6 @@
 #pragma once
-// The analog-output page of a Brenn drive (a child of the drive object).
+// The analog output page of a Brenn drive and its node: a row of the output page engine.
 
-#include "drives/models/TzDrivePage.h"
+#include "drives/io/AnalogOutputPage.h"
 
-class BrennAnalogOut final : public TzDrivePage<-107> {
-public:
-    // Attaches the page (version 0).
-    void AttachOnLine(TzDevice* device, int instance) { Attach(device, instance, 0); }
-};
+TZ_ANALOG_OUTPUT(BrennAnalogOut, BrennAnalogOutNodeMgr, Brenn, -107);

@@ -11,6 +11,8 @@
 class GaltPin : public legacy::TablePage, public platform::Observer {
 public:
     static constexpr std::uint32_t kObjectVersion = 2;
+    // Pin n is instance n of its class.
+    static constexpr int kFirstInstance = 1;
 
     // `kind` is "Input" or "Output".
     GaltPin(int classId, const char* kind);

@@ -1,8 +1,9 @@
 #pragma once
 // A bank of a Galt drive's pins: a fixed array of pin objects that are the bank's children,
-// attached as instances 1 to N on line and through the bank's stored links off line. A pin
-// whose stored name is empty gets its default name ("Input 3"). The exchange file hands the
-// pins out once each, in order, over the bank's life.
+// attached on line as consecutive instances from the pin class's first one, and through
+// the bank's stored links off line. A digital pin whose stored name is empty gets its
+// default name ("Input 3"); an analog pin keeps the name the drive gives it. The exchange
+// file hands the pins out once each, in order, over the bank's life.
 
 #include "drives/io/GaltPin.h"
 #include "drives/models/StoredChildren.h"
@@ -38,7 +39,7 @@ public:
     void AttachOnLineChildren() override
     {
         for (int i = 0; i < N; ++i) {
-            m_pins[i]->AttachPin(this->GetDevice(), i + 1);
+            m_pins[i]->AttachPin(this->GetDevice(), Pin::kFirstInstance + i);
             m_pins[i]->NameIfEmpty(i + 1);
         }
     }
@@ -70,8 +71,9 @@ public:
     }
 
     Pin* GetPin(int number) const { return number >= 1 && number <= N ? m_pins[number - 1] : nullptr; }
-    // The pins in order, as the bank's node lists them.
+    // The pins in order, as the bank's node lists them (Pins: as digital pins).
     std::vector<GaltPin*> Pins() const { return {m_pins.begin(), m_pins.end()}; }
+    std::vector<Pin*> PinList() const { return {m_pins.begin(), m_pins.end()}; }
 
 private:
     const char* m_name;

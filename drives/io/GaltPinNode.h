@@ -25,3 +25,19 @@ struct NodeLook {
 void SetUp(TzNodeMgr& node, const NodeLook& look, TzObject* bank, const std::vector<GaltPin*>& pins);
 
 } // namespace galt_pins
+
+namespace galt_pins {
+
+// The look of an analog bank's node and, per pin, the attributes its properties and its
+// status values show.
+struct AnalogLook {
+    NodeLook node;
+    const char* pinGroup; // "Analog Input %d"
+    std::vector<const char*> properties;
+    std::vector<const char*> status;
+};
+
+// Sets the node's look and gives each pin a sub-group in the property and status groups.
+void SetUpAnalog(TzNodeMgr& node, const AnalogLook& look, TzObject* bank, const std::vector<TzObject*>& pins);
+
+} // namespace galt_pins

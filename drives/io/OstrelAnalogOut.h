@@ -1,9 +1,6 @@
 #pragma once
-// The analog-output page of a Ostrel drive: a child of the drive object, created, initialised, attached
-// and copied by it; it carries no parameters of its own yet.
+// The analog output page of an Ostrel drive and its node: a row of the output page engine.
 
-#include "drives/models/VexaAnalogPage.h"
-#include "framework/model/TzObject.h"
+#include "drives/io/AnalogOutputPage.h"
 
-class OstrelAnalogOut final : public VexaAnalogPage<TzObject, -1187> {
-};
+TZ_ANALOG_OUTPUT(OstrelAnalogOut, OstrelAnalogOutNodeMgr, Ostrel, -1187);

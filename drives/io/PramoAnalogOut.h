@@ -1,6 +1,6 @@
 #pragma once
-// The analog output page of a Pramo drive (a child of the drive object).
+// The analog output page of a Pramo drive and its node: a row of the output page engine.
 
-#include "drives/models/TzDrivePage.h"
+#include "drives/io/AnalogOutputPage.h"
 
-class PramoAnalogOut final : public TzDrivePage<-124> {};
+TZ_ANALOG_OUTPUT(PramoAnalogOut, PramoAnalogOutNodeMgr, Pramo, -124);

@@ -1,6 +1,6 @@
 #pragma once
-// The analog output page of a Solt drive (a child of the drive object).
+// The analog output page of a Solt drive and its node: a row of the output page engine.
 
-#include "drives/models/TzDrivePage.h"
+#include "drives/io/AnalogOutputPage.h"
 
-class SoltAnalogOut final : public TzDrivePage<-140> {};
+TZ_ANALOG_OUTPUT(SoltAnalogOut, SoltAnalogOutNodeMgr, Solt, -140);

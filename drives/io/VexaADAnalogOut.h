@@ -1,9 +1,6 @@
 #pragma once
-// The analog-output page of a VexaAD drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA analog-output page.
+// The analog output page of a VexaAD drive and its node: a row of the output page engine.
 
-#include "drives/io/VexaAAnalogOut.h"
-#include "drives/models/VexaAnalogPage.h"
+#include "drives/io/AnalogOutputPage.h"
 
-class VexaADAnalogOut final : public VexaAnalogPage<VexaAAnalogOut, -1287> {
-};
+TZ_ANALOG_OUTPUT(VexaADAnalogOut, VexaADAnalogOutNodeMgr, VexaAD, -1287);

@@ -1,12 +1,6 @@
 #pragma once
-// The analog-output page of a VexaT drive: a child of the drive object, created, initialised,
-// attached and copied by it; it behaves as the VexaA analog-output page, but its outputs are
-// parameters of its own numbering, not kept here yet.
+// The analog output page of a VexaT drive and its node: a row of the output page engine.
 
-#include "drives/io/VexaAAnalogOut.h"
-#include "drives/models/VexaAnalogPage.h"
+#include "drives/io/AnalogOutputPage.h"
 
-class VexaTAnalogOut final : public VexaAnalogPage<VexaAAnalogOut, -687> {
-protected:
-    bool HasMonitorOutputs() const override { return false; }
-};
+TZ_ANALOG_OUTPUT(VexaTAnalogOut, VexaTAnalogOutNodeMgr, VexaT, -687);

@@ -285,6 +285,11 @@ void BrennDrive::Init()
 
 // ---- versions and gating --------------------------------------------------------------
 
+TzUnits* BrennDrive::GetAnalogOutUnits(int channel) const
+{
+    return channel == 2 ? static_cast<TzUnits*>(m_analogOut2Units.get()) : m_analogOut1Units.get();
+}
+
 std::uint32_t BrennDrive::FirmwareVersion() const
 {
     return Ulong(Attr(kFirmwareName)).GetInternalValue();

@@ -120,6 +120,8 @@ public:
     TzMonitor* GetMonitor() const { return m_monitor.get(); }
     // The drive's units or scale object of a kind ("VelocityUnits"); null when it has none.
     TzUnits* UnitsObjectOf(const std::string& kind) const { return UnitObjects().Units(kind); }
+    // The units of analog output 1 or 2.
+    TzUnits* GetAnalogOutUnits(int channel) const;
     TzScale* ScaleObjectOf(const std::string& kind) const { return UnitObjects().Scale(kind); }
 
 private:

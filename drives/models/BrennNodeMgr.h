@@ -11,10 +11,8 @@
 // The page nodes of the Brenn and Pramo drives that show their properties only (the mode
 // configuration nodes are their own, drives/params; the motor and encoder nodes are
 // drives/motor's).
-using BrennAnalogOutNodeMgr = TzPageNodeMgr;
 using BrennFaultsNodeMgr = TzPageNodeMgr;
 using BrennServiceInfoNodeMgr = TzPageNodeMgr;
-using PramoAnalogOutNodeMgr = TzPageNodeMgr;
 using PramoFaultsNodeMgr = TzPageNodeMgr;
 using PramoServiceInfoNodeMgr = TzPageNodeMgr;
 

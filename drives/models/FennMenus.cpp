@@ -1,6 +1,7 @@
 #include "drives/models/FennMenus.h"
 
 #include "app/shell/TzAppMenus.h"
+#include "drives/io/FennAnalogOut.h"
 #include "drives/io/TzDNetFennNodeMgr.h"
 #include "drives/io/TzDigInNodeMgrFenn.h"
 #include "drives/io/TzDigOutNodeMgrFenn.h"
@@ -8,6 +9,7 @@
 #include "drives/models/TzSercosDriveNodeMgr.h"
 #include "drives/scope/LegacyScopeNodeMgr.h"
 #include "drives/service/TzFaults.h"
+#include "drives/params/FennAnalog.h"
 #include "framework/views/TzMenuTable.h"
 
 #include <string>
@@ -72,6 +74,17 @@ void RegisterFennMenus()
                            {M::Command(Node::kProperties),
                             M::SubMenu(M::kTitleCommands, {M::Entry(TzFaultsNodeMgr::kFaultHistory, "Fault History..."),
                                                            M::Entry(TzFaultsNodeMgr::kClearFaults, "Clear Faults")})}});
+    TzMenuTable::SetPopup(FennAnalogNodeMgr::kMenu, FennAnalogNodeMgr::kMenuSub,
+                          {"Analog",
+                           {M::Command(Node::kProperties),
+                            M::SubMenu(M::kTitleCommands, {{"Remove Velocity Input Offset", FennAnalog::kRemoveVelocityOffset},
+                                                           {"Remove Current Input Offset", FennAnalog::kRemoveCurrentOffset},
+                                                           {"Remove Position Input Offset", FennAnalog::kRemovePositionOffset},
+                                                           {"Define Home", FennAnalog::kDefineHome}})}});
+    TzMenuTable::SetPopup(FennAnalogOutNodeMgr::kMenu, FennAnalogOutNodeMgr::kMenuSub,
+                          {"AnalogOutputs",
+                           {M::Command(Node::kProperties),
+                            M::SubMenu(M::kTitleCommands, {{"Override Output...", FennAnalogOutNodeMgr::kOverrideOutput}})}});
     TzMenuTable::SetPopup(TzDigOutNodeMgrFenn::kMenu, 13,
                           {"DigitalOutputs",
                            {M::Command(Node::kProperties),

@@ -511,6 +511,7 @@ TzNodeMgr* NewPageNode(TzDrive& drive, const Child& child, QTreeWidgetItem* item
         const bool isSercos = &child >= sercos.data() && &child < sercos.data() + sercos.size();
         return new TzFaultsNodeMgr(drive.GetFaults(), item, tree, isSercos);
     }
+    case Page::AnalogOut: return new FennAnalogOutNodeMgr(drive.GetAnalogOut(), item, tree);
     case Page::Tuning: return new FennTuningNodeMgr(drive.GetTuning(), item, tree);
     case Page::Scope: return new TzScopeNodeMgr(drive.GetScope(), item, tree);
     default: break;
@@ -519,7 +520,6 @@ TzNodeMgr* NewPageNode(TzDrive& drive, const Child& child, QTreeWidgetItem* item
         {Page::Motor, drive.GetMotor()},
         {Page::Encoders, drive.GetEncoders()},
         {Page::DigIn, drive.GetDigIn()},       {Page::DigOut, drive.GetDigOut()},
-        {Page::AnalogOut, drive.GetAnalogOut()},
         {Page::ServiceInfo, drive.GetServiceInfo()}};
     for (const auto& [kind, page] : pages)
         if (kind == child.page)

@@ -1,6 +1,8 @@
 #include "drives/models/GaltMenus.h"
 
 #include "app/shell/TzAppMenus.h"
+#include "drives/io/GaltAnaInBank.h"
+#include "drives/io/GaltAnaOutBank.h"
 #include "drives/io/TzDeviceNetNodeMgrGalt.h"
 #include "drives/io/TzDigInNodeMgrGalt.h"
 #include "drives/io/TzDigOutNodeMgrGalt.h"
@@ -54,6 +56,10 @@ void RegisterGaltMenus()
     using Outputs = TzDigOutNodeMgrGalt;
     TzMenuTable::SetPopup(TzDigInNodeMgrGalt::kMenu, TzDigInNodeMgrGalt::kMenuSub,
                           {"DigitalInputs", {M::Command(Node::kProperties)}});
+    TzMenuTable::SetPopup(GaltAnaInNodeMgr::kMenu, GaltAnaInNodeMgr::kMenuSub,
+                          {"AnalogInputs", {M::Command(Node::kProperties)}});
+    TzMenuTable::SetPopup(GaltAnaOutNodeMgr::kMenu, GaltAnaOutNodeMgr::kMenuSub,
+                          {"AnalogOutputs", {M::Command(Node::kProperties)}});
     std::vector<TzMenuTable::Item> commands;
     for (int i = 1; i <= 8; ++i)
         commands.push_back({"Toggle Output " + std::to_string(i), Outputs::ToggleCommand(i)});

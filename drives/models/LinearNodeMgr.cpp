@@ -8,6 +8,7 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
+#include "drives/io/AnalogOutputPage.h"
 #include "drives/io/DigitalIONodes.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/scope/VexaScopeNodeMgr.h"
@@ -447,6 +448,8 @@ void LinearNodeMgr::BuildChildren()
             manager = tuning::MakeNode(page, item, GetTree());
         if (!manager)
             manager = digital_io::MakeNode(page, item, GetTree());
+        if (!manager)
+            manager = analog_out::MakeNode(page, item, GetTree());
         if (!manager)
             manager = vexa_scope::MakeNode(page, item, GetTree());
         if (!manager)

@@ -18,7 +18,6 @@ class TzStorage;
 
 // The page nodes of a Solt drive that show their properties only (its motor and encoder
 // nodes are drives/motor's).
-using SoltAnalogOutNodeMgr = TzPageNodeMgr;
 using SoltFaultsNodeMgr = TzPageNodeMgr;
 using SoltServiceInfoNodeMgr = TzPageNodeMgr;
 

@@ -17,6 +17,7 @@
 #include "drives/motor/TzMotorFenn.h"
 #include "drives/programs/TzIvoConverter.h"
 #include "drives/params/TzOperMode.h"
+#include "drives/params/FennAnalog.h"
 #include "drives/params/TzPreset.h"
 #include "drives/scope/TzKestScope.h"
 #include "drives/service/TzFaults.h"
@@ -239,6 +240,7 @@ void TzDrive::Init()
     m_params.AssignUnitObjects();
     for (legacy::TablePage* page : std::initializer_list<legacy::TablePage*>{m_motor, m_tuning, m_encoders,
                                                                                 m_analogOut, m_operMode->GetPreset(),
+                                                                                m_operMode->GetAnalog(),
                                                                                 m_operMode->GetHoming(), m_faults})
         if (page)
             page->AssignUnitObjects(m_params.unitsObjectOf, m_params.scaleObjectOf);
@@ -783,6 +785,7 @@ void TzDrive::ImportIvoParameters(TzIvoConverter& converter)
     m_operMode->ImportPar(converter);
     m_digIn->ImportIvoParameters(converter);
     m_digOut->ImportIvoParameters(converter);
+    m_analogOut->ImportIvoParameters(converter);
     m_tuning->ImportIvoParameters(converter);
     m_faults->ConvertFromIvo(converter);
 

@@ -174,11 +174,13 @@ TzNodeMgr* NewChildNode(TzLumeq& root, const std::string& caption, TzTreeItem* i
         return new TzDigInNodeMgrGalt(root.GetDigInBank(), item, tree);
     if (caption == "Digital Outputs")
         return new TzDigOutNodeMgrGalt(root.GetDigOutBank(), item, tree);
+    if (caption == "Analog Inputs")
+        return new GaltAnaInNodeMgr(root.GetAnaInBank(), item, tree);
+    if (caption == "Analog Outputs")
+        return new GaltAnaOutNodeMgr(root.GetAnaOutBank(), item, tree);
     const std::pair<const char*, TzObject*> pages[] = {
         {"Motor", static_cast<TzObject*>(root.GetMotor())},
         {"Encoders", static_cast<TzObject*>(root.GetEncoders())},
-        {"Analog Inputs", static_cast<TzObject*>(root.GetAnaInBank())},
-        {"Analog Outputs", static_cast<TzObject*>(root.GetAnaOutBank())},
         {"Faults", static_cast<TzObject*>(root.GetFaults())},
         {"Service Info", static_cast<TzObject*>(root.GetServiceInfo())}};
     for (const auto& [name, page] : pages)

@@ -44,7 +44,9 @@ class VexaATuningless;
 class VexaAResonant;
 class VexaAVibration;
 class VexaABodePlot;
-class VexaAAnalogOut;
+namespace analog_out {
+class Page;
+}
 class VexaAFaults;
 class VexaAServiceInfo;
 class VexaAGroupMode;
@@ -132,7 +134,7 @@ public:
     TzDigitalIOPage* GetDigIn() const { return m_digIn; }
     TzDigitalIOPage* GetDigOut() const { return m_digOut; }
     VexaAScope* GetScopePage() const { return m_scope; }
-    VexaAAnalogOut* GetAnalogOut() const { return m_analogOut; }
+    analog_out::Page* GetAnalogOut() const { return m_analogOut; }
     VexaAFaults* GetFaults() const { return m_faults; }
     VexaAServiceInfo* GetServiceInfo() const { return m_serviceInfo; }
     // The "Monitor" child (class -161), which is not one of the pages.
@@ -243,7 +245,7 @@ private:
     TzObject* m_vibration = nullptr;
     TzObject* m_bodePlot = nullptr;
     TzObject* m_monitor = nullptr;
-    VexaAAnalogOut* m_analogOut = nullptr;
+    analog_out::Page* m_analogOut = nullptr;
     VexaAFaults* m_faults = nullptr;
     VexaAServiceInfo* m_serviceInfo = nullptr;
     TzObject* m_groupMode = nullptr; // the group mode folder

@@ -198,7 +198,7 @@ const PageKind kPageKinds[] = {
     {VexaABodePlot::kClassId, &Is<VexaABodePlot, TzBodePlotPage>},       {VexaAEncoder::kClassId, &Is<TzEncoderPage>},
     {VexaADigIn::kClassId, &IsDigital<digital_io::Kind::Inputs>},
     {VexaADigOut::kClassId, &IsDigital<digital_io::Kind::Outputs>},
-    {VexaAAnalogOut::kClassId, &Is<VexaAAnalogOut>},     {VexaAScope::kClassId, &Is<VexaAScope>},
+    {VexaAAnalogOut::kClassId, &Is<analog_out::Page>},     {VexaAScope::kClassId, &Is<VexaAScope>},
     {VexaAFaults::kClassId, &Is<VexaAFaults>},           {VexaALinear::kClassId, &IsLinearPage},
     {VexaAServiceInfo::kClassId, &Is<VexaAServiceInfo>}, {VexaAControlPanel::kClassId, &Is<motion::ControlPanelFolder>},
     {VexaAGroupMode::kClassId, &Is<group_mode::Folder>},
@@ -432,6 +432,8 @@ void VexaANodeMgr::BuildChildren()
                 manager = vexa_scope::MakeNode(page, item, GetTree());
             if (!manager)
                 manager = digital_io::MakeNode(page, item, GetTree());
+            if (!manager)
+                manager = analog_out::MakeNode(page, item, GetTree());
             if (!manager)
                 manager = fault_node::MakeNode(page, item, GetTree());
             if (!manager)

@@ -6,6 +6,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/TzBootModeNodes.h"
+#include "drives/io/AnalogOutputPage.h"
 #include "drives/io/DigitalIONodes.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/motor/TzFeedbackNodeMgr.h"
@@ -198,6 +199,8 @@ void VexaNetworkNodeMgr::BuildChildren()
             manager = feedbackNode;
         else if (TzNodeMgr* tuningNode = tuning::MakeNode(page, item, GetTree()))
             manager = tuningNode;
+        else if (TzNodeMgr* outputNode = analog_out::MakeNode(page, item, GetTree()))
+            manager = outputNode;
         else if (TzNodeMgr* ioNode = digital_io::MakeNode(page, item, GetTree()))
             manager = ioNode;
         else if (TzNodeMgr* faultNode = fault_node::MakeNode(page, item, GetTree()))

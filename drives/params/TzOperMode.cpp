@@ -39,7 +39,8 @@ TzHoming* TzOperMode::GetHoming() const
 
 void TzOperMode::ImportPar(TzIvoConverter& converter)
 {
-    // The analog page takes nothing from the file yet; indexing goes before homing.
+    // Indexing goes before homing.
+    GetAnalog()->ImportIvoParameters(converter);
     GetPreset()->ImportPar(converter);
     GetFollower()->ConvertLegacyParameters(&converter);
     if (TzIndexing* indexing = GetIndexing())

@@ -16,7 +16,6 @@
 
 namespace {
 
-TZ_MODE_PAGE_NODE(FennAnalogNodeMgr);
 TZ_FOLLOWER_NODE(TzFollowerNodeMgr, FennFollowerNode);
 TZ_HOMING_NODE(TzHomingNodeMgr, FennHomingNode);
 

@@ -20,6 +20,7 @@
 #include "framework/model/TzChannelScale.h"
 #include "framework/model/TzUnits.h"
 
+#include <algorithm>
 #include <iterator>
 #include <span>
 #include <string_view>
@@ -854,6 +855,12 @@ VexaChannelCatalog::VexaChannelCatalog(const Bindings& bindings, Family family, 
 }
 
 VexaChannelCatalog::~VexaChannelCatalog() = default;
+
+bool VexaChannelCatalog::OwnsScale(const TzScale* scale) const
+{
+    return scale && std::any_of(m_scales.begin(), m_scales.end(),
+                                [scale](const auto& own) { return static_cast<const TzScale*>(own.get()) == scale; });
+}
 
 void VexaChannelCatalog::SetUnitTexts()
 {

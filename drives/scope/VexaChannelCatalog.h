@@ -18,6 +18,7 @@
 
 class TzChannelOption;
 class TzChannelScale;
+class TzScale;
 class TzUnits;
 class VexaADrive;
 class VexaNetworkDrive;
@@ -87,6 +88,8 @@ public:
     void AddCollisionDetectionOptions();
 
     Family GetFamily() const { return m_family; }
+    // One of the list's own channel scales (not a drive's).
+    bool OwnsScale(const TzScale* scale) const;
 
 private:
     enum class Order { Options, Scope, AnalogOutput };

@@ -26,8 +26,8 @@ public:
     }
 };
 
-// The analog outputs' units: the selected signal's units per volt. The network pages hold
-// no signal list yet, so their texts stay empty.
+// The analog outputs' units: the selected signal's units per volt, from the signal list of
+// the drive's output page.
 class RowAnalogOut final : public AnalogOutUnits {
 public:
     RowAnalogOut(TzObject* owner, Lookup lookup, std::span<const char* const> sources, const char* fixedText)

@@ -1,6 +1,6 @@
 #include "drives/units/VexaAUnitObjects.h"
 
-#include "drives/io/VexaAAnalogOut.h"
+#include "drives/io/AnalogOutputPage.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/motor/TzMotorValues.h"
 #include "drives/units/UnitObjectSet.h"
@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace vexaa_units {
 
@@ -19,16 +20,28 @@ constexpr const char* kAnalogOut1Sources[] = {"Analog Output Ch 1 Selection", kM
 constexpr const char* kAnalogOut2Sources[] = {"Analog Output Ch 2 Selection", kMotorType, "Velocity Scaling Label",
                                               "Position Scaling Label"};
 
-// The page's selection, else a motor or drive attribute.
-SourceObserver<TzUnits>::Lookup PageFirst(VexaADrive* drive)
+// The drive's motor or own attribute.
+SourceObserver<TzUnits>::Lookup DriveFirst(VexaADrive* drive)
 {
     return [drive](const char* name) -> TzAttribute* {
-        if (VexaAAnalogOut* page = drive->GetAnalogOut())
-            if (TzAttribute* attribute = page->Find(name))
-                return attribute;
         if (TzAttribute* motor = MotorSource(drive->GetMotor(), name))
             return motor;
         return drive->Find(name);
+    };
+}
+
+// The selection of output 1 or 2 on the owner's output page, else what `lookup` finds.
+SourceObserver<TzUnits>::Lookup PageFirst(TzObject* owner, SourceObserver<TzUnits>::Lookup lookup)
+{
+    return [owner, lookup = std::move(lookup)](const char* name) -> TzAttribute* {
+        const std::string_view source = name;
+        if (analog_out::Page* page = analog_out::PageOf(owner)) {
+            if (source == kAnalogOut1Sources[0])
+                return page->FindSelection(1);
+            if (source == kAnalogOut2Sources[0])
+                return page->FindSelection(2);
+        }
+        return lookup ? lookup(name) : nullptr;
     };
 }
 
@@ -40,16 +53,14 @@ std::span<const char* const> AnalogOutSources(int channel)
 }
 
 AnalogOutUnits::AnalogOutUnits(VexaADrive* drive, std::span<const char* const> sources)
-    : AnalogOutUnits(drive, PageFirst(drive), sources, [drive]() -> TzChannelOptionList* {
-          VexaAAnalogOut* page = drive->GetAnalogOut();
-          return page ? page->GetChannelOptionList() : nullptr;
-      })
+    : AnalogOutUnits(drive, DriveFirst(drive), sources)
 {
 }
 
 AnalogOutUnits::AnalogOutUnits(TzObject* owner, Lookup lookup, std::span<const char* const> sources,
-                               SignalList signals, const char* fixedText)
-    : SourceUnits(owner, std::move(lookup), sources, TzUpdate::UnitsChanged), m_signals(std::move(signals)),
+                               SignalList signalList, const char* fixedText)
+    : SourceUnits(owner, PageFirst(owner, std::move(lookup)), sources, TzUpdate::UnitsChanged),
+      m_signals(signalList ? std::move(signalList) : [owner] { return analog_out::SignalsOf(owner); }),
       m_fixedText(fixedText)
 {
 }

@@ -43,7 +43,7 @@ public:
 
 protected:
     AnalogOutUnits(VexaADrive* drive, std::span<const char* const> sources);
-    AnalogOutUnits(TzObject* owner, Lookup lookup, std::span<const char* const> sources, SignalList signals = {},
+    AnalogOutUnits(TzObject* owner, Lookup lookup, std::span<const char* const> sources, SignalList signalList = {},
                    const char* fixedText = nullptr);
 
 private:

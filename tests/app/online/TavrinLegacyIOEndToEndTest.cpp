@@ -19,6 +19,9 @@
 #include "comm/DF1Master.h"
 #include "drives/io/TzDigInBankGalt.h"
 #include "drives/io/TzDigInFenn.h"
+#include "drives/io/FennAnalogOut.h"
+#include "drives/params/FennAnalog.h"
+#include "drives/params/TzOperMode.h"
 #include "drives/io/TzDigOutBankGalt.h"
 #include "drives/io/TzDigOutFenn.h"
 #include "drives/io/TzDigOutNodeMgrGalt.h"
@@ -265,6 +268,16 @@ struct TavrinFennLine : TavrinLegacyIO {
         return frames;
     }
 
+    // The frames of parameter 0x04E (the analog output's override mode) the drive received.
+    Strings ModeFrames() const
+    {
+        Strings frames;
+        for (const std::string& frame : m_line->Frames())
+            if (frame.rfind(":0104E", 0) == 0)
+                frames.push_back(frame);
+        return frames;
+    }
+
     SimKestDrive m_drive{1};
 };
 
@@ -404,6 +417,56 @@ TEST_F(TavrinFennLine, TheOverrideWindowForcesAnOutputAtItsStateAndLetsAllGoWhen
     const Strings frames = OverrideFrames();
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.back(), KestFrame("0104410100"));
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+}
+
+TEST_F(TavrinFennLine, TheAnalogOutputControlWindowForcesTheOutputWhileItIsOpen)
+{
+    m_drive.SetValue("04F0", "0000"); // the forced value
+    m_drive.SetValue("04E0", "00");   // not forced
+    auto* drive = dynamic_cast<TzDrive*>(StartAndScan(SimFraming::Kest, m_drive.Responder(), 1,
+                                                      TzOnLine::kFennScanType));
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    m_messages.Clear();
+    // The analog input node offers its offset and home commands, on line.
+    QTreeWidgetItem* analogItem = ItemOf(drive->GetOperMode()->GetAnalog());
+    ASSERT_NE(analogItem, nullptr);
+    EXPECT_EQ(MenuOf(analogItem),
+              (Strings{"Properties...", "Commands>Remove Velocity Input Offset", "Commands>Remove Current Input Offset",
+                       "Commands>Remove Position Input Offset", "Commands>Define Home"}));
+
+    FennAnalogOut& page = *drive->GetAnalogOut();
+    QTreeWidgetItem* item = ItemOf(&page);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(MenuOf(item), (Strings{"Properties...", "Commands>Override Output..."}));
+    auto* node = dynamic_cast<FennAnalogOutNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(node, nullptr);
+
+    // One window with the forced value alone; opening it turns the override on.
+    m_line->ClearLog();
+    ASSERT_TRUE(Choose(item, "Override Output..."));
+    TzPropertiesView* view = node->GetControlView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Choose(item, "Override Output..."));
+    EXPECT_EQ(node->GetControlView(), view);
+    ASSERT_NE(view->GetParentFrame(), nullptr);
+    EXPECT_EQ(view->GetParentFrame()->windowTitle().toStdString(), drive->GetName()->GetValue() + ": Analog Output Control");
+    EXPECT_EQ(view->GetStatusGrid(), nullptr);
+    EXPECT_EQ(view->GetServicesGrid(), nullptr);
+    TzPropertiesGrid& grid = *view->GetParamGrid();
+    EXPECT_GT(RowOf(grid, "Analog Output Value"), 0);
+    EXPECT_EQ(page.OverrideMode().GetAsString(), "On");
+    EXPECT_EQ(ModeFrames(), Strings{":0104E10164\r"}) << "on";
+    m_line->ClearLog();
+
+    // Closing the window turns it off again.
+    int index = 0;
+    ASSERT_TRUE(node->FindIcon(FennAnalogOutNodeMgr::kControlIcon, index));
+    node->GetPropsFrame(index)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(node->GetControlView(), nullptr);
+    EXPECT_EQ(page.OverrideMode().GetAsString(), "Off");
+    EXPECT_EQ(ModeFrames(), Strings{":0104E10065\r"}) << "off";
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
 }
 

@@ -3,6 +3,7 @@
 // serial port "COM3" mapped to a simulated VexaA drive at node 1 on a pseudo-terminal, and
 // the program object that the test starts (InitInstance) and that ends with the test.
 
+#include "app/online/TzOnLine.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "framework/model/TzTestEx.h"
@@ -79,6 +80,17 @@ protected:
             if (command.rfind(prefix, 0) == 0)
                 sent.push_back(command);
         return sent;
+    }
+    // Starts the program as a user does and waits for the first scan of the line: its one
+    // drive, or null (with a failure) when it found another number.
+    TzObject* StartWithOneDrive()
+    {
+        m_app = std::make_unique<TzMorvaneApp>();
+        EXPECT_TRUE(m_app->InitInstance({"Tavrin"}));
+        TzOnLine& online = m_app->GetOnLine();
+        EXPECT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
+        EXPECT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+        return online.GetChildren().size() == 1u ? online.GetChildren().front() : nullptr;
     }
     // The ids of the entries of the node's registered context menu, as the tree builds it.
     std::vector<unsigned> ContextMenuIds(QTreeWidgetItem* item)

@@ -8,6 +8,7 @@
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/io/AnalogOutputPage.h"
 #include "drives/io/TzDigitalIONodeMgr.h"
 #include "drives/models/VexaADrive.h"
 #include "framework/model/DBStorage.h"
@@ -429,7 +430,7 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
         const int classId = node->GetObject() ? node->GetObject()->GetClass() : 0;
         const bool online = item->parent() == m_app->GetOnLineNodeMgr()->GetNode();
         // The digital input and output pages of every drive.
-        if (dynamic_cast<TzDigitalIONodeMgr*>(node))
+        if (dynamic_cast<TzDigitalIONodeMgr*>(node) || dynamic_cast<analog_out::NodeMgr*>(node))
             return {{"Properties..."}, {32782}};
         switch (classId) {
         // The setup wizard sets up a connected drive.
@@ -811,9 +812,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // "ServiceInfo" pages of the five Vexa drives; the motor and encoder pages of the Travex drive;
     // the linear motor module pages of the Ostrel axis and the Travex drive; the "Analog" input
     // pages of the five analog Vexa drives; the oscilloscope pages of the three linear drives;
-    // the recorders of the Ostrel and Quen axes.
+    // the recorders of the Ostrel and Quen axes; the "Analog Outputs" pages of the five analog
+    // Vexa drives and the Ostrel and Quen axes.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 5 +
-                         5 + 3 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2 + 2 + 5 + 3 + 3 + 2);
+                         5 + 3 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2 + 2 + 5 + 3 + 3 + 2 + 7);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

@@ -1,18 +1,26 @@
 // The Galt drive's digital input and output banks: the pins' names and rows, the exchange
 // file's hand-out, attaching on line, the output services and "Turn All On/Off", and the
-// output node's rows and menu states.
+// output node's rows and menu states; the analog banks' pins, nodes and output units.
 
 #include "app/factory/TzMasterFactory.h"
+#include "drives/io/GaltAnaInBank.h"
+#include "drives/io/GaltAnaOutBank.h"
 #include "drives/io/TzDigInBankGalt.h"
 #include "drives/io/TzDigInNodeMgrGalt.h"
 #include "drives/io/TzDigOutBankGalt.h"
 #include "drives/io/TzDigOutNodeMgrGalt.h"
 #include "drives/models/TzLumeq.h"
 #include "drives/models/TzLumeqDevice.h"
+#include "framework/model/TzChannelOption.h"
+#include "framework/model/TzChannelOptionList.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
+#include "framework/model/TzUnits.h"
+#include "framework/model/TzUpdate.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzPropertyGroup.h"
+#include "tests/drives/units/ReasonLog.h"
 #include "tests/support/LegacyLineDoubles.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/OffLineFile.h"
@@ -338,4 +346,87 @@ TEST_F(GaltPinBanks, TheOutputNodeListsPinsAndCommandsAndOffersThemOnlyOnLine)
     EXPECT_EQ(inputs.GetProperties()->GetProperties().size(), 16u);
     EXPECT_EQ(inputs.GetProperties()->GetGroups()[0]->GetProperties().size(), 16u);
     EXPECT_EQ(inputs.GetStatuses()->GetProperties().size(), 16u);
+}
+
+// ---- the analog banks -------------------------------------------------------------------
+
+TEST_F(GaltPinBanks, TheAnalogPinsAreTheDrivesConverterInstancesAndKeepTheirOwnNames)
+{
+    line.objects[{23, 2}][2] = std::string("Spindle Speed");
+    TzLumeq& drive = OnLine(5);
+    GaltAnaInBank& inputs = *drive.GetAnaInBank();
+    GaltAnaOutBank& outputs = *drive.GetAnaOutBank();
+    EXPECT_EQ(inputs.GetPin(1)->GetClass(), 22);
+    EXPECT_EQ(outputs.GetPin(1)->GetClass(), 23);
+    const std::pair<TzObject*, int> pins[] = {
+        {inputs.GetPin(1), 6}, {inputs.GetPin(2), 7}, {outputs.GetPin(1), 1}, {outputs.GetPin(2), 2}};
+    for (const auto& [pin, instance] : pins)
+        EXPECT_EQ(pin->GetInstance(), instance);
+    // No default names: empty unless the drive holds one.
+    EXPECT_EQ(inputs.GetPin(1)->GetName()->GetValue(), "");
+    EXPECT_EQ(outputs.GetPin(2)->GetName()->GetValue(), "Spindle Speed");
+    EXPECT_EQ(inputs.GetPin(2)->GetName()->GetName(), "Name");
+
+    // The nodes give each pin a sub-group of its own.
+    GaltAnaInNodeMgr inNode(&inputs, nullptr, nullptr);
+    inNode.SetupNode();
+    GaltAnaOutNodeMgr outNode(&outputs, nullptr, nullptr);
+    outNode.SetupNode();
+    struct Case {
+        TzPropertyGroup* group;
+        std::vector<std::string> heads;
+        std::vector<std::string> first; // the first sub-group's rows
+    } cases[] = {
+        {inNode.GetProperties(), {"Analog Input 1", "Analog Input 2"}, {"Name", "Scale", "Offset"}},
+        {inNode.GetStatuses(), {"Analog Input 1", "Analog Input 2"}, {"Input", "Output"}},
+        {outNode.GetProperties(),
+         {"Analog Output 1", "Analog Output 2"},
+         {"Name", "Mode", "Source", "Scale", "Offset", "Manual Value"}},
+        {outNode.GetStatuses(), {"Analog Output 1", "Analog Output 2"}, {"Output"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> heads, first;
+        for (const auto& group : c.group->GetGroups())
+            heads.push_back(group->GetName());
+        ASSERT_FALSE(c.group->GetGroups().empty());
+        for (TzAttribute* attribute : c.group->GetGroups().front()->GetProperties())
+            first.push_back(attribute->GetName());
+        EXPECT_EQ(heads, c.heads);
+        EXPECT_EQ(first, c.first);
+    }
+}
+
+TEST_F(GaltPinBanks, TheOutputScaleNamesTheSourcesUnitsOnlyInAuto)
+{
+    TzUnits rpm;
+    rpm.SetBaseUnits("RPM");
+    TzChannelOption velocity(5, nullptr, &rpm, true, true);
+    TzChannelOption plain(6, nullptr, nullptr, true, true);
+    TzChannelOptionList list;
+    list.AddOption(&velocity);
+    list.AddOption(&plain);
+
+    GaltAnaOutBank bank;
+    bank.Init();
+    GaltAnaOut& pin = *bank.GetPin(1);
+    TzAttribute& scale = pin.Attr("Scale");
+    EXPECT_EQ(scale.GetUnits(), std::string("Volts") + std::string(24, ' '));
+    const std::string padded = std::string("Volts") + std::string(27, ' ');
+    struct Case {
+        const char* mode;
+        std::uint32_t source;
+        std::string units;
+    } cases[] = {{"Auto", 5, "Volts / RPM"}, {"Manual", 5, padded}, {"Auto", 6, padded}, {"Auto", 99, padded}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.source));
+        ASSERT_TRUE(pin.Attr("Mode").SetAsString(c.mode));
+        ASSERT_TRUE(static_cast<TzUlongAttribute&>(pin.Attr("Source")).SetInternalValue(c.source));
+        ReasonLog log(&scale);
+        pin.FitScaleUnits(&list);
+        EXPECT_EQ(scale.GetUnits(), c.units);
+        EXPECT_EQ(log.reasons, std::vector<int>{TzUpdate::UnitsChanged});
+    }
+    // Without the scope's list the change of a source leaves the padded "Volts".
+    ASSERT_TRUE(static_cast<TzUlongAttribute&>(pin.Attr("Source")).SetInternalValue(5));
+    EXPECT_EQ(scale.GetUnits(), padded);
 }

@@ -18,6 +18,7 @@
 #include "framework/model/TzOptions.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "tests/drives/models/BrennFixture.h"
+#include "tests/drives/models/BrennOnLine.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SimDriveLink.h"
@@ -274,29 +275,8 @@ TEST_F(SerialHomingPages, TheNodesShowTheRowsAndTheStatusBelowAnEmptyMotionStatu
 
 namespace {
 
-struct BrennHomingOnLine : SerialHomingPages {
-    SimDriveLink link{BrennComm::Instance(), "200"};
-    BrennStorage storage{link.comm, 1};
-    BrennDevice device;
-    std::unique_ptr<BrennDrive> drive;
-
-    void Connect(const char* version)
-    {
-        SetSerialDriveValues(link.drive, version);
-        link.drive.AnswerEveryRead("0");
-        device.SetStorage(&storage);
-        device.SetOffLine(false);
-        drive.reset(factory.Make<BrennDrive>());
-        drive->SetResetWait([](int) {});
-        drive->Attach(&device, 1, 0);
-        link.Clear();
-    }
-    ~BrennHomingOnLine() override
-    {
-        if (drive)
-            drive->Detach();
-        drive.reset();
-    }
+struct BrennHomingOnLine : SerialHomingPages, BrennOnLine {
+    void Connect(const char* version) { BrennOnLine::Connect(factory, version); }
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 // signal's own units per volt, through the signal's scale, and follows the selection, the
 // motor type and the user labels.
 
-#include "drives/io/VexaAAnalogOut.h"
+#include "drives/io/AnalogOutputPage.h"
 #include "drives/models/VexaABDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaTDrive.h"
@@ -28,7 +28,7 @@ namespace {
 struct VexaAOutputs : ::testing::Test {
     VexaAFactoryScope factory;
     std::unique_ptr<VexaADrive> drive{factory.Make()};
-    VexaAAnalogOut& page = *drive->GetAnalogOut();
+    analog_out::Page& page = *drive->GetAnalogOut();
 
     TzUlongAttribute& Selection(int channel) const
     {
@@ -123,7 +123,7 @@ TEST_F(VexaAOutputs, TheScaleIsShownThroughTheSelectedSignal)
     EXPECT_EQ(Scale(1).GetAsString(), "12345");
 }
 
-TEST(VexaAOutputsOfTheVariants, VexaABVelocitiesAreHundredthsAndVexaTKeepsNoOutputs)
+TEST(VexaAOutputsOfTheVariants, VexaABVelocitiesAreHundredthsAndVexaTShowsItsSignalsUnits)
 {
     VexaAFactoryScope factory;
     std::unique_ptr<VexaABDrive> ab(factory.Make<VexaABDrive>());
@@ -133,8 +133,8 @@ TEST(VexaAOutputsOfTheVariants, VexaABVelocitiesAreHundredthsAndVexaTKeepsNoOutp
     EXPECT_EQ(ab->GetAnalogOut()->Find("Analog Output Ch 1 Scale")->GetUnits(), "RPM/Volt");
 
     std::unique_ptr<VexaTDrive> t(factory.Make<VexaTDrive>());
-    EXPECT_EQ(t->GetAnalogOut()->Find("Analog Output Ch 1 Selection"), nullptr);
-    EXPECT_EQ(t->GetAnalogOut1Units()->GetUnits(), "");
+    ASSERT_NE(t->GetAnalogOut()->Find("Analog Output Ch 1 Selection"), nullptr);
+    EXPECT_EQ(t->GetAnalogOut1Units()->GetUnits(), "RPM/Volt");
 }
 
 } // namespace
