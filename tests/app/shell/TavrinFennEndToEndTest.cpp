@@ -426,8 +426,14 @@ TEST_F(TavrinFenn, ARealParameterFileBecomesADriveAndABadOneNothing)
     std::map<int, std::int64_t> refused = values;
     refused[186] = 3;
     tztest::MakeParFile(8, 1, refused).Save(m_install.File("size.par"));
-    for (const char* name : {"cut.par", "count.par", "size.par"})
+    tztest::ParFile unsupported;
+    unsupported.Word(18).Word(0).Word(0);
+    unsupported.Save(m_install.File("old.par"));
+    for (const char* name : {"cut.par", "count.par", "size.par", "old.par"})
         m_app->GetOffLineNodeMgr()->ImportFile(m_install.File(name));
+    EXPECT_EQ(results("old.par"), "Error: The format version 9 is not supported.\nConversion failed. Wrong file format.\n");
+    const std::vector<std::string> boxes = m_messages.Texts();
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "Not supported"), boxes.end());
     EXPECT_NE(results("cut.par").find("Error: The file ends early (offset "), std::string::npos);
     EXPECT_EQ(results("cut.par").substr(results("cut.par").find('\n') + 1), "Conversion failed. Wrong file format.\n");
     EXPECT_EQ(results("count.par"), "Error: The main value count 400 is beyond the 323 slots (offset "
