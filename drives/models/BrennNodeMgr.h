@@ -14,11 +14,9 @@
 using BrennAnalogOutNodeMgr = TzPageNodeMgr;
 using BrennScopeNodeMgr = TzPageNodeMgr;
 using BrennFaultsNodeMgr = TzPageNodeMgr;
-using BrennServiceInfoNodeMgr = TzPageNodeMgr;
 using PramoAnalogOutNodeMgr = TzPageNodeMgr;
 using PramoScopeNodeMgr = TzPageNodeMgr;
 using PramoFaultsNodeMgr = TzPageNodeMgr;
-using PramoServiceInfoNodeMgr = TzPageNodeMgr;
 
 class BrennNodeMgr : public VexaANodeMgr {
 public:

@@ -18,6 +18,7 @@
 #include "drives/pdo/OstrelPDOMapMode.h"
 #include "drives/pdo/QuenOperationMode.h"
 #include "drives/pdo/QuenPDOMapMode.h"
+#include "drives/service/VexaServiceInfoNodeMgr.h"
 #include "drives/tuning/TzTuningNodes.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzMsgBox.h"
@@ -444,6 +445,8 @@ void LinearNodeMgr::BuildChildren()
             manager = digital_io::MakeNode(page, item, GetTree());
         if (!manager)
             manager = vexa_scope::MakeNode(page, item, GetTree());
+        if (!manager)
+            manager = service_node::MakeNode(page, item, GetTree());
         if (!manager)
             manager = new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);

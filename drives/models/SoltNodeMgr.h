@@ -21,7 +21,6 @@ class TzStorage;
 using SoltAnalogOutNodeMgr = TzPageNodeMgr;
 using SoltScopeNodeMgr = TzPageNodeMgr;
 using SoltFaultsNodeMgr = TzPageNodeMgr;
-using SoltServiceInfoNodeMgr = TzPageNodeMgr;
 
 class SoltNodeMgr : public VexaANodeMgr {
 public:

@@ -25,6 +25,10 @@ inline void SetSoltValues(SimAsciiDrive& drive)
         {"SET3BA", "3F800000"}, {"SET3BD", "Revs/s/s"}, {"SET3BC", "3F800000"}, {"SET0C9", "000001F4"},
         // The motor page: type, continuous current, rotary and linear maximum speeds.
         {"SET385", "0"},   {"SET389", "00000134"}, {"SET391", "00001388"}, {"SET396", "00000200"},
+        // The service page: the first drive model, the calibration values.
+        {"SET2BC", "0032"},     {"SET1FF", "00000000"}, {"SET25A", "00000000"}, {"SET25B", "00000000"},
+        {"SET25D", "00000000"}, {"SET2BD", "00000000"}, {"SET2BE", "00000000"}, {"SET2BF", "00000000"},
+        {"SET2C0", "00000000"}, {"SET2C1", "00000000"}, {"SET2C2", "00000000"}, {"SET2C3", "00000000"},
     };
     for (const auto& [command, value] : values)
         drive.SetValue(command, value);
