@@ -506,6 +506,7 @@ TzNodeMgr* NewPageNode(TzDrive& drive, const Child& child, QTreeWidgetItem* item
     }
     case Page::DigOut: return new TzDigOutNodeMgrFenn(drive.GetDigOut(), item, tree);
     case Page::Tuning: return new FennTuningNodeMgr(drive.GetTuning(), item, tree);
+    case Page::ServiceInfo: return new TzServiceInfoNodeMgr(drive.GetServiceInfo(), item, tree);
     default: break;
     }
     const std::pair<Page, TzObject*> pages[] = {

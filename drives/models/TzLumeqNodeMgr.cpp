@@ -171,14 +171,16 @@ TzNodeMgr* NewChildNode(TzLumeq& root, const std::string& caption, TzTreeItem* i
         return new TzDigInNodeMgrGalt(root.GetDigInBank(), item, tree);
     if (caption == "Digital Outputs")
         return new TzDigOutNodeMgrGalt(root.GetDigOutBank(), item, tree);
+    if (caption == "Faults")
+        return new TzFaultsNodeMgrGalt(root.GetFaults(), item, tree);
+    if (caption == "Service Info")
+        return new TzServiceInfoNodeMgrGalt(root.GetServiceInfo(), item, tree);
     const std::pair<const char*, TzObject*> pages[] = {
         {"Motor", static_cast<TzObject*>(root.GetMotor())},
         {"Encoders", static_cast<TzObject*>(root.GetEncoders())},
         {"Analog Inputs", static_cast<TzObject*>(root.GetAnaInBank())},
         {"Analog Outputs", static_cast<TzObject*>(root.GetAnaOutBank())},
-        {"Oscilloscope", static_cast<TzObject*>(root.GetScope())},
-        {"Faults", static_cast<TzObject*>(root.GetFaults())},
-        {"Service Info", static_cast<TzObject*>(root.GetServiceInfo())}};
+        {"Oscilloscope", static_cast<TzObject*>(root.GetScope())}};
     for (const auto& [name, page] : pages)
         if (caption == name)
             return new TzPageNodeMgr(item, page, tree);

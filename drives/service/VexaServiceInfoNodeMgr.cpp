@@ -5,6 +5,9 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/VexaDriveCommon.h"
+#include "drives/service/TzFaultsGalt.h"
+#include "drives/service/TzServiceInfo.h"
+#include "drives/service/TzServiceInfoGalt.h"
 #include "drives/service/VexaAServiceInfo.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzDevice.h"
@@ -380,6 +383,9 @@ void RegisterMenus()
         TzMenuTable::SetPopup(record.menu, layout.mfgSubMenu, popup(layout.mfgMenu));
         TzMenuTable::SetPopup(record.menu, layout.subMenu, popup(layout.menu));
     }
+    TzServiceInfoNodeMgr::RegisterMenus();
+    TzFaultsNodeMgrGalt::RegisterMenus();
+    TzServiceInfoNodeMgrGalt::RegisterMenus();
 }
 
 } // namespace service_node

@@ -54,6 +54,20 @@ inline Names NamesOf(const TzPropertyGroup& group)
     return names;
 }
 
+// The commands of a node's service rows, in order.
+inline std::vector<unsigned> CommandIds(TzNodeMgr& node)
+{
+    TzNodeMgr::RowList rows;
+    node.BuildCommandRows(rows);
+    std::vector<unsigned> ids;
+    for (TzGridRow* row : rows) {
+        if (auto* command = dynamic_cast<TzCommandRow*>(row))
+            ids.push_back(command->GetCommand());
+        delete row;
+    }
+    return ids;
+}
+
 // The node of a drive's service page, set up under the options in force.
 struct ServiceNode {
     TzWorkspaceView tree;
@@ -71,18 +85,7 @@ struct ServiceNode {
             node->SetupNode();
         }
     }
-    std::vector<unsigned> Rows()
-    {
-        TzNodeMgr::RowList rows;
-        node->BuildCommandRows(rows);
-        std::vector<unsigned> ids;
-        for (TzGridRow* row : rows) {
-            if (auto* command = dynamic_cast<TzCommandRow*>(row))
-                ids.push_back(command->GetCommand());
-            delete row;
-        }
-        return ids;
-    }
+    std::vector<unsigned> Rows() { return CommandIds(*node); }
     // The rows of the "Calibration" sub-group; "none" when there is no such group.
     Names Calibration() const
     {
