@@ -157,6 +157,16 @@ TEST_F(BrennService, TheDriveTypeChoosesTheModelList)
     EXPECT_EQ(copy->GetOptions()->GetAsString(1), "BRN-005P");
 }
 
+TEST_F(BrennService, ADriveTypeThatCannotBeReadKeepsTheList)
+{
+    Start({});
+    link.drive.SetSilent(-1); // the link is lost: the recovery tells the user
+    EXPECT_EQ(Page().ReadDriveType(), 999);
+    link.drive.SetSilent(0);
+    EXPECT_FALSE(boxes.Texts().empty());
+    EXPECT_EQ(Page().FindDriveModel()->GetOptions()->GetAsString(1), "BRN-005S");
+}
+
 struct PramoService : SerialService<PramoDrive, PramoStorage, PramoDevice> {
     PramoService() : SerialService(PramoComm::Instance(), "0") {}
 };
