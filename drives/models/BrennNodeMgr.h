@@ -12,9 +12,7 @@
 // configuration nodes are their own, drives/params; the motor and encoder nodes are
 // drives/motor's).
 using BrennFaultsNodeMgr = TzPageNodeMgr;
-using BrennServiceInfoNodeMgr = TzPageNodeMgr;
 using PramoFaultsNodeMgr = TzPageNodeMgr;
-using PramoServiceInfoNodeMgr = TzPageNodeMgr;
 
 class BrennNodeMgr : public VexaANodeMgr {
 public:

@@ -514,13 +514,13 @@ TzNodeMgr* NewPageNode(TzDrive& drive, const Child& child, QTreeWidgetItem* item
     case Page::AnalogOut: return new FennAnalogOutNodeMgr(drive.GetAnalogOut(), item, tree);
     case Page::Tuning: return new FennTuningNodeMgr(drive.GetTuning(), item, tree);
     case Page::Scope: return new TzScopeNodeMgr(drive.GetScope(), item, tree);
+    case Page::ServiceInfo: return new TzServiceInfoNodeMgr(drive.GetServiceInfo(), item, tree);
     default: break;
     }
     const std::pair<Page, TzObject*> pages[] = {
         {Page::Motor, drive.GetMotor()},
         {Page::Encoders, drive.GetEncoders()},
-        {Page::DigIn, drive.GetDigIn()},       {Page::DigOut, drive.GetDigOut()},
-        {Page::ServiceInfo, drive.GetServiceInfo()}};
+        {Page::DigIn, drive.GetDigIn()},       {Page::DigOut, drive.GetDigOut()}};
     for (const auto& [kind, page] : pages)
         if (kind == child.page)
             return new TzPageNodeMgr(item, page, tree);

@@ -20,6 +20,7 @@
 #include "drives/pdo/QuenOperationMode.h"
 #include "drives/pdo/QuenPDOMapMode.h"
 #include "drives/service/VexaFaultsNodeMgr.h"
+#include "drives/service/VexaServiceInfoNodeMgr.h"
 #include "drives/tuning/TzTuningNodes.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzMsgBox.h"
@@ -452,6 +453,8 @@ void LinearNodeMgr::BuildChildren()
             manager = analog_out::MakeNode(page, item, GetTree());
         if (!manager)
             manager = vexa_scope::MakeNode(page, item, GetTree());
+        if (!manager)
+            manager = service_node::MakeNode(page, item, GetTree());
         if (!manager)
             manager = new TzPageNodeMgr(item, page, GetTree());
         TzWorkspaceView::SetNodeMgr(item, manager);

@@ -19,7 +19,6 @@ class TzStorage;
 // The page nodes of a Solt drive that show their properties only (its motor and encoder
 // nodes are drives/motor's).
 using SoltFaultsNodeMgr = TzPageNodeMgr;
-using SoltServiceInfoNodeMgr = TzPageNodeMgr;
 
 class SoltNodeMgr : public VexaANodeMgr {
 public:

@@ -178,11 +178,13 @@ TzNodeMgr* NewChildNode(TzLumeq& root, const std::string& caption, TzTreeItem* i
         return new GaltAnaInNodeMgr(root.GetAnaInBank(), item, tree);
     if (caption == "Analog Outputs")
         return new GaltAnaOutNodeMgr(root.GetAnaOutBank(), item, tree);
+    if (caption == "Faults")
+        return new TzFaultsNodeMgrGalt(root.GetFaults(), item, tree);
+    if (caption == "Service Info")
+        return new TzServiceInfoNodeMgrGalt(root.GetServiceInfo(), item, tree);
     const std::pair<const char*, TzObject*> pages[] = {
         {"Motor", static_cast<TzObject*>(root.GetMotor())},
-        {"Encoders", static_cast<TzObject*>(root.GetEncoders())},
-        {"Faults", static_cast<TzObject*>(root.GetFaults())},
-        {"Service Info", static_cast<TzObject*>(root.GetServiceInfo())}};
+        {"Encoders", static_cast<TzObject*>(root.GetEncoders())}};
     for (const auto& [name, page] : pages)
         if (caption == name)
             return new TzPageNodeMgr(item, page, tree);

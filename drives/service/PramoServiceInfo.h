@@ -1,12 +1,15 @@
 #pragma once
-// The service-information page of a Pramo drive: its "Firmware Version" is the drive's
-// version text ("VER"), shown in the drive's monitor tree.
+// The service-information page of a Pramo drive: a child of the drive object, created,
+// initialised and attached by it; the service page engine with the Pramo record (a
+// serial drive: drive model, calibration and versions; attached with the drive (version 0) and never copied).
 
-#include "drives/service/TzVersionTextPage.h"
+#include "drives/service/VexaAServiceInfo.h"
 
-class PramoServiceInfo final : public TzVersionTextPage {
+class PramoServiceInfo final : public VexaAServiceInfo {
 public:
     static constexpr int kClassId = -122;
-
-    PramoServiceInfo() : TzVersionTextPage(kClassId, 256) {}
+    PramoServiceInfo() : VexaAServiceInfo(service_info::Pramo()) {}
+    // Attaches the page (version 0: the drive's firmware becomes its version).
+    void AttachOnLine(TzDevice* device, int instance) { Attach(device, instance, 0); }
+    void AttachToDevice(TzDevice* device, int instance) { Attach(device, instance, 0); }
 };

@@ -1,12 +1,15 @@
 #pragma once
-// The service-information page of a Solt drive: its "Firmware Version" is the drive's
-// version text ("VER"), shown in the drive's monitor tree.
+// The service-information page of a Solt drive: a child of the drive object, created,
+// initialised and attached by it; the service page engine with the Solt record (a
+// serial drive: drive model, calibration and versions; attached with the drive (version 0) and never copied).
 
-#include "drives/service/TzVersionTextPage.h"
+#include "drives/service/VexaAServiceInfo.h"
 
-class SoltServiceInfo final : public TzVersionTextPage {
+class SoltServiceInfo final : public VexaAServiceInfo {
 public:
     static constexpr int kClassId = -138;
-
-    SoltServiceInfo() : TzVersionTextPage(kClassId, 77) {}
+    SoltServiceInfo() : VexaAServiceInfo(service_info::Solt()) {}
+    // Attaches the page (version 0: the drive's firmware becomes its version).
+    void AttachOnLine(TzDevice* device, int instance) { Attach(device, instance, 0); }
+    void AttachToDevice(TzDevice* device, int instance) { Attach(device, instance, 0); }
 };

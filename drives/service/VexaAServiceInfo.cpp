@@ -2,13 +2,16 @@
 
 #include "app/online/TzDriveStorage.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "drives/models/BrennDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "framework/model/TzDevice.h"
+#include "framework/model/TzError.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzRangeValidation.h"
+#include "framework/model/TzStorage.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/model/TzUlongOptions.h"
@@ -55,17 +58,49 @@ char SerialTypeLetter(std::uint32_t second)
     }
 }
 
-std::string ComposeSerial(std::uint32_t first, std::uint32_t second)
+namespace {
+
+char OsMonthLetter(unsigned code)
 {
+    if (code == 0)
+        return 'Z';
+    return static_cast<char>(code <= 10 ? 'A' + code - 1 : 'U' + code - 11);
+}
+
+unsigned OsMonthCode(char letter)
+{
+    if (letter == 'Z')
+        return 0;
+    if (letter >= 'U')
+        return static_cast<unsigned>(letter - 'U') + 11;
+    if (letter >= 'K')
+        return static_cast<unsigned>(letter - 'K') + 1;
+    return static_cast<unsigned>(letter - 'A') + 1;
+}
+
+bool IsUpper(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+
+} // namespace
+
+std::string ComposeSerial(std::uint32_t first, std::uint32_t second, Pattern pattern)
+{
+    if (pattern == Pattern::Os)
+        return platform::FormatC("3XXXOs%03d%c-%c%1X%04d", static_cast<int>((first >> 8) & 0xFFu), 'A',
+                                 OsMonthLetter((first >> 2) & 0xFu),
+                                 static_cast<unsigned>(((first & 3u) << 2) | ((second >> 14) & 3u)),
+                                 static_cast<int>(second & 0x3FFFu));
     const unsigned number = ExchangeDecades((first >> 8) & 0xFFu);
     const char series = static_cast<char>('J' + ((first >> 4) & 0xFu));
     return platform::FormatC("3XVexa%03d%c-%c%1X%04d", static_cast<int>(number), SerialTypeLetter(second), series,
                              static_cast<unsigned>(first & 0xFu), static_cast<int>(second & 0x3FFFu));
 }
 
-bool ParseSerial(const std::string& text, std::uint32_t& first, std::uint32_t& second)
+bool ParseSerial(const std::string& text, std::uint32_t& first, std::uint32_t& second, Pattern pattern)
 {
-    if (text.size() != 17)
+    if (text.size() != 17 || pattern == Pattern::None)
         return false;
     std::string upper = text;
     for (char& c : upper)
@@ -74,14 +109,23 @@ bool ParseSerial(const std::string& text, std::uint32_t& first, std::uint32_t& s
     unsigned sequence = 0;
     if (!Digits(upper, 6, 3, number) || !Digits(upper, 13, 4, sequence))
         return false;
-    number = ExchangeDecades(number);
     const char type = upper[9];
     const char series = upper[11];
     const char hex = upper[12];
-    if (number > 255 || (type != 'A' && type != 'N' && type != 'R') || series < 'J' || series > 'Y'
-        || !std::isxdigit(static_cast<unsigned char>(hex)))
+    if (!std::isxdigit(static_cast<unsigned char>(hex)))
         return false;
     const unsigned digit = static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(hex)) ? hex - '0' : hex - 'A' + 10);
+    if (pattern == Pattern::Os) {
+        if (number > 255 || !IsUpper(type) || !IsUpper(series))
+            return false;
+        const unsigned typeBit = type == 'A' ? 0u : 1u;
+        first = ((number * 4u + typeBit) * 16u + OsMonthCode(series)) * 4u + ((digit >> 2) & 3u);
+        second = (digit & 3u) * 16384u + sequence;
+        return true;
+    }
+    number = ExchangeDecades(number);
+    if (number > 255 || (type != 'A' && type != 'N' && type != 'R') || series < 'J' || series > 'Y')
+        return false;
     const unsigned typeCode = type == 'A' ? 0u : type == 'N' ? 1u : 2u;
     first = number * 256u + static_cast<unsigned>(series - 'J') * 16u + digit;
     second = typeCode * 16384u + sequence;
@@ -115,6 +159,11 @@ TzIndexSelection& VexaAServiceInfo::GetDriveModel() const
     return static_cast<TzIndexSelection&>(m_params.Get("Drive Model"));
 }
 
+TzIndexSelection* VexaAServiceInfo::FindDriveModel() const
+{
+    return dynamic_cast<TzIndexSelection*>(m_params.Find("Drive Model"));
+}
+
 std::uint32_t VexaAServiceInfo::DriveFirmware() const
 {
     if (auto* drive = dynamic_cast<VexaADrive*>(GetParent()))
@@ -138,46 +187,66 @@ void VexaAServiceInfo::Init()
     GetName()->SetValue("ServiceInfo");
     m_params.Build(m_record.rows);
 
-    auto* codes = new TzUlongOptions(this, 2);
-    TzMorvaneApp::AddProductCodeOptions(codes);
-    GetProductCode().SetOptions(codes);
-    GetProductCode().SetAsString(m_record.productCode);
-    GetProductCode().UpdateDefaultValue();
+    if (auto* product = dynamic_cast<TzIndexSelection*>(Find("Product Code"))) {
+        auto* codes = new TzUlongOptions(this, 2);
+        TzMorvaneApp::AddProductCodeOptions(codes);
+        product->SetOptions(codes);
+        product->SetAsString(m_record.productCode);
+        product->UpdateDefaultValue();
+    }
 
-    // The drive type decides the list only where the drive is there to tell it.
-    const drive_param::OptionList* models = m_record.initial;
-    if (m_record.initReadsType)
-        if (const service_info::ModelLists* lists = ListsOf(ReadDriveType()))
-            models = lists->first;
-    if (models)
-        GetDriveModel().SetOptions(drive_param::MakeOptions(this, *models));
-    GetDriveModel().SetAsString("Undefined");
-    GetDriveModel().SetDefaultValue(" ");
+    if (TzIndexSelection* model = FindDriveModel()) {
+        // The drive type decides the list only where the drive is there to tell it.
+        const drive_param::OptionList* models = m_record.initial;
+        if (m_record.initReadsType)
+            if (const service_info::ModelLists* lists = ListsOf(ReadDriveType()))
+                models = lists->first;
+        if (models)
+            model->SetOptions(drive_param::MakeOptions(this, *models));
+        model->SetAsString(m_record.modelText);
+        model->SetDefaultValue(" ");
+    } else if (TzAttribute* text = Find("Drive Model")) {
+        text->SetAsString(m_record.modelText);
+        text->SetDefaultValue(" ");
+    }
 
-    TzAttribute& offset = Attr("Absolute Single-Turn Offset");
-    if (m_record.lowOffsetBelow == service_info::kAlwaysLow
-        || (m_record.lowOffsetBelow && DriveFirmware() < m_record.lowOffsetBelow))
-        m_offsetMax = 8388607;
-    if (TzRangeValidation* range = offset.GetRangeValidation())
-        range->SetMax(m_offsetMax);
+    if (TzAttribute* offset = Find("Absolute Single-Turn Offset")) {
+        if (m_record.lowOffsetBelow == service_info::kAlwaysLow
+            || (m_record.lowOffsetBelow && DriveFirmware() < m_record.lowOffsetBelow))
+            m_offsetMax = 8388607;
+        if (TzRangeValidation* range = offset->GetRangeValidation())
+            m_offsetMax = range->GetMax() < m_offsetMax ? range->GetMax() : m_offsetMax;
+        if (TzRangeValidation* range = offset->GetRangeValidation())
+            range->SetMax(m_offsetMax);
+    }
 
-    const std::string version = platform::FormatC("%d.%02d", static_cast<int>(m_record.version >> 8),
-                                                  static_cast<int>(m_record.version & 0xFF));
-    static_cast<TzStringAttribute&>(Attr("Firmware Version")).SetValue(version);
-    static_cast<TzStringAttribute&>(Attr("Firmware Version String")).SetValue(version);
+    if (m_record.versionFormat) {
+        const std::string version = platform::FormatC(m_record.versionFormat, static_cast<int>(m_record.version >> 8),
+                                                      static_cast<int>(m_record.version & 0xFF));
+        for (const char* name : {"Firmware Version", "Firmware Version String"})
+            if (auto* text = dynamic_cast<TzStringAttribute*>(Find(name)))
+                text->SetValue(version);
+    }
 
-    m_serial1 = static_cast<TzUlongAttribute*>(&Attr("Serial Number 1"));
-    m_serial2 = static_cast<TzUlongAttribute*>(&Attr("Serial Number 2"));
-    m_powerTime = &Attr("Power Accumulated Time");
+    m_serial1 = dynamic_cast<TzUlongAttribute*>(Find("Serial Number 1"));
+    m_serial2 = dynamic_cast<TzUlongAttribute*>(Find("Serial Number 2"));
+    m_powerTime = Find("Power Accumulated Time");
     for (TzAttribute* observed : {static_cast<TzAttribute*>(m_serial1), static_cast<TzAttribute*>(m_serial2), m_powerTime})
-        observed->AddObserver(this);
+        if (observed)
+            observed->AddObserver(this);
 
-    const std::pair<DriveCommand*, const char*> commands[] = {
-        {&m_resetHistory, "ETC09"}, {&m_removeOffset, "TAT07"}, {&m_serviceWrite, "ETC15"}, {&m_clearPowerTime, "ETC19"}};
+    const std::pair<DriveCommand*, const char*> commands[] = {{&m_resetHistory, "ETC09"},
+                                                              {&m_removeOffset, "TAT07"},
+                                                              {&m_serviceWrite, m_record.serviceWrite},
+                                                              {&m_clearPowerTime, m_record.clearPowerTime},
+                                                              {&m_moveToMarker, m_record.moveToMarker}};
     for (const auto& [command, text] : commands) {
+        if (!text)
+            continue;
         command->SetObject(this);
         command->Define(std::string(text, 3), std::string(text + 3), 1);
-        AddCommand(command);
+        if (m_record.listedCommands)
+            AddCommand(command);
     }
 
     const auto byId = [this](int id) -> TzAttribute* {
@@ -189,6 +258,10 @@ void VexaAServiceInfo::Init()
     for (int id : m_record.properties)
         if (TzAttribute* attribute = byId(id))
             AddProperty(attribute);
+    if (vexa_drive::ZynEdition())
+        for (int id : m_record.zynProperties)
+            if (TzAttribute* attribute = byId(id))
+                AddProperty(attribute);
     for (int id : m_record.statuses)
         if (TzAttribute* attribute = byId(id))
             AddStatus(attribute);
@@ -235,21 +308,44 @@ void VexaAServiceInfo::InstallDriveModelList(int type, int revision)
 
 void VexaAServiceInfo::SetCurrentOffsetScale()
 {
-    const bool large = GetDriveModel().GetValue() >= 7;
-    for (const char* name : {"U Phase Current Offset", "W Phase Current Offset"}) {
-        auto& offset = static_cast<TzValAttribute&>(Attr(name));
-        offset.SetScale(large ? 10 : 100);
-        offset.SetPrecision(large ? 1 : 2);
+    if (m_record.offsetScale == service_info::OffsetScale::None)
+        return;
+    const bool large = LargeOffsets(FindDriveModel());
+    for (const char* name : {"U Phase Current Offset", "W Phase Current Offset"})
+        if (auto* offset = dynamic_cast<TzValAttribute*>(Find(name))) {
+            offset->SetScale(large ? 10 : 100);
+            offset->SetPrecision(large ? 1 : 2);
+        }
+}
+
+bool VexaAServiceInfo::LargeOffsets(const TzIndexSelection* model) const
+{
+    if (!model)
+        return false;
+    switch (m_record.offsetScale) {
+    case service_info::OffsetScale::ByModel: return model->GetValue() >= 7;
+    case service_info::OffsetScale::ByRating: {
+        auto* ratings = dynamic_cast<TzUlongOptions*>(model->GetOptions());
+        return ratings && model->IsValid() && ratings->GetData(model->GetValue()) >= 7;
+    }
+    default: return false;
     }
 }
 
-void VexaAServiceInfo::RenameMotionBuildDate()
+bool VexaAServiceInfo::ChoosesModelList() const
 {
-    const int revision = static_cast<TzIndexSelection&>(Attr("Product Revision")).GetValue();
+    return !m_record.byType.empty() || m_record.otherwise || m_record.hbr;
+}
+
+void VexaAServiceInfo::RenameMotionBuildDate(int revision)
+{
+    TzAttribute* date = Find("Motion Build Date");
+    if (!date)
+        return;
     if (revision >= 2)
-        Attr("Motion Build Date").SetName("Motion Build Date(ASIC)");
+        date->SetName("Motion Build Date(ASIC)");
     else if (revision == 1)
-        Attr("Motion Build Date").SetName("Motion Build Date(FPGA)");
+        date->SetName("Motion Build Date(FPGA)");
 }
 
 void VexaAServiceInfo::Attach(TzDevice* device, int instance, std::uint32_t version)
@@ -257,20 +353,35 @@ void VexaAServiceInfo::Attach(TzDevice* device, int instance, std::uint32_t vers
     TzObject::Attach(device, instance, version);
     if (!OnLine())
         return;
-    if (!m_record.listLast)
+    TzIndexSelection* model = FindDriveModel();
+    if (!m_record.listLast && model && ChoosesModelList())
         InstallDriveModelList(ReadDriveType(), 0);
-    GetDriveModel().Refresh(true);
+    if (model)
+        model->Refresh(true);
     SetCurrentOffsetScale();
-    Attr("Firmware Build Date").Refresh(true);
-    if (TzAttribute* series = Find("Product Series"))
-        series->Refresh(true);
-    auto& revision = static_cast<TzIndexSelection&>(Attr("Product Revision"));
-    revision.Refresh(true);
-    RenameMotionBuildDate();
-    m_serial1->Refresh(true);
-    m_serial2->Refresh(true);
-    ComposeSerialNumber();
-    if (!m_record.listLast)
+    for (const char* name : {"Firmware Build Date", "Product Series"})
+        if (TzAttribute* attribute = Find(name))
+            attribute->Refresh(true);
+    int revisionValue = -1;
+    if (auto* revision = dynamic_cast<TzIndexSelection*>(Find("Product Revision"))) {
+        revisionValue = revision->Refresh(true) && revision->IsValid() ? revision->GetValue() : -1;
+        // A revision the list has no text for still names the build date.
+        std::uint32_t raw = 0;
+        try {
+            if (revisionValue < 0 && GetDevice()->GetStorage()
+                && GetDevice()->GetStorage()->ReadUlong(GetClass(), GetInstance(), revision->GetAttribute(), raw, 2))
+                revisionValue = static_cast<int>(raw);
+        } catch (const TzError&) {
+            // A drive without the value: the name stays.
+        }
+    }
+    RenameMotionBuildDate(revisionValue);
+    if (m_serial1 && m_serial2) {
+        m_serial1->Refresh(true);
+        m_serial2->Refresh(true);
+        ComposeSerialNumber();
+    }
+    if (!m_record.listLast || !model)
         return;
     int type = 999;
     if (m_record.typeFromProductCode) {
@@ -281,23 +392,24 @@ void VexaAServiceInfo::Attach(TzDevice* device, int instance, std::uint32_t vers
     } else {
         type = ReadDriveType();
     }
-    if (TzUlongOptions* options = MakeDriveModelOptions(type, revision.GetValue())) {
-        GetDriveModel().SetOptions(options);
+    auto* revision = dynamic_cast<TzIndexSelection*>(Find("Product Revision"));
+    if (TzUlongOptions* options = MakeDriveModelOptions(type, revision ? revision->GetValue() : 0)) {
+        model->SetOptions(options);
         // The lists hold their models at the same positions: show the drive's one again.
-        GetDriveModel().Refresh(true);
+        model->Refresh(true);
     }
 }
 
 void VexaAServiceInfo::ComposeSerialNumber()
 {
-    if (m_composing || !m_serial1 || !m_serial2)
+    if (m_composing || !m_serial1 || !m_serial2 || m_record.serial == service_info::Pattern::None)
         return;
     m_composing = true;
     static_cast<TzStringAttribute&>(Attr("Serial Number"))
-        .SetValue(service_info::ComposeSerial(m_serial1->GetInternalValue(), m_serial2->GetInternalValue()));
+        .SetValue(service_info::ComposeSerial(m_serial1->GetInternalValue(), m_serial2->GetInternalValue(),
+                                              m_record.serial));
     m_composing = false;
 }
-
 void VexaAServiceInfo::OnUpdate(platform::Subject* subject, platform::Message* message)
 {
     if (TzUpdate::ReasonOf(message) != TzUpdate::ValueChanged)
@@ -348,6 +460,8 @@ constexpr std::pair<const char*, const char*> kCopies[] = {
 
 void VexaAServiceInfo::AttachDBChildren()
 {
+    if (!m_record.copiesIdentity)
+        return;
     TakeTexts(*this, kCopies, true);
     if (!m_record.firmwareFromDrive)
         return;
@@ -363,7 +477,8 @@ void VexaAServiceInfo::AttachDBChildren()
 void VexaAServiceInfo::Copy(TzObject* source, bool)
 {
     auto* from = dynamic_cast<VexaAServiceInfo*>(source);
-    if (!from || OnLine() || source->GetClass() != GetClass() || !from->m_serial1 || !m_serial1)
+    if (!m_record.copiesIdentity || !from || OnLine() || source->GetClass() != GetClass() || !from->m_serial1
+        || !m_serial1)
         return;
     // The source's serial words first, so that its serial text is the drive's.
     from->m_serial1->Refresh(false);
@@ -394,4 +509,6 @@ void VexaAServiceInfo::ScheduleResetPrompt() const
         drive->ScheduleResetPrompt();
     else if (auto* network = dynamic_cast<VexaNetworkDrive*>(GetParent()))
         network->ScheduleResetPrompt();
+    else if (auto* brenn = dynamic_cast<BrennDrive*>(GetParent()))
+        brenn->ScheduleResetPrompt();
 }

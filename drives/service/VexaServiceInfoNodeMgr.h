@@ -1,11 +1,11 @@
 #pragma once
-// The "ServiceInfo" node of every Vexa drive, one design over a family record: its page
-// shows who the drive is and, in the service modes (the "mfg" and "eng" options, the ZYN
-// and Dravo editions), a "Calibration" sub-group; its commands reset the fault history,
-// remove the current-feedback offset, clear the power-on time and open the one "Edit
-// Service Info" window, whose "Apply Changes" writes the edited identity and calibration
-// values back to the drive. The modes are options read once when the node is set up; they
-// shape what is offered, nothing more.
+// The "ServiceInfo" node of the Vexa, linear and serial drives, one design over a family
+// record and its layout: its page shows who the drive is and, in the service modes (the
+// "mfg" and "eng" options, the ZYN and Dravo editions), a "Calibration" sub-group; its
+// commands reset the fault history, remove the current-feedback offset, clear the power-on
+// time and open the one "Edit Service Info" window, whose "Apply Changes" writes the
+// edited identity and calibration values back to the drive. The modes are options read
+// once when the node is set up; they shape what is offered, nothing more.
 
 #include "drives/models/DriveParameterBuilder.h"
 #include "drives/models/TzPageNodeMgr.h"
@@ -23,7 +23,57 @@ class VexaAServiceInfo;
 
 namespace service_node {
 
-enum class Gate : std::uint8_t { Mfg, Eng, MfgZyn, EngZyn };
+// When a row, command or group is offered: by mode and option, or while on line.
+enum class Gate : std::uint8_t { Always, Mfg, Eng, MfgZyn, EngZyn, Zyn, MfgOrEng, AnyOption, OnLine };
+
+struct Row {
+    const char* name;
+    Gate gate = Gate::Always;
+};
+
+struct CommandRow {
+    unsigned command;
+    int textId;
+    const char* text;
+    Gate gate;
+    bool onLineOnly = false;
+};
+
+// A write of Apply Changes: behind the service write (which only the manufacturing mode
+// sends where the apply is gated), or in the engineering mode whatever the service write
+// gave.
+enum class When : std::uint8_t { Gated, Eng };
+
+struct Write {
+    const char* name; // "Serial Number": the two serial words
+    When when;
+};
+
+// What a family's node offers, in order.
+struct Layout {
+    std::vector<Row> page = {}; // the "Service Info" group
+    Gate calibration;      // the "Calibration" sub-group (on line, or off line where the record allows)
+    std::vector<Row> calibrationRows = {};
+    Gate hasCommands;
+    std::vector<CommandRow> commands = {};
+    bool moveToMarker = false;      // command 313 is served
+    std::vector<const char*> copies = {}; // the edit copies, in definition order
+    bool ftNumbers = true;          // the copies carry the parameters' FT numbers
+    std::vector<Row> edit = {};          // the edit group's rows
+    // Load order of the edit window: each page value refreshed, then copied (a name
+    // without a copy is only refreshed).
+    std::vector<const char*> load = {};
+    std::vector<Write> writes = {};
+    // Gated: the service write goes only in the manufacturing mode and the gated writes
+    // need it; the reset question follows. Otherwise the service write goes first and every
+    // write follows whatever it answered; no question.
+    bool gatedApply = true;
+    std::vector<Row> report = {}; // empty: the page group's report
+    unsigned mfgSubMenu = 15;
+    unsigned subMenu = 17;
+    std::vector<unsigned> mfgMenu = {}; // the "Commands" of the manufacturing pop-up
+    std::vector<unsigned> menu = {};    // ...of the other pop-up (none: "Properties..." alone)
+};
 
 struct NodeRecord {
     int pageClassId;
@@ -36,7 +86,12 @@ struct NodeRecord {
     bool productCodeFirst;    // "Calibration": Product Code before the BiSS status
     bool bissEditLast;        // the edit window's BiSS row after the Serial Number
     bool reportBuildDate;     // the report's Firmware Build Date (engineering mode)
+    // The family's layout; null: the Vexa layout of the flags above.
+    const Layout* (*layout)() = nullptr;
 };
+
+// The layout of a node record.
+const Layout& LayoutOf(const NodeRecord& record);
 
 // The options read when a node is set up.
 struct Modes {
@@ -57,6 +112,7 @@ void RegisterMenus();
 class VexaServiceInfoNodeMgr : public TzPageNodeMgr {
 public:
     enum : unsigned {
+        kMoveToMarker = 313,
         kRemoveOffset = 314,
         kClearPowerTime = 453,
         kResetHistory = 32841,
@@ -95,6 +151,7 @@ public:
     TzPropertiesView* GetEditView() const;
     // The edit copy of that name; null where the family has none.
     TzAttribute* FindCopy(const std::string& name) const { return m_copies ? m_copies->Find(name) : nullptr; }
+    const service_node::Layout& GetLayout() const { return m_layout; }
 
 private:
     bool OnLine() const;
@@ -104,7 +161,9 @@ private:
 
     VexaAServiceInfo* m_pPage;
     const service_node::NodeRecord& m_record;
+    const service_node::Layout& m_layout;
     service_node::Modes m_modes;
+    std::string m_loadedSerial;
     TzDevice* m_editDevice = nullptr;
     std::vector<drive_param::Def> m_copyDefs; // filled once, before the copies are built
     std::deque<std::string> m_ftNumbers;
@@ -122,3 +181,9 @@ using VexaNServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
 using VexaNBServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
 using VexaNVServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
 using VexaNDServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
+using OstrelServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
+using QuenServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
+using TravexServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
+using SoltServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
+using BrennServiceInfoNodeMgr = VexaServiceInfoNodeMgr;
+using PramoServiceInfoNodeMgr = VexaServiceInfoNodeMgr;

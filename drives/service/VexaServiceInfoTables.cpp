@@ -3,6 +3,7 @@
 // option lists and the drive-model lists with the rules that choose them. The model names
 // are this program's own catalog names: "Undefined" first, then one model per size value.
 
+#include "drives/service/ServiceInfoRows.h"
 #include "drives/service/VexaAServiceInfo.h"
 
 #include <array>
@@ -26,13 +27,6 @@ using drive_param::Value;
 
 // ---- Status lists -------------------------------------------------------------------
 
-constexpr std::array<Option, 21> kOsVersionEntries{{
-    {0, "Not Support"},  {10, "Rev.A OS 10"}, {11, "Rev.A OS 11"}, {12, "Rev.A OS 12"}, {13, "Rev.A OS 13"},
-    {14, "Rev.A OS 14"}, {15, "Rev.A OS 15"}, {16, "Rev.A OS 16"}, {17, "Rev.A OS 17"}, {18, "Rev.A OS 18"},
-    {19, "Rev.A OS 19"}, {20, "Rev.B OS 20"}, {21, "Rev.B OS 21"}, {22, "Rev.B OS 22"}, {23, "Rev.B OS 23"},
-    {24, "Rev.B OS 24"}, {25, "Rev.B OS 25"}, {26, "Rev.B OS 26"}, {27, "Rev.B OS 27"}, {28, "Rev.B OS 28"},
-    {29, "Rev.B OS 29"},
-}};
 // VexaAB and VexaNB: every OS version of the first revision.
 constexpr std::array<Option, 21> kOsVersionRevAEntries{{
     {0, "Not Support"},  {10, "Rev.A OS 10"}, {11, "Rev.A OS 11"}, {12, "Rev.A OS 12"}, {13, "Rev.A OS 13"},
@@ -41,23 +35,14 @@ constexpr std::array<Option, 21> kOsVersionRevAEntries{{
     {24, "Rev.A OS 24"}, {25, "Rev.A OS 25"}, {26, "Rev.A OS 26"}, {27, "Rev.A OS 27"}, {28, "Rev.A OS 28"},
     {29, "Rev.A OS 29"},
 }};
-constexpr std::array<Option, 3> kRevisionEntries{{{0, "Not Support"}, {1, "Rev.A"}, {2, "Rev.B"}}};
 constexpr std::array<Option, 3> kRevisionABEntries{{{0, "Not Support"}, {1, "Rev.A"}, {2, "Rev.A"}}};
-constexpr std::array<Option, 4> kRevisionNetworkEntries{{{0, "Not Support"}, {1, "Rev.A"}, {2, "Rev.B"}, {4, "Rev.D"}}};
 constexpr std::array<Option, 4> kRevisionNBEntries{{{0, "Not Support"}, {1, "Rev.A"}, {2, "Rev.A"}, {4, "Rev.D"}}};
-constexpr std::array<Option, 3> kTypeEntries{{{0, "Not Support"}, {1, "Analog Type"}, {2, "Network Type"}}};
 constexpr std::array<Option, 3> kSeriesEntries{{{0, "Rev.A"}, {1, "Rev.A"}, {2, "Series B"}}};
-constexpr std::array<Option, 2> kBissEntries{{{0, "Not Finish"}, {1, "Finish"}}};
 
-constexpr OptionList kOsVersion = List(Options::Ulong, 2, kOsVersionEntries);
 constexpr OptionList kOsVersionRevA = List(Options::Ulong, 2, kOsVersionRevAEntries);
-constexpr OptionList kRevision = List(Options::Ulong, 2, kRevisionEntries);
 constexpr OptionList kRevisionAB = List(Options::Ulong, 2, kRevisionABEntries);
-constexpr OptionList kRevisionNetwork = List(Options::Ulong, 2, kRevisionNetworkEntries);
 constexpr OptionList kRevisionNB = List(Options::Ulong, 2, kRevisionNBEntries);
-constexpr OptionList kType = List(Options::Ulong, 2, kTypeEntries);
 constexpr OptionList kSeries = List(Options::Ulong, 2, kSeriesEntries);
-constexpr OptionList kBiss = List(Options::Ulong, 2, kBissEntries);
 
 // ---- Drive-model lists --------------------------------------------------------------
 
@@ -209,18 +194,11 @@ constexpr ModelLists kNoModelLists{&kNoModel, &kNoModel};
 
 // ---- Attributes ---------------------------------------------------------------------
 
-constexpr int kFirmwareVersion = Id(3, 0);
-constexpr int kMotionBuildDate = Id(4, 31);
-constexpr int kPowerTime = Id(4, 42);
-constexpr int kEtherCatBuildDate = Id(4, 43);
-constexpr int kOsVersionId = Id(4, 73);
-constexpr int kRevisionId = Id(4, 74);
-constexpr int kTypeId = Id(4, 75);
-constexpr int kFirmwareBuildDate = Id(4, 99);
+using namespace rows;
 constexpr int kSeriesId = Id(5, 800);
 constexpr int Copy(int k)
 {
-    return Id(12, k);
+    return Local(k);
 }
 
 constexpr unsigned kStatus = Flag::ReadOnly;
@@ -499,7 +477,8 @@ const Record& VexaND()
 
 const Record* Find(int classId)
 {
-    for (const Record* record : {&VexaA(), &VexaAB(), &VexaAD(), &VexaT(), &VexaN(), &VexaNB(), &VexaNV(), &VexaND()})
+    for (const Record* record : {&VexaA(), &VexaAB(), &VexaAD(), &VexaT(), &VexaN(), &VexaNB(), &VexaNV(), &VexaND(),
+                                 &Ostrel(), &Quen(), &Travex(), &Solt(), &Brenn(), &Pramo()})
         if (record->classId == classId)
             return record;
     return nullptr;

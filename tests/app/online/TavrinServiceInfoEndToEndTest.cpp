@@ -23,6 +23,7 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/MenuTestSupport.h"
+#include "tests/app/online/ServiceWindowSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
 #include <QAction>
@@ -53,34 +54,10 @@ protected:
         m_drive.AddUntilDone("ETC");
     }
 
-    Texts Writes() const
-    {
-        Texts sent;
-        for (const std::string& command : CommandsOf(m_sim))
-            if (command.rfind("ETC15", 0) == 0 || command.rfind("CHP", 0) == 0)
-                sent.push_back(command);
-        return sent;
-    }
-    QMdiSubWindow* WindowTitled(const std::string& title) const
-    {
-        for (QMdiSubWindow* window : m_app->GetMainFrame()->MdiArea()->subWindowList())
-            if (window->windowTitle().toStdString() == title)
-                return window;
-        return nullptr;
-    }
+    Texts Writes() const { return ServiceWrites(m_sim); }
+    QMdiSubWindow* WindowTitled(const std::string& title) const { return tztest::WindowTitled(*m_app, title); }
     int Windows() const { return static_cast<int>(m_app->GetMainFrame()->MdiArea()->subWindowList().size()); }
-    // Grabs the main window for a look at the open windows, when asked for.
-    void Shot(const char* variable, QWidget* frame)
-    {
-        const char* shot = std::getenv(variable);
-        if (!shot || !frame)
-            return;
-        QWidget* window = frame->window();
-        window->resize(1280, 800);
-        window->show();
-        RunEventsUntil([] { return false; }, 300);
-        window->grab().save(QString::fromUtf8(shot));
-    }
+    void Shot(const char* variable, QWidget* frame) { ShotIfAsked(variable, frame); }
 
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};

@@ -11,6 +11,7 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/views/TzReportView.h"
 #include "drives/models/TzDrive.h"
+#include "drives/service/TzServiceInfo.h"
 #include "drives/models/TzDriveNodeMgr.h"
 #include "drives/motion/TzHoming.h"
 #include "drives/params/TzOperMode.h"
@@ -43,6 +44,7 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -166,6 +168,26 @@ TEST_F(TavrinFenn, InsertEditSaveReopenAndConvertAParameterFile)
     EXPECT_EQ(drive->GetClass(), TzDrive::kIndexingClassId);
     EXPECT_EQ(drive->GetProductType(), 0x0200000D) << "size 2 in the top byte, the indexing variant's bits";
     EXPECT_EQ(m_dialogs.back(), "Information") << "the drive-added notice";
+
+    // Its "Service Info" page off line and without the manufacturing mode: the drive size
+    // and the five status values.
+    {
+        QTreeWidgetItem* serviceItem = item->child(item->childCount() - 1);
+        auto* service = dynamic_cast<TzServiceInfoNodeMgr*>(TzWorkspaceView::NodeMgrOf(serviceItem));
+        ASSERT_NE(service, nullptr);
+        service->DefaultAction();
+        ASSERT_NE(service->GetPropsView(), nullptr);
+        EXPECT_TRUE(RowShown(*service->GetPropsView()->GetParamGrid(), "Drive Size"));
+        EXPECT_FALSE(service->HasCommands());
+        if (const char* shot = std::getenv("TAVRIN_FENN_SERVICE_SHOT")) {
+            QWidget* window = service->GetPropsView()->window();
+            window->resize(1280, 800);
+            window->show();
+            QCoreApplication::processEvents();
+            window->grab().save(QString::fromUtf8(shot));
+        }
+        EXPECT_TRUE(service->CloseWindows());
+    }
 
     // Its context menu is the registered one, with the states the tree asks of the node:
     // off line the drive's actions are disabled.

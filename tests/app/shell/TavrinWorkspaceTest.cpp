@@ -704,7 +704,10 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
             return {{"Properties...", entry("Fault History..."), entry("Clear Faults"), "Commands>Fault Detail ..."},
                     {32782, 32837, 32855, detail}};
         }
-        // The service pages of the Vexa drives, without the service options.
+        // The service pages of the Vexa and linear drives, without the service options.
+        case -1185:
+        case -985:
+        case -782:
         case -585:
         case -885:
         case -1285:
@@ -813,9 +816,9 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
     // the linear motor module pages of the Ostrel axis and the Travex drive; the "Analog" input
     // pages of the five analog Vexa drives; the oscilloscope pages of the three linear drives;
     // the recorders of the Ostrel and Quen axes; the "Analog Outputs" pages of the five analog
-    // Vexa drives and the Ostrel and Quen axes.
+    // Vexa drives and the Ostrel and Quen axes; the "ServiceInfo" pages of the three linear drives.
     EXPECT_EQ(menus, 19 + 4 * 6 + 1 + 2 * (10 + 5) + 4 + 4 + 4 + 4 * 6 + 8 + 6 + 3 * 2 + 2 * 8 + 4 + 4 + 7 + 5 * 4 + 6 + 5 +
-                         5 + 3 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2 + 2 + 5 + 3 + 3 + 2 + 7);
+                         5 + 3 + 2 + 7 + 6 + 5 + 2 * 2 + 1 + 5 + 2 * 2 + 5 + 2 + 2 + 5 + 3 + 3 + 2 + 7 + 3);
     // The refused questions of Cut, Delete and the factory reset were asked.
     const auto asked = [&](const std::string& text) {
         return std::find(refuser->texts.begin(), refuser->texts.end(), text) != refuser->texts.end();

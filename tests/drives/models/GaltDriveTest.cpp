@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tztest;
@@ -160,6 +161,30 @@ TEST_F(GaltDriveTest, OnLineTheRootIsNamedGetsItsAddressAndReadsTheFaultHistory)
     root->GetFaultHistoryText(text);
     EXPECT_EQ(text, " E09:     3:04:05\t\tBus Undervoltage Fault\r\n E17:     0:00:59\t\tExcessive Average Current Fault\r\n");
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"no more entries"}) << "the failing read ends the text";
+    root->Detach();
+}
+
+TEST_F(GaltDriveTest, TheFaultHistoryHasAtMostThirtyTwoEntriesAndSkipsCodeZero)
+{
+    LumeqLine line;
+    TzLumeqDevice device(&line, false);
+    auto root = NewRoot();
+    int reads = 0;
+    line.service = [&](int classId, int, int service, std::optional<TzStorage::Bytes>& response) {
+        if (classId == 16 && service == TzLumeq::kFaultHistoryEntry)
+            response = ++reads == 2 ? Entry(3725, 0) : Entry(3725, 4);
+        return true;
+    };
+    root->AttachDevice(&device, 1);
+    reads = 0;
+    std::string text;
+    root->GetFaultHistoryText(text);
+    EXPECT_EQ(reads, 32);
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = text.find(" E04:     1:02:05\t\t", at)) != std::string::npos; ++at)
+        ++lines;
+    EXPECT_EQ(lines, 31u) << "one entry of code 0";
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 31);
     root->Detach();
 }
 

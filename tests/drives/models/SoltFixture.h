@@ -27,6 +27,10 @@ inline void SetSoltValues(SimAsciiDrive& drive)
         {"SET385", "0"},   {"SET389", "00000134"}, {"SET391", "00001388"}, {"SET396", "00000200"},
         // The oscilloscope's settings texts 958 and 959 as a new scope holds them.
         {"SET3BE", "00000000000000064510012005000100"}, {"SET3BF", "00000064000000000000006400000000"},
+        // The service page: the first drive model, the calibration values.
+        {"SET2BC", "0032"},     {"SET1FF", "00000000"}, {"SET25A", "00000000"}, {"SET25B", "00000000"},
+        {"SET25D", "00000000"}, {"SET2BD", "00000000"}, {"SET2BE", "00000000"}, {"SET2BF", "00000000"},
+        {"SET2C0", "00000000"}, {"SET2C1", "00000000"}, {"SET2C2", "00000000"}, {"SET2C3", "00000000"},
     };
     for (const auto& [command, value] : values)
         drive.SetValue(command, value);

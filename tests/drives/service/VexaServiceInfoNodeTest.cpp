@@ -32,6 +32,7 @@
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/models/NetworkOnLine.h"
 #include "tests/drives/models/VexaAnalogOnLine.h"
+#include "tests/drives/service/ServiceNodeSupport.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <QTreeWidgetItem>
@@ -44,81 +45,9 @@
 #include <vector>
 
 using namespace tztest;
-using Names = std::vector<std::string>;
 using Modes = service_node::Modes;
 
 namespace {
-
-// The options of the command line for the life of the object.
-struct ModeScope {
-    TzMorvaneApp app;
-    explicit ModeScope(const Modes& modes)
-    {
-        boot_mode::SetManufacturingMode(modes.mfg ? 1 : 0);
-        boot_mode::SetEngineeringMode(modes.eng ? 1 : 0);
-        app.m_bZyn = modes.zyn;
-        app.m_bDravo = modes.dravo;
-    }
-    ~ModeScope()
-    {
-        boot_mode::SetManufacturingMode(-1);
-        boot_mode::SetEngineeringMode(-1);
-    }
-};
-
-VexaAServiceInfo* ServiceOf(TzObject& drive)
-{
-    for (TzObject* child : drive.GetChildren())
-        if (auto* page = dynamic_cast<VexaAServiceInfo*>(child))
-            return page;
-    return nullptr;
-}
-
-Names NamesOf(const TzPropertyGroup& group)
-{
-    Names names;
-    for (TzAttribute* attribute : group.GetProperties())
-        names.push_back(attribute->GetName());
-    return names;
-}
-
-// The node of a drive's service page, set up under the options in force.
-struct ServiceNode {
-    TzWorkspaceView tree;
-    std::unique_ptr<TzNodeMgr> owned; // the tree leaves its node managers to their owner
-    VexaServiceInfoNodeMgr* node = nullptr;
-
-    explicit ServiceNode(TzObject& drive)
-    {
-        auto* driveItem = new QTreeWidgetItem(&tree, {QStringLiteral("Drive")});
-        auto* item = new QTreeWidgetItem(driveItem, {QStringLiteral("ServiceInfo")});
-        owned.reset(service_node::MakeNode(ServiceOf(drive), item, &tree));
-        node = dynamic_cast<VexaServiceInfoNodeMgr*>(owned.get());
-        if (node) {
-            TzWorkspaceView::SetNodeMgr(item, node);
-            node->SetupNode();
-        }
-    }
-    std::vector<unsigned> Rows()
-    {
-        TzNodeMgr::RowList rows;
-        node->BuildCommandRows(rows);
-        std::vector<unsigned> ids;
-        for (TzGridRow* row : rows) {
-            if (auto* command = dynamic_cast<TzCommandRow*>(row))
-                ids.push_back(command->GetCommand());
-            delete row;
-        }
-        return ids;
-    }
-    // The rows of the "Calibration" sub-group; "none" when there is no such group.
-    Names Calibration() const
-    {
-        if (!node->GetCalibration())
-            return {"none"};
-        return NamesOf(*node->GetCalibration());
-    }
-};
 
 struct OffLine {
     VexaAFactoryScope factory;
