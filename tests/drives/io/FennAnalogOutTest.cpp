@@ -150,9 +150,9 @@ TEST(FennAnalogOutput, ALegacyFileChoosesTheSignalAndConvertsItsScale)
         static_cast<TzValAttribute&>(*drive.GetMotor()->Find("Lines/Revolution", 0x37FFFF)).SetValue(c.lines);
         TzIvoConverter converter;
         converter.GetValues().modelCode = c.model;
-        converter.GetValues().entries[18] = c.signal;
-        converter.GetValues().entries[20] = -15;
-        converter.GetValues().entries[22] = 1000;
+        converter.SetParameter(18, c.signal);
+        converter.SetParameter(20, -15);
+        converter.SetParameter(22, 1000);
         FennAnalogOut& page = *drive.GetAnalogOut();
         page.ImportIvoParameters(converter);
         EXPECT_EQ(page.Attr("Signal").GetAsString(), c.chosen);

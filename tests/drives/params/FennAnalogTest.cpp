@@ -136,13 +136,12 @@ TEST_F(FennAnalogInput, ALegacyFileConvertsItsScalesAndClampsThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         converter = TzIvoConverter();
-        auto& entries = converter.GetValues().entries;
-        entries[14] = -7;
-        entries[15] = c.velocity;
-        entries[16] = 9;
-        entries[17] = 3840; // 1000 x 3840 / (30 x 256) = 500: cut to 400
-        entries[49] = 1;
-        entries[50] = 120;
+        converter.SetParameter(14, -7);
+        converter.SetParameter(15, c.velocity);
+        converter.SetParameter(16, 9);
+        converter.SetParameter(17, 3840); // 1000 x 3840 / (30 x 256) = 500: cut to 400
+        converter.SetParameter(49, 1);
+        converter.SetParameter(50, 120);
         auto drive = NewDrive();
         static_cast<TzValAttribute&>(*drive->GetMotor()->Find("Maximum Speed", 0x38FFFF)).SetValue(c.maxSpeed);
         FennAnalog& page = Page(*drive);
@@ -164,9 +163,9 @@ TEST_F(FennAnalogInput, WithoutACurrentRatingOrLinesTheirValuesStayAndSaySo)
     auto drive = NewDrive();
     static_cast<TzUlongAttribute&>(drive->GetMotor()->Attr("Intermittent Current")).SetInternalValue(0);
     static_cast<TzValAttribute&>(*drive->GetMotor()->Find("Lines/Revolution", 0x37FFFF)).SetValue(0);
-    converter.GetValues().entries[17] = 3840;
-    converter.GetValues().entries[50] = 120;
-    converter.GetValues().entries[51] = 120;
+    converter.SetParameter(17, 3840);
+    converter.SetParameter(50, 120);
+    converter.SetParameter(51, 120);
     FennAnalog& page = Page(*drive);
     page.ImportIvoParameters(converter);
     EXPECT_EQ(Raw(page.Attr("Current Scale")), 100);
