@@ -4,7 +4,8 @@
 # Tavrin's settings name exists and opens: it creates an empty one in Tavrin's install
 # folder when the settings name none or the named file is missing, brings an older file's
 # column defaults up to date, and stops the script when no motor database can be had.
-# The help set and the tips file go into the install folder when they are missing there.
+# The help set, the tips file and the Motion Library's commands go into the install folder
+# when they are missing there.
 # Arguments are passed on to Tavrin.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,6 +1,7 @@
 // Run by tools/run-tavrin.sh before Tavrin starts: puts the files Tavrin looks for in its
 // install folder there when they are missing: the help set of the help panes ("Tips_EN",
-// its map and start page) and the tips of the tip of the day ("Tavrin_Eng.tip"). Files
+// its map and start page), the tips of the tip of the day ("Tavrin_Eng.tip") and the
+// commands of the Motion Library ("MotionCmds.dat"). Files
 // already in the folder are left alone. The install folder is the machine-wide "Install"
 // value, else the folder of the programs.
 

@@ -1,6 +1,9 @@
 #include "drives/io/GaltAnaOut.h"
 
 #include "drives/io/GaltAnaIn.h"
+#include "drives/models/TzLumeq.h"
+#include "drives/scope/TzKestChannelRow.h"
+#include "drives/scope/TzScopeGalt.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelOptionList.h"
@@ -64,8 +67,19 @@ void GaltAnaOut::NameAs(int)
 
 TzChannelOptionList* GaltAnaOut::ScopeSignals() const
 {
-    // The Galt scope keeps no signal list of its own yet.
+    // The pin's bank hangs under the drive root.
+    for (TzObject* owner = GetParent(); owner; owner = owner->GetParent())
+        if (auto* root = dynamic_cast<TzLumeq*>(owner))
+            return root->GetScope() ? root->GetScope()->GetChannelOptionList() : nullptr;
     return nullptr;
+}
+
+TzGridRow* GaltAnaOut::CreateChannelRow(TzAttribute* attribute)
+{
+    if (attribute != m_source)
+        return nullptr;
+    TzChannelOptionList* signals = ScopeSignals();
+    return signals ? new TzKestChannelRow(attribute, signals, nullptr) : nullptr;
 }
 
 void GaltAnaOut::FitScaleUnits(TzChannelOptionList* list)

@@ -4,12 +4,13 @@
 // it puts out its manual value; scale and offset apply in both. The scale's units name
 // the source's units while the output follows it.
 
+#include "app/factory/TzGridRowSource.h"
 #include "drives/models/LegacyPage.h"
 #include "platform/Observer.h"
 
 class TzChannelOptionList;
 
-class GaltAnaOut : public legacy::TablePage, public platform::Observer {
+class GaltAnaOut : public legacy::TablePage, public platform::Observer, public TzGridRowSource {
 public:
     static constexpr int kClassId = 23;
     static constexpr std::uint32_t kObjectVersion = 4;
@@ -31,8 +32,10 @@ public:
     // and the source's units in "Auto" when the list has the source with units, else the
     // padded "Volts"; the scale's rows are told.
     void FitScaleUnits(TzChannelOptionList* list);
-    // The drive scope's signal list; null while the drive's scope has none.
+    // The drive scope's signal list; null without a drive root or scope.
     TzChannelOptionList* ScopeSignals() const;
+    // "Source": a scope channel row over the drive scope's signal list.
+    TzGridRow* CreateChannelRow(TzAttribute* attribute) override;
 
 private:
     TzAttribute* m_mode = nullptr;

@@ -11,6 +11,8 @@
 #include "drives/io/TzDigOutNodeMgrGalt.h"
 #include "drives/models/TzLumeq.h"
 #include "drives/models/TzLumeqDevice.h"
+#include "drives/scope/TzKestChannelRow.h"
+#include "drives/scope/TzScopeGalt.h"
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelOptionList.h"
 #include "framework/model/TzStringAttribute.h"
@@ -429,4 +431,23 @@ TEST_F(GaltPinBanks, TheOutputScaleNamesTheSourcesUnitsOnlyInAuto)
     // Without the scope's list the change of a source leaves the padded "Volts".
     ASSERT_TRUE(static_cast<TzUlongAttribute&>(pin.Attr("Source")).SetInternalValue(5));
     EXPECT_EQ(scale.GetUnits(), padded);
+}
+
+TEST_F(GaltPinBanks, TheOutputSourcePicksFromTheDriveScopesSignals)
+{
+    TzLumeq& drive = OnLine(5);
+    GaltAnaOut& pin = *drive.GetAnaOutBank()->GetPin(1);
+    ASSERT_NE(drive.GetScope(), nullptr);
+    TzChannelOptionList* signals = drive.GetScope()->GetChannelOptionList();
+    ASSERT_NE(signals, nullptr);
+    EXPECT_EQ(pin.ScopeSignals(), signals);
+    // "Source" is a channel row over that list; no other attribute of the pin is.
+    std::unique_ptr<TzGridRow> row(pin.CreateChannelRow(&pin.Attr("Source")));
+    EXPECT_NE(dynamic_cast<TzKestChannelRow*>(row.get()), nullptr);
+    EXPECT_EQ(pin.CreateChannelRow(&pin.Attr("Scale")), nullptr);
+    // A pin outside a drive has no list and so no channel row.
+    GaltAnaOutBank bank;
+    bank.Init();
+    EXPECT_EQ(bank.GetPin(1)->ScopeSignals(), nullptr);
+    EXPECT_EQ(bank.GetPin(1)->CreateChannelRow(&bank.GetPin(1)->Attr("Source")), nullptr);
 }
