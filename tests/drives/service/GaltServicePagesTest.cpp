@@ -136,8 +136,11 @@ TEST_F(GaltPages, TheManufacturingModeAddsTheServiceCommandsAndTheTrims)
     Names groups;
     for (const auto& group : service->GetStatuses()->GetGroups())
         groups.push_back(group->GetName());
-    // The analog banks have no channels yet, so no trims groups.
-    EXPECT_EQ(groups, (Names{"Sequencer Loads", "DeviceNet"}));
+    // The trims of the two analog outputs and inputs come before the DeviceNet values.
+    EXPECT_EQ(groups, (Names{"Sequencer Loads", "DAC 0", "DAC 1", "ADC 0", "ADC 1", "DeviceNet"}));
+    for (const auto& group : service->GetStatuses()->GetGroups())
+        if (group->GetName().rfind("DAC ", 0) == 0 || group->GetName().rfind("ADC ", 0) == 0)
+            EXPECT_EQ(NamesOf(*group), (Names{"Trim Gain", "Trim Offset"})) << group->GetName();
     const Names status = NamesOf(*service->GetStatuses());
     EXPECT_EQ(Names(status.end() - 4, status.end()),
               (Names{"Service Info Version", "Date Code", "Create Version", "Assembly Rev"}));
