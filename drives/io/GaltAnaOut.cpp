@@ -78,8 +78,8 @@ TzGridRow* GaltAnaOut::CreateChannelRow(TzAttribute* attribute)
 {
     if (attribute != m_source)
         return nullptr;
-    TzChannelOptionList* signals = ScopeSignals();
-    return signals ? new TzKestChannelRow(attribute, signals, nullptr) : nullptr;
+    TzChannelOptionList* list = ScopeSignals();
+    return list ? new TzKestChannelRow(attribute, list, nullptr) : nullptr;
 }
 
 void GaltAnaOut::FitScaleUnits(TzChannelOptionList* list)
