@@ -8,6 +8,7 @@
 #include "drives/models/FennStorage.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzKestDevice.h"
+#include "drives/programs/TzIvoConverter.h"
 #include "drives/service/TzFaults.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzStringAttribute.h"
@@ -243,4 +244,26 @@ TEST_F(FennFaults, AStorageErrorEndsTheHistoryInOneBoxAndOffLineThereIsNone)
     EXPECT_EQ(workspace.boxes.Texts(), std::vector<std::string>{"No fault history available for off-line drive."});
     EXPECT_EQ(Windows(), before);
     EXPECT_TRUE(HistoryRequests().empty());
+}
+
+TEST_F(FennFaults, AnOlderDrivesParameterFileSetsTheLimits)
+{
+    TzDrive& drive = Drive(false);
+    TzFaults& faults = *drive.GetFaults();
+    TzIvoConverter converter;
+    converter.GetValues().formatVersion = 5;
+    converter.SetParameter(17, 1234); // following error limit
+    converter.SetParameter(18, 50);   // following error time
+    converter.SetParameter(37, 20000); // user current fault, 1/128 A
+    converter.SetParameter(194, 77);  // velocity error time
+    faults.ConvertFromIvo(converter);
+    EXPECT_EQ(faults.Find("Following Error Limit")->GetInternalAsString(), "1234");
+    EXPECT_EQ(faults.Find("Following Error Time")->GetInternalAsString(), "50");
+    EXPECT_EQ(faults.Find("User Current Fault")->GetInternalAsString(), "20000");
+    EXPECT_EQ(faults.Find("User Velocity Fault Enable")->GetAsString(), "Enabled");
+    EXPECT_EQ(faults.Find("Velocity Error Fault Time")->GetInternalAsString(), "77");
+    // No velocity error value in the file: the limit is held at its smallest, and said so.
+    EXPECT_EQ(faults.Find("Velocity Error Fault Limit")->GetInternalAsString(), "1");
+    EXPECT_NE(converter.GetResultText().find("Warning: Velocity Error limit value is out of range. Setting to min allowed."),
+              std::string::npos);
 }
