@@ -78,8 +78,8 @@ TzGridRow* GaltAnaOut::CreateChannelRow(TzAttribute* attribute)
 {
     if (attribute != m_source)
         return nullptr;
-    TzChannelOptionList* signals = ScopeSignals();
-    return signals ? new TzKestChannelRow(attribute, signals, nullptr) : nullptr;
+    TzChannelOptionList* choices = ScopeSignals();
+    return choices ? new TzKestChannelRow(attribute, choices, nullptr) : nullptr;
 }
 
 void GaltAnaOut::FitScaleUnits(TzChannelOptionList* list)
