@@ -337,7 +337,7 @@ void TzServiceInfoNodeMgrGalt::EditServiceInfo()
         TzWaitCursor wait;
         LoadEdits();
     }
-    TzPropertiesView* view = NewWindow(true, true);
+    TzPropertiesView* view = NewWindow(false, true);
     if (!view)
         return;
     // A value this drive's firmware does not have is not offered.
