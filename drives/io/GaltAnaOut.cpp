@@ -78,8 +78,8 @@ TzGridRow* GaltAnaOut::CreateChannelRow(TzAttribute* attribute)
 {
     if (attribute != m_source)
         return nullptr;
-    TzChannelOptionList* choices = ScopeSignals();
-    return choices ? new TzKestChannelRow(attribute, choices, nullptr) : nullptr;
+    TzChannelOptionList* list = ScopeSignals();
+    return list ? new TzKestChannelRow(attribute, list, nullptr) : nullptr;
 }
 
 void GaltAnaOut::FitScaleUnits(TzChannelOptionList* list)

@@ -4,19 +4,14 @@
 #include "drives/scope/ParameterScope.h"
 #include "drives/scope/TzKestChannelRow.h"
 #include "framework/model/TzDevice.h"
-#include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
-#include "framework/views/CSizableChildFrame.h"
-#include "framework/views/TzAppServices.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzGroupRow.h"
 #include "framework/views/TzMenuTable.h"
-#include "framework/views/TzModelDoc.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzScopeView.h"
 #include "framework/views/TzStaticHeader.h"
 #include "framework/views/TzWaitCursor.h"
-#include "platform/CText.h"
 
 #include <QTreeWidgetItem>
 
@@ -66,64 +61,28 @@ void LegacyScopeNodeMgr::RegisterMenus()
 
 LegacyScopeNodeMgr::LegacyScopeNodeMgr(ParameterScope* scope, QTreeWidgetItem* item, TzWorkspaceView* tree,
                                        const Record& record)
-    : TzNodeMgr(item, scope, tree), m_pScope(scope), m_record(record)
+    : VexaScopeWindowNodeMgr(item, scope, tree, record.propsHelpTopic), m_pScope(scope), m_record(record)
 {
-}
-
-LegacyScopeNodeMgr::~LegacyScopeNodeMgr()
-{
-    if (m_pScopeView)
-        static_cast<TzMvcModel*>(m_pScopeView)->RemoveObserver(this);
 }
 
 void LegacyScopeNodeMgr::SetupNode()
 {
-    SetMenu(m_record.menu, m_record.popup);
-    TzObject* drive = m_pScope ? m_pScope->GetParent() : nullptr;
-    SetViewTitle("%s - Oscilloscope", drive ? drive->GetName() : nullptr);
-    SetIconID(19719);
-    SetHelpTopic(m_record.helpTopic);
-    SetPropsHelpTopic(m_record.propsHelpTopic);
-}
-
-bool LegacyScopeNodeMgr::OnLine() const
-{
-    return m_pScope && m_pScope->GetDevice() && !m_pScope->GetDevice()->IsOffLine();
+    SetupScopeNode(m_record.menu, "%s - Oscilloscope", m_record.helpTopic, m_record.popup);
 }
 
 void LegacyScopeNodeMgr::DefaultAction()
 {
-    OpenWindow();
+    ShowScopeWindow();
 }
 
-void LegacyScopeNodeMgr::OpenWindow()
+void LegacyScopeNodeMgr::ShowScopeWindow()
 {
-    if (m_pFrame) {
-        if (m_pFrame->isMinimized())
-            m_pFrame->showNormal();
-        m_pFrame->ActivateFrame(-1);
-        if (m_pScopeView)
-            m_pScopeView->setFocus();
-        return;
-    }
-    TzAppServices* services = TzAppServices::Instance();
-    if (!m_pScope || !services)
+    if (RaiseWindow())
         return;
     TzWaitCursor wait;
-    auto* document = new TzModelDoc;
-    auto* view = new TzScopeView;
-    m_pFrame = document->AddView(view, services->GetMdiArea());
-    m_pScopeView = view;
-    static_cast<TzMvcModel*>(view)->AddObserver(this);
-    view->SetCmdNodeMgr(this);
-    GettingFocus(true);
-    if (TzStringAttribute* title = GetTitleName())
-        document->SetTitle(platform::FormatC(GetTitleFormat().c_str(), title->GetValue().c_str()));
-    if (m_pFrame) {
-        m_pFrame->SetHelpTopic(m_record.propsHelpTopic);
-        m_pFrame->SetController(this);
-    }
-    view->SetObject(m_pScope);
+    TzScopeView* view = OpenWindow();
+    if (!view)
+        return;
     FillGrid();
     if (TzScopeServicesView* pane = view->GetScopeServicesView()) {
         pane->ShowSnapShotButton(false);
@@ -131,15 +90,11 @@ void LegacyScopeNodeMgr::OpenWindow()
             if (QWidget* button = pane->GetControl(id))
                 button->setEnabled(false);
     }
-    if (TzPropertiesGrid* grid = view->GetGrid()) {
-        if (m_record.hideExtraColumns)
-            for (int col : {3, 5, 6})
-                grid->setColumnHidden(col, true);
+    if (m_record.hideExtraColumns)
+        HideGridColumns();
+    if (TzPropertiesGrid* grid = view->GetGrid())
         FitValueColumn(*grid);
-    }
-    if (m_pFrame)
-        m_pFrame->ActivateFrame(-1);
-    view->FitGridToValues();
+    ShowWindow();
 }
 
 TzGroupRow* LegacyScopeNodeMgr::Group(const std::string& header, bool collapsed)
@@ -159,10 +114,9 @@ void LegacyScopeNodeMgr::Add(TzGroupRow* group, TzGridRow* row)
 
 void LegacyScopeNodeMgr::FillGrid()
 {
-    TzPropertiesGrid* grid = m_pScopeView ? m_pScopeView->GetGrid() : nullptr;
+    TzPropertiesGrid* grid = GetScopeView() ? GetScopeView()->GetGrid() : nullptr;
     if (!grid)
         return;
-    grid->SetOffLine(!OnLine());
     m_pGrid = grid;
     m_collapsed.clear();
     BuildGroups();
@@ -174,35 +128,20 @@ void LegacyScopeNodeMgr::FillGrid()
     m_pGrid = nullptr;
 }
 
-bool LegacyScopeNodeMgr::CloseWindows()
+void LegacyScopeNodeMgr::OnWindowGone()
 {
-    if (m_pFrame && m_pFrame->GetDocument())
-        m_pFrame->GetDocument()->OnCloseDocument();
-    m_pFrame = nullptr;
-    return true;
+    if (m_record.saveOnClose && m_pScope && m_pScope->GetDevice())
+        m_pScope->GetDevice()->SaveParameters();
 }
 
 void LegacyScopeNodeMgr::OnUpdate(platform::Subject* subject, platform::Message* message)
 {
-    const int reason = TzUpdate::ReasonOf(message);
-    if (m_pScopeView && subject == static_cast<platform::Subject*>(static_cast<TzMvcModel*>(m_pScopeView))) {
-        if (reason == TzUpdate::Destroying) {
-            if (m_record.saveOnClose && m_pScope && m_pScope->GetDevice())
-                m_pScope->GetDevice()->SaveParameters();
-            static_cast<TzMvcModel*>(m_pScopeView)->RemoveObserver(this);
-            m_pScopeView = nullptr;
-            m_pFrame = nullptr;
-        }
-        return;
-    }
     // A signal chosen in the window: its name fits its cell.
-    if (reason == TzUpdate::ValueChanged && m_pScopeView && subject == static_cast<platform::Subject*>(m_pScope))
-        if (TzPropertiesGrid* grid = m_pScopeView->GetGrid())
+    if (TzUpdate::ReasonOf(message) == TzUpdate::ValueChanged && GetScopeView() &&
+        subject == static_cast<platform::Subject*>(m_pScope))
+        if (TzPropertiesGrid* grid = GetScopeView()->GetGrid())
             FitValueColumn(*grid);
-    if (reason == TzUpdate::ValueChanged && m_pFrame && subject == GetTitleName() && GetTitleName())
-        if (TzModelDoc* document = m_pFrame->GetDocument())
-            document->SetTitle(platform::FormatC(GetTitleFormat().c_str(), GetTitleName()->GetValue().c_str()));
-    TzNodeMgr::OnUpdate(subject, message);
+    VexaScopeWindowNodeMgr::OnUpdate(subject, message);
 }
 
 void LegacyScopeNodeMgr::DoCommand(unsigned commandId)
@@ -224,7 +163,7 @@ void LegacyScopeNodeMgr::DoCommand(unsigned commandId)
         m_pScope->SetRunContinuous(false);
         break;
     case kProperties:
-        OpenWindow();
+        ShowScopeWindow();
         break;
     default:
         break;

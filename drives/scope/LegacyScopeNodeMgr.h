@@ -7,22 +7,20 @@
 // whether closing the window saves the drive's power-up values, the grid's columns) and
 // in the rows of their groups.
 
-#include "framework/views/TzNodeMgr.h"
+#include "drives/scope/VexaScopeWindowNodeMgr.h"
 #include "framework/views/TzScopeServicesView.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-class CSizableChildFrame;
 class ParameterScope;
 class QTreeWidgetItem;
 class TzGridRow;
 class TzGroupRow;
 class TzPropertiesGrid;
-class TzScopeView;
 
-class LegacyScopeNodeMgr : public TzNodeMgr {
+class LegacyScopeNodeMgr : public VexaScopeWindowNodeMgr {
 public:
     enum : unsigned {
         kArmTrigger = TzScopeServicesView::kArm,
@@ -45,7 +43,6 @@ public:
     };
 
     LegacyScopeNodeMgr(ParameterScope* scope, QTreeWidgetItem* item, TzWorkspaceView* tree, const Record& record);
-    ~LegacyScopeNodeMgr() override;
 
     // The "Oscilloscope" pop-ups of the Fenn and Galt menus.
     static void RegisterMenus();
@@ -54,29 +51,24 @@ public:
     void DefaultAction() override;
     void DoCommand(unsigned commandId) override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
-    bool CloseWindows() override;
-    bool IsWindowOpen() override { return m_pFrame != nullptr; }
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
     ParameterScope* GetScope() const { return m_pScope; }
-    TzScopeView* GetScopeView() const { return m_pScopeView; }
-    CSizableChildFrame* GetFrame() const { return m_pFrame; }
 
 protected:
     // Adds the family's groups; groups made with collapsed true start collapsed.
     virtual void BuildGroups() = 0;
     TzGroupRow* Group(const std::string& header, bool collapsed);
     void Add(TzGroupRow* group, TzGridRow* row);
-    bool OnLine() const;
+    void OnWindowGone() override;
 
 private:
-    void OpenWindow();
+    // The window raised when open, else made anew over the scope and filled.
+    void ShowScopeWindow();
     void FillGrid();
 
     ParameterScope* m_pScope;
     const Record& m_record;
-    TzScopeView* m_pScopeView = nullptr;
-    CSizableChildFrame* m_pFrame = nullptr;
     TzPropertiesGrid* m_pGrid = nullptr; // while the grid is filled
     std::vector<TzGroupRow*> m_collapsed;
 };

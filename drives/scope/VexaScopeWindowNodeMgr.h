@@ -1,7 +1,7 @@
 #pragma once
-// What the nodes of the Vexa scope and recorder pages share: the one scope window of the
-// page (raised when open, else made anew over the page), its title after the drive's name,
-// and the end of the window (the view tells when it goes).
+// What the nodes of the Vexa scope and recorder pages and of the legacy drives' scope share:
+// the one scope window of the page (raised when open, else made anew over the page), its
+// title after the drive's name, and the end of the window (the view tells when it goes).
 
 #include "framework/views/TzNodeMgr.h"
 

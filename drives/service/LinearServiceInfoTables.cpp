@@ -53,16 +53,6 @@ constexpr Def Signed(int id, const char* name, const char* units, double min, do
     return {.id = id, .name = name, .kind = Kind::Long, .units = units, .range = Range::Shown, .min = min,
             .max = max, .valueKind = Value::Internal, .value = value};
 }
-constexpr Def PhaseOffset(int id, const char* name, const char* units)
-{
-    return {.id = id, .name = name, .kind = Kind::Long, .units = units, .scale = 100, .precision = 2,
-            .range = Range::Drive, .min = -60000, .max = 60000, .valueKind = Value::Internal, .value = "0"};
-}
-constexpr Def Flagged(int id, const char* name)
-{
-    return {.id = id, .name = name, .kind = Kind::Bool, .valueKind = Value::Text, .value = "false",
-            .falseText = "Disable", .trueText = "Enable"};
-}
 constexpr Def Text(int id, const char* name, unsigned flags = kStatus)
 {
     return {.id = id, .name = name, .kind = Kind::String, .size = 0, .flags = flags};
@@ -88,9 +78,6 @@ constexpr Def kDcScaling = {.id = 707, .name = "DC Bus Measurement Scaling Calib
                             .max = 100, .valueKind = Value::Internal, .value = "0"};
 constexpr Def kSerialNumber = {.id = -1, .name = "Serial Number", .kind = Kind::String, .size = 0, .flags = kStatus,
                                .defaultText = " "};
-constexpr Def kBissRow = {.id = 611, .name = "Writing BiSS Commutation Angle to Flash Status", .kind = Kind::Choice,
-                          .size = 2, .units = "", .valueKind = Value::Index, .value = "0", .options = &kBiss,
-                          .defaultText = "Not Finish"};
 
 // The Ostrel and Quen page, in definition order; `selectionMax` is the upper end of the
 // two analog output selections.

@@ -2,6 +2,7 @@
 // property and status orders, drive-model lists (Brenn's by drive type) and service
 // commands. The model names are this program's own catalog names.
 
+#include "drives/service/ServiceInfoRows.h"
 #include "drives/service/VexaAServiceInfo.h"
 
 #include <array>
@@ -20,6 +21,7 @@ using drive_param::OptionList;
 using drive_param::Options;
 using drive_param::Range;
 using drive_param::Value;
+using rows::Flagged;
 
 constexpr int kFirmwareVersion = Id(3, 0);
 constexpr int kCpldVersion = Id(4, 31);
@@ -51,11 +53,6 @@ constexpr Def Number(int id, const char* name, const char* units, Range range, d
 {
     return {.id = id, .name = name, .kind = kind, .units = units, .scale = scale, .precision = precision,
             .range = range, .min = min, .max = max, .valueKind = Value::Internal, .value = "0"};
-}
-constexpr Def Flagged(int id, const char* name)
-{
-    return {.id = id, .name = name, .kind = Kind::Bool, .valueKind = Value::Text, .value = "false",
-            .falseText = "Disable", .trueText = "Enable"};
 }
 constexpr Def kModel = {.id = 700, .name = "Drive Model", .kind = Kind::Choice, .size = 2};
 constexpr Def kFirmware = {.id = kFirmwareVersion, .name = "Firmware Version", .kind = Kind::String, .size = 0,

@@ -1,6 +1,7 @@
 #pragma once
 // What the service page tables of every line share: the ids of the identity values read
-// with the version and monitor commands, and the status option lists.
+// with the version and monitor commands, the status option lists and the rows written
+// alike on several lines.
 
 #include "drives/models/DriveParameterBuilder.h"
 
@@ -44,5 +45,24 @@ inline constexpr drive_param::OptionList kRevisionNetwork =
     drive_param::List(drive_param::Options::Ulong, 2, kRevisionNetworkEntries);
 inline constexpr drive_param::OptionList kType = drive_param::List(drive_param::Options::Ulong, 2, kTypeEntries);
 inline constexpr drive_param::OptionList kBiss = drive_param::List(drive_param::Options::Ulong, 2, kBissEntries);
+
+// A switch shown as "Disable" / "Enable".
+constexpr drive_param::Def Flagged(int id, const char* name)
+{
+    return {.id = id, .name = name, .kind = drive_param::Kind::Bool, .valueKind = drive_param::Value::Text,
+            .value = "false", .falseText = "Disable", .trueText = "Enable"};
+}
+// A phase current offset in hundredths, within the drive's range.
+constexpr drive_param::Def PhaseOffset(int id, const char* name, const char* units)
+{
+    return {.id = id, .name = name, .kind = drive_param::Kind::Long, .units = units, .scale = 100, .precision = 2,
+            .range = drive_param::Range::Drive, .min = -60000, .max = 60000,
+            .valueKind = drive_param::Value::Internal, .value = "0"};
+}
+// The BiSS status without a firmware gate.
+inline constexpr drive_param::Def kBissRow = {.id = 611, .name = "Writing BiSS Commutation Angle to Flash Status",
+                                              .kind = drive_param::Kind::Choice, .size = 2, .units = "",
+                                              .valueKind = drive_param::Value::Index, .value = "0",
+                                              .options = &kBiss, .defaultText = "Not Finish"};
 
 } // namespace service_info::rows

@@ -274,15 +274,6 @@ constexpr Def RevisionRow(const OptionList* list)
     return {.id = kRevisionId, .name = "Product Revision", .kind = Kind::Choice, .size = 2, .valueKind = Value::Index,
             .value = "0", .options = list, .flags = kStatus};
 }
-// The BiSS status without a firmware gate.
-constexpr Def kBissAnyRow = {.id = 611, .name = "Writing BiSS Commutation Angle to Flash Status", .kind = Kind::Choice,
-                             .size = 2, .units = "", .valueKind = Value::Index, .value = "0", .options = &kBiss,
-                             .defaultText = "Not Finish"};
-constexpr Def PercentRow(int id, const char* name)
-{
-    return {.id = id, .name = name, .kind = Kind::Long, .units = "%", .scale = 100, .precision = 2,
-            .range = Range::Drive, .min = -60000, .max = 60000, .valueKind = Value::Internal, .value = "0"};
-}
 
 using E = Edit<Def>;
 constexpr const char* kCh1Offset = "Analog Monitor Output CH1 Offset";
@@ -292,7 +283,7 @@ constexpr const char* kCh2Scale = "Analog Monitor Output CH2 Scale";
 constexpr const char* kBissName = "Writing BiSS Commutation Angle to Flash Status";
 
 const E kVexaABEdits[] = {
-    {EditOp::Replace, kBissName, kBissAnyRow},
+    {EditOp::Replace, kBissName, kBissRow},
     {EditOp::Replace, "OS Version", kOsRevARow},
     {EditOp::InsertAfter, "OS Version", kSeriesRow},
     {EditOp::Replace, "Product Revision", RevisionRow(&kRevisionAB)},
@@ -300,9 +291,9 @@ const E kVexaABEdits[] = {
     {EditOp::InsertAfter, "OS Version String", kSeriesCopyRow},
 };
 const E kVexaADEdits[] = {
-    {EditOp::Replace, "U Phase Current Offset", PercentRow(600, "U Phase Current Offset")},
-    {EditOp::Replace, "W Phase Current Offset", PercentRow(601, "W Phase Current Offset")},
-    {EditOp::Replace, kBissName, kBissAnyRow},
+    {EditOp::Replace, "U Phase Current Offset", PhaseOffset(600, "U Phase Current Offset", "%")},
+    {EditOp::Replace, "W Phase Current Offset", PhaseOffset(601, "W Phase Current Offset", "%")},
+    {EditOp::Replace, kBissName, kBissRow},
 };
 const E kVexaTEdits[] = {
     {EditOp::Remove, kBissName},
@@ -317,7 +308,7 @@ const E kVexaNEdits[] = {
 const E kVexaNBEdits[] = {
     {EditOp::Remove, kCh1Offset}, {EditOp::Remove, kCh2Offset}, {EditOp::Remove, kCh1Scale},
     {EditOp::Remove, kCh2Scale},
-    {EditOp::Replace, kBissName, kBissAnyRow},
+    {EditOp::Replace, kBissName, kBissRow},
     {EditOp::InsertAfter, "Motion Build Date", kEtherCatBuildDateRow},
     {EditOp::Replace, "OS Version", kOsRevARow},
     {EditOp::InsertAfter, "OS Version", kSeriesRow},
@@ -329,15 +320,15 @@ const E kVexaNBEdits[] = {
 const E kVexaNVEdits[] = {
     {EditOp::Remove, kCh1Offset}, {EditOp::Remove, kCh2Offset}, {EditOp::Remove, kCh1Scale},
     {EditOp::Remove, kCh2Scale},
-    {EditOp::Replace, kBissName, kBissAnyRow},
+    {EditOp::Replace, kBissName, kBissRow},
     {EditOp::InsertAfter, "Motion Build Date", kEtherCatBuildDateRow},
     {EditOp::Replace, "Product Revision", RevisionRow(&kRevisionNetwork)},
     {EditOp::InsertAfter, "Motion Build Date String", kEtherCatCopyRow},
 };
 const E kVexaNDEdits[] = {
-    {EditOp::Replace, "U Phase Current Offset", PercentRow(600, "U Phase Current Offset")},
-    {EditOp::Replace, "W Phase Current Offset", PercentRow(601, "W Phase Current Offset")},
-    {EditOp::Replace, kBissName, kBissAnyRow},
+    {EditOp::Replace, "U Phase Current Offset", PhaseOffset(600, "U Phase Current Offset", "%")},
+    {EditOp::Replace, "W Phase Current Offset", PhaseOffset(601, "W Phase Current Offset", "%")},
+    {EditOp::Replace, kBissName, kBissRow},
     {EditOp::InsertAfter, "Motion Build Date", kEtherCatBuildDateRow},
     {EditOp::Replace, "Product Revision", RevisionRow(&kRevisionNetwork)},
     {EditOp::InsertAfter, "Motion Build Date String", kEtherCatCopyRow},

@@ -218,9 +218,10 @@ void TzPropertiesGrid::FitColumnsToWidth()
         for (Fit& fit : m_fits) {
             if (!fit.own)
                 continue;
-            missing += fit.wanted - GetColWidth(fit.col);
             fit.floor = std::min(fit.wanted, WrapFloor(fit.col, fit.least));
-            spare += std::max(0, fit.wanted - fit.floor);
+            fit.target = fit.cap > 0 ? std::min(fit.wanted, std::max(fit.cap, fit.floor)) : fit.wanted;
+            missing += fit.target - GetColWidth(fit.col);
+            spare += std::max(0, fit.target - fit.floor);
         }
         // A pane too narrow for the units even with every text wrapped keeps whole lines
         // and scrolls sideways.
@@ -229,10 +230,10 @@ void TzPropertiesGrid::FitColumnsToWidth()
         for (Fit& fit : m_fits) {
             if (!fit.own)
                 continue;
-            int width = fit.wanted;
+            int width = fit.target;
             if (missing > 0 && width > 0) {
                 width = std::max(fit.floor, width - missing);
-                missing -= fit.wanted - width;
+                missing -= fit.target - width;
             }
             const bool wrap = width < fit.wanted;
             changed = changed || width != GetColWidth(fit.col) || wrap != IsColumnWrapped(fit.col);
@@ -254,6 +255,14 @@ void TzPropertiesGrid::FitColumnsToWidth()
         reserve = true;
     }
     m_fitting = false;
+}
+
+void TzPropertiesGrid::CapColumnWidth(int col, int width)
+{
+    for (Fit& fit : m_fits)
+        if (fit.col == col)
+            fit.cap = width;
+    FitColumnsToWidth();
 }
 
 void TzPropertiesGrid::resizeEvent(QResizeEvent* event)

@@ -40,6 +40,9 @@ public:
     // word) and wrap their texts in taller rows. A grid too narrow for that keeps its texts on
     // one line. A column whose width something else set keeps it until UpdateRows.
     void FitColumnsToWidth();
+    // The name, value or units column takes at most `width` from now on (not below its
+    // longest word), wrapping its longer texts; fitted at once.
+    void CapColumnWidth(int col, int width);
     void Backup();
     void Revert();
     void UpdateHeader(int col, const std::string& text);
@@ -94,6 +97,8 @@ private:
         int fitted = -1;
         int floor = 0;
         bool own = false;
+        int cap = 0;    // the most the column takes when its texts wrap (0: no limit)
+        int target = 0; // the width the last fit aimed at
     };
     Fit m_fits[3] = {{7, 60}, {2, 60}, {4, 72}};
     int m_fitWidth = -1; // the viewport's width at the last fit

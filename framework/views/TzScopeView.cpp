@@ -445,8 +445,10 @@ void TzScopeView::FitGridToValues()
     m_pOuter->setSizes({total - wanted, wanted});
     const int room = wanted - chrome;
     const int over = widthTo(valueCol) - room;
+    // The names give up the room the values need, wrapping their longer texts.
     if (over > 0)
-        grid->SetColWidth(kNameCol, std::max(grid->TextWidth("Sample Period") + 8, grid->GetColWidth(kNameCol) - over));
+        grid->CapColumnWidth(kNameCol,
+                             std::max(grid->TextWidth("Sample Period") + 8, grid->GetColWidth(kNameCol) - over));
     grid->horizontalScrollBar()->setValue(0);
 }
 

@@ -28,6 +28,7 @@
 #include "framework/views/TzScopeServicesView.h"
 #include "framework/views/TzScopeView.h"
 #include "drives/scope/VexaAScope.h"
+#include "drives/scope/TzKestChannelRow.h"
 #include "drives/scope/VexaScopeNodeMgr.h"
 #include "framework/views/TzGroupRow.h"
 #include "framework/views/TzStaticHeader.h"
@@ -217,9 +218,33 @@ protected:
     }
     // Opens the drive's "Oscilloscope" node by a double-click; null when it does not open.
     VexaScopeNodeMgr* OpenScopeWindow(QTreeWidgetItem* drive);
+    // Every name and value of a shown row is whole: on one line, or wrapped in a row tall
+    // enough for its lines.
+    static void ExpectGridTextsWhole(TzPropertiesGrid& grid)
+    {
+        const QFontMetrics metrics(grid.font());
+        for (int row = 1; row <= grid.GetRowCount(); ++row) {
+            auto* attributeRow = dynamic_cast<TzAttributeRow*>(grid.RowAt(row));
+            if (!attributeRow || !attributeRow->GetAttribute() || grid.GetRowHeight(row) == 0)
+                continue;
+            for (const int col : {2, TzAttributeRow::kValueCol}) {
+                const QString text = QString::fromStdString(grid.GetDisplayText(row, col));
+                const int room = grid.GetColWidth(col) - 8 - (col == TzAttributeRow::kValueCol &&
+                                                                      dynamic_cast<TzKestChannelRow*>(attributeRow)
+                                                                  ? 18
+                                                                  : 0);
+                if (text.isEmpty() || metrics.horizontalAdvance(text) <= room)
+                    continue;
+                SCOPED_TRACE(text.toStdString());
+                const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap, text);
+                EXPECT_TRUE(grid.IsColumnWrapped(col)) << "cut on one line";
+                EXPECT_LE(wrapped.height() + 2, grid.GetRowHeight(row)) << "the wrapped text is cut";
+            }
+        }
+    }
     // The checks of the oscilloscope window on a small screen (below); the serial line's
     // window has no "Re-Collection".
-    void ExpectScopeWindowWhole(VexaScopeNodeMgr* node, bool reCollection = true);
+    void ExpectScopeWindowWhole(VexaScopeNodeMgr* node, std::set<unsigned> hidden = {});
 
     TempDir m_install;
     std::vector<std::string> m_tips;
@@ -538,8 +563,28 @@ TEST_F(MainWindowLooks, TheVexaNAndVexaTOscilloscopeWindowsShowTheirWholeLabelsO
     }
 }
 
-// The same window of a Brenn drive: two channel groups, the Brenn gains, "Snap Shot" and
-// "Tact Time" shown.
+// The same window of the Solt and Pramo drives, whose tuning groups open folded.
+TEST_F(MainWindowLooks, TheSerialOscilloscopeWindowsShowTheirWholeLabelsOnASmallScreen)
+{
+    constexpr unsigned kInsertSolt = 32947;
+    constexpr unsigned kInsertPramo = 33131;
+    for (const unsigned insert : {kInsertSolt, kInsertPramo}) {
+        SCOPED_TRACE(insert);
+        QTreeWidgetItem* drive = StartWithVexaA(insert);
+        ASSERT_NE(drive, nullptr);
+        PlaceOnSmallScreen();
+        VexaScopeNodeMgr* node = OpenScopeWindow(drive);
+        ASSERT_NE(node, nullptr);
+        std::set<unsigned> hidden = {TzScopeServicesView::kReCollection};
+        if (insert == kInsertSolt)
+            hidden.insert(TzScopeServicesView::kTactTime);
+        ExpectScopeWindowWhole(node, hidden);
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+}
+
+// The Brenn window: "Snap Shot" and "Tact Time" shown, the Short Angle buttons greyed.
 TEST_F(MainWindowLooks, TheBrennOscilloscopeWindowShowsItsWholeLabelsOnASmallScreen)
 {
     constexpr unsigned kInsertBrenn = 33117;
@@ -559,7 +604,7 @@ TEST_F(MainWindowLooks, TheBrennOscilloscopeWindowShowsItsWholeLabelsOnASmallScr
     ASSERT_NE(services, nullptr);
     EXPECT_TRUE(services->GetControl(TzScopeServicesView::kSnapShot)->isVisible());
     EXPECT_FALSE(services->GetControl(TzScopeServicesView::kShortAngle1)->isEnabled());
-    ExpectScopeWindowWhole(node, false);
+    ExpectScopeWindowWhole(node, {TzScopeServicesView::kReCollection});
 }
 
 VexaScopeNodeMgr* MainWindowLooks::OpenScopeWindow(QTreeWidgetItem* drive)
@@ -574,7 +619,7 @@ VexaScopeNodeMgr* MainWindowLooks::OpenScopeWindow(QTreeWidgetItem* drive)
     return node;
 }
 
-void MainWindowLooks::ExpectScopeWindowWhole(VexaScopeNodeMgr* node, bool reCollection)
+void MainWindowLooks::ExpectScopeWindowWhole(VexaScopeNodeMgr* node, std::set<unsigned> hidden)
 {
     ASSERT_NE(node, nullptr);
     TzScopeView* view = node->GetScopeView();
@@ -624,13 +669,14 @@ void MainWindowLooks::ExpectScopeWindowWhole(VexaScopeNodeMgr* node, bool reColl
     EXPECT_GE(overlapping(view), 8u);
     for (unsigned id : {TzScopeServicesView::kTactTime, TzScopeServicesView::kReCollection,
                         TzScopeServicesView::kStop, TzScopeServicesView::kCurrentControl})
-        EXPECT_EQ(services->GetControl(id)->isVisible(), reCollection || id != TzScopeServicesView::kReCollection)
+        EXPECT_EQ(services->GetControl(id)->isVisible(), hidden.count(id) == 0)
             << textOf(services->GetControl(id)).toStdString();
 
     // The grid opens at its first column and shows its "Value" column whole beside the
     // scroll bar, wide enough for a signal's name.
     TzPropertiesGrid* grid = view->GetGrid();
     ASSERT_NE(grid, nullptr);
+    ExpectGridTextsWhole(*grid);
     EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
     QHeaderView* header = grid->horizontalHeader();
     const int value = TzAttributeRow::kValueCol;

@@ -438,9 +438,9 @@ TEST_F(GaltPinBanks, TheOutputSourcePicksFromTheDriveScopesSignals)
     TzLumeq& drive = OnLine(5);
     GaltAnaOut& pin = *drive.GetAnaOutBank()->GetPin(1);
     ASSERT_NE(drive.GetScope(), nullptr);
-    TzChannelOptionList* choices = drive.GetScope()->GetChannelOptionList();
-    ASSERT_NE(choices, nullptr);
-    EXPECT_EQ(pin.ScopeSignals(), choices);
+    TzChannelOptionList* scopeList = drive.GetScope()->GetChannelOptionList();
+    ASSERT_NE(scopeList, nullptr);
+    EXPECT_EQ(pin.ScopeSignals(), scopeList);
     // "Source" is a channel row over that list; no other attribute of the pin is.
     std::unique_ptr<TzGridRow> row(pin.CreateChannelRow(&pin.Attr("Source")));
     EXPECT_NE(dynamic_cast<TzKestChannelRow*>(row.get()), nullptr);
