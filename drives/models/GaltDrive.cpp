@@ -9,6 +9,11 @@ constexpr Def kDrive[] = {{.id = 135, .name = "Series", .kind = Kind::Choice, .v
 constexpr const char* kStatus[] = {"Series"};
 } // namespace
 
+const OptionList& GaltDrive::SeriesOptions()
+{
+    return kSeriesList;
+}
+
 void GaltDrive::Init()
 {
     TzDrivePage::Init();

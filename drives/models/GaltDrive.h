@@ -8,4 +8,6 @@
 class GaltDrive : public TzDrivePage<12, 4, legacy::TablePage> {
 public:
     void Init() override;
+    // The options of "Series": 0 "Invalid", 1 "A", 2 "B".
+    static const drive_param::OptionList& SeriesOptions();
 };

@@ -167,6 +167,11 @@ void ShowError(const char* format, const std::string& path, const TzError& error
 
 } // namespace
 
+const drive_param::OptionList& TzLumeq::DriveTypeOptions()
+{
+    return kDriveTypeList;
+}
+
 TzLumeq::TzLumeq()
     : m_params(this, GetDevice()), m_motion(new TzMotion), m_axis(new GaltAxis), m_programs(new TzProgramsFolder),
       m_encoders(new TzEncodersGalt), m_digIn(new TzDigInBankGalt), m_digOut(new TzDigOutBankGalt),

@@ -56,6 +56,9 @@ public:
     TzLumeq();
     ~TzLumeq() override;
 
+    // The options of "Drive Type": "Invalid" and the eleven drive models of the series.
+    static const drive_param::OptionList& DriveTypeOptions();
+
     void Init() override;
     // The framework attach, then the root's own on-line or off-line set-up.
     void Attach(TzDevice* device, int instance, std::uint32_t version) override;

@@ -28,7 +28,9 @@
 #include "drives/io/TzDigOutNodeMgrFenn.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzLumeq.h"
+#include "drives/models/TzBootDrive.h"
 #include "drives/models/TzLumeqNodeMgr.h"
+#include "drives/service/TzServiceInfoGalt.h"
 #include "drives/tuning/TzVRegGalt.h"
 #include "drives/motion/GaltAxis.h"
 #include "drives/motion/GaltAxisNodeMgr.h"
@@ -56,6 +58,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTreeWidgetItem>
 
@@ -777,4 +781,67 @@ TEST_F(TavrinGaltPins, TheTuningNodesAutotuningRowTunesTheDriveAndTheAxisComesBa
     EXPECT_EQ(MenuOf(storedTuning), Greyed(menu));
     EXPECT_EQ(m_messages.Texts(),
               Strings{"Autotuning process will move the motor. Are you sure you want to continue?"});
+}
+
+TEST_F(TavrinGaltPins, InTheFactoryTheServiceNodeRewritesTheServiceBlockAndOffLineOffersNoEditWindow)
+{
+    struct Factory {
+        Factory() { boot_mode::SetManufacturingMode(1); }
+        ~Factory() { boot_mode::SetManufacturingMode(-1); }
+    } factory;
+    std::vector<int> waits;
+    struct Waits {
+        explicit Waits(std::vector<int>& into)
+            : previous(boot_mode::SetWait([&into](int ms) { into.push_back(ms); }))
+        {
+        }
+        ~Waits() { boot_mode::SetWait(previous); }
+        std::function<void(int)> previous;
+    } recorded(waits);
+    m_objects.SetText(kRoot, 1, 149, "GALT-DRIVE-MODEL-20C");
+    m_objects.SetLong(kRoot, 1, 130, 0x0F0F0F0F); // the image checksum the boot loader tells
+    auto* drive = dynamic_cast<TzLumeq*>(
+        StartAndScan(SimFraming::Df1, m_drive.Responder(), 1, TzOnLine::kGaltScanType));
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* item = ItemOf(drive->GetServiceInfo());
+    ASSERT_NE(item, nullptr);
+    const Strings menu{"Properties...", "Commands>Reset Service Clock", "Commands>Reset Fault History",
+                       "Commands>Edit Service Info...", "Commands>Reset Peak Loads"};
+    EXPECT_EQ(MenuOf(item), menu);
+
+    ASSERT_TRUE(Choose(item, "Edit Service Info..."));
+    QMdiSubWindow* window = nullptr;
+    for (QMdiSubWindow* open : m_app->GetMainFrame()->MdiArea()->subWindowList())
+        if (open->windowTitle().toStdString() == drive->GetName()->GetValue() + " - Edit Service Info")
+            window = open;
+    ASSERT_NE(window, nullptr);
+    auto* view = window->findChild<TzPropertiesView*>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetServicesGrid(), nullptr);
+    ASSERT_EQ(view->GetServicesGrid()->GetRows().size(), 1u);
+    auto* apply = dynamic_cast<TzCommandRow*>(view->GetServicesGrid()->GetRows().front());
+    ASSERT_NE(apply, nullptr);
+    EXPECT_EQ(apply->GetText(), "Apply Changes");
+
+    m_objects.ClearLog();
+    m_messages.Clear();
+    m_messages.Answer(static_cast<int>(platform::MsgAnswer::kOk));
+    apply->OnClickedButton(1);
+    EXPECT_EQ(m_messages.Texts(), Strings{"Are you sure you want to overwrite the service information?"});
+    Strings services;
+    for (const std::string& line : m_objects.Log({kRoot}))
+        if (line.rfind("service ", 0) == 0)
+            services.push_back(line);
+    // Boot mode, the erase of block 1, eleven block requests and the check word, restart.
+    Strings expected{"service 16/1/131", "service 16/1/132"};
+    expected.insert(expected.end(), 12, "service 16/1/133");
+    expected.push_back("service 16/1/130");
+    EXPECT_EQ(services, expected);
+    EXPECT_EQ(waits, (std::vector<int>{500, 500, 500}));
+
+    TzLumeq* stored = SaveAndReopen(drive, "Galt service.tdb");
+    ASSERT_NE(stored, nullptr);
+    QTreeWidgetItem* storedItem = ItemOf(stored->GetServiceInfo());
+    ASSERT_NE(storedItem, nullptr);
+    EXPECT_EQ(MenuOf(storedItem), Greyed(menu));
 }
