@@ -6,7 +6,9 @@
 
 #include "tests/support/SimDrive.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -46,5 +48,23 @@ struct SimScopeRecorder {
         return AsciiFrame("01#" + words);
     }
 };
+
+// The words of block `block` of a four-channel capture in doubles (the sixteen hexadecimal
+// digits of each): samples 10 block to 10 block + 9, channel k's sample j being
+// `channelStep` k + 10 block + j.
+inline std::string DoubleScopeBlock(int block, double channelStep)
+{
+    std::string words;
+    for (int j = 0; j < 10; ++j)
+        for (int k = 0; k < 4; ++k) {
+            const double value = channelStep * k + 10 * block + j;
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &value, sizeof bits);
+            char word[24];
+            std::snprintf(word, sizeof word, "%016llX", static_cast<unsigned long long>(bits));
+            words += (words.empty() ? "" : "&") + std::string(word);
+        }
+    return words;
+}
 
 } // namespace tztest

@@ -27,6 +27,7 @@
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/shell/MenuTestSupport.h"
+#include "tests/support/SimScopeRecorder.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
 #include <QAbstractSeries>
@@ -70,17 +71,7 @@ protected:
             if (argument.empty())
                 return AsciiReply(1, "TOK");
             const int block = std::stoi(argument, nullptr, 16);
-            std::string words;
-            for (int j = 0; j < 10; ++j)
-                for (int k = 0; k < 4; ++k) {
-                    const double value = 1000.0 * k + 10 * block + j;
-                    std::uint64_t bits = 0;
-                    std::memcpy(&bits, &value, sizeof bits);
-                    char word[24];
-                    std::snprintf(word, sizeof word, "%016llX", static_cast<unsigned long long>(bits));
-                    words += (words.empty() ? "" : "&") + std::string(word);
-                }
-            return AsciiReply(1, words);
+            return AsciiReply(1, DoubleScopeBlock(block, 1000.0));
         });
     }
     std::vector<std::string> ArmTexts()

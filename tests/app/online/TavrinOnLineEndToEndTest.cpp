@@ -69,6 +69,7 @@
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/MenuTestSupport.h"
+#include "tests/support/SimScopeRecorder.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "drives/tuning/VexaNBResonant.h"
@@ -989,17 +990,7 @@ TEST_F(TavrinOnLineVexaNB, TheOscilloscopeNodeCapturesNetworkSamplesAndComesBack
         // Block b: samples 10 b to 10 b + 9 of the four channels, channel k's sample j
         // being 100 k + j, each the sixteen digits of a double.
         const int block = std::stoi(argument, nullptr, 16);
-        std::string words;
-        for (int j = 0; j < 10; ++j)
-            for (int k = 0; k < 4; ++k) {
-                const double value = 100.0 * k + 10 * block + j;
-                std::uint64_t bits = 0;
-                std::memcpy(&bits, &value, sizeof bits);
-                char word[24];
-                std::snprintf(word, sizeof word, "%016llX", static_cast<unsigned long long>(bits));
-                words += (words.empty() ? "" : "&") + std::string(word);
-            }
-        return AsciiReply(1, words);
+        return AsciiReply(1, DoubleScopeBlock(block, 100.0));
     });
     m_app = std::make_unique<TzMorvaneApp>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
@@ -1867,17 +1858,7 @@ protected:
             // Block b: samples 10 b to 10 b + 9, channel k's sample j being 1000 k + j.
             const int block = std::stoi(argument, nullptr, 16);
             m_lastBlock = block;
-            std::string words;
-            for (int j = 0; j < 10; ++j)
-                for (int k = 0; k < 4; ++k) {
-                    const double value = 1000.0 * k + 10 * block + j;
-                    std::uint64_t bits = 0;
-                    std::memcpy(&bits, &value, sizeof bits);
-                    char word[24];
-                    std::snprintf(word, sizeof word, "%016llX", static_cast<unsigned long long>(bits));
-                    words += (words.empty() ? "" : "&") + std::string(word);
-                }
-            return AsciiReply(1, words);
+            return AsciiReply(1, DoubleScopeBlock(block, 1000.0));
         });
     }
 
