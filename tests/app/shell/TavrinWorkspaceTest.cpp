@@ -11,6 +11,8 @@
 #include "drives/io/AnalogOutputPage.h"
 #include "drives/io/TzDigitalIONodeMgr.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/pdo/TzDictionaryPage.h"
+#include "drives/pdo/TzPdoFolder.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzClipboard.h"
@@ -948,6 +950,84 @@ std::string Missing(const StoredValues& from, const StoredValues& in)
 }
 
 } // namespace
+
+// The operation mode pages of an off-line Ostrel and Quen drive, opened by a double-click on
+// their tree items: each shows its objects of the CiA 402 dictionary page, the very
+// attributes of that page, so an edit on a mode page is an edit of the dictionary value.
+TEST_F(TavrinWorkspace, TheOperationModePagesOfAnOffLineLinearDriveShowAndEditTheDictionaryObjects)
+{
+    Start({}, false);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    QWidget* viewport = Tree()->viewport();
+    const auto doubleClick = [&](QTreeWidgetItem* item) {
+        Tree()->scrollToItem(item);
+        const QPoint point = Tree()->visualItemRect(item).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, point, viewport->mapToGlobal(point), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        }
+        QApplication::processEvents();
+    };
+    const auto attributeRows = [](TzNodeMgr& node) {
+        std::vector<TzAttribute*> shown;
+        TzPropertiesGrid* grid = node.GetPropsView() ? node.GetPropsView()->GetParamGrid() : nullptr;
+        for (TzGridRow* row : grid ? grid->GetRows() : std::vector<TzGridRow*>{})
+            if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(row))
+                shown.push_back(attributeRow->GetAttribute());
+        return shown;
+    };
+    const std::pair<const char*, std::size_t> pages[] = {{"CSP", 30}, {"CSV", 13}, {"CST", 15}, {"HM", 19}, {"PP", 41}};
+    for (const char* insert : {"Insert Os", "Insert Os_Travex"}) {
+        SCOPED_TRACE(insert);
+        TzNodeMgr* drive = InsertThroughMenu(insert);
+        ASSERT_NE(drive, nullptr);
+        drive->GetNode()->setExpanded(true);
+        QTreeWidgetItem* modes = nullptr;
+        for (int i = 0; i < drive->GetNode()->childCount(); ++i)
+            if (drive->GetNode()->child(i)->text(0) == "ECAT OP Mode")
+                modes = drive->GetNode()->child(i);
+        ASSERT_NE(modes, nullptr);
+        modes->setExpanded(true);
+        ASSERT_EQ(ChildTexts(modes), (std::vector<std::string>{"CSP", "CSV", "CST", "HM", "PP"}));
+        TzPdoFolder* folder = nullptr;
+        for (TzObject* child : drive->GetObject()->GetChildren())
+            if (auto* found = dynamic_cast<TzPdoFolder*>(child))
+                folder = found;
+        ASSERT_NE(folder, nullptr);
+        TzDictionaryPage* profile = nullptr;
+        for (std::size_t range = 0; TzDictionaryPage* page = folder->GetPage(range); ++range)
+            if (std::string_view(page->Range().name) == "0x6000")
+                profile = page;
+        ASSERT_NE(profile, nullptr);
+
+        for (int at = 0; at < 5; ++at) {
+            const auto& [text, count] = pages[at];
+            SCOPED_TRACE(text);
+            TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(modes->child(at));
+            ASSERT_NE(node, nullptr);
+            const std::size_t windows = WindowTitles().size();
+            doubleClick(modes->child(at));
+            ASSERT_EQ(WindowTitles().size(), windows + 1);
+            const std::vector<TzAttribute*> shown = attributeRows(*node);
+            EXPECT_EQ(shown.size(), count);
+            for (TzAttribute* attribute : shown)
+                EXPECT_EQ(profile->FindEntry(attribute->GetAttribute()), attribute) << attribute->GetName();
+        }
+
+        // "Target Position" typed on the CSP page is the dictionary page's value, stored.
+        TzNodeMgr& csp = *TzWorkspaceView::NodeMgrOf(modes->child(0));
+        ASSERT_TRUE(EditValue(csp, "Target Position", "-1000"));
+        TzAttribute* target = profile->FindEntry(0x29607A);
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target->GetAsString(), "-1000");
+        target->Refresh(true);
+        EXPECT_EQ(target->GetAsString(), "-1000");
+        CloseWindows();
+    }
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+}
 
 // A drive of each kind, every page opened once, goes out to an exchange file and comes back
 // into the same database: the copy stores what the original stores, statuses and the
