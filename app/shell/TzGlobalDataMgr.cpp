@@ -1,6 +1,8 @@
 #include "app/shell/TzGlobalDataMgr.h"
 
 #include "app/factory/TzMasterFactory.h"
+#include "drives/params/GroupModeOwners.h"
+#include "framework/model/TzExchangeFile.h"
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
@@ -81,6 +83,7 @@ TzGlobalDataMgr::~TzGlobalDataMgr()
     }
     if (m_pFactory && TzObject::GetFactory() == m_pFactory.get())
         TzObject::SetFactory(nullptr);
+    TzExchangeFile::SetAttributeLister(nullptr);
 }
 
 bool TzGlobalDataMgr::Open()
@@ -129,6 +132,8 @@ bool TzGlobalDataMgr::Open()
 
     if (m_pFactory)
         TzObject::SetFactory(m_pFactory.get());
+    // An export carries every stored parameter of a page, listed or not.
+    TzExchangeFile::SetAttributeLister([](TzObject& object) { return group_mode::AttributesOf(&object); });
     return true;
 }
 

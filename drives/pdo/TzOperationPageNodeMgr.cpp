@@ -76,9 +76,11 @@ void TzOperationPageNodeMgr::SetupNode()
     SetHasCommands(true);
     SetHasPDOMaps(true);
     GetProperties()->SetName(page.group);
-    // A drive of several axes shows its own axis's objects (axis 1 is A).
+    // A drive of several axes shows its own axis's objects (axis 1 is A). A drive of the
+    // off-line database has no node number (0): it shows axis A's.
     TzObject* drive = m_configuration->GetParent();
-    const int moved = family.axisStep && drive ? (drive->GetNodeNum() - 1) * family.axisStep : 0;
+    const int node = drive ? drive->GetNodeNum() : 0;
+    const int moved = family.axisStep ? ((node == 0 ? 1 : node) - 1) * family.axisStep : 0;
     for (const TzOperationEntry& entry : operation_mode::Entries())
         if (entry.shown[m_page] && std::ranges::find(family.leftOut, entry.id) == family.leftOut.end())
             AddObjectProperty(entry.id + moved);

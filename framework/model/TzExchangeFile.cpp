@@ -14,6 +14,26 @@
 #include <memory>
 #include <ostream>
 
+namespace {
+
+TzExchangeFile::AttributeLister s_lister = nullptr;
+
+} // namespace
+
+void TzExchangeFile::SetAttributeLister(AttributeLister lister)
+{
+    s_lister = lister;
+}
+
+std::vector<TzAttribute*> TzExchangeFile::AttributesOf(TzObject& object)
+{
+    if (s_lister)
+        return s_lister(object);
+    std::vector<TzAttribute*> all(object.GetStatus().begin(), object.GetStatus().end());
+    all.insert(all.end(), object.GetMiscAttributes().begin(), object.GetMiscAttributes().end());
+    return all;
+}
+
 bool TzExchangeFile::ReadLine(std::istream& in, std::string& line)
 {
     if (!std::getline(in, line))

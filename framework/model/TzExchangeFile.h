@@ -12,7 +12,9 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
+class TzAttribute;
 class TzObject;
 
 class TZTOOLS_API TzExchangeFile {
@@ -45,6 +47,14 @@ public:
     // the parent.
     static TzObject* Import(std::istream& in, TzObject& parent, const ImportRules& rules = {});
     static TzObject* Import(const std::string& path, TzObject& parent, const ImportRules& rules = {});
+
+    // The attributes of an object that its storage may hold beside its property list and
+    // that an export carries with it when they are stored. By default its statuses and
+    // its other attributes; the application names as well the parameters a page builds
+    // without listing them (shown by another page, or in another edition).
+    using AttributeLister = std::vector<TzAttribute*> (*)(TzObject& object);
+    static void SetAttributeLister(AttributeLister lister);
+    static std::vector<TzAttribute*> AttributesOf(TzObject& object);
 
     // The next line without its line end (LF, or CR LF); false at the end of the stream.
     static bool ReadLine(std::istream& in, std::string& line);

@@ -17,6 +17,10 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -65,6 +69,53 @@ bool CopyByValue(TzAttribute& from, TzAttribute& to)
     return false;
 }
 
+// The attributes of an object beyond its property list, by key: each once, and none whose
+// key a property has, so that no reader takes one for the other.
+std::unordered_map<std::string, TzAttribute*> ExtrasByKey(TzObject& object)
+{
+    std::unordered_map<std::string, TzAttribute*> extras;
+    std::unordered_set<const TzAttribute*> properties;
+    for (TzAttribute* property : object.GetProperties()) {
+        properties.insert(property);
+        extras.emplace(property->GetKey(), nullptr);
+    }
+    for (TzAttribute* attribute : TzExchangeFile::AttributesOf(object))
+        if (attribute && attribute->GetAttribute() != -1 && !properties.contains(attribute))
+            extras.emplace(attribute->GetKey(), attribute);
+    std::erase_if(extras, [](const auto& entry) { return entry.second == nullptr; });
+    return extras;
+}
+
+// The values of an off-line object that it stores outside its property list (a status
+// whose row is missing is written with its current value by the refresh before an
+// export), in the order the object names them.
+std::vector<TzAttribute*> StoredExtras(TzObject& object)
+{
+    std::vector<TzAttribute*> stored;
+    if (!object.GetDevice() || !object.GetDevice()->IsOffLine() || object.GetInstance() < 1)
+        return stored;
+    const std::unordered_map<std::string, TzAttribute*> extras = ExtrasByKey(object);
+    std::unordered_set<const TzAttribute*> taken;
+    for (TzAttribute* attribute : TzExchangeFile::AttributesOf(object)) {
+        const auto found = attribute ? extras.find(attribute->GetKey()) : extras.end();
+        if (found == extras.end() || found->second != attribute || !taken.insert(attribute).second)
+            continue;
+        if (attribute->Exists()) {
+            attribute->Refresh(false);
+            stored.push_back(attribute);
+        }
+    }
+    return stored;
+}
+
+// Imported values outside the properties of objects not stored yet, saved when the object
+// is created in its storage. Never destroyed: an object may outlive the statics.
+std::unordered_map<const TzObject*, std::vector<TzAttribute*>>& PendingExtras()
+{
+    static auto* pending = new std::unordered_map<const TzObject*, std::vector<TzAttribute*>>;
+    return *pending;
+}
+
 } // namespace
 
 TzFactory* TzObject::m_pFactory = nullptr;
@@ -79,6 +130,7 @@ TzObject::TzObject()
 
 TzObject::~TzObject()
 {
+    PendingExtras().erase(this);
     ObjectList children;
     children.swap(m_children);
     for (TzObject* child : children)
@@ -286,6 +338,14 @@ void TzObject::Create(TzDevice* device)
             UpdatePropertiesOnline();
     }
     SaveAll();
+    // The values outside the properties that an exchange file gave the object before it
+    // was stored.
+    if (auto pending = PendingExtras().find(this); pending != PendingExtras().end()) {
+        const std::vector<TzAttribute*> extras = std::move(pending->second);
+        PendingExtras().erase(pending);
+        for (TzAttribute* extra : extras)
+            extra->Save();
+    }
     for (TzObject* child : m_children)
         StoreChild(child);
 }
@@ -611,6 +671,8 @@ void TzObject::Export(std::ostream& out)
     for (TzAttribute* property : m_properties)
         if (property->GetAttribute() != -1)
             out << property->GetKey() << ':' << property->GetInternalAsString() << '\n';
+    for (TzAttribute* stored : StoredExtras(*this))
+        out << stored->GetKey() << ':' << stored->GetInternalAsString() << '\n';
     out << "EndAttributes:\n";
     out << "BeginChildren:\n";
     for (TzObject* child : m_children) {
@@ -645,6 +707,9 @@ bool TzObject::ReadBody(std::istream& in, bool keep)
 
     std::size_t position = 0;
     const bool internal = s_ImportVersion > 1.0f;
+    // The attributes beyond the properties, looked up once a line names none of these.
+    std::unordered_map<std::string, TzAttribute*> extras;
+    bool extrasRead = false;
     for (;;) {
         if (!TzExchangeFile::ReadLine(in, line))
             return corrupted();
@@ -653,12 +718,26 @@ bool TzObject::ReadBody(std::istream& in, bool keep)
         TzExchangeFile::SplitLine(line, key, value);
         if (!keep || key == "-1")
             continue;
-        if (TzAttribute* attribute = FindAttribute(key, position)) {
+        TzAttribute* attribute = FindAttribute(key, position);
+        TzAttribute* extra = nullptr;
+        if (!attribute) {
+            if (!extrasRead) {
+                extras = ExtrasByKey(*this);
+                extrasRead = true;
+            }
+            if (auto found = extras.find(key); found != extras.end())
+                attribute = extra = found->second;
+        }
+        if (attribute) {
             if (internal)
                 attribute->SetInternalAsString(value);
             else
                 attribute->SetAsString(value);
         }
+        // A value outside the properties is written with the object when it is stored
+        // (a stored object's setter has written it already).
+        if (extra && !m_pDevice)
+            PendingExtras()[this].push_back(extra);
     }
 
     if (!TzExchangeFile::ReadLine(in, line) || line != "BeginChildren:")

@@ -11,6 +11,8 @@
 #include "drives/io/AnalogOutputPage.h"
 #include "drives/io/TzDigitalIONodeMgr.h"
 #include "drives/models/VexaADrive.h"
+#include "drives/pdo/TzDictionaryPage.h"
+#include "drives/pdo/TzPdoFolder.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzClipboard.h"
@@ -23,6 +25,7 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "framework/model/TzDevice.h"
+#include "platform/Database.h"
 #include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
@@ -41,6 +44,9 @@
 
 #include <deque>
 #include <fstream>
+#include <map>
+#include <set>
+#include <tuple>
 
 using namespace tztest;
 using platform::MsgAnswer::kCancel;
@@ -881,6 +887,195 @@ TEST_F(TavrinWorkspace, InsertedDriveGoesOutToAnExchangeFileAndComesBackWithItsV
                   ->Attr("Initial Current Bias")
                   .GetAsString(),
               "0");
+}
+
+namespace {
+
+// Every value a drive's objects store in the ".tdb" file, class by class: for each class the
+// rows of all its objects (value table, attribute, value), without the links between objects
+// and without the attribute `nameToSkip` of the top object (its name).
+using StoredRow = std::tuple<std::string, std::int64_t, std::string>;
+using StoredValues = std::map<std::int64_t, std::multiset<StoredRow>>;
+
+void CollectStored(platform::Database& db, std::int64_t object, int nameToSkip, StoredValues& values)
+{
+    auto classOf = db.Prepare("SELECT Class FROM Objects WHERE Object = ?1");
+    classOf.Bind(1, object);
+    if (!classOf.Step())
+        return;
+    const std::int64_t classId = classOf.Int64(0);
+    for (const char* table : {"Integers", "Floats", "Doubles", "Binary", "Booleans", "Strings"}) {
+        auto rows = db.Prepare(std::string("SELECT Attribute, Value FROM ") + table +
+                               " WHERE Object = ?1 AND Attribute <> -1 AND Attribute <> ?2");
+        rows.Bind(1, object).Bind(2, nameToSkip);
+        while (rows.Step())
+            values[classId].insert({table, rows.Int64(0), rows.Text(1)});
+    }
+    auto links = db.Prepare("SELECT Value FROM Integers WHERE Object = ?1 AND Attribute = -1");
+    links.Bind(1, object);
+    std::vector<std::int64_t> children;
+    while (links.Step())
+        children.push_back(links.Int64(0));
+    // A child's name is its own value: only the top object's name is made unique.
+    for (std::int64_t child : children)
+        CollectStored(db, child, -1, values);
+}
+
+StoredValues StoredValuesOf(platform::Database& db, const TzObject& drive)
+{
+    auto find = db.Prepare("SELECT Object FROM Objects WHERE Class = ?1 AND Instance = ?2");
+    find.Bind(1, drive.GetClass()).Bind(2, drive.GetInstance());
+    StoredValues values;
+    if (find.Step())
+        CollectStored(db, find.Int64(0), const_cast<TzObject&>(drive).GetName()->GetAttribute(), values);
+    return values;
+}
+
+// What the first holds and the second lacks, for a readable failure.
+std::string Missing(const StoredValues& from, const StoredValues& in)
+{
+    std::string missing;
+    for (const auto& [classId, rows] : from) {
+        const auto found = in.find(classId);
+        std::multiset<StoredRow> left = rows;
+        if (found != in.end())
+            for (const StoredRow& row : found->second)
+                if (auto at = left.find(row); at != left.end())
+                    left.erase(at);
+        for (const auto& [table, attribute, value] : left)
+            missing += "class " + std::to_string(classId) + " " + table + " " + std::to_string(attribute) + "=" +
+                       value + "\n";
+    }
+    return missing;
+}
+
+} // namespace
+
+// The operation mode pages of an off-line Ostrel and Quen drive, opened by a double-click on
+// their tree items: each shows its objects of the CiA 402 dictionary page, the very
+// attributes of that page, so an edit on a mode page is an edit of the dictionary value.
+TEST_F(TavrinWorkspace, TheOperationModePagesOfAnOffLineLinearDriveShowAndEditTheDictionaryObjects)
+{
+    Start({}, false);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    QWidget* viewport = Tree()->viewport();
+    const auto doubleClick = [&](QTreeWidgetItem* item) {
+        Tree()->scrollToItem(item);
+        const QPoint point = Tree()->visualItemRect(item).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, point, viewport->mapToGlobal(point), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        }
+        QApplication::processEvents();
+    };
+    const auto attributeRows = [](TzNodeMgr& node) {
+        std::vector<TzAttribute*> shown;
+        TzPropertiesGrid* grid = node.GetPropsView() ? node.GetPropsView()->GetParamGrid() : nullptr;
+        for (TzGridRow* row : grid ? grid->GetRows() : std::vector<TzGridRow*>{})
+            if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(row))
+                shown.push_back(attributeRow->GetAttribute());
+        return shown;
+    };
+    const std::pair<const char*, std::size_t> pages[] = {{"CSP", 30}, {"CSV", 13}, {"CST", 15}, {"HM", 19}, {"PP", 41}};
+    for (const char* insert : {"Insert Os", "Insert Os_Travex"}) {
+        SCOPED_TRACE(insert);
+        TzNodeMgr* drive = InsertThroughMenu(insert);
+        ASSERT_NE(drive, nullptr);
+        drive->GetNode()->setExpanded(true);
+        QTreeWidgetItem* modes = nullptr;
+        for (int i = 0; i < drive->GetNode()->childCount(); ++i)
+            if (drive->GetNode()->child(i)->text(0) == "ECAT OP Mode")
+                modes = drive->GetNode()->child(i);
+        ASSERT_NE(modes, nullptr);
+        modes->setExpanded(true);
+        ASSERT_EQ(ChildTexts(modes), (std::vector<std::string>{"CSP", "CSV", "CST", "HM", "PP"}));
+        TzPdoFolder* folder = nullptr;
+        for (TzObject* child : drive->GetObject()->GetChildren())
+            if (auto* found = dynamic_cast<TzPdoFolder*>(child))
+                folder = found;
+        ASSERT_NE(folder, nullptr);
+        TzDictionaryPage* profile = nullptr;
+        for (std::size_t range = 0; TzDictionaryPage* page = folder->GetPage(range); ++range)
+            if (std::string_view(page->Range().name) == "0x6000")
+                profile = page;
+        ASSERT_NE(profile, nullptr);
+
+        for (int at = 0; at < 5; ++at) {
+            const auto& [text, count] = pages[at];
+            SCOPED_TRACE(text);
+            TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(modes->child(at));
+            ASSERT_NE(node, nullptr);
+            const std::size_t windows = WindowTitles().size();
+            doubleClick(modes->child(at));
+            ASSERT_EQ(WindowTitles().size(), windows + 1);
+            const std::vector<TzAttribute*> shown = attributeRows(*node);
+            EXPECT_EQ(shown.size(), count);
+            for (TzAttribute* attribute : shown)
+                EXPECT_EQ(profile->FindEntry(attribute->GetAttribute()), attribute) << attribute->GetName();
+        }
+
+        // "Target Position" typed on the CSP page is the dictionary page's value, stored.
+        TzNodeMgr& csp = *TzWorkspaceView::NodeMgrOf(modes->child(0));
+        ASSERT_TRUE(EditValue(csp, "Target Position", "-1000"));
+        TzAttribute* target = profile->FindEntry(0x29607A);
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target->GetAsString(), "-1000");
+        target->Refresh(true);
+        EXPECT_EQ(target->GetAsString(), "-1000");
+        CloseWindows();
+    }
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+}
+
+// A drive of each kind, every page opened once, goes out to an exchange file and comes back
+// into the same database: the copy stores what the original stores, statuses and the
+// parameters a page builds without listing them included. Only the name differs (the
+// import makes it unique); nothing else is left out of an export.
+TEST_F(TavrinWorkspace, EveryStoredValueOfEveryKindOfDriveSurvivesExportAndImport)
+{
+    Start({}, false);
+    const char* const inserts[] = {"Insert Pramo",   "Insert Brenn",     "Insert VexaA",   "Insert VexaN",
+                                   "Insert VexaA_T", "Insert VexaA_L",   "Insert VexaN_L", "Insert Vx_Travex",
+                                   "Insert Os",      "Insert VexaA_D",   "Insert VexaN_D", "Insert Os_Travex",
+                                   "Insert VexaN_V"};
+    for (const char* insert : inserts) {
+        SCOPED_TRACE(insert);
+        m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+        TzNodeMgr* original = InsertThroughMenu(insert);
+        ASSERT_NE(original, nullptr);
+        // Every page opened once, as a user walks the tree: pages store values of their own
+        // beside their properties when they open.
+        std::vector<QTreeWidgetItem*> items = {original->GetNode()};
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (int child = 0; child < items[i]->childCount(); ++child)
+                items.push_back(items[i]->child(child));
+        for (QTreeWidgetItem* item : items)
+            if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item))
+                node->DoDefaultAction();
+        CloseWindows();
+        const std::string kind = std::string(insert).substr(7);
+        const std::string exchange = m_work.File(kind + ".uxf");
+        m_files = {exchange};
+        ASSERT_TRUE(RightClick(original->GetNode(), "Export"));
+        m_files = {exchange};
+        ASSERT_TRUE(RightClick(DatabaseItem(), "Import"));
+        ASSERT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u) << ::testing::PrintToString(m_messages.Texts());
+        const std::string tdb = m_work.File(kind + ".tdb");
+        m_files = {tdb};
+        m_app->OnFileSaveAs();
+        ASSERT_TRUE(fs::exists(tdb)) << ::testing::PrintToString(m_messages.Texts());
+
+        platform::Database db = platform::Database::Open(tdb, platform::Database::Mode::ReadOnly);
+        const StoredValues before = StoredValuesOf(db, *m_app->GetOffLineRoot()->GetChildren().front());
+        const StoredValues after = StoredValuesOf(db, *m_app->GetOffLineRoot()->GetChildren().back());
+        db.Close();
+        EXPECT_GT(before.size(), 1u);
+        EXPECT_EQ(Missing(before, after), "");
+        EXPECT_EQ(Missing(after, before), "");
+        m_messages.Clear();
+    }
 }
 
 TEST_F(TavrinWorkspace, CopyCutPasteAndDragFollowTheDatabaseRules)

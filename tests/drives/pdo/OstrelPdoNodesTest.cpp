@@ -404,7 +404,8 @@ TEST_F(OstrelPdoNodes, TheModePagesShowTheCia402ObjectsOfTheDrivesOwnAxis)
 {
     const char* const pages[] = {"CSP", "CSV", "CST", "HM", "PP"};
     const std::size_t counts[] = {30, 13, 15, 19, 41};
-    for (int axis : {1, 2, 3, 5}) {
+    // Node 0 is a drive of the off-line database, which has no node number: axis A's objects.
+    for (int axis : {0, 1, 2, 3, 5}) {
         SCOPED_TRACE(axis);
         drive->SetNodeNum(axis);
         BuildTree();
@@ -414,7 +415,8 @@ TEST_F(OstrelPdoNodes, TheModePagesShowTheCia402ObjectsOfTheDrivesOwnAxis)
                 opMode = driveItem->child(i);
         ASSERT_NE(opMode, nullptr);
         ASSERT_EQ(opMode->childCount(), 5);
-        TzDictionaryPage* own = axis <= 3 ? FolderOf(*drive).GetPage(static_cast<std::size_t>(4 + axis)) : nullptr;
+        TzDictionaryPage* own =
+            axis <= 3 ? FolderOf(*drive).GetPage(static_cast<std::size_t>(4 + std::max(axis, 1))) : nullptr;
         for (int page = 0; page < 5; ++page) {
             EXPECT_EQ(opMode->child(page)->text(0).toStdString(), pages[page]);
             auto* node = dynamic_cast<TzOperationPageNodeMgr*>(TzWorkspaceView::NodeMgrOf(opMode->child(page)));

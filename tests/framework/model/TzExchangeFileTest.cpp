@@ -57,6 +57,35 @@ public:
     }
 };
 
+// Class 7: a page with a property (id 123), a status (id 708), other attributes that are
+// never stored (id 709) or share the property's key (id 123), and a parameter it builds
+// without listing it anywhere (id 429), which only the application's lister names.
+constexpr int kPage = 7;
+
+class Page : public TzObject {
+public:
+    TzLongAttribute gain{GetDevice(), 4};
+    TzLongAttribute serial{GetDevice(), 4};
+    TzLongAttribute unstored{GetDevice(), 4};
+    TzLongAttribute shadow{GetDevice(), 4};
+    TzLongAttribute unlisted{GetDevice(), 4};
+    Page() { SetClass(kPage); }
+    void Init() override
+    {
+        TzObject::Init();
+        const std::pair<TzLongAttribute*, int> ids[] = {
+            {&gain, 123}, {&serial, 708}, {&unstored, 709}, {&shadow, 123}, {&unlisted, 429}};
+        for (const auto& [attribute, id] : ids) {
+            attribute->SetObject(this);
+            attribute->Define(id);
+        }
+        AddProperty(&gain);
+        AddStatus(&serial);
+        AddMiscAttribute(&unstored);
+        AddMiscAttribute(&shadow);
+    }
+};
+
 class ExchangeFactory : public TzFactory {
 public:
     TzObject* CreateObject(int classId) override
@@ -65,6 +94,8 @@ public:
             return new Drive;
         if (classId == kAxis)
             return new Axis;
+        if (classId == kPage)
+            return new Page;
         return fallback.CreateObject(classId);
     }
     TestFactory fallback;
@@ -96,6 +127,7 @@ struct ExchangeFile : ::testing::Test {
     ExchangeFile() { TzObject::SetFactory(&factory); }
     ~ExchangeFile() override
     {
+        TzExchangeFile::SetAttributeLister(nullptr);
         TzObject::SetFactory(nullptr);
         TzObject::SetImportVersion(1.0f);
     }
@@ -165,6 +197,63 @@ TEST_F(ExchangeFile, ATreeIsWrittenLineByLineAndReadBackIntoAnotherDatabase)
     std::vector<std::int32_t> children;
     target.db.GetChildren(kFolder, folder->GetInstance(), children);
     EXPECT_EQ(children, std::vector<std::int32_t>{linked});
+}
+
+// An off-line page exports what it stores beside its properties, and the imported copy
+// stores the same rows: the status (whose missing row the export's refresh writes), the
+// unlisted parameter the lister names; never a value without a row, nor one whose key a
+// property has.
+TEST_F(ExchangeFile, StoredValuesBesideThePropertiesGoOutAndAreStoredWithTheCopy)
+{
+    TzExchangeFile::SetAttributeLister([](TzObject& object) {
+        std::vector<TzAttribute*> all(object.GetStatus().begin(), object.GetStatus().end());
+        all.insert(all.end(), object.GetMiscAttributes().begin(), object.GetMiscAttributes().end());
+        if (auto* page = dynamic_cast<Page*>(&object))
+            all.push_back(&page->unlisted);
+        return all;
+    });
+    Workspace source(tmp + "1");
+    auto* page = static_cast<Page*>(source.root.GetChild(kPage));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->gain.SetInternalValue(5));
+    ASSERT_TRUE(page->unlisted.SetInternalValue(10000));
+
+    std::ostringstream out;
+    TzExchangeFile::Export(out, *page);
+    EXPECT_EQ(Lines(out.str()),
+              (std::vector<std::string>{"ExportFileVersion:1.2", "BeginObject:7", "BeginAttributes:", "123:5", "708:0",
+                                        "429:10000", "EndAttributes:", "BeginChildren:", "EndChildren:",
+                                        "EndObject:"}));
+
+    Workspace target(tmp + "2");
+    // The status's value in the file is the one the copy stores.
+    std::string text = out.str();
+    text.replace(text.find("708:0"), 5, "708:-1");
+    auto* copy = dynamic_cast<Page*>(ImportText(target, text));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(boxes.Texts().empty());
+    std::int32_t value = 0;
+    const std::pair<int, std::int32_t> stored[] = {{123, 5}, {708, -1}, {429, 10000}};
+    for (const auto& [id, expected] : stored) {
+        EXPECT_TRUE(target.db.FindLongAttribute(kPage, copy->GetInstance(), id)) << id;
+        target.db.ReadLong(kPage, copy->GetInstance(), id, value, 4);
+        EXPECT_EQ(value, expected) << id;
+    }
+    EXPECT_FALSE(target.db.FindLongAttribute(kPage, copy->GetInstance(), 709));
+
+    // Without the lister the unlisted parameter stays behind; a connected page exports its
+    // properties only.
+    TzExchangeFile::SetAttributeLister(nullptr);
+    std::ostringstream plain;
+    TzExchangeFile::Export(plain, *page);
+    EXPECT_EQ(plain.str().find("429:"), std::string::npos);
+    EXPECT_NE(plain.str().find("708:0"), std::string::npos);
+    TestDevice online{&source.db, false};
+    page->GetDevice() = &online;
+    std::ostringstream connected;
+    TzExchangeFile::Export(connected, *page);
+    page->GetDevice() = &source.device;
+    EXPECT_EQ(connected.str().find("708:"), std::string::npos);
 }
 
 TEST_F(ExchangeFile, AFileThroughTheFileSystemWithCrLfLineEnds)
