@@ -69,6 +69,32 @@ std::string ImagePath(const std::string& folder, const std::string& value)
     return target.toStdString();
 }
 
+// The key (upper case) and value of a script line without its line end; false for a blank
+// line, a comment and a line without a colon.
+bool ScriptEntry(const std::string& line, std::string& key, std::string& value)
+{
+    if (line.empty() || line[0] == ';')
+        return false;
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos)
+        return false;
+    key = Trim(line.substr(0, colon));
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    value = Trim(line.substr(colon + 1));
+    return true;
+}
+
+// The next script line without its line end; false at the end of the script.
+bool ScriptLine(std::istream& script, std::string& line)
+{
+    if (!std::getline(script, line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
 } // namespace
 
 TzFWUpgradeASIC::TzFWUpgradeASIC(TzOnLine* onLine, TzNodeMgr* onLineNode, QWidget* parent)
@@ -206,6 +232,13 @@ void TzFWUpgradeASIC::Run()
         ResetControls();
         return;
     }
+    // Every image of the script is checked before its first step; a refused one leaves the
+    // drive as it was and runs nothing.
+    if (!CheckImages(script, unzip.toStdString(), *BrokenNodeOf(broken))) {
+        Reconnect(false);
+        ResetControls();
+        return;
+    }
     if (RunScript(script, unzip.toStdString()))
         Reconnect(true);
     ResetControls();
@@ -214,28 +247,49 @@ void TzFWUpgradeASIC::Run()
 bool TzFWUpgradeASIC::RunScript(std::istream& script, const std::string& folder)
 {
     std::string line;
-    while (std::getline(script, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    while (ScriptLine(script, line)) {
         if (line.size() > kScriptLineLimit) {
             Show(platform::FormatC("The script line is too long and was not carried out:\n%s",
                                    line.substr(0, kScriptLineLimit).c_str()));
             return false;
         }
-        if (!line.empty() && line[0] != ';') {
-            const std::size_t colon = line.find(':');
-            if (colon != std::string::npos) {
-                std::string key = Trim(line.substr(0, colon));
-                std::transform(key.begin(), key.end(), key.begin(),
-                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-                if (!RunLine(key, Trim(line.substr(colon + 1)), folder))
-                    return false;
-            }
-        }
+        std::string key;
+        std::string value;
+        if (ScriptEntry(line, key, value) && !RunLine(key, value, folder))
+            return false;
         std::this_thread::yield();
         Repaint();
     }
     return true;
+}
+
+bool TzFWUpgradeASIC::CheckImages(std::istream& script, const std::string& folder, TzBrokenNodeMgr& node)
+{
+    std::string line;
+    std::string key;
+    std::string value;
+    bool sound = true;
+    while (sound && ScriptLine(script, line)) {
+        if (line.size() > kScriptLineLimit || !ScriptEntry(line, key, value) || key != "DOWNLOAD")
+            continue;  // a line too long stops the run when its turn comes, before anything after it
+        const std::string path = ImagePath(folder, value);
+        std::ifstream image;
+        if (!path.empty())
+            image.open(path, std::ios::binary);
+        if (path.empty() || !image) {
+            Show(platform::FormatC(Text(kOpenFailed).c_str(), value.c_str()));
+            sound = false;
+            continue;
+        }
+        const std::string refusal = node.ImageRefusal(image, value, true);
+        if (!refusal.empty()) {
+            Show(refusal);
+            sound = false;
+        }
+    }
+    script.clear();
+    script.seekg(0, std::ios::beg);
+    return sound;
 }
 
 bool TzFWUpgradeASIC::RunLine(const std::string& key, const std::string& value, const std::string& folder)
