@@ -21,8 +21,6 @@ public:
     QComboBox* DelayCombo() const { return m_pDelay; }
     // The wait between readying the boot loader and the first block: 6, 10, 15, 20 s.
     static int FlashDelaySeconds(int choice);
-    // The longest wait a DELAY line may ask for.
-    static constexpr int kLongestDelayMs = 600000;
     static constexpr const char* kEnterText = "Enter the path name of the new Firmware File:";
 
 private:
