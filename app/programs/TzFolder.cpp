@@ -1,6 +1,7 @@
 #include "app/programs/TzFolder.h"
 
 #include "app/programs/ProgramMessages.h"
+#include "app/programs/ProjectLists.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzFactory.h"
@@ -66,12 +67,7 @@ void TzFolder::StopObservingName()
 
 bool TzFolder::IsSafeName(const std::string& name)
 {
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F;
-    });
+    return project_lists::IsSafeName(name);
 }
 
 std::string TzFolder::GetPath()

@@ -1,6 +1,7 @@
 #include "app/programs/TzProject.h"
 
 #include "app/programs/ProgramMessages.h"
+#include "app/programs/ProjectLists.h"
 #include "app/programs/TzFile.h"
 #include "app/shell/TzGlobalDataMgr.h"
 #include "drives/models/StoredChildren.h"
@@ -106,20 +107,13 @@ std::vector<std::string> TzProject::LoadTargetVersions()
     }
     std::string line;
     std::getline(in, line);
-    line = line.substr(0, 299);
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    const std::size_t colon = line.find(':');
-    if (colon == std::string::npos || line.substr(0, colon) != "Targeted Firmware" || colon + 1 >= line.size()) {
+    std::vector<std::string> versions;
+    if (!project_lists::TargetVersions(line, versions)) {
         programs::Say("Can not find Targeted Firmware versions.");
         return {kDefaultTarget};
     }
     std::vector<std::string> offered;
-    const std::string values = line.substr(colon + 1);
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = values.find(',', start);
-        const std::string value = values.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    for (const std::string& value : versions) {
         // The value names a folder of the install folder: one that would lead elsewhere
         // is refused like a missing one.
         const std::string folder = "Lib_" + FolderSuffix(value);
@@ -127,9 +121,6 @@ std::vector<std::string> TzProject::LoadTargetVersions()
             offered.push_back(value);
         else
             programs::Say("Target firmware version %s specified in Versions.dat is not valid.", value);
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
     }
     // The selection always offers a version.
     if (offered.empty())
@@ -152,21 +143,14 @@ void TzProject::WriteSettings()
 void TzProject::ReadSettings()
 {
     m_settings->Refresh();
-    const std::vector<std::uint8_t>& bytes = m_settings->GetContents();
-    std::size_t at = 0;
-    for (TzIndexSelection* selection : {m_powerupMode.get(), m_target.get(), m_compiler.get()}) {
-        if (at >= bytes.size())
-            return;
-        const auto end = std::find(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(), 0);
-        const std::string text(bytes.begin() + static_cast<std::ptrdiff_t>(at), end);
+    const std::vector<std::string> texts = project_lists::SettingsTexts(m_settings->GetContents());
+    TzIndexSelection* const selections[] = {m_powerupMode.get(), m_target.get(), m_compiler.get()};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
         int index = -1;
-        if (selection->GetOptions() && selection->GetOptions()->GetIndex(text, index))
-            selection->SetValue(index);
+        if (selections[i]->GetOptions() && selections[i]->GetOptions()->GetIndex(texts[i], index))
+            selections[i]->SetValue(index);
         else
             programs::Say("Unable to obtain project settings for %s", GetName()->GetValue());
-        if (end == bytes.end())
-            return;
-        at = static_cast<std::size_t>(end - bytes.begin()) + 1;
     }
 }
 

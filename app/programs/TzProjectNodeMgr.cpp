@@ -1,6 +1,7 @@
 #include "app/programs/TzProjectNodeMgr.h"
 
 #include "app/programs/ProgramMessages.h"
+#include "app/programs/ProjectLists.h"
 #include "app/programs/ProgramWindows.h"
 #include "app/programs/TzFileNodeMgr.h"
 #include "app/programs/TzProgram.h"
@@ -360,13 +361,7 @@ QStringList TzProjectNodeMgr::GetExtraLibraries(const std::string& libraryFolder
         programs::Say("Failed to open Libs.dat.");
         return libraries;
     }
-    std::string line;
-    while (std::getline(in, line)) {
-        line = line.substr(0, 299);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
+    for (const std::string& line : project_lists::LibraryNames(in)) {
         const std::string path = libraryFolder + "/" + line;
         // A line names a file of the library folder, nothing elsewhere.
         if (TzFolder::IsSafeName(line) && fs::is_regular_file(path, ec))

@@ -159,11 +159,11 @@ void TzFWUpgrade::Run()
     const bool completed = ran && m_pBroken->Completed();
     StopTimer();
     Progress()->setValue(std::min(100, m_pBroken->GetProgress()));
-    Reconnect(completed);
+    Reconnect(ran, completed);
     SetRunningControls(false);
 }
 
-void TzFWUpgrade::Reconnect(bool completed)
+void TzFWUpgrade::Reconnect(bool ran, bool completed)
 {
     SetStatus(Text(kReconnecting));
     m_pBroken = nullptr;
@@ -178,11 +178,13 @@ void TzFWUpgrade::Reconnect(bool completed)
         DeleteSelected();
         return;
     }
-    SetStatus(Text(kResetDrive));
-    if (TzDevice* device = drive->GetDevice()) {
+    TzDevice* device = drive->GetDevice();
+    if (device && ran) {
+        SetStatus(Text(kResetDrive));
         device->Reset(false);
-        device->SetNewDefaultValue();
     }
+    if (device)
+        device->SetNewDefaultValue();
     ReplaceSelected(drive, m_node);
     SetStatus(Text(completed ? kComplete : kNotComplete));
 }

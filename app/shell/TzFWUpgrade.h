@@ -15,5 +15,7 @@ public:
 
 private:
     void Run() override;
-    void Reconnect(bool completed);
+    // Finds the drive again and resets it, unless its image was refused before anything
+    // was sent (`ran` false): that drive never left its firmware.
+    void Reconnect(bool ran, bool completed);
 };

@@ -3,6 +3,7 @@
 #include "app/online/TzDriveStorage.h"
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzBatchArchive.h"
+#include "app/shell/TzBatchScript.h"
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/TzBrokenNodeMgr.h"
 #include "framework/model/TzDevice.h"
@@ -23,24 +24,12 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <thread>
 
 namespace {
 
 constexpr const char* kInvalidBatch = "Invalid Batch Download File.\nThis file is not supported";
-constexpr std::size_t kScriptLineLimit = 127;
-
-std::string Trim(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool InRange(int classId, int low, int high)
 {
@@ -59,9 +48,9 @@ bool ReadsValues(int classId)
 // inside the extraction folder; empty otherwise.
 std::string ImagePath(const std::string& folder, const std::string& value)
 {
-    const QString name = QString::fromStdString(value);
-    if (name.isEmpty() || name == "." || name == ".." || name.contains('/') || name.contains('\\'))
+    if (!batch_script::IsPlainName(value))
         return {};
+    const QString name = QString::fromStdString(value);
     const QString root = QFileInfo(QString::fromStdString(folder)).canonicalFilePath();
     const QString target = QFileInfo(QDir(QString::fromStdString(folder)).filePath(name)).canonicalFilePath();
     if (root.isEmpty() || target.isEmpty() || !target.startsWith(root + "/") || !QFileInfo(target).isFile())
@@ -206,6 +195,13 @@ void TzFWUpgradeASIC::Run()
         ResetControls();
         return;
     }
+    // Every image of the script is checked before its first step; a refused one leaves the
+    // drive as it was and runs nothing.
+    if (!CheckImages(script, unzip.toStdString(), *BrokenNodeOf(broken))) {
+        Reconnect(false);
+        ResetControls();
+        return;
+    }
     if (RunScript(script, unzip.toStdString()))
         Reconnect(true);
     ResetControls();
@@ -214,28 +210,49 @@ void TzFWUpgradeASIC::Run()
 bool TzFWUpgradeASIC::RunScript(std::istream& script, const std::string& folder)
 {
     std::string line;
-    while (std::getline(script, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.size() > kScriptLineLimit) {
+    while (batch_script::NextLine(script, line)) {
+        if (line.size() > batch_script::kLineLimit) {
             Show(platform::FormatC("The script line is too long and was not carried out:\n%s",
-                                   line.substr(0, kScriptLineLimit).c_str()));
+                                   line.substr(0, batch_script::kLineLimit).c_str()));
             return false;
         }
-        if (!line.empty() && line[0] != ';') {
-            const std::size_t colon = line.find(':');
-            if (colon != std::string::npos) {
-                std::string key = Trim(line.substr(0, colon));
-                std::transform(key.begin(), key.end(), key.begin(),
-                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-                if (!RunLine(key, Trim(line.substr(colon + 1)), folder))
-                    return false;
-            }
-        }
+        std::string key;
+        std::string value;
+        if (batch_script::Entry(line, key, value) && !RunLine(key, value, folder))
+            return false;
         std::this_thread::yield();
         Repaint();
     }
     return true;
+}
+
+bool TzFWUpgradeASIC::CheckImages(std::istream& script, const std::string& folder, TzBrokenNodeMgr& node)
+{
+    std::string line;
+    std::string key;
+    std::string value;
+    bool sound = true;
+    while (sound && batch_script::NextLine(script, line)) {
+        if (line.size() > batch_script::kLineLimit || !batch_script::Entry(line, key, value) || key != "DOWNLOAD")
+            continue;  // a line too long stops the run when its turn comes, before anything after it
+        const std::string path = ImagePath(folder, value);
+        std::ifstream image;
+        if (!path.empty())
+            image.open(path, std::ios::binary);
+        if (path.empty() || !image) {
+            Show(platform::FormatC(Text(kOpenFailed).c_str(), value.c_str()));
+            sound = false;
+            continue;
+        }
+        const std::string refusal = node.ImageRefusal(image, value, true);
+        if (!refusal.empty()) {
+            Show(refusal);
+            sound = false;
+        }
+    }
+    script.clear();
+    script.seekg(0, std::ios::beg);
+    return sound;
 }
 
 bool TzFWUpgradeASIC::RunLine(const std::string& key, const std::string& value, const std::string& folder)
@@ -251,8 +268,7 @@ bool TzFWUpgradeASIC::RunLine(const std::string& key, const std::string& value, 
         return true;
     }
     if (key == "DELAY") {
-        const long wanted = std::strtol(value.c_str(), nullptr, 10);
-        boot_mode::Wait(static_cast<int>(std::clamp<long>(wanted, 0, kLongestDelayMs)));
+        boot_mode::Wait(batch_script::DelayMs(value));
         return true;
     }
     if (key == "RESET") {
@@ -264,22 +280,14 @@ bool TzFWUpgradeASIC::RunLine(const std::string& key, const std::string& value, 
         return true;
     }
     if (key == "PRODUCTTYPE") {
-        const int type = m_values[2];
-        if (type == 0 || (type == 1 && value == "ANALOG") || (type == 2 && value == "NETWORK"))
+        if (batch_script::TypeFits(m_values[2], value))
             return true;
         Show(platform::FormatC("Invalid Board Type : %s.", value.c_str()));
         return false;
     }
     if (key == "PRODUCTREV") {
-        std::string revision = value;
-        for (std::size_t at; (at = revision.find("REV.")) != std::string::npos;)
-            revision.erase(at, 4);
-        revision = Trim(revision);
-        const int drive = m_values[1];
-        static const std::string kLetters = "BCDEF";
-        const std::size_t letter = revision.size() == 1 ? kLetters.find(revision[0]) : std::string::npos;
-        if ((revision == "A" && (drive == 0 || drive == 1)) ||
-            (letter != std::string::npos && drive == static_cast<int>(letter) + 2))
+        const std::string revision = batch_script::Revision(value);
+        if (batch_script::RevisionFits(revision, m_values[1]))
             return true;
         Show(platform::FormatC("Invalid Product Revision : %s.", revision.c_str()));
         return false;
@@ -357,8 +365,7 @@ bool TzFWUpgradeASIC::DigitLine(const std::string& value)
     int parameter = 0;
     int position = -1;
     unsigned digit = 16;
-    if (std::sscanf(value.c_str(), "%d %d %x", &parameter, &position, &digit) != 3 || position < 0 ||
-        position > 3 || digit > 15) {
+    if (!batch_script::DigitStep(value, parameter, position, digit)) {
         Show(kInvalid);
         return false;
     }
@@ -373,12 +380,10 @@ bool TzFWUpgradeASIC::DigitLine(const std::string& value)
         Show(kInvalid);
         return false;
     }
-    // Only a reply of four digits was read for sure; nothing else is written back.
-    if (reply.size() < 4) {
+    if (!batch_script::SetDigit(reply, position, digit)) {
         Show(kInvalid);
         return false;
     }
-    reply[static_cast<std::size_t>(3 - position)] = "0123456789ABCDEF"[digit];
     try {
         if (m_pOnLine->SendNodeCommand(m_node, platform::FormatC("CHP%03d%s", parameter, reply.c_str()), message,
                                        0) != 0) {

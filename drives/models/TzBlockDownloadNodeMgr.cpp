@@ -151,19 +151,6 @@ int TzBlockDownloadNodeMgr::LinearImageVersion(const std::string& header)
     return version;
 }
 
-namespace {
-
-bool IsEmpty(std::istream& image)
-{
-    image.clear();
-    image.seekg(0, std::ios::end);
-    const std::streamoff size = image.tellg();
-    image.seekg(0, std::ios::beg);
-    return size <= 0;
-}
-
-} // namespace
-
 bool TzBlockDownloadNodeMgr::Download(std::istream& image, const std::string& fileName, int value1, int value2,
                                       int value3)
 {
@@ -171,28 +158,46 @@ bool TzBlockDownloadNodeMgr::Download(std::istream& image, const std::string& fi
     return RunDownload(image, fileName, value1, value2, value3);
 }
 
+const boot_mode::TagRow* TzBlockDownloadNodeMgr::AcceptedTag(const std::string& header, bool batch) const
+{
+    const boot_mode::TagRow* tag = FindTag(header);
+    if (!tag)
+        return nullptr;
+    if (batch)
+        return tag->batchCode < 0 ? nullptr : tag;
+    return tag->dialogCode < 0 || (tag->engineering && !boot_mode::IsEngineeringMode()) ? nullptr : tag;
+}
+
+std::string TzBlockDownloadNodeMgr::ImageRefusal(std::istream& image, const std::string&, bool batch)
+{
+    const std::string problem = boot_mode::BinaryImageProblem(image);
+    if (!problem.empty())
+        return "Invalid File\n" + problem;
+    const std::string header = ReadHeader(image, batch ? m_family.batchHeaderBytes : m_family.headerBytes);
+    image.seekg(0, std::ios::beg);
+    if (!AcceptedTag(header, batch))
+        return "Error : Unsupported file";
+    if (!batch && m_family.mark != boot_mode::Mark::None) {
+        const std::string mark = header.substr(252, 4);
+        const bool fits = m_family.mark == boot_mode::Mark::Serb ? mark == "SERB" : mark == std::string(4, '\0');
+        if (!fits)
+            return "Error : Product model and download image are different";
+    }
+    return {};
+}
+
 bool TzBlockDownloadNodeMgr::RunDownload(std::istream& image, const std::string& fileName, int, int, int)
 {
     m_bCompleted = false;
-    // An empty image is refused before anything else is looked at or sent.
-    if (IsEmpty(image)) {
-        ShowError("Invalid File");
+    // A refused image: its message, and nothing is sent.
+    const std::string refusal = ImageRefusal(image, fileName, false);
+    if (!refusal.empty()) {
+        ShowError(refusal);
         return false;
     }
     const std::string header = ReadHeader(image, m_family.headerBytes);
-    const boot_mode::TagRow* tag = FindTag(header);
-    if (!tag || tag->dialogCode < 0 || (tag->engineering && !boot_mode::IsEngineeringMode())) {
-        ShowError("Error : Unsupported file");
-        return false;
-    }
-    if (m_family.mark != boot_mode::Mark::None) {
-        const std::string mark = header.substr(252, 4);
-        const bool fits = m_family.mark == boot_mode::Mark::Serb ? mark == "SERB" : mark == std::string(4, '\0');
-        if (!fits) {
-            ShowError("Error : Product model and download image are different");
-            return false;
-        }
-    }
+    image.seekg(0, std::ios::beg);
+    const boot_mode::TagRow* tag = AcceptedTag(header, false);
     if (m_family.linearVersion)
         m_nImageVersion = LinearImageVersion(header);
     m_bCancel = false;
@@ -219,16 +224,14 @@ bool TzBlockDownloadNodeMgr::DownloadWithDelay(std::istream& image, const std::s
     m_bCompleted = false;
     m_nImageVersion = 0;
     QueryDriveVersion();
-    if (IsEmpty(image)) {
-        ShowError("Invalid File");
+    const std::string refusal = ImageRefusal(image, fileName, true);
+    if (!refusal.empty()) {
+        ShowError(refusal);
         return false;
     }
     const std::string header = ReadHeader(image, m_family.batchHeaderBytes);
-    const boot_mode::TagRow* tag = FindTag(header);
-    if (!tag || tag->batchCode < 0) {
-        ShowError("Error : Unsupported file");
-        return false;
-    }
+    image.seekg(0, std::ios::beg);
+    const boot_mode::TagRow* tag = AcceptedTag(header, true);
     if (m_family.linearVersion)
         m_nImageVersion = LinearImageVersion(header);
     m_bCancel = false;

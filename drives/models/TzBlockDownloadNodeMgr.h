@@ -69,6 +69,10 @@ public:
     void EnterUpgradeMode() override;
     void WriteImage(std::istream& image) override;
     bool CheckFile(std::istream& image, const std::string& fileName) override;
+    // In this order: the binary check (boot_mode::BinaryImageProblem, "Invalid File" and
+    // why), the tag ("Error : Unsupported file", by the dialog's or the batch's column) and,
+    // from the dialog, the product-model mark.
+    std::string ImageRefusal(std::istream& image, const std::string& fileName, bool batch) override;
 
     virtual bool CheckHexLine(const std::string& line);
     // Step 2 by code: 0 "ETC14", 1 "ETC17", 2 "ETC18".
@@ -82,6 +86,8 @@ public:
 private:
     void QueryDriveVersion();
     const boot_mode::TagRow* FindTag(const std::string& header) const;
+    // The tag row the image is readied by; null when the image is refused.
+    const boot_mode::TagRow* AcceptedTag(const std::string& header, bool batch) const;
     static std::string ReadHeader(std::istream& image, int bytes);
     static int LinearImageVersion(const std::string& header);
     void Repaint();

@@ -3,7 +3,6 @@
 #include "app/factory/DriveCommand.h"
 #include "app/online/TzOnLineStorage.h"
 #include "app/shell/TzMorvaneApp.h"
-#include "comm/AsciiFrame.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzStringAttribute.h"
@@ -113,33 +112,6 @@ const DriveFamily& Solt() { return kFamilies[11]; }
 const DriveFamily& Brenn() { return kFamilies[12]; }
 const DriveFamily& Pramo() { return kFamilies[13]; }
 
-bool ReadLine(std::istream& image, std::string& line, bool& tooLong)
-{
-    tooLong = false;
-    line.clear();
-    if (!std::getline(image, line))
-        return false;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    tooLong = line.size() > kLineLimit;
-    return true;
-}
-
-bool SumHexPairs(const std::string& line, std::size_t from, unsigned& sum)
-{
-    sum = 0;
-    for (std::size_t i = from; i < line.size(); i += 2) {
-        if (i + 1 >= line.size())
-            return false;  // the last pair has no second digit
-        const int high = tzcomm::HexValue(line[i]);
-        const int low = tzcomm::HexValue(line[i + 1]);
-        if (high < 0 || low < 0)
-            return false;
-        sum = (sum + static_cast<unsigned>(high * 16 + low)) & 0xFF;
-    }
-    return true;
-}
-
 void Wait(int milliseconds)
 {
     if (InstalledWait())
@@ -215,10 +187,7 @@ DriveCommand* TzBootDrive::Command(Role role) const
 
 bool TzBootDrive::IsValidHexLine(const std::string& line)
 {
-    if (line.size() <= 10 || line[0] != ':')
-        return false;
-    unsigned sum = 0;
-    return boot_mode::SumHexPairs(line, 1, sum) && sum == 0;
+    return boot_mode::IsHexRecord(line);
 }
 
 bool TzBootDrive::WriteNextBlock(std::istream& image)
@@ -246,8 +215,10 @@ bool TzBootDrive::WriteSoltRecord(std::istream& image)
         return true;
     if (tooLong || !IsValidHexLine(line))
         throw TzError(0, "Invalid File");
+    if (boot_mode::IsHexEndRecord(line))
+        return true;
     const std::string count = line.substr(1, 2);
-    // Only data records with data are sent; end-of-file and address records are skipped.
+    // Only data records with data are sent; address records are skipped.
     if (count == "00" || line.substr(7, 2) != "00")
         return false;
     const std::string address = "0" + line.substr(3, 4);
@@ -267,6 +238,8 @@ bool TzBootDrive::WriteRawLine(std::istream& image)
     if (tooLong || !IsValidHexLine(line))
         throw TzError(0, "Invalid File");
     WriteFirmwareLine("", "", line);
+    if (boot_mode::IsHexEndRecord(line))
+        image.seekg(0, std::ios::end);  // the end record went out; the rest is not read
     return false;
 }
 

@@ -9,6 +9,7 @@
 //   RawLines     every line of an Intel HEX image, sent raw with CR LF.
 // The family's pair of thin classes (VexaABrokenDrive...) only names its record.
 
+#include "drives/models/FirmwareImage.h"
 #include "framework/model/TzObject.h"
 
 #include <cstdint>
@@ -73,15 +74,6 @@ const DriveFamily& Solt();
 const DriveFamily& Brenn();
 const DriveFamily& Pramo();
 
-// The longest line of an Intel HEX image that is read; a longer one is never sent.
-constexpr std::size_t kLineLimit = 127;
-// Reads the next line without its line end (a trailing CR goes too); false at the end of
-// the image. `tooLong` tells a line past kLineLimit.
-bool ReadLine(std::istream& image, std::string& line, bool& tooLong);
-// The 8-bit sum of the hexadecimal pairs of the line from `from` on; false for an odd
-// count or a character that is no hexadecimal digit.
-bool SumHexPairs(const std::string& line, std::size_t from, unsigned& sum);
-
 // The fixed waits of a download (milliseconds). A test replaces them; an empty function
 // restores the real wait. Returns the previous one.
 void Wait(int milliseconds);
@@ -107,11 +99,11 @@ public:
     // empty name until the on-line root gives it one.
     void Init() override;
 
-    // Intel HEX record check: more than 10 characters, a ':' first, then pairs of hex
-    // digits whose 8-bit sum is 0.
+    // Intel HEX record check (boot_mode::IsHexRecord).
     virtual bool IsValidHexLine(const std::string& line);
-    // Sends the next piece of the image; true when nothing was left (nothing sent). A
-    // failed send throws TzError "Writing a line of firmware data failed.".
+    // Sends the next piece of the image; true when nothing was left (nothing sent). An
+    // Intel HEX image ends with its end record: what follows it is not read. A failed send
+    // throws TzError "Writing a line of firmware data failed.".
     virtual bool WriteNextBlock(std::istream& image);
     // Solt: "FU3" with the three texts joined; Brenn and Pramo: the data alone, raw, with
     // CR LF.

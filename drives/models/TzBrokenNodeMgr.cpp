@@ -177,6 +177,11 @@ void TzBrokenNodeMgr::LeaveAndOfferReset(const char* falseText)
         throw TzError(0, "Failed to reset the drive.");
 }
 
+std::string TzBrokenNodeMgr::ImageRefusal(std::istream&, const std::string&, bool)
+{
+    return {};
+}
+
 bool TzBrokenNodeMgr::ReadFirstLine(std::istream& image, std::string& line)
 {
     image.clear();

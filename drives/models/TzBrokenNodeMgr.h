@@ -43,6 +43,10 @@ public:
     virtual void EnterUpgradeMode() = 0;
     virtual void WriteImage(std::istream& image) = 0;
     virtual bool CheckFile(std::istream& image, const std::string& fileName) = 0;
+    // What is wrong with the image for this family, read whole before anything is sent
+    // (`batch`: as the batch download takes it); empty when it may go out. The base checks
+    // nothing.
+    virtual std::string ImageRefusal(std::istream& image, const std::string& fileName, bool batch);
 
     // Whether the last download sent its image and ended without an error or a cancel.
     bool Completed() const { return m_bCompleted; }

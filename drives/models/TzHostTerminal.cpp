@@ -1,6 +1,7 @@
 #include "drives/models/TzHostTerminal.h"
 
 #include "comm/TzCommError.h"
+#include "drives/models/HostTerminalAnswer.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzWaitCursor.h"
@@ -208,15 +209,11 @@ void TzHostTerminal::Send()
     try {
         // A text of the node digits alone has empty data.
         m_row.exchange(node, m_node ? command : (text.size() > 2 ? text.substr(2) : std::string()), answer);
-        const std::size_t frame = static_cast<std::size_t>(m_row.answerHead) + 2;
-        const auto width = static_cast<std::size_t>(m_row.answerChecksum);
-        if (answer.size() >= 2)
-            m_responseChecksum->setText(QString::fromStdString(answer.substr(answer.size() - 2, width)));
-        else if (m_row.checksumText)
-            m_responseChecksum->setText(QString::fromStdString(answer));
-        answer = answer.size() >= frame ? answer.substr(static_cast<std::size_t>(m_row.answerHead),
-                                                        answer.size() - frame)
-                                        : std::string();
+        const host_terminal::Answer split = host_terminal::Split(answer, m_row.answerHead, m_row.answerChecksum,
+                                                                 static_cast<bool>(m_row.checksumText));
+        if (split.hasChecksum)
+            m_responseChecksum->setText(QString::fromStdString(split.checksum));
+        answer = split.shown;
     } catch (const TzCommError& error) {
         answer += " " + error.GetMessage();
     } catch (...) {

@@ -51,6 +51,11 @@ bool TzLineDownloadNodeMgr::Download(std::istream& image, const std::string& fil
 bool TzLineDownloadNodeMgr::RunSoltDownload(std::istream& image, const std::string& fileName)
 {
     m_bCompleted = false;
+    const std::string refusal = ImageRefusal(image, fileName, false);
+    if (!refusal.empty()) {
+        ShowError(refusal);  // nothing was sent
+        return false;
+    }
     m_bCancel = false;
     m_nProgress = 0;
     try {
@@ -77,6 +82,11 @@ bool TzLineDownloadNodeMgr::RunSoltDownload(std::istream& image, const std::stri
 bool TzLineDownloadNodeMgr::RunLineDownload(std::istream& image, const std::string& fileName)
 {
     m_bCompleted = false;
+    const std::string refusal = ImageRefusal(image, fileName, false);
+    if (!refusal.empty()) {
+        ShowError(refusal);  // nothing was sent
+        return false;
+    }
     m_bCancel = false;
     m_nProgress = 0;
     try {
@@ -97,10 +107,21 @@ bool TzLineDownloadNodeMgr::RunLineDownload(std::istream& image, const std::stri
 
 bool TzLineDownloadNodeMgr::CheckFile(std::istream& image, const std::string& fileName)
 {
+    const std::string refusal = ImageRefusal(image, fileName, false);
+    if (!refusal.empty())
+        throw TzError(0, refusal);
+    return true;
+}
+
+std::string TzLineDownloadNodeMgr::ImageRefusal(std::istream& image, const std::string& fileName, bool)
+{
+    std::string problem = boot_mode::HexImageProblem(image);
     std::string line;
-    if (ReadFirstLine(image, line) && CheckHexLine(line))
-        return true;
-    throw TzError(0, platform::FormatC("File %s\nis not a valid firmware file", fileName.c_str()));
+    if (problem.empty() && !(ReadFirstLine(image, line) && CheckHexLine(line)))
+        problem = "Line 1: this is not a record of this drive.";
+    if (problem.empty())
+        return {};
+    return platform::FormatC("File %s\nis not a valid firmware file", fileName.c_str()) + "\n" + problem;
 }
 
 bool TzLineDownloadNodeMgr::CheckHexLine(const std::string& line)

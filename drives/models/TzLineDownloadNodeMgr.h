@@ -1,6 +1,6 @@
 #pragma once
-// The line download of Intel HEX firmware images (Solt, Brenn and Pramo): the first line
-// must be a record, the boot loader is readied (Solt: "TMN" "09" until "TOK"; Brenn:
+// The line download of Intel HEX firmware images (Solt, Brenn and Pramo): the whole image
+// is checked first (boot_mode::HexImageProblem), the boot loader is readied (Solt: "TMN" "09" until "TOK"; Brenn:
 // "SET702", "EFU", "ETC14"; Pramo the same without "SET702"), then every line goes out
 // through the drive object's writer. Solt ends with the checksum check, the main-flash
 // step and the leave of the upgrade mode; Brenn and Pramo with two waits and the
@@ -42,8 +42,11 @@ public:
     void EnterUpgradeMode() override;
     // One line at a time, the progress raised by 77 characters a line.
     void WriteImage(std::istream& image) override;
-    // The first line must pass CheckHexLine; TzError "File %s\nis not a valid firmware file".
+    // The whole image is checked (ImageRefusal); TzError with the refusal.
     bool CheckFile(std::istream& image, const std::string& fileName) override;
+    // "File %s\nis not a valid firmware file" and what is wrong: the Intel HEX check, and
+    // the first line must pass CheckHexLine.
+    std::string ImageRefusal(std::istream& image, const std::string& fileName, bool batch) override;
 
     virtual bool CheckHexLine(const std::string& line);
     virtual void ReadyUpgradeMode();

@@ -128,7 +128,8 @@ std::uint16_t OffsetWord(std::uint8_t encoderType, std::int32_t offset, int pole
             c = (c + 1) & 0x7F;
         return static_cast<std::uint16_t>(c);
     }
-    return static_cast<std::uint16_t>(((offset + 32768 / (2 * poles)) >> 5) & 0x3FF);
+    // Wide, so that no offset the drive reports overflows the sum.
+    return static_cast<std::uint16_t>(((std::int64_t{offset} + 32768 / (2 * poles)) >> 5) & 0x3FF);
 }
 
 void PutOffset(Image& image, std::uint16_t word)

@@ -1,7 +1,8 @@
 #pragma once
 // Reads the binary motor file of another configuration tool (".mtr", not the text file
-// Kandor writes) as a rotary motor of the open database: new, under another name, or over
-// the motor of the same model. The whole import is one transaction.
+// Kandor writes; its record is LegacyMtrRecord) as a rotary motor of the open database:
+// new, under another name, or over the motor of the same model. The whole import is one
+// transaction.
 
 #include "motor_database_editor/exchange/MotorExchange.h"
 
@@ -9,9 +10,6 @@ namespace kandor {
 
 class LegacyMtrImport {
 public:
-    // The record's fixed length after the model name.
-    static constexpr int kFixedLength = 116;
-
     // Throws MotorDbError. A file that is no motor file of this format (shorter than its
     // record, or with a value that does not fit its column) is refused with one message
     // before anything is asked or written.

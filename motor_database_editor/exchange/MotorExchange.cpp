@@ -2,6 +2,7 @@
 
 #include "motor_database_editor/database/MotorDbError.h"
 #include "motor_database_editor/database/Recordset.h"
+#include "motor_database_editor/exchange/MotorExchangeFile.h"
 #include "motor_database_editor/records/MotorRecords.h"
 #include "platform/Database.h"
 
@@ -10,16 +11,12 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace kandor {
 
 namespace {
-
-constexpr char kBodyTag[4] = {'M', 'X', 'R', '1'};
-constexpr int kMaxBody = 32767;
 
 const char* TypeQuery(qlonglong typeId)
 {
@@ -34,26 +31,7 @@ constexpr const char* kMotorQuery = "Select * From Motor WHERE MotorID = ?";
 constexpr const char* kProtectionQuery = "Select * From Protection WHERE MotorID = ?";
 constexpr const char* kFluxQuery = "Select * From FluxSaturation WHERE MotorID = ?";
 
-// The rows of one section.
-struct Table {
-    std::vector<QString> names;
-    std::vector<QString> types;
-    std::vector<std::vector<QVariant>> rows;
-
-    int IndexOf(const QString& name) const
-    {
-        for (size_t i = 0; i < names.size(); ++i)
-            if (names[i] == name)
-                return static_cast<int>(i);
-        return -1;
-    }
-};
-
-[[noreturn]] void Damaged(const QString& fileName)
-{
-    throw MotorDbError(MotorDbError::Kind::Refused,
-                       fileName.toStdString() + " is not a motor exchange file, or it is damaged.");
-}
+using mxf::Table;
 
 const char* KindName(Recordset::Kind kind)
 {
@@ -77,7 +55,7 @@ QByteArray Body(Recordset& rs)
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData(kBodyTag, 4);
+    out.writeRawData(mxf::kBodyTag, 4);
     out << static_cast<quint16>(rs.ColumnCount());
     for (int c = 0; c < rs.ColumnCount(); ++c)
         out << QByteArray::fromStdString(rs.ColumnAt(c).name) << QByteArray(KindName(rs.ColumnAt(c).kind));
@@ -99,79 +77,13 @@ QByteArray Body(Recordset& rs)
     return bytes;
 }
 
-Table ParseBody(const QByteArray& bytes, const QString& fileName)
-{
-    QDataStream in(bytes);
-    in.setByteOrder(QDataStream::LittleEndian);
-    char tag[4];
-    if (in.readRawData(tag, 4) != 4 || std::memcmp(tag, kBodyTag, 4) != 0)
-        Damaged(fileName);
-    Table table;
-    quint16 columns = 0;
-    in >> columns;
-    for (quint16 c = 0; c < columns; ++c) {
-        QByteArray name, type;
-        in >> name >> type;
-        table.names.push_back(QString::fromUtf8(name));
-        table.types.push_back(QString::fromUtf8(type));
-    }
-    quint16 rows = 0;
-    in >> rows;
-    for (quint16 r = 0; r < rows && in.status() == QDataStream::Ok; ++r) {
-        std::vector<QVariant> row;
-        for (quint16 c = 0; c < columns; ++c) {
-            quint8 kind = 0;
-            in >> kind;
-            if (kind == 0) {
-                row.emplace_back();
-            } else if (kind == 1) {
-                qint64 whole = 0;
-                in >> whole;
-                row.emplace_back(QVariant::fromValue<qlonglong>(whole));
-            } else if (kind == 2) {
-                double number = 0;
-                in >> number;
-                row.emplace_back(number);
-            } else if (kind == 3) {
-                QByteArray text;
-                in >> text;
-                row.emplace_back(QString::fromUtf8(text));
-            } else {
-                Damaged(fileName);
-            }
-        }
-        table.rows.push_back(std::move(row));
-    }
-    if (in.status() != QDataStream::Ok || !in.atEnd())
-        Damaged(fileName);
-    return table;
-}
-
-// The sections of a file: Motor, Type and, unless an end mark follows, Prot and Flux.
+// The sections of a file (mxf::Parse).
 std::vector<Table> ReadSections(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw MotorDbError(MotorDbError::Kind::Refused, fileName.toStdString() + " cannot be read.");
-    const QByteArray bytes = file.readAll();
-    std::vector<Table> sections;
-    qsizetype at = 0;
-    for (int section = 0; section < 4; ++section) {
-        if (at + 2 > bytes.size())
-            Damaged(fileName);
-        const auto length = static_cast<qint16>(static_cast<quint8>(bytes[at]) | (static_cast<quint8>(bytes[at + 1]) << 8));
-        at += 2;
-        if (length == 0 && section == 2)
-            break;
-        if (length <= 0 || at + length > bytes.size())
-            Damaged(fileName);
-        sections.push_back(ParseBody(bytes.mid(at, length), fileName));
-        at += length;
-    }
-    if (sections[0].rows.empty() || sections[0].IndexOf(QStringLiteral("TypeID")) < 0
-        || sections[0].IndexOf(QStringLiteral("Model")) < 0)
-        Damaged(fileName);
-    return sections;
+    return mxf::Parse(file.readAll(), fileName);
 }
 
 // Copies one imported row onto the target's current row.
@@ -228,14 +140,10 @@ void MotorExchange::Export_By_ID(platform::Database& db, short id, const QString
         Recordset flux = Recordset::Open(db, kFluxQuery, {id});
         bodies.push_back(Body(flux));
     }
-    QByteArray bytes;
-    for (const QByteArray& body : bodies) {
-        if (body.size() > kMaxBody)
+    for (const QByteArray& body : bodies)
+        if (body.size() > mxf::kMaxBody)
             throw MotorDbError(MotorDbError::Kind::Refused, "The motor's data are too large for an exchange file.");
-        bytes.append(static_cast<char>(body.size() & 0xFF)).append(static_cast<char>(body.size() >> 8)).append(body);
-    }
-    if (typeId == 2)
-        bytes.append(2, '\0');
+    const QByteArray bytes = mxf::Compose(bodies, typeId == 2);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw MotorDbError(MotorDbError::Kind::Refused,

@@ -1,9 +1,7 @@
 #pragma once
 // The motor exchange file (".mxf"): one motor's rows from one motor database, to be read
-// into another. The file is a sequence of sections, each a 16-bit little-endian length
-// and a body; a body holds the rows of one table for the motor with its column names and
-// types. The sections are Motor, the type table, and for rotary and linear motors
-// Protection and FluxSaturation; an induction motor's file ends with a length of 0.
+// into another. The file's layout and its check are MotorExchangeFile's; a file whose check
+// fails, that carries bytes after it, or that has none is refused and nothing is written.
 
 #include <QString>
 

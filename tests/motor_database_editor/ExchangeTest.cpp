@@ -1,11 +1,13 @@
 // Motor exchange files and the migration of custom motors between motor databases.
 
 #include "motor_database_editor/app/UpdateForm.h"
+#include "motor_database_editor/database/MotorDbError.h"
 #include "motor_database_editor/exchange/LegacyMtrImport.h"
 #include "motor_database_editor/exchange/MotorExchange.h"
 #include "motor_database_editor/exchange/MotorMigration.h"
 #include "motor_database_editor/motor_files/MtrFormat.h"
 #include "motor_database_editor/motor_files/MtrWriter.h"
+#include "platform/Crc32.h"
 #include "tests/motor_database_editor/KandorTestEnvironment.h"
 
 #include <QDir>
@@ -21,6 +23,14 @@ using kandor::MotorExchange;
 
 namespace kandortest {
 namespace {
+
+QByteArray LittleEndian(quint32 value)
+{
+    QByteArray bytes;
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes += static_cast<char>((value >> shift) & 0xFF);
+    return bytes;
+}
 
 class ExchangeTest : public KandorTest {
 protected:
@@ -89,6 +99,87 @@ TEST_F(ExchangeTest, ARotaryMotorArrivesEqualUnderTheNextMotorId)
     EXPECT_TRUE(asked.isEmpty());
 }
 
+TEST_F(ExchangeTest, ADamagedFileOrOneWithBytesAfterItsCheckIsRefusedAndNothingChanges)
+{
+    AddMotor(4, "M4", 0);
+    m_db.ExecScript("UPDATE Motor SET Resistance = 1.5, MtrModel = 'abc' WHERE MotorID = 4;"
+                    "UPDATE FluxSaturation SET Saturation = 0.25 WHERE MotorID = 4 AND `Index` = 3");
+    const QString file = QString::fromStdString(m_dir.File("m4.mxf"));
+    MotorExchange::Export_By_ID(m_db, 4, file);
+    QByteArray good;
+    {
+        QFile in(file);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        good = in.readAll();
+    }
+    ASSERT_GT(good.size(), 100);
+    // A file that got in would overwrite motor 4 with its own values.
+    m_db.ExecScript("UPDATE Motor SET Resistance = 9 WHERE MotorID = 4");
+    const std::string rows = Rows(m_db, 4);
+    const int version = DataVersion();
+    const std::string damaged = file.toStdString() + " is not a motor exchange file, or it is damaged.";
+    const std::string unchecked = file.toStdString() +
+                                  " has no check value: it was written by an older version of Kandor, or it is "
+                                  "damaged. Export the motor again.";
+    auto refusal = [&](const QByteArray& bytes) {
+        {
+            QFile out(file);
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        try {
+            MotorExchange::Import_mxf(m_db, file, Answers({true}, {}), MotorExchange::Match::ByPosition);
+        } catch (const kandor::MotorDbError& e) {
+            return e.Description();
+        }
+        return std::string("imported");
+    };
+
+    // Every byte changed, in one bit and in all of them.
+    int refused = 0;
+    for (qsizetype at = 0; at < good.size(); ++at) {
+        for (const char flip : {'\x01', '\x80', '\xFF'}) {
+            QByteArray bytes = good;
+            bytes[at] = static_cast<char>(bytes[at] ^ flip);
+            const std::string said = refusal(bytes);
+            // Changing the check's tag makes a file without a check.
+            const bool inTag = at >= good.size() - 8 && at < good.size() - 4;
+            EXPECT_EQ(said, inTag ? unchecked : damaged) << "byte " << at << " ^ " << int(static_cast<unsigned char>(flip));
+            refused += said != "imported";
+        }
+    }
+    EXPECT_EQ(refused, 3 * good.size());
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        std::string said;
+    } cases[] = {
+        {"a zero byte after the check", good + QByteArray(1, '\0'), unchecked},
+        {"the check twice", good + good.right(8), damaged},
+        {"a second file after the first", good + good, damaged},
+        {"a byte after the last section, checked with it",
+         [&] {
+             // A file whose check covers a byte after the last section.
+             const QByteArray bytes = good.left(good.size() - 8) + 'x' + "MXC1";
+             return bytes + LittleEndian(platform::Crc32(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+         }(),
+         damaged},
+        {"the last byte gone", good.chopped(1), unchecked},
+        {"a file of an older version, without the check", good.chopped(8), unchecked},
+        {"an empty file", QByteArray(), unchecked},
+        {"the check alone", good.right(8), damaged},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(refusal(c.bytes), c.said) << c.what;
+    EXPECT_EQ(Rows(m_db, 4), rows) << "nothing written";
+    EXPECT_EQ(DataVersion(), version);
+    EXPECT_TRUE(asked.isEmpty()) << "refused before anything is asked";
+
+    // The good file still goes in, and brings its own values back.
+    EXPECT_EQ(refusal(good), "imported");
+    EXPECT_EQ(Query("SELECT Resistance FROM Motor WHERE MotorID = ?", 4), "1.5");
+}
+
 TEST_F(ExchangeTest, AnExistingModelIsOverwrittenRenamedOrLeftAlone)
 {
     AddMotor(4, "M4", 0);
@@ -134,8 +225,10 @@ TEST_F(ExchangeTest, FileLayoutAndTheCommands)
         // Motor and Type sections, then the end mark of an induction motor.
         const int motor = static_cast<quint8>(bytes[0]) | static_cast<quint8>(bytes[1]) << 8;
         const int type = static_cast<quint8>(bytes[2 + motor]) | static_cast<quint8>(bytes[3 + motor]) << 8;
-        EXPECT_EQ(bytes.size(), 2 + motor + 2 + type + 2);
-        EXPECT_TRUE(bytes.endsWith(QByteArray(2, '\0')));
+        // Then the check: "MXC1" and the CRC-32 of everything before it, little-endian.
+        EXPECT_EQ(bytes.size(), 2 + motor + 2 + type + 2 + 8);
+        EXPECT_EQ(bytes.mid(2 + motor + 2 + type, 6), QByteArray("\0\0MXC1", 6));
+        EXPECT_EQ(bytes.right(4), LittleEndian(platform::Crc32(bytes.constData(), static_cast<std::size_t>(bytes.size() - 4))));
 
         // Import answered with No and no name: nothing changes, the list is refilled.
         messages.answers = {MessageBox::Answer::No};

@@ -113,7 +113,7 @@ TEST(BootModeBlockDownload, TheTagAndMarkPickTheReadyingAndTheBlocksCarryOnlyThe
         {&kOstrel, Image("M1B0", 256), false, {}, kUnsupported},
         {&kQuen, Image("M1A0", 64), false, {"SET702", "EFU", "ETC14", "raw 64"}, kFinished},
         // An empty image is refused before anything is sent.
-        {&kVexaA, "", false, {}, "Invalid File"},
+        {&kVexaA, "", false, {}, "Invalid File\nThe file is empty."},
     };
     for (const DialogCase& test : cases) {
         const std::string label = std::string(test.family->name) + " " + test.image.substr(0, 4) +
@@ -276,18 +276,11 @@ TEST(BootModeLineDownload, SoltSendsDataRecordsAsCommandsAndChecksTheSum)
     BootPair bad;
     bad.Make<SoltBrokenDrive, SoltBrokenNodeMgr>();
     std::istringstream text("not a firmware file\n:00000001FF\n");
-    EXPECT_TRUE(bad.node->Download(text, "notes.hex", -1, -1, -1));
+    EXPECT_FALSE(bad.node->Download(text, "notes.hex", -1, -1, -1));
     EXPECT_TRUE(bad.Sent().empty());
-    EXPECT_EQ(bad.boxes.Texts(), Texts{"File notes.hex\nis not a valid firmware file"});
+    EXPECT_EQ(bad.boxes.Texts(),
+              Texts{"File notes.hex\nis not a valid firmware file\nLine 1: this is not an Intel HEX record."});
     EXPECT_FALSE(bad.node->Completed());
-
-    // A bad line in the middle: the records before it went out, then "Invalid File".
-    BootPair broken;
-    broken.Make<SoltBrokenDrive, SoltBrokenNodeMgr>();
-    std::istringstream third(":0300300002337A1E\n:0100000041BE\n:0100000041BF\n:00000001FF\n");
-    EXPECT_TRUE(broken.node->Download(third, "solt.hex", -1, -1, -1));
-    EXPECT_EQ(broken.Sent(), (Texts{"TMN09", "FU30003003" "02337A", "FU30000001" "41"}));
-    EXPECT_EQ(broken.boxes.Texts(), Texts{"Invalid File"});
 }
 
 TEST(BootModeLineDownload, BrennAndPramoSendEveryLineRawWithCrLf)
@@ -309,14 +302,102 @@ TEST(BootModeLineDownload, BrennAndPramoSendEveryLineRawWithCrLf)
         EXPECT_TRUE(pair.node->Completed()) << family->name;
     }
 
-    // A line past 127 characters is never sent in pieces.
+}
+
+// ---- The image checks before anything is sent ---------------------------------------------
+
+namespace {
+
+const std::string kRecord = ":0300300002337A1E\n";
+const std::string kEnd = ":00000001FF\n";
+
+} // namespace
+
+TEST(BootModeImageCheck, ABadIntelHexImageIsRefusedWholeBeforeAnyFrameOfEveryLineFamily)
+{
+    const std::string badByteCount = ":0400300002337A1D\n";  // sums to 0, one data byte short
+    const std::pair<std::string, std::string> cases[] = {
+        {kRecord, "The end record (:00000001FF) is missing."},
+        {kRecord + ":0100000041BE\n", "The end record (:00000001FF) is missing."},
+        {badByteCount + kEnd, "Line 1: the byte count does not match the data."},
+        {":0300300002337A\n" + kEnd, "Line 1: the byte count does not match the data."},  // no checksum byte
+        {":0300300002337A1F\n" + kEnd, "Line 1: the checksum does not match."},
+        {kRecord + ":0100000041BF\n" + kEnd, "Line 2: the checksum does not match."},
+        {kRecord + "\n" + kEnd, "Line 2: this is not an Intel HEX record."},
+        {kRecord + ":03003G0002337A1E\n" + kEnd, "Line 2: this is not an Intel HEX record."},
+        {kRecord + kEnd + kRecord, "Line 3: there is more after the end record."},
+        {kRecord + kEnd + "\n x\n", "Line 4: there is more after the end record."},
+        {":" + std::string(130, '0') + "\n" + kEnd, "Line 1: the line is longer than a record may be."},
+        {"", "The file is empty."},
+    };
+    for (const Family* family : {&kSolt, &kBrenn, &kPramo}) {
+        for (const auto& [hex, problem] : cases) {
+            const std::string label = std::string(family->name) + ": " + hex.substr(0, 40);
+            BootPair pair;
+            family->make(pair);
+            std::istringstream image(hex);
+            EXPECT_FALSE(pair.node->Download(image, "fw.hex", -1, -1, -1)) << label;
+            EXPECT_TRUE(pair.Sent().empty()) << label;
+            EXPECT_EQ(pair.boxes.Texts(), Texts{"File fw.hex\nis not a valid firmware file\n" + problem}) << label;
+            EXPECT_FALSE(pair.node->Completed()) << label;
+        }
+    }
+}
+
+TEST(BootModeImageCheck, WhiteSpaceAfterTheEndRecordIsAcceptedAndNeverSent)
+{
+    const std::string rawRecord = ":0300300002337A1E\r\n";
+    const std::string rawEnd = ":00000001FF\r\n";
+    const std::pair<const Family*, Texts> cases[] = {
+        {&kSolt, {"TMN09", "FU30003003" "02337A", "FU201", "TMN0B", "FU100"}},
+        {&kBrenn, {"SET702", "EFU", "ETC14", rawRecord, rawEnd}},
+        {&kPramo, {"EFU", "ETC14", rawRecord, rawEnd}},
+    };
+    for (const std::string& tail : {std::string("\n"), std::string("\r\n \t\r\n\n"), std::string("  ")}) {
+        for (const auto& [family, sent] : cases) {
+            BootPair pair;
+            family->make(pair);
+            pair.boxes.Answer(platform::MsgAnswer::kNo);  // Solt: no reset now
+            std::istringstream image(kRecord + kEnd + tail);
+            EXPECT_TRUE(pair.node->Download(image, "fw.hex", -1, -1, -1)) << family->name;
+            EXPECT_EQ(pair.Sent(), sent) << family->name;
+            EXPECT_TRUE(pair.node->Completed()) << family->name << ": " << ::testing::PrintToString(pair.boxes.Texts());
+        }
+    }
+}
+
+TEST(BootModeImageCheck, ABinaryImageWithNothingAfterItsTagIsRefusedByEveryBlockFamily)
+{
+    const std::pair<const Family*, const char*> families[] = {
+        {&kVexaA, "VxAF"},  {&kVexaAB, "VxAF"}, {&kVexaAD, "AF7A"}, {&kVexaT, "VxAF"},
+        {&kVexaN, "Vx_N"},  {&kVexaNV, "Vx_N"}, {&kVexaND, "VxNF"}, {&kTravex, "VxNF"},
+        {&kOstrel, "M1F0"}, {&kQuen, "M1A0"},
+    };
+    for (const auto& [family, tag] : families) {
+        for (const bool batch : {false, true}) {
+            for (const std::string& bytes : {std::string(), std::string(tag), std::string(tag).substr(0, 2)}) {
+                const std::string label = std::string(family->name) + (batch ? " batch " : " dialog ") + bytes;
+                BootPair pair;
+                family->make(pair);
+                std::istringstream image(bytes);
+                const bool ran = batch ? pair.node->DownloadWithDelay(image, "fw.bin", 0, 0, 0, 6)
+                                       : pair.node->Download(image, "fw.bin", -1, -1, -1);
+                EXPECT_FALSE(ran) << label;
+                EXPECT_TRUE(pair.Sent().empty()) << label;
+                EXPECT_EQ(pair.boxes.Texts(), Texts{bytes.empty() ? "Invalid File\nThe file is empty."
+                                                                  : "Invalid File\nThe image holds nothing after "
+                                                                    "its tag."})
+                    << label;
+                EXPECT_FALSE(pair.node->Completed()) << label;
+            }
+        }
+    }
+    // One byte after the tag is an image.
     BootPair pair;
-    pair.Make<PramoBrokenDrive, PramoBrokenNodeMgr>();
-    std::istringstream image(":00000001FF\n:" + std::string(130, '0') + "\n");
-    pair.node->Download(image, "long.hex", -1, -1, -1);
-    EXPECT_EQ(pair.Sent(), (Texts{"EFU", "ETC14", ":00000001FF\r\n"}));
-    EXPECT_EQ(pair.boxes.Texts(), Texts{"Invalid File"});
-    EXPECT_FALSE(pair.node->Completed());
+    kVexaA.make(pair);
+    std::istringstream image("VxAF!");
+    EXPECT_TRUE(pair.node->Download(image, "fw.bin", -1, -1, -1));
+    EXPECT_EQ(pair.Sent(), (Texts{"SET702", "EFU", "ETC14", "raw 5"}));
 }
 
 TEST(BootModeNode, AQuitDuringTheDownloadIsPostedAgainAndTheDownloadGoesOn)

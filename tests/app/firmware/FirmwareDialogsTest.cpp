@@ -143,6 +143,23 @@ TEST_F(FirmwareLine, TheUpgradeSendsTheImageFindsTheDriveAgainAndResetsIt)
     ASSERT_EQ(workspace.DriveItems(), Texts{"Drive"});
 }
 
+TEST_F(FirmwareLine, AnImageOfItsTagAloneIsRefusedAndTheDriveIsFoundAgainUntouched)
+{
+    ScanDrive();
+    TzFWUpgrade dialog(&OnLine(), workspace.onLineNode, nullptr);
+    dialog.FileEdit()->setText(QString::fromStdString(Write("tag.bin", "VxAF")));
+    sim.ClearLog();
+    dialog.OnBeginLoad();
+    EXPECT_EQ(boxes.Texts(), Texts{"Invalid File\nThe image holds nothing after its tag."});
+    // The drive is found again (the scan reads it), but neither readied nor reset.
+    const Texts sent = Sent();
+    for (const char* command : {"EFU", "ETC14", "ETC16"})
+        EXPECT_FALSE(Has(sent, command)) << command << " in " << ::testing::PrintToString(sent);
+    EXPECT_EQ(sim.Received().find("VxAF"), std::string::npos);
+    EXPECT_EQ(dialog.Status()->text().toStdString(), "Firmware upgrade did not complete!");
+    EXPECT_EQ(workspace.DriveItems(), Texts{"Drive"});
+}
+
 TEST_F(FirmwareLine, ARefusedReadyingOrACancelEndsWithTheUpgradeNotComplete)
 {
     ScanDrive();
@@ -408,6 +425,38 @@ TEST_F(BatchLine, ALineThatFailsStopsTheRunWithItsText)
         EXPECT_FALSE(Has(Sent(), "EFU")) << test.script;
         EXPECT_FALSE(Has(Sent(), "CHP007")) << test.script;
         EXPECT_TRUE(NoRunFolderLeft()) << test.script;
+        std::filesystem::remove(biz);
+    }
+}
+
+TEST_F(BatchLine, EveryImageOfTheScriptIsCheckedBeforeItsFirstStep)
+{
+    REQUIRE_ARCHIVER();
+    ScanDrive();
+    const std::string good = "VxAF" + std::string(125, 'A');
+    struct Case {
+        std::map<std::string, std::string> images;
+        std::string box;
+    };
+    const std::vector<Case> cases = {
+        {{{"a.bin", good}, {"b.bin", "VxAF"}}, "Invalid File\nThe image holds nothing after its tag."},
+        {{{"a.bin", good}, {"b.bin", ""}}, "Invalid File\nThe file is empty."},
+        {{{"a.bin", good}, {"b.bin", "AF7N" + std::string(60, 'A')}}, "Error : Unsupported file"},
+        {{{"a.bin", good}}, "Failed to open file\nb.bin"},
+    };
+    for (const Case& test : cases) {
+        std::map<std::string, std::string> contents = test.images;
+        // A step that writes to the drive, a good image, then the bad one.
+        contents["cmd.txt"] = "CMD_WBIT: 150 0 F\nDOWNLOAD: a.bin\nDOWNLOAD: b.bin\n";
+        const std::string biz = MakeBiz("check.biz", contents);
+        ASSERT_FALSE(biz.empty());
+        EXPECT_EQ(Run(biz), Texts{test.box});
+        const Texts sent = Sent();
+        for (const char* command : {"SET150", "CHP150123F", "EFU", "ETC17", "ETC16"})
+            EXPECT_FALSE(Has(sent, command)) << test.box << ": " << command;
+        EXPECT_EQ(sim.Received().find(good), std::string::npos) << test.box;
+        EXPECT_EQ(workspace.DriveItems(), Texts{"Drive"}) << test.box;
+        EXPECT_TRUE(NoRunFolderLeft()) << test.box;
         std::filesystem::remove(biz);
     }
 }
