@@ -6,19 +6,28 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/shell/TzTreeImages.h"
+#include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -41,6 +50,7 @@ protected:
         ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
         ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
         m_app->GetMainFrame()->resize(1280, 800);
+        m_app->GetMainFrame()->show();
         m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
         ASSERT_TRUE(m_app->IsDatabaseOpen());
     }
@@ -63,7 +73,8 @@ protected:
         for (QAction* action : menu ? menu->actions() : QList<QAction*>{})
             if (action->text().remove(QLatin1Char('&')).toStdString() == entry && action->isEnabled())
                 Tree()->RouteCommand(action->data().toUInt());
-        return DatabaseItem()->childCount() == before + 1 ? DatabaseItem()->child(before) : nullptr;
+        // The new drive is the selected item.
+        return DatabaseItem()->childCount() == before + 1 ? Tree()->currentItem() : nullptr;
     }
 };
 
@@ -133,6 +144,93 @@ TEST(TzTreeImages, PageKindsHaveDifferentPictures)
     }
     EXPECT_FALSE(TzTreeImages::Has(1000));
     EXPECT_FALSE(TzTreeImages::Icon(1000).isNull()) << "an unknown number shows a plain page";
+}
+
+// The page of the drive (`caption` empty) or of its child item of that caption, opened as
+// a double-click opens it and laid out in the program's window; its parameter grid.
+TzPropertiesGrid* OpenPage(QTreeWidgetItem* drive, const std::string& caption)
+{
+    QTreeWidgetItem* item = drive;
+    for (int i = 0; !caption.empty() && i < drive->childCount(); ++i)
+        if (drive->child(i)->text(0).toStdString() == caption)
+            item = drive->child(i);
+    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
+    if (!node || (item == drive) != caption.empty())
+        return nullptr;
+    // A drive's own page is its "Properties..." entry; a page's, its double-click.
+    if (caption.empty()) {
+        node->GetTree()->setCurrentItem(item);
+        node->GetTree()->RouteCommand(32782);
+    } else {
+        node->DoDefaultAction();
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return node->GetPropsView() ? node->GetPropsView()->GetParamGrid() : nullptr;
+}
+
+// The rows whose whole height is in sight when the page opens, and the rows shown at all
+// (the rows of a collapsed group are not).
+std::pair<int, int> RowsInSight(const TzPropertiesGrid& grid)
+{
+    int whole = 0;
+    int shown = 0;
+    int bottom = 0;
+    for (int row = 1; row <= grid.GetRowCount(); ++row) {
+        bottom += grid.GetRowHeight(row);
+        if (grid.GetRowHeight(row) > 0) {
+            ++shown;
+            whole += bottom <= grid.viewport()->height() ? 1 : 0;
+        }
+    }
+    return {whole, shown};
+}
+
+// Pages open with their columns as wide as their texts. Where the pane is too narrow for
+// all of them the value column gives way first (a long value is rare), then the names,
+// and the units last (a wrapped units text makes a short row three lines high): the Pramo
+// Tuning page keeps its names on one line, a new VexaA drive's page its units and twenty
+// rows in sight; every column left on one line shows its texts whole ("Max" of ECAT
+// Homing included).
+TEST_F(TavrinTreeLooks, PagesOpenWithTheirTextsWholeAsFarAsThePaneAllows)
+{
+    constexpr int kNameCol = 2;
+    constexpr int kUnitsCol = 7;
+    struct Case {
+        const char* insert;
+        const char* page;
+        std::vector<int> wholeColumns; // columns that must not wrap
+        int rowsInSight;
+    } cases[] = {
+        {"Insert Pramo", "Tuning", {kNameCol, kUnitsCol}, 0},
+        {"Insert VexaA", "", {kUnitsCol}, 20},
+        {"Insert VexaN_L", "ECAT Homing", {kNameCol, TzAttributeRow::kValueCol, kUnitsCol}, 12},
+    };
+    StartWithNewDatabase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.insert) + " " + c.page);
+        QTreeWidgetItem* drive = Insert(c.insert);
+        ASSERT_NE(drive, nullptr);
+        TzPropertiesGrid* grid = OpenPage(drive, c.page);
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GT(grid->viewport()->width(), 400) << "the page is laid out";
+        for (int col : c.wholeColumns)
+            EXPECT_FALSE(grid->IsColumnWrapped(col)) << "column " << col;
+        const auto [whole, shown] = RowsInSight(*grid);
+        EXPECT_GE(whole, std::min(c.rowsInSight, shown)) << shown << " rows shown";
+        const QFontMetrics metrics(grid->font());
+        for (int row = 1; row <= grid->GetRowCount(); ++row)
+            for (int col : {kNameCol, TzAttributeRow::kValueCol, kUnitsCol, 8, 9, 10})
+                if (dynamic_cast<TzAttributeRow*>(grid->RowAt(row)) && grid->GetRowHeight(row) > 0 &&
+                    grid->GetColWidth(col) > 0 && !grid->IsColumnWrapped(col) && grid->GetCoveringCol(row, col) == col)
+                    EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(grid->GetDisplayText(row, col))) + 6,
+                              grid->GetColWidth(col))
+                        << "row " << row << " column " << col << ": " << grid->GetDisplayText(row, col);
+        m_app->GetMainFrame()->MdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace
