@@ -9,6 +9,7 @@ packages=(
   libfftw3-dev
   clang-14 libclang-rt-14-dev
   locales
+  adwaita-icon-theme
   7zip
 )
 

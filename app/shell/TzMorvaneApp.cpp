@@ -26,6 +26,7 @@
 #include "app/shell/TzSelfTests.h"
 #include "app/shell/TzTestRunnerDlg.h"
 #include "app/shell/TzTipOfDay.h"
+#include "app/shell/TzTreeImages.h"
 #include "app/shell/TzUserOptions.h"
 #include "app/views/TzOutputView.h"
 #include "app/views/TzSnapShotDialog.h"
@@ -380,6 +381,7 @@ bool TzMorvaneApp::StartUserInterface()
 
     m_pWorkspaceView = new TzWorkspaceView;
     m_pWorkspaceView->setObjectName(QStringLiteral("Workspace"));
+    m_pWorkspaceView->SetImageList(&TzTreeImages::Icon);
     m_pMainFrame->SetWorkspaceView(m_pWorkspaceView, TzAppStrings::Load(39025));
     AddWorkspaceRoots();
 

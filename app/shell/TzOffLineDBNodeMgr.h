@@ -5,6 +5,7 @@
 // node per drive or project with the family's node manager, image and place.
 
 #include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzWorkspaceView.h"
 
 #include <QPointer>
 
@@ -23,7 +24,7 @@ public:
     static constexpr unsigned kInsertGalt = 32773;
     static constexpr unsigned kInsertFenn = 32772;
     // The tree item's image index is kept in this item data role.
-    static constexpr int kImageRole = 0x0100 + 2;
+    static constexpr int kImageRole = TzWorkspaceView::kImageRole;
 
     TzOffLineDBNodeMgr(TzObject* root, TzTreeItem* item, TzWorkspaceView* tree);
 

@@ -140,21 +140,19 @@ void TzPropertiesGrid::UpdateRows()
     CancelEditing();
     SetRowCount(0);
     SetRowCount(static_cast<int>(m_rows.size()));
-    std::string longest;
+    // The widest name as shown, in pixels: a name of fewer but wider letters, or one
+    // indented in its group, may be the widest.
+    int nameWidth = 0;
     int number = 1;
     for (TzGridRow* row : m_rows) {
         if (!row->IsInitialized())
             row->Initialize(this);
         row->SetRow(number++);
         if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(row))
-            if (attributeRow->GetAttribute()) {
-                const std::string& name = GetValueRowCol(row->GetRow(), kNameCol);
-                if (name.size() > longest.size())
-                    longest = name;
-            }
+            if (attributeRow->GetAttribute())
+                nameWidth = std::max(nameWidth, TextWidth(GetDisplayText(row->GetRow(), kNameCol)));
     }
     m_refreshPos = 0;
-    const int nameWidth = TextWidth(longest);
     if (!m_rows.empty()) {
         ResizeColWidthsToFit(1, kColumns);
         SetColWidth(kNameCol, nameWidth + 30);

@@ -35,10 +35,12 @@ public:
     void UpdateRows();
     void UpdateRowsData();
     // Fits the columns up to "Units" into the grid's width: each column takes the width of
-    // its longest text where there is room; where there is not, the units column, then the
-    // name column, then the value column give up what is missing (each down to its longest
-    // word) and wrap their texts in taller rows. A grid too narrow for that keeps its texts on
-    // one line. A column whose width something else set keeps it until UpdateRows.
+    // its longest text where there is room; where there is not, the value column, then the
+    // name column, then the units column give up what is missing (each down to the longest
+    // word of its shown rows) and wrap their texts in taller rows: a long value is rare, long
+    // names are many, and a units text wrapped makes a short row tall. A grid too narrow for
+    // that keeps its texts on one line. A column whose width something else set keeps it
+    // until UpdateRows.
     void FitColumnsToWidth();
     // The name, value or units column takes at most `width` from now on (not below its
     // longest word), wrapping its longer texts; fitted at once.
@@ -100,7 +102,7 @@ private:
         int cap = 0;    // the most the column takes when its texts wrap (0: no limit)
         int target = 0; // the width the last fit aimed at
     };
-    Fit m_fits[3] = {{7, 60}, {2, 60}, {4, 72}};
+    Fit m_fits[3] = {{4, 72}, {2, 60}, {7, 60}};
     int m_fitWidth = -1; // the viewport's width at the last fit
     bool m_fitting = false;
     std::string m_title;

@@ -94,7 +94,45 @@ TzWorkspaceView::TzWorkspaceView(QWidget* parent) : QTreeWidget(parent)
     // which a double-click cancels.
     setEditTriggers(QAbstractItemView::EditKeyPressed);
     connect(this, &QTreeWidget::currentItemChanged, this, [this] { OnSelChanged(); });
+    // Items come with their image number or get it right after they were inserted.
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& parent, int first, int last) { ShowImagesOfRows(parent, first, last); });
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(kImageRole))
+                    ShowImagesOfRows(topLeft.parent(), topLeft.row(), bottomRight.row());
+            });
     OnInitialUpdate();
+}
+
+void TzWorkspaceView::SetImageList(ImageList images)
+{
+    m_images = std::move(images);
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        ShowImages(topLevelItem(i));
+}
+
+void TzWorkspaceView::ShowImagesOfRows(const QModelIndex& parent, int first, int last)
+{
+    if (!m_images || m_bShowingImage)
+        return;
+    for (int row = first; row <= last; ++row)
+        ShowImages(itemFromIndex(model()->index(row, 0, parent)));
+}
+
+void TzWorkspaceView::ShowImages(QTreeWidgetItem* item)
+{
+    if (!item || !m_images)
+        return;
+    const QVariant image = item->data(0, kImageRole);
+    if (image.isValid()) {
+        // Setting the picture changes the item again; that change is not an image number's.
+        m_bShowingImage = true;
+        item->setIcon(0, m_images(image.toInt()));
+        m_bShowingImage = false;
+    }
+    for (int i = 0; i < item->childCount(); ++i)
+        ShowImages(item->child(i));
 }
 
 TzWorkspaceView::~TzWorkspaceView()

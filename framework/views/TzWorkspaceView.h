@@ -11,9 +11,11 @@
 #include "framework/views/TzViewsExport.h"
 
 #include <QBasicTimer>
+#include <QIcon>
 #include <QPoint>
 #include <QTreeWidget>
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -32,6 +34,10 @@ public:
     static constexpr int kCursorNoDrop = 19800;
     static constexpr int kCursorMove = 19801;
     static constexpr int kCursorCopy = 19802;
+    // The item data role that holds the item's tree image number.
+    static constexpr int kImageRole = Qt::UserRole + 2;
+    // The picture of a tree image number.
+    using ImageList = std::function<QIcon(int image)>;
 
     explicit TzWorkspaceView(QWidget* parent = nullptr);
     ~TzWorkspaceView() override;
@@ -40,6 +46,9 @@ public:
     static TzNodeMgr* NodeMgrOf(const QTreeWidgetItem* item);
     static void SetNodeMgr(QTreeWidgetItem* item, TzNodeMgr* manager);
 
+    // Every item shows the picture of its image number from now on, whenever the number is
+    // set or changed.
+    void SetImageList(ImageList images);
     TzModelDoc* GetDocument() const { return m_pDocument; }
     void SetDocument(TzModelDoc* document) { m_pDocument = document; }
     bool IsClosing() const { return m_bClosing; }
@@ -103,6 +112,9 @@ private:
     bool CopyOnDrop() const { return m_bCtrlHeld ? m_bCopyOnCtrlDrop : m_bCopyOnPlainDrop; }
     void SetDragCursor();
     void OnSelChanged();
+    // The item and the items below it take the pictures of their image numbers.
+    void ShowImages(QTreeWidgetItem* item);
+    void ShowImagesOfRows(const QModelIndex& parent, int first, int last);
 
     QPoint m_lastDown;
     bool m_bCtrlHeld = false;
@@ -122,4 +134,6 @@ private:
     bool m_bDoubleClicked = false;
     int m_cursorId = kCursorNoDrop;
     TzModelDoc* m_pDocument = nullptr;
+    ImageList m_images;
+    bool m_bShowingImage = false;
 };

@@ -461,11 +461,12 @@ TEST_F(GridFixture, HeadersNameRowsByPathOrByAnotherAttribute)
     object.SetParent(nullptr);
 }
 
-// Columns up to "Units" fit the grid's width: the units column wraps first, then the names;
-// the rows grow to show the wrapped lines, a collapsed group stays collapsed, a grid made
-// wide again gets its whole lines back, and one too narrow for the units keeps them. A
-// label across the columns wraps at the grid's right edge.
-TEST_F(GridFixture, ColumnsUpToTheUnitsFitTheWidthByWrappingUnitsThenNames)
+// Columns up to "Units" fit the grid's width: a short value keeps its width, the names wrap
+// first and the units only once the names are down to their longest word; the rows grow to
+// show the wrapped lines, a collapsed group stays collapsed, a grid made wide again gets its
+// whole lines back, and one too narrow for the units keeps them. A label across the columns
+// wraps at the grid's right edge.
+TEST_F(GridFixture, ColumnsUpToTheUnitsFitTheWidthByWrappingNamesThenUnits)
 {
     constexpr int kNameCol = 2;
     constexpr int kUnitsCol = 7;
@@ -497,12 +498,14 @@ TEST_F(GridFixture, ColumnsUpToTheUnitsFitTheWidthByWrappingUnitsThenNames)
             end += grid->GetColWidth(col);
         return end;
     };
+    // The narrowest the names wrap to: their longest word.
+    const int nameFloor = QFontMetrics(grid->font()).horizontalAdvance(QStringLiteral("Follower")) + 10;
     struct Case {
         int width;
         bool unitsWrap;
         bool namesWrap;
-    } cases[] = {{unitsEnd() + 40 - units / 3, true, false},
-                 {unitsEnd() + 40 - units / 3 - name / 3, true, true},
+    } cases[] = {{unitsEnd() + 40 - name / 3, false, true},
+                 {unitsEnd() + 40 - (name - nameFloor) - units / 3, true, true},
                  {unitsEnd() + 60, false, false},
                  {120, false, false}};
     for (const Case& c : cases) {
@@ -519,9 +522,11 @@ TEST_F(GridFixture, ColumnsUpToTheUnitsFitTheWidthByWrappingUnitsThenNames)
             QFontMetrics(bold).horizontalAdvance(QString::fromStdString(grid->GetValueRowCol(4, kNameCol)));
         const int labelRoom = grid->viewport()->width() - grid->columnViewportPosition(kNameCol);
         EXPECT_EQ(grid->GetRowHeight(4) > oneLine, labelText + 8 > labelRoom && labelRoom >= 40) << "the label's lines";
-        if (c.unitsWrap) {
+        if (c.unitsWrap || c.namesWrap) {
             EXPECT_LE(unitsEnd(), grid->viewport()->width()) << "the units in sight";
             EXPECT_GT(grid->GetRowHeight(1), oneLine) << "the wrapped row is taller";
+            if (!c.unitsWrap)
+                EXPECT_EQ(grid->GetColWidth(kUnitsCol), units) << "the units keep their width";
         } else {
             EXPECT_EQ(grid->GetColWidth(kUnitsCol), units);
             EXPECT_EQ(grid->GetColWidth(kNameCol), name);

@@ -162,4 +162,25 @@ TEST_F(Workspace, ALabelWiderThanThePaneScrollsInsteadOfBeingCut)
     EXPECT_EQ(tree.textElideMode(), Qt::ElideNone);
 }
 
+// The column fits the widest label of every shown item, also of those below the pane's
+// bottom at the time: a user who scrolls down to one finds it whole.
+TEST_F(Workspace, ALongLabelOutOfSightStillWidensTheColumn)
+{
+    tree.resize(160, 120);
+    tree.show();
+    rootItem->setExpanded(true);
+    drive->GetNode()->setExpanded(true);
+    for (int i = 0; i < 20; ++i)
+        drive->Child(NewPage(driveObject, "P" + std::to_string(i)));
+    drive->Child(NewPage(driveObject, "3rd Party Rotary Motor Setup Of The Second Axis"));
+    QCoreApplication::processEvents();
+    QTreeWidgetItem* item = drive->GetNode()->child(drive->GetNode()->childCount() - 1);
+    ASSERT_FALSE(tree.viewport()->rect().intersects(tree.visualItemRect(item))) << "the label starts out of sight";
+    tree.scrollToItem(item);
+    QCoreApplication::processEvents();
+    const QRect shown = tree.visualItemRect(item);
+    EXPECT_GE(tree.columnWidth(0) - tree.horizontalScrollBar()->value(),
+              shown.left() + tree.fontMetrics().horizontalAdvance(item->text(0)));
+}
+
 } // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// The workspace tree's image list: one picture per tree image number that the nodes carry
+// (TzWorkspaceView::kImageRole). A picture is an icon of the desktop's icon theme by its
+// freedesktop name (the Adwaita theme's when the desktop's own theme lacks it) or one of the
+// program's own SVG files; both are drawn from vectors, so they stay sharp at any scale.
+
+#include <QIcon>
+
+#include <string>
+
+class TzTreeImages {
+public:
+    // The picture of the image number; a plain page for a number the list lacks.
+    static QIcon Icon(int image);
+    // Whether the list has a picture of its own for the number.
+    static bool Has(int image);
+    // The picture's name: a freedesktop icon name, or ":/tree/..." for the program's own.
+    static std::string NameOf(int image);
+};

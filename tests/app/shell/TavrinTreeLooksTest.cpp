@@ -1,0 +1,236 @@
+// The workspace tree and the pages as a person sees them in the running program: a
+// picture on every item of every family's tree, labels whole or scrolled to, and page
+// columns as wide as their contents.
+
+#include "app/shell/TzMainFrame.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "app/shell/TzTreeImages.h"
+#include "framework/views/TzAttributeRow.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+#include <string>
+#include <vector>
+
+using namespace tztest;
+
+namespace {
+
+// The database node's thirteen Insert entries.
+const std::vector<std::string> kInsertEntries = {
+    "Insert Pramo",  "Insert Brenn",  "Insert VexaA",     "Insert VexaN",   "Insert VexaA_T",
+    "Insert VexaA_L", "Insert VexaN_L", "Insert Vx_Travex", "Insert Os",      "Insert VexaA_D",
+    "Insert VexaN_D", "Insert Os_Travex", "Insert VexaN_V"};
+
+class TavrinTreeLooks : public TavrinProgram {
+protected:
+    // Starts the program with a new, empty database and no drive on the line.
+    void StartWithNewDatabase()
+    {
+        m_app = std::make_unique<TzMorvaneApp>();
+        ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+        ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+        m_app->GetMainFrame()->resize(1280, 800);
+        m_app->GetMainFrame()->show();
+        m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+        ASSERT_TRUE(m_app->IsDatabaseOpen());
+    }
+    TzWorkspaceView* Tree() const { return m_app->GetWorkspaceView(); }
+    QTreeWidgetItem* DatabaseItem() const { return m_app->GetOffLineItem(); }
+
+    // The on-line drive's set-up wizard is declined; every other dialog is cancelled.
+    DialogDriver m_dialogs{[](QDialog& dialog) {
+        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
+            return static_cast<int>(platform::MsgAnswer::kNo);
+        return ChooseFileOrCancel(dialog, {});
+    }};
+
+    // Chooses the entry of the database node's menu, as a user does; the new drive's item.
+    QTreeWidgetItem* Insert(const std::string& entry)
+    {
+        Tree()->setCurrentItem(DatabaseItem());
+        QMenu* menu = Tree()->PrepareContextMenu(DatabaseItem());
+        const int before = DatabaseItem()->childCount();
+        for (QAction* action : menu ? menu->actions() : QList<QAction*>{})
+            if (action->text().remove(QLatin1Char('&')).toStdString() == entry && action->isEnabled())
+                Tree()->RouteCommand(action->data().toUInt());
+        // The new drive is the selected item.
+        return DatabaseItem()->childCount() == before + 1 ? Tree()->currentItem() : nullptr;
+    }
+};
+
+// Every item below (and with) `item`, depth first.
+void ForEachItem(QTreeWidgetItem* item, const std::function<void(QTreeWidgetItem*)>& visit)
+{
+    visit(item);
+    for (int i = 0; i < item->childCount(); ++i)
+        ForEachItem(item->child(i), visit);
+}
+
+std::string PathOf(const QTreeWidgetItem* item)
+{
+    std::string path;
+    for (; item; item = item->parent())
+        path = item->text(0).toStdString() + (path.empty() ? "" : " > " + path);
+    return path;
+}
+
+// The thirteen families inserted through the database node's menu, and the connected
+// drive: every item shows a picture, every image number the items carry has one of its
+// own, and each picture is drawn for the screen's scale (24 pixels at 1.5 for the tree's 16),
+// not enlarged from a smaller one.
+TEST_F(TavrinTreeLooks, EveryItemOfEveryFamilysTreeHasAPicture)
+{
+    StartWithNewDatabase();
+    for (const std::string& entry : kInsertEntries)
+        ASSERT_NE(Insert(entry), nullptr) << entry;
+    ASSERT_EQ(DatabaseItem()->childCount(), static_cast<int>(kInsertEntries.size()));
+    std::map<int, std::string> images; // image number -> one item that carries it
+    int items = 0;
+    for (int top = 0; top < Tree()->topLevelItemCount(); ++top)
+        ForEachItem(Tree()->topLevelItem(top), [&](QTreeWidgetItem* item) {
+            ++items;
+            const QVariant image = item->data(0, TzWorkspaceView::kImageRole);
+            EXPECT_TRUE(image.isValid()) << PathOf(item) << " carries no image number";
+            EXPECT_FALSE(item->icon(0).isNull()) << PathOf(item);
+            images.emplace(image.toInt(), PathOf(item));
+        });
+    EXPECT_GT(items, 400);
+    const QSize size = Tree()->iconSize().isValid() ? Tree()->iconSize() : QSize(16, 16);
+    for (const auto& [image, path] : images) {
+        EXPECT_TRUE(TzTreeImages::Has(image)) << "image " << image << " of " << path;
+        const QIcon icon = TzTreeImages::Icon(image);
+        for (const qreal scale : {1.0, 1.5})
+            EXPECT_EQ(icon.pixmap(size, scale).size(), size * scale)
+                << "image " << image << " (" << TzTreeImages::NameOf(image) << ") at scale " << scale;
+    }
+}
+
+// Pictures tell the kinds of page apart: the operation modes, the motor set-ups and the
+// drive's main pages each have their own.
+TEST(TzTreeImages, PageKindsHaveDifferentPictures)
+{
+    const std::vector<std::vector<int>> kinds = {
+        {9, 8, 10, 34, 45},          // the operation modes
+        {35, 65, 81, 84},            // the motor, linear, fully closed and rotary set-ups
+        {16, 0, 36, 37, 38, 7, 11},  // database, on line, monitor, scope, faults, tuning, encoders
+        {3, 4, 5, 6},                // digital and analog inputs and outputs
+    };
+    for (const std::vector<int>& group : kinds) {
+        std::set<std::string> names;
+        for (int image : group) {
+            EXPECT_TRUE(TzTreeImages::Has(image)) << image;
+            EXPECT_TRUE(names.insert(TzTreeImages::NameOf(image)).second) << image << " shares its picture";
+        }
+    }
+    EXPECT_FALSE(TzTreeImages::Has(1000));
+    EXPECT_FALSE(TzTreeImages::Icon(1000).isNull()) << "an unknown number shows a plain page";
+}
+
+// The page of the drive (`caption` empty) or of its child item of that caption, opened as
+// a double-click opens it and laid out in the program's window; its parameter grid.
+TzPropertiesGrid* OpenPage(QTreeWidgetItem* drive, const std::string& caption)
+{
+    QTreeWidgetItem* item = drive;
+    for (int i = 0; !caption.empty() && i < drive->childCount(); ++i)
+        if (drive->child(i)->text(0).toStdString() == caption)
+            item = drive->child(i);
+    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
+    if (!node || (item == drive) != caption.empty())
+        return nullptr;
+    // A drive's own page is its "Properties..." entry; a page's, its double-click.
+    if (caption.empty()) {
+        node->GetTree()->setCurrentItem(item);
+        node->GetTree()->RouteCommand(32782);
+    } else {
+        node->DoDefaultAction();
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return node->GetPropsView() ? node->GetPropsView()->GetParamGrid() : nullptr;
+}
+
+// The rows whose whole height is in sight when the page opens, and the rows shown at all
+// (the rows of a collapsed group are not).
+std::pair<int, int> RowsInSight(const TzPropertiesGrid& grid)
+{
+    int whole = 0;
+    int shown = 0;
+    int bottom = 0;
+    for (int row = 1; row <= grid.GetRowCount(); ++row) {
+        bottom += grid.GetRowHeight(row);
+        if (grid.GetRowHeight(row) > 0) {
+            ++shown;
+            whole += bottom <= grid.viewport()->height() ? 1 : 0;
+        }
+    }
+    return {whole, shown};
+}
+
+// Pages open with their columns as wide as their texts. Where the pane is too narrow for
+// all of them the value column gives way first (a long value is rare), then the names,
+// and the units last (a wrapped units text makes a short row three lines high): the Pramo
+// Tuning page keeps its names on one line, a new VexaA drive's page its units and twenty
+// rows in sight; every column left on one line shows its texts whole ("Max" of ECAT
+// Homing included).
+TEST_F(TavrinTreeLooks, PagesOpenWithTheirTextsWholeAsFarAsThePaneAllows)
+{
+    constexpr int kNameCol = 2;
+    constexpr int kUnitsCol = 7;
+    struct Case {
+        const char* insert;
+        const char* page;
+        std::vector<int> wholeColumns; // columns that must not wrap
+        int rowsInSight;
+    } cases[] = {
+        {"Insert Pramo", "Tuning", {kNameCol, kUnitsCol}, 0},
+        {"Insert VexaA", "", {kUnitsCol}, 20},
+        {"Insert VexaN_L", "ECAT Homing", {kNameCol, TzAttributeRow::kValueCol, kUnitsCol}, 12},
+    };
+    StartWithNewDatabase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.insert) + " " + c.page);
+        QTreeWidgetItem* drive = Insert(c.insert);
+        ASSERT_NE(drive, nullptr);
+        TzPropertiesGrid* grid = OpenPage(drive, c.page);
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GT(grid->viewport()->width(), 400) << "the page is laid out";
+        for (int col : c.wholeColumns)
+            EXPECT_FALSE(grid->IsColumnWrapped(col)) << "column " << col;
+        const auto [whole, shown] = RowsInSight(*grid);
+        EXPECT_GE(whole, std::min(c.rowsInSight, shown)) << shown << " rows shown";
+        const QFontMetrics metrics(grid->font());
+        for (int row = 1; row <= grid->GetRowCount(); ++row)
+            for (int col : {kNameCol, TzAttributeRow::kValueCol, kUnitsCol, 8, 9, 10})
+                if (dynamic_cast<TzAttributeRow*>(grid->RowAt(row)) && grid->GetRowHeight(row) > 0 &&
+                    grid->GetColWidth(col) > 0 && !grid->IsColumnWrapped(col) && grid->GetCoveringCol(row, col) == col)
+                    EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(grid->GetDisplayText(row, col))) + 6,
+                              grid->GetColWidth(col))
+                        << "row " << row << " column " << col << ": " << grid->GetDisplayText(row, col);
+        m_app->GetMainFrame()->MdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
