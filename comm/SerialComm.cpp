@@ -7,14 +7,62 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
+
+// True when some process has the terminal as its controlling terminal: the seventh field
+// of /proc/<pid>/stat is the device of that terminal, encoded as the kernel encodes it.
+bool IsControllingTerminal(int fd)
+{
+    struct stat device {};
+    if (::fstat(fd, &device) != 0 || !S_ISCHR(device.st_mode))
+        return false;
+    DIR* proc = ::opendir("/proc");
+    if (!proc)
+        return false;
+    bool held = false;
+    while (const dirent* entry = ::readdir(proc)) {
+        if (entry->d_name[0] < '0' || entry->d_name[0] > '9')
+            continue;
+        const std::string path = std::string("/proc/") + entry->d_name + "/stat";
+        const int stat = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (stat < 0)
+            continue;
+        char text[1024];
+        const ssize_t size = ::read(stat, text, sizeof text - 1);
+        ::close(stat);
+        if (size <= 0)
+            continue;
+        text[size] = '\0';
+        // The command name stands in parentheses and may hold anything, ')' too.
+        const char* rest = std::strrchr(text, ')');
+        char state = 0;
+        int parent = 0, group = 0, session = 0;
+        unsigned long terminal = 0;
+        if (!rest || std::sscanf(rest + 1, " %c %d %d %d %lu", &state, &parent, &group, &session, &terminal) != 5 ||
+            terminal == 0)
+            continue;
+        const unsigned major = (terminal >> 8) & 0xFFF;
+        const unsigned minor = (terminal & 0xFF) | ((terminal >> 12) & 0xFFF00);
+        if (major == ::major(device.st_rdev) && minor == ::minor(device.st_rdev)) {
+            held = true;
+            break;
+        }
+    }
+    ::closedir(proc);
+    return held;
+}
 
 bool BaudConstant(int baudRate, speed_t& speed)
 {
@@ -109,6 +157,14 @@ void SerialComm::Init(const std::string& port, int baudRate, unsigned char parit
         throw TzCommError(TzCommError::OpenFailed, error);
     }
     ::ioctl(fd, TIOCEXCL);  // a device that is no tty fails below
+
+    // A terminal that is some session's controlling terminal (a console, a login, another
+    // program's pseudo-terminal) is in use: raw mode and drive commands would land in it.
+    if (IsControllingTerminal(fd)) {
+        ::ioctl(fd, TIOCNXCL);
+        ::close(fd);
+        throw TzCommError(TzCommError::OpenFailed, EBUSY);
+    }
 
     auto fail = [fd](int error) {
         ::ioctl(fd, TIOCNXCL);

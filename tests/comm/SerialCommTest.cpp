@@ -5,6 +5,12 @@
 #include "tests/support/SimDrive.h"
 
 #include <atomic>
+#include <csignal>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -29,6 +35,52 @@ TEST(SerialCommTest, OpenFailuresAreCode2WithTheSystemText)
     holder.Close();
     port.Init(sim.Path(), 9600);
     EXPECT_TRUE(port.IsOpen());
+}
+
+// A terminal that is a session's controlling terminal belongs to somebody (a login, a
+// console, a shell in a terminal window): the port refuses it as busy and leaves its
+// settings alone, and opens the same terminal once no session holds it.
+TEST(SerialCommTest, AControllingTerminalOfASessionIsBusyAndKeepsItsSettings)
+{
+    int master = -1;
+    int slave = -1;
+    char name[128] = {};
+    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    termios before{};
+    ASSERT_EQ(::tcgetattr(slave, &before), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A shell's session: the terminal becomes its controlling terminal.
+        ::setsid();
+        const char state = ::ioctl(slave, TIOCSCTTY, 0) == 0 ? 'y' : 'n';
+        (void)!::write(ready[1], &state, 1);
+        for (;;)
+            ::pause();
+    }
+    char state = 0;
+    ASSERT_EQ(::read(ready[0], &state, 1), 1);
+    ASSERT_EQ(state, 'y');
+
+    SerialComm port;
+    const TzCommError busy = CommErrorOf([&] { port.Init(name, 9600); });
+    EXPECT_EQ(busy.GetError(), TzCommError::OpenFailed);
+    EXPECT_EQ(busy.GetMessage(), "Device or resource busy");
+    EXPECT_FALSE(port.IsOpen());
+    termios after{};
+    ASSERT_EQ(::tcgetattr(slave, &after), 0);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    port.Init(name, 9600);
+    EXPECT_TRUE(port.IsOpen());
+    port.Close();
+    for (int fd : {master, slave, ready[0], ready[1]})
+        ::close(fd);
 }
 
 TEST(SerialCommTest, SettingsThatCannotBeAppliedAreCode3)
