@@ -51,3 +51,20 @@ check_linker_flag(CXX "-fuse-ld=lld" TZ_HAVE_LLD)
 if(TZ_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
+
+# tz_unity_groups(target file): batches the units a file names (cmake/...UnityGroups.cmake:
+# one tz_unity_group(target name sources...) per batch, the sources from the repository
+# root); every other unit of the target is compiled alone. A batch holds units of one folder
+# that were checked to give no file-local name twice, so none sees a function, constant or
+# type of another in place of its own.
+function(tz_unity_group target name)
+  list(TRANSFORM ARGN PREPEND ${CMAKE_SOURCE_DIR}/)
+  set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${name})
+endfunction()
+function(tz_unity_groups target file)
+  if(NOT TAVRIN_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  include(${file})
+endfunction()
