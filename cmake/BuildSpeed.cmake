@@ -52,19 +52,18 @@ if(TZ_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-# tz_unity_groups(target file): batches the units a file names (cmake/...UnityGroups.cmake:
-# one tz_unity_group(target name sources...) per batch, the sources from the repository
-# root); every other unit of the target is compiled alone. A batch holds units of one folder
-# that were checked to give no file-local name twice, so none sees a function, constant or
-# type of another in place of its own.
+# tz_unity_groups(file): batches the units a file names (cmake/...UnityGroups.cmake: one
+# tz_unity_group(target name sources...) per batch, the sources from the repository root);
+# every other unit of those targets is compiled alone. A batch holds units of one folder that
+# were checked to give no file-local name twice, so none sees a function, constant or type of
+# another in place of its own.
 function(tz_unity_group target name)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   list(TRANSFORM ARGN PREPEND ${CMAKE_SOURCE_DIR}/)
   set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${name})
 endfunction()
-function(tz_unity_groups target file)
-  if(NOT TAVRIN_UNITY)
-    return()
+function(tz_unity_groups file)
+  if(TAVRIN_UNITY)
+    include(${file})
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  include(${file})
 endfunction()

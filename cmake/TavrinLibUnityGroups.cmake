@@ -1,4 +1,4 @@
-# The unity batches of TavrinLib (cmake/BuildSpeed.cmake, tz_unity_groups): units of one folder
+# The unity batches of TavrinLib (cmake/BuildSpeed.cmake, tz_unity_group): units of one folder
 # that give no file-local name twice, checked by compiling each batch. A unit that is in no
 # batch (a new one, or one whose names clash with a neighbour's) is compiled alone. A unit
 # joins a batch of its folder only when no unit there has a file-local function, constant
