@@ -30,7 +30,9 @@ prefix=()
 
 results="$work/stages.txt"
 : >"$results"
-# stage NAME command...: runs the command, its output into NAME.log, and notes its times.
+failed=0
+# stage NAME command...: runs the command, its output into NAME.log, and notes its times. A
+# failed stage is reported and the folder kept; the later stages still run and are measured.
 stage() {
   local name="$1"
   shift
@@ -39,7 +41,7 @@ stage() {
     echo "FAILED: $name (see $work/$name.log)"
     tail -30 "$work/$name.log"
     trap - EXIT
-    exit 1
+    failed=1
   fi
   echo "$name $(tail -1 "$work/$name.time")" >>"$results"
 }
@@ -60,3 +62,4 @@ awk '
   END { printf "%-12s %10.1f %10.1f %10.1f %12.1f\n", "total", wall, user, sys, (user + sys) / 60 }
 ' "$results"
 grep -hE "tests passed|tests failed" "$work/tests.log" || true
+exit $failed
