@@ -14,7 +14,7 @@ void DefaultPump()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-std::function<void()>& Installed()
+std::function<void()>& InstalledPump()
 {
     static std::function<void()> s_pump = DefaultPump;
     return s_pump;
@@ -24,7 +24,7 @@ std::function<void()>& Installed()
 
 void PumpPendingMessages()
 {
-    const std::function<void()> pump = Installed();
+    const std::function<void()> pump = InstalledPump();
     pump();
 }
 
@@ -32,7 +32,7 @@ std::function<void()> SetMessagePump(std::function<void()> pump)
 {
     if (!pump)
         pump = DefaultPump;
-    return std::exchange(Installed(), std::move(pump));
+    return std::exchange(InstalledPump(), std::move(pump));
 }
 
 } // namespace platform

@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+constexpr mode_t kSegmentOwnerOnly = S_IRUSR | S_IWUSR;
 
 // Whether the descriptor is a block this user owns; tightens its mode to owner-only.
 bool OwnedByUs(int fd)
@@ -17,7 +17,7 @@ bool OwnedByUs(int fd)
     struct stat info {};
     if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid())
         return false;
-    if ((info.st_mode & 0777) != kOwnerOnly && ::fchmod(fd, kOwnerOnly) != 0)
+    if ((info.st_mode & 0777) != kSegmentOwnerOnly && ::fchmod(fd, kSegmentOwnerOnly) != 0)
         return false;
     return true;
 }
@@ -31,7 +31,7 @@ SharedMemory::SharedMemory(const std::string& name, std::size_t size) : m_name("
         return;
     }
     // Create the block, or join the one another instance of ours made.
-    m_createdFd = ::shm_open(m_name.c_str(), O_RDWR | O_CREAT | O_EXCL, kOwnerOnly);
+    m_createdFd = ::shm_open(m_name.c_str(), O_RDWR | O_CREAT | O_EXCL, kSegmentOwnerOnly);
     if (m_createdFd >= 0) {
         m_creator = true;
     } else {

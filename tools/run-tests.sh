@@ -3,10 +3,19 @@
 # UndefinedBehaviorSanitizer and runs every test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Compiler cache hits also for clones in other folders.
+# Compiler cache hits also for clones in other folders, and for the units that use a
+# precompiled header (without the sloppiness every one of them misses).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros"
 bash tools/install-deps.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_TESTS=ON
-cmake --build build-test
+cmake --build build-test ${TAVRIN_BUILD_JOBS:+-j "$TAVRIN_BUILD_JOBS"}
+# The suites' temporary folders and databases go to memory when the machine has a memory
+# file system: the same files and calls, without waiting for the disk on every commit.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  TMPDIR="$(mktemp -d /dev/shm/tavrin-tests.XXXXXX)"
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+fi
 cd build-test
-ctest --output-on-failure --timeout 600 -j "$(nproc)"
+ctest --output-on-failure --timeout 600 -j "${TAVRIN_TEST_JOBS:-$(nproc)}"

@@ -306,8 +306,11 @@ void TzCommSetup::ListPorts(std::vector<SSerInfo>& ports)
                 continue;  // every name is in use
             taken.insert(number);
             mapped[number] = device.path;
+            // A device directly in /dev is recorded by its bare name, any other by its full
+            // path: a bare name holds no folder (DeviceOfPort refuses one that does).
+            const bool inDev = device.path.rfind("/dev/", 0) == 0 && device.path.find('/', 5) == std::string::npos;
             user.SetString(TzMorvaneApp::kPortMapSection, "COM" + std::to_string(number),
-                           device.path.rfind("/dev/", 0) == 0 ? device.path.substr(5) : device.path);
+                           inDev ? device.path.substr(5) : device.path);
         }
         const std::string port = "COM" + std::to_string(number);
         byNumber[number] = {device.path, port, std::string(device.kind->description) + " (" + port + ")",

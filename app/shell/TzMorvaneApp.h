@@ -11,6 +11,12 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "app/services/TzAppModes.h"
+#include "app/services/TzAppCommandRunner.h"
+#include "app/services/TzFirmwareCommands.h"
+#include "app/services/TzOffLineCopy.h"
+#include "app/services/TzScopeLogWriter.h"
+#include "app/services/TzTuningWindowHost.h"
 #include "app/shell/TzTuningWindow.h"
 
 #include <array>
@@ -44,7 +50,13 @@ class TzUlongOptions;
 class TzWorkspaceView;
 struct TzCmdUI;
 
-class TzMorvaneApp {
+// The services the drive pages use are its bases, each in a small header of app/services/.
+class TzMorvaneApp : public TzAppModes,
+                     public TzTuningWindowHost,
+                     public TzOffLineCopy,
+                     public TzScopeLogWriter,
+                     public TzFirmwareCommands,
+                     public TzAppCommandRunner {
 public:
     static constexpr const char* kSerialSection = "Serial Port";
     static constexpr const char* kPortMapSection = "Serial Port Map";
@@ -105,30 +117,7 @@ public:
     // ---- Command-line options ----------------------------------------------------------
     // Copies every option of the parsed command line into the application.
     void CopyOptions(const TzCommandLineInfo& info);
-    bool IsTestMode() const { return m_bTestMode; }
-    bool IsManufacturingMode() const { return m_bMfgMode; }
-    bool IsSercosMode() const { return m_bSercos; }
-    bool IsBlobMode() const { return m_bBlobMode; }
-    void SetBlobMode(bool on) { m_bBlobMode = on; }
-
-    bool m_bTestMode = false;
-    bool m_bEngMode = false;
-    bool m_bMfgMode = false;
-    bool m_bBlobMode = false;
-    bool m_bZyn = false;
-    bool m_bAdmin = false;
-    bool m_bDravo = false;
-    bool m_bTarsk = false;
-    bool m_bHbr = false;
-    bool m_bWexo = false;
-    bool m_bMulti = false;
-    bool m_bScopeLog = false;
-    bool m_bSercos = false;
-    bool m_bLinear = false;
-    bool m_bQuiet = false;
-    bool m_bSorn = false;
-    bool m_bKadd = false;
-    int m_nScopeLogCount = 0;
+    // The editions and modes (IsEngMode, m_bTarsk, ...) are the TzAppModes base's.
     bool m_bComOverride = false;
     std::string m_strComOverride;
     // The batch loader the command line asked for and its file argument.
@@ -168,15 +157,13 @@ public:
     const std::string& GetBaudText() const { return m_baudRate; }
 
     // ---- Language -----------------------------------------------------------------------
-    // 0 English, 1 Korean, 2 Chinese.
-    int GetLanguage() const { return m_language; }
-    void SetLanguage(int language) { m_language = language; }
+    // GetLanguage and SetLanguage: the TzAppModes base's.
     bool IsLanguageLibraryLoaded() const;
 
     // ---- Scope log ----------------------------------------------------------------------
     bool CreateScopeLogMapping();
-    bool WriteScopeLog(const std::vector<double>& samples);
-    bool ReadScopeLogTime(double& timeStamp);
+    bool WriteScopeLog(const std::vector<double>& samples) override;
+    bool ReadScopeLogTime(double& timeStamp) override;
 
     // ---- Messages, options and small dialogs ----------------------------------------------
     void ShowDriveAddedMessage(const std::string& driveName);
@@ -198,9 +185,9 @@ public:
 
     // Runs an application command of the main window's menus, toolbars and accelerators
     // (their table: TzAppCommands); false when the application has no handler for it.
-    virtual bool OnCommand(unsigned command);
+    bool OnCommand(unsigned command) override;
     // The state of such a command; false when the application has no handler for it.
-    virtual bool OnUpdateCommand(unsigned command, TzCmdUI& ui);
+    bool OnUpdateCommand(unsigned command, TzCmdUI& ui) override;
 
     // ---- Application commands --------------------------------------------------------------
     // Whether a drive is connected (a child of the on-line root).
@@ -226,10 +213,10 @@ public:
     // The Insert commands: forwarded to the database node while a database is open.
     void OnInsertDrive(unsigned command);
     // The firmware dialogs: the menu commands run them, then rescan the line.
-    void OnUpgradeFirmware();
-    void OnBatchDownload();
+    void OnUpgradeFirmware() override;
+    void OnBatchDownload() override;
     // Whether the firmware upgrade and batch download dialogs are part of the build.
-    virtual bool HasFirmwareDialogs() const { return true; }
+    bool HasFirmwareDialogs() const override { return true; }
     // The batch download dialog without the rescan of the menu command.
     virtual bool RunBatchDownload();
     // The communications recovery wizard; false when it did not run.
@@ -312,7 +299,6 @@ public:
     // The parent of the connected drives whose copy Save offers: this one when set (a
     // test's), else the on-line root.
     void SetOnLineRoot(TzObject* root) { m_pOnLineRoot = root; }
-    void SetTarsk(bool tarsk) { m_bTarsk = tarsk; }
 
     DBStorage* GetDBStorage() const { return m_pDBStorage; }
     TzKestFolder* GetOffLineRoot() const { return m_pOffLineRoot; }
@@ -429,21 +415,11 @@ public:
     void SetOstrelFound(bool found) { m_bOstrelFound = found; }
     bool IsQuenFound() const { return m_bQuenFound; }
     bool IsOstrelFound() const { return m_bOstrelFound; }
-    // Command-line options the on-line code and the drive nodes read.
-    void SetTestMode(bool on) { m_bTestMode = on; }
-    void SetSercosMode(bool on) { m_bSercos = on; }
-    bool IsEngMode() const { return m_bEngMode; }
-    void SetEngMode(bool on) { m_bEngMode = on; }
-    // The "LINEAR" option: the pages of the linear motor layout.
-    bool IsLinearMode() const { return m_bLinear; }
-    void SetLinearMode(bool on) { m_bLinear = on; }
-    bool IsKaddMode() const { return m_bKadd; }
-    void SetKaddMode(bool on) { m_bKadd = on; }
 
     // Copies a connected drive (null: every one) into the off-line database (a new one when
     // none is open) under its name, and saves the database.
-    bool CopyDriveToOffLine(TzObject* drive, bool flag);
-    void SaveOffLineDatabase();
+    bool CopyDriveToOffLine(TzObject* drive, bool flag) override;
+    void SaveOffLineDatabase() override;
 
     // The comm warning history window, made hidden at start-up.
     CCommWarningHistory* GetCommWarnHistory() const { return m_pCommWarnHistory.get(); }
@@ -467,20 +443,11 @@ public:
 
     // Tuning windows: one auto-setup and two tact-time windows per family. Opening one
     // replaces the window of that kind and family; the families' root nodes close their
-    // three when they go.
-    enum class TuningKind { AutoSetup, TactTime, TuninglessTactTime };
-    static constexpr std::size_t kTuningKinds = 3;
-    static constexpr const char* kTuningFamilies[] = {"VexaA",  "VexaN",  "VexaAB", "VexaNB", "VexaAD",
-                                                      "VexaND", "VexaNV", "Quen",   "Ostrel"};
-    static constexpr std::size_t kTuningFamilyCount = std::size(kTuningFamilies);
-    // Makes the window of a kind for a drive of the family (the tuning pages install it).
-    using TuningWindowMaker = std::function<std::unique_ptr<TzTuningWindow>(TzObject* drive, TuningKind kind)>;
-    void SetTuningWindowMaker(const std::string& family, TuningWindowMaker maker);
-    // The refresh timer's identifier of an auto-setup window; 0 when it did not show.
-    int ShowTuningWindow(const std::string& family, TuningKind kind, TzObject* drive);
-    void CloseTuningWindow(const std::string& family, TuningKind kind);
-    // The three windows of the family, auto-setup first.
-    void CloseTuningWindows(const std::string& family);
+    // three when they go. The kinds, the families and the maker: TzTuningWindowHost.
+    void SetTuningWindowMaker(const std::string& family, TuningWindowMaker maker) override;
+    int ShowTuningWindow(const std::string& family, TuningKind kind, TzObject* drive) override;
+    void CloseTuningWindow(const std::string& family, TuningKind kind) override;
+    void CloseTuningWindows(const std::string& family) override;
     TzTuningWindow* GetTuningWindow(const std::string& family, TuningKind kind) const;
 
 #define TZ_TUNING_LAUNCHERS(F)                                                                                  \
@@ -525,8 +492,7 @@ private:
     std::string m_format;
     int m_responseTimeout = kDefaultResponseTimeout;
 
-    // Language.
-    int m_language = 0;
+    // Language (the number is the TzAppModes base's).
     std::unique_ptr<TzLanguageLibrary> m_hLanguageLib;
 
     // Scope log.

@@ -1,7 +1,8 @@
 #include "drives/models/BrennNodeMgr.h"
 
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
 #include "app/shell/TzMonitor.h"
-#include "app/shell/TzMorvaneApp.h"
 #include "drives/io/BrennAnalogOut.h"
 #include "drives/io/BrennDigIn.h"
 #include "drives/io/BrennDigOut.h"
@@ -401,7 +402,7 @@ void BrennNodeMgr::BuildMonitorTree(TzPropertyGroup& root)
     AddMonitorGroup(modes, "Preset",
                     {{"Preset Select 0"}, {"Preset Select 1"}, {"Preset Select 2"}, {"Preset Direction"}});
     AddMonitorGroup(modes, "Homing", {{"Home Sensor"}, {"Start Homing"}, {"Stop Homing"}, {"Axis Homed"}});
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     TzPropertyGroup& indexing = AddMonitorGroup(modes, "Indexing", {});
     if (app && app->IsEngMode())
         if (TzAttribute* dwell = Attr(Entry{"Dwell Time"}))

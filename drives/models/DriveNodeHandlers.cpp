@@ -1,6 +1,7 @@
 #include "drives/models/DriveNodeHandlers.h"
 
-#include "app/shell/TzMorvaneApp.h"
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
 #include "app/views/TzReportDoc.h"
 #include "framework/model/TzClipboard.h"
 #include "framework/model/TzDevice.h"
@@ -78,7 +79,7 @@ bool OnPropertiesCommand(TzNodeMgr& node, unsigned commandId, TzCmdUI* ui)
 
 void ShowPropertiesDefault(TzNodeMgr& node)
 {
-    if (const TzMorvaneApp* app = TzMorvaneApp::GetApp())
+    if (const TzAppModes* app = app_services::Modes())
         node.SetLanguage(app->GetLanguage());
     node.ShowProperties();
 }

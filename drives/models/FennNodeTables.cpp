@@ -1,8 +1,9 @@
 #include "drives/models/FennNodeTables.h"
 
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
 #include "app/shell/TzMonitor.h"
 #include "app/shell/TzMonitorNodeMgr.h"
-#include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/io/FennAnalogOut.h"
 #include "drives/io/TzDNetFennNodeMgr.h"
@@ -543,7 +544,7 @@ void AddPageNodes(TzDrive& drive, std::span<const Child> children, QTreeWidgetIt
 
 TzPropertyGroup* NewMonitorTree(TzDrive& drive, const Group& table)
 {
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     auto* root = new TzPropertyGroup;
     Fill(*root, table, drive, app && app->IsEngMode());
     return root;

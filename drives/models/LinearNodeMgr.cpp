@@ -5,7 +5,6 @@
 
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMonitorNodeMgr.h"
-#include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/io/AnalogOutputPage.h"

@@ -1,6 +1,7 @@
 #include "drives/models/QueuedCommand.h"
 
-#include "app/shell/TzMorvaneApp.h"
+#include "app/services/AppServices.h"
+#include "app/services/TzAppCommandRunner.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
@@ -53,7 +54,7 @@ void RunOne()
         return;
     const Posted posted = Queue().front();
     Queue().pop_front();
-    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    TzAppCommandRunner* app = app_services::Commands();
     if (!app || !IsAlive(posted))
         return;
     Current() = posted.node;
@@ -77,7 +78,7 @@ TzNodeMgr* PostedNode()
 
 bool IsHandled(unsigned commandId)
 {
-    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    TzAppCommandRunner* app = app_services::Commands();
     TzCmdUI state;
     return app && app->OnUpdateCommand(commandId, state) && state.answered && state.enabled;
 }

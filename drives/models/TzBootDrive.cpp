@@ -2,7 +2,8 @@
 
 #include "app/factory/DriveCommand.h"
 #include "app/online/TzOnLineStorage.h"
-#include "app/shell/TzMorvaneApp.h"
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzStringAttribute.h"
@@ -129,7 +130,7 @@ bool IsEngineeringMode()
 {
     if (EngineeringOverride() >= 0)
         return EngineeringOverride() == 1;
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     return app && app->IsEngMode();
 }
 
@@ -142,7 +143,7 @@ bool IsManufacturingMode()
 {
     if (ManufacturingOverride() >= 0)
         return ManufacturingOverride() == 1;
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     return app && app->IsManufacturingMode();
 }
 

@@ -1,7 +1,8 @@
 #include "drives/models/TzBootModeNodes.h"
 
+#include "app/services/AppServices.h"
+#include "app/services/TzFirmwareCommands.h"
 #include "app/shell/TzAppMenus.h"
-#include "app/shell/TzMorvaneApp.h"
 #include "drives/models/BrennBrokenDrive.h"
 #include "drives/models/FennBrokenNodeMgr.h"
 #include "drives/models/GaltBrokenNodeMgr.h"
@@ -56,7 +57,7 @@ bool OnFirmwareCommand(unsigned commandId, TzCmdUI* ui)
 {
     if (commandId != kUpgradeFirmware && commandId != kBatchDownload)
         return false;
-    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    TzFirmwareCommands* app = app_services::Firmware();
     if (ui) {
         ui->Enable(app && app->HasFirmwareDialogs());
         return true;

@@ -1,10 +1,12 @@
 #include "drives/models/TzDriveNodeMgr.h"
 
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
+#include "app/services/TzOffLineCopy.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMessageNoshow.h"
 #include "app/shell/TzMonitor.h"
 #include "app/shell/TzMonitorNodeMgr.h"
-#include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/views/TzReportView.h"
 #include "drives/io/TzDeviceNetFenn.h"
@@ -59,7 +61,7 @@ constexpr unsigned kStopHoming = 32871;
 
 bool Engineering()
 {
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     return app && app->IsEngMode();
 }
 
@@ -256,7 +258,7 @@ bool TzDriveNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     case kPaste: OnPaste(); return true;
     case kExport: Export(nullptr); return true;
     case kCopyToOffLineAndSave:
-        if (TzMorvaneApp* app = TzMorvaneApp::GetApp(); app && app->CopyDriveToOffLine(GetObject(), false))
+        if (TzOffLineCopy* app = app_services::OffLineCopy(); app && app->CopyDriveToOffLine(GetObject(), false))
             app->SaveOffLineDatabase();
         return true;
     case kUpgradeFirmware: return true;

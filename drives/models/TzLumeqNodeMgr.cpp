@@ -2,10 +2,11 @@
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzOnLineStorage.h"
+#include "app/services/AppServices.h"
+#include "app/services/TzOffLineCopy.h"
 #include "app/shell/TzDrivers.h"
 #include "app/shell/TzMonitor.h"
 #include "app/shell/TzMonitorNodeMgr.h"
-#include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/views/TzReportView.h"
 #include "comm/DF1Master.h"
@@ -380,7 +381,7 @@ bool TzLumeqNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         case kDriveReport: OnDriveReport(); return true;
         case kExport: Export(nullptr); return true;
         case kCopyToOffLineAndSave:
-            if (TzMorvaneApp* app = TzMorvaneApp::GetApp(); app && app->CopyDriveToOffLine(GetObject(), false))
+            if (TzOffLineCopy* app = app_services::OffLineCopy(); app && app->CopyDriveToOffLine(GetObject(), false))
                 app->SaveOffLineDatabase();
             return true;
         case kUpgradeFirmware: return true;
@@ -406,7 +407,7 @@ void TzLumeqNodeMgr::SendUpgradeModeSequence(unsigned char node)
             if (Line().send) {
                 Line().send(node, bytes, 3);
             } else {
-                auto* online = TzMorvaneApp::GetApp() ? &TzMorvaneApp::GetApp()->GetOnLine() : nullptr;
+                auto* online = app_services::OnLine();
                 if (online && online->GetPCCC())
                     online->GetPCCC()->Encapsulate(node, bytes, 3);
             }

@@ -1,8 +1,9 @@
 #include "drives/models/TzSercosDriveNodeMgr.h"
 
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
 #include "app/shell/TzMonitor.h"
 #include "app/shell/TzMonitorNodeMgr.h"
-#include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/FennNodeTables.h"
@@ -21,7 +22,7 @@ namespace {
 
 bool Engineering()
 {
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     return app && app->IsEngMode();
 }
 

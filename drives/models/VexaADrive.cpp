@@ -162,10 +162,10 @@ std::vector<VexaADrive::PageSlot> VexaADrive::Pages() const
         pages.insert(pages.begin() + 6, m_extraPage);
     else
         pages.push_back(m_extraPage);
-    std::vector<PageSlot> slots;
+    std::vector<PageSlot> pageSlots;
     for (TzObject* page : pages)
-        slots.push_back({page->GetClass(), page});
-    return slots;
+        pageSlots.push_back({page->GetClass(), page});
+    return pageSlots;
 }
 
 TzObject* VexaADrive::PageOf(int classId) const

@@ -2,6 +2,10 @@
 
 #include "app/factory/Drive.h"
 #include "app/factory/DriveCommand.h"
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
+#include "app/services/TzOffLineCopy.h"
+#include "app/services/TzTuningWindowHost.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzModalDialog.h"
@@ -10,7 +14,6 @@
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/motor/SerialMotorNodeMgr.h"
 #include "drives/motor/TzFeedbackNodeMgr.h"
-#include "app/shell/TzMorvaneApp.h"
 #include "app/views/TzReportView.h"
 #include "drives/io/VexaAAnalogOut.h"
 #include "drives/io/DigitalIONodes.h"
@@ -683,7 +686,7 @@ void VexaANodeMgr::DragCopy(TzTreeItem* dragged)
 
 void VexaANodeMgr::CloseTuningWindows()
 {
-    if (TzMorvaneApp* app = TzMorvaneApp::GetApp())
+    if (TzTuningWindowHost* app = app_services::TuningWindows())
         app->CloseTuningWindows(m_family.word);
 }
 
@@ -888,7 +891,7 @@ void VexaANodeMgr::ShowVelocityControlPanel()
         frame->SetHelpTopic(m_family.velocityPanelHelp);
         m_pVelocityPanelFrame = frame;
     }
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     const bool engineering = app && app->IsEngMode();
     if (grid) {
         if (TzAttribute* velocity = Attr(m_family.jogVelocity))
@@ -932,7 +935,7 @@ void VexaANodeMgr::ShowVelocityControlPanel()
 
 void VexaANodeMgr::OnCopyToOffLineAndSave()
 {
-    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    TzOffLineCopy* app = app_services::OffLineCopy();
     if (app && app->CopyDriveToOffLine(GetObject(), false))
         app->SaveOffLineDatabase();
 }
@@ -971,7 +974,7 @@ void VexaANodeMgr::OnDriveReport()
         const TzObjectInUse inUse{m_pDrive, GetObject()};
         ShowProgressMeter(m_pDrive, GetObject());
         TzCleanup guard(*TzProgress::Instance());
-        const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+        const TzAppModes* app = app_services::Modes();
         if (app && app->IsKaddMode() && m_family.kaddReport) {
             DoReportDiffDefaultParam(text);
             AppendDiffReport(text);

@@ -1,6 +1,7 @@
 #include "drives/models/VexaDriveCommon.h"
 
-#include "app/shell/TzMorvaneApp.h"
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzValStringLength.h"
 #include "framework/model/TzValUniqueName.h"
@@ -18,31 +19,31 @@ void DefineDriveName(TzStringAttribute& name)
 
 bool HbrEdition()
 {
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     return app && app->m_bHbr;
 }
 
 bool ZynEdition()
 {
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     return app && app->m_bZyn;
 }
 
 bool DravoEdition()
 {
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     return app && app->m_bDravo;
 }
 
 bool SornOption()
 {
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     return app && app->m_bSorn;
 }
 
 bool LinearOption()
 {
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     return app && app->m_bLinear;
 }
 

@@ -1,8 +1,10 @@
 #include "drives/models/VexaNetworkNodeMgr.h"
 
+#include "app/services/AppServices.h"
+#include "app/services/TzOffLineCopy.h"
+#include "app/services/TzTuningWindowHost.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMonitorNodeMgr.h"
-#include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/TzBootModeNodes.h"
@@ -249,7 +251,7 @@ void VexaNetworkNodeMgr::DragCopy(TzTreeItem* dragged)
 
 void VexaNetworkNodeMgr::Cleanup()
 {
-    if (TzMorvaneApp* app = TzMorvaneApp::GetApp())
+    if (TzTuningWindowHost* app = app_services::TuningWindows())
         app->CloseTuningWindows(m_family.word);
     TzNodeMgr::Cleanup();
 }
@@ -294,7 +296,7 @@ void VexaNetworkNodeMgr::OnSaveParameters()
 
 void VexaNetworkNodeMgr::OnCopyToOffLineAndSave()
 {
-    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    TzOffLineCopy* app = app_services::OffLineCopy();
     if (app && app->CopyDriveToOffLine(GetObject(), false))
         app->SaveOffLineDatabase();
 }

@@ -1,8 +1,9 @@
 #include "drives/motion/VelocityControlPanelNodeMgr.h"
 
 #include "app/factory/Drive.h"
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
 #include "app/shell/TzAppStrings.h"
-#include "app/shell/TzMorvaneApp.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/motion/ControlPanelFolder.h"
 #include "drives/scope/VexaAScope.h"
@@ -88,7 +89,7 @@ void VelocityControlPanelNodeMgr::SetupNode()
 
 void VelocityControlPanelNodeMgr::DefaultAction()
 {
-    if (const TzMorvaneApp* app = TzMorvaneApp::GetApp())
+    if (const TzAppModes* app = app_services::Modes())
         SetLanguage(app->GetLanguage());
     OpenJogWindow();
 }

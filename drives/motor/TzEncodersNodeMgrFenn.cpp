@@ -1,6 +1,7 @@
 #include "drives/motor/TzEncodersNodeMgrFenn.h"
 
-#include "app/shell/TzMorvaneApp.h"
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzDriveNodeMgr.h"
@@ -217,7 +218,7 @@ void TzEncodersNodeMgrFenn::BuildCommandRows(RowList& rows)
 {
     for (const CommandRow& row : kDiagnostics)
         rows.push_back(new TzCommandRow(row.text, row.command, this, kServicesControl));
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     if (app && app->IsBlobMode())
         rows.push_back(new TzCommandRow("Program Encoder...", kProgramEncoder, this, kServicesControl));
 }
@@ -239,7 +240,7 @@ bool TzEncodersNodeMgrFenn::IsCommandEnabled(unsigned commandId) const
     if (!m_pEncoders || !IsOnLine())
         return false;
     if (commandId == kProgramEncoder) {
-        const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+        const TzAppModes* app = app_services::Modes();
         auto* drive = dynamic_cast<TzDrive*>(m_pEncoders->GetParent());
         TzAttribute* iden = drive && drive->GetMotor() ? drive->GetMotor()->Find("Auto Motor Iden") : nullptr;
         return app && app->IsBlobMode() && iden && iden->GetAsString() == "Enabled";

@@ -1,6 +1,8 @@
 #include "drives/motor/TzFeedbackNodeMgr.h"
 
 #include "app/factory/DriveCommand.h"
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "drives/models/VexaADrive.h"
@@ -18,7 +20,6 @@
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzUpdate.h"
-#include "app/shell/TzMorvaneApp.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWaitCursor.h"
@@ -187,7 +188,7 @@ void TzFeedbackNodeMgr::ReportDiffDefaultParam(std::string& text)
 void TzFeedbackNodeMgr::BuildCommandRows(RowList& rows)
 {
     TzTuningNodeMgr::BuildCommandRows(rows);
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     if (!m_feedback.blobRow || !app || !app->IsBlobMode())
         return;
     auto* row = new TzCommandRow(Text(4896, "Program Encoder..."), m_feedback.blobRow, this, kServicesControl);
@@ -225,7 +226,7 @@ bool TzFeedbackNodeMgr::MenuEnabled(Action action) const
 {
     switch (action) {
     case Action::ProgramEncoder: {
-        const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+        const TzAppModes* app = app_services::Modes();
         if (!OnLine() || !app || !app->IsBlobMode())
             return false;
         // Where the motor page has the identification switch, programming needs it on.

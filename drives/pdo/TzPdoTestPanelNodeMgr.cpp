@@ -1,6 +1,7 @@
 #include "drives/pdo/TzPdoTestPanelNodeMgr.h"
 
-#include "app/shell/TzMorvaneApp.h"
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/pdo/TzPdoFolder.h"
 #include "drives/pdo/TzPdoTestPanel.h"
@@ -76,7 +77,7 @@ TzPdoTestPanel* TzPdoTestPanelNodeMgr::GetTestPanel() const
 
 bool TzPdoTestPanelNodeMgr::Engineering()
 {
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     return app && app->IsEngMode();
 }
 

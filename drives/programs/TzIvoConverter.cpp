@@ -105,11 +105,11 @@ TzIvoConverter::Loader& CurrentLoader()
 }
 
 // A count of the file against its slot table.
-int Checked(TzIvoArchive& archive, int count, int slots, const char* what)
+int Checked(TzIvoArchive& archive, int count, int slotCount, const char* what)
 {
-    if (count < 0 || count > slots)
+    if (count < 0 || count > slotCount)
         archive.Fail("The " + std::string(what) + " count " + std::to_string(count) + " is beyond the "
-                     + std::to_string(slots) + " slots");
+                     + std::to_string(slotCount) + " slots");
     return count;
 }
 

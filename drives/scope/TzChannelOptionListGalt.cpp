@@ -17,7 +17,7 @@ struct Signal {
 struct Regulator {
     const char* name;
     int classId;
-    std::vector<Signal> signals;
+    std::vector<Signal> regulatorSignals;
 };
 
 const std::vector<Regulator>& Regulators()
@@ -52,7 +52,7 @@ const std::vector<Regulator>& Regulators()
 TzChannelOptionListGalt::TzChannelOptionListGalt()
 {
     for (const Regulator& regulator : Regulators())
-        for (const Signal& signal : regulator.signals)
+        for (const Signal& signal : regulator.regulatorSignals)
             m_options.push_back(std::make_unique<TzChannelOption>(
                 Code(regulator.classId, signal.attribute), &m_scale,
                 signal.units == None ? nullptr : &m_units[static_cast<std::size_t>(signal.units)], true, false));
@@ -72,7 +72,7 @@ void TzChannelOptionListGalt::AddOptions()
         auto* list = new TzChannelOptionList;
         list->SetName(regulator.name);
         AddChild(list);
-        for (const Signal& signal : regulator.signals) {
+        for (const Signal& signal : regulator.regulatorSignals) {
             TzChannelOption* option = m_options[next++].get();
             option->SetName(signal.name);
             list->AddOption(option);

@@ -1,6 +1,7 @@
 #include "drives/scope/TzKestChannelOptionList.h"
 
-#include "app/shell/TzMorvaneApp.h"
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
 #include "drives/models/FennParameters.h"
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/TzDrive.h"
@@ -176,7 +177,7 @@ TzKestChannelOptionList::Conditions ConditionsOf(TzDrive* drive)
     } catch (const TzError&) {
         productType = 0;
     }
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     conditions.sercosVariant = TzKestChannelOptionList::IsSercosVariant(productType, app && app->IsSercosMode());
     return conditions;
 }

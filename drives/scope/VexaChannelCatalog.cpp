@@ -644,7 +644,7 @@ constexpr unsigned kLinearSystemSignals[] = {59,  60,  61,  62,  63,  64,  65,  
 
 // What a line's lists are made of.
 struct Line {
-    std::span<const Signal> signals;
+    std::span<const Signal> lineSignals;
     std::span<const unsigned> options, scope, analogOutput; // the main orders
     std::span<const unsigned> tail;                         // after the digital block
     std::span<const char* const> unitTexts;
@@ -721,7 +721,7 @@ const Line& LineOf(Family family)
 const Signal* Find(const Line& line, Family family, unsigned code, int variant)
 {
     const unsigned bit = FamilyBit(family);
-    for (const Signal& signal : line.signals)
+    for (const Signal& signal : line.lineSignals)
         if (signal.code == code && signal.variant == variant && (signal.families & bit))
             return &signal;
     return nullptr;
@@ -810,7 +810,7 @@ VexaChannelCatalog::VexaChannelCatalog(const Bindings& bindings, Family family, 
         return nullptr;
     };
     const unsigned familyBit = FamilyBit(family);
-    for (const Signal& signal : line.signals) {
+    for (const Signal& signal : line.lineSignals) {
         if (!(signal.families & familyBit)) {
             m_options.push_back(nullptr);
             continue;
@@ -875,7 +875,7 @@ TzChannelOption* VexaChannelCatalog::Option(unsigned code, int variant) const
     const Signal* signal = Find(line, m_family, code, variant);
     if (!signal)
         return nullptr;
-    return m_options[static_cast<std::size_t>(signal - line.signals.data())].get();
+    return m_options[static_cast<std::size_t>(signal - line.lineSignals.data())].get();
 }
 
 bool VexaChannelCatalog::Selected(unsigned code, int variant) const

@@ -1,7 +1,9 @@
 #include "drives/scope/VexaScopeNodeMgr.h"
 
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
+#include "app/services/TzScopeLogWriter.h"
 #include "app/shell/TzAppMenus.h"
-#include "app/shell/TzMorvaneApp.h"
 #include "drives/models/VexaDevice.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/scope/VexaAScope.h"
@@ -229,12 +231,13 @@ void VexaScopeNodeMgr::OpenScopeView()
     TzWaitCursor wait;
     if (OnLine())
         m_pScope->SendEscape();
-    if (TzMorvaneApp* app = TzMorvaneApp::GetApp())
+    const TzAppModes* modes = app_services::Modes();
+    if (TzScopeLogWriter* log = app_services::ScopeLog(); modes && log)
         VexaAScope::SetScopeLog(
-            app->m_bScopeLog ? app->m_nScopeLogCount : 0,
-            [app](const std::vector<double>& samples) { app->WriteScopeLog(samples); },
-            app->m_bScopeLog ? std::function<bool(double&)>([app](double& stamp) { return app->ReadScopeLogTime(stamp); })
-                             : std::function<bool(double&)>());
+            modes->m_bScopeLog ? modes->m_nScopeLogCount : 0,
+            [log](const std::vector<double>& samples) { log->WriteScopeLog(samples); },
+            modes->m_bScopeLog ? std::function<bool(double&)>([log](double& stamp) { return log->ReadScopeLogTime(stamp); })
+                               : std::function<bool(double&)>());
     const bool refreshTuningMode = !m_record.tuningModeFrom276 || m_pScope->DriveFirmware() >= 276;
     if (refreshTuningMode && !(m_record.tuningModeNotInHbr && vexa_drive::HbrEdition()))
         if (TzAttribute* mode = vexa_scope::PageAttribute(m_pScope->GetParent(), "Tuning Mode"))

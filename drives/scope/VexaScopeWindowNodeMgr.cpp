@@ -1,6 +1,7 @@
 #include "drives/scope/VexaScopeWindowNodeMgr.h"
 
-#include "app/shell/TzMorvaneApp.h"
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzScope.h"
 #include "framework/model/TzStringAttribute.h"
@@ -56,7 +57,7 @@ void VexaScopeWindowNodeMgr::SetupScopeNode(unsigned menu, const char* titleForm
 
 void VexaScopeWindowNodeMgr::TakeLanguage()
 {
-    if (const TzMorvaneApp* app = TzMorvaneApp::GetApp())
+    if (const TzAppModes* app = app_services::Modes())
         SetLanguage(app->GetLanguage());
 }
 

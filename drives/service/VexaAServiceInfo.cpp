@@ -1,7 +1,7 @@
 #include "drives/service/VexaAServiceInfo.h"
 
 #include "app/online/TzDriveStorage.h"
-#include "app/shell/TzMorvaneApp.h"
+#include "app/services/AppServices.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaDriveCommon.h"
@@ -189,7 +189,7 @@ void VexaAServiceInfo::Init()
 
     if (auto* product = dynamic_cast<TzIndexSelection*>(Find("Product Code"))) {
         auto* codes = new TzUlongOptions(this, 2);
-        TzMorvaneApp::AddProductCodeOptions(codes);
+        app_services::AddProductCodeOptions(codes);
         product->SetOptions(codes);
         product->SetAsString(m_record.productCode);
         product->UpdateDefaultValue();

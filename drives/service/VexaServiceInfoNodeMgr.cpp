@@ -1,8 +1,8 @@
 #include "drives/service/VexaServiceInfoNodeMgr.h"
 
+#include "app/services/AppServices.h"
 #include "app/shell/TzAppMenus.h"
 #include "app/shell/TzAppStrings.h"
-#include "app/shell/TzMorvaneApp.h"
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/service/TzFaultsGalt.h"
@@ -463,7 +463,7 @@ void VexaServiceInfoNodeMgr::BuildCopies()
     }
     if (auto* product = dynamic_cast<TzIndexSelection*>(FindCopy("Product Code"))) {
         auto* codes = new TzUlongOptions(m_pPage, 2);
-        TzMorvaneApp::AddProductCodeOptions(codes);
+        app_services::AddProductCodeOptions(codes);
         product->SetOptions(codes);
         product->SetAsString(m_pPage->GetProductCode().GetAsString());
     }

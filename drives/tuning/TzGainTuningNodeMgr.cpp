@@ -1,7 +1,8 @@
 #include "drives/tuning/TzGainTuningNodeMgr.h"
 
 #include "app/factory/DriveCommand.h"
-#include "app/shell/TzMorvaneApp.h"
+#include "app/services/AppServices.h"
+#include "app/services/TzTuningWindowHost.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/tuning/TzGainTuning.h"
 #include "drives/tuning/TzTuningless.h"
@@ -139,11 +140,11 @@ void TzGainTuningNodeMgr::RunAutotuningTest()
 void TzGainTuningNodeMgr::TuneWithProgrammedRun()
 {
     TzObject* drive = DriveObject();
-    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    TzTuningWindowHost* app = app_services::TuningWindows();
     if (!drive || !app)
         return;
-    app->ShowTuningWindow(m_commands.family, TuningMode() > 0 ? TzMorvaneApp::TuningKind::TuninglessTactTime
-                                                 : TzMorvaneApp::TuningKind::TactTime,
+    app->ShowTuningWindow(m_commands.family, TuningMode() > 0 ? TzTuningWindowHost::TuningKind::TuninglessTactTime
+                                                 : TzTuningWindowHost::TuningKind::TactTime,
                           drive);
 }
 

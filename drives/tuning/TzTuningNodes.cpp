@@ -1,6 +1,6 @@
 #include "drives/tuning/TzTuningNodes.h"
 
-#include "app/shell/TzMorvaneApp.h"
+#include "app/services/TzTuningWindowHost.h"
 #include "drives/tuning/BrennTuning.h"
 #include "drives/tuning/PramoTuning.h"
 #include "drives/tuning/SoltTuning.h"
@@ -187,13 +187,13 @@ bool HasTuninglessPage(TzObject* drive)
 
 } // namespace
 
-void RegisterTuningWindows(TzMorvaneApp& app)
+void RegisterTuningWindows(TzTuningWindowHost& app)
 {
-    for (const char* name : TzMorvaneApp::kTuningFamilies) {
+    for (const char* name : TzTuningWindowHost::kTuningFamilies) {
         const std::string family = name;
-        app.SetTuningWindowMaker(family, [family](TzObject* drive, TzMorvaneApp::TuningKind kind)
+        app.SetTuningWindowMaker(family, [family](TzObject* drive, TzTuningWindowHost::TuningKind kind)
                                              -> std::unique_ptr<TzTuningWindow> {
-            if (kind == TzMorvaneApp::TuningKind::AutoSetup)
+            if (kind == TzTuningWindowHost::TuningKind::AutoSetup)
                 return MakeAutoSetup(family, drive);
             // The tact-time window serves every drive with a tuningless page; the gain's units
             // are shown for VexaAB and VexaNB.

@@ -5,13 +5,13 @@
 class QTreeWidgetItem;
 class TzNodeMgr;
 class TzObject;
-class TzMorvaneApp;
+class TzTuningWindowHost;
 class TzWorkspaceView;
 
 namespace tuning {
 
 TzNodeMgr* MakeNode(TzObject* page, QTreeWidgetItem* item, TzWorkspaceView* tree);
 // Gives the application the tuning windows the families have (the auto-setup windows).
-void RegisterTuningWindows(TzMorvaneApp& app);
+void RegisterTuningWindows(TzTuningWindowHost& app);
 
 } // namespace tuning

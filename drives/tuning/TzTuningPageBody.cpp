@@ -1,9 +1,10 @@
 #include "drives/tuning/TzTuningPageBody.h"
 
 // Before the Qt headers: a parameter of the units objects is named like a Qt keyword.
+#include "app/services/AppServices.h"
+#include "app/services/TzAppModes.h"
 #include "drives/units/UnitObjectSet.h"
 
-#include "app/shell/TzMorvaneApp.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/PramoDrive.h"
 #include "drives/models/SoltDrive.h"
@@ -29,7 +30,7 @@ namespace tuning {
 
 bool InEdition(Edition edition)
 {
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     switch (edition) {
     case Edition::All: return true;
     case Edition::Wexo: return app && app->m_bWexo;
@@ -41,13 +42,13 @@ bool InEdition(Edition edition)
 
 bool IsTarsk()
 {
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     return app && app->m_bTarsk;
 }
 
 bool IsLinearMode()
 {
-    const TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    const TzAppModes* app = app_services::Modes();
     return app && app->IsLinearMode();
 }
 

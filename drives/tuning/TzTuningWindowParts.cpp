@@ -1,8 +1,7 @@
 #include "drives/tuning/TzTuningWindowParts.h"
 
-#include "app/shell/TzMainFrame.h"
-#include "app/shell/TzMorvaneApp.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/views/TzAppServices.h"
 
 #include <QLineEdit>
 #include <QThread>
@@ -32,7 +31,7 @@ QString RangeText(TzAttribute* attribute, const QString& fallback)
 
 void CentreOnMainWindow(QWidget& window)
 {
-    QWidget* main = TzMorvaneApp::GetApp() ? TzMorvaneApp::GetApp()->GetMainFrame() : nullptr;
+    QWidget* main = TzAppServices::Instance()->GetMainWindow();
     if (!main)
         return;
     window.adjustSize();

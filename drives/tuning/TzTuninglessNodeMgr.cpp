@@ -1,6 +1,7 @@
 #include "drives/tuning/TzTuninglessNodeMgr.h"
 
-#include "app/shell/TzMorvaneApp.h"
+#include "app/services/AppServices.h"
+#include "app/services/TzTuningWindowHost.h"
 #include "drives/tuning/TzTuningless.h"
 #include "framework/views/TzHelpView.h"
 #include "framework/views/TzPropertiesView.h"
@@ -44,21 +45,21 @@ void TzTuninglessNodeMgr::OpenAutoSetup()
 {
     // The drive of either Vexa line.
     TzObject* drive = DriveObject();
-    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    TzTuningWindowHost* app = app_services::TuningWindows();
     if (drive && app)
-        app->ShowTuningWindow(m_commands.family, TzMorvaneApp::TuningKind::AutoSetup, drive);
+        app->ShowTuningWindow(m_commands.family, TzTuningWindowHost::TuningKind::AutoSetup, drive);
 }
 
 void TzTuninglessNodeMgr::OpenTactTimeWindow()
 {
     TzTuningless* page = GetTuningless();
     TzObject* drive = DriveObject();
-    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    TzTuningWindowHost* app = app_services::TuningWindows();
     if (!page || !drive || !app)
         return;
     app->ShowTuningWindow(m_commands.family,
-                          page->RefreshedTuningMode() != 0 ? TzMorvaneApp::TuningKind::TuninglessTactTime
-                                                          : TzMorvaneApp::TuningKind::TactTime,
+                          page->RefreshedTuningMode() != 0 ? TzTuningWindowHost::TuningKind::TuninglessTactTime
+                                                          : TzTuningWindowHost::TuningKind::TactTime,
                           drive);
 }
 

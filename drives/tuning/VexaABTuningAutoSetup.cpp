@@ -28,7 +28,7 @@ using namespace tuning;
 
 namespace {
 
-QLineEdit* Display(QWidget* parent)
+QLineEdit* ResultDisplay(QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setEnabled(false);
@@ -214,15 +214,15 @@ void VexaABTuningAutoSetup::Build()
     auto* resultGrid = new QGridLayout(results);
     // Rows close together: the window fits a 1280 by 800 screen at 150 %.
     resultGrid->setVerticalSpacing(2);
-    m_inertia = Display(results);
-    m_gain = Display(results);
-    m_tactTarget = Display(results);
-    m_tactResult = Display(results);
-    m_overshootTarget = Display(results);
-    m_overshootResult = Display(results);
-    m_velocityPeak = Display(results);
-    m_loadRms = Display(results);
-    m_loadPeak = Display(results);
+    m_inertia = ResultDisplay(results);
+    m_gain = ResultDisplay(results);
+    m_tactTarget = ResultDisplay(results);
+    m_tactResult = ResultDisplay(results);
+    m_overshootTarget = ResultDisplay(results);
+    m_overshootResult = ResultDisplay(results);
+    m_velocityPeak = ResultDisplay(results);
+    m_loadRms = ResultDisplay(results);
+    m_loadPeak = ResultDisplay(results);
     const std::pair<QLineEdit*, const char*> named[] = {
         {m_inertia, "1240"},        {m_gain, "1241"},       {m_tactResult, "1242"},
         {m_overshootResult, "1243"}, {m_overshootTarget, "1266"}, {m_tactTarget, "1267"},
@@ -261,7 +261,7 @@ void VexaABTuningAutoSetup::Build()
                                                                                     : "Notch Filter 3 : "),
                               filter + 1, 4);
         for (int column = 0; column < 3; ++column) {
-            QLineEdit* notch = Display(results);
+            QLineEdit* notch = ResultDisplay(results);
             notch->setObjectName(QString::number(1256 + filter * 3 + column));
             m_notches[static_cast<std::size_t>(filter * 3 + column)] = notch;
             resultGrid->addWidget(notch, filter + 1, 5 + column);

@@ -70,16 +70,16 @@ std::string AnalogOutUnits::GetUnits()
     TzAttribute* selection = Source(0);
     if (!IsReady() || !selection || !m_signals)
         return {};
-    TzChannelOptionList* signals = m_signals();
+    TzChannelOptionList* options = m_signals();
     double code = -1;
     try {
         code = std::trunc(ShownNumber(*selection));
     } catch (const std::exception&) {
         return {};
     }
-    if (!signals || code < 0)
+    if (!options || code < 0)
         return {};
-    TzChannelOption* signal = signals->FindOption(static_cast<std::uint32_t>(code));
+    TzChannelOption* signal = options->FindOption(static_cast<std::uint32_t>(code));
     if (!signal || !signal->GetUnitsObject())
         return {};
     return m_fixedText ? std::string(m_fixedText) : signal->GetUnitsObject()->GetUnits() + "/Volt";

@@ -48,7 +48,7 @@ constexpr const char* kMonitorKey = "Monitor";
 // No real group path is this text: the first line of a load never takes the shortcut.
 constexpr const char* kNoPath = "0123456789012345678901234567890123456789";
 
-bool IsNoSetup(const std::string& name)
+bool IsNoSetupName(const std::string& name)
 {
     return name.empty() || name == TzMonitorFile::kNoSetup;
 }
@@ -201,7 +201,7 @@ void TzMonitorView::SaveDefaultFileName(const std::string& name)
 void TzMonitorView::OnDisplayRows()
 {
     const std::string name = GetDefaultFileName();
-    if (IsNoSetup(name))
+    if (IsNoSetupName(name))
         return;
     std::error_code ec;
     const std::filesystem::path file = TzMonitorFile::PathOf(MonitorDirectory(), name);
@@ -411,7 +411,7 @@ void TzMonitorView::SetMonitorTitle()
     if (!document)
         return;
     const std::string object = m_pNameAttribute ? m_pNameAttribute->GetInternalAsString() : std::string();
-    if (IsNoSetup(m_fileName))
+    if (IsNoSetupName(m_fileName))
         document->SetTitle(platform::FormatC("%s - Monitor", object.c_str()));
     else
         document->SetTitle(platform::FormatC("%s - Monitor [%s] ", object.c_str(), m_fileName.c_str()));

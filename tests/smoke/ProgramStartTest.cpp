@@ -9,7 +9,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <pty.h>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <algorithm>
@@ -80,7 +82,57 @@ bool CatchesTermination(pid_t pid)
     return false;
 }
 
-// Runs the program, lets it settle, asks it to quit and returns its wait status.
+// The main thread's system call while it is blocked (/proc/<pid>/syscall), -1 while it runs.
+long BlockedSyscall(pid_t pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
+    std::string first;
+    if (!(file >> first) || first == "running")
+        return -1;
+    try {
+        return std::stol(first);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+// The processor time the process has used so far, in clock ticks (/proc/<pid>/stat).
+unsigned long long CpuTicks(pid_t pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    unsigned long long user = 0;
+    unsigned long long system = 0;
+    for (int n = 3; n <= 15 && fields >> field; ++n) {
+        if (n == 14)
+            user = std::stoull(field);
+        if (n == 15)
+            system = std::stoull(field);
+    }
+    return user + system;
+}
+
+// Whether the program waits in its event loop: its main thread blocked in poll or ppoll,
+// with no processor time used over a tenth of a second (start-up never idles that long).
+bool WaitsInEventLoop(pid_t pid)
+{
+    constexpr long kPoll = 7;
+    constexpr long kPpoll = 271;
+    const auto polling = [pid] {
+        const long call = BlockedSyscall(pid);
+        return call == kPoll || call == kPpoll;
+    };
+    if (!polling())
+        return false;
+    const unsigned long long before = CpuTicks(pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return polling() && CpuTicks(pid) == before;
+}
+
+// Runs the program, waits until it idles in its event loop, asks it to quit and returns its
+// wait status.
 int StartAndQuit(const std::string& program, bool& stillRunningAfterStart)
 {
     tztest::ScopedConfigHome config;
@@ -98,8 +150,9 @@ int StartAndQuit(const std::string& program, bool& stillRunningAfterStart)
     // quit is sent only once the program catches it, then it gets time to reach its loop.
     for (int i = 0; i < 1200 && !CatchesTermination(pid); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    // Long enough for a sanitizer build to create its window and enter the event loop.
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // Then it creates its window and enters the event loop, where it waits without work.
+    for (int i = 0; i < 600 && !WaitsInEventLoop(pid); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     stillRunningAfterStart = ::waitpid(pid, &status, WNOHANG) == 0;
     if (!stillRunningAfterStart)
         return status;

@@ -144,10 +144,10 @@ TEST_F(OstrelBlackboxOnLine, ANewRecorderHasItsSettings)
     // Binding the fields writes their initial values: pretrigger 5, sample period 10 (1.0 ms).
     EXPECT_EQ(box.GetSettingsWord().GetAsString(), "050A");
     EXPECT_EQ(box.GetSamplePeriod().GetDefaultValue(), "1.0");
-    const unsigned signals[] = {0, 3, 11, 16};
+    const unsigned signalCodes[] = {0, 3, 11, 16};
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(box.GetInputSignal(k).GetAttribute(), ((6 << 16) | 605) + k);
-        EXPECT_EQ(box.GetInputSignal(k).GetInternalValue(), signals[k]) << k;
+        EXPECT_EQ(box.GetInputSignal(k).GetInternalValue(), signalCodes[k]) << k;
     }
     EXPECT_EQ(box.GetTriggerStatus().GetAttribute(), (5 << 16) | 123);
     const std::pair<int, const char*> states[] = {{0, "Disable"}, {1, "Ready"}, {2, "Captured"}};
@@ -557,7 +557,7 @@ TEST_F(OstrelBlackboxOnLine, TheSweepParametersComeBackAsTheyWereKept)
     ASSERT_TRUE(box.GetPretrigger().SetAsString("70"));
     box.UpdateSweepParameters(1);
     EXPECT_EQ(box.GetPretrigger().GetAsString(), "30");
-    const unsigned signals[] = {0, 1, 11, 16};
+    const unsigned signalCodes[] = {0, 1, 11, 16};
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(box.GetInputSignal(k).GetInternalValue(), signals[k]) << k;
+        EXPECT_EQ(box.GetInputSignal(k).GetInternalValue(), signalCodes[k]) << k;
 }

@@ -50,19 +50,19 @@ struct VexaAOutputs : ::testing::Test {
 
 TEST_F(VexaAOutputs, TheListOffersTheAnalogOutputSignalsInOrder)
 {
-    TzChannelOptionList* signals = page.GetChannelOptionList();
-    ASSERT_NE(signals, nullptr);
-    EXPECT_EQ(signals, page.GetChannelOptionList()); // made once
-    EXPECT_EQ(signals->GetName(), "Channel Options");
+    TzChannelOptionList* options = page.GetChannelOptionList();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options, page.GetChannelOptionList()); // made once
+    EXPECT_EQ(options->GetName(), "Channel Options");
     std::vector<std::uint32_t> codes;
-    for (TzChannelOption* option : signals->GetChannelOptions())
+    for (TzChannelOption* option : options->GetChannelOptions())
         codes.push_back(option->GetIndex());
     EXPECT_EQ(codes, (std::vector<std::uint32_t>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                                  14, 16, 17, 18, 19, 20, 21, 22, 24, 27, 28, 34, 44, 45}));
-    EXPECT_EQ(signals->FindOption(34)->GetName(), "Absolute Single Turn Data");
-    EXPECT_EQ(signals->FindOption(0)->GetScaleObject(), drive->GetVelocityScale());
-    EXPECT_EQ(signals->FindOption(24)->GetUnitsObject(), drive->GetPositionUnits());
-    EXPECT_EQ(signals->FindOption(15), nullptr); // no digital signals
+    EXPECT_EQ(options->FindOption(34)->GetName(), "Absolute Single Turn Data");
+    EXPECT_EQ(options->FindOption(0)->GetScaleObject(), drive->GetVelocityScale());
+    EXPECT_EQ(options->FindOption(24)->GetUnitsObject(), drive->GetPositionUnits());
+    EXPECT_EQ(options->FindOption(15), nullptr); // no digital signals
 }
 
 TEST_F(VexaAOutputs, EachChannelShowsItsSignalsUnitsPerVolt)
@@ -127,9 +127,9 @@ TEST(VexaAOutputsOfTheVariants, VexaABVelocitiesAreHundredthsAndVexaTShowsItsSig
 {
     VexaAFactoryScope factory;
     std::unique_ptr<VexaABDrive> ab(factory.Make<VexaABDrive>());
-    TzChannelOptionList* signals = ab->GetAnalogOut()->GetChannelOptionList();
-    ASSERT_NE(signals, nullptr);
-    EXPECT_EQ(signals->FindOption(1)->GetScaleObject(), ab->GetVelocityScale100());
+    TzChannelOptionList* options = ab->GetAnalogOut()->GetChannelOptionList();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->FindOption(1)->GetScaleObject(), ab->GetVelocityScale100());
     EXPECT_EQ(ab->GetAnalogOut()->Find("Analog Output Ch 1 Scale")->GetUnits(), "RPM/Volt");
 
     std::unique_ptr<VexaTDrive> t(factory.Make<VexaTDrive>());
