@@ -2583,10 +2583,13 @@ TEST_F(TavrinOnLineBrenn, TheDrivesAccelerationDecelerationAndFilterSurviveTheSc
 }
 
 // Every write of the scan and of the opening of every node of the drive's tree, one drive of
-// each line: none. A write that comes new fails the test with the node that sent it.
-TEST_F(TavrinOnLine, TheScanAndEveryNodeOfAVexaADriveWriteNothing)
+// each line; a write that comes new fails the test with the node that sent it. The analog
+// line writes back the acceleration and deceleration times it has read at the attach, once
+// for each change of their scales (the motor page's values, then the units); the other lines
+// write nothing.
+TEST_F(TavrinOnLine, TheScanAndEveryNodeOfAVexaADriveWriteOnlyTheRatesItRead)
 {
-    ExpectScanAndNodeWrites({}, {});
+    ExpectScanAndNodeWrites({"CHP20720833", "CHP20641667", "CHP20720833", "CHP20641667"}, {});
 }
 
 TEST_F(TavrinOnLineVexaNB, TheScanAndEveryNodeOfAVexaNBDriveWriteNothing)
@@ -2602,4 +2605,28 @@ TEST_F(TavrinOnLineOstrel, TheScanAndEveryNodeOfAnOstrelDriveWriteNothing)
 TEST_F(TavrinOnLineBrenn, TheScanAndEveryNodeOfABrennDriveWriteNothing)
 {
     ExpectScanAndNodeWrites({}, {});
+}
+
+namespace {
+
+// The same program with a VexaAD drive (model code 510) on the line.
+class TavrinOnLineVexaAD : public TavrinOnLine {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLine::SetUp();
+        m_drive.SetValue("SET702", "510");
+    }
+};
+
+} // namespace
+
+// Times other than the program's defaults: what goes back is what the drive holds.
+TEST_F(TavrinOnLineVexaAD, TheScanAndEveryNodeOfAVexaADDriveWriteOnlyTheRatesItRead)
+{
+    m_drive.SetValue("SET206", "12345");
+    m_drive.SetValue("SET207", "23456");
+    ExpectScanAndNodeWrites({"CHP20723456", "CHP20612345", "CHP20723456", "CHP20612345"}, {});
+    EXPECT_EQ(m_drive.Value("SET206"), "12345");
+    EXPECT_EQ(m_drive.Value("SET207"), "23456");
 }
