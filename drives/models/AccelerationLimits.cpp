@@ -3,6 +3,14 @@
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 
+void AccelerationLimits::WriteParameter(TzUlongAttribute& parameter, std::uint32_t value)
+{
+    // The parameter holds what the drive reported (or the value not read yet, which nothing
+    // here may put over the drive's own): only a value that differs from it is written.
+    if (parameter.GetInternalValue() != value)
+        parameter.SetInternalValue(value);
+}
+
 std::uint32_t AccelerationLimits::TimeValue(double milliseconds)
 {
     if (!(milliseconds > 0))
@@ -22,7 +30,7 @@ void AccelerationLimits::OnLimitsChanged(const Attributes& a, const RampTime& ra
 {
     if (!a.limits->GetValue()) {
         for (int i = 0; i < 2; ++i)
-            a.parameter[i]->SetInternalValue(kNoLimit);
+            WriteParameter(*a.parameter[i], kNoLimit);
         for (int i = 0; i < 2; ++i)
             a.time[i]->SetInternalValue(0);
         Show(a, false);
@@ -31,7 +39,7 @@ void AccelerationLimits::OnLimitsChanged(const Attributes& a, const RampTime& ra
     Show(a, true);
     for (int i = 0; i < 2; ++i) {
         const std::uint32_t value = a.rate[i]->GetInternalValue();
-        a.parameter[i]->SetInternalValue(value);
+        WriteParameter(*a.parameter[i], value);
         a.time[i]->SetInternalValue(TimeValue(ramp(value)));
     }
 }
@@ -41,7 +49,7 @@ void AccelerationLimits::OnRateChanged(const Attributes& a, int which, const Ram
     if (!a.limits->GetValue())
         return;
     const std::uint32_t value = a.rate[which]->GetInternalValue();
-    a.parameter[which]->SetInternalValue(value);
+    WriteParameter(*a.parameter[which], value);
     a.time[which]->SetInternalValue(TimeValue(ramp(value)));
 }
 

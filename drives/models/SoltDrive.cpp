@@ -30,6 +30,7 @@
 #include "platform/MessageBox.h"
 
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 
@@ -366,7 +367,12 @@ void SoltDrive::OnRateChanged(bool deceleration)
         return; // no time for a rate of 0: the time stays
     VexaAnalogUpdateGuard guard(s_updating);
     auto& time = Ulong(Attr(deceleration ? "Deceleration Time" : "Acceleration Time"));
-    time.SetValue(kRateTimeProduct / rate);
+    // The rate also announces a change of its scale with its value unchanged: a time the
+    // attribute holds already (it has no scale: what it holds is what it shows) is not
+    // written again.
+    const double shown = kRateTimeProduct / rate;
+    if (static_cast<double>(time.GetInternalValue()) != std::floor(shown + 0.5))
+        time.SetValue(shown);
     m_savedTime[deceleration ? 1 : 0] = time.GetInternalValue();
 }
 

@@ -525,8 +525,15 @@ void VexaADrive::OnUpdate(platform::Subject* subject, platform::Message* message
     if (is("Acceleration Limits")) {
         OnAccelerationLimits();
     } else if (is("Acceleration") || is("Deceleration")) {
+        // The attach reads the rate parameters (the storage's fill) before the scales change:
+        // this line writes its rate back on every announcement, also with the value it read.
         VexaAnalogUpdateGuard guard(m_updating);
-        AccelerationLimits::OnRateChanged(Acceleration(), is("Acceleration") ? 0 : 1, RampOf());
+        const AccelerationLimits::Attributes a = Acceleration();
+        const int which = is("Acceleration") ? 0 : 1;
+        if (a.limits->GetValue()) {
+            a.parameter[which]->SetInternalValue(a.rate[which]->GetInternalValue());
+            a.time[which]->SetInternalValue(AccelerationLimits::TimeValue(CalcTimeToMaxSpeed(a.rate[which]->GetInternalValue())));
+        }
     } else if (is("Acceleration Time") || is("Deceleration Time")) {
         OnAccelerationTimes();
     } else if (is("Control Mode") || is("IO Status") || (m_observedInput && subject == m_observedInput)) {

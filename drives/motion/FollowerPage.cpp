@@ -587,10 +587,11 @@ void FollowerPage::SetOptions(TzIndexSelection& selection, const OptionList& lis
     if (field)
         field->SetLongOptions(options);
     selection.SetOptions(options);
-    // A field reads its choice back from its composite's character; nothing is written.
+    // A field reads its choice back from its composite's character; nothing is written
+    // (at the attach the composite holds the program's default, not the drive's value).
     int index = 0;
     if (field && field->GetIndex(index))
-        selection.SetValue(index);
+        field->UpdateMember();
     m_mirroring = mirroring;
 }
 
@@ -608,6 +609,10 @@ void FollowerPage::AdaptToDrive()
         for (std::size_t i = 0; i < m_fields.size(); ++i)
             MirrorField(i);
     }
+    // The page's values as the drive holds them, before the count limit compares them:
+    // nothing is written over a value that was not read.
+    if (m_variant.limit)
+        Refresh();
     if (LowLimit()) {
         const FollowerCountLimit& limit = *m_variant.limit;
         for (const FollowerRatio& r : m_variant.ratios)

@@ -57,6 +57,10 @@ public:
     // The option index of the field's text; false when no option matches.
     bool GetIndex(int& index) const;
 
+    // Hands the composite's text as it stands to the member (an option list changed under
+    // it, say); nothing is written.
+    void UpdateMember();
+
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
 
 private:
@@ -66,7 +70,6 @@ private:
     // not come back to the member that wrote it.
     bool WriteBusy(const std::string& text);
     bool Write(const std::string& text);
-    void UpdateMember();
 
     std::uint8_t m_start;
     std::uint8_t m_length;

@@ -30,6 +30,8 @@
 #include "drives/io/DigitalIONodes.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/BrennNodeMgr.h"
+#include "drives/models/DriveRules.h"
+#include "drives/motion/FollowerPage.h"
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/QuenDrive.h"
 #include "drives/models/SoltDevice.h"
@@ -66,7 +68,9 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/DriveWritesSupport.h"
 #include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/MenuTestSupport.h"
 #include "tests/support/SimScopeRecorder.h"
@@ -112,6 +116,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <tuple>
 
 using namespace tztest;
 
@@ -222,6 +227,35 @@ protected:
     }
 
     std::vector<std::string> m_offers;
+    // What went to the drive: the writes of the start-up with its scan, which finds the
+    // line's one drive, and those of each node of the drive's tree opened after it.
+    struct ScanAndNodeWrites {
+        TzObject* drive = nullptr;
+        std::vector<std::string> scan;
+        NodeWrites nodes;
+    };
+    ScanAndNodeWrites StartAndOpenEveryNode()
+    {
+        ScanAndNodeWrites writes;
+        writes.drive = StartWithOneDrive();
+        if (!writes.drive)
+            return writes;
+        writes.scan = TakeWrites(m_sim);
+        QTreeWidgetItem* item = OnLineItemOf(*m_app, writes.drive);
+        EXPECT_NE(item, nullptr);
+        if (item)
+            writes.nodes = OpenEveryNode(*m_app->GetWorkspaceView(), item, m_sim);
+        return writes;
+    }
+    // Those writes are exactly the ones given, in order.
+    void ExpectScanAndNodeWrites(const std::vector<std::string>& scan, const NodeWrites& nodes)
+    {
+        const ScanAndNodeWrites writes = StartAndOpenEveryNode();
+        ASSERT_NE(writes.drive, nullptr);
+        EXPECT_EQ(writes.scan, scan);
+        EXPECT_EQ(writes.nodes, nodes);
+    }
+
     std::string m_saveAs;
     // A test's own answer to the other windows; 0 leaves them to the rules below.
     std::function<int(QDialog&)> m_otherDialog;
@@ -2522,4 +2556,77 @@ TEST_F(TavrinOnLineVexaNB, TheTuninglessModeChosenInItsViewLocksTheTuningGainsAn
     // A choice cell holds the index of its combo entry.
     EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), std::to_string(choice));
     EXPECT_TRUE(gainLocked(storedItem));
+}
+
+// ---- What the scan and the opening of every node write ----------------------------------------
+
+// The user's acceleration, deceleration and encoder filter differ from the program's
+// defaults (41667, 41667, "0031"): neither the scan nor the opening of any node of the tree
+// writes over them, and the root node shows the drive's own.
+TEST_F(TavrinOnLineBrenn, TheDrivesAccelerationDecelerationAndFilterSurviveTheScanAndEveryNode)
+{
+    m_drive.SetValue("SET202", "12345");
+    m_drive.SetValue("SET203", "23456");
+    m_drive.SetValue("SET308", "0052");
+    const ScanAndNodeWrites writes = StartAndOpenEveryNode();
+    auto* drive = dynamic_cast<BrennDrive*>(writes.drive);
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ((std::vector<std::string>{m_drive.Value("SET202"), m_drive.Value("SET203"), m_drive.Value("SET308")}),
+              (std::vector<std::string>{"12345", "23456", "0052"}))
+        << ::testing::PrintToString(writes.scan) << ::testing::PrintToString(writes.nodes);
+    for (const auto& [name, id, value] : {std::tuple{"Acceleration", 202, "12345"}, std::tuple{"Acceleration", -1, "12345"},
+                                          std::tuple{"Deceleration", 203, "23456"}, std::tuple{"Deceleration", -1, "23456"}})
+        EXPECT_EQ(drive->Find(name, id)->GetInternalAsString(), value) << name << " " << id;
+    auto* follower = dynamic_cast<motion::FollowerPage*>(drive_rules::FindDescendant(drive, -115));
+    ASSERT_NE(follower, nullptr);
+    EXPECT_EQ(follower->Attr("Digital Filter").GetAsString(), "0052");
+}
+
+// Every write of the scan and of the opening of every node of the drive's tree, one drive of
+// each line; a write that comes new fails the test with the node that sent it. The analog
+// line writes back the acceleration and deceleration times it has read at the attach, once
+// for each change of their scales (the motor page's values, then the units); the other lines
+// write nothing.
+TEST_F(TavrinOnLine, TheScanAndEveryNodeOfAVexaADriveWriteOnlyTheRatesItRead)
+{
+    ExpectScanAndNodeWrites({"CHP20720833", "CHP20641667", "CHP20720833", "CHP20641667"}, {});
+}
+
+TEST_F(TavrinOnLineVexaNB, TheScanAndEveryNodeOfAVexaNBDriveWriteNothing)
+{
+    ExpectScanAndNodeWrites({}, {});
+}
+
+TEST_F(TavrinOnLineOstrel, TheScanAndEveryNodeOfAnOstrelDriveWriteNothing)
+{
+    ExpectScanAndNodeWrites({}, {});
+}
+
+TEST_F(TavrinOnLineBrenn, TheScanAndEveryNodeOfABrennDriveWriteNothing)
+{
+    ExpectScanAndNodeWrites({}, {});
+}
+
+namespace {
+
+// The same program with a VexaAD drive (model code 510) on the line.
+class TavrinOnLineVexaAD : public TavrinOnLine {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLine::SetUp();
+        m_drive.SetValue("SET702", "510");
+    }
+};
+
+} // namespace
+
+// Times other than the program's defaults: what goes back is what the drive holds.
+TEST_F(TavrinOnLineVexaAD, TheScanAndEveryNodeOfAVexaADDriveWriteOnlyTheRatesItRead)
+{
+    m_drive.SetValue("SET206", "12345");
+    m_drive.SetValue("SET207", "23456");
+    ExpectScanAndNodeWrites({"CHP20723456", "CHP20612345", "CHP20723456", "CHP20612345"}, {});
+    EXPECT_EQ(m_drive.Value("SET206"), "12345");
+    EXPECT_EQ(m_drive.Value("SET207"), "23456");
 }

@@ -223,6 +223,37 @@ TEST_F(BrennTest, AccelerationLimitsSwitchTheRateParameters)
     EXPECT_EQ(limits.GetAsString(), "Inactive");
 }
 
+// The shown rates announce a change of their scale (the units, the user scale) with their
+// values unchanged: the rate parameters they stand for are not written then, nor at the
+// attach, which comes before the drive's rates were read; a rate the user types is written.
+TEST_F(BrennTest, AScaleChangeWritesNoRateParameterAndATypedRateDoes)
+{
+    RecordingStorage storage;
+    storage.version = 75525;
+    storage.replies["MDM31"] = "200";
+    BrennDevice device;
+    device.SetStorage(&storage);
+    device.SetOffLine(false);
+    std::unique_ptr<BrennDrive> drive(factory.Make<BrennDrive>());
+    const auto rateWrites = [&] {
+        Texts writes;
+        for (const std::string& entry : storage.TakeLog())
+            if (entry.rfind("W202=", 0) == 0 || entry.rfind("W203=", 0) == 0)
+                writes.push_back(entry);
+        return writes;
+    };
+    drive->Attach(&device, 1, 0);
+    EXPECT_EQ(rateWrites(), Texts{}) << "the attach";
+
+    for (const auto& [name, value] : {std::pair{"Displayed Units", "English"}, std::pair{"Displayed Units", "User"},
+                                      std::pair{"Acceleration Scale", "2.5"}}) {
+        ASSERT_TRUE(drive->Attr(name).SetAsString(value)) << name;
+        EXPECT_EQ(rateWrites(), Texts{}) << name << " " << value;
+    }
+    Ulong(*drive, "Deceleration", -1).SetInternalValue(23456);
+    EXPECT_EQ(rateWrites(), Texts{"W203=23456"});
+}
+
 TEST_F(BrennTest, TheOverrideInputChoosesTheModeOfThePair)
 {
     auto drive = Make();

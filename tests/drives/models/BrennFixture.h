@@ -22,6 +22,7 @@ inline void SetSerialDriveValues(SimAsciiDrive& drive, const char* version = "1.
     for (const char* composite : {"SET009", "SET002", "SET005", "SET006", "SET032"})
         drive.SetValue(composite, "0000");
     drive.SetValue("SET300", "2000");
+    drive.SetValue("SET308", "0031"); // the follower's "Digital Filter", four characters too
     drive.SetValue("SET958", "00000000000000064510012005000100");
     drive.SetValue("SET959", "00000064000000000000006400000000");
     drive.AnswerEveryRead("0");

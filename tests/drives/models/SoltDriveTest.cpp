@@ -141,6 +141,28 @@ TEST_F(SoltDriveOnLine, AccelerationLimitsCoupleRatesAndTimes)
     EXPECT_TRUE(Sent().empty());
 }
 
+// The shown rates announce a change of their scale (the units, the user scale) with their
+// values unchanged: no time is written then; a rate the user types still writes its time.
+TEST_F(SoltDriveOnLine, AScaleChangeWritesNoTime)
+{
+    static_cast<TzBoolAttribute&>(drive.Attr("Acceleration Limits")).SetValue(true);
+    Sent();
+    const auto timeWrites = [&] {
+        Commands writes;
+        for (const std::string& command : Sent())
+            if (command.rfind("CHP0CA", 0) == 0 || command.rfind("CHP0CB", 0) == 0)
+                writes.push_back(command);
+        return writes;
+    };
+    for (const auto& [name, value] : {std::pair{"Displayed Units", "English"}, std::pair{"Displayed Units", "User"},
+                                      std::pair{"Acceleration Scale", "2.5"}}) {
+        ASSERT_TRUE(drive.Attr(name).SetAsString(value)) << name;
+        EXPECT_EQ(timeWrites(), Commands{}) << name << " " << value;
+    }
+    Ulong(drive, "Acceleration").SetInternalValue(300);
+    EXPECT_EQ(timeWrites(), Commands{"CHP0CA000007D0"});
+}
+
 TEST_F(SoltDriveOnLine, TimesReadFromTheDriveSetTheLimitsAndRates)
 {
     struct Case {
