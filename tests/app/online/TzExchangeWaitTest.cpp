@@ -1,6 +1,7 @@
 // The program's window while it waits on the serial line: a scan of a silent line keeps
 // the main window painting and its timers running, "Stop Scanning" pressed during a probe
-// ends the scan at its next step, and every other window refuses the user meanwhile.
+// ends the scan at its next step, and every other window keeps the user's input meanwhile
+// for after the exchange.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
@@ -148,7 +149,11 @@ TEST_F(TzExchangeWaitTest, ASilentLineKeepsTheWindowLiveAndStopEndsTheScanAtTheN
     QWidget other;
     auto* otherButton = new QPushButton(QStringLiteral("Other"), &other);
     bool otherClicked = false;
-    QObject::connect(otherButton, &QPushButton::clicked, [&] { otherClicked = true; });
+    bool otherClickedInsideWait = false;
+    QObject::connect(otherButton, &QPushButton::clicked, [&] {
+        otherClicked = true;
+        otherClickedInsideWait = otherClickedInsideWait || tzcomm::InsideWaitHook();
+    });
     other.show();
 
     m_sim.ClearLog();
@@ -173,11 +178,13 @@ TEST_F(TzExchangeWaitTest, ASilentLineKeepsTheWindowLiveAndStopEndsTheScanAtTheN
     EXPECT_TRUE(online.GetScanningDialog() == nullptr || online.GetScanningDialog()->IsCancelled());
     EXPECT_EQ(m_sim.Frames().size(), framesAtClick) << "no node was probed after the click";
     EXPECT_EQ(framesAtClick, 2u) << "the probe under way when Stop came ran to its end";
-    EXPECT_FALSE(otherClicked) << "another window took a click during the exchange";
+    EXPECT_FALSE(otherClickedInsideWait) << "another window took a click during the exchange";
+    EXPECT_TRUE(otherClicked) << "the click on another window was kept for after the exchange";
     EXPECT_FALSE(windowClosed);
     EXPECT_TRUE(window->isVisible());
 
-    // Outside an exchange the other window takes its clicks again.
+    // Outside an exchange the other window takes its clicks at once.
+    otherClicked = false;
     QTest::mouseClick(otherButton, Qt::LeftButton);
     EXPECT_TRUE(otherClicked);
 }
