@@ -7,11 +7,17 @@
 #include "framework/views/TzLiveWindow.h"
 
 #include <QApplication>
+#include <QBasicTimer>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QThread>
+#include <QTimerEvent>
 #include <QWidget>
+#include <QWindow>
 
+#include <deque>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -47,19 +53,60 @@ bool IsUserInput(QEvent::Type type)
     }
 }
 
+// What is refused outside the live windows, not kept: a close (its caller learns at once
+// that the window stays) and a drag, whose data belongs to the moment of the drop.
+bool IsRefused(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The widget an event for `watched` acts on: the widget itself, the top-level widget of a
+// window, or the widget a shortcut or an action belongs to.
+QWidget* WidgetOf(QObject* watched)
+{
+    if (auto* widget = qobject_cast<QWidget*>(watched))
+        return widget;
+    if (auto* window = qobject_cast<QWindow*>(watched)) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == window)
+                return top;
+        return nullptr;
+    }
+    for (QObject* up = watched ? watched->parent() : nullptr; up; up = up->parent())
+        if (auto* widget = qobject_cast<QWidget*>(up))
+            return widget;
+    return nullptr;
+}
+
 // What stays from the first wait of an exchange until the program is back in one of its
-// event loops, outside every wait: the busy cursor, and a request to quit that came
-// meanwhile (quitting closes every window, which must not happen inside an exchange).
-// The first timer event dispatched outside a wait marks the return: timers run only from
-// an event loop, never from code between two exchanges.
+// event loops, outside every wait: the busy cursor, the user's input kept meanwhile, and
+// a request to quit that came meanwhile (quitting closes every window, which must not
+// happen inside an exchange). The first timer event dispatched outside a wait marks the
+// return (timers run only from an event loop, never from code between two exchanges; a
+// timer of its own makes sure one comes), and so does user input outside a wait, which
+// then goes behind the input kept before it.
+//
+// The kept input is handled in the order it came, each event as the user gave it, to the
+// window or widget it came to: a key goes to the widget that has the focus once it is
+// handled, as it would have without the wait. Handling one may start an exchange, whose
+// waits keep the input that comes then behind the rest, or open a box, whose event loop
+// goes on with the rest.
 class AfterExchange : public QObject {
 public:
     ~AfterExchange() override
     {
-        if (m_busy) {
+        if (m_filtering)
             qApp->removeEventFilter(this);
+        if (m_busy)
             QApplication::restoreOverrideCursor();
-        }
     }
     void Begin()
     {
@@ -67,33 +114,114 @@ public:
             return;
         QApplication::setOverrideCursor(Qt::BusyCursor);
         m_busy = true;
-        qApp->installEventFilter(this);
+        m_watch.start(0, this);
+        Filter(true);
     }
     void Quit() { m_quit = true; }
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    // Keeps a copy of the event for after the exchange; the event itself is taken.
+    void Keep(QObject* target, QEvent* event)
     {
-        if (event->type() == QEvent::Timer && !tzcomm::InsideWaitHook())
+        m_kept.push_back({target, std::unique_ptr<QEvent>(event->clone())});
+        event->accept();
+    }
+    bool HasKept() const { return !m_kept.empty(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (tzcomm::InsideWaitHook())
+            return false;
+        if (event->type() == QEvent::Timer) {
             End();
-        return false;
+            return false;
+        }
+        // Input of the user that came after what is kept goes behind it; input that the
+        // handling of a kept event gives rise to (a window's event passed on to its widget)
+        // is that event's own.
+        const QEvent::Type type = event->type();
+        if ((!IsUserInput(type) && type != QEvent::MouseMove) || m_handling != 0 || !HasKept())
+            return false;
+        // The focus widget's answer about a key, and a close, come after the kept input.
+        if (type == QEvent::ShortcutOverride || IsRefused(type)) {
+            End();
+            return false;
+        }
+        Keep(watched, event);
+        End();
+        return true;
+    }
+    void timerEvent(QTimerEvent* event) override
+    {
+        if (event->timerId() != m_watch.timerId())
+            QObject::timerEvent(event);
     }
 
 private:
+    // Counts a kept event under way, also when its handler throws.
+    class Handling {
+    public:
+        explicit Handling(int& count) : m_count(++count) {}
+        ~Handling() { --m_count; }
+        Handling(const Handling&) = delete;
+        Handling& operator=(const Handling&) = delete;
+
+    private:
+        int& m_count;
+    };
+    struct Kept {
+        QPointer<QObject> target;
+        std::unique_ptr<QEvent> event;
+    };
+
+    void Filter(bool on)
+    {
+        if (on == m_filtering)
+            return;
+        m_filtering = on;
+        if (on)
+            qApp->installEventFilter(this);
+        else
+            qApp->removeEventFilter(this);
+    }
     void End()
     {
-        qApp->removeEventFilter(this);
-        QApplication::restoreOverrideCursor();
-        m_busy = false;
-        if (std::exchange(m_quit, false))
+        if (m_busy) {
+            m_busy = false;
+            m_watch.stop();
+            QApplication::restoreOverrideCursor();
+        }
+        HandleKept();
+        if (!m_busy && m_kept.empty())
+            Filter(false);
+        if (!m_busy && std::exchange(m_quit, false))
             QCoreApplication::quit();
+    }
+    // Also from a box that a kept event opened: its event loop goes on with the rest.
+    void HandleKept()
+    {
+        while (!m_kept.empty() && !tzcomm::InsideWaitHook()) {
+            Kept next = std::move(m_kept.front());
+            m_kept.pop_front();
+            if (!next.target)
+                continue;
+            Handling handling(m_handling);
+            // Straight to the application, as the window system delivered it: a sent event
+            // would lose its mark of the user's own.
+            QCoreApplication::instance()->notify(next.target, next.event.get());
+        }
     }
 
     bool m_busy = false;
     bool m_quit = false;
+    bool m_filtering = false;
+    int m_handling = 0;  // kept events being handled, one inside the other
+    QBasicTimer m_watch;
+    std::deque<Kept> m_kept;
 };
 
-// Refuses input to every window but the live ones while the hook runs.
+// Keeps the input of every window but the live ones while the hook runs, for after the
+// exchange; refuses a close or a drag there.
 class InputGate : public QObject {
 public:
     explicit InputGate(AfterExchange& after) : m_after(after) {}
@@ -110,23 +238,33 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Quit && watched == qApp) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Quit && watched == qApp) {
             m_after.Quit();
             return true;
         }
-        if (!IsUserInput(event->type()))
+        // A move with a button held belongs to the press before it, and any move after kept
+        // input goes behind it; a bare move only hovers.
+        const bool move = type == QEvent::MouseMove &&
+                          (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton || m_after.HasKept());
+        // The focus widget is asked whether it takes the key itself; the key, or the
+        // shortcut it makes, is what is kept.
+        if ((!IsUserInput(type) && !move) || type == QEvent::ShortcutOverride)
             return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
+        QWidget* widget = WidgetOf(watched);
         if (widget && Admits(widget))
             return false;
-        // Events of a platform window reach its widgets next, and are judged there; a
-        // shortcut goes to its action, which no live window has.
-        if (!widget && event->type() != QEvent::Shortcut)
+        // A window that is no widget's passes its events on to its widgets, judged there.
+        if (!widget && type != QEvent::Shortcut)
             return false;
-        if (event->type() == QEvent::ShortcutOverride)
-            event->accept();  // taken here, so no shortcut fires from the key either
-        else
+        if (IsRefused(type)) {
+            // A window's own close reaches its widget, which refuses it.
+            if (!qobject_cast<QWidget*>(watched))
+                return false;
             event->ignore();
+            return true;
+        }
+        m_after.Keep(watched, event);
         return true;
     }
 

@@ -3,10 +3,13 @@
 // communication library's wait hook (comm/WaitHook.h). It lets pending paint and timer
 // events run, so the window repaints and the scan's status moves, and lets the user act
 // only in the windows marked live (TzLiveWindow: "Stop Scanning", a progress meter's
-// Cancel) and in a box such a window opens meanwhile. Every other click, key, shortcut or
-// close is refused while the exchange lasts, under the busy cursor, and no idle step runs;
-// an exchange that something run meanwhile would start is refused by the library. A
-// request to quit (which closes every window) is carried out once the exchange is over.
+// Cancel) and in a box such a window opens meanwhile. Every other click, key, wheel turn
+// or shortcut is kept, under the busy cursor, and handled in the order it came once the
+// program is back in its event loop: what the user typed during the exchange is what the
+// widgets get, none of it lost and none of it early. A close and a drag are refused, and
+// no idle step runs; an exchange that something run meanwhile would start is refused by
+// the library. A request to quit (which closes every window) is carried out once the
+// exchange is over.
 
 class TzExchangeWait {
 public:

@@ -1,7 +1,8 @@
 #pragma once
 // The windows that may act while the program waits inside a drive exchange: the scan's
 // dialog with "Stop Scanning", a progress meter with its Cancel. While an exchange is under
-// way every other window refuses the user's input (the program's wait hook enforces it).
+// way the input to every other window waits until the exchange is over (the program's wait
+// hook keeps it and hands it on then).
 
 #include "framework/views/TzViewsExport.h"
 

@@ -293,7 +293,10 @@ bool TzNodeMgr::EditName(std::string& name)
     TzStringAttribute* attribute = m_pObject->GetName();
     if (!attribute->Validate(name))
         return false;
-    attribute->SetAsString(name);
+    // An edit that ends with the name the object holds changes nothing: a drive is not
+    // written the name it has just reported.
+    if (attribute->GetAsString() != name)
+        attribute->SetAsString(name);
     return true;
 }
 

@@ -351,7 +351,10 @@ void TzWorkspaceView::mousePressEvent(QMouseEvent* event)
     m_lastDown = event->position().toPoint();
     QTreeWidgetItem* item = itemAt(m_lastDown);
     CancelPendingEdit();
-    m_bPressOnSelected = event->button() == Qt::LeftButton && item && item == currentItem() && item->isSelected();
+    // Only a press on the label itself counts towards a second click: one on the expand
+    // arrow beside it only opens or closes the branch.
+    m_bPressOnSelected = event->button() == Qt::LeftButton && item && item == currentItem() && item->isSelected() &&
+                         visualItemRect(item).contains(m_lastDown);
     m_bDoubleClicked = false;
     if (OfferToNode(item, event))
         return;

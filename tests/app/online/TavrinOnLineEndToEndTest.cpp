@@ -12,6 +12,8 @@
 // the scan of the serial line shows that its old firmware sits in new hardware, takes an
 // edit, resets and comes back from the saved file. An Ostrel axis takes a velocity limit
 // within its range only; axis B's PP page edits its own CiA 402 objects, kept in the file.
+// On a drive of each line, a value typed into a cell while the page's polls wait on a slow
+// line is the value written, and a label edit that keeps the drive's name writes nothing.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
@@ -70,6 +72,7 @@
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/DriveWritesSupport.h"
 #include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/online/PersonAtThePage.h"
 #include "tests/app/online/TreeTestSupport.h"
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/MenuTestSupport.h"
@@ -104,6 +107,10 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -121,6 +128,8 @@
 using namespace tztest;
 
 namespace {
+
+constexpr const char* kBiasAbove100 = "Initial Current Bias: Value cannot be more than 100";
 
 class TavrinOnLine : public TavrinProgram {
 protected:
@@ -224,6 +233,119 @@ protected:
             return nullptr;
         node->DoDefaultAction();
         return node->GetPropsView() ? node->GetPropsView()->GetParamGrid() : nullptr;
+    }
+
+    // A text typed into a value cell as a person types it, and what the drive gets.
+    struct Typed {
+        std::string attribute;
+        std::string text;
+        std::string command;  // the write of the attribute
+        std::string frame;    // the one write sent; empty: the text is refused
+        std::string outcome;  // the cell's text afterwards or, for a refused text, the box saying why
+    };
+    // 55, -100 and 500 (refused) into "Initial Current Bias", written with `bias`, and, where
+    // the drive's "Acceleration" takes two decimals, 12.5 into it, written with `acceleration`.
+    static std::vector<Typed> BiasAndAcceleration(const std::string& bias, const std::string& acceleration = "")
+    {
+        std::vector<Typed> texts{{"Initial Current Bias", "55", bias, bias + "55", "55"},
+                                 {"Initial Current Bias", "-100", bias, bias + "-100", "-100"},
+                                 {"Initial Current Bias", "500", bias, "", kBiasAbove100}};
+        if (!acceleration.empty())
+            texts.push_back({"Acceleration", "12.5", acceleration, acceleration + "1250", "12.50"});
+        return texts;
+    }
+    // On a 9600-baud line, with the page polling its drive: for each text, the drive's name
+    // cell is the current one, a double-click on the attribute's value cell, the keys and
+    // Enter come during waits on the drive's replies; the drive gets the text's frame and
+    // nothing else, or no frame and the refusal's box.
+    void ExpectTypedTextsReachTheDrive(TzObject* drive, const std::vector<Typed>& texts)
+    {
+        ASSERT_NE(drive, nullptr);
+        TzNodeMgr& page = *TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, drive));
+        page.DoDefaultAction();
+        ASSERT_NE(page.GetPropsView(), nullptr);
+        const QPointer<TzPropertiesGrid> alive(page.GetPropsView()->GetParamGrid());
+        TzPropertiesGrid& grid = *alive;
+        // The page in front of the main window's others, and whole.
+        QMdiSubWindow* frame = nullptr;
+        for (QWidget* up = &grid; up && !frame; up = up->parentWidget())
+            frame = qobject_cast<QMdiSubWindow*>(up);
+        ASSERT_NE(frame, nullptr);
+        frame->showMaximized();
+        frame->mdiArea()->setActiveSubWindow(frame);
+        QTest::qWait(500);
+        ASSERT_TRUE(alive) << ::testing::PrintToString(m_messages.Texts());
+        m_sim.SetLineRate(9600);
+        for (const Typed& typed : texts) {
+            ASSERT_TRUE(alive) << ::testing::PrintToString(m_messages.Texts());
+            SCOPED_TRACE(typed.attribute + " <- " + typed.text);
+            const int row = RowOf(grid, typed.attribute);
+            ASSERT_GT(row, 1);
+            ASSERT_TRUE(OpenRow(grid, typed.attribute));
+            ASSERT_TRUE(grid.SetCurrentCell(1, TzAttributeRow::kValueCol));
+            grid.scrollTo(grid.model()->index(row - 1, TzAttributeRow::kValueCol));
+            m_sim.ClearLog();
+            m_messages.Clear();
+            EXPECT_TRUE(PersonAtThePage::TypeIntoCell(grid, row, typed.text)) << "a step came outside every wait";
+            // The boxes about the attribute (the polls of a sparsely simulated drive bring others).
+            const auto boxes = [&] {
+                std::vector<std::string> about;
+                for (const std::string& text : m_messages.Texts())
+                    if (text.rfind(typed.attribute + ":", 0) == 0)
+                        about.push_back(text);
+                return about;
+            };
+            RunEventsUntil([&] { return !SentWith(typed.command).empty() || !boxes().empty(); }, 5000);
+            QTest::qWait(300);  // nothing more comes
+            const bool refused = typed.frame.empty();
+            EXPECT_EQ(SentWith(typed.command), refused ? std::vector<std::string>{} : std::vector<std::string>{typed.frame});
+            EXPECT_EQ(SentWith("CHP951"), std::vector<std::string>{}) << "the drive's name was written";
+            EXPECT_EQ(boxes(), refused ? std::vector<std::string>{typed.outcome} : std::vector<std::string>{});
+            if (refused) {
+                EXPECT_NE(grid.GetControl(), nullptr) << "the refused text stays in its cell";
+                grid.CancelEditing();
+            } else {
+                EXPECT_EQ(grid.GetControl(), nullptr);
+                EXPECT_EQ(grid.GetValueRowCol(row, TzAttributeRow::kValueCol), typed.outcome);
+            }
+        }
+        m_sim.SetLineRate(0);
+    }
+
+    // Right after the scan, on the selected drive's item: a click on its expand arrow and a
+    // key, then a label edit (F2) that ends with the name unchanged, send no name; an edit to
+    // another name sends that one.
+    void ExpectOnlyANewLabelIsWritten(TzObject& drive)
+    {
+        TzWorkspaceView& tree = *m_app->GetWorkspaceView();
+        QTreeWidgetItem* item = OnLineItemOf(*m_app, &drive);
+        ASSERT_NE(item, nullptr);
+        const QString name = item->text(0);
+        tree.setCurrentItem(item);
+        m_sim.ClearLog();
+        QTest::qWait(2 * QApplication::doubleClickInterval());
+        const QRect rect = tree.visualItemRect(item);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          {rect.left() - tree.indentation() / 2, rect.center().y()});
+        QTest::qWait(2 * QApplication::doubleClickInterval());
+        QTest::keyClick(&tree, Qt::Key_Asterisk);
+        const auto editor = [&] { return tree.viewport()->findChild<QLineEdit*>(); };
+        const auto edit = [&](const QString& text) {
+            QTest::keyClick(&tree, Qt::Key_F2);
+            QLineEdit* line = editor();
+            if (!line)
+                return false;
+            line->setText(text);
+            QTest::keyClick(line, Qt::Key_Return);
+            QTest::qWait(100);
+            return true;
+        };
+        ASSERT_TRUE(edit(name));
+        EXPECT_EQ(SentWith("CHP951"), std::vector<std::string>{});
+        EXPECT_EQ(item->text(0), name);
+        ASSERT_TRUE(edit(QStringLiteral("Axis 9")));
+        EXPECT_EQ(SentWith("CHP951"), std::vector<std::string>{"CHP951Axis 9"});
+        EXPECT_EQ(item->text(0), "Axis 9");
     }
 
     std::vector<std::string> m_offers;
@@ -2629,4 +2751,44 @@ TEST_F(TavrinOnLineVexaAD, TheScanAndEveryNodeOfAVexaADDriveWriteOnlyTheRatesItR
     ExpectScanAndNodeWrites({"CHP20723456", "CHP20612345", "CHP20723456", "CHP20612345"}, {});
     EXPECT_EQ(m_drive.Value("SET206"), "12345");
     EXPECT_EQ(m_drive.Value("SET207"), "23456");
+}
+
+// What a person types into a page's cell on line is what is checked and sent, though every
+// step comes while the page's polls wait on a slow line: the double-click picks the cell, the
+// keys go into it in their order, none lost, and Enter hands the whole text over. One drive
+// of each line.
+TEST_F(TavrinOnLine, WhatIsTypedDuringThePollsOfASlowLineIsWhatTheAnalogDriveGets)
+{
+    ExpectTypedTextsReachTheDrive(StartWithOneDrive(), BiasAndAcceleration("CHP412", "CHP206"));
+}
+
+// The network drive's acceleration takes whole numbers only.
+TEST_F(TavrinOnLineVexaNB, WhatIsTypedDuringThePollsOfASlowLineIsWhatTheNetworkDriveGets)
+{
+    ExpectTypedTextsReachTheDrive(StartWithOneDrive(), BiasAndAcceleration("CHP412"));
+}
+
+TEST_F(TavrinOnLineOstrel, WhatIsTypedDuringThePollsOfASlowLineIsWhatTheLinearDriveGets)
+{
+    ExpectTypedTextsReachTheDrive(StartWithOneDrive(), BiasAndAcceleration("CHP412", "CHP206"));
+}
+
+TEST_F(TavrinOnLineBrenn, WhatIsTypedDuringThePollsOfASlowLineIsWhatTheSerialDriveGets)
+{
+    ExpectTypedTextsReachTheDrive(StartWithOneDrive(), BiasAndAcceleration("CHP406", "CHP202"));
+}
+
+// The drive's name goes to the drive only when the user gave it a new one.
+TEST_F(TavrinOnLine, ALabelEditThatKeepsTheAnalogDrivesNameWritesNothing)
+{
+    TzObject* drive = StartWithOneDrive();
+    ASSERT_NE(drive, nullptr);
+    ExpectOnlyANewLabelIsWritten(*drive);
+}
+
+TEST_F(TavrinOnLineOstrel, ALabelEditThatKeepsTheLinearDrivesNameWritesNothing)
+{
+    TzObject* drive = StartWithOneDrive();
+    ASSERT_NE(drive, nullptr);
+    ExpectOnlyANewLabelIsWritten(*drive);
 }

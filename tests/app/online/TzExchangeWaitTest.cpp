@@ -1,7 +1,9 @@
 // The program's window while it waits on the serial line: a scan of a silent line keeps
 // the main window painting and its timers running, "Stop Scanning" pressed during a probe
-// ends the scan at its next step, and every other window refuses the user meanwhile.
+// ends the scan at its next step, and every other window keeps the user's input meanwhile
+// for after the exchange.
 
+#include "app/online/TzExchangeWait.h"
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
 #include "app/online/TzScanning.h"
@@ -13,11 +15,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 using namespace tztest;
@@ -148,7 +156,11 @@ TEST_F(TzExchangeWaitTest, ASilentLineKeepsTheWindowLiveAndStopEndsTheScanAtTheN
     QWidget other;
     auto* otherButton = new QPushButton(QStringLiteral("Other"), &other);
     bool otherClicked = false;
-    QObject::connect(otherButton, &QPushButton::clicked, [&] { otherClicked = true; });
+    bool otherClickedInsideWait = false;
+    QObject::connect(otherButton, &QPushButton::clicked, [&] {
+        otherClicked = true;
+        otherClickedInsideWait = otherClickedInsideWait || tzcomm::InsideWaitHook();
+    });
     other.show();
 
     m_sim.ClearLog();
@@ -173,11 +185,13 @@ TEST_F(TzExchangeWaitTest, ASilentLineKeepsTheWindowLiveAndStopEndsTheScanAtTheN
     EXPECT_TRUE(online.GetScanningDialog() == nullptr || online.GetScanningDialog()->IsCancelled());
     EXPECT_EQ(m_sim.Frames().size(), framesAtClick) << "no node was probed after the click";
     EXPECT_EQ(framesAtClick, 2u) << "the probe under way when Stop came ran to its end";
-    EXPECT_FALSE(otherClicked) << "another window took a click during the exchange";
+    EXPECT_FALSE(otherClickedInsideWait) << "another window took a click during the exchange";
+    EXPECT_TRUE(otherClicked) << "the click on another window was kept for after the exchange";
     EXPECT_FALSE(windowClosed);
     EXPECT_TRUE(window->isVisible());
 
-    // Outside an exchange the other window takes its clicks again.
+    // Outside an exchange the other window takes its clicks at once.
+    otherClicked = false;
     QTest::mouseClick(otherButton, Qt::LeftButton);
     EXPECT_TRUE(otherClicked);
 }
@@ -233,4 +247,124 @@ TEST_F(TzExchangeWaitTest, AQuitAskedDuringAnExchangeIsCarriedOutAfterIt)
     EXPECT_TRUE(watch.closed) << "quitting closes the main window";
     EXPECT_FALSE(watch.closedInsideWait);
     EXPECT_TRUE(watch.closedWhileScanning) << "the quit waited for the probe, not for the scan";
+}
+
+namespace {
+
+// A window with a line edit and a button, and an exchange's wait of `ms` milliseconds, as
+// the library waits on a reply: the wait hook runs every few milliseconds meanwhile.
+class KeptInput : public ::testing::Test {
+protected:
+    KeptInput()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(edit);
+        layout->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, [this] {
+            clicks.push_back(edit->text().toStdString());
+            clickedInsideWait = clickedInsideWait || tzcomm::InsideWaitHook();
+        });
+        window.show();
+        window.activateWindow();
+        edit->setFocus();
+        QApplication::processEvents();
+        TzExchangeWait::Install();
+    }
+    ~KeptInput() override { TzExchangeWait::Remove(); }
+
+    static void Wait(int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            tzcomm::Waiting();
+            QThread::msleep(1);
+        }
+    }
+    // Runs `user` from a timer inside a wait, once.
+    void DuringAWait(const std::function<void()>& user)
+    {
+        bool given = false;
+        QTimer hand;
+        QObject::connect(&hand, &QTimer::timeout, [&] {
+            if (!given && tzcomm::InsideWaitHook()) {
+                given = true;
+                user();
+                textInsideWait = edit->text().toStdString();
+            }
+        });
+        hand.start(1);
+        Wait(100);
+        EXPECT_TRUE(given);
+    }
+    QPoint Centre(QWidget* widget) const { return widget->mapTo(&window, widget->rect().center()); }
+
+    QWidget window;
+    QLineEdit* edit = new QLineEdit;
+    QPushButton* button = new QPushButton(QStringLiteral("Apply"));
+    std::vector<std::string> clicks;
+    bool clickedInsideWait = false;
+    std::string textInsideWait;
+};
+
+} // namespace
+
+// Keys and a click given to the window during a wait reach nobody during it and, once
+// the program is back in its event loop, go in their order to the widget with the focus and
+// the one under the mouse: the click sees every key typed before it.
+TEST_F(KeptInput, KeysAndAClickGivenDuringAWaitAreHandledAfterItInTheirOrder)
+{
+    QWindow* handle = window.windowHandle();
+    ASSERT_NE(handle, nullptr);
+    DuringAWait([&] {
+        for (char key : std::string("-100"))
+            QTest::keyClick(handle, key);
+        QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, Centre(button));
+        QTest::keyClick(handle, '7');
+    });
+    EXPECT_EQ(textInsideWait, "") << "a key reached the line edit inside the wait";
+    EXPECT_EQ(edit->text().toStdString(), "");
+    ASSERT_TRUE(clicks.empty());
+    QTest::qWait(50);
+    EXPECT_EQ(clicks, std::vector<std::string>{"-100"});
+    EXPECT_FALSE(clickedInsideWait);
+    EXPECT_EQ(edit->text().toStdString(), "-100") << "the key after the click goes to the button, which the click gave the focus";
+    EXPECT_TRUE(button->hasFocus());
+}
+
+// A kept key that starts an exchange of its own: the keys typed during that exchange's
+// wait go behind the ones kept before, none is lost and none comes twice.
+TEST_F(KeptInput, AKeptEventThatStartsAnExchangeKeepsTheInputOfItsWaitBehindTheRest)
+{
+    QWindow* handle = window.windowHandle();
+    ASSERT_NE(handle, nullptr);
+    bool nested = false;
+    QObject::connect(edit, &QLineEdit::textChanged, [&](const QString& text) {
+        if (text == "1" && !nested) {
+            nested = true;
+            DuringAWait([&] { QTest::keyClick(handle, '3'); });
+        }
+    });
+    DuringAWait([&] {
+        QTest::keyClick(handle, '1');
+        QTest::keyClick(handle, '2');
+    });
+    QTest::qWait(50);
+    EXPECT_TRUE(nested);
+    EXPECT_EQ(edit->text().toStdString(), "123");
+}
+
+// A key given straight to a widget during a wait (as a test or a program sends it) is kept
+// as well; a close of a window is refused, not kept.
+TEST_F(KeptInput, AKeySentToAWidgetIsKeptAndACloseIsRefused)
+{
+    bool closed = true;
+    DuringAWait([&] {
+        QTest::keyClick(edit, 'x');
+        closed = window.close();
+    });
+    EXPECT_FALSE(closed);
+    QTest::qWait(50);
+    EXPECT_EQ(edit->text().toStdString(), "x");
+    EXPECT_TRUE(window.isVisible());
 }

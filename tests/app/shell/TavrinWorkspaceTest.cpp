@@ -379,6 +379,58 @@ TEST_F(TavrinWorkspace, ADoubleClickOpensTheTitledWindowAndLeavesTheLabel)
         QTest::keyClick(open, Qt::Key_Escape);
 }
 
+// A click on the expand arrow of the selected drive only opens its branch: a key typed
+// then goes to the tree ("*" opens every branch below), never into a label editor; a click
+// on the label after the double-click time is a second click, and edits it.
+TEST_F(TavrinWorkspace, AClickOnTheExpandArrowOfTheSelectedDriveStartsNoLabelEdit)
+{
+    Start({}, false);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    TzNodeMgr* drive = InsertThroughMenu("Insert VexaA");
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* root = drive->GetNode();
+    ASSERT_EQ(Tree()->currentItem(), root) << "the inserted drive is selected";
+    ASSERT_TRUE(root->isSelected());
+    ASSERT_FALSE(root->isExpanded());
+    const std::string label = root->text(0).toStdString();
+    QWidget* viewport = Tree()->viewport();
+    const auto click = [&](const QPoint& point) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, point, viewport->mapToGlobal(point), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        }
+    };
+    const auto editing = [&] {
+        for (QLineEdit* editor : viewport->findChildren<QLineEdit*>())
+            if (editor->isVisible())
+                return true;
+        return false;
+    };
+
+    const ShortDoubleClickTime shortTime;
+    const int interval = QApplication::doubleClickInterval();
+    RunFor(2 * interval);
+    const QRect rect = Tree()->visualItemRect(root);
+    click({rect.left() - Tree()->indentation() / 2, rect.center().y()});
+    RunFor(3 * interval);
+    EXPECT_TRUE(root->isExpanded()) << "the arrow opens the branch";
+    EXPECT_FALSE(editing());
+    QTest::keyClick(Tree(), Qt::Key_Asterisk, Qt::NoModifier);
+    RunFor(interval);
+    EXPECT_FALSE(editing());
+    EXPECT_EQ(root->text(0).toStdString(), label);
+    EXPECT_EQ(drive->GetObject()->GetName()->GetValue(), label);
+    EXPECT_EQ(Tree()->currentItem(), root);
+
+    click(Tree()->visualItemRect(root).center());
+    RunFor(3 * interval);
+    EXPECT_TRUE(editing()) << "a second click on the label edits it";
+    if (QLineEdit* open = viewport->findChild<QLineEdit*>())
+        QTest::keyClick(open, Qt::Key_Escape);
+    EXPECT_EQ(root->text(0).toStdString(), label);
+}
+
 // The entries of the analog drive roots, in the layout every family shares.
 std::vector<std::string> DriveMenu(bool online, bool modbus, bool wizard)
 {
