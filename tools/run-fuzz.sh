@@ -18,7 +18,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   targets=(fuzz_ascii_reply fuzz_solt_reply fuzz_kest_reply fuzz_df1_pccc fuzz_uxf_import fuzz_tdb_open fuzz_scope_data fuzz_monitor_file fuzz_cam_decode fuzz_cam_csv fuzz_qps_convert fuzz_par_read fuzz_motion_cmds)
 fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+# The leak suppressions are compiled into each target (tests/support/SanitizerOptions.cpp).
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p build-fuzz/crashes
 status=0
