@@ -339,8 +339,11 @@ void Database::CopyTo(const std::string& targetPath) const
 {
     if (!m_db)
         throw DatabaseError(SQLITE_MISUSE, "database is not open");
+    // An empty file is taken as it stands (its creator may hold it reserved); anything
+    // else of that name is replaced.
     std::error_code ec;
-    std::filesystem::remove(targetPath, ec);
+    if (std::filesystem::file_size(targetPath, ec) != 0 || ec)
+        std::filesystem::remove(targetPath, ec);
     sqlite3* target = nullptr;
     int rc = sqlite3_open_v2(targetPath.c_str(), &target,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -120,7 +120,8 @@ public:
     // Milliseconds to wait for another connection's lock before a busy error.
     void SetBusyTimeout(int milliseconds);
 
-    // Writes a compacted copy of the whole database to a new file (same key, if any).
+    // Writes a compacted copy of the whole database to a new file (same key, if any). An
+    // empty file of that name is written in place; any other is replaced.
     void CopyTo(const std::string& targetPath) const;
 
 private:

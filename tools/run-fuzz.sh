@@ -21,6 +21,7 @@ if [ ${#targets[@]} -eq 0 ]; then
     fuzz_project_lists fuzz_host_answer fuzz_scope_blocks fuzz_fault_records)
 fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# The leak suppressions are compiled into each target (tests/support/SanitizerOptions.cpp).
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p build-fuzz/crashes
 status=0

@@ -64,6 +64,13 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// A file of the build folder as a tool's argument. A name the tools would read as an
+// option, or as a file of options ("@name"), is given as a path of the folder instead.
+QString FileArgument(const std::string& name)
+{
+    return Q(!name.empty() && (name.front() == '@' || name.front() == '-') ? "./" + name : name);
+}
+
 void RemoveIfThere(const fs::path& path)
 {
     std::error_code ec;
@@ -386,23 +393,23 @@ bool TzProjectNodeMgr::Compile(const std::string& name, const std::string& toolF
     const QString options = Q(TzGlobalDataMgr::Instance()->m_strCompileOptions);
     preprocess << QProcess::splitCommand(options);
     preprocess << "-D__GNUC__=2" << "-D__GNUC_MINOR__=93" << "-Wall" << "-D_TMS320C3x" << "-D_C3x" << "-D_TMS320C32"
-               << "-D_C32" << "-U_REGPARM" << "-D_BIGMODEL" << Q(name) << Q(preprocessed);
+               << "-D_C32" << "-U_REGPARM" << "-D_BIGMODEL" << FileArgument(name) << FileArgument(preprocessed);
     RemoveIfThere(here / preprocessed);
     if (!RunTool(toolFolder + "/" + ToolFileName(kPreprocessor), preprocess, folder))
         return false;
 
     RemoveIfThere(here / assembly);
     if (!RunTool(toolFolder + "/" + ToolFileName(kCompiler),
-                 {Q(preprocessed), "-quiet", "-dumpbase", Q(name), "-m32", "-mmemparm", "-Wall", "-Werror", "-o",
-                  Q(assembly)},
+                 {FileArgument(preprocessed), "-quiet", "-dumpbase", FileArgument(name), "-m32", "-mmemparm", "-Wall", "-Werror", "-o",
+                  FileArgument(assembly)},
                  folder))
         return false;
 
     RemoveIfThere(here / object);
     if (!RunTool(toolFolder + "/" + ToolFileName(kAssembler),
-                 {"-m40", "-m32", "-p", "-b", "-o", Q(object), Q(assembly)}, folder))
+                 {"-m40", "-m32", "-p", "-b", "-o", FileArgument(object), FileArgument(assembly)}, folder))
         return false;
-    objects << Q(object);
+    objects << FileArgument(object);
     return true;
 }
 
@@ -517,7 +524,7 @@ void TzProjectNodeMgr::OnBuild()
         program->Init();
         program->GetName()->SetValue(executable);
         m_pProject->AddChild(program, true);
-        QStringList link{"-r", "-o", Q(executable)};
+        QStringList link{"-r", "-o", FileArgument(executable)};
         link << objects;
         if (compiler == "2_x") {
             link << Q(libraryFolder + "/Motion.a");

@@ -10,11 +10,16 @@
 #include "platform/MessageBox.h"
 #include "platform/MotorDatabaseSettings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -47,6 +52,60 @@ bool IsPlainFileName(const std::string& name)
         && name.find("..") == std::string::npos;
 }
 
+// A run's temporary folder is locked (a lock on the folder itself) for as long as the run
+// has it. The lock goes with the process however it ends, so an unlocked folder of the
+// run's name is the leftover of a run that was cut short. The temporary root is locked
+// while folders are swept and made, so that a new folder is held before another starting
+// program can look at it.
+int LockFolder(const fs::path& dir, int how)
+{
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, how) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void Unlock(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+// "Temp<n>": the names the runs give their folders.
+bool IsRunFolderName(const std::string& name)
+{
+    return name.size() > 4 && name.compare(0, 4, "Temp") == 0
+        && std::all_of(name.begin() + 4, name.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// Removes the run folders of the root that no running program holds. Only plain folders of
+// this user with a run folder's name go; links inside them are removed, never followed.
+void RemoveStaleRunFolders(const fs::path& root)
+{
+    std::vector<fs::path> stale;
+    std::error_code ec;
+    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        struct stat info {};
+        const fs::path dir = it->path();
+        if (!IsRunFolderName(dir.filename().string()) || ::lstat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)
+            || info.st_uid != ::geteuid())
+            continue;
+        stale.push_back(dir);
+    }
+    for (const fs::path& dir : stale) {
+        int lock = LockFolder(dir, LOCK_EX | LOCK_NB);
+        if (lock < 0)
+            continue;
+        fs::remove_all(dir, ec);
+        Unlock(lock);
+    }
+}
+
 } // namespace
 
 TzGlobalDataMgr* TzGlobalDataMgr::Instance()
@@ -76,6 +135,7 @@ TzGlobalDataMgr::~TzGlobalDataMgr()
         else
             fs::remove(dir, ec);
     }
+    Unlock(m_tempDirLock);
     if (!m_strInstallPath.empty()) {
         const fs::path page = fs::path(m_strInstallPath) / "editor.html";
         if (fs::is_regular_file(fs::symlink_status(page, ec)))
@@ -225,6 +285,8 @@ bool TzGlobalDataMgr::CreateTempDir()
         Report(platform::FormatC("Failed to create Temp directory.\r\n[%s]", root.c_str()));
         return false;
     }
+    int rootLock = LockFolder(root, LOCK_EX);
+    RemoveStaleRunFolders(root);
     // The first free number; a folder that another instance makes at the same moment is
     // skipped, so each running program keeps its own.
     for (int number = 0; number < 100000; ++number) {
@@ -233,14 +295,19 @@ bool TzGlobalDataMgr::CreateTempDir()
         if (::lstat(dir.c_str(), &info) == 0)
             continue;
         if (::mkdir(dir.c_str(), S_IRWXU) == 0) {
+            Unlock(m_tempDirLock);
+            m_tempDirLock = LockFolder(dir, LOCK_EX | LOCK_NB);
+            Unlock(rootLock);
             m_strTempDir = dir.string();
             return true;
         }
         if (errno != EEXIST) {
+            Unlock(rootLock);
             Report(platform::FormatC("Failed to create Temp directory.\r\n[%s]", dir.c_str()));
             return false;
         }
     }
+    Unlock(rootLock);
     Report(platform::FormatC("Failed to create Temp directory.\r\n[%s]", root.c_str()));
     return false;
 }

@@ -43,7 +43,9 @@ public:
     static void SetProgramFolder(const std::string& folder) { s_strProgramFolder = folder; }
     static const std::string& GetProgramFolder() { return s_strProgramFolder; }
 
-    // Makes a new numbered folder for this run under the temporary root.
+    // Makes a new numbered folder for this run under the temporary root ("Temp<n>"), held
+    // for as long as the manager lives; first removes the folders of earlier runs that
+    // ended without removing theirs (those no running program holds).
     bool CreateTempDir();
     std::string GetTempDir() const { return m_strTempDir; }
 
@@ -102,4 +104,5 @@ private:
     TzRegistry m_UserRegistry;
     TzRegistry m_MachineRegistry;
     std::string m_strTempDir;
+    int m_tempDirLock = -1;  // holds m_strTempDir as this run's
 };

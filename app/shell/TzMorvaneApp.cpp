@@ -1050,6 +1050,20 @@ std::string OpenErrorText(const TzError& error, const std::string& path)
     return Fill("Unable to open %s.", path);
 }
 
+// A file whose storage opened but whose tree could not be built from it: that it cannot be
+// opened, then the storage's reason.
+std::string DamagedFileText(const TzError& error, const std::string& path)
+{
+    std::string text = error.GetError() == 0
+                           ? Fill("Unable to open %s.  It may not be in a recognizable format, or the file may be "
+                                  "corrupt.",
+                                  path)
+                           : OpenErrorText(error, path);
+    if (!error.GetMessage().empty() && error.GetMessage() != text)
+        text += "\n" + error.GetMessage();
+    return text;
+}
+
 // Says what went wrong for a failure other than a TzError; called inside a catch.
 void SayOtherFailure()
 {
@@ -1174,23 +1188,34 @@ DBStorage* TzMorvaneApp::OpenDatabase(const std::string& path)
     return nullptr;
 }
 
-void TzMorvaneApp::AttachDatabase(DBStorage* storage)
+bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
 {
     m_pDBStorage = storage;
     storage->SetTarskClassInfo(-695, -694, -685, 0x90000, 0x932C8, 0xC0001, 0xC0008);
     m_OffLineDevice.SetStorage(storage);
     m_OffLineDevice.SetOffLine(true);
-    auto* root = new TzKestFolder;
-    root->Init();
-    root->SetClass(kRootClass);
-    root->Attach(&m_OffLineDevice, kRootInstance, 0);
-    m_pOffLineRoot = root;
-    if (!storage->GetFileName().empty()) {
-        const std::string name = FileNamePart(storage->GetFileName());
-        if (RootName(root) != name)
-            root->GetName()->SetValue(name);
+    // Building the tree reads every stored row: a damaged file may fail anywhere in it, in
+    // the objects or in their nodes.
+    try {
+        auto* root = new TzKestFolder;
+        m_pOffLineRoot = root;
+        root->Init();
+        root->SetClass(kRootClass);
+        root->Attach(&m_OffLineDevice, kRootInstance, 0);
+        if (!storage->GetFileName().empty()) {
+            const std::string name = FileNamePart(storage->GetFileName());
+            if (RootName(root) != name)
+                root->GetName()->SetValue(name);
+        }
+        AddWorkspaceRoot(m_pWorkspaceView, false);
+        return true;
+    } catch (const TzError& error) {
+        Say(DamagedFileText(error, storage->GetFileName()));
+    } catch (...) {
+        SayOtherFailure();
     }
-    AddWorkspaceRoot(m_pWorkspaceView, false);
+    ReleaseDatabase();
+    return false;
 }
 
 void TzMorvaneApp::AddWorkspaceRoot(TzWorkspaceView* view, bool online)
@@ -1209,12 +1234,14 @@ void TzMorvaneApp::AddWorkspaceRoot(TzWorkspaceView* view, bool online)
     view->viewport()->update();
 }
 
-void TzMorvaneApp::Opened(DBStorage* storage)
+bool TzMorvaneApp::Opened(DBStorage* storage)
 {
-    AttachDatabase(storage);
+    if (!AttachDatabase(storage))
+        return false;
     AddRecentFile(storage->GetFileName());
     m_strFilePath = storage->GetFileName();
     RememberLastFile(m_strFilePath);
+    return true;
 }
 
 const std::vector<std::string>& TzMorvaneApp::GetRecentFiles()
@@ -1246,11 +1273,8 @@ void TzMorvaneApp::OnFileOpen()
         return;
     TzWaitCursor wait;
     DBStorage* storage = OpenDatabase(path);
-    if (!storage) {
+    if (!storage || !Opened(storage))
         Say(Fill("Failed to open %s", path));
-        return;
-    }
-    Opened(storage);
 }
 
 bool TzMorvaneApp::OpenDocumentFile(const std::string& path)
@@ -1263,10 +1287,7 @@ bool TzMorvaneApp::OpenDocumentFile(const std::string& path)
     }
     TzWaitCursor wait;
     DBStorage* storage = OpenDatabase(path);
-    if (!storage)
-        return false;
-    Opened(storage);
-    return true;
+    return storage && Opened(storage);
 }
 
 TzWorkspaceView* TzMorvaneApp::GetWorkspaceView() const
@@ -1451,9 +1472,14 @@ bool TzMorvaneApp::CloseDatabase()
 
 void TzMorvaneApp::ReleaseDatabase()
 {
+    // Also a tree that was only partly built from a damaged file goes, whatever it holds.
     if (m_hOffLineItem && m_pWorkspaceView) {
         if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(m_hOffLineItem)) {
-            node->Cleanup();
+            try {
+                node->Cleanup();
+            } catch (...) {
+                // The node's own windows and timers are gone; what it could not tidy goes with it.
+            }
             TzWorkspaceView::SetNodeMgr(m_hOffLineItem, nullptr);
             m_pWorkspaceView->RemoveTimerNode(node, true);
             delete node;
@@ -1464,7 +1490,11 @@ void TzMorvaneApp::ReleaseDatabase()
     if (m_pOffLineRoot) {
         // Detached first, so that removing the objects leaves the database as it is.
         m_pOffLineRoot->Detach();
-        m_pOffLineRoot->Remove();
+        try {
+            m_pOffLineRoot->Remove();
+        } catch (...) {
+            // Deleting the root deletes the children that refused.
+        }
         delete m_pOffLineRoot;
         m_pOffLineRoot = nullptr;
     }

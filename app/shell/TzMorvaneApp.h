@@ -318,8 +318,10 @@ public:
     DBStorage* CreateNewDatabase();
     // A storage over the file; null after saying why.
     DBStorage* OpenDatabase(const std::string& path);
-    // Makes the storage (now owned) the open database and shows it in the tree.
-    void AttachDatabase(DBStorage* storage);
+    // Makes the storage (now owned) the open database and shows it in the tree. A tree that
+    // cannot be built from it (a damaged file) is said with its reason and thrown away with
+    // the storage: false, and no database is open.
+    bool AttachDatabase(DBStorage* storage);
     // False when a window or the user refuses, or when the asked-for save failed.
     virtual bool CloseDatabase();
     bool CopyOnLineToOffLine(TzObject* only, bool suppressQuestion);
@@ -340,7 +342,7 @@ private:
     void LoadRecentFiles();
     void StoreRecentFiles();
     // Attaches the opened storage and remembers its file.
-    void Opened(DBStorage* storage);
+    bool Opened(DBStorage* storage);
     TzObject* ConnectedDrivesRoot() const;
 
     TzObject* m_pOnLineRoot = nullptr;

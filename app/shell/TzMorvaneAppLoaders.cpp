@@ -393,11 +393,10 @@ bool TzMorvaneApp::LoadFennParameters(const std::string& path)
             return false;
         }
         DBStorage* storage = OpenDatabase(path);
-        if (!storage) {
+        if (!storage || !AttachDatabase(storage)) {
             log.Write("Failed to open tdb file: " + path);
             return false;
         }
-        AttachDatabase(storage);
         const std::vector<TzObject*> children = m_pOffLineRoot->GetChildren();
         // Only a Fenn drive fits the connected one.
         auto* offline = children.empty() ? nullptr : dynamic_cast<TzDrive*>(children.front());

@@ -121,8 +121,10 @@ bool GaltBrokenNodeMgr::CheckFile(std::istream& image, const std::string& fileNa
     if (!drive.GetDriveSeries(series))
         throw TzError(0, "Unexpected Error. Unable to determine drive series.\nContact technical support.");
     if (series >= 2) {
+        // A named copy: the lambda may not capture the structured binding (clang 14).
+        const auto& fileKind = kind;
         const auto known = std::find_if(std::begin(kSeries2Kinds), std::end(kSeries2Kinds),
-                                        [&kind](const ImageKind& row) { return kind == row.kind; });
+                                        [&fileKind](const ImageKind& row) { return fileKind == row.kind; });
         const bool refused = kind == "Unknown" || (known != std::end(kSeries2Kinds) && version < known->lowest);
         if (refused)
             throw TzError(0, platform::FormatC("File %s\nis not compatible with this drive series.", fileName.c_str()));

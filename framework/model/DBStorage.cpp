@@ -5,6 +5,9 @@
 #include "framework/model/TzObjectRS.h"
 #include "framework/model/TzValueRS.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -79,6 +82,92 @@ bool Reserve(const fs::path& path, bool& taken)
         return false;
     std::fclose(file);
     return true;
+}
+
+// A save's new file beside the target, "<target>.saving<n>": reserved by an exclusive
+// create and locked for as long as the save runs (the lock goes with the process, however
+// it ends). A save that finds such a file unlocked takes it for the leftover of a save that
+// was cut short, and removes it with the engine's journal.
+class SaveFile {
+public:
+    SaveFile() = default;
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+    ~SaveFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    // False when the name is taken (`taken`) or cannot be created.
+    bool Reserve(const fs::path& path, bool& taken)
+    {
+        m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        taken = m_fd < 0 && errno == EEXIST;
+        if (m_fd < 0)
+            return false;
+        ::flock(m_fd, LOCK_EX);
+        return true;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+constexpr const char* kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
+
+void RemoveWithJournals(const fs::path& file)
+{
+    std::error_code ec;
+    for (const char* suffix : kJournalSuffixes) {
+        const fs::path journal = file.string() + suffix;
+        if (fs::is_regular_file(fs::symlink_status(journal, ec)))
+            fs::remove(journal, ec);
+    }
+    if (fs::is_regular_file(fs::symlink_status(file, ec)))
+        fs::remove(file, ec);
+}
+
+// Removes the leftovers of earlier saves of the target that were cut short: the files
+// "<target>.saving<n>" that no running save holds, and their journals (also a journal whose
+// file is gone). Nothing else is touched, and a link is never followed.
+void RemoveSaveLeftovers(const fs::path& target)
+{
+    const std::string prefix = target.filename().string() + ".saving";
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::size_t digits = prefix.size();
+        while (digits < name.size() && std::isdigit(static_cast<unsigned char>(name[digits])))
+            ++digits;
+        const std::string suffix = name.substr(digits);
+        const bool journal = std::find_if(std::begin(kJournalSuffixes), std::end(kJournalSuffixes),
+                                          [&](const char* s) { return suffix == s; })
+                             != std::end(kJournalSuffixes);
+        if (digits == prefix.size() || (!suffix.empty() && !journal))
+            continue;
+        const fs::path file = target.parent_path() / name.substr(0, digits);
+        if (std::find(files.begin(), files.end(), file) == files.end())
+            files.push_back(file);
+    }
+    for (const fs::path& file : files) {
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) != 0) {
+            if (errno == ENOENT)
+                RemoveWithJournals(file);
+            continue;
+        }
+        if (!S_ISREG(info.st_mode))
+            continue;
+        const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            RemoveWithJournals(file);
+        ::close(fd);
+    }
 }
 
 // "%f": six digits after the point, whatever the process locale.
@@ -266,12 +355,14 @@ void DBStorage::SaveDBAs(const std::string& fileName)
         OpenTmpDB();
 
     // Compact into a new file beside the target, then put it in place in one step.
+    RemoveSaveLeftovers(target);
     fs::path partial;
+    SaveFile reserved;
     for (int number = 0;; ++number) {
         partial = target;
         partial += ".saving" + std::to_string(number);
         bool taken = false;
-        if (Reserve(partial, taken))
+        if (reserved.Reserve(partial, taken))
             break;
         if (!taken)
             throw Failure("Unable to save file. May be read-only.");
@@ -279,13 +370,12 @@ void DBStorage::SaveDBAs(const std::string& fileName)
     try {
         m_db.CopyTo(partial.string());
     } catch (const platform::DatabaseError& error) {
-        fs::remove(partial, ec);
+        RemoveWithJournals(partial);
         throw TzError(error.Code(), error.what());
     }
     fs::rename(partial, target, ec);
     if (ec) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
+        RemoveWithJournals(partial);
         throw Failure("Unable to save file. May be read-only.");
     }
     m_fileName = target.string();

@@ -7,6 +7,9 @@
 #include "platform/CText.h"
 #include "platform/MessageBox.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -100,10 +103,18 @@ void TzExchangeFile::Export(const std::string& path, TzObject& object)
             std::filesystem::remove(partial, ignored);
             throw;
         }
-        out.flush();
+        out.close();
         if (!out)
             fail("Unable to write the file ");
     }
+    // On disk before it takes the old file's place, so a crash after the rename cannot
+    // leave an empty or half-written file under the name.
+    const int fd = ::open(partial.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced)
+        fail("Unable to write the file ");
     std::error_code error;
     std::filesystem::rename(partial, target, error);
     if (error)

@@ -360,6 +360,11 @@ void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
         supported = false;
     }
     if (IsOffLineDevice()) {
+        // A stored link back to an object above this one (a damaged file) would make the
+        // tree endless.
+        for (const TzObject* above = m_pParent; above && m_instance > 0; above = above->m_pParent)
+            if (above->m_pDevice == device && above->m_classId == m_classId && above->m_instance == m_instance)
+                throw TzError(0, "The file links an object into itself.");
         if (m_instance != -1) {
             UpdatePropertiesOffline();
             m_pName->Refresh(false);

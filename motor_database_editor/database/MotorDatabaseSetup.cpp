@@ -12,6 +12,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
 namespace kandor {
 
 namespace {
@@ -36,11 +45,23 @@ void MotorDatabaseSetup::Create(const QString& path)
 {
     if (QFileInfo::exists(path))
         Refuse(path + QStringLiteral(" exists already."));
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        Refuse(QStringLiteral("The folder of ") + path + QStringLiteral(" cannot be made."));
+    const QString folder = QFileInfo(path).absolutePath();
+    const auto refuse = [&](const QString& reason, int error) {
+        Refuse(path + QStringLiteral(" cannot be created: ") + reason + QStringLiteral(": ")
+               + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.'));
+    };
+    std::error_code made;
+    std::filesystem::create_directories(std::filesystem::path(folder.toStdString()), made);
+    if (made)
+        refuse(QStringLiteral("the folder ") + folder + QStringLiteral(" cannot be made"), made.value());
     // Built under another name and renamed when complete, so no half-made database is left.
     const QString partial = path + QStringLiteral(".partial");
     QFile::remove(partial);
+    // The engine says only that it cannot open the file; the system says why.
+    const int probe = ::open(partial.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (probe < 0)
+        refuse(QStringLiteral("the folder ") + folder + QStringLiteral(" cannot be written"), errno);
+    ::close(probe);
     try {
         platform::Database db =
             platform::Database::Open(partial.toStdString(), platform::Database::Mode::Create, Names::Password());
@@ -49,6 +70,8 @@ void MotorDatabaseSetup::Create(const QString& path)
         transaction.Commit();
     } catch (const platform::DatabaseError& e) {
         QFile::remove(partial);
+        if ((e.Code() & 0xFF) == SQLITE_FULL)
+            refuse(QStringLiteral("the disk is full"), ENOSPC);
         Refuse(path + QStringLiteral(" cannot be created: ") + QString::fromStdString(MotorDbError::From(e).Description()));
     }
     if (!QFile::rename(partial, path)) {
@@ -90,10 +113,17 @@ QStringList MotorDatabaseSetup::Check(const QString& path)
 
 MotorDatabaseSetup::Outcome MotorDatabaseSetup::Ensure(const QString& installFolder)
 {
+    Outcome outcome;
+    Ensure(installFolder, outcome);
+    return outcome;
+}
+
+void MotorDatabaseSetup::Ensure(const QString& installFolder, Outcome& outcome)
+{
     const QDir folder(installFolder);
     platform::Settings settings(platform::Settings::Scope::User);
     const QString configured = QString::fromStdString(settings.GetString(Names::kFileSection, Names::kFileName));
-    Outcome outcome;
+    outcome = {};
     if (!configured.isEmpty()) {
         outcome.report << QStringLiteral("Motor database named in the settings: ") + configured;
         if (!IsPlainFileName(configured))
@@ -118,7 +148,6 @@ MotorDatabaseSetup::Outcome MotorDatabaseSetup::Ensure(const QString& installFol
         outcome.report << QStringLiteral("Settings: \"") + QLatin1String(Names::kFileName)
                               + QStringLiteral("\" now names ") + QLatin1String(kFileName) + QLatin1Char('.');
     }
-    return outcome;
 }
 
 } // namespace kandor

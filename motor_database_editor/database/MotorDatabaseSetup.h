@@ -25,7 +25,12 @@ public:
     // Throws MotorDbError with a message that names the file when the database cannot be
     // made, opened or named in the settings.
     static Outcome Ensure(const QString& installFolder);
-    // Writes a new, empty, keyed motor database; an existing file is not touched.
+    // The same, filling `outcome` as it goes: after a failure its report holds what was
+    // found and done before.
+    static void Ensure(const QString& installFolder, Outcome& outcome);
+    // Writes a new, empty, keyed motor database; an existing file is not touched. A file
+    // that cannot be made is refused with the system's reason (a folder that cannot be
+    // made or written, a full disk).
     static void Create(const QString& path);
     // Opens an existing motor database, checks its version and adds the current defaults;
     // the lines of the report.

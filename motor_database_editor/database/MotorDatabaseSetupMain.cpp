@@ -19,13 +19,20 @@ int main(int argc, char** argv)
     QString folder = QString::fromStdString(machine.GetString("", "Install"));
     if (folder.isEmpty())
         folder = QCoreApplication::applicationDirPath();
-    try {
-        const kandor::MotorDatabaseSetup::Outcome outcome = kandor::MotorDatabaseSetup::Ensure(folder);
+    kandor::MotorDatabaseSetup::Outcome outcome;
+    const auto report = [&] {
         for (const QString& line : outcome.report)
             std::printf("%s\n", line.toLocal8Bit().constData());
+        std::fflush(stdout);
+    };
+    try {
+        kandor::MotorDatabaseSetup::Ensure(folder, outcome);
     } catch (const kandor::MotorDbError& e) {
+        // What was found before the failure, then why it failed.
+        report();
         std::fprintf(stderr, "No motor database could be set up: %s\n", e.what());
         return 1;
     }
+    report();
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The object classes the ".uxf" and ".tdb" targets read into: a folder and a page that
-// holds one attribute of each value kind, with the factory that makes them.
+// The object classes the ".uxf" target reads into (and the first ".tdb" seed holds): a
+// folder and a page that holds one attribute of each value kind, with the factory that
+// makes them.
 
 #include "framework/model/Tz3232Attribute.h"
 #include "framework/model/TzBoolAttribute.h"

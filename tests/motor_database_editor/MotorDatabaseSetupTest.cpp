@@ -291,8 +291,12 @@ TEST_F(SetupTool, WhatCannotBeMadeOrOpenedEndsWithAMessageAndStatus1)
     // A folder that cannot be written; a superuser writes everywhere but in /proc.
     std::filesystem::create_directories(m_dir.File("locked"));
     std::filesystem::permissions(m_dir.File("locked"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const QString locked = ::access(m_dir.File("locked").c_str(), W_OK) == 0 ? QStringLiteral("/proc")
-                                                                             : QString::fromStdString(m_dir.File("locked"));
+    const bool superuser = ::access(m_dir.File("locked").c_str(), W_OK) == 0;
+    const QString locked = superuser ? QStringLiteral("/proc") : QString::fromStdString(m_dir.File("locked"));
+    const QString lockedWhy = superuser ? QStringLiteral("No such file or directory") : QStringLiteral("Permission denied");
+    // A folder that cannot be made, whoever runs the test: its parent is a file.
+    std::ofstream(m_dir.File("plain")) << "a file";
+    const QString underAFile = QString::fromStdString(m_dir.File("plain")) + "/install";
     std::filesystem::create_directories(m_dir.File("install"));
     QFile junk(Install() + "/Junk.mdb");
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
@@ -306,7 +310,11 @@ TEST_F(SetupTool, WhatCannotBeMadeOrOpenedEndsWithAMessageAndStatus1)
         QString message;
     } cases[] = {
         {.what = "a folder that cannot be written", .folder = locked, .configured = "Motors.mdb",
-         .message = locked + "/Motors.mdb cannot be created: The file cannot be opened."},
+         .message = locked + "/Motors.mdb cannot be created: the folder " + locked + " cannot be written: "
+                    + lockedWhy + "."},
+        {.what = "a folder that cannot be made", .folder = underAFile, .configured = "Shop.mdb",
+         .message = underAFile + "/Shop.mdb cannot be created: the folder " + underAFile
+                    + " cannot be made: Not a directory."},
         {.what = "a file that is no motor database", .folder = Install(), .configured = "Junk.mdb",
          .message = Install() + "/Junk.mdb: The file is not a motor database, or its password does not match."},
         {.what = "a name with a folder", .folder = Install(), .configured = "../Motors.mdb",
@@ -317,7 +325,8 @@ TEST_F(SetupTool, WhatCannotBeMadeOrOpenedEndsWithAMessageAndStatus1)
         const Run run = Start(c.folder, c.configured);
         EXPECT_EQ(run.exitCode, 1) << c.what;
         EXPECT_EQ(run.err, "No motor database could be set up: " + c.message + "\n") << c.what;
-        EXPECT_EQ(run.out, "") << c.what << ": nothing is reported as done";
+        EXPECT_EQ(run.out, "Motor database named in the settings: " + c.configured + "\n")
+            << c.what << ": what was found is reported, nothing as done";
     }
     EXPECT_EQ(Bytes(Install().toStdString() + "/Junk.mdb"), QByteArray(4096, 'x'));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(m_dir.File("Motors.mdb"))));

@@ -212,6 +212,28 @@ TEST(ProjectBuildAlone, ASourceNamedLikeAnOptionIsRefusedBeforeAnyToolRuns)
     EXPECT_EQ(space.workspace.boxes.Texts(), Strings{"The source file name -o.c may not start with \"-\"."});
 }
 
+// Some compilers read an argument "@name" as a file of options: a source of such a name,
+// and every file made from it, goes to the tools as a path of the build folder.
+TEST(ProjectBuildAlone, ASourceNamedLikeAFileOfOptionsIsGivenAsAPathOfTheFolder)
+{
+    ProjectWorkspace space(Strings{"@opts.c", "main.c"});
+    space.project->OnBuild();
+    const auto calls = space.tools.Calls();
+    ASSERT_EQ(calls.size(), 7u) << space.Pane();
+    EXPECT_EQ(Tail(calls[0].arguments, 2), (Strings{"./@opts.c", "./@opts.i"}));
+    EXPECT_EQ(calls[1].arguments,
+              (Strings{"./@opts.i", "-quiet", "-dumpbase", "./@opts.c", "-m32", "-mmemparm", "-Wall", "-Werror", "-o",
+                       "./@opts.s"}));
+    EXPECT_EQ(calls[2].arguments, (Strings{"-m40", "-m32", "-p", "-b", "-o", "./@opts.o", "./@opts.s"}));
+    EXPECT_EQ(Tail(calls[3].arguments, 2), (Strings{"main.c", "main.i"})) << "other names go as they are";
+    EXPECT_EQ(calls[6].arguments,
+              (Strings{"-r", "-o", "Motor1.exe", "./@opts.o", "main.o", space.tools.At("Lib_2_0_x") + "/Motion.a"}));
+    for (const auto& call : calls)
+        for (const std::string& argument : call.arguments)
+            EXPECT_NE(argument.front(), '@') << argument;
+    EXPECT_NE(space.Pane().find("Build completed successfully!"), std::string::npos) << space.Pane();
+}
+
 TEST_F(ProjectBuild, ADiagnosticOfTheLastBuildOpensItsSourceAtItsLine)
 {
     Tools().Write("fail", "main.c");

@@ -3,6 +3,7 @@
 #include "framework/model/TzRegistry.h"
 #include "platform/MotorDatabaseSettings.h"
 #include "tests/app/shell/ShellTestSupport.h"
+#include "tests/support/ChildRun.h"
 #include "tests/support/MotorDatabaseFixture.h"
 
 #include <fstream>
@@ -105,14 +106,34 @@ TEST_F(GlobalDataMgr, InstallFolderFallsBackToTheProgramFolderAndIgnoresCase)
 TEST_F(GlobalDataMgr, EachRunTakesTheFirstFreeTempFolderAndRemovesOnlyIt)
 {
     const fs::path root = TzGlobalDataMgr::GetTempRoot();
-    fs::create_directories(root / "Temp0");
-    fs::create_directories(root / "Temp1");
+    // Another program that runs (its folder Temp0), and one that was killed (Temp1).
+    tztest::ChildRun running([] { TzGlobalDataMgr::Instance()->CreateTempDir(); });
+    ASSERT_TRUE(running.WaitDone());
+    {
+        tztest::ChildRun killed([] {
+            TzGlobalDataMgr::Instance()->CreateTempDir();
+            std::ofstream(TzGlobalDataMgr::GetTempRoot() / "Temp1" / "qzrecvr0.tdb") << "work copy";
+        });
+        ASSERT_TRUE(killed.WaitDone());
+    }
+    ASSERT_TRUE(fs::exists(root / "Temp1" / "qzrecvr0.tdb"));
+    // A run folder left by hand, and what the runs never make, which stays.
+    fs::create_directories(root / "Temp2" / "inner");
     tztest::TempDir outside;
     { std::ofstream(outside.File("keep.txt")) << "kept"; }
+    fs::create_directory_symlink(outside.Path(), root / "Temp3");
+    std::ofstream(root / "Temp4") << "a file";
+    for (const char* name : {"Temp", "Temp5x", "Other"})
+        fs::create_directories(root / name);
 
     TzGlobalDataMgr* data = TzGlobalDataMgr::Instance();
     ASSERT_TRUE(data->CreateTempDir());
-    EXPECT_EQ(fs::path(data->GetTempDir()), root / "Temp2");
+    EXPECT_EQ(fs::path(data->GetTempDir()), root / "Temp1");
+    EXPECT_TRUE(fs::is_empty(root / "Temp1")) << "the killed run's folder went first";
+    EXPECT_TRUE(fs::exists(root / "Temp0")) << "the running program keeps its folder";
+    EXPECT_FALSE(fs::exists(root / "Temp2"));
+    for (const char* name : {"Temp3", "Temp4", "Temp", "Temp5x", "Other"})
+        EXPECT_TRUE(fs::exists(fs::symlink_status(root / name))) << name;
     struct stat info {};
     ASSERT_EQ(::stat(data->GetTempDir().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
@@ -122,9 +143,14 @@ TEST_F(GlobalDataMgr, EachRunTakesTheFirstFreeTempFolderAndRemovesOnlyIt)
     fs::create_directory_symlink(outside.Path(), fs::path(data->GetTempDir()) / "link");
 
     TzGlobalDataMgr::DestroyInstance();
-    EXPECT_FALSE(fs::exists(root / "Temp2"));
+    EXPECT_FALSE(fs::exists(root / "Temp1"));
     EXPECT_TRUE(fs::exists(root / "Temp0"));
-    EXPECT_TRUE(fs::exists(root / "Temp1"));
+    EXPECT_TRUE(fs::exists(outside.Path() / "keep.txt"));
+
+    // Once the other program is gone, the next run sweeps its folder too.
+    running.Kill();
+    ASSERT_TRUE(TzGlobalDataMgr::Instance()->CreateTempDir());
+    EXPECT_EQ(fs::path(TzGlobalDataMgr::Instance()->GetTempDir()), root / "Temp0");
     EXPECT_TRUE(fs::exists(outside.Path() / "keep.txt"));
 }
 

@@ -21,6 +21,7 @@
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/ShellTestSupport.h"
+#include "tests/support/ChildRun.h"
 #include "tests/support/MotionCatalogue.h"
 #include "tests/support/MotorDatabaseFixture.h"
 
@@ -318,17 +319,18 @@ TEST_F(Startup, BatchLoadersEndStartUpWithTheirLine)
 TEST_F(Startup, TheRunTakesTheFirstFreeTempFolderAndRemovesOnlyIt)
 {
     const fs::path root = TzGlobalDataMgr::GetTempRoot();
-    fs::create_directories(root / "Temp0");
-    fs::create_directories(root / "Temp1");
+    // Temp0 is another running program's; Temp1 was left by a run that was cut short.
+    tztest::ChildRun running([] { TzGlobalDataMgr::Instance()->CreateTempDir(); });
+    ASSERT_TRUE(running.WaitDone());
+    fs::create_directories(root / "Temp1" / "left");
     ASSERT_TRUE(Start());
-    EXPECT_EQ(fs::path(TzGlobalDataMgr::Instance()->GetTempDir()), root / "Temp2");
-    EXPECT_TRUE(fs::is_directory(root / "Temp2"));
+    EXPECT_EQ(fs::path(TzGlobalDataMgr::Instance()->GetTempDir()), root / "Temp1");
+    EXPECT_FALSE(fs::exists(root / "Temp1" / "left"));
     EXPECT_TRUE(fs::is_directory(TzGlobalDataMgr::GetDumpFolder()));
     EXPECT_EQ(m_app->ExitInstance(), 0);
     m_app.reset();
     EXPECT_TRUE(fs::is_directory(root / "Temp0"));
-    EXPECT_TRUE(fs::is_directory(root / "Temp1"));
-    EXPECT_FALSE(fs::exists(root / "Temp2"));
+    EXPECT_FALSE(fs::exists(root / "Temp1"));
     EXPECT_FALSE(fs::exists(TzGlobalDataMgr::GetDumpFolder()));
 }
 

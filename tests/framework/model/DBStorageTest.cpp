@@ -2,6 +2,7 @@
 #include "framework/model/TzError.h"
 #include "framework/model/TzEye.h"
 #include "platform/Database.h"
+#include "tests/support/ChildRun.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,87 @@ TEST(DBStorageFiles, AFailedSaveLeavesTheOldFileAndTheStorageUsable)
     std::int32_t value = 0;
     reopened.ReadLong(-181, 1, 5, value, 4);
     EXPECT_EQ(value, 99);
+}
+
+// Saves of the same file cut short by a kill leave "<file>.saving<n>" and its journal
+// beside the file. The next save removes them, but not the files of a save that another
+// program is running at that moment, nor anything else beside the file.
+TEST(DBStorageFiles, TheNextSaveRemovesWhatAKilledSaveLeftAndNothingElse)
+{
+    tztest::TempDir dir;
+    const std::string plant = dir.File("plant.tdb");
+    DBStorage db((dir.Path() / "tmp").string());
+    db.OpenDB();
+    int instance = 0;
+    db.Create(-181, instance);
+    // Enough to make a save take a while.
+    db.WriteFile("big.bin", DBStorage::Bytes(8 << 20, 0x5A));
+    db.SaveDBAs(plant);
+    const auto saving = [&](int n, const char* suffix = "") { return fs::path(plant + ".saving" + std::to_string(n) + suffix); };
+    // A child saving the file again and again; returns once it is inside the save that
+    // writes "saving<n>" (its journal exists), stopped there when `stop`.
+    const auto saveUntilInside = [&](tztest::ChildRun& child, int n, bool stop) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            if (!tztest::ChildRun::WaitFor([&] { return fs::exists(saving(n, "-journal")); }))
+                return false;
+            if (!stop)
+                return true;
+            child.Stop();
+            if (fs::exists(saving(n)) && fs::exists(saving(n, "-journal")))
+                return true;
+            child.Continue();
+        }
+        return false;
+    };
+    const auto saver = [&] {
+        DBStorage own((dir.Path() / ("child" + std::to_string(::getpid()))).string());
+        own.OpenDB(plant);
+        for (;;)
+            own.SaveDBAs(plant);
+    };
+
+    // Another program in the middle of its save, and one that was killed in the middle.
+    tztest::ChildRun running(saver);
+    ASSERT_TRUE(saveUntilInside(running, 0, true));
+    {
+        tztest::ChildRun killed(saver);
+        ASSERT_TRUE(saveUntilInside(killed, 1, false));
+        killed.Kill();
+    }
+    ASSERT_TRUE(fs::exists(saving(1))) << "the killed save left its file";
+    // Names a save does not make, or that are no plain files.
+    const std::vector<fs::path> others = {plant + ".saving", plant + ".savingX", plant + ".saving2.bak",
+                                          dir.File("other.tdb.saving3"), plant + ".saving4", plant + ".saving5"};
+    for (std::size_t i = 0; i < 4; ++i)
+        std::ofstream(others[i]) << "kept";
+    fs::create_directory(others[4]);
+    tztest::TempDir outside;
+    std::ofstream(outside.File("kept.txt")) << "kept";
+    fs::create_symlink(outside.File("kept.txt"), others[5]);
+
+    db.WriteLong(-181, instance, 5, 42, 4);
+    db.SaveDB();
+    EXPECT_FALSE(fs::exists(saving(1)));
+    EXPECT_FALSE(fs::exists(saving(1, "-journal")));
+    EXPECT_TRUE(fs::exists(saving(0))) << "the running save keeps its file";
+    EXPECT_TRUE(fs::exists(saving(0, "-journal")));
+    for (const fs::path& other : others)
+        EXPECT_TRUE(fs::exists(fs::symlink_status(other))) << other;
+    EXPECT_EQ(Contents(outside.File("kept.txt")), "kept");
+
+    // Once that program is gone its files are leftovers too.
+    running.Kill();
+    db.SaveDB();
+    EXPECT_FALSE(fs::exists(saving(0)));
+    EXPECT_FALSE(fs::exists(saving(0, "-journal")));
+    DBStorage reopened((dir.Path() / "check").string());
+    reopened.OpenDB(plant);
+    std::int32_t value = 0;
+    ASSERT_TRUE(reopened.ReadLong(-181, instance, 5, value, 4));
+    EXPECT_EQ(value, 42);
+    DBStorage::Bytes big;
+    ASSERT_TRUE(reopened.ReadFile("big.bin", big));
+    EXPECT_EQ(big.size(), std::size_t(8 << 20));
 }
 
 TEST(DBStorageFiles, AFileThatIsNoDatabaseGivesTheEnginesText)

@@ -6,6 +6,7 @@
 #include "framework/model/TzLongAttribute.h"
 #include "framework/model/TzStringAttribute.h"
 #include "tests/framework/model/TestTree.h"
+#include "tests/support/ChildRun.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +292,39 @@ TEST_F(ExchangeFile, AFileThroughTheFileSystemWithCrLfLineEnds)
     EXPECT_EQ(oldText, "old");
     EXPECT_EQ(TzExchangeFile::Import(dir.File("none.uxf"), target.root), nullptr);
     EXPECT_EQ(boxes.Texts().size(), 1u);
+}
+
+// An export killed while it writes leaves its part file beside the target; the next
+// export of that file writes the part file anew and puts it in place, complete.
+TEST_F(ExchangeFile, TheNextExportTakesThePlaceOfOneThatWasKilled)
+{
+    Workspace source(tmp + "1");
+    auto* drive = static_cast<Drive*>(source.root.GetChild(kDrive));
+    auto* axis = static_cast<Axis*>(drive->GetChild(kAxis));
+    const std::string note(4 << 20, 'n');
+    ASSERT_TRUE(axis->note.SetValue(note));
+    const std::string path = dir.File("drive.uxf");
+    const std::filesystem::path part = path + ".part";
+    for (int attempt = 0; attempt < 20 && !std::filesystem::exists(part); ++attempt) {
+        ChildRun exporter([&] {
+            for (;;)
+                TzExchangeFile::Export(path, *drive);
+        });
+        ASSERT_TRUE(exporter.Started());
+        ASSERT_TRUE(ChildRun::WaitFor([&] { return std::filesystem::exists(part); }));
+        exporter.Kill();
+    }
+    ASSERT_TRUE(std::filesystem::exists(part)) << "the killed export left its part file";
+
+    drive->label.SetValue("last");
+    TzExchangeFile::Export(path, *drive);
+    EXPECT_FALSE(std::filesystem::exists(part));
+    Workspace target(tmp + "2");
+    auto* copy = dynamic_cast<Drive*>(TzExchangeFile::Import(path, target.root));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->label.GetValue(), "last");
+    ASSERT_EQ(copy->GetChildren().size(), 1u);
+    EXPECT_EQ(static_cast<Axis*>(copy->GetChildren()[0])->note.GetValue(), note);
 }
 
 TEST_F(ExchangeFile, AFileWithoutVersionIsReadWithDisplayTexts)
