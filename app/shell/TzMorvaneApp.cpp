@@ -306,10 +306,6 @@ bool TzMorvaneApp::InitInstance(const std::vector<std::string>& arguments)
     }
 
     if (m_nBatchLoader != TzCommandLineInfo::BatchLoader::None) {
-        if (!HasBatchLoader(m_nBatchLoader)) {
-            ReportMissingLoader(m_nBatchLoader);
-            return false;
-        }
         // A loader without a file has nothing to load: that is a failed load too.
         const std::string path = FullPath(m_strCommandLineFile);
         if (path.empty() || !RunBatchLoader(m_nBatchLoader, path))
@@ -528,34 +524,6 @@ void TzMorvaneApp::ReportBatchFailure(TzCommandLineInfo::BatchLoader loader)
     default: break;
     }
     std::fputs(line, stdout);
-    std::fflush(stdout);
-    m_nExitCode = 1;
-}
-
-void TzMorvaneApp::ReportMissingLoader(TzCommandLineInfo::BatchLoader loader)
-{
-    using Loader = TzCommandLineInfo::BatchLoader;
-    struct Row {
-        Loader loader;
-        const char* name;
-    };
-    static constexpr Row kLoaders[] = {
-        {Loader::VexaNFW, "The VexaN firmware loader (-VexaNFW)"},
-        {Loader::VexaAFW, "The VexaA firmware loader (-VexaAFW)"},
-        {Loader::VexaTFW, "The VexaT firmware loader (-VexaTFW)"},
-        {Loader::VexaNBFW, "The VexaNB firmware loader (-VexaNBFW)"},
-        {Loader::VexaABFW, "The VexaAB firmware loader (-VexaABFW)"},
-        {Loader::FennFW, "The Fenn firmware loader (-FennFW)"},
-        {Loader::FennDrive, "The Fenn parameter loader (-FennDrive)"},
-        {Loader::GaltFW, "The Galt firmware loader (-GaltFW)"},
-        {Loader::Driver, "The driver loader (-Driver)"},
-        {Loader::File, "The file loader (-File)"},
-    };
-    const char* name = "The batch loader";
-    for (const Row& row : kLoaders)
-        if (row.loader == loader)
-            name = row.name;
-    std::fputs(platform::FormatC("%s is not available in this build.\n", name).c_str(), stdout);
     std::fflush(stdout);
     m_nExitCode = 1;
 }
@@ -1814,20 +1782,16 @@ void TzMorvaneApp::OnPrintSetup()
 
 void TzMorvaneApp::OnUpgradeFirmware()
 {
-    RunFirmwareCommand(&TzMorvaneApp::RunFirmwareUpgrade, "Upgrade Firmware");
+    RunFirmwareCommand(&TzMorvaneApp::RunFirmwareUpgrade);
 }
 
 void TzMorvaneApp::OnBatchDownload()
 {
-    RunFirmwareCommand(&TzMorvaneApp::RunBatchDownload, "Batch Download");
+    RunFirmwareCommand(&TzMorvaneApp::RunBatchDownload);
 }
 
-void TzMorvaneApp::RunFirmwareCommand(bool (TzMorvaneApp::*dialog)(), const char* name)
+void TzMorvaneApp::RunFirmwareCommand(bool (TzMorvaneApp::*dialog)())
 {
-    if (!HasFirmwareDialogs()) {
-        TzAppCommands::SayNotAvailable(name);
-        return;
-    }
     (this->*dialog)();
     // The line is scanned again once the dialog has closed, whatever its outcome.
     PostCommand(m_pMainFrame, kRescanCommand);

@@ -58,7 +58,7 @@ bool OnFirmwareCommand(unsigned commandId, TzCmdUI* ui)
         return false;
     TzMorvaneApp* app = TzMorvaneApp::GetApp();
     if (ui) {
-        ui->Enable(app && app->HasFirmwareDialogs());
+        ui->Enable(app != nullptr);
         return true;
     }
     if (app && commandId == kUpgradeFirmware)

@@ -43,7 +43,6 @@
 #include "drives/models/VexaNDrive.h"
 #include "drives/motor/TzSetupObject.h"
 #include "drives/models/VexaNetworkNodeMgr.h"
-#include "drives/motor/VexaNetworkMotor.h"
 #include "drives/params/GroupModeTables.h"
 #include "drives/pdo/TzDictionaryPage.h"
 #include "drives/pdo/TzPdoEditorNodeMgr.h"

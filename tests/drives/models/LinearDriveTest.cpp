@@ -15,7 +15,6 @@
 #include "drives/models/QuenDrive.h"
 #include "drives/models/TravexDrive.h"
 #include "drives/models/TravexIOUpdateMgr.h"
-#include "drives/motor/VexaNetworkMotor.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzDefault.h"

@@ -14,7 +14,6 @@
 #include "drives/models/VexaNStorage.h"
 #include "drives/models/VexaNVDrive.h"
 #include "drives/motor/TzMotorPage.h"
-#include "drives/motor/VexaNetworkMotor.h"
 #include "drives/scope/VexaNetworkScope.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDefault.h"
