@@ -88,6 +88,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <vector>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -104,6 +105,13 @@ namespace fs = std::filesystem;
 namespace {
 
 TzMorvaneApp* s_pApp = nullptr;
+// The application objects alive, oldest first: the newest is the one GetApp answers, and one
+// that goes out of turn leaves no pointer to it behind.
+std::vector<TzMorvaneApp*>& LiveApps()
+{
+    static std::vector<TzMorvaneApp*> apps;
+    return apps;
+}
 
 bool IsDigit(char c)
 {
@@ -202,6 +210,7 @@ TzMorvaneApp::TzMorvaneApp()
       m_format(TzAppStrings::Load(33002)), m_hLanguageLib(std::make_unique<TzLanguageLibrary>()),
       m_pPrevious(s_pApp)
 {
+    LiveApps().push_back(this);
     s_pApp = this;
 }
 
@@ -218,8 +227,8 @@ TzMorvaneApp::~TzMorvaneApp()
         m_pOnLine->Shutdown();
     m_pOnLine.reset();
     RemoveMessagePresenter();
-    if (s_pApp == this)
-        s_pApp = m_pPrevious;
+    std::erase(LiveApps(), this);
+    s_pApp = LiveApps().empty() ? nullptr : LiveApps().back();
 }
 
 TzMorvaneApp* TzMorvaneApp::GetApp()
@@ -1799,6 +1808,9 @@ void TzMorvaneApp::RunFirmwareCommand(bool (TzMorvaneApp::*dialog)())
 
 bool TzMorvaneApp::OnRecoverCommunications()
 {
+    static constexpr const char* kRecoveryComplete =
+        "Communications Recovery complete. The drive is reached through the command-line loaders (-FennFW, "
+        "-FennDrive); Tools/Rescan does not attach it.";
     TzOnLine& online = GetOnLine();
     const std::string baud = m_baudRate;
     const std::string format = m_format;
@@ -1830,8 +1842,9 @@ bool TzMorvaneApp::OnRecoverCommunications()
     m_baudRate = sheet.GetPCBaudRate();
     m_format = sheet.GetPCFormat();
     online.SetupComm();
-    TzMsgBox().Show("Communications Recovery complete. Use Tools/Rescan to attach to the drive.",
-                    platform::MsgType::kOk);
+    // The rescan does not probe the Fenn line, which the wizard recovers: the message names
+    // what reaches the drive.
+    TzMsgBox().Show(kRecoveryComplete, platform::MsgType::kOk);
     return true;
 }
 
