@@ -88,6 +88,7 @@
 #include "app/views/TzSnapShotChart.h"
 #include "app/views/TzSnapShotDialog.h"
 #include "drives/scope/VexaNChannelRow.h"
+#include "drives/motor/TzMotorValues.h"
 
 #include <QAction>
 #include <QApplication>

@@ -15,6 +15,7 @@
 #include "drives/models/VexaNVDrive.h"
 #include "drives/motor/TzMotorPage.h"
 #include "drives/scope/VexaNetworkScope.h"
+#include "drives/motor/TzMotorValues.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDefault.h"
 #include "framework/model/TzIdleController.h"
