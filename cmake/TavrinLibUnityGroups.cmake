@@ -324,7 +324,6 @@ tz_unity_group(TavrinLib drives_motor_4
 )
 tz_unity_group(TavrinLib drives_motor_5
   drives/motor/VexaNetworkLinear.cpp
-  drives/motor/VexaNetworkMotor.cpp
 )
 tz_unity_group(TavrinLib drives_params_1
   drives/params/GroupMode.cpp

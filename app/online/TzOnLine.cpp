@@ -539,7 +539,7 @@ int TzOnLine::ScanNode(int node, TzObject*& drive, std::string& message, int sca
     if (m_pScanning && m_bScanning)
         m_pScanning->SetStatusText(TzAppStrings::Format(39004, node));
 
-    // A family whose classes are not built yet is passed over.
+    // A family without makers is passed over.
     const TzScanFamily::Makers& makers = TzScanFamily::MakersOf(family->scanType);
     TzFactory* factory = TzObject::GetFactory();
     if (!makers.storage || !makers.device || !factory)

@@ -3,8 +3,8 @@
 // protocol: its scan type, protocol singleton, the model codes it accepts, its drive and
 // boot-mode class ids and its firmware limits, and how the objects of a found drive are
 // made. The drive comes from the object factory by its class id; the storage, the device
-// and the boot-mode drive from the family's makers. A family whose classes are not built
-// has no makers (or the factory knows no drive of its id), and the scan passes it over.
+// and the boot-mode drive from the family's makers. A family without makers (or whose
+// drive id the factory does not know) is passed over by the scan.
 
 #include <functional>
 #include <initializer_list>

@@ -4,8 +4,6 @@
 
 class TzFirmwareCommands {
 public:
-    // False in an edition without the firmware dialogs: the commands are disabled.
-    virtual bool HasFirmwareDialogs() const = 0;
     virtual void OnUpgradeFirmware() = 0;
     virtual void OnBatchDownload() = 0;
 

@@ -48,10 +48,10 @@ void OnUpdateIfDatabaseOpen(TzMorvaneApp& app, unsigned, TzCmdUI& ui)
     ui.Enable(app.IsDatabaseOpen());
 }
 
-// The firmware dialogs run for the connected drives, once they are part of the build.
+// The firmware dialogs run for the connected drives.
 void OnUpdateFirmware(TzMorvaneApp& app, unsigned, TzCmdUI& ui)
 {
-    ui.Enable(app.HasFirmwareDialogs() && app.HasConnectedDrive());
+    ui.Enable(app.HasConnectedDrive());
 }
 
 void OnUpdateRecentFiles(TzMorvaneApp& app, unsigned command, TzCmdUI& ui)
@@ -106,9 +106,7 @@ void OnUpdateShowCommWarnings(TzMorvaneApp& app, unsigned, TzCmdUI& ui)
     ui.Enable(app.GetCommWarnHistory() != nullptr);
 }
 
-// A host command terminal is enabled while the serial port object exists. The Solt and Brenn
-// terminals are built; the Fenn terminal comes with that family and stays greyed out until
-// then, serial port or not.
+// A host command terminal (Fenn, Solt, Brenn) is enabled while the serial port object exists.
 void OnUpdateHostCommand(TzMorvaneApp& app, unsigned command, TzCmdUI& ui)
 {
     constexpr unsigned kKestHostCommand = 32828;
@@ -409,9 +407,3 @@ bool TzAppCommands::Update(TzMorvaneApp& app, unsigned command, TzCmdUI& ui)
     return true;
 }
 
-bool TzAppCommands::SayNotAvailable(const std::string& feature)
-{
-    TzMsgBox().Show(platform::FormatC("%s is not available in this build.", feature.c_str()),
-                    platform::MsgType::kOk | platform::MsgType::kIconInformation);
-    return false;
-}

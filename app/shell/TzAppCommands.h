@@ -75,7 +75,4 @@ public:
     // The state of the command when it is one of the application's; false otherwise.
     static bool Update(TzMorvaneApp& app, unsigned command, TzCmdUI& ui);
 
-    // The text an action shows for a command whose feature this build does not hold
-    // ("%s is not available in this build."), in an OK box; false, the failure.
-    static bool SayNotAvailable(const std::string& feature);
 };

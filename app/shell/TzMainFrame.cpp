@@ -531,11 +531,7 @@ long TzMainFrame::OnMainWindowMessage(const TzMainWindowEvent& message)
         switch (message.Message()) {
         case 2029: return OpenChildNodes(app->GetOffLineNodeMgr());
         case 2030: return OpenChildNodes(app->GetOnLineNodeMgr());
-        case 2031:
-            // Without the firmware dialogs the firmware test cannot run at all.
-            if (!app->HasFirmwareDialogs())
-                return TzSelfTests::kNotRun;
-            return app->RunFirmwareUpgrade() ? 1 : 0;
+        case 2031: return app->RunFirmwareUpgrade() ? 1 : 0;
         case 2032: return app->SaveWithOnLineCopy(true) ? 1 : 0;
         case 2033: return app->LoadIntoConnectedDrives() ? 1 : 0;
         default: return 0;

@@ -89,6 +89,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <vector>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -105,6 +106,13 @@ namespace fs = std::filesystem;
 namespace {
 
 TzMorvaneApp* s_pApp = nullptr;
+// The application objects alive, oldest first: the newest is the one GetApp answers, and one
+// that goes out of turn leaves no pointer to it behind.
+std::vector<TzMorvaneApp*>& LiveApps()
+{
+    static std::vector<TzMorvaneApp*> apps;
+    return apps;
+}
 
 bool IsDigit(char c)
 {
@@ -203,6 +211,7 @@ TzMorvaneApp::TzMorvaneApp()
       m_format(TzAppStrings::Load(33002)), m_hLanguageLib(std::make_unique<TzLanguageLibrary>()),
       m_pPrevious(s_pApp)
 {
+    LiveApps().push_back(this);
     s_pApp = this;
 }
 
@@ -219,8 +228,8 @@ TzMorvaneApp::~TzMorvaneApp()
         m_pOnLine->Shutdown();
     m_pOnLine.reset();
     RemoveMessagePresenter();
-    if (s_pApp == this)
-        s_pApp = m_pPrevious;
+    std::erase(LiveApps(), this);
+    s_pApp = LiveApps().empty() ? nullptr : LiveApps().back();
 }
 
 TzMorvaneApp* TzMorvaneApp::GetApp()
@@ -307,10 +316,6 @@ bool TzMorvaneApp::InitInstance(const std::vector<std::string>& arguments)
     }
 
     if (m_nBatchLoader != TzCommandLineInfo::BatchLoader::None) {
-        if (!HasBatchLoader(m_nBatchLoader)) {
-            ReportMissingLoader(m_nBatchLoader);
-            return false;
-        }
         // A loader without a file has nothing to load: that is a failed load too.
         const std::string path = FullPath(m_strCommandLineFile);
         if (path.empty() || !RunBatchLoader(m_nBatchLoader, path))
@@ -530,34 +535,6 @@ void TzMorvaneApp::ReportBatchFailure(TzCommandLineInfo::BatchLoader loader)
     default: break;
     }
     std::fputs(line, stdout);
-    std::fflush(stdout);
-    m_nExitCode = 1;
-}
-
-void TzMorvaneApp::ReportMissingLoader(TzCommandLineInfo::BatchLoader loader)
-{
-    using Loader = TzCommandLineInfo::BatchLoader;
-    struct Row {
-        Loader loader;
-        const char* name;
-    };
-    static constexpr Row kLoaders[] = {
-        {Loader::VexaNFW, "The VexaN firmware loader (-VexaNFW)"},
-        {Loader::VexaAFW, "The VexaA firmware loader (-VexaAFW)"},
-        {Loader::VexaTFW, "The VexaT firmware loader (-VexaTFW)"},
-        {Loader::VexaNBFW, "The VexaNB firmware loader (-VexaNBFW)"},
-        {Loader::VexaABFW, "The VexaAB firmware loader (-VexaABFW)"},
-        {Loader::FennFW, "The Fenn firmware loader (-FennFW)"},
-        {Loader::FennDrive, "The Fenn parameter loader (-FennDrive)"},
-        {Loader::GaltFW, "The Galt firmware loader (-GaltFW)"},
-        {Loader::Driver, "The driver loader (-Driver)"},
-        {Loader::File, "The file loader (-File)"},
-    };
-    const char* name = "The batch loader";
-    for (const Row& row : kLoaders)
-        if (row.loader == loader)
-            name = row.name;
-    std::fputs(platform::FormatC("%s is not available in this build.\n", name).c_str(), stdout);
     std::fflush(stdout);
     m_nExitCode = 1;
 }
@@ -1846,20 +1823,16 @@ void TzMorvaneApp::OnPrintSetup()
 
 void TzMorvaneApp::OnUpgradeFirmware()
 {
-    RunFirmwareCommand(&TzMorvaneApp::RunFirmwareUpgrade, "Upgrade Firmware");
+    RunFirmwareCommand(&TzMorvaneApp::RunFirmwareUpgrade);
 }
 
 void TzMorvaneApp::OnBatchDownload()
 {
-    RunFirmwareCommand(&TzMorvaneApp::RunBatchDownload, "Batch Download");
+    RunFirmwareCommand(&TzMorvaneApp::RunBatchDownload);
 }
 
-void TzMorvaneApp::RunFirmwareCommand(bool (TzMorvaneApp::*dialog)(), const char* name)
+void TzMorvaneApp::RunFirmwareCommand(bool (TzMorvaneApp::*dialog)())
 {
-    if (!HasFirmwareDialogs()) {
-        TzAppCommands::SayNotAvailable(name);
-        return;
-    }
     (this->*dialog)();
     // The line is scanned again once the dialog has closed, whatever its outcome.
     PostCommand(m_pMainFrame, kRescanCommand);
@@ -1867,6 +1840,9 @@ void TzMorvaneApp::RunFirmwareCommand(bool (TzMorvaneApp::*dialog)(), const char
 
 bool TzMorvaneApp::OnRecoverCommunications()
 {
+    static constexpr const char* kRecoveryComplete =
+        "Communications Recovery complete. The drive is reached through the command-line loaders (-FennFW, "
+        "-FennDrive); Tools/Rescan does not attach it.";
     TzOnLine& online = GetOnLine();
     const std::string baud = m_baudRate;
     const std::string format = m_format;
@@ -1898,8 +1874,9 @@ bool TzMorvaneApp::OnRecoverCommunications()
     m_baudRate = sheet.GetPCBaudRate();
     m_format = sheet.GetPCFormat();
     online.SetupComm();
-    TzMsgBox().Show("Communications Recovery complete. Use Tools/Rescan to attach to the drive.",
-                    platform::MsgType::kOk);
+    // The rescan does not probe the Fenn line, which the wizard recovers: the message names
+    // what reaches the drive.
+    TzMsgBox().Show(kRecoveryComplete, platform::MsgType::kOk);
     return true;
 }
 

@@ -215,8 +215,6 @@ public:
     // The firmware dialogs: the menu commands run them, then rescan the line.
     void OnUpgradeFirmware() override;
     void OnBatchDownload() override;
-    // Whether the firmware upgrade and batch download dialogs are part of the build.
-    bool HasFirmwareDialogs() const override { return true; }
     // The batch download dialog without the rescan of the menu command.
     virtual bool RunBatchDownload();
     // The communications recovery wizard; false when it did not run.
@@ -266,9 +264,6 @@ protected:
     virtual void InstallRowFactory();
     virtual void DeleteRowFactory();
     virtual void ReadScanInfo();
-    // Whether the command-line batch loader is part of the build (the Vexa firmware
-    // loaders so far).
-    virtual bool HasBatchLoader(TzCommandLineInfo::BatchLoader loader) const;
     virtual void RegisterEditorLanguages() {}
     virtual void CreateDocumentTemplates() {}
     virtual void DeleteDocumentTemplates() {}
@@ -363,8 +358,6 @@ private:
     void RemoveMessagePresenter();
     // Writes the loader's failure line to standard output and sets the exit code.
     void ReportBatchFailure(TzCommandLineInfo::BatchLoader loader);
-    // Writes which loader this build does not hold and sets the exit code.
-    void ReportMissingLoader(TzCommandLineInfo::BatchLoader loader);
     // A loader's progress text on standard output; none with "Quiet".
     void LoaderProgress(const char* text) const;
     // The firmware loader of a Vexa line (the row of its table): node 1, the line's scan
@@ -386,7 +379,7 @@ private:
     // A driver program (`driver`) or a plain file into the Galt drive root's folder of it.
     bool LoadGaltFile(const std::string& path, bool driver);
     // A firmware dialog of the menus, then a rescan.
-    void RunFirmwareCommand(bool (TzMorvaneApp::*dialog)(), const char* name);
+    void RunFirmwareCommand(bool (TzMorvaneApp::*dialog)());
     // Copies the off-line drive into the connected one under the on-line node's progress.
     bool CopyIntoConnectedDrive(TzObject* connected, TzObject* offline);
 

@@ -6,6 +6,7 @@
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/factory/DriveCommand.h"
+#include "app/shell/TzBatchAnswers.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/GaltBrokenDrive.h"
 #include "drives/models/TzBootDrive.h"
@@ -93,6 +94,21 @@ constexpr FileLoader kFileLoader = {"\tLoadFile error\t", "\tLoadFile error\t", 
 constexpr std::uintmax_t kMaxDriveFile = 400000;
 constexpr int kGaltFileClass = -159;
 
+// The prefix of a loader's lines in "log.txt".
+const char* LogPrefixOf(Loader loader)
+{
+    if (const VexaLoader* row = VexaLoaderOf(loader))
+        return row->prefix;
+    switch (loader) {
+    case Loader::FennFW: return "\tFennFW error\t";
+    case Loader::FennDrive: return "\tFennDrive error\t";
+    case Loader::GaltFW: return "\tGaltFW error\t";
+    case Loader::Driver: return "\tLoadDrive error\t";
+    case Loader::File: return "\tLoadFile error\t";
+    default: return "\t";
+    }
+}
+
 } // namespace
 
 // "log.txt" in the working folder, appended to; one line a failed load.
@@ -117,11 +133,6 @@ private:
     const char* m_prefix;
 };
 
-bool TzMorvaneApp::HasBatchLoader(TzCommandLineInfo::BatchLoader loader) const
-{
-    return loader != Loader::None;
-}
-
 void TzMorvaneApp::LoaderProgress(const char* text) const
 {
     if (m_bQuiet)
@@ -132,16 +143,31 @@ void TzMorvaneApp::LoaderProgress(const char* text) const
 
 bool TzMorvaneApp::RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const std::string& path)
 {
-    if (const VexaLoader* row = VexaLoaderOf(loader))
-        return LoadVexaFirmware(static_cast<int>(row - kVexaLoaders), path);
-    switch (loader) {
-    case Loader::FennFW: return LoadFennFirmware(path);
-    case Loader::FennDrive: return LoadFennParameters(path);
-    case Loader::GaltFW: return LoadGaltFirmware(path);
-    case Loader::Driver: return LoadGaltFile(path, true);
-    case Loader::File: return LoadGaltFile(path, false);
-    default: return false;
+    const char* prefix = LogPrefixOf(loader);
+    // No one answers a box during a load: each is refused, said and logged, and the load
+    // has failed.
+    TzBatchAnswers answers([prefix](const std::string& line) { TzLoadLog(prefix).Write(line); });
+    bool loaded = false;
+    try {
+        if (const VexaLoader* row = VexaLoaderOf(loader)) {
+            loaded = LoadVexaFirmware(static_cast<int>(row - kVexaLoaders), path);
+        } else {
+            switch (loader) {
+            case Loader::FennFW: loaded = LoadFennFirmware(path); break;
+            case Loader::FennDrive: loaded = LoadFennParameters(path); break;
+            case Loader::GaltFW: loaded = LoadGaltFirmware(path); break;
+            case Loader::Driver: loaded = LoadGaltFile(path, true); break;
+            case Loader::File: loaded = LoadGaltFile(path, false); break;
+            default: break;
+            }
+        }
+    } catch (const TzError& error) {
+        // Raised outside a loader's guarded stretch (the scan, the database read).
+        TzLoadLog(prefix).Write(error.GetMessage());
+    } catch (...) {
+        TzLoadLog(prefix).Write("Unknown error.");
     }
+    return loaded && answers.Answered() == 0;
 }
 
 TzObject* TzMorvaneApp::StartLoader(TzLoadLog& log, const std::string& lead, const char* baud, int timeoutMs, int node,
@@ -392,7 +418,9 @@ bool TzMorvaneApp::LoadFennParameters(const std::string& path)
                 log.Write("No drive connected.");
             return false;
         }
-        DBStorage* storage = OpenDatabase(path);
+        // A file that is not there cannot be opened (opening would make a new one).
+        std::error_code failure;
+        DBStorage* storage = std::filesystem::is_regular_file(path, failure) ? OpenDatabase(path) : nullptr;
         if (!storage || !AttachDatabase(storage)) {
             log.Write("Failed to open tdb file: " + path);
             return false;

@@ -68,8 +68,8 @@ TzNodeMgr* MakeNode(TzObject* object, TzTreeItem* item, TzWorkspaceView* tree)
     return new T(object, item, tree);
 }
 
-// The child nodes: class, image, node manager. A family's node manager goes into its row
-// when the family is built; a row without one gives its objects no node yet.
+// The child nodes: class, image, node manager. A row without a node manager gives its
+// objects no node.
 struct ChildNodeRow {
     int classId;
     int image;
@@ -204,7 +204,7 @@ bool TzOffLineDBNodeMgr::CanInsert(unsigned commandId)
     TzFactory* factory = TzObject::GetFactory();
     if (classId == 0 || !factory)
         return false;
-    // A drive object whose tree node is not built yet would be inserted unseen.
+    // A drive object without a tree node would be inserted unseen.
     const ChildNodeRow* node = ChildNodeOf(classId);
     if (!node || !node->make)
         return false;

@@ -40,8 +40,8 @@ public:
     // The drive class an Insert command creates; 0 for any other command.
     static int DriveClassOfCommand(unsigned commandId);
     // Whether the object factory makes the class an Insert command (a drive's or the
-    // project's) creates and the database node shows it with a node of its own: the
-    // inserts of what is not built yet are disabled.
+    // project's) creates and the database node shows it with a node of its own; any other
+    // insert is disabled.
     static bool CanInsert(unsigned commandId);
     // The image of a child node of the class; -1 when the class gets no node.
     static int ChildImageOf(int classId);

@@ -124,10 +124,7 @@ class FwUpgradeTest : public CppUnit::TestFixture {
 public:
     void FwUpgrade()
     {
-        const long answer = TzSelfTests::SendToMainWindow(UM_FW_UPGRADE_TEST);
-        if (answer == TzSelfTests::kNotRun)
-            throw TzSelfTests::NotRun("The firmware upgrade dialog is not available in this build.");
-        CPPUNIT_ASSERT_MESSAGE("TzSelfTests::SendToMainWindow(UM_FW_UPGRADE_TEST) != 0", answer != 0);
+        CPPUNIT_ASSERT(TzSelfTests::SendToMainWindow(UM_FW_UPGRADE_TEST) != 0);
     }
 };
 

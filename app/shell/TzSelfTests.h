@@ -28,9 +28,6 @@ enum TzMainWindowMessage : int {
 class TzSelfTests {
 public:
     static constexpr const char* kRegistryName = "All Tests";
-    // The main window's answer to a test whose feature this build does not hold.
-    static constexpr long kNotRun = -1;
-
     // Raised by a test that cannot run; the run reports it as not run, neither passed
     // nor failed.
     class NotRun : public std::runtime_error {

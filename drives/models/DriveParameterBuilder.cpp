@@ -87,7 +87,7 @@ void SetIntegerValue(TzAttribute& attribute, const Def& def)
 
 // Orders the name index by name alone.
 struct NameBefore {
-    using Entry = std::pair<std::string_view, TzAttribute*>;
+    using Entry = std::pair<std::string_view, std::size_t>;
     bool operator()(const Entry& a, std::string_view b) const { return a.first < b; }
     bool operator()(std::string_view a, const Entry& b) const { return a < b.first; }
 };
@@ -175,7 +175,8 @@ void Builder::Build(std::span<const Def> table)
         m_defs.push_back(&def);
         // After the others of that name, so the first built is found first.
         const std::string_view name = def.name;
-        m_byName.emplace(std::upper_bound(m_byName.begin(), m_byName.end(), name, NameBefore{}), name, attribute);
+        m_byName.emplace(std::upper_bound(m_byName.begin(), m_byName.end(), name, NameBefore{}), name,
+                         m_order.size() - 1);
         Configure(*attribute, def);
     }
 }
@@ -343,15 +344,20 @@ void Builder::LinkRefreshPartners()
 TzAttribute* Builder::Find(const std::string& name) const
 {
     auto it = std::lower_bound(m_byName.begin(), m_byName.end(), std::string_view(name), NameBefore{});
-    return it != m_byName.end() && it->first == name ? it->second : nullptr;
+    return it != m_byName.end() && it->first == name ? m_order[it->second] : nullptr;
 }
 
 TzAttribute* Builder::Find(const std::string& name, int id) const
 {
     auto [first, last] = std::equal_range(m_byName.begin(), m_byName.end(), std::string_view(name), NameBefore{});
+    // By the record's id first: an attribute the firmware lacks keeps its record's id when
+    // its own becomes -1, and is found as the one it is.
     for (auto it = first; it != last; ++it)
-        if (it->second->GetAttribute() == id)
-            return it->second;
+        if (m_defs[it->second]->id == id)
+            return m_order[it->second];
+    for (auto it = first; it != last; ++it)
+        if (m_order[it->second]->GetAttribute() == id)
+            return m_order[it->second];
     return nullptr;
 }
 

@@ -211,7 +211,8 @@ public:
     // Links every refresh partner named by the records built so far.
     void LinkRefreshPartners();
 
-    // The first attribute of that name (or of that name and id); null when none was built.
+    // The first attribute of that name (or of that name and id: the record's id, else the
+    // attribute's own); null when none was built.
     TzAttribute* Find(const std::string& name) const;
     TzAttribute* Find(const std::string& name, int id) const;
     TzAttribute& Get(const std::string& name) const; // throws std::out_of_range
@@ -242,9 +243,10 @@ private:
     std::vector<std::unique_ptr<TzAttribute>> m_owned;
     std::vector<TzAttribute*> m_order;
     std::vector<const Def*> m_defs;
-    // Every attribute built, sorted by its record's name; those of one name in table order.
-    // The names are the tables' own, which outlive the builder like the records do.
-    std::vector<std::pair<std::string_view, TzAttribute*>> m_byName;
+    // Every attribute built (its place in m_order), sorted by its record's name; those of one
+    // name in table order. The names are the tables' own, which outlive the builder like the
+    // records do.
+    std::vector<std::pair<std::string_view, std::size_t>> m_byName;
     bool m_firstVersions = true;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The context menus of the serial drives' root nodes as data: menu 306, pop-up 0 (the Solt
-// and Brenn drives), with its "Commands" sub-menu. The entries whose feature is not built
-// yet are there, disabled (the node does not take them). Registered at start-up with the
+// and Brenn drives), with its "Commands" sub-menu. The entries the node does not take are
+// there, disabled. Registered at start-up with the
 // other menus (TzAppMenus).
 
 #include "framework/views/TzMenuTable.h"

@@ -294,7 +294,7 @@ bool SoltNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         case kFactoryReset:
         case kResetDrive:
         case kVelocityPanel: drive_node::OnUpdateOnLineOnly(*this, ui); return true;
-        // The wizard sets up a connected drive; the Brenn and Pramo ones are not built yet.
+        // The wizard sets up a connected drive.
         case kSetupWizard:
             if (GetFamily().wizard)
                 drive_node::OnUpdateOnLineOnly(*this, ui);

@@ -59,7 +59,7 @@ bool OnFirmwareCommand(unsigned commandId, TzCmdUI* ui)
         return false;
     TzFirmwareCommands* app = app_services::Firmware();
     if (ui) {
-        ui->Enable(app && app->HasFirmwareDialogs());
+        ui->Enable(app != nullptr);
         return true;
     }
     if (app && commandId == kUpgradeFirmware)

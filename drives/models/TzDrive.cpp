@@ -1,4 +1,5 @@
 #include "drives/models/TzDrive.h"
+#include "framework/model/TzCopyProperty.h"
 
 #include "drives/motion/TzHoming.h"
 #include "drives/motion/TzIndexing.h"
@@ -82,6 +83,13 @@ TzUlongAttribute* Ulong(TzAttribute* attribute)
 std::string TextOf(TzAttribute* attribute)
 {
     return attribute ? attribute->GetAsString() : std::string();
+}
+
+// The settings of the drive's serial link, which a copy into a connected drive sends last.
+bool IsLinkSetting(const TzAttribute& attribute)
+{
+    const std::string& name = attribute.GetName();
+    return name == "Drive Address" || name == "Baud Rate" || name == "Frame Format";
 }
 
 bool IsSmartEncoder(const std::string& encoder)
@@ -469,7 +477,17 @@ void TzDrive::CopyFrom(TzDrive& source)
     m_encoders->Copy(source.m_encoders, true);
     if (CopyCancelled())
         return;
-    TzObject::Copy(&source, false);
+    // The serial link's own settings go last: once the drive takes them, the link that
+    // carries the copy may be cut.
+    const AttributeList& from = source.GetProperties();
+    const AttributeList& to = GetProperties();
+    std::vector<std::size_t> link;
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+        if (IsLinkSetting(*to[i]))
+            link.push_back(i);
+        else
+            TzCopyProperty(*from[i], *to[i]);
+    }
     CopyCompareTypes(source);
     if (GetDevice() && !GetDevice()->IsOffLine() && m_pSmartEncoderType) {
         m_pSmartEncoderType->Refresh(false);
@@ -492,9 +510,11 @@ void TzDrive::CopyFrom(TzDrive& source)
         {m_scope, source.m_scope}};
     for (std::size_t i = 0; i < std::size(pages); ++i) {
         pages[i].first->Copy(pages[i].second, true);
-        if (i + 1 < std::size(pages) && CopyCancelled())
+        if (CopyCancelled())
             return;
     }
+    for (std::size_t i : link)
+        TzCopyProperty(*from[i], *to[i]);
 }
 
 // ---- observed values ----------------------------------------------------------------------------

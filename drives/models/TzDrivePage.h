@@ -1,8 +1,8 @@
 #pragma once
 // A page object of a drive with its identity: a child of the drive that the drive creates,
 // initialises, attaches and copies under its class id (kept through Init), with the version
-// an off-line page assumes. Base is TzObject for a page that carries nothing yet (its page
-// is not built), or a base that brings parameters or member pages of its own
+// an off-line page assumes. Base is TzObject for a page that carries no parameters of its
+// own, or a base that brings parameters or member pages of its own
 // (legacy::TablePage, legacy::MemberPages).
 
 #include "framework/model/TzObject.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The tree node of a drive page whose own node manager is not built yet: it shows the
+// The tree node of a drive page without a node manager of its own: it shows the
 // page's properties and status values in a properties window on a double-click, titled
 // with the drive's name and the node's caption ("Drive - Tuning"). Its tree label stays
 // the caption it was given.

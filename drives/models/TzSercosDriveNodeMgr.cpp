@@ -124,7 +124,7 @@ bool TzSercosDriveNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
             queued_command::Post(kResetAsNonSercos, this);
         return true;
     case kUpgradeFirmware:
-        // The firmware upgrade dialog is not part of the program yet.
+        // The SERCOS node offers no firmware upgrade of its own.
         if (ui)
             ui->Enable(false);
         return true;

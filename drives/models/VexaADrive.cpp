@@ -696,7 +696,7 @@ void VexaADrive::Copy(TzObject* source, bool)
     }
     auto* from = dynamic_cast<VexaADrive*>(source);
     if (!from || source->GetClass() != m_family.classId || &from->m_family != &m_family)
-        return; // the other drive kinds a variant can take are not built yet
+        return; // a drive of another kind is not copied into this one
     CopyFromSameFamily(*from);
 }
 

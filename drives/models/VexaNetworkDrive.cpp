@@ -1,4 +1,5 @@
 #include "drives/models/VexaNetworkDrive.h"
+#include "drives/motor/TzMotorValues.h"
 
 #include "app/factory/DriveCommand.h"
 #include "drives/models/DriveRules.h"
@@ -13,7 +14,6 @@
 #include "drives/models/VexaAnalogGearUpdateMgr.h"
 #include "drives/motor/TzSetupObject.h"
 #include "drives/motor/VexaNetworkLinear.h"
-#include "drives/motor/VexaNetworkMotor.h"
 #include "drives/scope/VexaNetworkScope.h"
 #include "drives/service/VexaAFaults.h"
 #include "drives/units/UnitObjectSet.h"
@@ -412,7 +412,7 @@ void VexaNetworkDrive::Copy(TzObject* source, bool)
     }
     auto* from = dynamic_cast<VexaNetworkDrive*>(source);
     if (!from || source->GetClass() != m_family.classId || &from->m_family != &m_family)
-        return;  // the copies from the other families belong to the pages, not built yet
+        return;  // a drive of another family is not copied into this one
     auto& firmware = static_cast<TzUlongAttribute&>(Attr(m_family.firmwareName));
     TzAttribute* cpld = Find("CPLD Version");
     const std::uint32_t ownVersion = FirmwareVersion();

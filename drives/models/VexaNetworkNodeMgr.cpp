@@ -318,7 +318,6 @@ bool VexaNetworkNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         case kExport:
         case kProperties:
             return true;
-        // The features the network drives do not have yet.
         case kUpgradeFirmware:
         case kBatchDownload:
             // The firmware dialogs take a connected drive.

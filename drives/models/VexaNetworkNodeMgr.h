@@ -23,7 +23,7 @@ public:
         kProperties = 32782,
         kUpgradeFirmware = 32848,
         kBatchDownload = 397,
-        // The entries of the features that the network drives do not have yet.
+        // Entries of the menu that the network root node does not take.
         kVelocityControlPanel = 42549,
         kResetToFactorySettings = 42834,
     };

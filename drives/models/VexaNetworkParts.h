@@ -3,12 +3,12 @@
 // each page kind (void where the family has none), its default class and its gear update
 // manager. Included by the drive sources of the four families.
 
+#include "drives/motor/TzMotorValues.h"
 #include "app/shell/TzMonitor.h"
 #include "drives/models/VexaADefault.h"
 #include "drives/models/VexaAnalogGearUpdateMgr.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/motor/VexaNetworkLinear.h"
-#include "drives/motor/VexaNetworkMotor.h"
 #include "drives/scope/VexaNetworkScope.h"
 #include "drives/service/VexaAFaults.h"
 #include "drives/units/ValGearRatio.h"

@@ -162,7 +162,8 @@ Record SerialRecord(std::span<const Def> table)
                   .cycleFactor = 1000,
                   .rotaryDriveValues = true,
                   .stopsWhenIdentified = true,
-                  .linearUnlessRotary = true};
+                  .linearUnlessRotary = true,
+                  .disablesBeforeSaying = true};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/services/AppServices.h"
 #include "app/services/TzAppModes.h"
+#include "app/shell/TzGlobalDataMgr.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzDriveNodeMgr.h"
@@ -311,7 +312,9 @@ void TzEncodersNodeMgrFenn::OpenDiagnostics(const Diagnostics& window)
         if (TzAttribute* property = m_pEncoders->Find(window.property))
             grid->GetRows().push_back(new TzEditRow(property, nullptr));
 
-    if (IsOnLine()) {
+    // The test rows come with a connected drive, or once start-up has set the started flag.
+    const bool started = TzGlobalDataMgr::Exists() && TzGlobalDataMgr::Instance()->m_bShowPanes != 0;
+    if (IsOnLine() || started) {
         if (TzServicesGrid* services = view->GetServicesGrid()) {
             services->GetRows().push_back(new TzCommandRow("Start Test", window.start, this, kServicesControl));
             services->GetRows().push_back(new TzCommandRow("Stop Test", kStopTest, this, kServicesControl));

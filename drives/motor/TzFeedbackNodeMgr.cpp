@@ -239,11 +239,6 @@ bool TzFeedbackNodeMgr::MenuEnabled(Action action) const
     }
 }
 
-bool TzFeedbackNodeMgr::CommandAvailable(unsigned) const
-{
-    return true;
-}
-
 void TzFeedbackNodeMgr::ShowHelp(const char* page)
 {
     if (TzPropertiesView* view = GetPropsView())

@@ -187,7 +187,7 @@ public:
     void SetupNode() override;
     void BuildCommandRows(RowList& rows) override;
     bool CanClose(CSizableChildFrame* frame) override;
-    // The page's commands from its menu: greyed when not built, else run as from its rows.
+    // The page's commands from its menu: enabled as their state allows, run as from its rows.
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
     void Report(std::string& text) override;
     void BuildPropertyRows(RowList& rows) override;
@@ -201,7 +201,6 @@ public:
 
 protected:
     bool RowShown(tuning::RowWhen when) const override;
-    bool CommandAvailable(unsigned commandId) const override;
     bool RunCommand(unsigned commandId) override;
     TzAttribute* OwnAttribute(const tuning::Entry& entry) const override;
 

@@ -252,8 +252,11 @@ void TzLegacyMotor::CopyDatabaseRecord()
             TzMsgBox().Show(legacy_motor::kHasIntelligentEncoder, platform::MsgType::kOk);
             autoIden->SetAsString("Enabled");
         } else if (autoIden && !IsAutoIdenDisabled() && !carriesData) {
+            if (Rec().disablesBeforeSaying)
+                autoIden->SetAsString("Disabled");
             TzMsgBox().Show(legacy_motor::kHasNoIntelligentEncoder, platform::MsgType::kOk);
-            autoIden->SetAsString("Disabled");
+            if (!Rec().disablesBeforeSaying)
+                autoIden->SetAsString("Disabled");
         }
         // The drive reads an intelligent encoder's data itself.
         if (Rec().stopsWhenIdentified && Find("Auto Motor Iden") && !IsAutoIdenDisabled() && IsOnLine())

@@ -59,6 +59,8 @@ struct Record {
     bool stopsWhenIdentified = true;
     // Every motor type but "Rotary" shows the linear set (else only type 1 does).
     bool linearUnlessRotary = false;
+    // "Auto Motor Iden" is set to "Disabled" before the box that says so (else after it).
+    bool disablesBeforeSaying = false;
 };
 
 // The criteria of the motor that is looked up: one row per motor, through its flux row 8.

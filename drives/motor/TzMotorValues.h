@@ -2,8 +2,7 @@
 // The motor values every Vexa motor page gives its drive: the motor model (parameter 950),
 // the motor type that the rotary/linear defaults follow, the continuous current and the
 // maximum speeds used by the drive's ramp-time formulas, and the inertia ratio the gain
-// tuning node shows. A page of a family whose motor page is not built yet owns minimal
-// ones; the motor page engine (TzMotorPage) answers with those of its table.
+// tuning node shows. The motor page engine (TzMotorPage) answers with those of its table.
 
 #include "framework/model/TzDoubleAttribute.h"
 #include "framework/model/TzIndexSelection.h"

@@ -4,6 +4,7 @@
 
 #include "drives/models/DriveOptionLists.h"
 #include "drives/models/DriveRules.h"
+#include "drives/models/VexaAParameters.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNetworkDrive.h"
 #include "drives/motor/TzEncoderPage.h"
@@ -33,6 +34,16 @@ namespace {
 using namespace drive_param;
 
 constexpr OptionList kDigitList = List(Options::Long, 4, drive_lists::kHexDigits);
+
+// The one-character field of that name of the analog line's settings, with options or
+// texts of its own; null when there is none.
+const drive_param::Def* NamedDigit(const char* name)
+{
+    for (const drive_param::Def& def : vexaa::SettingsTable())
+        if (def.composite && def.length == 1 && (def.options || def.falseText) && std::string_view(def.name) == name)
+            return &def;
+    return nullptr;
+}
 
 // A list row's FT number read as a parameter of data class 0 and, for a digit, the digit.
 struct Number {
@@ -287,12 +298,20 @@ void ListedAttributes::Complete(const Family& family, TzObject& drive)
                                                .firstVersion = shown.First(), .lastVersion = shown.Last()});
         } else if (compositeName.count(id)) {
             // No value of its own: the composite's text is the value.
-            fields.emplace_back(entry.owner, Def{.id = -1, .name = NameOf(*entry.row), .kind = Kind::Choice,
-                                                 .composite = compositeName[id],
-                                                 .start = 3 - entry.number.digit, .length = 1,
-                                                 .options = &kDigitList,
-                                                 .firstVersion = versions[{entry.owner, entry.row->ft}].First(),
-                                                 .lastVersion = versions[{entry.owner, entry.row->ft}].Last()});
+            Def field{.id = -1, .name = NameOf(*entry.row), .kind = Kind::Choice, .composite = compositeName[id],
+                      .start = 3 - entry.number.digit, .length = 1, .options = &kDigitList,
+                      .firstVersion = versions[{entry.owner, entry.row->ft}].First(),
+                      .lastVersion = versions[{entry.owner, entry.row->ft}].Last()};
+            // A digit the analog line names shows its options' texts as there.
+            if (const Def* named = NamedDigit(field.name)) {
+                field.kind = named->kind;
+                field.options = named->options;
+                field.falseText = named->falseText;
+                field.trueText = named->trueText;
+                field.valueKind = named->valueKind;
+                field.value = named->value;
+            }
+            fields.emplace_back(entry.owner, field);
         }
     }
 

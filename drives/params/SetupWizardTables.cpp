@@ -55,14 +55,15 @@ mode_config::ModeConfiguration* ModesOf(TzObject& drive)
     return nullptr;
 }
 
-// The models a motor page's motor list offers through its filter, sorted.
-std::vector<std::string> ModelsOf(SoltMotor* motor)
+// The models a motor page's motor list offers through the filter (the motor's own unless
+// given), sorted.
+std::vector<std::string> ModelsOf(SoltMotor* motor, const std::string* filter = nullptr)
 {
     TzMotorRS* table = motor ? motor->GetMotorRS() : nullptr;
     if (!table)
         return {};
     try {
-        TzMotorOptions options(motor, table, motor->GetMotorFilter());
+        TzMotorOptions options(motor, table, filter ? *filter : motor->GetMotorFilter());
         std::vector<std::string> models = options.GetStrings();
         std::sort(models.begin(), models.end());
         return models;
@@ -157,7 +158,7 @@ public:
         TzUnits* units = m_drive.UnitsObjectOf("VelocityUnits");
         return units ? units->GetUnits() : std::string("RPM");
     }
-    std::vector<std::string> MotorModels() override { return ModelsOf(m_drive.GetMotor()); }
+    std::vector<std::string> MotorModels() override;
     std::uint32_t FirmwareVersion() override;
 
 private:
@@ -190,6 +191,23 @@ template <>
 TzAttribute* SerialAccess<PramoDrive>::InputFunction(int)
 {
     return nullptr; // its preset inputs are one parameter
+}
+
+// A Brenn drive offers the motors of its firmware ("Brenn Current Firmware Version").
+template <>
+std::vector<std::string> SerialAccess<BrennDrive>::MotorModels()
+{
+    BrennMotor* motor = m_drive.GetMotor();
+    if (!motor)
+        return {};
+    const std::string filter = motor->GetMotorFilter(m_drive.FirmwareVersion());
+    return ModelsOf(motor, &filter);
+}
+
+template <>
+std::vector<std::string> SerialAccess<PramoDrive>::MotorModels()
+{
+    return ModelsOf(m_drive.GetMotor());
 }
 
 template <>

@@ -103,7 +103,7 @@ std::string HistoryReport(const std::string& reply, const fault_table::Table& ta
                 at += widths[k];
             }
             char text[32];
-            std::snprintf(text, sizeof text, "%5u:%02u:%02u", parts[0], parts[1] % 100, parts[2] % 100);
+            std::snprintf(text, sizeof text, "%5u:%02u:%02u", parts[0], parts[1], parts[2]);
             time = text;
         }
         report += time + "  " + name + "  " + description + "\n";

@@ -351,6 +351,9 @@ void TzServiceInfoNodeMgrGalt::EditServiceInfo()
         if (supported)
             Load(own, edit);
     }
+    // The window opens with its groups collapsed.
+    for (const auto& group : m_editGroup.GetGroups())
+        group->SetCollapsed(true);
     ShowGroupsWindow(view, {.icon = kEditIcon,
                             .titleFormat = "%s - Edit Service Info",
                             .titleAttribute = root->GetName(),

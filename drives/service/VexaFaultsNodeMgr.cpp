@@ -30,6 +30,7 @@
 #include "framework/views/TzWaitCursor.h"
 #include "platform/CText.h"
 
+#include <QIcon>
 #include <QTreeWidgetItem>
 
 #include <algorithm>
@@ -266,6 +267,10 @@ void VexaFaultsNodeMgr::ShowFaultDetail()
         OnUpdate(GetTitleName(), &update);
     }
     if (m_pDetailFrame) {
+        // The frame's small icon and its tab's.
+        const QIcon icon(QStringLiteral(":/icons/%1.png").arg(kDetailIcon));
+        m_pDetailFrame->setWindowIcon(icon);
+        services->SetTabIcon(m_pDetailFrame, icon);
         m_pDetailFrame->SetHelpTopic(m_record.detailHelpTopic);
         m_pDetailFrame->SetController(this);
     }

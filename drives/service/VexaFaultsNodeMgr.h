@@ -77,6 +77,7 @@ public:
     const fault_node::NodeRecord& GetRecord() const { return m_record; }
     CFaultDetailView* GetDetailView() const { return m_pDetailView; }
     CSizableChildFrame* GetDetailFrame() const { return m_pDetailFrame; }
+    static constexpr std::uint16_t kDetailIcon = 19719;
     // The properties groups the node shows.
     TzPropertyGroup& GetCurrentFaultsGroup() { return *m_pCurrent; }
     TzPropertyGroup& GetFaultStateGroup() { return *m_pState; }

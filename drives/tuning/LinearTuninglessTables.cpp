@@ -217,7 +217,7 @@ const tuning::NodeRecord& OstrelTuninglessNode()
     return record;
 }
 
-// The Ostrel auto-setup window is not built yet: its row is greyed.
+// The Ostrel node commands.
 const tuning::TuninglessNodeCommands& OstrelTuninglessCommands()
 {
     static const tuning::TuninglessNodeCommands commands{"Ostrel", kNotchReset, kAutoSetup, kProgrammedRun,

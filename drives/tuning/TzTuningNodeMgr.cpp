@@ -3,7 +3,6 @@
 #include "app/shell/TzAppStrings.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNetworkDrive.h"
-#include "drives/motor/VexaNetworkMotor.h"
 #include "drives/motor/TzMotorValues.h"
 #include "drives/tuning/TzBodePlotPage.h"
 #include "drives/tuning/TzGainTuning.h"

@@ -2,7 +2,6 @@
 
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNetworkDrive.h"
-#include "drives/motor/VexaNetworkMotor.h"
 #include "drives/motor/TzMotorValues.h"
 #include "drives/tuning/TzGainTuning.h"
 #include "framework/model/TzAttribute.h"

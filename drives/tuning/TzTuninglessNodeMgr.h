@@ -17,7 +17,6 @@ struct TuninglessNodeCommands {
     unsigned programmedRun;
     unsigned tooltips;
     const char* helpPage; // null: none
-    bool autoSetupWindow = true; // false: the family's auto-setup window is not built yet
 };
 
 } // namespace tuning
@@ -38,11 +37,6 @@ public:
 
 protected:
     bool RunCommand(unsigned commandId) override;
-    // "Smart Tuning Autosetup" waits for the family's auto-setup window where it is not built.
-    bool CommandAvailable(unsigned commandId) const override
-    {
-        return commandId != m_commands.autoSetup || m_commands.autoSetupWindow;
-    }
 
 private:
     const tuning::TuninglessNodeCommands& m_commands;

@@ -1063,7 +1063,7 @@ const tuning::NodeRecord& VexaNVTuninglessNode()
     return record;
 }
 
-// The node commands; a family whose auto-setup window is not built yet says so.
+// The node commands of each family.
 const tuning::TuninglessNodeCommands& VexaATuninglessCommands()
 {
     static const tuning::TuninglessNodeCommands commands{"VexaA", 42542, 42544, 42633, 42630, kHelpPage};
@@ -1081,7 +1081,7 @@ const tuning::TuninglessNodeCommands& VexaADTuninglessCommands()
 }
 const tuning::TuninglessNodeCommands& VexaTTuninglessCommands()
 {
-    static const tuning::TuninglessNodeCommands commands{"VexaT", 0, 0, 0, 0, nullptr, false};
+    static const tuning::TuninglessNodeCommands commands{"VexaT", 0, 0, 0, 0, nullptr};
     return commands;
 }
 const tuning::TuninglessNodeCommands& VexaNBTuninglessCommands()

@@ -1,4 +1,5 @@
 #include "framework/model/TzObject.h"
+#include "framework/model/TzCopyProperty.h"
 
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
@@ -500,16 +501,20 @@ void TzObject::Remove()
     m_instance = 0;
 }
 
+void TzCopyProperty(TzAttribute& from, TzAttribute& to)
+{
+    from.Refresh(false);
+    if (!CopyByValue(from, to))
+        to.SetAsString(from.GetAsString());
+}
+
 void TzObject::Copy(TzObject* source, bool withChildren)
 {
     // Properties pair up by position; a longer list keeps its tail as it is.
     const AttributeList& from = source->GetProperties();
     const AttributeList& to = GetProperties();
-    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
-        from[i]->Refresh(false);
-        if (!CopyByValue(*from[i], *to[i]))
-            to[i]->SetAsString(from[i]->GetAsString());
-    }
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i)
+        TzCopyProperty(*from[i], *to[i]);
     if (!withChildren)
         return;
 

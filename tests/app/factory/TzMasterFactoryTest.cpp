@@ -11,9 +11,6 @@
 
 namespace {
 
-// Switch on once every family is built: then every id of the table must have its class.
-constexpr bool kEveryFamilyBuilt = false;
-
 TEST(TzMasterFactory, TheTableHoldsEachIdOnceInsideTheStoredRange)
 {
     const auto& table = TzMasterFactory::TypeIds();
@@ -124,8 +121,6 @@ TEST(TzMasterFactory, EveryRegisteredIdSurvivesSaveAndReload)
 
 TEST(TzMasterFactory, EveryIdOfTheTableHasItsClass)
 {
-    if (!kEveryFamilyBuilt)
-        GTEST_SKIP() << "switched on once every family is built";
     TzMasterFactory factory;
     for (const TzMasterFactory::TypeId& row : TzMasterFactory::TypeIds()) {
         std::unique_ptr<TzObject> made(factory.CreateObject(row.id));

@@ -8,8 +8,15 @@
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/DF1Master.h"
+#include "drives/models/FennStorage.h"
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/TzDrive.h"
+#include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzIntegerOptions.h"
+#include "framework/model/TzLongBitField.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzValAttribute.h"
 #include "framework/model/TzIdleController.h"
 #include "platform/Settings.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
@@ -23,6 +30,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 using namespace tztest;
@@ -75,6 +83,45 @@ struct LegacyLoader : ::testing::Test {
     }
 };
 
+// The digits a read of the attribute takes: zeros of its size (four bytes for a floating
+// value); empty for a text.
+std::string ZeroReply(TzAttribute& attribute)
+{
+    int size = 4;
+    if (auto* value = dynamic_cast<TzValAttribute*>(&attribute))
+        size = value->GetDataSize();
+    else if (auto* flag = dynamic_cast<TzBoolAttribute*>(&attribute))
+        size = flag->GetDataSize();
+    else if (auto* bits = dynamic_cast<TzLongBitField*>(&attribute))
+        size = bits->GetDataSize();
+    else if (auto* choice = dynamic_cast<TzIndexSelection*>(&attribute)) {
+        if (auto* signedList = dynamic_cast<TzIntegerOptions<std::int32_t>*>(choice->GetOptions()))
+            size = signedList->GetDataSize();
+        else if (auto* unsignedList = dynamic_cast<TzIntegerOptions<std::uint32_t>*>(choice->GetOptions()))
+            size = unsignedList->GetDataSize();
+        else
+            size = 0;
+    } else if (dynamic_cast<TzStringAttribute*>(&attribute)) {
+        size = 0;
+    }
+    return std::string(static_cast<std::size_t>(size) * 2, '0');
+}
+
+// The drive answers every parameter of the object and its pages (zeros), unless the test
+// gave it a value already: a drive that knows all the loaders ask.
+void AnswerEveryParameter(SimKestDrive& drive, TzObject& object, std::set<std::string>& given)
+{
+    for (TzObject::AttributeList* list : {&object.GetProperties(), &object.GetStatus(), &object.GetMiscAttributes()})
+        for (TzAttribute* attribute : *list)
+            if (attribute->GetAttribute() != -1) {
+                const std::string request = FennStorage::ReadRequest(attribute->GetAttribute());
+                if (given.insert(request).second)
+                    drive.SetValue(request, ZeroReply(*attribute));
+            }
+    for (TzObject* child : object.GetChildren())
+        AnswerEveryParameter(drive, *child, given);
+}
+
 // A Fenn drive at node 0 in its boot loader: the firmware version does not read, the
 // switch of firmware 1.43.1 to 1.60.3 does.
 struct FennLoader : LegacyLoader<SimFraming::Kest> {
@@ -83,6 +130,19 @@ struct FennLoader : LegacyLoader<SimFraming::Kest> {
     {
         sim.SetResponder(drive.Responder());
         drive.SetValue("1D70", "00");
+    }
+    // The drive answers every parameter of a Fenn drive of that class, besides `given`.
+    void AnswerAll(int classId, std::set<std::string> given)
+    {
+        TzDrive model(classId);
+        model.Init();
+        AnswerEveryParameter(drive, model, given);
+        // What the drive reads beyond its lists: the drive size, the host control mode,
+        // the two temperature scales, the motor parameter source, the smart encoder type.
+        for (const auto& [request, reply] : {std::pair{"0010", "0000"}, {"0610", "00"}, {"1160", "0000"},
+                                             {"1170", "0000"}, {"1580", "00"}, {"18D0", "0000"}})
+            if (given.insert(request).second)
+                drive.SetValue(request, reply);
     }
     std::vector<std::string> Writes()
     {
@@ -235,22 +295,29 @@ TEST_F(GaltLoader, ANewDriverIsAddedToTheDriversFolder)
     })) << "the file went to the drive";
 }
 
-TEST_F(FennLoader, AParameterFileWithoutADriveIsRefused)
+TEST_F(FennLoader, AParameterFileWithoutADriveOrThatCannotBeOpenedIsRefused)
 {
     drive.SetValue("0020", "0133");
     drive.SetValue("1790", "01");
     drive.SetValue("0000", "00000001");
-    const std::string path = dir.File("empty.tdb");
+    const std::string empty = dir.File("empty.tdb");
     {
         OffLineFile tdb;
-        tdb.Db().SaveDBAs(path);
+        tdb.Db().SaveDBAs(empty);
     }
-    bool loaded = true;
-    const std::string out = Run(Loader::FennDrive, path, loaded);
-    EXPECT_FALSE(loaded);
-    EXPECT_EQ(out.rfind("Preparing to load Fenn parameters...\n", 0), 0u) << out;
-    EXPECT_NE(Log().find("\tFennDrive error\tFailed to find a drive in tdb file: " + path + "\n"), std::string::npos)
-        << Log();
+    const std::pair<std::string, std::string> cases[] = {
+        {empty, "Failed to find a drive in tdb file: "},
+        {dir.File("missing.tdb"), "Failed to open tdb file: "},
+    };
+    for (const auto& [path, message] : cases) {
+        std::filesystem::remove(dir.File("log.txt"));
+        bool loaded = true;
+        const std::string out = Run(Loader::FennDrive, path, loaded);
+        EXPECT_FALSE(loaded) << path;
+        EXPECT_EQ(out.rfind("Preparing to load Fenn parameters...\n", 0), 0u) << out;
+        EXPECT_NE(Log().find("\tFennDrive error\t" + message + path + "\n"), std::string::npos) << Log();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("missing.tdb"))) << "the file that was not there is not made";
 }
 
 TEST_F(FennLoader, TheFileDriveIsCopiedIntoTheConnectedDrive)
@@ -258,6 +325,7 @@ TEST_F(FennLoader, TheFileDriveIsCopiedIntoTheConnectedDrive)
     drive.SetValue("0020", "0133");
     drive.SetValue("1790", "01");
     drive.SetValue("0000", "00000002");  // without indexing
+    AnswerAll(TzDrive::kClassId, {"0020", "1790", "0000"});
     const std::string path = dir.File("drive.tdb");
     {
         OffLineFile tdb;
@@ -272,4 +340,69 @@ TEST_F(FennLoader, TheFileDriveIsCopiedIntoTheConnectedDrive)
                    "Parameter load completed successfully...\n");
     EXPECT_FALSE(Writes().empty()) << "the values went to the drive";
     EXPECT_TRUE(Log().empty()) << Log();
+    // The link's own settings (Drive Address, Baud Rate, Frame Format) go last.
+    const std::vector<std::string> writes = Writes();
+    ASSERT_GE(writes.size(), 3u);
+    std::vector<std::string> last;
+    for (auto it = writes.end() - 3; it != writes.end(); ++it)
+        last.push_back(it->substr(0, 4));
+    EXPECT_EQ(last, (std::vector<std::string>{"0523", "0503", "0513"}));
+}
+
+// No one is at the screen: a read the drive answers wrongly brings up its question, which
+// the loader refuses itself, says and logs, and the load fails; no box is shown.
+TEST_F(FennLoader, AQuestionDuringALoadIsRefusedLoggedAndFailsTheLoad)
+{
+    drive.SetValue("0020", "0133");
+    drive.SetValue("1790", "01");
+    drive.SetValue("0000", "00000002");
+    AnswerAll(TzDrive::kClassId, {"0020", "1790", "0000"});
+    drive.SetValue("1000", "12");  // "Lines/Revolution": two characters where four belong
+    const std::string path = dir.File("drive.tdb");
+    {
+        OffLineFile tdb;
+        ASSERT_NE(tdb.Add(factory.Make<TzDrive>()), nullptr);
+        tdb.Db().SaveDBAs(path);
+    }
+    bool loaded = true;
+    const std::string out = Run(Loader::FennDrive, path, loaded);
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front();
+    const std::string question = "Lines/Revolution: Drive returned wrong number of characters";
+    EXPECT_NE(out.find(question + "\nDo you want to access this parameter in the future?\nAnswered No.\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(Log().find("\tFennDrive error\t" + question +
+                         " Do you want to access this parameter in the future? Answered No.\n"),
+              std::string::npos)
+        << Log();
+}
+
+// Firmware 1.1.0 has none of the attributes that came with 1.10 ("Position Rollover" of the
+// single-turn rule among them): each Fenn loader passes over what the drive lacks.
+TEST_F(FennLoader, AnOlderFirmwareLacksAttributesAndEveryLoaderGoesOn)
+{
+    drive.SetValue("0020", "0101");
+    drive.SetValue("1790", "00");
+    drive.SetValue("0000", "00000002");
+    drive.SetValue("0DF0", "03");    // an SRS/SRM encoder
+    drive.SetValue("02C0", "01");    // on the motor side
+    drive.SetValue("18D0", "0001");  // of SRS type
+    AnswerAll(TzDrive::kClassId, {"0020", "1790", "0000", "0DF0", "02C0", "18D0"});
+    const std::string image = File("image.s", "S00600004844521B\nS1074000A1B2C3D4CE\nS9030000FC\n");
+    const std::string tdb = dir.File("drive.tdb");
+    {
+        OffLineFile file;
+        ASSERT_NE(file.Add(factory.Make<TzDrive>()), nullptr);
+        file.Db().SaveDBAs(tdb);
+    }
+    for (const auto& [loader, path] : {std::pair{Loader::FennDrive, tdb}, std::pair{Loader::FennFW, image}}) {
+        std::filesystem::remove(dir.File("log.txt"));
+        bool loaded = false;
+        Run(loader, path, loaded);
+        EXPECT_TRUE(loaded) << static_cast<int>(loader) << ": " << Log();
+        EXPECT_EQ(Log(), "") << static_cast<int>(loader);
+        ASSERT_NE(app.GetOnLine().DriveAt(0), nullptr);
+        EXPECT_EQ(app.GetOnLine().DriveAt(0)->GetVersion(), 0x10100u);
+    }
 }

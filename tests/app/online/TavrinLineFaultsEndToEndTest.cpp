@@ -180,6 +180,8 @@ TEST_F(TavrinLineFaults, ABrennFoundByTheScanShowsClearsAndReadsItsFaults)
     EXPECT_FALSE(faults->IsTraceChannelValid(1)) << "only the last field held a value";
     EXPECT_EQ(faults->GetSamples(1).size(), 2u);
     Shoot("TAVRIN_SERIAL_FAULT_DETAIL_SHOT", node->GetDetailFrame());
+    // The detail window has an icon of its own; the history window keeps the default one.
+    EXPECT_NE(node->GetDetailFrame()->windowIcon().cacheKey(), history->windowIcon().cacheKey());
     // Minimised, the command brings it back without reading the traces.
     const int withDetail = Windows();
     node->GetDetailFrame()->showMinimized();

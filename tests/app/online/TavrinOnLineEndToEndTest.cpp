@@ -47,7 +47,6 @@
 #include "drives/models/VexaNDrive.h"
 #include "drives/motor/TzSetupObject.h"
 #include "drives/models/VexaNetworkNodeMgr.h"
-#include "drives/motor/VexaNetworkMotor.h"
 #include "drives/params/GroupModeTables.h"
 #include "drives/pdo/TzDictionaryPage.h"
 #include "drives/pdo/TzPdoEditorNodeMgr.h"
@@ -96,6 +95,7 @@
 #include "app/views/TzSnapShotChart.h"
 #include "app/views/TzSnapShotDialog.h"
 #include "drives/scope/VexaNChannelRow.h"
+#include "drives/motor/TzMotorValues.h"
 
 #include <QAction>
 #include <QApplication>

@@ -57,6 +57,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 
 using namespace tztest;
@@ -70,6 +71,25 @@ constexpr const char* kEnabled = " P00100READY0";
 constexpr const char* kFaulted = " P00000E0C170";
 
 void Shot(TzWizardSheet& sheet, const std::string& name);
+
+// Sinusoidal motors with a serial start-up (flux row 8), from id `first` on: the ones the
+// serial drives' motor lists can offer. `standard` sets their StandardMotor column.
+void AddSerialMotors(platform::Database& db, int first, std::initializer_list<const char*> models, bool standard)
+{
+    int id = first;
+    for (const char* model : models) {
+        db.Prepare("INSERT INTO Motor (MotorID, Model, TypeID, StandardMotor, EncoderID, CommutationID, StartupID) "
+                   "VALUES (?, ?, 0, ?, 1, 2, 2)")
+            .Bind(1, id)
+            .Bind(2, model)
+            .Bind(3, standard ? 1 : 0)
+            .Execute();
+        db.Prepare("INSERT INTO FluxSaturation (MotorID, `Index`, `Current`, Saturation) VALUES (?, 8, 1, 1)")
+            .Bind(1, id)
+            .Execute();
+        ++id;
+    }
+}
 
 template <class Page>
 Page* On(TzWizardSheet& sheet)
@@ -459,20 +479,9 @@ protected:
         ShellTest::SetUp();
         InstallWithMotorDatabase(m_install);
         ASSERT_TRUE(TzGlobalDataMgr::Instance()->Open());
-        platform::Database& db = TzGlobalDataMgr::Instance()->GetMotorDatabase();
-        int id = 1;
-        // Sinusoidal motors with a serial start-up: the ones the Solt page offers.
-        for (const char* model : {"Zeta-200", "Alpha-100", "Midi-150"}) {
-            db.Prepare("INSERT INTO Motor (MotorID, Model, TypeID, StandardMotor, EncoderID, CommutationID, StartupID) "
-                       "VALUES (?, ?, 0, 0, 1, 2, 2)")
-                .Bind(1, id)
-                .Bind(2, model)
-                .Execute();
-            db.Prepare("INSERT INTO FluxSaturation (MotorID, `Index`, `Current`, Saturation) VALUES (?, 8, 1, 1)")
-                .Bind(1, id)
-                .Execute();
-            ++id;
-        }
+        // The motors the Solt page offers.
+        AddSerialMotors(TzGlobalDataMgr::Instance()->GetMotorDatabase(), 1, {"Zeta-200", "Alpha-100", "Midi-150"},
+                        false);
         m_solt = std::make_unique<SoltOnLine>();
         m_solt->link.drive.SetValue("SET007", "0000");
         m_solt->link.drive.SetValue("SET000", "2");
@@ -762,6 +771,30 @@ TEST_F(TavrinBrennWizard, ResetFollowerInputsAndTheMotorGateOnAScannedDrive)
     TzTreeItem* storedItem = m_app->GetOffLineNodeMgr()->FindChild("Drive", stored->GetClass());
     ASSERT_NE(storedItem, nullptr);
     EXPECT_EQ(Captions(Child(storedItem, "Mode Configuration")), branch);
+}
+
+// The Select Motor list of a Brenn drive follows its firmware: the VtlZ motors from 75520
+// on, every Vtl motor from 75523 on.
+TEST_F(TavrinBrennWizard, TheSelectMotorListFollowsTheDrivesFirmware)
+{
+    ASSERT_NE(StartWithBrenn(), nullptr) << ::testing::PrintToString(m_messages.Texts());
+    // Standard motors: only the filter lets them in.
+    AddSerialMotors(TzGlobalDataMgr::Instance()->GetMotorDatabase(), 900, {"OrmA-100", "VtlZ-200", "Vtl-300"}, true);
+    const struct {
+        const char* firmware;
+        bool vtlz;
+        bool vtl;
+    } cases[] = {{"75519", false, false}, {"75520", true, false}, {"75522", true, false}, {"75523", true, true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(m_brenn->Attr("Brenn Current Firmware Version").SetInternalAsString(c.firmware));
+        const std::vector<std::string> models = setup_wizard_tables::Brenn().access(*m_brenn)->MotorModels();
+        const auto has = [&](const char* model) {
+            return std::find(models.begin(), models.end(), model) != models.end();
+        };
+        EXPECT_TRUE(has("OrmA-100")) << c.firmware;
+        EXPECT_EQ(has("VtlZ-200"), c.vtlz) << c.firmware;
+        EXPECT_EQ(has("Vtl-300"), c.vtl) << c.firmware;
+    }
 }
 
 // ---- Pramo: the wizard over a Pramo drive on a simulated line -------------------------------

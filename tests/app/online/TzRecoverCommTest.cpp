@@ -130,7 +130,9 @@ TEST_F(RecoverComm, FindsTheDriveWritesItsSettingsAndStoresThePCs)
     platform::Settings user(platform::Settings::Scope::User);
     EXPECT_EQ(user.GetString("Serial Port", "Baud Rate", ""), "19200");
     EXPECT_EQ(user.GetString("Serial Port", "Format", ""), "8 Data Bits, No Parity");
-    EXPECT_EQ(boxes.Texts().back(), "Communications Recovery complete. Use Tools/Rescan to attach to the drive.");
+    // The rescan does not attach a drive of the Fenn line: the message says what reaches it.
+    EXPECT_EQ(boxes.Texts().back(), "Communications Recovery complete. The drive is reached through the command-line "
+                                    "loaders (-FennFW, -FennDrive); Tools/Rescan does not attach it.");
 }
 
 TEST_F(RecoverComm, ABootLoaderStopsThePollingAndCancelRestoresThePC)

@@ -8,6 +8,12 @@
 #include "drives/models/VexaNDNodeMgr.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNNodeMgr.h"
+#include "drives/models/VexaNVDrive.h"
+#include "drives/models/VexaNVNodeMgr.h"
+#include "drives/models/VexaADrive.h"
+#include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzOptions.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "framework/model/TzStringAttribute.h"
 #include "drives/models/VexaNetworkMenus.h"
@@ -16,7 +22,9 @@
 #include "tests/app/online/RootNodeFixture.h"
 
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 using namespace tztest;
 
@@ -123,4 +131,63 @@ TEST_F(NetworkTree, TheContextMenuComesFromTheTableWithTheMissingFeaturesDisable
                                         "Commands>(Velocity Control Panel...)", "Commands>(Reset Drive)",
                                         "Commands>(Reset to Factory Settings)", "Commands>(Save Parameters)",
                                         "Commands>(Setup Wizard...)"}));
+}
+
+namespace {
+
+// The texts a choice or flag can show; empty for any other attribute.
+std::vector<std::string> ShownTexts(TzAttribute& attribute)
+{
+    if (auto* flag = dynamic_cast<TzBoolAttribute*>(&attribute)) {
+        const bool was = flag->GetValue();
+        std::vector<std::string> texts;
+        for (bool value : {false, true}) {
+            flag->SetValue(value);
+            texts.push_back(flag->GetAsString());
+        }
+        flag->SetValue(was);
+        return texts;
+    }
+    if (auto* choice = dynamic_cast<TzIndexSelection*>(&attribute))
+        if (choice->GetOptions())
+            return choice->GetOptions()->GetStrings();
+    return {};
+}
+
+} // namespace
+
+// Every choice row of a network root page that the analog drive has as a choice too
+// ("AC Line Loss Check", "Command Polarity", ...) shows one of the analog drive's texts
+// for it, never a bare digit.
+TEST_F(NetworkTree, TheRootPagesShowTheOptionTextsOfEveryChoice)
+{
+    auto& analog = Drive<VexaADrive>(600);
+    struct Family {
+        const char* name;
+        TzNodeMgr* node;
+    } families[] = {
+        {"VexaN", NodeOf<VexaNNodeMgr>(Drive<VexaNDrive>(522))},
+        {"VexaNB", NodeOf<VexaNBNodeMgr>(Drive<VexaNBDrive>(522))},
+        {"VexaNV", NodeOf<VexaNVNodeMgr>(Drive<VexaNVDrive>(522))},
+        {"VexaND", NodeOf<VexaNDNodeMgr>(Drive<VexaNDDrive>(522))},
+    };
+    for (const Family& family : families) {
+        int compared = 0;
+        std::set<std::string> names;
+        for (TzAttribute* attribute : family.node->GetProperties()->GetProperties()) {
+            TzAttribute* same = analog.Find(attribute->GetName());
+            const std::vector<std::string> texts = same ? ShownTexts(*same) : std::vector<std::string>{};
+            if (texts.empty() || ShownTexts(*attribute).empty())
+                continue;
+            names.insert(attribute->GetName());
+            ++compared;
+            const std::string shown = attribute->GetAsString();
+            EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end())
+                << family.name << ": " << attribute->GetName() << " shows " << shown;
+        }
+        EXPECT_GT(compared, 0) << family.name;
+        if (std::string(family.name) == "VexaNV" || std::string(family.name) == "VexaND")
+            for (const char* name : {"AC Line Loss Check", "Command Polarity"})
+                EXPECT_TRUE(names.count(name)) << family.name << " " << name;
+    }
 }

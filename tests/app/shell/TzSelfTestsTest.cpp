@@ -4,6 +4,7 @@
 
 #include <cppunit/SourceLine.h>
 #include <cppunit/Test.h>
+#include <cppunit/TestCase.h>
 #include <cppunit/TestFailure.h>
 #include <cppunit/TestResultCollector.h>
 
@@ -73,19 +74,25 @@ TEST_F(SelfTests, ZeroAnswersAndRaisedErrorsAreFailuresNamingTheMessage)
     EXPECT_NE(report.find("UM_FW_UPGRADE_TEST"), std::string::npos) << report;
 }
 
-TEST_F(SelfTests, ATestTheBuildCannotRunIsReportedAsNotRunNeitherPassedNorFailed)
+// A test that raises NotRun (here one that needs what the machine lacks) is neither
+// passed nor failed.
+class CannotRun : public CppUnit::TestCase {
+public:
+    CannotRun() : CppUnit::TestCase("CannotRun") {}
+    void runTest() override { throw TzSelfTests::NotRun("The machine has no serial port."); }
+};
+
+TEST_F(SelfTests, ATestThatCannotRunIsReportedAsNotRunNeitherPassedNorFailed)
 {
-    TzSelfTests::SetMainWindow([](int message) { return message == UM_FW_UPGRADE_TEST ? TzSelfTests::kNotRun : 1L; });
+    CannotRun test;
     CppUnit::TestResultCollector result;
     TzSelfTests::NotRunList notRun;
-    m_all.reset(TzSelfTests::MakeAllTests());
-    TzSelfTests::Run(m_all.get(), result, &notRun);
+    TzSelfTests::Run(&test, result, &notRun);
     EXPECT_TRUE(result.wasSuccessful());
     ASSERT_EQ(notRun.size(), 1u);
-    EXPECT_EQ(notRun.front().first, "FwUpgradeTest::FwUpgrade");
+    EXPECT_EQ(notRun.front().first, "CannotRun");
     const std::string report = TzSelfTests::Report(result, notRun);
-    EXPECT_EQ(report.rfind("4 test(s) run, 0 failure(s), 0 error(s), 1 not run.\nNot run: FwUpgradeTest::FwUpgrade\n", 0),
-              0u)
+    EXPECT_EQ(report.rfind("0 test(s) run, 0 failure(s), 0 error(s), 1 not run.\nNot run: CannotRun\n", 0), 0u)
         << report;
 }
 

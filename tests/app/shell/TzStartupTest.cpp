@@ -59,13 +59,9 @@ public:
     // The machine's own serial devices stay untouched: parallel test runs would fight over them.
     void StartFirstScan() override { ++firstScans; }
     void AddCommWarning(const std::string& text) override { warnings.push_back(text); }
-    bool HasFirmwareDialogs() const override { return firmwareDialogs; }
     bool RunFirmwareUpgrade() override { return true; }
-    bool HasBatchLoader(TzCommandLineInfo::BatchLoader) const override { return batchLoaders; }
     // The loaders themselves would open the serial line; here they fail at once.
     bool RunBatchLoader(TzCommandLineInfo::BatchLoader, const std::string&) override { return false; }
-    bool firmwareDialogs = false;
-    bool batchLoaders = false;
     int firstScans = 0;
     bool HasFileCommands() const override { return fileCommands; }
     bool OpenDocumentFile(const std::string& path) override
@@ -119,12 +115,11 @@ protected:
     }
 
     // Starts with the arguments after the program name; the tip of the day is closed.
-    bool Start(std::vector<std::string> arguments = {}, bool fileCommands = false, bool batchLoaders = false)
+    bool Start(std::vector<std::string> arguments = {}, bool fileCommands = false)
     {
         arguments.insert(arguments.begin(), "Tavrin");
         m_app = std::make_unique<TestApp>();
         m_app->fileCommands = fileCommands;
-        m_app->batchLoaders = batchLoaders;
         return m_app->InitInstance(arguments);
     }
     void Stop()
@@ -294,21 +289,18 @@ TEST_F(Startup, BatchLoadersEndStartUpWithTheirLine)
 {
     struct Case {
         std::vector<std::string> arguments;
-        bool built;  // the loader is part of the build (and fails here)
         std::string line;
     } cases[] = {
-        // This build holds no loader: each says which one is missing.
-        {{"-VexaAFW", "x.bin"}, false, "The VexaA firmware loader (-VexaAFW) is not available in this build.\n"},
-        {{"-Driver", "driver.bin"}, false, "The driver loader (-Driver) is not available in this build.\n"},
         // No file argument: nothing to load, which is a failed load.
-        {{"-VexaNFW"}, true, "Firmware load failed.\n"},
+        {{"-VexaNFW"}, "Firmware load failed.\n"},
         // The first loader in start-up order runs.
-        {{"-File", "-FennDrive", "drive.par"}, true, "Parameter load failed.\n"},
-        {{"-Driver", "driver.bin"}, true, "Loading of the driver failed.\n"},
+        {{"-File", "-FennDrive", "drive.par"}, "Parameter load failed.\n"},
+        {{"-Driver", "driver.bin"}, "Loading of the driver failed.\n"},
+        {{"-VexaAFW", "x.bin"}, "Firmware load failed.\n"},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStdout();
-        EXPECT_FALSE(Start(c.arguments, false, c.built));
+        EXPECT_FALSE(Start(c.arguments, false));
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line) << c.arguments[0];
         EXPECT_EQ(m_app->GetMainFrame(), nullptr);
         EXPECT_EQ(m_app->ExitInstance(), 1) << c.arguments[0];
@@ -524,9 +516,7 @@ TEST_F(Startup, MainWindowMessages)
     ASSERT_TRUE(Start({"-Test"}));
     frame = m_app->GetMainFrame();
     EXPECT_NE(frame->CommandAction(TzMorvaneApp::kCmdTest), nullptr);
-    // The firmware test runs the dialog once the build has one; until then it cannot run.
-    EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_FW_UPGRADE_TEST), TzSelfTests::kNotRun);
-    m_app->firmwareDialogs = true;
+    // The firmware test runs the dialog.
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_FW_UPGRADE_TEST), 1);
     // No off-line database node: opening its children fails.
     EXPECT_EQ(TzSelfTests::SendToMainWindow(UM_OFFLINE_UIOPEN_TEST), 0);

@@ -184,6 +184,26 @@ TEST_F(FennDriveTest, SingleTurnAbsoluteNeedsASmartEncoderOnTheMotorSide)
     drive->SetDevice(nullptr);
 }
 
+// A firmware before 1.10 has neither "Single-Turn Absolute" nor the rollover pairs: the
+// rule that switches between the pairs still finds each of them, unsupported, and passes
+// them over.
+TEST_F(FennDriveTest, TheSingleTurnRuleFindsTheRolloverPairsAFirmwareLacks)
+{
+    auto old = std::make_unique<TzDrive>(TzDrive::kIndexingClassId);
+    old->SetVersion(0x10100);
+    old->Init();
+    for (TzAttribute* attribute : old->GetProperties())
+        attribute->CheckSupported();
+    TzAttribute& stored = old->Attr("Position Rollover", 0x194FFFF);
+    ASSERT_FALSE(stored.IsSupported());
+    EXPECT_EQ(stored.GetAttribute(), -1);
+    EXPECT_NE(&stored, &old->Attr("Position Rollover", -1)) << "each of the pair is found as the one it is";
+    ASSERT_TRUE(old->GetEncoders()->Attr("Position Feedback Source").SetAsString("Motor Encoder"));
+    EXPECT_NO_THROW(old->GetMotor()->Attr("Encoder").SetAsString("SRS/SRM"));
+    EXPECT_NO_THROW(static_cast<TzBoolAttribute&>(old->Attr("Single-Turn Absolute")).SetValue(true));
+    EXPECT_NO_THROW(old->GetEncoders()->Attr("Position Feedback Source").SetAsString("Auxiliary Encoder"));
+}
+
 TEST_F(FennDriveTest, RangesOfTheAddressTimeAndPrecisions)
 {
     struct Case {

@@ -4,6 +4,7 @@
 // in a diagnostics mode gets back; the Program Encoder windows and what their Start
 // refuses.
 
+#include "app/shell/TzGlobalDataMgr.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "drives/models/FennParameters.h"
 #include "drives/models/TzDrive.h"
@@ -186,6 +187,36 @@ TEST_F(FennFeedbackWindows, EachWindowIsAPanelInItsModeWithItsRows)
         EXPECT_EQ(Read(kHostMode), 0) << c.title;
         EXPECT_EQ(node->GetPanelFrame(), nullptr);
     }
+}
+
+// The Start Test and Stop Test rows (and the status rows with them) come with a connected
+// drive, or once start-up has set the started flag; otherwise the window keeps its
+// property row alone.
+TEST_F(FennFeedbackWindows, TheTestRowsComeOnLineOrOnceTheStartedFlagIsSet)
+{
+    Show();
+    TzEncodersNodeMgrFenn* encoders = Encoders();
+    ASSERT_NE(encoders, nullptr);
+    const struct {
+        bool offLine;
+        int started;
+        bool rows;
+    } cases[] = {{false, 0, true}, {true, 1, true}, {true, 0, false}};
+    for (const auto& c : cases) {
+        TzGlobalDataMgr::Instance()->m_bShowPanes = c.started;
+        device.SetOffLine(c.offLine);
+        encoders->OpenMotorFeedbackDiagnostics();
+        TzPropertiesView* view = node->GetPanelView();
+        ASSERT_NE(view, nullptr) << c.offLine << c.started;
+        EXPECT_EQ(Names(view->GetParamGrid()), std::vector<std::string>{"Test Distance"});
+        EXPECT_EQ(Names(view->GetServicesGrid()),
+                  c.rows ? (std::vector<std::string>{"Start Test 33098", "Stop Test 33099"}) : std::vector<std::string>{})
+            << c.offLine << c.started;
+        EXPECT_EQ(Names(view->GetStatusGrid()).empty(), !c.rows) << c.offLine << c.started;
+        device.SetOffLine(false);
+        node->GetPanelFrame()->close();
+    }
+    TzGlobalDataMgr::DestroyInstance();
 }
 
 TEST_F(FennFeedbackWindows, AnEnabledDriveAsksFirstAndOnlyTheCommutationTestEnablesIt)

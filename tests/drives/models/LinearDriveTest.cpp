@@ -15,7 +15,7 @@
 #include "drives/models/QuenDrive.h"
 #include "drives/models/TravexDrive.h"
 #include "drives/models/TravexIOUpdateMgr.h"
-#include "drives/motor/VexaNetworkMotor.h"
+#include "drives/motor/TzMotorValues.h"
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzDefault.h"

@@ -4,6 +4,7 @@
 // Brenn, the idle-time refresh the identification switch starts, the Pramo built-in
 // selection, the copies, and the pages' tree nodes (rows, menus, Refresh Data).
 
+#include "platform/MessageBox.h"
 #include "app/factory/TzMasterFactory.h"
 #include "drives/models/BrennDevice.h"
 #include "drives/models/BrennDrive.h"
@@ -320,6 +321,33 @@ TEST_F(SerialMotorPage, TheEncoderDecidesAutoMotorIdenAndAnIdentifyingSoltDriveK
     brenn.GetModelAttribute().SetAsString("SA-1");
     brenn.GetModelAttribute().SetAsString("INC-1");
     EXPECT_EQ(m_boxes.Texts(), std::vector<std::string>{kHasNoIntelligent});
+}
+
+// The box that says the switch goes off comes once it is off: the user reads "Disabled"
+// behind it (Solt, Brenn below 0x11500, Pramo alike).
+TEST_F(SerialMotorPage, AutoMotorIdenIsDisabledBeforeTheBoxSaysSo)
+{
+    AddMotor(Db(), {.id = 2, .model = "INC-1", .encoder = 1, .resistance = 3.0});
+    struct Seen : platform::MessagePresenter {
+        TzAttribute* watched = nullptr;
+        std::vector<std::string> states;
+        int Present(const std::string&, unsigned type, unsigned) override
+        {
+            states.push_back(watched ? watched->GetAsString() : "?");
+            return platform::DefaultAnswer(type);
+        }
+    };
+    auto seen = std::make_shared<Seen>();
+    const auto previous = platform::SetMessagePresenter(seen);
+    SetFirmware(Brenn(), BrennMotor::kIdentifiesFrom - 1);
+    for (SoltMotor* motor : std::initializer_list<SoltMotor*>{Solt().GetMotor(), Brenn().GetMotor(), Pramo().GetMotor()}) {
+        seen->states.clear();
+        seen->watched = &motor->GetAutoMotorIden();
+        motor->GetAutoMotorIden().SetAsString("Enabled");
+        motor->GetModelAttribute().SetAsString("INC-1");
+        EXPECT_EQ(seen->states, std::vector<std::string>{"Disabled"});
+    }
+    platform::SetMessagePresenter(previous);
 }
 
 TEST_F(SerialMotorPage, TheIdentificationSwitchedOnStartsTheIdleRefresh)

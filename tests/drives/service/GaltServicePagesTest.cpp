@@ -12,6 +12,7 @@
 #include "drives/models/TzLumeqDevice.h"
 #include "drives/service/TzFaultsGalt.h"
 #include "drives/service/TzServiceInfoGalt.h"
+#include "framework/views/TzGroupRow.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzPropertyGroup.h"
@@ -346,6 +347,11 @@ TEST_F(GaltServiceApply, TheWindowLoadsTheDriveAndApplyWritesTheBlockInOrder)
         groups.push_back(group->GetName());
     EXPECT_EQ(groups, (Names{"DAC 1", "DAC 2", "ADC-IFBU", "ADC-IFBW", "ADC-SINE", "ADC-COSINE", "ADC-VBUS",
                              "ADC-Analog Input 1", "ADC-Analog Input 2", "ADC-5 Volts", "DeviceNet"}));
+    // The window opens with every group collapsed.
+    for (const auto& group : node->GetEditGroup().GetGroups()) {
+        ASSERT_NE(group->GetGroupRow(), nullptr) << group->GetName();
+        EXPECT_TRUE(group->GetGroupRow()->IsCollapsed()) << group->GetName();
+    }
     EXPECT_EQ(NamesOf(node->GetEditGroup()), (Names{"Drive Type", "Drive Model", "Series", "PICS Number",
                                                     "Date Code", "Create Version", "Assembly Rev"}));
     // A second opening only brings the window to the front.

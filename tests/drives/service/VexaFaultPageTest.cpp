@@ -215,6 +215,8 @@ TEST(VexaFaultPage, TheHistoryReportNamesEachCodeByTheTableInForce)
          "    0:00:00                   No Fault\n"},
         {"FF&00120A1F", &a4, std::string(30, ' ') + "Undefined Error\n"},
         {"7E&00000001", &a4, "    0:00:01                   Undefined Error\n"},
+        // Minutes and seconds as read, past 99 too (two hexadecimal digits).
+        {"7E&0001FF64", &a4, "    1:255:100                   Undefined Error\n"},
         // A code without its time field ends the list with a blank time.
         {"22&00120A1F&33", &a4,
          "   18:10:31  4    MTROT       Motor Overtemperature Fault\n"

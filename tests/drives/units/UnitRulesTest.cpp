@@ -5,7 +5,6 @@
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/motor/TzMotorValues.h"
-#include "drives/motor/VexaNetworkMotor.h"
 #include "drives/units/UnitObjectSet.h"
 #include "drives/units/UnitRules.h"
 #include "drives/units/VexaADUnitObjects.h"
