@@ -14,6 +14,8 @@ cmake --build build-test ${TAVRIN_BUILD_JOBS:+-j "$TAVRIN_BUILD_JOBS"}
 # file system: the same files and calls, without waiting for the disk on every commit.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
   TMPDIR="$(mktemp -d /dev/shm/tavrin-tests.XXXXXX)"
+  # Open to every user, as /tmp is: a test that drops to another user still reaches its folder.
+  chmod 1777 "$TMPDIR"
   export TMPDIR
   trap 'rm -rf "$TMPDIR"' EXIT
 fi
