@@ -121,6 +121,14 @@ protected:
     }
 
     TzWorkspaceView* Tree() const { return m_app->GetWorkspaceView(); }
+    // Whether a label edit is open in the tree.
+    bool EditingALabel() const
+    {
+        for (QLineEdit* editor : Tree()->viewport()->findChildren<QLineEdit*>())
+            if (editor->isVisible())
+                return true;
+        return false;
+    }
     // The item at the path of labels separated by "?", or null.
     QTreeWidgetItem* Item(const std::string& path) const
     {
@@ -292,12 +300,7 @@ TEST_F(TavrinWorkspace, ADoubleClickOpensTheTitledWindowAndLeavesTheLabel)
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &event);
     };
-    const auto editing = [&] {
-        for (QLineEdit* editor : viewport->findChildren<QLineEdit*>())
-            if (editor->isVisible())
-                return true;
-        return false;
-    };
+    const auto editing = [&] { return EditingALabel(); };
 
     const ShortDoubleClickTime shortTime;
     const int interval = QApplication::doubleClickInterval();
@@ -401,12 +404,7 @@ TEST_F(TavrinWorkspace, AClickOnTheExpandArrowOfTheSelectedDriveStartsNoLabelEdi
             QApplication::sendEvent(viewport, &event);
         }
     };
-    const auto editing = [&] {
-        for (QLineEdit* editor : viewport->findChildren<QLineEdit*>())
-            if (editor->isVisible())
-                return true;
-        return false;
-    };
+    const auto editing = [&] { return EditingALabel(); };
 
     const ShortDoubleClickTime shortTime;
     const int interval = QApplication::doubleClickInterval();
