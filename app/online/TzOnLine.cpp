@@ -3,6 +3,7 @@
 #include "app/online/TzDriveStorage.h"
 #include "app/online/TzDriveText.h"
 #include "app/online/TzOnLineStorage.h"
+#include "app/online/TzScanVerdict.h"
 #include "app/online/TzScanning.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -563,9 +564,7 @@ int TzOnLine::ScanNode(int node, TzObject*& drive, std::string& message, int sca
 
     std::uint32_t version = 0;
     found.storage->GetVersion(0, 0, version);
-    int major = 0;
-    int minor = 0;
-    family->Split(version, m_options, major, minor);
+    const TzScanVerdict verdict = TzScanVerdict::Of(*family, code, version, m_options);
     if (family->multiAxis)
         found.drive->SetNodeNum(node);
 
@@ -596,13 +595,8 @@ int TzOnLine::ScanNode(int node, TzObject*& drive, std::string& message, int sca
         return outcome;
     };
 
-    if (m_options.admin && family->scanType != 5) {
-        initialise();
-        return attach(NoRemark);
-    }
-
-    const bool majorChecked = family->majorRule != TzScanFamily::MajorRule::Inside;
-    if (majorChecked && major < family->lowestMajor) {
+    using Outcome = TzScanVerdict::Outcome;
+    if (verdict.outcome == Outcome::TooOld) {
         message = Fill(39005, node, 0);
         if (!makers.brokenDrive || family->brokenClassId == 0)
             return FirmwareTooOld;
@@ -616,12 +610,12 @@ int TzOnLine::ScanNode(int node, TzObject*& drive, std::string& message, int sca
         }
         return attach(FirmwareTooOld);
     }
-    if (majorChecked && major > family->highestMajor) {
+    if (verdict.outcome == Outcome::TooNew) {
         message = Fill(39006, node, 2);
         return FirmwareTooNew;
     }
     result = NoRemark;
-    if (minor > family->highestMinor) {
+    if (verdict.outcome == Outcome::Newer) {
         message = Fill(39008, node, 1);
         result = FirmwareNewer;
     }

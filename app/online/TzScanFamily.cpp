@@ -1,5 +1,6 @@
 #include "app/online/TzScanFamily.h"
 
+#include "app/online/TzScanVerdict.h"
 #include "comm/BrennComm.h"
 #include "comm/OstrelComm.h"
 #include "comm/PramoComm.h"
@@ -60,8 +61,6 @@ namespace {
 
 using Rule = TzScanFamily::MajorRule;
 using Store = TzScanFamily::StoreVersion;
-
-constexpr int kTarskCode = 301;
 
 template <class Storage, class Device, class BrokenDrive>
 TzScanFamily::Makers Family()
@@ -149,28 +148,12 @@ const TzScanFamily* TzScanFamily::ByBrokenClass(int classId)
 
 bool TzScanFamily::Accepts(int code, const Options& options) const
 {
-    if (scanType == 5 && options.admin)
-        return true;
-    if (code == kTarskCode) {
-        if (scanType == 7)
-            return !options.tarsk;
-        if (scanType == 9)
-            return options.tarsk;
-    }
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
+    return TzScanVerdict::Accepts(*this, code, options);
 }
 
 void TzScanFamily::Split(unsigned version, const Options& options, int& major, int& minor) const
 {
-    if (packedPatch) {
-        major = static_cast<int>((version >> 16) & 0xFF);
-        minor = static_cast<int>((version >> 8) & 0xFF);
-    } else {
-        major = static_cast<int>(version >> 8);
-        minor = static_cast<int>(version & 0xFF);
-    }
-    if ((majorRule == MajorRule::HbrOne && options.hbr) || (majorRule == MajorRule::AdminOne && options.admin))
-        major = 1;
+    TzScanVerdict::Split(*this, version, options, major, minor);
 }
 
 const TzScanFamily::Makers& TzScanFamily::MakersOf(int scanType)

@@ -4,6 +4,7 @@
 #include "comm/DF1Master.h"
 #include "comm/PCCC.h"
 #include "comm/TzCommError.h"
+#include "drives/models/GaltBootReplies.h"
 #include "drives/models/LumeqStorage.h"
 #include "drives/models/TzBootDrive.h"
 #include "framework/model/TzDevice.h"
@@ -326,36 +327,12 @@ bool GaltBrokenDrive::GetDriveSeries(int& series)
     LumeqStorage* storage = Storage();
     if (!storage)
         return false;
-    const auto firstByte = [storage](int classId, int attribute, int& value) {
-        std::vector<std::uint8_t> bytes;
-        if (!storage->ReadBinary(classId, 1, attribute, bytes) || bytes.empty())
-            return false;
-        value = bytes[0];
-        return true;
-    };
-    try {
-        int status = 0;
-        if (!firstByte(kControlClass, kStatusAttribute, status))
-            return false;
-        if (status != 0) {
-            int version = 0;
-            if (!firstByte(kDriveClass, kVersionAttribute, version))
-                return false;
-            if (version < 4) {
-                series = 1;
-                return true;
-            }
-            return firstByte(kDriveClass, kSeriesAttribute, series);
-        }
-        int control = 0;
-        bool read = false;
-        try {
-            read = firstByte(kControlClass, kVersionAttribute, control);
-        } catch (const TzError&) {
-        }
-        series = read && control >= 8 ? 2 : 1;
-        return true;
-    } catch (const TzError&) {
-        return false;
-    }
+    return galt_flash::DriveSeries(
+        [storage](int classId, int attribute) -> std::optional<std::vector<std::uint8_t>> {
+            std::vector<std::uint8_t> bytes;
+            if (!storage->ReadBinary(classId, 1, attribute, bytes))
+                return std::nullopt;
+            return bytes;
+        },
+        series);
 }

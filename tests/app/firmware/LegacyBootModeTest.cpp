@@ -10,12 +10,14 @@
 #include "comm/SerialComm.h"
 #include "drives/models/FennBrokenNodeMgr.h"
 #include "drives/models/FennStorage.h"
+#include "drives/models/GaltBootReplies.h"
 #include "drives/models/GaltBrokenNodeMgr.h"
 #include "drives/models/LumeqStorage.h"
 #include "drives/models/TzBrokenDrive.h"
 #include "drives/models/TzKestDevice.h"
 #include "drives/models/TzLumeqDevice.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzError.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWorkspaceView.h"
@@ -30,7 +32,10 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 using namespace tztest;
 using Requests = std::vector<std::string>;
@@ -326,6 +331,71 @@ struct SimFlash {
         return std::string(1, '\0');
     }
 };
+
+// The series decides which images a Galt drive takes: each reply that decides it, missing
+// or refused, in the order the boot loader is asked.
+TEST(GaltBootReplies, TheDriveSeriesComesFromTheRepliesThatDecideIt)
+{
+    using galt_flash::kControlClass;
+    using galt_flash::kDriveClass;
+    constexpr int kStatus = galt_flash::kStatusAttribute;
+    constexpr int kVersion = galt_flash::kVersionAttribute;
+    constexpr int kSeries = galt_flash::kSeriesAttribute;
+    // A reply: its bytes; "none" a failed read, "refused" a TzError.
+    struct Reply {
+        std::vector<std::uint8_t> bytes;
+        bool none = false;
+        bool refused = false;
+    };
+    const Reply none{{}, true};
+    const Reply refused{{}, false, true};
+    using Key = std::pair<int, int>;
+    struct Case {
+        const char* what;
+        std::map<Key, Reply> replies;
+        bool known;
+        int series;
+    } cases[] = {
+        {"status clear, control 8", {{{kControlClass, kStatus}, {{0}}}, {{kControlClass, kVersion}, {{8, 0}}}}, true, 2},
+        {"status clear, control 7", {{{kControlClass, kStatus}, {{0}}}, {{kControlClass, kVersion}, {{7}}}}, true, 1},
+        {"status clear, control unread", {{{kControlClass, kStatus}, {{0}}}, {{kControlClass, kVersion}, none}}, true, 1},
+        {"status clear, control refused", {{{kControlClass, kStatus}, {{0}}}, {{kControlClass, kVersion}, refused}},
+         true, 1},
+        {"status set, drive version 3", {{{kControlClass, kStatus}, {{1}}}, {{kDriveClass, kVersion}, {{3}}}}, true, 1},
+        {"status set, drive version 4, series 3",
+         {{{kControlClass, kStatus}, {{2}}}, {{kDriveClass, kVersion}, {{4}}}, {{kDriveClass, kSeries}, {{3, 9}}}},
+         true, 3},
+        {"status set, series unread",
+         {{{kControlClass, kStatus}, {{1}}}, {{kDriveClass, kVersion}, {{4}}}, {{kDriveClass, kSeries}, none}}, false,
+         -1},
+        {"status set, drive version refused", {{{kControlClass, kStatus}, {{1}}}, {{kDriveClass, kVersion}, refused}},
+         false, -1},
+        {"status set, drive version empty", {{{kControlClass, kStatus}, {{1}}}, {{kDriveClass, kVersion}, {}}}, false,
+         -1},
+        {"status unread", {{{kControlClass, kStatus}, none}}, false, -1},
+        {"status empty", {{{kControlClass, kStatus}, {}}}, false, -1},
+        {"status refused", {{{kControlClass, kStatus}, refused}}, false, -1},
+    };
+    for (const Case& c : cases) {
+        std::vector<Key> asked;
+        const galt_flash::ReadAttribute read = [&](int classId, int attribute) -> std::optional<std::vector<std::uint8_t>> {
+            asked.emplace_back(classId, attribute);
+            const auto found = c.replies.find({classId, attribute});
+            if (found == c.replies.end() || found->second.none)
+                return std::nullopt;
+            if (found->second.refused)
+                throw TzError(0, "refused");
+            return found->second.bytes;
+        };
+        int series = -1;
+        EXPECT_EQ(galt_flash::DriveSeries(read, series), c.known) << c.what;
+        EXPECT_EQ(series, c.series) << c.what;
+        // Only the replies that decide are asked for, the status first.
+        EXPECT_EQ(asked.size(), c.replies.size()) << c.what;
+        ASSERT_FALSE(asked.empty()) << c.what;
+        EXPECT_EQ(asked.front(), (Key{kControlClass, kStatus})) << c.what;
+    }
+}
 
 struct GaltBoot : ::testing::Test {
     GaltBoot()

@@ -2,6 +2,7 @@
 // the firmware checks, lost drives, the port set-up and the node commands.
 
 #include "app/online/TzOnLine.h"
+#include "app/online/TzScanVerdict.h"
 #include "app/online/TzScanning.h"
 #include "comm/SerialComm.h"
 #include "drives/models/VexaADevice.h"
@@ -13,6 +14,8 @@
 #include "tests/app/online/OnLineFixture.h"
 
 #include <QStringList>
+
+#include <string>
 
 using namespace tztest;
 
@@ -92,6 +95,60 @@ TEST(TzScanInfo, DefaultsStoredValuesAndNodeLimits)
 }
 
 using TzOnLineScan = OnLineFixture;
+
+// What the scan makes of a model code and a firmware version, by the program's own family
+// rows: the editions' model code, the major rules, the packed version form and the admin
+// option, which checks no firmware but Pramo's.
+TEST(TzScanVerdict, ModelCodeAndFirmwareByTheFamilysRules)
+{
+    using Outcome = TzScanVerdict::Outcome;
+    struct Case {
+        int scanType;
+        int code;
+        unsigned version;
+        TzScanFamily::Options options;
+        Outcome outcome;
+        int major;
+        int minor;
+    } cases[] = {
+        {7, 300, 0x20E, {}, Outcome::Take, 2, 14},
+        {7, 310, 0x300, {}, Outcome::TooNew, 3, 0},
+        {7, 310, 0x009, {}, Outcome::TooOld, 0, 9},
+        {8, 305, 0x1A0, {}, Outcome::Newer, 1, 160},
+        {8, 300, 0x100, {}, Outcome::NotOurs, 0, 0},
+        // Model code 301 is a VexaA drive, or a VexaT drive in the Tarsk edition.
+        {7, 301, 0x200, {}, Outcome::Take, 2, 0},
+        {9, 301, 0x200, {}, Outcome::NotOurs, 0, 0},
+        {7, 301, 0x200, {true, false, false}, Outcome::NotOurs, 0, 0},
+        {9, 301, 0x200, {true, false, false}, Outcome::Take, 2, 0},
+        // Travex does not look at the major number.
+        {12, 306, 0x900, {}, Outcome::Take, 9, 0},
+        {12, 306, 0x9A0, {}, Outcome::Newer, 9, 160},
+        // VexaND firmware is major version 1 in the HBR edition.
+        {15, 515, 0x510, {false, true, false}, Outcome::Take, 1, 16},
+        {15, 515, 0x510, {}, Outcome::TooNew, 5, 16},
+        // Brenn: major.minor.patch.
+        {4, 201, 0x012605, {}, Outcome::Take, 1, 38},
+        {4, 201, 0x020000, {}, Outcome::TooNew, 2, 0},
+        // Pramo takes any model code with the admin option, and still checks the minor.
+        {5, 17, 0x9900, {}, Outcome::NotOurs, 0, 0},
+        {5, 17, 0x9900, {false, false, true}, Outcome::Take, 1, 0},
+        {5, 0, 0x0132, {false, false, true}, Outcome::Newer, 1, 50},
+        // The admin option takes the other families' drives unchecked.
+        {7, 300, 0x9FF, {false, false, true}, Outcome::Take, 9, 255},
+    };
+    for (const Case& c : cases) {
+        const TzScanFamily* family = TzScanFamily::ByScanType(c.scanType);
+        ASSERT_NE(family, nullptr) << c.scanType;
+        const TzScanVerdict verdict = TzScanVerdict::Of(*family, c.code, c.version, c.options);
+        const std::string what = std::string(family->name) + " " + std::to_string(c.code) + " " + std::to_string(c.version);
+        EXPECT_EQ(verdict.outcome, c.outcome) << what;
+        if (c.outcome != Outcome::NotOurs) {
+            EXPECT_EQ(verdict.major, c.major) << what;
+            EXPECT_EQ(verdict.minor, c.minor) << what;
+        }
+    }
+}
 
 TEST_F(TzOnLineScan, DefaultScanFindsTheVexaADriveAtNode1AndEndsThere)
 {
