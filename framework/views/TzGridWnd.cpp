@@ -446,34 +446,40 @@ int TzGridWnd::FitRowHeight(int row) const
 
 void TzGridWnd::ResizeColWidthsToFit(int fromCol, int toCol)
 {
-    for (int col = std::max(fromCol, 0); col <= std::min(toCol, m_colCount); ++col) {
-        int width = 20;
-        const QFontMetrics header(horizontalHeader()->font());
-        width = std::max(width, header.horizontalAdvance(QString::fromStdString(GetValueRowCol(0, col))) + 12);
-        for (int row = 1; row <= GetRowCount(); ++row) {
-            if (GetCoveringCol(row, col) != col || (m_covered.count(row) && [&] {
-                    for (const auto& [from, to] : m_covered.at(row))
-                        if (from == col)
-                            return true;
-                    return false;
-                }()))
-                continue; // covered ranges do not decide single column widths
-            const TzCellStyle& style = m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-            QFont font = this->font();
-            font.setBold(style.GetBold());
-            // A push button cell fits its caption with the button's frame around it.
-            const bool button = style.GetControl() == TzControlKind::kPushButton;
-            const std::string text = button ? style.GetChoiceList() : GetDisplayText(row, col);
-            int cell = QFontMetrics(font).horizontalAdvance(QString::fromStdString(text)) + (button ? 20 : 10);
-            // A hot-spot cell's text stands beside its button.
-            if (style.GetControl() == TzControlKind::kHotSpotEdit)
-                cell += kButtonWidth;
-            if (GetPictureId(row, col))
-                cell = std::max(cell, 13 + 10);
-            width = std::max(width, cell);
-        }
-        setColumnWidth(col, width);
+    for (int col = std::max(fromCol, 0); col <= std::min(toCol, m_colCount); ++col)
+        setColumnWidth(col, ContentsWidth(col));
+}
+
+int TzGridWnd::ContentsWidth(int col, bool shownOnly) const
+{
+    int width = 20;
+    const QFontMetrics header(horizontalHeader()->font());
+    width = std::max(width, header.horizontalAdvance(QString::fromStdString(GetValueRowCol(0, col))) + 12);
+    for (int row = 1; row <= GetRowCount(); ++row) {
+        if (shownOnly && GetRowHeight(row) == 0)
+            continue;
+        if (GetCoveringCol(row, col) != col || (m_covered.count(row) && [&] {
+                for (const auto& [from, to] : m_covered.at(row))
+                    if (from == col)
+                        return true;
+                return false;
+            }()))
+            continue; // covered ranges do not decide single column widths
+        const TzCellStyle& style = m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+        QFont font = this->font();
+        font.setBold(style.GetBold());
+        // A push button cell fits its caption with the button's frame around it.
+        const bool button = style.GetControl() == TzControlKind::kPushButton;
+        const std::string text = button ? style.GetChoiceList() : GetDisplayText(row, col);
+        int cell = QFontMetrics(font).horizontalAdvance(QString::fromStdString(text)) + (button ? 20 : 10);
+        // A hot-spot cell's text stands beside its button.
+        if (style.GetControl() == TzControlKind::kHotSpotEdit)
+            cell += kButtonWidth;
+        if (GetPictureId(row, col))
+            cell = std::max(cell, 13 + 10);
+        width = std::max(width, cell);
     }
+    return width;
 }
 
 int TzGridWnd::WrapWidth(int width, int left) const

@@ -70,6 +70,11 @@ public:
     int GetColWidth(int col) const { return columnWidth(col); }
     void SetColWidth(int col, int width) { setColumnWidth(col, width); }
     void ResizeColWidthsToFit(int fromCol, int toCol);
+    // The width the column's caption and texts want; only the shown rows' with shownOnly.
+    int ContentsWidth(int col, bool shownOnly = false) const;
+    // Rows were shown or hidden (a group opened or closed): a grid that fits its columns to
+    // the rows a person sees fits them again.
+    virtual void RowsShownChanged() {}
     // The text width of the window's font.
     int TextWidth(const std::string& text) const;
     // The cell's rectangle in the viewport (an empty one for a hidden row).

@@ -84,6 +84,7 @@ void TzGroupRow::OnClicked(int)
     Refresh(false);
     if (grid) {
         grid->LockUpdate(previous);
+        grid->RowsShownChanged();
         grid->Redraw();
     }
 }

@@ -722,12 +722,12 @@ void TzNodeMgr::ShowProperties()
         BuildPropertyRows(params->GetRows());
         params->UpdateRows();
         params->Backup();
-        CollapseGroups(m_pProperties.get());
+        CollapseGroups(params, m_pProperties.get());
     }
     if (!noStatus && status) {
         BuildStatusRows(status->GetRows());
         status->UpdateRows();
-        CollapseGroups(m_pStatuses.get());
+        CollapseGroups(status, m_pStatuses.get());
     }
     if (HasCommands() && view->GetServicesGrid()) {
         BuildCommandRows(view->GetServicesGrid()->GetRows());
@@ -910,6 +910,15 @@ void TzNodeMgr::BuildGridRows(RowList& rows, TzPropertyGroup* group, TzGroupRow*
         if (sub->IsDynamicLoad())
             row->LoadRowsDynamic();
     }
+}
+
+void TzNodeMgr::CollapseGroups(TzPropertiesGrid* grid, TzPropertyGroup* group)
+{
+    // The columns are fitted to the rows left in sight once, not at every group.
+    const bool lock = grid->LockUpdate(true);
+    CollapseGroups(group);
+    grid->LockUpdate(lock);
+    grid->RowsShownChanged();
 }
 
 void TzNodeMgr::CollapseGroups(TzPropertyGroup* group)

@@ -26,6 +26,7 @@ class TzModelDoc;
 class TzMonitorRowFactory;
 class TzMvcModel;
 class TzObject;
+class TzPropertiesGrid;
 class TzPropertiesView;
 class TzPropertyGroup;
 class TzStringAttribute;
@@ -197,6 +198,8 @@ protected:
     void SizeAndShowView(TzPropertiesView* view, float heightFraction, float widthFraction);
     void BuildGridRows(RowList& rows, TzPropertyGroup* group, TzGroupRow* groupRow, bool statusRows);
     void CollapseGroups(TzPropertyGroup* group);
+    // Collapses the groups that start collapsed, then fits the grid's columns to the rows left shown.
+    void CollapseGroups(TzPropertiesGrid* grid, TzPropertyGroup* group);
     bool BuildReportBlock(TzPropertyGroup* group, std::string& text);
     bool BuildReportBlock_DDP(TzPropertyGroup* group, std::string& text);
 

@@ -140,35 +140,66 @@ void TzPropertiesGrid::UpdateRows()
     CancelEditing();
     SetRowCount(0);
     SetRowCount(static_cast<int>(m_rows.size()));
-    // The widest name as shown, in pixels: a name of fewer but wider letters, or one
-    // indented in its group, may be the widest.
-    int nameWidth = 0;
     int number = 1;
     for (TzGridRow* row : m_rows) {
         if (!row->IsInitialized())
             row->Initialize(this);
         row->SetRow(number++);
-        if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(row))
-            if (attributeRow->GetAttribute())
-                nameWidth = std::max(nameWidth, TextWidth(GetDisplayText(row->GetRow(), kNameCol)));
     }
     m_refreshPos = 0;
     if (!m_rows.empty()) {
-        ResizeColWidthsToFit(1, kColumns);
-        SetColWidth(kNameCol, nameWidth + 30);
+        MeasureColumns(true);
         for (TzGridRow* row : m_rows)
             row->AdjustRowHeight();
-        if (GetColWidth(kValueCol) < 72)
-            SetColWidth(kValueCol, 72);
-        // The contents decide the widths wanted from now on.
-        for (Fit& fit : m_fits) {
-            fit.wanted = fit.fitted = GetColWidth(fit.col);
-            fit.own = true;
-        }
         FitColumnsToWidth();
         SetCurrentCell(1, kValueCol);
     }
     ScrollToOrigin();
+}
+
+void TzPropertiesGrid::MeasureColumns(bool anew)
+{
+    // The widest name as shown, in pixels: a name of fewer but wider letters, or one
+    // indented in its group, may be the widest.
+    int nameWidth = 0;
+    for (TzGridRow* row : m_rows)
+        if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(row))
+            if (attributeRow->GetAttribute() && GetRowHeight(row->GetRow()) > 0)
+                nameWidth = std::max(nameWidth, TextWidth(GetDisplayText(row->GetRow(), kNameCol)));
+    m_given.resize(kColumns + 1, -1);
+    for (int col = 1; col <= kColumns; ++col) {
+        // The names' caption is whole even when only group headings are shown.
+        const int caption = QFontMetrics(horizontalHeader()->font()).horizontalAdvance(QString::fromStdString(GetValueRowCol(0, col))) + 12;
+        int wanted = col == kNameCol ? std::max(nameWidth + 30, caption) : ContentsWidth(col, true);
+        if (col == kValueCol)
+            wanted = std::max(wanted, 72);
+        Fit* fit = nullptr;
+        for (Fit& each : m_fits)
+            if (each.col == col)
+                fit = &each;
+        if (fit) {
+            // The fit gives the column its width.
+            if (anew) {
+                SetColWidth(col, wanted);
+                fit->fitted = wanted;
+                fit->own = true;
+            }
+            if (fit->own)
+                fit->wanted = wanted;
+        } else if (anew || GetColWidth(col) == m_given[static_cast<std::size_t>(col)]) {
+            SetColWidth(col, wanted);
+            m_given[static_cast<std::size_t>(col)] = wanted;
+        }
+    }
+}
+
+void TzPropertiesGrid::RowsShownChanged()
+{
+    // A grid held from drawing is fitted by the one that holds it, once it is done.
+    if (m_rows.empty() || IsLockUpdate())
+        return;
+    MeasureColumns(false);
+    FitColumnsToWidth();
 }
 
 int TzPropertiesGrid::WrapFloor(int col, int least) const

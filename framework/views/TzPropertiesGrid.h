@@ -32,6 +32,8 @@ public:
     bool IsOffLine() const { return m_offLine; }
     int GetFormatBase() const { return m_formatBase; }
     void SetFormatBase(int base);
+    // Lays the rows out and gives every column the width of its shown rows' texts (rows of a
+    // collapsed group are not shown), the name, value and units columns fitted to the width.
     void UpdateRows();
     void UpdateRowsData();
     // Fits the columns up to "Units" into the grid's width: each column takes the width of
@@ -42,6 +44,10 @@ public:
     // that keeps its texts on one line. A column whose width something else set keeps it
     // until UpdateRows.
     void FitColumnsToWidth();
+    // A group opened or closed: the columns take the widths of the rows now shown, except a
+    // column whose width something else set (a user's drag, a simple layout's), which keeps
+    // it. Values that change while the grid is open do not move the columns.
+    void RowsShownChanged() override;
     // The name, value or units column takes at most `width` from now on (not below its
     // longest word), wrapping its longer texts; fitted at once.
     void CapColumnWidth(int col, int width);
@@ -85,6 +91,9 @@ private:
     void FocusPane(QWidget* pane);
     void DeleteRows();
 
+    // The width each column's shown rows want, into the fit's wanted widths; a column whose
+    // width something else set keeps it, unless anew (the rows were laid out again).
+    void MeasureColumns(bool anew);
     // The narrowest a column may get when it wraps: its longest word, at least `least`.
     int WrapFloor(int col, int least) const;
 
@@ -103,6 +112,7 @@ private:
         int target = 0; // the width the last fit aimed at
     };
     Fit m_fits[3] = {{4, 72}, {2, 60}, {7, 60}};
+    std::vector<int> m_given; // the width MeasureColumns gave each column outside the fit
     int m_fitWidth = -1; // the viewport's width at the last fit
     bool m_fitting = false;
     std::string m_title;

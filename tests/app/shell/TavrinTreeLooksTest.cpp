@@ -191,22 +191,27 @@ std::pair<int, int> RowsInSight(const TzPropertiesGrid& grid)
 // Pages open with their columns as wide as their texts. Where the pane is too narrow for
 // all of them the value column gives way first (a long value is rare), then the names,
 // and the units last (a wrapped units text makes a short row three lines high): the Pramo
-// Tuning page keeps its names on one line, a new VexaA drive's page its units and twenty
+// Tuning page, which opens with its groups collapsed, keeps its names and values on one line
+// and its "Default", "Min" and "Max" in sight, a new VexaA drive's page its units and twenty
 // rows in sight; every column left on one line shows its texts whole ("Max" of ECAT
 // Homing included).
 TEST_F(TavrinTreeLooks, PagesOpenWithTheirTextsWholeAsFarAsThePaneAllows)
 {
     constexpr int kNameCol = 2;
     constexpr int kUnitsCol = 7;
+    constexpr int kMaxCol = 10;
     struct Case {
         const char* insert;
         const char* page;
         std::vector<int> wholeColumns; // columns that must not wrap
         int rowsInSight;
+        int inSightTo; // the last column wholly in sight without scrolling (0: not asked)
     } cases[] = {
-        {"Insert Pramo", "Tuning", {kNameCol, kUnitsCol}, 0},
-        {"Insert VexaA", "", {kUnitsCol}, 20},
-        {"Insert VexaN_L", "ECAT Homing", {kNameCol, TzAttributeRow::kValueCol, kUnitsCol}, 12},
+        // The page opens with its groups collapsed: their rows' values widen nothing, and
+        // the columns up to "Max" are in sight.
+        {"Insert Pramo", "Tuning", {kNameCol, TzAttributeRow::kValueCol, kUnitsCol}, 0, kMaxCol},
+        {"Insert VexaA", "", {kUnitsCol}, 20, 0},
+        {"Insert VexaN_L", "ECAT Homing", {kNameCol, TzAttributeRow::kValueCol, kUnitsCol}, 12, 0},
     };
     StartWithNewDatabase();
     for (const Case& c : cases) {
@@ -218,6 +223,10 @@ TEST_F(TavrinTreeLooks, PagesOpenWithTheirTextsWholeAsFarAsThePaneAllows)
         ASSERT_GT(grid->viewport()->width(), 400) << "the page is laid out";
         for (int col : c.wholeColumns)
             EXPECT_FALSE(grid->IsColumnWrapped(col)) << "column " << col;
+        if (c.inSightTo > 0)
+            EXPECT_LE(grid->columnViewportPosition(c.inSightTo) + grid->GetColWidth(c.inSightTo), grid->viewport()->width())
+                << "value column " << grid->GetColWidth(TzAttributeRow::kValueCol) << ", names "
+                << grid->GetColWidth(kNameCol);
         const auto [whole, shown] = RowsInSight(*grid);
         EXPECT_GE(whole, std::min(c.rowsInSight, shown)) << shown << " rows shown";
         const QFontMetrics metrics(grid->font());

@@ -534,3 +534,59 @@ TEST_F(GridFixture, ColumnsUpToTheUnitsFitTheWidthByWrappingNamesThenUnits)
         }
     }
 }
+
+// The columns take the widths of the rows a person sees: the long value and the long default
+// of a collapsed group's rows widen nothing until the group is opened, and closing it gives the
+// room back; the names' caption stays whole whatever names are shown. A column the user dragged
+// keeps its width when a group opens or closes.
+TEST_F(GridFixture, ColumnsFitTheShownRowsAgainWhenAGroupOpensOrCloses)
+{
+    constexpr int kValueCol = TzAttributeRow::kValueCol;
+    constexpr int kDefaultCol = 8;
+    const std::string longValue = "A drive name long enough to widen the value column";
+    const std::string longDefault = "a default far wider than its caption";
+    Add(new TzEditRow(Long("Speed", 10, 5, "1"), nullptr));
+    auto* group = Add(new TzGroupRow(new TzStaticHeader("Identity", "")));
+    object.GetName()->SetValue(longValue);
+    Add(group->AddRow(new TzEditRow(object.GetName(), nullptr)));
+    Add(group->AddRow(new TzEditRow(Long("Limit", 11, 7, longDefault), nullptr)));
+    // A caption wider than every name shown.
+    const std::string title = "The parameters that name and limit the drive";
+    grid->SetTitle(title);
+    grid->show();
+    grid->resize(1200, 300);
+    grid->UpdateRows();
+    ASSERT_EQ(Value(3), longValue);
+    const int caption = QFontMetrics(grid->horizontalHeader()->font()).horizontalAdvance(QString::fromStdString(title));
+    ASSERT_EQ(grid->GetDisplayText(4, kDefaultCol), longDefault);
+    const QFontMetrics metrics(grid->font());
+    const int valueText = metrics.horizontalAdvance(QString::fromStdString(longValue));
+    const int defaultText = metrics.horizontalAdvance(QString::fromStdString(longDefault));
+
+    struct Step {
+        const char* what;
+        bool wide; // the group's texts decide the widths
+    } steps[] = {{"closed", false}, {"opened", true}, {"closed again", false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        group->OnClicked(0);
+        ASSERT_EQ(grid->GetRowHeight(3) > 0, step.wide);
+        EXPECT_EQ(grid->GetColWidth(kValueCol) > valueText, step.wide) << grid->GetColWidth(kValueCol);
+        EXPECT_EQ(grid->GetColWidth(kDefaultCol) > defaultText, step.wide) << grid->GetColWidth(kDefaultCol);
+        EXPECT_FALSE(grid->IsColumnWrapped(kValueCol)) << "the grid is wide enough";
+        EXPECT_GT(grid->GetColWidth(2), caption) << "the names' caption stays whole";
+    }
+
+    // Widths the user dragged stay.
+    grid->horizontalHeader()->resizeSection(kValueCol, 150);
+    grid->horizontalHeader()->resizeSection(kDefaultCol, 90);
+    QApplication::processEvents();
+    for (int click = 0; click < 2; ++click) {
+        group->OnClicked(0);
+        EXPECT_EQ(grid->GetColWidth(kValueCol), 150);
+        EXPECT_EQ(grid->GetColWidth(kDefaultCol), 90);
+    }
+    // Laid out again, the contents decide once more.
+    grid->UpdateRows();
+    EXPECT_GT(grid->GetColWidth(kValueCol), valueText) << "a placed group is open";
+}
