@@ -22,6 +22,21 @@
 
 namespace {
 
+// What is refused outside the live windows, not kept: a close (its caller learns at once
+// that the window stays) and a drag, whose data belongs to the moment of the drop.
+bool IsRefused(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsUserInput(QEvent::Type type)
 {
     switch (type) {
@@ -43,28 +58,9 @@ bool IsUserInput(QEvent::Type type)
     case QEvent::TouchEnd:
     case QEvent::TabletPress:
     case QEvent::TabletRelease:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-    case QEvent::Close:
         return true;
     default:
-        return false;
-    }
-}
-
-// What is refused outside the live windows, not kept: a close (its caller learns at once
-// that the window stays) and a drag, whose data belongs to the moment of the drop.
-bool IsRefused(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-    case QEvent::Close:
-        return true;
-    default:
-        return false;
+        return IsRefused(type);
     }
 }
 
