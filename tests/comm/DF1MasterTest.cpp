@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+namespace df1_master_test {
 namespace {
 
 // A PCCC reply: DST, SRC, CMD, STS, TNS (echoed), then the count or EXT STS and the data.
@@ -54,8 +55,6 @@ protected:
     unsigned short length = 0;
     unsigned short status = 0xFFFF;
 };
-
-} // namespace
 
 TEST_F(DF1MasterTest, StationsMustBeFoundBeforeTheyAreAddressed)
 {
@@ -195,3 +194,6 @@ TEST_F(DF1MasterTest, PollAllFindsEveryStationThatAnswers)
     std::vector<std::string> frames = sim.Frames();
     EXPECT_NE(std::find(frames.begin(), frames.end(), Bytes({0x10, 0x05, 0x10, 0x10, 0xF0})), frames.end());
 }
+
+}  // namespace
+}  // namespace df1_master_test

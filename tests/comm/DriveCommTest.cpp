@@ -6,16 +6,15 @@
 
 #include <gtest/gtest.h>
 
+namespace drive_comm_test {
+namespace {
+
 using tztest::AsciiFrame;
 using tztest::AsciiReply;
 using tztest::Ctl;
 
-namespace {
-
 constexpr unsigned char ACK = 0x06, NAK = 0x15, CAN = 0x18, GS = 0x1D, RS = 0x1E, US = 0x1F;
 using DriveCommTest = DriveCommFixture;
-
-} // namespace
 
 TEST_F(DriveCommTest, RefreshNodeAsksLivThenTheModelCode)
 {
@@ -272,3 +271,6 @@ TEST_F(DriveCommTest, TracesAreOffUnlessEnabled)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "tz.comm: SET702 --> 305\n"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "tz.comm: Send <SET702>, <Success>\n"), lines.end());
 }
+
+}  // namespace
+}  // namespace drive_comm_test

@@ -9,13 +9,12 @@
 
 #include <gtest/gtest.h>
 
+namespace framing_test {
+namespace {
+
 using namespace tzcomm;
 using tztest::AsciiFrame;
 using tztest::Ctl;
-
-namespace {
-
-} // namespace
 
 TEST(AsciiFrameTest, FramesCommandWithNodeAndChecksumDigit)
 {
@@ -212,3 +211,6 @@ TEST(Df1FrameTest, MessageReceiverUnstuffsAndChecksTheBcc)
         }
     }
 }
+
+}  // namespace
+}  // namespace framing_test

@@ -8,9 +8,10 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-using tztest::KestFrame;
-
+namespace kest_comm_test {
 namespace {
+
+using tztest::KestFrame;
 
 constexpr unsigned long TimeoutMs = 300;
 
@@ -46,8 +47,6 @@ protected:
     unsigned short replyLength = 0;
     int errorFlag = -1;
 };
-
-} // namespace
 
 TEST_F(KestCommTest, RefreshNodeSendsTheNodeCheck)
 {
@@ -170,3 +169,6 @@ TEST_F(KestCommTest, StreamingLineExceedsThePurgeTimeLimit)
     EXPECT_GE(ms, 5000);
     EXPECT_LT(ms, 6500);
 }
+
+}  // namespace
+}  // namespace kest_comm_test

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+namespace serial_comm_test {
+namespace {
+
 using namespace tzcomm;
 
 TEST(SerialCommTest, OpenFailuresAreCode2WithTheSystemText)
@@ -212,8 +215,6 @@ TEST(SerialCommTest, PurgeWaitsForHalfASecondOfSilence)
     EXPECT_FALSE(port.ReadByte(byte));
 }
 
-namespace {
-
 class TimedByteReaderTest : public ::testing::Test {
 protected:
     void SetUp() override { port.Init(sim.Path(), 19200); }
@@ -228,8 +229,6 @@ protected:
     SerialComm port;
     TimedByteReader reader;
 };
-
-} // namespace
 
 TEST_F(TimedByteReaderTest, PushedBackValueComesFirstThenTheTimeOut)
 {
@@ -271,3 +270,6 @@ TEST_F(TimedByteReaderTest, ResponseTimeOutOnSilenceTotalTimeOutOnSlowBytes)
     EXPECT_GE(ms, 1000);
     EXPECT_GE(bytes, 5);
 }
+
+}  // namespace
+}  // namespace serial_comm_test

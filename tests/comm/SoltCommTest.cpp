@@ -6,11 +6,12 @@
 
 #include <gtest/gtest.h>
 
+namespace solt_comm_test {
+namespace {
+
 using tztest::AsciiFrame;
 using tztest::AsciiReply;
 using tztest::Ctl;
-
-namespace {
 
 constexpr unsigned char ACK = 0x06, SI = 0x0F, GS = 0x1D, RS = 0x1E, US = 0x1F;
 
@@ -38,8 +39,6 @@ protected:
     SoltComm* solt = SoltComm::Instance();
     SoltComm::CommandError error = SoltComm::Success;
 };
-
-} // namespace
 
 TEST_F(SoltCommTest, RefreshNodeWantsAnAcknowledgedLiv)
 {
@@ -125,3 +124,6 @@ TEST_F(SoltCommTest, SendUntilTokAndTerminal)
     EXPECT_EQ(CommErrorOf([&] { solt->DumbTerminalMsg(10, "GET5", reply); }).GetMessage(), "(response not understood)");
     EXPECT_EQ(reply, "{0xF}");
 }
+
+}  // namespace
+}  // namespace solt_comm_test

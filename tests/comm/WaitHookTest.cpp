@@ -17,11 +17,12 @@
 #include <thread>
 #include <vector>
 
+namespace wait_hook_test {
+namespace {
+
 using tztest::AsciiFrame;
 using tztest::AsciiReply;
 using tztest::Ctl;
-
-namespace {
 
 using Clock = std::chrono::steady_clock;
 
@@ -37,8 +38,6 @@ protected:
 
     DriveComm* vexaN = VexaNComm::Instance();
 };
-
-} // namespace
 
 // At 1200 baud an empty read waits up to 8 ms; a reply arriving during that wait must not
 // lie there until it ends. The drive answers after 30 ms and one more for each exchange, so
@@ -245,3 +244,6 @@ TEST_F(WaitHookTest, TheHookRunsOnlyOnTheThreadThatInstalledIt)
     EXPECT_FALSE(refusedElsewhere);
     sim.SetResponder({});
 }
+
+}  // namespace
+}  // namespace wait_hook_test

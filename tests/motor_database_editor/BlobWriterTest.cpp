@@ -1,11 +1,12 @@
 // The motor blob: its 256-byte layout, its checksums and the checks that refuse a motor.
 
 #include "motor_database_editor/motor_files/BlobWriter.h"
+#include "motor_database_editor/motor_files/TefWriter.h"
 #include "tests/motor_database_editor/KandorTestEnvironment.h"
 
 using kandor::BlobWriter;
 
-namespace kandortest {
+namespace kandortest::blob_writer_test {
 namespace {
 
 class BlobWriterTest : public KandorTest {
@@ -110,14 +111,6 @@ TEST_F(BlobWriterTest, TheCommandTakesOnlyRotaryMotorsWithABlobEncoder)
               (QStringList{"Linear motors not supported yet", "Motor doesn't have a SRS/SRM or SA35 type encoder"}));
 }
 
-} // namespace
-} // namespace kandortest
-
-#include "motor_database_editor/motor_files/TefWriter.h"
-
-namespace kandortest {
-namespace {
-
 using kandor::TefWriter;
 
 TEST_F(BlobWriterTest, EncoderDataFileLayoutAndChecksum)
@@ -146,4 +139,4 @@ TEST_F(BlobWriterTest, EncoderDataFileLayoutAndChecksum)
 }
 
 } // namespace
-} // namespace kandortest
+} // namespace kandortest::blob_writer_test

@@ -20,7 +20,7 @@
 using kandor::EditLinear;
 using kandor::MainWin;
 
-namespace kandortest {
+namespace kandortest::editor_test {
 namespace {
 
 class EditorTest : public KandorTest {
@@ -386,4 +386,4 @@ TEST_F(EditorTest, TheLinearEditorAndTheRowDialogsNameTheirFieldsToo)
 }
 
 } // namespace
-} // namespace kandortest
+} // namespace kandortest::editor_test

@@ -21,7 +21,7 @@
 using kandor::MessageBox;
 using kandor::MotorExchange;
 
-namespace kandortest {
+namespace kandortest::exchange_test {
 namespace {
 
 QByteArray LittleEndian(quint32 value)
@@ -510,4 +510,4 @@ TEST_F(MigrationTest, UpdateModeCopiesAndDeletesTheOldFileUnlessAMotorWasLeftBeh
 }
 
 } // namespace
-} // namespace kandortest
+} // namespace kandortest::exchange_test

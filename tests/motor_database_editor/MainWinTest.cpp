@@ -13,7 +13,7 @@
 using kandor::MainWin;
 using kandor::MessageBox;
 
-namespace kandortest {
+namespace kandortest::main_win_test {
 namespace {
 
 class MainWinTest : public KandorTest {
@@ -227,4 +227,4 @@ TEST_F(MainWinTest, AboutBoxShowsTitleAndVersion)
 }
 
 } // namespace
-} // namespace kandortest
+} // namespace kandortest::main_win_test

@@ -20,7 +20,7 @@
 using kandor::MotorDatabaseSetup;
 using kandor::MotorDbError;
 
-namespace kandortest {
+namespace kandortest::motor_database_setup_test {
 namespace {
 
 // A motor database as the schema script made it before the column defaults.
@@ -334,4 +334,4 @@ TEST_F(SetupTool, WhatCannotBeMadeOrOpenedEndsWithAMessageAndStatus1)
 }
 
 } // namespace
-} // namespace kandortest
+} // namespace kandortest::motor_database_setup_test

@@ -13,7 +13,7 @@ using kandor::MotorDatabase;
 using kandor::MotorDatabaseSetup;
 using kandor::MotorDbError;
 
-namespace kandortest {
+namespace kandortest::motor_database_test {
 namespace {
 
 class MotorDatabaseTest : public KandorTest {};
@@ -86,4 +86,4 @@ TEST_F(MotorDatabaseTest, SetupCreatesAnEmptyKeyedDatabaseAndPointsTavrinAtIt)
 }
 
 } // namespace
-} // namespace kandortest
+} // namespace kandortest::motor_database_test

@@ -7,7 +7,7 @@
 using kandor::MotorDbError;
 using kandor::MotorRecords;
 
-namespace kandortest {
+namespace kandortest::motor_records_test {
 namespace {
 
 class MotorRecordsTest : public KandorTest {
@@ -117,4 +117,4 @@ TEST_F(MotorRecordsTest, DeleteRemovesEveryRowOfTheMotor)
 }
 
 } // namespace
-} // namespace kandortest
+} // namespace kandortest::motor_records_test

@@ -22,7 +22,7 @@
 using kandor::MtrFormat;
 using kandor::MtrWriter;
 
-namespace kandortest {
+namespace kandortest::mtr_writer_test {
 namespace {
 
 // A user's rights for the scope, so that a read-only file is read-only to the program: a
@@ -374,4 +374,4 @@ TEST_F(NewMotorFilesTest, ANewMotorWithItsVisibleFieldsFilledGoesIntoItsFiles)
 }
 
 } // namespace
-} // namespace kandortest
+} // namespace kandortest::mtr_writer_test

@@ -10,7 +10,7 @@ using kandor::MotorDbError;
 using kandor::MotorRecords;
 using kandor::Recordset;
 
-namespace kandortest {
+namespace kandortest::recordset_test {
 namespace {
 
 class RecordsetTest : public KandorTest {};
@@ -127,4 +127,4 @@ TEST_F(RecordsetTest, DeleteRemovesEveryJoinedRowButNoRowOthersStillNeed)
 }
 
 } // namespace
-} // namespace kandortest
+} // namespace kandortest::recordset_test

@@ -7,10 +7,11 @@
 #include <cstdlib>
 #include <string>
 
+namespace c_text_test {
+namespace {
+
 using platform::FormatC;
 using platform::ScanC;
-
-namespace {
 
 // Switches the process to a locale with a decimal comma for one test, when installed.
 class CommaLocale {
@@ -37,8 +38,6 @@ private:
     std::string m_old;
     bool m_active = false;
 };
-
-} // namespace
 
 TEST(CText, NumbersUseThePointWhateverTheProcessLocale)
 {
@@ -68,3 +67,6 @@ TEST(CText, LongTextsAreNotCut)
     EXPECT_EQ(FormatC("%s!", long_text.c_str()), long_text + "!");
     EXPECT_EQ(FormatC("%s", ""), "");
 }
+
+}  // namespace
+}  // namespace c_text_test

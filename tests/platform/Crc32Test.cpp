@@ -7,6 +7,9 @@
 
 #include <string>
 
+namespace crc32_test {
+namespace {
+
 TEST(Crc32, GivesTheStandardCheckValues)
 {
     const std::pair<std::string, std::uint32_t> cases[] = {
@@ -18,3 +21,6 @@ TEST(Crc32, GivesTheStandardCheckValues)
     for (const auto& [text, crc] : cases)
         EXPECT_EQ(platform::Crc32(text.data(), text.size()), crc) << text;
 }
+
+}  // namespace
+}  // namespace crc32_test

@@ -5,10 +5,11 @@
 
 #include <fstream>
 
+namespace database_test {
+namespace {
+
 using platform::Database;
 using platform::DatabaseError;
-
-namespace {
 
 Database MakeTable(const std::string& path, const std::optional<std::string>& key = std::nullopt)
 {
@@ -110,4 +111,5 @@ TEST(Database, CopyToWritesACompleteCopyUnderTheSameKey)
     }
 }
 
-} // namespace
+}  // namespace
+}  // namespace database_test

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace platform;
-
+namespace message_box_test {
 namespace {
+
+using namespace platform;
 
 class Recorder : public MessagePresenter {
 public:
@@ -19,8 +20,6 @@ public:
     unsigned lastType = 0;
     unsigned lastHelp = 0;
 };
-
-} // namespace
 
 TEST(MessageBox, HeadlessPresenterAnswersWithTheDefaultButton)
 {
@@ -49,3 +48,6 @@ TEST(MessageBox, InstalledPresenterGetsTextTypeAndHelp)
     EXPECT_EQ(recorder->last, "Question?");
     SetMessagePresenter(previous);
 }
+
+}  // namespace
+}  // namespace message_box_test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+namespace observer_test {
 namespace {
 
 using platform::Message;
@@ -40,8 +41,6 @@ struct ObserverFixture : ::testing::Test {
         subject.Notify(nullptr, &message);
     }
 };
-
-} // namespace
 
 TEST_F(ObserverFixture, DeliversNewestFirstAndSkipsTheOriginator)
 {
@@ -180,3 +179,6 @@ TEST(Observer, ObserverDeletedByAnotherDuringDeliveryIsNotCalled)
     EXPECT_EQ(log, (std::vector<std::string>{"killer"}));
     EXPECT_EQ(subject.ObserverCount(), 1);
 }
+
+}  // namespace
+}  // namespace observer_test

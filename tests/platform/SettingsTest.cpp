@@ -5,6 +5,9 @@
 
 #include <filesystem>
 
+namespace settings_test {
+namespace {
+
 using platform::Settings;
 
 TEST(Settings, ValuesSurviveAReopenAndKeepRegistryNames)
@@ -28,3 +31,6 @@ TEST(Settings, ValuesSurviveAReopenAndKeepRegistryNames)
     EXPECT_FALSE(machine.Contains("", "Kandor Filename"));
     EXPECT_NE(machine.FilePath(), user.FilePath());
 }
+
+}  // namespace
+}  // namespace settings_test

@@ -7,16 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using platform::SharedMemory;
-
+namespace shared_memory_test {
 namespace {
+
+using platform::SharedMemory;
 
 std::string UniqueName()
 {
     return "TzSharedMemTest" + std::to_string(::getpid());
 }
-
-} // namespace
 
 TEST(SharedMemory, TwoMappingsOfOneNameShareBytesAndTheBlockIsOwnerOnly)
 {
@@ -52,3 +51,6 @@ TEST(SharedMemory, BadNamesAreRefusedWithoutMapping)
         EXPECT_EQ(block.Address(), nullptr);
     }
 }
+
+}  // namespace
+}  // namespace shared_memory_test

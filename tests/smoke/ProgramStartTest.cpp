@@ -19,6 +19,7 @@
 #include <thread>
 #include <unistd.h>
 
+namespace program_start_test {
 namespace {
 
 // Gives Tavrin what it needs to start: an install folder (the machine-wide settings) with
@@ -294,4 +295,5 @@ TEST(CommandLineLoaders, TheDriverLoaderRefusesANameLongerThanEightCharacters)
     EXPECT_FALSE(drive.Requests().empty()) << "the drive root was read";
 }
 
-} // namespace
+}  // namespace
+}  // namespace program_start_test

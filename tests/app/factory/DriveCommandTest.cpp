@@ -9,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
-using Commands = std::vector<std::string>;
-
+namespace drive_command_test {
 namespace {
+
+using Commands = std::vector<std::string>;
 
 constexpr unsigned char ACK = 0x06, RS = 0x1E;
 
@@ -55,8 +56,6 @@ struct DriveCommandTest : ::testing::Test, platform::Observer {
         executed += TzUpdate::ReasonOf(message) == TzUpdate::CommandExecuted;
     }
 };
-
-} // namespace
 
 TEST_F(DriveCommandTest, TheDriveOwnsLivAndItsFamilyCommands)
 {
@@ -135,3 +134,6 @@ TEST_F(DriveCommandTest, RefusalsBecomeTheLastErrorAndAWarning)
     EXPECT_EQ(command.GetReply(), "5");
     EXPECT_EQ(command.GetLastMessage(), "Data not ready");
 }
+
+}  // namespace
+}  // namespace drive_command_test

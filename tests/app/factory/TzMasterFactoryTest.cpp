@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 
+namespace tz_master_factory_test {
 namespace {
 
 TEST(TzMasterFactory, TheTableHoldsEachIdOnceInsideTheStoredRange)
@@ -130,4 +131,5 @@ TEST(TzMasterFactory, EveryIdOfTheTableHasItsClass)
     }
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_master_factory_test

@@ -41,9 +41,10 @@
 #include <typeindex>
 #include <vector>
 
-using tzrows::TzRowRules;
-
+namespace tz_master_row_factory_test {
 namespace {
+
+using tzrows::TzRowRules;
 
 // The factory's row kinds by the labels of the rule tables.
 std::string Kind(TzGridRow* row)
@@ -130,7 +131,6 @@ struct Case {
     bool engineering;
     const char* expected;
 };
-
 
 constexpr int kOstrel = TzMasterRowFactory::kOstrelDrive;
 constexpr int kOstrelPdo = TzMasterRowFactory::kOstrelPDOMapMode;
@@ -404,4 +404,5 @@ TEST(TzRowRules, EveryClassIsListedOncePerPath)
     EXPECT_EQ(TzRowRules::FindClass(TzRowRules::Main(), -1194), nullptr);
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_master_row_factory_test

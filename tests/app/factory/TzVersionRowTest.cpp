@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace tz_version_row_test {
 namespace {
 
 TEST(TzVersionRow, PackedValuesAsText)
@@ -62,4 +63,5 @@ TEST(TzVersionRow, TheGreyValueCellFollowsTheValue)
     EXPECT_EQ(grid.GetValueRowCol(1, col), "2.10.1");
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_version_row_test

@@ -23,10 +23,11 @@
 
 #include <gtest/gtest.h>
 
+namespace boot_mode_download_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kFinished = "Firmware download finished successfully.";
 constexpr const char* kUnsupported = "Error : Unsupported file";
@@ -59,8 +60,6 @@ const Family kPramo{"Pramo", &Make<PramoBrokenDrive, PramoBrokenNodeMgr>};
 
 const std::string kSerb = "SERB";
 const std::string kZero(4, '\0');
-
-} // namespace
 
 TEST(BootModeHexLine, TheRecordCheckWantsAColonPairsOfDigitsAndAZeroSum)
 {
@@ -306,12 +305,8 @@ TEST(BootModeLineDownload, BrennAndPramoSendEveryLineRawWithCrLf)
 
 // ---- The image checks before anything is sent ---------------------------------------------
 
-namespace {
-
 const std::string kRecord = ":0300300002337A1E\n";
 const std::string kEnd = ":00000001FF\n";
-
-} // namespace
 
 TEST(BootModeImageCheck, ABadIntelHexImageIsRefusedWholeBeforeAnyFrameOfEveryLineFamily)
 {
@@ -460,3 +455,6 @@ TEST(BootModeNode, EveryFamilyNodeHasItsMenuAndAParentResetFailsOffLine)
     }
     EXPECT_TRUE(pair.Sent().empty());
 }
+
+}  // namespace
+}  // namespace boot_mode_download_test

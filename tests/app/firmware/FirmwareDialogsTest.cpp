@@ -28,10 +28,11 @@
 #include <filesystem>
 #include <fstream>
 
+namespace firmware_dialogs_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr unsigned char GS = 0x1D;  // the drive refuses: it is enabled
 
@@ -111,8 +112,6 @@ bool Has(const Texts& texts, const std::string& text)
 {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
-
-} // namespace
 
 TEST_F(FirmwareLine, TheUpgradeSendsTheImageFindsTheDriveAgainAndResetsIt)
 {
@@ -308,8 +307,6 @@ TEST(FirmwareUpgradeNames, TheBrennRuleReadsTheVersionFromTheFileName)
 
 // ---- Batch download ---------------------------------------------------------------------
 
-namespace {
-
 struct BatchLine : FirmwareLine {
     BatchLine()
     {
@@ -373,8 +370,6 @@ private:
 #define REQUIRE_ARCHIVER()                                                                      \
     if (TzBatchArchive::FindArchiver().empty())                                                 \
     GTEST_SKIP() << "No 7z archiver (7z, 7zz or 7za) is installed; tools/install-deps.sh installs it."
-
-} // namespace
 
 TEST_F(BatchLine, TheScriptSetsADigitChecksTheRevisionAndDownloadsAfterTheFlashDelay)
 {
@@ -483,3 +478,6 @@ TEST_F(BatchLine, AnArchiveThatDoesNotOpenOrABrennDriveIsRefusedBeforeTheDriveIs
     EXPECT_EQ(Run(good), Texts{"F/W Upgrade is not supported for Pramo or Brenn"});
     EXPECT_TRUE(storage->TakeLog().empty());
 }
+
+}  // namespace
+}  // namespace firmware_dialogs_test

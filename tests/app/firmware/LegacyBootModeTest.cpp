@@ -37,10 +37,11 @@
 #include <utility>
 #include <vector>
 
+namespace legacy_boot_mode_test {
+namespace {
+
 using namespace tztest;
 using Requests = std::vector<std::string>;
-
-namespace {
 
 // --- S-records -------------------------------------------------------------------------
 
@@ -140,8 +141,6 @@ struct FennBoot : ::testing::Test {
     QTreeWidgetItem* item = nullptr;
     std::unique_ptr<FennBrokenNodeMgr> node;
 };
-
-} // namespace
 
 TEST_F(FennBoot, TheImageVersionMustSuitTheDriveBeforeAnythingIsErased)
 {
@@ -272,8 +271,6 @@ TEST_F(FennBoot, LinesTheDriveCannotTakeRefuseTheImage)
 }
 
 // --- Galt ------------------------------------------------------------------------------
-
-namespace {
 
 std::string Le(std::uint32_t value)
 {
@@ -462,8 +459,6 @@ std::vector<std::uint32_t> Words(std::size_t count)
     return words;
 }
 
-} // namespace
-
 TEST_F(GaltBoot, RecordsJoinIntoRunsOfAtMost48WordsAndEachBlockIsErasedOnce)
 {
     std::string image;
@@ -539,3 +534,6 @@ TEST_F(GaltBoot, MalformedRecordsAreAnInvalidFile)
         EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Invalid File"})) << bad;
     }
 }
+
+}  // namespace
+}  // namespace legacy_boot_mode_test

@@ -33,10 +33,11 @@
 #include <filesystem>
 #include <fstream>
 
+namespace tavrin_firmware_end_to_end_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr unsigned kUpgradeFirmware = 32848;
 
@@ -105,8 +106,6 @@ bool Has(const Texts& texts, const std::string& text)
 {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
-
-} // namespace
 
 TEST_F(TavrinFirmware, UpgradeFirmwareSendsTheImageResetsTheDriveAndTheDriveComesBackFromTheSavedFile)
 {
@@ -196,3 +195,6 @@ TEST_F(TavrinFirmware, ADriveWithTooOldFirmwareShowsAsABootModeNodeThatTakesTheI
     ASSERT_TRUE(RunEventsUntil([&] { return !online.IsScanning() && onLineNode->GetNode()->childCount() == 1; }));
     EXPECT_EQ(onLineNode->GetNode()->child(0)->text(0), "Drive");
 }
+
+}  // namespace
+}  // namespace tavrin_firmware_end_to_end_test

@@ -18,11 +18,12 @@
 
 #include <gtest/gtest.h>
 
+namespace brenn_host_cmnd_test {
+namespace {
+
 using tztest::AsciiFrame;
 using tztest::Ctl;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 struct BrennTerminal : ::testing::Test {
     tztest::ScopedConfigHome home;
@@ -54,8 +55,6 @@ struct BrennTerminal : ::testing::Test {
         return lines;
     }
 };
-
-} // namespace
 
 TEST_F(BrennTerminal, ItOpensReadyToReadAParameterAndIsKept)
 {
@@ -130,3 +129,6 @@ TEST_F(BrennTerminal, CommunicationErrorsAreAppendedToTheResponse)
     EXPECT_EQ(Response(), " {US} Invalid Command Timeout");
     EXPECT_TRUE(boxes.Texts().empty());
 }
+
+}  // namespace
+}  // namespace brenn_host_cmnd_test

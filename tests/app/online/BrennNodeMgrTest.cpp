@@ -37,10 +37,11 @@
 #include <algorithm>
 #include <map>
 
+namespace brenn_node_mgr_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr unsigned kPressed = TzCommandRow::kPressed;
 constexpr unsigned kReleased = TzCommandRow::kReleased;
@@ -175,8 +176,6 @@ TzPropertyGroup* GroupNamed(TzPropertyGroup& parent, const std::string& name)
 
 const Texts kPages = {"Mode Configuration", "Motor",   "Tuning",       "Encoders", "Digital Inputs", "Digital Outputs",
                       "Analog Outputs",     "Monitor", "Oscilloscope", "Faults",   "ServiceInfo"};
-
-} // namespace
 
 TEST_F(SerialTree, ABrennNodeShowsItsPagesPropertiesAndMenu)
 {
@@ -505,3 +504,6 @@ TEST_F(SerialTree, DropsFollowTheFamilyAndTheLine)
     for (TzObject* made : {static_cast<TzObject*>(&brennDrive), static_cast<TzObject*>(&pramoDrive)})
         made->SetDevice(nullptr);
 }
+
+}  // namespace
+}  // namespace brenn_node_mgr_test

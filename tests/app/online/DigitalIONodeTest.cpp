@@ -72,9 +72,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace digital_io_node_test {
 namespace {
+
+using namespace tztest;
 
 using Names = std::vector<std::string>;
 
@@ -133,8 +134,6 @@ struct DigitalIONodes : RootNodeFixture {
         throw std::logic_error(std::string("no page node ") + caption);
     }
 };
-
-} // namespace
 
 TEST_F(DigitalIONodes, AStoredVexaNKeepsItsTextsAndItsNodeFollowsTheFirmware)
 {
@@ -267,8 +266,6 @@ TEST_F(DigitalIONodes, TheNetworkNodesOfferPropertiesAndGreyEnableAndDisableAll)
     EXPECT_TRUE(save.enabled);
 }
 
-namespace {
-
 template <class P>
 std::unique_ptr<TzObject> NewPage()
 {
@@ -276,8 +273,6 @@ std::unique_ptr<TzObject> NewPage()
     page->Init();
     return page;
 }
-
-} // namespace
 
 // A double-click (or Enter) on a page node: most open the properties view with the
 // application's language, the VexaA and VexaAB input nodes open it leaving the node's
@@ -509,3 +504,6 @@ TEST_F(DigitalIONodes, TheFennOverrideWindowForcesOutputsUntilItCloses)
     for (int k = 0; k < TzDigOutFenn::kOutputs; ++k)
         EXPECT_EQ(page.GetOverrideMode(k).GetAsString(), "Normal") << k;
 }
+
+}  // namespace
+}  // namespace digital_io_node_test

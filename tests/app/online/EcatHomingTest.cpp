@@ -30,11 +30,12 @@
 #include <string>
 #include <vector>
 
+namespace ecat_homing_test {
+namespace {
+
 using namespace tztest;
 using motion::EcatHoming;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 struct EcatHomingPages : RootNodeFixture {
     template <class DriveClass>
@@ -71,8 +72,6 @@ Texts With(Texts rows, const Texts& more)
     rows.insert(rows.end(), more.begin(), more.end());
     return rows;
 }
-
-} // namespace
 
 // VexaN: what Init picks by firmware (and edition), the rows the node shows.
 TEST_F(EcatHomingPages, AVexaNPageChoosesNamesStartValuesStatusTableAndRowsByFirmwareAndEdition)
@@ -443,3 +442,6 @@ TEST_F(EcatHomingPages, TravexCopiesByFirmwareAndQuenKeepsItsOffset)
     EXPECT_EQ(values(target), quenBefore);
     EXPECT_EQ(values(travex), travexBefore);
 }
+
+}  // namespace
+}  // namespace ecat_homing_test

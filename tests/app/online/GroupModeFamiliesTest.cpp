@@ -34,10 +34,11 @@
 #include <string>
 #include <vector>
 
+namespace group_mode_families_test {
+namespace {
+
 using namespace tztest;
 using namespace group_mode;
-
-namespace {
 
 // A connected drive that is enabled.
 class EnabledDevice : public TestDevice {
@@ -104,16 +105,6 @@ TzCmdUI EnableDriveState(TzNodeMgr& node)
     EXPECT_TRUE(node.OnCmdMsg(TzCommandId::kEnableDrive, &ui));
     return ui;
 }
-
-TzAttribute* Named(TzObject& owner, const std::string& name)
-{
-    for (TzAttribute* attribute : owner.GetProperties())
-        if (attribute->GetName() == name)
-            return attribute;
-    return nullptr;
-}
-
-} // namespace
 
 TEST_F(GroupFamilies, EachFamilysFolderFollowsItsTableAndGreysEnableDriveWhereItSays)
 {
@@ -385,3 +376,6 @@ TEST_F(GroupFamilies, WithSornQuenRecordsCarryTheAxisIndexAndType)
     const std::string plain = GroupOf(*third, 2)->BuildReportLine(&jog, 3, 60, "");
     EXPECT_EQ(plain.rfind("   2.05: Jog Velocity Command ", 0), 0u) << plain;
 }
+
+}  // namespace
+}  // namespace group_mode_families_test

@@ -23,10 +23,11 @@
 #include <string>
 #include <vector>
 
+namespace group_mode_node_test {
+namespace {
+
 using namespace tztest;
 using namespace group_mode;
-
-namespace {
 
 struct GroupModeNodes : RootNodeFixture {
     // A VexaA drive of that firmware under its root node; the folder node of its "Group" child.
@@ -87,8 +88,6 @@ std::string ReportOf(TzNodeMgr& node)
     node.Report(text);
     return text;
 }
-
-} // namespace
 
 TEST_F(GroupModeNodes, TheFolderHoldsSixGroupPagesWithTheirImagesTitlesAndMenu)
 {
@@ -340,3 +339,6 @@ TEST_F(GroupModeNodes, WithSornTheVexaNDPagesWriteCommaSeparatedRecords)
     EXPECT_EQ(group2->BuildReportLine(&acceleration, 3, 60, ""), "");
     app.m_bSorn = false;
 }
+
+}  // namespace
+}  // namespace group_mode_node_test

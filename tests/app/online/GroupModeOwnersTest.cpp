@@ -40,10 +40,11 @@
 #include <string>
 #include <vector>
 
+namespace group_mode_owners_test {
+namespace {
+
 using namespace tztest;
 using namespace group_mode;
-
-namespace {
 
 std::string Trimmed(std::string text)
 {
@@ -152,8 +153,6 @@ std::string ReportOf(TzNodeMgr& node)
     node.Report(text);
     return text;
 }
-
-} // namespace
 
 TEST_F(GroupModeOwners, EveryRowOfEveryFamilyFindsItsAttributeButTheRatioTextsAndTheMonitorPair)
 {
@@ -379,8 +378,6 @@ TEST_F(GroupModeOwners, TheVexaABAndVexaADPagesShowTheirOwnRows)
     EXPECT_EQ(last.back()->GetName(), "Target Tact Time");
 }
 
-namespace {
-
 // The functions a VexaA-line group 0 lists of a digital page, in the page's row order:
 // per text D0 first, some functions left out, as many as the firmware gives the page.
 std::vector<int> ListedFunctions(int count, std::set<int> leftOut)
@@ -409,8 +406,6 @@ std::vector<TzAttribute*> DigitalRows(TzNodeMgr& node)
         add(sub->GetProperties());
     return rows;
 }
-
-} // namespace
 
 // Group 0 of the VexaA and VexaAB drives lists the digital pages' own function choices, by
 // function number in the pages' row order, without input functions 40, 41, 42, 44, 45 and
@@ -492,3 +487,6 @@ TEST_F(GroupModeOwners, TheAnalogGroup0ListsTheDigitalPagesOwnFunctions)
     EXPECT_EQ(in.GetText(0).GetValue(), "0BB1") << "Input 4 left Integrator Inhibit";
     EXPECT_EQ(in.GetText(1).GetValue(), "0764");
 }
+
+}  // namespace
+}  // namespace group_mode_owners_test

@@ -33,10 +33,11 @@
 #include <set>
 #include <sstream>
 
+namespace legacy_loader_test {
+namespace {
+
 using namespace tztest;
 using Loader = TzCommandLineInfo::BatchLoader;
-
-namespace {
 
 template <SimFraming Framing>
 struct LegacyLoader : ::testing::Test {
@@ -197,8 +198,6 @@ struct GaltLoader : LegacyLoader<SimFraming::Df1> {
 };
 
 const std::string kGaltImage = "%1660080000200012345678\n%0E800800000000\nVERSION MAIN 10A00\n";
-
-} // namespace
 
 TEST_F(FennLoader, AnImageGoesIntoADriveInItsBootLoader)
 {
@@ -406,3 +405,6 @@ TEST_F(FennLoader, AnOlderFirmwareLacksAttributesAndEveryLoaderGoesOn)
         EXPECT_EQ(app.GetOnLine().DriveAt(0)->GetVersion(), 0x10100u);
     }
 }
+
+}  // namespace
+}  // namespace legacy_loader_test

@@ -27,9 +27,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace tztest;
-
+namespace legacy_scan_test {
 namespace {
+
+using namespace tztest;
 
 // The program's on-line root over a simulated line ("COM3" mapped to its pseudo-terminal).
 template <SimFraming Framing>
@@ -93,8 +94,6 @@ struct GaltScan : LegacyScan<SimFraming::Df1> {
         return online.ScanNode(station, attached, message, TzOnLine::kGaltScanType);
     }
 };
-
-} // namespace
 
 TEST_F(FennScan, TypeOneAttachesTheFennDriveByItsProductType)
 {
@@ -238,3 +237,6 @@ TEST_F(GaltScan, TheMotorIdentifiesThroughItsServicesAndTheRatchetIsInstanceOne)
                    request.size() > 3 && static_cast<unsigned char>(request[3]) == 130;
     EXPECT_TRUE(written) << ::testing::PrintToString(drive.Requests());
 }
+
+}  // namespace
+}  // namespace legacy_scan_test

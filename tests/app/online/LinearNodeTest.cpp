@@ -53,9 +53,10 @@
 
 #include <fstream>
 
-using namespace tztest;
-
+namespace linear_node_test {
 namespace {
+
+using namespace tztest;
 
 struct LinearTree : RootNodeFixture {
     template <class DriveClass>
@@ -99,8 +100,6 @@ bool Has(const std::vector<std::string>& names, const std::string& name)
 }
 
 using Captions = std::vector<std::pair<std::string, int>>;
-
-} // namespace
 
 TEST_F(LinearTree, EachFamilyShowsItsPagesAndPropertyGroups)
 {
@@ -407,8 +406,6 @@ TEST_F(LinearTree, ACopyFromAnOffLineAxisStartsWithSf1AndSavesTheEtherCatObjects
     EXPECT_EQ(SentOf({"SF", "PDW", "STR", "CHP"}), std::vector<std::string>{"SF1"});
 }
 
-namespace {
-
 // The "Control Panel" item of a root node and its "Velocity Control" node.
 QTreeWidgetItem* FolderItem(TzNodeMgr& root)
 {
@@ -431,8 +428,6 @@ bool Greyed(TzNodeMgr& node, unsigned command)
     TzCmdUI ui;
     return node.OnCmdMsg(command, &ui) && !ui.enabled && !ui.checked;
 }
-
-} // namespace
 
 // The Travex and Quen "Control Panel" folders: one "Velocity Control" child (image 41), the
 // folder's title and help, no context menu, "Enable Drive" greyed on both nodes ("Disable
@@ -490,8 +485,6 @@ TEST_F(LinearTree, TheTravexAndQuenFoldersHoldTheVelocityControlNode)
     EXPECT_EQ(Sent(), std::vector<std::string>{});
     panel->CloseWindows();
 }
-
-namespace {
 
 struct LinearJogWindow : LinearTree {
     // The axis's jog window, opened on line from its "Velocity Control" node: "ESC" first,
@@ -608,8 +601,6 @@ struct LinearJogWindow : LinearTree {
     }
 };
 
-} // namespace
-
 TEST_F(LinearJogWindow, AQuenAxisJogsWhileEnabledAndClosesWithAStopADisableAndASave)
 {
     Run("400", "1.18");
@@ -619,3 +610,6 @@ TEST_F(LinearJogWindow, ATravexDriveJogsWhileEnabledAndClosesWithAStopADisableAn
 {
     Run("306", "1.20");
 }
+
+}  // namespace
+}  // namespace linear_node_test

@@ -17,9 +17,10 @@
 #include <string>
 #include <utility>
 
-using namespace tztest;
-
+namespace motion_nodes_test {
 namespace {
+
+using namespace tztest;
 
 struct MotionNodes : RootNodeFixture {};
 
@@ -30,8 +31,6 @@ motion::IndexTable& TableOf(TzObject& drive)
         throw std::logic_error("no index table");
     return *table;
 }
-
-} // namespace
 
 TEST_F(MotionNodes, TheIndexingNodeShowsTheOptionsAndOneCollapsedGroupPerEntry)
 {
@@ -69,3 +68,6 @@ TEST_F(MotionNodes, TheVexaTGainBankReportsItsValuePlusOne)
     EXPECT_EQ(node->BuildModbusReportLine(&other, 0, 60, ""),
               static_cast<TzNodeMgr*>(node)->TzNodeMgr::BuildModbusReportLine(&other, 0, 60, ""));
 }
+
+}  // namespace
+}  // namespace motion_nodes_test

@@ -18,11 +18,12 @@
 
 #include <gtest/gtest.h>
 
+namespace solt_host_cmnd_test {
+namespace {
+
 using tztest::AsciiFrame;
 using tztest::Ctl;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 struct SoltTerminal : ::testing::Test {
     tztest::ScopedConfigHome home;
@@ -51,8 +52,6 @@ struct SoltTerminal : ::testing::Test {
         return lines;
     }
 };
-
-} // namespace
 
 TEST_F(SoltTerminal, TheApplicationKeepsOneTerminal)
 {
@@ -127,3 +126,6 @@ TEST_F(SoltTerminal, CommunicationErrorsAreAppendedToTheResponse)
     EXPECT_EQ(Response(), " {US} Invalid Command Timeout");
     EXPECT_TRUE(boxes.Texts().empty());
 }
+
+}  // namespace
+}  // namespace solt_host_cmnd_test

@@ -31,10 +31,11 @@
 #include <map>
 #include <thread>
 
+namespace solt_node_mgr_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 struct SoltTree : OnLineFixture {
     WorkspaceDouble workspace{OnLine()};
@@ -95,8 +96,6 @@ Texts MenuTexts(QMenu* menu)
         texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
     return texts;
 }
-
-} // namespace
 
 TEST_F(SoltTree, TheNodeShowsThePagesPropertiesAndMenu)
 {
@@ -284,3 +283,6 @@ TEST_F(SoltTree, AnOffLineNodeKeepsItsDriveCommandsOff)
     delete node;
     delete item;
 }
+
+}  // namespace
+}  // namespace solt_node_mgr_test

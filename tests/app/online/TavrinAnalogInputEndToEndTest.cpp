@@ -29,9 +29,10 @@
 
 #include <algorithm>
 
-using namespace tztest;
-
+namespace tavrin_analog_input_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinAnalogInput : public TavrinProgram {
 protected:
@@ -47,8 +48,6 @@ protected:
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
-
-} // namespace
 
 TEST_F(TavrinAnalogInput, TheAnalogNodeChecksTheScaleRemovesAnOffsetAndKeepsItsValuesInTheSavedFile)
 {
@@ -160,3 +159,6 @@ TEST_F(TavrinAnalogInput, TheAnalogNodeChecksTheScaleRemovesAnOffsetAndKeepsItsV
     count(storedPopup);
     EXPECT_EQ(greyed, 2);
 }
+
+}  // namespace
+}  // namespace tavrin_analog_input_end_to_end_test

@@ -25,9 +25,10 @@
 #include <QDialog>
 #include <QTreeWidgetItem>
 
-using namespace tztest;
-
+namespace tavrin_analog_output_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinAnalogOutput : public TavrinProgram {
 protected:
@@ -53,8 +54,6 @@ VexaABChannelRow* ChannelRowOf(TzPropertiesGrid& grid, const std::string& name)
                 return channel;
     return nullptr;
 }
-
-} // namespace
 
 TEST_F(TavrinAnalogOutput, APickedSignalReachesTheDriveAndTheSavedFileKeepsIt)
 {
@@ -129,3 +128,6 @@ TEST_F(TavrinAnalogOutput, APickedSignalReachesTheDriveAndTheSavedFileKeepsIt)
     EXPECT_EQ(storedPage.Scale(1).GetAsString(), "2.50");
     EXPECT_EQ(storedPage.Scale(1).GetUnits(), "Volts/Volt");
 }
+
+}  // namespace
+}  // namespace tavrin_analog_output_end_to_end_test

@@ -48,9 +48,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace tavrin_blackbox_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinOstrelBlackbox : public TavrinProgram {
 protected:
@@ -160,8 +161,6 @@ protected:
         return static_cast<int>(QDialog::Rejected);
     }};
 };
-
-} // namespace
 
 TEST_F(TavrinOstrelBlackbox, StartRecallAndSnapShotReadTheDrivesRecordingAndTheSavedFileKeepsItsSettings)
 {
@@ -302,3 +301,6 @@ TEST_F(TavrinOstrelBlackbox, StartRecallAndSnapShotReadTheDrivesRecordingAndTheS
     Click(*storedNode, VexaBlackboxNodeMgr::kStart);
     EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
 }
+
+}  // namespace
+}  // namespace tavrin_blackbox_end_to_end_test

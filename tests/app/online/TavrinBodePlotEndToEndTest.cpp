@@ -35,9 +35,10 @@
 #include <cstring>
 #include <filesystem>
 
-using namespace tztest;
-
+namespace tavrin_bode_plot_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinBodePlot : public TavrinProgram {
 protected:
@@ -99,8 +100,6 @@ protected:
         return static_cast<int>(QDialog::Rejected);
     }};
 };
-
-} // namespace
 
 TEST_F(TavrinBodePlot, TheMeasurementOnTheBodePlotNodeIsDrawnAndTheSettingsReachTheSavedFile)
 {
@@ -172,3 +171,6 @@ TEST_F(TavrinBodePlot, TheMeasurementOnTheBodePlotNodeIsDrawnAndTheSettingsReach
     ASSERT_NE(storedItem, nullptr);
     EXPECT_NE(dynamic_cast<VexaABodePlotNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Bode Plot"))), nullptr);
 }
+
+}  // namespace
+}  // namespace tavrin_bode_plot_end_to_end_test

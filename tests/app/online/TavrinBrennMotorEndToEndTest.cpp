@@ -37,9 +37,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace tavrin_brenn_motor_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinBrennMotor : public TavrinProgram {
 protected:
@@ -69,8 +70,6 @@ protected:
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
-
-} // namespace
 
 TEST_F(TavrinBrennMotor, TheModelPickedAndTheRatioTypedReachTheDriveAndTheSavedFile)
 {
@@ -146,3 +145,6 @@ TEST_F(TavrinBrennMotor, TheModelPickedAndTheRatioTypedReachTheDriveAndTheSavedF
     ASSERT_NE(storedItem, nullptr);
     EXPECT_NE(dynamic_cast<SerialMotorNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Motor"))), nullptr);
 }
+
+}  // namespace
+}  // namespace tavrin_brenn_motor_end_to_end_test

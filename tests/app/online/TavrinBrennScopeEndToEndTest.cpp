@@ -41,9 +41,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace tavrin_brenn_scope_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinBrennScope : public TavrinProgram {
 protected:
@@ -81,8 +82,6 @@ protected:
         return AnswerNoOrSaveAs(dialog, m_saveAs);
     }};
 };
-
-} // namespace
 
 TEST_F(TavrinBrennScope, TheScannedDrivesOscilloscopePlotsBothChannelsAndOpensItsSnapShot)
 {
@@ -233,3 +232,6 @@ TEST_F(TavrinBrennScope, TheScannedDrivesOscilloscopePlotsBothChannelsAndOpensIt
     EXPECT_EQ(storedScope->GetScopeConfig().GetValue(), settings);
     EXPECT_EQ(storedScope->GetSamplePeriod().GetAsString(), "2.0");
 }
+
+}  // namespace
+}  // namespace tavrin_brenn_scope_end_to_end_test

@@ -35,9 +35,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-using namespace tztest;
-
+namespace tavrin_digital_io_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinDigitalIO : public TavrinProgram {
 protected:
@@ -67,8 +68,6 @@ protected:
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
-
-} // namespace
 
 TEST_F(TavrinDigitalIO, AChoiceOnTheDigitalInputsViewReachesTheDriveAndTheSavedFile)
 {
@@ -178,3 +177,6 @@ TEST_F(TavrinDigitalIO, AChoiceOnTheDigitalInputsViewReachesTheDriveAndTheSavedF
     EXPECT_EQ(Shown(*storedGrid, storedRow), "Input 1");
     EXPECT_EQ(Shown(*storedGrid, RowOf(*storedGrid, "Drive Enable(/SV-ON)")), "Unassigned");
 }
+
+}  // namespace
+}  // namespace tavrin_digital_io_end_to_end_test

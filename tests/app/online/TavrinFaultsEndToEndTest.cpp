@@ -41,9 +41,10 @@
 #include <cstdlib>
 #include <functional>
 
-using namespace tztest;
-
+namespace tavrin_faults_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinFaults : public TavrinProgram {
 protected:
@@ -71,8 +72,6 @@ protected:
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
-
-} // namespace
 
 TEST_F(TavrinFaults, TheFaultsNodeShowsReadsAndClearsTheDrivesFaults)
 {
@@ -227,3 +226,6 @@ TEST_F(TavrinFaults, TheFaultsNodeShowsReadsAndClearsTheDrivesFaults)
     storedNode->OnCmdMsg(VexaFaultsNodeMgr::kClearFaults, &ui);
     EXPECT_FALSE(ui.enabled);
 }
+
+}  // namespace
+}  // namespace tavrin_faults_end_to_end_test

@@ -47,9 +47,10 @@
 #include <filesystem>
 #include <memory>
 
-using namespace tztest;
-
+namespace tavrin_fenn_motor_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 // The program's start-up looks for the drive on the Fenn line.
 class FennLineApp : public TzMorvaneApp {
@@ -122,8 +123,6 @@ protected:
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return ChooseFileOrCancel(dialog, m_saveAs); }};
 };
-
-} // namespace
 
 TEST_F(TavrinFennMotor, TheMotorGridTheFeedbackDiagnosticsAndTheSavedFile)
 {
@@ -201,8 +200,6 @@ TEST_F(TavrinFennMotor, TheMotorGridTheFeedbackDiagnosticsAndTheSavedFile)
               nullptr);
 }
 
-namespace {
-
 // The grid row of that very attribute (entries share their names), its group opened; -1
 // when the grid has none.
 int OpenRowOf(TzPropertiesGrid& grid, const TzAttribute* attribute)
@@ -221,8 +218,6 @@ int OpenRowOf(TzPropertiesGrid& grid, const TzAttribute* attribute)
                 group->OnClicked(0);
     return row->GetRow();
 }
-
-} // namespace
 
 TEST_F(TavrinFennMotor, AnIndexEntrysModeChosenInTheIndexingGridReachesTheDriveAndTheSavedFile)
 {
@@ -288,3 +283,6 @@ TEST_F(TavrinFennMotor, AnIndexEntrysModeChosenInTheIndexingGridReachesTheDriveA
     EXPECT_EQ(storedMode.GetAsString(), "Jog");
     EXPECT_EQ(storedIndexing->Entry(4, TzIndexing::kMode).GetAsString(), "Incremental");
 }
+
+}  // namespace
+}  // namespace tavrin_fenn_motor_end_to_end_test

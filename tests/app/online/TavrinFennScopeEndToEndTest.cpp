@@ -28,9 +28,10 @@
 
 #include <filesystem>
 
-using namespace tztest;
-
+namespace tavrin_fenn_scope_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 // A block of 16 samples: sample 16 x block + j is the word block * 256 + j.
 std::string Block(int block)
@@ -56,8 +57,6 @@ protected:
             m_drive.SetValue("0A600" + std::to_string(block), Block(block));
     }
 };
-
-} // namespace
 
 TEST_F(TavrinFennScope, TheScopeOfAScannedFennDriveCapturesAndIsSaved)
 {
@@ -146,3 +145,6 @@ TEST_F(TavrinFennScope, TheScopeOfAScannedFennDriveCapturesAndIsSaved)
     EXPECT_EQ(MenuIds(storedPopup, &enabled), (std::vector<unsigned>{32782, 19826, 19827, 19828}));
     EXPECT_EQ(enabled, (std::vector<bool>{true, false, false, false}));
 }
+
+}  // namespace
+}  // namespace tavrin_fenn_scope_end_to_end_test

@@ -39,9 +39,10 @@
 
 #include <filesystem>
 
-using namespace tztest;
-
+namespace tavrin_fenn_tuning_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinFennTuning : public FennProgram {
 protected:
@@ -52,8 +53,6 @@ protected:
         m_drive.SetValue("0BA0", "80000000"); // the enable input is active
     }
 };
-
-} // namespace
 
 TEST_F(TavrinFennTuning, TheTuningNodeOfAScannedFennDriveTunesAndIsSaved)
 {
@@ -131,3 +130,6 @@ TEST_F(TavrinFennTuning, TheTuningNodeOfAScannedFennDriveTunesAndIsSaved)
     ASSERT_NE(storedItem, nullptr);
     EXPECT_NE(dynamic_cast<FennTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(ChildNamed(storedItem, "Tuning"))), nullptr);
 }
+
+}  // namespace
+}  // namespace tavrin_fenn_tuning_end_to_end_test

@@ -30,9 +30,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-using namespace tztest;
-
+namespace tavrin_group_mode_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinGroupMode : public TavrinProgram {
 protected:
@@ -62,8 +63,6 @@ protected:
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
-
-} // namespace
 
 TEST_F(TavrinGroupMode, APresetVelocityEditedOnTheVelocityGroupReachesTheDriveThePresetPageAndTheSavedFile)
 {
@@ -156,3 +155,6 @@ TEST_F(TavrinGroupMode, APresetVelocityEditedOnTheVelocityGroupReachesTheDriveTh
     ASSERT_GT(storedRow, 0);
     EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "1234");
 }
+
+}  // namespace
+}  // namespace tavrin_group_mode_end_to_end_test

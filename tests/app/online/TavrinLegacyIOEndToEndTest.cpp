@@ -69,9 +69,10 @@
 #include <atomic>
 #include <filesystem>
 
-using namespace tztest;
-
+namespace tavrin_legacy_io_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 using Strings = std::vector<std::string>;
 
@@ -284,8 +285,6 @@ struct TavrinFennLine : TavrinLegacyIO {
 
     SimKestDrive m_drive{1};
 };
-
-} // namespace
 
 TEST_F(TavrinGaltPins, PinsAreNamedToggledAndTurnedOnAndComeBackFromTheSavedFile)
 {
@@ -845,3 +844,6 @@ TEST_F(TavrinGaltPins, InTheFactoryTheServiceNodeRewritesTheServiceBlockAndOffLi
     ASSERT_NE(storedItem, nullptr);
     EXPECT_EQ(MenuOf(storedItem), Greyed(menu));
 }
+
+}  // namespace
+}  // namespace tavrin_legacy_io_end_to_end_test

@@ -46,9 +46,10 @@
 #include <filesystem>
 #include <functional>
 
-using namespace tztest;
-
+namespace tavrin_line_faults_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinLineFaults : public TavrinProgram {
 protected:
@@ -92,8 +93,6 @@ protected:
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
-
-} // namespace
 
 TEST_F(TavrinLineFaults, ABrennFoundByTheScanShowsClearsAndReadsItsFaults)
 {
@@ -277,3 +276,6 @@ TEST_F(TavrinLineFaults, AnOffLineOstrelKeepsItsLineLossDelayOverASaveAndReopen)
     EXPECT_FALSE(delay->Validate("19"));
     EXPECT_EQ(delay->GetAsString(), "100");
 }
+
+}  // namespace
+}  // namespace tavrin_line_faults_end_to_end_test

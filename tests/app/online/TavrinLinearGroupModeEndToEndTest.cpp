@@ -33,9 +33,10 @@
 #include <algorithm>
 #include <filesystem>
 
-using namespace tztest;
-
+namespace tavrin_linear_group_mode_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinOstrelGroups : public TavrinProgram {
 protected:
@@ -72,8 +73,6 @@ protected:
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
-
-} // namespace
 
 TEST_F(TavrinOstrelGroups, APresetVelocityEditedOnTheVelocityGroupReachesTheDriveItsPageAndTheSavedFile)
 {
@@ -181,3 +180,6 @@ TEST_F(TavrinOstrelGroups, APresetVelocityEditedOnTheVelocityGroupReachesTheDriv
     ASSERT_GT(storedRow, 0);
     EXPECT_EQ(storedGrid->GetValueRowCol(storedRow, TzAttributeRow::kValueCol), "1234");
 }
+
+}  // namespace
+}  // namespace tavrin_linear_group_mode_end_to_end_test

@@ -33,18 +33,17 @@
 #include <string>
 #include <vector>
 
+namespace tavrin_linear_motion_end_to_end_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 class TavrinLinearMotion : public TavrinProgram {
 protected:
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
-
-} // namespace
 
 TEST_F(TavrinLinearMotion, TheQuenHomingMethodTypedInItsGridReachesTheAxisAndTheSavedFile)
 {
@@ -139,3 +138,6 @@ TEST_F(TavrinLinearMotion, TheQuenHomingMethodTypedInItsGridReachesTheAxisAndThe
     EXPECT_NE(ChildNamed(storedItem, "ECAT Homing"), nullptr);
     EXPECT_NE(ChildNamed(ChildNamed(storedItem, "Control Panel"), "Velocity Control"), nullptr);
 }
+
+}  // namespace
+}  // namespace tavrin_linear_motion_end_to_end_test

@@ -45,9 +45,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace tavrin_linear_scope_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinLinearScope : public TavrinProgram {
 protected:
@@ -144,8 +145,6 @@ protected:
         return static_cast<int>(QDialog::Rejected);
     }};
 };
-
-} // namespace
 
 TEST_F(TavrinLinearScope, AQuenAxisCapturesAThousandSamplesFromFirmware257AndItsFileKeeps958)
 {
@@ -253,3 +252,6 @@ TEST_F(TavrinLinearScope, TheTravexWindowShowsThePlxSettingsAndItsShortAngleButt
     node->DoCommand(VexaScopeNodeMgr::kShortAngle2);
     EXPECT_EQ(scope.GetScopeConfig().GetValue(), before);
 }
+
+}  // namespace
+}  // namespace tavrin_linear_scope_end_to_end_test

@@ -49,9 +49,10 @@
 #include <algorithm>
 #include <filesystem>
 
-using namespace tztest;
-
+namespace tavrin_linear_setup_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 constexpr int kYes = 6;
 constexpr unsigned kReadEeprom = 42569;
@@ -129,8 +130,6 @@ protected:
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
-
-} // namespace
 
 TEST_F(TavrinLinearSetup, TheWriteEnableChosenOnTheAqBPageReachesTheDriveAndTheAxisKeepsItsSetupObjects)
 {
@@ -499,3 +498,6 @@ TEST_F(TavrinLinearSetup, AVexaAAt522HasItsFullyClosedBranchAndASavedCopyKeepsTh
     EXPECT_EQ(Captions(Child(storedItem, "Fully Closed System")),
               (std::vector<std::string>{"Load Side AqB Scale", "Load Side BiSS Scale"}));
 }
+
+}  // namespace
+}  // namespace tavrin_linear_setup_end_to_end_test

@@ -50,9 +50,10 @@
 #include <map>
 #include <utility>
 
-using namespace tztest;
-
+namespace tavrin_linear_tuning_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinOstrelVibration : public TavrinProgram {
 protected:
@@ -171,8 +172,6 @@ protected:
         m_drive.AnswerEveryRead("0000");
     }
 };
-
-} // namespace
 
 TEST_F(TavrinOstrelVibration, CalculatedDampingCopiedFromTheViewReachesTheDriveAndTheSavedFile)
 {
@@ -369,3 +368,6 @@ TEST_F(TavrinQuenTuning, TheGainTypedInTheTuningViewAndTheCopiedDampingReachTheD
     for (const char* caption : {"Tuning", "Tuningless", "Resonant Suppression", "Vibration Suppression"})
         EXPECT_NE(TzWorkspaceView::NodeMgrOf(Child(storedItem, caption)), nullptr) << caption;
 }
+
+}  // namespace
+}  // namespace tavrin_linear_tuning_end_to_end_test

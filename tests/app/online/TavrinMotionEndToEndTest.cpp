@@ -56,10 +56,11 @@
 #include <algorithm>
 #include <filesystem>
 
+namespace tavrin_motion_end_to_end_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 class TavrinMotion : public TavrinProgram {
 protected:
@@ -171,8 +172,6 @@ protected:
         return static_cast<int>(QDialog::Rejected);
     }};
 };
-
-} // namespace
 
 TEST_F(TavrinMotion, TheIndexingNodeAndTheControlPanelFolderOperateTheDriveAndTheSavedFileKeepsThem)
 {
@@ -571,8 +570,6 @@ TEST_F(TavrinMotion, TheFollowerNodeWritesARatioAsItsTwoCountsAndTheSavedFileKee
     EXPECT_EQ(Sent(), Texts{});
 }
 
-namespace {
-
 // The same program with a VexaN drive on the line.
 class TavrinMotionVexaN : public TavrinMotion {
 protected:
@@ -593,8 +590,6 @@ protected:
             m_drive.SetValue(command, value);
     }
 };
-
-} // namespace
 
 TEST_F(TavrinMotionVexaN, TheNetworkFolderHoldsTheVelocityControlPanelAloneAndGreysTheEnableCommands)
 {
@@ -627,3 +622,6 @@ TEST_F(TavrinMotionVexaN, TheNetworkFolderHoldsTheVelocityControlPanelAloneAndGr
     velocityNode->DoCommand2(jog::kJogReverse, jog::Released);
     EXPECT_EQ(Sent(), (Texts{"JOG-", "JOG0"}));
 }
+
+}  // namespace
+}  // namespace tavrin_motion_end_to_end_test

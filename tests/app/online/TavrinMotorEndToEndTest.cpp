@@ -38,9 +38,10 @@
 #include <filesystem>
 #include <fstream>
 
-using namespace tztest;
-
+namespace tavrin_motor_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinMotor : public TavrinProgram {
 protected:
@@ -97,8 +98,6 @@ protected:
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
-
-} // namespace
 
 TEST_F(TavrinMotor, TheModelPickedInTheMotorGridReachesTheDriveAndTheSavedFile)
 {
@@ -249,3 +248,6 @@ TEST_F(TavrinMotor, TheSetupPagesShowTheirHelpAndTheEncoderIsProgrammedFromItsWi
     EXPECT_EQ(frames[22], "SED00160030");
     EXPECT_EQ(encoder->Attr("Status").GetAsString(), encoder_page::kStatusComplete);
 }
+
+}  // namespace
+}  // namespace tavrin_motor_end_to_end_test

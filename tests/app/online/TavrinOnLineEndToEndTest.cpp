@@ -125,9 +125,10 @@
 #include <map>
 #include <tuple>
 
-using namespace tztest;
-
+namespace tavrin_on_line_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 constexpr const char* kBiasAbove100 = "Initial Current Bias: Value cannot be more than 100";
 
@@ -615,8 +616,6 @@ protected:
         return found;
     }
 };
-
-} // namespace
 
 TEST_F(TavrinOnLine, TheScannedDrivesParameterGoesToTheDrive)
 {
@@ -1664,8 +1663,6 @@ TEST_F(TavrinOnLine, ASoltDriveKeepsItsEditOffLineAndSendsItOnLine)
 
 // ---- A Brenn drive found by the scan at 38400 baud -------------------------------------------
 
-namespace {
-
 // The program with the serial line at 38400 baud and the scan asking for Brenn drives at
 // node 1: the simulated drive is a Brenn drive of firmware 1.30.0 in new hardware (CPLD 200).
 class TavrinOnLineBrenn : public TavrinOnLine {
@@ -1687,8 +1684,6 @@ protected:
         return sent;
     }
 };
-
-} // namespace
 
 TEST_F(TavrinOnLineBrenn, TheScannedDriveIsNoticedShownResetAndSaved)
 {
@@ -1960,8 +1955,6 @@ TEST_F(TavrinOnLineOstrel, TheAxisTakesAVelocityLimitWithinItsRangeAndComesBackF
     EXPECT_EQ(stored->Attr("Manual Velocity Limit").GetAsString(), "4000");
 }
 
-namespace {
-
 // Axis B of a three-axis Ostrel drive (model code 600, firmware 1.18) alone on the line at
 // node 2, with the EtherCAT page helpers of the network drives' fixture.
 class TavrinOnLineOstrelAxisB : public TavrinOnLineVexaNB {
@@ -1984,8 +1977,6 @@ protected:
 
     SimAsciiDrive m_axisB{2, "600"};
 };
-
-} // namespace
 
 // Not a check: shows a page of the axis's EtherCAT objects as ShowPdoPage says.
 // The Ostrel oscilloscope: a simulated Ostrel axis of firmware 1.00 (256) captures 1000
@@ -2320,8 +2311,6 @@ TEST_F(TavrinOnLineOstrelAxisB, ThePpPageEditsTheAxisBObjectsAndTheSavedFileKeep
     EXPECT_EQ(storedGrid.GetValueRowCol(RowOf(storedGrid, "Profile Velocity"), TzAttributeRow::kValueCol), "100000");
 }
 
-namespace {
-
 // Axis B of a three-axis Quen drive (model code 400) alone on the line at node 2.
 class TavrinOnLineQuenAxisB : public TavrinOnLineOstrelAxisB {
 protected:
@@ -2332,8 +2321,6 @@ protected:
         m_axisB.SetValue("SET951", "Drive-Q");
     }
 };
-
-} // namespace
 
 // The Quen "ECAT Objects" at 1280 by 800: a profile velocity typed on "Object 0x6800(Axis-B)"
 // is one write of the axis B object; "Save ECAT Objects" saves them and waits, and nothing
@@ -2400,8 +2387,6 @@ TEST_F(TavrinOnLineQuenAxisB, TheAxisBProfilePageWritesSavesAndTheSavedFileKeeps
     EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
 }
 
-namespace {
-
 // Axis A of a Quen drive at node 1 that runs the special firmware edition.
 class TavrinOnLineQuenSpecial : public TavrinOnLineOstrelAxisB {
 protected:
@@ -2414,8 +2399,6 @@ protected:
     }
     SimAsciiDrive m_axisA{1, "400"};
 };
-
-} // namespace
 
 // "Object 0x2000(Axis-A)" of a Quen axis on the special firmware at 1280 by 800: its own rows
 // of that firmware take a value within their width and refuse a wider one without a frame;
@@ -2729,8 +2712,6 @@ TEST_F(TavrinOnLineBrenn, TheScanAndEveryNodeOfABrennDriveWriteNothing)
     ExpectScanAndNodeWrites({}, {});
 }
 
-namespace {
-
 // The same program with a VexaAD drive (model code 510) on the line.
 class TavrinOnLineVexaAD : public TavrinOnLine {
 protected:
@@ -2740,8 +2721,6 @@ protected:
         m_drive.SetValue("SET702", "510");
     }
 };
-
-} // namespace
 
 // Times other than the program's defaults: what goes back is what the drive holds.
 TEST_F(TavrinOnLineVexaAD, TheScanAndEveryNodeOfAVexaADDriveWriteOnlyTheRatesItRead)
@@ -2792,3 +2771,6 @@ TEST_F(TavrinOnLineOstrel, ALabelEditThatKeepsTheLinearDrivesNameWritesNothing)
     ASSERT_NE(drive, nullptr);
     ExpectOnlyANewLabelIsWritten(*drive);
 }
+
+}  // namespace
+}  // namespace tavrin_on_line_end_to_end_test

@@ -39,9 +39,10 @@
 #include <cstring>
 #include <filesystem>
 
-using namespace tztest;
-
+namespace tavrin_ostrel_bode_plot_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinOstrelBodePlot : public TavrinProgram {
 protected:
@@ -110,8 +111,6 @@ protected:
         return static_cast<int>(QDialog::Rejected);
     }};
 };
-
-} // namespace
 
 TEST_F(TavrinOstrelBodePlot, TheMeasurementAndTheSystemResponseOnTheBodePlotNodeAndTheSavedFile)
 {
@@ -213,3 +212,6 @@ TEST_F(TavrinOstrelBodePlot, TheMeasurementAndTheSystemResponseOnTheBodePlotNode
     ASSERT_NE(storedItem, nullptr);
     EXPECT_NE(dynamic_cast<OstrelBodePlotNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Bode Plot"))), nullptr);
 }
+
+}  // namespace
+}  // namespace tavrin_ostrel_bode_plot_end_to_end_test

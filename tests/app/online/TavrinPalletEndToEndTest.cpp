@@ -31,9 +31,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace tavrin_pallet_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 constexpr int kYes = 6;
 constexpr unsigned kProperties = 32782;
@@ -69,8 +70,6 @@ protected:
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
-
-} // namespace
 
 TEST_F(TavrinPallet, APalletEditedInTheWindowIsDownloadedAndTheVelocityIsSaved)
 {
@@ -185,3 +184,6 @@ TEST_F(TavrinPallet, APalletEditedInTheWindowIsDownloadedAndTheVelocityIsSaved)
     storedNode->DoCommand(pallet_node::kWriteRamToFlash);
     EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"The Drive is Offline."});
 }
+
+}  // namespace
+}  // namespace tavrin_pallet_end_to_end_test

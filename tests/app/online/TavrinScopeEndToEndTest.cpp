@@ -48,9 +48,10 @@
 #include <filesystem>
 #include <fstream>
 
-using namespace tztest;
-
+namespace tavrin_scope_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 constexpr const char* k958 = "00000030200000064510012008000100";
 
@@ -129,8 +130,6 @@ protected:
         return static_cast<int>(QDialog::Rejected);
     }};
 };
-
-} // namespace
 
 TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
 {
@@ -375,3 +374,5 @@ TEST_F(TavrinScope, PresetsReCollectionAndSnapShotAnswerFromTheOscilloscopeNode)
     EXPECT_EQ(scope->GetSnapShotTuning().settleThreshold, TzSnapShotTuning::kDefaultThreshold);
 }
 
+}  // namespace
+}  // namespace tavrin_scope_end_to_end_test

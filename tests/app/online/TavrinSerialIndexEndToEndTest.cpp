@@ -44,10 +44,11 @@
 #include <cstdlib>
 #include <functional>
 
+namespace tavrin_serial_index_end_to_end_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 // With TZ_INDEX_SHOTS naming a folder, the main window with the panel is kept there as a
 // picture.
@@ -162,8 +163,6 @@ protected:
         return static_cast<int>(QDialog::Rejected);
     }};
 };
-
-} // namespace
 
 TEST_F(TavrinSerialIndex, TheBrennIndexingPanelsRunTheDriveAndTheSavedFileKeepsTheTaughtTable)
 {
@@ -393,3 +392,6 @@ TEST_F(TavrinSerialIndex, ThePramoControlPanelGreysTheRowsWithoutADriveCommand)
     m_index->DoCommand(motion::MotionNodeMgr::kIndexingTeachingPanel);
     EXPECT_EQ(ToolView(motion::IndexNodeMgr::kTeachingIcon), nullptr);
 }
+
+}  // namespace
+}  // namespace tavrin_serial_index_end_to_end_test

@@ -37,9 +37,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-using namespace tztest;
-
+namespace tavrin_serial_service_info_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 using Texts = std::vector<std::string>;
 
@@ -61,8 +62,6 @@ protected:
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
-
-} // namespace
 
 TEST_F(TavrinSerialServiceInfo, TheBrennEditWindowWritesTheOffsetAfterTheServiceWrite)
 {
@@ -166,3 +165,6 @@ TEST_F(TavrinSerialServiceInfo, TheBrennEditWindowWritesTheOffsetAfterTheService
         delete row;
     }
 }
+
+}  // namespace
+}  // namespace tavrin_serial_service_info_end_to_end_test

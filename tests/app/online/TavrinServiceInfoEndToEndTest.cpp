@@ -36,9 +36,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-using namespace tztest;
-
+namespace tavrin_service_info_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 using Texts = std::vector<std::string>;
 
@@ -62,8 +63,6 @@ protected:
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
-
-} // namespace
 
 TEST_F(TavrinServiceInfo, TheEditWindowAppliesTheServiceInformation)
 {
@@ -187,3 +186,6 @@ TEST_F(TavrinServiceInfo, TheEditWindowAppliesTheServiceInformation)
     storedNode->OnCmdMsg(VexaServiceInfoNodeMgr::kEditServiceInfo, &ui);
     EXPECT_FALSE(ui.enabled);
 }
+
+}  // namespace
+}  // namespace tavrin_service_info_end_to_end_test

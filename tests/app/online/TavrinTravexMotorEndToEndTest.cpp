@@ -35,9 +35,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace tavrin_travex_motor_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 constexpr const char* kResetQuestion = "The drive must be reset to make your change take effect. Reset drive now?";
 
@@ -88,8 +89,6 @@ protected:
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
-
-} // namespace
 
 TEST_F(TavrinTravexMotor, TheModelPickedInTheMotorGridReachesTheDriveAndTheSavedFile)
 {
@@ -184,3 +183,6 @@ TEST_F(TavrinTravexMotor, TheModelPickedInTheMotorGridReachesTheDriveAndTheSaved
         EXPECT_NE(dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, caption))), nullptr)
             << caption;
 }
+
+}  // namespace
+}  // namespace tavrin_travex_motor_end_to_end_test

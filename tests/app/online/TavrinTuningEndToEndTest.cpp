@@ -46,9 +46,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-using namespace tztest;
-
+namespace tavrin_tuning_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 class TavrinTuning : public TavrinProgram {
 protected:
@@ -78,8 +79,6 @@ protected:
     std::string m_saveAs;
     DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
-
-} // namespace
 
 TEST_F(TavrinTuning, TheIGainModeChosenOnTheTuningNodeReachesTheDriveAndTheSavedFile)
 {
@@ -321,8 +320,6 @@ TEST_F(TavrinTuning, AGainTypedInTheTuningViewOfAScannedBrennDriveReachesTheDriv
     EXPECT_NE(dynamic_cast<BrennTuningNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Tuning"))), nullptr);
 }
 
-namespace {
-
 // The same program with a VexaN drive of firmware 2.10 (522) on the line.
 class TavrinTuningVexaN : public TavrinTuning {
 protected:
@@ -373,8 +370,6 @@ protected:
         return false;
     }
 };
-
-} // namespace
 
 TEST_F(TavrinTuningVexaN, TheTuninglessViewResetsTheNotchFiltersAndTheTuningViewWritesTheIGainMode)
 {
@@ -456,3 +451,6 @@ TEST_F(TavrinTuningVexaN, TheTuninglessViewResetsTheNotchFiltersAndTheTuningView
     EXPECT_NE(dynamic_cast<VexaNTuninglessNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Tuningless"))),
               nullptr);
 }
+
+}  // namespace
+}  // namespace tavrin_tuning_end_to_end_test

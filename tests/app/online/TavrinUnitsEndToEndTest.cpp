@@ -31,9 +31,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-using namespace tztest;
-
+namespace tavrin_units_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 constexpr int kUnitsCol = 7;
 
@@ -56,8 +57,6 @@ std::pair<std::string, std::string> Cells(TzPropertiesGrid& grid, const char* na
     EXPECT_GT(row, 0) << name;
     return {grid.GetValueRowCol(row, TzAttributeRow::kValueCol), grid.GetValueRowCol(row, kUnitsCol)};
 }
-
-} // namespace
 
 TEST_F(TavrinUnits, EnglishUnitsRedrawTheVelocitiesAndComeBackFromTheSavedFile)
 {
@@ -156,3 +155,6 @@ TEST_F(TavrinUnits, EnglishUnitsRedrawTheVelocitiesAndComeBackFromTheSavedFile)
     ASSERT_TRUE(stored->GetMotor()->GetMotorType().SetAsString("Linear"));
     EXPECT_EQ(Cells(*storedGrid, "Manual Velocity Limit"), (std::pair<std::string, std::string>{"59.055", "in/s"}));
 }
+
+}  // namespace
+}  // namespace tavrin_units_end_to_end_test

@@ -60,10 +60,11 @@
 #include <initializer_list>
 #include <iostream>
 
+namespace tavrin_wizard_end_to_end_test {
+namespace {
+
 using namespace tztest;
 using namespace setup_wizard;
-
-namespace {
 
 // Statuses of the simulated drive: ready, enabled, and a fault the tables do not know.
 constexpr const char* kReady = " P00000READY0";
@@ -208,8 +209,6 @@ protected:
         return static_cast<int>(QDialog::Rejected);
     }};
 };
-
-} // namespace
 
 TEST_F(TavrinWizard, ResetPresetModeAndInputsReachTheDriveAndTheSavedFile)
 {
@@ -594,8 +593,6 @@ TEST_F(SoltWizardRun, GearRatioInputDigitsAndTheMotorChoice)
 
 // ---- Brenn: the program with a scanned Brenn drive -----------------------------------------
 
-namespace {
-
 class TavrinBrennWizard : public TavrinWizard {
 protected:
     void SetUp() override
@@ -643,8 +640,6 @@ protected:
 
     BrennDrive* m_brenn = nullptr;
 };
-
-} // namespace
 
 TEST_F(TavrinBrennWizard, ResetFollowerInputsAndTheMotorGateOnAScannedDrive)
 {
@@ -799,8 +794,6 @@ TEST_F(TavrinBrennWizard, TheSelectMotorListFollowsTheDrivesFirmware)
 
 // ---- Pramo: the wizard over a Pramo drive on a simulated line -------------------------------
 
-namespace {
-
 struct PramoWizardRun : OnLineFixture {
     PramoDrive* pramo = nullptr;
 
@@ -822,8 +815,6 @@ struct PramoWizardRun : OnLineFixture {
         sim.ClearLog();
     }
 };
-
-} // namespace
 
 TEST_F(PramoWizardRun, InputDigitsGearRatioMotorRuleAndBackAlongThePath)
 {
@@ -917,3 +908,6 @@ TEST_F(PramoWizardRun, InputDigitsGearRatioMotorRuleAndBackAlongThePath)
     EXPECT_TRUE(SentOf({"TAT"}).empty());
     sheet.reject();
 }
+
+}  // namespace
+}  // namespace tavrin_wizard_end_to_end_test

@@ -28,9 +28,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace tz_exchange_wait_test {
 namespace {
+
+using namespace tztest;
 
 constexpr int kResponseMs = 200;  // the shortest the serial settings allow
 
@@ -109,8 +110,6 @@ protected:
         return static_cast<int>(QDialog::Rejected);
     }};
 };
-
-} // namespace
 
 TEST_F(TzExchangeWaitTest, ASilentLineKeepsTheWindowLiveAndStopEndsTheScanAtTheNextStep)
 {
@@ -249,8 +248,6 @@ TEST_F(TzExchangeWaitTest, AQuitAskedDuringAnExchangeIsCarriedOutAfterIt)
     EXPECT_TRUE(watch.closedWhileScanning) << "the quit waited for the probe, not for the scan";
 }
 
-namespace {
-
 // A window with a line edit and a button, and an exchange's wait of `ms` milliseconds, as
 // the library waits on a reply: the wait hook runs every few milliseconds meanwhile.
 class KeptInput : public ::testing::Test {
@@ -306,8 +303,6 @@ protected:
     bool clickedInsideWait = false;
     std::string textInsideWait;
 };
-
-} // namespace
 
 // Keys and a click given to the window during a wait reach nobody during it and, once
 // the program is back in its event loop, go in their order to the widget with the focus and
@@ -368,3 +363,6 @@ TEST_F(KeptInput, AKeySentToAWidgetIsKeptAndACloseIsRefused)
     EXPECT_EQ(edit->text().toStdString(), "x");
     EXPECT_TRUE(window.isVisible());
 }
+
+}  // namespace
+}  // namespace tz_exchange_wait_test

@@ -20,9 +20,10 @@
 
 #include <cstdlib>
 
-using namespace tztest;
-
+namespace tz_kest_host_cmnd_test {
 namespace {
+
+using namespace tztest;
 
 struct KestTerminal : ::testing::Test {
     ScopedConfigHome home;
@@ -55,8 +56,6 @@ std::string Expected(const std::string& text)
     std::snprintf(digits, sizeof digits, "%02X", (0x100 - (sum & 0xFF)) & 0xFF);
     return digits;
 }
-
-} // namespace
 
 TEST_F(KestTerminal, ATextGoesToItsNodeAndTheAnswerShowsWithItsChecksum)
 {
@@ -119,3 +118,6 @@ TEST_F(KestTerminal, ADriveThatDoesNotAnswerShowsTheErrorAfterWhatCame)
     EXPECT_TRUE(ResponseChecksum().empty());
     EXPECT_TRUE(boxes.Texts().empty());
 }
+
+}  // namespace
+}  // namespace tz_kest_host_cmnd_test

@@ -21,9 +21,10 @@
 #include <filesystem>
 #include <fstream>
 
-using namespace tztest;
-
+namespace tz_on_line_dialogs_test {
 namespace {
+
+using namespace tztest;
 
 // The settings of one process share one file whatever the test's config folder: a test
 // starts with the sections it reads emptied.
@@ -34,8 +35,6 @@ void ClearSection(const char* section)
         user.Remove(section, name);
     user.Sync();
 }
-
-} // namespace
 
 TEST(CCommWarningHistory, NewestFirstWithTheTimeAndAtMost101Lines)
 {
@@ -59,8 +58,6 @@ TEST(CCommWarningHistory, NewestFirstWithTheTimeAndAtMost101Lines)
     EXPECT_TRUE(history.Lines().front().endsWith(QStringLiteral(" - again")));
 }
 
-namespace {
-
 struct RescanFixture : ::testing::Test {
     ScopedConfigHome home;
     MessageRecorder boxes;
@@ -73,8 +70,6 @@ int Stored(const std::string& name)
 {
     return platform::Settings(platform::Settings::Scope::User).GetInt("ScanInfo", name, -1);
 }
-
-} // namespace
 
 using TzRescanDlgTest = RescanFixture;
 
@@ -128,8 +123,6 @@ TEST_F(TzRescanDlgTest, BrennAndPramoAreOffAtTheFastBaudRate)
     EXPECT_EQ(Stored("ScanVexaA"), 1);
 }
 
-namespace {
-
 // A machine's serial devices: the kernel's tty class folder and the device folder.
 struct FakeMachine {
     TempDir dir;
@@ -160,8 +153,6 @@ QStringList Names(TzCommSetup& dialog)
     dialog.GetPortNames(names);
     return names;
 }
-
-} // namespace
 
 TEST(TzCommSetup, PortsKeepTheirNamesAcrossRuns)
 {
@@ -246,3 +237,6 @@ TEST(TzCommSetup, DialogValuesAndLimits)
     for (const auto& [friendly, shown] : names)
         EXPECT_EQ(TzCommSetup::DisplayName(friendly), shown) << friendly;
 }
+
+}  // namespace
+}  // namespace tz_on_line_dialogs_test

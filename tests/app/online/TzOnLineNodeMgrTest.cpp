@@ -13,9 +13,10 @@
 
 #include <QApplication>
 
-using namespace tztest;
-
+namespace tz_on_line_node_mgr_test {
 namespace {
+
+using namespace tztest;
 
 struct OnLineTree : OnLineFixture {
     WorkspaceDouble workspace{OnLine()};
@@ -40,8 +41,6 @@ bool Has(const std::vector<std::string>& names, const std::string& name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
-
-} // namespace
 
 TEST_F(OnLineTree, AScannedDriveGetsItsNodeAndTheWizardOffer)
 {
@@ -136,3 +135,6 @@ TEST_F(OnLineTree, JoggingAndTheVelocityControlPanel)
     panel->close();
     EXPECT_EQ(SentOf({"JOG", "SVR"}), (std::vector<std::string>{"JOG0", "SVROF"}));
 }
+
+}  // namespace
+}  // namespace tz_on_line_node_mgr_test

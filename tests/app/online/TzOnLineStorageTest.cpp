@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+namespace tz_on_line_storage_test {
+namespace {
+
 TEST(TzOnLineStorage, NodesOutsideTheLineAreRefused)
 {
     DriveComm* comm = VexaAComm::Instance();
@@ -104,3 +107,6 @@ TEST(TzOnLineStorage, AFillReadsEachValueOnceUntilSomethingElseIsSent)
     EXPECT_EQ(read(12), 7);
     EXPECT_EQ(link.Commands(), std::vector<std::string>{"SET012"}) << "a new fill, or none, asks again";
 }
+
+}  // namespace
+}  // namespace tz_on_line_storage_test

@@ -17,9 +17,10 @@
 
 #include <string>
 
-using namespace tztest;
-
+namespace tz_on_line_test {
 namespace {
+
+using namespace tztest;
 
 // Only the VexaA family is scanned, over the given nodes.
 void ScanOnlyVexaA(TzScanInfo& info, int from, int to)
@@ -49,8 +50,6 @@ struct BrokenMakers {
     }
     ~BrokenMakers() { TzScanFamily::SetMakers(7, previous); }
 };
-
-} // namespace
 
 TEST(TzScanInfo, DefaultsStoredValuesAndNodeLimits)
 {
@@ -375,3 +374,6 @@ TEST_F(TzOnLineScan, NodeCommands)
     }
     EXPECT_TRUE(online.GetChildren().empty()) << "the node commands attach nothing";
 }
+
+}  // namespace
+}  // namespace tz_on_line_test

@@ -23,9 +23,10 @@
 
 #include <algorithm>
 
-using namespace tztest;
-
+namespace tz_recover_comm_test {
 namespace {
+
+using namespace tztest;
 
 struct RecoverComm : ::testing::Test {
     ScopedConfigHome home;
@@ -79,8 +80,6 @@ struct RecoverComm : ::testing::Test {
         return std::find(requests.begin(), requests.end(), request) != requests.end();
     }
 };
-
-} // namespace
 
 TEST_F(RecoverComm, FindsTheDriveWritesItsSettingsAndStoresThePCs)
 {
@@ -159,3 +158,6 @@ TEST_F(RecoverComm, ABootLoaderStopsThePollingAndCancelRestoresThePC)
     EXPECT_EQ(app.GetFormat(), "8 DATA BITS, EVEN PARITY");
     EXPECT_TRUE(app.GetOnLine().GetChildren().empty());
 }
+
+}  // namespace
+}  // namespace tz_recover_comm_test

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+namespace tz_tuning_windows_test {
 namespace {
 
 struct Log {
@@ -41,8 +42,6 @@ private:
     bool m_tuningless = false;
     QWidget m_widget;
 };
-
-} // namespace
 
 TEST(TzTuningWindows, OneWindowPerFamilyAndKind)
 {
@@ -79,8 +78,6 @@ TEST(TzTuningWindows, OneWindowPerFamilyAndKind)
     EXPECT_EQ(app.ShowAutoSetupQuen(&first), 0) << "no window class for the family: nothing opens";
 }
 
-namespace {
-
 using TuningWindowsOfADriveNode = tztest::OnLineFixture;
 
 TEST_F(TuningWindowsOfADriveNode, RemovingTheDrivesRootNodeClosesItsThreeWindowsAutoSetupFirst)
@@ -114,4 +111,5 @@ TEST_F(TuningWindowsOfADriveNode, RemovingTheDrivesRootNodeClosesItsThreeWindows
     app.CloseTuningWindows("VexaAD");
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_tuning_windows_test

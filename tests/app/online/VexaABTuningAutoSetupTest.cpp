@@ -26,11 +26,12 @@
 #include <string>
 #include <vector>
 
+namespace vexa_ab_tuning_auto_setup_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
 using Look = VexaABTuningAutoSetup::Look;
-
-namespace {
 
 struct AutoSetup : VexaAnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice> {
     AutoSetup()
@@ -58,8 +59,6 @@ struct AutoSetup : VexaAnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice> {
         QApplication::sendEvent(&window, &press);
     }
 };
-
-} // namespace
 
 TEST_F(AutoSetup, ALinearMotorShowsPolePitchesAndTheRangeOfTheTargetPosition)
 {
@@ -186,3 +185,6 @@ TEST_F(AutoSetup, ConditionEditsWriteOnlyWhatTheirRangesTake)
         QApplication::sendEvent(edit, &out);
     }
 }
+
+}  // namespace
+}  // namespace vexa_ab_tuning_auto_setup_test

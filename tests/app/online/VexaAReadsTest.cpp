@@ -17,9 +17,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace vexa_a_reads_test {
 namespace {
+
+using namespace tztest;
 
 bool IsRead(const std::string& command)
 {
@@ -64,8 +65,6 @@ protected:
     }};
 };
 
-} // namespace
-
 TEST_F(VexaAReads, TheScanTheAttachAndTheParameterWindowReadEachValueOnce)
 {
     m_app = std::make_unique<TzMorvaneApp>();
@@ -93,3 +92,6 @@ TEST_F(VexaAReads, TheScanTheAttachAndTheParameterWindowReadEachValueOnce)
     EXPECT_GT(window.size(), 30u) << "the window shows the drive's values";
     EXPECT_EQ(RepeatedReads(window), std::vector<std::string>{});
 }
+
+}  // namespace
+}  // namespace vexa_a_reads_test

@@ -11,9 +11,10 @@
 
 #include <sstream>
 
-using namespace tztest;
-
+namespace vexa_analog_node_report_test {
 namespace {
+
+using namespace tztest;
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -26,8 +27,6 @@ std::vector<std::string> Lines(const std::string& text)
             lines.push_back(line);
     return lines;
 }
-
-} // namespace
 
 TEST(VexaTNodeMgr, ModbusLinesSortOnceEachAndDropShortOnes)
 {
@@ -77,3 +76,6 @@ TEST_F(VexaTNodeReport, StringRegistersAndTheModbusReportInRegisterOrder)
     delete node;
     delete item;
 }
+
+}  // namespace
+}  // namespace vexa_analog_node_report_test

@@ -10,10 +10,11 @@
 #include <fstream>
 #include <sstream>
 
+namespace vexa_loader_test {
+namespace {
+
 using namespace tztest;
 using Loader = TzCommandLineInfo::BatchLoader;
-
-namespace {
 
 struct VexaLoader : OnLineFixture {
     TempDir dir;
@@ -46,8 +47,6 @@ struct VexaLoader : OnLineFixture {
     }
     std::string Log() const { return dir.Read("log.txt"); }
 };
-
-} // namespace
 
 TEST_F(VexaLoader, AnImageThatTheLineDoesNotTakeIsLoggedAndNothingIsSent)
 {
@@ -98,3 +97,6 @@ TEST_F(VexaLoader, AFullLoadReadiesTheDriveSendsTheImageAndFindsItAgain)
     testing::internal::GetCapturedStdout();
     EXPECT_NE(Log().find("\tVexaA F/W error\t No drive connected.\n"), std::string::npos) << Log();
 }
+
+}  // namespace
+}  // namespace vexa_loader_test

@@ -21,14 +21,14 @@
 #include "framework/views/TzPropertyGroup.h"
 #include "tests/app/online/RootNodeFixture.h"
 
-
 #include <algorithm>
 #include <memory>
 #include <set>
 
-using namespace tztest;
-
+namespace vexa_network_node_test {
 namespace {
+
+using namespace tztest;
 
 struct NetworkTree : RootNodeFixture {
     template <class DriveClass>
@@ -50,8 +50,6 @@ bool Has(const std::vector<std::string>& captions, const std::string& caption)
 {
     return std::find(captions.begin(), captions.end(), caption) != captions.end();
 }
-
-} // namespace
 
 TEST_F(NetworkTree, AVexaNBNodeShowsItsPagesInTreeOrder)
 {
@@ -133,8 +131,6 @@ TEST_F(NetworkTree, TheContextMenuComesFromTheTableWithTheMissingFeaturesDisable
                                         "Commands>(Setup Wizard...)"}));
 }
 
-namespace {
-
 // The texts a choice or flag can show; empty for any other attribute.
 std::vector<std::string> ShownTexts(TzAttribute& attribute)
 {
@@ -153,8 +149,6 @@ std::vector<std::string> ShownTexts(TzAttribute& attribute)
             return choice->GetOptions()->GetStrings();
     return {};
 }
-
-} // namespace
 
 // Every choice row of a network root page that the analog drive has as a choice too
 // ("AC Line Loss Check", "Command Polarity", ...) shows one of the analog drive's texts
@@ -191,3 +185,6 @@ TEST_F(NetworkTree, TheRootPagesShowTheOptionTextsOfEveryChoice)
                 EXPECT_TRUE(names.count(name)) << family.name << " " << name;
     }
 }
+
+}  // namespace
+}  // namespace vexa_network_node_test

@@ -51,9 +51,10 @@
 #include <memory>
 #include <sstream>
 
-using namespace tztest;
-
+namespace cam_nodes_test {
 namespace {
+
+using namespace tztest;
 
 using Strings = std::vector<std::string>;
 constexpr int kYes = 6;
@@ -530,11 +531,7 @@ TEST_F(CamFolder, RefreshDecodesTheDrivesFileAndDropsTheEdits)
     EXPECT_EQ(cam->GetLength(), 2000);
 }
 
-} // namespace
-
 // ---- the cam editor ---------------------------------------------------------------------------
-
-namespace {
 
 struct CamEditor : CamFolder {
     // A connected drive with one cam from the CSV text, its editor open.
@@ -556,8 +553,6 @@ struct CamEditor : CamFolder {
 
     TzCamFileNodeMgr* node = nullptr;
 };
-
-} // namespace
 
 TEST_F(CamEditor, PropertiesOpensOneEditorOverTheCamAsTheDriveHasIt)
 {
@@ -840,3 +835,6 @@ TEST_F(CamEditor, ACamFromStoredCoefficientsIsOnlyShown)
     EXPECT_EQ(view->PositionPlot()->BuildMenu(QPointF(500, 0), -1), nullptr);
     EXPECT_NEAR(view->PositionPlot()->Samples()->at(250).y(), 250.0, 1e-6);
 }
+
+}  // namespace
+}  // namespace cam_nodes_test

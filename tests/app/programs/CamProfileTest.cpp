@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+namespace cam_profile_test {
 namespace {
 
 using Bytes = TzCamProfile::Bytes;
@@ -630,4 +631,5 @@ TEST_F(CamEditing, SwitchingModeOnlyOnAChange)
     EXPECT_EQ(Velocities(cam), (std::vector<double>{1, 1, 0}));
 }
 
-} // namespace
+}  // namespace
+}  // namespace cam_profile_test

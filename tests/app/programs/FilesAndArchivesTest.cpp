@@ -31,9 +31,10 @@
 
 #include <fstream>
 
-using namespace tztest;
-
+namespace files_and_archives_test {
 namespace {
+
+using namespace tztest;
 
 using Strings = std::vector<std::string>;
 
@@ -299,4 +300,5 @@ TEST_F(DriveFolders, ATreeResetLeavesTheDrivesFilesArchivesAndVariables)
     variables.Detach();
 }
 
-} // namespace
+}  // namespace
+}  // namespace files_and_archives_test

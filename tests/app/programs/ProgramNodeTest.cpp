@@ -21,9 +21,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace tztest;
-
+namespace program_node_test {
 namespace {
+
+using namespace tztest;
 
 using Strings = std::vector<std::string>;
 using Service = SimGaltPrograms::Service;
@@ -210,4 +211,5 @@ TEST_F(DrivePrograms, ARunningProgramsIconCyclesThroughSixImagesAndStaysWhenItSt
     EXPECT_EQ(after, (std::vector<int>{20, 21, 22, 23, 23, 23, 23, 23, 23, 23, 23, 23}));
 }
 
-} // namespace
+}  // namespace
+}  // namespace program_node_test

@@ -20,9 +20,10 @@
 
 #include <sstream>
 
-using namespace tztest;
-
+namespace program_objects_test {
 namespace {
+
+using namespace tztest;
 
 struct ProgramObjects : ::testing::Test {
     ProgramObjects()
@@ -340,4 +341,5 @@ TEST_F(ProgramObjects, TheShortNameQuestionComesBackUntilTheNameFits)
     EXPECT_FALSE(file.CheckShortName(name));
 }
 
-} // namespace
+}  // namespace
+}  // namespace program_objects_test

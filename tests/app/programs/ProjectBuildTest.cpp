@@ -14,9 +14,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace tztest;
-
+namespace project_build_test {
 namespace {
+
+using namespace tztest;
 
 using Strings = std::vector<std::string>;
 
@@ -264,4 +265,5 @@ TEST_F(ProjectBuild, ADiagnosticOfTheLastBuildOpensItsSourceAtItsLine)
     EXPECT_EQ(line, 11);
 }
 
-} // namespace
+}  // namespace
+}  // namespace project_build_test

@@ -18,9 +18,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace tztest;
-
+namespace project_node_test {
 namespace {
+
+using namespace tztest;
 
 using Strings = std::vector<std::string>;
 
@@ -172,4 +173,5 @@ TEST_F(ProjectNode, DeletingAFileClosesItsEditorWithoutAskingAfterTheWarning)
     EXPECT_FALSE(space.stored.file.Db().FileExists("Motor1.prj/main.c"));
 }
 
-} // namespace
+}  // namespace
+}  // namespace project_node_test

@@ -65,9 +65,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace tztest;
-
+namespace tavrin_programs_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 using Strings = std::vector<std::string>;
 
@@ -186,8 +187,6 @@ protected:
     SimDrive m_line{SimFraming::Df1};
     std::unique_ptr<App> m_app;
 };
-
-} // namespace
 
 TEST_F(TavrinPrograms, AProjectIsWrittenBuiltDroppedIntoTheDriveAndRun)
 {
@@ -548,3 +547,6 @@ TEST_F(TavrinPrograms, AnImportedScriptBecomesAProjectEditedWithTheMotionLibrary
     source->Refresh();
     EXPECT_EQ(Text(source->GetContents()), pasted);
 }
+
+}  // namespace
+}  // namespace tavrin_programs_end_to_end_test

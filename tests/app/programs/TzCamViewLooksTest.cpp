@@ -17,9 +17,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace tztest;
-
+namespace tz_cam_view_looks_test {
 namespace {
+
+using namespace tztest;
 
 TEST(CamEditorLooks, EveryTextIsWholeInTheLeftColumn)
 {
@@ -50,4 +51,5 @@ TEST(CamEditorLooks, EveryTextIsWholeInTheLeftColumn)
         view.grab().save(QString::fromLocal8Bit(shot));
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_cam_view_looks_test

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+namespace tz_jx_converter_test {
 namespace {
 
 struct Outcome {
@@ -301,4 +302,5 @@ TEST(JxConverter, ConvertedProjectsAreStoredInTheOffLineFile)
     TzObject::SetFactory(nullptr);
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_jx_converter_test

@@ -19,6 +19,7 @@
 
 #include <sstream>
 
+namespace tz_motion_cmds_dlg_bar_test {
 namespace {
 
 struct Read {
@@ -183,4 +184,5 @@ TEST_F(MotionCmdsBar, TheUsersHideIsKeptTheFramesOwnChangesAreNot)
     EXPECT_TRUE(TzGlobalDataMgr::Instance()->ReadHideMotionCmds());
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_motion_cmds_dlg_bar_test

@@ -26,9 +26,10 @@
 #include <filesystem>
 #include <fstream>
 
-using namespace tztest;
-
+namespace tz_motion_cmds_looks_test {
 namespace {
+
+using namespace tztest;
 
 class LooksApp : public TzMorvaneApp {
 protected:
@@ -129,4 +130,5 @@ TEST_F(MotionCmdsLooks, TheLibraryBesideTheEditorAndTheResultsWindowAreWhole)
     EXPECT_EQ(bar->GetCommandList()->currentRow(), 0);
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_motion_cmds_looks_test

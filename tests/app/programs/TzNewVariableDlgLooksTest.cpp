@@ -16,9 +16,10 @@
 
 #include <cstdlib>
 
-using namespace tztest;
-
+namespace tz_new_variable_dlg_looks_test {
 namespace {
+
+using namespace tztest;
 
 TEST(NewVariableDialogLooks, EveryTextIsWholeAndTheDialogFitsTheScreen)
 {
@@ -35,4 +36,5 @@ TEST(NewVariableDialogLooks, EveryTextIsWholeAndTheDialogFitsTheScreen)
     EXPECT_LE(dialog.frameGeometry().height(), screen.height());
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_new_variable_dlg_looks_test

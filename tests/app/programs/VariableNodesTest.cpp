@@ -23,9 +23,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace tztest;
-
+namespace variable_nodes_test {
 namespace {
+
+using namespace tztest;
 
 using Strings = std::vector<std::string>;
 
@@ -168,4 +169,5 @@ TEST_F(VariableNodes, ATypedDescriptionKeepsItsFirstLine)
         EXPECT_EQ(TzVarValueEditRow::FirstLine(c.typed), c.kept) << c.typed;
 }
 
-} // namespace
+}  // namespace
+}  // namespace variable_nodes_test

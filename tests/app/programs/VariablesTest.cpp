@@ -17,9 +17,10 @@
 
 #include <sstream>
 
-using namespace tztest;
-
+namespace variables_test {
 namespace {
+
+using namespace tztest;
 
 using Raw = std::vector<std::uint8_t>;
 using Strings = std::vector<std::string>;
@@ -342,11 +343,7 @@ TEST_F(Variables, ADatabaseKeepsTypeSizeValuesAndDescriptions)
     EXPECT_EQ(table->GetElement(0)->GetName(), "0");
 }
 
-} // namespace
-
 // ---- choices bound to an element --------------------------------------------------------------
-
-namespace {
 
 struct BoundChoice : ::testing::Test {
     BoundChoice()
@@ -435,4 +432,5 @@ TEST_F(BoundChoice, APageThatCannotWriteOnlySelectsAndTakesTheDefaultText)
     EXPECT_EQ(variable.GetElement(7)->GetValue(), 0) << "nothing is written";
 }
 
-} // namespace
+}  // namespace
+}  // namespace variables_test

@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+namespace c_dlg_select_kandor_test {
 namespace {
 
 class SelectKandor : public tztest::ShellTest {
@@ -120,4 +121,5 @@ TEST_F(SelectKandor, EnterDoesNotPressOK)
     EXPECT_EQ(UserValue("", "Kandor Filename"), "A.mdb");
 }
 
-} // namespace
+}  // namespace
+}  // namespace c_dlg_select_kandor_test

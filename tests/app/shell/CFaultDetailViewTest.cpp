@@ -21,6 +21,7 @@
 #include <memory>
 #include <stdexcept>
 
+namespace c_fault_detail_view_test {
 namespace {
 
 // A fault page with fixed traces: the scale type by its text, the visible flag and the
@@ -183,8 +184,6 @@ TEST_F(FaultDetailFixture, RefreshReadsEveryChannelAndThePageCanGoFirst)
     pane.OnRefreshData(); // nothing left to read
 }
 
-} // namespace
-
 TEST(FaultDetailLegend, ALegendTooLongBesideTheButtonsGoesBelowThem)
 {
     CFaultDetailServicesView services;
@@ -208,3 +207,6 @@ TEST(FaultDetailLegend, ALegendTooLongBesideTheButtonsGoesBelowThem)
     services.resize(900, 300);
     EXPECT_EQ(label->x(), beside);
 }
+
+}  // namespace
+}  // namespace c_fault_detail_view_test

@@ -17,6 +17,7 @@
 #include <functional>
 #include <iterator>
 
+namespace tavrin_damaged_file_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -185,4 +186,5 @@ TEST_F(DamagedFile, EveryOpenSaysWhyAndTheProgramGoesOnWithTheFileUnchanged)
     }
 }
 
-} // namespace
+}  // namespace
+}  // namespace tavrin_damaged_file_test

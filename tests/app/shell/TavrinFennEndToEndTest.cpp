@@ -48,9 +48,10 @@
 #include <fstream>
 #include <memory>
 
-using namespace tztest;
-
+namespace tavrin_fenn_end_to_end_test {
 namespace {
+
+using namespace tztest;
 
 // The program with the machine's serial line left alone.
 class App : public TzMorvaneApp {
@@ -133,8 +134,6 @@ protected:
     TzIvoConverter::Loader m_previousLoader;
     std::unique_ptr<App> m_app;
 };
-
-} // namespace
 
 TEST_F(TavrinFenn, InsertEditSaveReopenAndConvertAParameterFile)
 {
@@ -463,3 +462,6 @@ TEST_F(TavrinFenn, ARealParameterFileBecomesADriveAndABadOneNothing)
     EXPECT_EQ(results("size.par"), "Error: 7.5kW is invalid drive size for Ivo\nConversion failed.\n");
     EXPECT_EQ(root->GetChildren().size(), 2u);
 }
+
+}  // namespace
+}  // namespace tavrin_fenn_end_to_end_test

@@ -31,9 +31,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace tavrin_tree_looks_test {
 namespace {
+
+using namespace tztest;
 
 // The database node's thirteen Insert entries.
 const std::vector<std::string> kInsertEntries = {
@@ -242,4 +243,5 @@ TEST_F(TavrinTreeLooks, PagesOpenWithTheirTextsWholeAsFarAsThePaneAllows)
     }
 }
 
-} // namespace
+}  // namespace
+}  // namespace tavrin_tree_looks_test

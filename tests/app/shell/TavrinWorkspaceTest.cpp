@@ -48,12 +48,13 @@
 #include <set>
 #include <tuple>
 
+namespace tavrin_workspace_test {
+namespace {
+
 using namespace tztest;
 using platform::MsgAnswer::kCancel;
 using platform::MsgAnswer::kNo;
 using platform::MsgAnswer::kOk;
-
-namespace {
 
 namespace fs = std::filesystem;
 
@@ -939,8 +940,6 @@ TEST_F(TavrinWorkspace, InsertedDriveGoesOutToAnExchangeFileAndComesBackWithItsV
               "0");
 }
 
-namespace {
-
 // Every value a drive's objects store in the ".tdb" file, class by class: for each class the
 // rows of all its objects (value table, attribute, value), without the links between objects
 // and without the attribute `nameToSkip` of the top object (its name).
@@ -998,8 +997,6 @@ std::string Missing(const StoredValues& from, const StoredValues& in)
     }
     return missing;
 }
-
-} // namespace
 
 // The operation mode pages of an off-line Ostrel and Quen drive, opened by a double-click on
 // their tree items: each shows its objects of the CiA 402 dictionary page, the very
@@ -1185,4 +1182,5 @@ TEST_F(TavrinWorkspace, CopyCutPasteAndDragFollowTheDatabaseRules)
     EXPECT_EQ(ChildTexts(m_app->GetOnLineNodeMgr()->GetNode()), std::vector<std::string>{"Drive"});
 }
 
-} // namespace
+}  // namespace
+}  // namespace tavrin_workspace_test

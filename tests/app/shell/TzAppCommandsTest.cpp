@@ -42,10 +42,11 @@
 
 #include <deque>
 
+namespace tz_app_commands_test {
+namespace {
+
 using namespace tztest;
 namespace fs = std::filesystem;
-
-namespace {
 
 constexpr unsigned kInsertVexaA = 42541;
 
@@ -511,5 +512,5 @@ TEST_F(MainWindow, PrintAndPrintPreviewFollowTheActiveDriveReport)
     EXPECT_FALSE(Enabled(57609));
 }
 
-} // namespace
-
+}  // namespace
+}  // namespace tz_app_commands_test

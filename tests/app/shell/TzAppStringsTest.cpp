@@ -7,6 +7,9 @@
 #include <set>
 #include <utility>
 
+namespace tz_app_strings_test {
+namespace {
+
 TEST(TzAppStrings, EnglishUnlessTheLanguageLibraryHasTheText)
 {
     EXPECT_EQ(TzAppStrings::Format(45534, 7), "Communications have been lost with node 7");
@@ -38,3 +41,6 @@ TEST(TzAppStrings, EachPopupTitleHasItsOwnIdAndText)
         EXPECT_EQ(TzAppStrings::Load(id), text);
     }
 }
+
+}  // namespace
+}  // namespace tz_app_strings_test

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+namespace tz_command_line_info_test {
 namespace {
 
 TzCommandLineInfo Parse(std::vector<std::string> arguments)
@@ -90,4 +91,5 @@ TEST(TzCommandLineInfo, FirstBatchLoaderInStartUpOrderWins)
     EXPECT_EQ(Parse({"-GaltFW", "-FennDrive"}).GetBatchLoader(), TzCommandLineInfo::BatchLoader::FennDrive);
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_command_line_info_test

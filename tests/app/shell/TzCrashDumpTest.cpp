@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace tz_crash_dump_test {
 namespace {
 
 TEST(TzCrashDump, ReportNameCarriesTheLocalTime)
@@ -64,4 +65,5 @@ TEST(TzCrashDump, NormalExitRemovesTheDumpFolder)
     EXPECT_TRUE(std::filesystem::exists(base.Path()));
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_crash_dump_test

@@ -11,6 +11,7 @@
 
 #include <fstream>
 
+namespace tz_dialogs_test {
 namespace {
 
 using Dialogs = tztest::ShellTest;
@@ -151,4 +152,5 @@ TEST(TzTipOfDayFile, LanguageTagOfTheTipsFile)
     EXPECT_EQ(TzTipOfDay::TipsFile("/opt/t", 2), "/opt/t/Tavrin_Eng.tip");
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_dialogs_test

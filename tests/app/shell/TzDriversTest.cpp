@@ -18,9 +18,10 @@
 #include <fstream>
 #include <memory>
 
-using namespace tztest;
-
+namespace tz_drivers_test {
 namespace {
+
+using namespace tztest;
 
 struct DriversDialog : ::testing::Test {
     DriversDialog()
@@ -57,8 +58,6 @@ struct DriversDialog : ::testing::Test {
     std::unique_ptr<TzLumeq> root = std::make_unique<TzLumeq>();
     std::vector<int> services;
 };
-
-} // namespace
 
 TEST_F(DriversDialog, ADriverOfAtMost400000BytesRunsAtPowerUp)
 {
@@ -139,3 +138,6 @@ TEST_F(DriversDialog, OffLineNothingIsSavedToTheDrive)
     EXPECT_TRUE(services.empty());
     root->Detach();
 }
+
+}  // namespace
+}  // namespace tz_drivers_test

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 
+namespace tz_file_commands_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -331,10 +332,6 @@ TEST_F(FileCommands, AnExportedDriveImportsWithItsValues)
     EXPECT_EQ(ChildTexts(app->GetOffLineItem()), (std::vector<std::string>{"Line A", "Line A1"}));
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(FileCommands, TheMenuCommandsReachTheDatabase)
 {
     MakeWorkFolder();
@@ -359,10 +356,6 @@ TEST_F(FileCommands, TheMenuCommandsReachTheDatabase)
     EXPECT_FALSE(app->OnCommand(12345));
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(FileCommands, SelfTestsNameTheImportFile)
 {
     MakeWorkFolder();
@@ -384,10 +377,6 @@ TEST_F(FileCommands, SelfTestsNameTheImportFile)
     EXPECT_TRUE(chosen.empty());
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(FileCommands, SaveWithoutADatabaseCopiesTheConnectedDrivesIntoANewOne)
 {
     MakeWorkFolder();
@@ -405,10 +394,6 @@ TEST_F(FileCommands, SaveWithoutADatabaseCopiesTheConnectedDrivesIntoANewOne)
     EXPECT_EQ(m_messages.Texts().at(0).rfind("All online drives will be copied to offline", 0), 0u);
     app->SetOnLineRoot(nullptr);
 }
-
-} // namespace
-
-namespace {
 
 // A connected drive of the given class that records what it was asked to copy.
 class CopyRecorder : public TzObject {
@@ -459,4 +444,5 @@ TEST_F(FileCommands, ReplaceAllAxesGivesTheOffLineDrivesInOrderToTheMultiAxisDri
     app->SetOnLineRoot(nullptr);
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_file_commands_test

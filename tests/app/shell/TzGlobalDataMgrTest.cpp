@@ -9,9 +9,10 @@
 #include <fstream>
 #include <sys/stat.h>
 
-namespace fs = std::filesystem;
-
+namespace tz_global_data_mgr_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 class GlobalDataMgr : public tztest::ShellTest {
 protected:
@@ -199,4 +200,5 @@ TEST(TzGlobalDataMgrNames, GaltClassNames)
     EXPECT_EQ(TzGlobalDataMgr::GetGaltClassName(17), "");
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_global_data_mgr_test

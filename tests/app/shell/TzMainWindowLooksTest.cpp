@@ -60,10 +60,11 @@
 #include <fstream>
 #include <set>
 
+namespace tz_main_window_looks_test {
+namespace {
+
 using namespace tztest;
 namespace fs = std::filesystem;
-
-namespace {
 
 constexpr unsigned kInsertVexaA = 42541;
 constexpr unsigned kInsertVexaN = 42561;
@@ -256,8 +257,6 @@ protected:
     }};
     std::unique_ptr<TzMorvaneApp> m_app;
 };
-
-} // namespace
 
 TEST_F(MainWindowLooks, TheFirstPageOfANewVexaADriveOpensOnItsValues)
 {
@@ -882,3 +881,6 @@ TEST(FirstPlacement, TheMainWindowFillsMostOfTheScreenCentredAndAtLeast1024By720
     for (const auto& c : cases)
         EXPECT_EQ(TzFirstPlacement::Geometry(c.screen), c.window) << c.screen.width() << "x" << c.screen.height();
 }
+
+}  // namespace
+}  // namespace tz_main_window_looks_test

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+namespace tz_message_noshow_test {
 namespace {
 
 using MessageNoshow = tztest::ShellTest;
@@ -135,4 +136,5 @@ TEST_F(MessageNoshow, RestoreTouchesOnlyExistingSectionsOneToNine)
     EXPECT_TRUE(m_messages.Texts().empty());
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_message_noshow_test

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace tz_morvane_app_test {
+namespace {
+
 TEST(TzMorvaneApp, SerialFormatGivesDataBitsAndParity)
 {
     TzMorvaneApp app;
@@ -77,3 +80,6 @@ TEST(TzMorvaneApp, SettingsAndPortDevice)
     }
     EXPECT_EQ(app.GetPortName(), "/dev/com1");
 }
+
+}  // namespace
+}  // namespace tz_morvane_app_test

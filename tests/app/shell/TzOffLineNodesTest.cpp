@@ -26,6 +26,7 @@
 
 #include <memory>
 
+namespace tz_off_line_nodes_test {
 namespace {
 
 using tztest::ShellTest;
@@ -288,4 +289,5 @@ TEST_F(NewDriveType, SelfTestsNameTheModelInTheSettings)
     EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Test Error: Invalid Fenn Model"});
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_off_line_nodes_test

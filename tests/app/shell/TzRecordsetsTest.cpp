@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace tz_recordsets_test {
 namespace {
 
 class Recordsets : public ::testing::Test {
@@ -82,4 +83,5 @@ TEST_F(Recordsets, AMissingTableFailsToOpen)
     EXPECT_FALSE(protection.IsOpen());
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_recordsets_test

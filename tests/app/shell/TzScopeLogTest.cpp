@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <numeric>
 
+namespace tz_scope_log_test {
 namespace {
 
 double StampOf(const TzScopeLog::Record& record)
@@ -117,4 +118,5 @@ TEST(TzScopeLog, MutexIsOwnerOnlyAndWaitsAreBounded)
     EXPECT_FALSE(platform::NamedMutex(name, platform::NamedMutex::Mode::OpenExisting).IsOpen());
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_scope_log_test

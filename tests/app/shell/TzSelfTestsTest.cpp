@@ -12,6 +12,7 @@
 #include <set>
 #include <stdexcept>
 
+namespace tz_self_tests_test {
 namespace {
 
 class SelfTests : public ::testing::Test {
@@ -106,4 +107,5 @@ TEST_F(SelfTests, RunnerDialogRunsTheRegistryWithoutAMainWindow)
         << runner.GetResultText().toStdString();
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_self_tests_test

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+namespace tz_small_windows_test {
 namespace {
 
 class SmallWindows : public ::testing::Test {
@@ -59,4 +60,5 @@ TEST_F(SmallWindows, ChildFrameHasNoMaximizeButtonAndNoSizing)
     EXPECT_EQ(frame.size(), before);
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_small_windows_test

@@ -40,9 +40,10 @@
 
 #include <fstream>
 
-namespace fs = std::filesystem;
-
+namespace tz_startup_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 // An application whose database and on-line steps are stand-ins the tests control.
 class TestApp : public TzMorvaneApp {
@@ -592,4 +593,5 @@ TEST_F(Startup, ScreenshotShowsBarsAndPanes)
     EXPECT_LE(pane.right(), frame->MdiArea()->geometry().left());
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_startup_test

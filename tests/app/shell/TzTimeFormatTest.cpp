@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace tz_time_format_test {
 namespace {
 
 std::string Shown(int kind, double value)
@@ -63,4 +64,5 @@ TEST(TzTimeFormat, TypedTextIsRefused)
     EXPECT_EQ(value, 7);
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_time_format_test

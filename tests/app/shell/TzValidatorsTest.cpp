@@ -11,9 +11,10 @@
 
 #include <gtest/gtest.h>
 
-using Texts = std::vector<std::string>;
-
+namespace tz_validators_test {
 namespace {
+
+using Texts = std::vector<std::string>;
 
 class ValidatorFixture : public ::testing::Test {
 protected:
@@ -128,4 +129,5 @@ TEST_F(ValidatorFixture, FileNamesAreMeasuredWithoutTheirOwnExtension)
     }
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_validators_test

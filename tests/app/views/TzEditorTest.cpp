@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+namespace tz_editor_test {
 namespace {
 
 using platform::MsgAnswer::kCancel;
@@ -243,10 +244,6 @@ TEST_F(Editor, SplitPanesShareTheTextUpToTwoRowsAndColumns)
     EXPECT_TRUE(frame->GetDocument()->IsModified());
 }
 
-} // namespace
-
-namespace {
-
 class FileNode : public TzNodeMgr, public TzEditorNode {
 public:
     using TzNodeMgr::TzNodeMgr;
@@ -276,4 +273,5 @@ TEST_F(Editor, LocateSelectsTheFilesItemAndBringsTheWorkspaceForward)
     EXPECT_EQ(pane.activations, 1);
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_editor_test

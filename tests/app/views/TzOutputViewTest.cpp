@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+namespace tz_output_view_test {
 namespace {
 
 class OutputWindow : public tztest::ShellTest {
@@ -129,4 +130,5 @@ TEST_F(OutputWindow, PaneIsReadOnlyAndClosingOnlyHidesIt)
     EXPECT_EQ(help.requests, (std::vector<std::pair<unsigned, unsigned>>{{1039, TzCommandId::kHelpContext}}));
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_output_view_test

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPrintDialog>
 
+namespace tz_print_view_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -207,10 +208,6 @@ TEST_F(PrintView, PrintGoesToThePrinterChosenInTheDialog)
     EXPECT_EQ(tztest::ReadText(pdf).rfind("%PDF", 0), 0u);
 }
 
-} // namespace
-
-namespace {
-
 class OwnPrinting : public tztest::ShellTest {
 protected:
     void TearDown() override
@@ -267,4 +264,5 @@ TEST_F(OwnPrinting, WithoutAPrintViewTheEditorPrintsItsOwnPages)
     EXPECT_EQ(m_view.GetPrintRows().size(), 4u);
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_print_view_test

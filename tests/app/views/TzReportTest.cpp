@@ -5,6 +5,7 @@
 #include "framework/views/TzNodeMgr.h"
 #include "tests/app/views/ViewsTestSupport.h"
 
+namespace tz_report_test {
 namespace {
 
 class ReportNode : public TzNodeMgr {
@@ -66,10 +67,6 @@ TEST_F(ReportWindow, HelpOfTheReportViewWinsAndTopicZeroOpensTheContents)
     EXPECT_TRUE(without->OnCmdMsg(32944, &ui));
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(ReportWindow, ReportTextIsColouredByHeadingsAndNumbers)
 {
     TzReportView* view = TzReportDoc::OpenReport(nullptr, "A - Report", "Tuning\r\n    Gain      12 rpm\r\n", 0,
@@ -88,4 +85,5 @@ TEST_F(ReportWindow, ReportTextIsColouredByHeadingsAndNumbers)
     EXPECT_EQ(styleAt(number + 3), TzReportLexer::kDefault);
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_report_test

@@ -23,6 +23,7 @@
 #include <functional>
 #include <vector>
 
+namespace tz_snap_shot_dialog_test {
 namespace {
 
 void Fill(TzSnapShot& shot, int channels, int points, const std::function<double(int, int)>& value)
@@ -56,8 +57,6 @@ QPushButton* Button(QWidget& window, const char* text)
             return button;
     return nullptr;
 }
-
-} // namespace
 
 TEST(TzSnapShotDialog, ShowsEachEnabledTraceOnItsAxisAndFallsBackToAuto)
 {
@@ -137,3 +136,6 @@ TEST(TzSnapShotTuningDialog, ReadsTheTactTimeAndStaysOpenOnEnterAndEscape)
     Button(dialog, "Close")->click();
     EXPECT_FALSE(dialog.isVisible());
 }
+
+}  // namespace
+}  // namespace tz_snap_shot_dialog_test

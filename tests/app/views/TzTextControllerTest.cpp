@@ -9,6 +9,7 @@
 
 #include <deque>
 
+namespace tz_text_controller_test {
 namespace {
 
 class TextController : public tztest::ShellTest {
@@ -226,4 +227,5 @@ TEST_F(TextController, ContextMenuGainsShowLineNumbersWithItsCheckMark)
     EXPECT_FALSE(m_controller->ExtendContextMenu(nullptr));
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_text_controller_test

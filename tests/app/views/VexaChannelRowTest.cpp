@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace vexa_channel_row_test {
 namespace {
 
 class ChannelRows : public tztest::GridFixture {
@@ -48,8 +49,6 @@ protected:
     int setups = 0;
     int pick = 0; // the option's code to tick; 0 none; -1 cancel
 };
-
-} // namespace
 
 TEST_F(ChannelRows, ACheckBoxSwitchesTheChannelAndTheValueCellFollows)
 {
@@ -161,3 +160,6 @@ TEST(VexaChannelRows, EachFamilyGetsItsOwnRowClass)
         EXPECT_TRUE(row->IsScopeView()) << c.family;
     }
 }
+
+}  // namespace
+}  // namespace vexa_channel_row_test

@@ -32,10 +32,11 @@
 #include <string>
 #include <vector>
 
+namespace analog_input_page_test {
+namespace {
+
 using namespace tztest;
 using analog_in::Page;
-
-namespace {
 
 // The analog page below a drive's mode configuration.
 Page& AnalogOf(TzObject& drive, int modeClass, int pageClass)
@@ -86,8 +87,6 @@ bool SetOwnValues(Page& page)
            page.Attr(analog_in::VelocityOffset).SetAsString("12.0") &&
            page.Attr(analog_in::CurrentOffset).SetAsString("-3.0");
 }
-
-} // namespace
 
 TEST(AnalogInputs, ANewPageOfEveryFamilyHoldsItsIdsListsValuesAndCommands)
 {
@@ -196,8 +195,6 @@ TEST(AnalogInputs, EnteredValuesAreCheckedInStoredUnitsAndARefusalChangesNothing
     }
 }
 
-namespace {
-
 struct AnalogOnLine : VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADevice> {
     AnalogOnLine()
     {
@@ -218,8 +215,6 @@ struct AnalogOnLine : VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADevice> {
         return sent;
     }
 };
-
-} // namespace
 
 TEST_F(AnalogOnLine, EachOffsetCommandSendsItsMnemonicsInOrder)
 {
@@ -340,3 +335,6 @@ TEST(AnalogInputs, OffLineCopiesTakeEveryValueAndOtherFamiliesGiveTheirsByTheTab
     AnalogOf(*solt, -150, -148).Copy(pramo.get(), true);
     EXPECT_EQ(AnalogOf(*solt, -150, -148).Attr(analog_in::CurrentScale).GetAsString(), "33.3");
 }
+
+}  // namespace
+}  // namespace analog_input_page_test

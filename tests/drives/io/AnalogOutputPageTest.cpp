@@ -39,10 +39,11 @@
 #include <string>
 #include <vector>
 
+namespace analog_output_page_test {
+namespace {
+
 using namespace tztest;
 using analog_out::Page;
-
-namespace {
 
 std::unique_ptr<TzObject> MakeDrive(VexaAFactoryScope& factory, int classId)
 {
@@ -83,8 +84,6 @@ const std::vector<std::string> kAxisNames = {"Name",
                                              "Analog Output Channel",
                                              "Analog Output Ch 1 Axis",
                                              "Analog Output Ch 2 Axis"};
-
-} // namespace
 
 TEST(AnalogOutputs, ANewPageOfEveryFamilyHoldsItsSignalsScalesAndUnits)
 {
@@ -358,8 +357,6 @@ TEST(AnalogOutputs, TheAxesAreTwoDigitsOfParameter556)
     EXPECT_TRUE(shown != "Axis A" && shown != "Axis B" && shown != "Axis C") << shown;
 }
 
-namespace {
-
 struct BrennOutputsOnLine : ::testing::Test {
     VexaAFactoryScope factory;
     MessageRecorder boxes;
@@ -371,8 +368,6 @@ struct BrennOutputsOnLine : ::testing::Test {
         TzIdleController::DestroyInstance();
     }
 };
-
-} // namespace
 
 TEST(AnalogOutputs, TheBrennListVariantFollowsFirmwareAndEdition)
 {
@@ -428,3 +423,6 @@ TEST_F(BrennOutputsOnLine, AnOlderFirmwareGetsItsShorterListOnAttach)
         EXPECT_EQ(page.Scale(channel).GetScaleObject(), static_cast<TzScale*>(signal->GetScaleObject()));
     }
 }
+
+}  // namespace
+}  // namespace analog_output_page_test

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+namespace digital_io_on_line_test {
 namespace {
 
 TzDigitalIOPage& PageOf(TzObject& drive, digital_io::Kind kind)
@@ -76,8 +77,6 @@ void Hold(tztest::SimAsciiDrive& drive, int first, std::initializer_list<const c
 }
 
 using VexaNOnLine = tztest::NetworkOnLine<VexaNDrive, VexaNStorage, VexaNDevice>;
-
-} // namespace
 
 TEST(DigitalIOOnLine, AVexaNChoiceWritesEveryTextAndFollowsTheDrivesDigits)
 {
@@ -156,8 +155,6 @@ TEST(DigitalIOOnLine, AFunctionRowReadsTheTextsOfTheFirmwareThePageWasAttachedAt
     }
 }
 
-namespace {
-
 // A VexaA drive at firmware 600 attached to the simulated drive at node 1.
 struct VexaAOnLine : ::testing::Test {
     tztest::MessageRecorder boxes;
@@ -202,8 +199,6 @@ struct VexaAOnLine : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(VexaAOnLine, AChoiceTakesThePinFromTheFunctionThatHadIt)
 {
     TzDigitalIOPage& in = *drive->GetDigIn();
@@ -234,3 +229,6 @@ TEST_F(VexaAOnLine, ARefusedWriteLeavesTheRowsAsTheDriveHoldsThem)
     EXPECT_EQ(link.drive.Value("SET011"), "0763");
     EXPECT_EQ(Function(in, "Fault Reset(/A-RST)").GetAsString(), "Input 3");
 }
+
+}  // namespace
+}  // namespace digital_io_on_line_test

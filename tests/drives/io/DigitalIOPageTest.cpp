@@ -30,9 +30,10 @@
 #include <string>
 #include <vector>
 
-using digital_io::Kind;
-
+namespace digital_io_page_test {
 namespace {
+
+using digital_io::Kind;
 
 struct DigitalPages : ::testing::Test {
     tztest::ScopedConfigHome home;
@@ -104,8 +105,6 @@ std::vector<std::string> With(int count, std::initializer_list<std::pair<int, co
         texts[static_cast<std::size_t>(n - 1)] = text;
     return texts;
 }
-
-} // namespace
 
 // What Init leaves in the texts: the factory assignment through the update manager.
 TEST_F(DigitalPages, InitLeavesTheFactoryAssignmentInTheTexts)
@@ -404,3 +403,5 @@ TEST_F(DigitalPages, EveryPageIsBuiltAndDestroyed)
     }
 }
 
+}  // namespace
+}  // namespace digital_io_page_test

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+namespace fenn_analog_out_test {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -53,8 +54,6 @@ struct Attached {
     }
     ~Attached() { page.Detach(); }
 };
-
-} // namespace
 
 TEST(FennAnalogOutput, APositionSignalShowsThe32BitScaleWhereTheFirmwareHasIt)
 {
@@ -166,3 +165,6 @@ TEST(FennAnalogOutput, ALegacyFileChoosesTheSignalAndConvertsItsScale)
         EXPECT_EQ(lines, c.lines_);
     }
 }
+
+}  // namespace
+}  // namespace fenn_analog_out_test

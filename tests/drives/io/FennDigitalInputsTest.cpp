@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
-using Texts = std::vector<std::string>;
-
+namespace fenn_digital_inputs_test {
 namespace {
+
+using Texts = std::vector<std::string>;
 
 std::string ResetDriveText(TzLongBitField& input)
 {
@@ -31,8 +32,6 @@ Texts Names(const std::vector<TzAttribute*>& attributes)
         names.push_back(attribute->GetName());
     return names;
 }
-
-} // namespace
 
 TEST(FennDigitalInputs, OlderFirmwareOnLineCannotResetTheDriveFromAnInput)
 {
@@ -111,3 +110,6 @@ TEST(FennDigitalInputs, TheSercosNodeShowsInputOneAndReportsEveryInput)
         expected += "      Input " + std::to_string(n) + ":\r\n         Unassigned\r\n";
     EXPECT_EQ(report, expected + "\r\n");
 }
+
+}  // namespace
+}  // namespace fenn_digital_inputs_test

@@ -34,9 +34,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace galt_pin_bank_test {
 namespace {
+
+using namespace tztest;
 
 // A Galt line that logs the requests to the pins and the drive's output word.
 class PinLine : public LumeqLine {
@@ -143,8 +144,6 @@ void CheckNamesAndHandOut(const char* kind, int pins, int pinClass)
     EXPECT_EQ(bank.GetChild(pinClass), nullptr);
     EXPECT_EQ(bank.GetChild(pinClass), nullptr) << "the count is never reset";
 }
-
-} // namespace
 
 TEST_F(GaltPinBanks, EveryPinIsNamedAndHandedOutOnce)
 {
@@ -451,3 +450,6 @@ TEST_F(GaltPinBanks, TheOutputSourcePicksFromTheDriveScopesSignals)
     EXPECT_EQ(bank.GetPin(1)->ScopeSignals(), nullptr);
     EXPECT_EQ(bank.GetPin(1)->CreateChannelRow(&bank.GetPin(1)->Attr("Source")), nullptr);
 }
+
+}  // namespace
+}  // namespace galt_pin_bank_test

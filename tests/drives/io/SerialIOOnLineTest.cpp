@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
-using Commands = std::vector<std::string>;
-
+namespace serial_io_on_line_test {
 namespace {
+
+using Commands = std::vector<std::string>;
 
 constexpr std::int32_t kDriveEnable = 8;
 
@@ -29,8 +30,6 @@ struct SoltPins : ::testing::Test {
     SoltDigIn& in = *on.drive.GetDigIn();
     SoltDigOut& out = *on.drive.GetDigOut();
 };
-
-} // namespace
 
 TEST_F(SoltPins, ACheckListChangeWritesEveryInputString)
 {
@@ -70,3 +69,6 @@ TEST_F(SoltPins, ARefusedWriteShowsTheDrivesStrings)
     EXPECT_EQ(in.GetInput(1).GetValue(), kDriveEnable);
     EXPECT_EQ(in.GetInput(3).GetValue(), 0);
 }
+
+}  // namespace
+}  // namespace serial_io_on_line_test

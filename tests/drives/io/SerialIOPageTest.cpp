@@ -31,10 +31,11 @@
 #include <string>
 #include <vector>
 
+namespace serial_io_page_test {
+namespace {
+
 using Texts = std::vector<std::string>;
 using tztest::Stored;
-
-namespace {
 
 constexpr std::int32_t kDriveEnable = 8;
 constexpr std::int32_t kFaultReset = 128;
@@ -64,8 +65,6 @@ Texts Options(TzIndexSelection& selection)
         texts.push_back(selection.GetOptions()->GetAsString(i));
     return texts;
 }
-
-} // namespace
 
 // A text of another length than four characters, read or entered, moves no pin and leaves
 // the next write to the texts the manager holds.
@@ -287,3 +286,6 @@ TEST(SerialIOPages, BrennPagesCopyFromBrennAndPramoDrives)
     EXPECT_EQ(Allocations(*other->GetDigIn()), before);
     EXPECT_EQ(other->GetDigOut()->GetBrakeActiveDelay().GetAsString(), "120");
 }
+
+}  // namespace
+}  // namespace serial_io_page_test

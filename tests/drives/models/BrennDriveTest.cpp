@@ -28,10 +28,11 @@
 #include <fstream>
 #include <memory>
 
+namespace brenn_drive_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kMismatch =
     "Source drive and destination drive does not match hardware spec. Please check digital filters ";
@@ -77,8 +78,6 @@ struct Connected {
         storage.TakeLog();
     }
 };
-
-} // namespace
 
 TEST_F(BrennTest, ANewDriveHasItsDefinitionsAndCoupledRates)
 {
@@ -357,8 +356,6 @@ TEST_F(BrennTest, ACopyBetweenHardwareGenerationsWarnsAndCopies)
     }
 }
 
-namespace {
-
 // The parts of a Pramo drive the Brenn copy reads: its own attributes by name and its motor
 // page's model (attribute 1).
 struct PramoSource : TzObject {
@@ -401,8 +398,6 @@ struct PramoSource : TzObject {
     }
     ~PramoSource() override { RemoveChild(&motor); }
 };
-
-} // namespace
 
 TEST_F(BrennTest, ACopyFromAPramoDriveTakesItsConfiguration)
 {
@@ -455,3 +450,6 @@ TEST(BrennMotorModels, TheCatalogueFileAddsRowsAfterTheStandardEntry)
     EXPECT_EQ(brenn::MotorModels().size(), 1u);
     EXPECT_STREQ(brenn::DefaultMotorModel(), "Standard Motor");
 }
+
+}  // namespace
+}  // namespace brenn_drive_test

@@ -17,11 +17,12 @@
 
 #include <functional>
 
+namespace brenn_storage_test {
+namespace {
+
 using Commands = std::vector<std::string>;
 using drive_param::Id;
 using tztest::ErrorOf;
-
-namespace {
 
 constexpr unsigned char kGs = 0x1D; // the drive's "enabled" refusal
 constexpr const char* kLostPrompt = "Communications have been lost with the drive, Retry?";
@@ -45,8 +46,6 @@ struct PramoStorageTest : ::testing::Test {
     tztest::MessageRecorder boxes;
     PramoStorage storage{link.comm, 1};
 };
-
-} // namespace
 
 TEST_F(BrennStorageTest, WritesSendTheDecimalCommandOfTheDataClass)
 {
@@ -262,3 +261,6 @@ TEST_F(BrennStorageTest, KindsPastRawDataAnswerTrueWithoutSending)
     EXPECT_TRUE(link.sim.WaitForBytes(9, 1000));
     EXPECT_EQ(link.sim.Received(), ":10000000");
 }
+
+}  // namespace
+}  // namespace brenn_storage_test

@@ -20,10 +20,11 @@
 
 #include <memory>
 
+namespace brenn_update_mgr_test {
+namespace {
+
 using Texts = std::vector<std::string>;
 using tztest::Stored;
-
-namespace {
 
 constexpr std::int32_t kIntegratorInhibit = 1;
 constexpr std::int32_t kOvertravelNegative = 2;
@@ -44,8 +45,6 @@ Texts Shown(Page& page, int pins)
         shown.push_back(page.GetPin(n).GetAsString());
     return shown;
 }
-
-} // namespace
 
 TEST(BrennIOUpdateMgr, TheFactoryAssignmentIsShownPerPin)
 {
@@ -236,3 +235,6 @@ TEST(PramoGearUpdateMgr, TheRatioIsKeptAsEnteredUnlessACountRefusesIt)
     EXPECT_EQ(second.GetInternalValue(), 7u);
     EXPECT_EQ(ratio.GetValue(), "4:7");
 }
+
+}  // namespace
+}  // namespace brenn_update_mgr_test

@@ -15,11 +15,12 @@
 
 #include <memory>
 
+namespace fenn_actions_test {
+namespace {
+
 using namespace tztest;
 using platform::MsgAnswer::kNo;
 using platform::MsgAnswer::kYes;
-
-namespace {
 
 constexpr std::int32_t kEnableInput = static_cast<std::int32_t>(0x80000000u);
 
@@ -56,8 +57,6 @@ struct FennActions : ::testing::Test {
     std::unique_ptr<TzDrive> drive = std::make_unique<TzDrive>(TzDrive::kIndexingClassId);
     std::vector<int> waits;
 };
-
-} // namespace
 
 TEST_F(FennActions, ClearFaultsIsOneCommandWithFunctionCodeOne)
 {
@@ -174,3 +173,6 @@ TEST_F(FennActions, AnAttachedDriveUsesItsOnLineControlIdsAndLocksItsProductType
     device.Reset(true);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Are you sure you want to RESET the Drive?"});
 }
+
+}  // namespace
+}  // namespace fenn_actions_test

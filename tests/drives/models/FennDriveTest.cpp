@@ -23,9 +23,10 @@
 
 #include <memory>
 
-using namespace tztest;
-
+namespace fenn_drive_test {
 namespace {
+
+using namespace tztest;
 
 struct FennDriveTest : ::testing::Test {
     FennDriveTest() { TzObject::SetFactory(&factory); }
@@ -57,8 +58,6 @@ TzUlongAttribute& Ulong(TzAttribute& attribute)
 {
     return static_cast<TzUlongAttribute&>(attribute);
 }
-
-} // namespace
 
 TEST_F(FennDriveTest, TheIndexingDriveOffersTenOperationModesTheOtherEight)
 {
@@ -293,3 +292,6 @@ TEST_F(FennDriveTest, AStoredDriveReopensWithItsValuesAndItsDeviceNetPage)
     drive->GetDeviceNet()->Refresh();
     EXPECT_EQ(drive->GetDeviceNet()->Attr("Data Rate").GetAsString(), "500 kps");
 }
+
+}  // namespace
+}  // namespace fenn_drive_test

@@ -34,9 +34,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace fenn_feedback_windows_test {
 namespace {
+
+using namespace tztest;
 
 constexpr int kHostMode = 0x610200;
 constexpr int kTrigger = 0x1970200;
@@ -122,8 +123,6 @@ struct FennFeedbackWindows : ::testing::Test {
     std::unique_ptr<TzDrive> drive;
     TzDriveNodeMgr* node = nullptr;
 };
-
-} // namespace
 
 TEST_F(FennFeedbackWindows, EachWindowIsAPanelInItsModeWithItsRows)
 {
@@ -361,3 +360,6 @@ TEST_F(FennFeedbackWindows, ProgramEncoderWindowsShareTheSetAndStartRefusesWhatC
     encoders->DoCommand(TzEncodersNodeMgrFenn::kStartProgramEncoder);
     EXPECT_EQ(set.Attr("Status").GetAsString(), encoders_fenn::kStatusCannotOpen);
 }
+
+}  // namespace
+}  // namespace fenn_feedback_windows_test

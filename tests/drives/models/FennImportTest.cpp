@@ -26,6 +26,7 @@
 #include <memory>
 #include <sstream>
 
+namespace fenn_import_test {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -81,8 +82,6 @@ struct FennImport : ::testing::Test {
     tztest::MessageRecorder boxes;
     TzIvoConverter converter;
 };
-
-} // namespace
 
 TEST_F(FennImport, TheAddressIsClampedTo253WithOneWarning)
 {
@@ -490,3 +489,6 @@ TEST_F(FennImport, IndexingFillsTheFirstEightEntriesOnlyWithItsWarnings)
                                 "Warning: Index #5 Registration Distance value out of range. Setting to min allowed.",
                                 "Warning: Index #6 Deceleration value out of range. Setting to max allowed."}));
 }
+
+}  // namespace
+}  // namespace fenn_import_test

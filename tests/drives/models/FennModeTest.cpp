@@ -23,9 +23,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace fenn_mode_test {
 namespace {
+
+using namespace tztest;
 
 struct FennMode : ::testing::Test {
     FennMode() { TzObject::SetFactory(&factory); }
@@ -55,8 +56,6 @@ TzAttribute& Velocity(TzOperMode& mode, int k)
 {
     return *mode.GetPreset()->GetEntry(k).velocity;
 }
-
-} // namespace
 
 TEST_F(FennMode, EachDriveTypeHasItsPagesInChildOrderFoundById)
 {
@@ -194,3 +193,6 @@ TEST_F(FennMode, ANewFollowerHasOneToOnePresetsAndAnInactiveSlewLimitOf100000)
     }
     EXPECT_FALSE(follower.Attr("Slew Limit").Validate("-1"));
 }
+
+}  // namespace
+}  // namespace fenn_mode_test

@@ -26,9 +26,10 @@
 #include <algorithm>
 #include <memory>
 
-using namespace tztest;
-
+namespace galt_drive_test {
 namespace {
+
+using namespace tztest;
 
 struct GaltDriveTest : ::testing::Test {
     GaltDriveTest() { TzObject::SetFactory(&factory); }
@@ -64,8 +65,6 @@ TzStorage::Bytes Entry(std::uint32_t seconds, std::uint32_t code)
             bytes.push_back(static_cast<std::uint8_t>(word >> shift));
     return bytes;
 }
-
-} // namespace
 
 TEST_F(GaltDriveTest, TheRootHasItsChildrenNamedAndHandsOutFourFrames)
 {
@@ -249,3 +248,6 @@ TEST_F(GaltDriveTest, TheDeviceAsksBeforeEnablingAMovingDriveAndNamesTheRefusal)
     EXPECT_EQ(services, std::vector<int>{GaltAxis::kDisableService});
     root->Detach();
 }
+
+}  // namespace
+}  // namespace galt_drive_test

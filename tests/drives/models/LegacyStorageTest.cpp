@@ -18,9 +18,10 @@
 
 #include <functional>
 
-using Requests = std::vector<std::string>;
-
+namespace legacy_storage_test {
 namespace {
+
+using Requests = std::vector<std::string>;
 
 TzError ErrorOf(const std::function<void()>& call)
 {
@@ -347,4 +348,5 @@ TEST_F(LumeqStorageTest, ErrorsOfTheDriveAndOfTheLine)
     EXPECT_TRUE(storage.WriteString(12, 1, 2, std::string(237, 's')));  // 242 bytes in all
 }
 
-} // namespace
+}  // namespace
+}  // namespace legacy_storage_test

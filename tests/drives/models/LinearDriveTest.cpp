@@ -38,12 +38,13 @@
 #include <algorithm>
 #include <memory>
 
+namespace linear_drive_test {
+namespace {
+
 using namespace tztest;
 using Commands = std::vector<std::string>;
 using Page = VexaNetworkDrive::Page;
 using drive_param::Id;
-
-namespace {
 
 constexpr const char* kLostPrompt = "Communications have been lost with the drive, Retry?";
 constexpr const char* kLostNode1 = "Communications have been lost with node 1";
@@ -119,8 +120,6 @@ struct OstrelOnLine : ::testing::Test {
     }
     TzAttribute& Attr(const char* name) { return drive->Attr(name); }
 };
-
-} // namespace
 
 // ---- storage -------------------------------------------------------------------------------
 
@@ -484,8 +483,6 @@ TEST(LinearUpdateMgr, TheGearRatioTextAndItsCountsStayInStep)
     EXPECT_EQ(ratio.GetAsString(), "7:5");
 }
 
-namespace {
-
 // Twelve function choices of `choices` options on three allocation texts, kept by a
 // manager of one family in the page's mode (1 inputs, 0 outputs).
 template <class Family>
@@ -527,8 +524,6 @@ public:
     }
 };
 
-} // namespace
-
 TEST(LinearUpdateMgr, AllocationTextsAndFunctionChoicesTranslateByFamilyAndPage)
 {
     {
@@ -563,3 +558,6 @@ TEST(LinearUpdateMgr, AllocationTextsAndFunctionChoicesTranslateByFamilyAndPage)
         EXPECT_EQ(page.functions[0]->GetValue(), 10);
     }
 }
+
+}  // namespace
+}  // namespace linear_drive_test

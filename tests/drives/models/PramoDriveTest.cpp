@@ -30,10 +30,11 @@
 
 #include <memory>
 
+namespace pramo_drive_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr int kStatuses = 0x10000;
 constexpr int kIoStatus = 0x4000F;
@@ -75,8 +76,6 @@ struct Connected {
         storage.TakeLog();
     }
 };
-
-} // namespace
 
 TEST_F(PramoTest, ANewDriveHasItsDefinitionsPagesAndLists)
 {
@@ -345,3 +344,6 @@ TEST_F(PramoTest, ABrennDriveTakesThePramoConfiguration)
     EXPECT_EQ(brenn.Attr("QXK Motor Model").GetAsString(), "Pel-B200");
     brenn::SetMotorModels({});
 }
+
+}  // namespace
+}  // namespace pramo_drive_test

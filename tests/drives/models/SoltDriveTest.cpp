@@ -14,10 +14,11 @@
 
 #include <gtest/gtest.h>
 
+namespace solt_drive_test {
+namespace {
+
 using Commands = std::vector<std::string>;
 using tztest::SoltOnLine;
-
-namespace {
 
 TzUlongAttribute& Ulong(SoltDrive& drive, const char* name)
 {
@@ -30,8 +31,6 @@ bool BoolOf(SoltDrive& drive, const char* name, int id = -1)
 }
 
 struct SoltDriveOnLine : ::testing::Test, SoltOnLine {};
-
-} // namespace
 
 TEST(SoltDrive, ANewDriveHasItsPagesDefaultsAndCommands)
 {
@@ -313,3 +312,6 @@ TEST(SoltDrive, AnEmptyNameBecomesDriveOnLine)
     drive.Attach(&device, 1, 0);
     EXPECT_EQ(drive.GetName()->GetValue(), "Drive");
 }
+
+}  // namespace
+}  // namespace solt_drive_test

@@ -14,10 +14,11 @@
 #include <mutex>
 #include <thread>
 
+namespace solt_jog_worker_test {
+namespace {
+
 using Clock = std::chrono::steady_clock;
 using Commands = std::vector<std::string>;
-
-namespace {
 
 struct JogTest : ::testing::Test, tztest::SoltOnLine {
     std::mutex mutex;
@@ -45,8 +46,6 @@ struct JogTest : ::testing::Test, tztest::SoltOnLine {
     }
     static void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 };
-
-} // namespace
 
 TEST_F(JogTest, TheJogIsRepeatedInTheStatesDirectionAndEndsDisabled)
 {
@@ -116,3 +115,6 @@ TEST_F(JogTest, ALostLinkShowsNothingOnTheWorker)
     EXPECT_EQ(presenter->threads, std::vector<std::thread::id>{std::this_thread::get_id()});
     platform::SetMessagePresenter(previous);
 }
+
+}  // namespace
+}  // namespace solt_jog_worker_test

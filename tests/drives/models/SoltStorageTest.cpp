@@ -15,10 +15,11 @@
 
 #include <functional>
 
+namespace solt_storage_test {
+namespace {
+
 using Commands = std::vector<std::string>;
 using drive_param::Id;
-
-namespace {
 
 constexpr const char* kLostPrompt = "Communications have been lost with the drive, Retry?";
 constexpr const char* kLostNode1 = "Communications have been lost with node 1";
@@ -53,8 +54,6 @@ struct SoltStorageTest : ::testing::Test, platform::Observer {
         return TzError(-1, "");
     }
 };
-
-} // namespace
 
 TEST_F(SoltStorageTest, ReadsChooseTheCommandByDataClassInHexadecimal)
 {
@@ -325,3 +324,6 @@ TEST_F(SoltStorageTest, AnExchangeAskedForDuringAnotherIsRefusedAndLosesNothing)
     EXPECT_TRUE(storage.ReadLong(0, 0, 0x11, number, 2));
     EXPECT_EQ(number, 5);
 }
+
+}  // namespace
+}  // namespace solt_storage_test

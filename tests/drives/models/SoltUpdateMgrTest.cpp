@@ -13,9 +13,10 @@
 
 #include <gtest/gtest.h>
 
-using Texts = std::vector<std::string>;
-
+namespace solt_update_mgr_test {
 namespace {
+
+using Texts = std::vector<std::string>;
 
 using tztest::Stored;
 
@@ -26,8 +27,6 @@ constexpr std::int32_t kIntegratorInhibit = 1;
 constexpr const char* kAlwaysOnOvertravel =
     "Removing \"Overtravel - Negative\" from selections. This will cause the Overtravel - Negative to ALWAYS be ON.\n"
     " Are you sure you want to do this?";
-
-} // namespace
 
 TEST(SoltInputUpdateMgr, AFunctionMovesToTheInputThatTakesIt)
 {
@@ -147,3 +146,6 @@ TEST(SoltGearUpdateMgr, TheRatioTextFollowsItsCountsAsEntered)
         EXPECT_EQ(boxes.Texts(), c.refused ? Texts{"Invalid Ratio Format"} : Texts{}) << c.text;
     }
 }
+
+}  // namespace
+}  // namespace solt_update_mgr_test

@@ -26,9 +26,10 @@
 #include <memory>
 #include <vector>
 
-using namespace tztest;
-
+namespace tz_drive_node_mgr_test {
 namespace {
+
+using namespace tztest;
 
 struct FennNodes : ::testing::Test {
     std::unique_ptr<TzDrive> OffLineDrive(int type, int productType)
@@ -56,8 +57,6 @@ struct FennNodes : ::testing::Test {
 
     LegacyWorkspace workspace;
 };
-
-} // namespace
 
 TEST_F(FennNodes, TheDriveNodeShowsItsPagesByDriveTypeAndOption)
 {
@@ -262,3 +261,6 @@ TEST_F(FennNodes, MotorAndEncoderPageNodes)
         drive->Detach();
     }
 }
+
+}  // namespace
+}  // namespace tz_drive_node_mgr_test

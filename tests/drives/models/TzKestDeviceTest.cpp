@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+namespace tz_kest_device_test {
+namespace {
+
 using namespace tztest;
 
 TEST(KestDevice, DisableAndTheEnableStateAreRequestsOfTheEnableParameter)
@@ -42,3 +45,6 @@ TEST(KestDevice, DisableAndTheEnableStateAreRequestsOfTheEnableParameter)
     EXPECT_TRUE(link.Sent().empty());
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The Drive is Offline."});
 }
+
+}  // namespace
+}  // namespace tz_kest_device_test

@@ -22,10 +22,11 @@
 #include <stdexcept>
 #include <thread>
 
+namespace tz_lumeq_node_mgr_test {
+namespace {
+
 using namespace tztest;
 using platform::MsgAnswer::kYes;
-
-namespace {
 
 struct GaltNode : ::testing::Test {
     GaltNode()
@@ -78,9 +79,6 @@ struct GaltNode : ::testing::Test {
     std::vector<std::string> steps;
     std::function<void()> failSend;
 };
-
-
-} // namespace
 
 TEST_F(GaltNode, ThePositionLimitRowsNeedTheRegulatorsCommands)
 {
@@ -261,3 +259,6 @@ TEST_F(GaltNode, TheEncodersPageShowsEachChannelsFeedbackInputsAndTheRatchet)
                                                   "Buffer Positive Input/130", "Unbuffer Positive Input/130"}));
     LegacyWorkspace::Drop(node);
 }
+
+}  // namespace
+}  // namespace tz_lumeq_node_mgr_test

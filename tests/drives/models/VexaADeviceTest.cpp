@@ -12,6 +12,9 @@
 
 #include <memory>
 
+namespace vexa_a_device_test {
+namespace {
+
 using namespace tztest;
 
 TEST(VexaADevice, WithoutADriveOnlyTheOffLineToggleSpeaks)
@@ -49,3 +52,6 @@ TEST(VexaADefault, TheDefaultFollowsTheMotorType)
         delete motorless;
     }
 }
+
+}  // namespace
+}  // namespace vexa_a_device_test

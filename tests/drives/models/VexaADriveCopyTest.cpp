@@ -27,9 +27,10 @@
 #include <filesystem>
 #include <memory>
 
-using namespace tztest;
-
+namespace vexa_a_drive_copy_test {
 namespace {
+
+using namespace tztest;
 
 std::vector<std::string> Texts(VexaADrive& drive)
 {
@@ -80,8 +81,6 @@ struct VexaACopy : ::testing::Test {
         source->Attr("Zero Clamp").SetInternalAsString("120");
     }
 };
-
-} // namespace
 
 TEST_F(VexaACopy, ADriveOfNewFirmwareTakesEveryProperty)
 {
@@ -240,8 +239,6 @@ TEST(VexaACopyFromVexaN, ParametersAreTakenFixedOrChangedByTheTable)
 
 // ---- from a Brenn drive ---------------------------------------------------------------
 
-namespace {
-
 struct BrennIntoVexaA : ::testing::Test {
     MessageRecorder boxes;
     VexaAFactoryScope factory;
@@ -256,8 +253,6 @@ struct BrennIntoVexaA : ::testing::Test {
         throw std::out_of_range(std::to_string(id));
     }
 };
-
-} // namespace
 
 TEST_F(BrennIntoVexaA, ABrennDrivesParametersMapOntoTheVexaAOnes)
 {
@@ -342,3 +337,6 @@ TEST_F(BrennIntoVexaA, TheMotorCodeIsTakenOnlyFromTheMakersSeriesAndTheModelByTh
                   "Thermal Model Method");
     }
 }
+
+}  // namespace
+}  // namespace vexa_a_drive_copy_test

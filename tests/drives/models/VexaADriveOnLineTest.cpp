@@ -16,9 +16,10 @@
 #include <chrono>
 #include <memory>
 
-using namespace tztest;
-
+namespace vexa_a_drive_on_line_test {
 namespace {
+
+using namespace tztest;
 
 struct VexaAOnLine : ::testing::Test {
     MessageRecorder boxes;
@@ -58,8 +59,6 @@ struct VexaAOnLine : ::testing::Test {
         link.Clear();
     }
 };
-
-} // namespace
 
 TEST_F(VexaAOnLine, AttachReadsThePropertiesAndTheStatusText)
 {
@@ -150,3 +149,6 @@ TEST_F(VexaAOnLine, TheEnableToggleFollowsDriveEnabled)
     EXPECT_LT(std::find(commands.begin(), commands.end(), "SVRON"),
               std::find(commands.begin(), commands.end(), "SVROF"));
 }
+
+}  // namespace
+}  // namespace vexa_a_drive_on_line_test

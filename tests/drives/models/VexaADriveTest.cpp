@@ -19,9 +19,10 @@
 
 #include <memory>
 
-using namespace tztest;
-
+namespace vexa_a_drive_test {
 namespace {
+
+using namespace tztest;
 
 struct VexaADriveTest : ::testing::Test {
     VexaAFactoryScope factory;
@@ -35,8 +36,6 @@ std::vector<std::string> PropertyNames(VexaADrive& drive)
         names.push_back(attribute->GetName());
     return names;
 }
-
-} // namespace
 
 TEST_F(VexaADriveTest, TheFactoryMakesADriveWithThePropertiesInOrder)
 {
@@ -170,8 +169,6 @@ TEST_F(VexaADriveTest, RampTimesOfAZeroDivisorAreZero)
 
 // ---- Off line in a ".tdb" file ----------------------------------------------------------
 
-namespace {
-
 struct OffLine : VexaADriveTest {
     TempDir dir;
     std::string tmp = (dir.Path() / "tmp").string();
@@ -207,8 +204,6 @@ struct OffLine : VexaADriveTest {
         }
     };
 };
-
-} // namespace
 
 TEST_F(OffLine, ASavedDriveKeepsEveryValue)
 {
@@ -349,3 +344,6 @@ TEST_F(VexaADriveTest, TheOverrideInputPicksTheSecondModeOfThePair)
     ASSERT_TRUE(drive->Attr("IO Status").SetAsString("000000000000000004"));
     EXPECT_EQ(drive->Attr("Current Operating Mode").GetAsString(), "Preset Velocity") << "no pin assigned";
 }
+
+}  // namespace
+}  // namespace vexa_a_drive_test

@@ -32,10 +32,11 @@
 #include <string>
 #include <vector>
 
+namespace vexa_a_variant_drive_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 std::size_t Choices(TzAttribute& attribute)
 {
@@ -55,8 +56,6 @@ struct Variants : ::testing::Test {
     VexaAFactoryScope factory;
     MessageRecorder boxes;
 };
-
-} // namespace
 
 TEST_F(Variants, EachDefinesItsOwnTablesOnTheVexaAMachinery)
 {
@@ -222,13 +221,9 @@ TEST_F(Variants, AVariantDriveKeepsItsValuesInATdbFile)
 
 // ---- On the simulated drive -------------------------------------------------------------
 
-namespace {
-
 using VexaABOnLine = VexaAnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice>;
 using VexaADOnLine = VexaAnalogOnLine<VexaADDrive, VexaADStorage, VexaADDevice>;
 using VexaTOnLine = VexaAnalogOnLine<VexaTDrive, VexaTStorage, VexaTDevice>;
-
-} // namespace
 
 TEST_F(VexaABOnLine, TheVelocityLimitModeIsWrittenToParameter217)
 {
@@ -313,3 +308,6 @@ TEST_F(VexaTOnLine, AResetWaitsFiveSecondsBeforeLiv)
     ASSERT_GT(commands.size(), commandsBeforeWait);
     EXPECT_EQ(commands.at(commandsBeforeWait), "LIV");
 }
+
+}  // namespace
+}  // namespace vexa_a_variant_drive_test

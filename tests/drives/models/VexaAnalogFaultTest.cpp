@@ -16,10 +16,11 @@
 #include <string>
 #include <vector>
 
+namespace vexa_analog_fault_test {
+namespace {
+
 using tztest::SimReplyFault;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kLostPrompt = "Communications have been lost with the drive, Retry?";
 constexpr const char* kLostNode1 = "Communications have been lost with node 1";
@@ -77,8 +78,6 @@ struct VexaAnalogFault : ::testing::Test {
         EXPECT_EQ(std::to_string(attribute.GetInternalValue()), link.drive.Value(readCommand));
     }
 };
-
-} // namespace
 
 TEST_F(VexaAnalogFault, AGarbledReplyIsRetriedAndThenReportedAsACableFault)
 {
@@ -204,3 +203,6 @@ TEST_F(VexaAnalogFault, AnExchangeAskedForDuringAnotherIsRefusedAndLosesNothing)
     EXPECT_TRUE(page.gain.Refresh(false));
     EXPECT_EQ(page.gain.GetInternalValue(), 42);
 }
+
+}  // namespace
+}  // namespace vexa_analog_fault_test

@@ -10,11 +10,12 @@
 
 #include <functional>
 
+namespace vexa_analog_storage_test {
+namespace {
+
 using Commands = std::vector<std::string>;
 
 using tztest::ErrorOf;
-
-namespace {
 
 constexpr unsigned char GS = 0x1D;
 
@@ -28,8 +29,6 @@ struct VexaAStorageTest : ::testing::Test {
     tztest::MessageRecorder boxes;
     VexaAStorage storage{link.comm, 1};
 };
-
-} // namespace
 
 TEST_F(VexaAStorageTest, WriteLongSendsOneParameterFrame)
 {
@@ -220,3 +219,6 @@ TEST_F(VexaAStorageTest, VersionReads)
     EXPECT_FALSE(storage.GetProductType(0, 0, version));
     EXPECT_EQ(boxes.Texts(), Commands{"Command not supported by drive\nUnable to determine version information."});
 }
+
+}  // namespace
+}  // namespace vexa_analog_storage_test

@@ -9,11 +9,12 @@
 
 #include <gtest/gtest.h>
 
+namespace vexa_analog_transact_test {
+namespace {
+
 using Commands = std::vector<std::string>;
 using platform::MsgAnswer::kCancel;
 using platform::MsgAnswer::kRetry;
-
-namespace {
 
 constexpr const char* kLostPrompt = "Communications have been lost with the drive, Retry?";
 constexpr const char* kLostNode1 = "Communications have been lost with node 1";
@@ -36,8 +37,6 @@ struct TransactTest : ::testing::Test, platform::Observer {
     }
     bool Read(std::int32_t& value) { return storage.ReadLong(0, 0, 11, value, 2); }
 };
-
-} // namespace
 
 TEST_F(TransactTest, SilentDriveAndCancelMarksTheLinkLost)
 {
@@ -214,3 +213,6 @@ TEST_F(TransactTest, ObjectOperationsADriveDoesNotOffer)
     EXPECT_TRUE(storage.WriteBool(0, 0, 20, true));
     EXPECT_EQ(link.Commands(), Commands{"CHP0201"});
 }
+
+}  // namespace
+}  // namespace vexa_analog_transact_test

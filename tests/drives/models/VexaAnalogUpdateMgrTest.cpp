@@ -24,9 +24,10 @@
 #include <string>
 #include <vector>
 
-using Texts = std::vector<std::string>;
-
+namespace vexa_analog_update_mgr_test {
 namespace {
+
+using Texts = std::vector<std::string>;
 
 // Counts 326 and 327 with their ratio text, which the program keeps.
 class GearPage : public TzObject {
@@ -87,8 +88,6 @@ struct Gear : Connected {
     }
     ~Gear() override { manager.reset(); }
 };
-
-} // namespace
 
 TEST_F(Gear, ACountChangeRewritesTheText)
 {
@@ -183,8 +182,6 @@ TEST(GearGuard, EachFamilyHasItsOwnGuard)
     r1.RemoveObserver(&chain);
 }
 
-namespace {
-
 // Two allocation texts (parameters 10 and 11) and their eight functions.
 class IOPage : public TzObject {
 public:
@@ -246,8 +243,6 @@ struct IO : Connected {
         link.Clear();
     }
 };
-
-} // namespace
 
 TEST_F(IO, ATextReadSetsTheChoicesAndAChoiceTakesItsPinFromTheOtherFunction)
 {
@@ -324,3 +319,6 @@ TEST(IODestruction, ATextDestroyedBeforeTheManagerIsDropped)
     EXPECT_FALSE(manager->FindStringAttribute(nullptr, index));
     manager.reset(); // touches no freed text (the sanitizer would say)
 }
+
+}  // namespace
+}  // namespace vexa_analog_update_mgr_test

@@ -32,11 +32,12 @@
 #include <memory>
 #include <sstream>
 
+namespace vexa_network_drive_test {
+namespace {
+
 using namespace tztest;
 using Commands = std::vector<std::string>;
 using Page = VexaNetworkDrive::Page;
-
-namespace {
 
 constexpr const char* kResetQuestion = "Are you sure you want to RESET the Drive?";
 constexpr const char* kDeferredQuestion = "The drive must be reset to make your change take effect. Reset drive now?";
@@ -56,8 +57,6 @@ struct VexaNBOnLine : ::testing::Test {
 };
 
 using VexaNOnLine = NetworkOnLine<VexaNDrive, VexaNStorage, VexaNDevice>;
-
-} // namespace
 
 TEST(VexaNetworkDrive, EachFamilyHasItsOwnPagesAndFirmwareAttribute)
 {
@@ -363,3 +362,6 @@ TEST(VexaNetworkDrive, DefaultsFollowTheMotorType)
     ASSERT_TRUE(drive.GetMotor()->GetMotorType().SetAsString("Linear"));
     EXPECT_EQ(jog.GetDefaultObject()->GetDefault(), "0.050");
 }
+
+}  // namespace
+}  // namespace vexa_network_drive_test

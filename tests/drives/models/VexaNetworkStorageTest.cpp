@@ -13,20 +13,19 @@
 
 #include <functional>
 
+namespace vexa_network_storage_test {
+namespace {
+
 using Commands = std::vector<std::string>;
 
 using drive_param::Id;
 using tztest::ErrorOf;
-
-namespace {
 
 struct NetworkStorageTest : ::testing::Test {
     tztest::SimDriveLink link{VexaNBComm::Instance(), "1305"};
     tztest::MessageRecorder boxes;
     VexaNBStorage storage{link.comm, 1};
 };
-
-} // namespace
 
 TEST_F(NetworkStorageTest, WritesSendTheCommandOfTheDataClass)
 {
@@ -244,3 +243,6 @@ TEST_F(NetworkStorageTest, ClassesAnOperationDoesNotServeSendNothing)
     EXPECT_TRUE(link.sim.Received().empty());
     EXPECT_TRUE(boxes.Texts().empty());
 }
+
+}  // namespace
+}  // namespace vexa_network_storage_test

@@ -16,9 +16,10 @@
 #include <string>
 #include <vector>
 
-using Manager = VexaNetworkIOUpdateMgr;
-
+namespace vexa_network_update_mgr_test {
 namespace {
+
+using Manager = VexaNetworkIOUpdateMgr;
 
 // `texts` allocation texts and `functions` function choices of eight options each (the
 // option index is the choice), kept by a manager of one family.
@@ -65,8 +66,6 @@ public:
         return choices;
     }
 };
-
-} // namespace
 
 TEST(VexaNetworkIO, InputChoicesStandForTheirPinsAndAPinServesOneFunction)
 {
@@ -118,3 +117,6 @@ TEST(VexaNetworkIO, InTheHbrEditionAChoiceIsItsPinButNotOnTheVexaNBInputPage)
     vexaNB.functions[0]->SetValue(7);
     EXPECT_EQ(vexaNB.texts[0]->GetValue(), "B000");
 }
+
+}  // namespace
+}  // namespace vexa_network_update_mgr_test

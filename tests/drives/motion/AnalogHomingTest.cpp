@@ -31,11 +31,12 @@
 #include <string>
 #include <vector>
 
+namespace analog_homing_test {
+namespace {
+
 using namespace tztest;
 using motion::AnalogHoming;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 AnalogHoming& HomingOf(TzObject& drive)
 {
@@ -90,8 +91,6 @@ Texts LongOrder(bool backOff)
         rows.erase(rows.begin() + 3);
     return rows;
 }
-
-} // namespace
 
 TEST_F(AnalogHomingPages, ANewPageHoldsTheDriveUnitsItsListsAndTheHomingTypeByFirmware)
 {
@@ -322,8 +321,6 @@ TEST_F(AnalogHomingPages, ACopyFromABrennDriveTakesItsHomingPage)
     }
 }
 
-namespace {
-
 struct HomingOnLine : VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADevice> {
     HomingOnLine() { link.drive.AnswerEveryRead("0"); }
     // The firmware as "VER" answers it: 2.2 is 514, 2.3 is 515.
@@ -342,8 +339,6 @@ struct HomingOnLine : VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADevice> {
         return std::count(commands.begin(), commands.end(), command);
     }
 };
-
-} // namespace
 
 // Only the form of parameter 1006 that the firmware has is read, shown and written.
 TEST_F(HomingOnLine, OnlyTheFirmwaresFormOfParameter1006ReachesTheDrive)
@@ -398,3 +393,6 @@ TEST_F(HomingOnLine, WritingAutoStartAsksForAResetAtTheNextIdleAndARefreshDoesNo
     TzIdleController::Instance()->DoIdle();
     EXPECT_EQ(boxes.Texts(), Texts{"The drive must be reset to make your change take effect. Reset drive now?"});
 }
+
+}  // namespace
+}  // namespace analog_homing_test

@@ -18,9 +18,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace control_panel_folder_test {
 namespace {
+
+using namespace tztest;
 
 constexpr int kFolder = -583;
 constexpr int kVelocity = -582;
@@ -31,8 +32,6 @@ struct ControlPanelFolderFile : ::testing::Test {
     MessageRecorder boxes;
     VexaAFactoryScope factory;
 };
-
-} // namespace
 
 TEST_F(ControlPanelFolderFile, OfFiveStoredLinksTheFirstThreeAreLookedAtAndABrokenOneIsSaidOnceAndRemoved)
 {
@@ -84,8 +83,6 @@ TEST_F(ControlPanelFolderFile, OfFiveStoredLinksTheFirstThreeAreLookedAtAndABrok
         EXPECT_GT(folder->GetChild(panel)->GetInstance(), 0) << panel;
 }
 
-namespace {
-
 struct LinearFolderCase {
     const char* family;
     int driveClass;
@@ -110,8 +107,6 @@ std::unique_ptr<TzObject> CreateDrive(const LinearFolderCase& c, DBStorage& db, 
     drive->Create(&device);
     return drive;
 }
-
-} // namespace
 
 // The Travex and Quen folders read back from a ".tdb": the one stored link is looked at; a
 // broken one is said once and removed, a link to another class is ignored, and an empty
@@ -189,3 +184,6 @@ TEST_F(ControlPanelFolderFile, TheLinearFoldersAttachTheirPanelAndSayABrokenLink
         }
     }
 }
+
+}  // namespace
+}  // namespace control_panel_folder_test

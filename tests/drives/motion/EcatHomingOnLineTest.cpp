@@ -31,18 +31,17 @@
 #include <string>
 #include <vector>
 
+namespace ecat_homing_on_line_test {
+namespace {
+
 using namespace tztest;
 using motion::EcatHoming;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 EcatHoming& HomingOf(VexaNetworkDrive& drive)
 {
     return dynamic_cast<EcatHoming&>(*drive.GetPage(VexaNetworkDrive::Page::Homing));
 }
-
-} // namespace
 
 // Below 262 the nine homing parameters, the caption row and the completion flag are not
 // supported; the two status values (no first version) are, and they are read.
@@ -208,3 +207,6 @@ TEST(EcatHomingOnLine, AQuenCopyReadsOnlyASourceOfItsOwnClass)
     source.Copy(&other, false);
     EXPECT_EQ(on.link.Commands(), Texts{});
 }
+
+}  // namespace
+}  // namespace ecat_homing_on_line_test

@@ -24,9 +24,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace fenn_homing_test {
 namespace {
+
+using namespace tztest;
 
 using Strings = std::vector<std::string>;
 
@@ -73,8 +74,6 @@ struct FennHoming : ::testing::Test, SimKestLink {
     TestDevice device{&storage, false};
     TzHoming page;
 };
-
-} // namespace
 
 TEST(FennHomingPage, ItsParametersStatusAndUnitObjects)
 {
@@ -144,3 +143,6 @@ TEST_F(FennHoming, StartHomingSendsTheCommandOnLineAndIsRefusedOffLine)
     }
     LegacyWorkspace::Drop(node);
 }
+
+}  // namespace
+}  // namespace fenn_homing_test

@@ -22,9 +22,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace fenn_indexing_test {
 namespace {
+
+using namespace tztest;
 
 using Strings = std::vector<std::string>;
 using F = TzIndexing;
@@ -52,8 +53,6 @@ public:
     bool IsEnabled() override { return enabled; }
     bool enabled = false;
 };
-
-} // namespace
 
 TEST(FennIndexingPage, FieldsShowWithTheModeAndTheDrivesTurnOver)
 {
@@ -136,8 +135,6 @@ TEST(FennIndexingPage, ACopyCancelledInAnEntryEndsBeforeTheNext)
     EXPECT_EQ(target.Entry(4, F::kDistance).GetAsString(), "104");
 }
 
-namespace {
-
 struct FennIndexingLine : ::testing::Test, SimKestLink {
     FennIndexingLine()
     {
@@ -166,8 +163,6 @@ struct FennIndexingLine : ::testing::Test, SimKestLink {
     std::unique_ptr<TzDrive> drive_ = IndexingDrive();
     TzIndexing* page = nullptr;
 };
-
-} // namespace
 
 TEST_F(FennIndexingLine, StartAndStopCheckTheDriveBeforeTheyRun)
 {
@@ -231,3 +226,6 @@ TEST_F(FennIndexingLine, OnLineIndexNumberIsTheDrivesParameterWrittenWithoutAnIn
     page->Attach(&offline, 1, 0);
     EXPECT_EQ(page->Attr("Index Number").GetAttribute(), -1) << "off line it is not stored";
 }
+
+}  // namespace
+}  // namespace fenn_indexing_test

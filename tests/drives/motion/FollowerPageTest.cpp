@@ -30,11 +30,12 @@
 #include <string>
 #include <vector>
 
+namespace follower_page_test {
+namespace {
+
 using namespace tztest;
 using motion::FollowerPage;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 FollowerPage& FollowerOf(TzObject& drive)
 {
@@ -97,8 +98,6 @@ struct FollowerPages : ::testing::Test {
         return drive;
     }
 };
-
-} // namespace
 
 TEST_F(FollowerPages, TheOpenCollectorFilterStartsByFamilyAndFirmware)
 {
@@ -471,3 +470,6 @@ TEST_F(FollowerPages, TheNodesShowTheirGroups)
         EXPECT_TRUE(boxes.Texts().empty());
     }
 }
+
+}  // namespace
+}  // namespace follower_page_test

@@ -53,9 +53,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace galt_axis_test {
 namespace {
+
+using namespace tztest;
 
 using Strings = std::vector<std::string>;
 
@@ -105,8 +106,6 @@ Strings RowNames(const std::vector<TzGridRow*>& rows)
         names.push_back(RowName(row));
     return names;
 }
-
-} // namespace
 
 // ---- the axis object ----------------------------------------------------------------------------
 
@@ -197,8 +196,6 @@ TEST(GaltAxisObject, ABrokenChildRecordIsReportedAndRemovedAndTheOthersStillAtta
 }
 
 // ---- the node and the runs, on a simulated drive ------------------------------------------------
-
-namespace {
 
 // A Galt drive on the DF1 line whose axis follows its enable and disable services, whose
 // velocity regulator reports the autotuning states given (the last one stays), and which
@@ -327,8 +324,6 @@ constexpr const char* kStart = "0A 90 01";
 constexpr const char* kStop = "0A 91 01";
 constexpr const char* kTake = "0A 92 01";
 constexpr const char* kQuestion = "Autotuning process will move the motor. Are you sure you want to continue?";
-
-} // namespace
 
 TEST_F(GaltAxisOnLine, TheNodeShowsTheLoopsAndGivesTheRootItsMonitorGroups)
 {
@@ -629,3 +624,6 @@ TEST(GaltAxisOffLine, StartingAutotuneOffLineSaysSoAndNothingElse)
     LegacyWorkspace::Drop(node);
     root.Detach();
 }
+
+}  // namespace
+}  // namespace galt_axis_test

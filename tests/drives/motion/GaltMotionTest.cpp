@@ -26,9 +26,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace galt_motion_test {
 namespace {
+
+using namespace tztest;
 
 using Strings = std::vector<std::string>;
 
@@ -107,8 +108,6 @@ struct GaltMotion : ::testing::Test {
     TzLumeq root;
     TzMotion* motion = nullptr;
 };
-
-} // namespace
 
 TEST_F(GaltMotion, TheFolderHoldsItsChildrenInDriveOrderUnderTheirNamesAndClasses)
 {
@@ -379,3 +378,6 @@ TEST_F(GaltMotion, OnlyACamFromElsewhereIsPastedOrDroppedOnTheMotionNode)
     EXPECT_EQ(target, nullptr);
     LegacyWorkspace::Drop(node);
 }
+
+}  // namespace
+}  // namespace galt_motion_test

@@ -29,10 +29,11 @@
 #include <string>
 #include <vector>
 
+namespace index_table_test {
+namespace {
+
 using namespace tztest;
 using motion::IndexTable;
-
-namespace {
 
 struct IndexTables : ::testing::Test {
     MessageRecorder boxes;
@@ -72,8 +73,6 @@ std::vector<std::string> Entry(const IndexTable::Entry& e)
 
 const std::vector<std::string> kNewEntry = {"Absolute", "Stop", "0000", "0",   "0",   "750",
                                             "6250",     "6250", "200",  "200", "0"};
-
-} // namespace
 
 TEST_F(IndexTables, ANewTableListsItsOptionsAndEveryEntryWithTheDefaults)
 {
@@ -298,11 +297,7 @@ TEST_F(IndexTables, ACopyTakesOnlyATableOfItsOwnClass)
     EXPECT_EQ(TableOf(*vexaT).At(0).dwell->GetInternalAsString(), "5");
 }
 
-namespace {
-
 struct IndexOnLine : VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADevice> {};
-
-} // namespace
 
 // Writing "Auto Start Indexing" or the user distance asks at the next idle moment whether to
 // reset the drive; the other options do not.
@@ -318,3 +313,6 @@ TEST_F(IndexOnLine, TheOptionsThatNeedAResetAskForOneAtTheNextIdle)
     EXPECT_EQ(ResetQuestionsAfterWrites(TableOf(*drive), *drive, boxes, cases), 2)
         << ::testing::PrintToString(boxes.Texts());
 }
+
+}  // namespace
+}  // namespace index_table_test

@@ -8,9 +8,10 @@
 
 #include <span>
 
-using namespace jog;
-
+namespace jog_action_test {
 namespace {
+
+using namespace jog;
 
 struct Case {
     const char* table;
@@ -28,8 +29,6 @@ std::span<const Rule> Table(const std::string& name)
         return TeachingPanelRules();
     return IndexNodeRules();
 }
-
-} // namespace
 
 TEST(JogRules, EachButtonPhaseGivesItsActionByTheDrivesEnableState)
 {
@@ -83,3 +82,6 @@ TEST(JogRules, NothingIsSentToADriveThatIsOffLineOrMissing)
 {
     EXPECT_FALSE(SendJogCommand(nullptr, JogForward));
 }
+
+}  // namespace
+}  // namespace jog_action_test

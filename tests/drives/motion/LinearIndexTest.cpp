@@ -28,11 +28,12 @@
 #include <string>
 #include <vector>
 
+namespace linear_index_test {
+namespace {
+
 using namespace tztest;
 using motion::IndexTable;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 struct LinearIndexTables : ::testing::Test {
     MessageRecorder boxes;
@@ -69,8 +70,6 @@ Texts Entry(const IndexTable::Entry& e)
 }
 
 const Texts kNewEntry = {"Absolute", "Stop", "0000", "0", "0", "750", "6250", "6250", "200", "200", "0"};
-
-} // namespace
 
 TEST_F(LinearIndexTables, ANewTableListsItsOptionsAndTwelveRowsPerEntry)
 {
@@ -251,11 +250,7 @@ TEST_F(LinearIndexTables, CopiesTakeTheOwnDriveClassABrennDriveAndNothingElse)
     EXPECT_EQ(table.At(0).velocity->GetInternalAsString(), "1200");
 }
 
-namespace {
-
 using TravexOnLine = NetworkOnLine<TravexDrive, TravexStorage, TravexDevice>;
-
-} // namespace
 
 // On line each stored parameter is read with its own "XET"; a choice writes its entry's
 // options text with its own digit changed; a refused acceleration writes nothing.
@@ -320,3 +315,6 @@ TEST(LinearIndexOnLine, TheOptionsThatNeedAResetAskForOneAtTheNextIdle)
     EXPECT_EQ(ResetQuestionsAfterWrites(TableOf(*on.drive), *on.drive, on.boxes, cases), 2)
         << ::testing::PrintToString(on.boxes.Texts());
 }
+
+}  // namespace
+}  // namespace linear_index_test

@@ -34,11 +34,12 @@
 #include <string>
 #include <vector>
 
+namespace serial_homing_test {
+namespace {
+
 using namespace tztest;
 using motion::SerialHoming;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 SerialHoming& HomingOf(TzObject& drive)
 {
@@ -97,8 +98,6 @@ Texts With(Texts first, const Texts& more)
     first.insert(first.end(), more.begin(), more.end());
     return first;
 }
-
-} // namespace
 
 TEST_F(SerialHomingPages, PropertiesRowsAndStartValuesByFamilyAndEdition)
 {
@@ -273,13 +272,9 @@ TEST_F(SerialHomingPages, TheNodesShowTheRowsAndTheStatusBelowAnEmptyMotionStatu
 
 // ---- on a simulated Brenn drive ---------------------------------------------------------
 
-namespace {
-
 struct BrennHomingOnLine : SerialHomingPages, BrennOnLine {
     void Connect(const char* version) { BrennOnLine::Connect(factory, version); }
 };
-
-} // namespace
 
 TEST_F(BrennHomingOnLine, OlderFirmwareOffersNineMethodsOnLine)
 {
@@ -308,3 +303,6 @@ TEST_F(BrennHomingOnLine, From120OnElevenMethodsAndAutoStartAsksForAReset)
     EXPECT_NE(std::find(commands.begin(), commands.end(), "XHP01010"), commands.end())
         << ::testing::PrintToString(commands);
 }
+
+}  // namespace
+}  // namespace serial_homing_test

@@ -36,11 +36,12 @@
 #include <string>
 #include <vector>
 
+namespace serial_index_test {
+namespace {
+
 using namespace tztest;
 using motion::IndexTable;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 IndexTable& TableOf(TzObject& drive)
 {
@@ -95,8 +96,6 @@ const Texts kBrennEntryProperties = {"Index Options", "Mode", "Action When Compl
                                      "Acceleration Time", "Deceleration", "Deceleration Time", "Next Index"};
 const Texts kPramoEntryProperties = {"Distance", "Dwell", "Registration Distance", "Velocity", "Acceleration",
                                      "Acceleration", "Deceleration", "Deceleration"};
-
-} // namespace
 
 TEST_F(SerialIndexTables, ANewTableListsItsPropertiesAndHoldsItsStartValues)
 {
@@ -405,8 +404,6 @@ TEST_F(SerialIndexTables, TheNodesShowTheirOptionsEntriesAndStatusBelowAnEmptyGr
 
 // ---- on a simulated Brenn drive ---------------------------------------------------------
 
-namespace {
-
 struct BrennIndexOnLine : SerialIndexTables {
     SimDriveLink link{BrennComm::Instance(), "200"};
     BrennStorage storage{link.comm, 1};
@@ -432,8 +429,6 @@ struct BrennIndexOnLine : SerialIndexTables {
         drive.reset();
     }
 };
-
-} // namespace
 
 TEST_F(BrennIndexOnLine, TheFirmwareGatesTheUserDistanceAndTheSmallestVelocity)
 {
@@ -477,3 +472,6 @@ TEST_F(BrennIndexOnLine, WritingTheAutoStartOrTheUserDistanceAsksForAResetOnceAt
     EXPECT_NE(std::find(commands.begin(), commands.end(), "XHP00001"), commands.end())
         << ::testing::PrintToString(commands);
 }
+
+}  // namespace
+}  // namespace serial_index_test

@@ -16,9 +16,10 @@
 #include <algorithm>
 #include <memory>
 
-using namespace tztest;
-
+namespace analog_encoder_page_test {
 namespace {
+
+using namespace tztest;
 
 using VexaAOnLine = AnalogOnLine<VexaADrive, VexaAStorage, VexaADevice>;
 
@@ -138,4 +139,5 @@ TEST(AnalogEncoderPageTables, TheVexaTPageHidesItsCountsAndGivesThemRegisters)
     }
 }
 
-} // namespace
+}  // namespace
+}  // namespace analog_encoder_page_test

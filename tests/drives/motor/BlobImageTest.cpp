@@ -9,9 +9,10 @@
 #include <fstream>
 #include <vector>
 
-using namespace tztest;
-
+namespace blob_image_test {
 namespace {
+
+using namespace tztest;
 
 // A consistent image: revision 2, 8 poles, some data, SKS type 20, sums right.
 blob::Image GoodImage()
@@ -36,8 +37,6 @@ void WriteFile(const std::string& path, std::size_t size)
     for (std::size_t i = 0; i < size; ++i)
         file.put(static_cast<char>(i < image.size() ? image[i] : 0));
 }
-
-} // namespace
 
 TEST(BlobImage, ReadNeedsTheWholeImage)
 {
@@ -134,3 +133,6 @@ TEST(BlobImage, EncoderTypesAndMemoryData)
     EXPECT_EQ(blob::MemoryData(2, 5, 0xAB), "000502AB");
     EXPECT_EQ(blob::MemoryData(3, 31, 0x07), "001F0307");
 }
+
+}  // namespace
+}  // namespace blob_image_test

@@ -22,9 +22,10 @@
 #include <fstream>
 #include <memory>
 
-using namespace tztest;
-
+namespace encoder_page_test {
 namespace {
+
+using namespace tztest;
 
 using VexaABOnLine = AnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice>;
 
@@ -147,4 +148,5 @@ TEST(EncoderPageCopy, ABrennDriveGivesItsOutputRatioCounts)
     EXPECT_EQ(copied.Attr("Encoder Output Ratio").GetAsString(), "4:7");
 }
 
-} // namespace
+}  // namespace
+}  // namespace encoder_page_test

@@ -37,9 +37,10 @@
 #include <algorithm>
 #include <memory>
 
-using namespace tztest;
-
+namespace family_motor_page_test {
 namespace {
+
+using namespace tztest;
 
 constexpr const char *kResetQuestion =
     "The drive must be reset to make your change take effect. Reset drive now?";
@@ -481,4 +482,5 @@ TEST_F(NetworkMotorChoice, AVexaNDPageTakesTheValueListOfAVexaADrive) {
   EXPECT_EQ(nv.Attr("Motor Type").GetAsString(), "Rotary");
 }
 
-} // namespace
+}  // namespace
+}  // namespace family_motor_page_test

@@ -19,9 +19,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace fault_page_test {
 namespace {
+
+using namespace tztest;
 
 using VexaABOnLine = AnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice>;
 using VexaADOnLine = AnalogOnLine<VexaADDrive, VexaADStorage, VexaADDevice>;
@@ -139,4 +140,5 @@ TEST(AnalogFaultPages, AFlagNamesItsHelpPage)
     EXPECT_EQ(faults.GetFaultFlags().front()->GetDefaultValue(), "False");
 }
 
-} // namespace
+}  // namespace
+}  // namespace fault_page_test

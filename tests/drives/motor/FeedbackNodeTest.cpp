@@ -30,9 +30,10 @@
 #include <utility>
 #include <vector>
 
-using namespace tztest;
-
+namespace feedback_node_test {
 namespace {
+
+using namespace tztest;
 
 using VexaABOnLine = AnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice>;
 using VexaADOnLine = AnalogOnLine<VexaADDrive, VexaADStorage, VexaADDevice>;
@@ -254,4 +255,5 @@ TEST_F(FeedbackNodes, TheMotorNodeReportsItsSubGroupsAndItsRegistersAsTheModbusM
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 16);
 }
 
-} // namespace
+}  // namespace
+}  // namespace feedback_node_test

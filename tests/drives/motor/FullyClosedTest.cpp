@@ -33,9 +33,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace fully_closed_test {
 namespace {
+
+using namespace tztest;
 
 using VexaAOnLine = AnalogOnLine<VexaADrive, VexaAStorage, VexaADevice>;
 using VexaNVOnLine = NetworkOnLine<VexaNVDrive, VexaNVStorage, VexaNVDevice>;
@@ -314,4 +315,5 @@ TEST_F(FullyClosed, ACopyTakesOnlyItsOwnClass)
     EXPECT_EQ(intoND.Attr("Position Difference Error Level").GetAsString(), "1234");
 }
 
-} // namespace
+}  // namespace
+}  // namespace fully_closed_test

@@ -32,9 +32,10 @@
 #include <sstream>
 #include <thread>
 
-using namespace tztest;
-
+namespace legacy_encoders_test {
 namespace {
+
+using namespace tztest;
 
 class LegacyEncodersTest : public MotorDatabaseTest {
 protected:
@@ -63,8 +64,6 @@ protected:
     MessageRecorder m_boxes;
     std::unique_ptr<TzDrive> m_drive;
 };
-
-} // namespace
 
 TEST_F(LegacyEncodersTest, FennOutputSignalEnablesDividerAndFrequency)
 {
@@ -238,8 +237,6 @@ TEST_F(LegacyEncodersTest, GaltStoredChannelsGoByOrderAndABrokenLinkIsDropped)
     EXPECT_EQ(links.size(), 3u);
 }
 
-namespace {
-
 // An image of an 8-pole motor: continuous current word 707 (10 A), intermittent 1414
 // (20 A), 460 V, torque constant word 4937 (about 1 N-m/A), lines 2048, speed 3000.
 blob::Image MotorImage()
@@ -266,8 +263,6 @@ blob::Image MotorImage()
         image[110 + k] = static_cast<std::uint8_t>(255 - k);
     return image;
 }
-
-} // namespace
 
 TEST_F(LegacyEncodersTest, FennBlobMotorDataGoIntoTheMotorPage)
 {
@@ -354,8 +349,6 @@ TEST_F(LegacyEncodersTest, FennBlobDataAndMemoryAreasOnTheDrive)
     }
     Fenn().Detach();
 }
-
-namespace {
 
 // Every text "Status" takes, in order.
 class StatusLog : public platform::Observer {
@@ -451,8 +444,6 @@ protected:
     std::vector<int> m_waits;
     int m_stuckPolls = 0;
 };
-
-} // namespace
 
 TEST_F(BlobProgramming, ARunStampsTheImageMeasuresTheOffsetAndWritesTheEncoder)
 {
@@ -661,3 +652,6 @@ TEST_F(LegacyEncodersTest, GaltRatchetIsStoredAndCopiedWithItsGear)
     EXPECT_EQ(copy.GetRatchet()->Find("Negate Positive Input")->GetAsString(), "Yes");
     EXPECT_EQ(copy.GetRatchet()->Find("Unbuffer Positive Input")->GetAsString(), "No");
 }
+
+}  // namespace
+}  // namespace legacy_encoders_test

@@ -29,9 +29,10 @@
 
 #include <memory>
 
-using namespace tztest;
-
+namespace legacy_motor_test {
 namespace {
+
+using namespace tztest;
 
 double Shown(TzAttribute* attribute)
 {
@@ -104,8 +105,6 @@ protected:
     TzKestDevice m_kest{&m_line, false};
     std::unique_ptr<TzDrive> m_fenn;
 };
-
-} // namespace
 
 TEST_F(LegacyMotorTest, FennModelCopiesRecordFluxPointsAndGearPastTheScales)
 {
@@ -294,7 +293,6 @@ TEST_F(LegacyMotorTest, GaltLinearMotorHidesTheRotarySetAndKeepsTheRotarySpeed)
 }
 
 // Legacy files: catalogue codes, refusals and the custom motor.
-namespace {
 
 TzIvoConverter CustomMotorFile(std::int64_t maximumSpeed)
 {
@@ -313,8 +311,6 @@ std::int64_t Count(platform::Database& db, const std::string& sql, std::int64_t 
     query.Bind(1, id);
     return query.Step() ? query.Int64(0) : -1;
 }
-
-} // namespace
 
 TEST_F(LegacyMotorTest, FennImportRefusesWithItsResultLine)
 {
@@ -433,3 +429,6 @@ TEST_F(LegacyMotorTest, RefreshDataCopiesTheCurrentModelAgainAndTheGaltNodeGroup
     fennNode.Cleanup();
     galtNode.Cleanup();
 }
+
+}  // namespace
+}  // namespace legacy_motor_test

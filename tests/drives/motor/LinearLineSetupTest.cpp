@@ -40,9 +40,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace linear_line_setup_test {
 namespace {
+
+using namespace tztest;
 
 constexpr int kYes = 6;
 constexpr unsigned char kRefused = 0x1D; // the drive is enabled
@@ -629,4 +630,5 @@ TEST_F(LinearLineSetup, ARefusedInitialisationKeepsTheImageAndTheRotaryPagesOffe
     }
 }
 
-} // namespace
+}  // namespace
+}  // namespace linear_line_setup_test

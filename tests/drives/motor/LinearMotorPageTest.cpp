@@ -40,9 +40,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace linear_motor_page_test {
 namespace {
+
+using namespace tztest;
 
 using OstrelOnLine = NetworkOnLine<OstrelDrive, OstrelStorage, OstrelDevice>;
 using QuenOnLine = NetworkOnLine<QuenDrive, QuenStorage, QuenDevice>;
@@ -298,4 +299,5 @@ TEST(LinearMotorNode, EachFamilyShowsItsRowsHelpAndMenuOnEveryFirmware)
     }
 }
 
-} // namespace
+}  // namespace
+}  // namespace linear_motor_page_test

@@ -46,9 +46,10 @@
 #include <memory>
 #include <sstream>
 
-using namespace tztest;
-
+namespace network_encoder_page_test {
 namespace {
+
+using namespace tztest;
 
 TzEncoderPage& EncoderOf(TzObject& drive)
 {
@@ -403,4 +404,5 @@ TEST(NetworkEncoderNodes, TheResetFromMenuAndRowAndProgramEncoderReachTheDrive)
     EXPECT_TRUE(on.link.Commands().empty());
 }
 
-} // namespace
+}  // namespace
+}  // namespace network_encoder_page_test

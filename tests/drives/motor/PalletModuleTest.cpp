@@ -30,9 +30,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace pallet_module_test {
 namespace {
+
+using namespace tztest;
 
 using Page = VexaNetworkDrive::Page;
 using OstrelOnLine = NetworkOnLine<OstrelDrive, OstrelStorage, OstrelDevice>;
@@ -528,4 +529,5 @@ TEST(PalletModuleNode, GroupsRowsAndMenusFollowTheFamily)
                                         "Plx Positive Torque Assist Value", "Plx Negative Torque Assist Value"}));
 }
 
-} // namespace
+}  // namespace
+}  // namespace pallet_module_test

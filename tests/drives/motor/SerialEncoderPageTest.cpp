@@ -39,10 +39,11 @@
 #include <string>
 #include <vector>
 
+namespace serial_encoder_page_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 TzEncoderPage* EncoderOf(BrennDrive& drive)
 {
@@ -89,8 +90,6 @@ struct BrennEncoderOnLine : ::testing::Test {
         return sent;
     }
 };
-
-} // namespace
 
 TEST_F(BrennEncoderOnLine, TheRatioIsWrittenAsItsTwoCountsOrRefused)
 {
@@ -192,8 +191,6 @@ TEST(SerialEncoderPages, ABrennPageTakesTheCountsOfAPramoDriveAndNothingOfOthers
     EXPECT_EQ(Count(page, "Output Ratio Output Counts"), 5u);
 }
 
-namespace {
-
 // A Solt drive whose storage refuses the encoder write of one byte.
 struct SoltProgramming : ::testing::Test {
     struct Storage : RecordingStorage {
@@ -243,8 +240,6 @@ struct SoltProgramming : ::testing::Test {
         return steps;
     }
 };
-
-} // namespace
 
 TEST_F(SoltProgramming, TheImageGoesOutByteByByteBetweenTheSwitchesOfIdentification)
 {
@@ -388,3 +383,6 @@ TEST_F(SoltProgramming, ProgramEncoderIsOfferedOnlyWhileTheMotorsIdentificationI
     node.OnCmdMsg(42507, &reset);
     EXPECT_TRUE(reset.enabled);
 }
+
+}  // namespace
+}  // namespace serial_encoder_page_test

@@ -40,10 +40,11 @@
 #include <string>
 #include <vector>
 
+namespace serial_motor_page_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kHasNoIntelligent =
     "The motor selected does not have an intelligent encoder. Auto Motor Iden will be disabled.";
@@ -133,8 +134,6 @@ protected:
     std::unique_ptr<SoltDrive> m_solt;
     std::unique_ptr<PramoDrive> m_pramo;
 };
-
-} // namespace
 
 TEST_F(SerialMotorPage, EachPageOffersTheMotorsOfItsFilter)
 {
@@ -444,8 +443,6 @@ TEST_F(SerialMotorPage, CopiesTakeValuesNotTexts)
     EXPECT_NEAR(Shown(Brenn().GetMotor()->Attr("Resistance")), 9.0, 0.005);
 }
 
-namespace {
-
 std::unique_ptr<TzNodeMgr> NodeOf(TzObject* page)
 {
     std::unique_ptr<TzNodeMgr> node(serial_motor::MakeNode(page, nullptr, nullptr));
@@ -453,8 +450,6 @@ std::unique_ptr<TzNodeMgr> NodeOf(TzObject* page)
         node->SetupNode();
     return node;
 }
-
-} // namespace
 
 TEST_F(SerialMotorPage, EachFamilysNodeShowsItsRowsStatusGroupsCommandsAndMenu)
 {
@@ -566,3 +561,6 @@ TEST_F(SerialMotorPage, RefreshDataCopiesTheModelAgainUnlessTheDriveIdentifiesIt
         EXPECT_EQ(DriveValue(motor.Attr("Lines/Revolution")), c.refused ? 2048u : 4096u);
     }
 }
+
+}  // namespace
+}  // namespace serial_motor_page_test

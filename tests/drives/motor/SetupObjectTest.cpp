@@ -24,9 +24,10 @@
 #include <algorithm>
 #include <map>
 
-using namespace tztest;
-
+namespace setup_object_test {
 namespace {
+
+using namespace tztest;
 
 using VexaABOnLine = AnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice>;
 using VexaADOnLine = AnalogOnLine<VexaADDrive, VexaADStorage, VexaADDevice>;
@@ -226,4 +227,5 @@ TEST_F(SetupObjects, ACopyOfItsOwnClassWritesTheMembersAgain)
     EXPECT_EQ(sent.back(), "CHP5210640") << ::testing::PrintToString(sent);
 }
 
-} // namespace
+}  // namespace
+}  // namespace setup_object_test

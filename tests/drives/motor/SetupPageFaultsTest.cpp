@@ -44,9 +44,10 @@
 #include <type_traits>
 #include <vector>
 
-using namespace tztest;
-
+namespace setup_page_faults_test {
 namespace {
+
+using namespace tztest;
 
 using VexaAOnLine = AnalogOnLine<VexaADrive, VexaAStorage, VexaADevice>;
 using VexaTOnLine = AnalogOnLine<VexaTDrive, VexaTStorage, VexaTDevice>;
@@ -253,4 +254,5 @@ TEST_F(SetupPageFaults, TheChecksumVerdictFollowsTheFamilysFaultFlag)
     }
 }
 
-} // namespace
+}  // namespace
+}  // namespace setup_page_faults_test

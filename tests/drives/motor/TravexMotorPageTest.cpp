@@ -39,9 +39,10 @@
 #include <utility>
 #include <vector>
 
-using namespace tztest;
-
+namespace travex_motor_page_test {
 namespace {
+
+using namespace tztest;
 
 using TravexOnLine = NetworkOnLine<TravexDrive, TravexStorage, TravexDevice>;
 
@@ -418,4 +419,5 @@ TEST(TravexFeedbackNodes, MotorAndEncodersShowTheirRowsMenusAndHelp)
     EXPECT_EQ(properties, (Names{"Name", "Encoder Output Ratio, Output Counts", "Encoder Output Ratio, Motor Counts"}));
 }
 
-} // namespace
+}  // namespace
+}  // namespace travex_motor_page_test

@@ -23,9 +23,10 @@
 
 #include <algorithm>
 
-using namespace tztest;
-
+namespace vexa_ab_motor_test {
 namespace {
+
+using namespace tztest;
 
 using VexaABOnLine = AnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice>;
 constexpr const char* kResetQuestion = "The drive must be reset to make your change take effect. Reset drive now?";
@@ -195,4 +196,5 @@ TEST_F(VexaADMotorChoice, ThePwmChoiceOffersTenKilohertzOnceAttached)
     EXPECT_TRUE(online.drive->IsResetPromptPending());
 }
 
-} // namespace
+}  // namespace
+}  // namespace vexa_ab_motor_test

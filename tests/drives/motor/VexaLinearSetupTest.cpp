@@ -49,9 +49,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace vexa_linear_setup_test {
 namespace {
+
+using namespace tztest;
 
 using VexaAOnLine = AnalogOnLine<VexaADrive, VexaAStorage, VexaADevice>;
 using VexaTOnLine = AnalogOnLine<VexaTDrive, VexaTStorage, VexaTDevice>;
@@ -492,10 +493,6 @@ TEST_F(VexaLinearSetup, TheVexaTDirectionChoiceIsTheWholeParameter)
     EXPECT_EQ(direction.GetAsString(), "A Leads B");
 }
 
-} // namespace
-
-namespace {
-
 // VexaT's rotary object: the slope is digit D1 of 5.21 with its options backwards, the
 // directions digits of 5.22; its branch holds the serial encoder page alone.
 TEST_F(VexaLinearSetup, TheVexaTRotarySlopeAndDirectionsAreDigitsAndOnlyTheDirectionsAskForAReset)
@@ -572,10 +569,6 @@ TEST_F(VexaLinearSetup, TheVexaTRotarySlopeAndDirectionsAreDigitsAndOnlyTheDirec
     EXPECT_EQ(rotary.Attr("Angle Search Current Command Slope").GetAsString(), "Slope Level 2 ");
 }
 
-} // namespace
-
-namespace {
-
 // The VexaA object defines 548 before 547 (the order its attributes are made and walked in)
 // and shows the stable level's default as its initial 0.002.
 TEST_F(VexaLinearSetup, TheVexaAObjectDefines548Before547AndDefaultsItsStableLevel)
@@ -592,4 +585,5 @@ TEST_F(VexaLinearSetup, TheVexaAObjectDefines548Before547AndDefaultsItsStableLev
     EXPECT_EQ(stable.GetAsString(), "0.002");
 }
 
-} // namespace
+}  // namespace
+}  // namespace vexa_linear_setup_test

@@ -31,9 +31,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace vexa_nd_linear_test {
 namespace {
+
+using namespace tztest;
 
 using VexaNDOnLine = NetworkOnLine<VexaNDDrive, VexaNDStorage, VexaNDDevice>;
 constexpr int kYes = 6;
@@ -280,4 +281,5 @@ TEST_F(VexaNDLinearSetup, TheModuleCopiesOnlyItsOwnClassAndOnlyAsAPageOfADrive)
     EXPECT_EQ(to.Attr("Plx 1st Velocity").GetAsString(), "1234");
 }
 
-} // namespace
+}  // namespace
+}  // namespace vexa_nd_linear_test

@@ -41,9 +41,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace vexa_n_pages_test {
 namespace {
+
+using namespace tztest;
 
 using VexaNOnLine = NetworkOnLine<VexaNDrive, VexaNStorage, VexaNDevice>;
 
@@ -690,7 +691,6 @@ TEST_F(VexaNLinearSetup, TheHallSensorlessCommandsWarnYetAskAndTheBissWriteAsksF
                                         kResetQuestion}));
 }
 
-
 // ---- Fully closed system
 
 TzSetupObject& ClosedOf(VexaNetworkDrive& drive)
@@ -792,4 +792,5 @@ TEST_F(VexaNLinearSetup, Below522TheFullyClosedSettingsAreHiddenAndItsMonitorsUn
     EXPECT_TRUE(Sent(on.link, {"MDE100"}).empty()) << ::testing::PrintToString(on.link.Commands());
 }
 
-} // namespace
+}  // namespace
+}  // namespace vexa_n_pages_test

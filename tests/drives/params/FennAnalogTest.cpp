@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+namespace fenn_analog_test {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -63,8 +64,6 @@ Strings Names(const TzObject::AttributeList& list)
         names.push_back(attribute->GetName());
     return names;
 }
-
-} // namespace
 
 TEST_F(FennAnalogInput, ANewPageHoldsItsScalesOffsetsAndLimits)
 {
@@ -178,3 +177,6 @@ TEST_F(FennAnalogInput, WithoutACurrentRatingOrLinesTheirValuesStayAndSaySo)
                        "Warning: Analog Deceleration limit cannot be converted without the motor Lines/Revolution. Left "
                        "as it was."}));
 }
+
+}  // namespace
+}  // namespace fenn_analog_test

@@ -23,10 +23,11 @@
 #include <string>
 #include <vector>
 
+namespace group_mode_test {
+namespace {
+
 using namespace tztest;
 using namespace group_mode;
-
-namespace {
 
 struct GroupModeFolder : ::testing::Test {
     MessageRecorder boxes;
@@ -40,8 +41,6 @@ std::vector<std::string> FtNumbers(std::span<const Row> rows)
         numbers.push_back(row.ft ? row.ft : std::string("[") + row.name + "]");
     return numbers;
 }
-
-} // namespace
 
 TEST_F(GroupModeFolder, EachFamilyMakesSixGroupsInOrderAndFindsThemById)
 {
@@ -193,8 +192,6 @@ TEST(GroupModeLists, VexaADRenamesAndDropsTheVexaABRows)
     EXPECT_EQ(named(VexaAB().groups[2], "2.32"), "Persistent Oscillation Compensator BPF Upper Cut-off Frequency");
 }
 
-namespace {
-
 // The FT numbers of the entries a page shows at that firmware and edition.
 std::vector<std::string> ShownNumbers(std::span<const Row> rows, std::uint32_t firmware, bool hbr)
 {
@@ -234,8 +231,6 @@ bool Has(const std::vector<std::string>& numbers, const std::string& number)
 {
     return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
 }
-
-} // namespace
 
 TEST(GroupModeLists, VexaNGroup0FollowsTheFirmwareAndTheHbrEdition)
 {
@@ -355,3 +350,6 @@ TEST_F(GroupModeFolder, OnLineEveryGroupAttachesWithInstanceOneAndTheDrivesFirmw
         EXPECT_EQ(group->GetVersion(), 515u);
     }
 }
+
+}  // namespace
+}  // namespace group_mode_test

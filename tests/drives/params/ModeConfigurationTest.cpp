@@ -34,11 +34,12 @@
 #include <string>
 #include <vector>
 
+namespace mode_configuration_test {
+namespace {
+
 using namespace tztest;
 using mode_config::ModeConfiguration;
 using mode_config::PresetVelocities;
-
-namespace {
 
 struct ModeConfig : ::testing::Test {
     MessageRecorder boxes;
@@ -61,8 +62,6 @@ PresetVelocities& PresetsOf(TzObject& drive, int modeClass, int presetClass)
     EXPECT_NE(presets, nullptr);
     return *presets;
 }
-
-} // namespace
 
 TEST_F(ModeConfig, EachFamilyMakesItsPagesInChildOrderAndFindsThemById)
 {
@@ -263,3 +262,6 @@ TEST_F(ModeConfig, AStoredLinkToAMissingObjectIsSaidOnceAndRemovedTheOthersAttac
     analog->Refresh();
     EXPECT_EQ(analog->Attr("Analog Velocity Command Scale").GetInternalAsString(), "4321");
 }
+
+}  // namespace
+}  // namespace mode_configuration_test

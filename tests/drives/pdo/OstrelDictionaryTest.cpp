@@ -26,9 +26,10 @@
 #include <algorithm>
 #include <set>
 
-using namespace tztest;
-
+namespace ostrel_dictionary_test {
 namespace {
+
+using namespace tztest;
 
 using Commands = std::vector<std::string>;
 using ostrel_rows::Row;
@@ -68,8 +69,6 @@ std::unique_ptr<OstrelDrive> Made(VexaAFactoryScope& factory)
 {
     return std::unique_ptr<OstrelDrive>(factory.Make<OstrelDrive>());
 }
-
-} // namespace
 
 TEST(OstrelDictionary, EveryPageHoldsTheRowsOfItsTable)
 {
@@ -215,8 +214,6 @@ TEST(OstrelDictionary, TheRowsStartFromTheirDefaultsInTheirOwnForm)
     EXPECT_EQ(password.GetAsString(), "4660");
 }
 
-namespace {
-
 // Axis `node` of an Ostrel drive whose three axes share the simulated line, attached on line.
 struct OstrelLine : ::testing::Test {
     ScopedConfigHome home;
@@ -260,8 +257,6 @@ struct OstrelLine : ::testing::Test {
     }
     TzDictionaryPage& Page(PageAt at) { return *FolderOf(*drive).GetPage(at); }
 };
-
-} // namespace
 
 TEST_F(OstrelLine, ObjectsTravelInTheWidthOfTheirIdsAndOnlyWritableOnesTakeEdits)
 {
@@ -424,3 +419,6 @@ TEST(OstrelDictionary, TheStoredModesAreFoundBehindAForeignLinkAndTheValuesComeB
     EXPECT_EQ(EntryOf(*folder.GetPage(k6800), "687A").GetAsString(), "-5");
     EXPECT_EQ(EntryOf(*folder.GetPage(k3000), "3008").GetAsString(), "77");
 }
+
+}  // namespace
+}  // namespace ostrel_dictionary_test

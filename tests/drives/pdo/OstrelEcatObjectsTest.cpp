@@ -24,9 +24,10 @@
 
 #include <algorithm>
 
-using namespace tztest;
-
+namespace ostrel_ecat_objects_test {
 namespace {
+
+using namespace tztest;
 
 using Commands = std::vector<std::string>;
 
@@ -192,8 +193,6 @@ PoolCount ExpectRows(const TzDictionaryPage& page, std::span<const Row> rows)
     return pools;
 }
 
-} // namespace
-
 TEST(OstrelEcatObjects, TheFolderHoldsItsElevenMembersInOrderAndFindsThemByClass)
 {
     VexaAFactoryScope factory;
@@ -276,8 +275,6 @@ TEST(OstrelEcatObjects, TheDictionaryPagesHoldEveryRowOfTheirTables)
     }
 }
 
-namespace {
-
 // Axis B (node 2) of an Ostrel drive whose three axes share the simulated line, attached on
 // line; the copy depth option in a home of its own.
 struct OstrelAxisB : ::testing::Test {
@@ -329,8 +326,6 @@ struct OstrelAxisB : ::testing::Test {
     TzAttribute& Communication(const char* index) { return EntryOf(*Folder().GetPage(0), index); }
     TzAttribute& Diagnostic(const char* index) { return EntryOf(*Folder().GetPage(4), index); }
 };
-
-} // namespace
 
 TEST_F(OstrelAxisB, AnAttachReadsEveryMapTheStateAndTheMonitorsOfItsOwnAxis)
 {
@@ -501,3 +496,6 @@ TEST(OstrelEcatObjects, OffLineEditsComeBackAndABrokenLinkIsReportedOnceAndLeave
         EXPECT_EQ(file.Links(again).size(), 12u) << "eleven members and the foreign link";
     }
 }
+
+}  // namespace
+}  // namespace ostrel_ecat_objects_test

@@ -39,9 +39,10 @@
 
 #include <algorithm>
 
-using namespace tztest;
-
+namespace ostrel_pdo_nodes_test {
 namespace {
+
+using namespace tztest;
 
 using Commands = std::vector<std::string>;
 using Direction = TzPdoEditorNodeMgr::Direction;
@@ -138,8 +139,6 @@ const std::vector<std::pair<std::string, int>> kPages = {
     {"Object 0x6000(Axis-A)", 69}, {"Object 0x6800(Axis-B)", 69}, {"Object 0x7000(Axis-C)", 69},
     {"Object 0xF000", 69},
 };
-
-} // namespace
 
 TEST_F(OstrelPdoNodes, TheFolderShowsItsTenPagesWithTheirMenu)
 {
@@ -470,3 +469,6 @@ TEST_F(OstrelPdoNodes, TheModePagesShowTheCia402ObjectsOfTheDrivesOwnAxis)
         }
     }
 }
+
+}  // namespace
+}  // namespace ostrel_pdo_nodes_test

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ struct Shown {
     std::vector<std::string> rows;
     bool operator==(const Shown&) const = default;
 };
+
+// How a failed comparison prints a group (found beside the type, where GoogleTest looks).
+inline std::ostream& operator<<(std::ostream& out, const Shown& group)
+{
+    return out << group.number << " \"" << group.name << "\" " << group.rows.size() << " rows";
+}
 
 inline std::vector<Shown> Groups(const TzPropertyGroup& page)
 {

@@ -57,9 +57,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace tztest;
-
+namespace pdo_nodes_test {
 namespace {
+
+using namespace tztest;
 
 using Commands = std::vector<std::string>;
 using Direction = TzPdoEditorNodeMgr::Direction;
@@ -197,8 +198,6 @@ std::vector<std::string> GroupNames(const TzPropertyGroup& group)
         names.push_back(sub->GetName());
     return names;
 }
-
-} // namespace
 
 TEST_F(PdoNodes, TheFolderShowsItsPagesWithTheirMenu)
 {
@@ -622,8 +621,6 @@ TEST_F(VexaNPdoNodes, ThePPPageComesWithFirmware522AndTheSaveWith517)
     }
 }
 
-namespace {
-
 // A connected VexaNV or VexaND drive's tree, built in or out of engineering mode.
 struct NetworkTreeCase {
     const char* word;
@@ -745,8 +742,6 @@ void CheckFamilyNodes(Tree& t, const NetworkTreeCase& c, TzMorvaneApp& app)
     panel.DoCommand(c.panelSave);
     EXPECT_EQ(t.on.link.Commands(), Commands{"PDW00101003TT&SAVE"});
 }
-
-} // namespace
 
 TEST_F(VexaNPdoNodes, TheVexaNVAndVexaNDNodesCarryTheirFamilysMenusAndCommands)
 {
@@ -871,3 +866,6 @@ TEST_F(VexaNPdoNodes, TheVexaNVAndVexaNDOperationModesShowTheirPages)
     VexaNDTree nd(VexaNDComm::Instance(), "515", 90);
     check(nd, {"VexaND", 61564, 61620, 1963, 1964, 2007, ""});
 }
+
+}  // namespace
+}  // namespace pdo_nodes_test

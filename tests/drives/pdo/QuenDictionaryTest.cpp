@@ -30,9 +30,10 @@
 #include <set>
 #include <stdexcept>
 
-using namespace tztest;
-
+namespace quen_dictionary_test {
 namespace {
+
+using namespace tztest;
 
 using Commands = std::vector<std::string>;
 using quen_rows::Row;
@@ -75,8 +76,6 @@ void SetCopyDepth(int depth)
     ASSERT_TRUE(data->OpenUserKey("User Option", true, true));
     data->GetUserRegistry().WriteNumber("CopyDepth", depth);
 }
-
-} // namespace
 
 TEST(QuenDictionary, TheFolderHoldsItsElevenMembersInOrder)
 {
@@ -417,8 +416,6 @@ TEST(QuenDictionary, TheRowsStartFromTheirDefaultsInTheirOwnForm)
     }
 }
 
-namespace {
-
 // Axis `node` of a Quen drive whose three axes share the simulated line, attached on line.
 struct QuenLine : ::testing::Test {
     ScopedConfigHome home;
@@ -464,8 +461,6 @@ struct QuenLine : ::testing::Test {
     TzPdoFolder& Folder() { return FolderOf(*drive); }
     TzDictionaryPage& Page(PageAt at) { return *Folder().GetPage(at); }
 };
-
-} // namespace
 
 TEST_F(QuenLine, ObjectsTravelInTheFormatsOfTheirIdsAndOnlyWritableOnesTakeEdits)
 {
@@ -815,3 +810,6 @@ TEST(QuenDictionary, TheStoredModesSkipAnOstrelModeAndAxisAComesBack)
     EXPECT_EQ(EntryOf(storedA, "2314").GetAsString(), "123456");
     EXPECT_EQ(EntryOf(storedA, "2008").GetInternalAsString(), "4321") << "stored as it is";
 }
+
+}  // namespace
+}  // namespace quen_dictionary_test

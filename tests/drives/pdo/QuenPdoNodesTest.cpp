@@ -37,9 +37,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace tztest;
-
+namespace quen_pdo_nodes_test {
 namespace {
+
+using namespace tztest;
 
 using Commands = std::vector<std::string>;
 
@@ -128,11 +129,6 @@ protected:
     }
 };
 
-std::ostream& operator<<(std::ostream& out, const Shown& group)
-{
-    return out << group.number << " \"" << group.name << "\" " << group.rows.size() << " rows";
-}
-
 const Shown* Record(const std::vector<Shown>& groups, const std::string& number)
 {
     for (const Shown& group : groups)
@@ -146,8 +142,6 @@ const Commands kPages = {
     "Object 0x4000(Axis-C)", "Object 0x5000",         "Object 0x6000(Axis-A)", "Object 0x6800(Axis-B)",
     "Object 0x7000(Axis-C)", "Object 0xF000",
 };
-
-} // namespace
 
 TEST_F(QuenPdoNodes, TheFolderShowsItsTenPagesAndTheTestPanelInEngineeringMode)
 {
@@ -496,3 +490,6 @@ TEST_F(QuenPdoNodes, TheModePagesShowTheObjectsOfTheQuenCia402PageOfTheAxis)
         EXPECT_EQ(differences, "");
     }
 }
+
+}  // namespace
+}  // namespace quen_pdo_nodes_test

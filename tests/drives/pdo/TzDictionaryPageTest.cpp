@@ -11,9 +11,10 @@
 
 #include <stdexcept>
 
-using namespace tztest;
-
+namespace tz_dictionary_page_test {
 namespace {
+
+using namespace tztest;
 
 using Commands = std::vector<std::string>;
 
@@ -38,8 +39,6 @@ struct VexaNBDictionary : ::testing::Test {
         throw std::out_of_range(index);
     }
 };
-
-} // namespace
 
 TEST(TzDictionaryPage, RowsBecomeAttributesOfTheirPoolWidthAndBase)
 {
@@ -157,3 +156,6 @@ TEST(TzDictionaryPage, EachFamilyHasItsPagesWhichCopyFromTheirOwnClassOnly)
     vexaNB.Copy(&rows, true);
     EXPECT_EQ(vexaNB.GetName()->GetValue(), "0x1000");
 }
+
+}  // namespace
+}  // namespace tz_dictionary_page_test

@@ -15,9 +15,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace tztest;
-
+namespace tz_operation_mode_test {
 namespace {
+
+using namespace tztest;
 
 using Page = VexaNetworkDrive::Page;
 
@@ -25,8 +26,6 @@ TzOperationMode& ModesOf(VexaNetworkDrive& drive)
 {
     return *dynamic_cast<TzOperationMode*>(drive.GetPage(Page::OperationMode));
 }
-
-} // namespace
 
 TEST(TzOperationMode, HoldsFiveModeObjectsOfTheFamilysClasses)
 {
@@ -165,3 +164,6 @@ TEST(TzOperationMode, ADanglingLinkOfAVexaNVFileIsReportedOnceAndDropped)
             EXPECT_EQ(again.GetChildren()[2]->GetInstance(), instances[2]) << "not stored anew at each load";
     }
 }
+
+}  // namespace
+}  // namespace tz_operation_mode_test

@@ -9,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace tztest;
-
+namespace tz_pdo_folder_test {
 namespace {
+
+using namespace tztest;
 
 using Page = VexaNetworkDrive::Page;
 constexpr const char* kMapsQuestion = "Are you sure you want to Copy PDO Mapping?";
@@ -31,8 +32,6 @@ struct VexaNBFolderCopy : ::testing::Test {
         from.GetTestPanel()->Get(TzPdoTestPanel::kVelocity).SetAsString("5");
     }
 };
-
-} // namespace
 
 TEST(TzPdoFolder, HoldsItsMembersInOrderAndMakesNoOther)
 {
@@ -120,3 +119,6 @@ TEST(TzPdoFolder, StoredChildrenAreFoundAgainAndABrokenLinkLeavesTheFile)
         EXPECT_EQ(file.Links(again).size(), 9u) << "eight members and the foreign link, load " << load;
     }
 }
+
+}  // namespace
+}  // namespace tz_pdo_folder_test

@@ -13,9 +13,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace tztest;
-
+namespace tz_pdo_mapping_test {
 namespace {
+
+using namespace tztest;
 
 using Commands = std::vector<std::string>;
 constexpr const char* kCopyRefused = "Error : Invaild Operation Mode!\nCannot write PDO Mappings";
@@ -45,8 +46,6 @@ bool Offers(TzIndexSelection& editor, const std::string& text)
     const std::vector<std::string> texts = OptionTexts(editor);
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
-
-} // namespace
 
 TEST(TzPdoMapText, TextsAreMadeCompletedAndCheckedByTheirLayout)
 {
@@ -261,3 +260,6 @@ TEST(VexaNMapping, MonitorsAndStatusWordsAreReadFromFirmware522)
         EXPECT_EQ(Sent(on.link, "PPE").empty(), !reads) << firmware;
     }
 }
+
+}  // namespace
+}  // namespace tz_pdo_mapping_test

@@ -13,9 +13,10 @@
 
 #include <functional>
 
-using namespace tztest;
-
+namespace tz_pdo_test_panel_test {
 namespace {
+
+using namespace tztest;
 
 using Commands = std::vector<std::string>;
 using P = TzPdoTestPanel;
@@ -59,8 +60,6 @@ struct DebugOutput {
         s_texts = nullptr;
     }
 };
-
-} // namespace
 
 TEST_F(VexaNBTestPanel, EachOperationSendsItsRecordWithTheValuesOfTheMoment)
 {
@@ -179,3 +178,6 @@ TEST(TzPdoTestRecord, FieldsWiderThanAByteMakeNoRecord)
     EXPECT_EQ(TzPdoTestRecord::Long({0, 0, 0, 0, 0, 1}, {-1, 0, 0, 0, 1}),
               "000000&000001&FFFFFFFF&00000000&00000000&00000000&00000001");
 }
+
+}  // namespace
+}  // namespace tz_pdo_test_panel_test

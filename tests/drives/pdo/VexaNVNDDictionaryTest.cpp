@@ -29,9 +29,10 @@
 #include <map>
 #include <set>
 
-using namespace tztest;
-
+namespace vexa_nvnd_dictionary_test {
 namespace {
+
+using namespace tztest;
 
 using Commands = std::vector<std::string>;
 using VexaNVOnLineDrive = NetworkOnLine<VexaNVDrive, VexaNVStorage, VexaNVDevice>;
@@ -84,8 +85,6 @@ int Shown(const TzDictionaryPage& page)
         shown += page.GetEntryAttribute(row) && !page.GetEntryAttribute(row)->IsHidden();
     return shown;
 }
-
-} // namespace
 
 TEST(VexaNVNDManufacturerObjects, TheTablesHoldTheirRowsInTheirPools)
 {
@@ -500,3 +499,6 @@ TEST(VexaNVNDDictionary, ACopyIntoAConnectedDriveWritesWhatItsRangeAllows)
     PageOf(*vexaN.drive, 2).Copy(&commands, true);
     EXPECT_EQ(EntryOf(PageOf(*vexaN.drive, 2), "3001").GetAsString(), "0");
 }
+
+}  // namespace
+}  // namespace vexa_nvnd_dictionary_test

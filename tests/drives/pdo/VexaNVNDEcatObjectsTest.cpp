@@ -26,9 +26,10 @@
 
 #include <algorithm>
 
-using namespace tztest;
-
+namespace vexa_nvnd_ecat_objects_test {
 namespace {
+
+using namespace tztest;
 
 using Commands = std::vector<std::string>;
 using P = TzPdoTestPanel;
@@ -89,8 +90,6 @@ TzPdoFolder& FolderOfFamily(VexaNVDrive& nv, VexaNDDrive& nd, const Expected& fa
 {
     return std::string(family.word) == "VexaNV" ? FolderOf(nv) : FolderOf(nd);
 }
-
-} // namespace
 
 TEST(VexaNVNDEcatObjects, TheFolderHoldsItsMembersWithTheirFirstValues)
 {
@@ -435,3 +434,6 @@ TEST(VexaNEcatObjects, TheFolderCopiesAsDeepAsTheOptionSaysAndOldFirmwareSavesIt
         EXPECT_FALSE(on.drive->IsEcatSavePending());
     }
 }
+
+}  // namespace
+}  // namespace vexa_nvnd_ecat_objects_test

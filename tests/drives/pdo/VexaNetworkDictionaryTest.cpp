@@ -27,9 +27,10 @@
 #include <set>
 #include <stdexcept>
 
-using namespace tztest;
-
+namespace vexa_network_dictionary_test {
 namespace {
+
+using namespace tztest;
 
 using Commands = std::vector<std::string>;
 
@@ -87,8 +88,6 @@ std::unique_ptr<TzDictionaryPage> Made()
     page->Init();
     return page;
 }
-
-} // namespace
 
 TEST(VexaNetworkDictionary, EachPageHoldsItsTableWithIdsByWidthAndSubindex)
 {
@@ -294,8 +293,6 @@ TEST(VexaNetworkDictionary, AFreshPageHoldsTheDefaults)
     EXPECT_EQ(EntryOf(vexaN, "2022").GetAsString(), "0");
 }
 
-namespace {
-
 // A connected VexaNB drive's dictionary pages.
 struct VexaNBPages : ::testing::Test {
     VexaNBOnLineDrive on{VexaNBComm::Instance(), "1305", 522};
@@ -305,8 +302,6 @@ struct VexaNBPages : ::testing::Test {
     TzDictionaryPage& Page(std::size_t range) { return *folder.GetPage(range); }
     TzAttribute& Entry(std::size_t range, const std::string& index) { return EntryOf(Page(range), index); }
 };
-
-} // namespace
 
 TEST_F(VexaNBPages, EntriesAreReadAndWrittenAsObjectsOfTheirWidth)
 {
@@ -528,3 +523,6 @@ TEST(VexaNManufacturerObjects, EntriesNewerThanTheFirmwareAreHiddenAndNeverReadO
     EXPECT_TRUE(Sent(on.link, "PDW0025260").empty());
     EXPECT_FALSE(Sent(on.link, "PDW0020210008").empty());
 }
+
+}  // namespace
+}  // namespace vexa_network_dictionary_test

@@ -14,6 +14,7 @@
 
 #include <sstream>
 
+namespace tz_ivo_converter_test {
 namespace {
 
 using tztest::MakeParFile;
@@ -228,4 +229,5 @@ TEST(IvoConverter, TheSizeCodeChoosesTheDriveSizeOrEndsTheConversion)
     }
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_ivo_converter_test

@@ -33,9 +33,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace legacy_scope_node_test {
 namespace {
+
+using namespace tztest;
 
 template <class Node, class Scope>
 Node* ShowNode(LegacyWorkspace& space, Scope* scope)
@@ -61,8 +62,6 @@ std::vector<std::string> GroupRows(TzScopeView& view, const std::string& header)
     }
     return names;
 }
-
-} // namespace
 
 TEST(FennScopeNode, TheWindowShowsTheSettingsTheFirmwareHas)
 {
@@ -171,3 +170,6 @@ TEST(GaltScopeNode, CommandsNeedTheLineAndClosingSavesThePowerUpValues)
     LegacyWorkspace::Drop(node);
     root.Detach();
 }
+
+}  // namespace
+}  // namespace legacy_scope_node_test

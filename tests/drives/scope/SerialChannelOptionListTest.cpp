@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+namespace serial_channel_option_list_test {
 namespace {
 
 std::vector<unsigned> Codes(const TzChannelOptionList& list)
@@ -89,8 +90,6 @@ std::vector<unsigned> Then(std::vector<unsigned> codes, const std::vector<unsign
     codes.insert(codes.end(), more.begin(), more.end());
     return codes;
 }
-
-} // namespace
 
 TEST(SerialChannelOptionList, TheMasksChooseTheSignalsAndTheDigitalBlock)
 {
@@ -279,3 +278,6 @@ TEST(SerialChannelOptionList, SoltMasksGiveEachDigitalPartItsOwnBit)
     EXPECT_EQ(trigger.FindOption(13)->GetScaleObject(), nullptr);
     EXPECT_EQ(trigger.FindOption(13)->GetUnitsObject()->GetUnits(), "mVolts");
 }
+
+}  // namespace
+}  // namespace serial_channel_option_list_test

@@ -35,10 +35,11 @@
 #include <string>
 #include <vector>
 
+namespace serial_scope_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kNew958 = "00000000000000064510012005000100";
 constexpr const char* kNew959 = "00000064000000000000006400000000";
@@ -74,8 +75,6 @@ SimScopeRecorder TwoChannels()
     recorder.channels = 2;
     return recorder;
 }
-
-} // namespace
 
 TEST(SerialScopePage, EachFamilysScopeHoldsTwoChannelsItsRangesAndItsArmText)
 {
@@ -195,8 +194,6 @@ TEST(SerialScopePage, BrennListsOfferTheSignalsOfTheFirmwareAndTheEdition)
         EXPECT_EQ(SerialScope::BrennFeatureSet(c.firmware, c.tarsk), c.features) << c.firmware;
 }
 
-namespace {
-
 struct BrennScopeOnLine : ::testing::Test {
     VexaAFactoryScope factory;
     MessageRecorder boxes;
@@ -241,8 +238,6 @@ struct BrennScopeOnLine : ::testing::Test {
         Scope().ReadChannelData(1);
     }
 };
-
-} // namespace
 
 TEST_F(BrennScopeOnLine, TheListsFollowEachAttachAndTheThresholdTakesTheNewListsScale)
 {
@@ -411,3 +406,6 @@ TEST(SoltScopeOnLine, ArmsReadsBlocksZeroToThirteenAndKeeps128Samples)
     scope->Idle();
     EXPECT_EQ(solt.Sent(), Texts{"ESC"});
 }
+
+}  // namespace
+}  // namespace serial_scope_test

@@ -17,9 +17,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace tz_kest_channel_option_list_test {
 namespace {
+
+using namespace tztest;
 
 struct KestOptions : ::testing::Test {
     KestOptions()
@@ -76,8 +77,6 @@ struct KestOptions : ::testing::Test {
     MessageRecorder boxes;
     std::unique_ptr<TzDrive> drive;
 };
-
-} // namespace
 
 TEST_F(KestOptions, TheSercosVariantKeepsTheDriveSignalsAndNamesItsInputsByFunction)
 {
@@ -190,3 +189,6 @@ TEST_F(KestOptions, TheDriveScalesFollowTheRatingTheMotorAndTheUnits)
     // The temperature parameters read 64 until the drive says otherwise: 0.64 counts per %.
     EXPECT_NEAR(Factor(temperature), 0.64, 1e-12);
 }
+
+}  // namespace
+}  // namespace tz_kest_channel_option_list_test

@@ -17,9 +17,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace tz_kest_scope_test {
 namespace {
+
+using namespace tztest;
 
 // A block reply of 16 words of the width, each the given digits.
 std::string Block(const std::string& word)
@@ -56,8 +57,6 @@ struct KestScope : ::testing::Test {
     FennStorage storage{link.kest, 1};
     TzKestDevice device{&storage, false};
 };
-
-} // namespace
 
 TEST_F(KestScope, ACaptureIsArmedPolledAndReadInEightBlocks)
 {
@@ -186,3 +185,6 @@ TEST_F(KestScope, SettingsShowWhatTheirChoicesNeedAndAFileKeepsTheCaptureLength)
     EXPECT_EQ(shown[127], 127.0);
     EXPECT_EQ(shown[128], -1.0);
 }
+
+}  // namespace
+}  // namespace tz_kest_scope_test

@@ -24,9 +24,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace tz_scope_galt_test {
 namespace {
+
+using namespace tztest;
 
 constexpr int kScope = TzScopeGalt::kClassId;
 constexpr int kChannel = TzScopeChannelGalt::kClassId;
@@ -94,8 +95,6 @@ struct GaltScope : ::testing::Test, SimGaltLink {
     TzLumeqDevice device{&storage, false};
     TzLumeq root;
 };
-
-} // namespace
 
 TEST_F(GaltScope, ArmingNeedsATriggerSourceOrImmediateAndASignal)
 {
@@ -252,3 +251,6 @@ TEST(GaltScopeOffLine, AStoredScopeKeepsItsChannelsAndDropsALostOne)
     }
     TzObject::SetFactory(nullptr);
 }
+
+}  // namespace
+}  // namespace tz_scope_galt_test

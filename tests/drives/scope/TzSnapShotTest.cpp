@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+namespace tz_snap_shot_test {
 namespace {
 
 // A buffer of `points` records of four values, channel k at point n from `value(n, k)`.
@@ -30,8 +31,6 @@ void Fill(TzSnapShot& shot, int channels, int points, const std::function<double
     const std::vector<double> rows = Records(points, value);
     shot.SetChannelData(rows.data(), static_cast<int>(rows.size() * sizeof(double)));
 }
-
-} // namespace
 
 TEST(TzSnapShot, RangesCoverEveryShownPointAndZero)
 {
@@ -256,3 +255,6 @@ TEST(TzSnapShotTuning, CursorsToggleAndTheThresholdResetsOnClose)
     shot.ToggleCursors();
     EXPECT_TRUE(shot.IsCursorVisible(0));
 }
+
+}  // namespace
+}  // namespace tz_snap_shot_test

@@ -24,6 +24,9 @@
 #include <memory>
 #include <sstream>
 
+namespace vexa_a_scope_test {
+namespace {
+
 using namespace tztest;
 
 TEST(VexaAScope, TheSamplePeriodFollowsTheBaseInterval)
@@ -65,8 +68,6 @@ TEST(VexaAScope, AFixedSamplePeriodIsLeftAlone)
     EXPECT_DOUBLE_EQ(scope.GetSamplePeriod().GetScale(), 8.0);
 }
 
-namespace {
-
 struct VexaAScopeOnLine : VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADevice> {
     ~VexaAScopeOnLine() override { VexaAScope::SetScopeLog(0, {}); }
 };
@@ -97,8 +98,6 @@ int ReadWithTheScopeLog(Fixture& test)
     VexaAScope::SetScopeLog(0, {});
     return published;
 }
-
-} // namespace
 
 // An outside program asks for a capture by the scope log's time stamp 3.14: an idle scope
 // arms once; another stamp, a scope already armed or the log off arm nothing.
@@ -154,13 +153,9 @@ TEST_F(VexaTScopeOnLine, ReadsGoNotToTheScopeLog)
     EXPECT_EQ(ReadWithTheScopeLog(*this), 0);
 }
 
-namespace {
-
 struct OstrelScopeOnLine : VexaAnalogOnLine<OstrelDrive, OstrelStorage, OstrelDevice> {
     ~OstrelScopeOnLine() override { VexaAScope::SetScopeLog(0, {}); }
 };
-
-} // namespace
 
 // With a log of two captures, run continuously: the first two reads add their rows to
 // "ScopeLog.txt" with the samples as "%g", numbered on from 0; the third adds none. Each
@@ -203,3 +198,6 @@ TEST_F(OstrelScopeOnLine, TheScopeLogTakesTwoCapturesInDoubles)
     EXPECT_EQ(lines.front(), "0,\t1.5,\t1.5,\t1.5,\t1.5");
     EXPECT_EQ(lines.back(), std::to_string(2 * points - 1) + ",\t1.5,\t1.5,\t1.5,\t1.5");
 }
+
+}  // namespace
+}  // namespace vexa_a_scope_test

@@ -27,9 +27,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace vexa_blackbox_test {
 namespace {
+
+using namespace tztest;
 
 template <class Box>
 Box* FindBox(TzObject& drive)
@@ -131,8 +132,6 @@ int FreeFunctionFor(TzDigitalIOPage& page, int pin)
     }
     return -1;
 }
-
-} // namespace
 
 TEST_F(OstrelBlackboxOnLine, ANewRecorderHasItsSettings)
 {
@@ -561,3 +560,6 @@ TEST_F(OstrelBlackboxOnLine, TheSweepParametersComeBackAsTheyWereKept)
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(box.GetInputSignal(k).GetInternalValue(), signalCodes[k]) << k;
 }
+
+}  // namespace
+}  // namespace vexa_blackbox_test

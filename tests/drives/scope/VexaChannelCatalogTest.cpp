@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+namespace vexa_channel_catalog_test {
 namespace {
 
 using Family = VexaChannelCatalog::Family;
@@ -60,8 +61,6 @@ std::unique_ptr<VexaChannelCatalog> TriggerList(Family family, std::uint32_t fir
     list->AddShortAngleSearchOptions();
     return list;
 }
-
-} // namespace
 
 TEST(VexaChannelCatalog, TheScopeChannelListsFollowFamilyAndFirmware)
 {
@@ -186,8 +185,6 @@ TEST(VexaChannelCatalog, EngineeringModeShowsTheCurrentsInAmps)
     }
 }
 
-namespace {
-
 std::vector<std::string> Names(const TzChannelOptionList& list)
 {
     std::vector<std::string> names;
@@ -204,8 +201,6 @@ std::vector<unsigned> Concat(std::vector<unsigned> codes, const std::vector<unsi
 
 const std::vector<unsigned> kPPCodes = {200, 201, 204, 205, 206, 207, 202, 210, 211, 212, 213, 214, 215,
                                         216, 217, 218, 219, 220, 223, 230, 231, 232, 233, 234, 235, 236};
-
-} // namespace
 
 TEST(VexaNetworkChannelCatalog, TheScopeListsOfEachFamily)
 {
@@ -421,16 +416,12 @@ TEST(VexaNetworkChannelCatalog, TheDrivesScalesAndUnitsAreBound)
     }
 }
 
-namespace {
-
 std::vector<unsigned> Inserted(std::vector<unsigned> codes, unsigned after, const std::vector<unsigned>& more)
 {
     auto at = std::find(codes.begin(), codes.end(), after);
     codes.insert(at + 1, more.begin(), more.end());
     return codes;
 }
-
-} // namespace
 
 TEST(VexaNChannelCatalog, TheScopeChannelListGrowsWithTheFirmwareAndTheHbrEditionTradesForThePlxSignals)
 {
@@ -550,8 +541,6 @@ TEST(VexaTChannelCatalog, TheListsOfEachOwner)
         EXPECT_EQ(all.FindOption(code), nullptr) << code;
 }
 
-namespace {
-
 std::vector<unsigned> Range(unsigned from, unsigned to)
 {
     std::vector<unsigned> codes;
@@ -565,8 +554,6 @@ std::vector<unsigned> LinearSystem()
 {
     return Concat(Range(59, 66), Range(150, 173));
 }
-
-} // namespace
 
 TEST(LinearChannelCatalog, TheScopeListsOfEachFamily)
 {
@@ -733,3 +720,6 @@ TEST(LinearChannelCatalog, EngineeringModeShowsTheCurrentFeedbackInAmps)
         }
     }
 }
+
+}  // namespace
+}  // namespace vexa_channel_catalog_test

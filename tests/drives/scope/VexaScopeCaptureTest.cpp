@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+namespace vexa_scope_capture_test {
 namespace {
 
 // Records every command and answers from a script; an empty script answers "BSY".
@@ -53,8 +54,6 @@ std::string Block(int block, int perChannel = 10)
 }
 
 const std::array<VexaScopeCapture::ChannelDecode, 4> kWhole{};
-
-} // namespace
 
 TEST(VexaScopeSettings, NewScopesCarryTheirInitialValuesInTheirTexts)
 {
@@ -352,8 +351,6 @@ TEST(VexaScopeCapture, SamplesAndBlocksFollowTheFirmware)
     EXPECT_TRUE(capture.IsValid(1));
 }
 
-namespace {
-
 // A block of `pairs` words a channel of a two-channel capture: channel k's sample j is
 // 100 * k + j (the pairing starts with channel A in every block).
 std::string TwoChannelBlock(int block, int pairs)
@@ -374,8 +371,6 @@ VexaScopeSettings TwoChannelSettings(const VexaScopeFamily& family)
     EXPECT_TRUE(settings.Parse958("00000000000000064510012005000100"));
     return settings;
 }
-
-} // namespace
 
 TEST(VexaScopeSettings, TheSerialScopesKeepTwoChannelsInTheirTexts)
 {
@@ -515,3 +510,6 @@ TEST(VexaScopeCapture, ATwoChannelReadPairsTheWordsOfEachBlockUntilChannelBIsFul
         EXPECT_EQ(capture.GetData(1).size(), 50u);
     }
 }
+
+}  // namespace
+}  // namespace vexa_scope_capture_test

@@ -28,9 +28,10 @@
 
 #include <memory>
 
-using namespace tztest;
-
+namespace vexa_scope_page_test {
 namespace {
+
+using namespace tztest;
 
 template <class Drive>
 struct Page {
@@ -38,8 +39,6 @@ struct Page {
     std::unique_ptr<Drive> drive{factory.Make<Drive>()};
     VexaAScope& scope = *drive->GetScopePage();
 };
-
-} // namespace
 
 TEST(VexaScopePage, ANewScopeStoresItsInitialSettings)
 {
@@ -266,8 +265,6 @@ TEST(VexaScopePage, ACopyTakesTheSettingsOfTheOtherLinesScopeWhereTheFamilyAccep
     EXPECT_EQ(copied.scope.GetScopeConfig().GetValue(), config);
 }
 
-namespace {
-
 // Assigns the digital page's function j to the pin (0 unassigns it); false when the
 // function offers no such pin.
 bool Assign(TzDigitalIOPage& page, int j, int pin)
@@ -289,8 +286,6 @@ void Free(TzDigitalIOPage& page, int pin)
             Assign(page, j, 0);
     }
 }
-
-} // namespace
 
 TEST(VexaScopePage, ADigitalChannelIsNamedAfterTheFunctionOfItsPin)
 {
@@ -483,8 +478,6 @@ TEST(VexaScopePage, TheWexoEditionBuildsThePeriodInSixteenthsAndKeepsItOnAttach)
     EXPECT_EQ(t.scope.GetSamplePeriod().GetDefaultValue(), "0.800");
 }
 
-namespace {
-
 // A Brenn drive as a copy sees it: a scope page that keeps the two settings texts.
 struct BrennScopeTexts : TzObject {
     TzStringAttribute config{GetDevice(), 0, TzStringAttribute::Raw, ' '};
@@ -507,8 +500,6 @@ struct BrennSource : TzObject {
         AddChild(new BrennScopeTexts(text958, text959), false);
     }
 };
-
-} // namespace
 
 TEST(VexaScopePage, ABrennDrivesTwoChannelSettingsAreConvertedToFourChannels)
 {
@@ -568,8 +559,6 @@ TEST(VexaScopePage, ConvertingBrennTextsTouchesOnlyAThirtyTwoCharacterText)
     }
 }
 
-namespace {
-
 // The drive's firmware version as its firmware attribute holds it, and the capture length
 // taken from it as an attach does.
 void SetFirmware(VexaNetworkDrive& drive, VexaAScope& scope, const char* attribute, std::uint32_t version)
@@ -577,8 +566,6 @@ void SetFirmware(VexaNetworkDrive& drive, VexaAScope& scope, const char* attribu
     static_cast<TzUlongAttribute*>(drive.Find(attribute))->SetInternalValue(version);
     scope.UpdateCaptureLength();
 }
-
-} // namespace
 
 TEST(LinearScopePage, TheOstrelQuenAndTravexPagesHaveTheirFamilySettings)
 {
@@ -747,3 +734,6 @@ TEST(LinearScopePage, QuenSnapShotCaptionsCarryTheUnitsAndOstrelsDoNot)
     EXPECT_EQ(captions[2], "Ch C: Current Feedback [" + q.scope.GetChannelUnits(2) + "]");
     TzSnapShot::SetViewer({});
 }
+
+}  // namespace
+}  // namespace vexa_scope_page_test

@@ -22,9 +22,10 @@
 #include <string>
 #include <tuple>
 
-using namespace tztest;
-
+namespace fenn_service_info_test {
 namespace {
+
+using namespace tztest;
 
 struct FennService : ::testing::Test {
     FennService() { TzObject::SetFactory(&factory); }
@@ -138,4 +139,5 @@ TEST_F(FennService, TheNodeShowsTheSizeOffLineAndTheStatusesWithoutTheManufactur
     EXPECT_FALSE(mfgCalculate) << "no offset calculation: greyed";
 }
 
-} // namespace
+}  // namespace
+}  // namespace fenn_service_info_test

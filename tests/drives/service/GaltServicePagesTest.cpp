@@ -40,9 +40,10 @@
 #include <utility>
 #include <vector>
 
-using namespace tztest;
-
+namespace galt_service_pages_test {
 namespace {
+
+using namespace tztest;
 
 struct GaltPages : ::testing::Test {
     GaltPages() { TzObject::SetFactory(&factory); }
@@ -431,4 +432,5 @@ TEST_F(GaltServiceApply, FirmwareWithoutTheDeviceNetValuesHidesThemAndNoModeOffe
     LegacyWorkspace::Drop(plain);
 }
 
-} // namespace
+}  // namespace
+}  // namespace galt_service_pages_test

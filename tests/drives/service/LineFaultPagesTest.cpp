@@ -31,9 +31,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace line_fault_pages_test {
 namespace {
+
+using namespace tztest;
 
 // A drive of that class made as the program makes it, off line, with its fault page.
 struct OffLinePage {
@@ -68,8 +69,6 @@ constexpr int kQuen = QuenDrive::kClassId;
 constexpr int kSolt = SoltDrive::kClassId;
 constexpr int kBrenn = BrennDrive::kClassId;
 constexpr int kPramo = PramoDrive::kClassId;
-
-} // namespace
 
 TEST(LineFaultPages, EachFamilyBuildsTheFlagsOfItsTable)
 {
@@ -452,3 +451,5 @@ TEST(LineFaultPages, OnLineATraceIsReadPerChannelAndAnotherBitNeedsNoRequest)
     EXPECT_EQ(faults->GetSamples(3), kept);
 }
 
+}  // namespace
+}  // namespace line_fault_pages_test

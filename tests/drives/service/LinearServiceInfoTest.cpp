@@ -25,10 +25,11 @@
 #include <string>
 #include <vector>
 
+namespace linear_service_info_test {
+namespace {
+
 using namespace tztest;
 using service_info::Pattern;
-
-namespace {
 
 TEST(OsSerialNumber, TheWordsReadAsTheOsText)
 {
@@ -287,4 +288,5 @@ TEST_F(TravexService, ApplyWritesTheModelFirstAndTheTypeLetterSerial)
     EXPECT_NE(std::find(writes.begin(), writes.end(), "CHP70932891"), writes.end());
 }
 
-} // namespace
+}  // namespace
+}  // namespace linear_service_info_test

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace pramo_fault_history_test {
 namespace {
+
+using namespace tztest;
 
 constexpr const char* kHeader = "(Most recent fault is listed first.)\n\n";
 constexpr const char* kNoFault = "           No Fault\n"; // eleven blanks
@@ -42,8 +43,6 @@ struct PramoFaultHistory : ::testing::Test {
         return text;
     }
 };
-
-} // namespace
 
 TEST_F(PramoFaultHistory, EachItemOfTheReplyIsALineMostRecentFirst)
 {
@@ -88,3 +87,6 @@ TEST_F(PramoFaultHistory, AFailedExchangeShowsItsMessageAndAddsNoHeader)
     EXPECT_EQ(text, "kept");
     EXPECT_EQ(storage.log, std::vector<std::string>{"EHY*"});
 }
+
+}  // namespace
+}  // namespace pramo_fault_history_test

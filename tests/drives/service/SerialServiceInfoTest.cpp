@@ -32,9 +32,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace serial_service_info_test {
 namespace {
+
+using namespace tztest;
 
 // A Brenn or Pramo drive on line; its service node is set up by Start under the options.
 template <class Drive, class Storage, class Device>
@@ -252,4 +253,5 @@ TEST_F(SoltService, TheServiceWriteGoesFirstAndEveryValueFollowsWhateverItAnswer
     EXPECT_EQ(numbers, (Names{"2BC", "2BD", "2C3", "25A", "25B", "25D", "2BE", "2BF", "2C1", "2C0", "2C2"}));
 }
 
-} // namespace
+}  // namespace
+}  // namespace serial_service_info_test

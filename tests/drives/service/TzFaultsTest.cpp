@@ -29,9 +29,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace tz_faults_test {
 namespace {
+
+using namespace tztest;
 
 // The fault numbers of flag names ("12:Home Search Failed" is 12).
 std::vector<int> Numbers(const std::vector<TzAttribute*>& attributes)
@@ -115,8 +116,6 @@ struct FennFaults : ::testing::Test {
     std::unique_ptr<TzDrive> drive;
     std::vector<TzNodeMgr*> shown;
 };
-
-} // namespace
 
 TEST_F(FennFaults, TheFlagsOfTheNewerFaultsComeWithTheirFirmware)
 {
@@ -267,3 +266,6 @@ TEST_F(FennFaults, AnOlderDrivesParameterFileSetsTheLimits)
     EXPECT_NE(converter.GetResultText().find("Warning: Velocity Error limit value is out of range. Setting to min allowed."),
               std::string::npos);
 }
+
+}  // namespace
+}  // namespace tz_faults_test

@@ -38,9 +38,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace vexa_fault_page_test {
 namespace {
+
+using namespace tztest;
 
 VexaAFaults* FaultsOf(TzObject& drive)
 {
@@ -538,4 +539,5 @@ TEST(VexaFaultPageOffLine, CommandsOnAnOffLineDriveChangeNothing)
     EXPECT_EQ(on.faults->GetSamples(0).size(), 2u);
 }
 
-} // namespace
+}  // namespace
+}  // namespace vexa_fault_page_test

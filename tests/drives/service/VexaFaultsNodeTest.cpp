@@ -38,9 +38,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace vexa_faults_node_test {
 namespace {
+
+using namespace tztest;
 
 struct FaultNode {
     VexaAFactoryScope factory;
@@ -287,4 +288,5 @@ TEST(VexaFaultsNode, TheSerialReportNamesEachChannelsSignal)
     EXPECT_EQ(linear.find("Channel A"), std::string::npos);
 }
 
-} // namespace
+}  // namespace
+}  // namespace vexa_faults_node_test

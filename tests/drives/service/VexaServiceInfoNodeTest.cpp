@@ -44,10 +44,11 @@
 #include <string>
 #include <vector>
 
+namespace vexa_service_info_node_test {
+namespace {
+
 using namespace tztest;
 using Modes = service_node::Modes;
-
-namespace {
 
 struct OffLine {
     VexaAFactoryScope factory;
@@ -369,4 +370,5 @@ TEST_F(VexaAApplying, TheManufacturingCommandsSendTheirServiceCommands)
     }
 }
 
-} // namespace
+}  // namespace
+}  // namespace vexa_service_info_node_test

@@ -44,9 +44,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace vexa_service_info_test {
 namespace {
+
+using namespace tztest;
 
 template <class Drive>
 VexaAServiceInfo& ServiceOf(Drive& drive)
@@ -385,4 +386,5 @@ TEST(VexaNBService, AConnectedDrivesIdentityTravelsIntoTheOffLineDatabase)
     EXPECT_EQ(reopened.Attr("Motion Build Date").GetAsString(), "2024-01-02");
 }
 
-} // namespace
+}  // namespace
+}  // namespace vexa_service_info_test

@@ -33,10 +33,11 @@
 #include <string>
 #include <vector>
 
+namespace brenn_tuning_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kOnlineTuning = "Online Tuning (Ft-0.03)";
 constexpr const char* kMask = "Online Tuning (Ft-0.03) Masking with 0xF0F0";
@@ -72,8 +73,6 @@ bool Enabled(TzNodeMgr& node, unsigned command, bool* checked = nullptr)
         *checked = ui.checked;
     return ui.enabled;
 }
-
-} // namespace
 
 TEST_F(BrennTuningTest, TheOnlineTuningTextGivesTheMaskedChoiceAndTheEnableGroups)
 {
@@ -415,3 +414,6 @@ TEST_F(BrennTuning132, TheEngineeringEditionStillShowsTheHighErrorThreshold)
     EXPECT_FALSE(page.Attr("High Error Output Threshold").IsHidden());
     EXPECT_TRUE(page.Attr("High Error Output Offset").IsHidden()) << "the edition shows only the threshold";
 }
+
+}  // namespace
+}  // namespace brenn_tuning_test

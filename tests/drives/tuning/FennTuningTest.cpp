@@ -31,9 +31,10 @@
 #include <memory>
 #include <sstream>
 
-using namespace tztest;
-
+namespace fenn_tuning_test {
 namespace {
+
+using namespace tztest;
 
 constexpr int kVelocityTime = (0x067 << 16) | 0xFFFF;
 constexpr int kPositionTime = (0x065 << 16) | 0xFFFF;
@@ -73,8 +74,6 @@ FennTuningNodeMgr* TuningNode(TzNodeMgr& drive)
             return tuning;
     return nullptr;
 }
-
-} // namespace
 
 TEST(FennTuningPage, ANewPageShowsItsDefaultsInShownUnits)
 {
@@ -423,3 +422,6 @@ TEST_F(FennTuningOnLine, StartAutotuneNeedsTheEnableInputThenEnablesAndStarts)
     EXPECT_TRUE(workspace.boxes.Texts().empty());
     EXPECT_EQ(link.Sent(), (std::vector<std::string>{"0BA0", "0BA0", "06B101", "0481"}));
 }
+
+}  // namespace
+}  // namespace fenn_tuning_test

@@ -23,9 +23,10 @@
 
 #include <memory>
 
-using namespace tztest;
-
+namespace galt_regulator_test {
 namespace {
+
+using namespace tztest;
 
 constexpr const char* kSelfSensing[] = {"Self-Sensing Current", "Lock Time", "Lock Delay",
                                         "Move Direction",       "Move Time", "Move Delay"};
@@ -54,8 +55,6 @@ std::vector<std::string> Supported(const TzObject::AttributeList& list)
             names.push_back(attribute->GetName());
     return names;
 }
-
-} // namespace
 
 TEST(GaltRegulators, EntriesOutsideTheirChecksAreRefusedWithTheLimit)
 {
@@ -234,3 +233,6 @@ TEST_F(GaltRegulatorOnLine, TheSixLimitFlagsAreBitsOfOneWord)
     }
     position->Detach();
 }
+
+}  // namespace
+}  // namespace galt_regulator_test

@@ -32,10 +32,11 @@
 #include <string>
 #include <vector>
 
+namespace linear_resonant_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kAnf = "Adative Notch Filter(ANF) Setting";
 constexpr const char* kCutoff = "ANF HPF Cutoff Frequency";
@@ -61,8 +62,6 @@ struct TravexResonance : ::testing::Test {
 
 using OstrelOnLine = NetworkOnLine<OstrelDrive, OstrelStorage, OstrelDevice>;
 using TravexOnLine = NetworkOnLine<TravexDrive, TravexStorage, TravexDevice>;
-
-} // namespace
 
 TEST(OstrelResonance, IdentityFiveFiltersAndTheInterlocksStartingAtDisable)
 {
@@ -246,3 +245,6 @@ TEST(LinearResonanceOnLine, TheTravexNotchResetOfItsOwnIdDoesTheSame)
     TravexOnLine on{TravexComm::Instance(), "306", 600};
     ExpectResetAndTestRun<TravexResonant, TravexResonantNodeMgr>(on, 61716);
 }
+
+}  // namespace
+}  // namespace linear_resonant_test

@@ -34,10 +34,11 @@
 #include <string>
 #include <vector>
 
+namespace linear_tuning_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kOnlineTuning = "Online Tuning (Ft-0.03)";
 constexpr const char* kThreshold = "Velocity Regulator I Gain Disable Threshold";
@@ -53,8 +54,6 @@ struct OstrelTuningPage : ::testing::Test {
 
 using OstrelOnLine = NetworkOnLine<OstrelDrive, OstrelStorage, OstrelDevice>;
 using TravexOnLine = NetworkOnLine<TravexDrive, TravexStorage, TravexDevice>;
-
-} // namespace
 
 TEST_F(OstrelTuningPage, IdentityTableAndLists)
 {
@@ -352,3 +351,6 @@ TEST(TravexTuningNode, SixRowsAndTheDampingGroupOnlyBelowFirmware276)
     EXPECT_TRUE(node.OnCmdMsg(61712, nullptr));
     EXPECT_EQ(page.Attr("4th Velocity Regulator I Gain").GetAsString(), "321");
 }
+
+}  // namespace
+}  // namespace linear_tuning_test

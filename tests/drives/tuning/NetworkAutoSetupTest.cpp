@@ -45,12 +45,13 @@
 #include <string>
 #include <vector>
 
+namespace network_auto_setup_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
 using Look = VexaABTuningAutoSetup::Look;
 using Kind = TzMorvaneApp::TuningKind;
-
-namespace {
 
 using OnLineVexaN = NetworkOnLine<VexaNDrive, VexaNStorage, VexaNDevice>;
 
@@ -81,8 +82,6 @@ struct VexaNWindow : ::testing::Test {
     }
     bool ConditionsEnabled(bool enabled) const { return AllEnabled(*window, kConditions, enabled); }
 };
-
-} // namespace
 
 TEST(NetworkAutoSetup, EachTuninglessNodeOpensItsFamilysWindow)
 {
@@ -240,3 +239,6 @@ TEST_F(VexaNWindow, FitsTheSmallScreenWithEveryLabelAndButtonWhole)
     // The screen of 1280 by 800 pixels at the scale factor the test runs with.
     ExpectFitsTheSmallScreen(*window);
 }
+
+}  // namespace
+}  // namespace network_auto_setup_test

@@ -44,10 +44,11 @@
 #include <string>
 #include <vector>
 
+namespace network_bode_plot_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 // The user's gains and filters as the drive holds them (parameter, value).
 const std::pair<const char*, const char*> kUserValues[] = {
@@ -116,8 +117,6 @@ struct BodeRun : NetworkOnLine<DriveT, StorageT, DeviceT> {
 using VexaNDRun = BodeRun<VexaNDDrive, VexaNDStorage, VexaNDDevice>;
 using OstrelRun = BodeRun<OstrelDrive, OstrelStorage, OstrelDevice>;
 using QuenRun = BodeRun<QuenDrive, QuenStorage, QuenDevice>;
-
-} // namespace
 
 TEST(NetworkBodeRun, AVexaNDRunSetsTheTestValuesAndPutsBackThirteenAndTheFilter)
 {
@@ -451,3 +450,6 @@ TEST(LinearSystemFrf, TheMotorPageGivesTheTorqueConstantAndInertia)
     ASSERT_TRUE(page.PrepareSystemFrf());
     EXPECT_EQ(finitePoints(), static_cast<std::ptrdiff_t>(tuning::TzSystemFrf::kPoints));
 }
+
+}  // namespace
+}  // namespace network_bode_plot_test

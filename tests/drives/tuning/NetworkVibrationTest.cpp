@@ -27,10 +27,11 @@
 #include <string>
 #include <vector>
 
+namespace network_vibration_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kFrequencyMessage = "Please Check the 'Damping Frequency' in Calculation!";
 constexpr const char* kRatioMessage = "Please Check the 'Damping Ratio' in Calculation!";
@@ -90,8 +91,6 @@ struct NetworkVibration : ::testing::Test {
         return node;
     }
 };
-
-} // namespace
 
 TEST_F(NetworkVibration, EachFamilyHasItsIdentityAndOnlyVexaNGatesTheSettingAt276)
 {
@@ -277,3 +276,6 @@ TEST_F(NetworkVibration, IdsSharedWithTheTuningNodeReachOnlyTheTargetNode)
                                                "Copy Calculations To 2nd Damping Parameters", "Clear Measurements"}));
     }
 }
+
+}  // namespace
+}  // namespace network_vibration_test

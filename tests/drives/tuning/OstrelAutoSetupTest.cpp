@@ -35,10 +35,11 @@
 #include <string>
 #include <vector>
 
+namespace ostrel_auto_setup_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 using OstrelOnLine = NetworkOnLine<OstrelDrive, OstrelStorage, OstrelDevice>;
 
@@ -84,8 +85,6 @@ struct OstrelWindow : ::testing::Test {
     }
     bool LockedEnabled(bool enabled) const { return AllEnabled(*window, kLocked, enabled); }
 };
-
-} // namespace
 
 TEST(OstrelAutoSetup, TheTuninglessNodeOpensTheWindowInEngineeringMode)
 {
@@ -225,3 +224,6 @@ TEST_F(OstrelWindow, FitsTheSmallScreenWithEveryLabelAndButtonWhole)
     Open();
     ExpectFitsTheSmallScreen(*window);
 }
+
+}  // namespace
+}  // namespace ostrel_auto_setup_test

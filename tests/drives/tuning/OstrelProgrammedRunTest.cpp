@@ -20,9 +20,10 @@
 #include <utility>
 #include <vector>
 
-using namespace tztest;
-
+namespace ostrel_programmed_run_test {
 namespace {
+
+using namespace tztest;
 
 using OstrelOnLine = NetworkOnLine<OstrelDrive, OstrelStorage, OstrelDevice>;
 constexpr unsigned kProgrammedRun = 61791;
@@ -39,8 +40,6 @@ bool RowEnabled(TzNodeMgr& node, unsigned id)
     }
     return enabled;
 }
-
-} // namespace
 
 // Both nodes' "Tuning with Programmed Run" open the tact-time window of the mode the drive
 // holds now (read afresh), and send nothing themselves.
@@ -72,3 +71,5 @@ TEST(OstrelProgrammedRun, BothNodesOpenTheWindowOfTheDrivesTuningMode)
     app.CloseTuningWindows("Ostrel");
 }
 
+}  // namespace
+}  // namespace ostrel_programmed_run_test

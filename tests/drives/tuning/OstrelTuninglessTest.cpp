@@ -39,10 +39,11 @@
 #include <string>
 #include <vector>
 
+namespace ostrel_tuningless_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kMode = "Tuning Mode";
 constexpr const char* kInterlocking = "Current Command LPF Bandwidth Interlocking";
@@ -110,8 +111,6 @@ std::map<unsigned, bool> RowStates(TzNodeMgr& node)
     }
     return states;
 }
-
-} // namespace
 
 TEST_F(OstrelTuninglessPage, IdentityListsAndCommands)
 {
@@ -413,3 +412,6 @@ TEST(TravexTuningNodeOnLine, TheOffLineAutotuningAsksWhateverTheDrivesTuningMode
     EXPECT_EQ(on.boxes.Texts().front().rfind("Caution! Off-Line Autotuning will run", 0), 0u);
     EXPECT_TRUE(Has(on.link.Commands(), "TAT01"));
 }
+
+}  // namespace
+}  // namespace ostrel_tuningless_test

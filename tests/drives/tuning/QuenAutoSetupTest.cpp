@@ -24,10 +24,11 @@
 #include <string>
 #include <vector>
 
+namespace quen_auto_setup_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 using QuenOnLine = NetworkOnLine<QuenDrive, QuenStorage, QuenDevice>;
 using Look = VexaABTuningAutoSetup::Look;
@@ -52,8 +53,6 @@ struct QuenWindow : ::testing::Test {
     }
     bool LockedEnabled(bool enabled) const { return AllEnabled(*window, kLocked, enabled); }
 };
-
-} // namespace
 
 TEST(QuenAutoSetup, TheTuninglessNodeOpensTheWindowInEngineeringMode)
 {
@@ -125,3 +124,6 @@ TEST_F(QuenWindow, FitsTheSmallScreenWithEveryLabelAndButtonWhole)
     Open();
     ExpectFitsTheSmallScreen(*window);
 }
+
+}  // namespace
+}  // namespace quen_auto_setup_test

@@ -23,10 +23,11 @@
 #include <string>
 #include <vector>
 
+namespace quen_resonant_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kFifthWidth = "5th Resonant Frequency Suppression Filter Width";
 const char* const kSixth[] = {"6th Resonant Frequency Suppression Filter",
@@ -34,8 +35,6 @@ const char* const kSixth[] = {"6th Resonant Frequency Suppression Filter",
                               "6th Resonant Frequency Suppression Filter Depth"};
 
 using QuenOnLine = NetworkOnLine<QuenDrive, QuenStorage, QuenDevice>;
-
-} // namespace
 
 TEST(QuenResonantPage, StartTextsWidthsAndPropertyOrder)
 {
@@ -128,3 +127,6 @@ TEST(QuenResonantNode, TheResetAsksAndTheTestRunSendsUnasked)
     EXPECT_EQ(GroupNamed(layout, "Resonant Frequency Suppression Filter")->size(), 9u);
     EXPECT_EQ(RowTexts(node), (Texts{"Notch Filter Reset", "Save Parameters"}));
 }
+
+}  // namespace
+}  // namespace quen_resonant_test

@@ -25,10 +25,11 @@
 #include <string>
 #include <vector>
 
+namespace quen_tuning_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kOffLine = "The drive is off-line.";
 constexpr const char* kReset = "The drive must be reset to make your change take effect. Reset drive now?";
@@ -59,8 +60,6 @@ Texts Sent(const Texts& commands, const std::string& prefix)
             found.push_back(command);
     return found;
 }
-
-} // namespace
 
 TEST_F(QuenTuningPage, IdentityInitialValuesRangesAndPropertyOrder)
 {
@@ -224,3 +223,6 @@ TEST(QuenTuningNode, OffLineAutotuningAsksByTheTuningMode)
     node.DoCommand(46033);
     EXPECT_EQ(on.boxes.Texts(), Texts{kOffLine});
 }
+
+}  // namespace
+}  // namespace quen_tuning_test

@@ -25,10 +25,11 @@
 #include <string>
 #include <vector>
 
+namespace quen_tuningless_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kMode = "Tuning Mode";
 constexpr const char* kFineGain = "Tuningless Fine Gain";
@@ -46,8 +47,6 @@ struct QuenTuninglessPage : ::testing::Test {
 };
 
 using QuenOnLine = NetworkOnLine<QuenDrive, QuenStorage, QuenDevice>;
-
-} // namespace
 
 TEST_F(QuenTuninglessPage, IdentityRowsInitialValuesAndRanges)
 {
@@ -180,3 +179,6 @@ TEST_F(QuenTuninglessPage, TheSixthFilterRowsShowOnlyWithTheSpecialFirmware)
             << special;
     }
 }
+
+}  // namespace
+}  // namespace quen_tuningless_test

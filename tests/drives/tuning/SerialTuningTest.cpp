@@ -25,10 +25,11 @@
 #include <string>
 #include <vector>
 
+namespace serial_tuning_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kOnlineTuning = "Online Tuning (Pr-0.03)";
 constexpr const char* kResetQuestion = "The drive must be reset to make your change take effect. Reset drive now?";
@@ -66,8 +67,6 @@ std::string Text(double value)
     std::snprintf(text, sizeof text, "%g", value);
     return text;
 }
-
-} // namespace
 
 TEST_F(SerialTuning, ANewPageHoldsItsFamilysDefaults)
 {
@@ -347,3 +346,6 @@ TEST_F(SoltTuningOnLine, AutotuningRunsOnlyAfterYes)
     EXPECT_EQ(sent.front(), "TAT01");
     EXPECT_TRUE(boxes.Texts().size() == 1u) << ::testing::PrintToString(boxes.Texts());
 }
+
+}  // namespace
+}  // namespace serial_tuning_test

@@ -25,11 +25,12 @@
 #include <string>
 #include <vector>
 
+namespace tuning_measure_tact_time_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
 using Kind = TzMorvaneApp::TuningKind;
-
-namespace {
 
 struct TactTime : VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADevice> {
     TactTime()
@@ -63,8 +64,6 @@ struct TactTime : VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADevice> {
         return std::find(sent.begin(), sent.end(), command) != sent.end();
     }
 };
-
-} // namespace
 
 TEST_F(TactTime, TheGainRowFollowsTheModeAndTheUnitsTheFamily)
 {
@@ -182,3 +181,6 @@ TEST_F(TactTime, TheWindowFitsTheSmallScreenUnclipped)
         window.grab().save(QString::fromUtf8(shot));
     window.StopTimer();
 }
+
+}  // namespace
+}  // namespace tuning_measure_tact_time_test

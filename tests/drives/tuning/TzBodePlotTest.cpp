@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <vector>
 
+namespace tz_bode_plot_test {
 namespace {
 
 struct PlotWindow : ::testing::Test {
@@ -55,8 +56,6 @@ struct PlotWindow : ::testing::Test {
     TzBodeResponse response;
     TzBodePlot window{response};
 };
-
-} // namespace
 
 TEST_F(PlotWindow, OpensAtLevelOneWithFixedRangesOverThePlottedFrequencies)
 {
@@ -143,3 +142,6 @@ TEST_F(PlotWindow, FitsTheSmallScreenUnclipped)
     if (const char* shot = std::getenv("TAVRIN_BODE_SHOT"))
         window.grab().save(QString::fromUtf8(shot));
 }
+
+}  // namespace
+}  // namespace tz_bode_plot_test

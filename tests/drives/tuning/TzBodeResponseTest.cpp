@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+namespace tz_bode_response_test {
 namespace {
 
 using Complex = std::complex<double>;
@@ -49,8 +50,6 @@ std::vector<double> Impulse()
     impulse[0] = 1;
     return impulse;
 }
-
-} // namespace
 
 TEST(BodeResponse, TheTopFrequencyAndTheBinFrequenciesFollowTheSamplePeriod)
 {
@@ -170,3 +169,6 @@ TEST(BodeResponse, SmoothingWithFewerThanFiftyKeptBinsStaysWithinTheList)
             ASSERT_TRUE(std::isfinite(response.Smoothed()[bin].real())) << level << " " << bin;
     }
 }
+
+}  // namespace
+}  // namespace tz_bode_response_test

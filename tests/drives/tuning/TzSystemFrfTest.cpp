@@ -14,11 +14,12 @@
 #include <limits>
 #include <vector>
 
+namespace tz_system_frf_test {
+namespace {
+
 using tuning::FrfSettings;
 using tuning::TzSystemFrf;
 using C = std::complex<double>;
-
-namespace {
 
 constexpr int kN = TzSystemFrf::kPoints;
 
@@ -109,8 +110,6 @@ C Reference(const FrfSettings& s, double f, double gainDb, double phaseDeg)
     const C loop = s.positioningMode == 0 ? P1 * P2 : P3 * P4;
     return (s.pocEnable ? loop * PO : loop * fc * meas) * O;
 }
-
-} // namespace
 
 TEST(SystemFrf, TheComputedCurvesFollowTheModelInEachModeWithAndWithoutTheOscillationFilter)
 {
@@ -204,3 +203,6 @@ TEST(SystemFrf, APositioningModeOtherThanZeroOrOneLeavesTheCurvesAsTheyWere)
     // Point 0 is NaN either way; the others keep their values.
     EXPECT_TRUE(std::equal(before.begin() + 1, before.end(), frf.ComputedGain().begin() + 1));
 }
+
+}  // namespace
+}  // namespace tz_system_frf_test

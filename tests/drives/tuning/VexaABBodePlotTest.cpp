@@ -22,10 +22,11 @@
 #include <string>
 #include <vector>
 
+namespace vexa_ab_bode_plot_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 struct BodeOnLine : VexaAnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice> {
     BodeOnLine()
@@ -82,8 +83,6 @@ struct BodeOnLine : VexaAnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice> {
         return static_cast<std::size_t>(std::find(sent.begin(), sent.end(), command) - sent.begin());
     }
 };
-
-} // namespace
 
 TEST_F(BodeOnLine, WithTheFunctionOffNothingIsSentAndOffLineTheDriveIsSaidToBe)
 {
@@ -189,3 +188,6 @@ TEST(BodePlot, TheTopFrequencyFollowsTheSamplePeriod)
     EXPECT_NEAR(plot.MeasuredPhase()[100], 0, 1e-6);
     EXPECT_DOUBLE_EQ(plot.Frequencies()[1], 1.0) << "2 x 4000 / 4096, truncated";
 }
+
+}  // namespace
+}  // namespace vexa_ab_bode_plot_test

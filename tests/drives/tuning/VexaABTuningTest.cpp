@@ -25,10 +25,11 @@
 #include <string>
 #include <vector>
 
+namespace vexa_ab_tuning_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 Texts Names(const std::vector<TzAttribute*>& attributes)
 {
@@ -61,8 +62,6 @@ struct TuningOnLine : VexaAnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice>
     }
     VexaABTuning& Page() { return *dynamic_cast<VexaABTuning*>(drive->GetTuning()); }
 };
-
-} // namespace
 
 TEST_F(TuningPage, ANewPageListsItsThirtyNinePropertiesInOrder)
 {
@@ -235,3 +234,6 @@ TEST_F(TuningOnLine, ThePositionErrorDisableThresholdShowsInPositionUnits)
     EXPECT_EQ(link.Commands(), Texts{"CHP1043"});
     EXPECT_FALSE(Page().Attr("Velocity Regulator I Gain Disable Threshold").IsHidden());
 }
+
+}  // namespace
+}  // namespace vexa_ab_tuning_test

@@ -31,10 +31,11 @@
 #include <string>
 #include <vector>
 
+namespace vexa_ab_tuningless_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 struct Pages : ::testing::Test {
     MessageRecorder boxes;
@@ -58,8 +59,6 @@ struct PagesOnLine : VexaAnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice> 
     VexaABTuningless& Tuningless() { return *dynamic_cast<VexaABTuningless*>(drive->GetTuningless()); }
     VexaABResonant& Resonant() { return *dynamic_cast<VexaABResonant*>(drive->GetResonant()); }
 };
-
-} // namespace
 
 TEST_F(Pages, TheTuninglessPageHasItsIdentityListsAndAccessors)
 {
@@ -355,3 +354,6 @@ TEST_F(PagesOnLine, TuningWithProgrammedRunIsLiveOnBothNodes)
     EXPECT_TRUE(tuninglessNode.OnCmdMsg(kProgrammedRun, &ui));
     EXPECT_TRUE(ui.enabled);
 }
+
+}  // namespace
+}  // namespace vexa_ab_tuningless_test

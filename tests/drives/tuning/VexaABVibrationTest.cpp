@@ -17,10 +17,11 @@
 #include <string>
 #include <vector>
 
+namespace vexa_ab_vibration_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 struct Vibration : ::testing::Test {
     MessageRecorder boxes;
@@ -38,8 +39,6 @@ struct Vibration : ::testing::Test {
     }
     void Enter(const char* name, const char* text) { ASSERT_TRUE(page.Attr(name).SetAsString(text)) << name; }
 };
-
-} // namespace
 
 TEST_F(Vibration, TheCalculationKeepsTheDecimalsOfItsTruncatedDigits)
 {
@@ -119,3 +118,6 @@ TEST_F(Vibration, ABrennSourceResetsTheVibrationSetting)
     EXPECT_EQ(page.Attr("Vibration Filter Type").GetAsString(), "Vibration Filter");
     EXPECT_EQ(page.GetProperties().size(), 4u) << "the name and the three settings";
 }
+
+}  // namespace
+}  // namespace vexa_ab_vibration_test

@@ -28,10 +28,11 @@
 #include <string>
 #include <vector>
 
+namespace vexa_a_bode_plot_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 struct BodePages : ::testing::Test {
     MessageRecorder boxes;
@@ -51,8 +52,6 @@ struct BodePages : ::testing::Test {
         return std::make_unique<VexaNVBodePlotNodeMgr>(dynamic_cast<VexaNVBodePlot*>(&page), nullptr, nullptr);
     }
 };
-
-} // namespace
 
 TEST_F(BodePages, EachFamilySavesItsGainsAndFiltersAndShowsThemInItsNode)
 {
@@ -162,3 +161,6 @@ TEST(NetworkBodeRead, CompletesAt4097SamplesAndHandsOver4096PairsFromTheFirst)
     EXPECT_EQ(pairs[0], 1.0);
     EXPECT_EQ(pairs[1], 2.0);
 }
+
+}  // namespace
+}  // namespace vexa_a_bode_plot_test

@@ -37,16 +37,14 @@
 #include <string>
 #include <vector>
 
+namespace vexa_a_resonant_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
 
-namespace {
-
 constexpr const char* kAnf = "Adative Notch Filter(ANF) Setting";
 constexpr const char* kWidth1 = "1st Resonant Frequency Suppression Filter Width";
-
-
-
 
 struct Resonance : ::testing::Test {
     MessageRecorder boxes;
@@ -62,8 +60,6 @@ struct Resonance : ::testing::Test {
         return page;
     }
 };
-
-} // namespace
 
 TEST_F(Resonance, TheVexaAFirmwareChoosesTheAnfTextAndTheFunctionsName)
 {
@@ -196,8 +192,6 @@ TEST_F(Resonance, TheVexaNBPageTakesAVexaADrivesFirstFiltersAndVexaNVNoForeignSo
 
 // ---- on line ------------------------------------------------------------------------------
 
-namespace {
-
 struct VexaAOnLineResonance : VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADevice> {
     VexaAResonant& Page() { return PageOf<VexaAResonant>(*drive); }
     // The firmware as the drive answers "VER" (2.3 is 515).
@@ -208,8 +202,6 @@ struct VexaAOnLineResonance : VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADe
         Attach();
     }
 };
-
-} // namespace
 
 TEST_F(VexaAOnLineResonance, EachAttachSetsTheWidthRangeOfItsFirmware)
 {
@@ -286,3 +278,6 @@ TEST_F(Resonance, TheEditionsShowAndStartTheLaterFiltersOfAVexaADrive)
         EXPECT_EQ(follows(*current), edition);
     }
 }
+
+}  // namespace
+}  // namespace vexa_a_resonant_test

@@ -28,10 +28,11 @@
 #include <string>
 #include <vector>
 
+namespace vexa_a_tuning_auto_setup_test {
+namespace {
+
 using namespace tztest;
 using Kind = TzMorvaneApp::TuningKind;
-
-namespace {
 
 struct AutoSetupFamilies : ::testing::Test {
     MessageRecorder boxes;
@@ -62,8 +63,6 @@ struct AutoSetupFamilies : ::testing::Test {
         return std::find(rows.begin(), rows.end(), "Smart Tuning Autosetup") != rows.end();
     }
 };
-
-} // namespace
 
 TEST_F(AutoSetupFamilies, EachTuninglessNodeOpensItsFamilysWindowAndReopeningReplacesIt)
 {
@@ -128,3 +127,6 @@ TEST_F(AutoSetupFamilies, TheAccelerationTimeIsAnIntegerOnVexaAAndRoundedOnVexaN
         EXPECT_EQ(edit->text().toStdString(), stored) << family;
     }
 }
+
+}  // namespace
+}  // namespace vexa_a_tuning_auto_setup_test

@@ -41,15 +41,14 @@
 #include <string>
 #include <vector>
 
+namespace vexa_a_tuning_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
 
-namespace {
-
 constexpr const char* kOnlineTuning = "Online Tuning (Ft-0.03)";
 constexpr const char* kMask = "Online Tuning (Ft-0.03) Masking with 0xF0F0";
-
-
 
 TzGainTuning& TuningOf(TzObject& drive)
 {
@@ -71,8 +70,6 @@ struct Families : ::testing::Test {
 
     std::unique_ptr<TzObject> Make(const std::string& family) { return MakeVexaDrive(factory, family); }
 };
-
-} // namespace
 
 TEST_F(Families, EachPageHasItsIdentityListsAndComposite)
 {
@@ -192,8 +189,6 @@ TEST_F(Families, TheMaskCarriesItsFirstAndThirdCharactersIntoTheComposite)
 
 // ---- copies ---------------------------------------------------------------------------
 
-namespace {
-
 BrennTuning& BrennTuningOf(BrennDrive& drive)
 {
     for (TzObject* child : drive.GetChildren())
@@ -201,8 +196,6 @@ BrennTuning& BrennTuningOf(BrennDrive& drive)
             return *tuning;
     throw std::logic_error("no Brenn tuning page");
 }
-
-} // namespace
 
 TEST_F(Families, ABrennDriveConvertsIntoTheVexaAPage)
 {
@@ -275,8 +268,6 @@ TEST_F(Families, TheVexaNBPageTakesAVexaADrivesGainsButNotItsOwnExtras)
 
 // ---- firmware gates on line -------------------------------------------------------------
 
-namespace {
-
 bool Sent(const Texts& commands, const std::string& command)
 {
     return std::find(commands.begin(), commands.end(), command) != commands.end();
@@ -297,8 +288,6 @@ struct AnalogGates : VexaAnalogOnLine<DriveT, StorageT, DeviceT> {
 };
 using VexaAGates = AnalogGates<VexaADrive, VexaAStorage, VexaADevice>;
 using VexaTGates = AnalogGates<VexaTDrive, VexaTStorage, VexaTDevice>;
-
-} // namespace
 
 TEST_F(VexaAGates, TheMaxBandwidthIsReadFromFirmware515On)
 {
@@ -446,3 +435,6 @@ TEST(VexaNBTuningNode, GreysTheDriveCommandsOfAConnectedDrive)
     EXPECT_TRUE(node.OnCmdMsg(42842, nullptr));
     EXPECT_TRUE(Has(on.link.Commands(), "CHP114300"));
 }
+
+}  // namespace
+}  // namespace vexa_a_tuning_test

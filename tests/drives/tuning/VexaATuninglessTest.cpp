@@ -38,10 +38,11 @@
 #include <string>
 #include <vector>
 
+namespace vexa_a_tuningless_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kInterlocking = "Current Command LPF Bandwidth Interlocking";
 constexpr const char* kGainTuningInterlock = "1st Current Command LPF Bandwidth Interlocking(Gain Tuning)";
@@ -88,8 +89,6 @@ struct TuninglessPages : ::testing::Test {
         return page;
     }
 };
-
-} // namespace
 
 TEST_F(TuninglessPages, TheVexaAFirmwareChoosesTheListsAndTheStartingValues)
 {
@@ -337,8 +336,6 @@ TEST_F(TuninglessPages, TheVexaADPageTakesABrennDrivesDefaultsAndNothingOfAVexaN
 
 // ---- on line --------------------------------------------------------------------------------
 
-namespace {
-
 // A VexaA drive on line whose attach finds the firmware of its "VER" answer (2.3 is 515).
 struct OnLine : VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADevice> {
     OnLine()
@@ -356,8 +353,6 @@ struct OnLine : VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADevice> {
     }
     VexaATuningless& Page() { return PageOf<VexaATuningless>(*drive); }
 };
-
-} // namespace
 
 TEST_F(OnLine, EachAttachSetsTheInertiaRangeAndTheInterlocksOfItsFirmware)
 {
@@ -430,11 +425,7 @@ TEST_F(OnLine, OffLineAutotuningAsksTheTuningModeFromFirmware276On)
     }
 }
 
-namespace {
-
 using VexaADOnLine = VexaAnalogOnLine<VexaADDrive, VexaADStorage, VexaADDevice>;
-
-} // namespace
 
 TEST_F(VexaADOnLine, OffLineAutotuningAlwaysAsksTheTuningMode)
 {
@@ -461,3 +452,6 @@ TEST_F(OnLine, CopyMainGainsToAllGainsWritesTheSecondSetThenTheThirdAndFourth)
     EXPECT_EQ(link.Commands(), (Texts{"CHP114215", "CHP115125", "CHP11650", "CHP403500", "CHP117215", "CHP118125",
                                       "CHP11950", "CHP404500", "CHP120215", "CHP121125", "CHP12250", "CHP405500"}));
 }
+
+}  // namespace
+}  // namespace vexa_a_tuningless_test

@@ -23,10 +23,11 @@
 #include <string>
 #include <vector>
 
+namespace vexa_a_vibration_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 struct VibrationPages : ::testing::Test {
     MessageRecorder boxes;
@@ -55,8 +56,6 @@ struct VibrationPages : ::testing::Test {
         return std::make_unique<VexaNBVibrationNodeMgr>(dynamic_cast<VexaNBVibration*>(&page), nullptr, nullptr);
     }
 };
-
-} // namespace
 
 TEST_F(VibrationPages, EachFamilyHasItsIdentityAndTheCalculator)
 {
@@ -165,3 +164,6 @@ TEST_F(VibrationPages, TheVexaTSettingIsAtRegister333AndTakesOnlyVexaTPages)
     page.Copy(vexaA.get(), false);
     EXPECT_EQ(page.Attr("Vibration Setting").GetAsString(), before);
 }
+
+}  // namespace
+}  // namespace vexa_a_vibration_test

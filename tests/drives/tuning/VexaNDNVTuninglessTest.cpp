@@ -31,10 +31,11 @@
 #include <string>
 #include <vector>
 
+namespace vexa_ndnv_tuningless_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kModeName = "Tuning Mode";
 constexpr const char* kFeedforward = "Current Command Feedforward";
@@ -78,8 +79,6 @@ Texts Mnemonics(TzObject& page)
         commands.push_back(static_cast<DriveCommand*>(command)->GetMnemonic());
     return commands;
 }
-
-} // namespace
 
 TEST_F(NetworkTuningless, EachTableListsAndCommandsDependOnNoFirmware)
 {
@@ -177,8 +176,6 @@ TEST_F(NetworkTuningless, ACopyFromADriveOfAnotherFamilyChangesNoValue)
 
 // ---- on line ----------------------------------------------------------------------------
 
-namespace {
-
 // The attach's interlocks and the tuning-mode rule over the page and the Tuning page.
 void CheckAttachAndModeRule(TzTuningless& page, TzGainTuning& tuning, SimDriveLink& link, bool limitBand,
                             bool fineGain)
@@ -217,8 +214,6 @@ void CheckAttachAndModeRule(TzTuningless& page, TzGainTuning& tuning, SimDriveLi
     EXPECT_FALSE(page.Attr(kBandwidth).GetEnabled());
     EXPECT_TRUE(velocityGain->GetEnabled());
 }
-
-} // namespace
 
 TEST(NetworkTuninglessOnLine, TheAttachShowsTheInterlocksAndTheModeRuleSwitchesBothPages)
 {
@@ -291,8 +286,6 @@ TEST_F(NetworkTuningless, EachNodeHasOneLayoutAndAllFiveRowsWhateverTheFirmware)
         }
 }
 
-namespace {
-
 template <class DriveT, class StorageT, class DeviceT, class PageT, class NodeT>
 void CheckNotchReset(DriveComm* comm, const char* model, std::uint32_t firmware, unsigned resetId)
 {
@@ -305,8 +298,6 @@ void CheckNotchReset(DriveComm* comm, const char* model, std::uint32_t firmware,
     ASSERT_FALSE(on.link.Commands().empty());
     EXPECT_EQ(on.link.Commands().front(), "TAT08");
 }
-
-} // namespace
 
 TEST(NetworkTuninglessNodeOnLine, TheNotchFilterResetOfEachFamilysIdSendsTheCommand)
 {
@@ -321,3 +312,6 @@ TEST(NetworkTuninglessNodeOnLine, TheNotchFilterResetOfEachFamilysIdSendsTheComm
             VexaNVComm::Instance(), "307", 256, 6050);
     }
 }
+
+}  // namespace
+}  // namespace vexa_ndnv_tuningless_test

@@ -31,10 +31,11 @@
 #include <string>
 #include <vector>
 
+namespace vexa_n_resonant_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kAnf = "Adative Notch Filter(ANF) Setting";
 constexpr const char* kCutoff = "ANF HPF Cutoff Frequency";
@@ -62,8 +63,6 @@ struct NetworkResonance : ::testing::Test {
         return page;
     }
 };
-
-} // namespace
 
 TEST_F(NetworkResonance, EachPageHasItsIdentityAndLists)
 {
@@ -256,3 +255,6 @@ TEST(VexaNDResonanceOnLine, TheNotchResetOfItsOwnIdSendsTheCommand)
     ASSERT_FALSE(on.link.Commands().empty());
     EXPECT_EQ(on.link.Commands().front(), "TAT08");
 }
+
+}  // namespace
+}  // namespace vexa_n_resonant_test

@@ -53,10 +53,11 @@
 #include <string>
 #include <vector>
 
+namespace vexa_n_tuning_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kOnlineTuning = "Online Tuning (Ft-0.03)";
 constexpr const char* kMask = "Online Tuning (Ft-0.03) Masking with 0xF0F0";
@@ -93,8 +94,6 @@ struct NetworkTuning : ::testing::Test {
         return std::unique_ptr<VexaNetworkDrive>(factory.Make<VexaNVDrive>());
     }
 };
-
-} // namespace
 
 TEST_F(NetworkTuning, EachFamilysPageHasItsIdentityAndFirstRows)
 {
@@ -446,8 +445,6 @@ TEST(VexaNTuningOnLine, TheNodeGreysTheDriveCommandsAndCopiesFromTheMenu)
     EXPECT_TRUE(Has(on.link.Commands(), "CHP120300"));
 }
 
-namespace {
-
 // The off-line autotuning of a connected drive: refused in either tuningless mode (read
 // afresh from the drive), else asked; off line refused with its message.
 template <class DriveT, class StorageT, class DeviceT, class NodeT>
@@ -489,8 +486,6 @@ void CheckOffLineAutotuning(DriveComm* comm, const char* model, std::uint32_t fi
     EXPECT_TRUE(on.link.Commands().empty());
 }
 
-} // namespace
-
 TEST(NetworkOffLineAutotuning, AsksTheTuninglessModeThenTheUser)
 {
     {
@@ -504,8 +499,6 @@ TEST(NetworkOffLineAutotuning, AsksTheTuninglessModeThenTheUser)
                                                                                              "600", 256, 42553);
     }
 }
-
-namespace {
 
 // The test mode's autotuning test runs on a window timer, which wants a Qt application.
 struct QtApplication {
@@ -540,8 +533,6 @@ void CheckAutotuningTest(DriveComm* comm, const char* model, std::uint32_t firmw
     EXPECT_TRUE(on.link.Commands().empty());
     EXPECT_EQ(RowTexts(node).front(), "Start Off-Line Autotuning");
 }
-
-} // namespace
 
 TEST(NetworkAutotuningTest, RunsAtOnceAndEachTickAndStopsOffLine)
 {
@@ -593,3 +584,6 @@ TEST(NetworkAutotuningTest, ALostLineInATickIsShownByTheStorage)
     node.DoCommand(42563);
     EXPECT_FALSE(node.IsTestRunning());
 }
+
+}  // namespace
+}  // namespace vexa_n_tuning_test

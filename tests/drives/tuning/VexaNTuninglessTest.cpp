@@ -26,10 +26,11 @@
 #include <string>
 #include <vector>
 
+namespace vexa_n_tuningless_test {
+namespace {
+
 using namespace tztest;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr const char* kModeName = "Tuning Mode";
 constexpr const char* kFeedforward = "Current Command Feedforward";
@@ -57,8 +58,6 @@ struct VexaNTuninglessPage : ::testing::Test {
 };
 
 using OnLineVexaN = NetworkOnLine<VexaNDrive, VexaNStorage, VexaNDevice>;
-
-} // namespace
 
 TEST_F(VexaNTuninglessPage, TheFirmwareAndTheLinearOptionChooseTheStartingValuesAndLists)
 {
@@ -182,8 +181,6 @@ TEST(VexaNTuninglessOnLine, EachAttachGatesTheInterlocksAndSetsTheInertiaRange)
 
 // ---- the node ---------------------------------------------------------------------------
 
-namespace {
-
 struct TuninglessNode : VexaNTuninglessPage {
     TzMorvaneApp app;
 
@@ -209,8 +206,6 @@ std::vector<std::string> GroupNames(const std::vector<std::pair<std::string, Tex
         names.push_back(name);
     return names;
 }
-
-} // namespace
 
 TEST_F(TuninglessNode, TheFirmwareAndTheLinearOptionChooseOneOfFourLayouts)
 {
@@ -277,8 +272,6 @@ TEST_F(TuninglessNode, TheRowsFollowTheFirmwareAndTheEngineeringOption)
     EXPECT_EQ(LayoutAt(521, false, true).second, (Texts{"Notch Filter Reset", "Save Parameters"}));
 }
 
-namespace {
-
 // A tact-time window that only tells which kind was asked for.
 struct RecordedWindow : TzTuningWindow {
     explicit RecordedWindow(std::vector<TzMorvaneApp::TuningKind>& kinds, TzMorvaneApp::TuningKind kind)
@@ -289,8 +282,6 @@ struct RecordedWindow : TzTuningWindow {
     int StartRefresh() override { return 0; }
     void StopTimer() override {}
 };
-
-} // namespace
 
 TEST(VexaNTuninglessNodeOnLine, TheProgrammedRunAsksForTheWindowOfTheFreshTuningMode)
 {
@@ -308,3 +299,6 @@ TEST(VexaNTuninglessNodeOnLine, TheProgrammedRunAsksForTheWindowOfTheFreshTuning
     EXPECT_EQ(kinds, (std::vector<TzMorvaneApp::TuningKind>{TzMorvaneApp::TuningKind::TuninglessTactTime,
                                                            TzMorvaneApp::TuningKind::TactTime}));
 }
+
+}  // namespace
+}  // namespace vexa_n_tuningless_test

@@ -21,9 +21,10 @@
 #include <memory>
 #include <string>
 
-using namespace tztest;
-
+namespace analog_out_units_test {
 namespace {
+
+using namespace tztest;
 
 struct VexaAOutputs : ::testing::Test {
     VexaAFactoryScope factory;
@@ -137,4 +138,5 @@ TEST(VexaAOutputsOfTheVariants, VexaABVelocitiesAreHundredthsAndVexaTShowsItsSig
     EXPECT_EQ(t->GetAnalogOut1Units()->GetUnits(), "RPM/Volt");
 }
 
-} // namespace
+}  // namespace
+}  // namespace analog_out_units_test

@@ -25,9 +25,10 @@
 #include <memory>
 #include <string>
 
-using namespace tztest;
-
+namespace fenn_unit_objects_test {
 namespace {
+
+using namespace tztest;
 
 constexpr int kMetric = 0;
 constexpr int kEnglish = 1;
@@ -371,4 +372,5 @@ TEST(FennUnitObjects, BeforeObservingEachKindAnswersItsBase)
     TzObject::SetFactory(nullptr);
 }
 
-} // namespace
+}  // namespace
+}  // namespace fenn_unit_objects_test

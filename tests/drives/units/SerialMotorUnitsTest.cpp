@@ -14,9 +14,10 @@
 
 #include <string>
 
-using namespace tztest;
-
+namespace serial_motor_units_test {
 namespace {
+
+using namespace tztest;
 
 struct SoltMotorUnits : ::testing::Test {
     VexaAFactoryScope factory;
@@ -92,4 +93,5 @@ TEST_F(SoltMotorUnits, AccelerationsAndCurrentsReadTheMotorRatings)
     FactorOf(*drive.GetCurrentScale(), false);
 }
 
-} // namespace
+}  // namespace
+}  // namespace serial_motor_units_test

@@ -30,10 +30,11 @@
 #include <string>
 #include <vector>
 
+namespace unit_rules_test {
+namespace {
+
 using namespace tztest;
 using namespace vexaa_units;
-
-namespace {
 
 enum Units { Metric = 0, English = 1, User = 2 };
 enum Motor { Rotary = 0, Linear = 1, Induction = 2 };
@@ -63,8 +64,6 @@ double FactorOf(TzScale& scale)
     EXPECT_TRUE(scale.GetScaleFactor(factor));
     return factor;
 }
-
-} // namespace
 
 TEST(UnitRulesTest, VelocitiesShowInTheChosenUnits)
 {
@@ -235,8 +234,6 @@ TEST(UnitRulesTest, ZeroDivisorsGiveTheBaseFactorAndAScalingError)
     EXPECT_DOUBLE_EQ(factor, 1.0);
 }
 
-namespace {
-
 // A small drive tree for the serial families' rules: the drive's units and scaling
 // attributes and the motor values the rules read, found by name.
 struct SerialTree : TzObject {
@@ -286,8 +283,6 @@ struct TreeScale : RuleScale {
     {
     }
 };
-
-} // namespace
 
 TEST(UnitRulesTest, SerialFamilyRows)
 {
@@ -540,3 +535,6 @@ TEST(UnitRulesTest, EachNetworkFamilyHasItsRows)
     TzObject owner;
     EXPECT_EQ(vexaa_units::UnitObjectSet(&owner, {}, "Fenn").Count(), 0u);
 }
+
+}  // namespace
+}  // namespace unit_rules_test

@@ -16,16 +16,15 @@
 #include <memory>
 #include <vector>
 
-using namespace tztest;
-
+namespace vexa_a_unit_objects_test {
 namespace {
+
+using namespace tztest;
 
 TzScale* ScaleOf(VexaADrive& drive, const char* name)
 {
     return static_cast<TzValAttribute&>(drive.Attr(name)).GetScaleObject();
 }
-
-} // namespace
 
 TEST(VexaAUnitObjectsTest, AttributesTakeTheObjectsOfTheirQuantity)
 {
@@ -114,3 +113,6 @@ TEST(VexaAUnitObjectsTest, DeletingTheDriveTellsTheObservers)
     EXPECT_EQ(scale.Count(TzUpdate::Destroying), 1);
     EXPECT_EQ(units.Count(TzUpdate::Destroying), 1);
 }
+
+}  // namespace
+}  // namespace vexa_a_unit_objects_test

@@ -13,9 +13,10 @@
 #include <iterator>
 #include <sys/resource.h>
 
-namespace fs = std::filesystem;
-
+namespace db_storage_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 // The message of the TzError that `action` throws; empty when it throws none.
 template <typename F>
@@ -48,8 +49,6 @@ struct Workspace : ::testing::Test {
         return instance;
     }
 };
-
-} // namespace
 
 TEST(DBStorageFiles, WorkingCopiesAreNumberedAndReservedPerStorage)
 {
@@ -133,8 +132,6 @@ TEST(DBStorageFiles, SavingWritesTheUserFileOnlyOnSave)
     EXPECT_TRUE(fs::exists(fresh));
 }
 
-namespace {
-
 // Limits the size of every file the process writes for its lifetime (a write past it
 // fails instead of raising the signal).
 class FileSizeLimit {
@@ -159,8 +156,6 @@ private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
-
-} // namespace
 
 TEST(DBStorageFiles, AFailedSaveLeavesTheOldFileAndTheStorageUsable)
 {
@@ -600,3 +595,6 @@ TEST_F(Workspace, AnOperationKeepsAllItsWritesOrNone)
     none.Commit();
     DBStorage::Operation nothing(nullptr);
 }
+
+}  // namespace
+}  // namespace db_storage_test

@@ -22,9 +22,10 @@
 #include <string>
 #include <vector>
 
-using tztest::MemoryStorage;
-
+namespace motor_recordset_test {
 namespace {
+
+using tztest::MemoryStorage;
 
 const char* const kOneFluxRow = "[Motor].[MotorID] = [FluxSaturation].[MotorID] AND [Index] = 8";
 
@@ -252,4 +253,5 @@ TEST_F(MotorDatabase, OpeningFailuresAreErrorsNotCrashes)
     EXPECT_FALSE(bad.IsOpen());
 }
 
-} // namespace
+}  // namespace
+}  // namespace motor_recordset_test

@@ -10,9 +10,10 @@
 #include <set>
 #include <tuple>
 
-using namespace tztest;
-
+namespace tdb_workspace_test {
 namespace {
+
+using namespace tztest;
 
 using TdbWorkspace = TreeFixture;
 
@@ -33,8 +34,6 @@ std::int64_t Count(platform::Database& db, const char* sql)
     st.Step();
     return st.Int64(0);
 }
-
-} // namespace
 
 TEST_F(TdbWorkspace, ASavedTreeHoldsExactlyItsRowsAndReadsBack)
 {
@@ -189,3 +188,6 @@ TEST_F(TdbWorkspace, AnInsertThatFailsHalfWayLeavesTheWorkspaceAsItWas)
     EXPECT_EQ(w.root.GetChildren().size(), 2u);
     EXPECT_NE(SavedRows(w.db, file), before);
 }
+
+}  // namespace
+}  // namespace tdb_workspace_test

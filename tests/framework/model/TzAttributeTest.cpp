@@ -10,11 +10,12 @@
 
 #include <memory>
 
+namespace tz_attribute_test {
+namespace {
+
 using tztest::AttributeFixture;
 using platform::MsgAnswer::kNo;
 using platform::MsgAnswer::kYes;
-
-namespace {
 
 TzStringAttribute* MakeText(TzObject& object, int id, const std::string& name = "Label")
 {
@@ -24,8 +25,6 @@ TzStringAttribute* MakeText(TzObject& object, int id, const std::string& name = 
     text->SetName(name);
     return text;
 }
-
-} // namespace
 
 TEST_F(AttributeFixture, NewAttributeDefaults)
 {
@@ -228,3 +227,6 @@ TEST_F(AttributeFixture, RefreshSendsOnlyOnChangeUnlessForced)
     EXPECT_TRUE(group->Refresh(false));
     EXPECT_EQ(text->GetAsString(), "c");
 }
+
+}  // namespace
+}  // namespace tz_attribute_test

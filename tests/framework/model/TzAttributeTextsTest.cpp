@@ -5,9 +5,10 @@
 #include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzLongAttribute.h"
 
-using tztest::AttributeFixture;
-
+namespace tz_attribute_texts_test {
 namespace {
+
+using tztest::AttributeFixture;
 
 struct TextsFixture : AttributeFixture {
     std::unique_ptr<TzLongAttribute> Make(int id)
@@ -35,8 +36,6 @@ constexpr int Id(int dataClass, int number)
 {
     return (dataClass << 16) | number;
 }
-
-} // namespace
 
 TEST_F(TextsFixture, FTNumbers)
 {
@@ -122,3 +121,6 @@ TEST_F(TextsFixture, ReportIndices)
     EXPECT_EQ(numbered->GetReportString_Index(3), "0x450A,3");
     EXPECT_EQ(Make(-1)->GetReportString_Index(1), "");
 }
+
+}  // namespace
+}  // namespace tz_attribute_texts_test

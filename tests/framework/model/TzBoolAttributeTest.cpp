@@ -2,9 +2,10 @@
 
 #include "framework/model/TzBoolAttribute.h"
 
-using tztest::AttributeFixture;
-
+namespace tz_bool_attribute_test {
 namespace {
+
+using tztest::AttributeFixture;
 
 struct BoolFixture : AttributeFixture {
     std::unique_ptr<TzBoolAttribute> Make(int id, int size, int bit)
@@ -15,8 +16,6 @@ struct BoolFixture : AttributeFixture {
         return flag;
     }
 };
-
-} // namespace
 
 TEST_F(BoolFixture, OneBitIsMergedIntoTheStoredWord)
 {
@@ -115,3 +114,6 @@ TEST_F(BoolFixture, HelpPageNames)
     kept->Define(124);
     EXPECT_EQ(kept->GetTipsFileName(), "Parameters\\Group1\\1.23_B4");
 }
+
+}  // namespace
+}  // namespace tz_bool_attribute_test

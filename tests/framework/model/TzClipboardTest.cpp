@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+namespace tz_clipboard_test {
 namespace {
 
 class Counter : public TzCleanable {
@@ -22,8 +23,6 @@ public:
 private:
     int& m_deaths;
 };
-
-} // namespace
 
 TEST(TzClipboard, OwnsItsObjectAndClearKeepsTheTransferCount)
 {
@@ -62,3 +61,6 @@ TEST(TzCleanup, CleansUpOnceOnEveryWayOut)
     }
     EXPECT_EQ(counter.calls, 2);
 }
+
+}  // namespace
+}  // namespace tz_clipboard_test

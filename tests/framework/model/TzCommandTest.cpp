@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace tz_command_test {
 namespace {
 
 struct CommandFixture : ::testing::Test, platform::Observer {
@@ -29,8 +30,6 @@ struct CommandFixture : ::testing::Test, platform::Observer {
         reasons.push_back(TzUpdate::ReasonOf(message));
     }
 };
-
-} // namespace
 
 TEST_F(CommandFixture, RunsTheServiceAndKeepsTheLastResponse)
 {
@@ -128,3 +127,6 @@ TEST_F(CommandFixture, ShowPutsEachFailureInAMessageBox)
     command.Execute(false);
     EXPECT_EQ(user.Texts(), (std::vector<std::string>{"The Drive is Offline.", "storage refused"}));
 }
+
+}  // namespace
+}  // namespace tz_command_test

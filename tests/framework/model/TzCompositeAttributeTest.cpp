@@ -6,9 +6,10 @@
 #include "framework/model/TzLongBitField.h"
 #include "framework/model/TzUlongAttribute.h"
 
-using tztest::AttributeFixture;
-
+namespace tz_composite_attribute_test {
 namespace {
+
+using tztest::AttributeFixture;
 
 constexpr int kComposite = 700;
 
@@ -32,8 +33,6 @@ struct CompositeFixture : AttributeFixture {
 
     TzCompositeAttribute composite{object.GetDevice(), true};
 };
-
-} // namespace
 
 TEST_F(CompositeFixture, NumericFieldReadsAndWritesItsCharacters)
 {
@@ -185,3 +184,6 @@ TEST_F(CompositeFixture, BitFieldValueIsCheckedAgainstItsSizeWhenWritten)
     ASSERT_TRUE(loose.SetValue(40000)); // not stored yet: taken as it is
     EXPECT_EQ(loose.GetAsString(), "40000");
 }
+
+}  // namespace
+}  // namespace tz_composite_attribute_test

@@ -15,9 +15,10 @@
 #include <fstream>
 #include <sstream>
 
-using namespace tztest;
-
+namespace tz_exchange_file_test {
 namespace {
+
+using namespace tztest;
 
 constexpr int kDrive = 5;
 constexpr int kAxis = 6;
@@ -457,4 +458,5 @@ TEST_F(ExchangeFile, AFailedImportLeavesTheWorkspaceAsItWas)
     EXPECT_EQ(SavedRows(w.db, file), before);
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_exchange_file_test

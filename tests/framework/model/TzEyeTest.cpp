@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace tz_eye_test {
+namespace {
+
 TEST(TzEye, IncrementCountsAndPumpsOnlyWhenALampIsInstalled)
 {
     TzEye* eye = TzEye::Instance();
@@ -18,3 +21,6 @@ TEST(TzEye, IncrementCountsAndPumpsOnlyWhenALampIsInstalled)
     EXPECT_EQ(pumped, 1);
     EXPECT_EQ(eye->GetCount(), before + 3);
 }
+
+}  // namespace
+}  // namespace tz_eye_test

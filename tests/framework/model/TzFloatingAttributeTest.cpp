@@ -5,10 +5,11 @@
 #include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzRangeValidation.h"
 
+namespace tz_floating_attribute_test {
+namespace {
+
 using tztest::AttributeFixture;
 using Bytes = TzStorage::Bytes;
-
-namespace {
 
 TzRangeValidation* Range(double min, double max)
 {
@@ -28,8 +29,6 @@ struct FloatingFixture : AttributeFixture {
         return attribute;
     }
 };
-
-} // namespace
 
 TEST_F(FloatingFixture, FixedPointTextsAndStoredBytes)
 {
@@ -183,3 +182,6 @@ TEST_F(FloatingFixture, FloatingEntriesAndFailures)
     EXPECT_FALSE(twin->Refresh(false));
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Speed: storage refused\nDo you want to save this parameter?"});
 }
+
+}  // namespace
+}  // namespace tz_floating_attribute_test

@@ -2,9 +2,10 @@
 
 #include "framework/model/TzGearAttribute.h"
 
-using tztest::AttributeFixture;
-
+namespace tz_gear_attribute_test {
 namespace {
+
+using tztest::AttributeFixture;
 
 constexpr int kMaster = 401;
 constexpr int kFollower = 402;
@@ -20,8 +21,6 @@ struct GearFixture : AttributeFixture {
     // The pair as stored: master and follower.
     std::pair<std::int32_t, std::int32_t> Pair() { return {Stored<std::int32_t>(kMaster), Stored<std::int32_t>(kFollower)}; }
 };
-
-} // namespace
 
 TEST_F(GearFixture, EnteredRatiosAreReadAndClamped)
 {
@@ -127,3 +126,6 @@ TEST_F(GearFixture, AnOffLineStoreThatRefusesReadAndWriteEndsTheRefresh)
     EXPECT_EQ(gear->GetAsString(), "3:4");
     EXPECT_EQ(warnings, std::vector<std::string>{"Ratio: " + storage.failText});
 }
+
+}  // namespace
+}  // namespace tz_gear_attribute_test

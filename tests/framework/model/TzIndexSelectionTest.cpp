@@ -9,10 +9,11 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzStringOptions.h"
 
+namespace tz_index_selection_test {
+namespace {
+
 using tztest::AttributeFixture;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 constexpr int kMode = 130;
 
@@ -41,8 +42,6 @@ struct SelectionFixture : AttributeFixture {
         object.SetVersion(firmware);
     }
 };
-
-} // namespace
 
 TEST_F(SelectionFixture, OptionsAndIndices)
 {
@@ -233,3 +232,6 @@ TEST_F(SelectionFixture, HidingManagerHidesForItsTexts)
     ASSERT_TRUE(encoder->SetAsString("Incremental"));
     EXPECT_TRUE(resolution.IsHidden());
 }
+
+}  // namespace
+}  // namespace tz_index_selection_test

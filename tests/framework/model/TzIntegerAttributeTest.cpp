@@ -6,9 +6,10 @@
 #include "framework/model/TzUlongAttribute.h"
 #include "framework/model/TzValRangeValidation.h"
 
-using tztest::AttributeFixture;
-
+namespace tz_integer_attribute_test {
 namespace {
+
+using tztest::AttributeFixture;
 
 class FactorScale : public TzScale {
 public:
@@ -34,8 +35,6 @@ struct IntegerFixture : AttributeFixture {
         return attribute;
     }
 };
-
-} // namespace
 
 TEST_F(IntegerFixture, DataSizeBoundsTheRawValue)
 {
@@ -262,3 +261,6 @@ TEST_F(IntegerFixture, RefreshAndSaveGoThroughTheStorageWithTheSize)
     ASSERT_TRUE(gain->Save());
     EXPECT_EQ(Stored<std::int32_t>(123), 9);
 }
+
+}  // namespace
+}  // namespace tz_integer_attribute_test

@@ -9,9 +9,10 @@
 #include <fstream>
 #include <sstream>
 
-namespace fs = std::filesystem;
-
+namespace tz_monitor_file_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string Slurp(const fs::path& file)
 {
@@ -25,8 +26,6 @@ void Put(const fs::path& file, const std::string& text)
 {
     std::ofstream(file, std::ios::binary) << text;
 }
-
-} // namespace
 
 TEST(TzMonitorFile, ReadsLinesWithEitherLineEndAndSkipsEmptyOnes)
 {
@@ -143,3 +142,6 @@ TEST(TzMonitorFile, FamilyFolderIsUnderTheInstallFolderOrTheUsersDataFolder)
     else
         ::unsetenv("XDG_DATA_HOME");
 }
+
+}  // namespace
+}  // namespace tz_monitor_file_test

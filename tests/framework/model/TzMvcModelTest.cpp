@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+namespace tz_mvc_model_test {
 namespace {
 
 class ReasonLog : public platform::Observer {
@@ -20,8 +21,6 @@ public:
     std::vector<int> reasons;
     std::function<void(platform::Subject*)> action;
 };
-
-} // namespace
 
 TEST(TzUpdate, TextTypeAndInterfaceQuery)
 {
@@ -92,3 +91,6 @@ TEST(TzIdleController, DoIdleReportsWhetherAnyoneStillListens)
     EXPECT_NE(TzIdleController::Instance(), nullptr);
     TzIdleController::DestroyInstance();
 }
+
+}  // namespace
+}  // namespace tz_mvc_model_test

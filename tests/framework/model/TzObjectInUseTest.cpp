@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-using namespace tztest;
-
+namespace tz_object_in_use_test {
 namespace {
+
+using namespace tztest;
 
 // drive -> {page -> inner, gain}; other stands beside it.
 struct Tree {
@@ -104,4 +105,5 @@ TEST(TzObjectInUse, AHeldObjectFreedByItsOwnOperationIsNotRead)
     EXPECT_FALSE(TzObjectInUse::IsInUse(t.page));
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_object_in_use_test

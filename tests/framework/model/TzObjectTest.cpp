@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace tztest;
-
+namespace tz_object_test {
 namespace {
+
+using namespace tztest;
 
 using ObjectFixture = TreeFixture;
 
@@ -13,8 +14,6 @@ std::string Label(TzObject* object)
 {
     return static_cast<Page*>(object)->label.GetAsString();
 }
-
-} // namespace
 
 TEST_F(ObjectFixture, AnOffLineTreeIsStoredWithItsLinksAndComesBackInOrder)
 {
@@ -286,3 +285,6 @@ TEST_F(ObjectFixture, CountsLookupsAndSpace)
     EXPECT_FALSE(detached.CheckSpace(&page, nullptr, message));
     EXPECT_EQ(message, "Action failed - Unable to determine if space is available");
 }
+
+}  // namespace
+}  // namespace tz_object_test

@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
+namespace tz_options_test {
+namespace {
+
 using tztest::MemoryStorage;
 using tztest::TestDevice;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 class OptionsTest : public ::testing::Test {
 protected:
@@ -207,4 +208,5 @@ TEST_F(OptionsTest, TextListsMatchStoredAndShownTextsExactly)
     EXPECT_EQ(std::get<std::string>(storage.objects[{-181, instance}][41]), "B1");
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_options_test

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+namespace tz_progress_test {
 namespace {
 
 struct ProgressFixture : ::testing::Test {
@@ -30,8 +31,6 @@ struct ProgressFixture : ::testing::Test {
     int pumped = 0;
     int enabled = 0;
 };
-
-} // namespace
 
 TEST_F(ProgressFixture, PercentIsTruncatedAndDoneNeverPassesTheTotal)
 {
@@ -109,3 +108,6 @@ TEST_F(ProgressFixture, ACleanupGuardEndsTheOperationAlsoOnAnException)
     EXPECT_FALSE(progress.IsMeterShown());
     EXPECT_EQ(enabled, 1);
 }
+
+}  // namespace
+}  // namespace tz_progress_test

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+namespace tz_scope_data_test {
 namespace {
 
 std::string Header()
@@ -174,4 +175,5 @@ TEST(TzChannelOptions, SearchSubListsFirstAndScaleInSinglePrecision)
     EXPECT_EQ(out[0], 0.3333333432674408);
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_scope_data_test

@@ -6,12 +6,11 @@
 
 #include <gtest/gtest.h>
 
+namespace tz_storage_test {
 namespace {
 
 // Only the pure operations, so the base class's own answers are what is tested.
 class BareStorage : public tztest::MemoryStorage {};
-
-} // namespace
 
 TEST(TzStorage, BaseAnswersFalseForEveryOptionalOperation)
 {
@@ -78,3 +77,6 @@ TEST(TzError, CarriesCodeAndTextAndLoadsStringIds)
     TzStringTable::SetModuleTable(nullptr, 0);
     EXPECT_EQ(TzStringTable::Load(1), "");
 }
+
+}  // namespace
+}  // namespace tz_storage_test

@@ -3,18 +3,17 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzValStringLength.h"
 
+namespace tz_string_attribute_test {
+namespace {
+
 using tztest::AttributeFixture;
 using Pad = TzStringAttribute::StringPaddingType;
-
-namespace {
 
 // A string attribute that holds bit fields, as a composite attribute does.
 class BitFieldText : public TzStringAttribute {
 public:
     explicit BitFieldText(TzDevice*& device) : TzStringAttribute(device, 0, Raw, ' ') { SetBitField(true); }
 };
-
-} // namespace
 
 TEST_F(AttributeFixture, PaddingTrimmingAndCuttingOnTheWayToTheStorage)
 {
@@ -95,3 +94,6 @@ TEST_F(AttributeFixture, ExistenceOffLineIsAProbeReadOnLineTheSupportedFlag)
     text.SetSupported(false);
     EXPECT_FALSE(text.Exists());
 }
+
+}  // namespace
+}  // namespace tz_string_attribute_test

@@ -11,12 +11,13 @@
 #include <sstream>
 #include <stdexcept>
 
+namespace tz_test_ex_test {
+namespace {
+
 namespace fs = std::filesystem;
 using platform::MsgAnswer::kNo;
 using platform::MsgAnswer::kOk;
 using platform::MsgAnswer::kYes;
-
-namespace {
 
 std::string ReadFile(const fs::path& path)
 {
@@ -65,8 +66,6 @@ protected:
     tztest::MessageRecorder m_boxes;
     fs::path m_oldCwd;
 };
-
-} // namespace
 
 TEST_F(Harness, RunningFlagFollowsTheInstanceAndTheQueueHandsOutAnswersInOrder)
 {
@@ -203,3 +202,6 @@ TEST_F(Harness, FileDifferencesListOnlyTheLinesThatDiffer)
     script.ReportFileDifferences("a.txt", "none.txt", log);
     EXPECT_EQ(log.str(), "Error: " + (Work() / "none.txt").string() + " does not exist.\n");
 }
+
+}  // namespace
+}  // namespace tz_test_ex_test

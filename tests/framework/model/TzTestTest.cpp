@@ -10,6 +10,9 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace tz_test_test {
+namespace {
+
 TEST(TzTest, SharedBlockExistsOnlyInTestModeAndIsOwnerOnly)
 {
     EXPECT_EQ(TzTest::Instance(), nullptr);
@@ -48,3 +51,6 @@ TEST(TzCancelDlgState, CancelPumpsAndAnswersOneOnceTheButtonWasPressed)
     EXPECT_EQ(pumped, 4);
     platform::SetMessagePump(previous);
 }
+
+}  // namespace
+}  // namespace tz_test_test

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+namespace tz_units_scale_test {
 namespace {
 
 class FixedScale : public TzScale {
@@ -21,8 +22,6 @@ public:
     }
     bool available = true;
 };
-
-} // namespace
 
 TEST(TzScale, ConvertsBothWaysOrLeavesTheValue)
 {
@@ -72,3 +71,6 @@ TEST(TzUnits, BaseTextsChangeSilently)
     EXPECT_EQ(rotaryLinear.GetDefault(), "1000");
     EXPECT_TRUE(log.reasons.empty());
 }
+
+}  // namespace
+}  // namespace tz_units_scale_test

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace tz_val_spin_step_test {
+namespace {
+
 TEST(TzValSpinStep, ArrowsStepClampAndWrapAtTheLimits)
 {
     TzValSpinStep spin;
@@ -43,3 +46,6 @@ TEST(TzValSpinStep, PrecisionOrTheShortestForm)
     spin.precision = 0;
     EXPECT_EQ(spin.Format(2.5), "2");
 }
+
+}  // namespace
+}  // namespace tz_val_spin_step_test

@@ -12,9 +12,10 @@
 
 #include <fstream>
 
-using tztest::AttributeFixture;
-
+namespace tz_validation_test {
 namespace {
+
+using tztest::AttributeFixture;
 
 struct Entry {
     const char* text;
@@ -35,8 +36,6 @@ void Check(TzAttribute& attribute, TzValidation& validation, std::initializer_li
         }
     }
 }
-
-} // namespace
 
 TEST_F(AttributeFixture, RangeValidationReadsTheFirstNumber)
 {
@@ -174,3 +173,6 @@ TEST(TzValUniqueName, SiblingsOfTheSameClassMayNotShareAName)
     TzValUniqueName alone;
     Check(*root->GetName(), alone, {{"Drive D", nullptr}});
 }
+
+}  // namespace
+}  // namespace tz_validation_test

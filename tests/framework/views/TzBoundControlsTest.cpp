@@ -10,11 +10,10 @@
 
 #include <QTest>
 
+namespace tz_bound_controls_test {
 namespace {
 
 struct BoundFixture : tztest::GridFixture {};
-
-} // namespace
 
 TEST_F(BoundFixture, BoundEditWritesOnEnterAndOnFocusLossOnly)
 {
@@ -97,3 +96,6 @@ TEST_F(BoundFixture, RadioGroupShowsTheIndexAndResyncsAfterARefusal)
     EXPECT_FALSE(label->isEnabled());
     EXPECT_FALSE(buttons[0]->isEnabled());
 }
+
+}  // namespace
+}  // namespace tz_bound_controls_test

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+namespace tz_eye_widget_test {
 namespace {
 
 TEST(TzEyeWidget, BeforeItsWindowExistsTheLampOnlyCounts)
@@ -71,4 +72,5 @@ TEST(TzEyeWidget, BarBouncesBetweenTheEdgesOfTheStripAndIdleShowsWhenNothingHapp
     EXPECT_EQ(TzEyeWidget::Position(), before);
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_eye_widget_test

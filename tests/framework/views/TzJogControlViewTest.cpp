@@ -16,9 +16,10 @@
 
 #include <functional>
 
-using namespace tztest;
-
+namespace tz_jog_control_view_test {
 namespace {
+
+using namespace tztest;
 
 using Commands = std::vector<std::pair<unsigned, unsigned>>;
 
@@ -233,4 +234,5 @@ TEST_F(JogControlTest, SetupEditsTheStatusRowsOfTheMonitorTree)
     EXPECT_EQ(view->GetStatusGrid()->GetRowCount(), 3);
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_jog_control_view_test

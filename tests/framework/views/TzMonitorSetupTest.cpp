@@ -15,9 +15,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
-using namespace tztest;
-
+namespace tz_monitor_setup_test {
 namespace {
+
+using namespace tztest;
 
 class MonitorSetupTest : public MonitorFixture {
 protected:
@@ -193,4 +194,5 @@ TEST_F(MonitorSetupTest, PropertiesViewSetupRunsTheDialogOnItsStatusRows)
     delete frame;
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_monitor_setup_test

@@ -17,10 +17,11 @@
 #include <fstream>
 #include <sstream>
 
+namespace tz_monitor_view_test {
+namespace {
+
 using namespace tztest;
 namespace fs = std::filesystem;
-
-namespace {
 
 class MonitorViewTest : public MonitorFixture {
 protected:
@@ -246,4 +247,5 @@ TEST_F(MonitorViewTest, SetupWithoutTreeIsAProgrammersErrorAndOkShowsTheCheckedR
         EXPECT_EQ(view->GetGrid()->GetColWidth(col), 0) << col;
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_monitor_view_test

@@ -12,9 +12,10 @@
 #include <fstream>
 #include <sstream>
 
-using namespace tztest;
-
+namespace tz_node_mgr_test {
 namespace {
+
+using namespace tztest;
 
 void DoubleClick(TzWorkspaceView& tree, QTreeWidgetItem* item)
 {
@@ -546,4 +547,5 @@ TEST_F(NodeReports, ASecretIsReportedMasked)
     EXPECT_EQ(gain->GetAsString(), "255") << "the value itself is kept";
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_node_mgr_test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace tz_pane_sizing_test {
 namespace {
 
 TEST(TzPaneSizing, TheHelpPaneGetsAtMost250Pixels)
@@ -58,4 +59,5 @@ TEST(TzPaneSizing, AResizeIsSharedBetweenTheColumns)
     }
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_pane_sizing_test

@@ -17,9 +17,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-using tztest::GridFixture;
-
+namespace tz_properties_grid_test {
 namespace {
+
+using tztest::GridFixture;
 
 // A row that records its refreshes in a shared log, and can fail them.
 class CountingRow : public TzGridRow {
@@ -62,8 +63,6 @@ struct IdleFixture : GridFixture {
     std::vector<int> refreshed;
     std::vector<CountingRow*> rows;
 };
-
-} // namespace
 
 TEST_F(GridFixture, NewGridHasElevenCaptionsAndUpdateRowsMakesTheValueOfRowOneCurrent)
 {
@@ -148,8 +147,6 @@ TEST_F(GridFixture, EditRowWritesTheNormalisedTextAndColoursAgainstTheDefault)
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
-namespace {
-
 // Types into row 1 and moves to row 2: whether the cell let go as expected; a refused text
 // gives one box, and `instead` is typed so that the cell lets go.
 class TypedGrid : public GridFixture {
@@ -166,8 +163,6 @@ protected:
         ASSERT_TRUE(grid->SetCurrentCell(2, 4));
     }
 };
-
-} // namespace
 
 // A hexadecimal entry takes what is typed in either case, with or without "0x", and the
 // cell then shows the value written, in the attribute's own form; a text that is no number
@@ -590,3 +585,6 @@ TEST_F(GridFixture, ColumnsFitTheShownRowsAgainWhenAGroupOpensOrCloses)
     grid->UpdateRows();
     EXPECT_GT(grid->GetColWidth(kValueCol), valueText) << "a placed group is open";
 }
+
+}  // namespace
+}  // namespace tz_properties_grid_test

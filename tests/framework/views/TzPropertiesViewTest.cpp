@@ -23,9 +23,10 @@
 #include <functional>
 #include <vector>
 
-using namespace tztest;
-
+namespace tz_properties_view_test {
 namespace {
+
+using namespace tztest;
 
 using PropertiesView = NodeFixture;
 
@@ -436,4 +437,5 @@ TEST_F(HelpPane, PagesAndContextIdsOpenOnlyPagesOfTheHelpSet)
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_properties_view_test

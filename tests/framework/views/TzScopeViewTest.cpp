@@ -31,7 +31,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tztest {
+namespace tztest::tz_scope_view_test {
 namespace {
 
 struct ScopeViewFixture : ::testing::Test {
@@ -400,4 +400,4 @@ TEST_F(ScopeViewFixture, HiddenPanesComeBackAtTheirSize)
 }
 
 } // namespace
-} // namespace tztest
+} // namespace tztest::tz_scope_view_test

@@ -26,10 +26,11 @@
 #include <QToolButton>
 #include <QTest>
 
+namespace tz_value_rows_test {
+namespace {
+
 using tztest::GridFixture;
 using Texts = std::vector<std::string>;
-
-namespace {
 
 struct RowsFixture : GridFixture {
     // Off 0, On 1 (from firmware 0x30000), Auto 2.
@@ -77,8 +78,6 @@ struct RowsFixture : GridFixture {
         emit combo->activated(position);
     }
 };
-
-} // namespace
 
 TEST_F(RowsFixture, ChoiceRowOffersNoUnexpectedValueAndWritesThePickedIndex)
 {
@@ -369,3 +368,6 @@ TEST_F(RowsFixture, ARefusedValueLeavesTheCellOnTheOldValueInEveryRowKind)
     EXPECT_NE(warnings[0].find("storage refused"), std::string::npos) << warnings[0];
     TzTestEx::DestroyInstance();
 }
+
+}  // namespace
+}  // namespace tz_value_rows_test

@@ -29,9 +29,10 @@
 #include <cstdlib>
 #include <memory>
 
-using namespace tztest;
-
+namespace tz_view_looks_test {
 namespace {
+
+using namespace tztest;
 
 double ScaleFactor()
 {
@@ -278,4 +279,5 @@ TEST_F(ViewLooks, TheHelpPaneOpensWhenAskedAndTakesNoMoreThanItsShare)
     EXPECT_EQ(help->sizes().value(1), 0);
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_view_looks_test

@@ -18,6 +18,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace tz_views_test {
+namespace {
+
 using tztest::GridFixture;
 
 TEST_F(GridFixture, EnableCheckRowTogglesOnlyFromItsHeaderCell)
@@ -177,3 +180,6 @@ TEST_F(GridFixture, UnknownControlsEditAndAnEmptyGridPassesTheFocusOn)
     EXPECT_TRUE(previous->hasFocus()) << "and back to the previous one when it came from the next";
     grid->setParent(nullptr);
 }
+
+}  // namespace
+}  // namespace tz_views_test

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+namespace tz_wizard_sheet_test {
 namespace {
 
 // A page whose Next and Back answer what the test sets, counting its calls.
@@ -68,8 +69,6 @@ struct Sheet : ::testing::Test {
     }
     int Current() const { return sheet.CurrentPage() ? sheet.CurrentPage()->Id() : 0; }
 };
-
-} // namespace
 
 TEST_F(Sheet, APagesAnswerPicksTheNextPage)
 {
@@ -172,3 +171,6 @@ TEST_F(Sheet, AClickWhileAHandlerRunsIsIgnored)
     EXPECT_FALSE(sheet.isVisible());
     EXPECT_EQ(sheet.result(), QDialog::Rejected);
 }
+
+}  // namespace
+}  // namespace tz_wizard_sheet_test

@@ -11,9 +11,10 @@
 #include <cstring>
 #include <sstream>
 
-using namespace tztest;
-
+namespace tz_workspace_view_test {
 namespace {
+
+using namespace tztest;
 
 class Workspace : public NodeFixture {
 protected:
@@ -144,7 +145,6 @@ TEST_F(Workspace, ClosingTheWorkspaceFrameOnlyTogglesItsPane)
     EXPECT_FALSE(dock.isHidden());
 }
 
-
 TEST_F(Workspace, ALabelWiderThanThePaneScrollsInsteadOfBeingCut)
 {
     Page* page = NewPage(driveObject, "Resonant Suppression Filter Settings Of Axis A");
@@ -183,4 +183,5 @@ TEST_F(Workspace, ALongLabelOutOfSightStillWidensTheColumn)
               shown.left() + tree.fontMetrics().horizontalAdvance(item->text(0)));
 }
 
-} // namespace
+}  // namespace
+}  // namespace tz_workspace_view_test
