@@ -24,23 +24,39 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 # The leak suppressions are compiled into each target (tests/support/SanitizerOptions.cpp).
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p build-fuzz/crashes
+# fuzz_one TARGET: the target's kept inputs (crashes found earlier included) must all pass,
+# then the search runs for the given time. Its output goes to build-fuzz/TARGET.log, its exit
+# status to build-fuzz/TARGET.status.
+fuzz_one() {
+  local target="$1" work="build-fuzz/corpus/$1" dict=() result=0
+  mkdir -p "$work"
+  [ -f "tests/fuzz/$target.dict" ] && dict=(-dict="tests/fuzz/$target.dict")
+  build-fuzz/bin/"$target" -runs=0 tests/fuzz/corpus/"$target" >"build-fuzz/$target.log" 2>&1 &&
+    build-fuzz/bin/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 "${dict[@]}" -artifact_prefix="build-fuzz/crashes/$target-" \
+      "$work" tests/fuzz/corpus/"$target" >>"build-fuzz/$target.log" 2>&1 || result=$?
+  echo "$result" >"build-fuzz/$target.status"
+}
+# The targets run side by side, one per processor (TAVRIN_FUZZ_JOBS), each for its own time;
+# their results are reported in the order of the list.
+fuzz_jobs="${TAVRIN_FUZZ_JOBS:-$(nproc)}"
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$fuzz_jobs" ]; do
+    wait -n || true
+  done
+  echo "== $target: ${seconds} s"
+  rm -f "build-fuzz/$target.status"
+  fuzz_one "$target" &
+done
+wait
 status=0
 for target in "${targets[@]}"; do
-  work="build-fuzz/corpus/$target"
-  mkdir -p "$work"
-  dict=()
-  [ -f "tests/fuzz/$target.dict" ] && dict=(-dict="tests/fuzz/$target.dict")
-  echo "== $target: ${seconds} s"
-  # Every kept input (crashes found earlier included) must pass before the search starts.
-  if ! build-fuzz/bin/"$target" -runs=0 tests/fuzz/corpus/"$target" >"build-fuzz/$target.log" 2>&1 ||
-     ! build-fuzz/bin/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-         -print_final_stats=1 "${dict[@]}" -artifact_prefix="build-fuzz/crashes/$target-" \
-         "$work" tests/fuzz/corpus/"$target" >>"build-fuzz/$target.log" 2>&1; then
+  if [ "$(cat "build-fuzz/$target.status" 2>/dev/null)" != 0 ]; then
     echo "FAILED: $target (see build-fuzz/$target.log)"
     tail -40 "build-fuzz/$target.log"
     status=1
   else
-    grep -E '^stat::number_of_executed_units' "build-fuzz/$target.log" || true
+    echo "$target: $(grep -E '^stat::number_of_executed_units' "build-fuzz/$target.log" || echo passed)"
   fi
 done
 exit $status

@@ -20,4 +20,12 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
   trap 'rm -rf "$TMPDIR"' EXIT
 fi
 cd build-test
-ctest --output-on-failure --timeout 600 -j "${TAVRIN_TEST_JOBS:-$(nproc)}"
+# One CTest test per GoogleTest suite (cmake/SuiteTests.cmake); the count of the cases that
+# ran and passed in them is printed after CTest's own summary.
+status=0
+ctest --output-on-failure --timeout 600 -j "${TAVRIN_TEST_JOBS:-$(nproc)}" || status=$?
+if [ -f Testing/Temporary/LastTest.log ]; then
+  grep -ah '^\[  PASSED  \] [0-9]* test' Testing/Temporary/LastTest.log |
+    awk '{ cases += $4 } END { printf "%d test cases passed in the suites that ran\n", cases }'
+fi
+exit $status

@@ -8,12 +8,6 @@
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/models/VexaANodeMgr.h"
 
-// The page nodes of the Brenn and Pramo drives that show their properties only (the mode
-// configuration nodes are their own, drives/params; the motor and encoder nodes are
-// drives/motor's).
-using BrennFaultsNodeMgr = TzPageNodeMgr;
-using PramoFaultsNodeMgr = TzPageNodeMgr;
-
 class BrennNodeMgr : public VexaANodeMgr {
 public:
     enum BrennCommand : unsigned {

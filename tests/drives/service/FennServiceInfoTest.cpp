@@ -125,14 +125,14 @@ TEST_F(FennService, TheNodeShowsTheSizeOffLineAndTheStatusesWithoutTheManufactur
                           manager.HasCommands(), manager.GetMenuSubIndex(), ui.enabled};
     };
     const auto [page, status, rows, commands, menu, calculate] = node(false);
-    EXPECT_EQ(page, Names{"Drive Size"});
-    EXPECT_EQ(status, (Names{"Drive Model", "PICS Number", "Firmware Version", "Firmware Build Number",
+    EXPECT_EQ(page, NameList{"Drive Size"});
+    EXPECT_EQ(status, (NameList{"Drive Model", "PICS Number", "Firmware Version", "Firmware Build Number",
                              "Time in Service"}));
     EXPECT_EQ(rows, 0u);
     EXPECT_FALSE(commands);
     EXPECT_EQ(menu, 18u);
     const auto [mfgPage, mfgStatus, mfgRows, mfgCommands, mfgMenu, mfgCalculate] = node(true);
-    EXPECT_EQ(mfgPage, (Names{"Drive Size", "Drive Model", "PICS Number", "uPA Revision"}));
+    EXPECT_EQ(mfgPage, (NameList{"Drive Size", "Drive Model", "PICS Number", "uPA Revision"}));
     EXPECT_EQ(mfgRows, 4u);
     EXPECT_TRUE(mfgCommands);
     EXPECT_EQ(mfgMenu, 17u);

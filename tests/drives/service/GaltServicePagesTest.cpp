@@ -97,10 +97,10 @@ TEST_F(GaltPages, TheFaultNodeShowsTheLimitsAndFlagsAndClearsTheFaults)
     Start(true, false);
     auto node = NodeOf<TzFaultsNodeMgrGalt>(root->GetFaults());
     EXPECT_EQ(NamesOf(*node->GetProperties()),
-              (Names{"User Current Fault", "User Current Fault Enable", "User Velocity Fault",
+              (NameList{"User Current Fault", "User Current Fault Enable", "User Velocity Fault",
                      "User Velocity Fault Enable", "Velocity Error Limit", "Velocity Error Time",
                      "Following Error Limit", "Following Error Time"}));
-    const Names flags = NamesOf(*node->GetStatuses());
+    const NameList flags = NamesOf(*node->GetStatuses());
     ASSERT_EQ(flags.size(), 22u);
     EXPECT_EQ(flags.front(), "4:Motor Overtemp");
     EXPECT_EQ(flags[14], "29:Excessive Output Frequency");
@@ -116,7 +116,7 @@ TEST_F(GaltPages, OffLineThereIsNoFaultHistoryAndNoServiceCommand)
     Start(false, true);
     auto faults = NodeOf<TzFaultsNodeMgrGalt>(root->GetFaults());
     faults->DoCommand(TzFaultsNodeMgrGalt::kFaultHistory);
-    EXPECT_EQ(boxes.Texts(), Names{"No fault history available for off-line drive."});
+    EXPECT_EQ(boxes.Texts(), NameList{"No fault history available for off-line drive."});
     auto service = NodeOf<TzServiceInfoNodeMgrGalt>(root->GetServiceInfo());
     EXPECT_TRUE(Rows(*service).empty());
     EXPECT_FALSE(service->HasCommands());
@@ -130,13 +130,13 @@ TEST_F(GaltPages, WithoutTheManufacturingModeOnlyThePeakResetIsOffered)
     Start(true, false);
     auto service = NodeOf<TzServiceInfoNodeMgrGalt>(root->GetServiceInfo());
     EXPECT_EQ(Rows(*service), (std::vector<unsigned>{32930}));
-    EXPECT_EQ(NamesOf(*service->GetProperties()), Names{"Drive Type"});
-    const Names status = NamesOf(*service->GetStatuses());
-    EXPECT_EQ(status, (Names{"Drive Model", "Series", "PICS Number", "Firmware Version", "Boot Firmware Version",
+    EXPECT_EQ(NamesOf(*service->GetProperties()), NameList{"Drive Type"});
+    const NameList status = NamesOf(*service->GetStatuses());
+    EXPECT_EQ(status, (NameList{"Drive Model", "Series", "PICS Number", "Firmware Version", "Boot Firmware Version",
                              "FPGA Version", "Rated Current", "Peak Current", "Service Clock"}));
     ASSERT_EQ(service->GetStatuses()->GetGroups().size(), 1u);
     EXPECT_EQ(NamesOf(*service->GetStatuses()->GetGroups().front()),
-              (Names{"Frame 1 Load", "Frame 2 Load", "Frame 3 Load", "Frame 4 Load", "Frame 1 Peak Load",
+              (NameList{"Frame 1 Load", "Frame 2 Load", "Frame 3 Load", "Frame 4 Load", "Frame 1 Peak Load",
                      "Frame 2 Peak Load", "Frame 3 Peak Load", "Frame 4 Peak Load"}));
     for (unsigned command : {32840u, 32906u, 32907u})
         EXPECT_FALSE(Enabled(*service, command)) << command;
@@ -152,18 +152,18 @@ TEST_F(GaltPages, TheManufacturingModeAddsTheServiceCommandsAndTheTrims)
     EXPECT_EQ(Rows(*service), (std::vector<unsigned>{32840, 32841, 32906, 32930}));
     for (unsigned command : {32840u, 32906u, 32907u})
         EXPECT_TRUE(Enabled(*service, command)) << command;
-    Names groups;
+    NameList groups;
     for (const auto& group : service->GetStatuses()->GetGroups())
         groups.push_back(group->GetName());
     // The trims of the two analog outputs and inputs come before the DeviceNet values.
-    EXPECT_EQ(groups, (Names{"Sequencer Loads", "DAC 0", "DAC 1", "ADC 0", "ADC 1", "DeviceNet"}));
+    EXPECT_EQ(groups, (NameList{"Sequencer Loads", "DAC 0", "DAC 1", "ADC 0", "ADC 1", "DeviceNet"}));
     for (const auto& group : service->GetStatuses()->GetGroups())
         if (group->GetName().rfind("DAC ", 0) == 0 || group->GetName().rfind("ADC ", 0) == 0) {
-            EXPECT_EQ(NamesOf(*group), (Names{"Trim Gain", "Trim Offset"})) << group->GetName();
+            EXPECT_EQ(NamesOf(*group), (NameList{"Trim Gain", "Trim Offset"})) << group->GetName();
         }
-    const Names status = NamesOf(*service->GetStatuses());
-    EXPECT_EQ(Names(status.end() - 4, status.end()),
-              (Names{"Service Info Version", "Date Code", "Create Version", "Assembly Rev"}));
+    const NameList status = NamesOf(*service->GetStatuses());
+    EXPECT_EQ(NameList(status.end() - 4, status.end()),
+              (NameList{"Service Info Version", "Date Code", "Create Version", "Assembly Rev"}));
     service->DoCommand(TzServiceInfoNodeMgrGalt::kResetServiceClock);
     service->DoCommand(TzServiceInfoNodeMgrGalt::kResetFaultHistory);
     EXPECT_EQ(services, (std::vector<std::pair<int, int>>{{16001, 0x87}, {16001, 0x89}}));
@@ -188,7 +188,7 @@ TEST(GaltServiceBlock, TheDriveModelIsSplitAfterItsSixteenthCharacter)
 {
     struct Case {
         std::string model;
-        Names requests; // those at 0x2050 and 0x2060
+        NameList requests; // those at 0x2050 and 0x2060
     };
     const std::string sixteen = "ABCDEFGHIJKLMNOP";
     const std::string words16 = " 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50";
@@ -201,7 +201,7 @@ TEST(GaltServiceBlock, TheDriveModelIsSplitAfterItsSixteenthCharacter)
     for (const Case& c : cases) {
         galt_service::Block block;
         block.driveModel = c.model;
-        Names model;
+        NameList model;
         for (const auto& [address, words] : galt_service::BlockRequests(block))
             if (address == 0x2050 || address == 0x2060)
                 model.push_back(Shown(address, words));
@@ -301,7 +301,7 @@ struct GaltServiceApply : ::testing::Test, SimGaltLink {
         std::lock_guard lock(m_mutex);
         m_events.push_back(line);
     }
-    Names Events()
+    NameList Events()
     {
         std::lock_guard lock(m_mutex);
         return m_events;
@@ -312,16 +312,16 @@ struct GaltServiceApply : ::testing::Test, SimGaltLink {
         m_events.clear();
         space.boxes.Clear();
     }
-    Names WindowTitles() const
+    NameList WindowTitles() const
     {
-        Names titles;
+        NameList titles;
         for (QMdiSubWindow* window : space.area->subWindowList())
             titles.push_back(window->windowTitle().toStdString());
         return titles;
     }
 
     std::mutex m_mutex;
-    Names m_events;
+    NameList m_events;
     std::function<void(int)> m_previousWait;
     SimGaltObjects objects;
     std::unique_ptr<ModeScope> modes;
@@ -338,22 +338,22 @@ TEST_F(GaltServiceApply, TheWindowLoadsTheDriveAndApplyWritesTheBlockInOrder)
     SetIdentity();
     Start(true);
     node->DoCommand(TzServiceInfoNodeMgrGalt::kEditServiceInfo);
-    EXPECT_EQ(WindowTitles(), Names{"Drive - Edit Service Info"});
+    EXPECT_EQ(WindowTitles(), NameList{"Drive - Edit Service Info"});
     EXPECT_TRUE(Events().empty()) << "opening reads, it does not write";
     EXPECT_EQ(node->FindEdit("Drive Model")->GetAsString(), "ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(node->FindEdit("Series")->GetAsString(), "B");
     EXPECT_FALSE(node->FindEdit("ASA Vendor ID")->IsHidden());
-    Names groups;
+    NameList groups;
     for (const auto& group : node->GetEditGroup().GetGroups())
         groups.push_back(group->GetName());
-    EXPECT_EQ(groups, (Names{"DAC 1", "DAC 2", "ADC-IFBU", "ADC-IFBW", "ADC-SINE", "ADC-COSINE", "ADC-VBUS",
+    EXPECT_EQ(groups, (NameList{"DAC 1", "DAC 2", "ADC-IFBU", "ADC-IFBW", "ADC-SINE", "ADC-COSINE", "ADC-VBUS",
                              "ADC-Analog Input 1", "ADC-Analog Input 2", "ADC-5 Volts", "DeviceNet"}));
     // The window opens with every group collapsed.
     for (const auto& group : node->GetEditGroup().GetGroups()) {
         ASSERT_NE(group->GetGroupRow(), nullptr) << group->GetName();
         EXPECT_TRUE(group->GetGroupRow()->IsCollapsed()) << group->GetName();
     }
-    EXPECT_EQ(NamesOf(node->GetEditGroup()), (Names{"Drive Type", "Drive Model", "Series", "PICS Number",
+    EXPECT_EQ(NamesOf(node->GetEditGroup()), (NameList{"Drive Type", "Drive Model", "Series", "PICS Number",
                                                     "Date Code", "Create Version", "Assembly Rev"}));
     // A second opening only brings the window to the front.
     node->DoCommand(TzServiceInfoNodeMgrGalt::kEditServiceInfo);
@@ -364,7 +364,7 @@ TEST_F(GaltServiceApply, TheWindowLoadsTheDriveAndApplyWritesTheBlockInOrder)
     Clear();
     space.boxes.Answer(static_cast<int>(platform::MsgAnswer::kOk));
     node->DoCommand(TzServiceInfoNodeMgrGalt::kApplyChanges);
-    EXPECT_EQ(space.boxes.Texts(), Names{"Are you sure you want to overwrite the service information?"});
+    EXPECT_EQ(space.boxes.Texts(), NameList{"Are you sure you want to overwrite the service information?"});
     const std::string models = " 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50";
     const auto hex = [](float value) { return Shown(0, {Bits(value)}).substr(2); };
     std::string adcGains;
@@ -373,7 +373,7 @@ TEST_F(GaltServiceApply, TheWindowLoadsTheDriveAndApplyWritesTheBlockInOrder)
         adcGains += hex(static_cast<float>(channel));
         adcOffsets += hex(-0.5f * channel);
     }
-    EXPECT_EQ(Events(), (Names{"enter", "wait 500", "erase 1", "wait 500",
+    EXPECT_EQ(Events(), (NameList{"enter", "wait 500", "erase 1", "wait 500",
                                "program 2000: 3 1352963 9 1 A1B2C3D4",
                                "program 2010: 42 0",
                                "program 2020: 50 58 2D 31 0",
@@ -404,8 +404,8 @@ TEST_F(GaltServiceApply, CancelSendsNothingAndAFailedEraseStopsTheWrite)
     space.boxes.Answer(static_cast<int>(platform::MsgAnswer::kOk));
     node->DoCommand(TzServiceInfoNodeMgrGalt::kApplyChanges);
     EXPECT_EQ(space.boxes.Texts(),
-              (Names{"Are you sure you want to overwrite the service information?", "Failed to erase block"}));
-    EXPECT_EQ(Events(), (Names{"enter", "wait 500", "erase 1"})) << "nothing programmed, the drive left as it is";
+              (NameList{"Are you sure you want to overwrite the service information?", "Failed to erase block"}));
+    EXPECT_EQ(Events(), (NameList{"enter", "wait 500", "erase 1"})) << "nothing programmed, the drive left as it is";
 }
 
 TEST_F(GaltServiceApply, FirmwareWithoutTheDeviceNetValuesHidesThemAndNoModeOffersNoWindow)
@@ -421,7 +421,7 @@ TEST_F(GaltServiceApply, FirmwareWithoutTheDeviceNetValuesHidesThemAndNoModeOffe
 
     modes = std::make_unique<ModeScope>(service_node::Modes{.mfg = false});
     auto* plain = NewNode();
-    EXPECT_EQ(LegacyWorkspace::RowTexts(*plain), Names{"Reset Peak Loads"});
+    EXPECT_EQ(LegacyWorkspace::RowTexts(*plain), NameList{"Reset Peak Loads"});
     Clear();
     space.boxes.Answer(static_cast<int>(platform::MsgAnswer::kOk));
     plain->DoCommand(TzServiceInfoNodeMgrGalt::kEditServiceInfo);

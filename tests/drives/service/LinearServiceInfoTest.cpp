@@ -124,9 +124,9 @@ struct LinearService : ::testing::Test, NetworkOnLine<Drive, Storage, Device> {
     }
     VexaServiceInfoNodeMgr& Node() { return *service->node; }
     TzAttribute& Copy(const char* name) { return *Node().FindCopy(name); }
-    Names Writes() const
+    NameList Writes() const
     {
-        Names writes;
+        NameList writes;
         for (const std::string& command : this->link.Commands())
             if (command.rfind("ETC15", 0) == 0 || command.rfind("CHP", 0) == 0)
                 writes.push_back(command);
@@ -170,9 +170,9 @@ TEST_F(OstrelService, TheModesChooseCommandsRowsAndCalibration)
     Start({});
     EXPECT_FALSE(Node().HasCommands());
     EXPECT_TRUE(service->Rows().empty());
-    EXPECT_EQ(service->Calibration(), Names{"none"});
-    const Names page = NamesOf(*Node().GetProperties());
-    EXPECT_EQ(page, (Names{"Firmware Version", "Drive Model", "Axis Power Rate", "Product Revision", "OS Version",
+    EXPECT_EQ(service->Calibration(), NameList{"none"});
+    const NameList page = NamesOf(*Node().GetProperties());
+    EXPECT_EQ(page, (NameList{"Firmware Version", "Drive Model", "Axis Power Rate", "Product Revision", "OS Version",
                            "Motion Build Date", "Power Accumulated Time", "Capacitor Operating Time",
                            "Fan Operating Time", "Drive Inner Temperature", "Serial Number", "Serial Number 1",
                            "Serial Number 2"}));
@@ -180,16 +180,16 @@ TEST_F(OstrelService, TheModesChooseCommandsRowsAndCalibration)
     Start({.mfg = true});
     EXPECT_TRUE(Node().HasCommands());
     EXPECT_EQ(service->Rows(), (std::vector<unsigned>{32841, 314, 453, 32906}));
-    EXPECT_EQ(service->Calibration(), (Names{"U Phase Current Offset", "W Phase Current Offset", "DC Bus Voltage Offset",
+    EXPECT_EQ(service->Calibration(), (NameList{"U Phase Current Offset", "W Phase Current Offset", "DC Bus Voltage Offset",
                                              "DC Bus Measurement Scaling Calibration"}));
     Node().DoCommand(32841);
-    const Names sent = link.Commands();
+    const NameList sent = link.Commands();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.front(), "ETC09");
 
     Start({.eng = true, .zyn = true});
     EXPECT_EQ(service->Rows(), (std::vector<unsigned>{453, 32906}));
-    EXPECT_EQ(service->Calibration(), (Names{"Dynamic Brake Circuit Protection", "Absolute Single-Turn Offset",
+    EXPECT_EQ(service->Calibration(), (NameList{"Dynamic Brake Circuit Protection", "Absolute Single-Turn Offset",
                                              "Writing BiSS Commutation Angle to Flash Status"}));
 }
 
@@ -200,8 +200,8 @@ TEST_F(OstrelService, ApplyWritesTheEditedSerialAfterTheServiceWrite)
     EXPECT_EQ(Copy("Serial Number").GetAsString(), "3XXXOs026A-BE0291");
     ASSERT_TRUE(Copy("Serial Number").SetAsString("3xxxos027a-be0291"));
     Apply();
-    EXPECT_EQ(boxes.Texts(), Names{"Are you sure you want to overwrite the service information?"});
-    EXPECT_EQ(Writes(), (Names{"ETC15", "CHP7010", "CHP7070", "CHP6000", "CHP6010", "CHP6020", "CHP7086923",
+    EXPECT_EQ(boxes.Texts(), NameList{"Are you sure you want to overwrite the service information?"});
+    EXPECT_EQ(Writes(), (NameList{"ETC15", "CHP7010", "CHP7070", "CHP6000", "CHP6010", "CHP6020", "CHP7086923",
                                "CHP70933059", "CHP702600"}));
     EXPECT_TRUE(drive->IsResetPromptPending());
 
@@ -210,7 +210,7 @@ TEST_F(OstrelService, ApplyWritesTheEditedSerialAfterTheServiceWrite)
     Node().CloseWindows();
     Node().EditServiceInfo();
     Apply();
-    const Names writes = Writes();
+    const NameList writes = Writes();
     for (const std::string& write : writes)
         EXPECT_TRUE(write.rfind("CHP708", 0) != 0 && write.rfind("CHP709", 0) != 0) << write;
 }
@@ -222,7 +222,7 @@ TEST_F(OstrelService, ASerialTextThatDoesNotReadOrACancelWritesNothing)
     for (const char* text : {"3XXXOs300A-BE0291", "3XXXOs02#A-BE0291", "3XXXOs026A-BE029"}) {
         ASSERT_TRUE(Copy("Serial Number").SetAsString(text));
         Apply();
-        EXPECT_EQ(boxes.Texts(), Names{VexaServiceInfoNodeMgr::kInvalidSerial}) << text;
+        EXPECT_EQ(boxes.Texts(), NameList{VexaServiceInfoNodeMgr::kInvalidSerial}) << text;
         EXPECT_TRUE(link.Commands().empty()) << text;
     }
     ASSERT_TRUE(Copy("Serial Number").SetAsString("3XXXOs027A-BE0291"));
@@ -237,11 +237,11 @@ TEST_F(OstrelService, ARefusedServiceWriteLeavesOnlyTheEngineeringValues)
     Node().EditServiceInfo();
     link.drive.RefuseAfterAcknowledge(0x15);
     Apply();
-    Names numbers;
+    NameList numbers;
     for (const std::string& write : Writes())
         if (write.rfind("CHP", 0) == 0)
             numbers.push_back(write.substr(3, 3));
-    EXPECT_EQ(numbers, (Names{"603", "611"}));
+    EXPECT_EQ(numbers, (NameList{"603", "611"}));
     EXPECT_TRUE(drive->IsResetPromptPending());
 }
 
@@ -280,7 +280,7 @@ TEST_F(TravexService, ApplyWritesTheModelFirstAndTheTypeLetterSerial)
     Node().EditServiceInfo();
     ASSERT_TRUE(Copy("Serial Number").SetAsString("3XVexa021R-K50123"));
     Apply();
-    const Names writes = Writes();
+    const NameList writes = Writes();
     ASSERT_GE(writes.size(), 3u);
     EXPECT_EQ(writes[0], "ETC15");
     EXPECT_EQ(writes[1], "CHP700100");

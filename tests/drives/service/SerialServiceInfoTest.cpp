@@ -87,9 +87,9 @@ struct SerialService : ::testing::Test {
         boxes.Answer(platform::MsgAnswer::kOk);
         Node().ApplyChanges();
     }
-    Names Writes() const
+    NameList Writes() const
     {
-        Names writes;
+        NameList writes;
         for (const std::string& command : link.Commands())
             if ((command.rfind("ETC", 0) == 0 && command.size() > 3) || command.rfind("CHP", 0) == 0)
                 writes.push_back(command);
@@ -104,9 +104,9 @@ struct BrennService : SerialService<BrennDrive, BrennStorage, BrennDevice> {
 TEST_F(BrennService, WithoutAModeThePageShowsTheModelAndTheVersionsOnly)
 {
     Start({});
-    EXPECT_EQ(NamesOf(*Node().GetProperties()), (Names{"Drive Model", "Firmware Version", "CPLD Version"}));
+    EXPECT_EQ(NamesOf(*Node().GetProperties()), (NameList{"Drive Model", "Firmware Version", "CPLD Version"}));
     EXPECT_FALSE(Node().HasCommands());
-    EXPECT_EQ(service->Calibration(), Names{"none"});
+    EXPECT_EQ(service->Calibration(), NameList{"none"});
     EXPECT_EQ(Node().GetMenuID(), 306u);
     EXPECT_EQ(Node().GetMenuSubIndex(), 16u);
     // The serial page keeps its service commands out of the object's command list.
@@ -117,11 +117,11 @@ TEST_F(BrennService, TheEngineeringModeWritesTheTwoFlagsWithoutTheServiceWrite)
 {
     Start({.eng = true});
     EXPECT_EQ(service->Rows(), (std::vector<unsigned>{32906}));
-    EXPECT_EQ(service->Calibration(), (Names{"AQB Swap", "Dynamic Brake Circuit Protection"}));
+    EXPECT_EQ(service->Calibration(), (NameList{"AQB Swap", "Dynamic Brake Circuit Protection"}));
     Node().EditServiceInfo();
-    EXPECT_EQ(NamesOf(Node().GetEditGroup()), (Names{"AQB Swap", "Dynamic Brake Circuit Protection"}));
+    EXPECT_EQ(NamesOf(Node().GetEditGroup()), (NameList{"AQB Swap", "Dynamic Brake Circuit Protection"}));
     Apply();
-    EXPECT_EQ(Writes(), (Names{"CHP6040", "CHP6050"}));
+    EXPECT_EQ(Writes(), (NameList{"CHP6040", "CHP6050"}));
     EXPECT_TRUE(drive->IsResetPromptPending());
 }
 
@@ -132,7 +132,7 @@ TEST_F(BrennService, TheManufacturingModeWritesAfterTheServiceWriteOrNothing)
     Node().EditServiceInfo();
     ASSERT_TRUE(Node().FindCopy("DC Bus Voltage Offset")->SetAsString("5"));
     Apply();
-    EXPECT_EQ(Writes(), (Names{"ETC15", "CHP7000", "CHP7015", "CHP7070", "CHP6020", "CHP6030", "CHP7030", "CHP7050",
+    EXPECT_EQ(Writes(), (NameList{"ETC15", "CHP7000", "CHP7015", "CHP7070", "CHP6020", "CHP6030", "CHP7030", "CHP7050",
                                "CHP7040", "CHP7060", "CHP702200"}));
     EXPECT_TRUE(drive->IsResetPromptPending());
 
@@ -141,7 +141,7 @@ TEST_F(BrennService, TheManufacturingModeWritesAfterTheServiceWriteOrNothing)
     Node().EditServiceInfo();
     link.drive.RefuseAfterAcknowledge(0x15);
     Apply();
-    EXPECT_EQ(Writes(), Names{"ETC15"});
+    EXPECT_EQ(Writes(), NameList{"ETC15"});
     EXPECT_FALSE(drive->IsResetPromptPending());
 }
 
@@ -177,18 +177,18 @@ TEST_F(PramoService, WithoutZynTheProductCodeIsWrittenBackAsLoaded)
     Start({.mfg = true});
     EXPECT_EQ(service->Rows(), (std::vector<unsigned>{32841, 314, 313, 32906}));
     Node().EditServiceInfo();
-    const Names edit = NamesOf(Node().GetEditGroup());
+    const NameList edit = NamesOf(Node().GetEditGroup());
     EXPECT_EQ(std::count(edit.begin(), edit.end(), "Product Code"), 0);
     link.drive.RefuseAfterAcknowledge(0x15);
     Apply();
-    const Names writes = Writes();
+    const NameList writes = Writes();
     ASSERT_EQ(writes.size(), 11u) << ::testing::PrintToString(writes);
     EXPECT_EQ(writes.front(), "ETC15");
     EXPECT_EQ(writes.back(), "CHP7020");
     EXPECT_FALSE(drive->IsResetPromptPending());
     link.Clear();
     Node().DoCommand(313);
-    const Names sent = link.Commands();
+    const NameList sent = link.Commands();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.front(), "TAT02");
 }
@@ -202,7 +202,7 @@ struct SoltService : ::testing::Test {
     SoltDrive drive;
     std::unique_ptr<ModeScope> modes;
     std::unique_ptr<ServiceNode> service;
-    Names warnings;
+    NameList warnings;
 
     SoltService()
     {
@@ -216,9 +216,9 @@ struct SoltService : ::testing::Test {
         service.reset();
         TzCommWarning::SetSink(nullptr);
     }
-    Names Sent()
+    NameList Sent()
     {
-        Names sent = link.Commands();
+        NameList sent = link.Commands();
         link.sim.ClearLog();
         return sent;
     }
@@ -233,7 +233,7 @@ TEST_F(SoltService, TheServiceWriteGoesFirstAndEveryValueFollowsWhateverItAnswer
     Sent();
     for (const char* name : {"Drive Model", "External Shunt Capacity"})
         ServiceOf(drive)->Attr(name).Refresh(true);
-    const Names reads = Sent();
+    const NameList reads = Sent();
     for (const char* read : {"SET2BC", "SET1FF"})
         EXPECT_NE(std::find(reads.begin(), reads.end(), read), reads.end()) << read;
     service = std::make_unique<ServiceNode>(drive);
@@ -242,15 +242,15 @@ TEST_F(SoltService, TheServiceWriteGoesFirstAndEveryValueFollowsWhateverItAnswer
     link.drive.RefuseAfterAcknowledge(0x15); // the service write fails
     boxes.Answer(platform::MsgAnswer::kOk);
     service->node->ApplyChanges();
-    Names numbers;
-    const Names sent = Sent();
+    NameList numbers;
+    const NameList sent = Sent();
     for (const std::string& command : sent) {
         if (command.rfind("CHP", 0) == 0)
             numbers.push_back(command.substr(3, 3));
         else if (command != "LIV")
             EXPECT_EQ(command.rfind("ETC", 0), 0u) << command;
     }
-    EXPECT_EQ(numbers, (Names{"2BC", "2BD", "2C3", "25A", "25B", "25D", "2BE", "2BF", "2C1", "2C0", "2C2"}));
+    EXPECT_EQ(numbers, (NameList{"2BC", "2BD", "2C3", "25A", "25B", "25D", "2BE", "2BF", "2C1", "2C0", "2C2"}));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@
 
 namespace tztest {
 
-using Names = std::vector<std::string>;
+// Row names, commands and message texts, in order.
+using NameList = std::vector<std::string>;
 
 // The options of the command line for the life of the object.
 struct ModeScope {
@@ -46,9 +47,9 @@ inline VexaAServiceInfo* ServiceOf(TzObject& drive)
     return nullptr;
 }
 
-inline Names NamesOf(const TzPropertyGroup& group)
+inline NameList NamesOf(const TzPropertyGroup& group)
 {
-    Names names;
+    NameList names;
     for (TzAttribute* attribute : group.GetProperties())
         names.push_back(attribute->GetName());
     return names;
@@ -87,7 +88,7 @@ struct ServiceNode {
     }
     std::vector<unsigned> Rows() { return CommandIds(*node); }
     // The rows of the "Calibration" sub-group; "none" when there is no such group.
-    Names Calibration() const
+    NameList Calibration() const
     {
         if (!node->GetCalibration())
             return {"none"};

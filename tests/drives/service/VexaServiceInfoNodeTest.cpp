@@ -60,11 +60,11 @@ struct OffLine {
     }
 };
 
-const Names kMfgCalibration = {"U Phase Current Offset",           "W Phase Current Offset",
+const NameList kMfgCalibration = {"U Phase Current Offset",           "W Phase Current Offset",
                                "DC Bus Voltage Offset",            "DC Bus Measurement Scaling Calibration",
                                "Analog Monitor Output CH1 Offset", "Analog Monitor Output CH1 Scale",
                                "Analog Monitor Output CH2 Offset", "Analog Monitor Output CH2 Scale"};
-const Names kEngCalibration = {"Dynamic Brake Circuit Protection", "Absolute Single-Turn Offset"};
+const NameList kEngCalibration = {"Dynamic Brake Circuit Protection", "Absolute Single-Turn Offset"};
 
 TEST(VexaServiceNode, TheOptionsShapeTheOffLinePage)
 {
@@ -73,7 +73,7 @@ TEST(VexaServiceNode, TheOptionsShapeTheOffLinePage)
         Modes modes;
         unsigned subMenu;
         bool commandPane;
-        Names calibration;
+        NameList calibration;
         std::vector<unsigned> rows;
     } cases[] = {
         {VexaADrive::kClassId, {}, 17, false, {"none"}, {}},
@@ -97,7 +97,7 @@ TEST(VexaServiceNode, TheOptionsShapeTheOffLinePage)
         EXPECT_EQ(on.node->HasCommands(), test.commandPane);
         EXPECT_EQ(on.Calibration(), test.calibration);
         EXPECT_EQ(on.Rows(), test.rows);
-        const Names page = NamesOf(*on.node->GetProperties());
+        const NameList page = NamesOf(*on.node->GetProperties());
         EXPECT_EQ(std::count(page.begin(), page.end(), "Serial Number 1"), 0) << "no serial words off line";
     }
 }
@@ -107,7 +107,7 @@ TEST(VexaServiceNode, EachFamilyHasItsMenuAndItsPageRows)
     const struct {
         int drive;
         unsigned menu;
-        Names page;
+        NameList page;
     } cases[] = {
         {VexaADrive::kClassId, 370,
          {"Firmware Version", "Drive Model", "Product Revision", "OS Version", "Motion Build Date",
@@ -211,7 +211,7 @@ TEST(VexaServiceNode, OffLineTheServiceCommandsAreGreyedAndAnswerOffLine)
         boxes.Clear();
         on.node->DoCommand(32841);
         on.node->DoCommand(314);
-        EXPECT_EQ(boxes.Texts(), (Names{"The drive is off-line.", "The drive is off-line."}));
+        EXPECT_EQ(boxes.Texts(), (NameList{"The drive is off-line.", "The drive is off-line."}));
         ServiceOf(*offLine.drive)->GetDevice() = nullptr;
     }
 }
@@ -259,9 +259,9 @@ struct Applying : VexaAnalogOnLine<Drive, Storage, Device> {
     VexaServiceInfoNodeMgr& Node() { return *service->node; }
     TzAttribute& Copy(const char* name) { return *Node().FindCopy(name); }
     // The frames of the service write and the parameter writes since the start.
-    Names Writes() const
+    NameList Writes() const
     {
-        Names writes;
+        NameList writes;
         for (const std::string& command : this->link.Commands())
             if (command.rfind("ETC15", 0) == 0 || command.rfind("CHP", 0) == 0)
                 writes.push_back(command);
@@ -279,8 +279,8 @@ TEST_F(VexaAApplying, TheManufacturingModeWritesAfterTheServiceWriteOpens)
     ASSERT_TRUE(Copy("Serial Number").SetAsString("3xvexa015n-k30042"));
     boxes.Answer(platform::MsgAnswer::kOk);
     Node().ApplyChanges();
-    EXPECT_EQ(boxes.Texts(), Names{"Are you sure you want to overwrite the service information?"});
-    EXPECT_EQ(Writes(), (Names{"ETC15", "CHP7000", "CHP7010", "CHP7070", "CHP6000", "CHP6010", "CHP7030", "CHP7050",
+    EXPECT_EQ(boxes.Texts(), NameList{"Are you sure you want to overwrite the service information?"});
+    EXPECT_EQ(Writes(), (NameList{"ETC15", "CHP7000", "CHP7010", "CHP7070", "CHP6000", "CHP6010", "CHP7030", "CHP7050",
                                "CHP7040", "CHP7060", "CHP6020", "CHP7086419", "CHP70916426", "CHP702310"}));
     EXPECT_TRUE(drive->IsResetPromptPending());
     EXPECT_EQ(ServiceOf(*drive)->Attr("Serial Number").GetAsString(), "3XVexa015N-K30042");
@@ -293,7 +293,7 @@ TEST_F(VexaAApplying, ASerialTextThatDoesNotReadBackWritesNothing)
         boxes.Clear();
         ASSERT_TRUE(Copy("Serial Number").SetAsString(text));
         Node().ApplyChanges();
-        EXPECT_EQ(boxes.Texts(), Names{VexaServiceInfoNodeMgr::kInvalidSerial}) << text;
+        EXPECT_EQ(boxes.Texts(), NameList{VexaServiceInfoNodeMgr::kInvalidSerial}) << text;
     }
     EXPECT_TRUE(Writes().empty());
     EXPECT_FALSE(drive->IsResetPromptPending());
@@ -315,7 +315,7 @@ TEST_F(VexaAApplying, ARefusedServiceWriteLeavesTheManufacturingValues)
     link.drive.RefuseAfterAcknowledge(0x15);
     boxes.Answer(platform::MsgAnswer::kOk);
     Node().ApplyChanges();
-    const Names writes = Writes();
+    const NameList writes = Writes();
     EXPECT_EQ(std::count_if(writes.begin(), writes.end(), [](const std::string& w) { return w.rfind("CHP", 0) == 0; }),
               0) << writes.size();
     EXPECT_FALSE(drive->IsResetPromptPending());
@@ -326,7 +326,7 @@ TEST_F(VexaAApplying, TheEngineeringModeAloneWritesTheBrakeAndTheBissStatus)
     Start({.eng = true});
     boxes.Answer(platform::MsgAnswer::kOk);
     Node().ApplyChanges();
-    EXPECT_EQ(Writes(), (Names{"CHP6030", "CHP6110"}));
+    EXPECT_EQ(Writes(), (NameList{"CHP6030", "CHP6110"}));
     EXPECT_TRUE(drive->IsResetPromptPending());
 }
 
@@ -337,7 +337,7 @@ TEST_F(VexaABApplying, ADriveModelTheDrivesListLacksIsNotWritten)
     ASSERT_TRUE(Copy("Drive Model").SetAsString("VXL-01S"));
     boxes.Answer(platform::MsgAnswer::kOk);
     Node().ApplyChanges();
-    const Names writes = Writes();
+    const NameList writes = Writes();
     ASSERT_FALSE(writes.empty());
     EXPECT_EQ(writes.front(), "ETC15");
     EXPECT_EQ(std::count_if(writes.begin(), writes.end(), [](const std::string& w) { return w.rfind("CHP700", 0) == 0; }),
@@ -350,8 +350,8 @@ TEST_F(VexaAApplying, TheEngineeringModeOnLineOffersTheServiceRowsButNotTheFault
     Start({.eng = true});
     EXPECT_EQ(service->Rows(), (std::vector<unsigned>{453, 32906}));
     EXPECT_EQ(service->Calibration(), kEngCalibration);
-    const Names page = NamesOf(*Node().GetProperties());
-    EXPECT_EQ(page, (Names{"Firmware Version", "Firmware Build Date", "Drive Model", "Product Revision", "OS Version",
+    const NameList page = NamesOf(*Node().GetProperties());
+    EXPECT_EQ(page, (NameList{"Firmware Version", "Firmware Build Date", "Drive Model", "Product Revision", "OS Version",
                            "Product Type", "Motion Build Date", "Power Accumulated Time", "Serial Number",
                            "Serial Number 1", "Serial Number 2"}));
 }
@@ -364,7 +364,7 @@ TEST_F(VexaAApplying, TheManufacturingCommandsSendTheirServiceCommands)
     for (const auto& [id, sent] : {std::pair{32841u, "ETC09"}, std::pair{314u, "TAT07"}, std::pair{453u, "ETC19"}}) {
         link.Clear();
         Node().DoCommand(id);
-        const Names commands = link.Commands();
+        const NameList commands = link.Commands();
         ASSERT_FALSE(commands.empty()) << id;
         EXPECT_EQ(commands.front(), sent);
     }
