@@ -21,10 +21,10 @@
 #include "tests/app/online/OnLineFixture.h"
 #include "tests/app/online/WorkspaceDouble.h"
 #include "tests/drives/models/SoltFixture.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/ModelDoubles.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 
 #include <algorithm>
@@ -72,13 +72,7 @@ struct SoltTree : OnLineFixture {
         EXPECT_TRUE(node.OnCmdMsg(command, &ui)) << command;
         return ui.enabled;
     }
-    static void RunEvents(int ms)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    static void RunEvents(int ms) { tztest::RunEventsFor(ms); }
 };
 
 Texts Children(TzNodeMgr& node)

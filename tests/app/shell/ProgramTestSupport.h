@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/support/MotionCatalogue.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/MotorDatabaseFixture.h"
 #include "tests/support/SimDrive.h"
 #include "tests/support/TempDir.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -82,16 +82,6 @@ inline std::vector<std::string> BareFrames(const SimDrive& sim)
         frames.push_back(frame);
     }
     return frames;
-}
-
-// Lets the event loop run until the condition holds (at most `ms`); whether it holds.
-inline bool RunEventsUntil(const std::function<bool()>& done, int ms = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
 }
 
 // Answers a question "No" (the offer of the setup wizard after a scan, ...), picks `saveAs`

@@ -12,10 +12,10 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/support/EventWait.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
@@ -165,10 +165,7 @@ TzPropertiesGrid* OpenPage(QTreeWidgetItem* drive, const std::string& caption)
     } else {
         node->DoDefaultAction();
     }
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 500)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    tztest::RunEventsFor(500);
     return node->GetPropsView() ? node->GetPropsView()->GetParamGrid() : nullptr;
 }
 

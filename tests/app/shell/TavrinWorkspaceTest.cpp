@@ -31,7 +31,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,13 +112,7 @@ protected:
         m_app->GetMainFrame()->resize(1280, 800);
     }
 
-    static void RunFor(int milliseconds)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < milliseconds)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    static void RunFor(int milliseconds) { RunEventsFor(milliseconds); }
 
     TzWorkspaceView* Tree() const { return m_app->GetWorkspaceView(); }
     // Whether a label edit is open in the tree.

@@ -1,0 +1,33 @@
+#pragma once
+// Letting the event loop run while a test waits: for a time, or until a condition holds.
+// Between events the loop sleeps in the event dispatcher (a short heartbeat timer wakes it
+// to look at the clock and the condition), so a waiting test costs no processor time.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <functional>
+
+namespace tztest {
+
+// Runs the events of the thread until `done` holds or `ms` have passed; whether it holds.
+inline bool RunEventsUntil(const std::function<bool()>& done, int ms = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer heartbeat;
+    heartbeat.start(2);
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return done();
+}
+
+// Runs the events of the thread for `ms`.
+inline void RunEventsFor(int ms)
+{
+    RunEventsUntil([] { return false; }, ms);
+}
+
+} // namespace tztest
