@@ -16,10 +16,6 @@ class SoltDrive;
 class SoltJogWorker;
 class TzStorage;
 
-// The page nodes of a Solt drive that show their properties only (its motor and encoder
-// nodes are drives/motor's).
-using SoltFaultsNodeMgr = TzPageNodeMgr;
-
 class SoltNodeMgr : public VexaANodeMgr {
 public:
     enum SoltCommand : unsigned {
