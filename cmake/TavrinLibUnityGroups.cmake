@@ -322,9 +322,6 @@ tz_unity_group(TavrinLib drives_motor_4
   drives/motor/TzPalletModule.cpp
   drives/motor/TzPalletModuleNodeMgr.cpp
 )
-tz_unity_group(TavrinLib drives_motor_5
-  drives/motor/VexaNetworkLinear.cpp
-)
 tz_unity_group(TavrinLib drives_params_1
   drives/params/GroupMode.cpp
   drives/params/GroupModeFolderNode.cpp
@@ -557,4 +554,97 @@ tz_unity_group(TavrinLib drives_tuning_6
 tz_unity_group(TavrinLib drives_units_2
   drives/units/FennUnitObjects.cpp
   drives/units/FennUnitRules.cpp
+)
+tz_unity_group(TavrinLib app_programs_6
+  app/programs/ProjectLists.cpp
+  app/programs/TzCamNodeMgrGalt.cpp
+)
+tz_unity_group(TavrinLib app_shell_5
+  app/shell/TzBatchAnswers.cpp
+  app/shell/TzBatchScript.cpp
+  app/shell/TzFWUpgradeASIC.cpp
+  app/shell/TzTreeImages.cpp
+  app/shell/TzUserOptions.cpp
+)
+tz_unity_group(TavrinLib drives_io_6
+  drives/io/BrennDigOut.cpp
+  drives/io/TzDeviceNetGalt.cpp
+  drives/io/TzDigOutFenn.cpp
+)
+tz_unity_group(TavrinLib drives_models_12
+  drives/models/FennStorage.cpp
+  drives/models/FirmwareImage.cpp
+  drives/models/GaltBootReplies.cpp
+  drives/models/GaltMenus.cpp
+  drives/models/HostTerminalAnswer.cpp
+  drives/models/QuenDrive.cpp
+  drives/models/QueuedCommand.cpp
+  drives/models/SoltHostCmnd.cpp
+  drives/models/TzKestDevice.cpp
+  drives/models/TzKestHostCmnd.cpp
+  drives/models/TzLineDownloadNodeMgr.cpp
+  drives/models/VexaAVariantParameters.cpp
+  drives/models/VexaTouchProbe.cpp
+)
+tz_unity_group(TavrinLib drives_models_13
+  drives/models/LegacyPage.cpp
+  drives/models/TravexDrive.cpp
+)
+tz_unity_group(TavrinLib drives_models_14
+  drives/models/TzDrive.cpp
+  drives/models/VexaADDrive.cpp
+)
+tz_unity_group(TavrinLib drives_motion_6
+  drives/motion/AnalogHoming.cpp
+  drives/motion/FollowerNodeMgr.cpp
+)
+tz_unity_group(TavrinLib drives_motion_7
+  drives/motion/EcatHoming.cpp
+  drives/motion/HomingNodeMgr.cpp
+)
+tz_unity_group(TavrinLib drives_motion_8
+  drives/motion/GaltMotionNodes.cpp
+  drives/motion/SerialHoming.cpp
+)
+tz_unity_group(TavrinLib drives_motor_8
+  drives/motor/FullyClosedTables.cpp
+  drives/motor/GaltMotorTables.cpp
+  drives/motor/TzMotorNodeMgrGalt.cpp
+)
+tz_unity_group(TavrinLib drives_motor_9
+  drives/motor/LinearModuleTables.cpp
+  drives/motor/TzEncoderGalt.cpp
+)
+tz_unity_group(TavrinLib drives_motor_10
+  drives/motor/TzEncoderOutputGalt.cpp
+  drives/motor/VexaABRotaryTables.cpp
+)
+tz_unity_group(TavrinLib drives_pdo_5
+  drives/pdo/OstrelPDOMapMode.cpp
+  drives/pdo/OstrelPdoFamily.cpp
+  drives/pdo/TzPdoTestPanel.cpp
+  drives/pdo/VexaNetworkPdoTables.cpp
+)
+tz_unity_group(TavrinLib drives_scope_5
+  drives/scope/TzChannelOptionListGalt.cpp
+  drives/scope/TzSnapShotTuning.cpp
+  drives/scope/VexaAScope.cpp
+)
+tz_unity_group(TavrinLib drives_scope_6
+  drives/scope/VexaBlackbox.cpp
+  drives/scope/VexaChannelCatalog.cpp
+)
+tz_unity_group(TavrinLib drives_service_4
+  drives/service/FaultRecords.cpp
+  drives/service/LinearServiceInfoTables.cpp
+  drives/service/PramoFaults.cpp
+  drives/service/TzFaultsGalt.cpp
+)
+tz_unity_group(TavrinLib drives_service_5
+  drives/service/SerialServiceInfoTables.cpp
+  drives/service/TzServiceInfo.cpp
+)
+tz_unity_group(TavrinLib drives_tuning_7
+  drives/tuning/LinearTuningTables.cpp
+  drives/tuning/TzTuningMenus.cpp
 )
