@@ -21,9 +21,11 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
 fi
 cd build-test
 # One CTest test per GoogleTest suite (cmake/SuiteTests.cmake); the count of the cases that
-# ran and passed in them is printed after CTest's own summary.
+# ran and passed in them is printed after CTest's own summary. The suites wait on the
+# simulated drives' lines and on timers for about a third of their time: two more suites
+# than processors keep the processors busy.
 status=0
-ctest --output-on-failure --timeout 600 -j "${TAVRIN_TEST_JOBS:-$(nproc)}" || status=$?
+ctest --output-on-failure --timeout 600 -j "${TAVRIN_TEST_JOBS:-$(( $(nproc) + 2 ))}" || status=$?
 if [ -f Testing/Temporary/LastTest.log ]; then
   grep -ah '^\[  PASSED  \] [0-9]* test' Testing/Temporary/LastTest.log |
     awk '{ cases += $4 } END { printf "%d test cases passed in the suites that ran\n", cases }'
