@@ -54,7 +54,7 @@ stage build cmake --build build-test -j "$jobs"
 stage tests bash tools/run-tests.sh
 stage fuzz-build env CC=clang-14 CXX=clang++-14 bash -c \
   'cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_FUZZ=ON && cmake --build build-fuzz -j "$0"' "$jobs"
-stage fuzz-runs bash tools/run-fuzz.sh 20
+stage fuzz-runs bash tools/run-fuzz.sh 10
 
 awk '
   BEGIN { printf "%-12s %10s %10s %10s %12s\n", "stage", "wall s", "user s", "sys s", "CPU min" }
