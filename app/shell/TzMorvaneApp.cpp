@@ -68,6 +68,7 @@
 #include "framework/views/TzWaitCursor.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "platform/CText.h"
+#include "platform/HelpFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Settings.h"
 
@@ -77,7 +78,6 @@
 #include <QStringList>
 #include <QTreeWidgetItem>
 #include <QWidget>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -86,7 +86,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSplashScreen>
-#include <QUrl>
 
 #include <algorithm>
 #include <vector>
@@ -584,11 +583,18 @@ void TzMorvaneApp::WinHelp(unsigned topic, unsigned command)
         return;
     m_nLastHelpTopic = command == TzCommandId::kHelpContents ? 0 : topic;
     const std::string path = TzGlobalDataMgr::Exists() ? TzGlobalDataMgr::Instance()->m_strHelpPath : std::string();
-    std::error_code ec;
-    if (path.empty() || !fs::is_regular_file(path, ec))
-        return;
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))))
+    switch (platform::HelpFile::Open(path, m_nLastHelpTopic)) {
+    case platform::HelpFile::Result::Opened:
+        break;
+    case platform::HelpFile::Result::NotInstalled:
+        // A copy without its help file says so once a run, as a notice.
+        if (platform::HelpFile::FirstTimeMissing())
+            Tell("Help is not installed: " + (path.empty() ? std::string("Tavrin.chm") : path) + " was not found.");
+        break;
+    case platform::HelpFile::Result::Failed:
         Tell("Unexpected error invoking help");
+        break;
+    }
 }
 
 // The ten values of "Window Placement", in their stored order.

@@ -8,6 +8,7 @@
 #include "motor_database_editor/exchange/LegacyMtrImport.h"
 #include "motor_database_editor/exchange/MotorExchange.h"
 #include "motor_database_editor/exchange/MotorMigration.h"
+#include "platform/HelpFile.h"
 #include "motor_database_editor/motor_files/MtrWriter.h"
 #include "motor_database_editor/motor_files/frmGenBlob.h"
 #include "motor_database_editor/records/EditInduction.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -36,7 +36,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <QUrl>
 
 namespace kandor {
 
@@ -449,12 +448,27 @@ void MainWin::FileMigrate()
                 form->show();
                 QCoreApplication::processEvents();
             }
-            MotorMigration::Run(source.Db(), CN.Db(), motors, ImportQuestions(this), [&form] {
-                if (form)
-                    form->Increment();
-            });
+            // Each motor the open database refuses is told as it happens, then the run goes
+            // on; the summary says which motors did not come over.
+            const MotorMigration::Result result = MotorMigration::Run(
+                source.Db(), CN.Db(), motors, ImportQuestions(this),
+                [&form] {
+                    if (form)
+                        form->Increment();
+                },
+                [this](const MotorMigration::LeftBehind& motor) {
+                    const QString text = motor.kind == MotorDbError::Kind::Refused
+                                             ? motor.reason
+                                             : QStringLiteral("Unexpected Error: ") + motor.reason;
+                    MessageBox::Show(QStringLiteral("Motor ") + motor.model + QStringLiteral(": ") + text,
+                                     MessageBox::Buttons::Ok, this);
+                });
             source.Close();
+            form.reset();
+            UpdateWindow = nullptr;
             RefreshList();
+            if (!motors.empty())
+                MessageBox::Show(MotorMigration::Summary(result), MessageBox::Buttons::Ok, this);
             return;
         } catch (const MotorDbError& e) {
             switch (e.GetKind()) {
@@ -473,6 +487,8 @@ void MainWin::FileMigrate()
                 break;
             }
             source.Close();
+            form.reset();
+            UpdateWindow = nullptr;
             RefreshList();
         }
     }
@@ -559,8 +575,7 @@ void MainWin::UpdateDatabase(const QString& oldFile, const QString& newFile)
             // The old database is the only copy of the motors that did not make it.
             QString text = QStringLiteral("Database update incomplete: ") + QString::number(missing)
                            + QStringLiteral(" custom motor(s) were not copied");
-            if (!result.firstError.isEmpty())
-                text += QStringLiteral(" (") + result.firstError + QLatin1Char(')');
+            text += QStringLiteral(": ") + MotorMigration::LeftBehindText(result);
             MessageBox::Show(text + QStringLiteral(". The old database ") + oldFile + QStringLiteral(" is kept."),
                              MessageBox::Buttons::Ok, this);
             return;
@@ -864,11 +879,20 @@ void MainWin::ShowAbout()
 
 void MainWin::ShowHelp(int context)
 {
-    Q_UNUSED(context);
-    // The help viewer of the desktop opens the compiled help file; it reports a missing one.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile)))
+    switch (platform::HelpFile::Open(HelpFile.toStdString(), static_cast<unsigned>(context))) {
+    case platform::HelpFile::Result::Opened:
+        break;
+    case platform::HelpFile::Result::NotInstalled:
+        // No help is installed with this copy: said once, then the Help buttons stay quiet.
+        if (platform::HelpFile::FirstTimeMissing())
+            MessageBox::Show(QStringLiteral("Help is not installed: ") + HelpFile + QStringLiteral(" was not found."),
+                             MessageBox::Buttons::Ok, this);
+        break;
+    case platform::HelpFile::Result::Failed:
         MessageBox::Show(QStringLiteral("The help file ") + HelpFile + QStringLiteral(" cannot be opened."),
                          MessageBox::Buttons::Ok, this);
+        break;
+    }
 }
 
 } // namespace kandor

@@ -126,8 +126,13 @@ QVariant Convert(const Recordset::Column& column, const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
         return {};
-    if (!IsNumeric(value) && value.toString().trimmed().isEmpty())
+    if (!IsNumeric(value) && value.toString().trimmed().isEmpty()) {
+        // An emptied number is no value the column can take; a text column stores null.
+        if (column.kind == Recordset::Kind::Integer || column.kind == Recordset::Kind::Real
+            || column.kind == Recordset::Kind::Boolean)
+            WrongType(column.name);
         return {};
+    }
     switch (column.kind) {
     case Recordset::Kind::Integer: {
         double number = ToNumber(value, column.name);

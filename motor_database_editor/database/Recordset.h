@@ -61,8 +61,9 @@ public:
     static QString FormatNumber(double value);
 
     // Sets a value of the current row, converted to the column's kind (an empty text is
-    // null; a text that is no number of that kind throws TypeMismatch). A value equal to
-    // the one held changes nothing and is not written by the next update.
+    // null in a text column; in a number column it throws TypeMismatch, as a text that is
+    // no number of that kind does). A value equal to the one held changes nothing and is
+    // not written by the next update.
     void SetValue(std::string_view name, const QVariant& value);
     bool HasPendingChanges() const;
 

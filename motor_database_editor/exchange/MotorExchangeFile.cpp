@@ -96,20 +96,26 @@ QByteArray Compose(const std::vector<QByteArray>& bodies, bool endMark)
     return bytes;
 }
 
-std::vector<Table> Parse(const QByteArray& bytes, const QString& fileName)
+namespace {
+
+[[noreturn]] void Refuse(const QString& fileName, const char* why)
 {
-    const qsizetype contents = bytes.size() - kCheckBytes;
+    throw MotorDbError(MotorDbError::Kind::Refused, fileName.toStdString() + why);
+}
+
+bool CheckHolds(const QByteArray& bytes, qsizetype contents)
+{
     if (contents < 0 || std::memcmp(bytes.constData() + contents, kCheckTag, 4) != 0)
-        throw MotorDbError(MotorDbError::Kind::Refused,
-                           fileName.toStdString()
-                               + " has no check value: it was written by an older version of Kandor, or it is "
-                                 "damaged. Export the motor again.");
+        return false;
     quint32 check = 0;
     for (int i = 3; i >= 0; --i)
         check = check << 8 | static_cast<quint8>(bytes[contents + 4 + i]);
-    if (check != CheckOf(bytes.constData(), contents + 4))
-        Damaged(fileName);
+    return check == CheckOf(bytes.constData(), contents + 4);
+}
 
+// The sections of the first `contents` bytes; throws (Damaged) unless they fill them exactly.
+std::vector<Table> Sections(const QByteArray& bytes, qsizetype contents, const QString& fileName)
+{
     std::vector<Table> sections;
     qsizetype at = 0;
     for (int section = 0; section < 4; ++section) {
@@ -129,6 +135,46 @@ std::vector<Table> Parse(const QByteArray& bytes, const QString& fileName)
         || sections[0].IndexOf(QStringLiteral("Model")) < 0)
         Damaged(fileName);
     return sections;
+}
+
+// Why a file without a good check at its end is refused, as near as its bytes tell.
+[[noreturn]] void RefuseWithoutCheck(const QByteArray& bytes, const QString& fileName)
+{
+    if (bytes.isEmpty())
+        Refuse(fileName, " is empty.");
+    if (bytes.size() < kCheckBytes)
+        Refuse(fileName, " is too short to hold a check value.");
+    // A good check further in: something was added to a whole file.
+    for (qsizetype at = bytes.indexOf(QByteArray(kCheckTag, 4)); at >= 0 && at + kCheckBytes < bytes.size();
+         at = bytes.indexOf(QByteArray(kCheckTag, 4), at + 1)) {
+        if (CheckHolds(bytes, at))
+            Refuse(fileName, " has bytes after its check value.");
+    }
+    if (std::memcmp(bytes.constData() + bytes.size() - kCheckBytes, kCheckTag, 4) == 0)
+        Refuse(fileName, " is damaged: its check value is wrong.");
+    // Whole sections and nothing else: a file of the format before the check.
+    bool whole = false;
+    try {
+        Sections(bytes, bytes.size(), fileName);
+        whole = true;
+    } catch (const MotorDbError&) {
+    }
+    if (whole)
+        Refuse(fileName,
+               " has no check value: it was written by an older version of Kandor. Export the motor again.");
+    if (bytes.size() >= 6 && std::memcmp(bytes.constData() + 2, kBodyTag, 4) == 0)
+        Refuse(fileName, " has no check value: it is cut short or damaged.");
+    Refuse(fileName, " is not a motor exchange file.");
+}
+
+} // namespace
+
+std::vector<Table> Parse(const QByteArray& bytes, const QString& fileName)
+{
+    const qsizetype contents = bytes.size() - kCheckBytes;
+    if (!CheckHolds(bytes, contents))
+        RefuseWithoutCheck(bytes, fileName);
+    return Sections(bytes, contents, fileName);
 }
 
 } // namespace kandor::mxf

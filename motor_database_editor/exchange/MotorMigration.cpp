@@ -4,6 +4,7 @@
 #include "motor_database_editor/database/Recordset.h"
 
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace kandor {
@@ -20,10 +21,27 @@ std::vector<short> MotorMigration::CustomMotors(platform::Database& source)
     return ids;
 }
 
+namespace {
+
+// The motor's model for the report; its MotorID when even that cannot be read.
+QString ModelOf(platform::Database& source, short id)
+{
+    try {
+        Recordset row = Recordset::Open(source, "SELECT Model FROM Motor WHERE MotorID = ?", {QVariant(id)});
+        if (!row.IsEOF() && !row.Text("Model").isEmpty())
+            return row.Text("Model");
+    } catch (const MotorDbError&) {
+    }
+    return QStringLiteral("MotorID ") + QString::number(id);
+}
+
+} // namespace
+
 MotorMigration::Result MotorMigration::Run(platform::Database& source, platform::Database& target,
                                            const std::vector<short>& motors,
                                            const MotorExchange::Questions& questions,
-                                           const std::function<void()>& afterEachMotor)
+                                           const std::function<void()>& afterEachMotor,
+                                           const std::function<void(const LeftBehind&)>& refused)
 {
     Result result;
     if (motors.empty())
@@ -37,21 +55,40 @@ MotorMigration::Result MotorMigration::Run(platform::Database& source, platform:
         try {
             MotorExchange::Export_By_ID(source, id, file);
             if (MotorExchange::Import_mxf(target, file, questions, MotorExchange::Match::ByName)
-                == MotorExchange::Outcome::Imported)
+                == MotorExchange::Outcome::Imported) {
                 ++result.copied;
-            else
+            } else {
                 ++result.skipped;
+                result.left.push_back({id, ModelOf(source, id), QStringLiteral("Import Cancelled"), false});
+            }
         } catch (const MotorDbError& e) {
             if (e.GetKind() != MotorDbError::Kind::Refused && e.GetKind() != MotorDbError::Kind::TypeMismatch)
                 throw;
             ++result.failed;
-            if (result.firstError.isEmpty())
-                result.firstError = QString::fromStdString(e.Description());
+            result.left.push_back({id, ModelOf(source, id), QString::fromStdString(e.Description()), true, e.GetKind()});
+            if (refused)
+                refused(result.left.back());
         }
         if (afterEachMotor)
             afterEachMotor();
     }
     return result;
+}
+
+QString MotorMigration::LeftBehindText(const Result& result)
+{
+    QStringList parts;
+    for (const LeftBehind& motor : result.left)
+        parts << motor.model + QStringLiteral(" (") + motor.reason + QLatin1Char(')');
+    return parts.join(QStringLiteral("; "));
+}
+
+QString MotorMigration::Summary(const Result& result)
+{
+    QString text = QString::number(result.copied) + QStringLiteral(" custom motor(s) migrated.");
+    if (!result.left.empty())
+        text += QStringLiteral(" Not migrated: ") + LeftBehindText(result) + QLatin1Char('.');
+    return text;
 }
 
 } // namespace kandor

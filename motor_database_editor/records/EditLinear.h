@@ -27,7 +27,6 @@ public:
 protected:
     void AfterLoad() override;
     bool CanSave() const override { return m_loadedFully; }
-    bool ResetsEncoderAfterRefusal() const override { return true; }
 
 private:
     bool m_loadedFully = false;

@@ -15,7 +15,6 @@ public:
 
 protected:
     void AfterLoad() override;
-    bool ResetsEncoderAfterRefusal() const override { return true; }
 };
 
 } // namespace kandor

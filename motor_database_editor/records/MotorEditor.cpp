@@ -22,6 +22,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <map>
+
 namespace kandor {
 
 MotorEditor::MotorEditor(MainWin& main, const QString& caption, const QString& typeName, int helpContext)
@@ -62,15 +65,20 @@ void MotorEditor::Build(const std::vector<FrameEntry>& frames, const std::vector
         m_grid->addWidget(frame, entry.row, entry.column, entry.rowSpan, entry.columnSpan);
     }
     QString lastLabel;
+    // The next free row of each column of each frame.
+    std::map<std::pair<QGroupBox*, int>, int> nextRow;
     for (const FieldEntry& entry : fields) {
         QGroupBox* frame = Frame(QLatin1String(entry.frame));
         auto* layout = static_cast<QGridLayout*>(frame->layout());
-        const int row = layout->rowCount();
+        int& next = nextRow[{frame, entry.side}];
+        const int row = entry.row >= 0 ? entry.row : next;
+        next = std::max(next, row + 1);
+        const int column = 3 * entry.side;
         const QString control = QLatin1String(entry.control);
         auto* label = new QLabel(QLatin1String(entry.label), frame);
         label->setObjectName(QStringLiteral("lbl") + control);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        layout->addWidget(label, row, 0);
+        layout->addWidget(label, row, column);
         QWidget* field = nullptr;
         switch (entry.kind) {
         case FieldKind::Text: {
@@ -97,11 +105,11 @@ void MotorEditor::Build(const std::vector<FrameEntry>& frames, const std::vector
         }
         field->setObjectName(control);
         label->setBuddy(field);
-        layout->addWidget(field, row, 1);
+        layout->addWidget(field, row, column + 1);
         if (*entry.unit) {
             auto* unit = new QLabel(QLatin1String(entry.unit), frame);
             unit->setObjectName(QStringLiteral("unit") + control);
-            layout->addWidget(unit, row, 2);
+            layout->addWidget(unit, row, column + 2);
             field->setAccessibleDescription(unit->text());
         }
         // A field without a label shows the one above it in another unit.
@@ -181,6 +189,8 @@ bool MotorEditor::Load()
             Recordset rows = Recordset::Open(db, entry.query);
             for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
                 choice->addItem(rows.Text(entry.nameColumn), rows.Text(entry.idColumn));
+            // Room for the longest entry, whatever the window's size.
+            choice->setMinimumWidth(choice->sizeHint().width());
         }
         m_binder->ShowAll(*m_record);
     } catch (const MotorDbError& e) {
@@ -199,27 +209,8 @@ bool MotorEditor::SaveRecord()
     m_binder->NoteSave();
     if (!m_loaded || !CanSave())
         return false;
-    std::function<void()> afterRefusal;
-    if (ResetsEncoderAfterRefusal())
-        afterRefusal = [this] { ResetEncoder(); };
-    return m_binder->SaveInto(*m_record, QStringLiteral("Validation Error: Check for empty or wrong data type in field."),
-                              afterRefusal);
-}
-
-void MotorEditor::ResetEncoder()
-{
-    auto* encoder = findChild<QComboBox*>(QStringLiteral("dcEncoder"));
-    const int first = encoder ? encoder->findData(QStringLiteral("1")) : -1;
-    if (first >= 0)
-        encoder->setCurrentIndex(first);
-    // Whatever the refusal was about, the record is stored with encoder type 1. When the
-    // record still holds the refused value, that store fails as well: the field in error
-    // keeps the focus and nothing more is said.
-    try {
-        m_record->SetValue("EncoderID", QStringLiteral("1"));
-        m_record->Update();
-    } catch (const MotorDbError&) {
-    }
+    // A refused field keeps its text and the focus; the record keeps what was stored.
+    return m_binder->SaveInto(*m_record, QStringLiteral("Validation Error: Check for empty or wrong data type in field."));
 }
 
 void MotorEditor::closeEvent(QCloseEvent* event)

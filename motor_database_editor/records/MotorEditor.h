@@ -60,6 +60,10 @@ public:
         const char* unit;
         FieldKind kind;
         bool focus;
+        // Where a frame of two columns puts the field: its column (0 left, 1 right, 2 a box
+        // beside the right column) and its row there (-1: below the column's last field).
+        int side = 0;
+        int row = -1;
     };
     struct ChoiceEntry {
         const char* control;
@@ -86,9 +90,6 @@ protected:
     virtual void AfterLoad() {}
     // False while the editor may not save yet.
     virtual bool CanSave() const { return true; }
-    // Rotary and linear editors: after a validation message the encoder choice goes to the
-    // row of EncoderID 1 and the record is stored again with it.
-    virtual bool ResetsEncoderAfterRefusal() const { return false; }
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -102,7 +103,6 @@ protected:
 
 private:
     bool Load();
-    void ResetEncoder();
 
     QString m_typeName;
     QGridLayout* m_grid = nullptr;

@@ -8,6 +8,7 @@
 #include "tests/motor_database_editor/KandorTestEnvironment.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -76,6 +77,7 @@ TEST_F(EditorTest, LeavingAFieldWithTextThatIsNoNumberShowsOneMessageAndKeepsThe
     ASSERT_TRUE(editor);
     auto* resistance = editor->findChild<QLineEdit*>("txtResistance");
     auto* inductance = editor->findChild<QLineEdit*>("txtInductance");
+    const std::string stored = Rows(m_watch, 1);
     resistance->setFocus(Qt::TabFocusReason);
     Settle();
     resistance->setText("abc");
@@ -84,9 +86,9 @@ TEST_F(EditorTest, LeavingAFieldWithTextThatIsNoNumberShowsOneMessageAndKeepsThe
     EXPECT_EQ(messages.texts, QStringList{"Validation Error: Check for empty or wrong data type in field."});
     EXPECT_EQ(QApplication::focusWidget(), resistance);
     EXPECT_EQ(resistance->text(), "abc");
-    // Whatever was refused, the encoder goes back to type 1, in the choice and stored.
-    EXPECT_EQ(editor->findChild<QComboBox*>("dcEncoder")->currentData().toString(), "1");
-    EXPECT_EQ(Query("SELECT EncoderID FROM Motor WHERE MotorID = ?", 1), "1");
+    // The refusal changes nothing else: the encoder the user chose stays, in the choice and stored.
+    EXPECT_EQ(editor->findChild<QComboBox*>("dcEncoder")->currentData().toString(), "2");
+    EXPECT_EQ(Rows(m_watch, 1), stored);
 
     // A valid value is stored when the field is left, before the window closes.
     resistance->setText("1.25");
@@ -152,7 +154,7 @@ TEST_F(EditorTest, RotaryEditorOffersItsEncoderTypesAndFollowsItsCheckBoxes)
               "11");
 }
 
-TEST_F(EditorTest, ANewRotaryMotorsChoicesListTheirTablesAndARefusalStoresEncoderOne)
+TEST_F(EditorTest, ANewRotaryMotorsChoicesListTheirTablesAndARefusalKeepsTheChosenEncoder)
 {
     window.NewMotor("Rotary");
     Settle();
@@ -185,19 +187,22 @@ TEST_F(EditorTest, ANewRotaryMotorsChoicesListTheirTablesAndARefusalStoresEncode
     auto* inertia = editor->findChild<QLineEdit*>("txtInertia");
     TypeAndLeave(inertia, "abc", editor->findChild<QLineEdit*>("txtPolesPerRevolution"));
     EXPECT_EQ(messages.texts, QStringList{"Validation Error: Check for empty or wrong data type in field."});
-    EXPECT_EQ(encoder->currentText(), "Incremental");
-    EXPECT_EQ(Query("SELECT EncoderID || '/' || CommutationID FROM Motor WHERE MotorID = ?", id), "1/2");
+    EXPECT_EQ(encoder->currentText(), "Resolver");
+    EXPECT_EQ(Query("SELECT EncoderID || '/' || CommutationID FROM Motor WHERE MotorID = ?", id), "5/2");
     EXPECT_EQ(QApplication::focusWidget(), inertia);
 
-    // A value the database refuses stays in the record, so the store with encoder 1 fails
-    // as well: no second message, and the window stays open on the field.
+    // A value the database refuses stays in the field and is stored by no later save: the
+    // choice keeps what the user picked, the record what was stored.
     messages.texts.clear();
     encoder->setCurrentIndex(encoder->findData("6"));
     auto* resistance = editor->findChild<QLineEdit*>("txtResistance");
     inertia->setText("2");
     TypeAndLeave(resistance, "-1", editor->findChild<QLineEdit*>("txtInductance"));
     EXPECT_EQ(messages.texts, QStringList{"Validation Error: Resistance must not be negative"});
-    EXPECT_EQ(encoder->currentText(), "Incremental");
+    EXPECT_EQ(encoder->currentText(), "Sine/Cosine");
+    EXPECT_EQ(Query("SELECT EncoderID || '/' || ifnull(Resistance, 'null') FROM Motor WHERE MotorID = ?", id),
+              "6/null")
+        << "leaving Inertia stored the encoder; the refused resistance is not stored";
     EXPECT_EQ(QApplication::focusWidget(), resistance);
     ASSERT_TRUE(editor);
 }
@@ -238,6 +243,117 @@ TEST_F(EditorTest, LinearCompanionsAndTheHallEncoderRule)
                     "AND LinearMotor.MotorID = Motor.MotorID",
                     2),
               "1/4000");
+}
+
+TEST_F(EditorTest, AnEmptiedOrMistypedNumberIsRefusedAndTheMotorKeepsEveryValue)
+{
+    AddMotor(3, "I3", 2);
+    m_db.ExecScript("UPDATE Motor SET EncoderID = 3, Resistance = 1.5, RatedVoltage = 48 WHERE MotorID = 1;"
+                    "UPDATE Motor SET RatedVoltage = 230 WHERE MotorID = 3;"
+                    "UPDATE LinearMotor SET LinesPerMeter = 4000 WHERE MotorID = 2;"
+                    "UPDATE RotaryMotor SET PolesPerRevolution = 8 WHERE MotorID = 1;"
+                    "UPDATE InductionMotor SET PolesPerRevolution = 4 WHERE MotorID = 3");
+    window.InductionMode = true;  // the list shows induction motors only then
+    window.FillList();
+    const struct {
+        const char* model;
+        int id;
+        const char* field;  // a number field of the editor: double, long, 16 bits
+        const char* next;
+    } cases[] = {
+        {"R1", 1, "txtResistance", "txtInductance"},
+        {"R1", 1, "txtInertia", "txtResistance"},
+        {"R1", 1, "txtPolesPerRevolution", "txtResistance"},
+        {"R1", 1, "txtRatedVoltage", "txtResistance"},
+        {"L2", 2, "txtMass", "txtResistance"},
+        {"L2", 2, "txtLinesPerMeter", "txtResistance"},
+        {"L2", 2, "txtMaxBoost", "txtResistance"},
+        {"I3", 3, "txtBaseVoltage", "txtXm"},
+        {"I3", 3, "txtPolesPerRevolution", "txtXm"},
+    };
+    for (const auto& c : cases) {
+        for (const char* typed : {"", "  ", "abc"}) {
+            SCOPED_TRACE(std::string(c.model) + " " + c.field + " := '" + typed + "'");
+            QPointer<kandor::MotorEditor> editor = Open(c.model, "/Internal");
+            ASSERT_TRUE(editor);
+            // What the opening stored (the linear Hall rule) is the starting point.
+            const std::string stored = Rows(m_watch, c.id);
+            auto* field = editor->findChild<QLineEdit*>(c.field);
+            ASSERT_TRUE(field);
+            messages.texts.clear();
+            TypeAndLeave(field, typed, editor->findChild<QLineEdit*>(c.next));
+            EXPECT_EQ(messages.texts, QStringList{"Validation Error: Check for empty or wrong data type in field."});
+            EXPECT_EQ(QApplication::focusWidget(), field);
+            EXPECT_EQ(Rows(m_watch, c.id), stored);
+            // The window stays open on the refused value; put the stored text back and close.
+            window.Editors.remove(kandor::MotorEditor::EditorKeyFor(static_cast<short>(c.id)));
+            delete editor.data();
+            Settle();
+            EXPECT_EQ(Rows(m_watch, c.id), stored);
+        }
+    }
+
+    // The flux boxes and the thermal fields follow the same rule.
+    {
+        const std::string stored = Rows(m_watch, 1);
+        kandor::frmFlux flux(window, 1, false, nullptr);
+        flux.show();
+        Settle();
+        messages.texts.clear();
+        flux.Flux(0)->setText("");
+        EXPECT_FALSE(flux.SaveFlux());
+        EXPECT_EQ(messages.texts, QStringList{"Validation Error: Check for empty or wrong data type in fields."});
+        EXPECT_EQ(Rows(m_watch, 1), stored);
+        flux.Flux(0)->setText("1");
+        EXPECT_TRUE(flux.SaveFlux());
+    }
+    {
+        const std::string stored = Rows(m_watch, 1);
+        kandor::frmProtection dialog(window, 1, false, nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        messages.texts.clear();
+        auto* rthE = dialog.findChild<QLineEdit*>("txtRthWE");
+        TypeAndLeave(rthE, "", dialog.findChild<QLineEdit*>("txtRthWA"));
+        EXPECT_EQ(messages.texts, QStringList{"Validation Error: Check for empty or wrong data type in field."});
+        EXPECT_EQ(QApplication::focusWidget(), rthE);
+        EXPECT_EQ(Rows(m_watch, 1), stored);
+        rthE->setText("0.5");
+    }
+}
+
+TEST_F(EditorTest, AtTheirFirstSizeTheEditorsShowEveryTextWhole)
+{
+    AddMotor(3, "I3", 2);
+    window.InductionMode = true;
+    window.BlobMode = true;
+    window.FillList();
+    for (const char* model : {"R1", "L2", "I3"}) {
+        SCOPED_TRACE(model);
+        QPointer<kandor::MotorEditor> editor = Open(model, "/Internal");
+        ASSERT_TRUE(editor);
+        Settle();
+        for (QWidget* widget : editor->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(editor) || widget->objectName().isEmpty())
+                continue;
+            // A combo box sized to its contents is as wide as its longest entry needs.
+            if (qobject_cast<QComboBox*>(widget) || qobject_cast<QLabel*>(widget)
+                || qobject_cast<QAbstractButton*>(widget))
+                EXPECT_GE(widget->width(), widget->sizeHint().width()) << widget->objectName().toStdString();
+        }
+        if (std::string(model) != "I3") {
+            // The Mtr/Blob band: two columns of fields.
+            auto* fileName = editor->findChild<QLineEdit*>("txtFileName");
+            auto* motorId = editor->findChild<QLineEdit*>("txtMotorId");
+            EXPECT_GT(fileName->mapTo(editor, QPoint()).x(), motorId->mapTo(editor, QPoint()).x() + motorId->width());
+            EXPECT_EQ(fileName->mapTo(editor, QPoint()).y(),
+                      editor->findChild<QLineEdit*>(std::string(model) == "R1" ? "txtStallTorque" : "txtStallForce")
+                          ->mapTo(editor, QPoint()).y());
+        }
+        EXPECT_TRUE(editor->close());
+        Settle();
+    }
 }
 
 TEST_F(EditorTest, FluxDialogStoresOnCloseAndStopsAtARefusedRow)

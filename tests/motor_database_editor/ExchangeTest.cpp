@@ -36,24 +36,6 @@ class ExchangeTest : public KandorTest {
 protected:
     ExchangeTest() : m_otherPath(m_dir.File("Other.mdb")), m_other(tztest::CreateMotorDatabase(m_otherPath)) {}
 
-    // The motor's rows as text, without its MotorID, to compare two databases.
-    static std::string Rows(platform::Database& db, int id)
-    {
-        std::string text;
-        for (const char* sql :
-             {"SELECT * FROM Motor WHERE MotorID = ?", "SELECT * FROM RotaryMotor WHERE MotorID = ?",
-              "SELECT * FROM Protection WHERE MotorID = ?",
-              "SELECT `Index`, `Current`, Saturation FROM FluxSaturation WHERE MotorID = ? ORDER BY `Index`"}) {
-            auto st = db.Prepare(sql);
-            st.Bind(1, id);
-            while (st.Step())
-                for (int c = 0; c < st.ColumnCount(); ++c)
-                    if (st.ColumnName(c) != "MotorID")
-                        text += (st.IsNull(c) ? "<null>" : st.Text(c)) + "|";
-            text += "\n";
-        }
-        return text;
-    }
     MotorExchange::Questions Answers(std::vector<bool> overwrite, std::deque<QString> names)
     {
         m_overwrite = std::move(overwrite);
@@ -118,9 +100,9 @@ TEST_F(ExchangeTest, ADamagedFileOrOneWithBytesAfterItsCheckIsRefusedAndNothingC
     const std::string rows = Rows(m_db, 4);
     const int version = DataVersion();
     const std::string damaged = file.toStdString() + " is not a motor exchange file, or it is damaged.";
-    const std::string unchecked = file.toStdString() +
-                                  " has no check value: it was written by an older version of Kandor, or it is "
-                                  "damaged. Export the motor again.";
+    auto said = [&](const char* why) { return file.toStdString() + why; };
+    const std::string wrongCheck = said(" is damaged: its check value is wrong.");
+    const std::string cutShort = said(" has no check value: it is cut short or damaged.");
     auto refusal = [&](const QByteArray& bytes) {
         {
             QFile out(file);
@@ -141,22 +123,23 @@ TEST_F(ExchangeTest, ADamagedFileOrOneWithBytesAfterItsCheckIsRefusedAndNothingC
         for (const char flip : {'\x01', '\x80', '\xFF'}) {
             QByteArray bytes = good;
             bytes[at] = static_cast<char>(bytes[at] ^ flip);
-            const std::string said = refusal(bytes);
+            const std::string answer = refusal(bytes);
             // Changing the check's tag makes a file without a check.
             const bool inTag = at >= good.size() - 8 && at < good.size() - 4;
-            EXPECT_EQ(said, inTag ? unchecked : damaged) << "byte " << at << " ^ " << int(static_cast<unsigned char>(flip));
-            refused += said != "imported";
+            EXPECT_EQ(answer, inTag ? cutShort : wrongCheck)
+                << "byte " << at << " ^ " << int(static_cast<unsigned char>(flip));
+            refused += answer != "imported";
         }
     }
     EXPECT_EQ(refused, 3 * good.size());
     const struct {
         const char* what;
         QByteArray bytes;
-        std::string said;
+        std::string message;
     } cases[] = {
-        {"a zero byte after the check", good + QByteArray(1, '\0'), unchecked},
-        {"the check twice", good + good.right(8), damaged},
-        {"a second file after the first", good + good, damaged},
+        {"a zero byte after the check", good + QByteArray(1, '\0'), said(" has bytes after its check value.")},
+        {"the check twice", good + good.right(8), said(" has bytes after its check value.")},
+        {"a second file after the first", good + good, said(" has bytes after its check value.")},
         {"a byte after the last section, checked with it",
          [&] {
              // A file whose check covers a byte after the last section.
@@ -164,13 +147,18 @@ TEST_F(ExchangeTest, ADamagedFileOrOneWithBytesAfterItsCheckIsRefusedAndNothingC
              return bytes + LittleEndian(platform::Crc32(bytes.constData(), static_cast<std::size_t>(bytes.size())));
          }(),
          damaged},
-        {"the last byte gone", good.chopped(1), unchecked},
-        {"a file of an older version, without the check", good.chopped(8), unchecked},
-        {"an empty file", QByteArray(), unchecked},
-        {"the check alone", good.right(8), damaged},
+        {"the check value changed", good.chopped(1) + char(good.back() ^ 0x10), wrongCheck},
+        {"the last byte gone", good.chopped(1), cutShort},
+        {"cut in the middle", good.left(good.size() / 2), cutShort},
+        {"a file of an older version, without the check", good.chopped(8),
+         said(" has no check value: it was written by an older version of Kandor. Export the motor again.")},
+        {"an empty file", QByteArray(), said(" is empty.")},
+        {"five bytes", good.left(5), said(" is too short to hold a check value.")},
+        {"a text file", QByteArray("Model=Orm-400\r\nResistance=1.5\r\n"), said(" is not a motor exchange file.")},
+        {"the check alone", good.right(8), wrongCheck},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(refusal(c.bytes), c.said) << c.what;
+        EXPECT_EQ(refusal(c.bytes), c.message) << c.what;
     EXPECT_EQ(Rows(m_db, 4), rows) << "nothing written";
     EXPECT_EQ(DataVersion(), version);
     EXPECT_TRUE(asked.isEmpty()) << "refused before anything is asked";
@@ -438,8 +426,51 @@ TEST_F(MigrationTest, FromTheMenuTheCustomMotorsAreAddedAndTheOldFileStays)
     window.FileMigrate();
     EXPECT_EQ(OtherModels(), "Zero,Custom2,Custom5,Custom7");
     EXPECT_EQ(OldBytes(), before);
-    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
+    EXPECT_EQ(messages.texts, QStringList{"3 custom motor(s) migrated."});
     EXPECT_EQ(window.lvwDB->topLevelItemCount(), 4);
+}
+
+TEST_F(MigrationTest, FromTheMenuEveryMotorLeftBehindIsToldAndSummed)
+{
+    // Five custom motors in the old file, three of which the open database refuses: one of
+    // a model it holds as another motor type (overwrite answered Yes), one whose encoder
+    // its lookup table lacks, one whose model is longer than it takes.
+    {
+        platform::Database old = tztest::OpenMotorDatabase(Path().toStdString());
+        old.ExecScript("UPDATE Motor SET Model = 'Zero' WHERE MotorID = 5;"  // a linear motor
+                       "UPDATE Motor SET EncoderID = 9 WHERE MotorID = 7;"
+                       "PRAGMA ignore_check_constraints = ON;"
+                       "INSERT INTO Motor (MotorID, Model, StandardMotor) VALUES (11, printf('%.300c', 'L'), 0);"
+                       "INSERT INTO RotaryMotor (MotorID) VALUES (11);"
+                       "INSERT INTO Motor (MotorID, Model, StandardMotor) VALUES (12, 'Custom12', 0);"
+                       "INSERT INTO RotaryMotor (MotorID) VALUES (12);");
+    }
+    m_other.ExecScript("PRAGMA foreign_keys = OFF; DELETE FROM EncoderTypes WHERE EncoderID = 9;");
+    const std::string zeroBefore = Rows(m_other, 0);
+    TestMainWin window;
+    Messages messages;
+    messages.answers = {MessageBox::Answer::Yes};  // overwrite "Zero"
+    window.files = {QString::fromStdString(m_otherPath), Path()};
+    ASSERT_TRUE(window.Load(QString()));
+    messages.texts.clear();
+    window.FileMigrate();
+
+    EXPECT_EQ(OtherModels(), "Zero,Custom2,Custom12") << "the two good motors, nothing else";
+    EXPECT_EQ(Rows(m_other, 0), zeroBefore);
+    const QString longModel(300, 'L');
+    ASSERT_EQ(messages.texts.size(), 5) << messages.texts.join('|').toStdString();
+    EXPECT_EQ(messages.texts[0], "Motor Zero already exists in database. Overwrite it?");
+    EXPECT_EQ(messages.texts[1],
+              "Motor Zero: Motor Zero is of another motor type in the database and cannot be overwritten.");
+    EXPECT_TRUE(messages.texts[2].startsWith("Motor Custom7: ")) << messages.texts[2].toStdString();
+    EXPECT_TRUE(messages.texts[3].startsWith("Motor " + longModel + ": Model must be 1 to 255 characters long"))
+        << messages.texts[3].toStdString();
+    EXPECT_TRUE(messages.texts[4].startsWith("2 custom motor(s) migrated. Not migrated: Zero (Motor Zero is of "
+                                             "another motor type in the database and cannot be overwritten.); "
+                                             "Custom7 ("))
+        << messages.texts[4].toStdString();
+    EXPECT_TRUE(messages.texts[4].endsWith("; " + longModel + " (Model must be 1 to 255 characters long)."))
+        << messages.texts[4].toStdString();
 }
 
 TEST_F(ExchangeTest, TheMigrationMatchesColumnsByName)

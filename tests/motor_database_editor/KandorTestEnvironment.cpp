@@ -103,6 +103,25 @@ void KandorTest::AddMotor(int id, const std::string& model, int typeId, bool sta
     m_db.Prepare("INSERT INTO Protection (MotorID, RthWE) VALUES (?, 0.5)").Bind(1, id).Execute();
 }
 
+std::string KandorTest::Rows(platform::Database& db, int id)
+{
+    std::string text;
+    for (const char* sql :
+         {"SELECT * FROM Motor WHERE MotorID = ?", "SELECT * FROM RotaryMotor WHERE MotorID = ?",
+          "SELECT * FROM LinearMotor WHERE MotorID = ?", "SELECT * FROM InductionMotor WHERE MotorID = ?",
+          "SELECT * FROM Protection WHERE MotorID = ?",
+          "SELECT `Index`, `Current`, Saturation FROM FluxSaturation WHERE MotorID = ? ORDER BY `Index`"}) {
+        auto st = db.Prepare(sql);
+        st.Bind(1, id);
+        while (st.Step())
+            for (int c = 0; c < st.ColumnCount(); ++c)
+                if (st.ColumnName(c) != "MotorID")
+                    text += (st.IsNull(c) ? "<null>" : st.Text(c)) + "|";
+        text += "\n";
+    }
+    return text;
+}
+
 std::string KandorTest::Query(const std::string& sql, int id)
 {
     auto st = m_watch.Prepare(sql);

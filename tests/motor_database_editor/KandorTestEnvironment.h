@@ -75,6 +75,9 @@ protected:
     int Count(const std::string& sql, int id);
     // How often another connection has committed (SQLite's data version).
     int DataVersion();
+    // Every stored value of the motor (Motor, its type table, Protection, FluxSaturation) as
+    // text, without its MotorID, to compare a motor before and after or across databases.
+    static std::string Rows(platform::Database& db, int id);
 
     tztest::TempDir m_dir;
     std::string m_path;

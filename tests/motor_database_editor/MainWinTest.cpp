@@ -3,11 +3,14 @@
 
 #include "motor_database_editor/app/frmAbout.h"
 #include "motor_database_editor/records/MotorEditor.h"
+#include "platform/HelpFile.h"
 #include "tests/motor_database_editor/KandorTestEnvironment.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QTreeWidget>
 
 using kandor::MainWin;
@@ -216,6 +219,60 @@ TEST_F(MainWinTest, DeleteAndOpenStopWhileAnEditorRefusesToClose)
     EXPECT_TRUE(editor->close());
     Settle();
     EXPECT_EQ(Query("SELECT Resistance FROM Motor WHERE MotorID = ?", 1), "5.0");
+}
+
+TEST_F(MainWinTest, EveryHelpButtonOpensTheHelpFileOnItsTopicOrSaysOnceThatNoneIsInstalled)
+{
+    AddMotor(1, "R1", 0);
+    AddMotor(2, "L2", 1);
+    AddMotor(3, "I3", 2);
+    ASSERT_TRUE(Start("/Induction"));
+    std::vector<std::pair<std::string, unsigned>> shown;
+    platform::HelpFile::SetViewer([&shown](const std::string& file, unsigned topic) {
+        shown.emplace_back(file, topic);
+        return true;
+    });
+    struct ViewerBack {
+        ~ViewerBack()
+        {
+            platform::HelpFile::SetViewer({});
+            platform::HelpFile::ResetNotice();
+        }
+    } viewerBack;
+    auto pressAll = [&] {
+        window.btnHelp->click();
+        for (const char* model : {"L2", "R1", "I3"}) {
+            Select(model);
+            window.EditSelected();
+            QPointer<kandor::MotorEditor> editor =
+                window.Editors.value(kandor::MotorEditor::EditorKeyFor(static_cast<short>(window.lvwDB->currentItem()->text(0).toInt())));
+            ASSERT_TRUE(editor) << model;
+            editor->findChild<QPushButton*>("btnHelp")->click();
+            EXPECT_TRUE(editor->close());
+            Settle();
+        }
+    };
+
+    // Installed: each window's own topic, nothing said.
+    const QString help = QString::fromStdString(m_dir.File("Morvane.chm"));
+    {
+        QFile file(help);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("help");
+    }
+    window.HelpFile = help;
+    pressAll();
+    const std::string path = help.toStdString();
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, unsigned>>{{path, 1132}, {path, 1133}, {path, 1134}, {path, 1134}}));
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
+
+    // Not installed: one plain notice for all the presses of the run.
+    QFile::remove(help);
+    shown.clear();
+    pressAll();
+    pressAll();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(messages.texts, QStringList{"Help is not installed: " + help + " was not found."});
 }
 
 TEST_F(MainWinTest, AboutBoxShowsTitleAndVersion)
