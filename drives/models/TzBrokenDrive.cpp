@@ -2,6 +2,7 @@
 
 #include "comm/KestComm.h"
 #include "drives/models/FennStorage.h"
+#include "drives/models/FirmwareImage.h"
 #include "drives/models/TzBootDrive.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
@@ -45,8 +46,7 @@ const Def kAttributes[] = {
     throw TzError(0, "Invalid File");
 }
 
-// The request of a data line: address, count and data characters.
-constexpr std::size_t kMaxDataCharacters = TzBrokenDrive::kMaxLineRequest - 8 - 2;
+constexpr std::size_t kMaxDataCharacters = boot_mode::kMaxSRecordDataCharacters;
 
 } // namespace
 
