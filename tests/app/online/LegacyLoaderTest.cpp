@@ -170,6 +170,16 @@ struct FennLoader : LegacyLoader<SimFraming::Kest> {
             if (given.insert(request).second)
                 drive.SetValue(request, reply);
     }
+    // A running drive of firmware 1.51 whose "Lines/Revolution" answers two characters
+    // where four belong: its read asks whether to go on reading it.
+    void AskAboutLinesPerRevolution()
+    {
+        drive.SetValue("0020", "0133");
+        drive.SetValue("1790", "01");
+        drive.SetValue("0000", "00000002");
+        AnswerAll(TzDrive::kClassId, {"0020", "1790", "0000"});
+        drive.SetValue("1000", "12");
+    }
     std::vector<std::string> Writes()
     {
         std::vector<std::string> writes;
@@ -505,11 +515,7 @@ TEST_F(FennLoader, TheFileDriveIsCopiedIntoTheConnectedDrive)
 // the loader refuses itself, says and logs, and the load fails; no box is shown.
 TEST_F(FennLoader, AQuestionDuringALoadIsRefusedLoggedAndFailsTheLoad)
 {
-    drive.SetValue("0020", "0133");
-    drive.SetValue("1790", "01");
-    drive.SetValue("0000", "00000002");
-    AnswerAll(TzDrive::kClassId, {"0020", "1790", "0000"});
-    drive.SetValue("1000", "12");  // "Lines/Revolution": two characters where four belong
+    AskAboutLinesPerRevolution();
     const std::string path = dir.File("drive.tdb");
     {
         OffLineFile tdb;
@@ -528,6 +534,28 @@ TEST_F(FennLoader, AQuestionDuringALoadIsRefusedLoggedAndFailsTheLoad)
                          " Do you want to access this parameter in the future? Answered No.\n"),
               std::string::npos)
         << Log();
+    // The load says only that it failed, once.
+    EXPECT_EQ(out.find("completed successfully"), std::string::npos) << out;
+    const std::string log = Log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+}
+
+// The firmware loader asks the same question while it finds the drive; the firmware
+// replaces what was read, so the load that then goes through succeeds, and says so alone.
+TEST_F(FennLoader, AQuestionWhileTheDriveIsFoundDoesNotFailAFirmwareLoad)
+{
+    AskAboutLinesPerRevolution();
+    const std::string question = "Lines/Revolution: Drive returned wrong number of characters";
+    bool loaded = false;
+    const std::string image = File("image.s", Header(1, 43, 0) + "\n" + SRecord('1', "4000", "A1B2C3D4") + "\n" + kSEnd);
+    const std::string firmware = Run(Loader::FennFW, image, loaded);
+    EXPECT_TRUE(loaded) << Log();
+    EXPECT_NE(firmware.find(question + "\nDo you want to access this parameter in the future?\nAnswered No.\n"),
+              std::string::npos)
+        << firmware;
+    EXPECT_NE(firmware.find("Firmware load completed successfully...\n"), std::string::npos) << firmware;
+    EXPECT_EQ(firmware.find("failed"), std::string::npos) << firmware;
+    EXPECT_TRUE(Log().empty()) << Log();
 }
 
 // Firmware 1.1.0 has none of the attributes that came with 1.10 ("Position Rollover" of the
