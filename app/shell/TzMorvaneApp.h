@@ -365,6 +365,9 @@ private:
     // type, 115200 baud; the drive's boot mode, the image read and checked as the upgrade
     // dialog checks it, the three steps, the image, the rescan.
     bool LoadVexaFirmware(int row, const std::string& path);
+    // The scan of a loader (TzOnLine::ScanNode) while the drive is looked for: what the
+    // boxes of the scan only report does not fail the load.
+    int FindDrive(int node, TzObject*& drive, std::string& message, int scanType);
     // Whether a box answered for the user has failed the load; then its line is logged.
     // Asked before a loader says it completed.
     bool LoadSpoiled(TzLoadLog& log) const;

@@ -30,7 +30,6 @@
 #include "framework/model/TzObject.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -194,6 +193,17 @@ bool TzMorvaneApp::RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const s
     return loaded;
 }
 
+int TzMorvaneApp::FindDrive(int node, TzObject*& drive, std::string& message, int scanType)
+{
+    // What the scan only reports (a read the drive refuses) does not fail the load.
+    if (m_pBatchAnswers)
+        m_pBatchAnswers->SetFinding(true);
+    const int result = GetOnLine().ScanNode(node, drive, message, scanType);
+    if (m_pBatchAnswers)
+        m_pBatchAnswers->SetFinding(false);
+    return result;
+}
+
 bool TzMorvaneApp::LoadSpoiled(TzLoadLog& log) const
 {
     if (!m_pBatchAnswers || m_pBatchAnswers->Failures() == 0)
@@ -218,12 +228,7 @@ TzObject* TzMorvaneApp::StartLoader(TzLoadLog& log, const std::string& lead, con
     }
     TzObject* found = nullptr;
     std::string message;
-    // What the scan only reports (a read the drive refuses) does not fail the load.
-    if (m_pBatchAnswers)
-        m_pBatchAnswers->SetFinding(true);
-    online.ScanNode(node, found, message, scanType);
-    if (m_pBatchAnswers)
-        m_pBatchAnswers->SetFinding(false);
+    FindDrive(node, found, message, scanType);
     if (!found)
         log.Write(lead + "No drive connected.");
     return found;
@@ -316,11 +321,7 @@ bool TzMorvaneApp::LoadVexaFirmware(int rowIndex, const std::string& path)
             std::this_thread::yield();
         boot_mode::Wait(6000);
         TzObject* back = nullptr;
-        if (m_pBatchAnswers)
-            m_pBatchAnswers->SetFinding(true);
-        const int result = online.ScanNode(1, back, message, 0);
-        if (m_pBatchAnswers)
-            m_pBatchAnswers->SetFinding(false);
+        const int result = FindDrive(1, back, message, 0);
         if (result != TzOnLine::NoRemark) {
             std::fputs((message + "\n").c_str(), stderr);
             std::fflush(stderr);

@@ -34,8 +34,6 @@ public:
     static constexpr int kResetService = 0x006AFFFF;
     static constexpr int kRestartByte = 0x01C90200;
     static constexpr int kEraseTimeoutMs = 90000;
-    // The longest request a data line makes: address, count and data characters.
-    static constexpr std::size_t kMaxLineRequest = 128;
 
     TzBrokenDrive();
     ~TzBrokenDrive() override;

@@ -10,6 +10,7 @@
 #include "comm/SerialComm.h"
 #include "drives/models/FennBrokenNodeMgr.h"
 #include "drives/models/FennStorage.h"
+#include "drives/models/FirmwareImage.h"
 #include "drives/models/GaltBootReplies.h"
 #include "drives/models/GaltBrokenNodeMgr.h"
 #include "drives/models/LumeqStorage.h"
@@ -503,6 +504,35 @@ TEST_F(GaltBoot, ABadImageIsRefusedWholeBeforeAnyFrameGoesToTheDrive)
     // The good image of the same records goes through.
     EXPECT_TRUE(Download(GoodTekhex())) << ::testing::PrintToString(boxes.Texts());
     EXPECT_EQ(flash.runs, (std::vector<std::pair<std::uint32_t, int>>{{0x2000, 1}, {0x10000, 2}, {0x1FFFF, 1}}));
+}
+
+// What the checks take: line ends of either kind, white space after the end, the count
+// records of an S-record image, a Tekhex image without its trailer or with blank lines
+// before it.
+TEST(FirmwareImageChecks, SoundImagesOfEitherLineEndPass)
+{
+    const std::string records = Header(1, 43, 0) + "\n" + SRecord('1', "4000", "1234") + "\n" +
+                                SRecord('2', "012344", "56789ABC") + "\n" + SRecord('5', "0002", "") + "\n";
+    for (const std::string& image : {records + kSEnd, records + kSEnd + "\n \t\n", records + "S804000000FB\n"}) {
+        for (const bool crlf : {false, true}) {
+            std::string text = image;
+            if (crlf)
+                for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+                    text.replace(at, 1, "\r\n");
+            std::istringstream in(text);
+            EXPECT_EQ(boot_mode::SRecordImageProblem(in), "") << text;
+            EXPECT_EQ(in.tellg(), 0) << "rewound";
+        }
+    }
+    const std::string body = Tekhex(0x2000, Words(1)) + Tekhex(0x1FFF8, Words(8)) + kTermination;
+    std::string crlf = body + kTrailer;
+    for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2))
+        crlf.replace(at, 1, "\r\n");
+    for (const std::string& image : {body, body + kTrailer, body + "\n\n" + kTrailer, body + "VERSION FPGA 10600", crlf}) {
+        std::istringstream in(image);
+        EXPECT_EQ(boot_mode::TekhexImageProblem(in), "") << image;
+        EXPECT_EQ(in.tellg(), 0) << "rewound";
+    }
 }
 
 // The record's checksum is verified again as the record is read for sending: a record the
