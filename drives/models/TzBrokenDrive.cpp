@@ -131,6 +131,12 @@ bool TzBrokenDrive::WriteNextBlock(std::istream& image)
         if (line.size() != 14)
             InvalidFile();
         return false;
+    case '7':
+    case '8':
+    case '9':
+        // The end record: what follows (white space, as the image's check found) is not read.
+        image.seekg(0, std::ios::end);
+        return true;
     default:
         return false;
     }

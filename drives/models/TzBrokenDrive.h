@@ -43,7 +43,8 @@ public:
     // At least 10 characters (an S9 end record has 10), an "S" first, then hexadecimal
     // pairs whose sum (the checksum byte included) is 0xFF modulo 256.
     virtual bool IsValidHexLine(const std::string& line);
-    // Handles the next record; true at the end of the image (nothing sent).
+    // Handles the next record; true at the end record or the end of the image (nothing
+    // sent).
     virtual bool WriteNextBlock(std::istream& image);
     // The erase request (mode 1 or 0), up to 90 s; "Comm Loss" when the node has gone.
     virtual void EraseFlash(int mode);

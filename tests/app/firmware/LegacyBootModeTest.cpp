@@ -241,8 +241,9 @@ TEST_F(FennBoot, ObjcopyImagesLoadAndTheDriveReceivesExactlyTheirBytes)
     for (int i = 0; i < 100; ++i)
         bytes += static_cast<char>(i * 7 + 1);
     for (const std::uint32_t address : {0x4000u, 0x12340u}) {
-        const std::string image = ObjcopySRecord(bytes, address, Header(1, 43, 0));
-        ASSERT_FALSE(image.empty()) << "objcopy (binutils) is needed";
+        // White space after the end record is taken and never read as a record.
+        const std::string image = ObjcopySRecord(bytes, address, Header(1, 43, 0)) + "\r\n \n";
+        ASSERT_GT(image.size(), 4u) << "objcopy (binutils) is needed";
         EXPECT_NE(image.find(address < 0x10000 ? "\nS1" : "\nS2"), std::string::npos) << image;
         boxes.Clear();
         boxes.Answer(platform::MsgAnswer::kNo);  // no reset now
