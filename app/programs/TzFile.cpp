@@ -120,10 +120,14 @@ void TzFile::Create(TzDevice* device)
     if (!device || device->IsOffLine()) {
         TzObject::Create(device);
     } else if (TzStorage* storage = device->GetStorage()) {
+        m_writeFailure.clear();
         try {
-            if (!storage->WriteFile(GetPath(), m_contents))
+            if (!storage->WriteFile(GetPath(), m_contents)) {
+                m_writeFailure = "The drive did not take the file " + GetPath() + ".";
                 return;
+            }
         } catch (const TzError& error) {
+            m_writeFailure = error.GetMessage();
             programs::SayError("Error trying to write the file %s.\n%s", GetPath(), error);
             return;
         }
@@ -157,9 +161,12 @@ void TzFile::SaveAll()
     TzStorage* storage = StorageOf(*this);
     if (!storage)
         return;
+    m_writeFailure.clear();
     try {
-        storage->WriteFile(GetPath(), m_contents);
+        if (!storage->WriteFile(GetPath(), m_contents))
+            m_writeFailure = "The drive did not take the file " + GetPath() + ".";
     } catch (const TzError& error) {
+        m_writeFailure = error.GetMessage();
         programs::SayError("Error trying to write the file %s.\n%s", GetPath(), error);
     }
 }

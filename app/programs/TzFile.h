@@ -62,6 +62,10 @@ public:
     // empty: "name."); false on Cancel.
     virtual bool CheckShortName(std::string& name);
 
+    // Why the last write of the contents into the drive (Create, SaveAll) failed; empty
+    // after one that went through.
+    const std::string& WriteFailure() const { return m_writeFailure; }
+
     const std::vector<std::uint8_t>& GetContents() const { return m_contents; }
     std::vector<std::uint8_t>& Contents() { return m_contents; }
     void SetContents(std::vector<std::uint8_t> contents) { m_contents = std::move(contents); }
@@ -91,6 +95,7 @@ protected:
     virtual bool LengthCheckExtension(std::string& extension) const;
 
     std::string m_oldName;
+    std::string m_writeFailure;
     std::vector<std::uint8_t> m_contents;
 
 private:

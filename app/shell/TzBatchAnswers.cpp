@@ -7,30 +7,34 @@
 
 class TzBatchAnswers::Presenter : public platform::MessagePresenter {
 public:
-    explicit Presenter(std::function<void(const std::string&)> log) : m_log(std::move(log)) {}
     int Present(const std::string& text, unsigned type, unsigned) override
     {
         const int answer = Refusal(type);
         const std::string said = std::string("Answered ") + AnswerText(answer) + ".";
         std::fputs((text + "\n" + said + "\n").c_str(), stdout);
         std::fflush(stdout);
-        std::string line = text;
-        std::replace(line.begin(), line.end(), '\n', ' ');
-        if (m_log)
-            m_log(line + " " + said);
-        ++m_answered;
+        ++answered;
+        const bool onlyReports = platform::ButtonsOf(type).size() == 1;
+        if (!finding || (!onlyReports && scanQuestionsFail)) {
+            if (failures++ == 0) {
+                std::string line = text;
+                std::replace(line.begin(), line.end(), '\n', ' ');
+                first = line + " " + said;
+            }
+        }
         return answer;
     }
-    int Answered() const { return m_answered; }
 
-private:
-    std::function<void(const std::string&)> m_log;
-    int m_answered = 0;
+    bool finding = false;
+    bool scanQuestionsFail = false;
+    int answered = 0;
+    int failures = 0;
+    std::string first;
 };
 
-TzBatchAnswers::TzBatchAnswers(std::function<void(const std::string&)> log)
-    : m_presenter(std::make_shared<Presenter>(std::move(log)))
+TzBatchAnswers::TzBatchAnswers(bool scanQuestionsFail) : m_presenter(std::make_shared<Presenter>())
 {
+    m_presenter->scanQuestionsFail = scanQuestionsFail;
     m_previous = platform::SetMessagePresenter(m_presenter);
 }
 
@@ -41,7 +45,22 @@ TzBatchAnswers::~TzBatchAnswers()
 
 int TzBatchAnswers::Answered() const
 {
-    return m_presenter->Answered();
+    return m_presenter->answered;
+}
+
+void TzBatchAnswers::SetFinding(bool finding)
+{
+    m_presenter->finding = finding;
+}
+
+int TzBatchAnswers::Failures() const
+{
+    return m_presenter->failures;
+}
+
+std::string TzBatchAnswers::FirstFailure() const
+{
+    return m_presenter->first;
 }
 
 int TzBatchAnswers::Refusal(unsigned type)

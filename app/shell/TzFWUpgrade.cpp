@@ -2,6 +2,7 @@
 
 #include "app/online/TzDriveStorage.h"
 #include "app/online/TzOnLine.h"
+#include "drives/models/FirmwareImage.h"
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/TzBrokenNodeMgr.h"
 #include "framework/model/TzDevice.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -100,11 +102,13 @@ void TzFWUpgrade::Run()
         return;
     }
     // Intel HEX images lose their CR when the lines are read, so one binary stream serves.
-    std::ifstream image(fileName, std::ios::binary);
-    if (!image) {
+    // The image is read once: what the download checks is what it sends.
+    std::string bytes;
+    if (!boot_mode::ReadImageFile(fileName, bytes)) {
         Show(platform::FormatC(Text(kOpenFailed).c_str(), fileName.c_str()));
         return;
     }
+    std::istringstream image(bytes);
     if (!DisableDrive(drive))
         return;
 

@@ -4,6 +4,7 @@
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzBatchArchive.h"
 #include "app/shell/TzBatchScript.h"
+#include "drives/models/FirmwareImage.h"
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/TzBrokenNodeMgr.h"
 #include "framework/model/TzDevice.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -310,14 +312,14 @@ bool TzFWUpgradeASIC::DownloadLine(const std::string& value, const std::string& 
     ReplaceSelected(broken, m_node);
     m_pBroken = node;
     const std::string path = ImagePath(folder, value);
-    std::ifstream image;
-    if (!path.empty())
-        image.open(path, std::ios::binary);
-    if (path.empty() || !image) {
+    // The image is read once: what the download checks is what it sends.
+    std::string bytes;
+    if (path.empty() || !boot_mode::ReadImageFile(path, bytes)) {
         m_pBroken = nullptr;
         Show(platform::FormatC(Text(kOpenFailed).c_str(), value.c_str()));
         return false;
     }
+    std::istringstream image(bytes);
     StartTimer(100);
     bool ran = false;
     {

@@ -33,6 +33,7 @@ class MessagePresenter;
 }
 class TzIdlePump;
 class TzLanguageLibrary;
+class TzBatchAnswers;
 class TzLoadLog;
 class TzMainFrame;
 class TzNodeMgr;
@@ -361,22 +362,31 @@ private:
     // A loader's progress text on standard output; none with "Quiet".
     void LoaderProgress(const char* text) const;
     // The firmware loader of a Vexa line (the row of its table): node 1, the line's scan
-    // type, 115200 baud; the drive's boot mode, the three steps, the image, the rescan.
+    // type, 115200 baud; the drive's boot mode, the image read and checked as the upgrade
+    // dialog checks it, the three steps, the image, the rescan.
     bool LoadVexaFirmware(int row, const std::string& path);
+    // The scan of a loader (TzOnLine::ScanNode) while the drive is looked for: what the
+    // boxes of the scan only report does not fail the load.
+    int FindDrive(int node, TzObject*& drive, std::string& message, int scanType);
+    // Whether a box answered for the user has failed the load; then its line is logged.
+    // Asked before a loader says it completed.
+    bool LoadSpoiled(TzLoadLog& log) const;
     // The start every loader shares: the port settings (`baud`; the response time-out
     // unless 0), the on-line root set up and the drive found at the node with the scan
     // type. Null after logging why (the message after `lead`).
     TzObject* StartLoader(TzLoadLog& log, const std::string& lead, const char* baud, int timeoutMs, int node,
                           int scanType);
-    // The Fenn firmware loader: node 0, the boot-mode drive's upgrade switch, the S-record
-    // lines, the reset.
+    // The Fenn firmware loader: node 0, the image read and checked whole, the boot-mode
+    // drive's upgrade switch, the S-record lines, the reset.
     bool LoadFennFirmware(const std::string& path);
-    // The Galt firmware loader: node 1, the flash services of the boot-mode drive, the
-    // checksum word, the restart checked.
+    // The Galt firmware loader: node 1, the image read and checked whole, the flash
+    // services of the boot-mode drive, the checksum word, the restart checked.
     bool LoadGaltFirmware(const std::string& path);
     // Copies the first drive of a ".tdb" file, a Fenn drive, into the drive at node 0.
     bool LoadFennParameters(const std::string& path);
     // A driver program (`driver`) or a plain file into the Galt drive root's folder of it.
+    // A driver's Powerup Mode is the drive's own after an overwrite; after a write that
+    // failed nothing more is written or saved.
     bool LoadGaltFile(const std::string& path, bool driver);
     // A firmware dialog of the menus, then a rescan.
     void RunFirmwareCommand(bool (TzMorvaneApp::*dialog)());
@@ -486,6 +496,8 @@ private:
     std::string m_baudRate;
     std::string m_format;
     int m_responseTimeout = kDefaultResponseTimeout;
+    // The boxes answered for the user while a command-line loader runs.
+    TzBatchAnswers* m_pBatchAnswers = nullptr;
 
     // Language (the number is the TzAppModes base's).
     std::unique_ptr<TzLanguageLibrary> m_hLanguageLib;

@@ -1,14 +1,19 @@
 // The command-line loaders: one file into one drive, no window; progress to standard output
 // (none with "Quiet"), one line in "log.txt" when a load fails. The Vexa lines' firmware
 // loaders are one engine with a row per line; the Fenn and Galt loaders share its start
-// (the port settings, the on-line root, the drive found at the node).
+// (the port settings, the on-line root, the drive found at the node). A firmware image is
+// read into memory once and checked whole, by the check of its format that the upgrade
+// dialog runs, before the first command of the upgrade goes to the drive; what was checked
+// is what is sent.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzAppStrings.h"
 #include "app/factory/DriveCommand.h"
 #include "app/shell/TzBatchAnswers.h"
 #include "app/shell/TzMorvaneApp.h"
+#include "drives/models/FirmwareImage.h"
 #include "drives/models/GaltBrokenDrive.h"
+#include "drives/models/TzBlockDownloadNodeMgr.h"
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/TzBrokenDrive.h"
 #include "drives/models/TzDrive.h"
@@ -24,12 +29,13 @@
 #include "framework/model/TzError.h"
 #include "framework/model/TzObject.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -58,14 +64,23 @@ struct VexaLoader {
     const char* prefix;
     const char* lead;  // what every message of the loader starts with
     bool network;      // the tags of the network line
+    // The boot-mode node of the line: its image check is the loader's.
+    const boot_mode::BlockNodeFamily& (*node)();
 };
 constexpr VexaLoader kVexaLoaders[] = {
-    {Loader::VexaNFW, "VexaN", 8, "\tVexaN F/W error\t", " ", true},
-    {Loader::VexaAFW, "VexaA", 7, "\tVexaA F/W error\t", " ", false},
-    {Loader::VexaTFW, "VexaT", 9, "\tVexaT F/W error\t", "  ", false},
-    {Loader::VexaNBFW, "VexaN_L", 11, "\tVexaN_L F/W error\t", " ", true},
-    {Loader::VexaABFW, "VexaA(Series B)", 10, "\tVexaA(Series B) F/W error\t", " ", false},
+    {Loader::VexaNFW, "VexaN", 8, "\tVexaN F/W error\t", " ", true, boot_mode::VexaNNode},
+    {Loader::VexaAFW, "VexaA", 7, "\tVexaA F/W error\t", " ", false, boot_mode::VexaANode},
+    {Loader::VexaTFW, "VexaT", 9, "\tVexaT F/W error\t", "  ", false, boot_mode::VexaTNode},
+    {Loader::VexaNBFW, "VexaN_L", 11, "\tVexaN_L F/W error\t", " ", true, boot_mode::VexaNBNode},
+    {Loader::VexaABFW, "VexaA(Series B)", 10, "\tVexaA(Series B) F/W error\t", " ", false, boot_mode::VexaABNode},
 };
+
+// A text of several lines as one line of the log.
+std::string OneLine(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
 
 const VexaLoader* VexaLoaderOf(Loader loader)
 {
@@ -144,9 +159,11 @@ void TzMorvaneApp::LoaderProgress(const char* text) const
 bool TzMorvaneApp::RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const std::string& path)
 {
     const char* prefix = LogPrefixOf(loader);
-    // No one answers a box during a load: each is refused, said and logged, and the load
-    // has failed.
-    TzBatchAnswers answers([prefix](const std::string& line) { TzLoadLog(prefix).Write(line); });
+    // No one answers a box during a load: each is refused and said; a box while the file
+    // goes in fails the load (LoadSpoiled), and so does a question of the scan when the
+    // load copies what the scan read.
+    TzBatchAnswers answers(loader == Loader::FennDrive);
+    m_pBatchAnswers = &answers;
     bool loaded = false;
     try {
         if (const VexaLoader* row = VexaLoaderOf(loader)) {
@@ -167,7 +184,32 @@ bool TzMorvaneApp::RunBatchLoader(TzCommandLineInfo::BatchLoader loader, const s
     } catch (...) {
         TzLoadLog(prefix).Write("Unknown error.");
     }
-    return loaded && answers.Answered() == 0;
+    m_pBatchAnswers = nullptr;
+    // A box after the loader said it completed still fails the load, with its line.
+    if (loaded && answers.Failures() > 0) {
+        TzLoadLog(prefix).Write(answers.FirstFailure());
+        return false;
+    }
+    return loaded;
+}
+
+int TzMorvaneApp::FindDrive(int node, TzObject*& drive, std::string& message, int scanType)
+{
+    // What the scan only reports (a read the drive refuses) does not fail the load.
+    if (m_pBatchAnswers)
+        m_pBatchAnswers->SetFinding(true);
+    const int result = GetOnLine().ScanNode(node, drive, message, scanType);
+    if (m_pBatchAnswers)
+        m_pBatchAnswers->SetFinding(false);
+    return result;
+}
+
+bool TzMorvaneApp::LoadSpoiled(TzLoadLog& log) const
+{
+    if (!m_pBatchAnswers || m_pBatchAnswers->Failures() == 0)
+        return false;
+    log.Write(m_pBatchAnswers->FirstFailure());
+    return true;
 }
 
 TzObject* TzMorvaneApp::StartLoader(TzLoadLog& log, const std::string& lead, const char* baud, int timeoutMs, int node,
@@ -186,7 +228,7 @@ TzObject* TzMorvaneApp::StartLoader(TzLoadLog& log, const std::string& lead, con
     }
     TzObject* found = nullptr;
     std::string message;
-    online.ScanNode(node, found, message, scanType);
+    FindDrive(node, found, message, scanType);
     if (!found)
         log.Write(lead + "No drive connected.");
     return found;
@@ -210,21 +252,32 @@ bool TzMorvaneApp::LoadVexaFirmware(int rowIndex, const std::string& path)
     }
     LoaderProgress("Successfully attached to device\n");
 
-    std::ifstream image(path, std::ios::binary);
-    if (!image) {
+    std::string bytes;
+    if (!boot_mode::ReadImageFile(path, bytes)) {
         log.Write(lead + "Failed to open hex file: " + path);
         return false;
     }
-    std::array<char, 10> head{};
-    image.read(head.data(), head.size());
-    int code = -1;
-    for (const TagRow& tag : kTags) {
-        if (image.gcount() < 4 || std::string(head.data(), 4) != tag.tag)
-            continue;
-        if (tag.engineering && !boot_mode::IsEngineeringMode())
-            break;
-        code = row.network ? tag.networkCode : tag.analogCode;
+    std::istringstream image(bytes);
+    // The image the upgrade dialog would refuse is refused before the drive is readied.
+    std::string refusal;
+    switch (boot_mode::RefuseBlockImage(row.node(), image, false, refusal)) {
+    case boot_mode::BlockRefusal::None: break;
+    case boot_mode::BlockRefusal::Tag:
+        log.Write(lead + "Invalid Format: " + path);
+        return false;
+    case boot_mode::BlockRefusal::Image:
+    case boot_mode::BlockRefusal::Mark: {
+        // "Invalid File: <path>: <why>", or the mark's message and the path.
+        const std::size_t cut = refusal.find('\n');
+        log.Write(lead + refusal.substr(0, cut) + ": " + path +
+                  (cut == std::string::npos ? std::string() : ": " + OneLine(refusal.substr(cut + 1))));
+        return false;
     }
+    }
+    int code = -1;
+    for (const TagRow& tag : kTags)
+        if (bytes.compare(0, 4, tag.tag) == 0)
+            code = row.network ? tag.networkCode : tag.analogCode;
     if (code < 0) {
         log.Write(lead + "Invalid Format: " + path);
         return false;
@@ -268,7 +321,7 @@ bool TzMorvaneApp::LoadVexaFirmware(int rowIndex, const std::string& path)
             std::this_thread::yield();
         boot_mode::Wait(6000);
         TzObject* back = nullptr;
-        const int result = online.ScanNode(1, back, message, 0);
+        const int result = FindDrive(1, back, message, 0);
         if (result != TzOnLine::NoRemark) {
             std::fputs((message + "\n").c_str(), stderr);
             std::fflush(stderr);
@@ -282,6 +335,8 @@ bool TzMorvaneApp::LoadVexaFirmware(int rowIndex, const std::string& path)
             device->Reset(false);
             device->SetNewDefaultValue();
         }
+        if (LoadSpoiled(log))
+            return false;
         LoaderProgress("Successfully restarted drive...\n");
         LoaderProgress("Firmware load completed successfully...\n");
         return true;
@@ -295,10 +350,12 @@ bool TzMorvaneApp::LoadVexaFirmware(int rowIndex, const std::string& path)
 
 namespace {
 
-// The boot-mode drive of the found drive and the image opened; null after logging why.
+// The boot-mode drive of the found drive and the image read into memory and checked whole
+// (`problem`: the check of its format); null after logging why.
 template <class Drive>
-Drive* OpenBootDrive(TzOnLine& online, TzObject* found, TzLoadLog& log, std::ifstream& image,
-                     const std::string& path, const std::function<void(const char*)>& progress)
+Drive* OpenBootDrive(TzOnLine& online, TzObject* found, TzLoadLog& log, std::istringstream& image,
+                     const std::string& path, const std::function<void(const char*)>& progress,
+                     std::string (*problem)(std::istream&))
 {
     auto* drive = dynamic_cast<Drive*>(online.MakeBrokenDrive(found));
     if (!drive) {
@@ -306,9 +363,16 @@ Drive* OpenBootDrive(TzOnLine& online, TzObject* found, TzLoadLog& log, std::ifs
         return nullptr;
     }
     progress("Successfully attached to device\n");
-    image.open(path);
-    if (!image) {
+    std::string bytes;
+    if (!boot_mode::ReadImageFile(path, bytes)) {
         log.Write("Failed to open hex file: " + path);
+        return nullptr;
+    }
+    image.str(bytes);
+    image.clear();
+    const std::string refusal = problem(image);
+    if (!refusal.empty()) {
+        log.Write("Invalid File: " + path + ": " + refusal);
         return nullptr;
     }
     progress("Successfully opened firmware file...\n");
@@ -337,8 +401,10 @@ bool TzMorvaneApp::LoadFennFirmware(const std::string& path)
     TzLoadLog log("\tFennFW error\t");
     TzObject* found = StartLoader(log, "", "38400", 0, 0, TzOnLine::kFennScanType);
     const auto progress = [this](const char* text) { LoaderProgress(text); };
-    std::ifstream image;
-    auto* drive = found ? OpenBootDrive<TzBrokenDrive>(GetOnLine(), found, log, image, path, progress) : nullptr;
+    std::istringstream image;
+    auto* drive = found ? OpenBootDrive<TzBrokenDrive>(GetOnLine(), found, log, image, path, progress,
+                                                       boot_mode::SRecordImageProblem)
+                        : nullptr;
     if (!drive)
         return false;
     return Guarded(log, [&] {
@@ -363,6 +429,8 @@ bool TzMorvaneApp::LoadFennFirmware(const std::string& path)
             log.Write("Failed to reset the drive.");
             return false;
         }
+        if (LoadSpoiled(log))
+            return false;
         progress("Successfully restarted drive...\n");
         progress("Firmware load completed successfully...\n");
         return true;
@@ -375,8 +443,10 @@ bool TzMorvaneApp::LoadGaltFirmware(const std::string& path)
     TzLoadLog log("\tGaltFW error\t");
     TzObject* found = StartLoader(log, "", "38400", 0, 1, TzOnLine::kGaltScanType);
     const auto progress = [this](const char* text) { LoaderProgress(text); };
-    std::ifstream image;
-    auto* drive = found ? OpenBootDrive<GaltBrokenDrive>(GetOnLine(), found, log, image, path, progress) : nullptr;
+    std::istringstream image;
+    auto* drive = found ? OpenBootDrive<GaltBrokenDrive>(GetOnLine(), found, log, image, path, progress,
+                                                         boot_mode::TekhexImageProblem)
+                        : nullptr;
     if (!drive)
         return false;
     return Guarded(log, [&] {
@@ -399,6 +469,8 @@ bool TzMorvaneApp::LoadGaltFirmware(const std::string& path)
             log.Write("Failed to restart the drive.");
             return false;
         }
+        if (LoadSpoiled(log))
+            return false;
         progress("Successfully restarted drive...\n");
         progress("Firmware load completed successfully...\n");
         return true;
@@ -435,6 +507,8 @@ bool TzMorvaneApp::LoadFennParameters(const std::string& path)
         std::fputs("Beginning parameter transfer...\n", stdout);
         std::fflush(stdout);
         drive->Copy(offline, true);
+        if (LoadSpoiled(log))
+            return false;
         std::fputs("Parameter load completed successfully...\n", stdout);
         std::fflush(stdout);
         return true;
@@ -477,8 +551,19 @@ bool TzMorvaneApp::LoadGaltFile(const std::string& path, bool driver)
         if (auto* existing = dynamic_cast<TzFile*>(folder ? folder->FindChild(name) : nullptr)) {
             if (row.overwriting)
                 LoaderProgress(row.overwriting);
+            // The drive's own Powerup Mode is read first: the save writes it unchanged, and
+            // it is put back once the new contents are in.
+            auto* program = dynamic_cast<TzProgram*>(existing);
+            TzIndexSelection* mode = program ? program->GetPowerupMode() : nullptr;
+            if (mode && !mode->Refresh(true))
+                throw TzError(0, "Failed to read the Powerup Mode of " + name + ".");
+            const int own = mode ? mode->GetValue() : 0;
             existing->LoadFromFile(path);
             existing->SaveAll();
+            if (!existing->WriteFailure().empty())
+                throw TzError(0, existing->WriteFailure());
+            if (mode && !mode->SetValue(own))
+                throw TzError(0, "Failed to set the Powerup Mode of " + name + ".");
         } else {
             if (!folder)
                 throw TzError(0, "The drive has no folder for the file.");
@@ -492,6 +577,9 @@ bool TzMorvaneApp::LoadGaltFile(const std::string& path, bool driver)
             made->LoadFromFile(path);
             TzFile* added = made.release();
             folder->AddChild(added, true);
+            // A driver that did not go in whole is neither started at power-up nor saved.
+            if (!added->WriteFailure().empty())
+                throw TzError(0, added->WriteFailure());
             if (auto* program = dynamic_cast<TzProgram*>(added)) {
                 program->GetPowerupMode()->SetAsString("Run");
                 root->GetSavePowerUpCommand().Execute(true);
@@ -508,6 +596,8 @@ bool TzMorvaneApp::LoadGaltFile(const std::string& path, bool driver)
         log.Write("Unknown error.");
         return false;
     }
+    if (LoadSpoiled(log))
+        return false;
     LoaderProgress("Loading of the driver completed successfully...\n");
     return true;
 }

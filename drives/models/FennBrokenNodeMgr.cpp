@@ -1,6 +1,7 @@
 #include "drives/models/FennBrokenNodeMgr.h"
 
 #include "drives/models/FennStorage.h"
+#include "drives/models/FirmwareImage.h"
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/TzBrokenDrive.h"
 #include "framework/model/TzAttribute.h"
@@ -113,9 +114,21 @@ void FennBrokenNodeMgr::SetupNode()
         GetProperties()->AddProperty(attribute);
 }
 
+std::string FennBrokenNodeMgr::ImageRefusal(std::istream& image, const std::string& fileName, bool)
+{
+    const std::string problem = boot_mode::SRecordImageProblem(image);
+    return problem.empty() ? std::string() : NotValidFirmware(fileName, problem);
+}
+
 bool FennBrokenNodeMgr::Download(std::istream& image, const std::string& fileName, int, int, int)
 {
     m_bCompleted = false;
+    // A refused image: its message, and nothing is sent.
+    const std::string refusal = ImageRefusal(image, fileName, false);
+    if (!refusal.empty()) {
+        ShowError(refusal);
+        return false;
+    }
     m_bCancel = false;
     m_nProgress = 0;
     try {

@@ -25,6 +25,9 @@ public:
     void WriteImage(std::istream& image) override;
     // The S0 header: a product code and a firmware version the drive's hardware takes.
     bool CheckFile(std::istream& image, const std::string& fileName) override;
+    // The whole image checked (boot_mode::SRecordImageProblem) before the drive is asked
+    // anything: "File %s\nis not a valid firmware file" and the line at fault.
+    std::string ImageRefusal(std::istream& image, const std::string& fileName, bool batch) override;
     virtual bool CheckHexLine(const std::string& line);
 
 private:

@@ -1,14 +1,30 @@
 #pragma once
 // The checks of a firmware image before any of it goes to a drive, one per image format,
-// shared by every family that reads the format; and the line reading of Intel HEX images
-// the writers use. Plain C++ over a stream: no drive, no window.
+// shared by every family that reads the format; and the line reading of the text images
+// the writers use. Plain C++ over a stream: no drive, no window. Each check reads the
+// whole image and names the first line at fault and why; an image with nothing to load
+// is refused too.
 //   Intel HEX (".hex": Solt, Brenn, Pramo): every line up to the end record is a record of
-//     whole hexadecimal pairs whose byte count fits its data and whose 8-bit sum is 0; the
-//     end record (type 01) is there; after it only white space.
+//     whole hexadecimal pairs whose byte count fits its data and whose 8-bit sum is 0; a
+//     data record (type 00 with data) and the end record (type 01) are there; after the
+//     end only white space.
+//   Motorola S-record (Fenn): every line up to the end record (S7, S8 or S9) is an S0
+//     header (first line only), an S1 or S2 data record of whole 16-bit words and at most
+//     59 data bytes, or an S5/S6 count record; pairs of hexadecimal digits whose byte
+//     count fits and whose sum is 0xFF; at least one data record; after the end only
+//     white space. S3 records do not fit the drive's data request.
+//   Extended Tekhex (Galt): every line up to the termination record is a data record
+//     ("%", block length, type 6, checksum, address length 8, the address, whole 32-bit
+//     words) whose block length is its character count and whose checksum is the sum of
+//     its digits; the termination record (type 8) is there; some word lies in flash
+//     block 4 (0x10000 to 0x1FFFF), which holds the image's checksum word; after the
+//     termination only white space and, as the last line, the "VERSION" trailer.
 //   Binary (".bin": the Vexa analog and network lines, the linear line): the image holds
-//     data after its four-byte tag. Which tags a family takes is its node's rule.
+//     data after its four-byte tag and is no shorter than the header its download reads.
+//     Which tags a family takes is its node's rule.
 
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <string>
 
@@ -33,10 +49,40 @@ bool IsHexEndRecord(const std::string& line);
 // when the whole image is sound. Reads from the start and leaves the image rewound.
 std::string HexImageProblem(std::istream& image);
 
+// What is wrong with a Motorola S-record image; empty when the whole image is sound.
+// Leaves the image rewound.
+std::string SRecordImageProblem(std::istream& image);
+// The most data characters of an S-record the drive's data request takes: its text (eight
+// address and two count characters, then the data) stays within 128 characters.
+constexpr std::size_t kMaxSRecordDataCharacters = 118;
+
+// The Extended Tekhex value of a character of a record (0-9, A-Z, $, %, ., _, a-z in that
+// order); -1 for any other.
+int TekhexDigit(char c);
+// Whether the record's checksum (characters 4-5) is the sum of the values of its other
+// characters after the "%", modulo 256.
+bool TekhexChecksumFits(const std::string& line);
+// The trailer of a Galt image, "VERSION", the kind and the version in hexadecimal, split
+// at single spaces; false (kind "Unknown", version 0x10000) for any other line.
+bool ReadTekhexTrailer(const std::string& line, std::string& kind, std::uint32_t& version);
+// The first word address of the flash block that takes the image's checksum word (block
+// 4) and the first address past it.
+constexpr std::uint32_t kChecksumBlockStart = 0x10000;
+constexpr std::uint32_t kChecksumBlockEnd = 0x20000;
+// How far from the end of the image the trailer is looked for.
+constexpr std::size_t kTrailerReach = 30;
+// What is wrong with an Extended Tekhex image of a Galt drive; empty when the whole image
+// is sound. Leaves the image rewound.
+std::string TekhexImageProblem(std::istream& image);
+
 // The tag at the start of a binary image.
 constexpr std::size_t kImageTagBytes = 4;
-// What is wrong with a binary image (empty, or nothing after its tag); empty when it holds
-// data. Leaves the image rewound.
-std::string BinaryImageProblem(std::istream& image);
+// What is wrong with a binary image (empty, nothing after its tag, or shorter than the
+// `headerBytes` its download reads); empty when it holds data. Leaves the image rewound.
+std::string BinaryImageProblem(std::istream& image, std::size_t headerBytes = 0);
+
+// The whole file in memory, so that what is checked is what is sent; false when it cannot
+// be read.
+bool ReadImageFile(const std::string& path, std::string& bytes);
 
 } // namespace boot_mode

@@ -4,6 +4,7 @@
 #include "comm/DF1Master.h"
 #include "comm/PCCC.h"
 #include "comm/TzCommError.h"
+#include "drives/models/FirmwareImage.h"
 #include "drives/models/GaltBootReplies.h"
 #include "drives/models/LumeqStorage.h"
 #include "drives/models/TzBootDrive.h"
@@ -59,6 +60,9 @@ Record ReadRecord(std::istream& image)
         InvalidFile();
     std::uint32_t length = 0;
     if (!HexNumber(line.substr(1, 2), length) || length > kMaxBlockLength || (line[3] != '6' && line[3] != '8'))
+        InvalidFile();
+    // The check before the download verified every record; the line is read again here.
+    if (!boot_mode::TekhexChecksumFits(line))
         InvalidFile();
     Record record;
     record.termination = line[3] == '8';

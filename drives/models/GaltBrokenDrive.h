@@ -50,7 +50,8 @@ struct Record {
     std::size_t characters = 0;  // the line's length as read
 };
 // The next record; TzError "Invalid File" for a read that fails (the end of the image
-// before a termination record) or a line that is no data or termination record.
+// before a termination record), a line that is no data or termination record, or one
+// whose checksum does not fit.
 Record ReadRecord(std::istream& image);
 
 // The run of consecutive words waiting to be programmed.

@@ -1,6 +1,7 @@
 #include "drives/models/GaltBrokenNodeMgr.h"
 
 #include "comm/TzCommError.h"
+#include "drives/models/FirmwareImage.h"
 #include "drives/models/LumeqStorage.h"
 #include "drives/models/TzBootDrive.h"
 #include "framework/model/TzError.h"
@@ -18,18 +19,6 @@ struct ImageKind {
 };
 constexpr ImageKind kSeries2Kinds[] = {{"MAIN", 0x10A00}, {"BOOT", 0x10600}, {"FPGA", 0x10600}};
 
-// The trailer's kind and version; "Unknown" and 0x10000 without a "VERSION" trailer.
-std::pair<std::string, std::uint32_t> Trailer(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::string field;
-    std::istringstream split(line);
-    while (std::getline(split, field, ' '))
-        fields.push_back(field);
-    if (fields.size() < 3 || fields[0] != "VERSION")
-        return {"Unknown", 0x10000};
-    return {fields[1], static_cast<std::uint32_t>(std::strtoul(fields[2].c_str(), nullptr, 16))};
-}
 
 } // namespace
 
@@ -65,9 +54,21 @@ std::string GaltBrokenNodeMgr::CommErrorText(int code, const std::string& text, 
     }
 }
 
+std::string GaltBrokenNodeMgr::ImageRefusal(std::istream& image, const std::string& fileName, bool)
+{
+    const std::string problem = boot_mode::TekhexImageProblem(image);
+    return problem.empty() ? std::string() : NotValidFirmware(fileName, problem);
+}
+
 bool GaltBrokenNodeMgr::Download(std::istream& image, const std::string& fileName, int, int, int)
 {
     m_bCompleted = false;
+    // A refused image: its message, and nothing is sent.
+    const std::string refusal = ImageRefusal(image, fileName, false);
+    if (!refusal.empty()) {
+        ShowError(refusal);
+        return false;
+    }
     m_bCancel = false;
     m_nProgress = 0;
     int node = 0;
@@ -108,23 +109,24 @@ bool GaltBrokenNodeMgr::CheckFile(std::istream& image, const std::string& fileNa
     image.clear();
     image.seekg(0, std::ios::end);
     const std::streamoff size = image.tellg();
-    image.seekg(std::max<std::streamoff>(0, size - 30), std::ios::beg);
+    image.seekg(std::max<std::streamoff>(0, size - static_cast<std::streamoff>(boot_mode::kTrailerReach)),
+                std::ios::beg);
     std::string trailer;
     while (boot_mode::ReadLine(image, line, tooLong))
         trailer = line;
     image.clear();
     image.seekg(0, std::ios::beg);
-    const auto [kind, version] = Trailer(trailer);
+    std::string kind;
+    std::uint32_t version = 0;
+    boot_mode::ReadTekhexTrailer(trailer, kind, version);
 
     GaltBrokenDrive& drive = GaltDrive();
     int series = 0;
     if (!drive.GetDriveSeries(series))
         throw TzError(0, "Unexpected Error. Unable to determine drive series.\nContact technical support.");
     if (series >= 2) {
-        // A named copy: the lambda may not capture the structured binding (clang 14).
-        const auto& fileKind = kind;
         const auto known = std::find_if(std::begin(kSeries2Kinds), std::end(kSeries2Kinds),
-                                        [&fileKind](const ImageKind& row) { return fileKind == row.kind; });
+                                        [&kind](const ImageKind& row) { return kind == row.kind; });
         const bool refused = kind == "Unknown" || (known != std::end(kSeries2Kinds) && version < known->lowest);
         if (refused)
             throw TzError(0, platform::FormatC("File %s\nis not compatible with this drive series.", fileName.c_str()));

@@ -1,6 +1,7 @@
 #pragma once
-// The boot-mode node of a Galt drive (GaltBrokenDrive): the file check (a Tekhex first
-// line, the "VERSION" trailer against the drive series), the upgrade mode entered when the
+// The boot-mode node of a Galt drive (GaltBrokenDrive): the whole image checked before
+// anything is sent, the file check (a Tekhex first line, the "VERSION" trailer against the
+// drive series), the upgrade mode entered when the
 // drive runs its firmware, the image written in runs (each block it touches erased once,
 // the boot block only in manufacturing mode), the checksum word at 0x1FFFF and the
 // upgrade mode left. The erase status is polled every 10 ms for at most 90 s.
@@ -22,6 +23,9 @@ public:
     void EnterUpgradeMode() override;
     void WriteImage(std::istream& image) override;
     bool CheckFile(std::istream& image, const std::string& fileName) override;
+    // The whole image checked (boot_mode::TekhexImageProblem) before the drive is asked
+    // anything: "File %s\nis not a valid firmware file" and the line at fault.
+    std::string ImageRefusal(std::istream& image, const std::string& fileName, bool batch) override;
 
     virtual void EraseBlock(int block);
     virtual void ClearErasedBlocks();

@@ -89,6 +89,54 @@ const BlockNodeFamily& OstrelNode() { return kNodes[8]; }
 const BlockNodeFamily& TravexNode() { return kNodes[9]; }
 const BlockNodeFamily& QuenNode() { return kNodes[10]; }
 
+namespace {
+
+const TagRow* FindTag(const BlockNodeFamily& family, const std::string& header)
+{
+    const std::string tag = header.substr(0, 4);
+    for (const TagRow& row : family.tags)
+        if (tag == row.tag)
+            return &row;
+    return nullptr;
+}
+
+const TagRow* AcceptedTag(const BlockNodeFamily& family, const std::string& header, bool batch)
+{
+    const TagRow* tag = FindTag(family, header);
+    if (!tag)
+        return nullptr;
+    if (batch)
+        return tag->batchCode < 0 ? nullptr : tag;
+    return tag->dialogCode < 0 || (tag->engineering && !IsEngineeringMode()) ? nullptr : tag;
+}
+
+} // namespace
+
+BlockRefusal RefuseBlockImage(const BlockNodeFamily& family, std::istream& image, bool batch, std::string& text)
+{
+    const int headerBytes = batch ? family.batchHeaderBytes : family.headerBytes;
+    const std::string problem = BinaryImageProblem(image, static_cast<std::size_t>(headerBytes));
+    if (!problem.empty()) {
+        text = "Invalid File\n" + problem;
+        return BlockRefusal::Image;
+    }
+    const std::string header = TzBlockDownloadNodeMgr::ReadHeader(image, headerBytes);
+    if (!AcceptedTag(family, header, batch)) {
+        text = "Error : Unsupported file";
+        return BlockRefusal::Tag;
+    }
+    if (!batch && family.mark != Mark::None) {
+        const std::string mark = header.substr(252, 4);
+        const bool fits = family.mark == Mark::Serb ? mark == "SERB" : mark == std::string(4, '\0');
+        if (!fits) {
+            text = "Error : Product model and download image are different";
+            return BlockRefusal::Mark;
+        }
+    }
+    text.clear();
+    return BlockRefusal::None;
+}
+
 } // namespace boot_mode
 
 using boot_mode::Role;
@@ -131,16 +179,8 @@ std::string TzBlockDownloadNodeMgr::ReadHeader(std::istream& image, int bytes)
     std::string header(static_cast<std::size_t>(bytes), '\0');
     image.read(header.data(), bytes);
     image.clear();
+    image.seekg(0, std::ios::beg);
     return header;  // the bytes past the end of a short file stay zero
-}
-
-const boot_mode::TagRow* TzBlockDownloadNodeMgr::FindTag(const std::string& header) const
-{
-    const std::string tag = header.substr(0, 4);
-    for (const boot_mode::TagRow& row : m_family.tags)
-        if (tag == row.tag)
-            return &row;
-    return nullptr;
 }
 
 int TzBlockDownloadNodeMgr::LinearImageVersion(const std::string& header)
@@ -160,30 +200,14 @@ bool TzBlockDownloadNodeMgr::Download(std::istream& image, const std::string& fi
 
 const boot_mode::TagRow* TzBlockDownloadNodeMgr::AcceptedTag(const std::string& header, bool batch) const
 {
-    const boot_mode::TagRow* tag = FindTag(header);
-    if (!tag)
-        return nullptr;
-    if (batch)
-        return tag->batchCode < 0 ? nullptr : tag;
-    return tag->dialogCode < 0 || (tag->engineering && !boot_mode::IsEngineeringMode()) ? nullptr : tag;
+    return boot_mode::AcceptedTag(m_family, header, batch);
 }
 
 std::string TzBlockDownloadNodeMgr::ImageRefusal(std::istream& image, const std::string&, bool batch)
 {
-    const std::string problem = boot_mode::BinaryImageProblem(image);
-    if (!problem.empty())
-        return "Invalid File\n" + problem;
-    const std::string header = ReadHeader(image, batch ? m_family.batchHeaderBytes : m_family.headerBytes);
-    image.seekg(0, std::ios::beg);
-    if (!AcceptedTag(header, batch))
-        return "Error : Unsupported file";
-    if (!batch && m_family.mark != boot_mode::Mark::None) {
-        const std::string mark = header.substr(252, 4);
-        const bool fits = m_family.mark == boot_mode::Mark::Serb ? mark == "SERB" : mark == std::string(4, '\0');
-        if (!fits)
-            return "Error : Product model and download image are different";
-    }
-    return {};
+    std::string text;
+    boot_mode::RefuseBlockImage(m_family, image, batch, text);
+    return text;
 }
 
 bool TzBlockDownloadNodeMgr::RunDownload(std::istream& image, const std::string& fileName, int, int, int)

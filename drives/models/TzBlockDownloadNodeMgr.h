@@ -51,6 +51,14 @@ const BlockNodeFamily& QuenNode();
 
 constexpr int kBrokenSubMenu = 16;
 
+// Why a binary image is refused, in the order it is checked.
+enum class BlockRefusal { None, Image, Tag, Mark };
+// The refusal of the image for the family, from the dialog or (`batch`) the batch download,
+// as BlockNodeFamily says: the binary check against the header the download reads
+// ("Invalid File" and why), the tag ("Error : Unsupported file") and, from the dialog, the
+// product-model mark. `text` gets the message; the image is left rewound.
+BlockRefusal RefuseBlockImage(const BlockNodeFamily& family, std::istream& image, bool batch, std::string& text);
+
 } // namespace boot_mode
 
 class TzBlockDownloadNodeMgr : public TzBrokenNodeMgr {
@@ -69,9 +77,7 @@ public:
     void EnterUpgradeMode() override;
     void WriteImage(std::istream& image) override;
     bool CheckFile(std::istream& image, const std::string& fileName) override;
-    // In this order: the binary check (boot_mode::BinaryImageProblem, "Invalid File" and
-    // why), the tag ("Error : Unsupported file", by the dialog's or the batch's column) and,
-    // from the dialog, the product-model mark.
+    // boot_mode::RefuseBlockImage for the node's family.
     std::string ImageRefusal(std::istream& image, const std::string& fileName, bool batch) override;
 
     virtual bool CheckHexLine(const std::string& line);
@@ -83,12 +89,13 @@ public:
     int DriveVersion() const { return m_nDriveVersion; }
     int ImageVersion() const { return m_nImageVersion; }
 
+    // The first `bytes` of the image (zeros past its end), the image rewound.
+    static std::string ReadHeader(std::istream& image, int bytes);
+
 private:
     void QueryDriveVersion();
-    const boot_mode::TagRow* FindTag(const std::string& header) const;
     // The tag row the image is readied by; null when the image is refused.
     const boot_mode::TagRow* AcceptedTag(const std::string& header, bool batch) const;
-    static std::string ReadHeader(std::istream& image, int bytes);
     static int LinearImageVersion(const std::string& header);
     void Repaint();
 

@@ -2,6 +2,7 @@
 
 #include "comm/KestComm.h"
 #include "drives/models/FennStorage.h"
+#include "drives/models/FirmwareImage.h"
 #include "drives/models/TzBootDrive.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzDevice.h"
@@ -45,8 +46,7 @@ const Def kAttributes[] = {
     throw TzError(0, "Invalid File");
 }
 
-// The request of a data line: address, count and data characters.
-constexpr std::size_t kMaxDataCharacters = TzBrokenDrive::kMaxLineRequest - 8 - 2;
+constexpr std::size_t kMaxDataCharacters = boot_mode::kMaxSRecordDataCharacters;
 
 } // namespace
 
@@ -131,6 +131,12 @@ bool TzBrokenDrive::WriteNextBlock(std::istream& image)
         if (line.size() != 14)
             InvalidFile();
         return false;
+    case '7':
+    case '8':
+    case '9':
+        // The end record: what follows (white space, as the image's check found) is not read.
+        image.seekg(0, std::ios::end);
+        return true;
     default:
         return false;
     }

@@ -34,8 +34,6 @@ public:
     static constexpr int kResetService = 0x006AFFFF;
     static constexpr int kRestartByte = 0x01C90200;
     static constexpr int kEraseTimeoutMs = 90000;
-    // The longest request a data line makes: address, count and data characters.
-    static constexpr std::size_t kMaxLineRequest = 128;
 
     TzBrokenDrive();
     ~TzBrokenDrive() override;
@@ -45,7 +43,8 @@ public:
     // At least 10 characters (an S9 end record has 10), an "S" first, then hexadecimal
     // pairs whose sum (the checksum byte included) is 0xFF modulo 256.
     virtual bool IsValidHexLine(const std::string& line);
-    // Handles the next record; true at the end of the image (nothing sent).
+    // Handles the next record; true at the end record or the end of the image (nothing
+    // sent).
     virtual bool WriteNextBlock(std::istream& image);
     // The erase request (mode 1 or 0), up to 90 s; "Comm Loss" when the node has gone.
     virtual void EraseFlash(int mode);

@@ -5,6 +5,7 @@
 #include "drives/models/TzBootModeNodes.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzMsgBox.h"
+#include "platform/CText.h"
 #include "platform/MessageBox.h"
 #include "platform/MessagePump.h"
 
@@ -191,6 +192,11 @@ bool TzBrokenNodeMgr::ReadFirstLine(std::istream& image, std::string& line)
     image.clear();
     image.seekg(0, std::ios::beg);
     return read && !tooLong;
+}
+
+std::string TzBrokenNodeMgr::NotValidFirmware(const std::string& fileName, const std::string& problem)
+{
+    return platform::FormatC("File %s\nis not a valid firmware file", fileName.c_str()) + "\n" + problem;
 }
 
 void TzBrokenNodeMgr::ShowError(const std::string& text)

@@ -94,6 +94,10 @@ protected:
     // is none or it is longer than a line may be.
     static bool ReadFirstLine(std::istream& image, std::string& line);
 
+    // The refusal of an image a check found fault with: "File %s\nis not a valid firmware
+    // file" and the problem on its own line.
+    static std::string NotValidFirmware(const std::string& fileName, const std::string& problem);
+
     static void ShowError(const std::string& text);
     static void ShowInformation(const std::string& text);
     static bool AskYesNo(const std::string& text);

@@ -119,9 +119,7 @@ std::string TzLineDownloadNodeMgr::ImageRefusal(std::istream& image, const std::
     std::string line;
     if (problem.empty() && !(ReadFirstLine(image, line) && CheckHexLine(line)))
         problem = "Line 1: this is not a record of this drive.";
-    if (problem.empty())
-        return {};
-    return platform::FormatC("File %s\nis not a valid firmware file", fileName.c_str()) + "\n" + problem;
+    return problem.empty() ? std::string() : NotValidFirmware(fileName, problem);
 }
 
 bool TzLineDownloadNodeMgr::CheckHexLine(const std::string& line)

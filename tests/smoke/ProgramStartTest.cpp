@@ -1,5 +1,6 @@
 // Each program starts offscreen, reaches its event loop and ends cleanly when asked.
 
+#include "tests/support/FirmwareImages.h"
 #include "tests/support/SimDrive.h"
 #include "tests/support/TempDir.h"
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <pty.h>
 #include <sstream>
 #include <string>
@@ -257,7 +259,7 @@ TEST(CommandLineLoaders, TheVexaALoaderRefusesAnEngineeringImageWithoutEngineeri
     sim.SetResponder(drive.Responder());
     tztest::TempDir work;
     const std::string image = work.File("image.bin");
-    std::ofstream(image, std::ios::binary) << "Vx_B" << std::string(200, 'Z');
+    std::ofstream(image, std::ios::binary) << "Vx_B" << std::string(300, 'Z');
 
     const LoaderRun run = RunLoader({"-VexaAFW", image}, sim.Path(), work);
     EXPECT_EQ(run.printed, "Preparing to load VexaA firmware...\nSuccessfully attached to device\n"
@@ -293,6 +295,94 @@ TEST(CommandLineLoaders, TheDriverLoaderRefusesANameLongerThanEightCharacters)
     EXPECT_EQ(ExitCode(run.status), 1);
     EXPECT_NE(run.log.find("\tLoadDrive error\tInvalid file name:" + file + "\n"), std::string::npos) << run.log;
     EXPECT_FALSE(drive.Requests().empty()) << "the drive root was read";
+}
+
+// The requests of a Fenn drive that write (the upgrade switch, the erase, the data lines,
+// the reset), the reads left out.
+std::vector<std::string> FennWrites(const tztest::SimKestDrive& drive)
+{
+    std::vector<std::string> writes;
+    for (const std::string& request : drive.Requests())
+        if (request.size() > 3 && request[3] != '0')
+            writes.push_back(request);
+    return writes;
+}
+
+// A Fenn drive in its boot loader at node 0: a cut image is refused before the upgrade mode,
+// with one log line and exit code 1; an image GNU objcopy made loads with exit code 0 and
+// the drive receives exactly its bytes.
+TEST(CommandLineLoaders, TheFennFirmwareLoaderRefusesACutImageAndLoadsAnObjcopyImage)
+{
+    namespace images = tztest::firmware_images;
+    tztest::SimKestDrive drive{0};
+    drive.SetValue("1D70", "00");  // the switch of firmware 1.43.1 to 1.60.3 answers
+    tztest::SimDrive sim{tztest::SimFraming::Kest};
+    sim.SetResponder(drive.Responder());
+    std::string bytes;
+    for (int i = 0; i < 80; ++i)
+        bytes += static_cast<char>(0x41 + i);
+    const std::string good = images::ObjcopySRecord(bytes, 0x4000, images::Header(1, 43, 0));
+    ASSERT_FALSE(good.empty()) << "objcopy (binutils) is needed";
+
+    tztest::TempDir work;
+    const std::string path = work.File("image.s");
+    std::ofstream(path, std::ios::binary) << good.substr(0, good.rfind("S9"));  // cut before its end record
+    LoaderRun run = RunLoader({"-FennFW", path}, sim.Path(), work);
+    EXPECT_EQ(run.printed, "Preparing to load Fenn firmware...\nSuccessfully attached to device\nFirmware load failed.\n");
+    EXPECT_EQ(ExitCode(run.status), 1);
+    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), '\n'), 1) << run.log;
+    EXPECT_NE(run.log.find("\tFennFW error\tInvalid File: " + path + ": The end record (S9, S8 or S7) is missing.\n"),
+              std::string::npos)
+        << run.log;
+    EXPECT_TRUE(FennWrites(drive).empty()) << "no upgrade mode, no erase, no data";
+
+    tztest::TempDir again;
+    const std::string whole = again.File("image.s");
+    std::ofstream(whole, std::ios::binary) << good;
+    drive.ClearRequests();
+    run = RunLoader({"-FennFW", whole}, sim.Path(), again);
+    EXPECT_EQ(ExitCode(run.status), 0) << run.printed << run.log;
+    EXPECT_NE(run.printed.find("Firmware load completed successfully...\n"), std::string::npos) << run.printed;
+    EXPECT_TRUE(run.log.empty()) << run.log;
+    std::map<std::uint32_t, std::uint8_t> expected;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        expected[0x4000 + static_cast<std::uint32_t>(i)] = static_cast<std::uint8_t>(bytes[i]);
+    EXPECT_EQ(images::FennMemory(drive.Requests()), expected);
+}
+
+// A Galt drive already in its boot loader (it answers only its flash control): the scan's
+// refused reads are said, the image goes in and the loader exits with 0.
+TEST(CommandLineLoaders, TheGaltFirmwareLoaderLoadsADriveAlreadyInItsBootLoader)
+{
+    bool left = false;
+    int programmed = 0;
+    tztest::SimGaltDrive drive{1, [&](const std::string& request) -> std::string {
+                                   const int cls = static_cast<unsigned char>(request[0]);
+                                   const int service = static_cast<unsigned char>(request[1]);
+                                   if (cls != 16)
+                                       return std::string(1, '\xFF') + std::string("\x08\0\0\0", 4);
+                                   if (service == 0x82)
+                                       left = true;
+                                   if (service == 0x82 || service == 0x83)
+                                       return {};
+                                   if (service == 0x85 || service == 0x91)
+                                       ++programmed;
+                                   if (service == 3 && static_cast<unsigned char>(request[3]) == 128)
+                                       return std::string(1, '\0') + std::string(1, left ? '\1' : '\0') +
+                                              std::string(3, '\0');
+                                   return service == 3 ? std::string(5, '\0') : std::string(1, '\0');
+                               }};
+    tztest::SimDrive sim{tztest::SimFraming::Df1};
+    sim.SetResponder(drive.Responder());
+    tztest::TempDir work;
+    const std::string path = work.File("galt.hex");
+    std::ofstream(path, std::ios::binary) << tztest::firmware_images::GoodTekhex();
+    const LoaderRun run = RunLoader({"-GaltFW", path}, sim.Path(), work);
+    EXPECT_EQ(ExitCode(run.status), 0) << run.printed << run.log;
+    EXPECT_NE(run.printed.find("Firmware load completed successfully...\n"), std::string::npos) << run.printed;
+    EXPECT_EQ(run.printed.find("failed"), std::string::npos) << run.printed;
+    EXPECT_TRUE(run.log.empty()) << run.log;
+    EXPECT_EQ(programmed, 3) << "two runs and the checksum word";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // What a simulated Galt drive (SimGaltDrive) keeps of its programs: a file system by path
-// (directories, files, their listing, opened files read and written in blocks), the
+// (directories, files, their listing, opened files read and written in blocks, a file
+// system that may fill: freeBytes), the
 // program objects of class 8 (power-up mode 0x83, run state 128, fault code 129, path 130;
 // Run 128, Stop 129, Kill 130) and the global variables of class 24 (name 2, type code
 // 0x80, size 0x81; allocate 128, read element 130, write element 131; their descriptions
@@ -135,6 +136,10 @@ public:
     std::vector<Sent> variableRequests;
     // The allocate service refuses while set.
     bool refuseAllocate = false;
+    // What the file system still takes; a write block past it is refused with this code.
+    static constexpr std::size_t kUnlimited = static_cast<std::size_t>(-1);
+    static constexpr std::int32_t kFileSystemFull = 28;
+    std::size_t freeBytes = kUnlimited;
     // Element reads answer this many bytes while it is 0 to 3.
     int shortReads = -1;
 
@@ -267,7 +272,16 @@ private:
         }
         case 0x83: {
             const auto& open = m_open[LongAt(data, 0)];
-            files[open.first] += data.substr(5);
+            const std::string block = data.substr(5);
+            if (block.size() > freeBytes) {
+                // A full file system keeps what fitted and refuses the block.
+                files[open.first] += block.substr(0, freeBytes);
+                freeBytes = 0;
+                return std::string(1, '\xFF') + Long(kFileSystemFull);
+            }
+            if (freeBytes != kUnlimited)
+                freeBytes -= block.size();
+            files[open.first] += block;
             return std::string(1, kOk);
         }
         default: return std::string(1, kOk);

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace boot_mode_download_test {
 namespace {
 
@@ -61,6 +63,10 @@ const Family kPramo{"Pramo", &Make<PramoBrokenDrive, PramoBrokenNodeMgr>};
 const std::string kSerb = "SERB";
 const std::string kZero(4, '\0');
 
+// An Intel HEX image of one data record.
+const std::string kRecord = ":0300300002337A1E\n";
+const std::string kEnd = ":00000001FF\n";
+
 TEST(BootModeHexLine, TheRecordCheckWantsAColonPairsOfDigitsAndAZeroSum)
 {
     BootPair pair;
@@ -92,7 +98,10 @@ struct DialogCase {
 TEST(BootModeBlockDownload, TheTagAndMarkPickTheReadyingAndTheBlocksCarryOnlyTheImage)
 {
     const std::vector<DialogCase> cases = {
-        {&kVexaA, Image("VxAF", 129), false, {"SET702", "EFU", "ETC14", "raw 128", "raw 1"}, kFinished},
+        {&kVexaA, Image("VxAF", 257), false, {"SET702", "EFU", "ETC14", "raw 128", "raw 128", "raw 1"}, kFinished},
+        // The dialog reads a header of 256 bytes (VexaT: 10): a shorter image is refused.
+        {&kVexaA, Image("VxAF", 255), false, {}, "Invalid File\nThe image is shorter than its header (256 bytes)."},
+        {&kVexaT, Image("VxAF", 9), false, {}, "Invalid File\nThe image is shorter than its header (10 bytes)."},
         {&kVexaT, Image("VxAF", 129), false, {"SET702", "EFU", "ETC17", "raw 128", "raw 1"}, kFinished},
         {&kVexaT, Image("Vx_B", 20), true, {"SET702", "EFU", "ETC18", "raw 20"}, kFinished},
         {&kVexaAB, Image("VxAF", 300, kSerb), false, {"SET702", "EFU", "ETC14", "raw 128", "raw 128", "raw 44"},
@@ -103,14 +112,16 @@ TEST(BootModeBlockDownload, TheTagAndMarkPickTheReadyingAndTheBlocksCarryOnlyThe
         {&kVexaA, Image("Vx_B", 256), false, {}, kUnsupported},
         {&kVexaA, Image("Vx_B", 256), true, {"SET702", "EFU", "ETC14", "raw 128", "raw 128"}, kFinished},
         {&kVexaA, Image("AF7N", 256), false, {}, kUnsupported},
-        {&kVexaNV, Image("Vx_N", 129), false, {"SET702", "EFU", "ETC14", "raw 64", "raw 64", "raw 1"}, kFinished},
+        {&kVexaNV, Image("Vx_N", 257), false,
+         {"SET702", "EFU", "ETC14", "raw 64", "raw 64", "raw 64", "raw 64", "raw 1"}, kFinished},
         {&kVexaND, Image("VxNF", 300, std::string("\0\0\0\1", 4)), false, {}, kWrongModel},
         {&kTravex, Image("M1A0", 256), false, {}, kUnsupported},
         {&kOstrel, Image("Vx_N", 256), false, {}, kUnsupported},
         {&kOstrel, Image("M1F0", 256, "WXYZ"), false, {"SET702", "EFU", "ETC17", "raw 64", "raw 64", "raw 64", "raw 64"},
          kFinished},
         {&kOstrel, Image("M1B0", 256), false, {}, kUnsupported},
-        {&kQuen, Image("M1A0", 64), false, {"SET702", "EFU", "ETC14", "raw 64"}, kFinished},
+        {&kQuen, Image("M1A0", 256), false, {"SET702", "EFU", "ETC14", "raw 64", "raw 64", "raw 64", "raw 64"},
+         kFinished},
         // An empty image is refused before anything is sent.
         {&kVexaA, "", false, {}, "Invalid File\nThe file is empty."},
     };
@@ -184,17 +195,17 @@ TEST(BootModeDownload, AReadyingStepTheDriveRefusesEndsTheDownloadWithItsText)
         std::string box;
     };
     const std::vector<RefusalCase> cases = {
-        {&kVexaA, Image("VxAF", 10), "EFU", 11, {"SET702", "EFU"},
+        {&kVexaA, Image("VxAF", 256), "EFU", 11, {"SET702", "EFU"},
          "Unable to ready the firmware upgrade mode step1.\nMake sure drive is not ready."},
-        {&kVexaA, Image("VxAF", 10), "ETC14", 2, {"SET702", "EFU", "ETC14"},
+        {&kVexaA, Image("VxAF", 256), "ETC14", 2, {"SET702", "EFU", "ETC14"},
          "Unexpected error readying firmware upgrade mode step2."},
-        {&kVexaA, Image("VxAF", 10), "SET702", 11, {"SET702"},
+        {&kVexaA, Image("VxAF", 256), "SET702", 11, {"SET702"},
          "Unable to ready the firmware upgrade mode step0.\nMake sure drive is not ready."},
-        {&kBrenn, ":00000001FF\n", "EFU", 11, {"SET702", "EFU"},
+        {&kBrenn, kRecord + kEnd, "EFU", 11, {"SET702", "EFU"},
          "Unable to ready the firmware upgrade mode step1.\nMake sure drive is not ready."},
-        {&kPramo, ":00000001FF\n", "ETC14", 11, {"EFU", "ETC14"},
+        {&kPramo, kRecord + kEnd, "ETC14", 11, {"EFU", "ETC14"},
          "Unable to ready the firmware upgrade mode step2.\nMake sure drive is not ready."},
-        {&kSolt, ":00000001FF\n", "TMN09", 11, {"TMN09"},
+        {&kSolt, kRecord + kEnd, "TMN09", 11, {"TMN09"},
          "Unable to enable the firmware upgrade mode.\nMake sure drive is not enabled."},
     };
     for (const RefusalCase& test : cases) {
@@ -305,15 +316,16 @@ TEST(BootModeLineDownload, BrennAndPramoSendEveryLineRawWithCrLf)
 
 // ---- The image checks before anything is sent ---------------------------------------------
 
-const std::string kRecord = ":0300300002337A1E\n";
-const std::string kEnd = ":00000001FF\n";
-
 TEST(BootModeImageCheck, ABadIntelHexImageIsRefusedWholeBeforeAnyFrameOfEveryLineFamily)
 {
     const std::string badByteCount = ":0400300002337A1D\n";  // sums to 0, one data byte short
     const std::pair<std::string, std::string> cases[] = {
         {kRecord, "The end record (:00000001FF) is missing."},
         {kRecord + ":0100000041BE\n", "The end record (:00000001FF) is missing."},
+        // Nothing to load: the end record alone, or with an address record.
+        {kEnd, "The image holds no data record."},
+        {":020000040000FA\n" + kEnd, "The image holds no data record."},
+        {":00003000D0\n" + kEnd, "The image holds no data record."},
         {badByteCount + kEnd, "Line 1: the byte count does not match the data."},
         {":0300300002337A\n" + kEnd, "Line 1: the byte count does not match the data."},  // no checksum byte
         {":0300300002337A1F\n" + kEnd, "Line 1: the checksum does not match."},
@@ -387,12 +399,31 @@ TEST(BootModeImageCheck, ABinaryImageWithNothingAfterItsTagIsRefusedByEveryBlock
             }
         }
     }
-    // One byte after the tag is an image.
-    BootPair pair;
-    kVexaA.make(pair);
-    std::istringstream image("VxAF!");
-    EXPECT_TRUE(pair.node->Download(image, "fw.bin", -1, -1, -1));
-    EXPECT_EQ(pair.Sent(), (Texts{"SET702", "EFU", "ETC14", "raw 5"}));
+    // An image as long as the header its download reads goes out; one byte less is refused.
+    const std::tuple<const Family*, const char*, bool, std::size_t> lengths[] = {
+        {&kVexaA, "VxAF", false, 256}, {&kVexaT, "VxAF", false, 10}, {&kVexaN, "Vx_N", false, 256},
+        {&kOstrel, "M1F0", false, 256}, {&kVexaA, "VxAF", true, 10},  {&kVexaN, "Vx_N", true, 30},
+    };
+    for (const auto& [family, tag, batch, header] : lengths) {
+        for (const std::size_t size : {header - 1, header}) {
+            const std::string label = std::string(family->name) + (batch ? " batch " : " dialog ") +
+                                      std::to_string(size);
+            BootPair pair;
+            family->make(pair);
+            pair.boxes.Answer(platform::MsgAnswer::kOk);
+            std::istringstream image(Image(tag, size));
+            const bool ran = batch ? pair.node->DownloadWithDelay(image, "fw.bin", 0, 0, 0, 6)
+                                   : pair.node->Download(image, "fw.bin", -1, -1, -1);
+            EXPECT_EQ(ran, size == header) << label;
+            EXPECT_EQ(pair.node->Completed(), size == header) << label;
+            if (size < header) {
+                EXPECT_TRUE(pair.Sent().empty()) << label;
+                EXPECT_EQ(pair.boxes.Texts(), Texts{"Invalid File\nThe image is shorter than its header (" +
+                                                    std::to_string(header) + " bytes)."})
+                    << label;
+            }
+        }
+    }
 }
 
 TEST(BootModeNode, AQuitDuringTheDownloadIsPostedAgainAndTheDownloadGoesOn)

@@ -118,7 +118,7 @@ TEST_F(FirmwareLine, TheUpgradeSendsTheImageFindsTheDriveAgainAndResetsIt)
     ScanDrive();
     TzFWUpgrade dialog(&OnLine(), workspace.onLineNode, nullptr);
     EXPECT_EQ(ListTexts(dialog), Texts{"Drive"});
-    const std::string image = Image("VxAF", 129);
+    const std::string image = Image("VxAF", 257);
     dialog.FileEdit()->setText(QString::fromStdString(Write("vexaa.bin", image)));
     sim.ClearLog();
     dialog.OnBeginLoad();

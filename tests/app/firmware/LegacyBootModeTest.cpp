@@ -10,6 +10,7 @@
 #include "comm/SerialComm.h"
 #include "drives/models/FennBrokenNodeMgr.h"
 #include "drives/models/FennStorage.h"
+#include "drives/models/FirmwareImage.h"
 #include "drives/models/GaltBootReplies.h"
 #include "drives/models/GaltBrokenNodeMgr.h"
 #include "drives/models/LumeqStorage.h"
@@ -24,6 +25,7 @@
 #include "platform/MessageBox.h"
 #include "tests/app/firmware/BootModeFixture.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/FirmwareImages.h"
 #include "tests/support/SimDrive.h"
 
 #include <QTreeWidgetItem>
@@ -43,48 +45,7 @@ namespace {
 using namespace tztest;
 using Requests = std::vector<std::string>;
 
-// --- S-records -------------------------------------------------------------------------
-
-std::string HexOf(const std::string& bytes)
-{
-    std::string text;
-    char pair[3];
-    for (unsigned char c : bytes) {
-        std::snprintf(pair, sizeof pair, "%02X", c);
-        text += pair;
-    }
-    return text;
-}
-
-// "S", the type, the count, the address and data digits, the checksum.
-std::string SRecord(char type, const std::string& addressDigits, const std::string& dataDigits)
-{
-    const std::string body = addressDigits + dataDigits;
-    unsigned sum = static_cast<unsigned>(body.size() / 2 + 1);
-    for (std::size_t i = 0; i < body.size(); i += 2)
-        sum += static_cast<unsigned>(std::stoul(body.substr(i, 2), nullptr, 16));
-    char head[8];
-    std::snprintf(head, sizeof head, "S%c%02X", type, static_cast<unsigned>(body.size() / 2 + 1));
-    char check[3];
-    std::snprintf(check, sizeof check, "%02X", (0xFF - sum) & 0xFF);
-    return head + body + check;
-}
-
-// The header of an image of the version: the product code at byte 0, the version fields
-// as two decimal characters each at bytes 26, 29 and 32.
-std::string Header(int major, int minor, int patch, const std::string& product = "00000010")
-{
-    std::string bytes(34, '.');
-    bytes.replace(0, 8, product);
-    char field[8];
-    std::snprintf(field, sizeof field, "%02d", major);
-    bytes.replace(26, 2, field);
-    std::snprintf(field, sizeof field, "%02d", minor);
-    bytes.replace(29, 2, field);
-    std::snprintf(field, sizeof field, "%02d", patch);
-    bytes.replace(32, 2, field);
-    return SRecord('0', "0000", HexOf(bytes));
-}
+using namespace firmware_images;
 
 struct FennBoot : ::testing::Test {
     FennBoot()
@@ -155,7 +116,8 @@ TEST_F(FennBoot, TheImageVersionMustSuitTheDriveBeforeAnythingIsErased)
     };
     for (const Case& c : cases) {
         boxes.Clear();
-        std::istringstream image(Header(c.major, c.minor, c.patch) + "\n");
+        std::istringstream image(Header(c.major, c.minor, c.patch) + "\n" + SRecord('1', "4000", "1234") + "\n" +
+                                 kSEnd);
         if (c.refusal) {
             EXPECT_TRUE(node->Download(image, "image.s", 0, 0, 0));
             EXPECT_FALSE(node->Completed());
@@ -174,9 +136,9 @@ TEST_F(FennBoot, TheImageVersionMustSuitTheDriveBeforeAnythingIsErased)
     EXPECT_EQ(shown[2]->GetName(), "Flash Algorithm");
 
     // A first line that is no header, and a header whose product code is no number.
-    std::istringstream data(SRecord('1', "4000", "12345678") + "\n");
+    std::istringstream data(SRecord('1', "4000", "12345678") + "\n" + kSEnd);
     EXPECT_TRUE(node->Download(data, "image.s", 0, 0, 0));
-    std::istringstream product(Header(1, 43, 0, "0000001G") + "\n");
+    std::istringstream product(Header(1, 43, 0, "0000001G") + "\n" + SRecord('1', "4000", "1234") + "\n" + kSEnd);
     EXPECT_TRUE(node->Download(product, "image.s", 0, 0, 0));
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"File image.s\nis not a valid firmware file",
                                                        "File image.s\nis not compatible with this product."}));
@@ -205,7 +167,7 @@ TEST_F(FennBoot, ADownloadErasesOnceByTheFirstLineAndSendsTheDataLines)
 
     // Below 0x4000 the erase is mode 0.
     boxes.Answer(platform::MsgAnswer::kNo);
-    ASSERT_TRUE(Download(Header(1, 43, 0) + "\n" + SRecord('1', "3FFC", "1111") + "\n"));
+    ASSERT_TRUE(Download(Header(1, 43, 0) + "\n" + SRecord('1', "3FFC", "1111") + "\n" + kSEnd));
     EXPECT_EQ(Sent(), (Requests{"1D7101", "0D510000", "0D61" "00003FFC" "02" "1111", "1D7100"}));
 }
 
@@ -234,7 +196,7 @@ TEST_F(FennBoot, ARetryAfterACancelErasesAgain)
             node->CancelDownload();
     });
     const std::string image = Header(1, 43, 0) + "\n" + SRecord('1', "4000", "1234") + "\n" +
-                              SRecord('1', "4002", "5678") + "\n" + SRecord('1', "4004", "9ABC") + "\n";
+                              SRecord('1', "4002", "5678") + "\n" + SRecord('1', "4004", "9ABC") + "\n" + kSEnd;
     EXPECT_FALSE(Download(image));
     EXPECT_EQ(Sent(), (Requests{"1D7101", "0D510001", "0D61" "00004000" "02" "1234", "1D7100"}));
     ASSERT_FALSE(user->texts.empty());
@@ -248,25 +210,50 @@ TEST_F(FennBoot, ARetryAfterACancelErasesAgain)
     platform::SetMessagePresenter(previous);
 }
 
-TEST_F(FennBoot, LinesTheDriveCannotTakeRefuseTheImage)
+// Every bad image is refused whole, with the line at fault, before the drive is asked
+// anything: no upgrade-mode switch, no erase, no data line, not even a read.
+TEST_F(FennBoot, ABadImageIsRefusedWholeBeforeAnyFrameGoesToTheDrive)
 {
-    struct Case {
-        const char* what;
-        std::string line;
-    } cases[] = {
-        {"S3 data", SRecord('3', "00004000", "1234")},
-        {"60 data bytes", SRecord('1', "4000", std::string(120, '1'))},
-        {"half a word", SRecord('1', "4000", "123456")},
-        {"bad checksum", "S1054000123400"},
-    };
-    for (const Case& c : cases) {
+    for (const BadImage& bad : BadSRecordImages()) {
         boxes.Clear();
-        boxes.Answer(platform::MsgAnswer::kNo);
-        EXPECT_FALSE(Download(Header(1, 43, 0) + "\n" + c.line + "\n")) << c.what;
-        EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Invalid File"})) << c.what;
-        const Requests sent = Sent();
-        EXPECT_TRUE(std::none_of(sent.begin(), sent.end(), [](const std::string& r) { return r.rfind("0D6", 0) == 0; }))
-            << c.what;
+        drive.ClearRequests();
+        std::istringstream image(bad.image);
+        EXPECT_FALSE(node->Download(image, "image.s", 0, 0, 0)) << bad.what;
+        EXPECT_FALSE(node->Completed()) << bad.what;
+        EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"File image.s\nis not a valid firmware file\n" + bad.problem}))
+            << bad.what;
+        EXPECT_TRUE(drive.Requests().empty()) << bad.what << ": " << ::testing::PrintToString(drive.Requests());
+    }
+
+    // The record's sum is verified again as the line goes out: a line the check never saw
+    // is refused by the writer too, and nothing is sent.
+    std::istringstream changed("S1074000133456785E\n");
+    drive.ClearRequests();
+    EXPECT_THROW(broken.WriteNextBlock(changed), TzError);
+    EXPECT_TRUE(Sent().empty());
+}
+
+// Images as GNU objcopy makes them of a binary (S1 records with S9, and S2 with S8), with the
+// header the drive's check reads: the drive receives exactly the binary's bytes.
+TEST_F(FennBoot, ObjcopyImagesLoadAndTheDriveReceivesExactlyTheirBytes)
+{
+    std::string bytes;
+    for (int i = 0; i < 100; ++i)
+        bytes += static_cast<char>(i * 7 + 1);
+    for (const std::uint32_t address : {0x4000u, 0x12340u}) {
+        // White space after the end record is taken and never read as a record.
+        const std::string image = ObjcopySRecord(bytes, address, Header(1, 43, 0)) + "\r\n \n";
+        ASSERT_GT(image.size(), 4u) << "objcopy (binutils) is needed";
+        EXPECT_NE(image.find(address < 0x10000 ? "\nS1" : "\nS2"), std::string::npos) << image;
+        boxes.Clear();
+        boxes.Answer(platform::MsgAnswer::kNo);  // no reset now
+        drive.ClearRequests();
+        broken.ClearEraseDone();
+        ASSERT_TRUE(Download(image)) << ::testing::PrintToString(boxes.Texts());
+        std::map<std::uint32_t, std::uint8_t> expected;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            expected[address + static_cast<std::uint32_t>(i)] = static_cast<std::uint8_t>(bytes[i]);
+        EXPECT_EQ(FennMemory(drive.Requests()), expected) << std::hex << address;
     }
 }
 
@@ -277,20 +264,6 @@ std::string Le(std::uint32_t value)
     return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
             static_cast<char>(value >> 24)};
 }
-
-// A Tekhex data record of the words at the address; the termination record.
-std::string Tekhex(std::uint32_t address, const std::vector<std::uint32_t>& words)
-{
-    char head[32];
-    std::snprintf(head, sizeof head, "%%%02X600%c%08X", static_cast<unsigned>(14 + 8 * words.size()), '8', address);
-    std::string line = head;
-    for (std::uint32_t word : words) {
-        std::snprintf(head, sizeof head, "%08X", word);
-        line += head;
-    }
-    return line + "\n";
-}
-const std::string kTermination = "%0E800800000000\n";
 
 // The flash of a Galt drive in its boot loader: status 0, the control version, the
 // checksum; the erase and program requests are kept.
@@ -451,26 +424,19 @@ struct GaltBoot : ::testing::Test {
     std::unique_ptr<GaltBrokenNodeMgr> node;
 };
 
-std::vector<std::uint32_t> Words(std::size_t count)
-{
-    std::vector<std::uint32_t> words;
-    for (std::size_t i = 0; i < count; ++i)
-        words.push_back(static_cast<std::uint32_t>(0xA0000000u + i));
-    return words;
-}
-
 TEST_F(GaltBoot, RecordsJoinIntoRunsOfAtMost48WordsAndEachBlockIsErasedOnce)
 {
     std::string image;
     // 56 consecutive words from 0x2FF8, across the start of block 2, then a gap.
     for (std::uint32_t at = 0x2FF8; at < 0x2FF8 + 56; at += 8)
         image += Tekhex(at, Words(8));
-    image += Tekhex(0x4000, Words(2)) + kTermination + "VERSION MAIN 10A00\n";
+    image += Tekhex(0x4000, Words(2)) + Tekhex(0x10000, Words(1)) + kTermination + "VERSION MAIN 10A00\n";
     ASSERT_TRUE(Download(image)) << (boxes.Texts().empty() ? "" : boxes.Texts().front());
     EXPECT_EQ(flash.runs, (std::vector<std::pair<std::uint32_t, int>>{
-                              {0x2FF8, 48}, {0x3028, 8}, {0x4000, 2}, {0x1FFFF, 1}}));
-    // The first run reaches into block 2, so both its blocks are erased before it.
-    EXPECT_EQ(flash.erased, (std::vector<int>{1, 2, 3}));
+                              {0x2FF8, 48}, {0x3028, 8}, {0x4000, 2}, {0x10000, 1}, {0x1FFFF, 1}}));
+    // The first run reaches into block 2, so both its blocks are erased before it; the
+    // checksum word goes into block 4, which the image erased.
+    EXPECT_EQ(flash.erased, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(flash.controlServices, (std::vector<int>{0x82}));
     EXPECT_EQ(node->GetProgress(), 100);
 
@@ -485,7 +451,7 @@ TEST_F(GaltBoot, RecordsJoinIntoRunsOfAtMost48WordsAndEachBlockIsErasedOnce)
 
 TEST_F(GaltBoot, TheBootBlockNeedsManufacturingMode)
 {
-    const std::string image = Tekhex(0, Words(4)) + kTermination + "VERSION BOOT 10600\n";
+    const std::string image = Tekhex(0, Words(4)) + Tekhex(0x10000, Words(1)) + kTermination + "VERSION BOOT 10600\n";
     boot_mode::SetManufacturingMode(0);
     EXPECT_FALSE(Download(image));
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Programming of the Boot firmware is not available!"}));
@@ -495,12 +461,12 @@ TEST_F(GaltBoot, TheBootBlockNeedsManufacturingMode)
     boot_mode::SetManufacturingMode(1);
     flash.controlServices.clear();
     EXPECT_TRUE(Download(image));
-    EXPECT_EQ(flash.erased, (std::vector<int>{0}));
+    EXPECT_EQ(flash.erased, (std::vector<int>{0, 4}));
 }
 
 TEST_F(GaltBoot, SeriesTwoDrivesTakeOnlyImagesOfTheirSeries)
 {
-    const std::string body = Tekhex(0x2000, Words(1)) + kTermination;
+    const std::string body = Tekhex(0x2000, Words(1)) + Tekhex(0x10000, Words(1)) + kTermination;
     struct Case {
         int controlVersion;  // 8 and up: series 2
         std::string trailer;
@@ -522,17 +488,68 @@ TEST_F(GaltBoot, SeriesTwoDrivesTakeOnlyImagesOfTheirSeries)
     }
 }
 
-TEST_F(GaltBoot, MalformedRecordsAreAnInvalidFile)
+// Every bad image is refused whole, with the line at fault, before the drive is asked
+// anything: no status read, no upgrade mode, no erase, no words, no checksum word.
+TEST_F(GaltBoot, ABadImageIsRefusedWholeBeforeAnyFrameGoesToTheDrive)
 {
-    const std::string first = Tekhex(0x2000, Words(1));
-    for (const std::string& bad : {std::string("%4F6008000020001234567\n"),  // block length 79
-                                   std::string("%16700800002000A0000000\n"),  // record type 7
-                                   std::string("%16600700002000A0000000\n"),  // address length 7
-                                   std::string()}) {                          // the trailer, no termination
+    for (const BadImage& bad : BadTekhexImages()) {
         boxes.Clear();
-        EXPECT_FALSE(Download(first + bad + "VERSION MAIN 10A00\n")) << bad;
-        EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Invalid File"})) << bad;
+        drive.ClearRequests();
+        EXPECT_FALSE(Download(bad.image)) << bad.what;
+        EXPECT_EQ(boxes.Texts(),
+                  (std::vector<std::string>{"File image.hex\nis not a valid firmware file\n" + bad.problem}))
+            << bad.what;
+        EXPECT_TRUE(drive.Requests().empty()) << bad.what;
+        EXPECT_TRUE(flash.erased.empty() && flash.runs.empty() && flash.controlServices.empty()) << bad.what;
     }
+    // The good image of the same records goes through.
+    EXPECT_TRUE(Download(GoodTekhex())) << ::testing::PrintToString(boxes.Texts());
+    EXPECT_EQ(flash.runs, (std::vector<std::pair<std::uint32_t, int>>{{0x2000, 1}, {0x10000, 2}, {0x1FFFF, 1}}));
+}
+
+// What the checks take: line ends of either kind, white space after the end, the count
+// records of an S-record image, a Tekhex image without its trailer or with blank lines
+// before it.
+TEST(FirmwareImageChecks, SoundImagesOfEitherLineEndPass)
+{
+    const std::string records = Header(1, 43, 0) + "\n" + SRecord('1', "4000", "1234") + "\n" +
+                                SRecord('2', "012344", "56789ABC") + "\n" + SRecord('5', "0002", "") + "\n";
+    for (const std::string& image : {records + kSEnd, records + kSEnd + "\n \t\n", records + "S804000000FB\n"}) {
+        for (const bool crlf : {false, true}) {
+            std::string text = image;
+            if (crlf)
+                for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+                    text.replace(at, 1, "\r\n");
+            std::istringstream in(text);
+            EXPECT_EQ(boot_mode::SRecordImageProblem(in), "") << text;
+            EXPECT_EQ(in.tellg(), 0) << "rewound";
+        }
+    }
+    const std::string body = Tekhex(0x2000, Words(1)) + Tekhex(0x1FFF8, Words(8)) + kTermination;
+    std::string crlf = body + kTrailer;
+    for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2))
+        crlf.replace(at, 1, "\r\n");
+    for (const std::string& image : {body, body + kTrailer, body + "\n\n" + kTrailer, body + "VERSION FPGA 10600", crlf}) {
+        std::istringstream in(image);
+        EXPECT_EQ(boot_mode::TekhexImageProblem(in), "") << image;
+        EXPECT_EQ(in.tellg(), 0) << "rewound";
+    }
+}
+
+// The record's checksum is verified again as the record is read for sending: a record the
+// check never saw (the file changed since) is "Invalid File".
+TEST(GaltRecord, TheChecksumIsVerifiedAgainWhenTheRecordIsRead)
+{
+    const std::string good = Tekhex(0x10000, Words(2));
+    std::istringstream sound(good);
+    EXPECT_EQ(galt_flash::ReadRecord(sound).words, Words(2));
+    std::string changed = good;
+    changed[16] = 'B';
+    std::istringstream damaged(changed);
+    EXPECT_THROW(galt_flash::ReadRecord(damaged), TzError);
+    // objcopy's own termination record has the checksum the rule gives.
+    EXPECT_TRUE(boot_mode::TekhexChecksumFits("%0781010"));
+    EXPECT_FALSE(boot_mode::TekhexChecksumFits("%0781110"));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ protected:
             m_drive.AddAcknowledged(command);
         for (const char* command : {"MDM31", "MDM73", "MDM74", "MDM75"})
             m_drive.SetValue(command, "1");
-        m_image = Image("VxAF", 129);
+        m_image = Image("VxAF", 257);
         m_imagePath = m_install.File("VexaA_2_20.bin");
         std::ofstream(m_imagePath, std::ios::binary) << m_image;
     }

@@ -20,9 +20,11 @@
 #include "framework/model/TzIdleController.h"
 #include "platform/Settings.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/support/FirmwareImages.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/OffLineFile.h"
 #include "tests/support/SimDrive.h"
+#include "tests/support/SimGaltPrograms.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,7 @@ namespace legacy_loader_test {
 namespace {
 
 using namespace tztest;
+using namespace tztest::firmware_images;
 using Loader = TzCommandLineInfo::BatchLoader;
 
 template <SimFraming Framing>
@@ -81,6 +84,28 @@ struct LegacyLoader : ::testing::Test {
         testing::internal::CaptureStdout();
         loaded = app.RunBatchLoader(loader, path);
         return testing::internal::GetCapturedStdout();
+    }
+    // Each image of the table, as the file, fails the firmware loader before the upgrade:
+    // one line in "log.txt" naming the file and the line at fault; `untouched` (after
+    // `clear`) tells that the drive received nothing of the upgrade.
+    void ExpectRefused(Loader loader, const std::string& line, const std::string& name,
+                       const std::vector<firmware_images::BadImage>& table, const std::function<void()>& clear,
+                       const std::function<bool()>& untouched)
+    {
+        for (const firmware_images::BadImage& bad : table) {
+            std::filesystem::remove(dir.File("log.txt"));
+            const std::string path = File(name, bad.image);
+            clear();
+            bool loaded = true;
+            const std::string out = Run(loader, path, loaded);
+            EXPECT_FALSE(loaded) << bad.what;
+            EXPECT_EQ(out, "Preparing to load " + line + " firmware...\nSuccessfully attached to device\n") << bad.what;
+            const std::string log = Log();
+            EXPECT_EQ(log.substr(std::min(log.size(), log.find('\t'))),
+                      "\t" + line + "FW error\tInvalid File: " + path + ": " + bad.problem + "\n")
+                << bad.what;
+            EXPECT_TRUE(untouched()) << bad.what;
+        }
     }
 };
 
@@ -145,6 +170,16 @@ struct FennLoader : LegacyLoader<SimFraming::Kest> {
             if (given.insert(request).second)
                 drive.SetValue(request, reply);
     }
+    // A running drive of firmware 1.51 whose "Lines/Revolution" answers two characters
+    // where four belong: its read asks whether to go on reading it.
+    void AskAboutLinesPerRevolution()
+    {
+        drive.SetValue("0020", "0133");
+        drive.SetValue("1790", "01");
+        drive.SetValue("0000", "00000002");
+        AnswerAll(TzDrive::kClassId, {"0020", "1790", "0000"});
+        drive.SetValue("1000", "12");
+    }
     std::vector<std::string> Writes()
     {
         std::vector<std::string> writes;
@@ -161,15 +196,32 @@ std::string Le(std::uint32_t value)
             static_cast<char>(value >> 24)};
 }
 
+// The DF1 time-outs of a simulated line: a missing answer is given up quickly.
+void ShortDf1Timeouts()
+{
+    DF1Master::Timeouts timeouts;
+    timeouts.messageTotal = 2000;
+    timeouts.messageResponse = 100;
+    timeouts.checkResponse = 100;
+    DF1Master::Instance()->SetTimeouts(timeouts);
+}
+
 // A Galt drive at station 1: every object request succeeds (zeros), the flash status reads
-// 0 until the upgrade mode is left, then `restarted`.
+// 0 until the upgrade mode is left, then `restarted`. With `bootLoader` the drive runs its
+// boot loader: it refuses every request but those of its flash control (class 16).
 struct GaltLoader : LegacyLoader<SimFraming::Df1> {
     bool left = false;
+    bool bootLoader = false;
     std::uint32_t restarted = 1;
     std::vector<std::string> programmed;  // address and count of each program request
+    std::vector<int> flashServices;       // the enter, leave, erase and program requests
     SimGaltDrive drive{1, [this](const std::string& request) -> std::string {
                            const int cls = static_cast<unsigned char>(request[0]);
                            const int service = static_cast<unsigned char>(request[1]);
+                           if (cls == 16 && service >= 0x82)
+                               flashServices.push_back(service);
+                           if (bootLoader && cls != 16)
+                               return std::string(1, '\xFF') + Le(8);
                            if (cls == 16 && service == 0x82) {
                                left = true;
                                return {};
@@ -189,15 +241,29 @@ struct GaltLoader : LegacyLoader<SimFraming::Df1> {
     GaltLoader()
     {
         sim.SetResponder(drive.Responder());
-        DF1Master::Timeouts timeouts;
-        timeouts.messageTotal = 2000;
-        timeouts.messageResponse = 100;
-        timeouts.checkResponse = 100;
-        DF1Master::Instance()->SetTimeouts(timeouts);
+        ShortDf1Timeouts();
     }
 };
 
-const std::string kGaltImage = "%1660080000200012345678\n%0E800800000000\nVERSION MAIN 10A00\n";
+const std::string kGaltImage = GoodTekhex();
+
+// A Galt drive with its programs and file system (SimGaltPrograms) at station 1.
+struct GaltDriverLoader : LegacyLoader<SimFraming::Df1> {
+    SimGaltPrograms programs;
+    SimGaltDrive drive{1, programs.Handler()};
+    GaltDriverLoader()
+    {
+        sim.SetResponder(drive.Responder());
+        ShortDf1Timeouts();
+    }
+    bool Saved()
+    {
+        for (const SimGaltPrograms::Service& service : programs.Services(16))
+            if (service.service == 128)
+                return true;
+        return false;
+    }
+};
 
 TEST_F(FennLoader, AnImageGoesIntoADriveInItsBootLoader)
 {
@@ -217,13 +283,9 @@ TEST_F(FennLoader, AnImageGoesIntoADriveInItsBootLoader)
     EXPECT_TRUE(Log().empty());
     EXPECT_EQ(app.GetBaudText(), "38400");
 
-    // A line the drive cannot take ends the load with the image's error; the image is
-    // missing altogether: the path is logged.
-    File("image.s", "S00600004844521B\nS3090000400012345678A2\n");
-    EXPECT_FALSE(app.RunBatchLoader(Loader::FennFW, path));
+    // The image is missing altogether: the path is logged.
     EXPECT_FALSE(app.RunBatchLoader(Loader::FennFW, dir.File("missing.s")));
     const std::string log = Log();
-    EXPECT_NE(log.find("\tFennFW error\tInvalid File\n"), std::string::npos) << log;
     EXPECT_NE(log.find("\tFennFW error\tFailed to open hex file: " + dir.File("missing.s") + "\n"), std::string::npos)
         << log;
 }
@@ -238,8 +300,8 @@ TEST_F(GaltLoader, AnImageIsProgrammedAndTheRestartChecked)
                    "Successfully opened firmware file...\nSuccessfully enabled firmware upgrade...\n"
                    "Beginning firmware load...\nSuccessfully restarted drive...\n"
                    "Firmware load completed successfully...\n");
-    // The one word at 0x2000, then the checksum word.
-    EXPECT_EQ(programmed, (std::vector<std::string>{Le(0x2000) + '\x01', Le(0x1FFFF) + '\x01'}));
+    // The word at 0x2000, the two of block 4, then the checksum word.
+    EXPECT_EQ(programmed, (std::vector<std::string>{Le(0x2000) + '\x01', Le(0x10000) + '\x02', Le(0x1FFFF) + '\x01'}));
     EXPECT_TRUE(Log().empty());
 
     // A drive that does not come back running.
@@ -248,6 +310,107 @@ TEST_F(GaltLoader, AnImageIsProgrammedAndTheRestartChecked)
     EXPECT_FALSE(Run(Loader::GaltFW, path, loaded).empty());
     EXPECT_FALSE(loaded);
     EXPECT_NE(Log().find("\tGaltFW error\tFailed to restart the drive.\n"), std::string::npos) << Log();
+}
+
+// Every bad image is refused before the drive is put into its upgrade mode: the loader
+// exits 1 with one line in "log.txt" naming the file and the line at fault.
+TEST_F(FennLoader, ABadImageIsRefusedBeforeTheUpgradeModeIsEntered)
+{
+    // No switch, no erase, no data line: the drive was only read.
+    ExpectRefused(Loader::FennFW, "Fenn", "image.s", BadSRecordImages(), [this] { drive.ClearRequests(); },
+                  [this] { return Writes().empty(); });
+}
+
+// Images GNU objcopy makes of a binary (S1 and S2 records), with the header the drive's
+// check reads: the drive receives exactly the binary's bytes.
+TEST_F(FennLoader, ObjcopyImagesLoadWithExactlyTheirBytes)
+{
+    std::string bytes;
+    for (int i = 0; i < 96; ++i)
+        bytes += static_cast<char>(0x30 + i);
+    for (const std::uint32_t address : {0x4000u, 0x23450u}) {
+        const std::string image = ObjcopySRecord(bytes, address, Header(1, 43, 0));
+        ASSERT_FALSE(image.empty()) << "objcopy (binutils) is needed";
+        const std::string path = File("image.s", image);
+        drive.ClearRequests();
+        bool loaded = false;
+        Run(Loader::FennFW, path, loaded);
+        EXPECT_TRUE(loaded) << Log();
+        std::map<std::uint32_t, std::uint8_t> expected;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            expected[address + static_cast<std::uint32_t>(i)] = static_cast<std::uint8_t>(bytes[i]);
+        EXPECT_EQ(FennMemory(drive.Requests()), expected);
+    }
+    EXPECT_TRUE(Log().empty()) << Log();
+}
+
+TEST_F(GaltLoader, ABadImageIsRefusedBeforeTheUpgradeModeIsEntered)
+{
+    // No upgrade mode, no erase, no words.
+    ExpectRefused(Loader::GaltFW, "Galt", "galt.hex", BadTekhexImages(), [this] { flashServices.clear(); },
+                  [this] { return flashServices.empty() && programmed.empty(); });
+}
+
+// A drive already in its boot loader answers only its flash control: the scan's refused
+// reads are said, and the load that then goes through ends with success.
+TEST_F(GaltLoader, ADriveAlreadyInItsBootLoaderIsLoadedAndTheLoadSucceeds)
+{
+    bootLoader = true;
+    const std::string path = File("galt.hex", kGaltImage);
+    bool loaded = false;
+    const std::string out = Run(Loader::GaltFW, path, loaded);
+    EXPECT_TRUE(loaded) << Log() << out;
+    EXPECT_NE(out.find("Firmware load completed successfully...\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("failed"), std::string::npos) << out;
+    EXPECT_TRUE(Log().empty()) << Log();
+    EXPECT_EQ(programmed.size(), 3u);
+}
+
+// The file system fills part-way: the load fails with the drive's error as its one line, the
+// new driver is not started at power-up and nothing is saved; an overwrite keeps the
+// drive's own Powerup Mode, whether the write goes through or not.
+TEST_F(GaltDriverLoader, AWriteThatFailsSavesNothingAndAnOverwriteKeepsThePowerupMode)
+{
+    programs.freeBytes = 460;
+    const std::string path = File("motion.bin", std::string(1000, 'p'));
+    bool loaded = true;
+    std::string out = Run(Loader::Driver, path, loaded);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(out.find("completed successfully"), std::string::npos) << out;
+    std::string log = Log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("\tLoadDriver error\t"), std::string::npos) << log;
+    EXPECT_FALSE(Saved()) << "no Save Power Up Values";
+    // The new program object holds the Powerup Mode it was made with, Idle: not Run.
+    for (const auto& [instance, program] : programs.programs) {
+        const auto mode = program.attributes.find(0x83);
+        EXPECT_TRUE(mode == program.attributes.end() || mode->second == SimGaltPrograms::Long(0)) << instance;
+    }
+
+    // An existing driver the drive starts at power-up.
+    std::filesystem::remove(dir.File("log.txt"));
+    programs.freeBytes = SimGaltPrograms::kUnlimited;
+    programs.programs.clear();
+    programs.AddProgram(1, "Drivers.dir/motion.bin");
+    programs.programs[1].attributes[0x83] = SimGaltPrograms::Long(1);
+    File("motion.bin", "new driver");
+    out = Run(Loader::Driver, path, loaded);
+    EXPECT_TRUE(loaded) << Log() << out;
+    EXPECT_NE(out.find("Overwriting existing driver...\n"), std::string::npos) << out;
+    EXPECT_EQ(programs.File("Drivers.dir/motion.bin"), "new driver");
+    EXPECT_EQ(programs.programs[1].attributes[0x83], SimGaltPrograms::Long(1)) << "the drive's Powerup Mode kept";
+    EXPECT_TRUE(Log().empty()) << Log();
+
+    // The same overwrite into a full file system.
+    programs.freeBytes = 4;
+    File("motion.bin", std::string(600, 'q'));
+    out = Run(Loader::Driver, path, loaded);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(out.find("completed successfully"), std::string::npos) << out;
+    log = Log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_EQ(programs.programs[1].attributes[0x83], SimGaltPrograms::Long(1));
+    EXPECT_FALSE(Saved());
 }
 
 TEST_F(GaltLoader, DriverAndFileNamesAndSizesAreCheckedBeforeAnythingIsWritten)
@@ -352,11 +515,7 @@ TEST_F(FennLoader, TheFileDriveIsCopiedIntoTheConnectedDrive)
 // the loader refuses itself, says and logs, and the load fails; no box is shown.
 TEST_F(FennLoader, AQuestionDuringALoadIsRefusedLoggedAndFailsTheLoad)
 {
-    drive.SetValue("0020", "0133");
-    drive.SetValue("1790", "01");
-    drive.SetValue("0000", "00000002");
-    AnswerAll(TzDrive::kClassId, {"0020", "1790", "0000"});
-    drive.SetValue("1000", "12");  // "Lines/Revolution": two characters where four belong
+    AskAboutLinesPerRevolution();
     const std::string path = dir.File("drive.tdb");
     {
         OffLineFile tdb;
@@ -375,6 +534,28 @@ TEST_F(FennLoader, AQuestionDuringALoadIsRefusedLoggedAndFailsTheLoad)
                          " Do you want to access this parameter in the future? Answered No.\n"),
               std::string::npos)
         << Log();
+    // The load says only that it failed, once.
+    EXPECT_EQ(out.find("completed successfully"), std::string::npos) << out;
+    const std::string log = Log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+}
+
+// The firmware loader asks the same question while it finds the drive; the firmware
+// replaces what was read, so the load that then goes through succeeds, and says so alone.
+TEST_F(FennLoader, AQuestionWhileTheDriveIsFoundDoesNotFailAFirmwareLoad)
+{
+    AskAboutLinesPerRevolution();
+    const std::string question = "Lines/Revolution: Drive returned wrong number of characters";
+    bool loaded = false;
+    const std::string image = File("image.s", Header(1, 43, 0) + "\n" + SRecord('1', "4000", "A1B2C3D4") + "\n" + kSEnd);
+    const std::string firmware = Run(Loader::FennFW, image, loaded);
+    EXPECT_TRUE(loaded) << Log();
+    EXPECT_NE(firmware.find(question + "\nDo you want to access this parameter in the future?\nAnswered No.\n"),
+              std::string::npos)
+        << firmware;
+    EXPECT_NE(firmware.find("Firmware load completed successfully...\n"), std::string::npos) << firmware;
+    EXPECT_EQ(firmware.find("failed"), std::string::npos) << firmware;
+    EXPECT_TRUE(Log().empty()) << Log();
 }
 
 // Firmware 1.1.0 has none of the attributes that came with 1.10 ("Position Rollover" of the

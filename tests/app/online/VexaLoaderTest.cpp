@@ -48,34 +48,82 @@ struct VexaLoader : OnLineFixture {
     std::string Log() const { return dir.Read("log.txt"); }
 };
 
-TEST_F(VexaLoader, AnImageThatTheLineDoesNotTakeIsLoggedAndNothingIsSent)
+// An image: the tag, then `size` bytes in all; bytes 252-255 the mark when it fits.
+std::string Tagged(const std::string& tag, std::size_t size, const std::string& mark = std::string(4, '\0'))
 {
-    struct Case {
-        std::string contents;
-        const char* message;
-    } cases[] = {
-        {"Vx_B0123456789", " Invalid Format: "},  // an engineering image without "eng"
-        {"AF7N0123456789", " Invalid Format: "},  // a network image
-        {"", " Invalid Format: "},
+    std::string image = tag;
+    image.resize(size, 'Z');
+    if (size >= 256)
+        image.replace(252, 4, mark);
+    return image.substr(0, size);
+}
+
+// Every image the upgrade dialog or the batch download refuses, each loader refuses too,
+// before the first command of the download: one line in "log.txt", exit 1.
+TEST_F(VexaLoader, EveryLoaderRefusesWhatTheDialogRefusesAndSendsNothing)
+{
+    struct Line {
+        Loader loader;
+        const char* name;      // of the progress text and the log prefix
+        const char* lead;
+        const char* tag;       // one the line takes
+        const char* otherTag;  // one of the other line
+        std::size_t header;    // what the dialog's download reads
+        const char* wrongMark; // null: no mark is checked
+        const char* modelCode; // the drive's answer to "SET702": a drive of the line
+    } lines[] = {
+        {Loader::VexaNFW, "VexaN", " ", "Vx_N", "Vx_A", 256, "SERB", "305"},
+        {Loader::VexaAFW, "VexaA", " ", "VxAF", "AF7N", 256, "SERB", "310"},
+        {Loader::VexaTFW, "VexaT", "  ", "VxAF", "VxNF", 10, nullptr, "312"},
+        {Loader::VexaNBFW, "VexaN_L", " ", "VxNF", "MO7F", 256, "\0\0\0\0", "1305"},
+        {Loader::VexaABFW, "VexaA(Series B)", " ", "Vx_A", "IP7F", 256, "\0\0\0\0", "1301"},
     };
-    for (const Case& c : cases) {
-        std::filesystem::remove(dir.File("log.txt"));
-        const std::string path = Image(c.contents);
-        testing::internal::CaptureStdout();
-        EXPECT_FALSE(app.RunBatchLoader(Loader::VexaAFW, path));
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(out, "Preparing to load VexaA firmware...\nSuccessfully attached to device\n");
-        const std::string log = Log();
-        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-        EXPECT_NE(log.find(std::string("\tVexaA F/W error\t") + c.message + path + "\n"), std::string::npos) << log;
-        EXPECT_TRUE(SentOf({"EFU", "ETC"}).empty());
+    for (const Line& line : lines) {
+        drive.SetValue("SET702", line.modelCode);
+        const std::string invalid = std::string(line.lead) + "Invalid File: ";
+        struct Case {
+            std::string image;
+            std::string logged;  // after the prefix; the path is put for "%s"
+        };
+        std::vector<Case> cases = {
+            {"", invalid + "%s: The file is empty."},
+            {line.tag, invalid + "%s: The image holds nothing after its tag."},
+            {Tagged(line.tag, line.header - 1),
+             invalid + "%s: The image is shorter than its header (" + std::to_string(line.header) + " bytes)."},
+            {Tagged(line.otherTag, 300), std::string(line.lead) + "Invalid Format: %s"},
+            {Tagged("Vx_B", 300), std::string(line.lead) + "Invalid Format: %s"},  // engineering, no "eng"
+        };
+        if (line.wrongMark)
+            cases.push_back({Tagged(line.tag, 300, std::string(line.wrongMark, 4)),
+                             std::string(line.lead) + "Error : Product model and download image are different: %s"});
+        for (const Case& c : cases) {
+            const std::string label = std::string(line.name) + ": " + c.logged;
+            std::filesystem::remove(dir.File("log.txt"));
+            const std::string path = Image(c.image);
+            sim.ClearLog();
+            testing::internal::CaptureStdout();
+            EXPECT_FALSE(app.RunBatchLoader(line.loader, path)) << label;
+            // What the scan asks and is answered for the user may come between the two.
+            const std::string out = testing::internal::GetCapturedStdout();
+            EXPECT_EQ(out.rfind("Preparing to load " + std::string(line.name) + " firmware...\n", 0), 0u) << out;
+            const std::string attached = "Successfully attached to device\n";
+            EXPECT_TRUE(out.size() >= attached.size() && out.substr(out.size() - attached.size()) == attached) << out;
+            const std::string log = Log();
+            EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+            std::string logged = c.logged;
+            logged.replace(logged.find("%s"), 2, path);
+            EXPECT_NE(log.find("\t" + std::string(line.name) + " F/W error\t" + logged + "\n"), std::string::npos)
+                << log;
+            EXPECT_TRUE(SentOf({"EFU", "ETC"}).empty()) << label;
+            EXPECT_TRUE(c.image.empty() || sim.Received().find(c.image) == std::string::npos) << label;
+        }
     }
     EXPECT_EQ(app.GetBaudRate(), 115200);
 }
 
 TEST_F(VexaLoader, AFullLoadReadiesTheDriveSendsTheImageAndFindsItAgain)
 {
-    const std::string path = Image("AF7A" + std::string(200, 'Z'));
+    const std::string path = Image(Tagged("AF7A", 304));
     testing::internal::CaptureStdout();
     const bool loaded = app.RunBatchLoader(Loader::VexaAFW, path);
     const std::string out = testing::internal::GetCapturedStdout();
