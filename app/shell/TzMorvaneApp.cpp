@@ -42,7 +42,9 @@
 #include "framework/model/TzObjectInUse.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzRegistry.h"
+#include "framework/model/TzTest.h"
 #include "framework/model/TzTestEx.h"
+#include "framework/views/TzTestRequest.h"
 #include "drives/scope/TzSnapShot.h"
 #include "drives/scope/VexaAScope.h"
 #include "drives/scope/TzSnapShotTuning.h"
@@ -471,8 +473,10 @@ void TzMorvaneApp::InstallUserInterfaceHooks()
     m_pIdlePump->Start();
     TzExchangeWait::Install();
     TzMainFrame* frame = m_pMainFrame;
-    if (m_bTestMode)
+    if (m_bTestMode) {
         TzSelfTests::SetMainWindow([frame](int message) { return TzMainWindowEvent::Send(frame, message); });
+        TzTestRequest::Install();
+    }
     TzCommWarning::SetSink(
         [frame](const std::string& text) { TzMainWindowEvent::Send(frame, TzMainWindowEvent::kFirst, &text); });
     TzGlobalDataMgr::SetHelpHandler([this](unsigned topic) { WinHelp(topic, TzCommandId::kHelpContext); });
@@ -689,6 +693,8 @@ void TzMorvaneApp::DeleteRowFactory()
 void TzMorvaneApp::CopyOptions(const TzCommandLineInfo& info)
 {
     m_bTestMode = info.m_bTestMode;
+    // The outside test tool's block and requests exist in the test mode only.
+    TzTest::SetTestMode(m_bTestMode);
     m_bEngMode = info.m_bEngMode;
     m_bMfgMode = info.m_bMfgMode;
     m_bComOverride = info.m_bComOverride;

@@ -1,5 +1,8 @@
 #include "app/shell/TzSelfTests.h"
 
+#include "framework/model/TzTestEx.h"
+#include "platform/CText.h"
+
 #include <cppunit/Protector.h>
 #include <cppunit/SourceLine.h>
 #include <cppunit/TestFailure.h>
@@ -9,10 +12,19 @@
 #include <cppunit/extensions/HelperMacros.h>
 #include <cppunit/extensions/TestFactoryRegistry.h>
 
+#include <ctime>
 #include <exception>
 #include <sstream>
 
 namespace {
+
+std::string Now()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    return platform::FormatTimeC("%c", local);
+}
 
 TzSelfTests::MainWindowHandler& Handler()
 {
@@ -73,13 +85,30 @@ CppUnit::Test* TzSelfTests::MakeAllTests()
 
 void TzSelfTests::Run(CppUnit::Test* test, CppUnit::TestResultCollector& collector, NotRunList* notRun)
 {
-    CurrentTest current;
-    CppUnit::TestResult result;
-    result.addListener(&current);
-    result.addListener(&collector);
-    // The result owns its protectors.
-    result.pushProtector(new NotRunProtector(current, notRun));
-    test->run(&result);
+    // The run takes the answers of message boxes and dialogs from the test harness's queue
+    // and keeps its account in the harness's log ("Test.log" in the install folder); a
+    // harness the run made goes with it.
+    const bool ownHarness = !TzTestEx::s_bRunningTests;
+    TzTestEx& harness = *TzTestEx::Instance();
+    harness.WriteToLog(Now() + "\nStarting " + test->getName());
+    NotRunList skipped;
+    NotRunList& notRunHere = notRun ? *notRun : skipped;
+    const std::size_t notRunBefore = notRunHere.size();
+    {
+        CurrentTest current;
+        CppUnit::TestResult result;
+        result.addListener(&current);
+        result.addListener(&collector);
+        // The result owns its protectors.
+        result.pushProtector(new NotRunProtector(current, &notRunHere));
+        test->run(&result);
+    }
+    const NotRunList ranOut(notRunHere.begin() + static_cast<std::ptrdiff_t>(notRunBefore), notRunHere.end());
+    harness.WriteToLog(Report(collector, ranOut));
+    harness.WriteToLog((collector.wasSuccessful() ? "Successful Completion " : "Failed ") + test->getName() + " " +
+                       Now() + "\n");
+    if (ownHarness)
+        TzTestEx::DestroyInstance();
 }
 
 std::string TzSelfTests::Report(const CppUnit::TestResultCollector& collector, const NotRunList& notRun)

@@ -47,8 +47,10 @@ public:
 
     // A new test holding every registered suite (the caller owns it).
     static CppUnit::Test* MakeAllTests();
-    // Runs the test and collects its outcome; the collector's failures name each failed
-    // assertion with its file and line. The tests that could not run go to `notRun`.
+    // Runs the test under the test harness (message boxes answered from its queue) and
+    // collects its outcome; the collector's failures name each failed assertion with its
+    // file and line. The tests that could not run go to `notRun`. The start, the account
+    // and the end of the run go to the harness's log.
     static void Run(CppUnit::Test* test, CppUnit::TestResultCollector& collector, NotRunList* notRun = nullptr);
     // A plain-text account of the collected outcome, one line per failure and per test
     // that did not run.

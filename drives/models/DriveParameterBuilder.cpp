@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace drive_param {
@@ -234,8 +235,12 @@ void Builder::Configure(TzAttribute& a, const Def& def)
         a.SetLastVersion(def.lastVersion);
     if (def.tooltip)
         a.SetTooltips(def.tooltip);
+    // A help page named with its folder stands as it is; a file name goes behind the folder
+    // of the FT number's group.
     if (def.tipsPage)
-        a.SetTipsFileName(a.GetClassPath(0, def.ft ? std::atoi(def.ft) : -1) + def.tipsPage);
+        a.SetTipsFileName(std::strchr(def.tipsPage, '\\') ? std::string(def.tipsPage)
+                                                          : a.GetClassPath(0, def.ft ? std::atoi(def.ft) : -1) +
+                                                                def.tipsPage);
     if (def.kind == Kind::Bool && def.falseText)
         static_cast<TzBoolAttribute&>(a).SetStrings(def.falseText, def.trueText);
 

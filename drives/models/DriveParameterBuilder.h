@@ -113,7 +113,8 @@ struct Def {
     const char* defaultText = nullptr; // the grid's Default text where no value gives it
     int masterId = -1;                 // a Gear's master count
     // A help page of the parameter help folder of the FT number's group (for a value kept
-    // only in the page, which finds no page of its own).
+    // only in the page, which finds no page of its own); a name with a folder ("\\") stands
+    // as it is.
     const char* tipsPage = nullptr;
 };
 

@@ -26,6 +26,7 @@
 #include "framework/model/TzValAttribute.h"
 #include "framework/model/TzValRangeValidation.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -57,10 +58,11 @@ TzValidation* MakeCheck(TzAttribute* master, TzAttribute* follower)
 }
 
 // A ratio text over its two counts.
-Def RatioText(const char* name, const char* master, const char* follower, const char* value, const char* ft = nullptr)
+Def RatioText(const char* name, const char* master, const char* follower, const char* value, const char* ft = nullptr,
+              const char* help = nullptr)
 {
     return {.id = -1, .name = name, .kind = Kind::String, .size = 0, .units = kRatioUnits, .valueKind = Value::Text,
-            .value = value, .ft = ft, .refresh = {master, follower}};
+            .value = value, .ft = ft, .refresh = {master, follower}, .tipsPage = help};
 }
 
 Def Count(int id, const char* name, double min, double max, const char* value, unsigned flags = 0, double scale = 0,
@@ -105,14 +107,21 @@ constexpr FollowerRatio kVexaRatios[] = {
     {"3rd Gear Ratio", "3rd Gear Ratio Master Counts", "3rd Gear Ratio Follower Counts"},
 };
 
-std::vector<Def> VexaTable(unsigned countFlags)
+// The ratios' help pages: behind the parameter help folder of group 3, or (VexaT's second
+// and third) in a folder of their own.
+using RatioPages = std::array<const char*, 3>;
+constexpr RatioPages kRatioPages = {"FT3.06_05.htm", "FT3.08_07.htm", "FT3.10_09.htm"};
+constexpr RatioPages kVexaTRatioPages = {"FT3.06_05.htm", "VexaT_Parameters\\Group3\\FT3.08_07.htm",
+                                         "VexaT_Parameters\\Group3\\FT3.10_09.htm"};
+
+std::vector<Def> VexaTable(unsigned countFlags, const RatioPages& pages)
 {
     const char* ft[] = {"3.06:3.05", "3.08:3.07", "3.10:3.09"};
     const int ids[][2] = {{306, 305}, {308, 307}, {310, 309}};
     std::vector<Def> defs;
     for (std::size_t i = 0; i < 3; ++i) {
         const FollowerRatio& r = kVexaRatios[i];
-        defs.push_back(RatioText(r.text, r.master, r.follower, "1:4", ft[i]));
+        defs.push_back(RatioText(r.text, r.master, r.follower, "1:4", ft[i], pages[i]));
         defs.push_back(Count(ids[i][0], r.master, 1, 8388608, "1", countFlags, 1));
         defs.push_back(Count(ids[i][1], r.follower, 1, 8388608, "4", countFlags));
     }
@@ -133,13 +142,13 @@ std::vector<Def> VexaTable(unsigned countFlags)
 
 const std::vector<Def>& VexaShown()
 {
-    static const std::vector<Def> table = VexaTable(0);
+    static const std::vector<Def> table = VexaTable(0, kRatioPages);
     return table;
 }
 
 const std::vector<Def>& VexaTHidden()
 {
-    static const std::vector<Def> table = VexaTable(Hidden);
+    static const std::vector<Def> table = VexaTable(Hidden, kVexaTRatioPages);
     return table;
 }
 

@@ -46,8 +46,9 @@ void TzIndexingNodeMgr::SetupNode()
     SetHasCommands(true);
     if (!m_pPage)
         return;
-    // The entry groups sit directly in the properties so the view folds them on opening.
+    // The entry groups sit directly in the "Indexing" group so the view folds them on opening.
     TzPropertyGroup* group = GetProperties();
+    group->SetName("Indexing");
     group->AddProperty(&m_pPage->Attr("Auto Start Indexing"));
     group->AddProperty(&m_pPage->Attr("Abort Index Decel"));
     for (int k = 0; k < TzIndexing::kEntries; ++k) {

@@ -75,7 +75,12 @@ const TzPdoFamily& OstrelPdo()
         .appliedStayReadOnly = true,
         .showsRecordCounts = false,
         .editorGroup = "PDOMapping",
-        .assignmentRows = 4,
+        .assignmentRows = 3,
+        .editorCountRows = false,
+        .appliesBothAssignments = true,
+        .numbersEditedMaps = false,
+        .assignmentCopyTexts = {"00TTTT&03&1700&1710&1720&0000", "00TTTT&03&1B00&1B10&1B20&0000"},
+        .testRecordsByNode = true,
     };
     return family;
 }

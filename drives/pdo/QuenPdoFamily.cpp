@@ -79,7 +79,12 @@ const TzPdoFamily& QuenPdo()
         .appliedStayReadOnly = true,
         .showsRecordCounts = false,
         .editorGroup = "PDOMapping",
-        .assignmentRows = 4,
+        .assignmentRows = 3,
+        .editorCountRows = false,
+        .appliesBothAssignments = true,
+        .numbersEditedMaps = false,
+        .assignmentCopyTexts = {"00TTTT&03&1600&1610&1620&0000", "00TTTT&03&1A00&1A10&1A20&0000"},
+        .testRecordsByNode = true,
         .loadDefaultText = "Load Default ECAT Objects",
         .clearText = "Clear ECAT Objects",
     };

@@ -73,15 +73,18 @@ int IdOf(const TzPdoTextDef& def)
     return KindOf(def) == Kind::Map ? TzPdoMapText::MapId(def.index) : TzPdoMapText::AssignmentId(def.index);
 }
 
-// A group of rows named like the text and numbered with its index.
+// A group of rows named like the text and numbered with its index (or not numbered):
+// `count` editors from `first` (0 the count row, 1 the first entry).
 template <class Editors>
-TzPropertyGroup* TextGroup(const TzPdoTextDef& def, const Editors& editors, std::size_t count, bool collapsed)
+TzPropertyGroup* TextGroup(const TzPdoTextDef& def, const Editors& editors, std::size_t first, std::size_t count,
+                           bool collapsed, bool numbered = true)
 {
     auto* group = new TzPropertyGroup;
     group->SetName(def.name);
-    group->SetNumber(platform::FormatC("%X", def.index));
+    if (numbered)
+        group->SetNumber(platform::FormatC("%X", def.index));
     group->SetCollapsed(collapsed);
-    for (std::size_t k = 0; k < count && k < editors.size(); ++k)
+    for (std::size_t k = first; k < first + count && k < editors.size(); ++k)
         group->AddProperty(editors[k].get());
     return group;
 }
@@ -154,10 +157,11 @@ void TzPdoEditorNodeMgr::BuildPage()
     TzPdoMapping& mapping = *GetMapping();
     TzPropertyGroup* page = GetProperties();
     page->SetName(Family().editorGroup);
+    const std::size_t first = FirstRow();
     const auto assignmentRows = static_cast<std::size_t>(Family().assignmentRows);
     for (TzPdoMapping::Text& text : mapping.Texts())
         if (text.kind == Kind::Assignment)
-            page->AddGroup(TextGroup(*text.def, text.editors, assignmentRows, false));
+            page->AddGroup(TextGroup(*text.def, text.editors, first, assignmentRows, false));
     for (Direction direction : {Direction::Receive, Direction::Transmit}) {
         page->AddGroup(Spacer());
         bool firstUser = true;
@@ -166,7 +170,7 @@ void TzPdoEditorNodeMgr::BuildPage()
                 continue;
             const bool expanded = IsUserMap(*text.def) && firstUser;
             firstUser = firstUser && !expanded;
-            page->AddGroup(TextGroup(*text.def, text.editors, text.editors.size(), !expanded));
+            page->AddGroup(TextGroup(*text.def, text.editors, first, text.editors.size() - first, !expanded));
         }
     }
 }
@@ -194,7 +198,8 @@ void TzPdoEditorNodeMgr::BuildCopies()
         copy.text->Define(-1);
         copy.text->SetName(def->name);
         copy.text->SetFTNumber(platform::FormatC("%X", def->index));
-        const std::string initial = TzPdoMapText::Make(copy.kind, def->count, def->fields);
+        const char* own = copy.kind == Kind::Assignment ? Family().assignmentCopyTexts[Index(copy.direction)] : nullptr;
+        const std::string initial = own ? std::string(own) : TzPdoMapText::Make(copy.kind, def->count, def->fields);
         copy.text->SetValue(initial);
         for (int k = 0; k <= TzPdoMapText::Fields(copy.kind); ++k) {
             auto editor = std::make_unique<TzPdoEntryEditor>(m_device);
@@ -212,15 +217,18 @@ void TzPdoEditorNodeMgr::BuildCopies()
 void TzPdoEditorNodeMgr::BuildEditGroup(Direction direction)
 {
     TzPropertyGroup& group = GetEditGroup(direction);
+    const std::size_t firstRow = FirstRow();
     for (EditCopy& copy : m_copies)
         if (copy.direction == direction && copy.kind == Kind::Assignment)
-            group.AddGroup(TextGroup(*copy.def, copy.editors, static_cast<std::size_t>(Family().assignmentRows), false));
+            group.AddGroup(TextGroup(*copy.def, copy.editors, firstRow,
+                                     static_cast<std::size_t>(Family().assignmentRows), false));
     group.AddGroup(Spacer());
     bool first = true;
     for (EditCopy& copy : m_copies) {
         if (copy.direction != direction || copy.kind != Kind::Map)
             continue;
-        group.AddGroup(TextGroup(*copy.def, copy.editors, copy.editors.size(), !first));
+        group.AddGroup(TextGroup(*copy.def, copy.editors, firstRow, copy.editors.size() - firstRow, !first,
+                                 Family().numbersEditedMaps));
         first = false;
     }
 }
@@ -238,9 +246,16 @@ void TzPdoEditorNodeMgr::LoadCopies(Direction direction)
                 continue;
             text->text->Refresh(false);
             copy.text->SetValue(text->text->GetValue());
-            if (kind == Kind::Map)
-                for (int k = 1; k <= TzPdoMapText::kMapEntries; ++k)
-                    SyncEntryRow(copy, *copy.editors[static_cast<std::size_t>(k)], k);
+            if (kind != Kind::Map)
+                continue;
+            // A loaded map counts up to its last entry, whatever count the drive gave it.
+            int last = 0;
+            for (int k = 1; k <= TzPdoMapText::kMapEntries; ++k)
+                if (!IsEmpty(copy, k))
+                    last = k;
+            SetCount(copy, last);
+            for (int k = 1; k <= TzPdoMapText::kMapEntries; ++k)
+                SyncEntryRow(copy, *copy.editors[static_cast<std::size_t>(k)], k);
         }
     }
     m_filling = false;
@@ -362,11 +377,12 @@ void TzPdoEditorNodeMgr::Apply(Direction direction)
         TzMsgBox().Show(TzPdoMapping::kNotPermitted, platform::MsgType::kOk);
         return;
     }
-    // The assignment first, then the user maps in table order; a failed write is
-    // reported by the text and the next one is tried.
+    // The assignment (or both, where the family's applies write both) first, then the user
+    // maps in table order; a failed write is reported by the text and the next one is tried.
+    const bool bothAssignments = Family().appliesBothAssignments;
     for (Kind kind : {Kind::Assignment, Kind::Map}) {
         for (EditCopy& copy : m_copies) {
-            if (copy.direction != direction || copy.kind != kind)
+            if (copy.kind != kind || (copy.direction != direction && !(bothAssignments && kind == Kind::Assignment)))
                 continue;
             TzPdoMapping::Text* text = mapping->FindText(copy.def->index);
             if (!text || text->text->GetValue() == copy.text->GetValue())

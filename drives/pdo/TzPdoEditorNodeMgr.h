@@ -7,7 +7,7 @@
 // assignment and the user transmit maps, on edit copies of the texts; "Apply PDO Mapping"
 // writes the copies that differ from the drive's texts, in the EtherCAT states that permit
 // it. While the user edits, each map is kept packed (no gaps between entries) with its
-// count right; a loaded map keeps the count the drive gave it.
+// count right; a loaded map counts up to its last entry.
 
 #include "drives/pdo/TzPdoMapText.h"
 #include "drives/pdo/TzPdoNodeMgr.h"
@@ -70,6 +70,8 @@ public:
 
 private:
     static std::size_t Index(Direction direction) { return direction == Direction::Receive ? 0 : 1; }
+    // The first editor a record's group shows: 0 its count row, 1 its first entry.
+    std::size_t FirstRow() const { return Family().editorCountRows ? 0 : 1; }
     void BuildPage();
     void BuildCopies();
     void BuildEditGroup(Direction direction);

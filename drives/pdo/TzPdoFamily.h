@@ -170,9 +170,24 @@ struct TzPdoFamily {
     // A record's subindex-0 row (its count) is shown in the record's group on the
     // dictionary nodes; otherwise it only names the group.
     bool showsRecordCounts = true;
-    // The PDO editor page's group name and how many rows of each assignment it shows.
+    // The PDO editor page's group name and how many rows of each assignment it shows (from
+    // its count row, or from its first PDO where the groups show no count rows).
     const char* editorGroup = "PDO Editor";
     int assignmentRows = 2;
+    // The PDO editor's record groups, on its page and in its edit windows, start with the
+    // record's count row ("SubIndex 0000"); otherwise they show the entries alone.
+    bool editorCountRows = true;
+    // Either edit window's apply writes each Sync Manager assignment that changed, not only
+    // its own direction's.
+    bool appliesBothAssignments = false;
+    // The edit windows number their map groups with the map's index (else no number).
+    bool numbersEditedMaps = true;
+    // The texts the editor's Sync Manager 2 and 3 copies start from (null: the mapping
+    // object's initial texts).
+    std::array<const char*, 2> assignmentCopyTexts{};
+    // The test panel's two status records start with the drive's node number ("01" to
+    // "03"; another node gives empty records) instead of "00".
+    bool testRecordsByNode = false;
     // The texts of the editor's rows that load the default PDO maps and clear the user maps
     // (the third and fourth of `editorCommands`).
     const char* loadDefaultText = "Set User PDO ECAT Objects";

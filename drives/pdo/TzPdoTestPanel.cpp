@@ -10,6 +10,7 @@
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUpdate.h"
+#include "platform/CText.h"
 
 #include <QLoggingCategory>
 
@@ -79,6 +80,8 @@ void TzPdoTestPanel::Init()
     if (m_values.All().size() != kValueCount)
         throw std::logic_error("the test panel's table does not hold its values");
     m_values.LinkRefreshPartners();
+    if (m_family.testRecordsByNode)
+        StartRecordsWithNode();
     Get(kProfiles).AddObserver(this);
     Get(kErrCode).AddObserver(this);
     m_observing = true;
@@ -91,11 +94,29 @@ void TzPdoTestPanel::Init()
     AddCommand(m_command.get());
 }
 
+void TzPdoTestPanel::StartRecordsWithNode()
+{
+    // The axis of a drive of three axes is its node, 1 to 3 (the folder's parent's).
+    TzObject* folder = GetParent();
+    TzObject* drive = folder ? folder->GetParent() : nullptr;
+    const int node = drive ? drive->GetNodeNum() : 0;
+    for (Value record : {kProfiles, kErrCode}) {
+        const std::string initial = Get(record).GetAsString();
+        const bool axis = node >= 1 && node <= 3;
+        Get(record).SetAsString(axis ? platform::FormatC("%02d", node) + initial.substr(2) : std::string());
+        Get(record).UpdateDefaultValue();
+    }
+}
+
 void TzPdoTestPanel::Attach(TzDevice* device, int instance, std::uint32_t version)
 {
     TzObject::Attach(device, instance, version);
-    if (!device || device->IsOffLine())
+    if (!device || device->IsOffLine()) {
+        // What the records hold (the defaults or the off-line database's texts) is decoded.
+        for (Value record : {kProfiles, kErrCode})
+            Get(record).Refresh(true);
         return;
+    }
     // Firmware before the family's version has no status words.
     const bool readable = m_family.HasMonitors(*this);
     for (Value composite : {kProfiles, kErrCode}) {

@@ -38,7 +38,8 @@ public:
 
     void Init() override;
     // Attaches, then (on line, from the family's firmware version on) reads both status
-    // words; below that version they are not readable.
+    // words; below that version they are not readable. Off line the words it holds are
+    // decoded.
     void Attach(TzDevice* device, int instance, std::uint32_t version) override;
     void AttachDBChildren() override {}
     void AttachOnLineChildren() override {}
@@ -89,6 +90,8 @@ private:
     void Short(std::int64_t argument1, std::int64_t argument2, int code, const char* trace);
     int Position(Value value) const;
     std::int32_t Number(Value value) const;
+    // The initial status records of a drive of several axes: its node number first.
+    void StartRecordsWithNode();
     void TakeProfiles();
     void TakeErrCode();
 

@@ -11,4 +11,7 @@
 class TravexScope final : public VexaAnalogPage<VexaNetworkScope, -788> {
 public:
     TravexScope() { KeepFixedPeriodOnAttach(); }
+    // As the VexaAD page: the base interval re-read in every edition, with the default text
+    // of eight intervals.
+    void UpdateSampleTimeBase() override { RescaleSamplePeriod(true); }
 };

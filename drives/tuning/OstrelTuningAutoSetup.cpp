@@ -83,7 +83,8 @@ const AutoSetupField kLayout[] = {
      "", 0, kFilterTypes},
 
     Result(1240, Page::Tuningless, "Estimated Inertia Ratio", "Inetia Ratio of Load : ", "Load/Motor"),
-    Result(1241, Page::Tuningless, "Viscous Friction Coefficient", "Viscous Friction : ", "mNms/rad", 1332, 128),
+    // The coefficient the drive estimated (monitor 120 of class 5), not the user's setting 128.
+    Result(1241, Page::Tuningless, "Viscous Friction Coefficient", "Viscous Friction : ", "mNms/rad", 1332, 0x50078),
     Result(1242, Page::Tuningless, "Tuningless Gain", "Tuningless Gain : ", "%"),
     Result(1243, Page::Tuningless, "TactTime", "Tact Time : ", "ms", 1333),
     Result(1266, Page::Tuningless, "Overshoot", "Overshoot : ", "pulse"),

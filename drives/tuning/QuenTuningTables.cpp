@@ -1,9 +1,10 @@
 // The Quen pages as records of the tuning engines. The gain tuning page is the Ostrel one
-// with the moving average filter up to 2000, the third position gain at 20 and the
-// synchronous error compensator and velocity observer rows of the special firmware; its
-// node is the Ostrel node under the Quen menu and ids. The tuningless page is the Ostrel one
-// with its own initial values and ranges, the freezing, protection, error display and
-// feedforward rows; its node adds the DDC filter rows and the feedforward group.
+// with the moving average filter up to 2000, the third position gain at 20, its own third
+// and fourth velocity gains and the synchronous error compensator and velocity observer
+// rows of the special firmware; its node is the Ostrel node under the Quen menu and ids.
+// The tuningless page is the Ostrel one with its own initial values and ranges, the
+// freezing, protection, error display and feedforward rows; its node adds the DDC filter
+// rows and the feedforward group and lists the POC band-pass High Frequency before Low.
 
 #include "drives/tuning/QuenTuningTables.h"
 
@@ -18,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +100,12 @@ const std::vector<Def>& GainTable()
             {EditOp::Replace, "3rd Position Regulator Kp Gain",
              Changed(base, "3rd Position Regulator Kp Gain", [](Def& d) { d.value = "20"; })},
         };
+        // The third set starts switched off (P 0, I 0), the fourth at P 50, I 25.
+        for (const auto& [name, value] : {std::pair{"3rd Velocity Regulator P Gain", "0"},
+                                          std::pair{"3rd Velocity Regulator I Gain", "0"},
+                                          std::pair{"4th Velocity Regulator P Gain", "50"},
+                                          std::pair{"4th Velocity Regulator I Gain", "25"}})
+            edits.push_back({EditOp::Replace, name, Changed(base, name, [v = value](Def& d) { d.value = v; })});
         for (const Def& row : kSpecialRows)
             edits.push_back({EditOp::InsertAfter, nullptr, row});
         return Edited(base, std::span<const Edit<Def>>(edits));
@@ -278,6 +286,10 @@ const Entry kCurrent[] = {OnTuning("Main Current Regulator Gain", -1),
                           Special("6th Resonant Frequency Suppression Filter Width"),
                           Special("6th Resonant Frequency Suppression Filter Depth")};
 #undef TZ_FILTER
+const Entry kOscillation[] = {Resonant("POC Band Pass Filter"),  Resonant("POC Interlocking"),
+                              Resonant("POC Enable"),            Resonant("POC BPF High Frequency"),
+                              Resonant("POC BPF Low Frequency"), Resonant("POC Kd Gain"),
+                              Resonant("POC Kr Filter")};
 
 // The Ostrel group of that name's string id.
 std::span<const Entry> OstrelTuninglessGroup(int nameId)
@@ -297,7 +309,7 @@ const std::vector<tuning::Group>& TuninglessGroups()
         {0, "Tuningless Feedforward", true, kFeedforward},
         {45486, "Autosetup Settings", false, OstrelTuninglessGroup(45486)},
         {40599, "Main Current Regulator Gains", false, kCurrent},
-        {61476, "Persistent Oscillation Filter", false, OstrelTuninglessGroup(61476)},
+        {61476, "Persistent Oscillation Filter", false, kOscillation},
     };
     return groups;
 }

@@ -60,9 +60,15 @@ void PageBody::Build(const PageRecord& record)
     m_params.unitsObjectOf = [owner](const char* kind) { return DriveUnits(owner, kind); };
     m_params.scaleObjectOf = [owner](const char* kind) { return DriveScale(owner, kind); };
     m_params.compositeOf = [owner](const char* name) { return DriveAttribute(owner, name); };
+    // A value whose default follows the drive's motor type ("Target Velocity") takes a default
+    // object of its drive, of either Vexa line.
     if (VexaNetworkDrive* drive = NetworkDrive(owner))
         m_params.onMotorDefault = [drive](TzAttribute& attribute, const drive_param::Def& def) {
             attribute.SetDefaultObject(drive->MakeMotorDefault(def.rotary, def.linear).release());
+        };
+    else if (VexaADrive* analog = AnalogDrive(owner))
+        m_params.onMotorDefault = [analog](TzAttribute& attribute, const drive_param::Def& def) {
+            attribute.SetDefaultObject(analog->MakeMotorDefault(def.rotary, def.linear).release());
         };
     m_params.Build(record.table);
     m_params.LinkRefreshPartners();

@@ -309,6 +309,13 @@ const Entry kOstrelOscillation[] = {
     {Source::Resonant, "POC BPF High Frequency"}, {Source::Resonant, "POC Kd Gain"},
     {Source::Resonant, "POC Kr Filter"},
 };
+// The Quen node lists the band-pass filter's high frequency before its low one.
+const Entry kQuenOscillation[] = {
+    {Source::Resonant, "POC Band Pass Filter"},  {Source::Resonant, "POC Interlocking"},
+    {Source::Resonant, "POC Enable"},            {Source::Resonant, "POC BPF High Frequency"},
+    {Source::Resonant, "POC BPF Low Frequency"}, {Source::Resonant, "POC Kd Gain"},
+    {Source::Resonant, "POC Kr Filter"},
+};
 
 constexpr NodeIds kOstrelIds{514, 2131, 2165, 61744, 61745, 61746, 42552};
 constexpr unsigned kOstrelSystemFrf = 61748;
@@ -380,9 +387,17 @@ const BodePlotRecord& QuenBodePlotRecord()
 const tuning::NodeRecord& QuenBodePlotNode()
 {
     static std::vector<tuning::CommandRow> rows;
+    static std::vector<tuning::Group> groups;
     static const tuning::NodeRecord record = [] {
         tuning::NodeRecord r = linear_tuning::OstrelBodePlotNode();
         r.menu = kQuenIds.menu;
+        // The menu's "Resonant" pop-up: "Properties...", "Notch Filter Reset" and the ANF test run.
+        r.subMenu = 8;
+        groups.assign(r.properties.begin(), r.properties.end());
+        for (tuning::Group& group : groups)
+            if (group.name && std::string_view(group.name) == "Persistent Oscillation Filter")
+                group.entries = kQuenOscillation;
+        r.properties = groups;
         r.helpTopic = kQuenIds.help;
         r.propsHelpTopic = kQuenIds.propsHelp;
         r.saveCommand = kQuenIds.save;

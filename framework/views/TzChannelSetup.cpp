@@ -17,6 +17,14 @@ TzChannelOption* OptionOf(const QTreeWidgetItem* item)
 {
     return static_cast<TzChannelOption*>(item->data(0, kOptionRole).value<void*>());
 }
+
+bool Below(const QTreeWidgetItem* item, const QTreeWidgetItem* ancestor)
+{
+    for (const QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent())
+        if (parent == ancestor)
+            return true;
+    return false;
+}
 } // namespace
 
 TzChannelSetup::TzChannelSetup(TzChannelOptionList* options, QWidget* parent, TzChannelOption* selected)
@@ -39,9 +47,12 @@ TzChannelSetup::TzChannelSetup(TzChannelOptionList* options, QWidget* parent, Tz
     if (m_pOptions)
         AddOptionList(m_tree->invisibleRootItem(), m_pOptions);
     m_updating = false;
+    // The tree opens one level deep: the first list folded with all its sub-lists, then
+    // opened to show its signals and its sub-lists' headings.
     if (QTreeWidgetItem* first = m_tree->topLevelItem(0)) {
         m_tree->scrollToItem(first);
-        m_tree->collapseItem(first);
+        for (QTreeWidgetItemIterator it(first); *it && (*it == first || Below(*it, first)); ++it)
+            (*it)->setExpanded(false);
         first->setExpanded(true);
     }
     connect(m_tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) { OnItemChanged(item); });

@@ -25,7 +25,7 @@ public:
     QTreeWidgetItem* FindItem(const TzChannelOption* option) const;
 
     void accept() override;
-    // The test tool's queries (message 49124) while the self-tests run: 3 the label
+    // The test tool's queries (message 49124) in the test mode: 3 the label
     // rectangle of the item at the block's "?"-separated path, 7 and 8 the script include
     // files "ChannelFennStrings.inc" and "ChannelGaltStrings.inc" of the tree's signals.
     long OnVtMessage(unsigned type, long argument);

@@ -44,7 +44,7 @@ public:
     // checked becomes unchecked, for the item and everything below it; then its
     // ancestors are recalculated.
     void OnClickItem(QTreeWidgetItem* item);
-    // The test tool's tree queries (message 49124); answered while the self-tests run.
+    // The test tool's tree queries (message 49124); answered in the program's test mode.
     long OnVtMessage(unsigned type, long argument);
 
 public slots:

@@ -86,7 +86,7 @@ public:
     // The form's buttons, command 42502, Help and the pane commands (always enabled).
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
     void OnInitialUpdate();
-    // The test tool's cell queries (message 49124); answered while the self-tests run.
+    // The test tool's cell queries (message 49124); answered in the program's test mode.
     long OnVtMessage(unsigned type, long argument);
 
     void OnSetup();

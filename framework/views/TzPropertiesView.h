@@ -96,7 +96,7 @@ public:
     void OnPrevPaneCmd();
     // The frame's activation changed: the parameter grid learns whether its view is active.
     Q_INVOKABLE void OnActivateView(bool activate);
-    // The test tool's cell queries (message 49124); answered while the self-tests run.
+    // The test tool's cell queries (message 49124); answered in the program's test mode.
     long OnVtMessage(unsigned type, long position);
 
 protected:

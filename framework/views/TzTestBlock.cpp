@@ -1,7 +1,6 @@
 #include "framework/views/TzTestBlock.h"
 
 #include "framework/model/TzTest.h"
-#include "framework/model/TzTestEx.h"
 #include "framework/views/TzGridWnd.h"
 
 #include <QTreeWidget>
@@ -13,8 +12,7 @@
 
 char* TzTestBlock::Get()
 {
-    if (!TzTestEx::s_bRunningTests)
-        return nullptr;
+    // The block exists only while the program runs in its test mode.
     TzTest* test = TzTest::Instance();
     return test ? static_cast<char*>(test->GetBaseFileAddress()) : nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The views' side of the test tool's shared block: texts and rectangles written into it
 // and texts read from it, in the layout the tool expects. Every operation does nothing
-// (or gives an empty text) unless the self-tests run and the block exists.
+// (or gives an empty text) unless the program runs in its test mode and the block exists.
 
 #include "framework/views/TzViewsExport.h"
 
@@ -16,7 +16,7 @@ class TzGridWnd;
 
 class TZTOOLS_API TzTestBlock {
 public:
-    // The block while the self-tests run, else null.
+    // The block in the program's test mode, else null.
     static char* Get();
     // A zero-terminated text from byte 0, cut to 254 characters.
     static void WriteText(const std::string& text);

@@ -2,7 +2,6 @@
 
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzTest.h"
-#include "framework/model/TzTestEx.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzTestBlock.h"
 
@@ -222,8 +221,6 @@ TzNodeMgr* TzWorkspaceView::GetNodeMgr(const std::string& path)
 
 long TzWorkspaceView::OnVtMessage(unsigned code, long)
 {
-    if (!TzTestEx::s_bRunningTests)
-        return 0;
     TzTest* test = TzTest::Instance();
     auto* block = test ? static_cast<char*>(test->GetBaseFileAddress()) : nullptr;
     if (!block)

@@ -59,7 +59,7 @@ public:
     void CancelPendingEdit();
     // The node manager at the path of item texts separated by "?", or null.
     TzNodeMgr* GetNodeMgr(const std::string& path);
-    // The test tool's query (message 49124); answered only while the self-tests run.
+    // The test tool's query (message 49124); answered in the program's test mode.
     long OnVtMessage(unsigned code, long parameter);
     // One line per top-level item: whether its node would take the Copy command.
     void TestCopy(std::ostream& out);

@@ -81,12 +81,13 @@ protected:
                 sent.push_back(command);
         return sent;
     }
-    // Starts the program as a user does and waits for the first scan of the line: its one
-    // drive, or null (with a failure) when it found another number.
-    TzObject* StartWithOneDrive()
+    // Starts the program as a user does (with these command-line words) and waits for the
+    // first scan of the line: its one drive, or null (with a failure) when it found another
+    // number.
+    TzObject* StartWithOneDrive(const std::vector<std::string>& arguments = {"Tavrin"})
     {
         m_app = std::make_unique<TzMorvaneApp>();
-        EXPECT_TRUE(m_app->InitInstance({"Tavrin"}));
+        EXPECT_TRUE(m_app->InitInstance(arguments));
         TzOnLine& online = m_app->GetOnLine();
         EXPECT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
         EXPECT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());

@@ -572,21 +572,22 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
                      "Copy Main Gains To 3rd Gains", "Copy Main Gains To 4th Gains", "Copy Main Gains To all Gains"},
                     {32782, 0, ids[0], ids[1], ids[2], ids[3], ids[4]}};
         }
+        // The Quen Bode plot page shows its menu's "Resonant" pop-up too.
         case -1167:
         case -967:
+        case -968:
         case -765:
             return {{"Properties...", "-", "(Notch Filter Reset)", "(Start/Stop TestRun for ANF)"},
-                    {32782, 0, classId == -1167 ? 42558u : classId == -967 ? 46043u : 61716u, 42516}};
+                    {32782, 0, classId == -1167 ? 42558u : classId == -765 ? 61716u : 46043u, 42516}};
         // The Ostrel and Quen tuningless pages: their menu's "Tuningless" pop-up, "Properties..." alone.
         case -1166:
         case -966: return {{"Properties..."}, {32782}};
-        // The Bode plot pages: "Properties..." alone.
+        // The other Bode plot pages: "Properties..." alone.
         case -827:
         case -527:
         case -1227:
         case -659:
-        case -1168:
-        case -968: return {{"Properties..."}, {32782}};
+        case -1168: return {{"Properties..."}, {32782}};
         // The motor pages of the Vexa families, the Ostrel and Quen axes, the Travex drive and
         // the encoder pages of VexaAB and VexaAD; the linear, rotary and fully closed branch
         // roots have no menu, their pages "Properties...".

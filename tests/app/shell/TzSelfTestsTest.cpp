@@ -1,6 +1,10 @@
 #include "app/shell/TzSelfTests.h"
 #include "app/shell/TzTestRunnerDlg.h"
+#include "framework/model/TzMsgBox.h"
+#include "framework/model/TzTestEx.h"
+#include "platform/MessageBox.h"
 #include "tests/app/shell/ShellTestSupport.h"
+#include "tests/support/TempDir.h"
 
 #include <cppunit/SourceLine.h>
 #include <cppunit/Test.h>
@@ -8,8 +12,10 @@
 #include <cppunit/TestFailure.h>
 #include <cppunit/TestResultCollector.h>
 
+#include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 namespace tz_self_tests_test {
@@ -17,7 +23,21 @@ namespace {
 
 class SelfTests : public ::testing::Test {
 protected:
-    void TearDown() override { TzSelfTests::SetMainWindow({}); }
+    // The harness's log goes to the folder of the test, not to the install folder's.
+    void SetUp() override { TzTestEx::SetInstallPath(m_folder.Path().string()); }
+    void TearDown() override
+    {
+        TzSelfTests::SetMainWindow({});
+        TzTestEx::SetInstallPath({});
+    }
+    std::string Log() const
+    {
+        std::ifstream in(m_folder.Path() / "Test.log");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    tztest::TempDir m_folder;
 
     // The failures refer to the tests, which therefore live as long as the fixture.
     void RunAll(CppUnit::TestResultCollector& collector)
@@ -52,6 +72,32 @@ TEST_F(SelfTests, EachTestSendsItsMessageAndPassesOnANonZeroAnswer)
     EXPECT_EQ(result.runTests(), 5);
     EXPECT_TRUE(result.wasSuccessful());
     EXPECT_EQ(sent, (std::multiset<int>{2029, 2030, 2031, 2032, 2033}));
+}
+
+// While the tests run, the harness answers message boxes from its queue and the run goes
+// to its log; afterwards the program is out of the test behaviour again.
+TEST_F(SelfTests, TheRunAnswersFromTheHarnessQueueAndWritesTheLog)
+{
+    std::vector<int> answers;
+    TzSelfTests::SetMainWindow([&answers](int message) -> long {
+        if (message == UM_TDB_SAVE_TEST) {
+            EXPECT_TRUE(TzTestEx::s_bRunningTests);
+            TzTestEx::Instance()->AddResponseToQue(static_cast<std::uint32_t>(platform::MsgAnswer::kYes));
+            answers.push_back(TzMsgBox().Show("Save the drives?", platform::MsgType::kYesNo));
+            return answers.back() == static_cast<int>(platform::MsgAnswer::kYes);
+        }
+        return message != UM_FW_UPGRADE_TEST;
+    });
+    CppUnit::TestResultCollector result;
+    RunAll(result);
+    EXPECT_EQ(answers, std::vector<int>{static_cast<int>(platform::MsgAnswer::kYes)}) << "no box was shown";
+    EXPECT_EQ(result.testFailures(), 1);
+    EXPECT_FALSE(TzTestEx::s_bRunningTests);
+    const std::string log = Log();
+    EXPECT_NE(log.find("Starting All Tests"), std::string::npos) << log;
+    EXPECT_NE(log.find("5 test(s) run, 1 failure(s), 0 error(s)."), std::string::npos) << log;
+    EXPECT_NE(log.find("FwUpgradeTest::FwUpgrade"), std::string::npos) << log;
+    EXPECT_NE(log.find("Failed All Tests"), std::string::npos) << log;
 }
 
 TEST_F(SelfTests, ZeroAnswersAndRaisedErrorsAreFailuresNamingTheMessage)

@@ -7,6 +7,7 @@
 #include "drives/models/TzDrive.h"
 #include "drives/motion/TzIndexing.h"
 #include "drives/motion/TzIndexingNodeMgr.h"
+#include "framework/views/TzPropertyGroup.h"
 #include "drives/params/TzOperMode.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzBoolAttribute.h"
@@ -168,6 +169,10 @@ TEST_F(FennIndexingLine, StartAndStopCheckTheDriveBeforeTheyRun)
 {
     auto* node = space.Show<TzIndexingNodeMgr>(page, "Indexing");
     EXPECT_EQ(LegacyWorkspace::RowTexts(*node), Strings{"Indexing Control Panel..."});
+    // The rows and the 64 entry groups stand under the "Indexing" group.
+    EXPECT_EQ(node->GetProperties()->GetName(), "Indexing");
+    ASSERT_EQ(node->GetProperties()->GetGroups().size(), 64u);
+    EXPECT_EQ(node->GetProperties()->GetGroups()[63]->GetName(), "Index 63 Setup");
     struct Case {
         const char* name;
         unsigned command;

@@ -127,6 +127,27 @@ TEST_F(FollowerPages, TheOpenCollectorFilterStartsByFamilyAndFirmware)
     }
 }
 
+TEST_F(FollowerPages, TheThreeRatiosHaveTheirHelpPages)
+{
+    std::unique_ptr<VexaADrive> a(factory.Make<VexaADrive>());
+    std::unique_ptr<VexaTDrive> t(factory.Make<VexaTDrive>());
+    struct Case {
+        TzObject* drive;
+        const char* ratio;
+        const char* page;
+    };
+    const Case cases[] = {
+        {a.get(), "1st Gear Ratio", "Parameters\\Group3\\FT3.06_05.htm"},
+        {a.get(), "2nd Gear Ratio", "Parameters\\Group3\\FT3.08_07.htm"},
+        {a.get(), "3rd Gear Ratio", "Parameters\\Group3\\FT3.10_09.htm"},
+        {t.get(), "1st Gear Ratio", "Parameters\\Group3\\FT3.06_05.htm"},
+        {t.get(), "2nd Gear Ratio", "VexaT_Parameters\\Group3\\FT3.08_07.htm"},
+        {t.get(), "3rd Gear Ratio", "VexaT_Parameters\\Group3\\FT3.10_09.htm"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FollowerOf(*c.drive).Attr(c.ratio).GetTipsFileName(), c.page) << c.drive->GetClass() << " " << c.ratio;
+}
+
 TEST_F(FollowerPages, ATypedRatioSetsBothCountsOrNeither)
 {
     struct Case {

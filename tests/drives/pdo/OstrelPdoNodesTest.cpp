@@ -181,7 +181,16 @@ TEST_F(OstrelPdoNodes, ThePdoMappingPageStoresTheObjectsAndShowsTheMapsOfTheThre
     ASSERT_EQ(groups.size(), 2u + 1 + 21 + 1 + 21);
     EXPECT_EQ(groups[3], "1st Receive PDO Mapping(Axis A)");
     EXPECT_EQ(groups[25], "1st Transmit PDO Mapping(Axis A)");
-    EXPECT_EQ(page.GetGroups()[0]->GetProperties().size(), 4u) << "the count and three PDOs";
+    // The records' entries without their count rows: three PDOs, ten mapped objects.
+    const std::vector<TzAttribute*>& assigned = page.GetGroups()[0]->GetProperties();
+    ASSERT_EQ(assigned.size(), 3u);
+    EXPECT_EQ(assigned.front()->GetName(), "SubIndex 0001");
+    EXPECT_EQ(page.GetGroups()[0]->GetNumber(), "1C12");
+    const std::vector<TzAttribute*>& mapped = page.GetGroups()[3]->GetProperties();
+    ASSERT_EQ(mapped.size(), 10u);
+    EXPECT_EQ(mapped.front()->GetName(), "SubIndex 0001");
+    EXPECT_EQ(mapped.back()->GetName(), "SubIndex 0010");
+    EXPECT_EQ(page.GetGroups()[3]->GetNumber(), "1600");
     for (std::size_t i = 3; i < groups.size(); ++i)
         if (!groups[i].empty())
             EXPECT_EQ(page.GetGroups()[i]->IsCollapsed(), i != 9 && i != 31) << groups[i];
@@ -220,6 +229,40 @@ TEST_F(OstrelPdoNodes, ThePdoMappingPageStoresTheObjectsAndShowsTheMapsOfTheThre
         EXPECT_EQ(link.Commands(), Commands{"PDW00101003TT&SAVE"}) << index;
         EXPECT_EQ(waits, std::vector<int>{100});
     }
+}
+
+TEST_F(OstrelPdoNodes, TheEditWindowsShowTheEntriesAndBothAppliesWriteAChangedAssignment)
+{
+    // Axis B's user map on the drive counts ten but holds two entries.
+    link.drive.SetValue("PDR001710*", "001710&0A&68400010&68000010" + EmptyEntries(8));
+    BuildTree();
+    // The assignment copies start from the three user maps.
+    EXPECT_EQ(Entry(0x1C12, 1).GetDefaultValue(), "0x1700");
+    EXPECT_EQ(Entry(0x1C13, 3).GetDefaultValue(), "0x1B20");
+    // A loaded map counts up to its last entry.
+    EXPECT_EQ(CopyText(0x1710).substr(6, 4), "&02&");
+
+    Editor().DoCommand(TzPdoEditorNodeMgr::kEditReceive);
+    const auto& groups = Editor().GetEditGroup(Direction::Receive).GetGroups();
+    ASSERT_EQ(groups.size(), 5u);
+    EXPECT_EQ(groups[0]->GetNumber(), "1C12");
+    ASSERT_EQ(groups[0]->GetProperties().size(), 3u);
+    EXPECT_EQ(groups[0]->GetProperties().front(), &Entry(0x1C12, 1));
+    for (std::size_t i = 2; i < groups.size(); ++i) {
+        EXPECT_TRUE(groups[i]->GetNumber().empty()) << groups[i]->GetName();
+        ASSERT_EQ(groups[i]->GetProperties().size(), 10u) << groups[i]->GetName();
+        EXPECT_EQ(groups[i]->GetProperties().front()->GetName(), "SubIndex  0001");
+    }
+
+    // A changed Sync Manager 3 assignment is written by the receive window's apply too.
+    ASSERT_TRUE(Entry(0x1C13, 2).SetAsString("0x1B10"));
+    link.Clear();
+    boxes.Clear();
+    Editor().DoCommand(TzPdoEditorNodeMgr::kApplyReceive);
+    const Commands written = Sent(link, "PDW");
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.front().rfind("PDW001C13*", 0), 0u) << ::testing::PrintToString(written);
+    EXPECT_EQ(written.size(), 2u) << "and axis B's recounted map: " << ::testing::PrintToString(written);
 }
 
 TEST_F(OstrelPdoNodes, TheReceiveWindowPacksAUserMapAndApplyWritesOnlyItWhereTheStatePermits)

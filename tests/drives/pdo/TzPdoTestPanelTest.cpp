@@ -2,9 +2,12 @@
 // range of "Dwell Time", the status words it polls and what it reads from them, and the
 // record and operation name it writes to the debug output.
 
+#include "drives/models/OstrelDrive.h"
+#include "drives/models/QuenDrive.h"
 #include "drives/pdo/TzPdoTestRecord.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongAttribute.h"
+#include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/pdo/PdoDriveFixture.h"
 
 #include <QLoggingCategory>
@@ -167,6 +170,55 @@ TEST_F(VexaNBTestPanel, TheRecordAndTheOperationGoToTheDebugOutput)
     panel.TaskRun();
     EXPECT_EQ(output.texts, (std::vector<std::string>{"000000&000001" + std::string(kDefaultWords), "Velocity",
                                                       "000000&00010D", "Task Run"}));
+}
+
+// The status records of an Ostrel or Quen axis start with its node; the Vexa ones with "00".
+TEST(TestPanelRecords, TheAxisNodeStartsTheRecordsOfTheLinearDrives)
+{
+    VexaAFactoryScope factory;
+    const std::string profiles = "&000000&00000000" + EmptyEntries(7);
+    const std::string errors = "&000000&10011001" + EmptyEntries(7);
+    struct Case {
+        int classId;
+        int node;
+        const char* head;  // null: empty records
+    };
+    const Case cases[] = {
+        {OstrelDrive::kClassId, 1, "01"}, {OstrelDrive::kClassId, 3, "03"}, {QuenDrive::kClassId, 2, "02"},
+        {QuenDrive::kClassId, 0, nullptr}, {QuenDrive::kClassId, 5, nullptr}, {VexaNBDrive::kClassId, 2, "00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.classId);
+        SCOPED_TRACE(c.node);
+        std::unique_ptr<TzObject> made(factory.factory.CreateObject(c.classId));
+        auto* drive = dynamic_cast<VexaNetworkDrive*>(made.get());
+        ASSERT_NE(drive, nullptr);
+        drive->SetNodeNum(c.node);
+        drive->Init();
+        TzPdoTestPanel& panel = *FolderOf(*drive).GetTestPanel();
+        EXPECT_EQ(panel.Get(P::kProfiles).GetAsString(), c.head ? c.head + profiles : "");
+        EXPECT_EQ(panel.Get(P::kErrCode).GetAsString(), c.head ? c.head + errors : "");
+        EXPECT_EQ(panel.Get(P::kErrCode).GetDefaultValue(), c.head ? c.head + errors : "");
+    }
+}
+
+// Off line the attach decodes what the records hold; nothing is decoded before it.
+TEST(TestPanelRecords, AnOffLinePanelDecodesItsRecordsWhenAttached)
+{
+    VexaAFactoryScope factory;
+    OffLineFile file;
+    std::unique_ptr<QuenDrive> drive{dynamic_cast<QuenDrive*>(factory.factory.CreateObject(QuenDrive::kClassId))};
+    drive->SetNodeNum(1);
+    drive->Init();
+    TzPdoTestPanel& panel = *FolderOf(*drive).GetTestPanel();
+    ASSERT_TRUE(panel.Get(P::kTaskRunStatusText).SetAsString("Disabled"));
+    EXPECT_EQ(panel.Get(P::kErrCode1).GetAsString(), "00000000 (h)");
+    drive->Create(&file.device);
+    drive->Attach(&file.device, drive->GetInstance(), 0);
+    EXPECT_EQ(panel.Get(P::kErrCode1).GetAsString(), "10011001 (h)");
+    EXPECT_EQ(panel.Get(P::kErrCode2).GetAsString(), "00000000 (h)");
+    EXPECT_EQ(panel.Get(P::kTaskRunStatusText).GetAsString(), "Enabled");
+    EXPECT_EQ(panel.Get(P::kProfile5Double).GetAsString(), "0.000");
 }
 
 TEST(TzPdoTestRecord, FieldsWiderThanAByteMakeNoRecord)

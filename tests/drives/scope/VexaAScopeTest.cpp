@@ -1,6 +1,8 @@
 // The sample period of the VexaA scope follows the drive's base sample interval; an
 // outside program's request arms it.
 
+#include "drives/models/TravexDrive.h"
+#include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/models/VexaAStorage.h"
@@ -66,6 +68,30 @@ TEST(VexaAScope, AFixedSamplePeriodIsLeftAlone)
     VexaAScope::SetFixedSamplePeriod(false);
     // The scale of Init (raw steps of 0.125 ms), not the 16 a base of 62 would give.
     EXPECT_DOUBLE_EQ(scope.GetSamplePeriod().GetScale(), 8.0);
+}
+
+// The VexaAD and Travex pages re-read the base interval in every edition, the WEXO one too,
+// and give the period its default text.
+TEST(VexaAScope, TheVexaADAndTravexPagesRescaleInEveryEdition)
+{
+    VexaAFactoryScope factory;
+    std::unique_ptr<VexaADDrive> ad(factory.Make<VexaADDrive>());
+    std::unique_ptr<TravexDrive> travex(factory.Make<TravexDrive>());
+    VexaAScope* scopes[] = {ad->GetScopePage(), travex->GetScopePage()};
+    for (const bool wexo : {true, false}) {
+        for (VexaAScope* scope : scopes) {
+            ASSERT_NE(scope, nullptr);
+            SCOPED_TRACE(scope->GetClass());
+            SCOPED_TRACE(wexo);
+            scope->GetSampleTime().SetInternalValue(wexo ? 62 : 0);
+            VexaAScope::SetFixedSamplePeriod(wexo);
+            scope->UpdateSampleTimeBase();
+            VexaAScope::SetFixedSamplePeriod(false);
+            EXPECT_DOUBLE_EQ(scope->GetSamplePeriod().GetScale(), wexo ? 16.0 : 8.0);
+            EXPECT_NEAR(scope->GetSamplePeriod().GetIncrement(), wexo ? 0.062 : 0.125, 1e-12);
+            EXPECT_EQ(scope->GetSamplePeriod().GetDefaultValue(), wexo ? "0.496" : "1.000");
+        }
+    }
 }
 
 struct VexaAScopeOnLine : VexaAnalogOnLine<VexaADrive, VexaAStorage, VexaADevice> {

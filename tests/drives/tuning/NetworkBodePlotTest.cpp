@@ -354,6 +354,16 @@ TEST(NetworkBodeNodes, EachNodeOffersItsRowsAndOstrelAddsTheSystemResponse)
         EXPECT_EQ(RowTexts(*node), c.rows) << c.driveClass;
         node->SetupNode();
         const auto layout = Layout(*node);
+        if (c.driveClass == QuenDrive::kClassId) {
+            // The Quen node: the menu's "Resonant" pop-up, the band-pass high frequency first.
+            EXPECT_EQ(node->GetMenuID(), 46000u);
+            EXPECT_EQ(node->GetMenuSubIndex(), 8u);
+            const Texts* oscillation = GroupNamed(layout, "Persistent Oscillation Filter");
+            ASSERT_NE(oscillation, nullptr);
+            EXPECT_EQ(*oscillation, (Texts{"POC Band Pass Filter", "POC Interlocking", "POC Enable",
+                                           "POC BPF High Frequency", "POC BPF Low Frequency", "POC Kd Gain",
+                                           "POC Kr Filter"}));
+        }
         const Texts* filters = GroupNamed(layout, "Resonant Frequency Suppression Filter");
         ASSERT_NE(filters, nullptr) << c.driveClass;
         // Ostrel: 15 notch values and the tuningless current filter, where the page has it.

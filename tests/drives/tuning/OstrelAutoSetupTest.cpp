@@ -120,6 +120,9 @@ TEST_F(OstrelWindow, TheFirstDisplaySendsNothingAndATickReads30ValuesAndNoCondit
     EXPECT_EQ(std::set<std::string>(sent.begin(), sent.end()).size(), 30u) << ::testing::PrintToString(sent);
     EXPECT_TRUE(Has(sent, "MDE107")) << "the state";
     EXPECT_TRUE(Has(sent, "SET322")) << "the filter type";
+    // "Viscous Friction : " shows the coefficient the drive estimated, not the user's 128.
+    EXPECT_TRUE(Has(sent, "MDE120")) << ::testing::PrintToString(sent);
+    EXPECT_FALSE(Has(sent, "SET128")) << ::testing::PrintToString(sent);
     // Tuning mode, target position and dwell time are never re-read.
     for (const char* condition : {"SET123", "SET533", "SET221"})
         EXPECT_FALSE(Has(sent, condition)) << condition << ::testing::PrintToString(sent);

@@ -91,6 +91,13 @@ TEST_F(QuenTuningPage, IdentityInitialValuesRangesAndPropertyOrder)
         {"1st Current Command LPF Bandwidth", "500", "10001", "10000"},
         {"Moving Average Filter", "400", "2001", "2000"},
         {"3rd Position Regulator Kp Gain", "20", "701", "700"},
+        // The further velocity gain sets: 2nd P 60, I 26; 3rd P 0, I 0; 4th P 50, I 25.
+        {"2nd Velocity Regulator P Gain", "60", "10001", "10000"},
+        {"2nd Velocity Regulator I Gain", "26", "60001", "60000"},
+        {"3rd Velocity Regulator P Gain", "0", "10001", "10000"},
+        {"3rd Velocity Regulator I Gain", "0", "60001", "60000"},
+        {"4th Velocity Regulator P Gain", "50", "10001", "10000"},
+        {"4th Velocity Regulator I Gain", "25", "60001", "60000"},
         {"Synchronous Error Compensator Gain", "5", "101", "100"},
         {"Synchronous Error Compensator DDC Gain", "1", "61", "60"},
         {"Observer LPF(K_r)", "1000", "6001", "6000"},

@@ -143,6 +143,10 @@ TEST_F(QuenTuninglessPage, TheNodeShowsItsGroupsAndTheAutosetupOnlyInTheEngineer
     const Texts& current = *GroupNamed(layout, "Main Current Regulator Gains");
     ASSERT_EQ(current.size(), 19u);
     EXPECT_EQ(current.front(), "Main Current Regulator Gain");
+    // The band-pass filter's high frequency comes before its low one.
+    EXPECT_EQ(*GroupNamed(layout, "Persistent Oscillation Filter"),
+              (Texts{"POC Band Pass Filter", "POC Interlocking", "POC Enable", "POC BPF High Frequency",
+                     "POC BPF Low Frequency", "POC Kd Gain", "POC Kr Filter"}));
 
     const Texts always{"Notch Filter Reset", "Tuning with Programmed Run", "Save Parameters", "View Tooltips"};
     EXPECT_EQ(RowTexts(node), always);

@@ -289,6 +289,27 @@ TEST_F(TuninglessPages, EachFamilysPageHasItsOwnTable)
     EXPECT_EQ(nbPage.Attr("Position Error Monitoring Method").GetAsString(), "Filtered");
 }
 
+TEST_F(TuninglessPages, TheTargetVelocityDefaultFollowsTheMotorTypeOfEachAnalogDrive)
+{
+    std::unique_ptr<VexaADDrive> ad{factory.Make<VexaADDrive>()};
+    std::unique_ptr<VexaTDrive> t{factory.Make<VexaTDrive>()};
+    VexaADrive* drives[] = {drive.get(), ad.get()};
+    for (VexaADrive* analog : drives) {
+        SCOPED_TRACE(analog->GetClass());
+        TzAttribute& velocity = PageOf<TzTuningless>(*analog).Attr("Target Velocity");
+        ASSERT_NE(velocity.GetDefaultObject(), nullptr);
+        struct Case {
+            const char* type;
+            const char* text;
+        };
+        for (const Case& c : {Case{"Linear", "1.000"}, Case{"Rotary", "1000"}}) {
+            ASSERT_TRUE(analog->GetMotor()->GetMotorType().SetAsString(c.type));
+            EXPECT_EQ(velocity.GetDefaultValue(), c.text) << c.type;
+        }
+    }
+    EXPECT_EQ(PageOf<VexaTTuningless>(*t).Find("Target Velocity"), nullptr) << "no smart tuning on VexaT";
+}
+
 TEST_F(TuninglessPages, ACopyFromOlderFirmwareTakesOnlyTheInterlocksItHas)
 {
     std::unique_ptr<VexaADrive> newer{factory.Make<VexaADrive>()};

@@ -252,6 +252,10 @@ TEST(TzChannelSetup, OneCheckedSignalAtATime)
     EXPECT_EQ(dialog.windowTitle(), "Channel Setup");
     QTreeWidgetItem* heading = dialog.GetTree()->topLevelItem(0);
     EXPECT_EQ(heading->child(0)->text(0), "Current"); // signals before sub-lists
+    // One level deep: the first list open, its sub-list folded.
+    EXPECT_TRUE(heading->isExpanded());
+    ASSERT_EQ(heading->child(1)->text(0), "Motion");
+    EXPECT_FALSE(heading->child(1)->isExpanded());
     dialog.FindItem(&velocity)->setCheckState(0, Qt::Checked);
     EXPECT_EQ(dialog.FindItem(&current)->checkState(0), Qt::Unchecked);
     dialog.accept();

@@ -1,5 +1,6 @@
 #include "framework/model/TzTest.h"
 #include "framework/model/TzTestEx.h"
+#include "framework/views/TzTestRequest.h"
 #include "framework/views/TzWorkspaceDoc.h"
 
 #include "NodeFixture.h"
@@ -109,26 +110,29 @@ TEST_F(Workspace, OnlyANodeThatAllowsItIsRenamedInPlace)
     EXPECT_EQ(axis->GetObject()->GetName()->GetInternalAsString(), "Axis X");
 }
 
-TEST_F(Workspace, TheTestToolIsAnsweredOnlyDuringTheSelfTestRun)
+// In the program's test mode the outside tool's request, sent to the tree's window, is
+// answered through the block; no self-test run needs to be going on.
+TEST_F(Workspace, TheTestToolsRequestsAreAnsweredInTheTestMode)
 {
     TzTest::SetTestMode(true);
+    TzTestRequest::Install();
+    ASSERT_TRUE(TzTestRequest::IsInstalled());
     TzTest* test = TzTest::Instance();
     ASSERT_NE(test, nullptr);
     auto* block = static_cast<char*>(test->GetBaseFileAddress());
     ASSERT_NE(block, nullptr);
-    std::strcpy(block, "Drive?Axis");
-    tree.OnVtMessage(9, 0);
-    EXPECT_STREQ(block, "Drive?Axis") << "not answered outside a self-test run";
-    TzTestEx::s_bRunningTests = true;
-    tree.OnVtMessage(9, 0);
-    std::int32_t found = 0;
-    std::memcpy(&found, block, sizeof found);
-    EXPECT_EQ(found, 1);
-    std::strcpy(block, "Drive?None");
-    tree.OnVtMessage(9, 0);
-    std::memcpy(&found, block, sizeof found);
-    EXPECT_EQ(found, 0);
-    TzTestEx::s_bRunningTests = false;
+    ASSERT_FALSE(TzTestEx::s_bRunningTests);
+    struct Case {
+        const char* path;
+        std::int32_t found;
+    };
+    for (const Case& c : {Case{"Drive?Axis", 1}, Case{"Drive?None", 0}}) {
+        std::strcpy(block, c.path);
+        TzTestRequest::Send(&tree, 9, 0);
+        std::int32_t found = -1;
+        std::memcpy(&found, block, sizeof found);
+        EXPECT_EQ(found, c.found) << c.path;
+    }
     TzTest::SetTestMode(false);
 }
 
