@@ -1140,14 +1140,17 @@ const Record kAqBNV{.node = Page(515, "%s - AqB Scale Type", 19750, 2322, 2354, 
                     .readBack = true,
                     .checksumFault = kQuenChecksumFault,
                     .plainDirection = true,
-                    .side = &kShortAngleSideNV};
+                    .side = &kShortAngleSideNV,
+                    .openHeight = 0.9f};
 const Record kBissHbrNV{.node = TitleOnly(515, 2322, 2354), .closeDisablesEepromWrite = true, .titleOnly = true};
 const Record kBissNV{.node = Page(515, "%s - BiSS Scale Type", 19750, 2322, 2354, true, kBissPropertiesNV,
                                   "BiSS Scale Type", kBissStatus, "Linear", kBissRowsNV, 6003),
                      .commands = kBissCommandsNV,
                      .faults = kBissFaults,
                      .closeDisablesEepromWrite = true,
-                     .hbr = &kBissHbrNV};
+                     .hbr = &kBissHbrNV,
+                     .openHeight = 1.0f,
+                     .helpOnOpen = true};
 constexpr Child kLinearPagesNV[] = {{"AqB Scale Type", 65, &kAqBNV}, {"BiSS Scale Type", 65, &kBissNV}};
 
 // ---- VexaN: the Motor and Encoders nodes and the "Linear Motor Setup" folder
@@ -1339,7 +1342,8 @@ const Record kAqBNB{.node = Page(513, "%s - AqB Scale Type", 19750, 1726, 1766, 
                     .faults = kAqBFaultsAB,
                     .closeDisablesEepromWrite = true,
                     .setupHelp = true,
-                    .readBack = true};
+                    .readBack = true,
+                    .openHeight = 0.9f};
 const Record kShortAngleNB{.node = Page(513, "%s - Hall Sensorless Type", 19750, 1726, 1766, false,
                                         kShortAnglePropertiesNB, "Hall Sensorless Type", {}, nullptr, kShortAngleRows, 0),
                            .commands = kShortAngleCommands,
@@ -1351,7 +1355,9 @@ const Record kBissNB{.node = Page(513, "%s - BiSS Scale Type", 19750, 1726, 1766
                      .commands = kBissCommandsNB,
                      .faults = kBissFaults,
                      .closeDisablesEepromWrite = true,
-                     .hbr = &kBissHbrNB};
+                     .hbr = &kBissHbrNB,
+                     .openHeight = 1.0f,
+                     .helpOnOpen = true};
 constexpr Child kLinearPagesNB[] = {{"AqB Scale Type", 65, &kAqBNB},
                                     {"Hall Sensorless Type", 65, &kShortAngleNB},
                                     {"BiSS Scale Type", 65, &kBissNB}};

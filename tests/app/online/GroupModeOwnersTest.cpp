@@ -6,6 +6,7 @@
 #include "drives/io/TzDigitalIOPage.h"
 #include "drives/models/VexaABDrive.h"
 #include "drives/motor/TzEncoderPage.h"
+#include "drives/motor/TzMotorPage.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
@@ -241,24 +242,17 @@ TEST_F(GroupModeOwners, TheWholeParameterOfListedDigitsIsItsOwnersHiddenComposit
     EXPECT_NE(report.find("3.22 D0 : Vibration Auto Search"), std::string::npos);
 }
 
-TEST_F(GroupModeOwners, AMadeParameterIsReadOnlyFromTheFirmwareItsRowsNameUpward)
+TEST_F(GroupModeOwners, ARowAPageDefinesIsThePagesOwnAttribute)
 {
-    // A drive of older firmware lacks the newer parameters: they are not read from it.
-    struct Case {
-        int k;
-        Row row;
-        std::uint32_t first;
-        std::uint32_t last; // 0: none
-    } cases[] = {
-        {2, Entry(Owner::Motor, "2.36", "Field Weakening Start Velocity"), 522, 0},
-    };
     VexaADrive& drive = Stored<VexaADrive>(526);
-    for (const Case& c : cases) {
-        TzAttribute* attribute = Group(drive, c.k).Find(c.row);
-        ASSERT_NE(attribute, nullptr) << c.row.ft;
-        EXPECT_EQ(attribute->GetFirstVersion(), c.first) << c.row.ft;
-        EXPECT_EQ(attribute->GetLastVersion() == TzAttribute::kAnyVersion ? 0u : attribute->GetLastVersion(), c.last) << c.row.ft;
-    }
+    // The motor page defines the field weakening values, read on every firmware (the group
+    // page's row shows them from 522).
+    TzAttribute* weakening = Group(drive, 2).Find(Entry(Owner::Motor, "2.36", "Field Weakening Start Velocity"));
+    ASSERT_NE(weakening, nullptr);
+    auto* motor = dynamic_cast<TzMotorPage*>(drive.GetMotor());
+    ASSERT_NE(motor, nullptr);
+    EXPECT_EQ(weakening, motor->Find("Field Weakening Start Velocity"));
+    EXPECT_EQ(weakening->GetFirstVersion(), 0u);
     // The encoder page defines its counts itself: the row is the page's own.
     EXPECT_EQ(Group(drive, 3).Find(Entry(Owner::Encoder, "3.11", "Encoder Output Ratio, Output Counts")),
               drive.GetEncoder()->Find("Encoder Output Ratio, Output Counts"));
