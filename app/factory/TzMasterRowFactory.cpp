@@ -2,6 +2,7 @@
 
 #include "app/factory/TzGridRowSource.h"
 #include "app/programs/TzVarValueEditRow.h"
+#include "drives/motor/TzMotorPage.h"
 #include "drives/programs/TzVarValue.h"
 #include "app/factory/TzVersionRow.h"
 #include "app/factory/TzVersionRowFenn.h"
@@ -10,6 +11,7 @@
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongBitField.h"
 #include "framework/model/TzMotorOptions.h"
+#include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzValAttribute.h"
@@ -28,6 +30,7 @@
 #include "framework/views/TzSpinRow.h"
 #include "framework/views/TzStaticHeader.h"
 #include "platform/Database.h"
+#include "platform/MessageBox.h"
 
 #include <algorithm>
 #include <array>
@@ -94,8 +97,12 @@ TzGridRow* MotorChoiceRow(TzAttribute* attribute, TzObject* owner)
     try {
         TzMotorOptions options(owner, recordset, filter);
         row->SetOptions(options.GetStrings());
-    } catch (const platform::DatabaseError&) {
-        // A motor table that cannot be read leaves the row without motors to pick.
+    } catch (const platform::DatabaseError& error) {
+        // A motor table that cannot be read, or a filter the database refuses, leaves the
+        // row without motors to pick; the user is told why.
+        const std::string text = motor_page::ShownError(error.what());
+        if (!text.empty())
+            TzMsgBox().Show(text, platform::MsgType::kOk);
     }
     return row;
 }

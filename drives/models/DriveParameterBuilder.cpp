@@ -220,6 +220,8 @@ void Builder::Configure(TzAttribute& a, const Def& def)
             val->SetPrecision(def.precision);
         if (def.format >= 0)
             val->SetFormat(new TzTimeFormat(def.format));
+        if (def.flags & Hex)
+            val->SetHex(true);
     }
     if (def.minText)
         a.SetMinValue(def.minText);

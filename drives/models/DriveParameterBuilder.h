@@ -52,6 +52,7 @@ enum Flag : unsigned {
     Observed = 1u << 4, // the drive object observes it
     Bitfield = 1u << 5, // composite built with its flag set
     PadRight = 1u << 6, // a String padded with blanks behind up to its size
+    Hex = 1u << 7,      // an unsigned value shown and entered in hexadecimal ("0x1a2")
 };
 
 struct Option {

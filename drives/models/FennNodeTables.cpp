@@ -391,7 +391,8 @@ const Group& MakeSercosMonitorTree()
                     {"Startup Commutation Complete", S::Encoders}}},
                   kAuxiliaryInput}},
                 {"Digital Inputs", inputs},
-                {"Digital Outputs", {{"Relay State", S::DigOut}}},
+                // The relay drives the brake of a SERCOS drive.
+                {"Digital Outputs", {{"Relay State", S::DigOut, 0, false, "Brake"}}},
             }};
     }();
     return tree;
@@ -475,8 +476,15 @@ void Fill(TzPropertyGroup& group, const Group& table, TzDrive& drive, bool engin
     for (const Entry& entry : table.entries) {
         if (entry.eng && !engineering)
             continue;
-        if (TzAttribute* attribute = Resolve(drive, entry))
+        TzAttribute* attribute = Resolve(drive, entry);
+        // Renamed by an earlier tree of the same drive.
+        if (!attribute && entry.caption)
+            attribute = Resolve(drive, Entry{entry.caption, entry.source, entry.id, entry.eng});
+        if (attribute) {
+            if (entry.caption)
+                attribute->SetName(entry.caption);
             group.AddProperty(attribute);
+        }
     }
     for (const Group& sub : table.groups) {
         if (sub.indexingOnly && drive.GetClass() != TzDrive::kIndexingClassId)

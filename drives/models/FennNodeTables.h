@@ -30,6 +30,7 @@ struct Entry {
     Source source = Source::Drive;
     int id = 0;       // 0: the first attribute of the name
     bool eng = false; // only in engineering mode
+    const char* caption = nullptr; // the name the attribute takes where this entry shows it
 };
 
 struct Group {

@@ -193,10 +193,11 @@ constexpr Def kOwnStatus[] = {
     BIT25(0, "Current Limit - Negative"),
     BIT25(1, "Current Limit - Positive"),
     BIT25(11, "Integrator Inhibit"),
+    // Shown in hexadecimal, "01A2 (h)".
     {.id = Id(4, 79), .name = "Touch Probe Function", .kind = Kind::Long, .valueKind = Value::Internal, .value = "0",
-     .flags = ReadOnly},
+     .flags = ReadOnly, .format = 4},
     {.id = Id(4, 80), .name = "Touch Probe Status", .kind = Kind::Long, .valueKind = Value::Internal, .value = "0",
-     .flags = ReadOnly},
+     .flags = ReadOnly, .format = 4},
     {.id = Id(4, 43), .name = "EtherCAT Build Date", .kind = Kind::Ulong, .valueKind = Value::Internal, .value = "0",
      .flags = ReadOnly},
 };

@@ -148,9 +148,14 @@ const std::vector<Def>& Attributes()
         made.push_back(Identity(147, "Assembly Rev", Kind::String, nullptr, 3, 32));
         made.push_back(Identity(148, "PICS Number", Kind::String, nullptr, 3, 32));
         made.push_back(Identity(149, "Drive Model", Kind::String, nullptr, 3, 32));
-        made.push_back(Identity(150, "Service Clock", Kind::Long, nullptr, 3));
+        // The service clock counts seconds, shown h:mm:ss.
+        Def clock = Identity(150, "Service Clock", Kind::Long, nullptr, 3);
+        clock.format = 1;
+        made.push_back(clock);
         made.push_back(Identity(160, "ASA Vendor ID", Kind::Long, nullptr, 4));
-        made.push_back(Identity(161, "ASA Serial Number", Kind::Ulong, "(hex)", 4));
+        Def serial = Identity(161, "ASA Serial Number", Kind::Ulong, "(hex)", 4);
+        serial.flags |= drive_param::Hex;
+        made.push_back(serial);
         made.push_back({.id = -1, .name = "Drive Address", .kind = Kind::Long, .valueKind = Value::Internal,
                         .value = "0", .flags = ReadOnly});
         return made;

@@ -244,6 +244,11 @@ std::span<const Def> StatusTable()
         vexaa::StatusTable(),
         {
             {EditOp::Remove, "Temperature"},
+            // The touch probe words show as plain numbers.
+            {EditOp::Replace, "Touch Probe Function",
+             Changed(vexaa::StatusTable(), "Touch Probe Function", [](Def& d) { d.format = -1; })},
+            {EditOp::Replace, "Touch Probe Status",
+             Changed(vexaa::StatusTable(), "Touch Probe Status", [](Def& d) { d.format = -1; })},
             {EditOp::InsertAfter, nullptr,
              Def{.id = Id(4, 96), .name = "Real Time Estimated Inertia(Mass) Ratio", .kind = Kind::Long,
                  .scale = 100, .precision = 2, .valueKind = Value::Internal, .value = "0", .flags = ReadOnly}},

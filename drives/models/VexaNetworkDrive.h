@@ -109,6 +109,7 @@ public:
     const VexaNetworkFamily& Family() const { return m_family; }
     std::uint32_t FirmwareVersion() const;
     TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
+    TzAttribute* Find(const std::string& name, int id) const { return m_params.Find(name, id); }
     TzAttribute& Attr(const std::string& name) const { return m_params.Get(name); }
     const drive_param::Builder& Parameters() const { return m_params; }
 

@@ -58,6 +58,12 @@ constexpr const char* kSharedSettings[] = {
     "Brake Active Delay",
     "Braking Application Velocity",
     "Display Monitoring Variable on Status Display Mode",
+    // Its fields: the power-cycle flag, the two digits of the display number and the
+    // monitor value they choose together (5.10 D1-D0).
+    "Display Monitor Variable after Power Cycle",
+    "Display Number Select_10th Digit",
+    "Display Number Select_1st Digit",
+    "Monitor Variable",
     "Touch Probe Function",
     "STO Circuit Verification Mode",
 };

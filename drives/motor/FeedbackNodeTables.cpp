@@ -1140,14 +1140,17 @@ const Record kAqBNV{.node = Page(515, "%s - AqB Scale Type", 19750, 2322, 2354, 
                     .readBack = true,
                     .checksumFault = kQuenChecksumFault,
                     .plainDirection = true,
-                    .side = &kShortAngleSideNV};
+                    .side = &kShortAngleSideNV,
+                    .openHeight = 0.9f};
 const Record kBissHbrNV{.node = TitleOnly(515, 2322, 2354), .closeDisablesEepromWrite = true, .titleOnly = true};
 const Record kBissNV{.node = Page(515, "%s - BiSS Scale Type", 19750, 2322, 2354, true, kBissPropertiesNV,
                                   "BiSS Scale Type", kBissStatus, "Linear", kBissRowsNV, 6003),
                      .commands = kBissCommandsNV,
                      .faults = kBissFaults,
                      .closeDisablesEepromWrite = true,
-                     .hbr = &kBissHbrNV};
+                     .hbr = &kBissHbrNV,
+                     .openHeight = 1.0f,
+                     .helpOnOpen = true};
 constexpr Child kLinearPagesNV[] = {{"AqB Scale Type", 65, &kAqBNV}, {"BiSS Scale Type", 65, &kBissNV}};
 
 // ---- VexaN: the Motor and Encoders nodes and the "Linear Motor Setup" folder
@@ -1339,7 +1342,8 @@ const Record kAqBNB{.node = Page(513, "%s - AqB Scale Type", 19750, 1726, 1766, 
                     .faults = kAqBFaultsAB,
                     .closeDisablesEepromWrite = true,
                     .setupHelp = true,
-                    .readBack = true};
+                    .readBack = true,
+                    .openHeight = 0.9f};
 const Record kShortAngleNB{.node = Page(513, "%s - Hall Sensorless Type", 19750, 1726, 1766, false,
                                         kShortAnglePropertiesNB, "Hall Sensorless Type", {}, nullptr, kShortAngleRows, 0),
                            .commands = kShortAngleCommands,
@@ -1351,7 +1355,9 @@ const Record kBissNB{.node = Page(513, "%s - BiSS Scale Type", 19750, 1726, 1766
                      .commands = kBissCommandsNB,
                      .faults = kBissFaults,
                      .closeDisablesEepromWrite = true,
-                     .hbr = &kBissHbrNB};
+                     .hbr = &kBissHbrNB,
+                     .openHeight = 1.0f,
+                     .helpOnOpen = true};
 constexpr Child kLinearPagesNB[] = {{"AqB Scale Type", 65, &kAqBNB},
                                     {"Hall Sensorless Type", 65, &kShortAngleNB},
                                     {"BiSS Scale Type", 65, &kBissNB}};
@@ -1406,11 +1412,12 @@ const Record kVexaAMotor{Gated(Node(370, 6, 4711, "%s - Motor", 19722, 1307, 135
 const Record kVexaTMotor{Gated(Node(450, 6, 4711, "%s - Motor", 19722, 1507, 1556, kMotorPropertiesT, "Motor",
                                      kMotorStatus, "Motor", kMotorRowsT, 42701)),
                          kMotorCommands};
-const Record kVexaNVMotor{Node(515, 6, 4711, "%s - Motor", 19722, 2301, 2339, kMotorProperties, "Motor", kMotorStatus,
-                               "Motor", kMotorRowsNV, 6003),
+// The network line's Motor nodes grey "Enable Drive" and "Disable All".
+const Record kVexaNVMotor{Greyed(Node(515, 6, 4711, "%s - Motor", 19722, 2301, 2339, kMotorProperties, "Motor",
+                                      kMotorStatus, "Motor", kMotorRowsNV, 6003)),
                           kMotorCommands};
-const Record kVexaNMotor{Gated(Node(390, 6, 4711, "%s - Motor", 19722, 1401, 1451, kMotorPropertiesA, "Motor",
-                                     kMotorStatus, "Motor", kMotorRowsN, 42550)),
+const Record kVexaNMotor{Greyed(Gated(Node(390, 6, 4711, "%s - Motor", 19722, 1401, 1451, kMotorPropertiesA, "Motor",
+                                            kMotorStatus, "Motor", kMotorRowsN, 42550))),
                          kMotorCommands};
 const Record kVexaNEncoder{Greyed(Gated(Node(390, 9, 4717, "%s - Encoders", 19726, 1404, 1454, kEncoderPropertiesN,
                                              "Encoder", {}, nullptr, kEncoderRowsN, 42550))),
@@ -1420,11 +1427,11 @@ const Record kVexaNEncoder{Greyed(Gated(Node(390, 9, 4717, "%s - Encoders", 1972
 const Record kVexaNLinearRoot{.node = Greyed(Root("%s - Linear Motor Setup", 19750, 1426, 1466)),
                               .children = kLinearPagesN,
                               .report = "Linear Mode Configuration"};
-const Record kVexaNBMotor{Node(513, 6, 4711, "%s - Motor", 19722, 1701, 1751, kMotorProperties, "Motor", kMotorStatus,
-                               "Motor", kMotorRowsNB, 42836),
+const Record kVexaNBMotor{Greyed(Node(513, 6, 4711, "%s - Motor", 19722, 1701, 1751, kMotorProperties, "Motor",
+                                      kMotorStatus, "Motor", kMotorRowsNB, 42836)),
                           kMotorCommands};
-const Record kVexaNDMotor{Node(61564, 6, 4711, "%s - Motor", 19722, 1953, 1991, kMotorPropertiesND, "Motor",
-                               kMotorStatus, "Motor", kMotorRowsND, 61595),
+const Record kVexaNDMotor{Greyed(Node(61564, 6, 4711, "%s - Motor", 19722, 1953, 1991, kMotorPropertiesND, "Motor",
+                                      kMotorStatus, "Motor", kMotorRowsND, 61595)),
                           kMotorCommands};
 // The Ostrel and Quen axes' Motor nodes: every row on every firmware, the Quen one with the
 // overload detection level; both save with 42550 and grey "Enable Drive" and "Disable All".
@@ -1601,10 +1608,11 @@ constexpr CommandRow kModuleRowsND[] = {{4810, "Save Parameters", 61595}};
 const Record kVexaNDTravex{.node = Node(61564, 5, 0, "%s - Travex", 19748, 1971, 2013, kModuleProperties,
                                         "Travex Setting", kModuleStatus, "Travex Setting", kModuleRowsND, 61595)};
 
-const Record kVexaTRotaryRoot{.node = Greyed(Root("%s - 3rd Party Rotary Setup", 19785, 0, 0)),
+// "Enable Drive" greyed while the folder itself is active; "Disable All" as the drive has it.
+const Record kVexaTRotaryRoot{.node = EnableGreyed(Root("%s - 3rd Party Rotary Setup", 19785, 0, 0)),
                               .children = kRotaryPagesT,
                               .report = "Rotary Mode Configuration"};
-const Record kVexaNBRotaryRoot{.node = Greyed(Root("%s - 3rd Party Rotary Setup", 19785, 0, 0)),
+const Record kVexaNBRotaryRoot{.node = EnableGreyed(Root("%s - 3rd Party Rotary Setup", 19785, 0, 0)),
                                .children = kRotaryPagesNB,
                                .report = "Rotary Mode Configuration"};
 

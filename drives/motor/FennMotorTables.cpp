@@ -132,7 +132,7 @@ constexpr Named kLinearSet[] = {{"Force Constant"},   {"Mass"},        {"Total M
 
 constexpr Record kFenn{
     .table = kMotor,
-    .filter = "TypeID<>2 AND EncoderID<>4 AND [Motor].[MotorID] = [FluxSaturation].[MotorID] AND (Index = 8)",
+    .filter = "TypeID<>2 AND EncoderID<>4 AND [Motor].[MotorID] = [FluxSaturation].[MotorID] AND ([Index] = 8)",
     .intelligentEncoders = kIntelligent,
     .rotarySet = kRotarySet,
     .linearSet = kLinearSet,

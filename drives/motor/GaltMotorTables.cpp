@@ -103,7 +103,7 @@ constexpr Record kGalt{
     .table = kMotor,
     .filter = "((EncoderID=1) OR (EncoderID=2) OR (EncoderID=3)) AND ((CommutationID=0) OR (CommutationID=1) OR "
               "(CommutationID=2)) AND ((StartupID=0) OR (StartupID=1) OR (StartupID=2)) AND ((TypeID=0) OR "
-              "(TypeID=1)) AND [Motor].[MotorID] = [FluxSaturation].[MotorID] AND (Index = 8)",
+              "(TypeID=1)) AND [Motor].[MotorID] = [FluxSaturation].[MotorID] AND ([Index] = 8)",
     .intelligentEncoders = kIntelligent,
     .rotarySet = kRotarySet,
     .linearSet = kLinearSet,

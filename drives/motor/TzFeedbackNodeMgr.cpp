@@ -277,6 +277,15 @@ void TzFeedbackNodeMgr::BuildPropertyRows(RowList& rows)
         ShowHelp(kSetupHelp);
 }
 
+void TzFeedbackNodeMgr::DefaultAction()
+{
+    if (m_feedback.openHeight > 0.0f)
+        SetPropsHeight(m_feedback.openHeight);
+    TzTuningNodeMgr::DefaultAction();
+    if (m_feedback.helpOnOpen)
+        ShowHelp(kSetupHelp);
+}
+
 void TzFeedbackNodeMgr::ModbusReport(std::string& text)
 {
     if (!dynamic_cast<TzMotorPage*>(Page())) {

@@ -98,6 +98,10 @@ struct Record {
     const Record* hbr = nullptr;
     // A page with a title alone: no command pane and no tooltips.
     bool titleOnly = false;
+    // Opening the node gives the properties pane this share of the frame (0: the
+    // framework's) and, with `helpOnOpen`, shows the set-up help page when the help pane is open.
+    float openHeight = 0.0f;
+    bool helpOnOpen = false;
 };
 
 // Entry ids that pick what a name alone cannot: the motor page's second "Encoder type",
@@ -191,6 +195,7 @@ public:
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
     void Report(std::string& text) override;
     void BuildPropertyRows(RowList& rows) override;
+    void DefaultAction() override;
     // The Motor nodes: the property group's block, then one block per status sub-group.
     void ModbusReport(std::string& text) override;
     std::string BuildModbusReportLine(TzAttribute* attribute, short indent, short column,

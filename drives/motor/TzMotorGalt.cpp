@@ -8,6 +8,9 @@
 void TzMotorGalt::Init()
 {
     TzDrivePage::Init();
+    // The Galt drive keeps an object's name in its attribute 2.
+    GetName()->Define(2);
+    GetName()->SetValue("Motor");
     for (TzCommand* command : {&m_identify, &m_endIdentify}) {
         command->SetObject(this);
         AddCommand(command);

@@ -209,8 +209,10 @@ void TzMotorPage::ApplyFirmwareTexts(std::uint32_t firmware)
     amps("Motor Intermittent Current",
          m_record.intermittentAmpsBelow ? m_record.intermittentAmpsBelow : m_record.ampsBelow);
     amps("Motor Continuous Current", m_record.ampsBelow);
-    if (hbr)
+    if (hbr || (m_record.startupTypeFrom != 0 && firmware < m_record.startupTypeFrom))
         StartupType().SetName("Startup communication");
+    else if (m_record.hbrTexts || m_record.startupTypeFrom != 0)
+        StartupType().SetName("Startup Type");
 }
 
 TzAttribute& TzMotorPage::StartupType() const
@@ -508,10 +510,12 @@ bool TzMotorPage::LookUp(int reason)
             ApplyRotary(found);
         else
             ApplyLinear(found);
-        TzObject* tuningless = !m_record.linksPages ? nullptr
-                               : Drive()                ? Drive()->GetTuningless()
-                               : NetworkDrive()         ? NetworkDrive()->GetTuningless()
-                                                        : nullptr;
+        // A model chosen anew sets the tuningless target units; the same model written again
+        // leaves them as they are.
+        TzObject* tuningless = !m_record.linksPages || reason != TzUpdate::ValueChanged ? nullptr
+                               : Drive()                                                ? Drive()->GetTuningless()
+                               : NetworkDrive() ? NetworkDrive()->GetTuningless()
+                                                : nullptr;
         if (auto* page = dynamic_cast<TzTuningless*>(tuningless))
             page->SetTargetPositionUnits();
         ApplyMotorCode(reason, found);

@@ -62,6 +62,8 @@ struct Record {
     // In the HBR edition both currents show "Amps" and the startup type reads "Startup
     // communication".
     bool hbrTexts = false;
+    // Below this firmware (0: none) the startup type reads "Startup communication".
+    std::uint32_t startupTypeFrom = 0;
 };
 
 // The motors the page offers: sinusoidal rotary and linear motors, once each through the

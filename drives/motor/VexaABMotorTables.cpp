@@ -133,11 +133,6 @@ constexpr Def kMotorTable[] = {
 
 constexpr Def kOverloadLevel{.id = 557, .name = "Motor Overload Detection Level", .kind = Kind::Long, .units = "%",
                              .range = Range::Drive, .min = 0, .max = 100, .valueKind = Value::Internal, .value = "0"};
-// The VexaA drive has the field weakening values and the overload detection level from
-// firmware 522 on.
-constexpr Def kOverloadLevelFrom522{.id = 557, .name = "Motor Overload Detection Level", .kind = Kind::Long,
-                                    .units = "%", .range = Range::Drive, .min = 0, .max = 100,
-                                    .valueKind = Value::Internal, .value = "0", .firstVersion = 522};
 
 constexpr const char* kProperties[] = {
     "Inertia Ratio",
@@ -177,22 +172,21 @@ constexpr const char* kProperties[] = {
 };
 
 // The VexaA page: the PWM frequency from firmware 514, the field weakening values and the
-// overload detection level.
+// overload detection level on every firmware.
 const Edit<Def> kVexaAEdits[] = {
     {EditOp::Replace, "PWM Switching Frequency",
      {.id = 530, .name = "PWM Switching Frequency", .kind = Kind::Choice, .valueKind = Value::Index, .value = "0",
       .options = &kPwmList, .flags = Flag::Observed, .firstVersion = 514}},
     {EditOp::InsertAfter, "Motor Utilization",
      {.id = 236, .name = "Field Weakening Start Velocity", .kind = Kind::Ulong, .units = "RPM", .range = Range::Drive,
-      .min = 0, .max = 6000, .valueKind = Value::Internal, .value = "0", .firstVersion = 522}},
+      .min = 0, .max = 6000, .valueKind = Value::Internal, .value = "0"}},
     {EditOp::InsertAfter, "Field Weakening Start Velocity",
      {.id = 237, .name = "Maximum Extended Velocity", .kind = Kind::Ulong, .units = "RPM", .range = Range::Drive,
-      .min = 0, .max = 6000, .valueKind = Value::Internal, .value = "0", .firstVersion = 522}},
+      .min = 0, .max = 6000, .valueKind = Value::Internal, .value = "0"}},
     {EditOp::InsertAfter, "Maximum Extended Velocity",
      {.id = 238, .name = "Field Weakening Current Command Gain", .kind = Kind::Long, .units = "%", .scale = 10,
-      .precision = 1, .range = Range::Drive, .min = 0, .max = 100, .valueKind = Value::Internal, .value = "0",
-      .firstVersion = 522}},
-    {EditOp::InsertAfter, "Field Weakening Current Command Gain", kOverloadLevelFrom522},
+      .precision = 1, .range = Range::Drive, .min = 0, .max = 100, .valueKind = Value::Internal, .value = "0"}},
+    {EditOp::InsertAfter, "Field Weakening Current Command Gain", kOverloadLevel},
 };
 const Edit<const char*> kVexaAProperties[] = {{EditOp::InsertAfter, "PWM Switching Frequency", "Field Weakening Start Velocity"},
                                               {EditOp::InsertAfter, "Field Weakening Start Velocity", "Maximum Extended Velocity"},
@@ -223,22 +217,9 @@ const Edit<Def> kNetworkEdits[] = {
 const Edit<const char*> kNetworkProperties[] = {{EditOp::Remove, "ZYN Motor Model"}};
 const Edit<Def> kVexaNDEdits[] = {kNetworkEdits[0], {EditOp::InsertAfter, "Motor Utilization", kOverloadLevel}};
 
-// The VexaN page: the network encoder list, the PWM frequency from firmware 514, the field
-// weakening values and the overload detection level on every firmware.
-const Edit<Def> kVexaNEdits[] = {
-    kNetworkEdits[0],
-    kVexaAEdits[0],
-    {EditOp::InsertAfter, "Motor Utilization",
-     {.id = 236, .name = "Field Weakening Start Velocity", .kind = Kind::Ulong, .units = "RPM", .range = Range::Drive,
-      .min = 0, .max = 6000, .valueKind = Value::Internal, .value = "0"}},
-    {EditOp::InsertAfter, "Field Weakening Start Velocity",
-     {.id = 237, .name = "Maximum Extended Velocity", .kind = Kind::Ulong, .units = "RPM", .range = Range::Drive,
-      .min = 0, .max = 6000, .valueKind = Value::Internal, .value = "0"}},
-    {EditOp::InsertAfter, "Maximum Extended Velocity",
-     {.id = 238, .name = "Field Weakening Current Command Gain", .kind = Kind::Long, .units = "%", .scale = 10,
-      .precision = 1, .range = Range::Drive, .min = 0, .max = 100, .valueKind = Value::Internal, .value = "0"}},
-    {EditOp::InsertAfter, "Field Weakening Current Command Gain", kOverloadLevel},
-};
+// The VexaN page: the VexaA page with the network encoder list.
+const Edit<Def> kVexaNEdits[] = {kNetworkEdits[0], kVexaAEdits[0], kVexaAEdits[1],
+                                 kVexaAEdits[2],   kVexaAEdits[3], kVexaAEdits[4]};
 
 // The Ostrel and Quen pages: the network encoder list, the 20 kHz and 10 kHz PWM choices on
 // every firmware, no field weakening; Ostrel starts at "Default Motor", Quen has the overload
@@ -406,7 +387,8 @@ const Record& VexaN()
                                .ampsBelow = 515,
                                .intermittentAmpsBelow = 514,
                                .ownCopyFrom = 262,
-                               .hbrTexts = true};
+                               .hbrTexts = true,
+                               .startupTypeFrom = 262};
     return record;
 }
 

@@ -331,7 +331,7 @@ void GroupNodeMgr::SetupNode()
     for (const Shown& shown : ShownRows(m_family->groups[static_cast<std::size_t>(m_k)], firmware, hbr, specials)) {
         if (shown.row->place == Place::Heading) {
             auto* sub = new TzPropertyGroup;
-            sub->SetName(shown.row->name);
+            sub->SetName(HeadingText(*shown.row, firmware));
             sub->SetCollapsed(false);
             main->AddGroup(sub);
             subGroups.push_back(sub);

@@ -88,6 +88,9 @@ struct Row {
     const char* ft;   // the attribute's FT number, without its trailing blank
     const char* name; // the attribute's name (a heading's text)
     When when;
+    // A heading that reads `earlierName` on firmware below `renamedFrom` (0: never renamed).
+    const char* earlierName = nullptr;
+    std::uint32_t renamedFrom = 0;
 };
 
 constexpr Row Entry(Owner owner, const char* ft, const char* name, When when = {})
@@ -101,6 +104,16 @@ constexpr Row Main(Owner owner, const char* ft, const char* name, When when = {}
 constexpr Row Heading(const char* name, When when = {})
 {
     return {Place::Heading, Owner::Drive, nullptr, name, when};
+}
+// A heading named `name` from firmware `from` on and `earlier` below it.
+constexpr Row RenamedHeading(const char* name, const char* earlier, std::uint32_t from, When when = {})
+{
+    return {Place::Heading, Owner::Drive, nullptr, name, when, earlier, from};
+}
+// The text a heading shows at that firmware.
+constexpr const char* HeadingText(const Row& heading, std::uint32_t firmware)
+{
+    return heading.earlierName && firmware < heading.renamedFrom ? heading.earlierName : heading.name;
 }
 
 // The rows a page shows at that firmware and edition, in list order, each with the

@@ -128,6 +128,8 @@ void ModeConfiguration::Copy(TzObject* source, bool)
         TzObject::Copy(source, false);
         const auto steps = m_record.copySteps.empty() ? std::span<const CopyStep>(kDefaultCopySteps) : m_record.copySteps;
         for (const CopyStep& step : steps) {
+            if (step.stopBefore && CopyCancelled())
+                return;
             TzObject* own = Page(step.kind);
             TzObject* theirs = from->Page(step.kind);
             if (own && theirs)

@@ -26,11 +26,13 @@ struct DriveSource {
     int modeClassId; // 0: nothing to read first
 };
 
-// One page of a copy from an object of the same design: the page is copied, then, when
-// `stopOnCancel`, the copy ends if the user cancelled.
+// One page of a copy from an object of the same design: when `stopBefore`, the copy ends
+// if the user cancelled; the page is copied; then, when `stopOnCancel`, the copy ends if
+// the user cancelled.
 struct CopyStep {
     Child kind;
     bool stopOnCancel;
+    bool stopBefore = false;
 };
 
 struct ModeRecord {

@@ -40,6 +40,8 @@ public:
     void SetupNode() override;
     void Report(std::string& text) override;
     void ReportDiffDefaultParam(std::string& text) override;
+    // The mode node adds no lines of its own to a Modbus report (its pages add theirs).
+    void ModbusReport(std::string&) override {}
 
 private:
     const ModeNodeRecord& m_record;
@@ -72,6 +74,8 @@ public:
     void DefaultAction() override;
     TzModelDoc* BuildPropsDoc() override;
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+    // The presets' registers are reported by the group page that lists them, not here.
+    void ModbusReport(std::string&) override {}
     const PresetNodeRecord& Record() const { return m_record; }
 
 private:

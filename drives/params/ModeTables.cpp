@@ -211,8 +211,15 @@ constexpr ChildSlot kSoltChildren[] = {
     {Child::Follower, &Make<SoltFollower>},
 };
 
+// A Vexa analog copy from its own class asks for a cancel before each of the five pages.
+constexpr mode_config::CopyStep kVexaCopySteps[] = {{Child::Preset, false, true},
+                                                    {Child::Index, false, true},
+                                                    {Child::Homing, false, true},
+                                                    {Child::Analog, false, true},
+                                                    {Child::Follower, false, true}};
+
 // One Vexa analog variant: its mode class id (the pages count down from it) and version.
-ModeFamily Vexa(int modeId, std::uint32_t version, std::span<const ChildSlot> children)
+ModeFamily Vexa(int modeId, std::uint32_t version, std::span<const ChildSlot> children, int firstModbus = 0)
 {
     const auto page = [&](int offset, int nameId, const char* name, std::span<const Def> parameters = {}) {
         return mode_config::PageRecord{.classId = modeId + offset, .version = version, .nameId = nameId,
@@ -220,9 +227,10 @@ ModeFamily Vexa(int modeId, std::uint32_t version, std::span<const ChildSlot> ch
     };
     return {
         .mode = {.classId = modeId, .version = version, .nameId = 4439, .name = "Mode Configuration",
-                 .children = children, .otherDrives = kVexaSources, .corruptTextId = 45510},
+                 .children = children, .otherDrives = kVexaSources, .corruptTextId = 45510,
+                 .copySteps = kVexaCopySteps},
         .presets = {.page = page(1, 40401, "Preset"), .firstId = 209, .firstNameId = 40010, .limit = 6000,
-                    .motorDefault = true, .otherDrives = kVexaPresetSources},
+                    .motorDefault = true, .otherDrives = kVexaPresetSources, .firstModbus = firstModbus},
         .analog = page(2, 4440, "Analog"),
         .follower = page(3, 4442, "Follower"),
         .index = page(4, 40409, "Indexing"),
@@ -256,7 +264,7 @@ const ModeFamily& VexaAD()
 const ModeFamily& VexaT()
 {
     static const ModeFamily family =
-        Vexa(-699, 516, kFivePages<VexaTAnalog, VexaTPreset, VexaTFollower, VexaTIndex, VexaTHoming>);
+        Vexa(-699, 516, kFivePages<VexaTAnalog, VexaTPreset, VexaTFollower, VexaTIndex, VexaTHoming>, 211);
     return family;
 }
 

@@ -39,6 +39,14 @@ PresetVelocities::PresetVelocities(const PresetRecord& record) : ModePage(record
     }
 }
 
+void PresetVelocities::Init()
+{
+    ModePage::Init();
+    if (m_presets.firstModbus)
+        for (int k = 1; k <= kCount; ++k)
+            Velocity(k).SetModbusAddress(static_cast<std::uint32_t>(m_presets.firstModbus + k - 1));
+}
+
 TzAttribute& PresetVelocities::Velocity(int number) const
 {
     if (number < 1 || number > kCount)

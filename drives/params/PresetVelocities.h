@@ -29,6 +29,7 @@ struct PresetRecord {
     double limit;         // the bound either side of 0, in drive units
     bool motorDefault;    // a default of "0" rotary, "0.000" linear
     std::span<const PresetSource> otherDrives = {};
+    int firstModbus = 0;  // the Modbus register of Preset Velocity 1, the others follow (0: none)
 };
 
 class PresetVelocities : public ModePage {
@@ -37,6 +38,7 @@ public:
 
     explicit PresetVelocities(const PresetRecord& record);
 
+    void Init() override;
     void Copy(TzObject* source, bool deep) override;
     // Preset Velocity `number` (1 to 7).
     TzAttribute& Velocity(int number) const;

@@ -191,6 +191,7 @@ const TzPdoFamily& VexaNPdo()
         .copy = TzPdoCopy::CopyDepth,
         .testPanelNodeNeedsEngineering = true,
         .testPanelNodeFrom = 522,
+        .greysEnable = true,
     };
     return family;
 }

@@ -31,6 +31,8 @@
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzStaticHeader.h"
+#include "drives/motor/TzMotorGalt.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/MotorDatabaseFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -312,13 +314,15 @@ TEST_F(TzMasterRowFactoryTest, ChannelAndVariableRowsComeFromTheOwnerPage)
 class MotorPage : public TzObject, public TzGridRowSource {
 public:
     TzMotorRS* GetMotorRS() override { return recordset; }
-    std::string GetMotorFilter() override { return "[Motor].[MotorID] = [FluxSaturation].[MotorID] AND [Index] = 8"; }
+    std::string GetMotorFilter() override { return filter; }
     TzMotorRS* recordset = nullptr;
+    std::string filter = "[Motor].[MotorID] = [FluxSaturation].[MotorID] AND [Index] = 8";
 };
 
 TEST_F(TzMasterRowFactoryTest, MotorRowsListTheOwnersMotorTableAndTheFennFilterReadsIt)
 {
     tztest::ScopedConfigHome config;
+    tztest::MessageRecorder boxes;
     tztest::TempDir dir;
     platform::Database db = tztest::CreateMotorDatabase(dir.File("motors.mdb"));
     const struct {
@@ -326,9 +330,10 @@ TEST_F(TzMasterRowFactoryTest, MotorRowsListTheOwnersMotorTableAndTheFennFilterR
         const char* model;
         int type;
         int encoder;
-    } motors[] = {{1, "R1", 0, 3}, {2, "R2", 2, 3}, {3, "R3", 0, 4}};
+    } motors[] = {{1, "R1", 0, 3}, {2, "R2", 2, 3}, {3, "R3", 0, 4}, {4, "G1", 1, 2}};
     for (const auto& m : motors) {
-        auto motor = db.Prepare("INSERT INTO Motor (MotorID, Model, TypeID, StandardMotor, EncoderID) VALUES (?, ?, ?, 0, ?)");
+        auto motor = db.Prepare("INSERT INTO Motor (MotorID, Model, TypeID, StandardMotor, EncoderID, CommutationID, "
+                                "StartupID) VALUES (?, ?, ?, 0, ?, 2, 2)");
         motor.Bind(1, m.id).Bind(2, m.model).Bind(3, m.type).Bind(4, m.encoder);
         motor.Execute();
         auto flux = db.Prepare("INSERT INTO FluxSaturation (MotorID, `Index`, `Current`, Saturation) VALUES (?, 8, 1, 1)");
@@ -343,14 +348,31 @@ TEST_F(TzMasterRowFactoryTest, MotorRowsListTheOwnersMotorTableAndTheFennFilterR
 
     // The Fenn motors: neither of type 2 nor with encoder 4.
     TzMotorOptions fenn(&page, &table, TzMasterRowFactory::kFennMotorFilter);
-    ASSERT_EQ(fenn.GetCount(), 1);
-    EXPECT_EQ(fenn.GetAsString(0), "R1");
+    ASSERT_EQ(fenn.GetCount(), 2);
+    EXPECT_EQ(fenn.GetAsString(0), "G1");
+    EXPECT_EQ(fenn.GetAsString(1), "R1");
     page.SetClass(TzMasterRowFactory::kFennMotor);
     EXPECT_EQ(Row(Make(&page, 0xEB0001, "Motor"), false), "motor-choice");
+    // The Galt motors: encoders 1 to 3, rotary or linear.
+    TzMotorOptions galt(&page, &table, legacy_motor::Galt().filter);
+    ASSERT_EQ(galt.GetCount(), 2);
+    EXPECT_EQ(galt.GetAsString(0), "G1");
+    EXPECT_EQ(galt.GetAsString(1), "R1");
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
 
-    // A table that cannot be read leaves the row without motors, and nothing is thrown.
+    // A filter the database refuses, or a table that cannot be read, leaves the row
+    // without motors and tells the user why, once.
+    MotorPage refused;
+    refused.SetClass(-590);
+    refused.recordset = &table;
+    refused.filter = "(Index = 8)";
+    EXPECT_EQ(Row(Make(&refused, 950, "Motor Model")), "motor-choice");
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_FALSE(boxes.Texts().front().empty());
+    boxes.Clear();
     db.ExecScript("DROP TABLE FluxSaturation");
     EXPECT_EQ(Row(Make(&page, 0xEB0001, "Motor"), false), "motor-choice");
+    EXPECT_EQ(boxes.Texts().size(), 1u);
 }
 
 // A page node whose property group holds the page's attributes.

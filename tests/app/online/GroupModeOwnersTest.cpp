@@ -1,12 +1,12 @@
 // The owners of the group pages' entries on the seven Vexa families, each drive stored in
-// a ".tdb": every list row finds its attribute (the ratio texts and the monitor pair
-// aside); a digit the lists give two owners is one character of one composite; the
-// firmware and edition gates, the SORN records and the analog variants' lists as the
-// real pages show them.
+// a ".tdb": every list row finds its attribute; a digit the lists give two owners is one
+// character of one composite; the firmware and edition gates, the sub-group headings, the
+// help topics, the SORN records and the analog variants' lists as the real pages show them.
 
 #include "drives/io/TzDigitalIOPage.h"
 #include "drives/models/VexaABDrive.h"
 #include "drives/motor/TzEncoderPage.h"
+#include "drives/motor/TzMotorPage.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/models/VexaADevice.h"
 #include "drives/models/VexaADrive.h"
@@ -154,24 +154,15 @@ std::string ReportOf(TzNodeMgr& node)
     return text;
 }
 
-TEST_F(GroupModeOwners, EveryRowOfEveryFamilyFindsItsAttributeButTheRatioTextsAndTheMonitorPair)
+TEST_F(GroupModeOwners, EveryRowOfEveryFamilyFindsItsAttribute)
 {
-    // The rows no owner defines yet, by family. The analog drives' gear ratios are their
-    // follower pages' texts.
-    const std::set<std::string> analogRatios = {};
-    const std::set<std::string> networkRatio = {"5.10 D1-D0"};
     struct Case {
         const char* family;
         TzObject* drive;
-        std::set<std::string> absent;
     } cases[] = {
-        {"VexaA", &Stored<VexaADrive>(), analogRatios},
-        {"VexaAB", &Stored<VexaABDrive>(), analogRatios},
-        {"VexaAD", &Stored<VexaADDrive>(), analogRatios},
-        {"VexaN", &Stored<VexaNDrive>(), networkRatio},
-        {"VexaNB", &Stored<VexaNBDrive>(), {}},
-        {"VexaNV", &Stored<VexaNVDrive>(), networkRatio},
-        {"VexaND", &Stored<VexaNDDrive>(), networkRatio},
+        {"VexaA", &Stored<VexaADrive>()},   {"VexaAB", &Stored<VexaABDrive>()}, {"VexaAD", &Stored<VexaADDrive>()},
+        {"VexaN", &Stored<VexaNDrive>()},   {"VexaNB", &Stored<VexaNBDrive>()}, {"VexaNV", &Stored<VexaNVDrive>()},
+        {"VexaND", &Stored<VexaNDDrive>()},
     };
     for (const Case& c : cases) {
         std::set<std::string> absent;
@@ -191,7 +182,7 @@ TEST_F(GroupModeOwners, EveryRowOfEveryFamilyFindsItsAttributeButTheRatioTextsAn
             }
         }
         EXPECT_GT(rows, 250) << c.family;
-        EXPECT_EQ(absent, c.absent) << c.family;
+        EXPECT_EQ(absent, std::set<std::string>{}) << c.family;
     }
 }
 
@@ -251,24 +242,17 @@ TEST_F(GroupModeOwners, TheWholeParameterOfListedDigitsIsItsOwnersHiddenComposit
     EXPECT_NE(report.find("3.22 D0 : Vibration Auto Search"), std::string::npos);
 }
 
-TEST_F(GroupModeOwners, AMadeParameterIsReadOnlyFromTheFirmwareItsRowsNameUpward)
+TEST_F(GroupModeOwners, ARowAPageDefinesIsThePagesOwnAttribute)
 {
-    // A drive of older firmware lacks the newer parameters: they are not read from it.
-    struct Case {
-        int k;
-        Row row;
-        std::uint32_t first;
-        std::uint32_t last; // 0: none
-    } cases[] = {
-        {2, Entry(Owner::Motor, "2.36", "Field Weakening Start Velocity"), 522, 0},
-    };
     VexaADrive& drive = Stored<VexaADrive>(526);
-    for (const Case& c : cases) {
-        TzAttribute* attribute = Group(drive, c.k).Find(c.row);
-        ASSERT_NE(attribute, nullptr) << c.row.ft;
-        EXPECT_EQ(attribute->GetFirstVersion(), c.first) << c.row.ft;
-        EXPECT_EQ(attribute->GetLastVersion() == TzAttribute::kAnyVersion ? 0u : attribute->GetLastVersion(), c.last) << c.row.ft;
-    }
+    // The motor page defines the field weakening values, read on every firmware (the group
+    // page's row shows them from 522).
+    TzAttribute* weakening = Group(drive, 2).Find(Entry(Owner::Motor, "2.36", "Field Weakening Start Velocity"));
+    ASSERT_NE(weakening, nullptr);
+    auto* motor = dynamic_cast<TzMotorPage*>(drive.GetMotor());
+    ASSERT_NE(motor, nullptr);
+    EXPECT_EQ(weakening, motor->Find("Field Weakening Start Velocity"));
+    EXPECT_EQ(weakening->GetFirstVersion(), 0u);
     // The encoder page defines its counts itself: the row is the page's own.
     EXPECT_EQ(Group(drive, 3).Find(Entry(Owner::Encoder, "3.11", "Encoder Output Ratio, Output Counts")),
               drive.GetEncoder()->Find("Encoder Output Ratio, Output Counts"));
@@ -338,6 +322,101 @@ TEST_F(GroupModeOwners, WithSornTheVexaNDDriveReportsItsAccelerationAndRatioAsRe
     const std::size_t line = indented.find("2.06: Acceleration");
     ASSERT_NE(line, std::string::npos);
     EXPECT_EQ(indented.substr(indented.rfind("\r\n", line) + 2, 3), "   ");
+}
+
+TEST_F(GroupModeOwners, TheNetworkGroup5ShowsTheMonitorVariableAndTheSornReportGivesItsTwoDisplayDigits)
+{
+    struct Case {
+        const char* family;
+        TzObject* drive;
+        bool hbr;
+        std::vector<std::string> display; // group 5's 5.10 rows in page order
+    } cases[] = {
+        {"VexaN 276", &Stored<VexaNDrive>(276), false, {"5.10 D1-D0", "5.10 D3"}},
+        {"VexaN 275", &Stored<VexaNDrive>(275), false, {"5.10 D0", "5.10 D1", "5.10 D3"}},
+        {"VexaN HBR", &Stored<VexaNDrive>(522), true, {"5.10 D0", "5.10 D1", "5.10 D3"}},
+        {"VexaNV", &Stored<VexaNVDrive>(), false, {"5.10 D1-D0", "5.10 D3"}},
+        {"VexaND", &Stored<VexaNDDrive>(), false, {"5.10 D1-D0", "5.10 D3"}},
+        {"VexaND HBR", &Stored<VexaNDDrive>(), true, {"5.10 D3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        app.m_bHbr = c.hbr;
+        GroupNodeMgr& group5 = Group(*c.drive, 5);
+        std::vector<std::string> display;
+        for (const std::string& number : PageOf(group5))
+            if (number.rfind("5.10", 0) == 0)
+                display.push_back(number);
+        EXPECT_EQ(display, c.display);
+        if (c.display.front() != "5.10 D1-D0")
+            continue;
+        TzAttribute* monitor = group5.Find(Entry(Owner::Drive, "5.10 D1-D0", "Monitor Variable"));
+        ASSERT_NE(monitor, nullptr);
+        EXPECT_EQ(monitor->GetName(), "Monitor Variable");
+        // "Bus Voltage" is display number 11: 1 in the tens digit, 1 in the ones.
+        ASSERT_TRUE(monitor->SetAsString("Bus Voltage"));
+        EXPECT_NE(group5.BuildReportLine(monitor, 3, 60, "").find("5.10 D1-D0 : Monitor Variable"), std::string::npos);
+        if (c.drive->GetClass() != VexaNDDrive::kClassId)
+            continue; // the SORN records are VexaND's
+        app.m_bSorn = true;
+        const std::string records = group5.BuildReportLine(monitor, 3, 60, "");
+        app.m_bSorn = false;
+        const std::size_t second = records.find("\r\n") + 2;
+        EXPECT_EQ(records.rfind("Display Number Select_1st Digit,5.10 D0,", 0), 0u) << records;
+        EXPECT_EQ(records.find("Display Number Select_10th Digit,5.10 D1,", second), second) << records;
+        EXPECT_EQ(std::count(records.begin(), records.end(), '\n'), 2) << records;
+        EXPECT_EQ(records.substr(records.size() - 4), ",1\r\n") << records;
+    }
+    app.m_bHbr = false;
+}
+
+TEST_F(GroupModeOwners, TheVexaNTuninglessAndVibrationSubGroupsAreNamedByFirmware)
+{
+    struct Case {
+        std::uint32_t firmware;
+        std::vector<std::string> group1; // the sub-group headings
+        std::vector<std::string> group3;
+    } cases[] = {
+        {275, {"[Gain Switching]", "[2nd Regulator Gains]", "[3rd Regulator Gains]", "[4th Regulator Gains]"},
+         {"[Vibration Suppression]", "[Touch Probe]"}},
+        {276, {"[Gain Switching]", "[2nd Regulator Gains]", "[3rd Regulator Gains]", "[4th Regulator Gains]",
+               "[Tuningless]"},
+         {"[Vibration Suppression]", "[Touch Probe]", "[Tuningless]"}},
+        {517, {"[Gain Switching]", "[2nd Regulator Gains]", "[3rd Regulator Gains]", "[4th Regulator Gains]",
+               "[Vibration Suppression]"},
+         {"[Vibration Suppression]", "[Touch Probe]", "[Vibration Suppression]"}},
+        {522, {"[Gain Switching]", "[2nd Regulator Gains]", "[3rd Regulator Gains]", "[4th Regulator Gains]",
+               "[Vibration Suppression]", "[]"},
+         {"[Vibration Suppression]", "[Touch Probe]", "[Vibration Suppression]", "[Fully Closed System Setting]"}},
+    };
+    const auto headings = [](const std::vector<std::string>& page) {
+        std::vector<std::string> names;
+        for (const std::string& entry : page)
+            if (entry.front() == '[')
+                names.push_back(entry);
+        return names;
+    };
+    for (const Case& c : cases) {
+        VexaNDrive& drive = Stored<VexaNDrive>(c.firmware);
+        EXPECT_EQ(headings(PageOf(Group(drive, 1))), c.group1) << c.firmware;
+        EXPECT_EQ(headings(PageOf(Group(drive, 3))), c.group3) << c.firmware;
+    }
+    // In the HBR edition neither sub-group is there.
+    app.m_bHbr = true;
+    VexaNDrive& hbr = Stored<VexaNDrive>(522);
+    const std::vector<std::string> group1 = headings(PageOf(Group(hbr, 1)));
+    app.m_bHbr = false;
+    EXPECT_EQ(std::count(group1.begin(), group1.end(), "[Vibration Suppression]"), 0);
+}
+
+TEST_F(GroupModeOwners, EachVexaNVGroupPageHasItsOwnHelpTopics)
+{
+    VexaNVDrive& drive = Stored<VexaNVDrive>();
+    for (int k = 0; k < 6; ++k) {
+        GroupNodeMgr& node = Group(drive, k);
+        EXPECT_EQ(node.GetHelpTopic(), 2312u + static_cast<unsigned>(k)) << k;
+        EXPECT_EQ(node.GetPropsHelpTopic(), 2355u + static_cast<unsigned>(k)) << k;
+    }
 }
 
 TEST_F(GroupModeOwners, TheVexaABAndVexaADPagesShowTheirOwnRows)

@@ -168,6 +168,34 @@ TEST_F(TavrinMotor, TheModelPickedInTheMotorGridReachesTheDriveAndTheSavedFile)
     EXPECT_NE(dynamic_cast<TzFeedbackNodeMgr*>(TzWorkspaceView::NodeMgrOf(Child(storedItem, "Motor"))), nullptr);
 }
 
+TEST_F(TavrinMotor, TheVexaNBLinearSetupWindowsOpenWithTheirSplitAndTheBissPageShowsItsHelp)
+{
+    m_drive.SetValue("SET702", "1305");
+    m_drive.SetValue("VER", "2.10");
+    QTreeWidgetItem* driveItem = StartDrive();
+    ASSERT_NE(driveItem, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* folder = Child(driveItem, "Linear Motor Setup");
+    ASSERT_NE(folder, nullptr);
+    // A double-click opens each page with its share of the frame for the properties.
+    for (const auto& [caption, share] : {std::pair{"AqB Scale Type", 0.9f}, std::pair{"BiSS Scale Type", 1.0f}}) {
+        TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(Child(folder, caption));
+        ASSERT_NE(node, nullptr) << caption;
+        node->DoDefaultAction();
+        ASSERT_NE(node->GetPropsView(), nullptr) << caption;
+        EXPECT_FLOAT_EQ(node->GetPropsView()->GetHeightShare(), share) << caption;
+    }
+    // With its help pane open, opening the BiSS page shows the set-up help page.
+    TzNodeMgr* biss = TzWorkspaceView::NodeMgrOf(Child(folder, "BiSS Scale Type"));
+    TzPropertiesView* view = biss->GetPropsView();
+    TzHelpView* help = view->GetHelpView();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->IsReady());
+    view->GetCheckBox(TzPropertiesView::kShowHelps)->setChecked(true);
+    help->SetHTMLName("Logo.htm");
+    biss->DoDefaultAction();
+    EXPECT_EQ(help->GetCurrentPage(), feedback_node::kSetupHelp);
+}
+
 TEST_F(TavrinMotor, TheSetupPagesShowTheirHelpAndTheEncoderIsProgrammedFromItsWindow)
 {
     QTreeWidgetItem* driveItem = StartDrive();

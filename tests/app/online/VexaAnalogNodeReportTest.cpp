@@ -71,6 +71,26 @@ TEST_F(VexaTNodeReport, StringRegistersAndTheModbusReportInRegisterOrder)
         previous = reg;
     }
     EXPECT_NE(std::find(report.begin(), report.end(), "  960:4142"), report.end());
+    // The seven preset velocities at 211 to 217, reported once, by the group page that lists them.
+    for (int reg = 211; reg <= 217; ++reg) {
+        const std::string head = "  " + std::to_string(reg) + ":";
+        EXPECT_EQ(std::count_if(report.begin(), report.end(),
+                                [&](const std::string& line) { return line.rfind(head, 0) == 0; }),
+                  1)
+            << reg;
+    }
+    // The mode node and its preset node add no lines of their own.
+    for (int i = 0; i < item->childCount(); ++i)
+        if (item->child(i)->text(0) == "Mode Configuration") {
+            TzNodeMgr* mode = TzWorkspaceView::NodeMgrOf(item->child(i));
+            ASSERT_NE(mode, nullptr);
+            std::string own;
+            mode->ModbusReport(own);
+            for (int j = 0; j < item->child(i)->childCount(); ++j)
+                if (item->child(i)->child(j)->text(0) == "Preset")
+                    TzWorkspaceView::NodeMgrOf(item->child(i)->child(j))->ModbusReport(own);
+            EXPECT_EQ(own, "");
+        }
     node->Cleanup();
     TzWorkspaceView::SetNodeMgr(item, nullptr);
     delete node;

@@ -34,6 +34,7 @@
 #include "app/views/TzOutputView.h"
 #include "comm/DF1Master.h"
 #include "drives/models/TzLumeq.h"
+#include "drives/motor/TzMotorGalt.h"
 #include "drives/programs/TzVarValue.h"
 #include "drives/programs/TzVariable.h"
 #include "drives/programs/TzVariablesList.h"
@@ -45,12 +46,17 @@
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzStaticHeader.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "framework/views/CDlgSelectMotor.h"
+#include "framework/views/TzAttributeRow.h"
 #include "tests/app/programs/ProgramsTestSupport.h"
+#include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/ProgramTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
+#include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "tests/support/SimGaltPrograms.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -61,6 +67,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -546,6 +553,52 @@ TEST_F(TavrinPrograms, AnImportedScriptBecomesAProjectEditedWithTheMotionLibrary
     ASSERT_NE(source, nullptr);
     source->Refresh();
     EXPECT_EQ(Text(source->GetContents()), pasted);
+}
+
+TEST_F(TavrinPrograms, TheGaltMotorGridListsTheDatabasesGaltMotorsAndWritesThePickedOne)
+{
+    m_app = std::make_unique<App>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    // Two Galt motors, one with an encoder a Galt drive does not read, one induction motor.
+    platform::Database& motors = TzGlobalDataMgr::Instance()->GetMotorDatabase();
+    AddMotor(motors, {.id = 41, .model = "GR-100", .encoder = 1});
+    AddMotor(motors, {.id = 42, .model = "GL-200", .type = 1, .encoder = 2});
+    AddMotor(motors, {.id = 43, .model = "GX-300", .encoder = 4});
+    AddMotor(motors, {.id = 44, .model = "GI-400", .type = 2, .encoder = 1});
+    TzLumeq* drive = ConnectDrive();
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* motorItem = Child(ItemOf(drive), "Motor");
+    ASSERT_NE(motorItem, nullptr);
+    TzNodeMgr* motorNode = TzWorkspaceView::NodeMgrOf(motorItem);
+    ASSERT_NE(motorNode, nullptr);
+    m_messages.Clear();
+    ASSERT_TRUE(Trigger(motorItem, "Properties..."));
+    ASSERT_NE(motorNode->GetPropsView(), nullptr);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    TzPropertiesGrid* grid = motorNode->GetPropsView()->GetParamGrid();
+    ASSERT_NE(grid, nullptr);
+    const int modelRow = RowOf(*grid, "Motor Model");
+    ASSERT_GT(modelRow, 0);
+
+    // The row's button opens "Select Motor" over the motors the Galt filter admits; the
+    // first is picked as a user clicks it and presses OK.
+    Strings listed;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* pick = qobject_cast<CDlgSelectMotor*>(QApplication::activeModalWidget());
+        if (!pick)
+            return;
+        seen = true;
+        listed = pick->ListedNames();
+        pick->SelectEntry(0);
+        pick->accept();
+    });
+    grid->ClickButton(modelRow, TzAttributeRow::kValueCol);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(listed, (Strings{"GL-200", "GR-100"}));
+    ASSERT_NE(drive->GetMotor(), nullptr);
+    EXPECT_EQ(drive->GetMotor()->GetModelAttribute()->GetAsString().substr(0, 6), "GL-200");
+    EXPECT_EQ(drive->GetMotor()->GetName()->GetAttribute(), 2) << "the drive's name attribute of the motor";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// A network drive of one family created by the program's factory and attached to a
+// A network drive (or a VexaT) of one family created by the program's factory and attached to a
 // simulated drive at node 1 on a pseudo-terminal, at a firmware version; the drive's
 // waits are recorded instead of slept, every message box is recorded, the logs are clear.
 
@@ -43,7 +43,9 @@ struct NetworkOnLine {
         drive->SetVersion(version);
         drive->Init();
         drive->SetVersion(version);
-        drive->SetWait([this](int milliseconds) { waits.push_back(milliseconds); });
+        // An analog drive (VexaT) has no waits to record.
+        if constexpr (requires { drive->SetWait([](int) {}); })
+            drive->SetWait([this](int milliseconds) { waits.push_back(milliseconds); });
         drive->Attach(&device, 1, 0);
         link.Clear();
         boxes.Clear();

@@ -29,6 +29,7 @@
 #include "framework/model/TzOptions.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "tests/drives/models/NetworkOnLine.h"
+#include "tests/drives/motor/FeedbackNodeTestSupport.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "tests/support/OffLineFile.h"
 
@@ -234,6 +235,19 @@ TEST_F(VexaAMotorGates,
         << c.version;
     EXPECT_EQ(motor.Attr("ZYN Motor Model").IsWritable(), c.motorCode)
         << c.version;
+    // The field weakening values and the overload detection level on every
+    // firmware, on the page and on its node.
+    TzFeedbackNodeMgr node(&motor, nullptr, nullptr, feedback_node::kVexaAMotor);
+    node.SetupNode();
+    for (const char *name :
+         {"Field Weakening Start Velocity", "Maximum Extended Velocity",
+          "Field Weakening Current Command Gain",
+          "Motor Overload Detection Level"}) {
+      EXPECT_TRUE(motor.Attr(name).IsReadable()) << c.version << " " << name;
+      EXPECT_TRUE(motor.Attr(name).IsWritable()) << c.version << " " << name;
+      EXPECT_TRUE(Shows(*node.GetProperties(), name))
+          << c.version << " " << name;
+    }
   }
 }
 
@@ -253,7 +267,7 @@ TEST_F(VexaAMotorGates,
     std::uint32_t target;
     bool whole;
   };
-  // The field weakening values are there from firmware 522 on.
+  // Between two drives of firmware 514 or later the whole property list.
   for (const Case &c :
        {Case{522, 522, true}, Case{513, 522, false}, Case{522, 513, false}}) {
     auto from = MadeFor<VexaADrive>(c.source);
@@ -443,6 +457,18 @@ TEST_F(NetworkMotorChoice,
   ASSERT_TRUE(motor.GetModelAttribute().SetAsString("L-200BB"));
   EXPECT_TRUE(motor.IsBissWarningPending());
   EXPECT_TRUE(motor.Attr("Torque Constant,(Sine Kt)").IsHidden());
+
+  // The same model written again loads its record once more and takes the
+  // standard code, but leaves the target units as they are.
+  TzAttribute &target = tuningless->Attr("Target Position");
+  target.SetUnits("Turn");
+  on.link.Clear();
+  ASSERT_TRUE(motor.GetModelAttribute().SetAsString("L-200BB"));
+  EXPECT_EQ(target.GetUnits(), "Turn");
+  const auto rewrite = on.link.Commands();
+  EXPECT_NE(std::find(rewrite.begin(), rewrite.end(), "CHP001589824"),
+            rewrite.end())
+      << ::testing::PrintToString(rewrite);
 }
 
 TEST_F(NetworkMotorChoice, AVexaNDPageTakesTheValueListOfAVexaADrive) {

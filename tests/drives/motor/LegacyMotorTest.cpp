@@ -247,6 +247,9 @@ TEST_F(LegacyMotorTest, GaltMotorChoiceEncoderAndServices)
 
     TzMotorGalt motor;
     motor.Init();
+    // The name is the drive's attribute 2 of the motor object.
+    EXPECT_EQ(motor.GetName()->GetAttribute(), 2);
+    EXPECT_EQ(motor.GetName()->GetAsString(), "Motor");
     EXPECT_EQ(motor.Find("Auto Motor Iden")->GetAsString(), "Enabled");
     EXPECT_FALSE(motor.Find("Motor Encoder Interpolation")->GetEnabled());
 

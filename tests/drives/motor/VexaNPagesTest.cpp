@@ -184,7 +184,9 @@ TEST(VexaNMotorTexts, CurrentUnitsPwmChoicesAndTheStartupNameFollowFirmwareAndEd
         const char* pwm; // the PWM choice of value 1
         const char* startup;
     };
-    for (const Case& c : {Case{513, false, "Amps", "Amps", nullptr, "Startup Type"},
+    for (const Case& c : {Case{261, false, "Amps", "Amps", nullptr, "Startup communication"},
+                          Case{262, false, "Amps", "Amps", nullptr, "Startup Type"},
+                          Case{513, false, "Amps", "Amps", nullptr, "Startup Type"},
                           Case{514, false, "Apeak", "Amps", "10kHz", "Startup Type"},
                           Case{516, false, "Apeak", "Apeak", "10kHz", "Startup Type"},
                           Case{517, false, "Apeak", "Apeak", "16kHz", "Startup Type"},
@@ -210,6 +212,8 @@ TEST(VexaNMotorTexts, CurrentUnitsPwmChoicesAndTheStartupNameFollowFirmwareAndEd
         node.SetupNode();
         EXPECT_EQ(Shows(*node.GetProperties(), "PWM Switching Frequency"), c.firmware >= 514);
         EXPECT_TRUE(Shows(*node.GetProperties(), "Field Weakening Mode"));
+        EXPECT_TRUE(Shows(*node.GetProperties(), "Field Weakening Start Velocity"));
+        EXPECT_TRUE(Shows(*node.GetProperties(), "Motor Overload Detection Level"));
         EXPECT_EQ(CommandRows(node), (std::vector<std::pair<std::string, unsigned>>{{"Refresh Data", 32929},
                                                                                     {"Save Parameters", 42550}}));
     }

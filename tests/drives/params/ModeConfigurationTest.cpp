@@ -21,6 +21,7 @@
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzProgress.h"
 #include "framework/model/TzStringAttribute.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
@@ -180,6 +181,41 @@ TEST_F(ModeConfig, ACopyTakesPresetsFromItsOwnClassAndZeroesThemFromAVexaNDrive)
     ASSERT_TRUE(PresetsOf(*ab, -899, -898).Velocity(2).SetInternalAsString("77"));
     target->GetChild(-599)->Copy(ab->GetChild(-899), true);
     EXPECT_EQ(PresetsOf(*target, -599, -598).Velocity(2).GetInternalAsString(), "0");
+}
+
+TEST_F(ModeConfig, AVexaCopyOfItsOwnClassAsksForACancelBeforeEachPage)
+{
+    // Each analog variant: its mode and preset classes.
+    struct Case {
+        std::unique_ptr<VexaADrive> source, target;
+        int modeClass, presetClass;
+    } cases[] = {{std::unique_ptr<VexaADrive>(factory.Make()), std::unique_ptr<VexaADrive>(factory.Make()), -599, -598},
+                 {std::unique_ptr<VexaADrive>(factory.Make<VexaABDrive>()),
+                  std::unique_ptr<VexaADrive>(factory.Make<VexaABDrive>()), -899, -898},
+                 {std::unique_ptr<VexaADrive>(factory.Make<VexaTDrive>()),
+                  std::unique_ptr<VexaADrive>(factory.Make<VexaTDrive>()), -699, -698}};
+    for (Case& c : cases) {
+        ASSERT_TRUE(PresetsOf(*c.source, c.modeClass, c.presetClass).Velocity(1).SetInternalAsString("250"));
+        // Cancelled before the first page: not even the presets are copied.
+        TzProgress::Instance()->SetCancelled(true);
+        c.target->GetChild(c.modeClass)->Copy(c.source->GetChild(c.modeClass), true);
+        TzProgress::DestroyInstance();
+        EXPECT_EQ(PresetsOf(*c.target, c.modeClass, c.presetClass).Velocity(1).GetInternalAsString(), "0")
+            << c.modeClass;
+        c.target->GetChild(c.modeClass)->Copy(c.source->GetChild(c.modeClass), true);
+        EXPECT_EQ(PresetsOf(*c.target, c.modeClass, c.presetClass).Velocity(1).GetInternalAsString(), "250")
+            << c.modeClass;
+    }
+}
+
+TEST_F(ModeConfig, OnlyTheVexaTPresetsHaveModbusRegisters)
+{
+    std::unique_ptr<VexaADrive> vexaT(factory.Make<VexaTDrive>());
+    std::unique_ptr<VexaADrive> vexaA(factory.Make());
+    for (int k = 1; k <= PresetVelocities::kCount; ++k) {
+        EXPECT_EQ(PresetsOf(*vexaT, -699, -698).Velocity(k).GetModbusAddress(), 210u + static_cast<unsigned>(k));
+        EXPECT_EQ(PresetsOf(*vexaA, -599, -598).Velocity(k).GetModbusAddress(), 0xFFFFFFFFu);
+    }
 }
 
 TEST_F(ModeConfig, ABrennDriveTakesAPramoDrivesPresetsAsShownAndPramoCopiesOnlyItsOwnClass)
