@@ -557,6 +557,31 @@ TEST_F(DamagedFile, DamagedLinkRowsAreSaidOnceAndTheFileIsWrittenOverOnlyWhenThe
     ASSERT_TRUE(m_app->OpenDocumentFile(elsewhere));
     EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
     EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u);
+
+    // A file that lost its root row: every object it holds is left out the same way.
+    const std::string rootless = m_install.File("rootless.tdb");
+    Write(rootless, m_good);
+    std::int64_t objects = 0;
+    {
+        platform::Database db = platform::Database::Open(rootless);
+        db.ExecScript("DELETE FROM Objects WHERE Class = -181 AND Instance = 1");
+        auto count = db.Prepare("SELECT count(*) FROM Objects");
+        ASSERT_TRUE(count.Step());
+        objects = count.Int64(0);
+    }
+    ASSERT_GT(objects, 2);
+    const std::string rootlessBytes = Bytes(rootless);
+    m_messages.Clear();
+    ASSERT_TRUE(m_app->OpenDocumentFile(rootless));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Corrupted data file. Data may have been lost.\n" +
+                                                           std::to_string(objects) +
+                                                           " damaged rows of rootless.tdb were left out; the file "
+                                                           "keeps them until it is saved."});
+    EXPECT_FALSE(m_app->IsDatabaseModified());
+    m_messages.Clear();
+    EXPECT_TRUE(m_app->CloseDatabase());
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(Bytes(rootless), rootlessBytes);
 }
 
 TEST_F(DamagedFile, AStoredNameOf10MBIsTakenCutToTheNamesLength)
