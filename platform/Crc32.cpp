@@ -22,10 +22,10 @@ constexpr std::array<std::uint32_t, 256> kTable = MakeTable();
 
 } // namespace
 
-std::uint32_t Crc32(const void* data, std::size_t size)
+std::uint32_t Crc32(const void* data, std::size_t size, std::uint32_t previous)
 {
     const auto* bytes = static_cast<const unsigned char*>(data);
-    std::uint32_t crc = 0xFFFFFFFFU;
+    std::uint32_t crc = previous ^ 0xFFFFFFFFU;
     for (std::size_t i = 0; i < size; ++i)
         crc = kTable[(crc ^ bytes[i]) & 0xFFU] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFU;

@@ -7,6 +7,7 @@
 
 namespace platform {
 
-std::uint32_t Crc32(const void* data, std::size_t size);
+// `previous` is the value of the bytes before these, for a check value taken in parts.
+std::uint32_t Crc32(const void* data, std::size_t size, std::uint32_t previous = 0);
 
 } // namespace platform

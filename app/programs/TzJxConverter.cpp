@@ -3,6 +3,7 @@
 #include "app/programs/TzExprTokenOperator.h"
 #include "app/programs/TzJxVocabulary.h"
 #include "framework/model/TzError.h"
+#include "framework/model/TzNesting.h"
 
 #include <algorithm>
 #include <cctype>
@@ -105,6 +106,9 @@ std::string Upper(std::string text)
 
 // How deep ASSIGN names may stand for further ASSIGN names.
 constexpr int kMaxExpansions = 32;
+// No script nests its blocks anywhere near as deep; one that does is refused before the
+// translation runs out of stack.
+constexpr int kMaxBlockDepth = 256;
 
 } // namespace
 
@@ -723,6 +727,11 @@ std::string TzJxConverter::NextLineOf(std::string& line, std::string& target)
 
 std::string TzJxConverter::TranslateStatement(std::string& line, bool topLevel)
 {
+    // Every block (IF, WHILE, DO, LOOP, SUB, XKEY, braces) translates its statements here
+    // again: a top-level statement stands inside no block.
+    const TzNesting nesting(m_nBlockDepth);
+    if (nesting.Depth() - 1 > kMaxBlockDepth)
+        AbortRun("Blocks are nested more than 256 levels deep");
     if (topLevel)
         m_nExpansions = 0;
     const std::string indent = m_strIndent;

@@ -150,4 +150,5 @@ private:
 
     std::istream* m_pScript = nullptr;
     int m_nExpansions = 0; // ASSIGN names expanded for the statement being translated
+    int m_nBlockDepth = 0; // blocks open around the statement being translated
 };

@@ -101,6 +101,8 @@ void RemoveStaleRunFolders(const fs::path& root)
         int lock = LockFolder(dir, LOCK_EX | LOCK_NB);
         if (lock < 0)
             continue;
+        // The partial files of exports that the run left half-written go with its folder.
+        TzExchangeFile::RemoveLeftovers(dir.string());
         fs::remove_all(dir, ec);
         Unlock(lock);
     }
@@ -144,6 +146,7 @@ TzGlobalDataMgr::~TzGlobalDataMgr()
     if (m_pFactory && TzObject::GetFactory() == m_pFactory.get())
         TzObject::SetFactory(nullptr);
     TzExchangeFile::SetAttributeLister(nullptr);
+    TzExchangeFile::SetNotesFolder({});
 }
 
 bool TzGlobalDataMgr::Open()
@@ -299,6 +302,7 @@ bool TzGlobalDataMgr::CreateTempDir()
             m_tempDirLock = LockFolder(dir, LOCK_EX | LOCK_NB);
             Unlock(rootLock);
             m_strTempDir = dir.string();
+            TzExchangeFile::SetNotesFolder(m_strTempDir);
             return true;
         }
         if (errno != EEXIST) {

@@ -90,6 +90,7 @@
 #include <QSplashScreen>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 #include <charconv>
 #include <cstdio>
@@ -1028,8 +1029,14 @@ std::string OpenErrorText(const TzError& error, const std::string& path)
     const int engine = older ? -1 : code & 0xFF;
     if (code == 0)
         return error.GetMessage();
-    if (in(kUnrecognised, code) || in(kEngineUnrecognised, engine))
-        return Fill("Unable to open %s.  It may not be in a recognizable format, or the file may be corrupt.", path);
+    if (in(kUnrecognised, code) || in(kEngineUnrecognised, engine)) {
+        // The engine's own finding follows on a line of its own.
+        std::string text =
+            Fill("Unable to open %s.  It may not be in a recognizable format, or the file may be corrupt.", path);
+        if (!error.GetMessage().empty())
+            text += "\n" + error.GetMessage();
+        return text;
+    }
     if (in(kNoAccess, code) || in(kEngineNoAccess, engine))
         return Fill("Unable to open or access %s.  Verify that the file is not readonly or being used by another "
                     "application.",
@@ -1048,9 +1055,55 @@ std::string DamagedFileText(const TzError& error, const std::string& path)
                                   "corrupt.",
                                   path)
                            : OpenErrorText(error, path);
-    if (!error.GetMessage().empty() && error.GetMessage() != text)
-        text += "\n" + error.GetMessage();
+    const std::string reason = "\n" + error.GetMessage();
+    if (!error.GetMessage().empty() && error.GetMessage() != text && !text.ends_with(reason))
+        text += reason;
     return text;
+}
+
+// The progress of building a workspace's tree from its file: a meter with Cancel once it
+// has taken a second, one step a stored child row.
+class OpenProgress {
+public:
+    OpenProgress(DBStorage& storage, const std::string& name) : m_storage(storage)
+    {
+        const int rows = storage.LinkCount();
+        const auto started = std::chrono::steady_clock::now();
+        storage.SetAttachStep([this, rows, started, name] {
+            TzProgress* progress = TzProgress::Instance();
+            ++m_done;
+            if (!m_shown) {
+                if (std::chrono::steady_clock::now() - started < kQuiet)
+                    return true;
+                m_shown = true;
+                progress->Show(Fill("Opening %s...", name), rows, true);
+                progress->Increment(m_done);
+            } else {
+                progress->Increment(1);
+            }
+            return !progress->IsCancelled();
+        });
+    }
+    ~OpenProgress()
+    {
+        m_storage.SetAttachStep({});
+        if (m_shown)
+            TzProgress::Instance()->Cleanup();
+    }
+    OpenProgress(const OpenProgress&) = delete;
+    OpenProgress& operator=(const OpenProgress&) = delete;
+
+private:
+    static constexpr std::chrono::seconds kQuiet{1};
+    DBStorage& m_storage;
+    int m_done = 0;
+    bool m_shown = false;
+};
+
+// "one damaged row" or "<n> damaged rows".
+std::string DamagedRows(int rows)
+{
+    return rows == 1 ? std::string("one damaged row") : std::to_string(rows) + " damaged rows";
 }
 
 // Says what went wrong for a failure other than a TzError; called inside a catch.
@@ -1165,9 +1218,17 @@ DBStorage* TzMorvaneApp::OpenDatabase(const std::string& path)
         storage->SetTarsk(true);
     try {
         storage->OpenDB(full);
+        // Opening changes nothing the user made: a root made for a file that had none
+        // marks nothing modified. A file with objects but no root has lost every one.
+        const bool modified = storage->IsModified();
+        int root = 0;
+        const int lost = storage->FindInstance(kRootClass, kRootInstance, root) ? 0 : storage->ObjectCount();
         // A database whose root cannot be written is not opened.
-        if (EnsureRootFolder(storage))
+        if (EnsureRootFolder(storage)) {
+            storage->CountLeftOut(lost, "Corrupted data file. Data may have been lost.");
+            storage->SetModified(modified);
             return storage;
+        }
     } catch (const TzError& error) {
         Say(OpenErrorText(error, full));
     } catch (...) {
@@ -1186,20 +1247,37 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
     // Building the tree reads every stored row: a damaged file may fail anywhere in it, in
     // the objects or in their nodes.
     try {
+        // Building the tree changes nothing the user made (a row the tree cannot take is
+        // left out of the working copy): the workspace is as modified as before.
+        const bool modified = storage->IsModified();
         auto* root = new TzKestFolder;
         m_pOffLineRoot = root;
         root->Init();
         root->SetClass(kRootClass);
-        root->Attach(&m_OffLineDevice, kRootInstance, 0);
+        storage->CollectLeftOut(true);
+        {
+            const OpenProgress progress(*storage, FileNamePart(storage->GetFileName()));
+            root->Attach(&m_OffLineDevice, kRootInstance, 0);
+        }
+        storage->CollectLeftOut(false);
         if (!storage->GetFileName().empty()) {
             const std::string name = FileNamePart(storage->GetFileName());
             if (RootName(root) != name)
                 root->GetName()->SetValue(name);
         }
+        storage->SetModified(modified);
         AddWorkspaceRoot(m_pWorkspaceView, false);
+        // One message for the rows the file lost, however many.
+        if (const int rows = storage->GetLeftOutRows(); rows > 0)
+            Say(storage->GetLeftOutText() + "\n" +
+                Fill(DamagedRows(rows) + " of %s " + (rows == 1 ? "was" : "were") +
+                         " left out; the file keeps them until it is saved.",
+                     FileNamePart(storage->GetFileName())));
         return true;
     } catch (const TzError& error) {
-        Say(DamagedFileText(error, storage->GetFileName()));
+        // A cancelled opening was the user's choice: nothing more to say.
+        if (error.GetMessage() != DBStorage::kOpenCancelled)
+            Say(DamagedFileText(error, storage->GetFileName()));
     } catch (...) {
         SayOtherFailure();
     }
@@ -1398,6 +1476,19 @@ bool TzMorvaneApp::SaveDatabase()
     }
     if (m_strFilePath.empty())
         return SaveAs();
+    // A workspace opened without some rows of its file goes over that file only when the
+    // user says so.
+    if (const int rows = m_pDBStorage->GetLeftOutRows(); rows > 0) {
+        const int answer = Say(Fill("%s was opened with " + DamagedRows(rows) + " left out.  Saving over the file "
+                                    "loses " + (rows == 1 ? "it" : "them") + " for good.\n\nSave over the file "
+                                    "anyway?  (No saves the workspace under another name.)",
+                                    FileNamePart(m_strFilePath)),
+                               platform::MsgType::kYesNoCancel);
+        if (answer == platform::MsgAnswer::kNo)
+            return SaveAs();
+        if (answer != platform::MsgAnswer::kYes)
+            return false;
+    }
     GetOffLineNodeMgr()->DoSave();
     try {
         m_pDBStorage->SaveDB();

@@ -15,6 +15,9 @@ public:
     }
 
     bool Test(std::string& message) override;
+    // No limit for the whole text: the check measures the name between its folder and its
+    // extension.
+    int GetMaxTextLength() const override { return 0; }
 
 private:
     std::string m_extension;

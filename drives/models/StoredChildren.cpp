@@ -30,6 +30,8 @@ void ForEachAt(TzObject& owner, const char* corruptText,
     if (numbers.size() > limit)
         numbers.resize(limit);
     for (std::size_t position = 0; position < numbers.size(); ++position) {
+        if (!db->NextAttachStep())
+            throw TzError(0, DBStorage::kOpenCancelled);
         const std::int32_t number = numbers[position];
         int classId = 0;
         int instance = 0;
@@ -40,8 +42,8 @@ void ForEachAt(TzObject& owner, const char* corruptText,
             found = false;
         }
         if (!found) {
-            TzMsgBox().Show(corruptText);
-            db->RemoveChild(owner.GetClass(), owner.GetInstance(), number);
+            if (!db->LeaveOut(owner.GetClass(), owner.GetInstance(), number, corruptText))
+                TzMsgBox().Show(corruptText);
             continue;
         }
         attach(position, classId, instance);

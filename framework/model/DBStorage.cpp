@@ -4,6 +4,7 @@
 #include "framework/model/TzFileRS.h"
 #include "framework/model/TzObjectRS.h"
 #include "framework/model/TzValueRS.h"
+#include "platform/Crc32.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -28,6 +29,15 @@ constexpr int kMaxInstance = 10000;
 constexpr int kLinkAttribute = -1;
 constexpr int kVersionAttribute = 1;
 constexpr std::int32_t kFreeSpace = 10000000;
+// The engine's check of a file at open, before anything of it is read: the whole check
+// (the indexes against their tables included) up to a size where it costs well under a
+// second, the check of the pages and records alone beyond (bench/README.md: about 0.6 and
+// 0.1 s for 55 MB).
+constexpr const char* kWholeCheck = "PRAGMA integrity_check";
+constexpr const char* kQuickCheck = "PRAGMA quick_check";
+constexpr std::uintmax_t kWholeCheckBytes = 64u << 20;
+// SQLITE_CORRUPT: the engine's code of a damaged database.
+constexpr int kCorruptCode = 11;
 
 constexpr const char* kSchema = R"(
 BEGIN;
@@ -170,6 +180,125 @@ void RemoveSaveLeftovers(const fs::path& target)
     }
 }
 
+// A file saved by this storage carries a check value of its bytes in the engine's header,
+// in the two words the engine leaves to the program: the application id holds "Tz" and
+// the low half of the file's change counter at the save, the user version the CRC-32 of
+// the whole file read with the user version as zeros. A file the engine itself changed
+// since (another program) has another change counter and goes without this check; any
+// other change of its bytes is found.
+constexpr std::size_t kHeaderSize = 100;
+constexpr std::size_t kCounterAt = 24;
+constexpr std::size_t kSumAt = 60;
+constexpr std::size_t kStampAt = 68;
+constexpr char kStamp[] = {'T', 'z'};
+
+std::uint32_t BigEndian(const unsigned char* bytes)
+{
+    return (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) | (std::uint32_t(bytes[2]) << 8) |
+           std::uint32_t(bytes[3]);
+}
+
+// The check value of an open file from its start; false when it cannot be read.
+bool FileSum(int fd, std::uint32_t& sum)
+{
+    std::vector<unsigned char> block(1 << 16);
+    std::uint32_t crc = 0;
+    off_t at = 0;
+    for (;;) {
+        const ssize_t got = ::pread(fd, block.data(), block.size(), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        for (std::size_t i = kSumAt; i < kSumAt + 4; ++i)
+            if (off_t(i) >= at && off_t(i) < at + got)
+                block[std::size_t(off_t(i) - at)] = 0;
+        crc = platform::Crc32(block.data(), std::size_t(got), crc);
+        at += got;
+    }
+    sum = crc;
+    return true;
+}
+
+bool ReadHeader(int fd, unsigned char (&header)[kHeaderSize])
+{
+    return ::pread(fd, header, kHeaderSize, 0) == ssize_t(kHeaderSize);
+}
+
+bool WriteAll(int fd, const unsigned char* bytes, std::size_t size, off_t at)
+{
+    return ::pwrite(fd, bytes, size, at) == ssize_t(size);
+}
+
+// Puts the check value into a file just saved.
+void StampFile(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        throw SystemError(errno);
+    unsigned char header[kHeaderSize];
+    unsigned char stamp[4] = {};
+    unsigned char sum[4] = {};
+    std::uint32_t value = 0;
+    bool ok = ReadHeader(fd, header);
+    if (ok) {
+        stamp[0] = static_cast<unsigned char>(kStamp[0]);
+        stamp[1] = static_cast<unsigned char>(kStamp[1]);
+        stamp[2] = header[kCounterAt + 2];
+        stamp[3] = header[kCounterAt + 3];
+        ok = WriteAll(fd, stamp, sizeof stamp, kStampAt) && FileSum(fd, value);
+    }
+    if (ok) {
+        for (int i = 0; i < 4; ++i)
+            sum[i] = static_cast<unsigned char>(value >> (24 - 8 * i));
+        ok = WriteAll(fd, sum, sizeof sum, kSumAt) && ::fsync(fd) == 0;
+    }
+    const int error = errno;
+    ::close(fd);
+    if (!ok)
+        throw SystemError(error);
+}
+
+// Whether the bytes of a file are those it was saved with, as far as its check value
+// tells; true for a file without one.
+bool MatchesSavedSum(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    unsigned char header[kHeaderSize];
+    bool matches = true;
+    if (ReadHeader(fd, header) && header[kStampAt] == static_cast<unsigned char>(kStamp[0]) &&
+        header[kStampAt + 1] == static_cast<unsigned char>(kStamp[1]) &&
+        header[kStampAt + 2] == header[kCounterAt + 2] && header[kStampAt + 3] == header[kCounterAt + 3]) {
+        std::uint32_t sum = 0;
+        matches = FileSum(fd, sum) && sum == BigEndian(header + kSumAt);
+    }
+    ::close(fd);
+    return matches;
+}
+
+// The first finding of the engine's check of a whole database, or empty when it found
+// nothing wrong.
+std::string IntegrityFinding(platform::Database& db, std::uintmax_t size)
+{
+    auto check = db.Prepare(size <= kWholeCheckBytes ? kWholeCheck : kQuickCheck);
+    if (!check.Step())
+        return "the database check gave no answer";
+    std::string finding = check.Text(0);
+    if (finding == "ok")
+        return {};
+    // A finding of the main database starts with a line naming it.
+    const std::string named = "*** in database main ***\n";
+    if (finding.rfind(named, 0) == 0)
+        finding.erase(0, named.size());
+    if (const std::size_t end = finding.find('\n'); end != std::string::npos)
+        finding.resize(end);
+    return finding;
+}
+
 // "%f": six digits after the point, whatever the process locale.
 std::string FormatDouble(double value)
 {
@@ -293,22 +422,34 @@ void DBStorage::OpenDB(const std::string& fileName)
         fs::copy_file(full, m_tmpName, fs::copy_options::overwrite_existing, ec);
         if (ec)
             throw SystemError(ec.value());
+        if (!MatchesSavedSum(m_tmpName))
+            throw TzError(kCorruptCode, "The file's bytes differ from those it was saved with.");
     } else {
         std::ofstream(m_tmpName, std::ios::binary | std::ios::trunc);
         if (!MakeDirectories(full.parent_path()))
             throw Failure("Unable to create repository directory");
     }
     m_fileName = full.string();
+    m_leftOut = 0;
+    m_leftOutText.clear();
     OpenTmpDB();
 }
 
 void DBStorage::OpenTmpDB()
 {
     Close();
+    std::error_code ec;
     if (!MakeDirectories(fs::path(m_tmpName).parent_path()))
         throw Failure("Unable to create repository directory");
     try {
         m_db = platform::Database::Open(m_tmpName, platform::Database::Mode::Create);
+        // A copy of a file is checked whole before anything of it is read or written:
+        // a damaged file is refused rather than opened with rows other than those saved.
+        if (const std::uintmax_t size = fs::file_size(m_tmpName, ec); !ec && size > 0) {
+            const std::string finding = IntegrityFinding(m_db, size);
+            if (!finding.empty())
+                throw platform::DatabaseError(kCorruptCode, finding);
+        }
         // The working copy is the only copy of unsaved changes: keep it consistent on disk
         // while the user's file is only written by a save. A write-ahead log does that
         // without a sync at every value written (a drive is hundreds of rows). The copy is
@@ -369,9 +510,13 @@ void DBStorage::SaveDBAs(const std::string& fileName)
     }
     try {
         m_db.CopyTo(partial.string());
+        StampFile(partial);
     } catch (const platform::DatabaseError& error) {
         RemoveWithJournals(partial);
         throw TzError(error.Code(), error.what());
+    } catch (const TzError&) {
+        RemoveWithJournals(partial);
+        throw;
     }
     fs::rename(partial, target, ec);
     if (ec) {
@@ -380,6 +525,9 @@ void DBStorage::SaveDBAs(const std::string& fileName)
     }
     m_fileName = target.string();
     m_bModified = false;
+    // The file holds what the tree holds now.
+    m_leftOut = 0;
+    m_leftOutText.clear();
 }
 
 void DBStorage::SaveDB()
@@ -690,6 +838,46 @@ bool DBStorage::FindLongAttribute(int classId, int instance, int attribute)
     } catch (const platform::DatabaseError& error) {
         throw TzError(0, error.what());
     }
+}
+
+int DBStorage::ObjectCount()
+{
+    try {
+        return static_cast<int>(Rs().objects.AllRows().size());
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+}
+
+int DBStorage::LinkCount()
+{
+    try {
+        Rs();
+        auto count = m_db.Prepare("SELECT count(*) FROM Integers WHERE Attribute = -1");
+        count.Step();
+        return static_cast<int>(count.Int64(0));
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+}
+
+bool DBStorage::LeaveOut(int parentClass, int parentInstance, int childObject, const std::string& text)
+{
+    // A row that cannot even be dropped makes the file unreadable (the error goes on).
+    const bool modified = m_bModified;
+    RemoveChild(parentClass, parentInstance, childObject);
+    m_bModified = modified;
+    CountLeftOut(1, text);
+    return m_bCollectLeftOut;
+}
+
+void DBStorage::CountLeftOut(int rows, const std::string& text)
+{
+    if (rows <= 0)
+        return;
+    if (m_leftOut == 0)
+        m_leftOutText = text;
+    m_leftOut += rows;
 }
 
 // ---- Values ------------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,28 @@ public:
     // Appends the object numbers of the parent's children (the list is not emptied).
     bool GetChildren(int parentClass, int parentInstance, std::vector<std::int32_t>& children);
     bool FindLongAttribute(int classId, int instance, int attribute);
+    // The rows of the Objects table.
+    int ObjectCount();
+
+    // Rows of the file that the tree cannot take (a link that leads to no object) are left
+    // out: dropped from the working copy, which marks nothing modified (the file keeps
+    // them until it is saved), and counted until the next open or save. Each is said with
+    // its text at once, unless an open collects them for one message at its end: true
+    // when the row was collected, and the caller says nothing of it.
+    bool LeaveOut(int parentClass, int parentInstance, int childObject, const std::string& text);
+    // Counts `rows` more rows left out (rows of the file no tree reaches), with their text.
+    void CountLeftOut(int rows, const std::string& text);
+    void CollectLeftOut(bool collect) { m_bCollectLeftOut = collect; }
+    int GetLeftOutRows() const { return m_leftOut; }
+    // The child rows of the file (the links of every object).
+    int LinkCount();
+    // While set, called for every child row an attach takes (`TzObject::AttachDBChildren`,
+    // `stored_children`); false stops the attach with the TzError kOpenCancelled.
+    void SetAttachStep(std::function<bool()> step) { m_attachStep = std::move(step); }
+    bool NextAttachStep() { return !m_attachStep || m_attachStep(); }
+    static constexpr const char* kOpenCancelled = "The opening of the file was cancelled.";
+    // The text of the first row left out.
+    const std::string& GetLeftOutText() const { return m_leftOutText; }
 
     // Values.
     bool ReadBinary(int classId, int instance, int attribute, Bytes& value) override;
@@ -161,6 +184,10 @@ private:
     std::string m_fileName;
     std::array<int, 7> m_tarskInfo{};
     int m_operations = 0;  // operations under way
+    int m_leftOut = 0;     // rows of the file left out since it was opened
+    std::string m_leftOutText;
+    bool m_bCollectLeftOut = false;
+    std::function<bool()> m_attachStep;
     bool m_bModified = false;
     bool m_bTarsk = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -20,8 +21,61 @@
 namespace {
 
 TzExchangeFile::AttributeLister s_lister = nullptr;
+std::string s_notesFolder;
+constexpr const char* kNoteExtension = ".export";
+
+// The note of the partial file an export writes, for as long as the export runs.
+class PartialNote {
+public:
+    explicit PartialNote(const std::filesystem::path& partial)
+    {
+        if (s_notesFolder.empty())
+            return;
+        static int s_number = 0;
+        m_note = std::filesystem::path(s_notesFolder) / (std::to_string(++s_number) + kNoteExtension);
+        std::ofstream(m_note, std::ios::binary | std::ios::trunc) << std::filesystem::absolute(partial).string();
+    }
+    ~PartialNote()
+    {
+        std::error_code ignored;
+        if (!m_note.empty())
+            std::filesystem::remove(m_note, ignored);
+    }
+    PartialNote(const PartialNote&) = delete;
+    PartialNote& operator=(const PartialNote&) = delete;
+
+private:
+    std::filesystem::path m_note;
+};
 
 } // namespace
+
+void TzExchangeFile::SetNotesFolder(const std::string& folder)
+{
+    s_notesFolder = folder;
+}
+
+void TzExchangeFile::RemoveLeftovers(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> notes;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == kNoteExtension)
+            notes.push_back(it->path());
+    for (const fs::path& note : notes) {
+        std::string partial;
+        {
+            std::ifstream in(note, std::ios::binary);
+            std::getline(in, partial);
+        }
+        struct stat info {};
+        if (partial.size() > 5 && partial.ends_with(".part") && ::lstat(partial.c_str(), &info) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+            fs::remove(partial, ec);
+        fs::remove(note, ec);
+    }
+}
 
 void TzExchangeFile::SetAttributeLister(AttributeLister lister)
 {
@@ -86,6 +140,7 @@ void TzExchangeFile::Export(const std::string& path, TzObject& object)
     // file of the same name as it was.
     const std::filesystem::path target(path);
     const std::filesystem::path partial = target.string() + ".part";
+    const PartialNote note(partial);
     auto fail = [&](const std::string& text) {
         std::error_code ignored;
         std::filesystem::remove(partial, ignored);

@@ -38,8 +38,16 @@ public:
 
     // Writes the whole file content for the object.
     static void Export(std::ostream& out, TzObject& object);
-    // Creates (or replaces) the file; TzError when it cannot be written.
+    // Creates (or replaces) the file; TzError when it cannot be written. The file is
+    // written as "<path>.part" and renamed over the path once complete.
     static void Export(const std::string& path, TzObject& object);
+    // A folder of this run in which each export notes the partial file it writes for as
+    // long as it writes it; empty for none. A run that ends in the middle of an export
+    // leaves its note behind.
+    static void SetNotesFolder(const std::string& folder);
+    // Removes the partial files that the notes left in the folder name (only plain files
+    // of this user, ending in ".part") and the notes.
+    static void RemoveLeftovers(const std::string& folder);
 
     // Reads the file content, creates its object through the object factory and adds it
     // under `parent` (which stores it and its subtree in the parent's storage). Returns the

@@ -10,6 +10,7 @@
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
+#include "framework/model/TzNesting.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzStringAttribute.h"
@@ -116,6 +117,23 @@ std::unordered_map<const TzObject*, std::vector<TzAttribute*>>& PendingExtras()
     static auto* pending = new std::unordered_map<const TzObject*, std::vector<TzAttribute*>>;
     return *pending;
 }
+
+// No workspace or exchange file nests its objects anywhere near as deep; a file that does
+// is refused before the walks over it run out of stack.
+constexpr int kMaxStoreDepth = 256;
+constexpr int kMaxImportDepth = 256;
+
+// How deep the storing (and attaching) of children and the reading of an exchange file's
+// bodies are nested at the moment (the user-interface thread alone does either).
+int s_storeDepth = 0;
+int s_importDepth = 0;
+
+constexpr const char* kTooDeep = "Objects are nested more than 256 levels deep.";
+constexpr const char* kImportTooDeep =
+    "The import file nests objects more than 256 levels deep. Unable to complete import.";
+
+// The child being attached from a link row of its parent: its link needs no search.
+const TzObject* s_linkedChild = nullptr;
 
 } // namespace
 
@@ -300,6 +318,12 @@ void TzObject::StoreChild(TzObject* child)
 {
     if (!m_pDevice)
         return;
+    const TzNesting nesting(s_storeDepth);
+    if (nesting.Depth() > kMaxStoreDepth)
+        throw TzError(0, kTooDeep);
+    const bool linked = child == s_linkedChild;
+    if (linked)
+        s_linkedChild = nullptr;
     const bool created = !child->Exists(m_pDevice);
     if (created)
         child->Create(m_pDevice);
@@ -311,7 +335,10 @@ void TzObject::StoreChild(TzObject* child)
     int object = 0;
     if (!db->FindInstance(child->GetClass(), child->GetInstance(), object))
         return;
-    // An object just made has no link yet; one already stored may have.
+    // An object just made has no link yet; one already stored may have (one attached from
+    // its link row has).
+    if (linked)
+        return;
     if (!created) {
         std::vector<std::int32_t> linked;
         db->GetChildren(m_classId, m_instance, linked);
@@ -400,13 +427,16 @@ void TzObject::AttachDBChildren()
     std::vector<std::int32_t> numbers;
     db->GetChildren(m_classId, m_instance, numbers);
     for (std::int32_t number : numbers) {
+        if (!db->NextAttachStep())
+            throw TzError(0, DBStorage::kOpenCancelled);
         int classId = 0;
         int instance = 0;
         try {
             db->FindObject(number, classId, instance);
         } catch (const TzError&) {
-            platform::ShowMessageBox("Corrupted data file. Data may have been lost.");
-            db->RemoveChild(m_classId, m_instance, number);
+            constexpr const char* kCorruptText = "Corrupted data file. Data may have been lost.";
+            if (!db->LeaveOut(m_classId, m_instance, number, kCorruptText))
+                platform::ShowMessageBox(kCorruptText);
             continue;
         }
         TzObject* child = m_pFactory ? m_pFactory->CreateObject(classId) : nullptr;
@@ -418,7 +448,14 @@ void TzObject::AttachDBChildren()
         } catch (const TzError& error) {
             platform::ShowMessageBox(error.GetComboMessage());
         }
-        AddChild(child, true);
+        s_linkedChild = child->GetInstance() > 0 ? child : nullptr;
+        try {
+            AddChild(child, true);
+        } catch (...) {
+            s_linkedChild = nullptr;
+            throw;
+        }
+        s_linkedChild = nullptr;
     }
 }
 
@@ -709,6 +746,12 @@ bool TzObject::ReadBody(std::istream& in, bool keep)
         platform::ShowMessageBox(TzExchangeFile::kCorrupted);
         return false;
     };
+    // The top object's own body is no level below it.
+    const TzNesting nesting(s_importDepth);
+    if (nesting.Depth() > kMaxImportDepth + 1) {
+        platform::ShowMessageBox(kImportTooDeep);
+        return false;
+    }
     std::string line;
     std::string key;
     std::string value;

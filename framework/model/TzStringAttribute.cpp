@@ -3,6 +3,8 @@
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzValStringLength.h"
 
+#include <algorithm>
+
 TzStringAttribute::TzStringAttribute(TzDevice*& device, int paddedLength, StringPaddingType padType, char padChar)
     : TzAttribute(device), m_padChar(padChar), m_padType(padType), m_paddedLength(paddedLength)
 {
@@ -54,6 +56,15 @@ bool TzStringAttribute::Refresh(bool force)
         if (!GetStorage()->ReadString(OwnerClass(), OwnerInstance(), GetAttribute(), read))
             return false;
         read = Prepared(read);
+        // A stored text longer than the attribute holds (a damaged or foreign file) is
+        // taken cut to its length, at a whole character.
+        const int max = std::max(m_paddedLength, m_pLengthValidation ? m_pLengthValidation->GetMaxTextLength() : 0);
+        if (IsOffLine() && max > 0 && read.size() > static_cast<std::size_t>(max)) {
+            std::size_t cut = static_cast<std::size_t>(max);
+            while (cut > 0 && (static_cast<unsigned char>(read[cut]) & 0xC0) == 0x80)
+                --cut;
+            read.resize(cut);
+        }
         if (m_bBitField && !IsOffLine() && read.size() < 4) {
             AskAccessInFuture((GetName().empty() ? "" : GetName() + ": ") + "Bit Field data is invalid.");
             return false;

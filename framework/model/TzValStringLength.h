@@ -9,6 +9,8 @@ public:
 
     int GetMaxLength() const { return m_maxLength; }
     int GetMinLength() const { return m_minLength; }
+    // The longest whole text the limit lets through (a derived check may measure a part).
+    virtual int GetMaxTextLength() const { return m_maxLength; }
     bool Test(std::string& message) override;
 
 protected:

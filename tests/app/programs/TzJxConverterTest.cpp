@@ -255,6 +255,31 @@ TEST(JxConverter, AMissingOperandEndsTheWholeConversion)
     }
 }
 
+TEST(JxConverter, BlocksNestedDeeperThan256EndTheWholeConversion)
+{
+    // Each level a braced IF and a LOOP ... REPEAT in turn.
+    const auto nested = [](int depth) {
+        std::string open;
+        std::string close;
+        for (int level = 0; level < depth; ++level) {
+            open += level % 2 ? "LOOP 2\n" : "IF I1 ON\n{\n";
+            close = (level % 2 ? "REPEAT\n" : "}\n") + close;
+        }
+        return "PGMTYPE MAINPGM\n" + open + "V1 = 1\n" + close + "END\n";
+    };
+    const Outcome deepest = Translate(nested(256));
+    EXPECT_FALSE(deepest.error) << deepest.log.substr(0, 200);
+    EXPECT_EQ(deepest.programs.size(), 1u);
+    for (const int depth : {257, 20000}) {
+        TzJxConverter converter(nullptr);
+        std::istringstream in(nested(depth));
+        EXPECT_THROW(converter.Translate(in), TzJxConverter::Abort) << depth;
+        EXPECT_NE(converter.GetLog().find("Error: Blocks are nested more than 256 levels deep on line "),
+                  std::string::npos)
+            << depth;
+    }
+}
+
 TEST(JxConverter, AliasesThatNameThemselvesEndAsErrors)
 {
     const Outcome run = Translate("PGMTYPE MAINPGM\nASSIGN A A\nA = 1\nV1 = A\n");

@@ -7,12 +7,21 @@
 #include "app/shell/TzInitFileDlg.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "framework/model/DBStorage.h"
+#include "framework/model/TzStringAttribute.h"
+#include "framework/views/TzProgressMeter.h"
 #include "platform/Database.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTimer>
+#include <QMdiSubWindow>
 #include <QRadioButton>
+#include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -24,6 +33,12 @@ namespace fs = std::filesystem;
 
 constexpr unsigned kInsertVexaA = 42541;
 constexpr unsigned kInsertVexaND = 61606;
+constexpr unsigned kInsertSolt = 32947;
+constexpr unsigned kInsertBrenn = 33117;
+constexpr unsigned kInsertOstrel = 42548;
+constexpr int kFolderClass = -181;
+constexpr int kProjectClass = -199;
+constexpr const char* kUnrecognised = "  It may not be in a recognizable format, or the file may be corrupt.";
 
 std::string Bytes(const std::string& path)
 {
@@ -44,9 +59,9 @@ protected:
         MakePlant();
     }
 
-    // A plant of a VexaA and a VexaN_D drive, saved by the program objects before the program
-    // starts.
-    void MakePlant()
+    // A plant of a VexaA and a VexaN_D drive (and the drives of `more`), saved by the program
+    // objects before the program starts.
+    void MakePlant(const std::vector<unsigned>& more = {})
     {
         TzObject::SetFactory(TzGlobalDataMgr::Instance()->GetObjectFactory());
         {
@@ -56,6 +71,8 @@ protected:
             maker.OnFileNew();
             ASSERT_NE(maker.GetOffLineNodeMgr()->InsertDrive(kInsertVexaA), nullptr);
             ASSERT_NE(maker.GetOffLineNodeMgr()->InsertDrive(kInsertVexaND), nullptr);
+            for (unsigned insert : more)
+                ASSERT_NE(maker.GetOffLineNodeMgr()->InsertDrive(insert), nullptr) << insert;
             m_choose = m_plant;
             ASSERT_TRUE(maker.SaveDatabase());
             ASSERT_TRUE(maker.CloseDatabase());
@@ -76,6 +93,29 @@ protected:
                 found.push_back(text);
         m_messages.Clear();
         return found;
+    }
+    // The plant with `depth` folders linked one under the other below its root.
+    void WriteFolderChain(const std::string& path, int depth)
+    {
+        Write(path, m_good);
+        platform::Database db = platform::Database::Open(path);
+        db.Prepare("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                   "INSERT INTO Objects (Class, Instance) SELECT -181, i FROM n")
+            .Bind(1, depth + 1)
+            .Execute();
+        db.ExecScript("INSERT INTO Integers (Object, Attribute, Value) SELECT p.Object, -1, c.Object FROM Objects p "
+                      "JOIN Objects c ON c.Class = -181 AND c.Instance = p.Instance + 1 WHERE p.Class = -181");
+    }
+    // The one refusal of a damaged file said since the last look: the open's message and the
+    // reason on a second line.
+    void ExpectRefusedWithReason(const std::string& path)
+    {
+        const std::vector<std::string> said = Refusals(path);
+        ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+        const std::string head = "Unable to open " + path + "." + kUnrecognised + "\n";
+        ASSERT_EQ(said.front().rfind(head, 0), 0u) << said.front();
+        EXPECT_GT(said.front().size(), head.size()) << "the reason follows";
+        EXPECT_EQ(said.front().find('\n', head.size()), std::string::npos) << said.front();
     }
     // The program runs on with the on-line drives in its tree and no database open.
     void ExpectRunningWithoutDatabase(const std::string& what)
@@ -122,7 +162,16 @@ TEST_F(DamagedFile, EveryOpenSaysWhyAndTheProgramGoesOnWithTheFileUnchanged)
              if (at != std::string::npos)
                  bytes[at + 2] ^= 0x01;
              return bytes;
-         }, nullptr, "Object doesn't exist"},
+         }, nullptr, "The file's bytes differ from those it was saved with."},
+        {"the same bit in a file without a check value", [](std::string bytes) {
+             // Found by the engine's check: the object's key no longer matches its row.
+             std::fill_n(bytes.begin() + 60, 4, '\0');
+             std::fill_n(bytes.begin() + 68, 4, '\0');
+             const std::size_t at = bytes.find(std::string("\x04\x02\x09\x00\xFB\x34", 6));
+             if (at != std::string::npos)
+                 bytes[at + 2] ^= 0x01;
+             return bytes;
+         }, nullptr, "missing from index ObjectsKey"},
         {"a truncated file", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }, nullptr,
          nullptr},
         {"not a database", [](const std::string&) { return std::string(4096, 'j'); }, nullptr, nullptr},
@@ -150,7 +199,9 @@ TEST_F(DamagedFile, EveryOpenSaysWhyAndTheProgramGoesOnWithTheFileUnchanged)
         const std::vector<std::string> atStart = Refusals(damaged);
         ASSERT_EQ(atStart.size(), 2u) << ::testing::PrintToString(atStart);
         if (c.why)
-            EXPECT_NE(atStart.front().find(std::string("\n") + c.why), std::string::npos) << atStart.front();
+            EXPECT_NE(atStart.front().find(std::string("\n")), std::string::npos) << atStart.front();
+        if (c.why)
+            EXPECT_NE(atStart.front().find(c.why), std::string::npos) << atStart.front();
         EXPECT_EQ(UserValue("", "LastOpenFile"), "") << "the last file is not offered again";
         ExpectRunningWithoutDatabase("start-up");
 
@@ -184,6 +235,430 @@ TEST_F(DamagedFile, EveryOpenSaysWhyAndTheProgramGoesOnWithTheFileUnchanged)
         m_app.reset();
         m_messages.Clear();
     }
+}
+
+// Every row of a ".tdb" file, table by table in stored order (the order of the links is
+// the order of the children).
+std::vector<std::string> Rows(const std::string& path)
+{
+    static constexpr const char* kTables[][2] = {
+        {"Objects", "quote(Class), quote(Instance), quote(Object)"},
+        {"Integers", "quote(Object), quote(Attribute), quote(Value)"},
+        {"Floats", "quote(Object), quote(Attribute), quote(Value)"},
+        {"Doubles", "quote(Object), quote(Attribute), quote(Value)"},
+        {"Binary", "quote(Object), quote(Attribute), quote(Value)"},
+        {"Booleans", "quote(Object), quote(Attribute), quote(Value)"},
+        {"Strings", "quote(Object), quote(Attribute), quote(Value)"},
+        {"Files", "quote(Path), quote(Value)"},
+    };
+    std::vector<std::string> rows;
+    platform::Database db = platform::Database::Open(path, platform::Database::Mode::ReadOnly);
+    for (const auto& table : kTables) {
+        auto select = db.Prepare(std::string("SELECT ") + table[1] + " FROM " + table[0] + " ORDER BY rowid");
+        while (select.Step()) {
+            std::string row = table[0];
+            for (int column = 0; column < select.ColumnCount(); ++column)
+                row += "|" + select.Text(column);
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::uint32_t PageSize(const std::string& bytes)
+{
+    const std::uint32_t size = (std::uint32_t(std::uint8_t(bytes[16])) << 8) | std::uint8_t(bytes[17]);
+    return size == 1 ? 65536 : size;
+}
+
+TEST_F(DamagedFile, AChangedByteIsRefusedWithItsReasonOrTheFileOpensWithTheRowsItWasSavedWith)
+{
+    // A plant of five families.
+    MakePlant({kInsertSolt, kInsertBrenn, kInsertOstrel});
+    const std::vector<std::string> saved = Rows(m_plant);
+    const std::size_t page = PageSize(m_good);
+    const std::size_t pages = m_good.size() / page;
+    ASSERT_GE(pages, 8u);
+    const auto flip = [](std::size_t at, unsigned char mask = 0x10) {
+        return [at, mask](std::string bytes) {
+            bytes[at] = static_cast<char>(bytes[at] ^ mask);
+            return bytes;
+        };
+    };
+    // The object set-up record of the VexaN_D drive (see the first test).
+    const std::size_t object = m_good.find(std::string("\x04\x02\x09\x00\xFB\x34", 6));
+    ASSERT_NE(object, std::string::npos);
+    // A value row: the name of the root folder, the file's name.
+    const std::size_t value = m_good.rfind("plant");
+    ASSERT_NE(value, std::string::npos);
+    const struct {
+        std::string what;
+        std::function<std::string(std::string)> damage;
+    } cases[] = {
+        {"the engine's write version", flip(18, 0x03)},
+        {"the change counter", flip(27, 0x01)},
+        {"the size in pages", flip(31, 0x01)},
+        {"the first page of the free list", flip(35, 0x02)},
+        {"the count of free pages", flip(39, 0x01)},
+        {"the schema's format", flip(44, 0x04)},
+        {"the text encoding", flip(59, 0x02)},
+        {"the check value", flip(61)},
+        {"the check value's stamp", flip(68)},
+        {"the engine's version number", flip(98)},
+        {"the schema's records on the first page", flip(page - 40)},
+        {"the page header of the second page", flip(page + 3, 0x01)},
+        {"the cell area of the second page", flip(page + 5, 0x01)},
+        {"the object table", flip(object + 2, 0x01)},
+        {"a value row", flip(value + 2, 0x01)},
+        {"the middle of the file", flip(m_good.size() / 2)},
+        {"the last page", flip(m_good.size() - page / 2)},
+        {"the last byte", flip(m_good.size() - 1, 0x01)},
+        {"a zeroed page",
+         [&](std::string bytes) {
+             std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(page * (pages / 2)), page, '\0');
+             return bytes;
+         }},
+        {"a page cut off", [&](const std::string& bytes) { return bytes.substr(0, bytes.size() - page); }},
+        {"half a page cut off", [&](const std::string& bytes) { return bytes.substr(0, bytes.size() - page / 2); }},
+    };
+
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    m_messages.Clear();
+    int index = 0;
+    int refused = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Under the plant's own name: the root folder takes the name of its file.
+        const fs::path folder = fs::path(m_install.File("case" + std::to_string(index)));
+        fs::create_directories(folder);
+        const std::string damaged = (folder / "plant.tdb").string();
+        const std::string copy = m_install.File("copy" + std::to_string(index++) + ".tdb");
+        const std::string bytes = c.damage(m_good);
+        ASSERT_NE(bytes, m_good);
+        Write(damaged, bytes);
+        if (m_app->OpenDocumentFile(damaged)) {
+            // Opened: with every row as saved, nothing else said and nothing marked modified.
+            EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+            EXPECT_FALSE(m_app->IsDatabaseModified());
+            EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 5u);
+            m_app->GetDBStorage()->SaveDBAs(copy);
+            EXPECT_EQ(Rows(copy), saved);
+            EXPECT_TRUE(m_app->CloseDatabase());
+        } else {
+            ++refused;
+            ExpectRefusedWithReason(damaged);
+            EXPECT_FALSE(m_app->IsDatabaseOpen());
+        }
+        EXPECT_EQ(Bytes(damaged), bytes) << "the file is as it was";
+        m_messages.Clear();
+    }
+    EXPECT_GE(refused, 15);
+
+    // A file without the check value (as older saves wrote it) is checked by the engine alone:
+    // damage to its structure is refused with the engine's finding.
+    std::string older = m_good;
+    std::fill_n(older.begin() + 60, 4, '\0');
+    std::fill_n(older.begin() + 68, 4, '\0');
+    fs::create_directories(m_install.File("older"));
+    const std::string unstamped = m_install.File("older/plant.tdb");
+    Write(unstamped, older);
+    ASSERT_TRUE(m_app->OpenDocumentFile(unstamped)) << ::testing::PrintToString(m_messages.Texts());
+    m_app->GetDBStorage()->SaveDBAs(m_install.File("older-copy.tdb"));
+    EXPECT_EQ(Rows(m_install.File("older-copy.tdb")), saved);
+    EXPECT_TRUE(m_app->CloseDatabase());
+    const struct {
+        const char* what;
+        std::function<std::string(std::string)> damage;
+    } structural[] = {
+        {"the page header of the second page", flip(page + 3, 0x01)},
+        {"a zeroed page",
+         [&](std::string bytes) {
+             std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(page * (pages / 2)), page, '\0');
+             return bytes;
+         }},
+        {"a page cut off", [&](const std::string& bytes) { return bytes.substr(0, bytes.size() - page); }},
+    };
+    for (const auto& c : structural) {
+        SCOPED_TRACE(std::string("older file: ") + c.what);
+        const std::string damaged = m_install.File("older-changed.tdb");
+        const std::string bytes = c.damage(older);
+        Write(damaged, bytes);
+        m_messages.Clear();
+        EXPECT_FALSE(m_app->OpenDocumentFile(damaged));
+        ExpectRefusedWithReason(damaged);
+        EXPECT_EQ(Bytes(damaged), bytes);
+    }
+}
+
+TEST_F(DamagedFile, FoldersLinked20000DeepAreRefusedAndTheProgramRunsOn)
+{
+    const std::string deep = m_install.File("deep.tdb");
+    WriteFolderChain(deep, 20000);
+    const std::string bytes = Bytes(deep);
+    const std::string refusal = "Unable to open " + deep + "." + kUnrecognised + "\n" +
+                                "Objects are nested more than 256 levels deep.";
+
+    // From the command line, then as the last file offered at start-up.
+    SetUserValue("", "LastOpenFile", deep);
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin", deep}));
+    ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    std::vector<std::string> said = Refusals(deep);
+    ASSERT_EQ(said.size(), 2u) << ::testing::PrintToString(said);
+    EXPECT_EQ(said.front(), refusal);
+    EXPECT_EQ(said.back(), refusal);
+    ExpectRunningWithoutDatabase("command line");
+
+    // Through File > Open, with the plant open before; the program then opens the plant.
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_plant));
+    m_choose = deep;
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileOpen);
+    said = Refusals(deep);
+    ASSERT_EQ(said.size(), 2u) << ::testing::PrintToString(said);
+    EXPECT_EQ(said.front(), refusal);
+    ExpectRunningWithoutDatabase("File > Open");
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_plant));
+    EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u);
+    EXPECT_EQ(Bytes(deep), bytes);
+
+    // A realistic depth opens.
+    const std::string nested = m_install.File("nested.tdb");
+    WriteFolderChain(nested, 59);
+    m_messages.Clear();
+    ASSERT_TRUE(m_app->OpenDocumentFile(nested)) << ::testing::PrintToString(m_messages.Texts());
+    int depth = 0;
+    for (TzObject* at = m_app->GetOffLineRoot(); at; ++depth) {
+        TzObject* folder = nullptr;
+        for (TzObject* child : at->GetChildren())
+            if (child->GetClass() == kFolderClass)
+                folder = child;
+        at = folder;
+    }
+    EXPECT_EQ(depth, 60);
+    EXPECT_FALSE(m_app->IsDatabaseModified());
+}
+
+TEST_F(DamagedFile, ImportsNested20000DeepAreRefusedAndTheProgramRunsOn)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin", m_plant}));
+    ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
+    m_messages.Clear();
+    TzOffLineDBNodeMgr* node = m_app->GetOffLineNodeMgr();
+    // What the program said, but that the install folder has no firmware list for projects.
+    const auto Said = [this] {
+        std::vector<std::string> texts = m_messages.Texts();
+        std::erase_if(texts, [](const std::string& text) { return text.ends_with("Versions.dat does not exist."); });
+        return texts;
+    };
+
+    // An exchange file of a project whose folders nest 20,000 deep.
+    constexpr int kDeep = 20000;
+    std::string uxf = "ExportFileVersion:1.2\nBeginObject:" + std::to_string(kProjectClass) + "\n";
+    for (int i = 0; i < kDeep; ++i)
+        uxf += "BeginAttributes:\nEndAttributes:\nBeginChildren:\nBeginChild:" + std::to_string(kFolderClass) + "\n";
+    uxf += "BeginAttributes:\nEndAttributes:\nBeginChildren:\nEndChildren:\n";
+    for (int i = 0; i < kDeep; ++i)
+        uxf += "EndChild:\nEndChildren:\n";
+    uxf += "EndObject:\n";
+    const std::string exchange = m_install.File("deep.uxf");
+    Write(exchange, uxf);
+    node->ImportFile(exchange);
+    EXPECT_EQ(Said(),
+              std::vector<std::string>{
+                  "The import file nests objects more than 256 levels deep. Unable to complete import."});
+    EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u) << "nothing of the file is taken";
+
+    // A script whose blocks nest 20,000 deep.
+    std::string qps = "PGMTYPE MAINPGM\n";
+    for (int i = 0; i < kDeep; ++i)
+        qps += "IF I1 ON\n{\n";
+    qps += "V1 = 1\n";
+    for (int i = 0; i < kDeep; ++i)
+        qps += "}\n";
+    const std::string script = m_install.File("deep.qps");
+    Write(script, qps);
+    node->ImportFile(script);
+    QMdiSubWindow* results = nullptr;
+    for (QMdiSubWindow* window : m_app->GetMainFrame()->MdiArea()->subWindowList())
+        if (window->windowTitle() == QStringLiteral("deep.qps - Conversion Results"))
+            results = window;
+    ASSERT_NE(results, nullptr);
+    const std::string report = qobject_cast<QsciScintilla*>(results->widget())->text().toStdString();
+    EXPECT_NE(report.find("Error: Blocks are nested more than 256 levels deep on line 516.\n"), std::string::npos)
+        << report.substr(report.size() > 400 ? report.size() - 400 : 0);
+    EXPECT_NE(report.find("Conversion failed."), std::string::npos);
+    EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u);
+
+    // The program runs on: a sound exchange file still imports.
+    const std::string flat = m_install.File("flat.uxf");
+    Write(flat, "ExportFileVersion:1.2\nBeginObject:" + std::to_string(kProjectClass) +
+                    "\nBeginAttributes:\nEndAttributes:\nBeginChildren:\nBeginChild:" + std::to_string(kFolderClass) +
+                    "\nBeginAttributes:\nEndAttributes:\nBeginChildren:\nEndChildren:\nEndChild:\nEndChildren:\n"
+                    "EndObject:\n");
+    m_messages.Clear();
+    node->ImportFile(flat);
+    EXPECT_TRUE(Said().empty()) << ::testing::PrintToString(Said());
+    EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 3u);
+}
+
+TEST_F(DamagedFile, DamagedLinkRowsAreSaidOnceAndTheFileIsWrittenOverOnlyWhenTheUserSaysSo)
+{
+    // The links of the root and of the VexaA drive lead to no object.
+    const std::string damaged = m_install.File("links.tdb");
+    Write(damaged, m_good);
+    platform::Database::Open(damaged).ExecScript(
+        "UPDATE Integers SET Value = Value + 100000 WHERE Attribute = -1 AND Object IN "
+        "(SELECT Object FROM Objects WHERE Class = -181 AND Instance = 1)");
+    const std::string bytes = Bytes(damaged);
+
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin", damaged}));
+    ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Corrupted data file. Data may have been lost.\n2 damaged "
+                                                           "rows of links.tdb were left out; the file keeps them "
+                                                           "until it is saved."});
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
+    EXPECT_TRUE(m_app->GetOffLineRoot()->GetChildren().empty());
+    EXPECT_FALSE(m_app->IsDatabaseModified());
+
+    // Closing asks nothing and leaves the file as it was.
+    m_messages.Clear();
+    EXPECT_TRUE(m_app->CloseDatabase());
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(Bytes(damaged), bytes);
+
+    // A change made to it is saved over the file only after a question that says what the
+    // file loses; No saves under another name.
+    ASSERT_TRUE(m_app->OpenDocumentFile(damaged));
+    m_messages.Clear();
+    ASSERT_NE(m_app->GetOffLineNodeMgr()->InsertDrive(kInsertVexaA), nullptr);
+    EXPECT_TRUE(m_app->IsDatabaseModified());
+    const std::string elsewhere = m_install.File("kept.tdb");
+    m_choose = elsewhere;
+    m_messages.Answer(platform::MsgAnswer::kNo);
+    EXPECT_TRUE(m_app->SaveDatabase());
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_EQ(m_messages.Texts().front(),
+              "links.tdb was opened with 2 damaged rows left out.  Saving over the file loses them for good.\n\n"
+              "Save over the file anyway?  (No saves the workspace under another name.)");
+    EXPECT_EQ(Bytes(damaged), bytes);
+    ASSERT_TRUE(fs::exists(elsewhere));
+    EXPECT_EQ(m_app->GetDBStorage()->GetFileName(), elsewhere);
+    // The new file holds the tree as it stands, and saves over itself without a question.
+    m_messages.Clear();
+    ASSERT_NE(m_app->GetOffLineNodeMgr()->InsertDrive(kInsertVexaA), nullptr);
+    EXPECT_TRUE(m_app->SaveDatabase());
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(elsewhere));
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u);
+
+    // A file that lost its root row: every object it holds is left out the same way.
+    const std::string rootless = m_install.File("rootless.tdb");
+    Write(rootless, m_good);
+    std::int64_t objects = 0;
+    {
+        platform::Database db = platform::Database::Open(rootless);
+        db.ExecScript("DELETE FROM Objects WHERE Class = -181 AND Instance = 1");
+        auto count = db.Prepare("SELECT count(*) FROM Objects");
+        ASSERT_TRUE(count.Step());
+        objects = count.Int64(0);
+    }
+    ASSERT_GT(objects, 2);
+    const std::string rootlessBytes = Bytes(rootless);
+    m_messages.Clear();
+    ASSERT_TRUE(m_app->OpenDocumentFile(rootless));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Corrupted data file. Data may have been lost.\n" +
+                                                           std::to_string(objects) +
+                                                           " damaged rows of rootless.tdb were left out; the file "
+                                                           "keeps them until it is saved."});
+    EXPECT_FALSE(m_app->IsDatabaseModified());
+    m_messages.Clear();
+    EXPECT_TRUE(m_app->CloseDatabase());
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(Bytes(rootless), rootlessBytes);
+}
+
+TEST_F(DamagedFile, AStoredNameOf10MBIsTakenCutToTheNamesLength)
+{
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin", m_plant}));
+    ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
+    ASSERT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u);
+    const std::string name = m_app->GetOffLineRoot()->GetChildren().front()->GetName()->GetValue();
+    ASSERT_FALSE(name.empty());
+    ASSERT_TRUE(m_app->CloseDatabase());
+
+    const std::string large = m_install.File("large.tdb");
+    Write(large, m_good);
+    {
+        platform::Database db = platform::Database::Open(large);
+        auto update = db.Prepare("UPDATE Strings SET Value = hex(zeroblob(5000000)) WHERE Value = ?");
+        update.Bind(1, name).Execute();
+        ASSERT_GE(db.Changes(), 1);
+    }
+    const std::string bytes = Bytes(large);
+    m_messages.Clear();
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(m_app->OpenDocumentFile(large)) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    ASSERT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u);
+    EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().front()->GetName()->GetValue(), std::string(32, '0'));
+    EXPECT_FALSE(m_app->IsDatabaseModified());
+    EXPECT_TRUE(m_app->CloseDatabase());
+    EXPECT_EQ(Bytes(large), bytes);
+}
+
+TEST_F(DamagedFile, AnOpenPastASecondShowsItsProgressAndCancelLeavesNoDatabase)
+{
+    // 30,000 folders under the root.
+    const std::string wide = m_install.File("wide.tdb");
+    Write(wide, m_good);
+    platform::Database::Open(wide).ExecScript(
+        "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 30001) "
+        "INSERT INTO Objects (Class, Instance) SELECT -181, i FROM n;"
+        "INSERT INTO Integers (Object, Attribute, Value) SELECT r.Object, -1, c.Object FROM Objects r "
+        "JOIN Objects c ON c.Class = -181 AND c.Instance > 1 WHERE r.Class = -181 AND r.Instance = 1;");
+    const std::string bytes = Bytes(wide);
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_TRUE(m_app->CloseDatabase());
+    m_messages.Clear();
+
+    // The user presses the meter's Cancel as soon as it shows, and confirms.
+    bool pressed = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* meter = m_app->GetMainFrame()->findChild<TzProgressMeter*>();
+        if (pressed || !meter)
+            return;
+        for (QPushButton* button : meter->findChildren<QPushButton*>())
+            if (button->isVisible() && button->text().contains(QStringLiteral("Cancel"))) {
+                pressed = true;
+                m_messages.Answer(platform::MsgAnswer::kYes);
+                button->click();
+            }
+    });
+    user.start(20);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(m_app->OpenDocumentFile(wide));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "no meter before a second";
+    user.stop();
+    EXPECT_TRUE(pressed) << "the meter showed with its Cancel";
+    EXPECT_FALSE(m_app->IsDatabaseOpen());
+    EXPECT_TRUE(Refusals(wide).empty()) << "a cancelled opening is no damaged file";
+    EXPECT_EQ(Bytes(wide), bytes);
+    EXPECT_TRUE(m_app->GetMainFrame()->isEnabled());
+    // The program runs on.
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_plant));
+    EXPECT_EQ(m_app->GetOffLineRoot()->GetChildren().size(), 2u);
 }
 
 }  // namespace

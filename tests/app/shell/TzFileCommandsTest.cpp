@@ -28,9 +28,11 @@ using platform::MsgAnswer::kNo;
 using platform::MsgAnswer::kYes;
 
 constexpr unsigned kInsertVexaA = 42541;
+// The refusal, with the engine's reason on a line of its own.
 std::string NotADatabase(const std::string& path)
 {
-    return "Unable to open " + path + ".  It may not be in a recognizable format, or the file may be corrupt.";
+    return "Unable to open " + path + ".  It may not be in a recognizable format, or the file may be corrupt.\n"
+           "file is encrypted or is not a database";
 }
 
 std::string Bytes(const std::string& path)

@@ -316,9 +316,14 @@ TEST_F(Startup, TheRunTakesTheFirstFreeTempFolderAndRemovesOnlyIt)
     tztest::ChildRun running([] { TzGlobalDataMgr::Instance()->CreateTempDir(); });
     ASSERT_TRUE(running.WaitDone());
     fs::create_directories(root / "Temp1" / "left");
+    // The cut-short run was exporting: its note names the half-written file.
+    const std::string part = m_install.File("drive.uxf.part");
+    std::ofstream(part) << "BeginObject:-600\n";
+    std::ofstream(root / "Temp1" / "1.export") << part;
     ASSERT_TRUE(Start());
     EXPECT_EQ(fs::path(TzGlobalDataMgr::Instance()->GetTempDir()), root / "Temp1");
     EXPECT_FALSE(fs::exists(root / "Temp1" / "left"));
+    EXPECT_FALSE(fs::exists(part)) << "the half-written export went with its run";
     EXPECT_TRUE(fs::is_directory(TzGlobalDataMgr::GetDumpFolder()));
     EXPECT_EQ(m_app->ExitInstance(), 0);
     m_app.reset();

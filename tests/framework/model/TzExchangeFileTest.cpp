@@ -295,6 +295,23 @@ TEST_F(ExchangeFile, AFileThroughTheFileSystemWithCrLfLineEnds)
     EXPECT_EQ(boxes.Texts().size(), 1u);
 }
 
+// Exports the object to the path in a child process over and over until one is killed
+// while it writes: its part file stays beside the path.
+void KillAnExport(const std::string& path, TzObject& object)
+{
+    const std::filesystem::path part = path + ".part";
+    for (int attempt = 0; attempt < 20 && !std::filesystem::exists(part); ++attempt) {
+        ChildRun exporter([&] {
+            for (;;)
+                TzExchangeFile::Export(path, object);
+        });
+        ASSERT_TRUE(exporter.Started());
+        ASSERT_TRUE(ChildRun::WaitFor([&] { return std::filesystem::exists(part); }));
+        exporter.Kill();
+    }
+    ASSERT_TRUE(std::filesystem::exists(part)) << "the killed export left its part file";
+}
+
 // An export killed while it writes leaves its part file beside the target; the next
 // export of that file writes the part file anew and puts it in place, complete.
 TEST_F(ExchangeFile, TheNextExportTakesThePlaceOfOneThatWasKilled)
@@ -306,16 +323,7 @@ TEST_F(ExchangeFile, TheNextExportTakesThePlaceOfOneThatWasKilled)
     ASSERT_TRUE(axis->note.SetValue(note));
     const std::string path = dir.File("drive.uxf");
     const std::filesystem::path part = path + ".part";
-    for (int attempt = 0; attempt < 20 && !std::filesystem::exists(part); ++attempt) {
-        ChildRun exporter([&] {
-            for (;;)
-                TzExchangeFile::Export(path, *drive);
-        });
-        ASSERT_TRUE(exporter.Started());
-        ASSERT_TRUE(ChildRun::WaitFor([&] { return std::filesystem::exists(part); }));
-        exporter.Kill();
-    }
-    ASSERT_TRUE(std::filesystem::exists(part)) << "the killed export left its part file";
+    KillAnExport(path, *drive);
 
     drive->label.SetValue("last");
     TzExchangeFile::Export(path, *drive);
@@ -326,6 +334,37 @@ TEST_F(ExchangeFile, TheNextExportTakesThePlaceOfOneThatWasKilled)
     EXPECT_EQ(copy->label.GetValue(), "last");
     ASSERT_EQ(copy->GetChildren().size(), 1u);
     EXPECT_EQ(static_cast<Axis*>(copy->GetChildren()[0])->note.GetValue(), note);
+}
+
+// The killed export's note in its run's folder names the part file, which goes when the
+// folder's leftovers are removed; a note that names another kind of file removes nothing.
+TEST_F(ExchangeFile, TheLeftoversOfAKilledRunsExportsAreRemovedByItsNotes)
+{
+    Workspace source(tmp + "1");
+    auto* drive = static_cast<Drive*>(source.root.GetChild(kDrive));
+    auto* axis = static_cast<Axis*>(drive->GetChild(kAxis));
+    ASSERT_TRUE(axis->note.SetValue(std::string(4 << 20, 'n')));
+    const std::filesystem::path run = dir.Path() / "Temp7";
+    std::filesystem::create_directories(run);
+    const std::string path = dir.File("drive.uxf");
+    TzExchangeFile::SetNotesFolder(run.string());
+    KillAnExport(path, *drive);
+    TzExchangeFile::SetNotesFolder({});
+    const std::string kept = dir.File("kept.uxf");
+    std::ofstream(kept) << "a finished export";
+    std::ofstream(run / "9.export") << kept;
+
+    TzExchangeFile::RemoveLeftovers(run.string());
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_TRUE(std::filesystem::is_empty(run)) << "the notes go too";
+
+    // A finished export leaves no note.
+    TzExchangeFile::SetNotesFolder(run.string());
+    TzExchangeFile::Export(path, *drive);
+    TzExchangeFile::SetNotesFolder({});
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(std::filesystem::is_empty(run));
 }
 
 TEST_F(ExchangeFile, AFileWithoutVersionIsReadWithDisplayTexts)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace tz_object_test {
 namespace {
 
@@ -71,6 +73,97 @@ TEST_F(ObjectFixture, ADanglingLinkIsReportedAndRemoved)
     std::vector<std::int32_t> links;
     db.GetChildren(kFolder, 1, links);
     EXPECT_EQ(links.size(), 1u);
+    EXPECT_EQ(db.GetLeftOutRows(), 1);
+}
+
+TEST_F(ObjectFixture, WhileAnOpenCollectsThemLeftOutRowsAreCountedOnceAndMarkNothingModified)
+{
+    const std::string file = (dir.Path() / "links.tdb").string();
+    {
+        Workspace w(tmp);
+        w.root.GetChild(kPage);
+        for (int number : {997, 998, 999})
+            w.db.AddChild(kFolder, 1, number);
+        w.db.SaveDBAs(file);
+    }
+    DBStorage db(tmp);
+    db.OpenDB(file);
+    tztest::TestDevice device(&db, true);
+    tztest::MessageRecorder user;
+    Folder root;
+    root.Init();
+    db.CollectLeftOut(true);
+    root.Attach(&device, 1, 0);
+    db.CollectLeftOut(false);
+    EXPECT_TRUE(user.Texts().empty()) << "the open says it once";
+    EXPECT_EQ(db.GetLeftOutRows(), 3);
+    EXPECT_EQ(db.GetLeftOutText(), "Corrupted data file. Data may have been lost.");
+    EXPECT_EQ(root.GetChildren().size(), 1u);
+    EXPECT_FALSE(db.IsModified());
+    // Saved, the file holds the tree as it stands.
+    db.SaveDBAs(file);
+    EXPECT_EQ(db.GetLeftOutRows(), 0);
+}
+
+// Folders linked one under the other in the database, `depth` of them under the root.
+void LinkChain(DBStorage& db, int depth)
+{
+    int parent = 1;
+    for (int level = 0; level < depth; ++level) {
+        int instance = 0;
+        db.Create(kFolder, instance);
+        int object = 0;
+        ASSERT_TRUE(db.FindInstance(kFolder, instance, object));
+        db.AddChild(kFolder, parent, object);
+        parent = instance;
+    }
+}
+
+TEST_F(ObjectFixture, StoredObjectsNestedDeeperThan256LevelsAreRefused)
+{
+    for (const int depth : {255, 256, 2000}) {
+        SCOPED_TRACE(depth);
+        Workspace w(tmp + std::to_string(depth));
+        LinkChain(w.db, depth);
+        Folder root;
+        root.Init();
+        if (depth <= 256) {
+            root.Attach(&w.device, 1, 0);
+            int levels = 0;
+            for (TzObject* at = &root; !at->GetChildren().empty(); at = at->GetChildren().front())
+                ++levels;
+            EXPECT_EQ(levels, depth);
+        } else {
+            try {
+                root.Attach(&w.device, 1, 0);
+                ADD_FAILURE() << "no refusal";
+            } catch (const TzError& error) {
+                EXPECT_EQ(error.GetMessage(), "Objects are nested more than 256 levels deep.");
+            }
+        }
+    }
+}
+
+TEST_F(ObjectFixture, AnExchangeFileNestedDeeperThan256LevelsIsRefused)
+{
+    for (const int depth : {256, 257, 20000}) {
+        SCOPED_TRACE(depth);
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += "BeginAttributes:\nEndAttributes:\nBeginChildren:\nBeginChild:" + std::to_string(kFolder) + "\n";
+        text += "BeginAttributes:\nEndAttributes:\nBeginChildren:\nEndChildren:\n";
+        for (int i = 0; i < depth; ++i)
+            text += "EndChild:\nEndChildren:\n";
+        std::istringstream in(text);
+        tztest::MessageRecorder user;
+        Folder top;
+        top.Init();
+        const bool read = top.Import(in);
+        EXPECT_EQ(read, depth <= 256);
+        if (!read)
+            EXPECT_EQ(user.Texts(), std::vector<std::string>{"The import file nests objects more than 256 levels "
+                                                             "deep. Unable to complete import."});
+    }
 }
 
 TEST_F(ObjectFixture, MoveRemoveAndDeleteKeepTheDatabaseInStep)
