@@ -16,6 +16,7 @@
 #include "framework/model/TzAttribute.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "platform/MessageBox.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
 #include <QTreeWidgetItem>
@@ -33,6 +34,7 @@ using namespace tztest;
 constexpr unsigned kInsertPramo = 33131;
 constexpr unsigned kInsertBrenn = 33117;
 constexpr unsigned kInsertVexaN = 42561;
+constexpr const char* kResetQuestion = "The drive must be reset to make your change take effect. Reset drive now?";
 
 // The property of that name of the page of that class below the drive; null when none.
 TzAttribute* PageValue(TzObject& drive, int pageClass, const std::string& name)
@@ -136,13 +138,18 @@ protected:
             SetValues(*drive, values);
         return drive;
     }
-    // Drops the off-line drive on the connected one, which asks first (answered OK).
+    // Drops the off-line drive on the connected one, which asks first (answered OK); a
+    // reset question that a copied mode asks at an idle time may follow.
     void DropAsked(TzObject* offLine)
     {
         m_sim.ClearLog();
         m_messages.Clear();
         DropOnConnected(offLine);
-        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Are you sure you want to replace the Drive?"});
+        const std::vector<std::string> asked = m_messages.Texts();
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.front(), "Are you sure you want to replace the Drive?");
+        for (std::size_t i = 1; i < asked.size(); ++i)
+            EXPECT_EQ(asked[i], kResetQuestion);
     }
     // Drags the off-line drive's item onto the connected drive's item and drops it there.
     void DropOnConnected(TzObject* offLine)
@@ -185,8 +192,14 @@ TEST_F(TavrinDriveCopy, VexaNAndBrennDrivesCopiedIntoAConnectedVexaAWriteWhatIts
     TzObject* vexaN = InsertWith(kInsertVexaN, kFromVexaN);
     ASSERT_NE(vexaN, nullptr);
     m_sim.ClearLog();
+    m_messages.Clear();
     ASSERT_TRUE(m_app->ReplaceSingleDrive());
     expectWritten(kFromVexaN);
+    // The copied operation modes ask for a reset at the next idle time: not now.
+    m_messages.Answer(platform::MsgAnswer::kNo);
+    RunEventsUntil([&] { return !m_messages.Texts().empty(); }, 3000);
+    for (const std::string& text : m_messages.Texts())
+        EXPECT_EQ(text, kResetQuestion);
     // A VexaN drive has no analog outputs: the connected drive's take their first signals.
     TzAttribute* scale = PageValue(*connected, kVexaAAnalogOut, "Analog Output Ch 1 Scale");
     ASSERT_NE(scale, nullptr);
