@@ -282,7 +282,9 @@ TEST_F(DriveCopyTable, IntoOstrel)
 
 TEST_F(DriveCopyTable, IntoTravex)
 {
-    // The index, group mode and control panel pages are not copied.
+    // The index, group mode, control panel and Bode plot pages are not copied; the homing
+    // page shows a field of the drive's "Auxiliary Function Selection 2", which the drive's
+    // own values bring.
     ExpectPages(*this, kTravex,
                 {{kTravex, {kTravex, -791, -790, -789, -788, -787, -786, -785, -783, -782, -768, -767, -765}},
                  {kVexaA, {}}, {kVexaN, {}}, {kBrenn, {}}, {kPramo, {}}, {kOstrel, {}}});
