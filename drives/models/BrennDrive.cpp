@@ -548,14 +548,8 @@ void BrennDrive::CopyFromPramo(TzObject& from)
                              "Acceleration Label", "Acceleration Scale"})
         if (TzAttribute* attribute = same(name))
             Attr(name).SetAsString(attribute->GetAsString());
-    // The mode configuration, the tuning and the digital pages take their values from the
-    // Pramo drive's; the other pages take nothing from it.
-    for (TzObject* page : {static_cast<TzObject*>(m_operMode), static_cast<TzObject*>(m_tuning),
-                           static_cast<TzObject*>(m_digIn), static_cast<TzObject*>(m_digOut)}) {
-        if (CopyCancelled())
-            return;
-        page->Copy(&from, true);
-    }
+    // Every page is given the whole Pramo drive and takes what its own copy rules say.
+    CopyPages([&from](TzObject*) { return &from; });
 }
 
 // ---- status logic -------------------------------------------------------------------

@@ -5,7 +5,10 @@
 #include "app/factory/DriveCommand.h"
 #include "app/shell/TzAppStrings.h"
 #include "drives/models/StoredChildren.h"
+#include "framework/model/TzAttributeField.h"
 #include "framework/model/TzDevice.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzLongOptions.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzObject.h"
 
@@ -181,6 +184,18 @@ TzObject* FindDescendant(TzObject* root, int classId)
             return found;
     }
     return nullptr;
+}
+
+void OfferLineLossEnableDisable(TzIndexSelection& lineLoss, TzObject* owner)
+{
+    auto* options = new TzLongOptions(owner, 2);
+    options->Add(0, "Enable");
+    options->Add(1, "Disable");
+    lineLoss.SetOptions(options); // deletes the list the field also read through
+    if (TzAttributeField* field = lineLoss.GetField())
+        field->SetLongOptions(options);
+    // The new list starts at its first choice: show again what the drive holds.
+    lineLoss.Refresh(true);
 }
 
 } // namespace drive_rules

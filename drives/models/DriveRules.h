@@ -9,6 +9,7 @@
 
 class DriveCommand;
 class TzDevice;
+class TzIndexSelection;
 class TzObject;
 
 namespace drive_rules {
@@ -77,5 +78,10 @@ TzObject* FindDescendant(TzObject* root, int classId);
 // first stored link of each child's class attaches it; a second link to that class, or a
 // link to a class the object has not, attaches nothing and is left alone.
 void AttachFirstStoredOfEach(TzObject& parent);
+
+// "AC Line Loss Check" of a large drive model: a new list of only 0 "Enable" and 1
+// "Disable" (owned by `owner`), also for the composite field it is stored through; the
+// choice then reads again what the drive holds.
+void OfferLineLossEnableDisable(TzIndexSelection& lineLoss, TzObject* owner);
 
 } // namespace drive_rules

@@ -62,6 +62,7 @@ const VexaNetworkFamily& Description()
         .offersTuningPages = false,
         .indexTable = true,
         .statusesAfterReset = false,
+        .lineLossLimitFrom = 7,
     };
     return family;
 }

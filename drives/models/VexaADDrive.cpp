@@ -43,7 +43,7 @@ const VexaAnalogFamily& Description()
         .firmwareGates = false,
         .builtVersion = 517,
         .lineLossByDriveModel = true,
-        .copiesVexaN = true,
+        .copies = {vexa_analog_copy::kOwnFamily, vexa_analog_copy::kFromVexaN, vexa_analog_copy::kFromBrenn},
         .updating = &s_updating,
     };
     return family;

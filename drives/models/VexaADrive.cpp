@@ -104,7 +104,7 @@ const VexaAnalogFamily& Family()
         .status = StatusTable(),
         .properties = PropertyOrder(),
         .statusOrder = StatusOrder(),
-        .copiesVexaN = true,
+        .copies = {vexa_analog_copy::kOwnFamily, vexa_analog_copy::kFromVexaN, vexa_analog_copy::kFromBrenn},
         .updating = &s_updating,
     };
     return family;
@@ -443,15 +443,7 @@ void VexaADrive::LimitLineLossCheck()
     const int index = model->GetValue();
     if (!codes || !codes->IsValid(index) || codes->GetData(index) < 7)
         return;
-    auto& lineLoss = static_cast<TzIndexSelection&>(Attr("AC Line Loss Check"));
-    auto* options = new TzLongOptions(this, 2);
-    options->Add(0, "Enable");
-    options->Add(1, "Disable");
-    lineLoss.SetOptions(options); // deletes the list the field also read through
-    if (TzAttributeField* field = lineLoss.GetField())
-        field->SetLongOptions(options);
-    // The new list starts at its first choice: show again what the drive holds.
-    lineLoss.Refresh(true);
+    drive_rules::OfferLineLossEnableDisable(static_cast<TzIndexSelection&>(Attr("AC Line Loss Check")), this);
 }
 
 void VexaADrive::AttachDBChildren()
@@ -685,19 +677,85 @@ void VexaADrive::ClearFaults()
 
 void VexaADrive::Copy(TzObject* source, bool)
 {
-    if (source && source->GetClass() == kVexaNClassId && m_family.copiesVexaN) {
-        if (auto* vexaN = dynamic_cast<VexaNetworkDrive*>(source))
+    if (!source)
+        return;
+    // A kind of source the family lists no pages for changes nothing.
+    if (source->GetClass() == kVexaNClassId) {
+        if (auto* vexaN = dynamic_cast<VexaNetworkDrive*>(source); vexaN && !m_family.copies.vexaN.empty())
             CopyFromVexaN(*vexaN);
         return;
     }
-    if (auto* brenn = dynamic_cast<BrennDrive*>(source); brenn && source->GetClass() == BrennDrive::kClassId) {
-        CopyFromBrenn(*brenn);
+    if (source->GetClass() == BrennDrive::kClassId) {
+        if (auto* brenn = dynamic_cast<BrennDrive*>(source); brenn && !m_family.copies.brenn.empty())
+            CopyFromBrenn(*brenn);
         return;
     }
     auto* from = dynamic_cast<VexaADrive*>(source);
     if (!from || source->GetClass() != m_family.classId || &from->m_family != &m_family)
         return; // a drive of another kind is not copied into this one
     CopyFromSameFamily(*from);
+}
+
+TzObject* VexaADrive::CopiedPage(VexaAnalogCopyPage page) const
+{
+    using enum VexaAnalogCopyPage;
+    switch (page) {
+    case OperMode: return m_operMode;
+    case DigIn: return m_digIn;
+    case DigOut: return m_digOut;
+    case Motor: return m_motor;
+    case Linear: return m_linear;
+    case ExtraPage: return m_extraPage;
+    case Encoder: return m_encoder;
+    case Tuning: return m_tuning;
+    case Tuningless: return m_tuningless;
+    case Resonant: return m_resonant;
+    case Vibration: return m_vibration;
+    case AnalogOut: return m_analogOut;
+    case Scope: return m_scope;
+    case BodePlot: return m_bodePlot;
+    case Faults: return m_faults;
+    case ServiceInfo: return m_serviceInfo;
+    case GainBank: return nullptr;
+    }
+    return nullptr;
+}
+
+bool VexaADrive::CopyPages(std::span<const VexaAnalogCopyStep> steps,
+                           const std::function<TzObject*(VexaAnalogCopyPage)>& sourceOf)
+{
+    const std::uint32_t version = FirmwareVersion();
+    for (const VexaAnalogCopyStep& step : steps) {
+        if (m_family.firmwareGates && version < step.since)
+            continue;
+        if (step.page == VexaAnalogCopyPage::GainBank) {
+            SetGainBankAgain();
+            continue;
+        }
+        TzObject* page = CopiedPage(step.page);
+        if (TzObject* from = page ? sourceOf(step.page) : nullptr)
+            page->Copy(from, true);
+        if (CopyCancelled())
+            return false;
+    }
+    return true;
+}
+
+void VexaADrive::SetGainBankAgain()
+{
+    // The index page is a child of the mode configuration.
+    for (TzObject* child : m_operMode->GetChildren())
+        for (TzAttribute* attribute : child->GetProperties())
+            if (attribute->GetName() == "Gain Bank Select") {
+                attribute->SetAsString(attribute->GetAsString());
+                return;
+            }
+}
+
+void VexaADrive::WarnAngleSearchOnLine()
+{
+    if (GetDevice() && !GetDevice()->IsOffLine())
+        m_motor->WarnBissAngleSearchIfPending();
 }
 
 TzAttribute* VexaADrive::ByNumber(int id) const
@@ -714,44 +772,11 @@ void VexaADrive::CopyFromVexaN(VexaNetworkDrive& from)
     if (CopyCancelled())
         return;
     CopyParametersFromVexaN(*this, from);
-    // The pages take from a VexaN drive what their own copy rules say; of those built, the
-    // mode configuration has rules (its presets become 0), and the scope takes the VexaN
-    // scope's settings texts once that page keeps them.
+    // Each page is given the whole VexaN drive and takes what its own copy rules say.
     if (CopyCancelled())
         return;
-    m_operMode->Copy(&from, true);
-    CopyDigitalPages(from);
-    CopyFeedbackPages(from);
-    if (m_scope && !CopyCancelled())
-        m_scope->Copy(&from, false);
-    if (GetDevice() && !GetDevice()->IsOffLine())
-        m_motor->WarnBissAngleSearchIfPending();
-}
-
-void VexaADrive::CopyFeedbackPages(TzObject& from)
-{
-    // The motor, linear (from 259) and encoder pages of the engines take what their copy
-    // rules take from a VexaN or Brenn drive; the other pages' copies do not know a drive.
-    constexpr std::uint32_t kLinearFrom = 259;
-    for (TzObject* page : {static_cast<TzObject*>(m_motor), GetVersion() >= kLinearFrom ? static_cast<TzObject*>(m_linear) : nullptr,
-                           static_cast<TzObject*>(m_encoder)}) {
-        if (!page || !(dynamic_cast<TzMotorPage*>(page) || dynamic_cast<TzSetupObject*>(page) ||
-                       dynamic_cast<TzEncoderPage*>(page)))
-            continue;
-        if (CopyCancelled())
-            return;
-        page->Copy(&from, true);
-    }
-}
-
-void VexaADrive::CopyDigitalPages(TzObject& from)
-{
-    // Each page reads the source drive's page of its kind by its own copy rules.
-    for (TzObject* page : {static_cast<TzObject*>(m_digIn), static_cast<TzObject*>(m_digOut)}) {
-        if (CopyCancelled())
-            return;
-        page->Copy(&from, false);
-    }
+    if (CopyPages(m_family.copies.vexaN, [&from](VexaAnalogCopyPage) { return &from; }))
+        WarnAngleSearchOnLine();
 }
 
 void VexaADrive::CopyFromBrenn(BrennDrive& from)
@@ -821,7 +846,8 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
                 internal(Attr(own), *attribute);
     if (TzAttribute* monitor = ByNumber(510))
         monitor->SetAsString("0000");
-    if (FirmwareVersion() >= 512)
+    // A variant without firmware gates has the choice at every version.
+    if (!m_family.firmwareGates || FirmwareVersion() >= 512)
         Attr("STO Circuit Verification Mode").SetAsString("Disable");
 
     // A model of the maker's series is taken when the list has it; another maker's motor
@@ -844,18 +870,9 @@ void VexaADrive::CopyFromBrenn(BrennDrive& from)
     }
     if (CopyCancelled())
         return;
-    // The mode configuration takes the Brenn presets, the digital pages its assignments and
-    // the feedback pages what their rules take; the other VexaA pages take what they need
-    // from a Brenn drive once they are built (a page given a whole drive now would take the
-    // drive's pages as its children).
-    m_operMode->Copy(&from, true);
-    CopyDigitalPages(from);
-    CopyFeedbackPages(from);
-    // The scope converts the Brenn scope's settings texts, once that page keeps them.
-    if (m_scope && !CopyCancelled())
-        m_scope->Copy(&from, false);
-    if (GetDevice() && !GetDevice()->IsOffLine())
-        m_motor->WarnBissAngleSearchIfPending();
+    // Each page is given the whole Brenn drive and takes what its own copy rules say.
+    if (CopyPages(m_family.copies.brenn, [&from](VexaAnalogCopyPage) { return &from; }))
+        WarnAngleSearchOnLine();
 }
 
 void VexaADrive::CopyFromSameFamily(VexaADrive& from)
@@ -946,30 +963,12 @@ void VexaADrive::CopyFromSameFamily(VexaADrive& from)
     if (CopyCancelled())
         return;
 
-    struct Step {
-        TzObject* to;
-        TzObject* from;
-        std::uint32_t since;
+    // Each page from the source's page of its kind; the service page read again first.
+    const auto sourceOf = [&from](VexaAnalogCopyPage kind) -> TzObject* {
+        if (kind == VexaAnalogCopyPage::ServiceInfo)
+            from.m_serviceInfo->Refresh();
+        return from.CopiedPage(kind);
     };
-    const Step steps[] = {
-        {m_operMode, from.m_operMode, 0},     {m_digIn, from.m_digIn, 0},
-        {m_digOut, from.m_digOut, 0},         {m_motor, from.m_motor, 0},
-        {m_linear, from.m_linear, 259},       {m_extraPage, from.m_extraPage, 259},
-        {m_encoder, from.m_encoder, 0},       {m_tuning, from.m_tuning, 0},
-        {m_tuningless, from.m_tuningless, 276}, {m_resonant, from.m_resonant, 0},
-        {m_vibration, from.m_vibration, 276}, {m_analogOut, from.m_analogOut, 0},
-        {m_scope, from.m_scope, 0},           {m_bodePlot, from.m_bodePlot, 259},
-        {m_faults, from.m_faults, 0},
-    };
-    for (const Step& step : steps) {
-        if (gated && version < step.since)
-            continue;
-        step.to->Copy(step.from, true);
-        if (CopyCancelled())
-            return;
-    }
-    from.m_serviceInfo->Refresh();
-    m_serviceInfo->Copy(from.m_serviceInfo, true);
-    if (GetDevice() && !GetDevice()->IsOffLine())
-        m_motor->WarnBissAngleSearchIfPending();
+    if (CopyPages(m_family.copies.ownFamily, sourceOf))
+        WarnAngleSearchOnLine();
 }

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -193,8 +194,15 @@ private:
     TzObject* PageOf(int classId) const;
 
     void CopyFromSameFamily(VexaADrive& from);
-    void CopyFeedbackPages(TzObject& from);
-    void CopyDigitalPages(TzObject& from);
+    // The page a copy step asks; null for a step that is no page.
+    TzObject* CopiedPage(VexaAnalogCopyPage page) const;
+    // Asks the pages of the steps in order, each with its source (`sourceOf`; null: the
+    // page is left alone) and followed by a cancel check; false when the user cancelled.
+    bool CopyPages(std::span<const VexaAnalogCopyStep> steps,
+                   const std::function<TzObject*(VexaAnalogCopyPage)>& sourceOf);
+    void SetGainBankAgain();
+    // After a copy into a connected drive: the Motor page's pending angle-search warning.
+    void WarnAngleSearchOnLine();
     void CopyFromVexaN(VexaNetworkDrive& from);
     void CopyFromBrenn(BrennDrive& from);
     // The attribute of a parameter id; null when the drive has none.

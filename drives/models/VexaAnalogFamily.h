@@ -4,6 +4,7 @@
 // drive object reads it; everything else the variants share.
 
 #include "drives/models/DriveParameterBuilder.h"
+#include "drives/models/VexaAnalogCopyLists.h"
 #include "drives/models/VexaAParameters.h"
 #include "drives/models/VexaAStatusText.h"
 
@@ -39,8 +40,9 @@ struct VexaAnalogFamily {
     bool lineLossByDriveModel = false;
     // A copy from the own family gives "Zero Clamp" a new default capped at its maximum.
     bool copyZeroClamp = true;
-    // A VexaN drive copies its parameters into the drive (VexaA, VexaAD); the others ignore it.
-    bool copiesVexaN = false;
+    // The pages a copy asks, in order, for each kind of source (VexaAnalogCopyLists.h):
+    // VexaA and VexaAD take a VexaN or Brenn drive too, VexaAB and VexaT only their own.
+    VexaAnalogCopies copies = {vexa_analog_copy::kOwnFamily};
     // The reset question first lets the motor page warn about a pending angle search.
     bool angleSearchWarning = true;
     int resetWaitMs = 3000; // after "ETC16", before "LIV"

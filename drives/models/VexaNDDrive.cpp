@@ -43,6 +43,8 @@ const VexaNetworkFamily& Description()
         .newVersion = VexaNDDrive::kNewVersion,
         .firmwareName = "VexaND Current Firmware Version",
         .tables = &Tables(),
+        .fromVexaA = vexa_network_copy::kFromVexaA,
+        .fromBrenn = vexa_network_copy::kFromBrenn,
     };
     return family;
 }

@@ -44,6 +44,8 @@ const VexaNetworkFamily& Description()
         .firmwareGates = true,
         .ecatSaveFrom = 517,
         .vibrationFrom = 276,
+        .fromVexaA = vexa_network_copy::kFromVexaA,
+        .fromBrenn = vexa_network_copy::kFromBrenn,
     };
     return family;
 }

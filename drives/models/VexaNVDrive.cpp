@@ -41,6 +41,8 @@ const VexaNetworkFamily& Description()
         .newVersion = VexaNVDrive::kNewVersion,
         .firmwareName = "VexaNV Current Firmware Version",
         .tables = &Tables(),
+        .fromVexaA = vexa_network_copy::kFromVexaA,
+        .fromBrenn = vexa_network_copy::kFromBrenn,
     };
     return family;
 }

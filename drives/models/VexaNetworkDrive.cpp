@@ -271,7 +271,24 @@ void VexaNetworkDrive::Attach(TzDevice* device, int instance, std::uint32_t)
         VexaAnalogUpdateGuard guard(m_updating);
         AccelerationLimits::OnParametersChanged(Acceleration(), RampOf());
     }
+    LimitLineLossCheck();
     GateSpecialFirmwareParameters();
+}
+
+void VexaNetworkDrive::LimitLineLossCheck()
+{
+    TzObject* service = m_family.lineLossLimitFrom > 0 ? GetPage(Page::ServiceInfo) : nullptr;
+    TzIndexSelection* model = nullptr;
+    if (service)
+        for (TzAttribute* attribute : service->GetProperties())
+            if (attribute->GetName() == "Drive Model")
+                model = dynamic_cast<TzIndexSelection*>(attribute);
+    auto* lineLoss = dynamic_cast<TzIndexSelection*>(Find("AC Line Loss Check"));
+    if (!model || !lineLoss)
+        return;
+    model->Refresh(true);
+    if (model->GetValue() >= m_family.lineLossLimitFrom)
+        drive_rules::OfferLineLossEnableDisable(*lineLoss, this);
 }
 
 void VexaNetworkDrive::GateSpecialFirmwareParameters()
@@ -395,19 +412,16 @@ void VexaNetworkDrive::Copy(TzObject* source, bool)
         FindCommand("SF1")->Execute(true);
         m_resetAfterCopy = true;
     }
-    // A VexaA or Brenn drive: the digital, tuning, encoder and scope pages take its settings
-    // by their own rules; the tuningless page takes none of a Brenn drive's.
+    // A VexaA or Brenn drive: each page the family lists for it is given the whole drive
+    // and takes what its own copy rules say; a family that lists none takes nothing.
     if (source && (source->GetClass() == kVexaADriveClass || source->GetClass() == kBrennDriveClass)) {
-        for (Page kind : {Page::DigIn, Page::DigOut, Page::Tuning, Page::Resonant, Page::Tuningless, Page::Encoder,
-                          Page::Vibration, Page::Scope}) {
-            if (kind == Page::Tuningless && source->GetClass() == kBrennDriveClass)
+        const auto pages = source->GetClass() == kVexaADriveClass ? m_family.fromVexaA : m_family.fromBrenn;
+        for (Page kind : pages) {
+            TzObject* page = GetPage(kind);
+            if (!page || CopyCancelled())
                 continue;
-            if (TzObject* page = GetPage(kind); page && !CopyCancelled())
-                page->Copy(source, kind != Page::DigIn && kind != Page::DigOut);
+            page->Copy(source, kind != Page::DigIn && kind != Page::DigOut && kind != Page::Linear);
         }
-        // A linear set-up object takes the VexaA drive's converter composite.
-        if (auto* linear = dynamic_cast<TzSetupObject*>(m_linear); linear && !CopyCancelled())
-            linear->Copy(source, false);
         return;
     }
     auto* from = dynamic_cast<VexaNetworkDrive*>(source);

@@ -158,6 +158,8 @@ private:
     void ApplyStatusText();
     void CheckSpecialFirmware();
     void GateSpecialFirmwareParameters();
+    // The family's large drive models offer "AC Line Loss Check" without its single-phase choice.
+    void LimitLineLossCheck();
     void EnableStoOnLine();
     void CopyPages(VexaNetworkDrive& from);
     bool ResetAfterCopy();

@@ -103,4 +103,28 @@ struct VexaNetworkFamily {
     // After a reset the drive's "Statuses" is read again (the network line's choice); the
     // linear drives re-read the scope's sample time base instead.
     bool statusesAfterReset = true;
+    // The pages a copy from a VexaA drive or from a Brenn drive asks, in order, each given
+    // the whole source drive (empty: such a source changes nothing; the linear line
+    // copies only its own family).
+    std::span<const VexaNetworkPage> fromVexaA = {};
+    std::span<const VexaNetworkPage> fromBrenn = {};
+    // "AC Line Loss Check" offers only "Enable" and "Disable" when the service page's
+    // "Drive Model" stands at this position of its list or later (0: never; Travex).
+    int lineLossLimitFrom = 0;
 };
+
+namespace vexa_network_copy {
+
+// The network variants take a VexaA drive's digital, tuning, encoder, scope and linear
+// settings, and a Brenn drive's but the tuningless page's.
+inline constexpr VexaNetworkPage kFromVexaA[] = {
+    VexaNetworkPage::DigIn,      VexaNetworkPage::DigOut,  VexaNetworkPage::Tuning,
+    VexaNetworkPage::Resonant,   VexaNetworkPage::Tuningless, VexaNetworkPage::Encoder,
+    VexaNetworkPage::Vibration,  VexaNetworkPage::Scope,   VexaNetworkPage::Linear,
+};
+inline constexpr VexaNetworkPage kFromBrenn[] = {
+    VexaNetworkPage::DigIn,     VexaNetworkPage::DigOut,    VexaNetworkPage::Tuning, VexaNetworkPage::Resonant,
+    VexaNetworkPage::Encoder,   VexaNetworkPage::Vibration, VexaNetworkPage::Scope,  VexaNetworkPage::Linear,
+};
+
+} // namespace vexa_network_copy

@@ -48,6 +48,7 @@ const VexaAnalogFamily& Description()
         .pagesThroughDrive = false,
         .versionFromDatabase = false,
         .copyZeroClamp = false,
+        .copies = {vexa_analog_copy::kOwnFamilyVexaT},
         .angleSearchWarning = false,
         .resetWaitMs = 5000,
         .updating = &s_updating,

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTreeWidgetItem>
 
 namespace tztest {
 
@@ -92,6 +93,20 @@ protected:
         EXPECT_TRUE(RunEventsUntil([&] { return !online.IsScanning(); }));
         EXPECT_EQ(online.GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
         return online.GetChildren().size() == 1u ? online.GetChildren().front() : nullptr;
+    }
+    // Drags the item over the target in the workspace tree with or without Ctrl; drops it
+    // unless told not to. The cursor the drag showed over the target.
+    int Drag(QTreeWidgetItem* item, QTreeWidgetItem* target, bool ctrl, bool drop = true)
+    {
+        TzWorkspaceView* tree = m_app->GetWorkspaceView();
+        tree->setCurrentItem(item);
+        tree->BeginDrag(tree->visualItemRect(item).center());
+        tree->scrollToItem(target);
+        tree->DragOver(tree->visualItemRect(target).center(), ctrl);
+        const int cursor = tree->DragCursorId();
+        if (drop)
+            tree->Drop();
+        return cursor;
     }
     // The ids of the entries of the node's registered context menu, as the tree builds it.
     std::vector<unsigned> ContextMenuIds(QTreeWidgetItem* item)

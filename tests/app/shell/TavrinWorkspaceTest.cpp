@@ -197,19 +197,6 @@ protected:
         return TzWorkspaceView::NodeMgrOf(Tree()->currentItem());
     }
 
-    // Drags the item over the target with or without Ctrl; drops it unless told not to.
-    // The cursor the drag showed over the target.
-    int Drag(QTreeWidgetItem* item, QTreeWidgetItem* target, bool ctrl, bool drop = true)
-    {
-        Tree()->setCurrentItem(item);
-        Tree()->BeginDrag(Tree()->visualItemRect(item).center());
-        Tree()->DragOver(Tree()->visualItemRect(target).center(), ctrl);
-        const int cursor = Tree()->DragCursorId();
-        if (drop)
-            Tree()->Drop();
-        return cursor;
-    }
-
     // The titles of the open windows of the workbook.
     std::vector<std::string> WindowTitles() const
     {

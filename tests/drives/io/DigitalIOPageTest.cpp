@@ -280,7 +280,14 @@ TEST_F(DigitalPages, ACopyTranslatesTheSourcesTexts)
         SCOPED_TRACE(typeId);
         TzObject& to = Drive(typeId, 512);
         const std::string last = PageOf(to, Kind::Inputs).GetText(11).GetValue();
-        to.Copy(&vexaA, false);
+        // The Travex drive copies only a drive of its own family; its pages translate a
+        // VexaA drive given to them.
+        if (typeId == -797) {
+            PageOf(to, Kind::Inputs).Copy(&vexaA, false);
+            PageOf(to, Kind::Outputs).Copy(&vexaA, false);
+        } else {
+            to.Copy(&vexaA, false);
+        }
         EXPECT_EQ(PageOf(to, Kind::Inputs).GetText(0).GetValue(), "0000");
         EXPECT_EQ(PageOf(to, Kind::Inputs).GetText(1).GetValue(), "0234");
         EXPECT_EQ(PageOf(to, Kind::Inputs).GetText(11).GetValue(), last) << "strings 11 and 12 are left";

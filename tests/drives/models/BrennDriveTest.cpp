@@ -406,21 +406,21 @@ TEST_F(BrennTest, ACopyFromAPramoDriveTakesItsConfiguration)
         std::uint32_t accel;
         int braking;
         const char* qxk;
-        const char* motorModel; // the Brenn motor page's model afterwards
         std::uint32_t accelAfter;
         const char* brakingAfter;
     };
     const Case cases[] = {
-        {"Pel-B200", 250, 0, "Pel-B200", "Pel-B200", 25000, "Free Stop"},
-        {"ORM-Z999", 0, 2, "Orm-A100", "Orm-A100", 41667, "Brake and Hold"}, // a series model not in the catalogue
-        {"Acme 5", 1, 3, "Standard Motor", "Default Motor", 100, "Brake and Release"},
+        {"Pel-B200", 250, 0, "Pel-B200", 25000, "Free Stop"},
+        {"ORM-Z999", 0, 2, "Orm-A100", 41667, "Brake and Hold"}, // a series model not in the catalogue
+        {"Acme 5", 1, 3, "Standard Motor", 100, "Brake and Release"},
     };
     for (const Case& c : cases) {
         PramoSource pramo(c.pramoModel, c.accel, c.braking);
         auto to = Make();
         to->Copy(&pramo, true);
         EXPECT_EQ(to->Attr("QXK Motor Model").GetAsString(), c.qxk) << c.pramoModel;
-        EXPECT_EQ(to->GetMotor()->GetModelAttribute().GetAsString(), c.motorModel) << c.pramoModel;
+        // The motor page, asked after the drive's own values, takes the Pramo page's model text.
+        EXPECT_EQ(to->GetMotor()->GetModelAttribute().GetAsString(), c.pramoModel) << c.pramoModel;
         EXPECT_EQ(Ulong(*to, "Acceleration", 202).GetInternalValue(), c.accelAfter) << c.pramoModel;
         EXPECT_EQ(Ulong(*to, "Deceleration", 203).GetInternalValue(), 25000u);
         EXPECT_EQ(to->Attr("Fault and Disable Braking").GetAsString(), c.brakingAfter) << c.pramoModel;

@@ -13,7 +13,9 @@
 #include "drives/models/OstrelIOUpdateMgr.h"
 #include "drives/models/OstrelStorage.h"
 #include "drives/models/QuenDrive.h"
+#include "drives/models/TravexDevice.h"
 #include "drives/models/TravexDrive.h"
+#include "drives/models/TravexStorage.h"
 #include "drives/models/TravexIOUpdateMgr.h"
 #include "drives/motor/TzMotorValues.h"
 #include "framework/model/DBStorage.h"
@@ -26,6 +28,7 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/model/TzUlongAttribute.h"
 #include "platform/MessageBox.h"
+#include "tests/drives/models/NetworkOnLine.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/MessageRecorder.h"
@@ -328,6 +331,70 @@ TEST(LinearDriveOffLine, AnOlderStoredVersionIsMendedAndABrokenChildLinkDropped)
         for (TzObject* page : drive->GetChildren())
             EXPECT_GT(page->GetInstance(), 0) << page->GetClass();
         db.SaveDBAs(file);
+    }
+}
+
+// ---- Travex: the line loss choice of the large drive models ------------------------------------
+
+// The choices offered (a list keeps an entry for a value it does not know after them).
+std::vector<std::string> LineLossChoices(TravexDrive& drive)
+{
+    std::vector<std::string> texts = static_cast<TzIndexSelection&>(drive.Attr("AC Line Loss Check")).GetOptions()->GetStrings();
+    std::erase(texts, "Unexpected Value");
+    return texts;
+}
+TzIndexSelection& DriveModel(TravexDrive& drive)
+{
+    for (TzAttribute* attribute : drive.GetPage(VexaNetworkPage::ServiceInfo)->GetProperties())
+        if (attribute->GetName() == "Drive Model")
+            return static_cast<TzIndexSelection&>(*attribute);
+    throw std::out_of_range("Drive Model");
+}
+
+// The three largest models (position 7 of the model list and after) offer no single-phase
+// input, on line as the drive reports its model and off line as the file holds it.
+TEST(TravexLineLoss, TheLargestModelsOfferOnlyEnableAndDisable)
+{
+    const std::vector<std::string> all = {"Enable", "Disable", "Single Phase Input"};
+    const std::vector<std::string> two = {"Enable", "Disable"};
+    const struct {
+        const char* model; // the stored code of "Drive Model"
+        int position;
+        bool limited;
+    } cases[] = {{"1500", 6, false}, {"2500", 7, true}, {"5000", 9, true}, {"0", 0, false}};
+    for (const auto& c : cases) {
+        NetworkOnLine<TravexDrive, TravexStorage, TravexDevice> on{TravexComm::Instance(), "306", 276};
+        on.link.drive.SetValue("SET700", c.model);
+        on.drive->Attach(&on.device, 1, 0);
+        EXPECT_EQ(DriveModel(*on.drive).GetValue(), c.position) << c.model;
+        EXPECT_EQ(LineLossChoices(*on.drive), c.limited ? two : all) << "on line " << c.model;
+    }
+
+    MessageRecorder boxes;
+    VexaAFactoryScope factory;
+    TempDir dir;
+    const std::string file = (dir.Path() / "travex.tdb").string();
+    for (const auto& c : cases) {
+        {
+            DBStorage db((dir.Path() / "made").string());
+            db.OpenDB();
+            TravexDevice device;
+            device.SetStorage(&db);
+            device.SetOffLine(true);
+            std::unique_ptr<TravexDrive> drive(factory.Make<TravexDrive>());
+            drive->Create(&device);
+            ASSERT_TRUE(DriveModel(*drive).SetValue(c.position));
+            EXPECT_EQ(LineLossChoices(*drive), all) << "a new drive keeps its list until attached";
+            db.SaveDBAs(file);
+        }
+        DBStorage db((dir.Path() / "opened").string());
+        db.OpenDB(file);
+        TravexDevice device;
+        device.SetStorage(&db);
+        device.SetOffLine(true);
+        std::unique_ptr<TravexDrive> drive(factory.Make<TravexDrive>());
+        drive->Attach(&device, 1, 0);
+        EXPECT_EQ(LineLossChoices(*drive), c.limited ? two : all) << "off line " << c.model;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "drives/models/DriveRules.h"
 #include "drives/models/VexaADDrive.h"
 #include "drives/motor/BrennEncoder.h"
+#include "drives/motor/TzEncoderPage.h"
 #include "drives/motor/VexaABEncoder.h"
 #include "framework/model/TzAttribute.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
@@ -141,11 +142,14 @@ TEST(EncoderPageCopy, ABrennDriveGivesItsOutputRatioCounts)
     EXPECT_EQ(encoder.Attr("Encoder Output Ratio, Motor Counts").GetAsString(), "7");
     EXPECT_EQ(encoder.Attr("Encoder Output Ratio").GetAsString(), "4:7");
 
-    // A drive copied from the Brenn drive has its encoder page copy itself from it.
-    std::unique_ptr<VexaABDrive> copy{online.factory.Make<VexaABDrive>()};
+    // A VexaA drive copied from the Brenn drive has its encoder page copy itself from it; a
+    // VexaAB drive copies only a drive of its own family.
+    std::unique_ptr<VexaADrive> copy{online.factory.Make<VexaADrive>()};
     copy->Copy(brenn.get(), true);
-    auto& copied = dynamic_cast<VexaABEncoder&>(*copy->GetEncoder());
-    EXPECT_EQ(copied.Attr("Encoder Output Ratio").GetAsString(), "4:7");
+    EXPECT_EQ(copy->GetEncoder()->Attr("Encoder Output Ratio").GetAsString(), "4:7");
+    std::unique_ptr<VexaABDrive> own{online.factory.Make<VexaABDrive>()};
+    own->Copy(brenn.get(), true);
+    EXPECT_EQ(own->GetEncoder()->Attr("Encoder Output Ratio").GetAsString(), "1:1");
 }
 
 }  // namespace

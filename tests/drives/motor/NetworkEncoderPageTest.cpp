@@ -219,12 +219,16 @@ TEST(NetworkEncoderPages, ACopyTakesItsOwnClassAndOnlyTheCountsOfAVexaADrive)
              Case{"VexaA drive into VexaNV", VexaNVDrive::kClassId, vexaA.get(), true, "1:1", "Installed"},
              Case{"VexaNB page into VexaNV", VexaNVDrive::kClassId, &EncoderOf(*vexaNB), false, "1:1", "Installed"},
              Case{"VexaNB page into VexaNB", VexaNBDrive::kClassId, &EncoderOf(*vexaNB), false, "5:2", "Installed"},
-             Case{"VexaA drive into Ostrel", OstrelDrive::kClassId, vexaA.get(), true, "7:3", "Not Installed"},
-             Case{"VexaA drive into Quen", QuenDrive::kClassId, vexaA.get(), true, "7:3", "Not Installed"},
+             // The linear drives copy only their own family; their encoder pages take a VexaA
+             // drive's counts when given it.
+             Case{"VexaA drive into Ostrel", OstrelDrive::kClassId, vexaA.get(), true, "1:1", "Not Installed"},
+             Case{"VexaA drive into an Ostrel page", OstrelDrive::kClassId, vexaA.get(), false, "7:3",
+                  "Not Installed"},
+             Case{"VexaA drive into a Quen page", QuenDrive::kClassId, vexaA.get(), false, "7:3", "Not Installed"},
              Case{"VexaNB page into Ostrel", OstrelDrive::kClassId, &EncoderOf(*vexaNB), false, "1:1",
                   "Not Installed"},
              // A Travex page gives its two counts only.
-             Case{"VexaA drive into Travex", TravexDrive::kClassId, vexaA.get(), true, "7:3", "Not Installed"},
+             Case{"VexaA drive into a Travex page", TravexDrive::kClassId, vexaA.get(), false, "7:3", "Not Installed"},
              Case{"Travex page into Travex", TravexDrive::kClassId, &EncoderOf(*travex), false, "9:4",
                   "Not Installed"},
              Case{"VexaNB page into Travex", TravexDrive::kClassId, &EncoderOf(*vexaNB), false, "1:1",
