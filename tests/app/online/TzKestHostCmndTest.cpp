@@ -99,14 +99,18 @@ TEST_F(KestTerminal, ATextShorterThanANodeSendsNothing)
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
-TEST_F(KestTerminal, EachCommandMakesANewWindowAndTheHiddenOneGoes)
+// The terminal is made once and kept for the run: the command shows the same window again,
+// with what it held.
+TEST_F(KestTerminal, TheTerminalIsKeptForTheRunAndShownAgain)
 {
     QPointer<QDialog> first = terminal;
+    Type("010020");
     first->hide();
     app.OnCommand(32828);
-    EXPECT_TRUE(first.isNull());
-    ASSERT_NE(app.GetKestHostCmnd(), nullptr);
-    EXPECT_TRUE(app.GetKestHostCmnd()->isVisible());
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(app.GetKestHostCmnd(), first.data());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(terminal->CommandEdit()->text(), QStringLiteral("010020"));
 }
 
 TEST_F(KestTerminal, ADriveThatDoesNotAnswerShowsTheErrorAfterWhatCame)
