@@ -5,6 +5,7 @@
 
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/KestComm.h"
+#include "app/shell/TzHexEdit.h"
 #include "drives/models/TzKestHostCmnd.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SimLegacyLink.h"
@@ -83,6 +84,7 @@ TEST_F(KestTerminal, ATextGoesToItsNodeAndTheAnswerShowsWithItsChecksum)
 TEST_F(KestTerminal, TheCommandFieldTakesHexadecimalDigitsOnly)
 {
     QLineEdit* edit = terminal->CommandEdit();
+    ASSERT_NE(qobject_cast<TzHexEdit*>(edit), nullptr);
     edit->clear();
     QTest::keyClicks(edit, "01ab");
     EXPECT_EQ(edit->text().toStdString(), "01AB");
