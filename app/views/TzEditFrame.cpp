@@ -30,11 +30,15 @@ TzEditFrame::TzEditFrame(QWidget* parent)
 
 void TzEditFrame::AddSplitBoxes(TzEditView* view)
 {
+    // Both scroll bars stay, so that their split boxes can always be reached.
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const auto box = [this, view](Qt::Orientation orientation, const char* name, const char* tip) {
         auto* button = new QToolButton(view);
         button->setObjectName(QString::fromLatin1(name));
         button->setToolTip(QString::fromLatin1(tip));
-        button->setAutoRaise(true);
+        // A raised box with a grip mark across the way it splits.
+        button->setText(orientation == Qt::Vertical ? QStringLiteral("\u2550") : QStringLiteral("\u2551"));
         const int side = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         button->setFixedSize(side, side);
         connect(button, &QToolButton::clicked, this, [this, orientation] { Split(orientation); });

@@ -726,6 +726,10 @@ TEST_F(TavrinPrograms, TheEditorWindowsCommandsAreEnabledByItsRulesAndDoTheirJob
     // The split boxes make a second row and a second column, once each.
     QWidget* rows = window->GetSplitBox(Qt::Vertical);
     ASSERT_NE(rows, nullptr);
+    frame->MdiArea()->setActiveSubWindow(window);
+    RunEventsUntil([] { return false; }, 100);
+    EXPECT_TRUE(rows->isVisible()) << "at the top of the vertical scroll bar, also for a short text";
+    EXPECT_TRUE(window->GetSplitBox(Qt::Horizontal)->isVisible());
     QMetaObject::invokeMethod(rows, "click");
     EXPECT_EQ(window->GetViews().size(), 2u);
     EXPECT_TRUE(rows->isHidden());
