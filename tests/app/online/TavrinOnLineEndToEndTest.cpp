@@ -79,6 +79,7 @@
 #include "tests/app/shell/MenuTestSupport.h"
 #include "tests/support/SimScopeRecorder.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/app/shell/WindowCloseSupport.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "drives/tuning/VexaNBResonant.h"
 #include "drives/tuning/VexaNBTuning.h"
@@ -2872,31 +2873,7 @@ protected:
         if (!drive)
             return kinds;
         OpenNodes([](QTreeWidgetItem*) { return true; });
-        TzMainFrame* frame = Frame();
-        EXPECT_TRUE(frame->isVisible());
-        const QList<QMdiSubWindow*> windows = frame->MdiArea()->subWindowList();
-        EXPECT_FALSE(windows.isEmpty()) << ::testing::PrintToString(this->m_messages.Texts());
-        for (QMdiSubWindow* window : windows) {
-            QPushButton* close = nullptr;
-            for (QPushButton* button : window->findChildren<QPushButton*>())
-                if (!close && button->text() == QStringLiteral("Close"))
-                    close = button;
-            if (!close)
-                continue;
-            const std::string title = window->windowTitle().toStdString();
-            QWidget* view = window->widget();
-            const std::string kind = view ? view->metaObject()->className() : "";
-            QPointer<QMdiSubWindow> alive(window);
-            this->m_messages.Clear();
-            close->click();
-            const auto gone = [&] { return !alive || !frame->MdiArea()->subWindowList().contains(alive.data()); };
-            EXPECT_TRUE(RunEventsUntil(gone, 2000)) << title;
-            EXPECT_TRUE(frame->isVisible()) << title << ": the program ended";
-            EXPECT_TRUE(this->m_messages.Texts().empty())
-                << title << ::testing::PrintToString(this->m_messages.Texts());
-            kinds.insert(kind);
-        }
-        EXPECT_TRUE(this->m_app->GetMainFrame() && Frame()->isVisible());
+        kinds = CloseEachWindowByItsButton(*Frame(), this->m_messages);
         return kinds;
     }
 

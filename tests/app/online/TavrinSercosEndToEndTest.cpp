@@ -3,7 +3,8 @@
 // the drive as a SERCOS drive (the reset service), waits, takes the drive off the tree and
 // scans again; a drive with the SERCOS option is reset as a non-SERCOS drive after writing
 // its switch. Cancel sends nothing and a refused frame leaves the drive in place. The
-// drive nodes, the SERCOS node among them, enable "Upgrade Firmware..." on line.
+// drive nodes, the SERCOS node among them, enable "Upgrade Firmware..." on line. Every window
+// the Fenn drive's nodes open closes by its own Close button, and the program runs on.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzSercosSwitch.h"
@@ -14,7 +15,9 @@
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "tests/app/online/FennProgramFixture.h"
+#include "tests/app/online/DriveWritesSupport.h"
 #include "tests/app/online/TreeTestSupport.h"
+#include "tests/app/shell/WindowCloseSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +161,16 @@ TEST_F(TavrinSercos, TheFennDriveNodeEnablesUpgradeFirmwareOnLine)
     TzCmdUI state;
     ASSERT_TRUE(node->OnCmdMsg(TzDriveNodeMgr::kUpgradeFirmware, &state));
     EXPECT_TRUE(state.enabled);
+}
+
+TEST_F(TavrinSercos, EveryWindowOfTheFennDriveClosesByItsButtonOnly)
+{
+    TzNodeMgr* node = ScanNode();
+    ASSERT_NE(node, nullptr);
+    OpenEveryNode(*m_app->GetWorkspaceView(), node->GetNode(), m_sim);
+    const std::set<std::string> kinds = CloseEachWindowByItsButton(*m_app->GetMainFrame(), m_messages);
+    for (const char* kind : {"TzPropertiesView", "TzScopeView"})
+        EXPECT_TRUE(kinds.count(kind)) << kind << ::testing::PrintToString(kinds);
 }
 
 }  // namespace
