@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -115,6 +116,22 @@ std::string Text(const QComboBox* list)
     return list->currentText().toStdString();
 }
 
+// A drop-down list that runs a handler each time it is opened, before its entries show.
+class DropDownList : public QComboBox {
+public:
+    DropDownList(QWidget* parent, std::function<void()> onDropDown) : QComboBox(parent), m_onDropDown(std::move(onDropDown))
+    {
+    }
+    void showPopup() override
+    {
+        m_onDropDown();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> m_onDropDown;
+};
+
 } // namespace
 
 TzCommSetup::TzCommSetup(QWidget* parent) : QDialog(parent)
@@ -124,7 +141,8 @@ TzCommSetup::TzCommSetup(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox(QStringLiteral("Communication Parameters"), this);
     auto* form = new QFormLayout(group);
-    m_pPortList = new QComboBox(group);
+    // An adapter plugged in while the dialog is open is listed when the list is opened.
+    m_pPortList = new DropDownList(group, [this] { OnDropDownPort(); });
     m_pPortList->setObjectName(QString::number(kPortListId));
     m_pBaudList = new QComboBox(group);
     m_pBaudList->setObjectName(QString::number(kBaudListId));

@@ -16,6 +16,7 @@
 #include "comm/QuenComm.h"
 #include "comm/SerialComm.h"
 #include "comm/SoltComm.h"
+#include "drives/models/DriveParameterLookup.h"
 #include "drives/models/FennParameters.h"
 #include "drives/models/FennStorage.h"
 #include "drives/models/GaltBrokenDrive.h"
@@ -38,6 +39,7 @@
 #include "comm/VexaNVComm.h"
 #include "comm/VexaTComm.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzFactory.h"
 #include "framework/model/TzIdleController.h"
@@ -133,15 +135,18 @@ private:
     bool& m_flag;
 };
 
+// The on/off status value of that name read from the drive now, wherever its family keeps
+// it (a field of the drive's "Statuses" on most families); false without one.
 bool ReadBoolStatus(TzObject* drive, const char* name)
 {
-    for (TzAttribute* attribute : drive->GetStatus())
-        if (attribute->GetName() == name) {
-            attribute->Refresh(true);
-            return attribute->GetAsString() == "1" || attribute->GetAsString() == "True" ||
-                   attribute->GetAsString() == "true";
-        }
-    return false;
+    TzAttribute* attribute = drive_lookup::FindParameter(drive, name);
+    if (!attribute)
+        return false;
+    attribute->Refresh(true);
+    if (auto* flag = dynamic_cast<TzBoolAttribute*>(attribute))
+        return flag->GetValue();
+    const std::string text = attribute->GetAsString();
+    return text == "1" || text == "True" || text == "true";
 }
 
 } // namespace

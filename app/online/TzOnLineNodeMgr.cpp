@@ -92,9 +92,10 @@ std::map<int, TzOnLineNodeMgr::Kind>& Kinds()
         built[-151] = {47, &Make<SoltNodeMgr>, "Solt", "Message4", 1176,
                        [](TzNodeMgr& node) { static_cast<SoltNodeMgr&>(node).RunSetupWizard(); }};
 
-        // The Brenn and Pramo setup wizards are offered once they can run (runWizard set).
-        built[-119] = {48, &Make<BrennNodeMgr>, "Brenn", "Message5", 1282};
-        built[-136] = {49, &Make<PramoNodeMgr>, "Pramo", "Message6", 1581};
+        built[-119] = {48, &Make<BrennNodeMgr>, "Brenn", "Message5", 1282,
+                       [](TzNodeMgr& node) { static_cast<BrennNodeMgr&>(node).RunSetupWizard(); }};
+        built[-136] = {49, &Make<PramoNodeMgr>, "Pramo", "Message6", 1581,
+                       [](TzNodeMgr& node) { static_cast<PramoNodeMgr&>(node).RunSetupWizard(); }};
 
         // The boot-mode drives of a firmware download.
         for (const boot_mode::NodeKind& boot : boot_mode::NodeKinds())

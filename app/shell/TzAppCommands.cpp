@@ -7,6 +7,8 @@
 #include "app/shell/TzModalDialog.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "app/shell/TzSercosSwitch.h"
+#include "drives/models/QueuedCommand.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/views/TzCommandTarget.h"
 #include "platform/CText.h"
@@ -142,6 +144,11 @@ void DisableAll(TzMorvaneApp& app, unsigned)
 void ClearAllFaults(TzMorvaneApp& app, unsigned)
 {
     app.GetOnLine().ClearAllFaults();
+}
+
+void SwitchSercos(TzMorvaneApp&, unsigned command)
+{
+    sercos_switch::Run(command, queued_command::PostedNode());
 }
 
 void ShowCommWarnings(TzMorvaneApp& app, unsigned)
@@ -287,6 +294,7 @@ const std::vector<Command> kCommands = {
     Window(TzCommandId::kPaste, nullptr, "Insert the clipboard's contents\nPaste"),
     Window(TzCommandId::kErase, nullptr, "Delete the selection\nDelete"),
     Window(57636, nullptr, "Find a text\nFind"),
+    Window(57641, nullptr, "Replace a text with another\nReplace", "Ctrl+H"),
     Window(45041, nullptr, "Find a text in files\nFind in Files"),
     Window(57643, nullptr, "Undo the last change\nUndo"),
     Window(57644, nullptr, "Redo the change undone last\nRedo"),
@@ -316,6 +324,12 @@ const std::vector<Command> kCommands = {
      .target = Target::App, .rule = &OnUpdateHostCommand, .action = &Call<&TzMorvaneApp::OnBrennHostCommand>},
     {.id = 32887, .prompt = "Bring a drive back to communication\nRecover Communications", .target = Target::App,
      .action = &Call<&TzMorvaneApp::OnRecoverCommunications>},
+    // Posted by a Fenn drive's node with itself: the drive becomes a SERCOS drive, or one of
+    // the serial line again.
+    {.id = sercos_switch::kActivate, .prompt = "Reset the drive as a SERCOS drive\nSercos Activation",
+     .target = Target::App, .action = &SwitchSercos},
+    {.id = sercos_switch::kDeactivate, .prompt = "Reset the drive as a non-SERCOS drive\nDeactivate Sercos",
+     .target = Target::App, .action = &SwitchSercos},
 };
 
 const std::vector<TzAppCommands::Menu> kMainMenu = {
@@ -384,6 +398,18 @@ std::string TzAppCommands::ToolTip(const Command& command)
     text = text.substr(0, text.find('\t'));
     std::erase(text, '&');
     return text;
+}
+
+bool TzAppCommands::IsMainWindowCommand(unsigned id)
+{
+    const Command* row = Find(id);
+    if (!row || row->target != Target::App)
+        return false;
+    const auto holds = [row](const std::vector<unsigned>& ids) {
+        return std::find(ids.begin(), ids.end(), row->id) != ids.end();
+    };
+    return std::any_of(kMainMenu.begin(), kMainMenu.end(), [&](const Menu& menu) { return holds(menu.items); }) ||
+           std::any_of(kToolBars.begin(), kToolBars.end(), [&](const ToolBar& bar) { return holds(bar.buttons); });
 }
 
 bool TzAppCommands::Run(TzMorvaneApp& app, unsigned command)

@@ -70,6 +70,12 @@ public:
     static std::string StatusText(const Command& command);
     static std::string ToolTip(const Command& command);
 
+    // The application's command of a main menu item or a toolbar button: chosen there it
+    // reaches the application alone, also when the active window's node uses the same id
+    // for a command of its own (the node's menus and command rows reach the node). The
+    // application's commands without an item or a button see the windows first.
+    static bool IsMainWindowCommand(unsigned id);
+
     // Runs the command when it is one of the application's; false otherwise.
     static bool Run(TzMorvaneApp& app, unsigned command);
     // The state of the command when it is one of the application's; false otherwise.

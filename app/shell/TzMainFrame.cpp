@@ -414,9 +414,9 @@ bool TzMainFrame::IsFrameCommand(unsigned command)
 
 void TzMainFrame::UpdateCommandStates()
 {
-    // The window that takes the commands: the current document window, which stays
-    // current while a dialog or another program has the focus.
-    auto* child = dynamic_cast<CSizableChildFrame*>(m_mdiArea->currentSubWindow());
+    // The window that takes the commands: the current document window (a node's window or
+    // a program editor), which stays current while a dialog or another program has the focus.
+    auto* child = dynamic_cast<TzCommandTarget*>(m_mdiArea->currentSubWindow());
     TzWorkspaceView* tree = CommandTree();
     TzMorvaneApp* app = TzMorvaneApp::GetApp();
     for (QAction* action : findChildren<QAction*>()) {
@@ -425,8 +425,10 @@ void TzMainFrame::UpdateCommandStates()
         const unsigned command = action->data().toUInt();
         TzCmdUI ui;
         ui.checked = action->isChecked();
-        bool handled = (child && child->OnCmdMsg(command, &ui)) || IsFrameCommand(command)
-            || (tree && tree->RouteCommand(command, &ui));
+        // The application's own items and buttons follow its rules alone.
+        const bool windows = !TzAppCommands::IsMainWindowCommand(command);
+        bool handled = (windows && child && child->OnCmdMsg(command, &ui)) || IsFrameCommand(command)
+            || (windows && tree && tree->RouteCommand(command, &ui));
         if (!handled && app) {
             // An application rule may leave the item as it is.
             ui.enabled = action->isEnabled();
@@ -448,6 +450,11 @@ void TzMainFrame::UpdateCommandStates()
 
 bool TzMainFrame::OnCommand(unsigned command)
 {
+    TzMorvaneApp* app = TzMorvaneApp::GetApp();
+    // A main menu item or a toolbar button of the application does what it says, whatever
+    // the active node means by the same id.
+    if (TzAppCommands::IsMainWindowCommand(command))
+        return app && app->OnCommand(command);
     // The active node window first.
     if (auto* child = dynamic_cast<TzCommandTarget*>(m_mdiArea->currentSubWindow()))
         if (child->OnCmdMsg(command, nullptr))
@@ -468,7 +475,6 @@ bool TzMainFrame::OnCommand(unsigned command)
     // The selected workspace node, then the application.
     if (TzWorkspaceView* tree = CommandTree(); tree && tree->RouteCommand(command))
         return true;
-    TzMorvaneApp* app = TzMorvaneApp::GetApp();
     return app && app->OnCommand(command);
 }
 

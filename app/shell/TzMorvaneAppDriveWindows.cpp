@@ -33,7 +33,6 @@ void TzMorvaneApp::OnSoltHostCommand()
 
 void TzMorvaneApp::OnKestHostCommand()
 {
-    m_pKestHostCmnd.reset();
     ShowTerminal<TzKestHostCmnd>(m_pKestHostCmnd);
 }
 

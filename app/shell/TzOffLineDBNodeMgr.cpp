@@ -474,6 +474,9 @@ void TzOffLineDBNodeMgr::ImportScriptFile(const std::string& path)
 {
     const std::string file = std::filesystem::path(path).filename().string();
     TzJxConverter converter(GetObject());
+    // The root folder takes the script's name; the item is relabelled by its name change.
+    if (TzObject* root = GetObject(); root && root->GetName())
+        root->GetName()->SetValue(file);
     std::string report;
     try {
         TzWaitCursor wait;

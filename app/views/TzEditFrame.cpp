@@ -10,6 +10,8 @@
 
 #include <QCloseEvent>
 #include <QSplitter>
+#include <QStyle>
+#include <QToolButton>
 
 TzEditFrame::TzEditFrame(QWidget* parent)
     : QMdiSubWindow(parent), m_pDocument(std::make_unique<TzEditDoc>()), m_pRows(new QSplitter(Qt::Vertical))
@@ -23,6 +25,33 @@ TzEditFrame::TzEditFrame(QWidget* parent)
     view->setMinimumSize(kMinPaneSize, kMinPaneSize);
     m_pDocument->SetView(view);
     setWidget(m_pRows);
+    AddSplitBoxes(view);
+}
+
+void TzEditFrame::AddSplitBoxes(TzEditView* view)
+{
+    // Both scroll bars stay, so that their split boxes can always be reached.
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const auto box = [this, view](Qt::Orientation orientation, const char* name, const char* tip) {
+        auto* button = new QToolButton(view);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(QString::fromLatin1(tip));
+        // A raised box with a grip mark across the way it splits.
+        button->setText(orientation == Qt::Vertical ? QStringLiteral("\u2550") : QStringLiteral("\u2551"));
+        const int side = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        button->setFixedSize(side, side);
+        connect(button, &QToolButton::clicked, this, [this, orientation] { Split(orientation); });
+        view->addScrollBarWidget(button, orientation == Qt::Vertical ? Qt::AlignTop : Qt::AlignLeft);
+        return button;
+    };
+    m_pRowBox = box(Qt::Vertical, "splitRows", "Split into two rows");
+    m_pColumnBox = box(Qt::Horizontal, "splitColumns", "Split into two columns");
+}
+
+QWidget* TzEditFrame::GetSplitBox(Qt::Orientation orientation) const
+{
+    return orientation == Qt::Vertical ? m_pRowBox : m_pColumnBox;
 }
 
 TzEditFrame::~TzEditFrame()
@@ -77,12 +106,16 @@ bool TzEditFrame::Split(Qt::Orientation orientation)
         if (m_pRows->count() >= kMaxPanes)
             return false;
         m_pRows->addWidget(NewRow(static_cast<QSplitter*>(m_pRows->widget(0))->count()));
+        if (m_pRowBox)
+            m_pRowBox->hide();
         return true;
     }
     if (static_cast<QSplitter*>(m_pRows->widget(0))->count() >= kMaxPanes)
         return false;
     for (int r = 0; r < m_pRows->count(); ++r)
         static_cast<QSplitter*>(m_pRows->widget(r))->addWidget(NewPane());
+    if (m_pColumnBox)
+        m_pColumnBox->hide();
     return true;
 }
 

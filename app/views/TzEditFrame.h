@@ -33,8 +33,11 @@ public:
     TzEditorNode* GetFileNodeMgr() const { return m_pFileNode; }
 
     // Splits off a second row (vertical) or column (horizontal) of panes; false when the
-    // splitter already has two.
+    // splitter already has two. The first pane's split boxes (at the top of its vertical
+    // scroll bar for a row, at the left of its horizontal one for a column) call it, and
+    // go once their split is made.
     bool Split(Qt::Orientation orientation);
+    QWidget* GetSplitBox(Qt::Orientation orientation) const;
 
     // Selects the file's item in the workspace tree and brings the workspace pane forward.
     void OnLocateItem();
@@ -47,9 +50,12 @@ protected:
 
 private:
     TzEditView* NewPane();
+    void AddSplitBoxes(TzEditView* view);
     QSplitter* NewRow(int panes);
 
     std::unique_ptr<TzEditDoc> m_pDocument;
     QSplitter* m_pRows;
     TzEditorNode* m_pFileNode = nullptr;
+    QWidget* m_pRowBox = nullptr;
+    QWidget* m_pColumnBox = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "app/views/TzSnapShotTuningDialog.h"
 
+#include "app/shell/TzColorStatic.h"
 #include "app/shell/TzModalDialog.h"
 #include "app/views/TzSnapShotChart.h"
 #include "drives/scope/TzSnapShotTuning.h"
@@ -21,13 +22,15 @@ TzSnapShotTuningDialog::TzSnapShotTuningDialog(TzSnapShotTuning& shot, QWidget* 
     m_chart = new TzSnapShotChart(shot, this);
     layout->addWidget(m_chart, 1);
 
-    m_readout = new QLabel(this);
+    auto* readout = new TzColorStatic(this);
+    m_readout = readout;
     m_readout->setObjectName(QStringLiteral("tactTime"));
     QFont font(QStringLiteral("Courier"));
     font.setStyleHint(QFont::Monospace);
     font.setPointSize(12);
     m_readout->setFont(font);
-    m_readout->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    // Red text, set as the dialog opens.
+    readout->SetTextColor(QColor(255, 0, 0));
     layout->addWidget(m_readout);
 
     auto* row = new QHBoxLayout;

@@ -54,7 +54,8 @@ bool ParseWholeNumber(const std::string& text, long& number)
 } // namespace
 
 TzTextController::TzTextController(QsciScintilla* editor)
-    : QObject(editor), m_pEditor(editor), m_initialGutterWidth(editor->marginWidth(kLineNumberMargin))
+    : QObject(editor), m_pEditor(editor), m_search(editor),
+      m_initialGutterWidth(editor->marginWidth(kLineNumberMargin))
 {
     m_pEditor->setMarginType(kLineNumberMargin, QsciScintilla::NumberMargin);
     m_pTimer = new QTimer(this);
@@ -227,6 +228,31 @@ bool TzTextController::ExtendContextMenu(QMenu* menu)
     return true;
 }
 
+bool TzTextController::OnEditCommand(unsigned commandId, TzCmdUI* ui)
+{
+    QsciScintilla& editor = *m_pEditor;
+    const bool editable = !editor.isReadOnly();
+    switch (commandId) {
+    case kUndo: ui ? ui->Enable(editable && editor.isUndoAvailable()) : editor.undo(); return true;
+    case kRedo: ui ? ui->Enable(editable && editor.isRedoAvailable()) : editor.redo(); return true;
+    case TzCommandId::kCut: ui ? ui->Enable(editable && editor.hasSelectedText()) : editor.cut(); return true;
+    case TzCommandId::kCopy: ui ? ui->Enable(editor.hasSelectedText()) : editor.copy(); return true;
+    case TzCommandId::kPaste: ui ? ui->Enable(editable) : editor.paste(); return true;
+    case kSelectAll: ui ? ui->Enable(true) : editor.selectAll(); return true;
+    case TzTextSearch::kFind: ui ? ui->Enable(true) : m_search.OnFind(false); return true;
+    case TzTextSearch::kReplace: ui ? ui->Enable(editable) : m_search.OnFind(true); return true;
+    case TzTextSearch::kToggleBookmark: ui ? ui->Enable(true) : m_search.ToggleBookmark(); return true;
+    case TzTextSearch::kNextBookmark:
+        ui ? ui->Enable(m_search.HasBookmarks()) : static_cast<void>(m_search.NextBookmark());
+        return true;
+    case TzTextSearch::kPreviousBookmark:
+        ui ? ui->Enable(m_search.HasBookmarks()) : static_cast<void>(m_search.PreviousBookmark());
+        return true;
+    case TzTextSearch::kClearBookmarks: ui ? ui->Enable(m_search.HasBookmarks()) : m_search.ClearBookmarks(); return true;
+    default: return false;
+    }
+}
+
 bool TzTextController::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
     switch (commandId) {
@@ -248,6 +274,6 @@ bool TzTextController::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         ui ? ui->Enable(true) : OnHelp();
         return true;
     default:
-        return false;
+        return OnEditCommand(commandId, ui);
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The controller of every text window (program editor and report windows): go to line,
 // the line-number gutter that follows one setting shared by the whole program, the line
-// and column status pane, the window's help topic and the "Show Line Numbers" entry of the
-// context menu. The editing itself (caret, selection, find, undo) is the editor widget's.
+// and column status pane, the window's help topic, the "Show Line Numbers" and "Help"
+// entries of the context menu, the edit commands (undo, redo, cut, copy, paste, select
+// all) of the editor widget, and find, replace and bookmarks (TzTextSearch).
 
+#include "app/views/TzTextSearch.h"
 #include "framework/views/TzCommandTarget.h"
 
 #include <QObject>
@@ -23,6 +25,9 @@ public:
     static constexpr unsigned kShowLineNumbers = 32944;
     static constexpr unsigned kLineColPane = 32885;
     static constexpr int kTimerPeriodMs = 2000;
+    static constexpr unsigned kUndo = 57643;
+    static constexpr unsigned kRedo = 57644;
+    static constexpr unsigned kSelectAll = 57642;
 
     // Binds the controller to its window (the widget is the parent and outlives it) and
     // starts the gutter timer.
@@ -30,6 +35,7 @@ public:
     ~TzTextController() override;
 
     QsciScintilla* GetEditor() const { return m_pEditor; }
+    TzTextSearch& GetSearch() { return m_search; }
     void SetHelpTopic(int topic) { m_helpTopic = topic; }
     int GetHelpTopic() const { return m_helpTopic; }
     // Only the editor's opener sets it.
@@ -82,7 +88,10 @@ protected:
     void MoveCaretRightAndBack();
 
 private:
+    bool OnEditCommand(unsigned commandId, TzCmdUI* ui);
+
     QsciScintilla* m_pEditor;
+    TzTextSearch m_search;
     int m_helpTopic = 0;
     int m_initialGutterWidth;
     QTimer* m_pTimer = nullptr;

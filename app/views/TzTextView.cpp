@@ -5,8 +5,10 @@
 #include "app/views/TzTextController.h"
 #include "app/views/TzWebView.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -100,13 +102,34 @@ bool TzTextView::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     }
 }
 
-void TzTextView::contextMenuEvent(QContextMenuEvent* event)
+std::unique_ptr<QMenu> TzTextView::BuildContextMenu()
 {
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (!menu)
+        return nullptr;
+    menu->addSeparator();
+    QAction* help = menu->addAction(QStringLiteral("Help"));
+    help->setData(TzCommandId::kHelp);
+    connect(help, &QAction::triggered, this, [this] { OnCmdMsg(TzCommandId::kHelp, nullptr); });
     if (m_pController && !m_pController->ExtendContextMenu(menu.get()))
-        return;
-    if (menu)
+        return nullptr;
+    return menu;
+}
+
+void TzTextView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (std::unique_ptr<QMenu> menu = BuildContextMenu())
         menu->exec(event->globalPos());
+}
+
+void TzTextView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        OnCmdMsg(TzCommandId::kHelp, nullptr);
+        event->accept();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
 }
 
 void TzTextView::focusInEvent(QFocusEvent* event)

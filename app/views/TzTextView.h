@@ -8,8 +8,10 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <memory>
 #include <string>
 
+class QMenu;
 class QsciPrinter;
 class TzTextController;
 
@@ -33,6 +35,11 @@ public:
     // Print, Print Preview, then the controller's commands.
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
 
+    // The context menu: the editor widget's own entries and "Help", which sends the help
+    // command (57670) to the window as F1 does, then the controller's; null when the
+    // controller refuses it.
+    std::unique_ptr<QMenu> BuildContextMenu();
+
 protected:
     // The subclass makes its controller (the widget owns it).
     void SetController(TzTextController* controller) { m_pController = controller; }
@@ -44,6 +51,8 @@ protected:
     virtual void PrintPages(QsciPrinter& printer);
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // F1 sends the help command (57670) to the window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Print(bool preview);

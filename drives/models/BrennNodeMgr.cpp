@@ -28,6 +28,7 @@
 #include "drives/tuning/BrennTuning.h"
 #include "drives/tuning/PramoTuning.h"
 #include "framework/model/TzObject.h"
+#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzPropertyGroup.h"
 
 #include <string>
@@ -268,6 +269,15 @@ BrennNodeMgr::BrennNodeMgr(TzObject* drive, TzTreeItem* item, TzWorkspaceView* t
 PramoNodeMgr::PramoNodeMgr(TzObject* drive, TzTreeItem* item, TzWorkspaceView* tree)
     : BrennNodeMgr(drive, item, tree, Pramo(), PramoPages())
 {
+}
+
+bool BrennNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
+{
+    if (commandId == kSetupWizard && ui) {
+        ui->Enable(true);
+        return true;
+    }
+    return VexaANodeMgr::OnCmdMsg(commandId, ui);
 }
 
 const BrennNodeMgr::Pages& BrennNodeMgr::BrennPages()

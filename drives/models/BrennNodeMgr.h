@@ -21,6 +21,9 @@ public:
 
     BrennNodeMgr(TzObject* drive, TzTreeItem* item, TzWorkspaceView* tree);
 
+    // "Setup Wizard..." is always enabled, off line too; the rest as the engine has it.
+    bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
+
 protected:
     // The class ids of the family's pages the monitor tree reads.
     struct Pages {

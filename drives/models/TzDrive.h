@@ -91,6 +91,8 @@ public:
 
     // The waits of the resets (a sleep unless set; the tests make them instant).
     static void SetWait(std::function<void(int milliseconds)> wait);
+    // Waits so long (or runs what SetWait installed).
+    static void Wait(int milliseconds);
 
     // A drive-level attribute by name (the first of that name) or by name and id.
     TzAttribute* Find(const std::string& name) const { return m_params.Find(name); }
@@ -134,7 +136,6 @@ private:
     void UpdateLocalSize();
     void CopyFrom(TzDrive& source);
     void CopyCompareTypes(TzDrive& source);
-    static void Wait(int milliseconds);
 
     const int m_type;
     drive_param::Builder m_params;

@@ -14,6 +14,7 @@
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/FennNodeTables.h"
 #include "drives/models/QueuedCommand.h"
+#include "drives/models/TzBootModeNodes.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzKestDevice.h"
 #include "drives/models/TzPageNodeMgr.h"
@@ -224,8 +225,8 @@ bool TzDriveNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
             ui->Enable(clipboard && CanAcceptDrive(clipboard->GetObject()));
             return true;
         }
-        // The firmware upgrade dialog is not part of the program yet.
-        case kUpgradeFirmware: ui->Enable(false); return true;
+        // The application's firmware upgrade, for a connected drive.
+        case kUpgradeFirmware: ui->Enable(IsOnLine()); return true;
         case kCopyToOffLineAndSave: ui->Enable(IsOnLine()); return true;
         case kSercosActivation:
             ui->Enable(queued_command::IsHandled(kResetAsSercos) && queued_command::IsHandled(kResetAsNonSercos));
@@ -261,7 +262,7 @@ bool TzDriveNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         if (TzOffLineCopy* app = app_services::OffLineCopy(); app && app->CopyDriveToOffLine(GetObject(), false))
             app->SaveOffLineDatabase();
         return true;
-    case kUpgradeFirmware: return true;
+    case kUpgradeFirmware: return boot_mode::OnFirmwareCommand(commandId, nullptr);
     case kProperties: ShowProperties(); return true;
     default: return TzNodeMgr::OnCmdMsg(commandId, ui);
     }

@@ -1,5 +1,6 @@
 #include "drives/models/TzHostTerminal.h"
 
+#include "app/shell/TzHexEdit.h"
 #include "comm/TzCommError.h"
 #include "drives/models/HostTerminalAnswer.h"
 #include "framework/model/TzMsgBox.h"
@@ -88,7 +89,9 @@ std::string NodeText(int node)
 } // namespace
 
 TzHostTerminal::TzHostTerminal(Row row, QWidget* parent)
-    : QDialog(parent), m_row(std::move(row)), m_command(new QLineEdit), m_checksum(new QLineEdit),
+    : QDialog(parent), m_row(std::move(row)),
+      // A hexadecimal command field takes typed hexadecimal digits only.
+      m_command(m_row.hexCommand ? new TzHexEdit : new QLineEdit), m_checksum(new QLineEdit),
       m_response(new QLineEdit), m_responseChecksum(new QLineEdit), m_history(new QListWidget),
       m_send(new QPushButton(QStringLiteral("&Send")))
 {
@@ -116,6 +119,7 @@ TzHostTerminal::TzHostTerminal(Row row, QWidget* parent)
     commandBox->setLayout(FrameRow(m_row, m_node, m_command, m_checksum, checksumWidth));
     auto* responseBox = new QGroupBox(QStringLiteral("Response"));
     responseBox->setLayout(FrameRow(m_row, m_responseNode, m_response, m_responseChecksum, checksumWidth));
+    // Its digits are kept in upper case for the drive.
     if (m_row.hexCommand)
         m_command->setValidator(new HexValidator(m_command));
     auto* historyBox = new QGroupBox(QStringLiteral("History (double click a line to copy to Command)"));

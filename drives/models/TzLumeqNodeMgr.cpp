@@ -23,6 +23,7 @@
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/LumeqLink.h"
 #include "drives/models/QueuedCommand.h"
+#include "drives/models/TzBootModeNodes.h"
 #include "drives/models/TzLumeq.h"
 #include "drives/models/TzPageNodeMgr.h"
 #include "drives/motion/TzMotion.h"
@@ -355,8 +356,8 @@ bool TzLumeqNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         case kCopyToOffLineAndSave:
         case kCut:
         case kErase: ui->Enable(commandId == kCopyToOffLineAndSave ? IsOnLine() : !IsOnLine()); return true;
-        // The firmware upgrade dialog is not part of the program yet.
-        case kUpgradeFirmware: ui->Enable(false); return true;
+        // The application's firmware upgrade, for a connected drive.
+        case kUpgradeFirmware: ui->Enable(IsOnLine()); return true;
         case kPaste: {
             TzClipboard* clipboard = TzClipboard::Instance();
             TzObject* held = clipboard ? clipboard->GetObject() : nullptr;
@@ -384,7 +385,7 @@ bool TzLumeqNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
             if (TzOffLineCopy* app = app_services::OffLineCopy(); app && app->CopyDriveToOffLine(GetObject(), false))
                 app->SaveOffLineDatabase();
             return true;
-        case kUpgradeFirmware: return true;
+        case kUpgradeFirmware: return boot_mode::OnFirmwareCommand(commandId, nullptr);
         case kCut: drive_node::OnEditCutNode(*this); return true;
         case kCopy: Copy(); return true;
         case kPaste: drive_node::OnEditPasteNode(*this); return true;

@@ -8,6 +8,7 @@
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/FennNodeTables.h"
 #include "drives/models/QueuedCommand.h"
+#include "drives/models/TzBootModeNodes.h"
 #include "drives/models/TzDrive.h"
 #include "drives/models/TzDriveNodeMgr.h"
 #include "drives/models/TzPageNodeMgr.h"
@@ -124,9 +125,11 @@ bool TzSercosDriveNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
             queued_command::Post(kResetAsNonSercos, this);
         return true;
     case kUpgradeFirmware:
-        // The SERCOS node offers no firmware upgrade of its own.
+        // The application's firmware upgrade; the node is always on line.
         if (ui)
-            ui->Enable(false);
+            ui->Enable(drive_node::IsOnLine(*this));
+        else
+            boot_mode::OnFirmwareCommand(commandId, nullptr);
         return true;
     default: return TzNodeMgr::OnCmdMsg(commandId, ui);
     }

@@ -6,6 +6,7 @@
 #include "drives/units/UnitObjectSet.h"
 
 #include "drives/models/BrennDrive.h"
+#include "drives/models/DriveParameterLookup.h"
 #include "drives/models/PramoDrive.h"
 #include "drives/models/SoltDrive.h"
 #include "drives/models/VexaADefault.h"
@@ -313,11 +314,8 @@ TzScale* DriveScale(const TzObject* page, const char* kind)
 
 TzAttribute* DriveAttribute(const TzObject* page, const char* name)
 {
-    if (VexaADrive* drive = AnalogDrive(page))
-        return drive->Find(name);
-    if (VexaNetworkDrive* drive = NetworkDrive(page))
-        return drive->Find(name);
-    return WithSerialDrive<TzAttribute*>(page, nullptr, [name](auto& drive) { return drive.Find(name); });
+    const bool drive = AnalogDrive(page) || NetworkDrive(page) || WithSerialDrive(page, false, [](auto&) { return true; });
+    return drive ? drive_lookup::FindParameter(page->GetParent(), name) : nullptr;
 }
 
 std::uint32_t DriveFirmware(const TzObject* page)

@@ -1,6 +1,7 @@
 #include "framework/views/TzTabView.h"
 
 #include "framework/model/TzUpdate.h"
+#include "framework/views/TzTraceWindow.h"
 
 #include <QPushButton>
 #include <QTabBar>
@@ -10,10 +11,7 @@ int TzTabView::m_ID = 1;
 
 TzTabView::TzTabView(QWidget* parent) : QWidget(parent), m_close(new QPushButton("Close", this))
 {
-    connect(m_close, &QPushButton::clicked, this, [this] {
-        if (QWidget* frame = window())
-            frame->close();
-    });
+    connect(m_close, &QPushButton::clicked, this, [this] { TzTraceWindow::CloseFrame(this); });
 }
 
 TzTabView::~TzTabView()

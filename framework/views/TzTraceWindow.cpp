@@ -6,6 +6,7 @@
 #include "framework/views/TzFormFont.h"
 
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QRect>
 #include <QSplitter>
 #include <QWidget>
@@ -21,8 +22,14 @@ QFont ButtonFont()
 
 void CloseFrame(QWidget* view)
 {
-    QWidget* frame = view->window();
-    (frame ? frame : view)->close();
+    // The document window the view is in: inside the workbook that is the MDI child, which
+    // is no top-level window (window() would give the main window and end the program).
+    for (QWidget* w = view; w; w = w->parentWidget())
+        if (auto* child = qobject_cast<QMdiSubWindow*>(w)) {
+            child->close();
+            return;
+        }
+    view->window()->close();
 }
 
 void ShowHelp(QWidget* view)

@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -503,13 +504,50 @@ void TzWorkspaceView::UpdateMenuStates(QMenu* menu)
     }
 }
 
-void TzWorkspaceView::BeginDrag(const QPoint&)
+void TzWorkspaceView::BeginDrag(const QPoint& point)
 {
     m_bDragging = true;
     m_pDragged = currentItem();
     m_pDropTarget = nullptr;
     m_pDropTargetMgr = nullptr;
+    // The picture of the dragged item, held at the point where the button went down.
+    EndDragImage();
+    if (m_pDragged) {
+        const QRect rect = visualItemRect(m_pDragged);
+        auto* image = new QLabel(viewport());
+        image->setObjectName(QStringLiteral("dragImage"));
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        image->setPixmap(viewport()->grab(rect));
+        image->resize(rect.size());
+        m_dragHotSpot = point - rect.topLeft();
+        image->move(point - m_dragHotSpot);
+        image->show();
+        m_pDragImage = image;
+    }
     SetDragCursor();
+}
+
+void TzWorkspaceView::EndDragImage()
+{
+    delete m_pDragImage;
+    m_pDragImage = nullptr;
+}
+
+void TzWorkspaceView::HighlightDropTarget(QTreeWidgetItem* item)
+{
+    if (item == m_pHighlighted)
+        return;
+    if (m_pHighlighted) {
+        m_pHighlighted->setData(0, Qt::BackgroundRole, m_highlightedBackground);
+        m_pHighlighted->setData(0, Qt::ForegroundRole, m_highlightedForeground);
+    }
+    m_pHighlighted = item;
+    if (!item)
+        return;
+    m_highlightedBackground = item->data(0, Qt::BackgroundRole);
+    m_highlightedForeground = item->data(0, Qt::ForegroundRole);
+    item->setData(0, Qt::BackgroundRole, palette().brush(QPalette::Highlight));
+    item->setData(0, Qt::ForegroundRole, palette().brush(QPalette::HighlightedText));
 }
 
 void TzWorkspaceView::DragOver(const QPoint& point, bool ctrlHeld)
@@ -534,6 +572,9 @@ void TzWorkspaceView::DragOver(const QPoint& point, bool ctrlHeld)
     m_bCopyOnPlainDrop = plain;
     m_bCopyOnCtrlDrop = ctrl;
     m_pDropTarget = target;
+    if (m_pDragImage)
+        m_pDragImage->move(point - m_dragHotSpot);
+    HighlightDropTarget(target);
     SetDragCursor();
 }
 
@@ -555,6 +596,8 @@ void TzWorkspaceView::Drop()
 {
     m_bDragging = false;
     viewport()->unsetCursor();
+    EndDragImage();
+    HighlightDropTarget(nullptr);
     TzNodeMgr* target = m_pDropTargetMgr;
     QTreeWidgetItem* dragged = m_pDragged;
     const bool copy = CopyOnDrop();

@@ -79,6 +79,10 @@ public:
     void Drop();
     bool IsDragging() const { return m_bDragging; }
     QTreeWidgetItem* GetDropTarget() const { return m_pDropTarget; }
+    // While dragging: the target item is shown highlighted as the drop target, and the
+    // picture of the dragged item follows the mouse (null when not dragging).
+    bool IsDropHighlighted(const QTreeWidgetItem* item) const { return item && item == m_pHighlighted; }
+    QWidget* GetDragImage() const { return m_pDragImage; }
     // The cursor id the drag shows now.
     int DragCursorId() const { return m_cursorId; }
 
@@ -111,6 +115,9 @@ private:
     void UpdateMenuStates(QMenu* menu);
     bool CopyOnDrop() const { return m_bCtrlHeld ? m_bCopyOnCtrlDrop : m_bCopyOnPlainDrop; }
     void SetDragCursor();
+    // Shows the item as the drop target (null: none), giving the last one its looks back.
+    void HighlightDropTarget(QTreeWidgetItem* item);
+    void EndDragImage();
     void OnSelChanged();
     // The item and the items below it take the pictures of their image numbers.
     void ShowImages(QTreeWidgetItem* item);
@@ -120,6 +127,11 @@ private:
     bool m_bCtrlHeld = false;
     QTreeWidgetItem* m_pDropTarget = nullptr;
     QTreeWidgetItem* m_pDragged = nullptr;
+    QTreeWidgetItem* m_pHighlighted = nullptr;
+    QVariant m_highlightedBackground;
+    QVariant m_highlightedForeground;
+    QWidget* m_pDragImage = nullptr;
+    QPoint m_dragHotSpot;
     std::unique_ptr<QMenu> m_pMenu;
     bool m_bClosing = false;
     QBasicTimer m_timer;

@@ -183,7 +183,9 @@ TEST_F(SerialTree, ABrennNodeShowsItsPagesPropertiesAndMenu)
     BrennNodeMgr* node = AttachBrenn();
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(workspace.onLineItem->child(0)->data(0, TzOffLineDBNodeMgr::kImageRole).toInt(), 48);
-    EXPECT_TRUE(workspace.offers.empty()) << "no wizard is offered before it can run";
+    // The drive found brings the offer of its setup wizard, once.
+    ASSERT_EQ(workspace.offers.size(), 1u);
+    EXPECT_EQ(workspace.offers.front().rfind("Connected to Brenn Drive: \"", 0), 0u) << workspace.offers.front();
     EXPECT_EQ(Children(*node), kPages);
     EXPECT_EQ(Names(node->GetProperties()->GetProperties()),
               (Texts{"Name", "AC Line Loss Check", "Auto Motor Iden", "Motor Model", "Command Polarity",

@@ -24,6 +24,8 @@
 #include "framework/model/TzTestEx.h"
 #include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "app/shell/TzKestFolder.h"
+#include "app/shell/TzAppCommands.h"
+#include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
@@ -77,6 +79,7 @@
 #include "tests/app/shell/MenuTestSupport.h"
 #include "tests/support/SimScopeRecorder.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/app/shell/WindowCloseSupport.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "drives/tuning/VexaNBResonant.h"
 #include "drives/tuning/VexaNBTuning.h"
@@ -111,6 +114,8 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidgetItemIterator>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -123,6 +128,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace tavrin_on_line_end_to_end_test {
@@ -2770,6 +2776,402 @@ TEST_F(TavrinOnLineOstrel, ALabelEditThatKeepsTheLinearDrivesNameWritesNothing)
     TzObject* drive = StartWithOneDrive();
     ASSERT_NE(drive, nullptr);
     ExpectOnlyANewLabelIsWritten(*drive);
+}
+
+}  // namespace
+}  // namespace tavrin_on_line_end_to_end_test
+
+namespace tavrin_on_line_end_to_end_test {
+namespace {
+
+// ---- Window Close buttons, the exit question and the commands of two owners ----------------
+
+// The program that records the application's commands instead of running them while
+// `recording` is set.
+class CommandRecordingApp : public TzMorvaneApp {
+public:
+    bool OnCommand(unsigned command) override
+    {
+        if (!recording)
+            return TzMorvaneApp::OnCommand(command);
+        ran.push_back(command);
+        return true;
+    }
+    bool recording = false;
+    std::vector<unsigned> ran;
+};
+
+// The same program with a VexaT drive (model code 312) on the line.
+class TavrinOnLineVexaT : public TavrinOnLine {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLine::SetUp();
+        m_drive.SetValue("SET702", "312");
+    }
+};
+
+// The same program with a Pramo drive of the serial line at node 1.
+class TavrinOnLinePramo : public TavrinOnLine {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLine::SetUp();
+        m_drive.SetValue("SET702", "0");
+        SetSerialDriveValues(m_drive, "1.30.0", "200");
+        SetUserValue(TzScanInfo::kSection, "ScanPramo", "1");
+        SetUserValue(TzScanInfo::kSection, "PramoNodeTo", "1");
+    }
+};
+
+template <class Line>
+class ShellSeams : public Line {
+protected:
+    TzMainFrame* Frame() const { return this->m_app->GetMainFrame(); }
+
+    // Opens the nodes of the drive's tree that `wanted` picks, depth first, each as a
+    // double-click opens it; a node gone by its turn (its drive lost) is passed over.
+    void OpenNodes(const std::function<bool(QTreeWidgetItem*)>& wanted)
+    {
+        TzTreeItem* online = this->m_app->GetOnLineNodeMgr()->GetNode();
+        std::vector<QStringList> paths;
+        const std::function<void(QTreeWidgetItem*, QStringList)> collect = [&](QTreeWidgetItem* at, QStringList path) {
+            path.push_back(at->text(0));
+            if (wanted(at))
+                paths.push_back(path);
+            for (int i = 0; i < at->childCount(); ++i)
+                collect(at->child(i), path);
+        };
+        for (int i = 0; i < online->childCount(); ++i)
+            collect(online->child(i), {});
+        TzWorkspaceView& tree = *this->m_app->GetWorkspaceView();
+        for (const QStringList& path : paths) {
+            QTreeWidgetItem* at = online;
+            for (const QString& text : path) {
+                QTreeWidgetItem* next = nullptr;
+                for (int i = 0; at && i < at->childCount() && !next; ++i)
+                    if (at->child(i)->text(0) == text)
+                        next = at->child(i);
+                at = next;
+            }
+            if (TzNodeMgr* node = at ? TzWorkspaceView::NodeMgrOf(at) : nullptr) {
+                tree.setCurrentItem(at);
+                node->DoDefaultAction();
+                RunEventsUntil([] { return false; }, 50);
+            }
+        }
+    }
+
+    // Every node of the drive's tree opened as a double-click opens it; then each document
+    // window that has a "Close" button is closed by it: that window goes, the program runs
+    // on and asks nothing. The kinds of window closed, by the class of their view.
+    std::set<std::string> CloseEveryWindowByItsButton()
+    {
+        std::set<std::string> kinds;
+        TzObject* drive = this->StartWithOneDrive();
+        EXPECT_NE(drive, nullptr);
+        if (!drive)
+            return kinds;
+        OpenNodes([](QTreeWidgetItem*) { return true; });
+        kinds = CloseEachWindowByItsButton(*Frame(), this->m_messages);
+        return kinds;
+    }
+
+    // The drive reports itself enabled (or not) and soft-enabled in its status text
+    // `status` (the answer to `command`); File > Exit answered with `answer`: the times the
+    // disable question was asked and the disable commands that went to the drive.
+    std::pair<int, int> ExitWithTheDrive(const std::string& status, bool enabled, int answer,
+                                         const std::string& command = "STE")
+    {
+        if (command == "STE") {
+            this->m_drive.SetValue(command, status);
+            this->m_drive.SetEnabled(enabled);
+        } else {
+            std::string text = status;
+            text[4] = enabled ? '1' : '0';
+            this->m_drive.SetValue(command, text);
+        }
+        TzObject* drive = this->StartWithOneDrive();
+        EXPECT_NE(drive, nullptr);
+        if (!drive)
+            return {-1, -1};
+        this->m_sim.ClearLog();
+        this->m_messages.Clear();
+        this->m_messages.Answer(answer);
+        QAction* exit = Frame()->CommandAction(TzMorvaneApp::kCmdExit);
+        EXPECT_NE(exit, nullptr);
+        if (exit)
+            exit->trigger();
+        EXPECT_FALSE(Frame()->isVisible());
+        const std::vector<std::string> texts = this->m_messages.Texts();
+        const int asked =
+            static_cast<int>(std::count(texts.begin(), texts.end(), TzAppStrings::Load(39011)));
+        return {asked, static_cast<int>(this->SentWith("SVROF").size())};
+    }
+
+    void ExpectTheExitQuestion(const std::string& status, const std::string& command = "STE")
+    {
+        EXPECT_EQ(ExitWithTheDrive(status, true, platform::MsgAnswer::kYes, command), (std::pair{1, 1}));
+    }
+
+    // Every id of the application's main menu items and toolbar buttons that a node of the
+    // drive's tree or one of its windows also takes: chosen in the main window with that
+    // window active, the application's command runs and the drive hears nothing; the node
+    // still takes it from its own menu. The ids found, with the node's tree path.
+    std::vector<std::pair<std::string, unsigned>> ExpectSharedIdsReachTheApplication(
+        const std::function<bool(QTreeWidgetItem*)>& wanted = [](QTreeWidgetItem*) { return true; })
+    {
+        std::vector<std::pair<std::string, unsigned>> shared;
+        auto* app = new CommandRecordingApp;
+        this->m_app.reset(app);
+        EXPECT_TRUE(this->m_app->InitInstance({"Tavrin"}));
+        EXPECT_TRUE(RunEventsUntil([&] { return !this->m_app->GetOnLine().IsScanning(); }));
+        EXPECT_EQ(this->m_app->GetOnLine().GetChildren().size(), 1u);
+        if (this->m_app->GetOnLine().GetChildren().size() != 1u)
+            return shared;
+        TzWorkspaceView& tree = *this->m_app->GetWorkspaceView();
+        OpenNodes(wanted);
+        std::vector<unsigned> ids;
+        for (const TzAppCommands::Command& row : TzAppCommands::Commands())
+            if (row.lastId == 0 && TzAppCommands::IsMainWindowCommand(row.id))
+                ids.push_back(row.id);
+        EXPECT_GE(ids.size(), 30u);
+        for (QMdiSubWindow* window : Frame()->MdiArea()->subWindowList()) {
+            auto* target = dynamic_cast<TzCommandTarget*>(window);
+            auto* child = dynamic_cast<CSizableChildFrame*>(window);
+            TzNodeMgr* node = child ? child->GetController() : nullptr;
+            if (!target || !node || !node->GetNode())
+                continue;
+            for (const unsigned id : ids) {
+                TzCmdUI claim;
+                if (!target->OnCmdMsg(id, &claim))
+                    continue;
+                const std::string path = node->GetNode()->text(0).toStdString();
+                shared.emplace_back(path, id);
+                Frame()->MdiArea()->setActiveSubWindow(window);
+                // The button's state is the application's rule.
+                TzCmdUI rule;
+                QAction* action = Frame()->CommandAction(id);
+                EXPECT_NE(action, nullptr) << id;
+                if (!action)
+                    continue;
+                rule.enabled = action->isEnabled();
+                app->OnUpdateCommand(id, rule);
+                Frame()->UpdateCommandStates();
+                EXPECT_EQ(action->isEnabled(), rule.enabled) << path << " " << id;
+                // Chosen there, the application runs it and nothing goes to the drive.
+                this->m_sim.ClearLog();
+                app->ran.clear();
+                app->recording = true;
+                Q_EMIT action->triggered(false);
+                app->recording = false;
+                EXPECT_EQ(app->ran, std::vector<unsigned>{id}) << path << " " << id;
+                EXPECT_EQ(CommandsOf(this->m_sim), std::vector<std::string>{}) << path << " " << id;
+                // The node's own menu reaches the node.
+                tree.setCurrentItem(node->GetNode());
+                TzCmdUI fromMenu;
+                EXPECT_TRUE(tree.RouteCommand(id, &fromMenu)) << path << " " << id;
+            }
+        }
+        return shared;
+    }
+};
+
+using VexaAShell = ShellSeams<TavrinOnLine>;
+using VexaADShell = ShellSeams<TavrinOnLineVexaAD>;
+using VexaTShell = ShellSeams<TavrinOnLineVexaT>;
+using VexaNShell = ShellSeams<TavrinOnLineVexaN>;
+using VexaNBShell = ShellSeams<TavrinOnLineVexaNB>;
+using OstrelShell = ShellSeams<TavrinOnLineOstrel>;
+using BrennShell = ShellSeams<TavrinOnLineBrenn>;
+using PramoShell = ShellSeams<TavrinOnLinePramo>;
+
+// A window's Close button closes that window only, on every page kind of each line.
+TEST_F(VexaAShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    const std::set<std::string> kinds = CloseEveryWindowByItsButton();
+    for (const char* kind : {"TzPropertiesView", "TzScopeView"})
+        EXPECT_TRUE(kinds.count(kind)) << kind << ::testing::PrintToString(kinds);
+}
+
+TEST_F(VexaADShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    EXPECT_TRUE(CloseEveryWindowByItsButton().count("TzScopeView"));
+}
+
+TEST_F(VexaTShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    EXPECT_TRUE(CloseEveryWindowByItsButton().count("TzScopeView"));
+}
+
+
+TEST_F(PramoShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    EXPECT_TRUE(CloseEveryWindowByItsButton().count("TzScopeView"));
+}
+
+TEST_F(VexaNBShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    EXPECT_TRUE(CloseEveryWindowByItsButton().count("TzScopeView"));
+}
+
+TEST_F(OstrelShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    EXPECT_TRUE(CloseEveryWindowByItsButton().count("TzScopeView"));
+}
+
+TEST_F(BrennShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    EXPECT_TRUE(CloseEveryWindowByItsButton().count("TzScopeView"));
+}
+
+// File > Exit asks once about a drive that is enabled and soft-enabled, wherever its family
+// keeps the two (fields of the drive's "Statuses"): Yes sends the disable command, No sends
+// nothing, and a drive that is not enabled is not asked about.
+TEST_F(VexaAShell, ExitAsksToDisableTheSoftEnabledDrive)
+{
+    EXPECT_EQ(ExitWithTheDrive(" P00000READY1", true, platform::MsgAnswer::kYes), (std::pair{1, 1}));
+}
+
+TEST_F(VexaAShell, ExitWithNoSendsNothing)
+{
+    EXPECT_EQ(ExitWithTheDrive(" P00000READY1", true, platform::MsgAnswer::kNo), (std::pair{1, 0}));
+}
+
+TEST_F(VexaAShell, ExitAsksNothingAboutADriveThatIsNotEnabled)
+{
+    EXPECT_EQ(ExitWithTheDrive(" P00000READY1", false, platform::MsgAnswer::kYes), (std::pair{0, 0}));
+}
+
+TEST_F(VexaAShell, ExitAsksNothingAboutADriveThatIsNotSoftEnabled)
+{
+    EXPECT_EQ(ExitWithTheDrive(" P00000READY0", true, platform::MsgAnswer::kYes), (std::pair{0, 0}));
+}
+
+TEST_F(VexaNShell, ExitAsksToDisableTheSoftEnabledDrive)
+{
+    ExpectTheExitQuestion(" P00000READY1");
+}
+
+TEST_F(OstrelShell, ExitAsksToDisableTheSoftEnabledDrive)
+{
+    ExpectTheExitQuestion(" P00000READY1");
+}
+
+TEST_F(BrennShell, ExitAsksToDisableTheSoftEnabledDrive)
+{
+    ExpectTheExitQuestion(" P00000RDY1", "STS");
+}
+
+TEST_F(BrennShell, ExitWithNoSendsNothing)
+{
+    EXPECT_EQ(ExitWithTheDrive(" P00000RDY1", true, platform::MsgAnswer::kNo, "STS"), (std::pair{1, 0}));
+}
+
+TEST_F(BrennShell, ExitAsksNothingAboutADriveThatIsNotEnabled)
+{
+    EXPECT_EQ(ExitWithTheDrive(" P00000RDY1", false, platform::MsgAnswer::kYes, "STS"), (std::pair{0, 0}));
+}
+
+TEST_F(PramoShell, ExitAsksToDisableTheSoftEnabledDrive)
+{
+    ExpectTheExitQuestion(" P00000RDY1", "STS");
+}
+
+// A Brenn or a Pramo drive found by the scan brings the offer of its setup wizard, once; its
+// node's "Setup Wizard..." is enabled.
+TEST_F(BrennShell, TheScannedDriveOffersItsSetupWizard)
+{
+    TzObject* drive = StartWithOneDrive();
+    ASSERT_NE(drive, nullptr);
+    ASSERT_EQ(m_offers.size(), 1u) << ::testing::PrintToString(m_offers);
+    EXPECT_EQ(m_offers.front().rfind("Connected to Brenn Drive: \"", 0), 0u) << m_offers.front();
+    TzCmdUI state;
+    ASSERT_TRUE(TzWorkspaceView::NodeMgrOf(OnLineItemOf(*m_app, drive))->OnCmdMsg(325, &state));
+    EXPECT_TRUE(state.enabled);
+}
+
+TEST_F(PramoShell, TheScannedDriveOffersItsSetupWizard)
+{
+    TzObject* drive = StartWithOneDrive();
+    ASSERT_NE(drive, nullptr);
+    ASSERT_EQ(m_offers.size(), 1u) << ::testing::PrintToString(m_offers);
+    EXPECT_EQ(m_offers.front().rfind("Connected to Pramo Drive: \"", 0), 0u) << m_offers.front();
+}
+
+// The ids that a node and the application's command table share reach the application
+// from the main menu and the toolbars, the node from its own menu.
+TEST_F(VexaNShell, SharedCommandIdsReachTheApplicationFromTheMainWindow)
+{
+    const auto shared = ExpectSharedIdsReachTheApplication([](QTreeWidgetItem* item) {
+        return item->text(0).contains(QStringLiteral("Bode")) || item->text(0).contains(QStringLiteral("Tuning"));
+    });
+    EXPECT_NE(std::find_if(shared.begin(), shared.end(), [](const auto& s) { return s.second == 42573u; }),
+              shared.end())
+        << ::testing::PrintToString(shared);
+}
+
+TEST_F(VexaTShell, SharedCommandIdsReachTheApplicationFromTheMainWindow)
+{
+    const auto shared = ExpectSharedIdsReachTheApplication();
+    EXPECT_NE(std::find_if(shared.begin(), shared.end(), [](const auto& s) { return s.second == 42700u; }),
+              shared.end())
+        << ::testing::PrintToString(shared);
+}
+
+TEST_F(VexaAShell, SharedCommandIdsReachTheApplicationFromTheMainWindow)
+{
+    ExpectSharedIdsReachTheApplication();
+}
+
+TEST_F(VexaNBShell, SharedCommandIdsReachTheApplicationFromTheMainWindow)
+{
+    ExpectSharedIdsReachTheApplication();
+}
+
+TEST_F(VexaADShell, SharedCommandIdsReachTheApplicationFromTheMainWindow)
+{
+    ExpectSharedIdsReachTheApplication();
+}
+
+TEST_F(OstrelShell, SharedCommandIdsReachTheApplicationFromTheMainWindow)
+{
+    ExpectSharedIdsReachTheApplication();
+}
+
+TEST_F(BrennShell, SharedCommandIdsReachTheApplicationFromTheMainWindow)
+{
+    ExpectSharedIdsReachTheApplication();
+}
+
+// With the Bode plot window of a VexaN drive active, the toolbar's "Clear All Faults" clears
+// the faults of the connected drives; nothing excites the motor and nothing asks about it.
+TEST_F(VexaNShell, ClearAllFaultsWithTheBodePlotWindowActiveClearsFaultsAndExcitesNothing)
+{
+    m_drive.AddAcknowledged("RST");
+    TzObject* drive = StartWithOneDrive();
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* bode = nullptr;
+    for (QTreeWidgetItemIterator it(OnLineItemOf(*m_app, drive)); *it && !bode; ++it)
+        if ((*it)->text(0) == QStringLiteral("Bode Plot"))
+            bode = *it;
+    ASSERT_NE(bode, nullptr);
+    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(bode);
+    ASSERT_NE(node, nullptr);
+    m_app->GetWorkspaceView()->setCurrentItem(bode);
+    node->DoDefaultAction();
+    QMdiSubWindow* window = Frame()->MdiArea()->activeSubWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(dynamic_cast<CSizableChildFrame*>(window)->GetController(), node);
+    TzCmdUI claim;
+    ASSERT_TRUE(dynamic_cast<TzCommandTarget*>(window)->OnCmdMsg(42573, &claim)) << "the node's own command";
+    m_sim.ClearLog();
+    m_offers.clear();
+    m_messages.Clear();
+    ASSERT_TRUE(Frame()->OnCommand(42573));
+    EXPECT_EQ(CommandsOf(m_sim), std::vector<std::string>{"RST"});
+    EXPECT_TRUE(m_offers.empty()) << ::testing::PrintToString(m_offers);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
 }
 
 }  // namespace

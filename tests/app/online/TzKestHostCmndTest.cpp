@@ -5,6 +5,7 @@
 
 #include "app/shell/TzMorvaneApp.h"
 #include "comm/KestComm.h"
+#include "app/shell/TzHexEdit.h"
 #include "drives/models/TzKestHostCmnd.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/SimLegacyLink.h"
@@ -83,6 +84,7 @@ TEST_F(KestTerminal, ATextGoesToItsNodeAndTheAnswerShowsWithItsChecksum)
 TEST_F(KestTerminal, TheCommandFieldTakesHexadecimalDigitsOnly)
 {
     QLineEdit* edit = terminal->CommandEdit();
+    ASSERT_NE(qobject_cast<TzHexEdit*>(edit), nullptr);
     edit->clear();
     QTest::keyClicks(edit, "01ab");
     EXPECT_EQ(edit->text().toStdString(), "01AB");
@@ -99,14 +101,18 @@ TEST_F(KestTerminal, ATextShorterThanANodeSendsNothing)
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
-TEST_F(KestTerminal, EachCommandMakesANewWindowAndTheHiddenOneGoes)
+// The terminal is made once and kept for the run: the command shows the same window again,
+// with what it held.
+TEST_F(KestTerminal, TheTerminalIsKeptForTheRunAndShownAgain)
 {
     QPointer<QDialog> first = terminal;
+    Type("010020");
     first->hide();
     app.OnCommand(32828);
-    EXPECT_TRUE(first.isNull());
-    ASSERT_NE(app.GetKestHostCmnd(), nullptr);
-    EXPECT_TRUE(app.GetKestHostCmnd()->isVisible());
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(app.GetKestHostCmnd(), first.data());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(terminal->CommandEdit()->text(), QStringLiteral("010020"));
 }
 
 TEST_F(KestTerminal, ADriveThatDoesNotAnswerShowsTheErrorAfterWhatCame)

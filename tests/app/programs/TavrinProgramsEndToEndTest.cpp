@@ -32,6 +32,7 @@
 #include "app/views/TzEditView.h"
 #include "app/views/TzEditorController.h"
 #include "app/views/TzOutputView.h"
+#include "app/views/TzTextController.h"
 #include "comm/DF1Master.h"
 #include "drives/models/TzLumeq.h"
 #include "drives/motor/TzMotorGalt.h"
@@ -45,6 +46,7 @@
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzStaticHeader.h"
+#include "framework/views/TzStringEntry.h"
 #include "framework/views/TzWorkspaceView.h"
 #include "framework/views/CDlgSelectMotor.h"
 #include "framework/views/TzAttributeRow.h"
@@ -63,6 +65,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <Qsci/qsciscintilla.h>
 #include <QFileDialog>
 #include <QMenu>
@@ -71,6 +74,8 @@
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace tavrin_programs_end_to_end_test {
 namespace {
@@ -502,6 +507,8 @@ TEST_F(TavrinPrograms, AnImportedScriptBecomesAProjectEditedWithTheMotionLibrary
     ASSERT_NE(results, nullptr);
     const std::string report = qobject_cast<QsciScintilla*>(results->widget())->text().toStdString();
     EXPECT_EQ(report, "\nConversion completed successfully.\n");
+    EXPECT_EQ(offLine->text(0), QStringLiteral("Off-line: move.qps")) << "the root folder takes the script's name";
+    EXPECT_EQ(m_app->GetDatabaseName(), "move.qps");
 
     QTreeWidgetItem* projectItem = Child(offLine, "Main");
     ASSERT_NE(projectItem, nullptr);
@@ -599,6 +606,205 @@ TEST_F(TavrinPrograms, TheGaltMotorGridListsTheDatabasesGaltMotorsAndWritesThePi
     ASSERT_NE(drive->GetMotor(), nullptr);
     EXPECT_EQ(drive->GetMotor()->GetModelAttribute()->GetAsString().substr(0, 6), "GL-200");
     EXPECT_EQ(drive->GetMotor()->GetName()->GetAttribute(), 2) << "the drive's name attribute of the motor";
+}
+
+}  // namespace
+}  // namespace tavrin_programs_end_to_end_test
+
+namespace tavrin_programs_end_to_end_test {
+namespace {
+
+// With a project's source file open in its editor window, the main window's commands and
+// the editor's context menu are enabled by the editor's rules and do their jobs: build,
+// delete, locate, print preview, find and replace, the bookmarks, go to line, the matching
+// bracket, the line numbers, the split boxes and help on F1 and from the context menu.
+TEST_F(TavrinPrograms, TheEditorWindowsCommandsAreEnabledByItsRulesAndDoTheirJobs)
+{
+    m_app = std::make_unique<App>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->OnFileNew();
+    TzMainFrame* frame = m_app->GetMainFrame();
+    m_app->GetWorkspaceView()->setCurrentItem(nullptr);
+    frame->UpdateCommandStates();
+    frame->CommandAction(TzOffLineDBNodeMgr::kInsertProject)->trigger();
+    QTreeWidgetItem* projectItem = Child(m_app->GetOffLineNodeMgr()->GetNode(), "Project");
+    ASSERT_NE(projectItem, nullptr);
+    ASSERT_TRUE(Trigger(projectItem, "Insert Source File"));
+    QTreeWidgetItem* sourceItem = Child(projectItem, "Source.c");
+    ASSERT_NE(sourceItem, nullptr);
+    auto* sourceNode = dynamic_cast<TzFileNodeMgr*>(TzWorkspaceView::NodeMgrOf(sourceItem));
+    ASSERT_NE(sourceNode, nullptr);
+    sourceNode->DefaultAction();
+    TzEditFrame* window = sourceNode->GetEditorFrame();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(frame->MdiArea()->currentSubWindow(), window);
+    TzEditView* editor = window->GetView();
+    editor->setText("int main(void)\n{\n    int count = 0;\n    count = count + 1;\n    return count;\n}\n");
+    editor->setFocus();
+    editor->setCursorPosition(0, 0);
+
+    const auto enabled = [&](unsigned command) {
+        frame->UpdateCommandStates();
+        QAction* action = frame->CommandAction(command);
+        return action && action->isEnabled();
+    };
+    const auto run = [&](unsigned command) {
+        QAction* action = frame->CommandAction(command);
+        ASSERT_NE(action, nullptr) << command;
+        ASSERT_TRUE(enabled(command)) << command;
+        action->trigger();
+    };
+    // Enabled by their rules: always, or while a bookmark or a selection exists.
+    for (const unsigned command : {32788u, 42501u, 57607u, 57609u, 57636u, 57641u, 45267u, 57637u})
+        EXPECT_TRUE(enabled(command)) << command;
+    for (const unsigned command : {57632u, 57634u, 57635u, 45300u, 45333u, 45366u})
+        EXPECT_FALSE(enabled(command)) << command;
+
+    // The context menu: the editor's entries answer their rules, not greyed by the frame.
+    std::unique_ptr<QMenu> popup = editor->BuildContextMenu();
+    ASSERT_NE(popup, nullptr);
+    QMenu& menu = *popup;
+    frame->UpdateCommandStates();
+    std::map<unsigned, bool> entries;
+    for (QAction* action : menu.findChildren<QAction*>())
+        if (action->data().isValid() && action->data().toUInt() != 0)
+            entries[action->data().toUInt()] = action->isEnabled();
+    EXPECT_EQ(entries, (std::map<unsigned, bool>{{32788, true}, {32938, true}, {32939, true}, {32944, true}, {57670, true}}));
+
+    // Find: the next match is selected, from the caret on.
+    std::vector<std::string> shown;
+    m_dialog = [&](QDialog& dialog) {
+        shown.emplace_back(dialog.metaObject()->className());
+        if (dialog.objectName() == QStringLiteral("Find") || dialog.objectName() == QStringLiteral("Replace")) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("findWhat"))->setText(QStringLiteral("count"));
+            if (auto* with = dialog.findChild<QLineEdit*>(QStringLiteral("replaceWith")))
+                with->setText(QStringLiteral("total"));
+            dialog.findChild<QPushButton*>(QStringLiteral("findNext"))->click();
+            dialog.findChild<QPushButton*>(QStringLiteral("findNext"))->click();
+            if (auto* all = dialog.findChild<QPushButton*>(QStringLiteral("replaceAll")))
+                all->click();
+        }
+        if (auto* entry = qobject_cast<TzStringEntry*>(&dialog)) {
+            entry->m_strText = "5";
+            return static_cast<int>(QDialog::Accepted);
+        }
+        return static_cast<int>(QDialog::Rejected);
+    };
+    run(57636);
+    int line = 0;
+    int column = 0;
+    int toLine = 0;
+    int toColumn = 0;
+    editor->getSelection(&line, &column, &toLine, &toColumn);
+    EXPECT_EQ((std::vector<int>{line, column, toLine, toColumn}), (std::vector<int>{3, 4, 3, 9})) << "the second match";
+    EXPECT_EQ(editor->selectedText(), "count");
+    EXPECT_TRUE(enabled(57632)) << "Delete with a selection";
+    EXPECT_TRUE(enabled(57635)) << "Cut with a selection";
+
+    // Replace All: every match.
+    run(57641);
+    EXPECT_EQ(editor->text().count(QStringLiteral("total")), 4);
+    EXPECT_EQ(editor->text().count(QStringLiteral("count")), 0);
+
+    // Delete removes the selection.
+    editor->setSelection(4, 4, 4, 10);
+    ASSERT_EQ(editor->selectedText(), "return");
+    run(57632);
+    EXPECT_EQ(editor->text(4), "     total;\n");
+    run(57643);
+    EXPECT_EQ(editor->text(4), "    return total;\n") << "Undo";
+
+    // Bookmarks: set on lines 2 and 4, reached forwards and backwards, cleared.
+    editor->setCursorPosition(2, 0);
+    run(45267);
+    editor->setCursorPosition(4, 0);
+    run(45267);
+    editor->setCursorPosition(0, 0);
+    run(45300);
+    editor->getCursorPosition(&line, &column);
+    EXPECT_EQ(line, 2);
+    run(45300);
+    editor->getCursorPosition(&line, &column);
+    EXPECT_EQ(line, 4);
+    run(45300);
+    editor->getCursorPosition(&line, &column);
+    EXPECT_EQ(line, 2) << "round to the first";
+    run(45333);
+    editor->getCursorPosition(&line, &column);
+    EXPECT_EQ(line, 4) << "back round to the last";
+    run(45267);
+    EXPECT_FALSE(editor->GetEditorController()->GetSearch().IsBookmarked(4)) << "toggled off";
+    run(45366);
+    EXPECT_FALSE(enabled(45300));
+
+    // Go to line and the matching bracket from the context menu.
+    const auto entry = [&](unsigned command) {
+        for (QAction* action : menu.findChildren<QAction*>())
+            if (action->data().toUInt() == command)
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(entry(32939), nullptr);
+    entry(32939)->trigger();
+    editor->getCursorPosition(&line, &column);
+    EXPECT_EQ(line, 4) << "line 5";
+    editor->setCursorPosition(1, 0);
+    entry(32938)->trigger();
+    editor->getCursorPosition(&line, &column);
+    EXPECT_EQ((std::pair{line, column}), (std::pair{5, 0})) << "the matching }";
+    const bool numbers = TzTextController::GetShowLineNumbers();
+    entry(32944)->trigger();
+    EXPECT_NE(TzTextController::GetShowLineNumbers(), numbers);
+    entry(32944)->trigger();
+    EXPECT_EQ(TzTextController::GetShowLineNumbers(), numbers);
+
+    // Help: F1 and the context menu's entry open the editor's topic.
+    m_app->GetWorkspaceView()->setFocus();
+    editor->setFocus();
+    const auto topic = static_cast<unsigned>(editor->GetController()->GetHelpTopic());
+    EXPECT_TRUE(topic == 1009u || topic == 1010u) << topic;
+    QTest::keyClick(editor, Qt::Key_F1);
+    EXPECT_EQ(m_app->GetLastHelpTopic(), topic);
+    TzTextController::ShowHelp(0);
+    ASSERT_EQ(m_app->GetLastHelpTopic(), 0u);
+    entry(57670)->trigger();
+    EXPECT_EQ(m_app->GetLastHelpTopic(), topic);
+
+    // Print preview opens its window.
+    shown.clear();
+    run(57609);
+    EXPECT_TRUE(RunEventsUntil([&] { return !shown.empty(); }));
+    EXPECT_EQ(shown, std::vector<std::string>{"QPrintPreviewDialog"});
+
+    // The split boxes make a second row and a second column, once each.
+    QWidget* rows = window->GetSplitBox(Qt::Vertical);
+    ASSERT_NE(rows, nullptr);
+    frame->MdiArea()->setActiveSubWindow(window);
+    RunEventsUntil([] { return false; }, 100);
+    EXPECT_TRUE(rows->isVisible()) << "at the top of the vertical scroll bar, also for a short text";
+    EXPECT_TRUE(window->GetSplitBox(Qt::Horizontal)->isVisible());
+    QMetaObject::invokeMethod(rows, "click");
+    EXPECT_EQ(window->GetViews().size(), 2u);
+    EXPECT_TRUE(rows->isHidden());
+    QMetaObject::invokeMethod(window->GetSplitBox(Qt::Horizontal), "click");
+    EXPECT_EQ(window->GetViews().size(), 4u);
+
+    // Locate selects the file's item in the workspace.
+    m_app->GetWorkspaceView()->setCurrentItem(nullptr);
+    frame->MdiArea()->setActiveSubWindow(window);
+    run(42501);
+    EXPECT_EQ(m_app->GetWorkspaceView()->currentItem(), sourceItem);
+
+    // Build from the toolbar runs the tool chain into the output pane.
+    frame->MdiArea()->setActiveSubWindow(window);
+    editor->setFocus();
+    run(32788);
+    auto* pane = dynamic_cast<TzOutputView*>(m_app->GetOutputView());
+    ASSERT_NE(pane, nullptr);
+    const std::string output = pane->toPlainText().toStdString();
+    EXPECT_NE(output.find("Compiling Source.c..."), std::string::npos) << output;
+    EXPECT_FALSE(m_tools.Calls().empty());
+    m_dialog = nullptr;
 }
 
 }  // namespace

@@ -1106,6 +1106,44 @@ TEST_F(TavrinWorkspace, EveryStoredValueOfEveryKindOfDriveSurvivesExportAndImpor
     }
 }
 
+// While a drive is dragged, the node that would take it is shown highlighted and the
+// picture of the dragged item follows the mouse; over no target nothing is highlighted, and
+// the drop takes both away.
+TEST_F(TavrinWorkspace, ADragOverADriveNodeHighlightsItAndShowsTheDraggedItem)
+{
+    Start({}, true);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    QTreeWidgetItem* connected = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    ASSERT_NE(connected, nullptr);
+    Drag(connected, DatabaseItem(), false);
+    ASSERT_EQ(ChildTexts(DatabaseItem()), std::vector<std::string>{"Drive"});
+    QTreeWidgetItem* stored = DatabaseItem()->child(0);
+    const QVariant looks = connected->data(0, Qt::BackgroundRole);
+
+    Tree()->setCurrentItem(stored);
+    const QPoint start = Tree()->visualItemRect(stored).center();
+    Tree()->BeginDrag(start);
+    QWidget* image = Tree()->GetDragImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->isVisible());
+    const QPoint over = Tree()->visualItemRect(connected).center();
+    Tree()->DragOver(over, false);
+    ASSERT_EQ(Tree()->GetDropTarget(), connected) << "an off-line drive goes into the connected one";
+    EXPECT_TRUE(Tree()->IsDropHighlighted(connected));
+    EXPECT_EQ(connected->background(0), Tree()->palette().brush(QPalette::Highlight));
+    EXPECT_EQ(image->geometry().center() - over, Tree()->visualItemRect(stored).center() - start)
+        << "the picture keeps the point it was taken at under the mouse";
+
+    // Over no node: nothing is highlighted and the drive node has its looks back.
+    Tree()->DragOver(QPoint(2, Tree()->viewport()->height() - 2), false);
+    EXPECT_EQ(Tree()->GetDropTarget(), nullptr);
+    EXPECT_FALSE(Tree()->IsDropHighlighted(connected));
+    EXPECT_EQ(connected->data(0, Qt::BackgroundRole), looks);
+    Tree()->Drop();
+    EXPECT_EQ(Tree()->GetDragImage(), nullptr);
+    EXPECT_EQ(ChildTexts(DatabaseItem()), std::vector<std::string>{"Drive"}) << "dropped on nothing";
+}
+
 TEST_F(TavrinWorkspace, CopyCutPasteAndDragFollowTheDatabaseRules)
 {
     Start({}, true);

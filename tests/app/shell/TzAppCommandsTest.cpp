@@ -3,6 +3,7 @@
 // accelerators built from the command table, each command's enabling rule in the states
 // a commissioning engineer goes through, and what the commands do.
 
+#include "app/online/TzCommSetup.h"
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzAppCommands.h"
 #include "app/shell/TzKestFolder.h"
@@ -23,6 +24,7 @@
 #include "tests/support/SimDrive.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -510,6 +512,40 @@ TEST_F(MainWindow, PrintAndPrintPreviewFollowTheActiveDriveReport)
     EXPECT_TRUE(RunEventsUntil([&] { return Frame()->MdiArea()->subWindowList().isEmpty(); }));
     EXPECT_FALSE(Enabled(57607));
     EXPECT_FALSE(Enabled(57609));
+}
+
+// Tools > Serial Port...: a serial adapter that comes while the dialog is open (here a
+// pseudo-terminal given a name in the port map) is listed when the port list drops down.
+TEST_F(MainWindow, TheSerialPortListIsFilledAgainWhenItDropsDown)
+{
+    Start();
+    QStringList before;
+    QStringList after;
+    std::unique_ptr<SimDrive> adapter;
+    m_onDialog = [&](QDialog& dialog) {
+        auto* setup = qobject_cast<TzCommSetup*>(&dialog);
+        if (!setup)
+            return;
+        QComboBox* ports = setup->GetPortList();
+        for (int i = 0; i < ports->count(); ++i)
+            before.push_back(ports->itemData(i).toString());
+        adapter = std::make_unique<SimDrive>(SimFraming::Ascii);
+        platform::Settings user(platform::Settings::Scope::User);
+        user.SetString(TzMorvaneApp::kPortMapSection, "COM7", adapter->Path());
+        user.Sync();
+        ports->showPopup();
+        ports->hidePopup();
+        for (int i = 0; i < ports->count(); ++i)
+            after.push_back(ports->itemData(i).toString());
+    };
+    m_dialogs.clear();
+    Action(32794)->trigger();
+    EXPECT_EQ(m_dialogs, std::vector<std::string>{"TzCommSetup"});
+    EXPECT_FALSE(before.contains(QStringLiteral("COM7"))) << before.join(' ').toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("COM7"))) << after.join(' ').toStdString();
+    for (const QString& port : before)
+        EXPECT_TRUE(after.contains(port)) << port.toStdString();
+    m_onDialog = nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "app/views/TzSnapShotChart.h"
 #include "app/views/TzSnapShotDialog.h"
+#include "app/shell/TzColorStatic.h"
 #include "app/views/TzSnapShotTuningDialog.h"
 #include "drives/scope/TzSnapShot.h"
 #include "drives/scope/TzSnapShotTuning.h"
@@ -126,6 +127,10 @@ TEST(TzSnapShotTuningDialog, ReadsTheTactTimeAndStaysOpenOnEnterAndEscape)
     dialog.show();
     auto* readout = dialog.findChild<QLabel*>("tactTime");
     EXPECT_EQ(readout->text(), "Tact time = 20 ms");
+    // A coloured static in red text.
+    ASSERT_NE(qobject_cast<TzColorStatic*>(readout), nullptr);
+    EXPECT_EQ(qobject_cast<TzColorStatic*>(readout)->GetTextColor(), QColor(255, 0, 0));
+    EXPECT_EQ(readout->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(dialog.Chart()->Trace(0)->count(), 1000);
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QTest::keyClick(&dialog, Qt::Key_Return);

@@ -1,0 +1,50 @@
+#pragma once
+// The Close button of every document window of the main window, pressed in turn: each
+// window goes by its own button, the main window stays and nothing is asked.
+
+#include "app/shell/TzMainFrame.h"
+#include "tests/app/shell/ProgramTestSupport.h"
+#include "tests/support/MessageRecorder.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace tztest {
+
+// The kinds of window closed, by the class of their view.
+inline std::set<std::string> CloseEachWindowByItsButton(TzMainFrame& frame, MessageRecorder& messages)
+{
+    std::set<std::string> kinds;
+    EXPECT_TRUE(frame.isVisible());
+    const QList<QMdiSubWindow*> windows = frame.MdiArea()->subWindowList();
+    EXPECT_FALSE(windows.isEmpty()) << ::testing::PrintToString(messages.Texts());
+    for (QMdiSubWindow* window : windows) {
+        QPushButton* close = nullptr;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (!close && button->text() == QStringLiteral("Close"))
+                close = button;
+        if (!close)
+            continue;
+        const std::string title = window->windowTitle().toStdString();
+        QWidget* view = window->widget();
+        const std::string kind = view ? view->metaObject()->className() : "";
+        QPointer<QMdiSubWindow> alive(window);
+        messages.Clear();
+        close->click();
+        const auto gone = [&] { return !alive || !frame.MdiArea()->subWindowList().contains(alive.data()); };
+        EXPECT_TRUE(RunEventsUntil(gone, 2000)) << title;
+        EXPECT_TRUE(frame.isVisible()) << title << ": the program ended";
+        EXPECT_TRUE(messages.Texts().empty()) << title << ::testing::PrintToString(messages.Texts());
+        kinds.insert(kind);
+    }
+    return kinds;
+}
+
+} // namespace tztest
