@@ -200,14 +200,15 @@ void DrawVibrationGuide(QPainter& painter, const QSize& size)
     painter.setPen(QPen(QColor(0, 0, 200), 1.5));
     painter.drawPath(path);
     painter.setPen(QPen(kBackward, 1));
+    // The first two maxima after the start, and the downward crossing after each.
     for (int peak = 0; peak < 2; ++peak) {
-        const double x = left + period * (peak + 0.5);
+        const double x = left + period * (peak + 1);
         painter.drawLine(QPointF(x, final), QPointF(x, y(x)));
         painter.drawText(QRectF(x + 2, (final + y(x)) / 2 - 6, 20, 12), Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("A%1").arg(peak + 1));
     }
     for (int crossing = 0; crossing < 2; ++crossing) {
-        const double x = left + period * (crossing + 0.75);
+        const double x = left + period * (crossing + 1.25);
         painter.drawLine(QPointF(x, final - 4), QPointF(x, size.height() - 14));
         painter.drawText(QRectF(x - 10, size.height() - 13, 20, 12), Qt::AlignCenter, QStringLiteral("T%1").arg(crossing + 1));
     }

@@ -274,27 +274,33 @@ TEST_F(TavrinPagesSettle, TheOstrelGainPageSettlesAtEverySizeOfItsWindow)
 }
 
 // The pages of a connected drive, for the families the simulated drives answer as: VexaA,
-// and the linear drives Ostrel, Quen and Travex.
+// the network drive VexaNV, and the linear drives Ostrel, Quen and Travex.
 TEST_F(TavrinPagesSettle, EveryPageOfAConnectedDriveKeepsItsLayout)
 {
+    using Values = std::vector<std::pair<const char*, const char*>>;
     struct Family {
         const char* name;
-        const char* modelCode; // null: the VexaA drive of the fixture
+        const char* linearModel; // a linear drive's model code; null: the fixture's values
         const char* version;
-        const char* everyRead;
+        const char* everyRead; // what the drive answers a read it holds no value for; null: none
+        Values values;         // then these
     } families[] = {
-        {"VexaA", nullptr, nullptr, nullptr},
-        {"Ostrel", "600", "1.18", "0000"},
-        {"Quen", "400", "1.18", "0"},
-        {"Travex", "306", "1.20", "0"},
+        {"VexaA", nullptr, nullptr, nullptr, {}},
+        {"VexaNV", nullptr, nullptr, "0",
+         {{"SET702", "307"}, {"VER", "1.00"}, {"SET521", "0530"}, {"SET539", "0000"}, {"SET321", "0000"},
+          {"SET300", "0000"}}},
+        {"Ostrel", "600", "1.18", "0000", {{"SET521", "0530"}}},
+        {"Quen", "400", "1.18", "0", {{"SET521", "0530"}}},
+        {"Travex", "306", "1.20", "0", {{"SET521", "0530"}}},
     };
     for (const Family& family : families) {
         SCOPED_TRACE(family.name);
-        if (family.modelCode) {
-            SetLinearDriveValues(m_drive, family.modelCode, family.version);
+        if (family.linearModel)
+            SetLinearDriveValues(m_drive, family.linearModel, family.version);
+        if (family.everyRead)
             m_drive.AnswerEveryRead(family.everyRead);
-            m_drive.SetValue("SET521", "0530");
-        }
+        for (const auto& [command, value] : family.values)
+            m_drive.SetValue(command, value);
         TzObject* drive = StartWithOneDrive();
         ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
         m_app->GetMainFrame()->resize(1280, 800);
