@@ -237,10 +237,7 @@ void TzCamFileNodeMgr::DefaultAction()
     view->AddObserver(this);
     m_pFrame->SetController(this);
     GettingFocus(true);
-    const QIcon icon(QStringLiteral(":/icons/%1.png").arg(kIcon));
-    m_pFrame->setWindowIcon(icon);
-    if (services)
-        services->SetTabIcon(m_pFrame, icon);
+    ShowIcon(m_pFrame, kIcon);
     m_pFrame->SetHelpTopic(kEditorHelp);
     view->SetCam(m_pCam);
     QObject::connect(view->Props(), &TzCamPropsView::closeRequested, m_pFrame, &QWidget::close);

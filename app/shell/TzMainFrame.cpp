@@ -1,5 +1,7 @@
 #include "app/shell/TzMainFrame.h"
 
+#include "app/shell/TzTreeImages.h"
+
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzCommandIcons.h"
 #include "app/shell/TzFirstPlacement.h"
@@ -9,6 +11,7 @@
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
 #include "app/shell/TzSelfTests.h"
+#include "app/shell/TzTreeImages.h"
 #include "app/programs/TzMotionCmdsDlgBar.h"
 #include "app/shell/TzGlobalDataMgr.h"
 #include "app/views/TzEditFrame.h"
@@ -507,6 +510,11 @@ void TzMainFrame::SetTabIcon(CSizableChildFrame* frame, const QIcon& icon)
 {
     if (frame)
         frame->setWindowIcon(icon);
+}
+
+QIcon TzMainFrame::WindowIcon(unsigned iconId)
+{
+    return TzTreeImages::WindowIcon(iconId);
 }
 
 bool TzMainFrame::event(QEvent* event)

@@ -91,6 +91,7 @@ public:
     QMenuBar* GetMenuBar() override;
     QMdiArea* GetMdiArea() override { return m_mdiArea; }
     void SetTabIcon(CSizableChildFrame* frame, const QIcon& icon) override;
+    QIcon WindowIcon(unsigned iconId) override;
     void ActivateWorkspacePane() override;
 
 protected:

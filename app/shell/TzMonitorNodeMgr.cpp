@@ -147,8 +147,10 @@ void TzMonitorNodeMgr::DefaultAction()
     view->SetDataMgr(TzGlobalDataMgr::Instance());
     view->SetRegistryValueName(GetRegistryValueName());
     view->SetController(this);
-    if (frame)
+    if (frame) {
         frame->SetController(this);
+        ShowIcon(frame, GetIconID());
+    }
     view->SetMonitorTitle();
 
     if (frame) {

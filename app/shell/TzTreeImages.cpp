@@ -112,6 +112,45 @@ constexpr Image kImages[] = {
     {91, kDrive},
 };
 
+// The window icons the nodes name, each with the tree image of the same kind of page, in
+// icon order.
+struct WindowImage {
+    unsigned icon;
+    int image;
+};
+constexpr WindowImage kWindowImages[] = {
+    {19713, 4},  // digital outputs
+    {19714, 45}, // a move
+    {19715, 7},  // tuning
+    {19717, 6},  // analog outputs
+    {19720, 8},  // jog, the velocity modes
+    {19721, 3},  // digital inputs
+    {19722, 35}, // the motor
+    {19723, 30}, // the drive
+    {19724, 11}, // an encoder, profile position
+    {19725, 10}, // the torque modes
+    {19726, 11}, // the encoders
+    {19730, 69}, // PDO mapping
+    {19746, 63}, // resonance suppression
+    {19748, 12}, // the Travex axis
+    {19749, 64}, // the Bode plot
+    {19750, 65}, // linear motor and scale set-up
+    {19752, 67}, // vibration suppression
+    {19753, 66}, // tuningless
+    {19783, 81}, // the load side scales
+    {19785, 84}, // rotary motor and encoder set-up
+    {19860, 69}, // PDO mapping
+    {19861, 70}, // the dictionary objects
+    {19862, 70},
+    {19863, 70},
+    {19864, 70},
+    {19865, 70},
+    {19866, 70},
+    {19867, 70},
+    {19870, 80}, // on line
+    {19871, 70},
+};
+
 const Image* Find(int image)
 {
     const auto at = std::lower_bound(std::begin(kImages), std::end(kImages), image,
@@ -136,6 +175,19 @@ QIcon AdwaitaIcon(const QString& name)
 }
 
 } // namespace
+
+int TzTreeImages::ImageOfWindowIcon(unsigned iconId)
+{
+    const auto at = std::lower_bound(std::begin(kWindowImages), std::end(kWindowImages), iconId,
+                                     [](const WindowImage& entry, unsigned icon) { return entry.icon < icon; });
+    return at != std::end(kWindowImages) && at->icon == iconId ? at->image : -1;
+}
+
+QIcon TzTreeImages::WindowIcon(unsigned iconId)
+{
+    const int image = ImageOfWindowIcon(iconId);
+    return image >= 0 ? Icon(image) : QIcon();
+}
 
 bool TzTreeImages::Has(int image)
 {

@@ -16,4 +16,8 @@ public:
     static bool Has(int image);
     // The picture's name: a freedesktop icon name, or ":/tree/..." for the program's own.
     static std::string NameOf(int image);
+    // The tree image of the same kind of page as a window icon id the nodes name (the
+    // picture of a node's window and tab), -1 for an id of none; its picture, or a null icon.
+    static int ImageOfWindowIcon(unsigned iconId);
+    static QIcon WindowIcon(unsigned iconId);
 };

@@ -121,10 +121,8 @@ void VelocityControlPanelNodeMgr::OpenJogWindow()
             title.replace(at, 2, name->GetInternalAsString());
         document->SetTitle(title);
     }
-    const QIcon icon(QStringLiteral(":/icons/%1.png").arg(kWindowIcon));
     if (frame) {
-        frame->setWindowIcon(icon);
-        TzAppServices::Instance()->SetTabIcon(frame, icon);
+        ShowIcon(frame, kWindowIcon);
         frame->SetHelpTopic(m_family.velocityWindowHelp);
         frame->SetController(this);
     }

@@ -202,8 +202,25 @@ bool TzFeedbackNodeMgr::RowShown(tuning::RowWhen when) const
     return TzTuningNodeMgr::RowShown(when);
 }
 
+bool TzFeedbackNodeMgr::IsFolder() const
+{
+    return !m_feedback.children.empty() && m_feedback.node.properties.empty() && m_feedback.node.status.empty();
+}
+
+void TzFeedbackNodeMgr::DefaultAction()
+{
+    // A folder of set-up pages has no window: a double-click or Enter opens or closes it.
+    if (IsFolder())
+        TzNodeMgr::DefaultAction();
+    else
+        TzTuningNodeMgr::DefaultAction();
+}
+
 bool TzFeedbackNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
+    constexpr unsigned kProperties = 32782;
+    if (commandId == kProperties && IsFolder())
+        return false; // nothing to show
     const bool own = std::any_of(m_feedback.commands.begin(), m_feedback.commands.end(),
                                  [commandId](const Command& command) { return command.id == commandId; });
     if (!own)

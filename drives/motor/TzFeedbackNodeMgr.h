@@ -189,6 +189,10 @@ public:
     TzFeedbackNodeMgr(TzObject* page, TzTreeItem* item, TzWorkspaceView* tree, const feedback_node::Record& record);
 
     void SetupNode() override;
+    // A folder of set-up pages (its record has pages and no groups of its own) opens or
+    // closes its branch; a page opens its window.
+    void DefaultAction() override;
+    bool IsFolder() const;
     void BuildCommandRows(RowList& rows) override;
     bool CanClose(CSizableChildFrame* frame) override;
     // The page's commands from its menu: enabled as their state allows, run as from its rows.

@@ -97,6 +97,7 @@ TzScopeView* VexaScopeWindowNodeMgr::OpenWindow()
     if (m_pFrame) {
         m_pFrame->SetHelpTopic(m_frameHelpTopic);
         m_pFrame->SetController(this);
+        ShowIcon(m_pFrame, GetIconID());
     }
     view->SetObject(m_pPage);
     if (TzPropertiesGrid* grid = view->GetGrid())

@@ -267,10 +267,7 @@ void VexaFaultsNodeMgr::ShowFaultDetail()
         OnUpdate(GetTitleName(), &update);
     }
     if (m_pDetailFrame) {
-        // The frame's small icon and its tab's.
-        const QIcon icon(QStringLiteral(":/icons/%1.png").arg(kDetailIcon));
-        m_pDetailFrame->setWindowIcon(icon);
-        services->SetTabIcon(m_pDetailFrame, icon);
+        ShowIcon(m_pDetailFrame, kDetailIcon);
         m_pDetailFrame->SetHelpTopic(m_record.detailHelpTopic);
         m_pDetailFrame->SetController(this);
     }

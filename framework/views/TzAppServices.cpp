@@ -1,5 +1,6 @@
 #include "framework/views/TzAppServices.h"
 
+#include <QIcon>
 #include <QWidget>
 
 namespace {
@@ -15,6 +16,11 @@ TzAppServices* TzAppServices::Instance()
 void TzAppServices::SetInstance(TzAppServices* services)
 {
     s_services = services;
+}
+
+QIcon TzAppServices::WindowIcon(unsigned)
+{
+    return {};
 }
 
 void TzAppServices::ShowControlBar(QWidget* bar, bool show)

@@ -28,6 +28,9 @@ public:
     virtual QMdiArea* GetMdiArea() { return nullptr; }
     // Shows a node's icon on the tab of its properties frame.
     virtual void SetTabIcon(CSizableChildFrame* frame, const QIcon& icon) { (void)frame; (void)icon; }
+    // The picture of a window icon id that nodes name; a null icon for an id the program
+    // has no picture of.
+    virtual QIcon WindowIcon(unsigned iconId);
     // The workspace pane: shows its dock when hidden and brings it forward.
     virtual void ActivateWorkspacePane() {}
     // Shows or hides a docked pane (the dock holding the given window).

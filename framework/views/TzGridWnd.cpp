@@ -328,18 +328,22 @@ TzCellStyle TzGridWnd::GetStyleRowCol(int row, int col) const
 
 int TzGridWnd::GetPictureId(int row, int col) const
 {
+    // A choice shows the picture of its entry, any other cell the picture of its value.
     int id = 0;
-    return TzGridBitmaps::ParsePictureText(GetValueRowCol(row, col), id) ? id : 0;
+    return TzGridBitmaps::ParsePictureText(ShownText(row, col), id) ? id : 0;
 }
 
 std::string TzGridWnd::GetDisplayText(int row, int col) const
+{
+    return GetPictureId(row, col) ? std::string() : ShownText(row, col);
+}
+
+std::string TzGridWnd::ShownText(int row, int col) const
 {
     if (!InRange(row, col))
         return {};
     const TzCellStyle& style = m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
     const std::string& value = style.GetValue();
-    if (GetPictureId(row, col))
-        return {};
     const int control = style.GetControl();
     if (control == TzControlKind::kProgress) {
         const std::string format = style.GetUserAttribute(TzUserAttribute::kProgressCaption);
@@ -359,6 +363,12 @@ std::string TzGridWnd::GetDisplayText(int row, int col) const
         return entry >= 0 ? entries[static_cast<std::size_t>(entry)] : std::string();
     }
     return value;
+}
+
+QSize TzGridWnd::PictureSize(int row, int col) const
+{
+    const int id = GetPictureId(row, col);
+    return id ? TzGridBitmaps::PictureSize(id) : QSize();
 }
 
 void TzGridWnd::SetCoveredCellsRowCol(int row, int fromCol, int toCol)
@@ -438,7 +448,7 @@ int TzGridWnd::FitRowHeight(int row) const
             needed = metrics.boundingRect(QRect(0, 0, std::max(width - 8, 1), 100000), Qt::TextWordWrap, text).height();
         }
         if (GetPictureId(row, col))
-            needed = std::max(needed, 13);
+            needed = std::max(needed, PictureSize(row, col).height());
         height = std::max(height, needed + 4);
     }
     return height;
@@ -476,15 +486,22 @@ int TzGridWnd::ContentsWidth(int col, bool shownOnly) const
         if (style.GetControl() == TzControlKind::kHotSpotEdit)
             cell += kButtonWidth;
         if (GetPictureId(row, col))
-            cell = std::max(cell, 13 + 10);
+            cell = std::max(cell, PictureSize(row, col).width() + 10);
         width = std::max(width, cell);
     }
     return width;
 }
 
+int TzGridWnd::LayoutWidth() const
+{
+    const QMargins margins = viewportMargins();
+    const int bar = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : verticalScrollBar()->sizeHint().width();
+    return std::max(0, contentsRect().width() - margins.left() - margins.right() - bar);
+}
+
 int TzGridWnd::WrapWidth(int width, int left) const
 {
-    const int shown = viewport()->width() - left;
+    const int shown = LayoutWidth() - left;
     return shown >= 40 && shown < width ? shown : width;
 }
 

@@ -43,8 +43,10 @@ public:
     // The text the cell shows: the entry text of a combo that shows texts, the summary
     // of a check list, the caption of a progress bar, nothing for a picture.
     std::string GetDisplayText(int row, int col) const;
-    // The picture id a cell shows, or 0.
+    // The picture id a cell shows (its value's or, for a choice, its entry's), or 0; the
+    // picture's size (an empty one for none).
     int GetPictureId(int row, int col) const;
+    QSize PictureSize(int row, int col) const;
     // Columns fromCol to toCol of the row are drawn as one cell.
     void SetCoveredCellsRowCol(int row, int fromCol, int toCol);
     // The first column of the covered range the cell lies in (the column itself otherwise).
@@ -64,8 +66,12 @@ public:
     // cells whose style wraps.
     void SetColumnWrap(int col, bool wrap);
     bool IsColumnWrapped(int col) const { return m_wrapColumns.count(col) > 0; }
+    // The width the rows are laid out in: the viewport's, less the vertical scroll bar's
+    // room whether the bar shows or not, so that the bar, which comes and goes with the
+    // rows' heights, never moves where their texts wrap.
+    int LayoutWidth() const;
     // The width a wrapped text gets in a cell of that width whose left edge is there in the
-    // viewport: up to the grid's right edge when the cell runs past it.
+    // viewport: up to the layout width's edge when the cell runs past it.
     int WrapWidth(int width, int left) const;
     int GetColWidth(int col) const { return columnWidth(col); }
     void SetColWidth(int col, int width) { setColumnWidth(col, width); }
@@ -165,6 +171,8 @@ private:
     friend class Delegate;
 
     bool InRange(int row, int col) const;
+    // The text the cell shows, a picture's text included.
+    std::string ShownText(int row, int col) const;
     bool IsLocked(int row, int col) const;
     void CellChanged(int row, int col);
     void PlaceControl();

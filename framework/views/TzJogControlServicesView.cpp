@@ -125,6 +125,12 @@ bool TzJogControlServicesView::eventFilter(QObject* watched, QEvent* event)
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             break;
         const bool pressed = event->type() == QEvent::MouseButtonPress;
+        // The filter sees the mouse before a greyed button drops it: a greyed button sends
+        // nothing, though letting go of a held jog still stops it.
+        const auto* button = qobject_cast<const QWidget*>(watched);
+        const bool greyed = button && !button->isEnabled();
+        if (greyed && (pressed || (watched != m_pForward && watched != m_pReverse)))
+            break;
         if (watched == m_pForward || watched == m_pReverse) {
             if (pressed) {
                 ReleaseHeld();

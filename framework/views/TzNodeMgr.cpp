@@ -654,9 +654,14 @@ void TzNodeMgr::TitleDocument(TzModelDoc* document, const std::string& format, T
 
 void TzNodeMgr::ShowIcon(CSizableChildFrame* frame, std::uint16_t iconId)
 {
-    if (!frame || iconId == 0)
+    if (!frame)
         return;
-    const QIcon icon(QStringLiteral(":/icons/%1.png").arg(iconId));
+    // The program's picture of the icon id, or else the picture of the node's tree item.
+    QIcon icon = iconId != 0 ? TzAppServices::Instance()->WindowIcon(iconId) : QIcon();
+    if (icon.isNull() && m_pItem)
+        icon = m_pItem->icon(0);
+    if (icon.isNull())
+        return;
     frame->setWindowIcon(icon);
     TzAppServices::Instance()->SetTabIcon(frame, icon);
 }

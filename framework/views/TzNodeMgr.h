@@ -210,6 +210,9 @@ protected:
     void OnSaveDrive();
     void OnClearFault();
     void OnHelp();
+    // Shows the picture of the icon id (or else the node's tree picture) on the frame and
+    // its tab.
+    void ShowIcon(CSizableChildFrame* frame, std::uint16_t iconId);
 
 private:
     using LineBuilder = std::string (TzNodeMgr::*)(TzAttribute*, short, short, const std::string&);
@@ -224,7 +227,6 @@ private:
     // Titles a document from a format and an attribute.
     static void TitleDocument(TzModelDoc* document, const std::string& format, TzStringAttribute* attribute);
     TzModelDoc* DocumentOf(TzPropertiesView* view) const;
-    void ShowIcon(CSizableChildFrame* frame, std::uint16_t iconId);
     // Removes and deletes a child item with its node manager.
     void DeleteChildItem(TzTreeItem* item);
     void PaintPending();

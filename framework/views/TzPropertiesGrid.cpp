@@ -18,7 +18,6 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QScrollBar>
-#include <QStyle>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -165,7 +164,8 @@ void TzPropertiesGrid::MeasureColumns(bool anew)
     for (TzGridRow* row : m_rows)
         if (auto* attributeRow = dynamic_cast<TzAttributeRow*>(row))
             if (attributeRow->GetAttribute() && GetRowHeight(row->GetRow()) > 0)
-                nameWidth = std::max(nameWidth, TextWidth(GetDisplayText(row->GetRow(), kNameCol)));
+                nameWidth = std::max({nameWidth, TextWidth(GetDisplayText(row->GetRow(), kNameCol)),
+                                      PictureSize(row->GetRow(), kNameCol).width()});
     m_given.resize(kColumns + 1, -1);
     for (int col = 1; col <= kColumns; ++col) {
         // The names' caption is whole even when only group headings are shown.
@@ -209,6 +209,8 @@ int TzPropertiesGrid::WrapFloor(int col, int least) const
     for (int row = 1; row <= GetRowCount(); ++row) {
         if (GetRowHeight(row) == 0 || GetCoveringCol(row, col) != col)
             continue;
+        // A picture does not wrap.
+        widest = std::max(widest, PictureSize(row, col).width());
         const QString text = QString::fromStdString(GetDisplayText(row, col));
         for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             widest = std::max(widest, metrics.horizontalAdvance(word));
@@ -229,59 +231,48 @@ void TzPropertiesGrid::FitColumnsToWidth()
             changed = changed || IsColumnWrapped(fit.col);
             SetColumnWrap(fit.col, false);
         }
-    const auto rowsHeight = [this] {
-        int height = 0;
-        for (int row = 1; row <= GetRowCount(); ++row)
-            height += GetRowHeight(row);
-        return height;
-    };
-    // Room for the vertical scroll bar once the rows are taller than the grid (the fit
-    // runs again when the wrapped rows make them so).
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    bool reserve = !verticalScrollBar()->isVisible() && rowsHeight() > viewport()->height();
-    for (int pass = 0; pass < 2; ++pass) {
-        int missing = (reserve ? bar : 0) - viewport()->width();
-        for (int col = 0; col <= std::min(kUnitsCol, GetColCount()); ++col)
-            missing += GetColWidth(col);
-        int spare = 0;
-        for (Fit& fit : m_fits) {
-            if (!fit.own)
-                continue;
-            fit.floor = std::min(fit.wanted, WrapFloor(fit.col, fit.least));
-            fit.target = fit.cap > 0 ? std::min(fit.wanted, std::max(fit.cap, fit.floor)) : fit.wanted;
-            missing += fit.target - GetColWidth(fit.col);
-            spare += std::max(0, fit.target - fit.floor);
+    // The fit works in the width the rows are laid out in, the vertical scroll bar's room
+    // kept whether the bar shows or not: a bar that comes with the rows the fit made taller
+    // and goes with the rows it made shorter would otherwise make it fit again for ever.
+    const int room = LayoutWidth();
+    int missing = -room;
+    for (int col = 0; col <= std::min(kUnitsCol, GetColCount()); ++col)
+        missing += GetColWidth(col);
+    int spare = 0;
+    for (Fit& fit : m_fits) {
+        if (!fit.own)
+            continue;
+        fit.floor = std::min(fit.wanted, WrapFloor(fit.col, fit.least));
+        fit.target = fit.cap > 0 ? std::min(fit.wanted, std::max(fit.cap, fit.floor)) : fit.wanted;
+        missing += fit.target - GetColWidth(fit.col);
+        spare += std::max(0, fit.target - fit.floor);
+    }
+    // A pane too narrow for the units even with every text wrapped keeps whole lines
+    // and scrolls sideways.
+    if (missing > spare)
+        missing = 0;
+    for (Fit& fit : m_fits) {
+        if (!fit.own)
+            continue;
+        int width = fit.target;
+        if (missing > 0 && width > 0) {
+            width = std::max(fit.floor, width - missing);
+            missing -= fit.target - width;
         }
-        // A pane too narrow for the units even with every text wrapped keeps whole lines
-        // and scrolls sideways.
-        if (missing > spare)
-            missing = 0;
-        for (Fit& fit : m_fits) {
-            if (!fit.own)
-                continue;
-            int width = fit.target;
-            if (missing > 0 && width > 0) {
-                width = std::max(fit.floor, width - missing);
-                missing -= fit.target - width;
-            }
-            const bool wrap = width < fit.wanted;
-            changed = changed || width != GetColWidth(fit.col) || wrap != IsColumnWrapped(fit.col);
-            SetColumnWrap(fit.col, wrap);
-            SetColWidth(fit.col, width);
-            fit.fitted = width;
-        }
-        // A text wrapped at the grid's edge (a label row's) follows the width too.
-        changed = changed || viewport()->width() != m_fitWidth;
-        m_fitWidth = viewport()->width();
-        if (changed) {
-            // Collapsed and hidden rows keep no height.
-            for (TzGridRow* row : m_rows)
-                if (GetRowHeight(row->GetRow()) > 0)
-                    row->AdjustRowHeight();
-        }
-        if (reserve || verticalScrollBar()->isVisible() || rowsHeight() <= viewport()->height())
-            break;
-        reserve = true;
+        const bool wrap = width < fit.wanted;
+        changed = changed || width != GetColWidth(fit.col) || wrap != IsColumnWrapped(fit.col);
+        SetColumnWrap(fit.col, wrap);
+        SetColWidth(fit.col, width);
+        fit.fitted = width;
+    }
+    // A text wrapped at the grid's edge (a label row's) follows the width too.
+    changed = changed || room != m_fitWidth;
+    m_fitWidth = room;
+    if (changed) {
+        // Collapsed and hidden rows keep no height.
+        for (TzGridRow* row : m_rows)
+            if (GetRowHeight(row->GetRow()) > 0)
+                row->AdjustRowHeight();
     }
     m_fitting = false;
 }

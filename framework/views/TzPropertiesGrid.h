@@ -113,7 +113,7 @@ private:
     };
     Fit m_fits[3] = {{4, 72}, {2, 60}, {7, 60}};
     std::vector<int> m_given; // the width MeasureColumns gave each column outside the fit
-    int m_fitWidth = -1; // the viewport's width at the last fit
+    int m_fitWidth = -1; // the layout width at the last fit
     bool m_fitting = false;
     std::string m_title;
     std::string m_ftCaption;

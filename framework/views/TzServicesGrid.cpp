@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -38,14 +39,22 @@ void TzServicesGrid::OnInitialUpdate()
     SetColWidth(0, 0);
     SetColWidth(1, 130);
     SetDefaultRowHeight(21);
-    TzCellStyle column;
-    column.SetInterior(0xC0C0C0).SetHorizontalAlignment(2);
+    // The buttons' column: silver, bordered in silver, right aligned.
+    setShowGrid(true);
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: #c0c0c0; }"));
     LockUpdate(locked);
+}
+
+TzCellStyle TzServicesGrid::ColumnStyle()
+{
+    return TzCellStyle().SetInterior(0xC0C0C0).SetHorizontalAlignment(TzCellStyle::kRight);
 }
 
 void TzServicesGrid::UpdateRows()
 {
     SetRowCount(static_cast<int>(m_rows.size()));
+    for (int row = 1; row <= GetRowCount(); ++row)
+        SetStyleRange(row, 1, ColumnStyle());
     CSizableChildFrame* frame = nullptr;
     for (QWidget* w = parentWidget(); w && !frame; w = w->parentWidget())
         frame = qobject_cast<CSizableChildFrame*>(w);
@@ -151,12 +160,14 @@ void TzServicesGrid::OnLButtonDown(int row, int col)
 void TzServicesGrid::OnLButtonUp(int row, int col)
 {
     if (m_bPressed && row != 0) {
-        TzGridRow* released = RowAt(row);
-        // A button clicks only when released where it was pressed.
-        if (row == m_pressedRow && col == m_pressedCol)
-            ClickButton(row, col);
-        if (released)
+        m_bPressed = false;
+        // The release first, then the button's click, only when released where it was pressed.
+        const QPointer<TzServicesGrid> alive(this);
+        if (TzGridRow* released = RowAt(row))
             released->OnLButtonUp(col);
+        if (alive && row == m_pressedRow && col == m_pressedCol)
+            ClickButton(row, col);
+        return;
     }
     m_bPressed = false;
 }

@@ -34,8 +34,11 @@ public:
     // The width the buttons want with every caption on one line, the hidden column included.
     int WantedWidth() const { return GetColWidth(0) + m_fittedWidth; }
     void OnInitialUpdate();
+    // The style of the buttons' cells: silver and right aligned.
+    static TzCellStyle ColumnStyle();
 
-    // The mouse on grid cells (row 0: not over a row).
+    // The mouse on grid cells (row 0: not over a row). A release reaches the pressed row
+    // before the button's click.
     void OnLButtonDown(int row, int col);
     void OnLButtonUp(int row, int col);
     void OnMouseMove(int row, int col);

@@ -306,9 +306,10 @@ TEST_F(TavrinWorkspace, ADoubleClickOpensTheTitledWindowAndLeavesTheLabel)
         RunFor(3 * interval);
         EXPECT_FALSE(editing()) << label;
         EXPECT_EQ(item->text(0).toStdString(), label);
-        // "Mode Configuration", "Group" and "Control Panel" are branches without properties:
-        // a double-click opens them.
-        const bool branch = label == "Mode Configuration" || label == "Group" || label == "Control Panel";
+        // "Mode Configuration", "Group", "Control Panel" and the set-up folders are branches
+        // without a window: a double-click opens them.
+        const bool branch = label == "Mode Configuration" || label == "Group" || label == "Control Panel" ||
+                            label == "Linear Motor Setup" || label == "Fully Closed System";
         EXPECT_EQ(item->isExpanded(), branch ? !expanded : expanded) << label;
         const std::vector<std::string> titles = WindowTitles();
         if (branch) {

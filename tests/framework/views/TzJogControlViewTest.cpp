@@ -96,6 +96,37 @@ TEST_F(JogControlTest, PaneReportsItsButtonsToTheNodeManager)
     EXPECT_FALSE(pane->GetButton(TzJogControlServicesView::kJogOn)->isEnabled());
 }
 
+// A greyed button sends nothing when clicked, though the pane sees its mouse before the
+// button drops it: "Jog Off" greyed as the pane opens, and each of the others greyed.
+// A jog held while its button greys still stops when let go.
+TEST_F(JogControlTest, AGreyedButtonClickedSendsNothing)
+{
+    TzJogControlView* view = Open(&node);
+    TzJogControlServicesView* pane = view->GetScopeServicesView();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    QToolButton* jogOff = pane->GetButton(TzJogControlServicesView::kJogOff);
+    ASSERT_FALSE(jogOff->isEnabled());
+    node.commands.clear();
+    QTest::mouseClick(jogOff, Qt::LeftButton);
+    EXPECT_TRUE(node.commands.empty());
+    for (unsigned id : {TzJogControlServicesView::kJogOn, TzJogControlServicesView::kForward,
+                        TzJogControlServicesView::kReverse, TzJogControlServicesView::kSetPosition}) {
+        QToolButton* button = pane->GetButton(id);
+        button->setEnabled(false);
+        node.commands.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(node.commands.empty()) << id;
+        button->setEnabled(true);
+    }
+    QToolButton* forward = pane->GetButton(TzJogControlServicesView::kForward);
+    node.commands.clear();
+    QTest::mousePress(forward, Qt::LeftButton);
+    forward->setEnabled(false);
+    QTest::mouseRelease(forward, Qt::LeftButton);
+    EXPECT_EQ(node.commands, (Commands{{32812, 0}, {32812, 1}}));
+}
+
 // A held Forward or Reverse gets its release exactly once whatever takes the mouse's
 // release away: the pane hidden, its window deactivated, the button losing the focus.
 TEST_F(JogControlTest, AHeldJogButtonIsReleasedOnceWhenThePaneLosesIt)

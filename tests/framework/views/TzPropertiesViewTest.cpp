@@ -127,7 +127,20 @@ TEST_F(Services, PressMoveOffAndReleaseGiveOnePressAndOneReleaseAndNoClick)
     node->commands.clear();
     Mouse(QEvent::MouseButtonPress, Cell(2), Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, Cell(2), Qt::NoButton);
-    EXPECT_EQ(node->commands, (std::vector<Command>{{32813, 0}, {32813, kClick}, {32813, 1}}));
+    // The release reaches the node before the click.
+    EXPECT_EQ(node->commands, (std::vector<Command>{{32813, 0}, {32813, 1}, {32813, kClick}}));
+}
+
+// The buttons' column is silver, right aligned and bordered in silver.
+TEST_F(Services, TheButtonsColumnIsSilverAndRightAligned)
+{
+    ASSERT_EQ(grid->GetRowCount(), 2);
+    for (int row = 1; row <= 2; ++row) {
+        EXPECT_EQ(grid->GetStyleRowCol(row, 1).GetInterior(), 0xC0C0C0u) << row;
+        EXPECT_EQ(grid->GetStyleRowCol(row, 1).GetHorizontalAlignment(), TzCellStyle::kRight) << row;
+    }
+    EXPECT_TRUE(grid->showGrid());
+    EXPECT_TRUE(grid->styleSheet().contains(QStringLiteral("gridline-color: #c0c0c0")));
 }
 
 // A held row gets its release once when the grid loses it before the mouse comes up: the
@@ -181,8 +194,10 @@ TEST_F(Services, ADisabledRowIsGreyedAndItsButtonRunsNothing)
 
     Mouse(QEvent::MouseButtonPress, Cell(2), Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, Cell(2), Qt::NoButton);
-    EXPECT_EQ(node->commands, (std::vector<Command>{{32813, 0}, {32813, kClick}, {32813, 1}}));
+    // The release reaches the node before the click.
+    EXPECT_EQ(node->commands, (std::vector<Command>{{32813, 0}, {32813, 1}, {32813, kClick}}));
 }
+
 
 TEST_F(Services, TheFrameRoutesTheNodesCommandsToItsController)
 {

@@ -1,11 +1,13 @@
 // The views as a person sees them, at the scale factor the test program runs with (the
 // suite runs once at 1 and once at 1.5): every button and check box shows its whole text
 // and none covers another, a properties grid opens on its first row and column and keeps
-// its columns where they are while the current cell moves, and the help pane opens only
-// when asked for and then takes no more than its share.
+// its columns where they are while the current cell moves, the help pane opens only
+// when asked for and then takes no more than its share, and the pictures of the grid cells
+// are drawn for the scale.
 
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzEditRow.h"
+#include "framework/views/TzGridBitmaps.h"
 #include "framework/views/TzHelpView.h"
 #include "framework/views/TzJogControlView.h"
 #include "framework/views/TzModelDoc.h"
@@ -20,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QImage>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyleOptionButton>
@@ -277,6 +280,84 @@ TEST_F(ViewLooks, TheHelpPaneOpensWhenAskedAndTakesNoMoreThanItsShare)
     box->click();
     QTest::qWait(20);
     EXPECT_EQ(help->sizes().value(1), 0);
+}
+
+}  // namespace
+}  // namespace tz_view_looks_test
+
+namespace tz_view_looks_test {
+namespace {
+
+// The share of the picture's pixels within `area` (device independent) that are nearly
+// that colour.
+double ShareOf(const QImage& image, QRectF area, QColor colour, double scale)
+{
+    int near = 0;
+    int all = 0;
+    const QRect pixels(QPoint(int(area.left() * scale), int(area.top() * scale)),
+                       QPoint(int(area.right() * scale) - 1, int(area.bottom() * scale) - 1));
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            ++all;
+            near += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                            std::abs(pixel.blue() - colour.blue()) < 90;
+        }
+    return all ? double(near) / all : 0;
+}
+
+// The pictures of the set-up pages are drawn at their size for the screen's scale: the Hall
+// picture of each code fills its box of the strip 5 1 3 2 6 4 (value 0 none) and lights the
+// sensors of the code's bits (U the lowest); the increase direction shows nothing, a blue
+// arrow forward or a red one backward.
+TEST(GridPictures, EachPictureIsDrawnAndTheHallPictureShowsItsCodeAndSensors)
+{
+    App();
+    const double scale = qApp->devicePixelRatio();
+    const QColor red(220, 0, 0);
+    for (int id = TzGridBitmaps::kHallNone; id <= TzGridBitmaps::kHallLast; ++id) {
+        SCOPED_TRACE(id);
+        const QPixmap picture = TzGridBitmaps::Picture(id);
+        ASSERT_EQ(picture.deviceIndependentSize().toSize(), QSize(290, 80));
+        EXPECT_EQ(picture.size(), (QSizeF(290, 80) * scale).toSize());
+        const QImage image = picture.toImage();
+        const int filled = id == TzGridBitmaps::kHallNone ? -1 : id - TzGridBitmaps::kHallFirst;
+        const int code = filled >= 0 ? TzGridBitmaps::kHallOrder[filled] : 0;
+        for (int box = 0; box < 6; ++box)
+            EXPECT_EQ(ShareOf(image, QRectF(27 + box * 40, 24, 10, 6), red, scale) > 0.8, box == filled) << "box " << box;
+        for (int bit = 0; bit < 3; ++bit)
+            EXPECT_EQ(ShareOf(image, QRectF(150 + bit * 46 + 17, 8, 4, 4), red, scale) > 0.8, ((code >> bit) & 1) != 0)
+                << "sensor " << bit << " of code " << code;
+    }
+    const QRectF line(4, 6, 132, 5);
+    EXPECT_LT(ShareOf(TzGridBitmaps::Picture(TzGridBitmaps::kDirectionNone).toImage(), line, QColor(0, 0, 200), scale), 0.01);
+    EXPECT_GT(ShareOf(TzGridBitmaps::Picture(TzGridBitmaps::kDirectionForward).toImage(), line, QColor(0, 0, 200), scale), 0.05);
+    EXPECT_GT(ShareOf(TzGridBitmaps::Picture(TzGridBitmaps::kDirectionBackward).toImage(), line, QColor(200, 0, 0), scale), 0.05);
+    for (int id : {19702, 19703, 19704, 19705, 19853, 19854, 19761, 19763, 19764, 19765, 19766, 19782}) {
+        EXPECT_TRUE(TzGridBitmaps::Has(id)) << id;
+        const QPixmap picture = TzGridBitmaps::Picture(id);
+        EXPECT_EQ(picture.deviceIndependentSize().toSize(), TzGridBitmaps::PictureSize(id)) << id;
+    }
+    EXPECT_FALSE(TzGridBitmaps::Has(19999));
+    EXPECT_TRUE(TzGridBitmaps::Picture(19999).isNull());
+}
+
+// A cell showing a picture is as tall and its column as wide as the picture; it shows no
+// text.
+TEST_F(ViewLooks, APictureCellTakesThePicturesSize)
+{
+    auto* view = PropertiesView(QSize(900, 500));
+    TzPropertiesGrid* grid = view->GetParamGrid();
+    for (int i = 0; i < 3; ++i)
+        grid->GetRows().push_back(new TzEditRow(Long("Parameter " + std::to_string(i), 100 + i, i), nullptr));
+    grid->UpdateRows();
+    QTest::qWait(20);
+    grid->SetLockReadOnly(false);
+    grid->SetStyleRange(2, 4, TzCellStyle().SetValue(TzGridBitmaps::PictureText(19757)));
+    EXPECT_EQ(grid->GetPictureId(2, 4), 19757);
+    EXPECT_EQ(grid->GetDisplayText(2, 4), "");
+    EXPECT_GE(grid->FitRowHeight(2), 80);
+    EXPECT_GE(grid->ContentsWidth(4), 290);
 }
 
 }  // namespace
