@@ -207,15 +207,6 @@ bool TzFeedbackNodeMgr::IsFolder() const
     return !m_feedback.children.empty() && m_feedback.node.properties.empty() && m_feedback.node.status.empty();
 }
 
-void TzFeedbackNodeMgr::DefaultAction()
-{
-    // A folder of set-up pages has no window: a double-click or Enter opens or closes it.
-    if (IsFolder())
-        TzNodeMgr::DefaultAction();
-    else
-        TzTuningNodeMgr::DefaultAction();
-}
-
 bool TzFeedbackNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
     constexpr unsigned kProperties = 32782;
@@ -296,6 +287,11 @@ void TzFeedbackNodeMgr::BuildPropertyRows(RowList& rows)
 
 void TzFeedbackNodeMgr::DefaultAction()
 {
+    // A folder of set-up pages has no window: a double-click or Enter opens or closes it.
+    if (IsFolder()) {
+        TzNodeMgr::DefaultAction();
+        return;
+    }
     if (m_feedback.openHeight > 0.0f)
         SetPropsHeight(m_feedback.openHeight);
     TzTuningNodeMgr::DefaultAction();

@@ -199,7 +199,6 @@ public:
     bool OnCmdMsg(unsigned commandId, TzCmdUI* ui) override;
     void Report(std::string& text) override;
     void BuildPropertyRows(RowList& rows) override;
-    void DefaultAction() override;
     // The Motor nodes: the property group's block, then one block per status sub-group.
     void ModbusReport(std::string& text) override;
     std::string BuildModbusReportLine(TzAttribute* attribute, short indent, short column,
