@@ -385,12 +385,17 @@ void VexaScopeNodeMgr::OnRunContinuous()
 
 void VexaScopeNodeMgr::OnReCollection()
 {
-    if (m_pScope->IsCaptureInDrive()) {
-        if (GetScopeView())
-            GetScopeView()->PlotData(true);
+    // The capture the scope holds (read from the drive or opened from a file) is plotted
+    // again; the drive is not asked.
+    bool held = false;
+    for (int k = 0; k < m_pScope->GetChannelsNum(); ++k)
+        held = held || m_pScope->IsChannelDataValid(k);
+    if (!held) {
+        TzMsgBox().Show("All Channel Data are cleared, Please retrigger!", 0, 0);
         return;
     }
-    TzMsgBox().Show("All Channel Data are cleared, Please retrigger!", 0, 0);
+    if (GetScopeView())
+        GetScopeView()->PlotData(false);
 }
 
 void VexaScopeNodeMgr::ApplyPreset(unsigned commandId)

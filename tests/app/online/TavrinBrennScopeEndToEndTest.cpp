@@ -38,7 +38,9 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -201,6 +203,36 @@ TEST_F(TavrinBrennScope, TheScannedDrivesOscilloscopePlotsBothChannelsAndOpensIt
         EXPECT_EQ(reopened.front(), 1000 * k);
         EXPECT_EQ(reopened.back(), 1000 * k + 299);
     }
+    // The file names the trigger signal as the trigger list does, after its code.
+    std::string triggerLine;
+    {
+        std::ifstream saved(csv);
+        for (std::string line; std::getline(saved, line);)
+            if (line.rfind("Trigger Signal", 0) == 0)
+                triggerLine = line;
+    }
+    ASSERT_NE(scope->GetTriggerOptionList()->FindOption(1), nullptr);
+    const std::string trigger = "[1] " + scope->GetTriggerOptionList()->FindOption(1)->GetName();
+    EXPECT_NE(triggerLine.find(trigger), std::string::npos) << triggerLine;
+    // A file of one channel switches no channel off: both stay on, and the next file's two
+    // channels are plotted again.
+    const std::string single = m_install.File("OneChannel.csv");
+    {
+        std::ifstream saved(csv);
+        std::ofstream out(single);
+        for (std::string line; std::getline(saved, line);) {
+            if (line.rfind("Time (ms)", 0) == 0 || (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))))
+                line = line.substr(0, line.find(',', line.find(',') + 1));
+            out << line << "\n";
+        }
+    }
+    ASSERT_TRUE(node->GetScopeView()->OpenData(single)) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_TRUE(scope->IsChannelEnabled(0));
+    EXPECT_TRUE(scope->IsChannelEnabled(1));
+    scope->EnableChannel(1, false);
+    EXPECT_TRUE(scope->IsChannelEnabled(1)) << "set-enabled does nothing";
+    ASSERT_TRUE(node->GetScopeView()->OpenData(csv)) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(node->GetScopeView()->GetGraphControl()->GetGraph()->GetComponentCount(), 2);
 
     // "Velocity Cont.": both channels, the sweep and a rising trigger at 10 on the command.
     node->DoCommand(VexaScopeNodeMgr::kVelocityControl);
