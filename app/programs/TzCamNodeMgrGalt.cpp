@@ -343,15 +343,6 @@ void TzCamNodeMgrGalt::DragCopy(TzTreeItem* dragged)
         TzPageNodeMgr::DragCopy(dragged);
 }
 
-bool TzCamNodeMgrGalt::Overwrite(TzObject* source)
-{
-    TzObject* cam = GetObject();
-    if (!cam || !source || source == cam || source->GetClass() != TzCamGalt::kClassId)
-        return false;
-    cam->Copy(source, true);
-    return true;
-}
-
 void TzCamNodeMgrGalt::Reset()
 {
     // The drive keeps its cam files: only the nodes and the objects in memory go.

@@ -41,9 +41,6 @@ public:
     bool Paste() override;
     // Base + counter + extension, the base cut so that the name fits `maximumLength`.
     bool MakeUnique(std::string& name, long classId, int maximumLength) override;
-    // Replaces the cam's contents with those of the given cam (class 18); false for any
-    // other object, for the node's own cam and without a cam.
-    bool Overwrite(TzObject* source) override;
     // Drops the cam file nodes and objects; the drive keeps its cams.
     void Reset() override;
 

@@ -13,7 +13,6 @@
 #include "drives/models/DriveRules.h"
 #include "drives/models/FennParameters.h"
 #include "drives/models/FennRequests.h"
-#include "drives/models/TzKestDevice.h"
 #include "drives/motor/TzEncodersFenn.h"
 #include "drives/motor/TzMotorFenn.h"
 #include "drives/programs/TzIvoConverter.h"
@@ -400,10 +399,6 @@ void TzDrive::AttachOnLineChildren()
     m_monitor->Attach(device, -1, 0);
     RefreshDisplayValues(true);
     Attr("Product Type").SetWritable(false);
-    if (auto* kest = dynamic_cast<TzKestDevice*>(device)) {
-        kest->SetHostControlMode(&Attr("Host Control Mode"));
-        kest->SetDrive(this);
-    }
 }
 
 void TzDrive::AttachDBChildren()

@@ -2,8 +2,6 @@
 
 #include "app/shell/TzAppStrings.h"
 #include "drives/models/FennParameters.h"
-#include "drives/models/TzDrive.h"
-#include "framework/model/TzAttribute.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzMsgBox.h"
 #include "framework/model/TzStorage.h"
@@ -38,27 +36,13 @@ void TzKestDevice::Disable()
     }
 }
 
-void TzKestDevice::Reset(bool)
-{
-    if (m_pDrive)
-        m_pDrive->ResetDrive();
-}
-
-void TzKestDevice::ClearFaults()
-{
-    if (m_pDrive)
-        m_pDrive->ClearFaults();
-}
-
 bool TzKestDevice::IsEnabled()
 {
     if (IsOffLine() || !GetStorage())
         return false;
-    if (m_pHostControlMode)
-        m_pHostControlMode->Refresh(false);
     try {
-        std::int32_t value = 0;
-        return GetStorage()->ReadLong(0, 0, fenn::kEnableService, value, 1) && value == 1;
+        std::uint32_t value = 0;
+        return GetStorage()->ReadUlong(0, 0, fenn::kEnableService, value, 1) && value == 1;
     } catch (const TzError&) {
         return false;
     } catch (const std::exception&) {
@@ -82,14 +66,17 @@ void TzKestDevice::Enable()
     }
     TzStorage& storage = *GetStorage();
     std::int32_t status = 0;
+    // Without a status word nothing is enabled: the enable input's state is unknown.
     try {
-        // Without a status word nothing is enabled: the enable input's state is unknown.
         if (!storage.ReadLong(0, 0, fenn::kInputStatus, status, 4)) {
-            TzMsgBox().Show("Problem with Enable function.");
+            TzMsgBox().Show("Unable to determine drive enable status. Enable failed.");
             return;
         }
     } catch (const TzError&) {
         TzMsgBox().Show("Unable to determine drive enable status. Enable failed.");
+        return;
+    } catch (const std::exception&) {
+        TzMsgBox().Show("Problem with Enable function.");
         return;
     }
     if ((static_cast<std::uint32_t>(status) & kEnableInputBit) == 0)
@@ -99,5 +86,7 @@ void TzKestDevice::Enable()
             TzMsgBox().Show("Problem with Enable function.");
     } catch (const TzError& error) {
         TzMsgBox().Show(error.GetComboMessage());
+    } catch (const std::exception&) {
+        TzMsgBox().Show("Problem with Enable function.");
     }
 }

@@ -34,7 +34,6 @@
 #include "framework/views/TzWaitCursor.h"
 #include "platform/MessageBox.h"
 
-#include <QApplication>
 
 #include <chrono>
 #include <span>
@@ -210,7 +209,7 @@ GaltAxisNodeMgr::~GaltAxisNodeMgr() = default;
 
 std::string GaltAxisNodeMgr::CancelCaption()
 {
-    return QApplication::applicationName().toStdString();
+    return "Morvane";
 }
 
 bool GaltAxisNodeMgr::OnLine() const

@@ -49,7 +49,7 @@ public:
     TzPropertyGroup* GetCurrentLoopGroup() const { return m_currentLoop.get(); }
     TzPropertyGroup* GetAutotuningGroup() const { return m_autotuning.get(); }
 
-    // The caption of the cancel dialog of a run: the program's name, as on its message boxes.
+    // The caption of the cancel dialog of a run.
     static std::string CancelCaption();
 
 private:

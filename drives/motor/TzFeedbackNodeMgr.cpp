@@ -16,6 +16,7 @@
 #include "drives/motor/TzMotorPage.h"
 #include "drives/motor/TzSetupObject.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzAttributeField.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzMsgBox.h"
@@ -155,10 +156,14 @@ void TzFeedbackNodeMgr::AddChildren()
 
 bool TzFeedbackNodeMgr::CanClose(CSizableChildFrame* frame)
 {
+    // The enable is one character of a composite: the other characters go back as the
+    // drive holds them, so the composite is read first (a page may show none of its
+    // fields); when it cannot be read nothing is written.
     if (m_feedback.closeDisablesEepromWrite)
         if (auto* setup = dynamic_cast<TzSetupObject*>(Page()))
             if (TzAttribute* enable = setup->Find("Converter EEPROM Write Enable"))
-                static_cast<TzIndexSelection*>(enable)->SetValue(0);
+                if (TzAttributeField* field = enable->GetField(); !field || field->Refresh(false))
+                    static_cast<TzIndexSelection*>(enable)->SetValue(0);
     return TzTuningNodeMgr::CanClose(frame);
 }
 

@@ -17,6 +17,9 @@ public:
     void Attach(TzDevice* device, int instance, std::uint32_t version) override;
     void UpdateSampleTimeBase() override {}
     std::string GetChannelLegend(int channel) override;
+    // Both channels are always on: a data file of fewer columns switches none off.
+    void EnableChannel(int, bool) override {}
+    bool IsChannelEnabled(int) override { return true; }
     // The family's signal row (SoltChannelRow, PramoChannelRow, BrennChannelRow) for an
     // Input Signal or the Trigger Source; null for others.
     TzGridRow* CreateChannelRow(TzAttribute* attribute) override;

@@ -205,6 +205,7 @@ void VexaAScope::Init()
     m_sampleTime.SetObject(this);
     m_sampleTime.Define((4 << 16) | 78);
     m_sampleTime.SetName("Sample Time");
+    m_sampleTime.SetValue(200);
     m_sampleTime.SetWritable(false);
     m_samplePeriod.SetObject(this);
     m_samplePeriod.Define(-1);
@@ -648,12 +649,6 @@ void VexaAScope::StopTriggering()
     SyncStatus();
 }
 
-bool VexaAScope::IsCaptureInDrive()
-{
-    std::string reply;
-    return m_link->Query("", reply) && reply == "TOK";
-}
-
 void VexaAScope::Idle()
 {
     m_capture.Idle();
@@ -1012,8 +1007,12 @@ void VexaAScope::UpdateSweepParameters(int direction)
         SetSamplesperdivision(m_samplesPerDivision.GetAsString());
         SetTriggerMode(m_triggerMode.GetAsString());
         SetTriggerModeNum(m_triggerMode.GetValue());
-        SetTriggerSignal(m_triggerSignal.GetAsString());
-        SetTriggerSignalNum(static_cast<int>(m_triggerSignal.GetInternalValue()));
+        // The data file names the trigger signal as the trigger list does.
+        const auto code = m_triggerSignal.GetInternalValue();
+        TzChannelOptionList* triggers = GetTriggerOptionList();
+        TzChannelOption* trigger = triggers ? triggers->FindOption(code) : nullptr;
+        SetTriggerSignal(trigger ? trigger->GetName() : m_triggerSignal.GetAsString());
+        SetTriggerSignalNum(static_cast<int>(code));
         SetTriggerThreshold(m_triggerThreshold.GetAsString());
         SetPretrigger(m_pretrigger.GetAsString());
         for (int k = 0; k < Channels(); ++k) {

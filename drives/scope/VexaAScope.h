@@ -141,8 +141,6 @@ public:
     // `readTime` (the shared record's time stamp) an idle scope arms when it reads 3.14.
     static void SetScopeLog(int count, std::function<void(const std::vector<double>&)> publish,
                             std::function<bool(double&)> readTime = {});
-    // "Re-Collection": the drive still holds a finished capture ("TOK").
-    bool IsCaptureInDrive();
     TzChannelOptionList* GetTriggerOptionList();
 
     // The parent drive's firmware (an analog or network Vexa drive); 0 without one.

@@ -1,5 +1,6 @@
 #include "drives/scope/VexaBlackboxNodeMgr.h"
 
+#include "drives/models/AttributeLookup.h"
 #include "drives/scope/VexaABChannelRow.h"
 #include "drives/scope/VexaBlackbox.h"
 #include "drives/scope/VexaChannelRows.h"
@@ -76,7 +77,7 @@ void VexaBlackboxNodeMgr::BuildWindow()
         return;
     TzWaitCursor wait;
     m_pBox->OnOpen();
-    if (TzAttribute* mode = vexa_scope::PageAttribute(m_pBox->GetParent(), "Tuning Mode"))
+    if (TzAttribute* mode = attribute_lookup::OnDrive(m_pBox->GetParent(), "Tuning Mode"))
         mode->Refresh(false);
     if (!OpenWindow())
         return;

@@ -4,6 +4,7 @@
 #include "app/services/TzAppModes.h"
 #include "app/services/TzScopeLogWriter.h"
 #include "app/shell/TzAppMenus.h"
+#include "drives/models/AttributeLookup.h"
 #include "drives/models/VexaDevice.h"
 #include "drives/models/VexaDriveCommon.h"
 #include "drives/scope/VexaAScope.h"
@@ -138,15 +139,7 @@ constexpr Preset kPresets[] = {
 // A tuning row's attribute: by name, and by parameter number where the row gives one.
 TzAttribute* TuningAttribute(TzObject* drive, const TuningRow& row)
 {
-    if (!drive)
-        return nullptr;
-    if (row.parameter == 0)
-        return PageAttribute(drive, row.name);
-    for (TzObject* page : drive->GetChildren())
-        for (TzAttribute* attribute : page->GetProperties())
-            if (attribute->GetName() == row.name && (attribute->GetAttribute() & 0xFFFF) == row.parameter)
-                return attribute;
-    return nullptr;
+    return attribute_lookup::OnDrive(drive, row.name, row.parameter);
 }
 
 TzGridRow* RowOf(TzAttribute* attribute, TzRowHeader* header = nullptr)
@@ -240,7 +233,7 @@ void VexaScopeNodeMgr::OpenScopeView()
                                : std::function<bool(double&)>());
     const bool refreshTuningMode = !m_record.tuningModeFrom276 || m_pScope->DriveFirmware() >= 276;
     if (refreshTuningMode && !(m_record.tuningModeNotInHbr && vexa_drive::HbrEdition()))
-        if (TzAttribute* mode = vexa_scope::PageAttribute(m_pScope->GetParent(), "Tuning Mode"))
+        if (TzAttribute* mode = attribute_lookup::OnDrive(m_pScope->GetParent(), "Tuning Mode"))
             mode->Refresh(false);
     if (!OpenWindow())
         return;
@@ -305,7 +298,7 @@ void VexaScopeNodeMgr::BuildRows()
                 // A tuning page that names no system gain for the tuning tools (VexaT) still
                 // shows its parameter 101 here.
                 if (!gain)
-                    gain = vexa_scope::PageAttribute(drive, m_record.systemGainName);
+                    gain = attribute_lookup::OnDrive(drive, m_record.systemGainName);
                 if (gain)
                     rows.push_back(row->AddRow(vexa_scope::RowOf(gain, new TzStaticHeader(m_record.systemGainName, ""))));
                 continue;
@@ -335,6 +328,10 @@ bool VexaScopeNodeMgr::CanClose(CSizableChildFrame*)
         return true;
     m_pScope->SetRunContinuous(false);
     m_pScope->StopTriggering();
+    // The serial line's close only stops the capture: nothing goes into the drive's
+    // non-volatile memory that the user did not ask for.
+    if (m_record.serial)
+        return true;
     // Saved here, while the close runs outside any exchange; the view's end then needs no save.
     SaveParameters();
     m_saved = true;
@@ -349,7 +346,7 @@ void VexaScopeNodeMgr::SaveParameters()
 
 void VexaScopeNodeMgr::OnWindowGone()
 {
-    if (!m_saved)
+    if (!m_saved && !m_record.serial)
         SaveParameters();
     m_saved = false;
 }
@@ -388,12 +385,17 @@ void VexaScopeNodeMgr::OnRunContinuous()
 
 void VexaScopeNodeMgr::OnReCollection()
 {
-    if (m_pScope->IsCaptureInDrive()) {
-        if (GetScopeView())
-            GetScopeView()->PlotData(true);
+    // The capture the scope holds (read from the drive or opened from a file) is plotted
+    // again; the drive is not asked.
+    bool held = false;
+    for (int k = 0; k < m_pScope->GetChannelsNum(); ++k)
+        held = held || m_pScope->IsChannelDataValid(k);
+    if (!held) {
+        TzMsgBox().Show("All Channel Data are cleared, Please retrigger!", 0, 0);
         return;
     }
-    TzMsgBox().Show("All Channel Data are cleared, Please retrigger!", 0, 0);
+    if (GetScopeView())
+        GetScopeView()->PlotData(false);
 }
 
 void VexaScopeNodeMgr::ApplyPreset(unsigned commandId)
@@ -415,7 +417,7 @@ void VexaScopeNodeMgr::ApplyPreset(unsigned commandId)
         // The serial line's velocity preset triggers at 10 whatever the motor.
         std::string threshold = preset.threshold ? preset.threshold : (m_record.serial ? "10" : "");
         if (threshold.empty()) {
-            TzAttribute* type = vexa_scope::PageAttribute(scope.GetParent(), "Motor Type");
+            TzAttribute* type = attribute_lookup::OnDrive(scope.GetParent(), "Motor Type");
             threshold = type && type->GetAsString() == "Rotary" ? "10" : "0.01";
         }
         scope.GetTriggerThresholdAttr().SetAsString(threshold);

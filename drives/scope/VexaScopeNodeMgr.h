@@ -2,8 +2,8 @@
 // The "Oscilloscope" node of the Vexa drives (both lines) and of the serial line's two-channel
 // scopes (Solt, Pramo, Brenn): opening it aborts a capture on line ("ESC") and opens the
 // oscilloscope window with the channel, sweep and trigger groups and the drive's main tuning
-// parameters; its commands arm, run continuously, stop, arm a tact-time capture, re-read the
-// last capture and load the setting presets. Closing the window stops a capture and saves
+// parameters; its commands arm, run continuously, stop, arm a tact-time capture, plot the
+// last capture again and load the setting presets. Closing the window stops a capture and saves
 // the drive's parameters. The families differ only in their record (menu, help topics, the
 // name of parameter 101's row, presets, tuning groups, the commands they have).
 

@@ -13,21 +13,6 @@
 #include "framework/views/TzScopeView.h"
 #include "platform/CText.h"
 
-namespace vexa_scope {
-
-TzAttribute* PageAttribute(TzObject* drive, const std::string& name)
-{
-    if (!drive)
-        return nullptr;
-    for (TzObject* page : drive->GetChildren())
-        for (TzAttribute* attribute : page->GetProperties())
-            if (attribute->GetName() == name)
-                return attribute;
-    return nullptr;
-}
-
-} // namespace vexa_scope
-
 VexaScopeWindowNodeMgr::VexaScopeWindowNodeMgr(QTreeWidgetItem* item, TzScope* page, TzWorkspaceView* tree,
                                                unsigned frameHelpTopic)
     : TzNodeMgr(item, page, tree), m_pPage(page), m_frameHelpTopic(frameHelpTopic)

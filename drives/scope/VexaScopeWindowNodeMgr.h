@@ -12,11 +12,6 @@ class QTreeWidgetItem;
 class TzScope;
 class TzScopeView;
 
-namespace vexa_scope {
-// An attribute of the drive's pages by name (Motor, Tuning, Resonant ...); null without one.
-TzAttribute* PageAttribute(TzObject* drive, const std::string& name);
-} // namespace vexa_scope
-
 class VexaScopeWindowNodeMgr : public TzNodeMgr {
 public:
     ~VexaScopeWindowNodeMgr() override;

@@ -167,7 +167,8 @@ namespace {
 Record OsRecord(int classId, std::uint32_t version, const char* productCode, std::span<const Def> rows)
 {
     return Record{.classId = classId, .version = version, .productCode = productCode, .rows = rows,
-                  .properties = kOsProperties, .statuses = kOsStatuses, .serial = Pattern::Os,
+                  .properties = kOsProperties, .statuses = kOsStatuses, .revisionFromDrive = true,
+                  .serial = Pattern::Os,
                   .offsetScale = OffsetScale::Fixed, .versionFormat = "V%d.%02d"};
 }
 

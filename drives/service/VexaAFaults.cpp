@@ -332,14 +332,17 @@ void VexaAFaults::BuildSettings()
         limitDefault = limitText;
     const double delayMax = m_record.delayByFirmware && firmware < 515 ? 2000 : m_record.delayMax;
     const bool serial = m_record.kind == fault_page::Kind::Serial;
+    // The linear and serial lines check the two settings on the stored value, the Vexa lines
+    // on the shown one.
+    const Range settingsRange = m_record.kind == fault_page::Kind::Vexa ? Range::Shown : Range::Drive;
     std::vector<Def> defs = {
         // The stored value is given before the scale object comes, so it is the drive's own.
         Def{.id = m_record.limitId, .name = "Following Error Limit", .kind = DefKind::Ulong,
-            .unitsObject = "PositionUnits", .scaleObject = "PositionScale", .range = Range::Shown, .min = 0,
+            .unitsObject = "PositionUnits", .scaleObject = "PositionScale", .range = settingsRange, .min = 0,
             .max = m_record.limitMax, .valueKind = Value::Internal, .value = limitText, .nameId = serial ? 0 : 45291,
             .defaultText = limitDefault},
         Def{.id = m_record.delayId, .name = "AC Line Loss Fault Delay", .kind = DefKind::Ulong, .units = "ms",
-            .range = Range::Shown, .min = 20, .max = delayMax, .valueKind = Value::Internal, .value = "20",
+            .range = settingsRange, .min = 20, .max = delayMax, .valueKind = Value::Internal, .value = "20",
             .nameId = serial ? 0 : 45345},
     };
     if (m_record.undervoltage) {

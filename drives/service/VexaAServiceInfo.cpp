@@ -364,11 +364,15 @@ void VexaAServiceInfo::Attach(TzDevice* device, int instance, std::uint32_t vers
             attribute->Refresh(true);
     int revisionValue = -1;
     if (auto* revision = dynamic_cast<TzIndexSelection*>(Find("Product Revision"))) {
-        revisionValue = revision->Refresh(true) && revision->IsValid() ? revision->GetValue() : -1;
-        // A revision the list has no text for still names the build date.
+        // A refresh that fails leaves the revision the page had, and the build date's name
+        // follows that one.
+        const int before = revision->IsValid() ? revision->GetValue() : -1;
+        revisionValue = revision->Refresh(true) && revision->IsValid() ? revision->GetValue()
+                                                                       : (m_record.revisionFromDrive ? -1 : before);
+        // Where the drive's value counts, a revision the list has no text for still names it.
         std::uint32_t raw = 0;
         try {
-            if (revisionValue < 0 && GetDevice()->GetStorage()
+            if (m_record.revisionFromDrive && revisionValue < 0 && GetDevice()->GetStorage()
                 && GetDevice()->GetStorage()->ReadUlong(GetClass(), GetInstance(), revision->GetAttribute(), raw, 2))
                 revisionValue = static_cast<int>(raw);
         } catch (const TzError&) {

@@ -64,6 +64,9 @@ struct Record {
     bool byRevision = false;          // the second generation at Product Revision position 3
     bool listLast = false;            // the list is replaced after the refreshes of attach
     bool typeFromProductCode = false; // the refreshed Product Code tells the type
+    // A Product Revision the list has no entry for names the build date by its drive value
+    // (Ostrel, Quen); elsewhere a refresh that fails leaves the revision the page had.
+    bool revisionFromDrive = false;
     // The list the node's edit copy starts with.
     const drive_param::OptionList* editList = nullptr;
     // "Absolute Single-Turn Offset" up to 8388607 below this drive firmware (0: never,

@@ -87,6 +87,8 @@ Layout VexaLayout(const NodeRecord& record)
                    {"Product Type", Gate::Eng}},
         .mfgMenu = {VexaServiceInfoNodeMgr::kRemoveOffset, VexaServiceInfoNodeMgr::kResetHistory,
                     VexaServiceInfoNodeMgr::kEditServiceInfo}};
+    if (record.markerMenu)
+        layout.menu = {VexaServiceInfoNodeMgr::kMoveToMarker};
     if (record.productCodeFirst) {
         layout.calibrationRows.push_back({"Product Code", Gate::MfgZyn});
         layout.calibrationRows.push_back({kBiss, record.bissCalibration});
@@ -296,21 +298,21 @@ const Layout* PramoLayout()
 
 // clang-format off
 const NodeRecord kRecords[] = {
-    // class  menu   help  props  network calOff  BiSS in Calibration  PC first BiSS last build date
-    {-585,  370,   1318, 1373, false, true,  Gate::MfgZyn, false, false, false},
-    {-885,  500,   1618, 1673, false, false, Gate::MfgZyn, false, false, true},
-    {-1285, 61500, 1900, 1939, false, true,  Gate::MfgZyn, false, false, false},
-    {-685,  450,   1518, 1573, false, false, Gate::MfgZyn, false, false, false},
-    {-544,  390,   1410, 1462, true,  false, Gate::EngZyn, true,  true,  false},
-    {-844,  513,   1710, 1762, true,  false, Gate::EngZyn, false, true,  true},
-    {-1485, 515,   2310, 2350, true,  false, Gate::EngZyn, true,  true,  false},
-    {-1244, 61564, 1962, 2002, true,  false, Gate::EngZyn, true,  true,  false},
-    {-1185, 514,   2120, 2162, true,  false, Gate::EngZyn, false, false, false, &OsLayout},
-    {-985,  46000, 1810, 1862, true,  false, Gate::EngZyn, false, false, false, &OsLayout},
-    {-782,  61674, 2043, 2083, true,  false, Gate::EngZyn, false, false, false, &TravexLayout},
-    {-138,  307,   1613, 1665, false, false, Gate::Mfg,    false, false, false, &SoltLayout},
-    {-105,  306,   1216, 1268, false, false, Gate::Mfg,    false, false, false, &BrennLayout},
-    {-122,  342,   1516, 1568, false, false, Gate::Mfg,    false, false, false, &PramoLayout},
+    // class  menu   help  props  network calOff  BiSS in Calibration  PC first BiSS last build date marker
+    {-585,  370,   1318, 1373, false, true,  Gate::MfgZyn, false, false, false, true},
+    {-885,  500,   1618, 1673, false, false, Gate::MfgZyn, false, false, true,  false},
+    {-1285, 61500, 1900, 1939, false, true,  Gate::MfgZyn, false, false, false, false},
+    {-685,  450,   1518, 1573, false, false, Gate::MfgZyn, false, false, false, true},
+    {-544,  390,   1410, 1462, true,  false, Gate::EngZyn, true,  true,  false, false},
+    {-844,  513,   1710, 1762, true,  false, Gate::EngZyn, false, true,  true,  false},
+    {-1485, 515,   2310, 2350, true,  false, Gate::EngZyn, true,  true,  false, false},
+    {-1244, 61564, 1962, 2002, true,  false, Gate::EngZyn, true,  true,  false, false},
+    {-1185, 514,   2120, 2162, true,  false, Gate::EngZyn, false, false, false, false, &OsLayout},
+    {-985,  46000, 1810, 1862, true,  false, Gate::EngZyn, false, false, false, false, &OsLayout},
+    {-782,  61674, 2043, 2083, true,  false, Gate::EngZyn, false, false, false, false, &TravexLayout},
+    {-138,  307,   1613, 1665, false, false, Gate::Mfg,    false, false, false, false, &SoltLayout},
+    {-105,  306,   1216, 1268, false, false, Gate::Mfg,    false, false, false, false, &BrennLayout},
+    {-122,  342,   1516, 1568, false, false, Gate::Mfg,    false, false, false, false, &PramoLayout},
 };
 // clang-format on
 

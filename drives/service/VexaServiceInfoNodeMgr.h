@@ -86,6 +86,7 @@ struct NodeRecord {
     bool productCodeFirst;    // "Calibration": Product Code before the BiSS status
     bool bissEditLast;        // the edit window's BiSS row after the Serial Number
     bool reportBuildDate;     // the report's Firmware Build Date (engineering mode)
+    bool markerMenu;          // the menu outside manufacturing mode offers "Move To Marker"
     // The family's layout; null: the Vexa layout of the flags above.
     const Layout* (*layout)() = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "drives/tuning/TzBodePlotPage.h"
 
 #include "app/factory/DriveCommand.h"
+#include "drives/models/AttributeLookup.h"
 #include "drives/models/VexaADrive.h"
 #include "drives/motor/TzMotorValues.h"
 #include "drives/scope/VexaAScope.h"
@@ -77,18 +78,6 @@ PageT* SiblingOf(const TzObject* page)
 }
 
 } // namespace
-
-TzAttribute* tuning::SiblingAttribute(const TzObject* page, const char* name)
-{
-    if (!page || !page->GetParent())
-        return nullptr;
-    for (TzObject* sibling : page->GetParent()->GetChildren())
-        if (sibling != page)
-            for (TzAttribute* attribute : sibling->GetProperties())
-                if (attribute->GetName() == name)
-                    return attribute;
-    return nullptr;
-}
 
 namespace {
 
@@ -193,7 +182,7 @@ std::vector<TzAttribute*> TzBodePlotPage::SavedAttributes() const
         for (const char* name : m_record.wexoFilters)
             saved.push_back(filter(name));
     if (m_record.otherFilter)
-        saved.push_back(SiblingAttribute(this, m_record.otherFilter));
+        saved.push_back(attribute_lookup::OnSiblings(this, m_record.otherFilter));
     return saved;
 }
 

@@ -54,9 +54,6 @@ using Waiter = std::function<void(int)>;
 void SetWaiter(Waiter waiter);
 void Wait(int ms);
 
-// The first property of that name on another page of the page's drive; null when none.
-TzAttribute* SiblingAttribute(const TzObject* page, const char* name);
-
 } // namespace tuning
 
 class TzBodePlot;

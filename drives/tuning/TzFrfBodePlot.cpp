@@ -1,5 +1,6 @@
 #include "drives/tuning/TzFrfBodePlot.h"
 
+#include "drives/models/AttributeLookup.h"
 #include "drives/tuning/TzBodePlot.h"
 #include "drives/tuning/TzTuningWindowParts.h"
 #include "framework/model/TzAttribute.h"
@@ -19,13 +20,13 @@ TzFrfBodePlot::TzFrfBodePlot(const BodePlotRecord& record) : TzBodePlotPage(reco
 
 double TzFrfBodePlot::Setting(const char* name) const
 {
-    return Shown(SiblingAttribute(this, name));
+    return Shown(attribute_lookup::OnSiblings(this, name));
 }
 
 FrfSettings TzFrfBodePlot::ReadFrfSettings() const
 {
     // The torque constant is re-read from the drive; the rest are the pages' present values.
-    if (TzAttribute* kt = SiblingAttribute(this, "Torque Constant,(Sine Kt)"))
+    if (TzAttribute* kt = attribute_lookup::OnSiblings(this, "Torque Constant,(Sine Kt)"))
         kt->Refresh(true);
     FrfSettings s;
     s.torqueConstant = Setting("Torque Constant,(Sine Kt)");

@@ -27,13 +27,18 @@ TzAttributeField::TzAttributeField(TzAttribute* member, TzCompositeAttribute* co
     : m_start(static_cast<std::uint8_t>(start)), m_length(static_cast<std::uint8_t>(length)), m_pMember(member),
       m_pComposite(composite)
 {
-    if (m_pComposite)
+    if (m_pComposite) {
         m_pComposite->AddObserver(this);
+        m_pComposite->AddFieldMember(m_pMember);
+    }
 }
 
 TzAttributeField::~TzAttributeField()
 {
-    if (m_pComposite && m_pComposite->ObserverCount() > 0)
+    if (!m_pComposite)
+        return;
+    m_pComposite->RemoveFieldMember(m_pMember);
+    if (m_pComposite->ObserverCount() > 0)
         m_pComposite->RemoveObserver(this);
 }
 
@@ -174,6 +179,7 @@ void TzAttributeField::OnUpdate(platform::Subject* subject, platform::Message* m
         return;
     const int reason = TzUpdate::ReasonOf(message);
     if (reason == TzUpdate::Destroying) {
+        // The composite's own parts are gone by now (its member list with them).
         m_pComposite->RemoveObserver(this);
         m_pComposite = nullptr;
     } else if (reason == TzUpdate::ValueChanged && !m_bBusy && m_pMember) {

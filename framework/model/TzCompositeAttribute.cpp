@@ -1,5 +1,7 @@
 #include "framework/model/TzCompositeAttribute.h"
 
+#include <algorithm>
+
 TzCompositeAttribute::TzCompositeAttribute(TzDevice*& device, bool bitField)
     : TzStringAttribute(device, 0, Raw, ' ')
 {
@@ -23,4 +25,16 @@ bool TzCompositeAttribute::SetFieldAsString(const std::string& text, int start, 
     whole.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(length), text, 0,
                   static_cast<std::size_t>(length));
     return SetAsString(whole);
+}
+
+void TzCompositeAttribute::AddFieldMember(TzAttribute* member)
+{
+    if (member)
+        m_members.push_back(member);
+}
+
+void TzCompositeAttribute::RemoveFieldMember(TzAttribute* member)
+{
+    if (auto it = std::find(m_members.begin(), m_members.end(), member); it != m_members.end())
+        m_members.erase(it);
 }

@@ -5,6 +5,10 @@
 
 #include "framework/model/TzStringAttribute.h"
 
+#include <vector>
+
+class TzAttributeField;
+
 class TZTOOLS_API TzCompositeAttribute : public TzStringAttribute {
 public:
     // Raw text: no trimming, no padding. With the bit-field flag a text read on line must
@@ -17,4 +21,15 @@ public:
     // text and sets the whole text. False, with nothing changed, when the range lies
     // beyond the current text or the text is shorter than the range.
     virtual bool SetFieldAsString(const std::string& text, int start, int length);
+
+    // The settings bound to characters of the text, in the order their fields were made
+    // (each field adds and removes its member itself).
+    const std::vector<TzAttribute*>& GetFieldMembers() const { return m_members; }
+
+private:
+    friend class TzAttributeField;
+    void AddFieldMember(TzAttribute* member);
+    void RemoveFieldMember(TzAttribute* member);
+
+    std::vector<TzAttribute*> m_members;
 };

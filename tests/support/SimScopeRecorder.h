@@ -20,6 +20,7 @@ struct SimScopeRecorder {
     int channelStep = 100;
     std::vector<std::string> arms; // the arm texts after "MOT"
     int polls = 0;
+    bool staysBusy = false; // every poll answers "BSY" (no trigger comes)
 
     SimDrive::Responder Over(SimAsciiDrive& drive)
     {
@@ -36,7 +37,7 @@ struct SimScopeRecorder {
             return Ctl(0x06);
         }
         if (argument.empty())
-            return AsciiFrame(std::string("01#") + (polls++ == 0 ? "BSY" : "TOK"));
+            return AsciiFrame(std::string("01#") + (polls++ == 0 || staysBusy ? "BSY" : "TOK"));
         const int block = std::stoi(argument, nullptr, 16);
         std::string words;
         char word[8];

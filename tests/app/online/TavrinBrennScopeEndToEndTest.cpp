@@ -5,11 +5,13 @@
 // frame, and the drive copied into a saved ".tdb" and opened again with its scope settings.
 
 #include "app/online/TzOnLine.h"
+#include "app/online/TzScanInfo.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/views/TzSnapShotChart.h"
 #include "app/views/TzSnapShotDialog.h"
 #include "drives/models/BrennDrive.h"
+#include "drives/models/PramoDrive.h"
 #include "drives/models/VexaANodeMgr.h"
 #include "drives/scope/BrennScope.h"
 #include "drives/scope/VexaScopeNodeMgr.h"
@@ -36,7 +38,9 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -199,6 +203,36 @@ TEST_F(TavrinBrennScope, TheScannedDrivesOscilloscopePlotsBothChannelsAndOpensIt
         EXPECT_EQ(reopened.front(), 1000 * k);
         EXPECT_EQ(reopened.back(), 1000 * k + 299);
     }
+    // The file names the trigger signal as the trigger list does, after its code.
+    std::string triggerLine;
+    {
+        std::ifstream saved(csv);
+        for (std::string line; std::getline(saved, line);)
+            if (line.rfind("Trigger Signal", 0) == 0)
+                triggerLine = line;
+    }
+    ASSERT_NE(scope->GetTriggerOptionList()->FindOption(1), nullptr);
+    const std::string trigger = "[1] " + scope->GetTriggerOptionList()->FindOption(1)->GetName();
+    EXPECT_NE(triggerLine.find(trigger), std::string::npos) << triggerLine;
+    // A file of one channel switches no channel off: both stay on, and the next file's two
+    // channels are plotted again.
+    const std::string single = m_install.File("OneChannel.csv");
+    {
+        std::ifstream saved(csv);
+        std::ofstream out(single);
+        for (std::string line; std::getline(saved, line);) {
+            if (line.rfind("Time (ms)", 0) == 0 || (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))))
+                line = line.substr(0, line.find(',', line.find(',') + 1));
+            out << line << "\n";
+        }
+    }
+    ASSERT_TRUE(node->GetScopeView()->OpenData(single)) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_TRUE(scope->IsChannelEnabled(0));
+    EXPECT_TRUE(scope->IsChannelEnabled(1));
+    scope->EnableChannel(1, false);
+    EXPECT_TRUE(scope->IsChannelEnabled(1)) << "set-enabled does nothing";
+    ASSERT_TRUE(node->GetScopeView()->OpenData(csv)) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(node->GetScopeView()->GetGraphControl()->GetGraph()->GetComponentCount(), 2);
 
     // "Velocity Cont.": both channels, the sweep and a rising trigger at 10 on the command.
     node->DoCommand(VexaScopeNodeMgr::kVelocityControl);
@@ -231,6 +265,46 @@ TEST_F(TavrinBrennScope, TheScannedDrivesOscilloscopePlotsBothChannelsAndOpensIt
     storedScope->Refresh();
     EXPECT_EQ(storedScope->GetScopeConfig().GetValue(), settings);
     EXPECT_EQ(storedScope->GetSamplePeriod().GetAsString(), "2.0");
+}
+
+// The oscilloscope window of a scanned Brenn and of a scanned Pramo drive closed on line
+// while a capture is armed: the capture is abandoned ("ESC") and nothing is written to the
+// drive, "Save Powerup" least of all.
+TEST_F(TavrinBrennScope, ClosingTheWindowOnLineStopsTheCaptureAndSavesNothing)
+{
+    for (const char* family : {"Brenn", "Pramo"}) {
+        SCOPED_TRACE(family);
+        SetSerialDriveValues(m_drive, "1.39.5", "200");
+        m_drive.SetValue("SET702", std::string(family) == "Pramo" ? "0" : "200");
+        m_drive.SetExtendedDigits(4);
+        SetUserValue(TzScanInfo::kSection, std::string("Scan") + family, "1");
+        SetUserValue(TzScanInfo::kSection, std::string(family) + "NodeTo", "1");
+        TzObject* drive = StartWithOneDrive();
+        ASSERT_NE(drive, nullptr);
+        EXPECT_TRUE(std::string(family) == "Pramo" ? dynamic_cast<PramoDrive*>(drive) != nullptr
+                                                   : dynamic_cast<BrennDrive*>(drive) != nullptr);
+        QTreeWidgetItem* item = Child(m_app->GetOnLineNodeMgr()->GetNode()->child(0), "Oscilloscope");
+        auto* node = dynamic_cast<VexaScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+        ASSERT_NE(node, nullptr);
+        ASSERT_FALSE(ContextMenuIds(item).empty());
+        ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+        ASSERT_NE(node->GetFrame(), nullptr);
+        m_recorder.staysBusy = true;
+        node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
+        ASSERT_EQ(node->GetScope()->GetTriggerStatus().GetAsString(), "Awaiting Trigger");
+
+        m_sim.ClearLog();
+        node->GetFrame()->close();
+        ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView() == nullptr; }, 30000));
+        const std::vector<std::string> sent = CommandsOf(m_sim);
+        EXPECT_EQ(Count("ESC"), 1) << ::testing::PrintToString(sent);
+        for (const std::string& command : sent)
+            for (const char* write : {"CHP", "XHP", "STR", "XTR"})
+                EXPECT_NE(command.rfind(write, 0), 0u) << command;
+        m_recorder.staysBusy = false;
+        m_app->ExitInstance();
+        m_app.reset();
+    }
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include "framework/views/CSizableChildFrame.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzCommandRow.h"
+#include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzGroupRow.h"
+#include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzPropertiesGrid.h"
 #include "framework/views/TzPropertiesView.h"
 #include "framework/views/TzServicesGrid.h"
@@ -53,6 +55,31 @@ protected:
         m_drive.SetValue("0BA0", "80000000"); // the enable input is active
     }
 };
+
+// "Reset Drive" and "Clear Faults" of a Fenn page node go to the Kest device, whose reset and
+// clear fault do nothing: no request reaches the drive and nothing is asked.
+TEST_F(TavrinFennTuning, TheDevicesResetAndClearFaultsOfAFennPageSendNothing)
+{
+    std::string message;
+    TzDrive* drive = ScanFenn(message);
+    ASSERT_NE(drive, nullptr) << message << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* tuningItem = ChildNamed(OnLineItemOf(*m_app, drive), "Tuning");
+    TzNodeMgr* tuningNode = TzWorkspaceView::NodeMgrOf(tuningItem);
+    ASSERT_NE(tuningNode, nullptr);
+    m_app->GetWorkspaceView()->setCurrentItem(tuningItem);
+    m_drive.ClearRequests();
+    m_messages.Clear();
+    for (unsigned command : {static_cast<unsigned>(TzCommandId::kResetDrive),
+                             static_cast<unsigned>(TzCommandId::kClearFaults)}) {
+        SCOPED_TRACE(command);
+        TzCmdUI ui;
+        ASSERT_TRUE(tuningNode->OnCmdMsg(command, &ui));
+        EXPECT_TRUE(ui.enabled);
+        ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(command));
+    }
+    EXPECT_TRUE(m_drive.Requests().empty()) << ::testing::PrintToString(m_drive.Requests());
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+}
 
 TEST_F(TavrinFennTuning, TheTuningNodeOfAScannedFennDriveTunesAndIsSaved)
 {

@@ -134,15 +134,18 @@ TEST_F(TavrinMotor, TheModelPickedInTheMotorGridReachesTheDriveAndTheSavedFile)
     for (const char* frame : {"SET611", "CHP6110", "CHP902640", "CHP9092048", "CHP9133000", "CHP9122500", "CHP001589824"})
         EXPECT_NE(std::find(sent.begin(), sent.end(), frame), sent.end()) << frame << ::testing::PrintToString(sent);
 
-    // Closing the AqB page writes the converter write enable back to "Disable".
+    // Closing the AqB page writes the converter write enable back to "Disable", the rest of
+    // the composite as the drive holds it.
     QTreeWidgetItem* aqbItem = Child(Child(driveItem, "Linear Motor Setup"), "AqB Scale Type");
     ASSERT_NE(aqbItem, nullptr);
     TzNodeMgr* aqbNode = TzWorkspaceView::NodeMgrOf(aqbItem);
     ASSERT_NE(aqbNode, nullptr);
+    m_drive.SetValue("SET521", "1641");
     m_sim.ClearLog();
     EXPECT_TRUE(aqbNode->CanClose(nullptr));
     sent = CommandsOf(m_sim);
-    EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP5210530"), sent.end()) << ::testing::PrintToString(sent);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP5211640"), sent.end()) << ::testing::PrintToString(sent);
+    EXPECT_EQ(m_drive.Value("SET521"), "1640");
 
     // Copied into a new off-line database, saved and opened again.
     m_saveAs = m_install.File("Motor.tdb");
@@ -194,6 +197,45 @@ TEST_F(TavrinMotor, TheVexaNBLinearSetupWindowsOpenWithTheirSplitAndTheBissPageS
     help->SetHTMLName("Logo.htm");
     biss->DoDefaultAction();
     EXPECT_EQ(help->GetCurrentPage(), feedback_node::kSetupHelp);
+}
+
+// Each set-up page of the "Linear Motor Setup" branch opened from its menu and its window
+// closed, with the drive's converter composite 521 at other values than the program's
+// defaults: the close reads 521 and writes it back with only the write enable at
+// "Disable", so a composite whose enable is off stays as the drive had it. The AqB page
+// shows none of the composite's fields.
+TEST_F(TavrinMotor, ClosingEachLinearSetupPageLeavesTheDrivesConverterCompositeAsItWas)
+{
+    m_drive.SetValue("SET521", "1460");
+    QTreeWidgetItem* driveItem = StartDrive();
+    ASSERT_NE(driveItem, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* linearItem = Child(driveItem, "Linear Motor Setup");
+    ASSERT_NE(linearItem, nullptr);
+    for (const char* page : {"AqB Scale Type", "Hall Sensorless Type", "BiSS Scale Type"}) {
+        SCOPED_TRACE(page);
+        TzNodeMgr* node = OpenProperties(Child(linearItem, page));
+        ASSERT_NE(node, nullptr);
+        ASSERT_NE(node->GetPropsView(), nullptr);
+        const bool showsAField = RowOf(*node->GetPropsView()->GetParamGrid(), "Angle Search Current Command Slope") > 0;
+        EXPECT_EQ(showsAField, std::string(page) == "BiSS Scale Type");
+        ASSERT_NE(node->GetPropsFrame(), nullptr);
+        m_sim.ClearLog();
+        node->GetPropsFrame()->close();
+        EXPECT_TRUE(RunEventsUntil([&] { return node->GetPropsView() == nullptr; }));
+        const std::vector<std::string> writes = SentWith("CHP521");
+        EXPECT_EQ(writes, std::vector<std::string>{"CHP5211460"});
+        EXPECT_EQ(m_drive.Value("SET521"), "1460");
+    }
+
+    // A composite the drive answers with no four digits is not written over.
+    m_drive.SetValue("SET521", "0");
+    TzNodeMgr* aqb = OpenProperties(Child(linearItem, "AqB Scale Type"));
+    ASSERT_NE(aqb, nullptr);
+    m_sim.ClearLog();
+    EXPECT_TRUE(aqb->CanClose(nullptr));
+    EXPECT_EQ(SentWith("SET521"), std::vector<std::string>{"SET521"});
+    EXPECT_TRUE(SentWith("CHP521").empty()) << ::testing::PrintToString(CommandsOf(m_sim));
+    EXPECT_EQ(m_drive.Value("SET521"), "0");
 }
 
 TEST_F(TavrinMotor, TheSetupPagesShowTheirHelpAndTheEncoderIsProgrammedFromItsWindow)

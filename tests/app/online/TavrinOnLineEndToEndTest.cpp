@@ -57,7 +57,9 @@
 #include "drives/pdo/TzPdoMapping.h"
 #include "framework/model/TzCompositeAttribute.h"
 #include "framework/model/TzOptions.h"
+#include "framework/model/TzAttributeField.h"
 #include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzChoiceRow.h"
 #include "framework/views/TzComboBox.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzServicesGrid.h"
@@ -1425,6 +1427,44 @@ TEST_F(TavrinOnLineVexaND, DISABLED_ShowThePdoPages)
     ShowPdoPage();
 }
 
+// The VexaND oscilloscope window's "Velocity Regulator I Gain Mode" is the one-character
+// choice in the last character of the tuning page's composite 104, not the composite's text:
+// the drive's other characters stay, and the choice picked in the window writes its digit.
+TEST_F(TavrinOnLineVexaND, TheScopeWindowsIGainModeIsTheChoiceHeldInComposite104)
+{
+    m_drive.SetValue("SET104", "1200");
+    m_app = std::make_unique<TzMorvaneApp>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin", m_edition.front()}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+    ASSERT_EQ(m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(m_messages.Texts());
+    ASSERT_NE(dynamic_cast<VexaNDDrive*>(m_app->GetOnLine().GetChildren().front()), nullptr);
+    QTreeWidgetItem* item = Child(m_app->GetOnLineNodeMgr()->GetNode()->child(0), "Oscilloscope");
+    ASSERT_NE(item, nullptr);
+    auto* node = dynamic_cast<VexaNDScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(item));
+    ASSERT_NE(node, nullptr);
+    m_app->GetWorkspaceView()->setCurrentItem(item);
+    ASSERT_NE(m_app->GetWorkspaceView()->PrepareContextMenu(item), nullptr);
+    ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+    ASSERT_NE(node->GetScopeView(), nullptr);
+    TzPropertiesGrid& grid = *node->GetScopeView()->GetGrid();
+    const char* mode = "Velocity Regulator I Gain Mode";
+    const int row = RowOf(grid, mode);
+    ASSERT_GT(row, 0);
+    auto* choice = dynamic_cast<TzChoiceRow*>(grid.RowAt(row));
+    ASSERT_NE(choice, nullptr) << "a choice, not the composite's text";
+    TzAttribute* shown = choice->GetAttribute();
+    ASSERT_NE(shown->GetField(), nullptr);
+    EXPECT_EQ(shown->GetField()->GetFieldAttribute() & 0xFFFF, 104);
+    EXPECT_EQ(shown->GetField()->GetFieldStartPos(), 3);
+    shown->Refresh(true);
+    EXPECT_EQ(shown->GetAsString(), "Always On");
+
+    m_sim.ClearLog();
+    ASSERT_TRUE(ChooseIn(grid, mode, "Position Error Disable"));
+    EXPECT_EQ(SentWith("CHP104"), std::vector<std::string>{"CHP1041203"});
+    EXPECT_EQ(m_drive.Value("SET104"), "1203");
+}
+
 TEST_F(TavrinOnLineVexaND, TheEtherCatObjectsShowTheirPagesAndComeBackFromTheSavedFile)
 {
     m_app = std::make_unique<TzMorvaneApp>();
@@ -2701,6 +2741,33 @@ TEST_F(TavrinOnLineBrenn, TheDrivesAccelerationDecelerationAndFilterSurviveTheSc
 TEST_F(TavrinOnLine, TheScanAndEveryNodeOfAVexaADriveWriteOnlyTheRatesItRead)
 {
     ExpectScanAndNodeWrites({"CHP20720833", "CHP20641667", "CHP20720833", "CHP20641667"}, {});
+}
+
+// Each page of the VexaNB "Linear Motor Setup" branch opened from its menu and its window
+// closed, the drive's converter composite 521 at other values than the program's defaults
+// and its write enable off: the close reads 521 first and writes back what the drive holds.
+TEST_F(TavrinOnLineVexaNB, ClosingEachLinearSetupPageLeavesTheDrivesConverterCompositeAsItWas)
+{
+    m_drive.SetValue("SET521", "1460");
+    ASSERT_NE(StartWithOneDrive(), nullptr);
+    QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    QTreeWidgetItem* linearItem = Child(driveItem, "Linear Motor Setup");
+    ASSERT_NE(linearItem, nullptr);
+    for (const char* page : {"AqB Scale Type", "Hall Sensorless Type", "BiSS Scale Type"}) {
+        SCOPED_TRACE(page);
+        QTreeWidgetItem* item = Child(linearItem, page);
+        ASSERT_NE(item, nullptr);
+        TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(item);
+        m_app->GetWorkspaceView()->setCurrentItem(item);
+        ASSERT_NE(m_app->GetWorkspaceView()->PrepareContextMenu(item), nullptr);
+        ASSERT_TRUE(m_app->GetWorkspaceView()->RouteCommand(32782));
+        ASSERT_NE(node->GetPropsFrame(), nullptr);
+        m_sim.ClearLog();
+        node->GetPropsFrame()->close();
+        EXPECT_TRUE(RunEventsUntil([&] { return node->GetPropsView() == nullptr; }));
+        EXPECT_EQ(SentWith("CHP521"), std::vector<std::string>{"CHP5211460"});
+        EXPECT_EQ(m_drive.Value("SET521"), "1460");
+    }
 }
 
 TEST_F(TavrinOnLineVexaNB, TheScanAndEveryNodeOfAVexaNBDriveWriteNothing)

@@ -23,6 +23,9 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzChannelSetup.h"
 #include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzGraph.h"
+#include "framework/views/TzGraphControl.h"
+#include "framework/views/TzGraphDisplay.h"
 #include "framework/views/TzGroupRow.h"
 #include "framework/views/TzModelDoc.h"
 #include "framework/views/TzPropertiesGrid.h"
@@ -131,6 +134,18 @@ protected:
     }};
 };
 
+// "Re-Collection" on a window whose plot was cleared: the four channels of the held capture
+// come back, 300 points each, without a message.
+void ExpectReCollectionPlotsFourChannels(VexaScopeNodeMgr& node)
+{
+    TzGraph* graph = node.GetScopeView()->GetGraphControl()->GetGraph();
+    graph->KillData();
+    node.DoCommand(VexaScopeNodeMgr::kReCollection);
+    ASSERT_EQ(graph->GetComponentCount(), 4);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(graph->GetComponent(k)->GetDataCount(), 300) << k;
+}
+
 TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
 {
     m_app = std::make_unique<TzMorvaneApp>();
@@ -224,6 +239,12 @@ TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
         for (std::size_t j = 0; j < 300; ++j)
             ASSERT_NEAR(reopened[j], captured[static_cast<std::size_t>(k)][j], 1e-3) << k << " " << j;
     }
+    // "Re-Collection" plots the held capture again (here the one opened from the file) and
+    // sends the drive nothing.
+    m_messages.Clear();
+    m_sim.ClearLog();
+    ExpectReCollectionPlotsFourChannels(*node);
+    EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
 
     // The scope log of two captures: "Run Continuous" goes on capturing, but "ScopeLog.txt"
     // holds the rows of the first two only, numbered 0 to 599.
@@ -303,6 +324,16 @@ TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
     TzCmdUI ui;
     storedNode->OnCmdMsg(VexaScopeNodeMgr::kArmTrigger, &ui);
     EXPECT_FALSE(ui.enabled);
+    // Off line "Re-Collection" says that no capture is held, then plots the one opened
+    // from the file.
+    storedNode->DoCommand(VexaScopeNodeMgr::kProperties);
+    ASSERT_NE(storedNode->GetScopeView(), nullptr);
+    m_messages.Clear();
+    storedNode->DoCommand(VexaScopeNodeMgr::kReCollection);
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"All Channel Data are cleared, Please retrigger!"});
+    ASSERT_TRUE(storedNode->GetScopeView()->OpenData(csv)) << ::testing::PrintToString(m_messages.Texts());
+    m_messages.Clear();
+    ExpectReCollectionPlotsFourChannels(*storedNode);
 }
 
 TEST_F(TavrinScope, PresetsReCollectionAndSnapShotAnswerFromTheOscilloscopeNode)
@@ -331,11 +362,12 @@ TEST_F(TavrinScope, PresetsReCollectionAndSnapShotAnswerFromTheOscilloscopeNode)
     node->DoCommand(VexaScopeNodeMgr::kStopTriggering);
     EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Idle");
 
-    // The drive no longer holds a capture: "Re-Collection" says so.
+    // The scope holds no capture: "Re-Collection" says so and asks the drive nothing.
     m_messages.Clear();
-    m_recorder.polls = 0; // the next status poll answers "BSY"
+    m_sim.ClearLog();
     node->DoCommand(VexaScopeNodeMgr::kReCollection);
     EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"All Channel Data are cleared, Please retrigger!"});
+    EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
 
     // "Snap Shot" with every channel disabled, then with them enabled: the window shows the
     // four traces of the last capture.

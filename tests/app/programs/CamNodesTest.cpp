@@ -438,6 +438,52 @@ TEST_F(CamFolder, AnOwnCamDroppedOnTheFolderIsCopiedUnderANewNameAndNotMoved)
     EXPECT_EQ(LegacyWorkspace::Children(*CamNode()), (Strings{"Table.cam", "Table1.cam"}));
 }
 
+// Another drive's cam folder pasted or dropped on the cam folder goes through the shared
+// overwrite: it asks first, and Cancel leaves every cam of the folder as it was; OK makes
+// the folder's cams those of the other folder.
+TEST_F(CamFolder, ACamFolderPastedOrDroppedAsksBeforeItReplacesTheCams)
+{
+    Connect();
+    CamNode()->OnInsertTable();
+    const TzCamProfile::Bytes mine = drive.files[CamPath("Table.cam")];
+    FileStorage otherDrive;
+    TestDevice otherDevice{&otherDrive, false};
+    TzMotion other;
+    other.Init();
+    other.Attach(&otherDevice, 1, 0);
+    auto* otherNode = workspace.Show<TzCamNodeMgrGalt>(other.GetCam(), "Other Cam");
+    otherNode->OnInsertTable();
+    otherNode->OnInsertTable();
+    ASSERT_EQ(LegacyWorkspace::Children(*otherNode), (Strings{"Table.cam", "Table1.cam"}));
+    ASSERT_TRUE(otherNode->Copy());
+
+    const std::string question = "Are you sure you want to replace the " + Cam().GetName()->GetValue() + "?";
+    workspace.boxes.Clear();
+    workspace.boxes.Answer(platform::MsgAnswer::kCancel);
+    CamNode()->OnPaste();
+    workspace.boxes.Answer(platform::MsgAnswer::kCancel);
+    CamNode()->DragCopy(otherNode->GetNode());
+    EXPECT_EQ(workspace.boxes.Texts(), (Strings{question, question}));
+    EXPECT_EQ(LegacyWorkspace::Children(*CamNode()), Strings{"Table.cam"});
+    EXPECT_EQ(drive.files[CamPath("Table.cam")], mine);
+    EXPECT_EQ(drive.files.count(CamPath("Table1.cam")), 0u);
+
+    // Too little room on the drive: said, and nothing changes.
+    drive.freeSpace = 0;
+    workspace.boxes.Clear();
+    CamNode()->OnPaste();
+    EXPECT_EQ(workspace.boxes.Texts(), Strings{"Action failed - Not enough space."});
+    EXPECT_EQ(LegacyWorkspace::Children(*CamNode()), Strings{"Table.cam"});
+    drive.freeSpace = 10000000;
+
+    workspace.boxes.Clear();
+    workspace.boxes.Answer(platform::MsgAnswer::kOk);
+    CamNode()->OnPaste();
+    EXPECT_EQ(workspace.boxes.Texts(), Strings{question});
+    EXPECT_EQ(drive.files.count(CamPath("Table1.cam")), 1u);
+    other.Detach();
+}
+
 TEST_F(CamFolder, AResetKeepsTheDrivesCams)
 {
     Connect();

@@ -167,11 +167,30 @@ TEST_F(FennActions, AnAttachedDriveUsesItsOnLineControlIdsAndLocksItsProductType
     EXPECT_EQ(drive->Attr("Velocity Command").GetAttribute(), 0x6D0200);
     EXPECT_EQ(drive->Attr("Host Control Mode").GetAttribute(), 0x610200);
     EXPECT_FALSE(drive->Attr("Product Type").IsWritable());
-    EXPECT_EQ(device.GetDrive(), drive.get());
-    // The device's toolbar reset reaches the drive's reset.
-    boxes.Answer(kNo);
+}
+
+// The device's own reset and clear fault (the tree's "Reset Drive" and "Clear Faults" on a
+// Fenn page) do nothing; whether the drive is enabled is the enable byte alone: "Host
+// Control Mode" is not read for it.
+TEST_F(FennActions, TheDeviceResetAndClearFaultDoNothingAndIsEnabledReadsTheEnableByteAlone)
+{
     device.Reset(true);
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Are you sure you want to RESET the Drive?"});
+    device.Reset(false);
+    device.ClearFaults();
+    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+    EXPECT_TRUE(line.requests.empty());
+
+    TzAttribute& hostMode = drive->Attr("Host Control Mode");
+    const std::string before = hostMode.GetAsString();
+    line.Set(0x610200, 1);
+    line.Set(fenn::kEnableService, 1);
+    EXPECT_TRUE(device.IsEnabled());
+    line.Set(fenn::kEnableService, 0);
+    EXPECT_FALSE(device.IsEnabled());
+    EXPECT_EQ(hostMode.GetAsString(), before) << "not refreshed by the question";
+    device.SetOffLine(true);
+    line.Set(fenn::kEnableService, 1);
+    EXPECT_FALSE(device.IsEnabled());
 }
 
 }  // namespace

@@ -207,7 +207,6 @@ struct GaltAxisOnLine : ::testing::Test, SimGaltLink {
 
     GaltAxisOnLine()
     {
-        QApplication::setApplicationName(QStringLiteral("Tavrin"));
         objects.SetLong(kAxis, 1, 1, 3);
         objects.SetLong(TzLumeq::kClassId, 1, 132, 0); // "Fault": None
         const SimGaltDrive::Handler inner = objects.Handler();
@@ -541,7 +540,7 @@ TEST_F(GaltAxisOnLine, RunsThatEndWithoutResultsOrAreCancelledStillEndAsASuccess
         EXPECT_EQ(space.boxes.Texts(), Strings{kQuestion}) << "no \"Autotuning aborted\"";
         EXPECT_EQ(Services(), c.sent);
         if (c.cancelAfter) {
-            EXPECT_EQ(captions, Strings{"Tavrin"}) << "the program's name";
+            EXPECT_EQ(captions, Strings{"Morvane"});
             EXPECT_FALSE(mainEnabledDuringRun);
         }
         EXPECT_TRUE(space.main.isEnabled());

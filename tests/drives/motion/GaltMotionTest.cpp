@@ -362,7 +362,10 @@ TEST_F(GaltMotion, OnlyACamFromElsewhereIsPastedOrDroppedOnTheMotionNode)
     clipboard.SetType(TzCamGalt::kClassId);
     EXPECT_TRUE(Enabled(*node, TzCommandId::kPaste));
     EXPECT_TRUE(node->Overwrite(nullptr));
-    EXPECT_FALSE(node->Overwrite(motion->GetCam())) << "its own cam";
+    // The cam node's overwrite is the shared one: its own cam is there already, nothing asked.
+    space.boxes.Clear();
+    EXPECT_TRUE(node->Overwrite(motion->GetCam())) << "its own cam";
+    EXPECT_TRUE(space.boxes.Texts().empty()) << ::testing::PrintToString(space.boxes.Texts());
     EXPECT_FALSE(node->Overwrite(motion->GetJog()));
 
     // A dragged cam node may drop here, always as a copy; a dragged gear may not.

@@ -50,6 +50,7 @@ TEST(VexaScopePage, ANewScopeStoresItsInitialSettings)
     EXPECT_EQ(ab.scope.GetTriggerModeAttr().GetAsString(), "Falling Edge");
     EXPECT_EQ(ab.scope.GetSamplePeriod().GetAsString(), "1.000");
     EXPECT_DOUBLE_EQ(ab.scope.GetPretriggerAttr().GetValue(), 50);
+    EXPECT_EQ(ab.scope.GetSampleTime().GetValue(), 200) << "the drive's base interval until it is read";
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(ab.scope.GetInputSignal(k).GetInternalValue(), static_cast<unsigned>(k));
         EXPECT_TRUE(ab.scope.GetScale(k).IsHidden());

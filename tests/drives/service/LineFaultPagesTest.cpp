@@ -19,6 +19,8 @@
 #include "framework/model/TzChannelOption.h"
 #include "framework/model/TzChannelOptionList.h"
 #include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzValAttribute.h"
+#include "framework/model/TzValRangeValidation.h"
 #include "tests/drives/models/SoltFixture.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/service/FaultPageProbe.h"
@@ -337,6 +339,25 @@ TEST(LineFaultPages, TheSettingsHaveTheFamilysRangesAndDefaults)
         // The undervoltage settings are Ostrel's and Quen's.
         EXPECT_EQ(on.faults->Find("Undervoltage Fault Trip Delay") != nullptr, test.drive == kOstrel || test.drive == kQuen);
     }
+}
+
+// The linear and serial lines check "Following Error Limit" and the line loss delay on the
+// stored value: a limit shown through a scale of 10 is refused when its drive value passes
+// the family's maximum, whatever the shown number.
+TEST(LineFaultPages, TheSettingsAreCheckedInDriveUnits)
+{
+    MessageRecorder boxes;
+    for (int drive : {kOstrel, kTravex, kQuen, kSolt, kBrenn, kPramo}) {
+        SCOPED_TRACE(drive);
+        OffLinePage on(drive);
+        for (const char* name : {"Following Error Limit", "AC Line Loss Fault Delay"})
+            EXPECT_NE(dynamic_cast<TzValRangeValidation*>(on.Page(name).GetRangeValidation()), nullptr) << name;
+    }
+    OffLinePage pramo(kPramo);
+    auto& limit = dynamic_cast<TzValAttribute&>(pramo.Page("Following Error Limit"));
+    limit.SetScale(10);
+    EXPECT_TRUE(limit.Validate("9999.9")) << "drive value 99999";
+    EXPECT_FALSE(limit.Validate("10000")) << "drive value 100000";
 }
 
 TEST(LineFaultPages, QuensCapWarningSwitchIsTheFourthCharacterOfItsSetting)

@@ -27,14 +27,18 @@
 #include "framework/model/TzOptions.h"
 #include "framework/views/TzCommandRow.h"
 #include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzMenuTable.h"
 #include "framework/views/TzPropertyGroup.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "tests/app/shell/MenuTestSupport.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/models/NetworkOnLine.h"
 #include "tests/drives/models/VexaAnalogOnLine.h"
 #include "tests/drives/service/ServiceNodeSupport.h"
 #include "tests/support/MessageRecorder.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -142,6 +146,32 @@ TEST(VexaServiceNode, EachFamilyHasItsMenuAndItsPageRows)
         ASSERT_NE(on.node, nullptr);
         EXPECT_EQ(on.node->GetMenuID(), test.menu);
         EXPECT_EQ(NamesOf(*on.node->GetProperties()), test.page);
+    }
+}
+
+// Outside manufacturing mode the VexaA and VexaT nodes' pop-up (17 of menus 370 and 450)
+// offers "Move To Marker" (313) under "Commands"; the other analog drives' holds
+// "Properties..." alone.
+TEST(VexaServiceNode, TheVexaAAndVexaTMenuOffersMoveToMarker)
+{
+    service_node::RegisterMenus();
+    const struct {
+        unsigned menu;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {370, {"Properties...", "Commands>Move To Marker"}},
+        {450, {"Properties...", "Commands>Move To Marker"}},
+        {500, {"Properties..."}},
+        {61500, {"Properties..."}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.menu);
+        std::unique_ptr<QMenu> menu(TzMenuTable::Build(test.menu));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_GT(menu->actions().size(), 17);
+        EXPECT_EQ(Lines(menu->actions()[17]->menu()), test.lines);
+        if (test.lines.size() > 1)
+            EXPECT_EQ(menu->actions()[17]->menu()->actions()[1]->menu()->actions()[0]->data().toUInt(), 313u);
     }
 }
 

@@ -182,10 +182,12 @@ TEST_F(VexaAOnLine, TheDriveModelPositionSetsTheCurrentOffsetScale)
     }
 }
 
+// A revision the list does not have ("5") is a refresh that fails: the revision the page
+// had names the build date, which keeps its name.
 TEST_F(VexaAOnLine, TheProductRevisionNamesTheMotionBuildDate)
 {
     for (const auto& [revision, name] : {std::pair{"0", "Motion Build Date"}, std::pair{"1", "Motion Build Date(FPGA)"},
-                                          std::pair{"2", "Motion Build Date(ASIC)"}}) {
+                                          std::pair{"2", "Motion Build Date(ASIC)"}, std::pair{"5", "Motion Build Date"}}) {
         drive.reset(factory.Make<VexaADrive>());
         link.drive.SetValue("MDM74", revision);
         Attach();

@@ -8,6 +8,7 @@
 #include "comm/OstrelComm.h"
 #include "comm/QuenComm.h"
 #include "comm/VexaNDComm.h"
+#include "drives/models/AttributeLookup.h"
 #include "drives/models/OstrelDevice.h"
 #include "drives/models/OstrelDrive.h"
 #include "drives/models/OstrelStorage.h"
@@ -25,10 +26,14 @@
 #include "drives/tuning/QuenBodePlot.h"
 #include "drives/tuning/TravexBodePlot.h"
 #include "drives/tuning/TzBodeResponse.h"
+#include "drives/tuning/TzFrfBodePlot.h"
 #include "drives/tuning/TzTuningNodes.h"
+#include "drives/tuning/TzTuningPageBody.h"
 #include "drives/tuning/VexaNBodePlot.h"
 #include "drives/tuning/VexaNDBodePlot.h"
 #include "framework/model/TzAttribute.h"
+#include "framework/model/TzAttributeField.h"
+#include "framework/model/TzCompositeAttribute.h"
 #include "tests/drives/models/NetworkOnLine.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/drives/tuning/TuningTestSupport.h"
@@ -39,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -420,7 +426,7 @@ TEST(QuenSystemFrf, TheModelReadsTheAxisOwnPagesAndWaitsForAMeasurement)
         {"Tuningless Gain", "40"}, {"DDC Gain", "12"}, {"5th Resonant Frequency Suppression Filter", "1500"},
         {"POC Kr Filter", "70"},   {"Slide Surface Slope", "90"}};
     for (const auto& [name, text] : settings) {
-        TzAttribute* attribute = tuning::SiblingAttribute(&page, name);
+        TzAttribute* attribute = attribute_lookup::OnSiblings(&page, name);
         ASSERT_NE(attribute, nullptr) << name;
         ASSERT_TRUE(attribute->SetAsString(text)) << name;
     }
@@ -437,12 +443,101 @@ TEST(QuenSystemFrf, TheModelReadsTheAxisOwnPagesAndWaitsForAMeasurement)
     EXPECT_NEAR(page.Frf().MeasuredGain()[0], 20 * std::log10(2.0), 1e-9);
 }
 
+// "POC Enable" is a character of the resonance page's "PVC Function Setting": the model
+// finds it there and, switched on, closes the computed loop through the oscillation filter,
+// on the Ostrel and on the Quen axis alike.
+template <class Run>
+void ExpectPocEnableClosesTheComputedLoop(Run& on)
+{
+    auto& page = dynamic_cast<TzFrfBodePlot&>(on.Page());
+    TzAttribute* poc = attribute_lookup::OnSiblings(&page, "POC Enable");
+    ASSERT_NE(poc, nullptr);
+    ASSERT_NE(poc->GetField(), nullptr) << "a field of the composite";
+    EXPECT_EQ(poc->GetField()->GetComposite()->GetName(), "PVC Function Setting");
+    // A measurement with every frequency in it: the samples of a pseudo-random sequence,
+    // the response a filtered copy of the excitation.
+    std::string reply;
+    unsigned seed = 12345;
+    float previous = 0;
+    for (int i = 0; i < 1000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const float excitation = static_cast<float>((seed >> 16) % 1000) / 500.0f - 1.0f;
+        const float response = 0.5f * excitation + 0.3f * previous;
+        previous = excitation;
+        for (float value : {excitation, response}) {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &value, sizeof bits);
+            char word[12];
+            std::snprintf(word, sizeof word, "%08X", bits);
+            reply += (reply.empty() ? "" : "&") + std::string(word);
+        }
+    }
+    for (int block = 0; block < 5; ++block) {
+        char command[8];
+        std::snprintf(command, sizeof command, "BOD%03X", block);
+        on.link.drive.SetValue(command, reply);
+    }
+    ASSERT_TRUE(page.ReadMeasuredData());
+    // A motor and a filter that give the model finite points.
+    on.link.drive.SetValue("SET909", "1130");
+    TzAttribute* inertia = attribute_lookup::OnSiblings(&page, "Motor Inertia");
+    ASSERT_NE(inertia, nullptr);
+    ASSERT_TRUE(inertia->SetAsString("0.180"));
+    for (const auto& [name, text] : {std::pair{"POC Kr Filter", "70"}, std::pair{"POC BPF High Frequency", "300"},
+                                     std::pair{"POC BPF Low Frequency", "100"}, std::pair{"Slide Surface Slope", "90"},
+                                     std::pair{"Tuningless Gain", "40"}})
+        if (TzAttribute* setting = attribute_lookup::OnSiblings(&page, name))
+            setting->SetAsString(text);
+    TzAttribute* positioning = attribute_lookup::OnSiblings(&page, "Smart Tuning Positioning Mode");
+    ASSERT_NE(positioning, nullptr);
+    ASSERT_NE(positioning->GetField(), nullptr);
+    char smart[8];
+    std::snprintf(smart, sizeof smart, "SET%03d", positioning->GetField()->GetFieldAttribute() & 0xFFFF);
+    on.link.drive.SetValue(smart, "0000");
+    positioning->Refresh(true);
+    ASSERT_EQ(tuning::Shown(positioning), 0);
+
+    on.link.drive.SetValue("SET231", "0001");
+    poc->Refresh(true);
+    EXPECT_EQ(poc->GetAsString(), "Disable");
+    EXPECT_EQ(page.ReadFrfSettings().pocEnable, 0);
+    ASSERT_TRUE(page.PrepareSystemFrf());
+    const std::vector<double> off = page.Frf().ComputedGain();
+
+    on.link.drive.SetValue("SET231", "0011");
+    poc->Refresh(true);
+    EXPECT_EQ(poc->GetAsString(), "Enable");
+    EXPECT_EQ(page.ReadFrfSettings().pocEnable, 1);
+    ASSERT_TRUE(page.PrepareSystemFrf());
+    const std::vector<double> on_ = page.Frf().ComputedGain();
+    ASSERT_EQ(on_.size(), off.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < off.size(); ++i)
+        if (std::isfinite(off[i]) && std::isfinite(on_[i]) && std::abs(off[i] - on_[i]) > 1e-6)
+            ++differing;
+    EXPECT_GT(differing, off.size() / 2) << "the POC loop changes the computed response " << off[10] << " " << on_[10];
+}
+
+TEST(LinearSystemFrf, POCEnableHeldInTheResonanceCompositeClosesThePocLoop)
+{
+    {
+        SCOPED_TRACE("Ostrel");
+        OstrelRun on{OstrelComm::Instance(), "600", 256};
+        ExpectPocEnableClosesTheComputedLoop(on);
+    }
+    {
+        SCOPED_TRACE("Quen");
+        QuenRun on{QuenComm::Instance(), "400", 260};
+        ExpectPocEnableClosesTheComputedLoop(on);
+    }
+}
+
 TEST(LinearSystemFrf, TheMotorPageGivesTheTorqueConstantAndInertia)
 {
     // The model takes both from the axis's motor page; every point is then finite.
     QuenRun on{QuenComm::Instance(), "400", 260};
     auto& page = dynamic_cast<QuenBodePlot&>(on.Page());
-    TzAttribute* inertia = tuning::SiblingAttribute(&page, "Motor Inertia");
+    TzAttribute* inertia = attribute_lookup::OnSiblings(&page, "Motor Inertia");
     ASSERT_NE(inertia, nullptr);
     ASSERT_EQ(inertia->GetObject(), on.drive->GetMotor());
     on.ServeBlocks(5, 1000, "40000000", "3F800000");
