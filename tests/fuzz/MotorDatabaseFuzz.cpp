@@ -3,7 +3,7 @@
 // (the encryption would turn any change of the stored file into a refused key), then the
 // global data manager opens it from the settings as at start-up and every recordset the
 // motor pages read runs over all its rows, with the motor choice list built from them.
-// The raw bytes are also offered as the keyed file itself (the key check must refuse them).
+// The raw bytes are also offered as the keyed file itself, for the key check to judge.
 #include "app/shell/TzGlobalDataMgr.h"
 #include "framework/model/TzCommutationRS.h"
 #include "framework/model/TzEncoderRS.h"
