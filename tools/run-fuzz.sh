@@ -19,7 +19,8 @@ if [ ${#targets[@]} -eq 0 ]; then
   targets=(fuzz_ascii_reply fuzz_solt_reply fuzz_kest_reply fuzz_df1_pccc fuzz_uxf_import fuzz_tdb_open fuzz_scope_data fuzz_monitor_file fuzz_cam_decode fuzz_cam_csv fuzz_qps_convert fuzz_par_read fuzz_motion_cmds
     fuzz_firmware_image fuzz_batch_script fuzz_tef_read fuzz_blob_read fuzz_mxf_read fuzz_mtr_read
     fuzz_project_lists fuzz_host_answer fuzz_scope_blocks fuzz_fault_records fuzz_scan_reply fuzz_galt_boot
-    fuzz_srecord_image fuzz_tekhex_image fuzz_nesting fuzz_command_line)
+    fuzz_srecord_image fuzz_tekhex_image fuzz_nesting fuzz_command_line fuzz_motor_database fuzz_settings
+    fuzz_help_files)
 fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 # The leak suppressions are compiled into each target (tests/support/SanitizerOptions.cpp).

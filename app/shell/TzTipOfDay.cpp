@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <climits>
 #include <fstream>
 
 namespace {
@@ -150,7 +151,9 @@ void TzTipOfDay::ShowTipOfDay(bool force, const std::string& installFolder, int 
         return;
 
     TzGlobalDataMgr::m_nHelpContext = static_cast<int>(kHelpTopic);
-    TzTipOfDay dialog(tipsFile, static_cast<int>(current) + 1, !showRead || show != 0);
+    // The tip after the remembered one; a stored number past any tip starts again at 1.
+    const int first = current < static_cast<std::uint32_t>(INT_MAX) ? static_cast<int>(current) + 1 : 1;
+    TzTipOfDay dialog(tipsFile, first, !showRead || show != 0);
     dialog.DoModal();
     TzGlobalDataMgr::m_nHelpContext = 0;
 

@@ -112,6 +112,25 @@ TEST_F(TipOfDay, StartsAfterTheLastTipShownAndRemembersIt)
     EXPECT_EQ(shown, "Tip number 1");
 }
 
+// A remembered tip from a damaged or hand-edited settings file, up to the ends of the
+// number's range, starts again at the first tip.
+TEST_F(TipOfDay, AStoredTipPastAnyTipStartsAtTheFirst)
+{
+    for (const char* stored : {"6", "2147483646", "2147483647", "2147483648", "4294967295", "-1", "-2147483648"}) {
+        SCOPED_TRACE(stored);
+        SetUserValue("Tip Of Day", "CurrentTip", stored);
+        std::string shown;
+        tztest::DialogDriver driver([&](QDialog& dialog) {
+            shown = static_cast<TzTipOfDay&>(dialog).GetTipText();
+            dialog.accept();
+            return dialog.result();
+        });
+        TzTipOfDay::ShowTipOfDay(false, m_install.Path().string(), 0);
+        EXPECT_EQ(shown, "Tip number 1");
+        EXPECT_EQ(UserValue("Tip Of Day", "CurrentTip"), "1");
+    }
+}
+
 TEST_F(TipOfDay, SwitchedOffAtStartUpButShownFromTheMenu)
 {
     SetUserValue("Tip Of Day", "ShowAtStartup", "0");
