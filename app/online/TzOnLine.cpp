@@ -16,7 +16,7 @@
 #include "comm/QuenComm.h"
 #include "comm/SerialComm.h"
 #include "comm/SoltComm.h"
-#include "drives/models/DriveParameterLookup.h"
+#include "drives/models/AttributeLookup.h"
 #include "drives/models/FennParameters.h"
 #include "drives/models/FennStorage.h"
 #include "drives/models/GaltBrokenDrive.h"
@@ -139,7 +139,7 @@ private:
 // it (a field of the drive's "Statuses" on most families); false without one.
 bool ReadBoolStatus(TzObject* drive, const char* name)
 {
-    TzAttribute* attribute = drive_lookup::FindParameter(drive, name);
+    TzAttribute* attribute = attribute_lookup::OnDriveItself(drive, name);
     if (!attribute)
         return false;
     attribute->Refresh(true);

@@ -21,4 +21,9 @@ TzAttribute* OnDrive(const TzObject* drive, std::string_view name, int parameter
 // are its own business), then on the drive.
 TzAttribute* OnSiblings(const TzObject* page, std::string_view name);
 
+// The drive root's own value of that name, wherever its family keeps it: in the drive's
+// parameter table (the fields of a composite such as "Statuses" included) for the families
+// built from one, else in the drive's property, status and other lists; null without one.
+TzAttribute* OnDriveItself(const TzObject* drive, std::string_view name);
+
 } // namespace attribute_lookup

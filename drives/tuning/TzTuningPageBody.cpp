@@ -6,7 +6,7 @@
 #include "drives/units/UnitObjectSet.h"
 
 #include "drives/models/BrennDrive.h"
-#include "drives/models/DriveParameterLookup.h"
+#include "drives/models/AttributeLookup.h"
 #include "drives/models/PramoDrive.h"
 #include "drives/models/SoltDrive.h"
 #include "drives/models/VexaADefault.h"
@@ -315,7 +315,7 @@ TzScale* DriveScale(const TzObject* page, const char* kind)
 TzAttribute* DriveAttribute(const TzObject* page, const char* name)
 {
     const bool drive = AnalogDrive(page) || NetworkDrive(page) || WithSerialDrive(page, false, [](auto&) { return true; });
-    return drive ? drive_lookup::FindParameter(page->GetParent(), name) : nullptr;
+    return drive ? attribute_lookup::OnDriveItself(page->GetParent(), name) : nullptr;
 }
 
 std::uint32_t DriveFirmware(const TzObject* page)
