@@ -229,6 +229,10 @@ protected:
     std::set<int> m_pictures;
 };
 
+// The walks are suites of their own, so that each runs in a process of its own beside the others.
+class TavrinGainPageSettles : public TavrinPagesSettle {};
+class TavrinConnectedPagesSettle : public TavrinPagesSettle {};
+
 TEST_F(TavrinPagesSettle, EveryPageOfEveryFamilyOffLineKeepsItsLayout)
 {
     StartWithNewDatabase();
@@ -247,7 +251,7 @@ TEST_F(TavrinPagesSettle, EveryPageOfEveryFamilyOffLineKeepsItsLayout)
 // The Ostrel "Group 1 : Gain" page, whose default texts run past the grid's edge: at any
 // size of its window it settles (at some widths its rows once wrapped without the scroll bar
 // and unwrapped with it, for ever).
-TEST_F(TavrinPagesSettle, TheOstrelGainPageSettlesAtEverySizeOfItsWindow)
+TEST_F(TavrinGainPageSettles, TheOstrelGainPageSettlesAtEverySizeOfItsWindow)
 {
     StartWithNewDatabase();
     QTreeWidgetItem* drive = Insert("Insert Os");
@@ -275,7 +279,7 @@ TEST_F(TavrinPagesSettle, TheOstrelGainPageSettlesAtEverySizeOfItsWindow)
 
 // The pages of a connected drive, for the families the simulated drives answer as: VexaA,
 // the network drive VexaNV, and the linear drives Ostrel, Quen and Travex.
-TEST_F(TavrinPagesSettle, EveryPageOfAConnectedDriveKeepsItsLayout)
+TEST_F(TavrinConnectedPagesSettle, EveryPageOfAConnectedDriveKeepsItsLayout)
 {
     using Values = std::vector<std::pair<const char*, const char*>>;
     struct Family {
