@@ -743,14 +743,15 @@ TEST_F(TavrinWorkspace, EveryNodeOpensItsOwnMenuAndEveryEnabledEntryIsHandled)
             return {{"Properties...", entry("Fault History..."), entry("Clear Faults"), "Commands>Fault Detail ..."},
                     {32782, 32837, 32855, detail}};
         }
-        // The service pages of the Vexa and linear drives, without the service options.
+        // The service pages of the Vexa and linear drives, without the service options; the
+        // VexaA and VexaT pages' menu has "Move To Marker", which the node leaves greyed.
+        case -585:
+        case -685: return {{"Properties...", "Commands>(Move To Marker)"}, {32782, 313}};
         case -1185:
         case -985:
         case -782:
-        case -585:
         case -885:
         case -1285:
-        case -685:
         case -544:
         case -844:
         case -1485:
