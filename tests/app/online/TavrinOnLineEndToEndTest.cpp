@@ -2935,6 +2935,8 @@ protected:
     std::set<std::string> CloseEveryWindowByItsButton()
     {
         std::set<std::string> kinds;
+        // The drive holds its converter composite, which a set-up page's close reads back.
+        this->m_drive.SetValue("SET521", "0530");
         TzObject* drive = this->StartWithOneDrive();
         EXPECT_NE(drive, nullptr);
         if (!drive)
