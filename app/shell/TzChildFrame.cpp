@@ -1,45 +1,35 @@
 #include "app/shell/TzChildFrame.h"
 
-#include <QMouseEvent>
-#include <QStyle>
-
-TzChildFrame::TzChildFrame(QWidget* parent) : QMdiSubWindow(parent)
+TzChildFrame::TzChildFrame(const QString& title, QWidget* parent) : QDockWidget(title, parent)
 {
-    setWindowFlags(PreCreateWindow(windowFlags()));
+    connect(this, &QDockWidget::topLevelChanged, this, &TzChildFrame::OnFloatingChanged);
 }
 
 Qt::WindowFlags TzChildFrame::PreCreateWindow(Qt::WindowFlags requested)
 {
-    Qt::WindowFlags flags = requested | Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // With the customize hint the window shows only the buttons named: name all but maximize.
+    Qt::WindowFlags flags = requested;
     if (!(requested & Qt::CustomizeWindowHint))
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     flags &= ~Qt::WindowMaximizeButtonHint;
     flags |= Qt::MSWindowsFixedSizeDialogHint;
     return flags;
 }
 
-bool TzChildFrame::IsOnBorder(const QPoint& position) const
+void TzChildFrame::OnFloatingChanged(bool floating)
 {
-    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
-    const QRect inner = rect().adjusted(border, border, -border, -border);
-    return !inner.contains(position);
-}
-
-void TzChildFrame::mousePressEvent(QMouseEvent* event)
-{
-    if (IsOnBorder(event->position().toPoint())) {
-        event->accept();
+    if (!floating) {
+        setMinimumSize(m_dockedMinimum);
+        setMaximumSize(m_dockedMaximum);
         return;
     }
-    QMdiSubWindow::mousePressEvent(event);
-}
-
-void TzChildFrame::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!(event->buttons() & Qt::LeftButton) && IsOnBorder(event->position().toPoint())) {
-        unsetCursor();
-        event->accept();
-        return;
+    m_dockedMinimum = minimumSize();
+    m_dockedMaximum = maximumSize();
+    const Qt::WindowFlags flags = PreCreateWindow(windowFlags());
+    if (flags != windowFlags()) {
+        setWindowFlags(flags);
+        show();
     }
-    QMdiSubWindow::mouseMoveEvent(event);
+    setFixedSize(size());
 }

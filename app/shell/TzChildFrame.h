@@ -1,22 +1,23 @@
 #pragma once
-// The frame of the workspace and output panes inside the main window: no maximize button
-// and no sizing border (the pane's dock decides its size).
+// The frame of the workspace and output panes docked in the main window. Docked, the main
+// window's splitters size it; floating, it keeps the size it had when it left the dock: no
+// maximize button and no sizing border.
 
-#include <QMdiSubWindow>
+#include <QDockWidget>
 
-class TzChildFrame : public QMdiSubWindow {
+class TzChildFrame : public QDockWidget {
     Q_OBJECT
 public:
-    explicit TzChildFrame(QWidget* parent = nullptr);
+    explicit TzChildFrame(const QString& title = QString(), QWidget* parent = nullptr);
 
-    // The window flags the frame is made with, from those asked for.
+    // The window flags a floating frame is given, from those asked for: the window kind and
+    // its other hints as asked, without the maximize button, at a fixed size.
     static Qt::WindowFlags PreCreateWindow(Qt::WindowFlags requested);
 
-protected:
-    // Edges and corners do not resize the frame.
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
 private:
-    bool IsOnBorder(const QPoint& position) const;
+    void OnFloatingChanged(bool floating);
+
+    // The size limits the frame had docked, given back when it docks again.
+    QSize m_dockedMinimum;
+    QSize m_dockedMaximum;
 };

@@ -1,4 +1,5 @@
 #include "app/shell/TzMainFrame.h"
+#include "app/shell/TzChildFrame.h"
 
 #include "app/shell/TzTreeImages.h"
 
@@ -280,9 +281,9 @@ void TzMainFrame::BuildStatusBar()
     }
 }
 
-QDockWidget* TzMainFrame::MakeBar(unsigned id, const QString& title, Qt::DockWidgetArea area)
+QDockWidget* TzMainFrame::MakeBar(unsigned id, const QString& title, Qt::DockWidgetArea area, bool pane)
 {
-    auto* bar = new QDockWidget(title, this);
+    QDockWidget* bar = pane ? new TzChildFrame(title, this) : new QDockWidget(title, this);
     bar->setObjectName(Id(id));
     addDockWidget(area, bar);
     return bar;
@@ -323,7 +324,7 @@ QDockWidget* TzMainFrame::SetWorkspaceView(QWidget* view, const std::string& tit
     if (!view)
         return nullptr;
     if (!m_pWorkspacePane)
-        m_pWorkspacePane = MakeBar(kCmdWorkspace, QString(), Qt::LeftDockWidgetArea);
+        m_pWorkspacePane = MakeBar(kCmdWorkspace, QString(), Qt::LeftDockWidgetArea, true);
     m_pWorkspacePane->setWindowTitle(QString::fromStdString(title));
     m_pWorkspacePane->setWidget(view);
     m_pWorkspacePane->show();
@@ -336,7 +337,7 @@ QDockWidget* TzMainFrame::SetOutputView(QWidget* view, const std::string& title)
     if (!view)
         return nullptr;
     if (!m_pOutputPane)
-        m_pOutputPane = MakeBar(0, QString(), Qt::BottomDockWidgetArea);
+        m_pOutputPane = MakeBar(0, QString(), Qt::BottomDockWidgetArea, true);
     m_pOutputPane->setObjectName(QStringLiteral("OutputPane"));
     m_pOutputPane->setWindowTitle(QString::fromStdString(title));
     m_pOutputPane->setWidget(view);

@@ -112,7 +112,8 @@ private:
     // The open document windows at the end of the Window menu.
     void FillWindowList(QMenu* menu);
     void BuildStatusBar();
-    QDockWidget* MakeBar(unsigned id, const QString& title, Qt::DockWidgetArea area);
+    // A docked bar; `pane`: the frame of the workspace or output pane (`TzChildFrame`).
+    QDockWidget* MakeBar(unsigned id, const QString& title, Qt::DockWidgetArea area, bool pane = false);
     long OnMainWindowMessage(const TzMainWindowEvent& message);
     // The default action of every child node of the node; 1, or 0 without the node or when
     // an error escaped.

@@ -3,6 +3,8 @@
 #include "app/shell/TzHexEdit.h"
 #include "tests/app/shell/ShellTestSupport.h"
 
+#include <QLabel>
+#include <QMainWindow>
 #include <QTest>
 
 namespace tz_small_windows_test {
@@ -44,20 +46,44 @@ TEST_F(SmallWindows, ColorStaticStartsBlackOnButtonFace)
     EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
 }
 
-TEST_F(SmallWindows, ChildFrameHasNoMaximizeButtonAndNoSizing)
+// The pane frame: docked, the main window sizes it; floated, it has no maximize button and
+// keeps its size; docked again, it can be sized again.
+TEST_F(SmallWindows, ChildFrameHasNoMaximizeButtonAndNoSizingWhenFloating)
 {
-    const Qt::WindowFlags flags = TzChildFrame::PreCreateWindow(Qt::SubWindow | Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    TzChildFrame frame;
-    EXPECT_FALSE(frame.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    frame.resize(300, 200);
-    frame.show();
-    const QSize before = frame.size();
-    QTest::mousePress(&frame, Qt::LeftButton, {}, QPoint(frame.width() - 1, frame.height() - 1));
-    QTest::mouseMove(&frame, QPoint(frame.width() + 60, frame.height() + 60));
-    QTest::mouseRelease(&frame, Qt::LeftButton, {}, QPoint(frame.width() + 60, frame.height() + 60));
-    EXPECT_EQ(frame.size(), before);
+    struct Case {
+        Qt::WindowFlags requested;
+        bool minimize;
+    } cases[] = {{Qt::Tool, true},
+                 {Qt::Window | Qt::WindowMaximizeButtonHint, true},
+                 {Qt::Window | Qt::CustomizeWindowHint | Qt::WindowMaximizeButtonHint | Qt::WindowTitleHint, false}};
+    for (const Case& c : cases) {
+        const Qt::WindowFlags flags = TzChildFrame::PreCreateWindow(c.requested);
+        EXPECT_EQ(flags & Qt::WindowType_Mask, c.requested & Qt::WindowType_Mask);
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimize);
+    }
+
+    QMainWindow main;
+    auto* pane = new TzChildFrame(QStringLiteral("Workspace"), &main);
+    pane->setWidget(new QLabel(QStringLiteral("tree")));
+    main.addDockWidget(Qt::LeftDockWidgetArea, pane);
+    main.resize(800, 600);
+    main.show();
+    QCoreApplication::processEvents();
+    const QSize dockedMaximum = pane->maximumSize();
+    EXPECT_GT(dockedMaximum.width(), 1000);
+
+    pane->setFloating(true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pane->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(pane->minimumSize(), pane->maximumSize());
+    EXPECT_TRUE(pane->isVisible());
+
+    pane->setFloating(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.dockWidgetArea(pane), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(pane->maximumSize(), dockedMaximum);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/factory/TzMasterRowFactory.h"
 #include "app/shell/TzAppCommands.h"
+#include "app/shell/TzChildFrame.h"
 #include "app/shell/TzInitFileDlg.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMainWindowEvent.h"
@@ -166,6 +167,10 @@ TEST_F(Startup, FirstStartOpensTheMainWindowWithItsBarsAndPanesAndWritesSerialDe
     EXPECT_EQ(frame->OutputPane()->windowTitle(), "Output");
     EXPECT_EQ(frame->OutputPane()->widget(), m_app->GetOutputView());
     EXPECT_TRUE(frame->OutputPane()->isHidden());
+    // Both panes are held by the pane frame; the other docked bars are plain bars.
+    EXPECT_NE(qobject_cast<TzChildFrame*>(frame->WorkspacePane()), nullptr);
+    EXPECT_NE(qobject_cast<TzChildFrame*>(frame->OutputPane()), nullptr);
+    EXPECT_EQ(frame->findChildren<TzChildFrame*>().size(), 2);
     // The text windows: the output view, the hidden print view and the line pane.
     EXPECT_NE(qobject_cast<TzOutputView*>(m_app->GetOutputView()), nullptr);
     ASSERT_NE(TzWebView::GetPrintView(), nullptr);
