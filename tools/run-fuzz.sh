@@ -2,8 +2,14 @@
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
 # in build-fuzz and runs each for the given number of seconds (default 30), starting from
 # its seed corpus in tests/fuzz/corpus/<target>. New inputs go to build-fuzz/corpus; a
-# crashing input is written to build-fuzz/crashes and fails the run.
+# crashing input is written to build-fuzz/crashes and fails the run. Only the targets run
+# are built.
 #   tools/run-fuzz.sh [seconds] [target...]
+# Without targets: every target over a reader of outside input. The four targets over the
+# whole application library (fuzz_tdb_open, fuzz_motor_database, fuzz_settings,
+# fuzz_help_files; tests/fuzz/ProgramTargets.cmake) run when named: their kept inputs are
+# replayed by the test build's CTest tests "fuzz_replay.*", which spares a second build
+# of the application library with clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
@@ -12,16 +18,15 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros"
 bash tools/install-deps.sh
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_FUZZ=ON
-cmake --build build-fuzz ${TAVRIN_BUILD_JOBS:+-j "$TAVRIN_BUILD_JOBS"}
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fuzz_ascii_reply fuzz_solt_reply fuzz_kest_reply fuzz_df1_pccc fuzz_uxf_import fuzz_tdb_open fuzz_scope_data fuzz_monitor_file fuzz_cam_decode fuzz_cam_csv fuzz_qps_convert fuzz_par_read fuzz_motion_cmds
+  targets=(fuzz_ascii_reply fuzz_solt_reply fuzz_kest_reply fuzz_df1_pccc fuzz_uxf_import fuzz_scope_data fuzz_monitor_file fuzz_cam_decode fuzz_cam_csv fuzz_qps_convert fuzz_par_read fuzz_motion_cmds
     fuzz_firmware_image fuzz_batch_script fuzz_tef_read fuzz_blob_read fuzz_mxf_read fuzz_mtr_read
     fuzz_project_lists fuzz_host_answer fuzz_scope_blocks fuzz_fault_records fuzz_scan_reply fuzz_galt_boot
-    fuzz_srecord_image fuzz_tekhex_image fuzz_nesting fuzz_command_line fuzz_motor_database fuzz_settings
-    fuzz_help_files)
+    fuzz_srecord_image fuzz_tekhex_image fuzz_nesting fuzz_command_line)
 fi
+cmake --build build-fuzz ${TAVRIN_BUILD_JOBS:+-j "$TAVRIN_BUILD_JOBS"} --target "${targets[@]}"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 # The leak suppressions are compiled into each target (tests/support/SanitizerOptions.cpp).
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

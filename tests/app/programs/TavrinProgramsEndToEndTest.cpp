@@ -5,7 +5,9 @@
 // and opened again. And a global variable inserted on the connected drive, an element
 // typed in its grid, the drive copied into a ".tdb" that is opened again. And a cam made
 // from a CSV file on the drive, dragged in its editor, saved, camming enabled, and the drive
-// copied into a ".tdb" that is opened again with its motion folder and cam.
+// copied into a ".tdb" that is opened again with its motion folder and cam. And the cams of
+// an off-line drive in a reopened ".tdb" pasted and dropped onto the drive's cam folder,
+// which asks before it replaces the drive's cams.
 
 #include "app/online/TzOnLine.h"
 #include "app/programs/TzCamFile.h"
@@ -75,6 +77,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace tavrin_programs_end_to_end_test {
@@ -124,6 +127,19 @@ protected:
             if (action->text().remove(QLatin1Char('&')).toStdString() == text && action->isEnabled())
                 return tree->RouteCommand(action->data().toUInt());
         return false;
+    }
+
+    // The main window's command, with nothing chosen in the tree, triggered when enabled.
+    bool TriggerMainCommand(unsigned command)
+    {
+        TzMainFrame* frame = m_app->GetMainFrame();
+        m_app->GetWorkspaceView()->setCurrentItem(nullptr);
+        frame->UpdateCommandStates();
+        QAction* action = frame->CommandAction(command);
+        if (!action || !action->isEnabled())
+            return false;
+        action->trigger();
+        return true;
     }
 
     // Leaves the line, closes the workspace and opens that ".tdb" of the install again; the
@@ -467,6 +483,119 @@ TEST_F(TavrinPrograms, ACamImportedFromCsvIsDraggedInItsEditorSavedToTheDriveAnd
     ASSERT_EQ(copied->GetCount(), 4);
     EXPECT_EQ(copied->GetInput(2), 250);
     EXPECT_EQ(copied->GetPosition(2), 35);
+}
+
+// The cams of an off-line Galt drive, kept in a ".tdb" that is saved and opened again,
+// pasted from the cam folder's menu and dropped in the tree onto the cam folder of a
+// connected drive that holds cams of its own: each time the program asks first, and Cancel
+// leaves every cam of the drive as it was (nothing written, renamed or deleted there); OK
+// makes the drive's cams those of the off-line folder.
+TEST_F(TavrinPrograms, AnOffLineCamFolderPastedOrDroppedOnADrivesCamsAsksFirstAndCancelKeepsThem)
+{
+    m_app = std::make_unique<App>();
+    ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
+    m_app->OnFileNew();
+    ASSERT_TRUE(TriggerMainCommand(TzOffLineDBNodeMgr::kInsertGalt));
+    const auto offLineCamItem = [&] {
+        TzTreeItem* driveItem = m_app->GetOffLineNodeMgr()->FindChild("Drive", TzLumeq::kClassId);
+        return Child(Child(driveItem, "Motion"), "Cam");
+    };
+    ASSERT_NE(offLineCamItem(), nullptr);
+
+    // Off line: a cam from a CSV file and two new tables; the ".tdb" saved and opened again.
+    TempDir pc;
+    const auto importCsv = [&](QTreeWidgetItem* camItem, const std::string& name, const std::string& rows) {
+        const std::string csv = pc.File(name);
+        std::ofstream(csv) << rows;
+        TzFileDialog::SetChooser([csv](const TzFileDialog::Request&) { return csv; });
+        const bool done = Trigger(camItem, "Import CSV file...");
+        TzFileDialog::SetChooser({});
+        return done;
+    };
+    ASSERT_TRUE(importCsv(offLineCamItem(), "swing.csv", "0,0\n50,5\n400,40\n"));
+    ASSERT_TRUE(Trigger(offLineCamItem(), "Insert Table"));
+    ASSERT_TRUE(Trigger(offLineCamItem(), "Insert Table"));
+    m_saveAs = m_install.File("Cams.tdb");
+    ASSERT_TRUE(m_app->SaveDatabase()) << ::testing::PrintToString(m_messages.Texts());
+    m_saveAs.clear();
+    ASSERT_TRUE(m_app->CloseDatabase());
+    ASSERT_TRUE(m_app->OpenDocumentFile(m_install.File("Cams.tdb")));
+    QTreeWidgetItem* sourceItem = offLineCamItem();
+    ASSERT_NE(sourceItem, nullptr);
+    const Strings offLineCams{"Table.cam", "Table1.cam", "Table2.cam"};
+    ASSERT_EQ(Texts(sourceItem), offLineCams);
+    auto* source = dynamic_cast<TzCamGalt*>(TzWorkspaceView::NodeMgrOf(sourceItem)->GetObject());
+    ASSERT_NE(source, nullptr);
+
+    // On line: the drive's own cams, one from a CSV file and one new table.
+    TzLumeq* drive = ConnectDrive();
+    ASSERT_NE(drive, nullptr);
+    QTreeWidgetItem* camItem = Child(Child(ItemOf(drive), "Motion"), "Cam");
+    ASSERT_NE(camItem, nullptr);
+    ASSERT_TRUE(importCsv(camItem, "lift.csv", "0,0\n100,10\n200,20\n300,0\n"));
+    ASSERT_TRUE(Trigger(camItem, "Insert Table"));
+    ASSERT_EQ(Texts(camItem), (Strings{"Table.cam", "Table1.cam"}));
+    auto* cam = dynamic_cast<TzCamGalt*>(TzWorkspaceView::NodeMgrOf(camItem)->GetObject());
+    ASSERT_NE(cam, nullptr);
+    const std::string camDir = cam->GetPath() + "/";
+    const std::map<std::string, std::string> drivesCams = m_sim.files;
+    ASSERT_FALSE(m_sim.File(camDir + "Table.cam").empty());
+    ASSERT_FALSE(m_sim.File(camDir + "Table1.cam").empty());
+
+    // What the drive may be asked while the program only looks: its free space and files.
+    const auto onlyLooked = [&] {
+        std::vector<SimGaltPrograms::Service> changes;
+        for (const SimGaltPrograms::Service& sent : m_sim.Services(6))
+            if (sent.service != 0x80 && sent.service != 0x85 && sent.service != 0x86 && sent.service != 0x87)
+                changes.push_back(sent);
+        for (const SimGaltPrograms::Service& sent : m_sim.Services(5))
+            changes.push_back(sent);
+        return changes;
+    };
+    const std::string question = "Are you sure you want to replace the " + cam->GetName()->GetValue() + "?";
+
+    // "Paste" from the cam folder's menu, answered Cancel.
+    ASSERT_TRUE(Trigger(sourceItem, "Copy"));
+    m_sim.Forget();
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kCancel);
+    ASSERT_TRUE(Trigger(camItem, "Paste"));
+    EXPECT_EQ(m_messages.Texts(), Strings{question});
+    const std::vector<SimGaltPrograms::Service> asked = m_sim.Services(6);
+    EXPECT_NE(std::find(asked.begin(), asked.end(), SimGaltPrograms::Service{6, 0x80, 0}), asked.end())
+        << "the drive is asked for its free space first";
+    EXPECT_TRUE(onlyLooked().empty()) << onlyLooked().size() << " changing requests";
+    EXPECT_EQ(m_sim.files, drivesCams);
+    EXPECT_EQ(Texts(camItem), (Strings{"Table.cam", "Table1.cam"}));
+
+    // The off-line folder dragged onto the drive's and dropped there, answered Cancel.
+    m_sim.Forget();
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kCancel);
+    EXPECT_EQ(DragInTree(*m_app->GetWorkspaceView(), sourceItem, camItem, false), TzWorkspaceView::kCursorCopy);
+    EXPECT_EQ(m_messages.Texts(), Strings{question});
+    EXPECT_TRUE(onlyLooked().empty()) << onlyLooked().size() << " changing requests";
+    EXPECT_EQ(m_sim.files, drivesCams);
+    EXPECT_EQ(Texts(camItem), (Strings{"Table.cam", "Table1.cam"}));
+
+    // "Paste" answered OK: the drive holds the off-line folder's cams, byte for byte.
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kOk);
+    ASSERT_TRUE(Trigger(camItem, "Paste"));
+    EXPECT_EQ(m_messages.Texts(), Strings{question});
+    EXPECT_EQ(Texts(camItem), offLineCams);
+    std::map<std::string, std::string> expected;
+    for (const auto& [path, contents] : drivesCams)
+        if (path.rfind(camDir, 0) != 0)
+            expected[path] = contents;
+    for (TzObject* child : source->GetChildren()) {
+        auto* file = dynamic_cast<TzCamFile*>(child);
+        ASSERT_NE(file, nullptr);
+        file->Refresh();
+        expected[camDir + file->GetName()->GetValue()] = Text(file->GetContents());
+    }
+    EXPECT_EQ(m_sim.files, expected);
+    EXPECT_NE(m_sim.File(camDir + "Table.cam"), drivesCams.at(camDir + "Table.cam"));
 }
 
 // An older indexer script named in the self-tests' queue is imported from the off-line

@@ -70,6 +70,21 @@ inline std::vector<unsigned> ContextMenuIds(TzWorkspaceView& tree, QTreeWidgetIt
     return ids;
 }
 
+// Drags the item over the target in the tree with or without Ctrl, as the mouse does;
+// drops it there unless told not to. The cursor the drag showed over the target.
+inline int DragInTree(TzWorkspaceView& tree, QTreeWidgetItem* item, QTreeWidgetItem* target, bool ctrl,
+                      bool drop = true)
+{
+    tree.setCurrentItem(item);
+    tree.BeginDrag(tree.visualItemRect(item).center());
+    tree.scrollToItem(target);
+    tree.DragOver(tree.visualItemRect(target).center(), ctrl);
+    const int cursor = tree.DragCursorId();
+    if (drop)
+        tree.Drop();
+    return cursor;
+}
+
 // The frames the simulated drive received, without their start and end bytes.
 inline std::vector<std::string> BareFrames(const SimDrive& sim)
 {

@@ -98,15 +98,7 @@ protected:
     // unless told not to. The cursor the drag showed over the target.
     int Drag(QTreeWidgetItem* item, QTreeWidgetItem* target, bool ctrl, bool drop = true)
     {
-        TzWorkspaceView* tree = m_app->GetWorkspaceView();
-        tree->setCurrentItem(item);
-        tree->BeginDrag(tree->visualItemRect(item).center());
-        tree->scrollToItem(target);
-        tree->DragOver(tree->visualItemRect(target).center(), ctrl);
-        const int cursor = tree->DragCursorId();
-        if (drop)
-            tree->Drop();
-        return cursor;
+        return DragInTree(*m_app->GetWorkspaceView(), item, target, ctrl, drop);
     }
     // The ids of the entries of the node's registered context menu, as the tree builds it.
     std::vector<unsigned> ContextMenuIds(QTreeWidgetItem* item)
