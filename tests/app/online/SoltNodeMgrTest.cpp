@@ -48,15 +48,7 @@ struct SoltTree : OnLineFixture {
     // A Solt drive at node 1 under the on-line root, as the boot-mode conversion makes it.
     SoltNodeMgr* AttachSolt()
     {
-        auto* storage = new SoltStorage(SoltComm::Instance(), 1);
-        auto* device = new SoltDevice;
-        device->SetStorage(storage);
-        device->SetOffLine(false);
-        auto* solt = new SoltDrive;
-        solt->Init();
-        solt->SetResetWait([](int) {});
-        solt->Attach(device, 1, 0);
-        OnLine().AddChild(solt, true);
+        AttachSoltDrive(OnLine());
         sim.ClearLog();
         return dynamic_cast<SoltNodeMgr*>(workspace.DriveNode());
     }

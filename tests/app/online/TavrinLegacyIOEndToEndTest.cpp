@@ -8,10 +8,13 @@
 // The Galt drive's "Motion" node shows its jog, move, cam and gear, and their menus run the
 // drive's services (a refused first step of a move's start sends no second). Its "Tuning"
 // node's "Autotuning..." row opens the autotuning window, whose "Start Autotune" tunes the
-// drive, and the axis comes back from the saved file.
+// drive, and the axis comes back from the saved file. The Galt drive node's "Upgrade
+// Firmware..." is enabled on line only and opens the firmware upgrade; every window of the
+// Galt drive closes by its own Close button, and the program runs on.
 
 #include "app/online/CCommWarningHistory.h"
 #include "app/online/TzOnLine.h"
+#include "app/shell/TzFWUpgrade.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMainFrame.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -52,12 +55,15 @@
 #include "tests/app/shell/GridTestSupport.h"
 #include "tests/app/shell/MenuTestSupport.h"
 #include "tests/app/shell/ShellTestSupport.h"
+#include "tests/app/shell/WindowCloseSupport.h"
+#include "tests/app/online/DriveWritesSupport.h"
 #include "platform/MessageBox.h"
 #include "tests/support/SimGaltObjects.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -184,7 +190,11 @@ protected:
 
     TempDir m_install;
     std::string m_saveAs;
+    // Works the program's other dialogs when set.
+    std::function<int(QDialog&)> m_dialog;
     DialogDriver m_driver{[this](QDialog& dialog) {
+        if (m_dialog && !qobject_cast<QFileDialog*>(&dialog))
+            return m_dialog(dialog);
         if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !m_saveAs.empty()) {
             files->selectFile(QString::fromStdString(m_saveAs));
             return static_cast<int>(QDialog::Accepted);
@@ -843,6 +853,60 @@ TEST_F(TavrinGaltPins, InTheFactoryTheServiceNodeRewritesTheServiceBlockAndOffLi
     QTreeWidgetItem* storedItem = ItemOf(stored->GetServiceInfo());
     ASSERT_NE(storedItem, nullptr);
     EXPECT_EQ(MenuOf(storedItem), Greyed(menu));
+}
+
+// The connected Galt drive as the shell meets it: its node's menu and its windows.
+struct GaltShell : TavrinGaltPins {};
+
+// "Upgrade Firmware..." of the drive node's menu: greyed on the drive's copy in the off-line
+// database; enabled on the connected drive, where it opens the application's firmware upgrade
+// over the on-line drives.
+TEST_F(GaltShell, TheDriveNodesUpgradeFirmwareOpensTheFirmwareUpgradeOnLine)
+{
+    auto* drive = dynamic_cast<TzLumeq*>(StartAndScan(SimFraming::Df1, m_drive.Responder(), 1, TzOnLine::kGaltScanType));
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* item = ItemOf(drive);
+    ASSERT_NE(item, nullptr);
+    m_saveAs = m_install.File("Galt copy.tdb");
+    ASSERT_TRUE(TzWorkspaceView::NodeMgrOf(item)->OnCmdMsg(TzLumeqNodeMgr::kCopyToOffLineAndSave, nullptr));
+    TzKestFolder* offLine = m_app->GetOffLineRoot();
+    ASSERT_TRUE(offLine && offLine->GetChildren().size() == 1u);
+    QTreeWidgetItem* copyItem = ItemOf(offLine->GetChildren().front());
+    ASSERT_NE(copyItem, nullptr);
+    const Strings offLineMenu = MenuOf(copyItem);
+    EXPECT_NE(std::find(offLineMenu.begin(), offLineMenu.end(), "(Upgrade Firmware...)"), offLineMenu.end())
+        << ::testing::PrintToString(offLineMenu);
+    const Strings onLineMenu = MenuOf(item);
+    EXPECT_NE(std::find(onLineMenu.begin(), onLineMenu.end(), "Upgrade Firmware..."), onLineMenu.end())
+        << ::testing::PrintToString(onLineMenu);
+
+    Strings listed;
+    m_dialog = [&](QDialog& dialog) {
+        if (auto* upgrade = dynamic_cast<TzFWUpgrade*>(&dialog))
+            for (int i = 0; i < upgrade->DriveList()->count(); ++i)
+                listed.push_back(upgrade->DriveList()->item(i)->text().toStdString());
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    };
+    m_messages.Clear();
+    ASSERT_TRUE(Choose(item, "Upgrade Firmware..."));
+    m_dialog = {};
+    EXPECT_EQ(listed, Strings{item->text(0).toStdString()});
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+}
+
+// Every node of the drive's tree opened as a double-click opens it; each window's "Close"
+// closes that window only, and the program runs on.
+TEST_F(GaltShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    auto* drive = StartAndScan(SimFraming::Df1, m_drive.Responder(), 1, TzOnLine::kGaltScanType);
+    ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
+    QTreeWidgetItem* item = ItemOf(drive);
+    ASSERT_NE(item, nullptr);
+    OpenEveryNode(*m_app->GetWorkspaceView(), item, *m_line);
+    const std::set<std::string> kinds = CloseEachWindowByItsButton(*m_app->GetMainFrame(), m_messages);
+    for (const char* kind : {"TzPropertiesView", "TzScopeView"})
+        EXPECT_TRUE(kinds.count(kind)) << kind << ::testing::PrintToString(kinds);
 }
 
 }  // namespace

@@ -1678,14 +1678,7 @@ TEST_F(TavrinOnLine, ASoltDriveKeepsItsEditOffLineAndSendsItOnLine)
     EXPECT_EQ(stored->Attr("Initial Current Bias").GetAsString(), "-12");
 
     // On line (a Solt storage on the program's port): the same edit is one hexadecimal frame.
-    auto* storage = new SoltStorage(SoltComm::Instance(), 1);
-    auto* device = new SoltDevice;
-    device->SetStorage(storage);
-    device->SetOffLine(false);
-    auto* solt = new SoltDrive;
-    solt->Init();
-    solt->Attach(device, 1, 0);
-    online.AddChild(solt, true);
+    AttachSoltDrive(online);
     TzNodeMgr* onLineNode = m_app->GetOnLineNodeMgr();
     ASSERT_EQ(onLineNode->GetNode()->childCount(), 1);
     TzNodeMgr* soltNode = TzWorkspaceView::NodeMgrOf(onLineNode->GetNode()->child(0));
@@ -2891,6 +2884,52 @@ protected:
     }
 };
 
+// The same program with axis A of a Quen drive (model code 400, firmware 1.18) on the line,
+// and of a Travex drive (model code 306, firmware 1.20); a read the drive holds no value for
+// answers "0".
+class TavrinOnLineQuen : public TavrinOnLine {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLine::SetUp();
+        SetLinearDriveValues(m_drive, "400", "1.18");
+        m_drive.AnswerEveryRead("0");
+    }
+};
+
+class TavrinOnLineTravex : public TavrinOnLine {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLine::SetUp();
+        SetLinearDriveValues(m_drive, "306", "1.20");
+        m_drive.AnswerEveryRead("0");
+    }
+};
+
+// The same program with a Solt drive on the line, which the scan does not look for: the
+// program starts with a scan for no family and the drive is added to the on-line root.
+class TavrinOnLineSolt : public TavrinOnLine {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLine::SetUp();
+        SetSoltValues(m_drive);
+        TzScanInfo scan;
+        for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i)
+            scan.At(i).scan = 0;
+        scan.Write();
+    }
+    TzObject* StartWithOneDrive()
+    {
+        m_app = std::make_unique<TzMorvaneApp>();
+        EXPECT_TRUE(m_app->InitInstance({"Tavrin"}));
+        EXPECT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+        EXPECT_TRUE(m_app->GetOnLine().GetChildren().empty());
+        return AttachSoltDrive(m_app->GetOnLine());
+    }
+};
+
 template <class Line>
 class ShellSeams : public Line {
 protected:
@@ -2944,6 +2983,14 @@ protected:
         OpenNodes([](QTreeWidgetItem*) { return true; });
         kinds = CloseEachWindowByItsButton(*Frame(), this->m_messages);
         return kinds;
+    }
+
+    // The same, and among the windows closed were a properties view and the oscilloscope's.
+    void ExpectThePropertiesAndScopeWindowsCloseByTheirButtons()
+    {
+        const std::set<std::string> kinds = CloseEveryWindowByItsButton();
+        for (const char* kind : {"TzPropertiesView", "TzScopeView"})
+            EXPECT_TRUE(kinds.count(kind)) << kind << ::testing::PrintToString(kinds);
     }
 
     // The drive reports itself enabled (or not) and soft-enabled in its status text
@@ -3054,13 +3101,14 @@ using VexaNBShell = ShellSeams<TavrinOnLineVexaNB>;
 using OstrelShell = ShellSeams<TavrinOnLineOstrel>;
 using BrennShell = ShellSeams<TavrinOnLineBrenn>;
 using PramoShell = ShellSeams<TavrinOnLinePramo>;
+using QuenShell = ShellSeams<TavrinOnLineQuen>;
+using TravexShell = ShellSeams<TavrinOnLineTravex>;
+using SoltShell = ShellSeams<TavrinOnLineSolt>;
 
 // A window's Close button closes that window only, on every page kind of each line.
 TEST_F(VexaAShell, EveryWindowsCloseButtonClosesThatWindowOnly)
 {
-    const std::set<std::string> kinds = CloseEveryWindowByItsButton();
-    for (const char* kind : {"TzPropertiesView", "TzScopeView"})
-        EXPECT_TRUE(kinds.count(kind)) << kind << ::testing::PrintToString(kinds);
+    ExpectThePropertiesAndScopeWindowsCloseByTheirButtons();
 }
 
 TEST_F(VexaADShell, EveryWindowsCloseButtonClosesThatWindowOnly)
@@ -3092,6 +3140,21 @@ TEST_F(OstrelShell, EveryWindowsCloseButtonClosesThatWindowOnly)
 TEST_F(BrennShell, EveryWindowsCloseButtonClosesThatWindowOnly)
 {
     EXPECT_TRUE(CloseEveryWindowByItsButton().count("TzScopeView"));
+}
+
+TEST_F(QuenShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    ExpectThePropertiesAndScopeWindowsCloseByTheirButtons();
+}
+
+TEST_F(TravexShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    ExpectThePropertiesAndScopeWindowsCloseByTheirButtons();
+}
+
+TEST_F(SoltShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    ExpectThePropertiesAndScopeWindowsCloseByTheirButtons();
 }
 
 // File > Exit asks once about a drive that is enabled and soft-enabled, wherever its family

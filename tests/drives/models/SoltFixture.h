@@ -40,6 +40,23 @@ inline void SetSoltValues(SimAsciiDrive& drive)
         drive.AddAcknowledged(command);
 }
 
+// A Solt drive at node 1 added to the on-line root `root` as the boot-mode conversion makes
+// one (no step of the scan probes Solt nodes): its storage on the Solt protocol singleton, its
+// device on line, no wait after a reset.
+inline SoltDrive* AttachSoltDrive(TzObject& root)
+{
+    auto* storage = new SoltStorage(SoltComm::Instance(), 1);
+    auto* device = new SoltDevice;
+    device->SetStorage(storage);
+    device->SetOffLine(false);
+    auto* solt = new SoltDrive;
+    solt->Init();
+    solt->SetResetWait([](int) {});
+    solt->Attach(device, 1, 0);
+    root.AddChild(solt, true);
+    return solt;
+}
+
 struct SoltOnLine {
     VexaAFactoryScope factory;
     MessageRecorder boxes;
