@@ -241,9 +241,15 @@ bool TzObject::CheckSpace(TzObject* toPlace, TzObject* replaced, std::string& me
     std::int32_t needed = 0;
     std::int32_t replacedSize = 0;
     TzStorage* storage = m_pDevice ? m_pDevice->GetStorage() : nullptr;
-    bool ok = storage && storage->GetFreeSpace(freeSpace) && toPlace && toPlace->DoGetSize(needed);
-    if (ok && replaced)
-        ok = replaced->DoGetSize(replacedSize);
+    bool ok = false;
+    try {
+        ok = storage && storage->GetFreeSpace(freeSpace) && toPlace && toPlace->DoGetSize(needed);
+        if (ok && replaced)
+            ok = replaced->DoGetSize(replacedSize);
+    } catch (const TzError&) {
+        // A size the drive could not give is a size nobody knows.
+        ok = false;
+    }
     if (!ok) {
         message = "Action failed - Unable to determine if space is available";
         return false;

@@ -84,6 +84,8 @@ public:
     // it is past the end), wrapping round once; `position` is left after the one found.
     TzAttribute* FindAttribute(const std::string& key, std::size_t& position);
     std::string FindDataType(const std::string& ftNumber);
+    // Whether `toPlace` fits in this object's storage in place of `replaced` (null: none);
+    // when not, or when a size cannot be read, `message` says so.
     bool CheckSpace(TzObject* toPlace, TzObject* replaced, std::string& message);
 
     // Accessors.

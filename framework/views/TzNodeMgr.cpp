@@ -1148,32 +1148,11 @@ void TzNodeMgr::DoModbusReport(std::string& text)
 
 bool TzNodeMgr::CheckSpace(TzObject* source, TzObject* replaced)
 {
-    TzDevice* device = m_pObject ? m_pObject->GetDevice() : nullptr;
-    TzStorage* storage = device ? device->GetStorage() : nullptr;
-    std::int32_t freeBytes = 0;
-    std::int32_t size = 0;
-    auto unknown = [] {
-        Say("Action failed - Unable to determine if space is available");
-        return false;
-    };
-    try {
-        if (!storage || !storage->GetFreeSpace(freeBytes) || !source->DoGetSize(size))
-            return unknown();
-        std::int64_t left = static_cast<std::int64_t>(freeBytes) - size;
-        if (replaced) {
-            std::int32_t replacedSize = 0;
-            if (!replaced->DoGetSize(replacedSize))
-                return unknown();
-            left += replacedSize;
-        }
-        if (left < 0) {
-            Say("Action failed - Not enough space.");
-            return false;
-        }
-    } catch (const TzError&) {
-        return unknown();
-    }
-    return true;
+    std::string refusal = "Action failed - Unable to determine if space is available";
+    if (m_pObject && m_pObject->CheckSpace(source, replaced, refusal))
+        return true;
+    Say(refusal);
+    return false;
 }
 
 bool TzNodeMgr::ShowProgressMeter(TzObject* source, TzObject* target)

@@ -1,3 +1,4 @@
+#include "framework/model/TzError.h"
 #include "tests/framework/model/TestTree.h"
 #include "tests/support/MessageRecorder.h"
 
@@ -376,6 +377,17 @@ TEST_F(ObjectFixture, CountsLookupsAndSpace)
     EXPECT_TRUE(root.CheckSpace(&block, &replaced, message)) << "the replaced object's size counts as free";
     Folder detached;
     EXPECT_FALSE(detached.CheckSpace(&page, nullptr, message));
+    EXPECT_EQ(message, "Action failed - Unable to determine if space is available");
+    // A size the drive refuses with an error is one nobody can tell either.
+    struct Unreadable : Folder {
+        bool GetSize(std::int32_t&) override { throw TzError(1, "no answer"); }
+    };
+    Unreadable unreadable;
+    message.clear();
+    EXPECT_FALSE(root.CheckSpace(&unreadable, nullptr, message));
+    EXPECT_EQ(message, "Action failed - Unable to determine if space is available");
+    message.clear();
+    EXPECT_FALSE(root.CheckSpace(&block, &unreadable, message));
     EXPECT_EQ(message, "Action failed - Unable to determine if space is available");
 }
 
