@@ -388,6 +388,8 @@ protected:
     }
 
     std::string m_saveAs;
+    // The edition the program is started in ("-HBR"), none when empty.
+    std::vector<std::string> m_edition;
     // A test's own answer to the other windows; 0 leaves them to the rules below.
     std::function<int(QDialog&)> m_otherDialog;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
@@ -557,9 +559,6 @@ protected:
         EXPECT_EQ(page->GetParamGrid()->model()->headerData(1, Qt::Horizontal).toString(), "Index");
         return page;
     }
-
-    // The edition the program is started in ("-HBR"), none when empty.
-    std::vector<std::string> m_edition;
 
     // The grid opens at its first row and column, with the value column in sight.
     static void ExpectOpenAtTheStart(TzPropertiesGrid& grid)
@@ -2891,6 +2890,28 @@ protected:
     }
 };
 
+// The same program with a VexaAB drive (model code 1301) on the line; the values its pages
+// add read "0".
+class TavrinOnLineVexaAB : public TavrinOnLine {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLine::SetUp();
+        m_drive.SetValue("SET702", "1301");
+        m_drive.AnswerEveryRead("0");
+    }
+};
+
+// The same program with a VexaNV drive (model code 307, firmware 1.00) on the line.
+class TavrinOnLineVexaNV : public TavrinOnLine {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLine::SetUp();
+        SetVexaNVValues(m_drive);
+    }
+};
+
 template <class Line>
 class ShellSeams : public Line {
 protected:
@@ -2937,13 +2958,24 @@ protected:
         std::set<std::string> kinds;
         // The drive holds its converter composite, which a set-up page's close reads back.
         this->m_drive.SetValue("SET521", "0530");
-        TzObject* drive = this->StartWithOneDrive();
+        std::vector<std::string> arguments{"Tavrin"};
+        arguments.insert(arguments.end(), this->m_edition.begin(), this->m_edition.end());
+        TzObject* drive = this->StartWithOneDrive(arguments);
         EXPECT_NE(drive, nullptr);
         if (!drive)
             return kinds;
         OpenNodes([](QTreeWidgetItem*) { return true; });
+        // Every node opened with the drive still answering.
+        EXPECT_EQ(this->m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(this->m_messages.Texts());
         kinds = CloseEachWindowByItsButton(*Frame(), this->m_messages);
         return kinds;
+    }
+
+    // Among the windows closed were a scope window and a properties window.
+    static void ExpectTheScopeAndPropertiesWindowsClosed(const std::set<std::string>& kinds)
+    {
+        for (const char* kind : {"TzPropertiesView", "TzScopeView"})
+            EXPECT_TRUE(kinds.count(kind)) << kind << ::testing::PrintToString(kinds);
     }
 
     // The drive reports itself enabled (or not) and soft-enabled in its status text
@@ -3050,7 +3082,10 @@ using VexaAShell = ShellSeams<TavrinOnLine>;
 using VexaADShell = ShellSeams<TavrinOnLineVexaAD>;
 using VexaTShell = ShellSeams<TavrinOnLineVexaT>;
 using VexaNShell = ShellSeams<TavrinOnLineVexaN>;
+using VexaNDShell = ShellSeams<TavrinOnLineVexaND>;
 using VexaNBShell = ShellSeams<TavrinOnLineVexaNB>;
+using VexaABShell = ShellSeams<TavrinOnLineVexaAB>;
+using VexaNVShell = ShellSeams<TavrinOnLineVexaNV>;
 using OstrelShell = ShellSeams<TavrinOnLineOstrel>;
 using BrennShell = ShellSeams<TavrinOnLineBrenn>;
 using PramoShell = ShellSeams<TavrinOnLinePramo>;
@@ -3058,9 +3093,7 @@ using PramoShell = ShellSeams<TavrinOnLinePramo>;
 // A window's Close button closes that window only, on every page kind of each line.
 TEST_F(VexaAShell, EveryWindowsCloseButtonClosesThatWindowOnly)
 {
-    const std::set<std::string> kinds = CloseEveryWindowByItsButton();
-    for (const char* kind : {"TzPropertiesView", "TzScopeView"})
-        EXPECT_TRUE(kinds.count(kind)) << kind << ::testing::PrintToString(kinds);
+    ExpectTheScopeAndPropertiesWindowsClosed(CloseEveryWindowByItsButton());
 }
 
 TEST_F(VexaADShell, EveryWindowsCloseButtonClosesThatWindowOnly)
@@ -3071,6 +3104,26 @@ TEST_F(VexaADShell, EveryWindowsCloseButtonClosesThatWindowOnly)
 TEST_F(VexaTShell, EveryWindowsCloseButtonClosesThatWindowOnly)
 {
     EXPECT_TRUE(CloseEveryWindowByItsButton().count("TzScopeView"));
+}
+
+TEST_F(VexaNShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    ExpectTheScopeAndPropertiesWindowsClosed(CloseEveryWindowByItsButton());
+}
+
+TEST_F(VexaNDShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    ExpectTheScopeAndPropertiesWindowsClosed(CloseEveryWindowByItsButton());
+}
+
+TEST_F(VexaABShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    ExpectTheScopeAndPropertiesWindowsClosed(CloseEveryWindowByItsButton());
+}
+
+TEST_F(VexaNVShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    ExpectTheScopeAndPropertiesWindowsClosed(CloseEveryWindowByItsButton());
 }
 
 
