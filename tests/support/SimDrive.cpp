@@ -672,7 +672,7 @@ void SetVexaAValues(SimAsciiDrive& drive)
 
 void SetVexaNVValues(SimAsciiDrive& drive)
 {
-    drive.AnswerEveryRead("0");
+    drive.AnswerEveryRead("0000");
     for (const auto& [command, value] : {std::pair{"SET702", "307"}, std::pair{"VER", "1.00"},
                                          std::pair{"SET521", "0530"}, std::pair{"SET539", "0000"},
                                          std::pair{"SET321", "0000"}, std::pair{"SET300", "0000"}})

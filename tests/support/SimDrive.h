@@ -224,7 +224,8 @@ private:
 // What a scan and an attach of a simulated VexaA drive read besides the page values.
 void SetVexaAValues(SimAsciiDrive& drive);
 // A VexaNV drive (model code 307, firmware 1.00) over the VexaA values: every read it holds
-// no value for answers "0", its converter composite is "0530".
+// no value for answers "0000" (zero, and a bit field's four digits), its converter
+// composite is "0530".
 void SetVexaNVValues(SimAsciiDrive& drive);
 // The motor page's parameters of a Vexa drive with a rotary motor, where not set yet.
 void SetMotorValues(SimAsciiDrive& drive);

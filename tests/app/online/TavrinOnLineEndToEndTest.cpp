@@ -2891,14 +2891,14 @@ protected:
 };
 
 // The same program with a VexaAB drive (model code 1301) on the line; the values its pages
-// add read "0".
+// add read "0000" (zero, and a bit field's four digits).
 class TavrinOnLineVexaAB : public TavrinOnLine {
 protected:
     void SetUp() override
     {
         TavrinOnLine::SetUp();
         m_drive.SetValue("SET702", "1301");
-        m_drive.AnswerEveryRead("0");
+        m_drive.AnswerEveryRead("0000");
     }
 };
 
