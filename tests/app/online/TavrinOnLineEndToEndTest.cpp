@@ -572,7 +572,8 @@ protected:
     }
 };
 
-// The same program with a VexaND drive of firmware 0.90 on the line.
+// The same program with a VexaND drive of firmware 0.90 on the line; the values the VexaND
+// pages add read "0000" (zero, and a bit field's four digits).
 class TavrinOnLineVexaND : public TavrinOnLineVexaNB {
 protected:
     void SetUp() override
@@ -583,6 +584,7 @@ protected:
         };
         for (const auto& [command, value] : values)
             m_drive.SetValue(command, value);
+        m_drive.AnswerEveryRead("0000");
         // The HBR edition takes a VexaND firmware 0.90 for major version 1.
         m_edition = {"-HBR"};
     }
