@@ -393,7 +393,7 @@ std::string SimDf1Slave::Respond(const std::string& frame)
 }
 
 SimAsciiDrive::SimAsciiDrive(int node, const std::string& modelCode)
-    : m_node(node), m_acknowledged{"LIV"}, m_untilDone{"STR", "XTR"}
+    : m_node(node), m_acknowledged{"LIV", "ESC"}, m_untilDone{"STR", "XTR"}
 {
     m_values["SET702"] = modelCode;
 }
@@ -668,6 +668,15 @@ void SetVexaAValues(SimAsciiDrive& drive)
     for (const auto& [command, value] : values)
         drive.SetValue(command, value);
     SetMotorValues(drive);
+}
+
+void SetVexaNVValues(SimAsciiDrive& drive)
+{
+    drive.AnswerEveryRead("0000");
+    for (const auto& [command, value] : {std::pair{"SET702", "307"}, std::pair{"VER", "1.00"},
+                                         std::pair{"SET521", "0530"}, std::pair{"SET539", "0000"},
+                                         std::pair{"SET321", "0000"}, std::pair{"SET300", "0000"}})
+        drive.SetValue(command, value);
 }
 
 void SetMotorValues(SimAsciiDrive& drive)

@@ -141,9 +141,10 @@ enum class SimReplyFault {
 };
 
 // A drive of the ASCII protocol for SimDrive's responder, answering from a parameter table:
-// "LIV" is acknowledged; a read command found in the table ("SET005", "VER", "MDM73",
-// "PDR0060600008") gets its value; "CHP"/"XHP" writes are acknowledged and stored under
-// their read command, "PDW" writes under their "PDR" (the index field, then the value);
+// "LIV" and the scope's capture abort "ESC" are acknowledged (never taken for a read); a
+// read command found in the table ("SET005", "VER", "MDM73", "PDR0060600008") gets its
+// value; "CHP"/"XHP" writes are acknowledged and stored under their read command, "PDW"
+// writes under their "PDR" (the index field, then the value);
 // a PDO map or assignment never written ("PDR%06X*") reads empty, a dictionary object
 // never written ("PDR%06X%02X%02X") reads 0 in its width, the EtherCAT state
 // ("MDM90" to "MDM92") is PREOP, and the test panel's "PPE" records are acknowledged while
@@ -222,6 +223,10 @@ private:
 
 // What a scan and an attach of a simulated VexaA drive read besides the page values.
 void SetVexaAValues(SimAsciiDrive& drive);
+// A VexaNV drive (model code 307, firmware 1.00) over the VexaA values: every read it holds
+// no value for answers "0000" (zero, and a bit field's four digits), its converter
+// composite is "0530".
+void SetVexaNVValues(SimAsciiDrive& drive);
 // The motor page's parameters of a Vexa drive with a rotary motor, where not set yet.
 void SetMotorValues(SimAsciiDrive& drive);
 

@@ -38,7 +38,7 @@ inline void SetLinearDriveValues(SimAsciiDrive& drive, const std::string& modelC
             drive.SetValue(command, "0000");
     drive.SetValue("SET702", modelCode);
     drive.SetValue("VER", version);
-    for (const char* command : {"ETC16", "SVRON", "SVROF", "RST", "SF1", "SF2", "JOG+", "JOG-", "JOG0", "ESC"})
+    for (const char* command : {"ETC16", "SVRON", "SVROF", "RST", "SF1", "SF2", "JOG+", "JOG-", "JOG0"})
         drive.AddAcknowledged(command);
 }
 

@@ -388,6 +388,8 @@ protected:
     }
 
     std::string m_saveAs;
+    // The edition the program is started in ("-HBR"), none when empty.
+    std::vector<std::string> m_edition;
     // A test's own answer to the other windows; 0 leaves them to the rules below.
     std::function<int(QDialog&)> m_otherDialog;
     DialogDriver m_dialogs{[this](QDialog& dialog) {
@@ -558,9 +560,6 @@ protected:
         return page;
     }
 
-    // The edition the program is started in ("-HBR"), none when empty.
-    std::vector<std::string> m_edition;
-
     // The grid opens at its first row and column, with the value column in sight.
     static void ExpectOpenAtTheStart(TzPropertiesGrid& grid)
     {
@@ -573,7 +572,8 @@ protected:
     }
 };
 
-// The same program with a VexaND drive of firmware 0.90 on the line.
+// The same program with a VexaND drive of firmware 0.90 on the line; the values the VexaND
+// pages add read "0000" (zero, and a bit field's four digits).
 class TavrinOnLineVexaND : public TavrinOnLineVexaNB {
 protected:
     void SetUp() override
@@ -584,6 +584,7 @@ protected:
         };
         for (const auto& [command, value] : values)
             m_drive.SetValue(command, value);
+        m_drive.AnswerEveryRead("0000");
         // The HBR edition takes a VexaND firmware 0.90 for major version 1.
         m_edition = {"-HBR"};
     }
@@ -2884,6 +2885,28 @@ protected:
     }
 };
 
+// The same program with a VexaAB drive (model code 1301) on the line; the values its pages
+// add read "0000" (zero, and a bit field's four digits).
+class TavrinOnLineVexaAB : public TavrinOnLine {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLine::SetUp();
+        m_drive.SetValue("SET702", "1301");
+        m_drive.AnswerEveryRead("0000");
+    }
+};
+
+// The same program with a VexaNV drive (model code 307, firmware 1.00) on the line.
+class TavrinOnLineVexaNV : public TavrinOnLine {
+protected:
+    void SetUp() override
+    {
+        TavrinOnLine::SetUp();
+        SetVexaNVValues(m_drive);
+    }
+};
+
 // The same program with axis A of a Quen drive (model code 400, firmware 1.18) on the line,
 // and of a Travex drive (model code 306, firmware 1.20); a read the drive holds no value for
 // answers "0".
@@ -2920,10 +2943,10 @@ protected:
             scan.At(i).scan = 0;
         scan.Write();
     }
-    TzObject* StartWithOneDrive()
+    TzObject* StartWithOneDrive(const std::vector<std::string>& arguments = {"Tavrin"})
     {
         m_app = std::make_unique<TzMorvaneApp>();
-        EXPECT_TRUE(m_app->InitInstance({"Tavrin"}));
+        EXPECT_TRUE(m_app->InitInstance(arguments));
         EXPECT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
         EXPECT_TRUE(m_app->GetOnLine().GetChildren().empty());
         return AttachSoltDrive(m_app->GetOnLine());
@@ -2976,11 +2999,15 @@ protected:
         std::set<std::string> kinds;
         // The drive holds its converter composite, which a set-up page's close reads back.
         this->m_drive.SetValue("SET521", "0530");
-        TzObject* drive = this->StartWithOneDrive();
+        std::vector<std::string> arguments{"Tavrin"};
+        arguments.insert(arguments.end(), this->m_edition.begin(), this->m_edition.end());
+        TzObject* drive = this->StartWithOneDrive(arguments);
         EXPECT_NE(drive, nullptr);
         if (!drive)
             return kinds;
         OpenNodes([](QTreeWidgetItem*) { return true; });
+        // Every node opened with the drive still answering.
+        EXPECT_EQ(this->m_app->GetOnLine().GetChildren().size(), 1u) << ::testing::PrintToString(this->m_messages.Texts());
         kinds = CloseEachWindowByItsButton(*Frame(), this->m_messages);
         return kinds;
     }
@@ -3097,7 +3124,10 @@ using VexaAShell = ShellSeams<TavrinOnLine>;
 using VexaADShell = ShellSeams<TavrinOnLineVexaAD>;
 using VexaTShell = ShellSeams<TavrinOnLineVexaT>;
 using VexaNShell = ShellSeams<TavrinOnLineVexaN>;
+using VexaNDShell = ShellSeams<TavrinOnLineVexaND>;
 using VexaNBShell = ShellSeams<TavrinOnLineVexaNB>;
+using VexaABShell = ShellSeams<TavrinOnLineVexaAB>;
+using VexaNVShell = ShellSeams<TavrinOnLineVexaNV>;
 using OstrelShell = ShellSeams<TavrinOnLineOstrel>;
 using BrennShell = ShellSeams<TavrinOnLineBrenn>;
 using PramoShell = ShellSeams<TavrinOnLinePramo>;
@@ -3119,6 +3149,26 @@ TEST_F(VexaADShell, EveryWindowsCloseButtonClosesThatWindowOnly)
 TEST_F(VexaTShell, EveryWindowsCloseButtonClosesThatWindowOnly)
 {
     EXPECT_TRUE(CloseEveryWindowByItsButton().count("TzScopeView"));
+}
+
+TEST_F(VexaNShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    ExpectThePropertiesAndScopeWindowsCloseByTheirButtons();
+}
+
+TEST_F(VexaNDShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    ExpectThePropertiesAndScopeWindowsCloseByTheirButtons();
+}
+
+TEST_F(VexaABShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    ExpectThePropertiesAndScopeWindowsCloseByTheirButtons();
+}
+
+TEST_F(VexaNVShell, EveryWindowsCloseButtonClosesThatWindowOnly)
+{
+    ExpectThePropertiesAndScopeWindowsCloseByTheirButtons();
 }
 
 

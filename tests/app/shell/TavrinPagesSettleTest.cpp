@@ -288,11 +288,10 @@ TEST_F(TavrinConnectedPagesSettle, EveryPageOfAConnectedDriveKeepsItsLayout)
         const char* version;
         const char* everyRead; // what the drive answers a read it holds no value for; null: none
         Values values;         // then these
+        void (*family)(SimAsciiDrive&) = nullptr; // then the family's own values, where it has them
     } families[] = {
         {"VexaA", nullptr, nullptr, nullptr, {}},
-        {"VexaNV", nullptr, nullptr, "0",
-         {{"SET702", "307"}, {"VER", "1.00"}, {"SET521", "0530"}, {"SET539", "0000"}, {"SET321", "0000"},
-          {"SET300", "0000"}}},
+        {"VexaNV", nullptr, nullptr, nullptr, {}, SetVexaNVValues},
         {"Ostrel", "600", "1.18", "0000", {{"SET521", "0530"}}},
         {"Quen", "400", "1.18", "0", {{"SET521", "0530"}}},
         {"Travex", "306", "1.20", "0", {{"SET521", "0530"}}},
@@ -305,6 +304,8 @@ TEST_F(TavrinConnectedPagesSettle, EveryPageOfAConnectedDriveKeepsItsLayout)
             m_drive.AnswerEveryRead(family.everyRead);
         for (const auto& [command, value] : family.values)
             m_drive.SetValue(command, value);
+        if (family.family)
+            family.family(m_drive);
         TzObject* drive = StartWithOneDrive();
         ASSERT_NE(drive, nullptr) << ::testing::PrintToString(m_messages.Texts());
         m_app->GetMainFrame()->resize(1280, 800);
