@@ -288,8 +288,6 @@ TEST_F(LinearTree, TheVelocityControlPanelJogsWhileAButtonIsHeld)
 // saves.
 TEST_F(LinearTree, TheControlPanelJogWindowJogsAnEnabledAxisAndClosesWithAStopAndASave)
 {
-    // The window stops a capture first.
-    drive.AddAcknowledged("ESC");
     LinearNodeMgr* node = ScanAxis();
     ASSERT_NE(node, nullptr) << ::testing::PrintToString(boxes.Texts());
     QTreeWidgetItem* folder = nullptr;
@@ -493,7 +491,6 @@ struct LinearJogWindow : LinearTree {
     // stop.
     void Run(const std::string& modelCode, const std::string& version)
     {
-        drive.AddAcknowledged("ESC");
         LinearNodeMgr* node = ScanAxis(modelCode, version);
         ASSERT_NE(node, nullptr) << ::testing::PrintToString(boxes.Texts());
         motion::VelocityControlPanelNodeMgr* panel = PanelNode(*node);

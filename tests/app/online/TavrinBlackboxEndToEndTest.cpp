@@ -60,8 +60,7 @@ protected:
         TavrinProgram::SetUp();
         SetLinearDriveValues(m_drive, "600", "1.18");
         m_drive.SetValue("VER", "1.00");
-        for (const char* command : {"ESC", "ETC27"})
-            m_drive.AddAcknowledged(command);
+        m_drive.AddAcknowledged("ETC27");
         // The recorder's settings: pretrigger 5, 1.0 ms, signals 0, 3, 11, 16.
         const std::pair<const char*, const char*> settings[] = {
             {"SET604", "050A"}, {"SET605", "0"}, {"SET606", "3"}, {"SET607", "11"}, {"SET608", "16"},

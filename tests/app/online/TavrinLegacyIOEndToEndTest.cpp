@@ -904,9 +904,7 @@ TEST_F(GaltShell, EveryWindowsCloseButtonClosesThatWindowOnly)
     QTreeWidgetItem* item = ItemOf(drive);
     ASSERT_NE(item, nullptr);
     OpenEveryNode(*m_app->GetWorkspaceView(), item, *m_line);
-    const std::set<std::string> kinds = CloseEachWindowByItsButton(*m_app->GetMainFrame(), m_messages);
-    for (const char* kind : {"TzPropertiesView", "TzScopeView"})
-        EXPECT_TRUE(kinds.count(kind)) << kind << ::testing::PrintToString(kinds);
+    ExpectPropertiesAndScopeWindowsAmong(CloseEachWindowByItsButton(*m_app->GetMainFrame(), m_messages));
 }
 
 }  // namespace

@@ -49,7 +49,6 @@ TEST_F(TavrinLinearMotion, TheQuenHomingMethodTypedInItsGridReachesTheAxisAndThe
 {
     SetLinearDriveValues(m_drive, "400", "1.18");
     m_drive.AnswerEveryRead("0");
-    m_drive.AddAcknowledged("ESC");
     m_app = std::make_unique<TzMorvaneApp>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
     TzOnLine& online = m_app->GetOnLine();

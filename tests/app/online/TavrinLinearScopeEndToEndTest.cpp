@@ -58,7 +58,6 @@ protected:
     {
         SetLinearDriveValues(m_drive, modelCode, "1.18");
         m_drive.SetValue("VER", version);
-        m_drive.AddAcknowledged("ESC");
         m_sim.SetResponder([this](const std::string& frame) {
             const std::string command = frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : std::string();
             if (command.rfind("MOT", 0) != 0)

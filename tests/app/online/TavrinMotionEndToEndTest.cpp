@@ -74,7 +74,7 @@ protected:
             std::snprintf(read, sizeof read, "XET%05d", 2000 + i);
             m_drive.SetValue(read, "0000");
         }
-        for (const char* command : {"XCE5&2", "XCE0&3", "XCE0&0", "XCE0&1", "JOG+", "JOG-", "ESC"})
+        for (const char* command : {"XCE5&2", "XCE0&3", "XCE0&0", "XCE0&1", "JOG+", "JOG-"})
             m_drive.AddAcknowledged(command);
         m_drive.AddUntilDone("ETC");
         m_drive.AddUntilDone("STR");

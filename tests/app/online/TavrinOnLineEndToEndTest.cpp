@@ -1138,7 +1138,6 @@ TEST_F(TavrinOnLineVexaNB, TheOscilloscopeNodeCapturesNetworkSamplesAndComesBack
 {
     std::vector<std::string> armTexts;
     int polls = 0;
-    m_drive.AddAcknowledged("ESC");
     m_sim.SetResponder([&](const std::string& frame) {
         const std::string command = frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : std::string();
         if (command.rfind("MOT", 0) != 0)
@@ -1247,7 +1246,6 @@ TEST_F(TavrinOnLineVexaN, TheOscilloscopeNodeRunsContinuouslyShowsASnapShotAndCo
     int polls = 0;
     int busyPolls = 0;
     bool waiting = false; // the trigger never comes
-    m_drive.AddAcknowledged("ESC");
     m_sim.SetResponder([&](const std::string& frame) {
         const std::string command = frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : std::string();
         if (command.rfind("MOT", 0) != 0)
@@ -2028,7 +2026,6 @@ protected:
     {
         TavrinOnLineOstrel::SetUp();
         m_drive.SetValue("VER", "1.00");
-        m_drive.AddAcknowledged("ESC");
         m_sim.SetResponder([this](const std::string& frame) {
             const std::string command = frame.size() >= 7 ? frame.substr(4, frame.size() - 7) : std::string();
             if (command.rfind("MOT", 0) != 0)
@@ -3015,9 +3012,7 @@ protected:
     // The same, and among the windows closed were a properties view and the oscilloscope's.
     void ExpectThePropertiesAndScopeWindowsCloseByTheirButtons()
     {
-        const std::set<std::string> kinds = CloseEveryWindowByItsButton();
-        for (const char* kind : {"TzPropertiesView", "TzScopeView"})
-            EXPECT_TRUE(kinds.count(kind)) << kind << ::testing::PrintToString(kinds);
+        tztest::ExpectPropertiesAndScopeWindowsAmong(CloseEveryWindowByItsButton());
     }
 
     // The drive reports itself enabled (or not) and soft-enabled in its status text

@@ -65,7 +65,6 @@ protected:
         TavrinProgram::SetUp();
         m_drive.SetValue("SET958", k958);
         m_drive.SetValue("SET959", "0000006400000000000000640000000000000064000000000000006400000000");
-        m_drive.AddAcknowledged("ESC");
         m_drive.SetValue("MDM78", "125"); // the base sample interval: 0.125 ms steps
         // Block b holds samples 10 b to 10 b + 9 of the four channels, channel k's sample j
         // being 100 k + j.

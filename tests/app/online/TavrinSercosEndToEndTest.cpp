@@ -168,9 +168,7 @@ TEST_F(TavrinSercos, EveryWindowOfTheFennDriveClosesByItsButtonOnly)
     TzNodeMgr* node = ScanNode();
     ASSERT_NE(node, nullptr);
     OpenEveryNode(*m_app->GetWorkspaceView(), node->GetNode(), m_sim);
-    const std::set<std::string> kinds = CloseEachWindowByItsButton(*m_app->GetMainFrame(), m_messages);
-    for (const char* kind : {"TzPropertiesView", "TzScopeView"})
-        EXPECT_TRUE(kinds.count(kind)) << kind << ::testing::PrintToString(kinds);
+    ExpectPropertiesAndScopeWindowsAmong(CloseEachWindowByItsButton(*m_app->GetMainFrame(), m_messages));
 }
 
 }  // namespace

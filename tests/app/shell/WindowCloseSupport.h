@@ -47,4 +47,11 @@ inline std::set<std::string> CloseEachWindowByItsButton(TzMainFrame& frame, Mess
     return kinds;
 }
 
+// Among the kinds of window closed were a properties window and an oscilloscope window.
+inline void ExpectPropertiesAndScopeWindowsAmong(const std::set<std::string>& kinds)
+{
+    for (const char* kind : {"TzPropertiesView", "TzScopeView"})
+        EXPECT_TRUE(kinds.count(kind)) << kind << ::testing::PrintToString(kinds);
+}
+
 } // namespace tztest

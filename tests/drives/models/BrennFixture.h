@@ -2,8 +2,8 @@
 // What a simulated Brenn or Pramo drive answers to the attach of its drive object: the
 // version and hardware values, a status text of a disabled drive, the oscilloscope's settings
 // texts as a new scope holds them, and "0" for every other
-// read; the drive commands of the tree nodes (and the scope's abort "ESC") are acknowledged
-// or run until "TOK".
+// read; the drive commands of the tree nodes are acknowledged or run until "TOK" (the
+// simulated drive acknowledges the scope's abort "ESC" itself).
 
 #include "tests/support/SimDrive.h"
 
@@ -28,7 +28,7 @@ inline void SetSerialDriveValues(SimAsciiDrive& drive, const char* version = "1.
     drive.AnswerEveryRead("0");
     drive.AddUntilDone("STR");
     drive.AddUntilDone("ETC");
-    for (const char* command : {"ETC16", "SVROF", "SVRON", "JOG0", "JOG+", "JOG-", "LIV", "ESC"})
+    for (const char* command : {"ETC16", "SVROF", "SVRON", "JOG0", "JOG+", "JOG-", "LIV"})
         drive.AddAcknowledged(command);
 }
 

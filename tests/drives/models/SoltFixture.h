@@ -36,7 +36,7 @@ inline void SetSoltValues(SimAsciiDrive& drive)
         drive.SetValue(command, value);
     drive.AddUntilDone("STR");
     drive.AddUntilDone("ETC");
-    for (const char* command : {"HWR", "SVROF", "SVRON", "JOG0", "JOG+", "JOG-", "ESC"})
+    for (const char* command : {"HWR", "SVROF", "SVRON", "JOG0", "JOG+", "JOG-"})
         drive.AddAcknowledged(command);
 }
 

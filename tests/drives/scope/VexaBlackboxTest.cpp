@@ -171,7 +171,6 @@ TEST_F(QuenBlackboxOnLine, TheQuenRecorderStartsAtNinetyPercent)
 TEST_F(OstrelBlackboxOnLine, StartArmsTheDriveAndRecallReadsTheRecording)
 {
     link.drive.AddAcknowledged("ETC27");
-    link.drive.AddAcknowledged("ESC");
     HoldRecording("0001&FFFF&0002&8000");
     Attach();
     OstrelBlackbox& box = Box();
@@ -272,7 +271,6 @@ TEST_F(OstrelBlackboxOnLine, ARefusedOrShortReadKeepsNothing)
 
 TEST_F(OstrelBlackboxOnLine, AfterACloseRecallReadsAgain)
 {
-    link.drive.AddAcknowledged("ESC");
     HoldRecording("0001&FFFF&0002&8000");
     Attach();
     OstrelBlackbox& box = Box();
@@ -320,7 +318,6 @@ TEST_F(OstrelBlackboxOnLine, TheFirstEnabledChannelReadsAndNoneReadsNothing)
 TEST_F(OstrelBlackboxOnLine, StartOffLineSendsNothing)
 {
     link.drive.AddAcknowledged("ETC27");
-    link.drive.AddAcknowledged("ESC");
     Attach();
     device.SetOffLine(true);
     EXPECT_FALSE(Box().Start());
