@@ -2,7 +2,10 @@
 // The outside test tool's request to a view window (message 49124) as an event: the request
 // type and its argument (for grid requests a row in the upper and a column in the lower 16
 // bits). Once installed, the views that answer the tool take the requests sent to their
-// windows (their OnVtMessage); the answers go through the test block.
+// windows (their OnVtMessage); the answers go through the test block. On the X11 platform
+// another process sends the request as a client message to a view's window (see
+// platform/WindowMessages.h); in the test mode each view that answers has a window of its
+// own there, named with the caption of the window it stands in (its frame or pane).
 
 #include "framework/model/TzTest.h"
 #include "framework/views/TzViewsExport.h"
