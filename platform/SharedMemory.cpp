@@ -1,6 +1,7 @@
 #include "platform/SharedMemory.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,20 +25,49 @@ bool OwnedByUs(int fd)
 
 } // namespace
 
+bool SharedMemory::IsNamedBlock(int fd) const
+{
+    const int named = ::shm_open(m_name.c_str(), O_RDONLY, 0);
+    if (named < 0)
+        return false;
+    struct stat mine {};
+    struct stat current {};
+    const bool same = ::fstat(fd, &mine) == 0 && ::fstat(named, &current) == 0 && mine.st_dev == current.st_dev
+                      && mine.st_ino == current.st_ino;
+    ::close(named);
+    return same;
+}
+
 SharedMemory::SharedMemory(const std::string& name, std::size_t size) : m_name("/" + name), m_size(size)
 {
     if (name.empty() || name.find('/') != std::string::npos || size == 0) {
         m_failure = Failure::Create;
         return;
     }
-    // Create the block, or join the one another instance of ours made.
-    m_createdFd = ::shm_open(m_name.c_str(), O_RDWR | O_CREAT | O_EXCL, kSegmentOwnerOnly);
-    if (m_createdFd >= 0) {
-        m_creator = true;
-    } else {
-        m_createdFd = ::shm_open(m_name.c_str(), O_RDWR, 0);
+    // Create the block, or join the one another user of ours made. Every user holds a shared
+    // lock on it; the last one to go removes the name. One that joins while the last user
+    // removes it finds the name gone or naming another block once it has its lock, and
+    // tries again.
+    for (int attempt = 0; attempt < 8 && m_createdFd < 0; ++attempt) {
+        m_creator = false;
+        int fd = ::shm_open(m_name.c_str(), O_RDWR | O_CREAT | O_EXCL, kSegmentOwnerOnly);
+        if (fd >= 0)
+            m_creator = true;
+        else
+            fd = ::shm_open(m_name.c_str(), O_RDWR, 0);
+        if (fd < 0)
+            continue;
+        if (!OwnedByUs(fd) || ::flock(fd, LOCK_SH) != 0) {
+            ::close(fd);
+            m_failure = Failure::Create;
+            return;
+        }
+        if (IsNamedBlock(fd))
+            m_createdFd = fd;
+        else
+            ::close(fd);
     }
-    if (m_createdFd < 0 || !OwnedByUs(m_createdFd)) {
+    if (m_createdFd < 0) {
         m_failure = Failure::Create;
         return;
     }
@@ -67,10 +97,12 @@ SharedMemory::~SharedMemory()
         ::munmap(m_address, m_size);
     if (m_openedFd >= 0)
         ::close(m_openedFd);
-    if (m_createdFd >= 0)
+    if (m_createdFd >= 0) {
+        // The last user removes the name: no other holds its shared lock.
+        if (::flock(m_createdFd, LOCK_EX | LOCK_NB) == 0)
+            ::shm_unlink(m_name.c_str());
         ::close(m_createdFd);
-    if (m_creator)
-        ::shm_unlink(m_name.c_str());
+    }
 }
 
 } // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // A named block of memory shared with other processes of the same user (POSIX shared
 // memory). The block is created readable and writable by its owner only (mode 0600); a
-// block of that name owned by another user is refused.
+// block of that name owned by another user is refused. The name stays while any object of
+// this kind, in this process or another, holds the block: the last one removes it.
 
 #include <cstddef>
 #include <string>
@@ -24,10 +25,13 @@ public:
     // The mapped block; null when it could not be set up.
     void* Address() const { return m_address; }
     std::size_t Size() const { return m_size; }
-    // True when this object made the block (it removes the name again when destroyed).
+    // True when this object made the block.
     bool IsCreator() const { return m_creator; }
 
 private:
+    // Whether the name stands for the block open on the descriptor.
+    bool IsNamedBlock(int fd) const;
+
     std::string m_name;
     std::size_t m_size;
     int m_createdFd = -1;

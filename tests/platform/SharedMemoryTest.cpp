@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +42,36 @@ TEST(SharedMemory, TwoMappingsOfOneNameShareBytesAndTheBlockIsOwnerOnly)
     // The creator removes the name when it goes.
     struct stat info {};
     EXPECT_NE(::stat(("/dev/shm/" + name).c_str(), &info), 0);
+}
+
+TEST(SharedMemory, TheNameStaysWhileAnyHolderIsLeftAndTheLastOneRemovesIt)
+{
+    const std::string name = UniqueName();
+    const std::string path = "/dev/shm/" + name;
+    struct stat info {};
+    auto first = std::make_unique<SharedMemory>(name, 255);
+    auto second = std::make_unique<SharedMemory>(name, 255);
+    ASSERT_NE(second->Address(), nullptr);
+    std::strcpy(static_cast<char*>(second->Address()), "cell text");
+
+    // The one that made the block goes first: a third user still finds the same block.
+    first.reset();
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    auto third = std::make_unique<SharedMemory>(name, 255);
+    ASSERT_NE(third->Address(), nullptr);
+    EXPECT_FALSE(third->IsCreator());
+    EXPECT_STREQ(static_cast<const char*>(third->Address()), "cell text");
+
+    second.reset();
+    EXPECT_EQ(::stat(path.c_str(), &info), 0);
+    third.reset();
+    EXPECT_NE(::stat(path.c_str(), &info), 0);
+
+    // Made again after that, it is a new, empty block.
+    SharedMemory again(name, 255);
+    ASSERT_NE(again.Address(), nullptr);
+    EXPECT_TRUE(again.IsCreator());
+    EXPECT_STREQ(static_cast<const char*>(again.Address()), "");
 }
 
 TEST(SharedMemory, BadNamesAreRefusedWithoutMapping)
