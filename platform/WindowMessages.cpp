@@ -5,6 +5,8 @@
 
 #include <xcb/xcb.h>
 
+#include <utility>
+
 namespace platform {
 
 std::optional<WindowMessage> DecodeX11WindowMessage(const void* xcbEvent, std::uint32_t number)

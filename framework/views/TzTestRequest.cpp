@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
 
 #include <memory>
@@ -75,7 +76,7 @@ public:
 
     void Observe(QObject* watched, QEvent::Type type)
     {
-        if (!TzTest::IsTestMode())
+        if ((type != QEvent::Show && type != QEvent::WindowTitleChange) || !TzTest::IsTestMode())
             return;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget)
