@@ -2,7 +2,8 @@
 // simulated VexaA drive on its line, the drive's properties window open. A second process
 // (the outside test tool) finds the properties view's window by the window's caption, sends
 // it the request message, once with the number as the message's type and once as its first
-// word, and reads the answer from the shared block "SharedMem"; it also sets a cell.
+// word, and reads the answer from the shared block "SharedMem"; it also sets a cell, and
+// finds the window again by a new caption.
 
 #include "framework/model/TzTest.h"
 #include "framework/model/TzAttribute.h"
@@ -73,7 +74,7 @@ TEST_F(TavrinOutsideTool, ASecondProcessReadsAndSetsTheCellsOfAPropertiesWindow)
     const QString caption = view->GetParentFrame()->windowTitle();
     ASSERT_FALSE(caption.isEmpty());
     // The view's own window carries the caption of its frame.
-    EXPECT_EQ(view->windowHandle()->title(), caption);
+    EXPECT_EQ(view->windowHandle()->title().toStdString(), caption.toStdString());
 
     // Two cells of real text: the first value row's value and the cell with its name.
     TzPropertiesGrid& grid = *view->GetParamGrid();
@@ -113,6 +114,14 @@ TEST_F(TavrinOutsideTool, ASecondProcessReadsAndSetsTheCellsOfAPropertiesWindow)
         const ToolRun get = Tool({"get", form, caption, rowText, QString::number(TzAttributeRow::kValueCol)});
         EXPECT_EQ(get.output, text) << form << ": " << get.errors;
     }
+
+    // A new caption of the frame (a drive renamed, say) is the one the tool finds it by.
+    const QString renamed = caption + QStringLiteral(" (renamed)");
+    view->GetParentFrame()->setWindowTitle(renamed);
+    EXPECT_EQ(view->windowHandle()->title().toStdString(), renamed.toStdString());
+    const ToolRun get = Tool({"get", "type", renamed, rowText, QString::number(nameCol)});
+    EXPECT_EQ(get.exitCode, 0) << get.errors;
+    EXPECT_EQ(get.output, grid.GetValueRowCol(row, nameCol));
 }
 
 }  // namespace
