@@ -83,6 +83,7 @@ public:
             return;
         if (type == QEvent::Show && !widget->isWindow() && AnswersTestRequests(widget) && !IsNamed(widget)) {
             widget->winId();
+            std::erase_if(m_named, [](const QPointer<QWidget>& view) { return view.isNull(); });
             m_named.emplace_back(widget);
             Name(widget);
         } else if (type == QEvent::WindowTitleChange) {
