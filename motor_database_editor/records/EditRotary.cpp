@@ -66,11 +66,11 @@ EditRotary::EditRotary(MainWin& main) : MotorEditor(main, QStringLiteral("Rotary
     AddSideTableButtons();
     // "Gear Ratio:" denominator "Motor revs" "per" numerator "output shaft revs": "per" stands
     // at the right, on a row of its own between the two ratio fields.
-    auto* gearing = static_cast<QGridLayout*>(Frame(QStringLiteral("Gearing"))->layout());
-    auto* per = new QLabel(QStringLiteral("per"), Frame(QStringLiteral("Gearing")));
+    QGroupBox* gearing = Frame(QStringLiteral("Gearing"));
+    auto* per = new QLabel(QStringLiteral("per"), gearing);
     per->setObjectName(QStringLiteral("lblPer"));
     per->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    gearing->addWidget(per, 2, 2);
+    static_cast<QGridLayout*>(gearing->layout())->addWidget(per, 2, 2);
     connect(findChild<QCheckBox*>(QStringLiteral("chkGearBox")), &QCheckBox::toggled, this,
             &EditRotary::EnableGearRatio);
     // The Mtr/Blob band keeps its room when hidden, so the window keeps its size.

@@ -24,6 +24,7 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <ostream>
 
 #include <string>
 #include <vector>
@@ -35,9 +36,19 @@ using namespace tztest;
 using Direction = TzPdoEditorNodeMgr::Direction;
 using Texts = std::vector<std::string>;
 
-// The drive's model code: an Ostrel ("600") or a Quen ("400") drive, the two families whose
-// edit windows take both assignments.
-class TavrinPdoEditWindows : public TavrinProgram, public ::testing::WithParamInterface<const char*> {
+// An Ostrel or a Quen drive, the two families whose edit windows take both assignments: the
+// drive's model code and its edit windows' help topic.
+struct Family {
+    const char* model;
+    unsigned windowHelp;
+};
+
+void PrintTo(const Family& family, std::ostream* os)
+{
+    *os << "model " << family.model;
+}
+
+class TavrinPdoEditWindows : public TavrinProgram, public ::testing::WithParamInterface<Family> {
 protected:
     // Chooses, in the editor's row of the window's grid, an option other than the one shown:
     // from the row's drop-down list, or typed into the row where it takes text.
@@ -73,7 +84,7 @@ protected:
 
 TEST_P(TavrinPdoEditWindows, AReceiveAssignmentClosedWithoutApplyIsNotWrittenByTheTransmitWindow)
 {
-    SetLinearDriveValues(m_drive, GetParam(), "1.18");
+    SetLinearDriveValues(m_drive, GetParam().model, "1.18");
     m_drive.AnswerEveryRead("0");
     ASSERT_NE(StartWithOneDrive(), nullptr);
     QTreeWidgetItem* driveItem = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
@@ -92,12 +103,13 @@ TEST_P(TavrinPdoEditWindows, AReceiveAssignmentClosedWithoutApplyIsNotWrittenByT
     ASSERT_TRUE(ClickServiceRow(*page, TzPdoEditorNodeMgr::kEditReceive));
     TzPropertiesView* receive = editor->GetWindow(Direction::Receive);
     ASSERT_NE(receive, nullptr);
+    ASSERT_NE(receive->GetParentFrame(), nullptr);
+    EXPECT_EQ(receive->GetParentFrame()->GetHelpTopic(), GetParam().windowHelp) << "the family's own window";
     TzPdoEditorNodeMgr::EditCopy& assignment = *editor->FindCopy(0x1C12);
     const std::string loaded = assignment.text->GetValue();
     ASSERT_TRUE(ChooseAnother(*receive, *assignment.editors.at(1)));
     const std::string edited = assignment.text->GetValue();
     ASSERT_NE(edited, loaded);
-    ASSERT_NE(receive->GetParentFrame(), nullptr);
     receive->GetParentFrame()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(editor->GetWindow(Direction::Receive), nullptr);
@@ -124,7 +136,8 @@ TEST_P(TavrinPdoEditWindows, AReceiveAssignmentClosedWithoutApplyIsNotWrittenByT
     EXPECT_EQ(m_drive.Value("PDR001C12*"), stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(OstrelAndQuen, TavrinPdoEditWindows, ::testing::Values("600", "400"));
+INSTANTIATE_TEST_SUITE_P(OstrelAndQuen, TavrinPdoEditWindows,
+                         ::testing::Values(Family{"600", 2162}, Family{"400", 1862}));
 
 } // namespace
 } // namespace tavrin_pdo_edit_windows_end_to_end_test
