@@ -77,7 +77,7 @@ const TzPdoFamily& OstrelPdo()
         .editorGroup = "PDOMapping",
         .assignmentRows = 3,
         .editorCountRows = false,
-        .appliesBothAssignments = true,
+        .windowsTakeBothAssignments = true,
         .numbersEditedMaps = false,
         .assignmentCopyTexts = {"00TTTT&03&1700&1710&1720&0000", "00TTTT&03&1B00&1B10&1B20&0000"},
         .testRecordsByNode = true,

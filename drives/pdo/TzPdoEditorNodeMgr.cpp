@@ -233,13 +233,18 @@ void TzPdoEditorNodeMgr::BuildEditGroup(Direction direction)
     }
 }
 
-void TzPdoEditorNodeMgr::LoadCopies(Direction direction)
+bool TzPdoEditorNodeMgr::WindowTakes(const EditCopy& copy, Direction direction) const
+{
+    return copy.direction == direction || (copy.kind == Kind::Assignment && Family().windowsTakeBothAssignments);
+}
+
+void TzPdoEditorNodeMgr::LoadCopies(Direction direction, bool asWindow)
 {
     TzPdoMapping& mapping = *GetMapping();
     m_filling = true;
     for (Kind kind : {Kind::Assignment, Kind::Map}) {
         for (EditCopy& copy : m_copies) {
-            if (copy.direction != direction || copy.kind != kind)
+            if (copy.kind != kind || !(asWindow ? WindowTakes(copy, direction) : copy.direction == direction))
                 continue;
             TzPdoMapping::Text* text = mapping.FindText(copy.def->index);
             if (!text)
@@ -328,7 +333,7 @@ void TzPdoEditorNodeMgr::OpenWindow(Direction direction)
     TzWaitCursor wait;
     TzPropertiesView::s_bCreateStatusPane = false;
     m_device = mapping->GetDevice();
-    LoadCopies(direction);
+    LoadCopies(direction, true);
 
     TzModelDoc* document = BuildPropsDoc();
     auto* view = document ? dynamic_cast<TzPropertiesView*>(document->GetFirstView()) : nullptr;
@@ -377,12 +382,12 @@ void TzPdoEditorNodeMgr::Apply(Direction direction)
         TzMsgBox().Show(TzPdoMapping::kNotPermitted, platform::MsgType::kOk);
         return;
     }
-    // The assignment (or both, where the family's applies write both) first, then the user
-    // maps in table order; a failed write is reported by the text and the next one is tried.
-    const bool bothAssignments = Family().appliesBothAssignments;
+    // The window's assignment (or both, where its family's windows take both) first, then its
+    // user maps in table order; a failed write is reported by the text and the next one is
+    // tried.
     for (Kind kind : {Kind::Assignment, Kind::Map}) {
         for (EditCopy& copy : m_copies) {
-            if (copy.kind != kind || (copy.direction != direction && !(bothAssignments && kind == Kind::Assignment)))
+            if (copy.kind != kind || !WindowTakes(copy, direction))
                 continue;
             TzPdoMapping::Text* text = mapping->FindText(copy.def->index);
             if (!text || text->text->GetValue() == copy.text->GetValue())

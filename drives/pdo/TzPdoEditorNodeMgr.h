@@ -75,8 +75,12 @@ private:
     void BuildPage();
     void BuildCopies();
     void BuildEditGroup(Direction direction);
-    // Loads the copies of the direction from the drive's texts (read again on line).
-    void LoadCopies(Direction direction);
+    // Whether the direction's edit window opens and applies the copy: its own direction's,
+    // and both assignments where the family's windows take both.
+    bool WindowTakes(const EditCopy& copy, Direction direction) const;
+    // Loads the copies of the direction from the drive's texts (read again on line); as the
+    // opening of its edit window, the copies that window takes.
+    void LoadCopies(Direction direction, bool asWindow = false);
     void OpenWindow(Direction direction);
     void Apply(Direction direction);
     // A choice of the user has settled on an editor of a copy.

@@ -177,9 +177,10 @@ struct TzPdoFamily {
     // The PDO editor's record groups, on its page and in its edit windows, start with the
     // record's count row ("SubIndex 0000"); otherwise they show the entries alone.
     bool editorCountRows = true;
-    // Either edit window's apply writes each Sync Manager assignment that changed, not only
-    // its own direction's.
-    bool appliesBothAssignments = false;
+    // Each edit window takes both Sync Manager assignments: its opening reloads both copies
+    // from the drive and its apply writes each that changed. Otherwise a window reloads and
+    // writes only its own direction's.
+    bool windowsTakeBothAssignments = false;
     // The edit windows number their map groups with the map's index (else no number).
     bool numbersEditedMaps = true;
     // The texts the editor's Sync Manager 2 and 3 copies start from (null: the mapping

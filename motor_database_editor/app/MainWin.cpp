@@ -1,6 +1,7 @@
 #include "motor_database_editor/app/MainWin.h"
 
 #include "motor_database_editor/app/MessageBox.h"
+#include "motor_database_editor/app/ScreenFit.h"
 #include "motor_database_editor/app/UpdateForm.h"
 #include "motor_database_editor/app/frmAbout.h"
 #include "motor_database_editor/database/MotorDbError.h"
@@ -705,6 +706,12 @@ bool MainWin::CloseEditors()
         if (editor && !editor->close())
             return false;
     return true;
+}
+
+void MainWin::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    ScreenFit::Fit(*this, *event);
 }
 
 void MainWin::closeEvent(QCloseEvent* event)

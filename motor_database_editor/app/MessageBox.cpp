@@ -31,13 +31,46 @@ MessageBox::EndHandler& CurrentEndHandler()
     return handler;
 }
 
+// The longest word a box shows whole; a longer one (a model name of hundreds of
+// characters) would make the box wider than the screen, as no line can break inside it.
+constexpr qsizetype kLongestWord = 48;
+
+// The text with each word longer than that shortened in its middle.
+QString ShortenLongWords(const QString& text)
+{
+    QString shown;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        const qsizetype length = end - start;
+        if (length > kLongestWord) {
+            const qsizetype head = kLongestWord / 2;
+            const qsizetype tail = kLongestWord - head - 1;
+            shown += text.mid(start, head) + QChar(0x2026) + text.mid(end - tail, tail);
+        } else {
+            shown += text.mid(start, length);
+        }
+        // The blanks and line breaks up to the next word.
+        start = end;
+        while (start < text.size() && text[start].isSpace())
+            shown += text[start++];
+    }
+    return shown;
+}
+
 } // namespace
 
 MessageBox::Answer MessageBox::Show(const QString& text, Buttons buttons, QWidget* parent, const QString& title)
 {
     if (CurrentHandler())
         return CurrentHandler()(text, buttons);
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
+    // A word too long for the box is shortened there; the box's details hold the whole text.
+    const QString shown = ShortenLongWords(text);
+    QMessageBox box(QMessageBox::NoIcon, title, shown, QMessageBox::NoButton, parent);
+    if (shown != text)
+        box.setDetailedText(text);
     switch (buttons) {
     case Buttons::Ok:
         box.setStandardButtons(QMessageBox::Ok);

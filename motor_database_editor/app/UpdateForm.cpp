@@ -1,5 +1,7 @@
 #include "motor_database_editor/app/UpdateForm.h"
 
+#include "motor_database_editor/app/ScreenFit.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -22,6 +24,12 @@ UpdateForm::UpdateForm(QWidget* parent)
     UpdateProgress->hide();
     layout->addWidget(UpdateProgress);
     resize(4875 / 15, 1890 / 15);
+}
+
+void UpdateForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ScreenFit::Fit(*this, *event);
 }
 
 void UpdateForm::SetMax(int max)

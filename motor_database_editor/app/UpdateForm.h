@@ -18,6 +18,9 @@ public:
     void Increment();
 
     QProgressBar* UpdateProgress = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace kandor

@@ -1,6 +1,7 @@
 #include "motor_database_editor/app/frmAbout.h"
 
 #include "motor_database_editor/app/MessageBox.h"
+#include "motor_database_editor/app/ScreenFit.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -61,6 +62,12 @@ frmAbout::frmAbout(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     connect(info, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
     setFixedSize(sizeHint());
+}
+
+void frmAbout::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ScreenFit::Fit(*this, *event);
 }
 
 QString frmAbout::VersionText()

@@ -20,6 +20,9 @@ public:
 
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace kandor

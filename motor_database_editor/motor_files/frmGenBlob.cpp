@@ -2,6 +2,7 @@
 
 #include "motor_database_editor/app/MainWin.h"
 #include "motor_database_editor/app/MessageBox.h"
+#include "motor_database_editor/app/ScreenFit.h"
 #include "motor_database_editor/database/MotorDbError.h"
 #include "motor_database_editor/motor_files/TefWriter.h"
 
@@ -105,6 +106,12 @@ frmGenBlob::frmGenBlob(MainWin& main, short motorId, bool encoderData)
             Generate(path);
     });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmGenBlob::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ScreenFit::Fit(*this, *event);
 }
 
 BlobWriter::Options frmGenBlob::Choices() const

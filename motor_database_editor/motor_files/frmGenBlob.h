@@ -27,6 +27,7 @@ public:
 protected:
     // The encoder data window has "Reverse Phasing" and no encoder lists.
     frmGenBlob(MainWin& main, short motorId, bool encoderData);
+    void showEvent(QShowEvent* event) override;
 
 private:
     QString SelectFile();

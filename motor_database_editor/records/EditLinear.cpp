@@ -73,7 +73,7 @@ EditLinear::EditLinear(MainWin& main) : MotorEditor(main, QStringLiteral("Linear
             "EncoderID", "EncoderName"},
            {"dcCommutation", "Select * FROM CommutationTypes", "CommutationID", "CommutationName"},
            {"dcStartup", "Select * FROM StartupTypes", "StartupID", "StartupName"}},
-          2, 1);
+          2, 1, ButtonRow::SideBySide);
     // clang-format on
     AddSideTableButtons();
     connect(findChild<QComboBox*>(QStringLiteral("dcEncoder")), &QComboBox::activated, this, &EditLinear::EncoderRule);

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ EditRotary::EditRotary(MainWin& main) : MotorEditor(main, QStringLiteral("Rotary
            {"Thermal", "chkSoftwareProtection", "Software Protection:", "SoftwareProtection", "", Kind::Check, true},
            {"Gearing", "chkGearBox", "Integral Gearbox:", "GearBox", "", Kind::Check, true},
            {"Gearing", "txtGearRatioDen", "Gear Ratio:", "GearRatioDenominator", "Motor revs", Kind::Text, true},
-           {"Gearing", "txtGearRatioNum", "per", "GearRatioNumerator", "output shaft revs", Kind::Text, true},
+           {"Gearing", "txtGearRatioNum", "", "GearRatioNumerator", "output shaft revs", Kind::Text, true, 0, 3},
            {"Mtr/Blob Data", "txtStallTorque", "Stall Torque:", "StallTorque", "", Kind::Text, false},
            {"Mtr/Blob Data", "txtRatedOutput", "Rated Output:", "RatedOutput", "", Kind::Text, false},
            {"Mtr/Blob Data", "txtMotorId", "Motor Id (0xNNN):", "MtrMotorId", "", Kind::Text, false},
@@ -63,6 +64,13 @@ EditRotary::EditRotary(MainWin& main) : MotorEditor(main, QStringLiteral("Rotary
           3, 2);
     // clang-format on
     AddSideTableButtons();
+    // "Gear Ratio:" denominator "Motor revs" "per" numerator "output shaft revs": "per" stands
+    // at the right, on a row of its own between the two ratio fields.
+    QGroupBox* gearing = Frame(QStringLiteral("Gearing"));
+    auto* per = new QLabel(QStringLiteral("per"), gearing);
+    per->setObjectName(QStringLiteral("lblPer"));
+    per->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    static_cast<QGridLayout*>(gearing->layout())->addWidget(per, 2, 2);
     connect(findChild<QCheckBox*>(QStringLiteral("chkGearBox")), &QCheckBox::toggled, this,
             &EditRotary::EnableGearRatio);
     // The Mtr/Blob band keeps its room when hidden, so the window keeps its size.
@@ -89,6 +97,7 @@ void EditRotary::EnableGearRatio()
         LabelOf(QLatin1String(name))->setEnabled(gearbox);
         findChild<QLabel*>(QStringLiteral("unit") + QLatin1String(name))->setEnabled(gearbox);
     }
+    findChild<QLabel*>(QStringLiteral("lblPer"))->setEnabled(gearbox);
 }
 
 } // namespace kandor

@@ -2,6 +2,7 @@
 
 #include "motor_database_editor/app/MainWin.h"
 #include "motor_database_editor/app/MessageBox.h"
+#include "motor_database_editor/app/ScreenFit.h"
 #include "motor_database_editor/database/MotorDbError.h"
 #include "motor_database_editor/database/Recordset.h"
 #include "motor_database_editor/records/AccessibleNames.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,7 +58,8 @@ QGroupBox* MotorEditor::Frame(const QString& title) const
 }
 
 void MotorEditor::Build(const std::vector<FrameEntry>& frames, const std::vector<FieldEntry>& fields,
-                        const std::vector<ChoiceEntry>& choices, int buttonRow, int buttonColumn)
+                        const std::vector<ChoiceEntry>& choices, int buttonRow, int buttonColumn,
+                        ButtonRow arrangement)
 {
     for (const FrameEntry& entry : frames) {
         auto* frame = new QGroupBox(QLatin1String(entry.title), this);
@@ -120,11 +123,14 @@ void MotorEditor::Build(const std::vector<FrameEntry>& frames, const std::vector
     }
     AccessibleNames::FromLabels(this);
     m_choices = choices;
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
+    QBoxLayout* buttons = nullptr;
+    if (arrangement == ButtonRow::SideBySide)
+        buttons = new QHBoxLayout;
+    else
+        buttons = new QVBoxLayout;
     buttons->addWidget(btnOK);
     buttons->addWidget(btnHelp);
-    m_grid->addLayout(buttons, buttonRow, buttonColumn);
+    m_grid->addLayout(buttons, buttonRow, buttonColumn, Qt::AlignRight | Qt::AlignBottom);
 }
 
 QPushButton* MotorEditor::AddFrameButton(const QString& frame, const char* control, const char* caption)
@@ -169,6 +175,7 @@ void MotorEditor::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_loaded && !m_registered && !Load())
         QTimer::singleShot(0, this, &QWidget::close);
+    ScreenFit::Fit(*this, *event);
 }
 
 bool MotorEditor::Load()

@@ -75,9 +75,13 @@ public:
 protected:
     MotorEditor(MainWin& main, const QString& caption, const QString& typeName, int helpContext);
 
+    // "Close" and "Help": one above the other, or side by side; at the bottom right of their
+    // grid cell either way.
+    enum class ButtonRow { Stacked, SideBySide };
     // Lays the frames and fields out and binds them; buttons go to the given grid cell.
     void Build(const std::vector<FrameEntry>& frames, const std::vector<FieldEntry>& fields,
-               const std::vector<ChoiceEntry>& choices, int buttonRow, int buttonColumn);
+               const std::vector<ChoiceEntry>& choices, int buttonRow, int buttonColumn,
+               ButtonRow buttons = ButtonRow::Stacked);
     // A button at the end of a frame.
     QPushButton* AddFrameButton(const QString& frame, const char* control, const char* caption);
 

@@ -1,5 +1,7 @@
 #include "motor_database_editor/records/MotorRowsDialog.h"
 
+#include "motor_database_editor/app/ScreenFit.h"
+
 #include <QCloseEvent>
 
 namespace kandor {
@@ -17,6 +19,7 @@ void MotorRowsDialog::showEvent(QShowEvent* event)
         m_loaded = true;
         Load();
     }
+    ScreenFit::Fit(*this, *event);
 }
 
 void MotorRowsDialog::closeEvent(QCloseEvent* event)

@@ -38,12 +38,7 @@ protected:
     kandor::MotorEditor* Open(const QString& model, const QString& commandLineMode = QString())
     {
         window.InternalMode = commandLineMode == "/Internal";
-        for (int i = 0; i < window.lvwDB->topLevelItemCount(); ++i)
-            if (window.lvwDB->topLevelItem(i)->text(MainWin::ColModel) == model)
-                window.lvwDB->setCurrentItem(window.lvwDB->topLevelItem(i));
-        window.EditSelected();
-        kandor::MotorEditor* editor = window.Editors.value(
-            kandor::MotorEditor::EditorKeyFor(static_cast<short>(window.lvwDB->currentItem()->text(0).toInt())));
+        kandor::MotorEditor* editor = OpenEditor(window, model);
         if (editor) {
             QApplication::setActiveWindow(editor);
             EXPECT_TRUE(QTest::qWaitForWindowActive(editor));

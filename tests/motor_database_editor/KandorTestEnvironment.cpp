@@ -1,5 +1,7 @@
 #include "tests/motor_database_editor/KandorTestEnvironment.h"
 
+#include "motor_database_editor/records/MotorEditor.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -142,6 +144,35 @@ int KandorTest::DataVersion()
     auto st = m_watch.Prepare("PRAGMA data_version");
     st.Step();
     return static_cast<int>(st.Int64(0));
+}
+
+kandor::MotorEditor* OpenEditor(TestMainWin& window, const QString& model)
+{
+    for (int i = 0; i < window.lvwDB->topLevelItemCount(); ++i)
+        if (window.lvwDB->topLevelItem(i)->text(kandor::MainWin::ColModel) == model)
+            window.lvwDB->setCurrentItem(window.lvwDB->topLevelItem(i));
+    window.EditSelected();
+    return window.Editors.value(
+        kandor::MotorEditor::EditorKeyFor(static_cast<short>(window.lvwDB->currentItem()->text(0).toInt())));
+}
+
+void EveryEditorTest::SetUp()
+{
+    AddMotor(1, "R1", 0);
+    AddMotor(2, "L2", 1);
+    AddMotor(3, "I3", 2);
+    window.files = {Path()};
+    ASSERT_TRUE(window.Load(QString()));
+    window.InductionMode = true;
+    window.BlobMode = true;
+    window.FillList();
+}
+
+kandor::MotorEditor* EveryEditorTest::Open(const QString& model)
+{
+    kandor::MotorEditor* editor = OpenEditor(window, model);
+    Settle();
+    return editor;
 }
 
 void Settle()

@@ -30,6 +30,10 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 
+namespace kandor {
+class MotorEditor;
+}
+
 namespace kandortest {
 
 // Answers every message box (OK unless told otherwise) and records its text.
@@ -83,6 +87,20 @@ protected:
     std::string m_path;
     platform::Database m_db;
     platform::Database m_watch;
+};
+
+// Selects the motor of that model in the list and runs "Edit...": its editor, or null.
+kandor::MotorEditor* OpenEditor(TestMainWin& window, const QString& model);
+
+// A rotary, a linear and an induction motor ("R1", "L2", "I3") listed in a main window
+// that runs in blob and induction mode, so that every editor shows every frame.
+class EveryEditorTest : public KandorTest {
+protected:
+    void SetUp() override;
+    kandor::MotorEditor* Open(const QString& model);
+
+    Messages messages;
+    TestMainWin window;
 };
 
 // Lets queued events and zero timers run.

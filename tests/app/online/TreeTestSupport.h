@@ -51,4 +51,11 @@ inline std::vector<unsigned> MenuIds(QMenu* menu, std::vector<bool>* enabled = n
     return ids;
 }
 
+// "Properties..." of the item's menu, as a user picks it; whether the tree ran it.
+inline bool OpenProperties(TzWorkspaceView& tree, QTreeWidgetItem* item)
+{
+    tree.setCurrentItem(item);
+    return tree.PrepareContextMenu(item) && tree.RouteCommand(32782);
+}
+
 } // namespace tztest

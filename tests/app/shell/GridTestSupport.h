@@ -1,11 +1,14 @@
 #pragma once
-// What the end-to-end tests ask of a properties grid.
+// What the end-to-end tests ask of a properties grid and of a view's services rows.
 
 #include "framework/model/TzAttribute.h"
 #include "framework/views/TzAttributeRow.h"
 #include "framework/views/TzComboBox.h"
+#include "framework/views/TzCommandRow.h"
 #include "framework/views/TzGroupRow.h"
 #include "framework/views/TzPropertiesGrid.h"
+#include "framework/views/TzPropertiesView.h"
+#include "framework/views/TzServicesGrid.h"
 
 #include <algorithm>
 #include <string>
@@ -88,6 +91,18 @@ inline bool ChooseAt(TzPropertiesGrid& grid, int row, const std::string& option)
 inline bool ChooseIn(TzPropertiesGrid& grid, const std::string& name, const std::string& option)
 {
     return ChooseAt(grid, RowOf(grid, name), option);
+}
+
+// Clicks the button of the view's services row that runs the command; false when the view
+// has no such row.
+inline bool ClickServiceRow(TzPropertiesView& view, unsigned command)
+{
+    for (TzGridRow* row : view.GetServicesGrid()->GetRows())
+        if (auto* button = dynamic_cast<TzCommandRow*>(row); button && button->GetCommand() == command) {
+            button->OnClickedButton(1);
+            return true;
+        }
+    return false;
 }
 
 } // namespace tztest

@@ -345,6 +345,22 @@ TEST_F(PdoNodes, ApplyWritesOnlyTheChangedMapsInPermittedStates)
     EXPECT_EQ(Mapping().SlaveStatus().GetAsString(), "0x08 : OP");
 }
 
+TEST_F(PdoNodes, EachWindowReadsAndWritesOnlyItsOwnAssignment)
+{
+    BuildTree();
+    Editor().OpenReceiveMapWindow();
+    ASSERT_TRUE(Entry(0x1C12, 1).SetAsString("0x1702 - User 3rd Receive PDO Mapping"));
+    const std::string edited = CopyText(0x1C12);
+    link.Clear();
+    Editor().OpenTransmitMapWindow();
+    EXPECT_TRUE(Sent(link, "PDR001C12").empty()) << "the receive assignment is not read again";
+    EXPECT_FALSE(Sent(link, "PDR001C13").empty());
+    EXPECT_EQ(CopyText(0x1C12), edited);
+    link.Clear();
+    Editor().ApplyTransmitPdoMap();
+    EXPECT_TRUE(Sent(link, "PDW").empty()) << "nothing of the transmit window changed";
+}
+
 TEST_F(PdoNodes, AMinimisedEditWindowComesBackWithWhatWasEntered)
 {
     BuildTree();
