@@ -186,6 +186,16 @@ void AnswersAsVexaA(SimAsciiDrive&) {}
 const Family kFamilies[] = {
     {"VexaA", &AnswersAsVexaA, {}, {"Control Panel/Velocity Control"},
      {"", "Monitor", "Motor", "Tuning", "Faults", "Oscilloscope", "Control Panel"}},
+    {"VexaAB",
+     [](SimAsciiDrive& drive) {
+         drive.SetValue("SET702", "1301");
+         drive.AnswerEveryRead("0000");
+     },
+     {}, {"Control Panel/Velocity Control"}, {"", "Monitor", "Motor", "Tuning", "Faults", "Oscilloscope", "Control Panel"}},
+    {"VexaAD", [](SimAsciiDrive& drive) { drive.SetValue("SET702", "510"); }, {}, {"Control Panel/Velocity Control"},
+     {"", "Monitor", "Motor", "Tuning", "Faults", "Oscilloscope", "Control Panel"}},
+    {"VexaT", [](SimAsciiDrive& drive) { drive.SetValue("SET702", "312"); }, {}, {"Control Panel/Velocity Control"},
+     {"", "Monitor", "Motor", "Tuning", "Faults", "Oscilloscope", "Control Panel"}},
     {"VexaNB",
      [](SimAsciiDrive& drive) {
          drive.SetValue("SET702", "1305");
