@@ -126,7 +126,6 @@ TEST_P(ToolbarGreying, EachNodeThatGreysTheDriveButtonsGreysThemOnTheToolbarAndT
     // The tree is the command target: no window is open.
     ASSERT_EQ(Frame().MdiArea()->currentSubWindow(), nullptr);
     const bool byTheApplication = EnabledByTheApplication(kDisableAll);
-    std::set<std::string> greyed;
     bool givenBack = false;  // a node gave "Disable All" back after one greyed it
     bool greyedBefore = false;
     for (const auto& [path, item] : nodes) {
@@ -138,10 +137,8 @@ TEST_P(ToolbarGreying, EachNodeThatGreysTheDriveButtonsGreysThemOnTheToolbarAndT
             EXPECT_FALSE(disableAll);
             continue;
         }
-        if (!disableAll) {
-            greyed.insert(path);
+        if (!disableAll)
             EXPECT_FALSE(Checked(kDisableAll));
-        }
         givenBack = givenBack || (disableAll && greyedBefore);
         greyedBefore = !disableAll;
         if (family.greying.count(path)) {
