@@ -72,8 +72,10 @@ public:
 
     // The application's command of a main menu item or a toolbar button: chosen there it
     // reaches the application alone, also when the active window's node uses the same id
-    // for a command of its own (the node's menus and command rows reach the node). The
-    // application's commands without an item or a button see the windows first.
+    // for a command of its own (the node's menus and command rows reach the node). Its
+    // state there is the application's rule, unless the window or node only greys or
+    // checks the command (`TzCmdUI::stateOnly`). The application's commands without an
+    // item or a button see the windows first.
     static bool IsMainWindowCommand(unsigned id);
 
     // Runs the command when it is one of the application's; false otherwise.

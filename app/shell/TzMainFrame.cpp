@@ -429,10 +429,24 @@ void TzMainFrame::UpdateCommandStates()
         const unsigned command = action->data().toUInt();
         TzCmdUI ui;
         ui.checked = action->isChecked();
-        // The application's own items and buttons follow its rules alone.
-        const bool windows = !TzAppCommands::IsMainWindowCommand(command);
-        bool handled = (windows && child && child->OnCmdMsg(command, &ui)) || IsFrameCommand(command)
-            || (windows && tree && tree->RouteCommand(command, &ui));
+        bool handled = false;
+        if (TzAppCommands::IsMainWindowCommand(command)) {
+            // The application's own items and buttons run its command: a window or node that
+            // uses the id for a command of its own is passed over; one that only greys or
+            // checks the application's command shows its state.
+            const auto shows = [&](auto ask) {
+                TzCmdUI answer = ui;
+                if (!ask(&answer) || !answer.stateOnly)
+                    return false;
+                ui = answer;
+                return true;
+            };
+            handled = (child && shows([&](TzCmdUI* state) { return child->OnCmdMsg(command, state); }))
+                || (tree && shows([&](TzCmdUI* state) { return tree->RouteCommand(command, state); }));
+        } else {
+            handled = (child && child->OnCmdMsg(command, &ui)) || IsFrameCommand(command)
+                || (tree && tree->RouteCommand(command, &ui));
+        }
         if (!handled && app) {
             // An application rule may leave the item as it is.
             ui.enabled = action->isEnabled();

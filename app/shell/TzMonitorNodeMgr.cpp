@@ -119,8 +119,7 @@ bool TzMonitorNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
     if (ui && (commandId == TzCommandId::kEnableDrive || commandId == kDisableAll)
         && GreysEnableCommands(DriveClass())) {
-        ui->Enable(false);
-        ui->SetCheck(false);
+        ui->Grey();
         return true;
     }
     // Disable All of the other families is the application's to decide.

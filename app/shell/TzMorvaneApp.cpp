@@ -558,7 +558,7 @@ void TzMorvaneApp::RunStartupChoice()
         case TzInitFileDlg::kOpenLast:
             if (last.empty())
                 Tell("No record of the last open database file.");
-            else if (!OpenDocumentFile(last) && data->OpenUserKey("", true, true))
+            else if (!OpenDocumentFile(last) && !m_bOpenCancelled && data->OpenUserKey("", true, true))
                 data->GetUserRegistry().WriteString("LastOpenFile", "");
             break;
         case TzInitFileDlg::kOpenExisting: OnFileOpen(); break;
@@ -1076,7 +1076,8 @@ public:
                 if (std::chrono::steady_clock::now() - started < kQuiet)
                     return true;
                 m_shown = true;
-                progress->Show(Fill("Opening %s...", name), rows, true);
+                // Stopping an open leaves nothing half done: its Cancel asks nothing.
+                progress->Show(Fill("Opening %s...", name), rows, true, false);
                 progress->Increment(m_done);
             } else {
                 progress->Increment(1);
@@ -1240,6 +1241,7 @@ DBStorage* TzMorvaneApp::OpenDatabase(const std::string& path)
 
 bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
 {
+    m_bOpenCancelled = false;
     m_pDBStorage = storage;
     storage->SetTarskClassInfo(-695, -694, -685, 0x90000, 0x932C8, 0xC0001, 0xC0008);
     m_OffLineDevice.SetStorage(storage);
@@ -1275,8 +1277,9 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
                      FileNamePart(storage->GetFileName())));
         return true;
     } catch (const TzError& error) {
-        // A cancelled opening was the user's choice: nothing more to say.
-        if (error.GetMessage() != DBStorage::kOpenCancelled)
+        // A cancelled opening was the user's choice: the caller says the file was not opened.
+        m_bOpenCancelled = error.GetMessage() == DBStorage::kOpenCancelled;
+        if (!m_bOpenCancelled)
             Say(DamagedFileText(error, storage->GetFileName()));
     } catch (...) {
         SayOtherFailure();
@@ -1346,6 +1349,7 @@ void TzMorvaneApp::OnFileOpen()
 
 bool TzMorvaneApp::OpenDocumentFile(const std::string& path)
 {
+    m_bOpenCancelled = false;
     if (!CloseDatabase())
         return false;
     if (!Exists(path)) {
@@ -1354,7 +1358,13 @@ bool TzMorvaneApp::OpenDocumentFile(const std::string& path)
     }
     TzWaitCursor wait;
     DBStorage* storage = OpenDatabase(path);
-    return storage && Opened(storage);
+    if (!storage)
+        return false;
+    if (Opened(storage))
+        return true;
+    if (m_bOpenCancelled)
+        Say(Fill("Failed to open %s", path));
+    return false;
 }
 
 TzWorkspaceView* TzMorvaneApp::GetWorkspaceView() const
@@ -1387,7 +1397,8 @@ bool TzMorvaneApp::OnRecentFile(unsigned commandId)
     if (index >= m_recentFiles.size())
         return true;
     const std::string path = m_recentFiles[index];
-    if (!OpenDocumentFile(path)) {
+    // A file whose opening the user cancelled stays in the list.
+    if (!OpenDocumentFile(path) && !m_bOpenCancelled) {
         const auto found = std::find(m_recentFiles.begin(), m_recentFiles.end(), path);
         if (found != m_recentFiles.end())
             RemoveRecentFile(static_cast<std::size_t>(found - m_recentFiles.begin()));

@@ -316,7 +316,8 @@ public:
     DBStorage* OpenDatabase(const std::string& path);
     // Makes the storage (now owned) the open database and shows it in the tree. A tree that
     // cannot be built from it (a damaged file) is said with its reason and thrown away with
-    // the storage: false, and no database is open.
+    // the storage: false, and no database is open; so is one whose building the user
+    // cancelled, without a word.
     bool AttachDatabase(DBStorage* storage);
     // False when a window or the user refuses, or when the asked-for save failed.
     virtual bool CloseDatabase();
@@ -342,6 +343,8 @@ private:
     TzObject* ConnectedDrivesRoot() const;
 
     TzObject* m_pOnLineRoot = nullptr;
+    // The last attach stopped by the user's Cancel (not a damaged file).
+    bool m_bOpenCancelled = false;
     QTreeWidgetItem* m_hOffLineItem = nullptr;
     DBStorage* m_pDBStorage = nullptr;      // owned
     TzKestFolder* m_pOffLineRoot = nullptr; // owned

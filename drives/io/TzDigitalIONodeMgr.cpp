@@ -225,8 +225,7 @@ bool TzDigitalIONodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     constexpr unsigned kDisableAll = 32850;
     if (m_record.greysDriveCommands && (commandId == TzCommandId::kEnableDrive || commandId == kDisableAll)) {
         if (ui) {
-            ui->Enable(false);
-            ui->SetCheck(false);
+            ui->Grey();
         }
         return true;
     }

@@ -619,8 +619,7 @@ bool LinearNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     case kDisableAll:
         if (!ui)
             break;
-        ui->Enable(false);
-        ui->SetCheck(false);
+        ui->Grey();
         return true;
     default:
         break;

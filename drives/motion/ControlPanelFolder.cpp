@@ -134,8 +134,7 @@ bool ControlPanelFolderNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
     if (ui && m_family && !m_family->analog() &&
         (commandId == kEnableToggle || (commandId == kDisableAll && !m_family->linear))) {
-        ui->Enable(false);
-        ui->SetCheck(false);
+        ui->Grey();
         return true;
     }
     return TzNodeMgr::OnCmdMsg(commandId, ui);

@@ -237,8 +237,7 @@ bool VelocityControlPanelNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     // linear nodes: the enable alone; the jog buttons are the window's only).
     if (commandId == kEnableToggle || (commandId == kDisableAll && !m_family.linear)) {
         if (ui) {
-            ui->Enable(false);
-            ui->SetCheck(false);
+            ui->Grey();
         }
         return true;
     }

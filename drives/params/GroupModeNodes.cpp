@@ -217,8 +217,7 @@ bool GreyEnableDrive(unsigned commandId, TzCmdUI* ui)
     if (commandId != TzCommandId::kEnableDrive)
         return false;
     if (ui) {
-        ui->Enable(false);
-        ui->SetCheck(false);
+        ui->Grey();
     }
     return true;
 }

@@ -107,8 +107,7 @@ TzModelDoc* TzPdoNodeMgr::BuildPropsDoc()
 
 void TzPdoNodeMgr::OnUpdateEnableDrive(TzCmdUI* ui)
 {
-    ui->Enable(false);
-    ui->SetCheck(false);
+    ui->Grey();
 }
 
 bool TzPdoNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)

@@ -185,8 +185,7 @@ bool VexaBlackboxNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     case TzCommandId::kEnableDrive:
         // Greyed and unchecked while this node is active.
         if (ui) {
-            ui->Enable(false);
-            ui->SetCheck(false);
+            ui->Grey();
         }
         return true;
     default:

@@ -513,8 +513,7 @@ bool VexaScopeNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     case kDisableAll:
         if (m_record.enableCommandsGreyed || (m_record.enableDriveGreyed && commandId == TzCommandId::kEnableDrive)) {
             if (ui) {
-                ui->Enable(false);
-                ui->SetCheck(false);
+                ui->Grey();
             }
             return true;
         }

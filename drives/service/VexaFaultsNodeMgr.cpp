@@ -193,8 +193,7 @@ bool VexaFaultsNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
     const bool linear = m_record.pattern == fault_node::Pattern::Linear;
     if ((commandId == kEnableDrive && m_record.network) || (commandId == kDisableAll && linear)) {
         if (ui) {
-            ui->Enable(false);
-            ui->SetCheck(false);
+            ui->Grey();
         }
         return true;
     }

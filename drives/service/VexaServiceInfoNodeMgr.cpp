@@ -543,8 +543,7 @@ bool VexaServiceInfoNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
 {
     if (m_record.network && (commandId == kEnableDrive || commandId == kDisableAll)) {
         if (ui) {
-            ui->Enable(false);
-            ui->SetCheck(false);
+            ui->Grey();
         }
         return true;
     }

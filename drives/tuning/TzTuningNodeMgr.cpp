@@ -228,8 +228,7 @@ bool TzTuningNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
                         || (commandId == kDisableAll && !m_record.greysEnableOnly);
     if (m_record.greysDriveCommands && greyed) {
         if (ui) {
-            ui->Enable(false);
-            ui->SetCheck(false);
+            ui->Grey();
         }
         return true; // greyed: nothing runs
     }

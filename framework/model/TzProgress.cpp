@@ -54,12 +54,13 @@ TzProgress::~TzProgress()
     UpdateAllObservers(TzUpdate::Destroying);
 }
 
-void TzProgress::Show(const std::string& caption, double total, bool cancellable)
+void TzProgress::Show(const std::string& caption, double total, bool cancellable, bool askOnCancel)
 {
     m_total = total;
     m_done = 0;
     m_percent = total > 0 ? 0 : 100;
     m_bCancelled = false;
+    m_bAskOnCancel = askOnCancel;
     const MeterOpener opener = Opener();
     m_bMeter = opener && opener(*this, caption, cancellable);
 }

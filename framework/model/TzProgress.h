@@ -25,13 +25,16 @@ public:
     static void SetMainWindowEnabler(std::function<void()> enable);
 
     // Starts a new operation and opens the meter. A total of 0 or less counts as done.
-    void Show(const std::string& caption, double total, bool cancellable);
+    // The meter's Cancel asks first, unless the operation leaves nothing half done when it
+    // stops (`askOnCancel` false: it is cancelled at once).
+    void Show(const std::string& caption, double total, bool cancellable, bool askOnCancel = true);
     // Advances the operation (never past the total) and sends reason 0.
     void Increment(double amount);
     std::int16_t GetPercentDone() const { return m_percent; }
     double GetTotal() const { return m_total; }
     double GetDone() const { return m_done; }
     bool IsMeterShown() const { return m_bMeter; }
+    bool AsksOnCancel() const { return m_bAskOnCancel; }
     // While a meter is shown lets waiting window messages run; then the flag.
     bool IsCancelled();
     void SetCancelled(bool cancelled) { m_bCancelled = cancelled; }
@@ -54,5 +57,6 @@ private:
     double m_total = 0;
     double m_done = 0;
     bool m_bCancelled = false;
+    bool m_bAskOnCancel = true;
     bool m_bMeter = false;
 };

@@ -11,8 +11,20 @@ struct TZTOOLS_API TzCmdUI {
     bool checked = false;
     // Set by the target that answered.
     bool answered = false;
+    // Set by a target that only shows the state of a command it does not carry out (it
+    // has no command of its own under the id): that state holds also for the main
+    // window's item or button of the application's command, which still runs the
+    // application's command.
+    bool stateOnly = false;
     void Enable(bool on) { enabled = on; answered = true; }
     void SetCheck(bool on) { checked = on; answered = true; }
+    // Shows disabled and unchecked a command the target carries out nothing for.
+    void Grey()
+    {
+        Enable(false);
+        SetCheck(false);
+        stateOnly = true;
+    }
 };
 
 class TZTOOLS_API TzCommandTarget {

@@ -76,7 +76,8 @@ void TzProgressMeter::OnCancel()
 {
     if (!m_bCanCancel || !m_pProgress)
         return;
-    if (TzMsgBox().Show(kCancelQuestion, platform::MsgType::kYesNo) == platform::MsgAnswer::kYes)
+    if (!m_pProgress->AsksOnCancel()
+        || TzMsgBox().Show(kCancelQuestion, platform::MsgType::kYesNo) == platform::MsgAnswer::kYes)
         m_pProgress->SetCancelled(true);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The "Working..." dialog that follows the progress model during a long operation (a copy
 // of a drive, for instance): a message, a bar with its percentage and, when allowed, a
-// Cancel button that asks before it marks the operation cancelled. The meter closes and
-// deletes itself when the operation ends (the model's reason 3).
+// Cancel button that asks (unless the operation stops with nothing half done) before it
+// marks the operation cancelled. The meter closes and deletes itself when the operation
+// ends (the model's reason 3).
 
 #include "framework/views/TzViewsExport.h"
 #include "platform/Observer.h"
@@ -31,7 +32,8 @@ public:
     static void Install();
 
     void OnUpdate(platform::Subject* subject, platform::Message* message) override;
-    // The Cancel button: asks, and on Yes marks the operation cancelled.
+    // The Cancel button: asks (when the operation wants it), and on Yes marks the
+    // operation cancelled.
     void OnCancel();
 
     QString GetPercentText() const;

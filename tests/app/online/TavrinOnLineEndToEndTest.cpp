@@ -3087,14 +3087,18 @@ protected:
                 const std::string path = node->GetNode()->text(0).toStdString();
                 shared.emplace_back(path, id);
                 Frame()->MdiArea()->setActiveSubWindow(window);
-                // The button's state is the application's rule.
+                // The button's state is the application's rule, unless the window only
+                // greys or checks the application's command (no command of its own).
                 TzCmdUI rule;
                 QAction* action = Frame()->CommandAction(id);
                 EXPECT_NE(action, nullptr) << id;
                 if (!action)
                     continue;
                 rule.enabled = action->isEnabled();
-                app->OnUpdateCommand(id, rule);
+                if (claim.stateOnly)
+                    rule = claim;
+                else
+                    app->OnUpdateCommand(id, rule);
                 Frame()->UpdateCommandStates();
                 EXPECT_EQ(action->isEnabled(), rule.enabled) << path << " " << id;
                 // Chosen there, the application runs it and nothing goes to the drive.

@@ -11,6 +11,7 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzProgressMeter.h"
 #include "platform/Database.h"
+#include "tests/app/shell/SlowOpenSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
 #include <QMdiArea>
@@ -619,12 +620,7 @@ TEST_F(DamagedFile, AnOpenPastASecondShowsItsProgressAndCancelLeavesNoDatabase)
 {
     // 30,000 folders under the root.
     const std::string wide = m_install.File("wide.tdb");
-    Write(wide, m_good);
-    platform::Database::Open(wide).ExecScript(
-        "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 30001) "
-        "INSERT INTO Objects (Class, Instance) SELECT -181, i FROM n;"
-        "INSERT INTO Integers (Object, Attribute, Value) SELECT r.Object, -1, c.Object FROM Objects r "
-        "JOIN Objects c ON c.Class = -181 AND c.Instance > 1 WHERE r.Class = -181 AND r.Instance = 1;");
+    tztest::WriteWideWorkspace(m_plant, wide);
     const std::string bytes = Bytes(wide);
     m_app = std::make_unique<TzMorvaneApp>();
     ASSERT_TRUE(m_app->InitInstance({"Tavrin"}));
@@ -632,28 +628,16 @@ TEST_F(DamagedFile, AnOpenPastASecondShowsItsProgressAndCancelLeavesNoDatabase)
     ASSERT_TRUE(m_app->CloseDatabase());
     m_messages.Clear();
 
-    // The user presses the meter's Cancel as soon as it shows, and confirms.
-    bool pressed = false;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        auto* meter = m_app->GetMainFrame()->findChild<TzProgressMeter*>();
-        if (pressed || !meter)
-            return;
-        for (QPushButton* button : meter->findChildren<QPushButton*>())
-            if (button->isVisible() && button->text().contains(QStringLiteral("Cancel"))) {
-                pressed = true;
-                m_messages.Answer(platform::MsgAnswer::kYes);
-                button->click();
-            }
-    });
-    user.start(20);
+    // The user presses the meter's Cancel as soon as it shows; nothing is asked.
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(m_app->OpenDocumentFile(wide));
+    const bool pressed = tztest::PressMeterCancelDuring(*m_app->GetMainFrame(), [&] {
+        EXPECT_FALSE(m_app->OpenDocumentFile(wide));
+    });
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "no meter before a second";
-    user.stop();
     EXPECT_TRUE(pressed) << "the meter showed with its Cancel";
     EXPECT_FALSE(m_app->IsDatabaseOpen());
-    EXPECT_TRUE(Refusals(wide).empty()) << "a cancelled opening is no damaged file";
+    EXPECT_EQ(Refusals(wide), std::vector<std::string>{"Failed to open " + wide})
+        << "a cancelled opening is no damaged file";
     EXPECT_EQ(Bytes(wide), bytes);
     EXPECT_TRUE(m_app->GetMainFrame()->isEnabled());
     // The program runs on.

@@ -388,6 +388,23 @@ TEST_F(NodeCopy, ALongCopyShowsTheMeterAndItsCancelAsksFirst)
     progress->Increment(5);
     EXPECT_EQ(meter->GetPercentText(), "50 %");
     progress->Cleanup(); // the meter goes with the end of the operation
+
+    // An operation that stops with nothing half done is cancelled at once, asking nothing;
+    // the next operation asks again.
+    boxes.Clear();
+    progress->Show("", 10, true, false);
+    meter = new TzProgressMeter(progress, "Opening plant.tdb...", true);
+    meter->OnCancel();
+    EXPECT_TRUE(progress->IsCancelled());
+    EXPECT_TRUE(boxes.Texts().empty());
+    progress->Cleanup();
+    progress->Show("", 10, true);
+    meter = new TzProgressMeter(progress, "Copying Drive...", true);
+    boxes.Answer(platform::MsgAnswer::kNo);
+    meter->OnCancel();
+    EXPECT_FALSE(progress->IsCancelled());
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{TzProgressMeter::kCancelQuestion});
+    progress->Cleanup();
     source.Remove();
     few.Remove();
 }
