@@ -19,6 +19,12 @@ class TzUlongAttribute;
 class AccelerationLimits {
 public:
     static constexpr std::uint32_t kNoLimit = 2147483647u;
+    // The rows of a drive page's "Acceleration Limits" group, in order; the two rate
+    // parameters stand behind the rates and are not shown.
+    static constexpr const char* kGroupRows[] = {"Acceleration Limits", "Acceleration",
+                                                 "Acceleration Time to Max Speed", "Deceleration",
+                                                 "Deceleration Time to Max Speed", "S-Curve Time"};
+    static constexpr const char* kParameters[] = {"Acceleration Time", "Deceleration Time"};
 
     struct Attributes {
         TzBoolAttribute* limits;
