@@ -4,8 +4,8 @@
 // (in its "Acceleration Limits" group) and on "Group 2 : Velocity". Off line a new drive
 // shows 416.67 Revs/s^2, in English units too, and in User units the rate times the user
 // factor with the acceleration label; on line the drive's 41667 shows as 416.67, a typed
-// 500 is written as 50000, nothing is written by the scan, and the copy saved into a
-// ".tdb" and opened again keeps the rate.
+// 500 is written as 50000, nothing is written by the scan, the limit switch writes the
+// no-limit value and back, and the copy saved into a ".tdb" and opened again keeps the rate.
 
 #include "app/online/TzOnLine.h"
 #include "app/shell/TzMorvaneApp.h"
@@ -162,7 +162,8 @@ TEST_F(TavrinNetworkAcceleration, OffLineEveryNetworkDriveShowsItsRatesInItsAcce
 
 // On line, each family: the drive's 41667 is 416.67 on its page and its velocity group, the
 // scan writes neither rate, a 500 typed on the group page is written as 50000 and shown on
-// both pages, and the drive copied into a saved ".tdb" and opened again keeps it.
+// both pages, "Acceleration Limits" switched off writes the no-limit value to both and on
+// again the rates, and the drive copied into a saved ".tdb" and opened again keeps them.
 class TavrinNetworkAccelerationOnLine : public TavrinNetworkAcceleration,
                                         public ::testing::WithParamInterface<Family> {};
 
@@ -197,6 +198,20 @@ TEST_P(TavrinNetworkAccelerationOnLine, TheDrivesRateIsShownInItsUnitsAndATypedR
     EXPECT_EQ(m_drive.Value("SET206"), "50000");
     EXPECT_EQ(CellsOf(*velocity, "Acceleration").value, "500.00");
     EXPECT_EQ(CellsOf(*root, "Acceleration").value, "500.00");
+
+    // The switch off: both parameters at the no-limit value, the rates out of sight; on
+    // again: the rates go back to the drive.
+    m_sim.ClearLog();
+    ASSERT_TRUE(ChooseIn(*root, "Acceleration Limits", "Inactive"));
+    EXPECT_EQ(SentWith("CHP206"), std::vector<std::string>{"CHP2062147483647"});
+    EXPECT_EQ(SentWith("CHP207"), std::vector<std::string>{"CHP2072147483647"});
+    EXPECT_FALSE(RowShown(*root, "Acceleration"));
+    EXPECT_FALSE(RowShown(*root, "Deceleration"));
+    m_sim.ClearLog();
+    ASSERT_TRUE(ChooseIn(*root, "Acceleration Limits", "Active"));
+    EXPECT_EQ(SentWith("CHP206"), std::vector<std::string>{"CHP20650000"});
+    EXPECT_EQ(SentWith("CHP207"), std::vector<std::string>{"CHP20741667"});
+    EXPECT_TRUE(RowShown(*root, "Acceleration"));
 
     // Copied into a new database, saved and opened again: the stored drive keeps the rate.
     TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(driveItem);
