@@ -572,7 +572,7 @@ void VexaNetworkDrive::OnLinearValue(platform::Subject* subject)
     if (OnAccelerationValue(subject))
         return;
     if (is("Control Mode") || is("IO Status") ||
-               (m_observedInput && subject == static_cast<platform::Subject*>(m_observedInput))) {
+        (m_observedInput && subject == static_cast<platform::Subject*>(m_observedInput))) {
         UpdateCurrentOperatingMode(m_observedInput && drive_rules::OverrideInputOn(m_observedInput->GetAsString(),
                                                                                    Attr("IO Status").GetAsString()));
     } else if (is("Statuses")) {

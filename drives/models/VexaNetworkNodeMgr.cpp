@@ -38,6 +38,7 @@
 
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -229,12 +230,11 @@ void VexaNetworkNodeMgr::BuildProperties()
     // The rates and their times in their group, as on the analog drive's page; the rate
     // parameters behind them are not shown.
     const auto grouped = [](const TzAttribute& attribute) {
-        for (std::span<const char* const> names : {std::span<const char* const>(AccelerationLimits::kGroupRows),
-                                                   std::span<const char* const>(AccelerationLimits::kParameters)})
-            for (const char* name : names)
-                if (attribute.GetName() == name)
-                    return true;
-        return false;
+        const auto among = [&attribute](std::span<const char* const> names) {
+            return std::any_of(names.begin(), names.end(),
+                               [&attribute](const char* name) { return attribute.GetName() == name; });
+        };
+        return among(AccelerationLimits::kGroupRows) || among(AccelerationLimits::kParameters);
     };
     for (TzAttribute* attribute : drive->GetProperties())
         if (attribute && !attribute->IsHidden() && !grouped(*attribute))
