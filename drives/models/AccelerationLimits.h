@@ -1,13 +1,14 @@
 #pragma once
 // The acceleration limits of the drives whose limit switch stands for their two rate
-// parameters (acceleration, deceleration) at the largest value the drive takes: the VexaA
-// line and Brenn. Inactive: both parameters hold 2147483647, both times to maximum speed 0,
-// and the rates, times and the S-curve time are hidden. Active: those five are shown, each
-// shown rate equals its parameter and each time is the ramp time of its rate. The drive
-// calls these from its update handler with its update guard set. A parameter is written
-// only with a value other than the one it holds: a shown rate also announces a change of
-// its scale (the motor's speed, the units) with its value unchanged, and at the attach that
-// comes before the parameters were read, when they still hold the program's defaults.
+// parameters (acceleration, deceleration) at the largest value the drive takes: the VexaA,
+// network and linear lines and Brenn. Inactive: both parameters hold 2147483647, both
+// times to maximum speed 0, and the rates, times and the S-curve time are hidden. Active:
+// those five are shown, each shown rate equals its parameter and each time is the ramp
+// time of its rate. The drive calls these from its update handler with its update guard
+// set. A parameter is written only with a value other than the one it holds: a shown rate
+// also announces a change of its scale (the motor's speed, the units) with its value
+// unchanged, and at the attach that comes before the parameters were read, when they still
+// hold the program's defaults.
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,12 @@ class TzUlongAttribute;
 class AccelerationLimits {
 public:
     static constexpr std::uint32_t kNoLimit = 2147483647u;
+    // The rows of a drive page's "Acceleration Limits" group, in order; the two rate
+    // parameters stand behind the rates and are not shown.
+    static constexpr const char* kGroupRows[] = {"Acceleration Limits", "Acceleration",
+                                                 "Acceleration Time to Max Speed", "Deceleration",
+                                                 "Deceleration Time to Max Speed", "S-Curve Time"};
+    static constexpr const char* kParameters[] = {"Acceleration Time", "Deceleration Time"};
 
     struct Attributes {
         TzBoolAttribute* limits;

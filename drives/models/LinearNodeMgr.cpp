@@ -6,6 +6,7 @@
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMonitorNodeMgr.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/AccelerationLimits.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/io/AnalogOutputPage.h"
 #include "drives/io/DigitalIONodes.h"
@@ -31,6 +32,8 @@
 
 #include <QTreeWidgetItem>
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -181,8 +184,16 @@ constexpr Row kTopRows[] = {{"AC Line Loss Check"}, P("Motor Model", PageKind::M
                             {"Displayed Units"}, {"Operation Modes (Main/Override)"}, {"Initial Current Bias"}};
 constexpr Row kVelocityLimits[] = {{.name = "Velocity Limit Mode", .id = -1}, {"Manual Velocity Limit"}};
 // Quen's "Velocity Limit Mode" is a composite of parameter 217 with a field of that name.
-constexpr Row kAccelerationLimits[] = {{"Acceleration Limits"}, {"Acceleration"}, {"Acceleration Time to Max Speed"},
-                                       {"Deceleration"}, {"Deceleration Time to Max Speed"}, {"S-Curve Time"}};
+// The drive's own attributes of those names, in order.
+template <std::size_t N>
+constexpr std::array<Row, N> DriveRows(const char* const (&names)[N])
+{
+    std::array<Row, N> rows{};
+    for (std::size_t i = 0; i < N; ++i)
+        rows[i].name = names[i];
+    return rows;
+}
+constexpr auto kAccelerationLimits = DriveRows(AccelerationLimits::kGroupRows);
 constexpr Row kCommunications[] = {{"Drive Address"}, {"Alias ID"}, {"Alias ID at EEPROM"}};
 constexpr Row kCurrentLimits[] = {{"Positive Internal Current Limit"}, {"Negative Internal Current Limit"},
                                   {"Positive External Current Limit"}, {"Negative External Current Limit"},

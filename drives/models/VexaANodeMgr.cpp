@@ -19,6 +19,7 @@
 #include "drives/io/DigitalIONodes.h"
 #include "drives/io/VexaADigIn.h"
 #include "drives/io/VexaADigOut.h"
+#include "drives/models/AccelerationLimits.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/TzBootModeNodes.h"
 #include "drives/models/VexaADrive.h"
@@ -88,6 +89,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <span>
 #include <thread>
 
 namespace {
@@ -127,13 +129,20 @@ const VexaANodeMgr::Child kChildren[] = {
 using Entry = VexaANodeMgr::Entry;
 using Group = VexaANodeMgr::Group;
 
+// The drive's own attributes of those names, in order.
+std::vector<Entry> DriveEntries(std::span<const char* const> names)
+{
+    std::vector<Entry> entries;
+    for (const char* name : names)
+        entries.push_back({name});
+    return entries;
+}
+
 const std::vector<Group>& PropertyGroups()
 {
     static const std::vector<Group> groups = {
         {40207, "Velocity Limits", {{"Velocity Limit Mode"}, {"Manual Velocity Limit"}}},
-        {40210, "Acceleration Limits",
-         {{"Acceleration Limits"}, {"Acceleration"}, {"Acceleration Time to Max Speed"}, {"Deceleration"},
-          {"Deceleration Time to Max Speed"}, {"S-Curve Time"}}},
+        {40210, "Acceleration Limits", DriveEntries(AccelerationLimits::kGroupRows)},
         {40217, "Modbus Communications",
          {{"Drive Address"}, {"Baud Rate"}, {"Frame Format"}, {"Modbus Enable"}, {"Modbus Run Function Control "},
           {"Modbus Input Function Control"}}},
@@ -901,8 +910,8 @@ void VexaANodeMgr::ShowVelocityControlPanel()
             grid->GetRows().push_back(group);
             if (auto* limits = dynamic_cast<TzBoolAttribute*>(Attr("Acceleration Limits")))
                 grid->GetRows().push_back(group->AddRow(new TzBoolEditRow(limits, nullptr)));
-            for (const char* name : {"Acceleration", "Acceleration Time to Max Speed", "Deceleration",
-                                     "Deceleration Time to Max Speed", "S-Curve Time"})
+            // The group's rows after the switch.
+            for (const char* name : std::span(AccelerationLimits::kGroupRows).subspan(1))
                 if (TzAttribute* attribute = Attr(name))
                     grid->GetRows().push_back(group->AddRow(new TzEditRow(attribute, nullptr)));
         }

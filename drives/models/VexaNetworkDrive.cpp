@@ -199,7 +199,7 @@ void VexaNetworkDrive::Init()
     m_params.AssignUnitObjects();
     if (m_family.firmwareGates && FirmwareVersion() < 512)
         vexaa::DefineStatusesBefore512(m_params);
-    if (KeepsLimits()) {
+    if (KeepsLinearRules()) {
         auto* mode = static_cast<TzIndexSelection*>(Find("Current Operating Mode"));
         m_windowName = std::make_unique<TzIndexedName>(mode, Find("Within Velocity/Position Window"), 5);
         for (int value = 0; value < 5; ++value)
@@ -228,7 +228,7 @@ void VexaNetworkDrive::Init()
     m_listed = group_mode::CompleteOwners(*this);
 
     m_gear = m_makeGearMgr(this);
-    if (KeepsLimits()) {
+    if (KeepsLinearRules()) {
         m_observed = m_params.Observed();
         if (auto* digIn = dynamic_cast<TzDigitalIOPage*>(GetPage(Page::DigIn))) {
             m_observedInput = &digIn->GetOverrideAllocation();
@@ -240,28 +240,28 @@ void VexaNetworkDrive::Init()
         for (const vexa_touch_probe::Bit& bit : vexa_touch_probe::Bits())
             if (TzAttribute* choice = Find(bit.name))
                 m_observed.push_back(choice);
+        for (const char* name : {"Acceleration Time", "Deceleration Time", "Acceleration Limits", "Acceleration",
+                                 "Deceleration"})
+            m_observed.push_back(&Attr(name));
     }
     for (TzAttribute* attribute : m_observed)
         attribute->AddObserver(this);
-    if (KeepsLimits()) {
-        static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(true);
-        VexaAnalogUpdateGuard guard(m_updating);
-        AccelerationLimits::OnLimitsChanged(Acceleration(), RampOf());
-    }
+    static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(true);
+    VexaAnalogUpdateGuard guard(m_updating);
+    AccelerationLimits::OnLimitsChanged(Acceleration(), RampOf());
 }
 
 void VexaNetworkDrive::Attach(TzDevice* device, int instance, std::uint32_t)
 {
-    if (!KeepsLimits()) {
-        TzObject::Attach(device, instance, 0);
-        Attr(m_family.firmwareName).Refresh(true);
-        return;
-    }
     {
         VexaAnalogUpdateGuard guard(m_updating);
         static_cast<TzBoolAttribute&>(Attr("Acceleration Limits")).SetValue(false);
     }
     TzObject::Attach(device, instance, 0);
+    if (!KeepsLinearRules())
+        Attr(m_family.firmwareName).Refresh(true);
+    // The rate parameters before the scales they are shown in: the limits follow what the
+    // drive (or the stored drive) holds.
     for (const char* name : {"Acceleration Time", "Acceleration Time to Max Speed", "Deceleration Time",
                              "Deceleration Time to Max Speed", "Displayed Units", "Position Scaling Label",
                              "Position Scaling Data", "Velocity Scaling Label", "Velocity Scaling Data",
@@ -271,6 +271,8 @@ void VexaNetworkDrive::Attach(TzDevice* device, int instance, std::uint32_t)
         VexaAnalogUpdateGuard guard(m_updating);
         AccelerationLimits::OnParametersChanged(Acceleration(), RampOf());
     }
+    if (!KeepsLinearRules())
+        return;
     LimitLineLossCheck();
     GateSpecialFirmwareParameters();
 }
@@ -512,16 +514,18 @@ void VexaNetworkDrive::OnUpdate(platform::Subject* subject, platform::Message* m
         return;
     }
     if (reason == TzUpdate::ValueWritten) {
-        if (KeepsLimits())
+        if (KeepsLinearRules())
             OnValueWritten(subject);
         return;
     }
     if (reason != TzUpdate::ValueChanged || m_updating)
         return;
-    if (KeepsLimits()) {
+    if (KeepsLinearRules()) {
         OnLinearValue(subject);
         return;
     }
+    if (OnAccelerationValue(subject))
+        return;
     if (subject == static_cast<platform::Subject*>(Find("Touch Probe Function")))
         OnTouchProbeFunction();
     else if (vexa_touch_probe::IsBitChoice(subject, FindByName()))
@@ -539,23 +543,36 @@ void VexaNetworkDrive::OnValueWritten(platform::Subject* subject)
     }
 }
 
+bool VexaNetworkDrive::OnAccelerationValue(platform::Subject* subject)
+{
+    auto is = [&](const char* name) {
+        TzAttribute* attribute = Find(name);
+        return attribute && subject == static_cast<platform::Subject*>(attribute);
+    };
+    const bool limits = is("Acceleration Limits");
+    const bool rate = is("Acceleration") || is("Deceleration");
+    if (!limits && !rate && !is("Acceleration Time") && !is("Deceleration Time"))
+        return false;
+    VexaAnalogUpdateGuard guard(m_updating);
+    if (limits)
+        AccelerationLimits::OnLimitsChanged(Acceleration(), RampOf());
+    else if (rate)
+        AccelerationLimits::OnRateChanged(Acceleration(), is("Acceleration") ? 0 : 1, RampOf());
+    else
+        AccelerationLimits::OnParametersChanged(Acceleration(), RampOf());
+    return true;
+}
+
 void VexaNetworkDrive::OnLinearValue(platform::Subject* subject)
 {
     auto is = [&](const char* name) {
         TzAttribute* attribute = Find(name);
         return attribute && subject == static_cast<platform::Subject*>(attribute);
     };
-    if (is("Acceleration Limits")) {
-        VexaAnalogUpdateGuard guard(m_updating);
-        AccelerationLimits::OnLimitsChanged(Acceleration(), RampOf());
-    } else if (is("Acceleration") || is("Deceleration")) {
-        VexaAnalogUpdateGuard guard(m_updating);
-        AccelerationLimits::OnRateChanged(Acceleration(), is("Acceleration") ? 0 : 1, RampOf());
-    } else if (is("Acceleration Time") || is("Deceleration Time")) {
-        VexaAnalogUpdateGuard guard(m_updating);
-        AccelerationLimits::OnParametersChanged(Acceleration(), RampOf());
-    } else if (is("Control Mode") || is("IO Status") ||
-               (m_observedInput && subject == static_cast<platform::Subject*>(m_observedInput))) {
+    if (OnAccelerationValue(subject))
+        return;
+    if (is("Control Mode") || is("IO Status") ||
+        (m_observedInput && subject == static_cast<platform::Subject*>(m_observedInput))) {
         UpdateCurrentOperatingMode(m_observedInput && drive_rules::OverrideInputOn(m_observedInput->GetAsString(),
                                                                                    Attr("IO Status").GetAsString()));
     } else if (is("Statuses")) {

@@ -7,9 +7,10 @@
 // deferred question, enable toggle and clear faults. The same class serves an off-line
 // drive in a ".tdb" file and a connected one; only its device differs.
 //
-// The linear drives also keep their acceleration limits, operating mode and fault text in
-// step (AccelerationLimits, drive_rules), are named by the node of their axis, and copy and reset as their
-// family record says.
+// Every drive keeps its acceleration and deceleration, their drive parameters and the
+// "Acceleration Limits" switch in step (AccelerationLimits), as the analog line does. The
+// linear drives also keep their operating mode and fault text in step (drive_rules), are
+// named by the node of their axis, and copy and reset as their family record says.
 //
 // The families are this drive with their own family record and page classes; none
 // derives from another.
@@ -151,9 +152,12 @@ private:
     // The same, kept by the drive.
     VexaADefault* NewMotorDefault(const std::string& rotary, const std::string& linear);
     std::span<const vexaa::CommandDef> Commands() const;
-    // The linear line's rules.
-    bool KeepsLimits() const { return m_family.statusTables != nullptr; }
+    // The linear line's rules: operating mode, fault text, reset question after a write.
+    bool KeepsLinearRules() const { return m_family.statusTables != nullptr; }
     void OnValueWritten(platform::Subject* subject);
+    // A change of the limit switch, a rate or a rate parameter: the others follow. False
+    // for any other attribute.
+    bool OnAccelerationValue(platform::Subject* subject);
     void OnLinearValue(platform::Subject* subject);
     void ApplyStatusText();
     void CheckSpecialFirmware();

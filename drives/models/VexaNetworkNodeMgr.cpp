@@ -6,6 +6,7 @@
 #include "app/shell/TzAppStrings.h"
 #include "app/shell/TzMonitorNodeMgr.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "drives/models/AccelerationLimits.h"
 #include "drives/models/DriveNodeHandlers.h"
 #include "drives/models/TzBootModeNodes.h"
 #include "drives/io/AnalogOutputPage.h"
@@ -36,6 +37,9 @@
 #include "framework/views/TzWorkspaceView.h"
 
 #include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -223,9 +227,27 @@ void VexaNetworkNodeMgr::BuildProperties()
     TzObject* drive = GetObject();
     if (!drive)
         return;
+    // The rates and their times in their group, as on the analog drive's page; the rate
+    // parameters behind them are not shown.
+    const auto grouped = [](const TzAttribute& attribute) {
+        const auto among = [&attribute](std::span<const char* const> names) {
+            return std::any_of(names.begin(), names.end(),
+                               [&attribute](const char* name) { return attribute.GetName() == name; });
+        };
+        return among(AccelerationLimits::kGroupRows) || among(AccelerationLimits::kParameters);
+    };
     for (TzAttribute* attribute : drive->GetProperties())
-        if (attribute && !attribute->IsHidden())
+        if (attribute && !attribute->IsHidden() && !grouped(*attribute))
             GetProperties()->AddProperty(attribute);
+    if (m_pDrive) {
+        auto* group = new TzPropertyGroup;
+        group->SetName(Text(40210, "Acceleration Limits"));
+        group->SetCollapsed(true);
+        for (const char* name : AccelerationLimits::kGroupRows)
+            if (TzAttribute* attribute = m_pDrive->Find(name))
+                group->AddProperty(attribute);
+        GetProperties()->AddGroup(group);
+    }
     for (TzAttribute* attribute : drive->GetStatus())
         if (attribute)
             GetStatuses()->AddProperty(attribute);

@@ -670,11 +670,18 @@ void SetVexaAValues(SimAsciiDrive& drive)
     SetMotorValues(drive);
 }
 
-void SetVexaNVValues(SimAsciiDrive& drive)
+void SetVexaNetworkValues(SimAsciiDrive& drive, const char* modelCode, const char* version)
 {
     drive.AnswerEveryRead("0000");
-    for (const auto& [command, value] : {std::pair{"SET702", "307"}, std::pair{"VER", "1.00"},
-                                         std::pair{"SET521", "0530"}, std::pair{"SET539", "0000"},
+    for (const auto& [command, value] : {std::pair{"SET702", modelCode}, std::pair{"VER", version},
+                                         std::pair{"SET206", "41667"}, std::pair{"SET207", "41667"}})
+        drive.SetValue(command, value);
+}
+
+void SetVexaNVValues(SimAsciiDrive& drive)
+{
+    SetVexaNetworkValues(drive, "307", "1.00");
+    for (const auto& [command, value] : {std::pair{"SET521", "0530"}, std::pair{"SET539", "0000"},
                                          std::pair{"SET321", "0000"}, std::pair{"SET300", "0000"}})
         drive.SetValue(command, value);
 }

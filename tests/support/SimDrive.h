@@ -223,9 +223,13 @@ private:
 
 // What a scan and an attach of a simulated VexaA drive read besides the page values.
 void SetVexaAValues(SimAsciiDrive& drive);
-// A VexaNV drive (model code 307, firmware 1.00) over the VexaA values: every read it holds
-// no value for answers "0000" (zero, and a bit field's four digits), its converter
-// composite is "0530".
+// A drive of the network line over the VexaA values, of that model code ("305" VexaN,
+// "1305" VexaNB, "307" VexaNV, "515" VexaND) and firmware ("2.05"): every read it holds no
+// value for answers "0000" (zero, and a bit field's four digits), and its acceleration and
+// deceleration (206, 207) hold the drive's default 41667.
+void SetVexaNetworkValues(SimAsciiDrive& drive, const char* modelCode, const char* version);
+// A VexaNV drive (model code 307, firmware 1.00) of those values; its converter composite
+// is "0530".
 void SetVexaNVValues(SimAsciiDrive& drive);
 // The motor page's parameters of a Vexa drive with a rotary motor, where not set yet.
 void SetMotorValues(SimAsciiDrive& drive);

@@ -319,9 +319,12 @@ TEST_F(GroupModeOwners, WithSornTheVexaNDDriveReportsItsAccelerationAndRatioAsRe
 
     app.m_bSorn = false;
     const std::string indented = ReportOf(group2);
-    const std::size_t line = indented.find("2.06: Acceleration");
+    // The drive's own rate: its FT text "2.06 ", its shown value and its units.
+    const std::size_t line = indented.find("2.06 : Acceleration");
     ASSERT_NE(line, std::string::npos);
     EXPECT_EQ(indented.substr(indented.rfind("\r\n", line) + 2, 3), "   ");
+    const std::string text = indented.substr(line, indented.find("\r\n", line) - line);
+    EXPECT_TRUE(text.ends_with(" 416.67 Revs/s^2")) << text;
 }
 
 TEST_F(GroupModeOwners, TheNetworkGroup5ShowsTheMonitorVariableAndTheSornReportGivesItsTwoDisplayDigits)
