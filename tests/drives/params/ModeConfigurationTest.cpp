@@ -23,6 +23,8 @@
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUpdate.h"
+#include "platform/Observer.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TempDir.h"
@@ -183,28 +185,67 @@ TEST_F(ModeConfig, ACopyTakesPresetsFromItsOwnClassAndZeroesThemFromAVexaNDrive)
     EXPECT_EQ(PresetsOf(*target, -599, -598).Velocity(2).GetInternalAsString(), "0");
 }
 
-TEST_F(ModeConfig, AVexaCopyOfItsOwnClassAsksForACancelBeforeEachPage)
+// Cancel pressed while a copy from a mode configuration of the same class runs: each
+// family's own checks decide which pages are still copied. A page's copy is seen by its
+// name, the first value it takes; the cancel is pressed when one page's name arrives.
+TEST_F(ModeConfig, ACopyOfItsOwnClassStopsAtTheFamilysCancelPoints)
 {
-    // Each analog variant: its mode and preset classes.
+    using mode_config::Child;
+    struct PressCancel : platform::Observer {
+        void OnUpdate(platform::Subject*, platform::Message* message) override
+        {
+            if (TzUpdate::ReasonOf(message) == TzUpdate::ValueChanged)
+                TzProgress::Instance()->SetCancelled(true);
+        }
+    };
+    const std::vector<Child> vexa = {Child::Preset, Child::Index, Child::Homing, Child::Analog, Child::Follower};
     struct Case {
-        std::unique_ptr<VexaADrive> source, target;
-        int modeClass, presetClass;
-    } cases[] = {{std::unique_ptr<VexaADrive>(factory.Make()), std::unique_ptr<VexaADrive>(factory.Make()), -599, -598},
-                 {std::unique_ptr<VexaADrive>(factory.Make<VexaABDrive>()),
-                  std::unique_ptr<VexaADrive>(factory.Make<VexaABDrive>()), -899, -898},
-                 {std::unique_ptr<VexaADrive>(factory.Make<VexaTDrive>()),
-                  std::unique_ptr<VexaADrive>(factory.Make<VexaTDrive>()), -699, -698}};
-    for (Case& c : cases) {
-        ASSERT_TRUE(PresetsOf(*c.source, c.modeClass, c.presetClass).Velocity(1).SetInternalAsString("250"));
-        // Cancelled before the first page: not even the presets are copied.
-        TzProgress::Instance()->SetCancelled(true);
-        c.target->GetChild(c.modeClass)->Copy(c.source->GetChild(c.modeClass), true);
-        TzProgress::DestroyInstance();
-        EXPECT_EQ(PresetsOf(*c.target, c.modeClass, c.presetClass).Velocity(1).GetInternalAsString(), "0")
-            << c.modeClass;
-        c.target->GetChild(c.modeClass)->Copy(c.source->GetChild(c.modeClass), true);
-        EXPECT_EQ(PresetsOf(*c.target, c.modeClass, c.presetClass).Velocity(1).GetInternalAsString(), "250")
-            << c.modeClass;
+        int driveClass, modeClass;
+        std::vector<Child> order; // the copy's order
+        // The pages copied in all when Cancel is pressed before the copy, then during each
+        // page of `order`.
+        std::vector<std::size_t> copied;
+    } cases[] = {
+        // A stop after homing and after analog.
+        {VexaADrive::kClassId, -599, vexa, {3, 3, 3, 3, 4, 5}},
+        {VexaABDrive::kClassId, -899, vexa, {3, 3, 3, 3, 4, 5}},
+        {VexaADDrive::kClassId, -1299, vexa, {3, 3, 3, 3, 4, 5}},
+        {PramoDrive::kClassId, -135, vexa, {3, 3, 3, 3, 4, 5}},
+        // A stop before each page.
+        {VexaTDrive::kClassId, -699, vexa, {0, 1, 2, 3, 4, 5}},
+        // Presets, a stop, analog, a stop, follower.
+        {SoltDrive::kClassId, -150, {Child::Preset, Child::Analog, Child::Follower}, {1, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t during = 0; during <= c.order.size(); ++during) {
+            std::unique_ptr<TzObject> source(factory.factory.CreateObject(c.driveClass));
+            std::unique_ptr<TzObject> target(factory.factory.CreateObject(c.driveClass));
+            ASSERT_TRUE(source && target) << c.driveClass;
+            source->Init();
+            target->Init();
+            auto* from = dynamic_cast<ModeConfiguration*>(source->GetChild(c.modeClass));
+            auto* to = dynamic_cast<ModeConfiguration*>(target->GetChild(c.modeClass));
+            ASSERT_TRUE(from && to) << c.modeClass;
+            for (Child kind : c.order)
+                ASSERT_TRUE(from->Page(kind)->GetName()->SetAsString("copied")) << c.modeClass;
+            PressCancel press;
+            if (during == 0)
+                TzProgress::Instance()->SetCancelled(true);
+            else
+                to->Page(c.order[during - 1])->GetName()->AddObserver(&press);
+            to->Copy(from, true);
+            if (during > 0)
+                to->Page(c.order[during - 1])->GetName()->RemoveObserver(&press);
+            TzProgress::DestroyInstance();
+            std::size_t copied = 0;
+            for (Child kind : c.order)
+                copied += to->Page(kind)->GetName()->GetAsString() == "copied" ? 1 : 0;
+            EXPECT_EQ(copied, c.copied[during]) << c.modeClass << ", cancelled in step " << during;
+            // The pages are copied in the order of the copy: the copied ones come first.
+            for (std::size_t k = 0; k < c.order.size(); ++k)
+                EXPECT_EQ(to->Page(c.order[k])->GetName()->GetAsString() == "copied", k < copied)
+                    << c.modeClass << ", page " << k << ", cancelled in step " << during;
+        }
     }
 }
 
