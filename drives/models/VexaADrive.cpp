@@ -319,6 +319,14 @@ void VexaADrive::Init()
     };
     m_params.SetFirstVersions(m_family.firmwareGates);
     m_params.Build(m_family.settings);
+    // Each field defined after another of its composite writes the composite, which hands
+    // every field its value again, and a value handed to an attribute without a default
+    // text becomes one: a field with no default text of its own is given none again once
+    // all are built, so that the text it holds when first asked is its default.
+    for (const drive_param::Def& def : m_family.settings)
+        if (def.defaultText && *def.defaultText == '\0')
+            if (TzAttribute* attribute = m_params.Find(def.name))
+                attribute->SetDefaultValue("");
     Ulong(Attr(m_family.firmwareName)).SetInternalValue(GetVersion());
     m_params.Build(m_family.status);
     std::vector<drive_param::ModbusAddress> registers;
