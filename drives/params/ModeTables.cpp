@@ -201,8 +201,9 @@ constexpr ChildSlot kFivePages[] = {
 // The other families' drives a Vexa analog mode configuration and its presets copy from.
 constexpr DriveSource kVexaSources[] = {{-559, 0}, {-119, -118}};
 constexpr PresetSource kVexaPresetSources[] = {{-559, 0, 0, false}, {-119, -118, -117, false}};
-// A Brenn drive takes a Pramo drive's presets as they are shown.
-constexpr DriveSource kBrennSources[] = {{-136, -135}};
+// A Brenn drive takes a Pramo drive's presets as they are shown; its copy of a Pramo drive
+// stops where a copy of its own class does.
+constexpr DriveSource kBrennSources[] = {{-136, -135, true}};
 constexpr PresetSource kBrennPresetSources[] = {{-136, -135, -134, true}};
 
 constexpr ChildSlot kSoltChildren[] = {

@@ -34,6 +34,7 @@
 
 #include <memory>
 #include <tuple>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,61 @@ TEST_F(ModeConfig, ACopyOfItsOwnClassStopsAtTheFamilysCancelPoints)
                     << c.modeClass << ", page " << k << ", cancelled in step " << during;
         }
     }
+}
+
+// A Brenn mode configuration copying a Pramo drive stops where a copy of its own class
+// stops: Cancel pressed during the presets still lets the indexing and homing pages take
+// theirs, Cancel pressed during homing keeps the follower as it was.
+// The page's property of that name (the first); a failure and a throw when it has none.
+TzAttribute& Named(TzObject& page, const char* name)
+{
+    for (TzAttribute* attribute : page.GetProperties())
+        if (attribute->GetName() == name)
+            return *attribute;
+    ADD_FAILURE() << name;
+    throw std::out_of_range(name);
+}
+
+TEST_F(ModeConfig, ABrennCopyOfAPramoDriveStopsWhereACopyOfItsOwnClassStops)
+{
+    struct PressCancel : platform::Observer {
+        void OnUpdate(platform::Subject*, platform::Message* message) override
+        {
+            if (TzUpdate::ReasonOf(message) == TzUpdate::ValueChanged)
+                TzProgress::Instance()->SetCancelled(true);
+        }
+    };
+    // A Brenn homing page takes a new setup's values from a Pramo drive: its velocity 100.
+    // Cancel is pressed during the homing page's copy, or during the presets'.
+    for (const bool duringHoming : {false, true}) {
+        std::unique_ptr<BrennDrive> brenn(factory.Make<BrennDrive>());
+        std::unique_ptr<PramoDrive> pramo(factory.Make<PramoDrive>());
+        ASSERT_TRUE(PresetsOf(*pramo, -135, -134).Velocity(1).SetAsString("600"));
+        TzObject* homing = brenn->GetChild(-118)->GetChild(-103);
+        TzObject* follower = brenn->GetChild(-118)->GetChild(-115);
+        ASSERT_TRUE(homing && follower);
+        TzAttribute& velocity = Named(*homing, "Homing Velocity");
+        ASSERT_TRUE(velocity.SetInternalAsString("200"));
+        const std::string filter = Named(*follower, "Digital Filter").GetAsString();
+        TzAttribute& pressed =
+            duringHoming ? velocity : static_cast<TzAttribute&>(PresetsOf(*brenn, -118, -117).Velocity(1));
+        PressCancel press;
+        pressed.AddObserver(&press);
+        brenn->GetChild(-118)->Copy(pramo.get(), true);
+        pressed.RemoveObserver(&press);
+        TzProgress::DestroyInstance();
+        EXPECT_EQ(PresetsOf(*brenn, -118, -117).Velocity(1).GetAsString(), "600") << duringHoming;
+        EXPECT_EQ(velocity.GetInternalAsString(), "100") << duringHoming;
+        EXPECT_EQ(Named(*follower, "Digital Filter").GetAsString(), filter) << duringHoming;
+    }
+    // Not cancelled, the follower takes the Pramo filter too.
+    std::unique_ptr<BrennDrive> brenn(factory.Make<BrennDrive>());
+    std::unique_ptr<PramoDrive> pramo(factory.Make<PramoDrive>());
+    TzObject* follower = brenn->GetChild(-118)->GetChild(-115);
+    ASSERT_NE(follower, nullptr);
+    const std::string filter = Named(*follower, "Digital Filter").GetAsString();
+    brenn->GetChild(-118)->Copy(pramo.get(), true);
+    EXPECT_NE(Named(*follower, "Digital Filter").GetAsString(), filter);
 }
 
 TEST_F(ModeConfig, OnlyTheVexaTPresetsHaveModbusRegisters)
