@@ -9,7 +9,6 @@
 #include "drives/models/VexaNDDrive.h"
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNVDrive.h"
-#include "drives/models/VexaNetworkDrive.h"
 #include "drives/models/VexaTDrive.h"
 #include "drives/motor/TzMotorPage.h"
 #include "framework/model/TzAttribute.h"
@@ -18,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace default_texts_test {
@@ -64,13 +64,9 @@ const Row kMotorRows[] = {
     {"Maximum rotary speed - RPM", "5000"},
 };
 
-TzMotorPage* MotorOf(TzObject& drive)
+TzMotorPage* MotorOf(TzObject& drive, int pageClass)
 {
-    if (auto* analog = dynamic_cast<VexaADrive*>(&drive))
-        return dynamic_cast<TzMotorPage*>(analog->GetMotor());
-    if (auto* network = dynamic_cast<VexaNetworkDrive*>(&drive))
-        return dynamic_cast<TzMotorPage*>(network->GetMotor());
-    return nullptr;
+    return dynamic_cast<TzMotorPage*>(drive.GetChild(pageClass));
 }
 
 struct DefaultTexts : MotorDatabaseTest {
@@ -93,24 +89,25 @@ TEST_F(DefaultTexts, EachMotorPageShowsTheDefaultTextOfEveryRow)
     // The commutation type starts at "Sinusoidal" where the motor database offers it.
     Db().Prepare("INSERT INTO CommutationTypes (CommutationID, CommutationName) VALUES (4, 'Sinusoidal')").Execute();
     struct Family {
-        int driveClass;
+        int driveClass, pageClass;
         std::vector<Row> rows; // beside the shared rows
     } families[] = {
-        {VexaADrive::kClassId,
+        {VexaADrive::kClassId, -590,
          {{"Motor Model", "UNKNOWN"},
           {"Motor Side Encoder Resolution", "131072"},
           {"Field Weakening Start Velocity", "0"},
           {"Maximum Extended Velocity", "0"},
           {"Field Weakening Current Command Gain", "0.0"},
           {"Motor Overload Detection Level", "0"}}},
-        {VexaTDrive::kClassId, {{"Motor Model", "UNKNOWN"}}},
-        {VexaNVDrive::kClassId, {{"Motor Side Encoder Resolution", "131072"}}},
-        {VexaNBDrive::kClassId, {{"Motor Side Encoder Resolution", "131072"}}},
-        {VexaNDDrive::kClassId, {{"Motor Side Encoder Resolution", "131072"}, {"Motor Overload Detection Level", "0"}}},
+        {VexaTDrive::kClassId, -690, {{"Motor Model", "UNKNOWN"}}},
+        {VexaNVDrive::kClassId, -1490, {{"Motor Side Encoder Resolution", "131072"}}},
+        {VexaNBDrive::kClassId, -849, {{"Motor Side Encoder Resolution", "131072"}}},
+        {VexaNDDrive::kClassId, -1249,
+         {{"Motor Side Encoder Resolution", "131072"}, {"Motor Overload Detection Level", "0"}}},
     };
     for (const Family& family : families) {
         std::unique_ptr<TzObject> drive = Make(family.driveClass);
-        TzMotorPage* motor = drive ? MotorOf(*drive) : nullptr;
+        TzMotorPage* motor = drive ? MotorOf(*drive, family.pageClass) : nullptr;
         ASSERT_NE(motor, nullptr) << family.driveClass;
         std::vector<Row> rows(std::begin(kMotorRows), std::end(kMotorRows));
         rows.insert(rows.end(), family.rows.begin(), family.rows.end());
@@ -120,7 +117,7 @@ TEST_F(DefaultTexts, EachMotorPageShowsTheDefaultTextOfEveryRow)
             EXPECT_EQ(attribute->GetDefaultValue(), row.text) << family.driveClass << " " << row.name;
         }
         // The two encoder lists: the one of a custom motor (hidden) and the one shown.
-        const bool network = dynamic_cast<VexaNetworkDrive*>(drive.get()) != nullptr;
+        const bool network = family.pageClass != -590 && family.pageClass != -690;
         EXPECT_EQ(motor->CustomEncoderType().GetDefaultValue(),
                   network ? "ZYN 22bit Serial Absolute" : "Incremental")
             << family.driveClass;
@@ -132,9 +129,13 @@ TEST_F(DefaultTexts, EachMotorPageShowsTheDefaultTextOfEveryRow)
 // shares: the pages of the other Vexa drives show it as well.
 TEST_F(DefaultTexts, TheStartupTypeShowsOneBlankOnEveryVexaMotorPage)
 {
-    for (int driveClass : {VexaABDrive::kClassId, VexaADDrive::kClassId, VexaNDrive::kClassId, -1200, -1000, -797}) {
+    // VexaAB, VexaAD, VexaN, Ostrel, Quen and Travex.
+    const std::pair<int, int> pages[] = {{VexaABDrive::kClassId, -890}, {VexaADDrive::kClassId, -1290},
+                                         {VexaNDrive::kClassId, -549},  {-1200, -1190},
+                                         {-1000, -990},                 {-797, -787}};
+    for (const auto& [driveClass, pageClass] : pages) {
         std::unique_ptr<TzObject> drive = Make(driveClass);
-        TzMotorPage* motor = drive ? MotorOf(*drive) : nullptr;
+        TzMotorPage* motor = drive ? MotorOf(*drive, pageClass) : nullptr;
         ASSERT_NE(motor, nullptr) << driveClass;
         TzAttribute* startup = motor->Find("Startup Type");
         if (!startup)
@@ -174,7 +175,9 @@ TEST_F(DefaultTexts, TheVexaTDriveShowsTheDefaultTextsOfItsOwnSettings)
         EXPECT_EQ(attribute->GetDefaultValue(), row.text) << row.name;
     }
     // The zero clamp's default follows the motor type.
-    ASSERT_TRUE(MotorOf(*drive)->Attr("Motor Type").SetAsString("Linear"));
+    TzMotorPage* motor = MotorOf(*drive, -690);
+    ASSERT_NE(motor, nullptr);
+    ASSERT_TRUE(motor->Attr("Motor Type").SetAsString("Linear"));
     EXPECT_EQ(drive->Find("Zero Clamp")->GetDefaultValue(), "0.000");
 }
 

@@ -186,19 +186,21 @@ TEST_F(ModeConfig, ACopyTakesPresetsFromItsOwnClassAndZeroesThemFromAVexaNDrive)
     EXPECT_EQ(PresetsOf(*target, -599, -598).Velocity(2).GetInternalAsString(), "0");
 }
 
+// Presses Cancel of the copy in progress when the value it observes changes.
+struct PressCancel : platform::Observer {
+    void OnUpdate(platform::Subject*, platform::Message* message) override
+    {
+        if (TzUpdate::ReasonOf(message) == TzUpdate::ValueChanged)
+            TzProgress::Instance()->SetCancelled(true);
+    }
+};
+
 // Cancel pressed while a copy from a mode configuration of the same class runs: each
 // family's own checks decide which pages are still copied. A page's copy is seen by its
 // name, the first value it takes; the cancel is pressed when one page's name arrives.
 TEST_F(ModeConfig, ACopyOfItsOwnClassStopsAtTheFamilysCancelPoints)
 {
     using mode_config::Child;
-    struct PressCancel : platform::Observer {
-        void OnUpdate(platform::Subject*, platform::Message* message) override
-        {
-            if (TzUpdate::ReasonOf(message) == TzUpdate::ValueChanged)
-                TzProgress::Instance()->SetCancelled(true);
-        }
-    };
     const std::vector<Child> vexa = {Child::Preset, Child::Index, Child::Homing, Child::Analog, Child::Follower};
     struct Case {
         int driveClass, modeClass;
@@ -265,13 +267,6 @@ TzAttribute& Named(TzObject& page, const char* name)
 
 TEST_F(ModeConfig, ABrennCopyOfAPramoDriveStopsWhereACopyOfItsOwnClassStops)
 {
-    struct PressCancel : platform::Observer {
-        void OnUpdate(platform::Subject*, platform::Message* message) override
-        {
-            if (TzUpdate::ReasonOf(message) == TzUpdate::ValueChanged)
-                TzProgress::Instance()->SetCancelled(true);
-        }
-    };
     // A Brenn homing page takes a new setup's values from a Pramo drive: its velocity 100.
     // Cancel is pressed during the homing page's copy, or during the presets'.
     for (const bool duringHoming : {false, true}) {
