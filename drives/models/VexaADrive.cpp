@@ -319,10 +319,10 @@ void VexaADrive::Init()
     };
     m_params.SetFirstVersions(m_family.firmwareGates);
     m_params.Build(m_family.settings);
-    // Each field defined after another of its composite writes the composite, which hands
-    // every field its value again, and a value handed to an attribute without a default
-    // text becomes one: a field with no default text of its own is given none again once
-    // all are built, so that the text it holds when first asked is its default.
+    // A field of a composite defined after another hands every field its value again, and
+    // a value handed to a field without a default text becomes its default: a field that
+    // has none of its own loses the one so made once all are built, so that the text it
+    // holds when first asked is its default.
     for (const drive_param::Def& def : m_family.settings)
         if (def.defaultText && *def.defaultText == '\0')
             if (TzAttribute* attribute = m_params.Find(def.name))
