@@ -217,6 +217,8 @@ std::span<const Def> SettingsTable()
                 {EditOp::Replace, "Baud Rate", Setting("Baud Rate", [](Def& d) {
                      d.options = BaudRates(8);
                      d.value = "115200 bps";
+                     // No default text of its own: the text it holds when first asked.
+                     d.defaultText = "";
                      d.flags &= ~Tooltip10;
                      d.tooltip = "Modbus Communication Baudrate";
                  })},

@@ -2,6 +2,8 @@
 
 #include "drives/models/BrennDrive.h"
 #include "drives/models/BrennMotorModels.h"
+#include "framework/model/TzIndexSelection.h"
+#include "framework/model/TzOptions.h"
 #include "framework/model/TzValAttribute.h"
 
 #include <cstring>
@@ -52,6 +54,20 @@ std::uint32_t CodeOf(const std::string& model)
         if (row.name == model)
             return row.code;
     return 0;
+}
+
+// The text of the option the selection holds; empty when it holds none of its list's
+// options: nothing chosen, or the entry of a stored value that no option has (a Pramo
+// drive without a model table holds only that entry). Any other attribute gives its text.
+std::string ChosenText(TzAttribute* attribute)
+{
+    auto* choice = dynamic_cast<TzIndexSelection*>(attribute);
+    if (!choice)
+        return attribute ? attribute->GetAsString() : std::string();
+    const TzOptions* options = choice->GetOptions();
+    if (!options || !choice->IsValid() || choice->GetValue() >= options->GetCount() - 1)
+        return {};
+    return choice->GetAsString();
 }
 
 std::uint32_t FirmwareOf(TzObject* page)
@@ -157,12 +173,15 @@ void BrennMotor::Copy(TzObject* source, bool withChildren)
         if (!page)
             return;
         page->Refresh();
-        TzAttribute* pramoSelection = ById(*page, "Motor Model", 1);
-        const std::string model = pramoSelection ? pramoSelection->GetAsString() : std::string();
-        selection.SetAsString(model);
+        // A Pramo selection without a model copies none: the drive keeps the entry its own
+        // copy step chose and the page its model.
+        const std::string model = ChosenText(ById(*page, "Motor Model", 1));
+        if (!model.empty())
+            selection.SetAsString(model);
         if (Firmware() < kIdentifiesFrom)
             CopyValue(&autoIden, legacy::AttributeNamed(page, "Auto Motor Iden"));
-        GetModelAttribute().SetAsString(model);
+        if (!model.empty())
+            GetModelAttribute().SetAsString(model);
         CopyValues(*page);
     }
 }

@@ -106,7 +106,7 @@ constexpr Def kMotorTable[] = {
     // The options are the CommutationTypes table's, read at Init.
     {.id = 925, .name = "Commutation type", .kind = Kind::Choice, .size = 2},
     {.id = 926, .name = "Startup Type", .kind = Kind::Choice, .size = 2, .valueKind = Value::Text, .value = "Serial",
-     .options = &kStartupList},
+     .options = &kStartupList, .defaultText = " "},
     {.id = 908, .name = "Hall Offset", .kind = Kind::Long, .units = "degrees", .valueKind = Value::Internal,
      .value = "120"},
     {.id = 917, .name = "Encoder-lines/Meter", .kind = Kind::Ulong, .valueKind = Value::Internal, .value = "50000",

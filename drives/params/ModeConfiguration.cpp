@@ -126,17 +126,7 @@ void ModeConfiguration::Copy(TzObject* source, bool)
         if (!from)
             return;
         TzObject::Copy(source, false);
-        const auto steps = m_record.copySteps.empty() ? std::span<const CopyStep>(kDefaultCopySteps) : m_record.copySteps;
-        for (const CopyStep& step : steps) {
-            if (step.stopBefore && CopyCancelled())
-                return;
-            TzObject* own = Page(step.kind);
-            TzObject* theirs = from->Page(step.kind);
-            if (own && theirs)
-                own->Copy(theirs, true);
-            if (step.stopOnCancel && CopyCancelled())
-                return;
-        }
+        CopyInSteps([from](Child kind) { return from->Page(kind); });
         return;
     }
     if (m_record.copiesPages) {
@@ -153,12 +143,31 @@ void ModeConfiguration::Copy(TzObject* source, bool)
     if (other->modeClassId != 0)
         if (TzObject* theirs = source->GetChild(other->modeClassId))
             theirs->Refresh();
+    if (other->ownClassStops) {
+        CopyInSteps([source](Child) { return source; });
+        return;
+    }
     bool first = true;
     for (TzObject* page : InOrder({Child::Preset, Child::Index, Child::Homing, Child::Analog, Child::Follower})) {
         if (!first && CopyCancelled())
             return;
         first = false;
         page->Copy(source, true);
+    }
+}
+
+void ModeConfiguration::CopyInSteps(const std::function<TzObject*(Child)>& from)
+{
+    const auto steps = m_record.copySteps.empty() ? std::span<const CopyStep>(kDefaultCopySteps) : m_record.copySteps;
+    for (const CopyStep& step : steps) {
+        if (step.stopBefore && CopyCancelled())
+            return;
+        TzObject* own = Page(step.kind);
+        TzObject* theirs = own ? from(step.kind) : nullptr;
+        if (own && theirs)
+            own->Copy(theirs, true);
+        if (step.stopOnCancel && CopyCancelled())
+            return;
     }
 }
 

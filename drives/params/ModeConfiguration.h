@@ -7,6 +7,7 @@
 #include "framework/model/TzObject.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -20,10 +21,12 @@ struct ChildSlot {
 };
 
 // Another family's drive a mode configuration copies from: each page takes from that drive;
-// its own mode configuration (when given) is read from the drive first.
+// its own mode configuration (when given) is read from the drive first. The copy stops on
+// a cancel after any page, or, with `ownClassStops`, where a copy of its own class stops.
 struct DriveSource {
     int driveClassId;
     int modeClassId; // 0: nothing to read first
+    bool ownClassStops = false;
 };
 
 // One page of a copy from an object of the same design: when `stopBefore`, the copy ends
@@ -81,6 +84,9 @@ private:
     // The pages in the record's order of linking, attaching and saving.
     std::vector<TzObject*> Pages() const;
     bool SameDesign(int classId) const;
+    // The pages in the order of a copy of its own class, each from the object `from` gives
+    // for its kind, with that copy's stops on a cancel.
+    void CopyInSteps(const std::function<TzObject*(Child)>& from);
 
     const ModeRecord& m_record;
     std::vector<std::pair<Child, TzObject*>> m_pages;

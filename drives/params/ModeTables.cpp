@@ -201,8 +201,9 @@ constexpr ChildSlot kFivePages[] = {
 // The other families' drives a Vexa analog mode configuration and its presets copy from.
 constexpr DriveSource kVexaSources[] = {{-559, 0}, {-119, -118}};
 constexpr PresetSource kVexaPresetSources[] = {{-559, 0, 0, false}, {-119, -118, -117, false}};
-// A Brenn drive takes a Pramo drive's presets as they are shown.
-constexpr DriveSource kBrennSources[] = {{-136, -135}};
+// A Brenn drive takes a Pramo drive's presets as they are shown; its copy of a Pramo drive
+// stops where a copy of its own class does.
+constexpr DriveSource kBrennSources[] = {{-136, -135, true}};
 constexpr PresetSource kBrennPresetSources[] = {{-136, -135, -134, true}};
 
 constexpr ChildSlot kSoltChildren[] = {
@@ -211,15 +212,17 @@ constexpr ChildSlot kSoltChildren[] = {
     {Child::Follower, &Make<SoltFollower>},
 };
 
-// A Vexa analog copy from its own class asks for a cancel before each of the five pages.
-constexpr mode_config::CopyStep kVexaCopySteps[] = {{Child::Preset, false, true},
+// A VexaT copy from its own class asks for a cancel before each of the five pages; the other
+// analog variants take the record's usual order (a stop after homing and after analog).
+constexpr mode_config::CopyStep kVexaTCopySteps[] = {{Child::Preset, false, true},
                                                     {Child::Index, false, true},
                                                     {Child::Homing, false, true},
                                                     {Child::Analog, false, true},
                                                     {Child::Follower, false, true}};
 
 // One Vexa analog variant: its mode class id (the pages count down from it) and version.
-ModeFamily Vexa(int modeId, std::uint32_t version, std::span<const ChildSlot> children, int firstModbus = 0)
+ModeFamily Vexa(int modeId, std::uint32_t version, std::span<const ChildSlot> children, int firstModbus = 0,
+               std::span<const mode_config::CopyStep> copySteps = {})
 {
     const auto page = [&](int offset, int nameId, const char* name, std::span<const Def> parameters = {}) {
         return mode_config::PageRecord{.classId = modeId + offset, .version = version, .nameId = nameId,
@@ -228,7 +231,7 @@ ModeFamily Vexa(int modeId, std::uint32_t version, std::span<const ChildSlot> ch
     return {
         .mode = {.classId = modeId, .version = version, .nameId = 4439, .name = "Mode Configuration",
                  .children = children, .otherDrives = kVexaSources, .corruptTextId = 45510,
-                 .copySteps = kVexaCopySteps},
+                 .copySteps = copySteps},
         .presets = {.page = page(1, 40401, "Preset"), .firstId = 209, .firstNameId = 40010, .limit = 6000,
                     .motorDefault = true, .otherDrives = kVexaPresetSources, .firstModbus = firstModbus},
         .analog = page(2, 4440, "Analog"),
@@ -264,7 +267,8 @@ const ModeFamily& VexaAD()
 const ModeFamily& VexaT()
 {
     static const ModeFamily family =
-        Vexa(-699, 516, kFivePages<VexaTAnalog, VexaTPreset, VexaTFollower, VexaTIndex, VexaTHoming>, 211);
+        Vexa(-699, 516, kFivePages<VexaTAnalog, VexaTPreset, VexaTFollower, VexaTIndex, VexaTHoming>, 211,
+             kVexaTCopySteps);
     return family;
 }
 

@@ -6,6 +6,7 @@
 #include "drives/models/BrennDevice.h"
 #include "drives/models/BrennDrive.h"
 #include "drives/models/BrennMotorModels.h"
+#include "drives/models/PramoDrive.h"
 #include "drives/io/BrennDigIn.h"
 #include "drives/motor/BrennMotor.h"
 #include "framework/model/DBStorage.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -428,6 +430,26 @@ TEST_F(BrennTest, ACopyFromAPramoDriveTakesItsConfiguration)
         EXPECT_EQ(to->Attr("MODBUS Input Function Control").GetAsString(), "Disable");
         EXPECT_EQ(to->Attr("Positive Software Limit").GetInternalAsString(), "2147483647");
     }
+
+    // A new Pramo drive as the program makes it: no model table is installed, so its model
+    // selection holds only the entry of an unknown value. The connected drive takes the
+    // standard entry and its motor page keeps its model; the unknown entry is never written.
+    std::unique_ptr<PramoDrive> pramo(factory.Make<PramoDrive>());
+    ASSERT_NE(pramo, nullptr);
+    Connected line(factory, 75525, "100");
+    BrennMotor& motor = *line.drive->GetMotor();
+    const std::string model = motor.GetModelAttribute().GetAsString();
+    line.drive->Copy(pramo.get(), true);
+    EXPECT_EQ(line.drive->Attr("QXK Motor Model").GetAsString(), "Standard Motor");
+    EXPECT_EQ(motor.GetModelAttribute().GetAsString(), model);
+    // The model's writes: the drive-level step's standard entry, and nothing after it.
+    Texts modelWrites;
+    for (const std::string& entry : line.storage.TakeLog()) {
+        if (entry.rfind("W1=", 0) == 0 || entry.rfind("W950=", 0) == 0)
+            modelWrites.push_back(entry);
+        EXPECT_EQ(entry.find("Unexpected Value"), std::string::npos) << entry;
+    }
+    EXPECT_EQ(modelWrites, Texts{"W1=" + std::to_string(0x90000)});
 }
 
 TEST(BrennMotorModels, TheCatalogueFileAddsRowsAfterTheStandardEntry)

@@ -23,6 +23,8 @@
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzProgress.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUpdate.h"
+#include "platform/Observer.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TempDir.h"
@@ -32,6 +34,7 @@
 
 #include <memory>
 #include <tuple>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -183,29 +186,118 @@ TEST_F(ModeConfig, ACopyTakesPresetsFromItsOwnClassAndZeroesThemFromAVexaNDrive)
     EXPECT_EQ(PresetsOf(*target, -599, -598).Velocity(2).GetInternalAsString(), "0");
 }
 
-TEST_F(ModeConfig, AVexaCopyOfItsOwnClassAsksForACancelBeforeEachPage)
-{
-    // Each analog variant: its mode and preset classes.
-    struct Case {
-        std::unique_ptr<VexaADrive> source, target;
-        int modeClass, presetClass;
-    } cases[] = {{std::unique_ptr<VexaADrive>(factory.Make()), std::unique_ptr<VexaADrive>(factory.Make()), -599, -598},
-                 {std::unique_ptr<VexaADrive>(factory.Make<VexaABDrive>()),
-                  std::unique_ptr<VexaADrive>(factory.Make<VexaABDrive>()), -899, -898},
-                 {std::unique_ptr<VexaADrive>(factory.Make<VexaTDrive>()),
-                  std::unique_ptr<VexaADrive>(factory.Make<VexaTDrive>()), -699, -698}};
-    for (Case& c : cases) {
-        ASSERT_TRUE(PresetsOf(*c.source, c.modeClass, c.presetClass).Velocity(1).SetInternalAsString("250"));
-        // Cancelled before the first page: not even the presets are copied.
-        TzProgress::Instance()->SetCancelled(true);
-        c.target->GetChild(c.modeClass)->Copy(c.source->GetChild(c.modeClass), true);
-        TzProgress::DestroyInstance();
-        EXPECT_EQ(PresetsOf(*c.target, c.modeClass, c.presetClass).Velocity(1).GetInternalAsString(), "0")
-            << c.modeClass;
-        c.target->GetChild(c.modeClass)->Copy(c.source->GetChild(c.modeClass), true);
-        EXPECT_EQ(PresetsOf(*c.target, c.modeClass, c.presetClass).Velocity(1).GetInternalAsString(), "250")
-            << c.modeClass;
+// Presses Cancel of the copy in progress when the value it observes changes.
+struct PressCancel : platform::Observer {
+    void OnUpdate(platform::Subject*, platform::Message* message) override
+    {
+        if (TzUpdate::ReasonOf(message) == TzUpdate::ValueChanged)
+            TzProgress::Instance()->SetCancelled(true);
     }
+};
+
+// Cancel pressed while a copy from a mode configuration of the same class runs: each
+// family's own checks decide which pages are still copied. A page's copy is seen by its
+// name, the first value it takes; the cancel is pressed when one page's name arrives.
+TEST_F(ModeConfig, ACopyOfItsOwnClassStopsAtTheFamilysCancelPoints)
+{
+    using mode_config::Child;
+    const std::vector<Child> vexa = {Child::Preset, Child::Index, Child::Homing, Child::Analog, Child::Follower};
+    struct Case {
+        int driveClass, modeClass;
+        std::vector<Child> order; // the copy's order
+        // The pages copied in all when Cancel is pressed before the copy, then during each
+        // page of `order`.
+        std::vector<std::size_t> copied;
+    } cases[] = {
+        // A stop after homing and after analog.
+        {VexaADrive::kClassId, -599, vexa, {3, 3, 3, 3, 4, 5}},
+        {VexaABDrive::kClassId, -899, vexa, {3, 3, 3, 3, 4, 5}},
+        {VexaADDrive::kClassId, -1299, vexa, {3, 3, 3, 3, 4, 5}},
+        {PramoDrive::kClassId, -135, vexa, {3, 3, 3, 3, 4, 5}},
+        // A stop before each page.
+        {VexaTDrive::kClassId, -699, vexa, {0, 1, 2, 3, 4, 5}},
+        // Presets, a stop, analog, a stop, follower.
+        {SoltDrive::kClassId, -150, {Child::Preset, Child::Analog, Child::Follower}, {1, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t during = 0; during <= c.order.size(); ++during) {
+            std::unique_ptr<TzObject> source(factory.factory.CreateObject(c.driveClass));
+            std::unique_ptr<TzObject> target(factory.factory.CreateObject(c.driveClass));
+            ASSERT_TRUE(source && target) << c.driveClass;
+            source->Init();
+            target->Init();
+            auto* from = dynamic_cast<ModeConfiguration*>(source->GetChild(c.modeClass));
+            auto* to = dynamic_cast<ModeConfiguration*>(target->GetChild(c.modeClass));
+            ASSERT_TRUE(from && to) << c.modeClass;
+            for (Child kind : c.order)
+                ASSERT_TRUE(from->Page(kind)->GetName()->SetAsString("copied")) << c.modeClass;
+            PressCancel press;
+            if (during == 0)
+                TzProgress::Instance()->SetCancelled(true);
+            else
+                to->Page(c.order[during - 1])->GetName()->AddObserver(&press);
+            to->Copy(from, true);
+            if (during > 0)
+                to->Page(c.order[during - 1])->GetName()->RemoveObserver(&press);
+            TzProgress::DestroyInstance();
+            std::size_t copied = 0;
+            for (Child kind : c.order)
+                copied += to->Page(kind)->GetName()->GetAsString() == "copied" ? 1 : 0;
+            EXPECT_EQ(copied, c.copied[during]) << c.modeClass << ", cancelled in step " << during;
+            // The pages are copied in the order of the copy: the copied ones come first.
+            for (std::size_t k = 0; k < c.order.size(); ++k)
+                EXPECT_EQ(to->Page(c.order[k])->GetName()->GetAsString() == "copied", k < copied)
+                    << c.modeClass << ", page " << k << ", cancelled in step " << during;
+        }
+    }
+}
+
+// A Brenn mode configuration copying a Pramo drive stops where a copy of its own class
+// stops: Cancel pressed during the presets still lets the indexing and homing pages take
+// theirs, Cancel pressed during homing keeps the follower as it was.
+// The page's property of that name (the first); a failure and a throw when it has none.
+TzAttribute& Named(TzObject& page, const char* name)
+{
+    for (TzAttribute* attribute : page.GetProperties())
+        if (attribute->GetName() == name)
+            return *attribute;
+    ADD_FAILURE() << name;
+    throw std::out_of_range(name);
+}
+
+TEST_F(ModeConfig, ABrennCopyOfAPramoDriveStopsWhereACopyOfItsOwnClassStops)
+{
+    // A Brenn homing page takes a new setup's values from a Pramo drive: its velocity 100.
+    // Cancel is pressed during the homing page's copy, or during the presets'.
+    for (const bool duringHoming : {false, true}) {
+        std::unique_ptr<BrennDrive> brenn(factory.Make<BrennDrive>());
+        std::unique_ptr<PramoDrive> pramo(factory.Make<PramoDrive>());
+        ASSERT_TRUE(PresetsOf(*pramo, -135, -134).Velocity(1).SetAsString("600"));
+        TzObject* homing = brenn->GetChild(-118)->GetChild(-103);
+        TzObject* follower = brenn->GetChild(-118)->GetChild(-115);
+        ASSERT_TRUE(homing && follower);
+        TzAttribute& velocity = Named(*homing, "Homing Velocity");
+        ASSERT_TRUE(velocity.SetInternalAsString("200"));
+        const std::string filter = Named(*follower, "Digital Filter").GetAsString();
+        TzAttribute& pressed =
+            duringHoming ? velocity : static_cast<TzAttribute&>(PresetsOf(*brenn, -118, -117).Velocity(1));
+        PressCancel press;
+        pressed.AddObserver(&press);
+        brenn->GetChild(-118)->Copy(pramo.get(), true);
+        pressed.RemoveObserver(&press);
+        TzProgress::DestroyInstance();
+        EXPECT_EQ(PresetsOf(*brenn, -118, -117).Velocity(1).GetAsString(), "600") << duringHoming;
+        EXPECT_EQ(velocity.GetInternalAsString(), "100") << duringHoming;
+        EXPECT_EQ(Named(*follower, "Digital Filter").GetAsString(), filter) << duringHoming;
+    }
+    // Not cancelled, the follower takes the Pramo filter too.
+    std::unique_ptr<BrennDrive> brenn(factory.Make<BrennDrive>());
+    std::unique_ptr<PramoDrive> pramo(factory.Make<PramoDrive>());
+    TzObject* follower = brenn->GetChild(-118)->GetChild(-115);
+    ASSERT_NE(follower, nullptr);
+    const std::string filter = Named(*follower, "Digital Filter").GetAsString();
+    brenn->GetChild(-118)->Copy(pramo.get(), true);
+    EXPECT_NE(Named(*follower, "Digital Filter").GetAsString(), filter);
 }
 
 TEST_F(ModeConfig, OnlyTheVexaTPresetsHaveModbusRegisters)

@@ -1,0 +1,145 @@
+// Tavrin as a user starts it, with a Brenn drive found by the serial line's scan: a new
+// Pramo drive from the Insert menu (no Pramo model table is installed, so its model
+// selection holds only the entry of an unknown value) dropped on the connected drive
+// writes the standard motor entry and no unknown model, and the connected drive copied into
+// a saved ".tdb" holds none either.
+
+#include "app/online/TzOnLine.h"
+#include "app/online/TzScanInfo.h"
+#include "app/shell/TzKestFolder.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "drives/models/BrennDrive.h"
+#include "drives/models/PramoDrive.h"
+#include "drives/models/VexaANodeMgr.h"
+#include "drives/motor/BrennMotor.h"
+#include "framework/model/TzAttribute.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "platform/MessageBox.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/drives/models/BrennFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTreeWidgetItem>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace tavrin_pramo_into_brenn_end_to_end_test {
+namespace {
+
+using namespace tztest;
+
+constexpr unsigned kInsertPramo = 33131;
+constexpr int kPramoMotor = -127;
+constexpr const char* kUnknown = "Unexpected Value";
+
+// The property with that parameter number of the object; null when none.
+TzAttribute* Parameter(TzObject& object, int number)
+{
+    for (TzAttribute* attribute : object.GetProperties())
+        if (attribute->GetAttribute() == number)
+            return attribute;
+    return nullptr;
+}
+
+class TavrinPramoIntoBrenn : public TavrinProgram {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        SetSerialDriveValues(m_drive, "1.39.5");
+        m_drive.SetValue("SET702", "200");
+        // The drive runs the standard motor.
+        m_drive.SetValue("SET001", std::to_string(0x90000));
+        SetUserValue(TzScanInfo::kSection, "ScanBrenn", "1");
+        SetUserValue(TzScanInfo::kSection, "BrennNodeTo", "1");
+    }
+
+    std::string m_saveAs;
+    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
+};
+
+TEST_F(TavrinPramoIntoBrenn, ANewPramoDriveDroppedOnTheConnectedBrennWritesNoUnknownModel)
+{
+    auto* brenn = dynamic_cast<BrennDrive*>(StartWithOneDrive());
+    ASSERT_NE(brenn, nullptr);
+    m_app->GetMainFrame()->resize(1280, 800);
+    ASSERT_TRUE(m_app->OnCommand(TzMorvaneApp::kCmdFileNew));
+
+    // "Pramo" of the Insert menu.
+    QAction* insert = m_app->GetMainFrame()->CommandAction(kInsertPramo);
+    ASSERT_NE(insert, nullptr);
+    m_app->GetMainFrame()->UpdateCommandStates();
+    ASSERT_TRUE(insert->isEnabled());
+    insert->trigger();
+    QApplication::processEvents();
+    const std::vector<TzObject*> offLine = m_app->GetOffLineRoot()->GetChildren();
+    ASSERT_EQ(offLine.size(), 1u);
+    TzObject* pramo = offLine.front();
+    ASSERT_EQ(pramo->GetClass(), PramoDrive::kClassId);
+    TzObject* pramoMotor = pramo->GetChild(kPramoMotor);
+    ASSERT_NE(pramoMotor, nullptr);
+    ASSERT_NE(Parameter(*pramoMotor, 1), nullptr);
+    ASSERT_EQ(Parameter(*pramoMotor, 1)->GetAsString(), kUnknown);
+
+    // Dropped on the connected drive, which asks first (answered OK).
+    QTreeWidgetItem* item = nullptr;
+    for (int i = 0; i < m_app->GetOffLineItem()->childCount(); ++i)
+        if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(m_app->GetOffLineItem()->child(i));
+            node && node->GetObject() == pramo)
+            item = m_app->GetOffLineItem()->child(i);
+    QTreeWidgetItem* target = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    ASSERT_TRUE(item && target);
+    m_sim.ClearLog();
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kOk);
+    m_messages.Answer(platform::MsgAnswer::kNo); // a reset question the copy may leave
+    EXPECT_EQ(Drag(item, target, false), TzWorkspaceView::kCursorCopy);
+    RunEventsUntil([] { return false; }, 500);
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_EQ(m_messages.Texts().front(), "Are you sure you want to replace the Drive?");
+
+    // The drive takes the standard entry once and no model of the Pramo drive.
+    const std::vector<std::string> sent = CommandsOf(m_sim);
+    EXPECT_EQ(SentWith("CHP001"), std::vector<std::string>{"CHP001" + std::to_string(0x90000)})
+        << ::testing::PrintToString(sent);
+    EXPECT_EQ(SentWith("CHP950"), std::vector<std::string>{}) << ::testing::PrintToString(sent);
+    for (const std::string& frame : sent) {
+        EXPECT_EQ(frame.find("-99999"), std::string::npos) << frame;
+        EXPECT_EQ(frame.find(kUnknown), std::string::npos) << frame;
+    }
+    BrennMotor* motor = brenn->GetMotor();
+    ASSERT_NE(motor, nullptr);
+    EXPECT_EQ(brenn->Attr("QXK Motor Model").GetAsString(), "Standard Motor");
+    EXPECT_NE(motor->GetModelAttribute().GetAsString(), kUnknown);
+
+    // The connected drive copied into a saved file of its own (the workspace with the Pramo
+    // drive closed unsaved) and opened again: no unknown model.
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kNo);
+    ASSERT_TRUE(m_app->CloseDatabase()) << ::testing::PrintToString(m_messages.Texts());
+    TzNodeMgr* driveNode = TzWorkspaceView::NodeMgrOf(target);
+    ASSERT_NE(driveNode, nullptr);
+    TzObject* stored = CopySaveAndReopen(*driveNode, VexaANodeMgr::kCopyToOffLineAndSave, m_saveAs, "brenn.tdb", false);
+    auto* storedBrenn = dynamic_cast<BrennDrive*>(stored);
+    ASSERT_NE(storedBrenn, nullptr);
+    storedBrenn->Attr("QXK Motor Model").Refresh(false);
+    EXPECT_EQ(storedBrenn->Attr("QXK Motor Model").GetAsString(), "Standard Motor");
+    BrennMotor* storedMotor = storedBrenn->GetMotor();
+    ASSERT_NE(storedMotor, nullptr);
+    storedMotor->Refresh();
+    EXPECT_NE(storedMotor->GetModelAttribute().GetAsString(), kUnknown);
+    EXPECT_NE(storedMotor->Attr("QXK Motor Model").GetAsString(), kUnknown);
+    std::ifstream file(m_saveAs, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.find(kUnknown), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavrin_pramo_into_brenn_end_to_end_test
