@@ -913,12 +913,16 @@ void DBStorage::CollectLeftOut(bool collect)
         DropRows(rows);
 }
 
-bool DBStorage::TakeChild(const ChildRow& row)
+bool DBStorage::TakenByAnother(const ChildRow& row) const
 {
-    if (!m_bCollectLeftOut)
-        return true;
-    const auto [taken, first] = m_taken.emplace(row.object, row.row);
-    return first || taken->second == row.row;
+    const auto taken = m_taken.find(row.object);
+    return taken != m_taken.end() && taken->second != row.row;
+}
+
+void DBStorage::TakeChild(const ChildRow& row)
+{
+    if (m_bCollectLeftOut)
+        m_taken.emplace(row.object, row.row);
 }
 
 void DBStorage::CountLeftOut(int rows, const std::string& text)

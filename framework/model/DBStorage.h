@@ -125,12 +125,13 @@ public:
     void CountLeftOut(int rows, const std::string& text);
     // Set while an open builds the tree from the file: rows left out are collected for one
     // message (and dropped together when it is cleared), and every object is taken into the
-    // tree by one link row (`TakeChild`).
+    // tree by one link row (`TakeChild`, `TakenByAnother`).
     void CollectLeftOut(bool collect);
-    // While an open builds the tree: whether the row may take its object into the tree,
-    // that is no other link row took it before (the same row walked again takes it again).
-    // Outside an open every row may.
-    bool TakeChild(const ChildRow& row);
+    // While an open builds the tree: whether another link row took the row's object into
+    // the tree before (the same row walked again has not); outside an open, false.
+    bool TakenByAnother(const ChildRow& row) const;
+    // While an open builds the tree: the row takes its object into the tree.
+    void TakeChild(const ChildRow& row);
     int GetLeftOutRows() const { return m_leftOut; }
     // The child rows of the file (the links of every object).
     int LinkCount();

@@ -442,9 +442,11 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText,
         const DBStorage::ChildRow& row = rows[position];
         int classId = 0;
         int instance = 0;
-        bool sound = false;
+        // An object another row took first (a link repeated, a second parent) goes without
+        // a look: a file may hold thousands of such rows.
+        bool sound = !db->TakenByAnother(row);
         try {
-            sound = db->FindObject(row.object, classId, instance);
+            sound = sound && db->FindObject(row.object, classId, instance);
         } catch (const TzError&) {
             sound = false;
         }
@@ -452,12 +454,13 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText,
         for (const TzObject* above = &owner; sound && above; above = above->m_pParent)
             sound = !(above->m_pDevice == owner.m_pDevice && above->m_classId == classId &&
                       above->m_instance == instance);
-        sound = sound && (!m_pFactory || m_pFactory->MayHold(owner.m_classId, classId)) && db->TakeChild(row);
+        sound = sound && (!m_pFactory || m_pFactory->MayHold(owner.m_classId, classId));
         if (!sound) {
             if (!db->LeaveOut(row, corruptText))
                 platform::ShowMessageBox(corruptText);
             continue;
         }
+        db->TakeChild(row);
         take(position, classId, instance);
     }
 }
