@@ -57,6 +57,12 @@ std::string WithCheckValueOfItsCounter(std::string bytes)
     return bytes;
 }
 
+// "one damaged row" or "<n> damaged rows", as the program counts them.
+std::string DamagedRows(int rows)
+{
+    return rows == 1 ? std::string("one damaged row") : std::to_string(rows) + " damaged rows";
+}
+
 // The object number of (class, instance), or of the first child of `parent` of the class.
 int Object(platform::Database& db, int classId, int instance)
 {
@@ -80,7 +86,10 @@ int LinkRows(const std::string& path)
 }
 void Link(platform::Database& db, int parent, int child)
 {
-    db.Prepare("INSERT INTO Integers (Object, Attribute, Value) VALUES (?, -1, ?)").Bind(1, parent).Bind(2, child).Execute();
+    db.Prepare("INSERT INTO Integers (Object, Attribute, Value) VALUES (?, -1, ?)")
+        .Bind(1, parent)
+        .Bind(2, child)
+        .Execute();
 }
 
 class ForbiddenLinks : public tztest::TavrinProgram {
@@ -115,9 +124,7 @@ protected:
     // the text of the first row left out (a drive's pages or the folders'), then the count.
     static bool SaidLeftOut(const std::vector<std::string>& said, int rows)
     {
-        const std::string count = "\n" +
-                                  (rows == 1 ? std::string("one damaged row") : std::to_string(rows) + " damaged rows") +
-                                  " of plant.tdb " + (rows == 1 ? "was" : "were") +
+        const std::string count = "\n" + DamagedRows(rows) + " of plant.tdb " + (rows == 1 ? "was" : "were") +
                                   " left out; the file keeps them until it is saved.";
         return said.size() == 1 && (said.front() == "Corrupted data file. Data may have been lost." + count ||
                                     said.front() == "Corrupted project database. Data may have been lost." + count);
@@ -202,9 +209,8 @@ TEST_F(ForbiddenLinks, WithoutACheckValueTheyAreLeftOutOnceAndWithOneTheFileIsRe
         EXPECT_FALSE(m_app->SaveDatabase());
         ASSERT_FALSE(m_messages.Texts().empty());
         EXPECT_EQ(m_messages.Texts().front(),
-                  "plant.tdb was opened with " +
-                      (rows == 1 ? std::string("one damaged row") : std::to_string(rows) + " damaged rows") +
-                      " left out.  Saving over the file loses " + (rows == 1 ? "it" : "them") +
+                  "plant.tdb was opened with " + DamagedRows(rows) + " left out.  Saving over the file loses " +
+                      (rows == 1 ? "it" : "them") +
                       " for good.\n\nSave over the file anyway?  (No saves the workspace under another name.)");
         m_messages.Clear();
         EXPECT_TRUE(m_app->CloseDatabase());

@@ -118,7 +118,10 @@ public:
         return nullptr;
     }
     // A gain page never stands under a page.
-    bool MayHold(int parentClass, int childClass) override { return !(parentClass == kPage && childClass == kGainPage); }
+    bool MayHold(int parentClass, int childClass) override
+    {
+        return !(parentClass == kPage && childClass == kGainPage);
+    }
     std::function<void(int)> onCreate;
 };
 
