@@ -1,6 +1,6 @@
 // The off-line store alone (the model library, no drive classes): what the checks of a
-// ".tdb" file cost at its open, on a file of about 50 MB, and how the attach of a folder
-// grows with the number of its stored child links.
+// ".tdb" file cost at its open, on a file of about 50 MB, how the attach of a folder grows
+// with the number of its stored child links, and what links repeated 20,000 times add.
 
 #include "framework/model/DBStorage.h"
 #include "framework/model/TzFactory.h"
@@ -50,6 +50,7 @@ struct Environment {
     TempDir dir;
     std::string tmp = (dir.Path() / "tmp").string();
     std::map<int, std::string> linkFiles;
+    std::map<int, std::string> repeatFiles;
     std::string large = (dir.Path() / "large.tdb").string();
 
     Environment()
@@ -84,6 +85,35 @@ struct Environment {
             value.Bind(1, std::int64_t(1)).Bind(2, -1).Bind(3, number).Execute();
             value.Reset();
             value.Bind(1, number).Bind(2, 1).Bind(3, 0).Execute();
+        }
+        transaction.Commit();
+        return file;
+    }
+
+    // The workspace of Links(links) with a folder of `pages` pages besides, which the root
+    // links `repeats` times more (a damaged file: the links after the first are repeated).
+    const std::string& RepeatedLinks(int links, int pages, int repeats)
+    {
+        std::string& file = repeatFiles[repeats];
+        if (!file.empty())
+            return file;
+        file = (dir.Path() / ("repeated" + std::to_string(repeats) + ".tdb")).string();
+        std::filesystem::copy_file(Links(links), file, std::filesystem::copy_options::overwrite_existing);
+        platform::Database db = platform::Database::Open(file);
+        platform::Transaction transaction(db);
+        db.Prepare("INSERT INTO Objects (Class, Instance) VALUES (?, 2)").Bind(1, kFolderClass).Execute();
+        const std::int64_t folder = db.LastInsertId();
+        auto object = db.Prepare("INSERT INTO Objects (Class, Instance) VALUES (?, ?)");
+        auto value = db.Prepare("INSERT INTO Integers (Object, Attribute, Value) VALUES (?, ?, ?)");
+        for (int i = 1; i <= pages; ++i) {
+            object.Reset();
+            object.Bind(1, kPageClass).Bind(2, links + i).Execute();
+            value.Reset();
+            value.Bind(1, folder).Bind(2, -1).Bind(3, db.LastInsertId()).Execute();
+        }
+        for (int i = 0; i <= repeats; ++i) {  // the link and its repeats
+            value.Reset();
+            value.Bind(1, std::int64_t(1)).Bind(2, -1).Bind(3, folder).Execute();
         }
         transaction.Commit();
         return file;
@@ -160,24 +190,45 @@ void BM_OpenDB50MB(benchmark::State& state)
     state.counters["file_MB"] = double(std::filesystem::file_size(file)) / 1e6;
 }
 
-// The open and the attach of a root folder with that many stored child links.
-void BM_AttachLinks(benchmark::State& state)
+// Opens the file and builds the tree of its root folder as the program's open does (the
+// rows the tree cannot take collected for one message), `state`'s iterations times;
+// a skip unless the root has `children` children and `leftOut` rows were left out.
+void OpenAndAttach(benchmark::State& state, const std::string& file, std::size_t children, int leftOut)
 {
-    const int links = static_cast<int>(state.range(0));
-    const std::string& file = Env().Links(links);
     for (auto _ : state) {
         DBStorage db(Env().tmp);
         db.OpenDB(file);
         TestDevice device(&db, true);
         Folder root;
         root.Init();
+        db.CollectLeftOut(true);
         root.Attach(&device, 1, 0);
-        if (root.GetChildren().size() != static_cast<std::size_t>(links))
-            state.SkipWithError("not every child attached");
+        db.CollectLeftOut(false);
+        if (root.GetChildren().size() != children || db.GetLeftOutRows() != leftOut)
+            state.SkipWithError("the tree is not the file's distinct rows");
         root.Detach();
     }
+}
+
+// The open and the attach of a root folder with that many stored child links.
+void BM_AttachLinks(benchmark::State& state)
+{
+    const int links = static_cast<int>(state.range(0));
+    OpenAndAttach(state, Env().Links(links), static_cast<std::size_t>(links), 0);
     state.counters["per_link"] = benchmark::Counter(
         double(links), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The open as the program builds its tree, of a root with 20,000 pages and, besides, a
+// folder of 100 pages that the root links that many times more: each repeated link is left
+// out as the open meets it (`left_out`). 0 is the file of its distinct rows.
+void BM_AttachRepeatedLinks(benchmark::State& state)
+{
+    constexpr int kLinks = 20000;
+    constexpr int kPages = 100;
+    const int repeats = static_cast<int>(state.range(0));
+    OpenAndAttach(state, Env().RepeatedLinks(kLinks, kPages, repeats), std::size_t(kLinks) + 1, repeats);
+    state.counters["left_out"] = repeats;
 }
 
 } // namespace
@@ -186,3 +237,4 @@ BENCHMARK(BM_QuickCheck50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IntegrityCheck50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenDB50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AttachLinks)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AttachRepeatedLinks)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -273,6 +273,7 @@
 #include "framework/model/TzObject.h"
 
 #include <stdexcept>
+#include <string_view>
 
 // The linear line.
 #include "drives/io/OstrelDigIn.h"
@@ -804,6 +805,33 @@ const TzMasterFactory::TypeId* TzMasterFactory::FindTypeId(int typeId)
     if (typeId < kLowestId || typeId > kHighestId || index[Slot(typeId)] < 0)
         return nullptr;
     return &TypeIds()[static_cast<std::size_t>(index[Slot(typeId)])];
+}
+
+int TzMasterFactory::FamilyOf(int typeId)
+{
+    static const auto families = [] {
+        std::array<int, kHighestId - kLowestId + 1> columns;
+        columns.fill(-1);
+        for (const KindRow& row : kFamilyBlocks)
+            for (std::size_t family = 0; family < kFamilyCount; ++family)
+                if (row.ids[family] != 0)
+                    columns[Slot(row.ids[family])] = static_cast<int>(family);
+        return columns;
+    }();
+    if (typeId < kLowestId || typeId > kHighestId)
+        return -1;
+    return families[Slot(typeId)];
+}
+
+bool TzMasterFactory::MayHold(int parentClass, int childClass)
+{
+    const int parent = FamilyOf(parentClass);
+    const int child = FamilyOf(childClass);
+    if (parent < 0 || child < 0 || parent == child)
+        return true;
+    // The Tarsk edition reads a VexaA drive as a VexaT drive (DBStorage::UpdateNewClass); the
+    // pages the VexaT line has no class of keep their VexaA class.
+    return std::string_view(kFamilies[parent]) == "VexaT" && std::string_view(kFamilies[child]) == "VexaA";
 }
 
 void TzMasterFactory::Register(int typeId, Creator creator)

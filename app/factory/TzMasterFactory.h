@@ -58,6 +58,13 @@ public:
     }
 
     bool IsRegistered(int typeId) const;
+    // A class of one drive family's block never stands under a class of another's (a
+    // page of one family's drive under another family's drive is a damaged link); the
+    // legacy and shared classes stand anywhere.
+    bool MayHold(int parentClass, int childClass) override;
+    // The family whose block holds the id (its column in the blocks); -1 for the legacy and
+    // shared classes and ids outside the table.
+    static int FamilyOf(int typeId);
     // Every id of the table, family blocks first.
     static const std::vector<TypeId>& TypeIds();
     // The table row of the id; null when the id is not in the table.

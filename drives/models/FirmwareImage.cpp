@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -55,6 +56,52 @@ struct Walk {
     bool ended = false;   // the end record has been read
     bool hasData = false; // a record with data to send
 };
+
+// The addresses the data records of an image have given so far, one interval per record,
+// with the line that gave it. A record whose addresses meet an earlier record's would
+// program those addresses twice (the flash then holds neither record's value), so it is
+// refused with the line it overlaps.
+class AddressRanges {
+public:
+    // Takes [first, past) of the record on `line`; false, with the earlier line in `earlier`,
+    // when some of it was given before.
+    bool Take(std::uint64_t first, std::uint64_t past, std::size_t line, std::size_t& earlier)
+    {
+        if (first >= past)
+            return true;
+        // The first interval that starts at or after `first`, and the one before it.
+        auto next = m_ranges.lower_bound(first);
+        if (next != m_ranges.end() && next->first < past) {
+            earlier = next->second.line;
+            return false;
+        }
+        if (next != m_ranges.begin()) {
+            const auto before = std::prev(next);
+            if (before->second.past > first) {
+                earlier = before->second.line;
+                return false;
+            }
+        }
+        m_ranges.emplace_hint(next, first, Range{past, line});
+        return true;
+    }
+
+private:
+    struct Range {
+        std::uint64_t past;
+        std::size_t line;
+    };
+    std::map<std::uint64_t, Range> m_ranges;  // first address -> the rest
+};
+
+// Refuses the record on `number` when [first, past) meets an earlier record's addresses.
+void TakeAddresses(AddressRanges& ranges, std::uint64_t first, std::uint64_t past, std::size_t number,
+                   Finding& finding)
+{
+    std::size_t earlier = 0;
+    if (!ranges.Take(first, past, number, earlier))
+        finding.At(number, ("the record overlaps the data of line " + std::to_string(earlier) + ".").c_str());
+}
 
 // A line before the end record: checks it and sets `ended` at the end record.
 using RecordCheck = std::function<void(const std::string& line, std::size_t number, Walk& walk)>;
@@ -162,8 +209,10 @@ std::string HexImageProblem(std::istream& image)
 
 namespace {
 
-// The S-record rules of one line up to the end record; false with the finding set.
-bool CheckSRecord(const std::string& line, std::size_t number, Walk& walk)
+// The S-record rules of one line up to the end record; false with the finding set. The
+// data go to the address the drive's request names: an S1 address as it stands, the last
+// five digits of an S2 address.
+bool CheckSRecord(const std::string& line, std::size_t number, Walk& walk, AddressRanges& ranges)
 {
     Finding& finding = walk.finding;
     unsigned sum = 0;
@@ -221,7 +270,15 @@ bool CheckSRecord(const std::string& line, std::size_t number, Walk& walk)
         return false;
     }
     walk.hasData = walk.hasData || data > 0;
-    return true;
+    // A record of F only is never sent (the flash is blank there): it programs nothing.
+    const std::size_t dataAt = 4 + 2 * addressBytes;
+    if (line.find_first_not_of("Ff", dataAt) >= dataAt + data)
+        return true;
+    std::uint64_t address = 0;
+    for (std::size_t i = line[1] == '2' ? 5 : 4; i < dataAt; ++i)
+        address = address << 4 | static_cast<std::uint64_t>(tzcomm::HexValue(line[i]));
+    TakeAddresses(ranges, address, address + data / 2, number, finding);
+    return finding.problem.empty();
 }
 
 // The value of a run of hexadecimal digits; false for any other character.
@@ -246,8 +303,11 @@ constexpr std::uint32_t kMaxTekhexBlockLength = 78;
 std::string SRecordImageProblem(std::istream& image)
 {
     Walk walk;
+    AddressRanges ranges;
     WalkRecords(image, walk, "The end record (S9, S8 or S7) is missing.",
-                [](const std::string& line, std::size_t number, Walk& at) { CheckSRecord(line, number, at); });
+                [&ranges](const std::string& line, std::size_t number, Walk& at) {
+                    CheckSRecord(line, number, at, ranges);
+                });
     return walk.finding.problem;
 }
 
@@ -305,8 +365,9 @@ bool ReadTekhexTrailer(const std::string& line, std::string& kind, std::uint32_t
 namespace {
 
 // The Tekhex rules of one line up to the termination record; `reachesChecksumBlock` is set
-// by a record with a word in flash block 4.
-void CheckTekhexRecord(const std::string& line, std::size_t number, Walk& walk, bool& reachesChecksumBlock)
+// by a record with a word in flash block 4. Addresses count words.
+void CheckTekhexRecord(const std::string& line, std::size_t number, Walk& walk, bool& reachesChecksumBlock,
+                       AddressRanges& ranges)
 {
     Finding& finding = walk.finding;
     std::uint32_t length = 0;
@@ -356,6 +417,7 @@ void CheckTekhexRecord(const std::string& line, std::size_t number, Walk& walk, 
         walk.hasData = true;
         const std::uint64_t past = static_cast<std::uint64_t>(address) + words;
         reachesChecksumBlock = reachesChecksumBlock || (address < kChecksumBlockEnd && past > kChecksumBlockStart);
+        TakeAddresses(ranges, address, past, number, finding);
     }
 }
 
@@ -371,12 +433,13 @@ std::string TekhexImageProblem(std::istream& image)
     std::size_t trailerNumber = 0;
     std::streamoff trailerAt = 0;
     const AfterEnd trailer = [&](const std::string& line, std::size_t number, std::streamoff at, Walk& walk) {
+        // Blank lines may come before and after it.
+        if (IsBlank(line))
+            return;
         if (trailerNumber != 0) {
             walk.finding.At(number, "the \"VERSION\" trailer must be the last line of the file.");
             return;
         }
-        if (IsBlank(line))
-            return;
         std::string kind;
         std::uint32_t version = 0;
         std::uint32_t digits = 0;
@@ -388,16 +451,17 @@ std::string TekhexImageProblem(std::istream& image)
         trailerAt = at;
     };
     Walk walk;
+    AddressRanges ranges;
     WalkRecords(image, walk, "The termination record is missing.",
                 [&](const std::string& line, std::size_t number, Walk& at) {
-                    CheckTekhexRecord(line, number, at, reachesChecksumBlock);
+                    CheckTekhexRecord(line, number, at, reachesChecksumBlock, ranges);
                 },
                 trailer);
     if (walk.finding.problem.empty() && !reachesChecksumBlock)
         walk.finding.problem = "The image does not reach flash block 4 (0x10000), which holds its checksum word.";
     // The drive's check reads the trailer from the last characters of the file.
     if (trailerNumber != 0 && trailerAt < size - static_cast<std::streamoff>(kTrailerReach))
-        walk.finding.At(trailerNumber, "the \"VERSION\" trailer is too long.");
+        walk.finding.At(trailerNumber, "the \"VERSION\" trailer is too far from the end of the file.");
     return walk.finding.problem;
 }
 

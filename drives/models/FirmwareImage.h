@@ -11,14 +11,17 @@
 //   Motorola S-record (Fenn): every line up to the end record (S7, S8 or S9) is an S0
 //     header (first line only), an S1 or S2 data record of whole 16-bit words and at most
 //     59 data bytes, or an S5/S6 count record; pairs of hexadecimal digits whose byte
-//     count fits and whose sum is 0xFF; at least one data record; after the end only
-//     white space. S3 records do not fit the drive's data request.
+//     count fits and whose sum is 0xFF; at least one data record; no two data records
+//     that are sent (a record of F only is not) give the same address (an S2 address as
+//     the drive takes it, its last five digits);
+//     after the end only white space. S3 records do not fit the drive's data request.
 //   Extended Tekhex (Galt): every line up to the termination record is a data record
 //     ("%", block length, type 6, checksum, address length 8, the address, whole 32-bit
 //     words) whose block length is its character count and whose checksum is the sum of
 //     its digits; the termination record (type 8) is there; some word lies in flash
-//     block 4 (0x10000 to 0x1FFFF), which holds the image's checksum word; after the
-//     termination only white space and, as the last line, the "VERSION" trailer.
+//     block 4 (0x10000 to 0x1FFFF), which holds the image's checksum word; no two data
+//     records give the same word address; after the termination only white space and the
+//     "VERSION" trailer, the last line that is not blank.
 //   Binary (".bin": the Vexa analog and network lines, the linear line): the image holds
 //     data after its four-byte tag and is no shorter than the header its download reads.
 //     Which tags a family takes is its node's rule.

@@ -111,9 +111,11 @@ bool GaltBrokenNodeMgr::CheckFile(std::istream& image, const std::string& fileNa
     const std::streamoff size = image.tellg();
     image.seekg(std::max<std::streamoff>(0, size - static_cast<std::streamoff>(boot_mode::kTrailerReach)),
                 std::ios::beg);
+    // The last line that is not blank: blank lines after the trailer change nothing.
     std::string trailer;
     while (boot_mode::ReadLine(image, line, tooLong))
-        trailer = line;
+        if (line.find_first_not_of(" \t\v\f") != std::string::npos)
+            trailer = line;
     image.clear();
     image.seekg(0, std::ios::beg);
     std::string kind;

@@ -819,15 +819,10 @@ bool DBStorage::RemoveChild(int parentClass, int parentInstance, int childObject
 
 bool DBStorage::GetChildren(int parentClass, int parentInstance, std::vector<std::int32_t>& children)
 {
-    try {
-        auto parent = Rs().objects.FindObject(parentClass, parentInstance);
-        if (!parent)
-            throw Failure("Parent object does not exist");
-        for (std::int32_t child : m_rs->integers.FindAll(*parent, kLinkAttribute))
-            children.push_back(child);
-    } catch (const platform::DatabaseError& error) {
-        throw TzError(0, error.what());
-    }
+    std::vector<ChildRow> rows;
+    GetChildRows(parentClass, parentInstance, rows);
+    for (const ChildRow& row : rows)
+        children.push_back(row.object);
     return true;
 }
 
@@ -861,14 +856,73 @@ int DBStorage::LinkCount()
     }
 }
 
-bool DBStorage::LeaveOut(int parentClass, int parentInstance, int childObject, const std::string& text)
+bool DBStorage::GetChildRows(int parentClass, int parentInstance, std::vector<ChildRow>& rows)
 {
-    // A row that cannot even be dropped makes the file unreadable (the error goes on).
-    const bool modified = m_bModified;
-    RemoveChild(parentClass, parentInstance, childObject);
-    m_bModified = modified;
+    try {
+        auto parent = Rs().objects.FindObject(parentClass, parentInstance);
+        if (!parent)
+            throw Failure("Parent object does not exist");
+        for (const auto& [row, child] : m_rs->integers.FindAllRows(*parent, kLinkAttribute))
+            rows.push_back({row, *parent, child});
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+    return true;
+}
+
+bool DBStorage::LeaveOut(const ChildRow& row, const std::string& text)
+{
+    // An open drops its rows together when the tree is built (a file may hold thousands of
+    // links to the same child); a row walked again is counted once.
+    if (m_bCollectLeftOut) {
+        if (m_leftOutRows.emplace(row.row, row).second)
+            CountLeftOut(1, text);
+        return true;
+    }
+    DropRows({row});
     CountLeftOut(1, text);
-    return m_bCollectLeftOut;
+    return false;
+}
+
+void DBStorage::DropRows(const std::vector<ChildRow>& rows)
+{
+    // A row that cannot even be dropped (one whose value is no object number) makes the
+    // file unreadable (the error goes on). Rows go by their number, in one transaction.
+    Records& rs = Rs();
+    Operation operation(this);
+    try {
+        for (const ChildRow& row : rows)
+            if (!rs.integers.DeleteRow(row.row, row.object))
+                throw TzError(0, "Parent " + std::to_string(row.parent) + " does not contain child " +
+                                     std::to_string(row.object));
+    } catch (const platform::DatabaseError& error) {
+        throw TzError(0, error.what());
+    }
+    operation.Commit();
+}
+
+void DBStorage::CollectLeftOut(bool collect)
+{
+    std::vector<ChildRow> rows;
+    for (const auto& [number, row] : m_leftOutRows)
+        rows.push_back(row);
+    m_bCollectLeftOut = collect;
+    m_taken.clear();
+    m_leftOutRows.clear();
+    if (!collect && !rows.empty())
+        DropRows(rows);
+}
+
+bool DBStorage::TakenByAnother(const ChildRow& row) const
+{
+    const auto taken = m_taken.find(row.object);
+    return taken != m_taken.end() && taken->second != row.row;
+}
+
+void DBStorage::TakeChild(const ChildRow& row)
+{
+    if (m_bCollectLeftOut)
+        m_taken.emplace(row.object, row.row);
 }
 
 void DBStorage::CountLeftOut(int rows, const std::string& text)

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TzFileRS;
@@ -103,15 +104,34 @@ public:
     // The rows of the Objects table.
     int ObjectCount();
 
-    // Rows of the file that the tree cannot take (a link that leads to no object) are left
-    // out: dropped from the working copy, which marks nothing modified (the file keeps
-    // them until it is saved), and counted until the next open or save. Each is said with
-    // its text at once, unless an open collects them for one message at its end: true
-    // when the row was collected, and the caller says nothing of it.
-    bool LeaveOut(int parentClass, int parentInstance, int childObject, const std::string& text);
+    // A parent's link row: the row's number in the working copy, the parent's and the
+    // child's object numbers.
+    struct ChildRow {
+        std::int64_t row;
+        std::int32_t parent;
+        std::int32_t object;
+    };
+    // The parent's link rows, in stored order (the list is not emptied).
+    bool GetChildRows(int parentClass, int parentInstance, std::vector<ChildRow>& rows);
+
+    // Rows of the file that the tree cannot take (a link that leads to no object, or one
+    // the tree's structure forbids, `TzObject::ForEachStoredChild`) are left out: dropped
+    // from the working copy, which marks nothing modified (the file keeps them until it is
+    // saved), and counted until the next open or save. Each is said with its text at once,
+    // unless an open collects them for one message at its end: true when the row was
+    // collected, and the caller says nothing of it.
+    bool LeaveOut(const ChildRow& row, const std::string& text);
     // Counts `rows` more rows left out (rows of the file no tree reaches), with their text.
     void CountLeftOut(int rows, const std::string& text);
-    void CollectLeftOut(bool collect) { m_bCollectLeftOut = collect; }
+    // Set while an open builds the tree from the file: rows left out are collected for one
+    // message (and dropped together when it is cleared), and every object is taken into the
+    // tree by one link row (`TakeChild`, `TakenByAnother`).
+    void CollectLeftOut(bool collect);
+    // While an open builds the tree: whether another link row took the row's object into
+    // the tree before (the same row walked again has not); outside an open, false.
+    bool TakenByAnother(const ChildRow& row) const;
+    // While an open builds the tree: the row takes its object into the tree.
+    void TakeChild(const ChildRow& row);
     int GetLeftOutRows() const { return m_leftOut; }
     // The child rows of the file (the links of every object).
     int LinkCount();
@@ -175,6 +195,8 @@ private:
     template <typename T, typename Table>
     bool WriteValue(Table& table, int classId, int instance, int attribute, const T& value);
     void UpdateTarskClass();
+    // Deletes the link rows from the working copy.
+    void DropRows(const std::vector<ChildRow>& rows);
     // The value tables forget the objects made during the operations that ended.
     void ForgetNewObjects();
 
@@ -187,6 +209,8 @@ private:
     int m_leftOut = 0;     // rows of the file left out since it was opened
     std::string m_leftOutText;
     bool m_bCollectLeftOut = false;
+    std::unordered_map<std::int32_t, std::int64_t> m_taken;  // object -> the link row that took it
+    std::unordered_map<std::int64_t, ChildRow> m_leftOutRows;  // link rows the open leaves out, by number
     std::function<bool()> m_attachStep;
     bool m_bModified = false;
     bool m_bTarsk = false;

@@ -12,4 +12,12 @@ public:
     // A new object, built but not initialised (the caller calls Init and owns it), or
     // null for an unknown class id. Never throws.
     virtual TzObject* CreateObject(int classId) = 0;
+    // Whether an object of the child's class may stand under one of the parent's class in
+    // a tree; a stored link against it is damage. Any by default.
+    virtual bool MayHold(int parentClass, int childClass)
+    {
+        (void)parentClass;
+        (void)childClass;
+        return true;
+    }
 };

@@ -425,29 +425,53 @@ void TzObject::Attach(TzDevice* device, int instance, std::uint32_t version)
         UpdateAllObservers(TzUpdate::ChildAdded);
 }
 
-void TzObject::AttachDBChildren()
+void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText,
+                                  const std::function<void(std::size_t position, int classId, int instance)>& take,
+                                  std::size_t limit)
 {
-    DBStorage* db = OffLineStorage();
-    if (!db || m_classId == -1 || m_instance == -1)
+    DBStorage* db = owner.OffLineStorage();
+    if (!db || owner.m_classId == -1 || owner.m_instance == -1)
         return;
-    std::vector<std::int32_t> numbers;
-    db->GetChildren(m_classId, m_instance, numbers);
-    for (std::int32_t number : numbers) {
+    std::vector<DBStorage::ChildRow> rows;
+    db->GetChildRows(owner.m_classId, owner.m_instance, rows);
+    if (rows.size() > limit)
+        rows.resize(limit);
+    for (std::size_t position = 0; position < rows.size(); ++position) {
         if (!db->NextAttachStep())
             throw TzError(0, DBStorage::kOpenCancelled);
+        const DBStorage::ChildRow& row = rows[position];
         int classId = 0;
         int instance = 0;
+        // An object another row took first (a link repeated, a second parent) goes without
+        // a look: a file may hold thousands of such rows.
+        bool sound = !db->TakenByAnother(row);
         try {
-            db->FindObject(number, classId, instance);
+            sound = sound && db->FindObject(row.object, classId, instance);
         } catch (const TzError&) {
-            constexpr const char* kCorruptText = "Corrupted data file. Data may have been lost.";
-            if (!db->LeaveOut(m_classId, m_instance, number, kCorruptText))
-                platform::ShowMessageBox(kCorruptText);
+            sound = false;
+        }
+        // A link into itself or above would make the tree endless.
+        for (const TzObject* above = &owner; sound && above; above = above->m_pParent)
+            sound = !(above->m_pDevice == owner.m_pDevice && above->m_classId == classId &&
+                      above->m_instance == instance);
+        sound = sound && (!m_pFactory || m_pFactory->MayHold(owner.m_classId, classId));
+        if (!sound) {
+            if (!db->LeaveOut(row, corruptText))
+                platform::ShowMessageBox(corruptText);
             continue;
         }
+        db->TakeChild(row);
+        take(position, classId, instance);
+    }
+}
+
+void TzObject::AttachDBChildren()
+{
+    ForEachStoredChild(*this, "Corrupted data file. Data may have been lost.", [this](std::size_t, int classId,
+                                                                                        int instance) {
         TzObject* child = m_pFactory ? m_pFactory->CreateObject(classId) : nullptr;
         if (!child)
-            continue;
+            return;
         try {
             child->Init();
             child->SetInstance(instance);
@@ -462,7 +486,7 @@ void TzObject::AttachDBChildren()
             throw;
         }
         s_linkedChild = nullptr;
-    }
+    });
 }
 
 void TzObject::AttachOnLineChildren()

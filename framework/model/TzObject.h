@@ -6,8 +6,11 @@
 
 #include "framework/model/TzMvcModel.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +113,18 @@ public:
     void SetDulanOhtV82SpecialFW(bool on) { m_bDulanOhtV82SpecialFW = on; }
     bool IsOsSpecialFW_NZYN_CollisionDetection() const { return m_bOsSpecialFWCollisionDetection; }
     void SetOsSpecialFW_NZYN_CollisionDetection(bool on) { m_bOsSpecialFWCollisionDetection = on; }
+
+    // Walks the link rows `owner` has in its off-line database, in stored order, and calls
+    // `take` with each row's position among the rows considered (the first `limit`), the
+    // child's class id and instance; nothing without an off-line storage or before the
+    // owner is stored. A row the tree cannot take is left out (`DBStorage::LeaveOut`: said
+    // with `corruptText`, or counted for the open's one message) and the next one follows:
+    // one that leads to no object, to the owner itself or an object above it, to an object
+    // the factory does not let the owner hold, or, while an open builds the tree, to an
+    // object another row took (a child linked twice, or under two parents).
+    static void ForEachStoredChild(TzObject& owner, const char* corruptText,
+                                   const std::function<void(std::size_t position, int classId, int instance)>& take,
+                                   std::size_t limit = std::numeric_limits<std::size_t>::max());
 
     // Hooks the application fills at start-up.
     static TzFactory* GetFactory() { return m_pFactory; }

@@ -53,12 +53,14 @@ TzValueRS<T>::TzValueRS(platform::Database& db, const char* table) : TzRecordset
     const std::string t = table;
     const std::string where = " WHERE Object = ? AND Attribute = ?";
     m_select = "SELECT Value FROM " + t + where + " ORDER BY rowid";
+    m_selectRows = "SELECT rowid, Value FROM " + t + where + " ORDER BY rowid";
     m_selectRow = "SELECT rowid FROM " + t + where + " ORDER BY rowid LIMIT 1";
     m_selectRowAndValue = "SELECT rowid, Value FROM " + t + where + " ORDER BY rowid LIMIT 1";
     m_selectRowWithValue = "SELECT rowid FROM " + t + where + " AND Value = ? ORDER BY rowid LIMIT 1";
     m_update = "UPDATE " + t + " SET Value = ? WHERE rowid = ?";
     m_insert = "INSERT INTO " + t + " (Object, Attribute, Value) VALUES (?, ?, ?)";
     m_deleteRow = "DELETE FROM " + t + " WHERE rowid = ?";
+    m_deleteRowWithValue = "DELETE FROM " + t + " WHERE rowid = ? AND Value = ?";
     m_deleteObject = "DELETE FROM " + t + " WHERE Object = ?";
 }
 
@@ -152,16 +154,16 @@ void TzValueRS<T>::Add(int object, int attribute, const T& value)
 }
 
 template <typename T>
-std::vector<T> TzValueRS<T>::FindAll(int object, int attribute)
+std::vector<std::pair<std::int64_t, T>> TzValueRS<T>::FindAllRows(int object, int attribute)
 {
-    std::vector<T> values;
-    auto st = Prepare(m_select);
+    std::vector<std::pair<std::int64_t, T>> rows;
+    auto st = Prepare(m_selectRows);
     st->Bind(1, object).Bind(2, attribute);
     while (st->Step()) {
         Exchanged();
-        values.push_back(ColumnValue<T>(*st, 0));
+        rows.emplace_back(st->Int64(0), ColumnValue<T>(*st, 1));
     }
-    return values;
+    return rows;
 }
 
 template <typename T>
@@ -181,6 +183,17 @@ bool TzValueRS<T>::DeleteValue(int object, int attribute, const T& value)
     st->Execute();
     Exchanged();
     return true;
+}
+
+template <typename T>
+bool TzValueRS<T>::DeleteRow(std::int64_t row, const T& value)
+{
+    auto st = Prepare(m_deleteRowWithValue);
+    st->Bind(1, row);
+    BindValue(*st, 2, value);
+    st->Execute();
+    Exchanged();
+    return Db().Changes() > 0;
 }
 
 template <typename T>

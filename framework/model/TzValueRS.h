@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 template <typename T>
@@ -23,11 +24,14 @@ public:
     bool Write(int object, int attribute, const T& value);
     // Appends a row even when one matches (the parent-child link rows).
     void Add(int object, int attribute, const T& value);
-    // Every value of the matching rows, first found first.
-    std::vector<T> FindAll(int object, int attribute);
+    // Every value of the matching rows, first found first, each with its row's number
+    // (which DeleteRow takes).
+    std::vector<std::pair<std::int64_t, T>> FindAllRows(int object, int attribute);
     bool ExistsValue(int object, int attribute, const T& value);
     // Deletes the first row with exactly these three values; false when there is none.
     bool DeleteValue(int object, int attribute, const T& value);
+    // Deletes the row of that number when it holds the value; false when there is none.
+    bool DeleteRow(std::int64_t row, const T& value);
     // Deletes every row of the object.
     void DeleteObject(int object);
 
@@ -41,12 +45,14 @@ private:
     std::optional<std::int64_t> FirstRowWithValue(int object, int attribute, const T& value);
 
     std::string m_select;
+    std::string m_selectRows;
     std::string m_selectRow;
     std::string m_selectRowAndValue;
     std::string m_selectRowWithValue;
     std::string m_update;
     std::string m_insert;
     std::string m_deleteRow;
+    std::string m_deleteRowWithValue;
     std::string m_deleteObject;
     std::unordered_map<int, std::vector<int>> m_new;  // new object -> attributes written, sorted
 };

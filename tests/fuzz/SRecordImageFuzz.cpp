@@ -1,13 +1,15 @@
 // The S-record image check over any bytes: an image it accepts is rewound, and every line
 // up to its end record is a record whose byte count fits, whose sum is 0xFF and whose
 // data, when it is a data record, are whole 16-bit words the drive's request takes; at
-// least one data record comes before the end record, and only white space after it.
+// least one data record comes before the end record, and only white space after it; no
+// byte address (as the drive takes it) is given by two data records that are sent.
 #include "drives/models/FirmwareImage.h"
 
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -23,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool ended = false;
     bool hasData = false;
     std::size_t number = 0;
+    std::set<std::uint32_t> bytes;
     while (boot_mode::ReadLine(image, line, tooLong)) {
         ++number;
         if (ended) {
@@ -46,6 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 (type == '2' && line.size() < 13))
                 std::abort();
             hasData = hasData || characters > 0;
+            // An S2 address loses its first digit on the way to the drive; a record of F only
+            // is not sent.
+            const std::string digits = type == '1' ? line.substr(4, 4) : line.substr(5, 5);
+            const auto address = static_cast<std::uint32_t>(std::stoul(digits, nullptr, 16));
+            const std::string sent = line.substr(type == '1' ? 8 : 10, characters);
+            const bool blank = sent.find_first_not_of("Ff") == std::string::npos;
+            for (std::size_t i = 0; !blank && i < characters / 2; ++i)
+                if (!bytes.insert(address + static_cast<std::uint32_t>(i)).second)
+                    std::abort();  // a byte programmed twice
         }
         ended = type == '7' || type == '8' || type == '9';
     }

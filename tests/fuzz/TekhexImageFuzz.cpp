@@ -2,13 +2,15 @@
 // line up to its termination record is a data or termination record with an eight-digit
 // address whose block length is its length and whose checksum fits, its data whole words;
 // some word lies in flash block 4; after the termination only white space and the
-// "VERSION" trailer, which the drive's check finds in the last characters of the file.
+// "VERSION" trailer, which the drive's check finds in the last characters of the file; no
+// word address is given by two data records.
 #include "drives/models/FirmwareImage.h"
 
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -25,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool ended = false;
     bool reaches = false;
     std::string trailer;
+    std::set<std::uint64_t> words;
     while (boot_mode::ReadLine(image, line, tooLong)) {
         if (ended) {
             bool blank = true;
@@ -52,6 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if ((length - 14) % 8 != 0)
             std::abort();
         const std::uint64_t past = static_cast<std::uint64_t>(address) + (length - 14) / 8;
+        for (std::uint64_t word = address; word < past; ++word)
+            if (!words.insert(word).second)
+                std::abort();  // a word programmed twice
         reaches = reaches || (length > 14 && address < boot_mode::kChecksumBlockEnd &&
                               past > boot_mode::kChecksumBlockStart);
     }

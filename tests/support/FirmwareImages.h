@@ -140,6 +140,19 @@ inline std::vector<BadImage> BadSRecordImages()
         {"a header in the middle", header + one + header + kSEnd,
          "Line 3: a header record (S0) belongs on the first line only."},
         {"more after the end", header + one + kSEnd + two, "Line 4: there is more after the end record."},
+        // Records whose bytes meet an earlier record's: the drive would program them twice.
+        {"a record over the end of the one before", header + one + SRecord('1', "4002", "9ABCDEF0") + "\n" + kSEnd,
+         "Line 3: the record overlaps the data of line 2."},
+        {"a record over the start of the one before", header + two + SRecord('1', "4002", "9ABCDEF0") + "\n" + kSEnd,
+         "Line 3: the record overlaps the data of line 2."},
+        {"a record inside an earlier one", header + SRecord('1', "4000", "0011223344556677") + "\n" + two + kSEnd,
+         "Line 3: the record overlaps the data of line 2."},
+        {"an earlier record inside a later one", header + two + SRecord('1', "4002", "0011223344556677") + "\n" + kSEnd,
+         "Line 3: the record overlaps the data of line 2."},
+        {"the same record twice", header + one + two + one + kSEnd, "Line 4: the record overlaps the data of line 2."},
+        // The drive takes the last five digits of an S2 address: 104000 is 4000 again.
+        {"an S2 record over an S1 record", header + one + SRecord('2', "104000", "ABCD") + "\n" + kSEnd,
+         "Line 3: the record overlaps the data of line 2."},
     };
 }
 
@@ -182,6 +195,19 @@ inline std::vector<BadImage> BadTekhexImages()
          "Line 5: the \"VERSION\" trailer must be the last line of the file."},
         {"something else after the termination", first + block4 + kTermination + "remark\n",
          "Line 4: after the termination record only the \"VERSION\" trailer may follow."},
+        // Records whose words meet an earlier record's, every checksum valid: the drive would
+        // program those words twice.
+        {"a record over the end of the one before", first + block4 + Tekhex(0x10001, Words(2, 0xC0000000u)) +
+         kTermination + kTrailer, "Line 3: the record overlaps the data of line 2."},
+        {"a record over the start of the one before", first + block4 + Tekhex(0xFFFF, Words(2, 0xC0000000u)) +
+         kTermination + kTrailer, "Line 3: the record overlaps the data of line 2."},
+        {"a record inside an earlier one", first + Tekhex(0x10000, Words(8)) + Tekhex(0x10003, Words(1, 0xC0000000u)) +
+         kTermination + kTrailer, "Line 3: the record overlaps the data of line 2."},
+        {"an earlier record inside a later one", first + block4 + Tekhex(0x10004, Words(2)) +
+         Tekhex(0x10002, Words(6, 0xC0000000u)) + kTermination + kTrailer,
+         "Line 4: the record overlaps the data of line 3."},
+        {"the same record twice", first + block4 + first + kTermination + kTrailer,
+         "Line 3: the record overlaps the data of line 1."},
     };
 }
 

@@ -74,6 +74,32 @@ TEST(TzMasterFactory, SharedAndRenumberedClassesAnswerToTheIdTheyWereCreatedFor)
     EXPECT_NE(dynamic_cast<File*>(std::unique_ptr<TzObject>(factory.CreateObject(-198)).get()), nullptr);
 }
 
+// A class of one drive family's block stands under no class of another family's; the
+// legacy and shared classes stand anywhere and hold anything.
+TEST(TzMasterFactory, AClassOfOneDriveFamilyStandsUnderNoneOfAnothers)
+{
+    TzMasterFactory factory;
+    const struct {
+        int parent, child;
+        bool may;
+    } cases[] = {
+        {-600, -590, true},     // a VexaA motor page under a VexaA drive
+        {-600, -1249, false},   // a VexaN_D motor page under a VexaA drive
+        {-1259, -590, false},   // and the other way round
+        {-1300, -600, false},   // a VexaA drive under a VexaAD drive
+        {-119, -127, false},    // a Pramo motor page under a Brenn drive
+        {-588, -521, true},     // VexaA pages under each other
+        {-181, -1249, true},    // anything under a folder
+        {-600, -181, true},     // a folder under a drive
+        {-178, -590, true},     // under a legacy drive
+        {-600, 16, true},       // a legacy class under a drive
+        {-700, -499, true},     // the Tarsk edition's VexaA drive, read as VexaT, keeps its fully closed page
+        {-600, -653, false},    // but a VexaT page stays out of a VexaA drive
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(factory.MayHold(c.parent, c.child), c.may) << c.parent << " holding " << c.child;
+}
+
 // Each registered class is created, initialised and stored under a root folder; the
 // saved file read back creates every child again with its class id.
 TEST(TzMasterFactory, EveryRegisteredIdSurvivesSaveAndReload)
@@ -111,7 +137,11 @@ TEST(TzMasterFactory, EveryRegisteredIdSurvivesSaveAndReload)
     TzKestFolder root;
     root.Init();
     root.SetClass(TzKestFolder::kClassId);
+    // As the program's open builds it: no class stores a link its tree may not take.
+    db.CollectLeftOut(true);
     root.Attach(&device, TzKestFolder::kInstance, 0);
+    db.CollectLeftOut(false);
+    EXPECT_EQ(db.GetLeftOutRows(), 0) << db.GetLeftOutText();
     std::vector<int> reloaded;
     for (TzObject* child : root.GetChildren())
         reloaded.push_back(child->GetClass());

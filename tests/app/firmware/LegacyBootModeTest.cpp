@@ -474,6 +474,8 @@ TEST_F(GaltBoot, SeriesTwoDrivesTakeOnlyImagesOfTheirSeries)
     } cases[] = {
         {8, "VERSION BOOT 105FF\n", false}, {8, "VERSION BOOT 10600\n", true}, {8, "VERSION MAIN 10A00\n", true},
         {8, "", false},                     {7, "", true},                     {7, "VERSION BOOT 105FF\n", true},
+        // Blank lines after the trailer leave it the trailer.
+        {8, "VERSION MAIN 10A00\n\n \n", true}, {8, "VERSION BOOT 105FF\r\n\r\n", false},
     };
     for (const Case& c : cases) {
         flash.controlVersion = c.controlVersion;
@@ -508,12 +510,13 @@ TEST_F(GaltBoot, ABadImageIsRefusedWholeBeforeAnyFrameGoesToTheDrive)
 }
 
 // What the checks take: line ends of either kind, white space after the end, the count
-// records of an S-record image, a Tekhex image without its trailer or with blank lines
-// before it.
+// records of an S-record image, records whose addresses touch, a Tekhex image without its
+// trailer or with blank lines before or after it.
 TEST(FirmwareImageChecks, SoundImagesOfEitherLineEndPass)
 {
-    const std::string records = Header(1, 43, 0) + "\n" + SRecord('1', "4000", "1234") + "\n" +
-                                SRecord('2', "012344", "56789ABC") + "\n" + SRecord('5', "0002", "") + "\n";
+    const std::string records = Header(1, 43, 0) + "\n" + SRecord('1', "4002", "5678") + "\n" +
+                                SRecord('1', "4000", "1234") + "\n" + SRecord('2', "012344", "56789ABC") + "\n" +
+                                SRecord('5', "0003", "") + "\n";
     for (const std::string& image : {records + kSEnd, records + kSEnd + "\n \t\n", records + "S804000000FB\n"}) {
         for (const bool crlf : {false, true}) {
             std::string text = image;
@@ -525,11 +528,13 @@ TEST(FirmwareImageChecks, SoundImagesOfEitherLineEndPass)
             EXPECT_EQ(in.tellg(), 0) << "rewound";
         }
     }
-    const std::string body = Tekhex(0x2000, Words(1)) + Tekhex(0x1FFF8, Words(8)) + kTermination;
+    const std::string body = Tekhex(0x2000, Words(1)) + Tekhex(0x1FFF8, Words(8)) + Tekhex(0x1FFF0, Words(8)) +
+                             Tekhex(0x2001, Words(1)) + kTermination;
     std::string crlf = body + kTrailer;
     for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2))
         crlf.replace(at, 1, "\r\n");
-    for (const std::string& image : {body, body + kTrailer, body + "\n\n" + kTrailer, body + "VERSION FPGA 10600", crlf}) {
+    for (const std::string& image : {body, body + kTrailer, body + "\n\n" + kTrailer, body + "VERSION FPGA 10600", crlf,
+                                     body + kTrailer + "\n \n"}) {
         std::istringstream in(image);
         EXPECT_EQ(boot_mode::TekhexImageProblem(in), "") << image;
         EXPECT_EQ(in.tellg(), 0) << "rewound";

@@ -11,6 +11,7 @@
 #include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzProgressMeter.h"
 #include "platform/Database.h"
+#include "tests/app/shell/PlantFile.h"
 #include "tests/app/shell/SlowOpenSupport.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 
@@ -64,22 +65,9 @@ protected:
     // objects before the program starts.
     void MakePlant(const std::vector<unsigned>& more = {})
     {
-        TzObject::SetFactory(TzGlobalDataMgr::Instance()->GetObjectFactory());
-        {
-            TzWorkspaceView tree;
-            TzMorvaneApp maker;
-            maker.SetWorkspaceView(&tree);
-            maker.OnFileNew();
-            ASSERT_NE(maker.GetOffLineNodeMgr()->InsertDrive(kInsertVexaA), nullptr);
-            ASSERT_NE(maker.GetOffLineNodeMgr()->InsertDrive(kInsertVexaND), nullptr);
-            for (unsigned insert : more)
-                ASSERT_NE(maker.GetOffLineNodeMgr()->InsertDrive(insert), nullptr) << insert;
-            m_choose = m_plant;
-            ASSERT_TRUE(maker.SaveDatabase());
-            ASSERT_TRUE(maker.CloseDatabase());
-        }
-        TzObject::SetFactory(nullptr);
-        TzGlobalDataMgr::DestroyInstance();
+        std::vector<unsigned> inserts{kInsertVexaA, kInsertVexaND};
+        inserts.insert(inserts.end(), more.begin(), more.end());
+        ASSERT_NO_FATAL_FAILURE(tztest::SavePlant(inserts, m_plant, m_choose));
         m_messages.Clear();
         m_good = Bytes(m_plant);
         ASSERT_FALSE(m_good.empty());
@@ -177,9 +165,6 @@ TEST_F(DamagedFile, EveryOpenSaysWhyAndTheProgramGoesOnWithTheFileUnchanged)
          nullptr},
         {"not a database", [](const std::string&) { return std::string(4096, 'j'); }, nullptr, nullptr},
         {"values of the wrong type", same, "UPDATE Integers SET Value = 'abc'", nullptr},
-        {"a link of the root to itself", same,
-         "INSERT INTO Integers (Object, Attribute, Value) SELECT Object, -1, Object FROM Objects WHERE Class = -181",
-         "The file links an object into itself."},
     };
     int index = 0;
     for (const auto& c : cases) {

@@ -117,6 +117,11 @@ public:
             return new BrokenPage;
         return nullptr;
     }
+    // A gain page never stands under a page.
+    bool MayHold(int parentClass, int childClass) override
+    {
+        return !(parentClass == kPage && childClass == kGainPage);
+    }
     std::function<void(int)> onCreate;
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <sstream>
 
 namespace tz_object_test {
@@ -77,6 +79,16 @@ TEST_F(ObjectFixture, ADanglingLinkIsReportedAndRemoved)
     EXPECT_EQ(db.GetLeftOutRows(), 1);
 }
 
+// Attaches the root of the open file as the program's open does: the storage collects the
+// rows it leaves out for one message.
+void AttachAsTheOpen(DBStorage& db, TzDevice& device, Folder& root)
+{
+    root.Init();
+    db.CollectLeftOut(true);
+    root.Attach(&device, 1, 0);
+    db.CollectLeftOut(false);
+}
+
 TEST_F(ObjectFixture, WhileAnOpenCollectsThemLeftOutRowsAreCountedOnceAndMarkNothingModified)
 {
     const std::string file = (dir.Path() / "links.tdb").string();
@@ -92,10 +104,7 @@ TEST_F(ObjectFixture, WhileAnOpenCollectsThemLeftOutRowsAreCountedOnceAndMarkNot
     tztest::TestDevice device(&db, true);
     tztest::MessageRecorder user;
     Folder root;
-    root.Init();
-    db.CollectLeftOut(true);
-    root.Attach(&device, 1, 0);
-    db.CollectLeftOut(false);
+    AttachAsTheOpen(db, device, root);
     EXPECT_TRUE(user.Texts().empty()) << "the open says it once";
     EXPECT_EQ(db.GetLeftOutRows(), 3);
     EXPECT_EQ(db.GetLeftOutText(), "Corrupted data file. Data may have been lost.");
@@ -104,6 +113,76 @@ TEST_F(ObjectFixture, WhileAnOpenCollectsThemLeftOutRowsAreCountedOnceAndMarkNot
     // Saved, the file holds the tree as it stands.
     db.SaveDBAs(file);
     EXPECT_EQ(db.GetLeftOutRows(), 0);
+}
+
+// Links the file's structure forbids, found by the open whether the file has its check
+// value or not: each is a damaged row, left out of the tree and counted for the open's one
+// message, with nothing marked modified; the rest of the tree is as saved.
+TEST_F(ObjectFixture, LinksTheTreeForbidsAreLeftOutAndCountedByTheOpen)
+{
+    // The root holds folders A and B; A holds page P, B page Q; P holds gain page G, which
+    // no link reaches yet.
+    const std::string saved = (dir.Path() / "plant.tdb").string();
+    std::map<std::string, int> number;
+    {
+        Workspace w(tmp);
+        TzObject* a = w.root.GetChild(kFolder);
+        TzObject* b = w.root.GetChild(kFolder);
+        TzObject* p = a->GetChild(kPage);
+        b->GetChild(kPage);
+        int g = 0;
+        w.db.Create(kGainPage, g);
+        const std::pair<const char*, std::pair<int, int>> objects[] = {
+            {"root", {kFolder, 1}}, {"A", {kFolder, a->GetInstance()}}, {"B", {kFolder, b->GetInstance()}},
+            {"P", {kPage, p->GetInstance()}}, {"G", {kGainPage, g}}};
+        for (const auto& [name, object] : objects)
+            ASSERT_TRUE(w.db.FindInstance(object.first, object.second, number[name]));
+        w.db.SaveDBAs(saved);
+    }
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // parent, child: rows added to the file
+        int leftOut;
+        std::size_t underA, underB;  // children of A and B in the tree
+    } cases[] = {
+        {"a link repeated", {{"root", "A"}, {"root", "A"}, {"root", "A"}}, 3, 1, 1},
+        {"a page under two parents", {{"B", "P"}}, 1, 1, 1},
+        {"a folder under itself", {{"A", "A"}}, 1, 1, 1},
+        {"a folder under its own page", {{"P", "A"}}, 1, 1, 1},
+        {"the root under a folder", {{"B", "root"}}, 1, 1, 1},
+        {"a class the parent may not hold", {{"P", "G"}}, 1, 1, 1},
+        {"all of them", {{"root", "A"}, {"B", "P"}, {"A", "A"}, {"P", "A"}, {"B", "root"}, {"P", "G"}}, 6, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = (dir.Path() / "damaged.tdb").string();
+        std::filesystem::copy_file(saved, file, std::filesystem::copy_options::overwrite_existing);
+        {
+            platform::Database db = platform::Database::Open(file);
+            for (const auto& [parent, child] : c.links)
+                db.Prepare("INSERT INTO Integers (Object, Attribute, Value) VALUES (?, -1, ?)")
+                    .Bind(1, number[parent])
+                    .Bind(2, number[child])
+                    .Execute();
+        }
+        DBStorage db(tmp);
+        db.OpenDB(file);
+        const int links = db.LinkCount();
+        tztest::TestDevice device(&db, true);
+        tztest::MessageRecorder user;
+        Folder root;
+        AttachAsTheOpen(db, device, root);
+        EXPECT_TRUE(user.Texts().empty()) << "the open says it once";
+        EXPECT_EQ(db.GetLeftOutRows(), c.leftOut);
+        EXPECT_EQ(db.GetLeftOutText(), "Corrupted data file. Data may have been lost.");
+        EXPECT_FALSE(db.IsModified());
+        ASSERT_EQ(root.GetChildren().size(), 2u);
+        EXPECT_EQ(root.GetChildren()[0]->GetChildren().size(), c.underA);
+        EXPECT_EQ(root.GetChildren()[1]->GetChildren().size(), c.underB);
+        EXPECT_TRUE(root.GetChildren()[0]->GetChildren()[0]->GetChildren().empty()) << "P holds nothing";
+        EXPECT_EQ(db.LinkCount(), links - c.leftOut) << "the rows are gone from the working copy";
+        root.Detach();
+    }
 }
 
 // Folders linked one under the other in the database, `depth` of them under the root.

@@ -1,0 +1,38 @@
+#pragma once
+// A workspace file made by the program's own objects before the program starts: the drives
+// of the Insert commands, saved as a ".tdb".
+
+#include "app/shell/TzGlobalDataMgr.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "framework/model/TzObject.h"
+#include "framework/views/TzWorkspaceView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tztest {
+
+// Inserts a drive for each Insert command into a new workspace and saves it at `path`: the
+// save's file dialog answers `choose`, which is set to the path.
+inline void SavePlant(const std::vector<unsigned>& inserts, const std::string& path, std::string& choose)
+{
+    TzObject::SetFactory(TzGlobalDataMgr::Instance()->GetObjectFactory());
+    {
+        TzWorkspaceView tree;
+        TzMorvaneApp maker;
+        maker.SetWorkspaceView(&tree);
+        maker.OnFileNew();
+        for (unsigned insert : inserts)
+            ASSERT_NE(maker.GetOffLineNodeMgr()->InsertDrive(insert), nullptr) << insert;
+        choose = path;
+        ASSERT_TRUE(maker.SaveDatabase());
+        ASSERT_TRUE(maker.CloseDatabase());
+    }
+    TzObject::SetFactory(nullptr);
+    TzGlobalDataMgr::DestroyInstance();
+}
+
+} // namespace tztest
