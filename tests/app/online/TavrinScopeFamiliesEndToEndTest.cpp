@@ -3,7 +3,9 @@
 // the families whose close saves, has the drive save its parameters, on the others sends
 // nothing more; "Re-Collection" asks the drive whether it still holds its capture ("MOT")
 // and reads the blocks again when it answers "TOK", else says so and reads nothing; the
-// serial line's windows have no "Re-Collection".
+// serial line's windows have no "Re-Collection". On VexaT and VexaA the y-axis labels of a
+// capture's first plot, of a plot again of the held samples and of the plot after
+// "Re-Collection" are those of the samples divided once by their signal's factor.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
@@ -285,12 +287,17 @@ TEST_P(TavrinScopeLabels, TheFirstPlotAndEveryPlotAgainLabelTheSamplesDividedOnc
     EXPECT_FLOAT_EQ(static_cast<float>(d[299]), 32.99f);
 
     RunEventsUntil([] { return false; }, 200); // the window's polls
+    node->GetScopeView()->GetGraphControl()->GetGraph()->KillData();
     scope.GetSamplesPerDivision().SetAsString("30");
-    EXPECT_EQ(Labels(*node), expected) << "plotted again";
+    EXPECT_EQ(Traces(*node), std::vector<int>(4, 300)) << "plotted again";
+    EXPECT_EQ(Labels(*node), expected);
 
     node->GetScopeView()->GetGraphControl()->GetGraph()->KillData();
+    m_sim.ClearLog();
     node->DoCommand(VexaScopeNodeMgr::kReCollection);
-    EXPECT_EQ(Labels(*node), expected) << "read again";
+    EXPECT_EQ(SentWith("MOT1D"), std::vector<std::string>{"MOT1D"}) << "read again";
+    EXPECT_EQ(Traces(*node), std::vector<int>(4, 300));
+    EXPECT_EQ(Labels(*node), expected);
 }
 
 // VexaT and the analog line's VexaA.
