@@ -239,9 +239,9 @@ void VexaAScope::InitCapture()
     m_scaling.SetLength(16 * static_cast<std::size_t>(family.channels));
     m_scaling.SetValue(VexaScopeSettings::Default959(family.channels));
 
-    // The WEXO edition's sample period goes in steps of 1/16 ms from 1 ms, whatever the Vexa
-    // drive; the serial line keeps its own.
-    const bool wexo = s_fixedSamplePeriod && family.channels == kMaxChannels;
+    // The WEXO edition's sample period goes in steps of 1/16 ms from 1 ms on the families
+    // that have that form; the others and the serial line keep their own.
+    const bool wexo = s_fixedSamplePeriod && family.channels == kMaxChannels && family.wexoSamplePeriod;
     m_samplePeriod.SetUnits(family.periodUnits);
     m_samplePeriod.SetScale(wexo ? 16 : family.periodScale);
     m_samplePeriod.SetIncrement(wexo ? 0.0625 : family.periodStep);
@@ -647,6 +647,12 @@ void VexaAScope::StopTriggering()
 {
     m_capture.Stop();
     SyncStatus();
+}
+
+bool VexaAScope::IsCaptureInDrive()
+{
+    std::string reply;
+    return m_family && m_link->Query("", reply) && reply == "TOK";
 }
 
 void VexaAScope::Idle()

@@ -142,6 +142,9 @@ public:
     static void SetScopeLog(int count, std::function<void(const std::vector<double>&)> publish,
                             std::function<bool(double&)> readTime = {});
     TzChannelOptionList* GetTriggerOptionList();
+    // "Re-Collection": the drive still holds a finished capture (it answers "TOK" to "MOT").
+    // Off line, or on a refused exchange, the command reports its failure and this is false.
+    bool IsCaptureInDrive();
 
     // The parent drive's firmware (an analog or network Vexa drive); 0 without one.
     std::uint32_t DriveFirmware() const;

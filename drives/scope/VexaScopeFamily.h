@@ -42,6 +42,9 @@ struct VexaScopeFamily {
     unsigned periodMax = 200;      // the largest stored sample period
     bool publishesLog = true;      // channel A to the shared scope-log record, which may ask for a capture
     bool numberedCaptions = false; // snapshot captions "Ch1: %s" (else "Ch A: %s")
+    // In the WEXO edition Sample Period goes in sixteenths of a millisecond from 1 ms; a
+    // family without that form keeps its own scale, precision and default there too.
+    bool wexoSamplePeriod = true;
 
     bool IsLong(std::uint32_t firmware) const { return pointsByFirmware && firmware >= longCaptureFrom; }
     int Points(std::uint32_t firmware) const { return IsLong(firmware) ? 1000 : capturePoints; }
@@ -53,12 +56,22 @@ inline constexpr const char* kDefault959 = "000000640000000000000064000000000000
 
 // clang-format off
 inline constexpr VexaScopeFamily kVexaAB{"VexaAB", -891, 260, "00000000000000064510012005000100", false, false, 2, 32, 8, 100, true, -559};
-inline constexpr VexaScopeFamily kVexaAD{"VexaAD", -1291, 258, "00000000000000064510012005000100", false, true, 2, 32, 8, 100, true, -559};
+inline constexpr VexaScopeFamily kVexaAD{.name = "VexaAD", .classId = -1291, .version = 258,
+                                         .default958 = "00000000000000064510012005000100", .network = false,
+                                         .pointsByFirmware = true, .channelCSignal = 2, .samplesPerDivision = 32,
+                                         .samplePeriod = 8, .threshold = 100, .copiesFromBrenn = true,
+                                         .copySourceDrive = -559, .wexoSamplePeriod = false};
 inline constexpr VexaScopeFamily kVexaA{"VexaA", -591, 526, "00000000000000064510012005000100", false, false, 2, 32, 8, 100, true, -559};
 inline constexpr VexaScopeFamily kVexaNB{"VexaNB", -850, 286, "00000000000000100510012005000100", true, false, 22, 30, 5, 256, true, -600};
 inline constexpr VexaScopeFamily kVexaNV{"VexaNV", -1491, 256, "00000000000000064510012005000100", true, false, 22, 30, 5, 256, false, 0};
-inline constexpr VexaScopeFamily kVexaND{"VexaND", -1250, 267, "00000000000000064510012005000100", true, true, 22, 30, 40, 256, true, -600,
-                                         true, 258, 3, 8, nullptr, 0, 100, true};
+inline constexpr VexaScopeFamily kVexaND{.name = "VexaND", .classId = -1250, .version = 267,
+                                         .default958 = "00000000000000064510012005000100", .network = true,
+                                         .pointsByFirmware = true, .channelCSignal = 22, .samplesPerDivision = 30,
+                                         .samplePeriod = 40, .threshold = 256, .copiesFromBrenn = true,
+                                         .copySourceDrive = -600, .writesScopeLog = true, .longCaptureFrom = 258,
+                                         .channelDSignal = 3, .periodScale = 8, .periodDefault = nullptr,
+                                         .initialScale = 0, .initialOffset = 100, .captionsWithUnits = true,
+                                         .wexoSamplePeriod = false};
 inline constexpr VexaScopeFamily kVexaN{"VexaN", -550, 527, "00000000000000100510012005000100", true, false, 22, 30, 5, 256, true, -600};
 // VexaT takes settings only from another VexaT scope.
 inline constexpr VexaScopeFamily kVexaT{"VexaT", -691, 516, "00000000000000064510012005000100", false, false, 2, 32, 8, 100, false, 0, false};

@@ -52,19 +52,22 @@ const NodeRecord kRecords[] = {
     {-1250, 61564, 1960, 1997, "System Gain", false, ShortAngle::None, true},
     {-550, 390, 1408, 1457, "System Gain", true, ShortAngle::Network, false, true},
     {-691, 450, 1516, 1566, "System Gain", false, ShortAngle::Inert},
-    {-1191, 514, 2118, 2157, "System Gain", false, ShortAngle::Ostrel, false, false, true},
-    {-991, 46000, 1808, 1857, "System Gain", false, ShortAngle::Network, false, false, true},
+    // The Ostrel and Quen windows close without a save.
+    {.scopeClassId = -1191, .menu = 514, .helpTopic = 2118, .propsHelpTopic = 2157, .systemGainName = "System Gain",
+     .tuningModeFrom276 = false, .shortAngle = ShortAngle::Ostrel, .mainTuningGroupsOnly = true, .savesOnClose = false},
+    {.scopeClassId = -991, .menu = 46000, .helpTopic = 1808, .propsHelpTopic = 1857, .systemGainName = "System Gain",
+     .tuningModeFrom276 = false, .shortAngle = ShortAngle::Network, .mainTuningGroupsOnly = true, .savesOnClose = false},
     {.scopeClassId = -788, .menu = 61674, .helpTopic = 2041, .propsHelpTopic = 2078, .systemGainName = "System Gain",
      .tuningModeFrom276 = false, .shortAngle = ShortAngle::Inert, .enableDriveGreyed = true, .plxFourthGains = true},
     {.scopeClassId = -144, .menu = 307, .helpTopic = 1611, .propsHelpTopic = 1661, .systemGainName = "System Gain",
      .tuningModeFrom276 = false, .shortAngle = ShortAngle::None, .subMenu = 11, .tuningGroups = &SoltTuningGroups,
-     .snapShot = false, .tuningTools = false, .ioTypeRows = false, .serial = true},
+     .snapShot = false, .tuningTools = false, .ioTypeRows = false, .serial = true, .savesOnClose = false},
     {.scopeClassId = -128, .menu = 342, .helpTopic = 1514, .propsHelpTopic = 1564, .systemGainName = "System Gain",
      .tuningModeFrom276 = false, .shortAngle = ShortAngle::None, .subMenu = 13, .tuningGroups = &PramoTuningGroups,
-     .ioTypeRows = false, .serial = true},
+     .ioTypeRows = false, .serial = true, .savesOnClose = false},
     {.scopeClassId = -111, .menu = 306, .helpTopic = 1214, .propsHelpTopic = 1264, .systemGainName = "System Gain",
      .tuningModeFrom276 = false, .shortAngle = ShortAngle::None, .subMenu = 13, .tuningGroups = &BrennTuningGroups,
-     .serial = true},
+     .serial = true, .savesOnClose = false},
 };
 // clang-format on
 
@@ -328,9 +331,7 @@ bool VexaScopeNodeMgr::CanClose(CSizableChildFrame*)
         return true;
     m_pScope->SetRunContinuous(false);
     m_pScope->StopTriggering();
-    // The serial line's close only stops the capture: nothing goes into the drive's
-    // non-volatile memory that the user did not ask for.
-    if (m_record.serial)
+    if (!m_record.savesOnClose)
         return true;
     // Saved here, while the close runs outside any exchange; the view's end then needs no save.
     SaveParameters();
@@ -346,7 +347,7 @@ void VexaScopeNodeMgr::SaveParameters()
 
 void VexaScopeNodeMgr::OnWindowGone()
 {
-    if (!m_saved && !m_record.serial)
+    if (!m_saved && m_record.savesOnClose)
         SaveParameters();
     m_saved = false;
 }
@@ -385,17 +386,14 @@ void VexaScopeNodeMgr::OnRunContinuous()
 
 void VexaScopeNodeMgr::OnReCollection()
 {
-    // The capture the scope holds (read from the drive or opened from a file) is plotted
-    // again; the drive is not asked.
-    bool held = false;
-    for (int k = 0; k < m_pScope->GetChannelsNum(); ++k)
-        held = held || m_pScope->IsChannelDataValid(k);
-    if (!held) {
+    // The capture is read from the drive once more, while the drive still holds it; the plot
+    // in collect mode then re-arms or idles the scope as after every read.
+    if (!m_pScope->IsCaptureInDrive()) {
         TzMsgBox().Show("All Channel Data are cleared, Please retrigger!", 0, 0);
         return;
     }
     if (GetScopeView())
-        GetScopeView()->PlotData(false);
+        GetScopeView()->PlotData(true);
 }
 
 void VexaScopeNodeMgr::ApplyPreset(unsigned commandId)

@@ -2,10 +2,11 @@
 // The "Oscilloscope" node of the Vexa drives (both lines) and of the serial line's two-channel
 // scopes (Solt, Pramo, Brenn): opening it aborts a capture on line ("ESC") and opens the
 // oscilloscope window with the channel, sweep and trigger groups and the drive's main tuning
-// parameters; its commands arm, run continuously, stop, arm a tact-time capture, plot the
-// last capture again and load the setting presets. Closing the window stops a capture and saves
-// the drive's parameters. The families differ only in their record (menu, help topics, the
-// name of parameter 101's row, presets, tuning groups, the commands they have).
+// parameters; its commands arm, run continuously, stop, arm a tact-time capture, read the
+// capture the drive still holds once more and load the setting presets. Closing the window
+// stops a capture and saves the drive's parameters where the family's record says so. The
+// families differ only in their record (menu, help topics, the name of parameter 101's row,
+// presets, tuning groups, the commands they have, the save on closing).
 
 #include "drives/scope/VexaScopeWindowNodeMgr.h"
 #include "framework/views/TzScopeServicesView.h"
@@ -66,6 +67,10 @@ struct NodeRecord {
     // The serial line's window: Sample Period an edit row, no progress row, no re-collection.
     bool serial = false;
     bool plxFourthGains = false; // parameters 1.20 to 1.22 are the Plx settings
+    // Closing the window on line has the drive save its parameters ("Save Powerup"); where
+    // not, the close only stops the capture and nothing goes into the drive's non-volatile
+    // memory that the user did not ask for.
+    bool savesOnClose = true;
 };
 
 // The serial line's tuning groups (drives/scope/SerialScopeNodeTables.cpp).

@@ -606,6 +606,9 @@ std::string SimAsciiDrive::Answer(const std::string& command)
     auto found = m_values.find(command);
     if (found != m_values.end())
         return AsciiReply(m_node, found->second);
+    // The scope's status poll: a drive without a recorder in front holds no capture.
+    if (command == "MOT")
+        return AsciiReply(m_node, kNoScopeCapture);
     if (std::optional<std::string> ethercat = EtherCatAnswer(command))
         return ethercat->empty() ? Ctl(ACK) : AsciiReply(m_node, *ethercat);
     if (m_unknownReads) {

@@ -150,6 +150,8 @@ enum class SimReplyFault {
 // ("MDM90" to "MDM92") is PREOP, and the test panel's "PPE" records are acknowledged while
 // its status reads ("PPE000000&00001E", "...1F") get their eight words; an extended monitor
 // never set ("MDE210") reads zero;
+// the scope's status poll "MOT" alone answers "RDY", a recorder that holds no capture (a
+// SimScopeRecorder in front of the drive answers the capture commands);
 // an until-done command ("STR", "XTR" and those added) acknowledges its first
 // frame, answers its polls "BSY" as often as set, then "TOK", and stores what it writes
 // when it answers "TOK".
@@ -157,6 +159,9 @@ enum class SimReplyFault {
 // silence take precedence. Frames for another node go unanswered.
 class SimAsciiDrive {
 public:
+    // The status a scope recorder holding no capture answers to "MOT" alone.
+    static constexpr const char* kNoScopeCapture = "RDY";
+
     // The model code is the answer to "SET702" that the node check reads.
     explicit SimAsciiDrive(int node = 1, const std::string& modelCode = "310");
 

@@ -166,17 +166,19 @@ protected:
         }
         return ids;
     }
-    // Closing the scope window on line saves the drive's parameters ("STR007"); the drive
-    // copied into the ".tdb" `file` and opened again keeps the scope's 958 text and its
-    // node, whose capture commands are greyed off line.
+    // Closing the scope window on line saves the drive's parameters ("STR007"), or with
+    // `saves` false writes nothing; the drive copied into the ".tdb" `file` and opened again
+    // keeps the scope's 958 text and its node, whose capture commands are greyed off line.
     void ExpectCloseSavesAndTheSavedFileKeeps958(VexaScopeNodeMgr& node, QTreeWidgetItem* driveItem,
-                                                 const std::string& file, const std::function<void(VexaAScope&)>& edit)
+                                                 const std::string& file, const std::function<void(VexaAScope&)>& edit,
+                                                 bool saves = true)
     {
         m_sim.ClearLog();
         node.GetFrame()->close();
         ASSERT_TRUE(RunEventsUntil([&] { return node.GetScopeView() == nullptr; }, 30000));
         const std::vector<std::string> sent = CommandsOf(m_sim);
-        EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const std::string& c) { return c.rfind("STR007", 0) == 0; }))
+        EXPECT_EQ(std::any_of(sent.begin(), sent.end(), [](const std::string& c) { return c.rfind("STR007", 0) == 0; }),
+                  saves)
             << ::testing::PrintToString(sent);
         edit(*node.GetScope());
         const std::string edited = node.GetScope()->GetScopeConfig().GetValue();
@@ -2186,11 +2188,14 @@ TEST_F(TavrinOnLineOstrelScope, TheOscilloscopeReadsAThousandSamplesAndAStopMidR
     EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
     ASSERT_TRUE(RunEventsUntil([&] { return scope->GetTriggerStatus().GetValue() == 0; }, 60000));
 
-    // Closing saves the axis's parameters; an edit reaches 958; the ".tdb" keeps it and the node.
-    ExpectCloseSavesAndTheSavedFileKeeps958(*node, driveItem, "Scope Ostrel.tdb", [](VexaAScope& edited) {
-        edited.GetSamplesPerDivision().SetAsString("64");
-        EXPECT_EQ(edited.GetScopeConfig().GetValue().substr(22, 2), "40");
-    });
+    // Closing saves nothing into the axis; an edit reaches 958; the ".tdb" keeps it and the node.
+    ExpectCloseSavesAndTheSavedFileKeeps958(
+        *node, driveItem, "Scope Ostrel.tdb",
+        [](VexaAScope& edited) {
+            edited.GetSamplesPerDivision().SetAsString("64");
+            EXPECT_EQ(edited.GetScopeConfig().GetValue().substr(22, 2), "40");
+        },
+        false);
 }
 
 TEST_F(TavrinOnLineOstrelAxisB, DISABLED_ShowThePdoPages)

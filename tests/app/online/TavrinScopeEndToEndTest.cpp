@@ -3,10 +3,13 @@
 // oscilloscope window (one "ESC"); "Arm Trigger" arms the capture with the settings of
 // parameter 958, the window polls until the drive holds the capture, reads its blocks and
 // plots it; "ScopeData.csv" saved and opened again shows the same samples; closing the
-// window saves the drive's parameters; the drive copied into a saved ".tdb" and opened
-// again keeps its scope settings and node.
+// window saves the drive's parameters; "Re-Collection" reads the capture the drive still
+// holds once more; the drive copied into a saved ".tdb" and opened again keeps its scope
+// settings and node.
 
+#include "app/factory/DriveCommand.h"
 #include "app/online/TzOnLine.h"
+#include "app/shell/TzAppStrings.h"
 #include "app/shell/TzKestFolder.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
@@ -133,16 +136,14 @@ protected:
     }};
 };
 
-// "Re-Collection" on a window whose plot was cleared: the four channels of the held capture
-// come back, 300 points each, without a message.
-void ExpectReCollectionPlotsFourChannels(VexaScopeNodeMgr& node)
+// The points of each trace of the window's chart.
+std::vector<int> Traces(VexaScopeNodeMgr& node)
 {
+    std::vector<int> points;
     TzGraph* graph = node.GetScopeView()->GetGraphControl()->GetGraph();
-    graph->KillData();
-    node.DoCommand(VexaScopeNodeMgr::kReCollection);
-    ASSERT_EQ(graph->GetComponentCount(), 4);
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(graph->GetComponent(k)->GetDataCount(), 300) << k;
+    for (int i = 0; i < graph->GetComponentCount(); ++i)
+        points.push_back(graph->GetComponent(i)->GetDataCount());
+    return points;
 }
 
 TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
@@ -238,12 +239,28 @@ TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
         for (std::size_t j = 0; j < 300; ++j)
             ASSERT_NEAR(reopened[j], captured[static_cast<std::size_t>(k)][j], 1e-3) << k << " " << j;
     }
-    // "Re-Collection" plots the held capture again (here the one opened from the file) and
-    // sends the drive nothing.
+    // "Re-Collection" asks the drive, which still holds its capture ("TOK"): the blocks are
+    // read again, in place of the samples opened from the file, and plotted; then the scope
+    // idles ("ESC").
     m_messages.Clear();
     m_sim.ClearLog();
-    ExpectReCollectionPlotsFourChannels(*node);
-    EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
+    for (int k = 0; k < 4; ++k)
+        scope->SetChannelData(k, std::vector<double>(300, 0.0));
+    node->GetScopeView()->GetGraphControl()->GetGraph()->KillData();
+    node->DoCommand(VexaScopeNodeMgr::kReCollection);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    sent = CommandsOf(m_sim);
+    ASSERT_EQ(sent.size(), 32u) << ::testing::PrintToString(sent);
+    EXPECT_EQ(sent.front(), "MOT");
+    EXPECT_EQ(sent[1], "MOT00");
+    EXPECT_EQ(sent[30], "MOT1D");
+    EXPECT_EQ(sent.back(), "ESC");
+    EXPECT_EQ(Traces(*node), std::vector<int>(4, 300));
+    for (int k = 0; k < 4; ++k) {
+        std::vector<double> again(300);
+        scope->GetChannelData(k, again);
+        EXPECT_EQ(again, captured[static_cast<std::size_t>(k)]) << k;
+    }
 
     // The scope log of two captures: "Run Continuous" goes on capturing, but "ScopeLog.txt"
     // holds the rows of the first two only, numbered 0 to 599.
@@ -323,16 +340,21 @@ TEST_F(TavrinScope, ACaptureOnTheOscilloscopeNodeIsPlottedSavedAndOpenedAgain)
     TzCmdUI ui;
     storedNode->OnCmdMsg(VexaScopeNodeMgr::kArmTrigger, &ui);
     EXPECT_FALSE(ui.enabled);
-    // Off line "Re-Collection" says that no capture is held, then plots the one opened
-    // from the file.
+    // Off line "Re-Collection" cannot ask the drive: its command says so, then the message
+    // that no capture is held follows; a capture opened from the file stays on the chart.
     storedNode->DoCommand(VexaScopeNodeMgr::kProperties);
     ASSERT_NE(storedNode->GetScopeView(), nullptr);
+    const std::vector<std::string> offLine = {TzAppStrings::Load(DriveCommand::kOffLineText),
+                                              "All Channel Data are cleared, Please retrigger!"};
     m_messages.Clear();
     storedNode->DoCommand(VexaScopeNodeMgr::kReCollection);
-    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"All Channel Data are cleared, Please retrigger!"});
+    EXPECT_EQ(m_messages.Texts(), offLine);
     ASSERT_TRUE(storedNode->GetScopeView()->OpenData(csv)) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(Traces(*storedNode), std::vector<int>(4, 300));
     m_messages.Clear();
-    ExpectReCollectionPlotsFourChannels(*storedNode);
+    storedNode->DoCommand(VexaScopeNodeMgr::kReCollection);
+    EXPECT_EQ(m_messages.Texts(), offLine);
+    EXPECT_EQ(Traces(*storedNode), std::vector<int>(4, 300));
 }
 
 TEST_F(TavrinScope, PresetsReCollectionAndSnapShotAnswerFromTheOscilloscopeNode)
@@ -361,12 +383,13 @@ TEST_F(TavrinScope, PresetsReCollectionAndSnapShotAnswerFromTheOscilloscopeNode)
     node->DoCommand(VexaScopeNodeMgr::kStopTriggering);
     EXPECT_EQ(scope->GetTriggerStatus().GetAsString(), "Idle");
 
-    // The scope holds no capture: "Re-Collection" says so and asks the drive nothing.
+    // The aborted capture never finished, so the drive holds none: "Re-Collection" asks it,
+    // says so and reads no block.
     m_messages.Clear();
     m_sim.ClearLog();
     node->DoCommand(VexaScopeNodeMgr::kReCollection);
     EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"All Channel Data are cleared, Please retrigger!"});
-    EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
+    EXPECT_EQ(CommandsOf(m_sim), std::vector<std::string>{"MOT"});
 
     // "Snap Shot" with every channel disabled, then with them enabled: the window shows the
     // four traces of the last capture.

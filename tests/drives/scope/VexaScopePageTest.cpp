@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace vexa_scope_page_test {
@@ -477,6 +479,80 @@ TEST(VexaScopePage, TheWexoEditionBuildsThePeriodInSixteenthsAndKeepsItOnAttach)
     t.scope.UpdateSampleTimeBase();
     EXPECT_DOUBLE_EQ(t.scope.GetSamplePeriod().GetScale(), 10);
     EXPECT_EQ(t.scope.GetSamplePeriod().GetDefaultValue(), "0.800");
+}
+
+// The WEXO edition's Sample Period, family by family: the form in sixteenths of a
+// millisecond where the family has it (VexaAD and VexaND keep their own scale, precision and
+// default), and an attach that re-reads the base interval only where the family does so in
+// that edition (VexaAD with its default text of eight intervals, VexaND without). The
+// families outside that table keep the form they had.
+struct WexoPeriodRow {
+    const char* family;
+    std::function<std::unique_ptr<TzObject>(VexaAFactoryScope&)> make;
+    bool sixteenths;      // the WEXO form
+    unsigned raw;         // otherwise: the initial stored value
+    const char* shown;    // and its text, which is also the default
+    bool attachRescales;  // a base interval of 100 us gives scale 10
+    bool attachDefault;   // and the default "0.800"
+};
+
+template <class Drive>
+std::unique_ptr<TzObject> MakeDrive(VexaAFactoryScope& factory)
+{
+    return std::unique_ptr<TzObject>(factory.Make<Drive>());
+}
+
+VexaAScope* ScopeOf(TzObject& drive)
+{
+    for (TzObject* page : drive.GetChildren())
+        if (auto* scope = dynamic_cast<VexaAScope*>(page); scope && scope->GetFamily())
+            return scope;
+    return nullptr;
+}
+
+TEST(VexaScopePage, TheWexoEditionsSamplePeriodIsTheFamilysOwn)
+{
+    const WexoPeriodRow rows[] = {
+        {"VexaAB", MakeDrive<VexaABDrive>, true, 16, "1.0000", false, false},
+        {"VexaAD", MakeDrive<VexaADDrive>, false, 8, "1.000", true, true},
+        {"VexaA", MakeDrive<VexaADrive>, true, 16, "1.0000", false, false},
+        {"VexaNB", MakeDrive<VexaNBDrive>, true, 16, "1.0000", false, false},
+        {"VexaNV", MakeDrive<VexaNVDrive>, true, 16, "1.0000", false, false},
+        {"VexaND", MakeDrive<VexaNDDrive>, false, 40, "5.000", true, false},
+        // Not of that table: as before.
+        {"VexaT", MakeDrive<VexaTDrive>, true, 16, "1.0000", false, false},
+        {"VexaN", MakeDrive<VexaNDrive>, true, 16, "1.0000", false, false},
+        {"Travex", MakeDrive<TravexDrive>, true, 16, "1.0000", false, false},
+        {"Ostrel", MakeDrive<OstrelDrive>, true, 16, "1.0000", false, false},
+        {"Quen", MakeDrive<QuenDrive>, true, 16, "1.0000", false, false},
+    };
+    VexaAScope::SetFixedSamplePeriod(true);
+    for (const WexoPeriodRow& row : rows) {
+        SCOPED_TRACE(row.family);
+        VexaAFactoryScope factory;
+        std::unique_ptr<TzObject> drive = row.make(factory);
+        VexaAScope* scope = ScopeOf(*drive);
+        ASSERT_NE(scope, nullptr);
+        TzUlongAttribute& period = scope->GetSamplePeriod();
+        EXPECT_EQ(period.GetPrecision(), row.sixteenths ? 4 : 3);
+        EXPECT_DOUBLE_EQ(period.GetScale(), row.sixteenths ? 16 : 8);
+        EXPECT_DOUBLE_EQ(period.GetIncrement(), row.sixteenths ? 0.0625 : 0.125);
+        EXPECT_EQ(period.GetInternalValue(), row.raw);
+        EXPECT_EQ(period.GetAsString(), row.shown);
+        EXPECT_EQ(period.GetDefaultValue(), row.shown);
+
+        scope->GetSampleTime().SetInternalValue(100);
+        scope->Attach(scope->GetDevice(), 1, 0);
+        EXPECT_DOUBLE_EQ(period.GetScale(), row.attachRescales ? 10 : row.sixteenths ? 16 : 8);
+        EXPECT_EQ(period.GetPrecision(), row.sixteenths ? 4 : 3) << "the precision stays the form's";
+        EXPECT_EQ(period.GetDefaultValue(), row.attachDefault ? "0.800" : row.shown);
+        if (row.attachRescales) {
+            char shown[16];
+            std::snprintf(shown, sizeof shown, "%.3f", row.raw / 10.0);
+            EXPECT_EQ(period.GetAsString(), shown);
+        }
+    }
+    VexaAScope::SetFixedSamplePeriod(false);
 }
 
 // A Brenn drive as a copy sees it: a scope page that keeps the two settings texts.

@@ -1,0 +1,309 @@
+// Tavrin as a user starts it, with a simulated drive of each family that has an oscilloscope
+// on the line: closing the oscilloscope window of an armed capture stops it ("ESC") and, on
+// the families whose close saves, has the drive save its parameters, on the others sends
+// nothing more; "Re-Collection" asks the drive whether it still holds its capture ("MOT")
+// and reads the blocks again when it answers "TOK", else says so and reads nothing; the
+// serial line's windows have no "Re-Collection". On VexaT and VexaA the y-axis labels of a
+// capture's first plot, of a plot again of the held samples and of the plot after
+// "Re-Collection" are those of the samples divided once by their signal's factor.
+
+#include "app/online/TzOnLine.h"
+#include "app/online/TzScanInfo.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "drives/scope/VexaAScope.h"
+#include "drives/scope/VexaScopeNodeMgr.h"
+#include "framework/views/CSizableChildFrame.h"
+#include "framework/views/TzGraph.h"
+#include "framework/views/TzGraphControl.h"
+#include "framework/views/TzGraphDisplay.h"
+#include "framework/views/TzOscilloscopeScale.h"
+#include "framework/views/TzScopeServicesView.h"
+#include "framework/views/TzScopeView.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/drives/models/BrennFixture.h"
+#include "tests/drives/models/SoltFixture.h"
+#include "tests/support/SimScopeRecorder.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QTreeWidgetItem>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tavrin_scope_families_end_to_end_test {
+namespace {
+
+using namespace tztest;
+
+// A family as its drive is put on the line, and what its oscilloscope window does.
+struct Family {
+    const char* name;
+    std::function<void(SimAsciiDrive&)> values; // over the VexaA values of the program fixture
+    bool savesOnClose;
+    bool reCollection;
+    int channels = 4;
+    std::vector<std::string> edition = {};
+    bool scanned = true; // found by the scan; else attached as the boot-mode conversion does
+    const char* scanKey = nullptr; // the scan's user settings that look for the family at node 1
+};
+
+void Model(SimAsciiDrive& drive, const char* code, const char* version, const char* unknownReads)
+{
+    drive.SetValue("SET702", code);
+    if (version)
+        drive.SetValue("VER", version);
+    if (unknownReads)
+        drive.AnswerEveryRead(unknownReads);
+}
+
+const Family kFamilies[] = {
+    {"VexaA", [](SimAsciiDrive&) {}, true, true},
+    {"VexaAB", [](SimAsciiDrive& d) { Model(d, "1301", nullptr, "0000"); }, true, true},
+    {"VexaAD", [](SimAsciiDrive& d) { Model(d, "510", nullptr, nullptr); }, true, true},
+    {"VexaT", [](SimAsciiDrive& d) { Model(d, "312", nullptr, nullptr); }, true, true},
+    {"VexaNB", [](SimAsciiDrive& d) { Model(d, "1305", "2.10", "0000"); }, true, true},
+    {"VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }, true, true},
+    {"VexaND", [](SimAsciiDrive& d) { Model(d, "515", "0.90", "0000"); }, true, true, 4, {"-HBR"}},
+    {"VexaN", [](SimAsciiDrive& d) { Model(d, "305", "2.05", "0"); }, true, true},
+    {"Travex", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "306", "1.20"), d.AnswerEveryRead("0"); }, true, true},
+    {"Ostrel", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "600", "1.18"), d.AnswerEveryRead("0"); }, false, true},
+    {"Quen", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "400", "1.18"), d.AnswerEveryRead("0"); }, false, true},
+    {"Brenn", [](SimAsciiDrive& d) { d.SetValue("SET702", "200"), SetSerialDriveValues(d, "1.30.0", "200"); }, false,
+     false, 2, {}, true, "Brenn"},
+    {"Pramo", [](SimAsciiDrive& d) { d.SetValue("SET702", "0"), SetSerialDriveValues(d, "1.30.0", "200"); }, false,
+     false, 2, {}, true, "Pramo"},
+    {"Solt", [](SimAsciiDrive& d) { SetSoltValues(d); }, false, false, 2, {}, false},
+};
+
+class TavrinScopeFamilies : public TavrinProgram, public ::testing::WithParamInterface<Family> {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        const Family& family = GetParam();
+        family.values(m_drive);
+        m_recorder.channels = family.channels;
+        m_sim.SetResponder(m_recorder.Over(m_drive));
+        if (!family.scanned) {
+            TzScanInfo scan;
+            for (std::size_t i = 0; i < TzScanInfo::kFamilyCount; ++i)
+                scan.At(i).scan = 0;
+            scan.Write();
+        }
+        if (family.scanKey) {
+            SetUserValue("Serial Port", "Baud Rate", "38400");
+            SetUserValue(TzScanInfo::kSection, std::string("Scan") + family.scanKey, "1");
+            SetUserValue(TzScanInfo::kSection, std::string(family.scanKey) + "NodeTo", "1");
+        }
+    }
+
+    // The program started with the family's drive on the line and its oscilloscope window
+    // open: the scope node, or null after a failure.
+    VexaScopeNodeMgr* OpenTheWindow()
+    {
+        const Family& family = GetParam();
+        std::vector<std::string> arguments{"Tavrin"};
+        arguments.insert(arguments.end(), family.edition.begin(), family.edition.end());
+        if (family.scanned) {
+            EXPECT_NE(StartWithOneDrive(arguments), nullptr);
+        } else {
+            m_app = std::make_unique<TzMorvaneApp>();
+            EXPECT_TRUE(m_app->InitInstance(arguments));
+            EXPECT_TRUE(RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
+            AttachSoltDrive(m_app->GetOnLine());
+        }
+        TzTreeItem* online = m_app->GetOnLineNodeMgr()->GetNode();
+        QTreeWidgetItem* item = online->childCount() == 1 ? Child(online->child(0), "Oscilloscope") : nullptr;
+        auto* node = item ? dynamic_cast<VexaScopeNodeMgr*>(TzWorkspaceView::NodeMgrOf(item)) : nullptr;
+        EXPECT_NE(node, nullptr) << ::testing::PrintToString(m_messages.Texts());
+        if (!node)
+            return nullptr;
+        m_app->GetWorkspaceView()->setCurrentItem(item);
+        EXPECT_TRUE(m_app->GetWorkspaceView()->RouteCommand(VexaScopeNodeMgr::kProperties));
+        EXPECT_NE(node->GetScopeView(), nullptr);
+        return node->GetScopeView() ? node : nullptr;
+    }
+
+    // "Arm Trigger", then the window's polls until the capture is plotted.
+    bool CaptureAndPlot(VexaScopeNodeMgr& node)
+    {
+        node.DoCommand(VexaScopeNodeMgr::kArmTrigger);
+        const int channels = GetParam().channels;
+        return RunEventsUntil([&] {
+            for (int k = 0; k < channels; ++k)
+                if (!node.GetScopeView()->GetLastShown()[static_cast<std::size_t>(k)])
+                    return false;
+            return true;
+        });
+    }
+
+    // The points of each trace of the window's chart.
+    static std::vector<int> Traces(VexaScopeNodeMgr& node)
+    {
+        std::vector<int> points;
+        TzGraph* graph = node.GetScopeView()->GetGraphControl()->GetGraph();
+        for (int i = 0; i < graph->GetComponentCount(); ++i)
+            points.push_back(graph->GetComponent(i)->GetDataCount());
+        return points;
+    }
+
+    SimScopeRecorder m_recorder;
+    // "No" to the set-up wizard's question; every other dialog cancelled.
+    DialogDriver m_dialogs{[](QDialog& dialog) {
+        if (dialog.findChild<QLabel*>(QStringLiteral("question")))
+            return 7;
+        dialog.reject();
+        return static_cast<int>(QDialog::Rejected);
+    }};
+};
+
+std::string NameOf(const ::testing::TestParamInfo<Family>& info)
+{
+    return info.param.name;
+}
+
+// Closing the window while a capture awaits its trigger aborts it in the drive; the families
+// whose close saves then have the drive save its parameters ("Save Powerup" read and written
+// back, and its completion polled), the others send nothing more.
+TEST_P(TavrinScopeFamilies, ClosingTheWindowOnLineSendsExactlyTheFamilysFrames)
+{
+    VexaScopeNodeMgr* node = OpenTheWindow();
+    ASSERT_NE(node, nullptr);
+    m_recorder.staysBusy = true;
+    node->DoCommand(VexaScopeNodeMgr::kArmTrigger);
+    ASSERT_EQ(node->GetScope()->GetTriggerStatus().GetAsString(), "Awaiting Trigger")
+        << ::testing::PrintToString(m_messages.Texts());
+    m_sim.ClearLog();
+    node->GetFrame()->close();
+    std::vector<std::string> expected = {"ESC"};
+    if (GetParam().savesOnClose)
+        expected.insert(expected.end(), {"SET007", "STR007" + m_drive.Value("SET007"), "STR"});
+    EXPECT_EQ(CommandsOf(m_sim), expected);
+    // Nor does the end of the window write anything: the tree and the window only go on
+    // reading until it is gone.
+    m_sim.ClearLog();
+    ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView() == nullptr; }, 60000));
+    for (const std::string& command : CommandsOf(m_sim))
+        EXPECT_TRUE(command.rfind("SET", 0) == 0 || command == "STE" || command == "STS") << command;
+    EXPECT_EQ(node->GetScope()->GetTriggerStatus().GetAsString(), "Idle");
+}
+
+// "Re-Collection" after a capture: the drive still holds it ("TOK"), so its blocks are read
+// again, the four traces plotted anew and the scope idled ("ESC"). Once the drive has lost its
+// capture the answer is another, the message says so, no block is read and the chart stays as
+// it was. The serial line's windows have no such button, and the command does nothing there.
+TEST_P(TavrinScopeFamilies, ReCollectionReadsTheCaptureAgainOnlyWhileTheDriveHoldsIt)
+{
+    VexaScopeNodeMgr* node = OpenTheWindow();
+    ASSERT_NE(node, nullptr);
+    const Family& family = GetParam();
+    EXPECT_EQ(node->GetScopeView()->GetScopeServicesView()->GetReCollectingDataCtrl()->isVisibleTo(node->GetFrame()),
+              family.reCollection);
+    if (!family.reCollection) {
+        m_sim.ClearLog();
+        m_messages.Clear();
+        node->DoCommand(VexaScopeNodeMgr::kReCollection);
+        EXPECT_TRUE(CommandsOf(m_sim).empty()) << ::testing::PrintToString(CommandsOf(m_sim));
+        EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+        return;
+    }
+    ASSERT_TRUE(CaptureAndPlot(*node)) << ::testing::PrintToString(CommandsOf(m_sim));
+    const std::vector<int> plotted = Traces(*node);
+    ASSERT_EQ(plotted.size(), static_cast<std::size_t>(family.channels));
+
+    m_sim.ClearLog();
+    m_messages.Clear();
+    node->GetScopeView()->GetGraphControl()->GetGraph()->KillData();
+    node->DoCommand(VexaScopeNodeMgr::kReCollection);
+    std::vector<std::string> expected = {"MOT"};
+    const int blocks = node->GetScope()->GetNumDataPoints() / m_recorder.wordsPerChannel;
+    for (int block = 0; block < blocks; ++block) {
+        char read[8];
+        std::snprintf(read, sizeof read, "MOT%02X", static_cast<unsigned>(block));
+        expected.push_back(read);
+    }
+    expected.push_back("ESC");
+    EXPECT_EQ(CommandsOf(m_sim), expected);
+    EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+    EXPECT_EQ(Traces(*node), plotted);
+    EXPECT_EQ(node->GetScope()->GetTriggerStatus().GetAsString(), "Idle");
+
+    m_recorder.Drop();
+    m_sim.ClearLog();
+    node->DoCommand(VexaScopeNodeMgr::kReCollection);
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"All Channel Data are cleared, Please retrigger!"});
+    EXPECT_EQ(CommandsOf(m_sim), std::vector<std::string>{"MOT"});
+    EXPECT_EQ(Traces(*node), plotted) << "the chart stays as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScopeFamily, TavrinScopeFamilies, ::testing::ValuesIn(kFamilies), NameOf);
+
+// The value labels the chart writes, each channel its own grid line (A the lowest).
+std::vector<std::string> Labels(VexaScopeNodeMgr& node)
+{
+    std::vector<std::string> texts;
+    TzGraph* graph = node.GetScopeView()->GetGraphControl()->GetGraph();
+    for (int i = 0; i < graph->GetComponentCount(); ++i) {
+        TzGraphDisplay* display = graph->GetComponent(i);
+        TzOscilloscopeScale scale;
+        scale.SetChannel(display->GetChannel());
+        for (const TzOscilloscopeScale::Label& label :
+             scale.CreateLabels(display->GetMinRangeY(), display->GetMaxRangeY(), 400, 10))
+            if (!label.text.empty())
+                texts.push_back(label.text);
+    }
+    return texts;
+}
+
+// The y-axis labels of an automatic range over one capture, on signals whose samples the drive
+// sends in units, tenths and hundredths: the first plot after the read, a plot again of the
+// samples held (a sweep setting changed) and the plot after "Re-Collection" read them once
+// more show the same labels, those of the samples divided once by their signal's factor.
+class TavrinScopeLabels : public TavrinScopeFamilies {};
+
+TEST_P(TavrinScopeLabels, TheFirstPlotAndEveryPlotAgainLabelTheSamplesDividedOnceByTheirFactor)
+{
+    VexaScopeNodeMgr* node = OpenTheWindow();
+    ASSERT_NE(node, nullptr);
+    VexaAScope& scope = *node->GetScope();
+    // Velocity Feedback (factor 1), Position Command Count Frequency and Velocity Command
+    // Offset (10), Analog Command - Velocity (100); channel k's words 1000 k + j.
+    const unsigned codes[] = {0, 7, 13, 20};
+    for (int k = 0; k < 4; ++k)
+        scope.GetInputSignal(k).SetInternalValue(codes[k]);
+    m_recorder.channelStep = 1000;
+    ASSERT_TRUE(CaptureAndPlot(*node)) << ::testing::PrintToString(m_messages.Texts());
+    // A: 0 to 299 over -100 .. 300; B: 100 to 129.9 over 99 .. 135; C: 200 to 229.9 over
+    // 198 .. 234; D: 30 to 32.99 over 29.7 .. 33.3.
+    const std::vector<std::string> expected = {"-100", "108", "216", "32.4"};
+    EXPECT_EQ(Labels(*node), expected);
+    std::vector<double> d(300);
+    scope.GetChannelData(3, d);
+    EXPECT_FLOAT_EQ(static_cast<float>(d[299]), 32.99f);
+
+    RunEventsUntil([] { return false; }, 200); // the window's polls
+    node->GetScopeView()->GetGraphControl()->GetGraph()->KillData();
+    scope.GetSamplesPerDivision().SetAsString("30");
+    EXPECT_EQ(Traces(*node), std::vector<int>(4, 300)) << "plotted again";
+    EXPECT_EQ(Labels(*node), expected);
+
+    node->GetScopeView()->GetGraphControl()->GetGraph()->KillData();
+    m_sim.ClearLog();
+    node->DoCommand(VexaScopeNodeMgr::kReCollection);
+    EXPECT_EQ(SentWith("MOT1D"), std::vector<std::string>{"MOT1D"}) << "read again";
+    EXPECT_EQ(Traces(*node), std::vector<int>(4, 300));
+    EXPECT_EQ(Labels(*node), expected);
+}
+
+// VexaT and the analog line's VexaA.
+INSTANTIATE_TEST_SUITE_P(TwoFourChannelFamilies, TavrinScopeLabels, ::testing::Values(kFamilies[3], kFamilies[0]),
+                         NameOf);
+
+}  // namespace
+}  // namespace tavrin_scope_families_end_to_end_test
+
