@@ -1,13 +1,14 @@
-# tz_discover_suites(target PREFIX prefix ENVIRONMENT vars...): one CTest test per GoogleTest
-# suite of a test program, named <prefix><suite> and running the suite's cases in one process
-# (--gtest_filter=<suite>.*). The suites are listed when CTest starts, from the program as
-# built (cmake/SuiteTestsAdd.cmake), so a new suite needs no change here.
+# tz_discover_suites(target [RUN_SERIAL] PREFIX prefix ENVIRONMENT vars...): one CTest test per
+# GoogleTest suite of a test program, named <prefix><suite> and running the suite's cases in one
+# process (--gtest_filter=<suite>.*); with RUN_SERIAL each runs while no other test runs. The
+# suites are listed when CTest starts, from the program as built (cmake/SuiteTestsAdd.cmake), so
+# a new suite needs no change here.
 #
 # A suite's cases share a process as they share a fixture; a process per case would start the
 # sanitizer runtime, the Qt libraries and the leak check at exit once per case, which cost more
 # processor time than most cases themselves.
 function(tz_discover_suites target)
-  cmake_parse_arguments(S "" "PREFIX" "ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(S "RUN_SERIAL" "PREFIX" "ENVIRONMENT" ${ARGN})
   string(MAKE_C_IDENTIFIER "${S_PREFIX}" key)
   set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${key}suites.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${key}suites_include.cmake")
@@ -16,7 +17,7 @@ function(tz_discover_suites target)
 if(EXISTS \"\${program}\")
   if(NOT EXISTS \"${ctest_file}\" OR \"\${program}\" IS_NEWER_THAN \"${ctest_file}\")
     include(\"${CMAKE_SOURCE_DIR}/cmake/SuiteTestsAdd.cmake\")
-    tz_write_suite_tests(\"\${program}\" \"${S_PREFIX}\" \"${S_ENVIRONMENT}\" \"${ctest_file}\")
+    tz_write_suite_tests(\"\${program}\" \"${S_PREFIX}\" \"${S_ENVIRONMENT}\" \"${ctest_file}\" \"${S_RUN_SERIAL}\")
   endif()
   include(\"${ctest_file}\")
 else()

@@ -1,7 +1,7 @@
 # Run by CTest (cmake/SuiteTests.cmake): lists the suites of a GoogleTest program and writes
 # one test per suite into a file CTest includes. A disabled suite or case is left out, as
 # GoogleTest leaves it out of a run.
-function(tz_write_suite_tests program prefix environment ctest_file)
+function(tz_write_suite_tests program prefix environment ctest_file serial)
   execute_process(COMMAND "${program}" --gtest_list_tests
     TIMEOUT 60
     OUTPUT_VARIABLE listing
@@ -39,6 +39,9 @@ function(tz_write_suite_tests program prefix environment ctest_file)
     string(APPEND script
       "add_test([==[${prefix}${suite}]==] [==[${program}]==] [==[--gtest_filter=${suite}.*]==])\n"
       "set_tests_properties([==[${prefix}${suite}]==] PROPERTIES ENVIRONMENT [==[${environment}]==])\n")
+    if(serial)
+      string(APPEND script "set_tests_properties([==[${prefix}${suite}]==] PROPERTIES RUN_SERIAL TRUE)\n")
+    endif()
   endforeach()
   file(WRITE "${ctest_file}" "${script}")
 endfunction()
