@@ -3,8 +3,8 @@
 #include "framework/model/TzStorage.h"
 #include "platform/CText.h"
 
-#include <typeinfo>
 #include <cmath>
+#include <typeinfo>
 
 TzFloatAttribute::TzFloatAttribute(TzDevice*& device) : TzAttribute(device) {}
 

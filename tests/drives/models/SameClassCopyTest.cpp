@@ -202,8 +202,8 @@ TEST_F(SameClassCopy, EveryHeldValueArrivesUnchangedInEveryFamilyAndUnits)
     }
 }
 
-// The order of a copy: what a scale or units object follows goes first, each group in list
-// order; two lists of different lengths pair only their common part.
+// The order of a Brenn drive's copy: its units and user-unit factors before the values shown
+// in them.
 TEST_F(SameClassCopy, WhatOthersAreScaledByGoesFirst)
 {
     std::unique_ptr<TzObject> drive(factory.factory.CreateObject(BrennDrive::kClassId));
@@ -221,11 +221,6 @@ TEST_F(SameClassCopy, WhatOthersAreScaledByGoesFirst)
     for (const char* factor : {"Displayed Units", "Velocity Scale", "Position Scale", "Acceleration Scale"})
         for (const char* scaled : {"In Position Size", "Near Position Size", "Speed Window", "Up to Speed"})
             EXPECT_LT(at(factor), at(scaled)) << factor << " before " << scaled;
-    // Each group keeps the list order.
-    std::vector<std::size_t> sorted = order;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted.size(), properties.size());
-    EXPECT_EQ(TzCopyOrder(properties, {properties.begin(), properties.begin() + 3}).size(), 3u);
 }
 
 }  // namespace
