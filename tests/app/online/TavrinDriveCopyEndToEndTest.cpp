@@ -424,6 +424,27 @@ TEST_F(TavrinDriveCopy, AVexaAInUserUnitsCopiedOffLineSavedAndPastedBackEndsWith
         [&] { m_sim.ClearLog(); });
 }
 
+// The same through a VexaAB drive, whose motor page has its own table.
+TEST_F(TavrinDriveCopyIntoVexaAB, InUserUnitsCopiedOffLineSavedAndPastedBackEndsWithExactlyItsValues)
+{
+    m_drive.SetValue("SET220", "100");
+    TzObject* connected = Start();
+    ASSERT_NE(connected, nullptr);
+    ASSERT_EQ(connected->GetClass(), -900);
+    const HeldRow rows[] = {
+        {0, 952, 1234.5678, 2.5},    {0, 954, 0.33333334, 7.0},          {0, 956, 2.7182817, 3.0},
+        {0, 318, 12345, 100},        {0, 319, 23457, 200},               {-890, 904, 999, 500},
+        {-890, 905, 1003, 300},      {-890, 910, 12345, 1000},
+    };
+    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(m_app->GetOnLineNodeMgr()->GetNode()->child(0));
+    ASSERT_NE(node, nullptr);
+    ExpectCopiedBackExactly(
+        *connected, rows,
+        [&] { return CopySaveAndReopen(*node, VexaANodeMgr::kCopyToOffLineAndSave, m_saveAs, "VexaAB.tdb", false); },
+        [&](TzObject* stored) { DropAsked(stored); }, [&](const std::string& head) { return SentWith(head); },
+        [&] { m_sim.ClearLog(); });
+}
+
 // A Brenn drive found by the scan of the serial drives.
 class TavrinBrennDriveCopy : public TavrinDriveCopy {
 protected:
