@@ -56,6 +56,15 @@ public:
     void Notify(Observer* except, Message* message);
 
     int ObserverCount() const { return static_cast<int>(m_observers.size()); }
+    // Whether an attached observer passes the test (one that is pending does not count).
+    template <typename Test>
+    bool AnyObserver(Test test) const
+    {
+        for (Observer* observer : m_observers)
+            if (observer && test(observer))
+                return true;
+        return false;
+    }
     bool IsNotifying() const { return m_notifying; }
 
 private:

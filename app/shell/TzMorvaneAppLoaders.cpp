@@ -504,6 +504,12 @@ bool TzMorvaneApp::LoadFennParameters(const std::string& path)
             log.Write("Failed to find a drive in tdb file: " + path);
             return false;
         }
+        // The whole drive goes over only into a drive of its type, product type and size.
+        if (!drive->TakesCopyOf(*offline)) {
+            log.Write("The drive in the file (" + offline->TypeText() + ") does not fit the connected drive (" +
+                      drive->TypeText() + "): nothing was loaded.");
+            return false;
+        }
         std::fputs("Beginning parameter transfer...\n", stdout);
         std::fflush(stdout);
         drive->Copy(offline, true);

@@ -318,6 +318,21 @@ int TzDrive::GetProductType()
     return static_cast<int>(Ulong(&type)->GetInternalValue());
 }
 
+bool TzDrive::TakesCopyOf(TzDrive& other)
+{
+    return other.GetClass() == GetClass() && other.GetProductType() == GetProductType() &&
+           other.GetServiceInfo()->GetDriveSizeCode() == GetServiceInfo()->GetDriveSizeCode();
+}
+
+std::string TzDrive::TypeText()
+{
+    TzIndexSelection& size = GetServiceInfo()->GetDriveSize();
+    size.Refresh(false);
+    return std::string(GetClass() == kIndexingClassId ? "indexing" : "non-indexing") + ", type " +
+           std::to_string(GetClass()) + ", product type " + std::to_string(GetProductType()) + ", Drive Size \"" +
+           size.GetAsString() + "\"";
+}
+
 bool TzDrive::HasProductBit(std::uint32_t bit)
 {
     return (static_cast<std::uint32_t>(GetProductType()) & bit) != 0;
@@ -476,12 +491,13 @@ void TzDrive::CopyFrom(TzDrive& source)
     // carries the copy may be cut.
     const AttributeList& from = source.GetProperties();
     const AttributeList& to = GetProperties();
+    const bool sameClass = source.GetClass() == GetClass();
     std::vector<std::size_t> link;
-    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+    for (std::size_t i : TzCopyOrder(from, to)) {
         if (IsLinkSetting(*to[i]))
             link.push_back(i);
         else
-            TzCopyProperty(*from[i], *to[i]);
+            TzCopyProperty(*from[i], *to[i], sameClass);
     }
     CopyCompareTypes(source);
     if (GetDevice() && !GetDevice()->IsOffLine() && m_pSmartEncoderType) {
@@ -509,7 +525,7 @@ void TzDrive::CopyFrom(TzDrive& source)
             return;
     }
     for (std::size_t i : link)
-        TzCopyProperty(*from[i], *to[i]);
+        TzCopyProperty(*from[i], *to[i], sameClass);
 }
 
 // ---- observed values ----------------------------------------------------------------------------

@@ -73,6 +73,13 @@ public:
     // Before Init (the insert command) or from a copy: the word, remembered as set.
     void SetProductType(int value);
     bool IsProductTypeSet() const { return m_bProductTypeSet; }
+    // Whether the other drive can be copied over this one as a whole: the same type, product
+    // type and "Drive Size" (its own properties pair up by position, so a drive of the other
+    // type would give each its neighbour's value). The tree's paste and drop and the
+    // parameter loader ask it.
+    bool TakesCopyOf(TzDrive& other);
+    // The drive's type as a refusal names it: type, product type and "Drive Size".
+    std::string TypeText();
     // The current rating (A) of the service information's "Drive Size".
     double GetPeakCurrent();
     static double PeakCurrentOfSize(int code);

@@ -354,10 +354,7 @@ void TzDriveNodeMgr::OnPaste()
 bool TzDriveNodeMgr::CanAcceptDrive(TzObject* object)
 {
     auto* other = dynamic_cast<TzDrive*>(object);
-    if (!other || !m_pDrive || other->GetClass() != m_pDrive->GetClass() || !IsOnLine())
-        return false;
-    return m_pDrive->GetProductType() == other->GetProductType() &&
-           m_pDrive->GetServiceInfo()->GetDriveSizeCode() == other->GetServiceInfo()->GetDriveSizeCode();
+    return other && m_pDrive && IsOnLine() && m_pDrive->TakesCopyOf(*other);
 }
 
 void TzDriveNodeMgr::CanDrop(TzTreeItem* dragged, TzTreeItem*& target, bool& copyOnPlainDrop, bool& copyOnCtrlDrop)

@@ -46,6 +46,7 @@
 #include "framework/model/TzAttributeField.h"
 #include "framework/model/TzBoolAttribute.h"
 #include "framework/model/TzCompositeAttribute.h"
+#include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzScale.h"
 #include "framework/model/TzError.h"
 #include "framework/model/TzFloatAttribute.h"
@@ -921,7 +922,8 @@ void VexaADrive::CopyFromSameFamily(VexaADrive& from)
                 from.Attr(name).SetReadable(false);
         from.Refresh();
         GetName()->SetAsString(from.GetName()->GetAsString());
-        auto copyText = [&](const char* name) { Attr(name).SetAsString(from.Attr(name).GetAsString()); };
+        const bool sameClass = from.GetClass() == GetClass();
+        auto copyText = [&](const char* name) { TzCopyProperty(from.Attr(name), Attr(name), sameClass); };
         for (const char* name :
              {"Serial Port Cfg", "Io Control Authority", "ZYN Motor Model", "Displayed Units", "Position Scaling Label",
               "Position Scaling Data", "Velocity Scaling Label", "Velocity Scaling Data", "Acceleration Scaling Label",

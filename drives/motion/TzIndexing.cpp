@@ -5,6 +5,7 @@
 #include "drives/programs/TzIvoConverter.h"
 #include "framework/model/TzAttribute.h"
 #include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzDevice.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzIndexedName.h"
@@ -322,8 +323,7 @@ void TzIndexing::Copy(TzObject* source, bool)
         // Each entry begins with its Mode: the user may stop between two entries.
         if (ParameterOf(to->GetAttribute()) == kModeParameter && to->GetAttribute() != -1 && CopyCancelled())
             return;
-        value->Refresh(false);
-        to->SetAsString(value->GetAsString());
+        TzCopyProperty(*value, *to, from->GetClass() == GetClass());
     }
 }
 

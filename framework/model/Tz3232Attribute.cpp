@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 
@@ -67,6 +68,20 @@ bool Tz3232Attribute::SetAsString(const std::string& text)
     const double whole = std::floor(value);
     const auto integer = static_cast<std::int32_t>(whole);
     const auto fraction = static_cast<std::uint32_t>(static_cast<std::uint64_t>((value - whole) * kFractionScale));
+    return SetParts(integer, fraction);
+}
+
+bool Tz3232Attribute::TakeValueOf(TzAttribute& source)
+{
+    if (typeid(source) != typeid(*this))
+        return false;
+    const auto& same = static_cast<const Tz3232Attribute&>(source);
+    SetParts(same.m_integer, same.m_fraction);
+    return true;
+}
+
+bool Tz3232Attribute::SetParts(std::int32_t integer, std::uint32_t fraction)
+{
     const bool changed = integer != m_integer || fraction != m_fraction;
     const std::uint32_t oldFraction = m_fraction;
     const std::int32_t oldInteger = m_integer;

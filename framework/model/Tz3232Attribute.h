@@ -22,6 +22,7 @@ public:
     std::string GetInternalAsString() override { return GetAsString(); }
     bool SetInternalAsString(const std::string& text) override { return SetAsString(text); }
     bool SetInternalAsFormattedString(const std::string& text, int) override { return SetAsString(text); }
+    bool TakeValueOf(TzAttribute& source) override;
     bool Exists() override;
     // A block of fewer than eight bytes is a failed read.
     bool Refresh(bool force) override;
@@ -33,6 +34,8 @@ public:
     static bool Unpack(const std::vector<std::uint8_t>& block, std::uint32_t& fraction, std::int32_t& integer);
 
 private:
+    // Stores and saves the parts; when the save fails the old value is kept.
+    bool SetParts(std::int32_t integer, std::uint32_t fraction);
     bool WriteParts();
 
     std::uint32_t m_fraction = 9999;

@@ -470,6 +470,11 @@ bool TzAttribute::FieldSetULong(std::uint32_t value)
     return m_pField->SetULong(value);
 }
 
+bool TzAttribute::TakeValueOf(TzAttribute&)
+{
+    return false;
+}
+
 bool TzAttribute::Refresh(bool force)
 {
     if (!IsReadValid() || m_attribute != -1 || m_refreshList.empty())

@@ -174,6 +174,12 @@ public:
     virtual std::string GetInternalAsString() = 0;
     virtual bool SetInternalAsString(const std::string& text) = 0;
     virtual std::uint32_t GetInternalAsUINT() { return 0xFFFFFFFF; }
+    // Takes the value another attribute of this very kind holds, as it holds it (no text
+    // between them, so nothing is rounded and no units are read), through the usual write;
+    // true when the kind did so, whatever the write answered. False, with nothing done,
+    // for a source of another kind, a kind whose text already is its value, or one whose
+    // scale factor differs: those go over by their text.
+    virtual bool TakeValueOf(TzAttribute& source);
     const std::string& GetPrevAsString() const { return Texts().prevText; }
     void SetPrevAsString(const std::string& text) { EditTexts().prevText = text; }
     // Re-reads the value. The base handles an attribute without an id of its own by

@@ -1,10 +1,26 @@
 #pragma once
 // One property of a copy, as TzObject::Copy takes each: the source's value read again, then
-// taken over (a choice whose text another option shares by its option value, anything else
-// by its text). For a copy that sends some properties in an order of its own.
+// taken over. Between the objects of one class (a drive into another of its class, a drive
+// on line into its off-line copy and back) a value goes over as it is held, so that nothing
+// is rounded to the digits of its text and no units are read into it; a choice, a text and
+// any property of an object of another class go over by their text (a choice whose text
+// another option shares by its option value). The order of a copy sends first what other
+// values are scaled by or shown in units of. For a copy that sends some properties in an
+// order of its own.
 
 #include "framework/model/TzModelExport.h"
 
+#include <cstddef>
+#include <vector>
+
 class TzAttribute;
 
-TZTOOLS_API void TzCopyProperty(TzAttribute& from, TzAttribute& to);
+// `sameClass`: the owners of the two properties are of one class.
+TZTOOLS_API void TzCopyProperty(TzAttribute& from, TzAttribute& to, bool sameClass);
+
+// The positions of two property lists paired up by position (as many as the shorter list
+// has) in the order a copy sends them: first those that a scale or units object of the
+// target or the source follows (a units selection, a user-unit factor), then the rest, each
+// group in list order. So that no value goes over before what gives it its meaning.
+TZTOOLS_API std::vector<std::size_t> TzCopyOrder(const std::vector<TzAttribute*>& from,
+                                                  const std::vector<TzAttribute*>& to);

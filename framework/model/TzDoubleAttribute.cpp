@@ -4,7 +4,17 @@
 #include "framework/model/TzStorage.h"
 #include "platform/CText.h"
 
+#include <typeinfo>
+
 TzDoubleAttribute::TzDoubleAttribute(TzDevice*& device) : TzValAttribute(device, 4) {}
+
+bool TzDoubleAttribute::TakeValueOf(TzAttribute& source)
+{
+    if (typeid(source) != typeid(*this))
+        return false;
+    SetValue(static_cast<TzDoubleAttribute&>(source).m_value);
+    return true;
+}
 
 bool TzDoubleAttribute::SetValue(double value)
 {

@@ -4,6 +4,7 @@
 #include "platform/CText.h"
 
 #include <cmath>
+#include <typeinfo>
 
 TzFloatAttribute::TzFloatAttribute(TzDevice*& device) : TzAttribute(device) {}
 
@@ -17,6 +18,14 @@ bool TzFloatAttribute::SetValue(float value)
     return SetValueProtocol(m_value, value, [this](float newValue) {
         return GetStorage()->WriteFloat(OwnerClass(), OwnerInstance(), GetAttribute(), newValue);
     });
+}
+
+bool TzFloatAttribute::TakeValueOf(TzAttribute& source)
+{
+    if (typeid(source) != typeid(*this))
+        return false;
+    SetValue(static_cast<TzFloatAttribute&>(source).m_value);
+    return true;
 }
 
 std::string TzFloatAttribute::GetAsString()

@@ -5,6 +5,8 @@
 #include "platform/CText.h"
 #include "platform/MessageBox.h"
 
+#include <typeinfo>
+
 namespace {
 
 constexpr int kHalfSize = 2;
@@ -39,6 +41,14 @@ std::string TzGearAttribute::GetAsString()
     // The master prints as the unsigned form of its sign-extended 16 bits.
     const auto master = static_cast<std::int16_t>(MasterOf(m_value));
     return platform::FormatC("%u:%d", static_cast<unsigned>(static_cast<std::int32_t>(master)), FollowerOf(m_value));
+}
+
+bool TzGearAttribute::TakeValueOf(TzAttribute& source)
+{
+    if (typeid(source) != typeid(*this))
+        return false;
+    SetInternalValue(static_cast<TzGearAttribute&>(source).m_value);
+    return true;
 }
 
 std::string TzGearAttribute::GetInternalAsString()

@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 
 #include <cmath>
+#include <typeinfo>
 
 template <typename T>
 bool TzIntegerAttribute<T>::FitsSize(T value) const
@@ -163,6 +164,18 @@ bool TzIntegerAttribute<T>::SetInternalAsString(const std::string& text)
         read = platform::ScanC(text, "%u", &value);
     // A text that holds no number leaves the value alone.
     return read == 1 && SetInternalValue(value);
+}
+
+template <typename T>
+bool TzIntegerAttribute<T>::TakeValueOf(TzAttribute& source)
+{
+    if (typeid(source) != typeid(*this))
+        return false;
+    const auto& same = static_cast<const TzIntegerAttribute<T>&>(source);
+    if (same.GetDataSize() != GetDataSize() || same.GetScale() != GetScale())
+        return false;
+    SetInternalValue(same.m_value);
+    return true;
 }
 
 template <typename T>

@@ -29,6 +29,8 @@ public:
     using TzAttribute::SetAsString;
     std::string GetInternalAsString() override;
     bool SetInternalAsString(const std::string& text) override;
+    // Only from the same kind with the same data size and constant factor.
+    bool TakeValueOf(TzAttribute& source) override;
     std::string GetFormattedString(int selector) override;
     bool SetInternalAsFormattedString(const std::string& text, int selector) override;
     double GetMin() override;

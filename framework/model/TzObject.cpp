@@ -12,8 +12,10 @@
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzNesting.h"
 #include "framework/model/TzProgress.h"
+#include "framework/model/TzScale.h"
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUnits.h"
 #include "platform/MessageBox.h"
 
 #include <algorithm>
@@ -568,11 +570,29 @@ void TzObject::Remove()
     m_instance = 0;
 }
 
-void TzCopyProperty(TzAttribute& from, TzAttribute& to)
+void TzCopyProperty(TzAttribute& from, TzAttribute& to, bool sameClass)
 {
     from.Refresh(false);
+    if (sameClass && from.GetName() == to.GetName() && to.TakeValueOf(from))
+        return;
     if (!CopyByValue(from, to))
         to.SetAsString(from.GetAsString());
+}
+
+std::vector<std::size_t> TzCopyOrder(const std::vector<TzAttribute*>& from, const std::vector<TzAttribute*>& to)
+{
+    const std::size_t count = std::min(from.size(), to.size());
+    const auto followed = [](TzAttribute* attribute) {
+        return attribute && attribute->AnyObserver([](platform::Observer* observer) {
+            return dynamic_cast<TzScale*>(observer) || dynamic_cast<TzUnits*>(observer);
+        });
+    };
+    std::vector<std::size_t> order;
+    std::vector<std::size_t> rest;
+    for (std::size_t i = 0; i < count; ++i)
+        (followed(to[i]) || followed(from[i]) ? order : rest).push_back(i);
+    order.insert(order.end(), rest.begin(), rest.end());
+    return order;
 }
 
 void TzObject::Copy(TzObject* source, bool withChildren)
@@ -580,8 +600,9 @@ void TzObject::Copy(TzObject* source, bool withChildren)
     // Properties pair up by position; a longer list keeps its tail as it is.
     const AttributeList& from = source->GetProperties();
     const AttributeList& to = GetProperties();
-    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i)
-        TzCopyProperty(*from[i], *to[i]);
+    const bool sameClass = source->GetClass() == m_classId;
+    for (std::size_t i : TzCopyOrder(from, to))
+        TzCopyProperty(*from[i], *to[i], sameClass);
     if (!withChildren)
         return;
 

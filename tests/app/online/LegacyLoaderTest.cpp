@@ -12,15 +12,19 @@
 #include "drives/models/TzBootDrive.h"
 #include "drives/models/TzDrive.h"
 #include "framework/model/TzBoolAttribute.h"
+#include "framework/model/TzFloatAttribute.h"
 #include "framework/model/TzIndexSelection.h"
 #include "framework/model/TzIntegerOptions.h"
 #include "framework/model/TzLongBitField.h"
 #include "framework/model/TzStringAttribute.h"
+#include "framework/model/TzUlongAttribute.h"
 #include "framework/model/TzValAttribute.h"
 #include "framework/model/TzIdleController.h"
+#include "platform/CText.h"
 #include "platform/Settings.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/FirmwareImages.h"
+#include "tests/support/HeldValues.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/OffLineFile.h"
 #include "tests/support/SimDrive.h"
@@ -29,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -179,6 +185,24 @@ struct FennLoader : LegacyLoader<SimFraming::Kest> {
         drive.SetValue("0000", "00000002");
         AnswerAll(TzDrive::kClassId, {"0020", "1790", "0000"});
         drive.SetValue("1000", "12");
+    }
+    // A ".tdb" file holding one drive of the class and product type (the connected drive's
+    // answers to "0000" give its own), which `fill` sets before the file is saved.
+    std::string FileDrive(const std::string& name, int classId, int productType,
+                          const std::function<void(TzDrive&)>& fill = {})
+    {
+        const std::string path = dir.File(name);
+        OffLineFile tdb;
+        auto* offline = dynamic_cast<TzDrive*>(factory.factory.CreateObject(classId));
+        if (!offline)
+            return path;
+        offline->Init();
+        tdb.Add(offline);
+        offline->SetProductType(productType);
+        if (fill)
+            fill(*offline);
+        tdb.Db().SaveDBAs(path);
+        return path;
     }
     std::vector<std::string> Writes()
     {
@@ -488,13 +512,7 @@ TEST_F(FennLoader, TheFileDriveIsCopiedIntoTheConnectedDrive)
     drive.SetValue("1790", "01");
     drive.SetValue("0000", "00000002");  // without indexing
     AnswerAll(TzDrive::kClassId, {"0020", "1790", "0000"});
-    const std::string path = dir.File("drive.tdb");
-    {
-        OffLineFile tdb;
-        TzDrive* offline = tdb.Add(factory.Make<TzDrive>());
-        ASSERT_NE(offline, nullptr);
-        tdb.Db().SaveDBAs(path);
-    }
+    const std::string path = FileDrive("drive.tdb", TzDrive::kClassId, 2);
     bool loaded = false;
     const std::string out = Run(Loader::FennDrive, path, loaded);
     EXPECT_TRUE(loaded) << Log();
@@ -511,17 +529,120 @@ TEST_F(FennLoader, TheFileDriveIsCopiedIntoTheConnectedDrive)
     EXPECT_EQ(last, (std::vector<std::string>{"0523", "0503", "0513"}));
 }
 
+// The whole drive goes over only into a drive of its type, product type and size: a file
+// drive of the other type (whose properties would pair with their neighbours') or of another
+// product type is refused before anything is written, with one line naming both. One load
+// per program, as a program runs its loader once.
+struct RefusedFile {
+    int connected;
+    const char* productWord;
+    int file;
+    int fileProduct;
+    const char* line;
+};
+struct FennLoaderRefusal : FennLoader, ::testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(FennLoaderRefusal, AFileDriveTheConnectedDriveCannotTakeIsRefusedBeforeTheFirstWrite)
+{
+    const RefusedFile& c = GetParam();
+    drive.SetValue("0020", "0133");
+    drive.SetValue("1790", "01");
+    drive.SetValue("0000", c.productWord);
+    AnswerAll(c.connected, {"0020", "1790", "0000"});
+    const std::string path = FileDrive("other.tdb", c.file, c.fileProduct);
+    bool loaded = true;
+    const std::string out = Run(Loader::FennDrive, path, loaded);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(out, "Preparing to load Fenn parameters...\n");
+    const std::string log = Log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find(std::string("\tFennDrive error\t") + c.line + "\n"), std::string::npos) << log;
+    EXPECT_EQ(Writes(), std::vector<std::string>()) << "nothing is sent";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherTypes, FennLoaderRefusal,
+    ::testing::Values(
+        RefusedFile{TzDrive::kIndexingClassId, "00000001", TzDrive::kClassId, 2,
+                    "The drive in the file (non-indexing, type -177, product type 2, Drive Size \"0.5\") does not fit "
+                    "the connected drive (indexing, type -178, product type 1, Drive Size \"0.5\"): nothing was loaded."},
+        RefusedFile{TzDrive::kClassId, "00000002", TzDrive::kIndexingClassId, 1,
+                    "The drive in the file (indexing, type -178, product type 1, Drive Size \"0.5\") does not fit the "
+                    "connected drive (non-indexing, type -177, product type 2, Drive Size \"0.5\"): nothing was loaded."},
+        RefusedFile{TzDrive::kClassId, "00000002", TzDrive::kClassId, 0x12,
+                    "The drive in the file (non-indexing, type -177, product type 18, Drive Size \"0.5\") does not fit "
+                    "the connected drive (non-indexing, type -177, product type 2, Drive Size \"0.5\"): nothing was "
+                    "loaded."}));
+
+// A file drive of the connected drive's type goes over exactly: every value its pages hold
+// arrives as it is (a value shown rounded, as 123456 shown in thousands, included), and the
+// units and their factors reach the drive before the values they give a meaning to.
+TEST_F(FennLoader, ADriveOfTheSameTypeLoadsEveryValueExactlyItsUnitsFirst)
+{
+    drive.SetValue("0020", "0133");
+    drive.SetValue("1790", "01");
+    drive.SetValue("0000", "00000002");
+    AnswerAll(TzDrive::kClassId, {"0020", "1790", "0000"});
+    const std::string path = FileDrive("drive.tdb", TzDrive::kClassId, 2, [](TzDrive& offline) {
+        offline.Attr("Displayed Units").SetAsString("User");
+        static_cast<TzFloatAttribute&>(offline.Attr("Velocity Scale", 0x9FFFF)).SetValue(1234.5678f);
+        static_cast<TzFloatAttribute&>(offline.Attr("Acceleration Scale", 0xBFFFF)).SetValue(0.33333334f);
+        static_cast<TzUlongAttribute&>(offline.Attr("Acceleration")).SetInternalValue(123456);
+        static_cast<TzUlongAttribute&>(offline.Attr("Up to Speed")).SetInternalValue(54321);
+    });
+    bool loaded = false;
+    Run(Loader::FennDrive, path, loaded);
+    ASSERT_TRUE(loaded) << Log();
+
+    // On the line.
+    const auto written = [this](int id) {
+        const std::string head = FennStorage::WriteRequest(id);
+        std::string digits;
+        for (const std::string& request : Writes())
+            if (request.rfind(head, 0) == 0)
+                digits = request.substr(head.size());
+        return digits;
+    };
+    EXPECT_EQ(written(0x6EFFFF), "0001E240");  // Acceleration 123456
+    EXPECT_EQ(written(0x25FFFF), "0000D431");  // Up to Speed 54321
+    EXPECT_EQ(written(0x9FFFF), platform::FormatC("%08X", std::bit_cast<std::uint32_t>(1234.5678f)));
+    const auto position = [this](int id) {
+        const std::vector<std::string> writes = Writes();
+        const std::string head = FennStorage::WriteRequest(id);
+        for (std::size_t k = 0; k < writes.size(); ++k)
+            if (writes[k].rfind(head, 0) == 0)
+                return k;
+        ADD_FAILURE() << head << " not written";
+        return writes.size();
+    };
+    for (int factor : {0x9EFFFF, 0x9FFFF, 0x7FFFF, 0xBFFFF})
+        for (int scaled : {0x6EFFFF, 0x25FFFF, 0x16FFFF, 0x22FFFF})
+            EXPECT_LT(position(factor), position(scaled)) << std::hex << factor << " before " << scaled;
+
+    // Every value the connected drive and its pages now hold is the file drive's, but for
+    // what the drive itself reports (its service information) and its link settings.
+    ASSERT_NE(app.GetOffLineRoot(), nullptr);
+    ASSERT_FALSE(app.GetOffLineRoot()->GetChildren().empty());
+    auto* connected = dynamic_cast<TzDrive*>(app.GetOnLine().DriveAt(0));
+    ASSERT_NE(connected, nullptr);
+    const HeldValues file = TakeHeld(*app.GetOffLineRoot()->GetChildren().front());
+    const HeldValues now = TakeHeld(*connected);
+    int compared = 0;
+    for (const auto& [key, held] : file) {
+        if (key.find("/-163/") != std::string::npos || now.count(key) == 0)
+            continue;
+        ++compared;
+        EXPECT_EQ(now.at(key), held) << key;
+    }
+    EXPECT_GT(compared, 100);
+}
+
 // No one is at the screen: a read the drive answers wrongly brings up its question, which
 // the loader refuses itself, says and logs, and the load fails; no box is shown.
 TEST_F(FennLoader, AQuestionDuringALoadIsRefusedLoggedAndFailsTheLoad)
 {
     AskAboutLinesPerRevolution();
-    const std::string path = dir.File("drive.tdb");
-    {
-        OffLineFile tdb;
-        ASSERT_NE(tdb.Add(factory.Make<TzDrive>()), nullptr);
-        tdb.Db().SaveDBAs(path);
-    }
+    const std::string path = FileDrive("drive.tdb", TzDrive::kClassId, 2);
     bool loaded = true;
     const std::string out = Run(Loader::FennDrive, path, loaded);
     EXPECT_FALSE(loaded);
@@ -570,12 +691,7 @@ TEST_F(FennLoader, AnOlderFirmwareLacksAttributesAndEveryLoaderGoesOn)
     drive.SetValue("18D0", "0001");  // of SRS type
     AnswerAll(TzDrive::kClassId, {"0020", "1790", "0000", "0DF0", "02C0", "18D0"});
     const std::string image = File("image.s", "S00600004844521B\nS1074000A1B2C3D4CE\nS9030000FC\n");
-    const std::string tdb = dir.File("drive.tdb");
-    {
-        OffLineFile file;
-        ASSERT_NE(file.Add(factory.Make<TzDrive>()), nullptr);
-        file.Db().SaveDBAs(tdb);
-    }
+    const std::string tdb = FileDrive("drive.tdb", TzDrive::kClassId, 2);
     for (const auto& [loader, path] : {std::pair{Loader::FennDrive, tdb}, std::pair{Loader::FennFW, image}}) {
         std::filesystem::remove(dir.File("log.txt"));
         bool loaded = false;

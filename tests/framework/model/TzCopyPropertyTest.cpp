@@ -1,0 +1,125 @@
+// The shared copy of an object's properties: between two objects of one class each numeric
+// kind takes the value the source holds, so nothing is rounded to its text; into an object
+// of another class the text goes over as before; what a scale object follows is sent before
+// everything else.
+
+#include "framework/model/Tz3232Attribute.h"
+#include "framework/model/TzCopyProperty.h"
+#include "framework/model/TzDoubleAttribute.h"
+#include "framework/model/TzFloatAttribute.h"
+#include "framework/model/TzGearAttribute.h"
+#include "framework/model/TzLongAttribute.h"
+#include "framework/model/TzObject.h"
+#include "framework/model/TzScale.h"
+#include "framework/model/TzUlongAttribute.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tz_copy_property_test {
+namespace {
+
+// A factor that follows one attribute (the way a drive's user-unit scales follow theirs).
+class FollowingScale : public TzScale {
+public:
+    explicit FollowingScale(TzAttribute& source) : m_source(source) { source.AddObserver(this); }
+    ~FollowingScale() override { m_source.RemoveObserver(this); }
+    int GetPrecision() override { return 3; }
+    bool GetScaleFactor(double& factor) override
+    {
+        factor = 1;
+        return true;
+    }
+
+private:
+    TzAttribute& m_source;
+};
+
+// A page whose properties show fewer digits than they hold, its factor last in the list.
+class Page : public TzObject {
+public:
+    // First, so that they outlive the attributes shown through them.
+    TzFloatAttribute factor{GetDevice()};
+    FollowingScale scale{factor};
+    TzLongAttribute current{GetDevice(), 4};
+    TzUlongAttribute inertia{GetDevice(), 4};
+    TzFloatAttribute ratio{GetDevice()};
+    TzDoubleAttribute gain{GetDevice()};
+    Tz3232Attribute position{GetDevice()};
+    TzGearAttribute gear{GetDevice()};
+
+    explicit Page(int classId)
+    {
+        SetClass(classId);
+        int id = 10;
+        for (TzAttribute* attribute : std::vector<TzAttribute*>{&current, &inertia, &ratio, &gain, &position, &gear,
+                                                                &factor}) {
+            attribute->SetObject(this);
+            attribute->Define(id++);
+            AddProperty(attribute);
+        }
+        current.SetScale(128);
+        current.SetPrecision(2);
+        inertia.SetScale(65536);
+        inertia.SetPrecision(3);
+        inertia.SetScaleObject(&scale);
+        current.SetName("Current");
+        inertia.SetName("Inertia");
+        ratio.SetName("Ratio");
+        gain.SetName("Gain");
+        position.SetName("Position");
+        gear.SetName("Gear");
+        factor.SetName("Factor");
+    }
+    void Fill()
+    {
+        current.SetInternalValue(999);
+        inertia.SetInternalValue(12345);
+        ratio.SetValue(1234.5678f);
+        gain.SetValue(1.0 / 3.0);
+        position.SetAsString("12.34567890123");
+        gear.SetInternalValue(3 << 16 | 7);
+        factor.SetValue(0.33333334f);
+    }
+};
+
+TEST(TzCopyProperty, OneClassTakesTheHeldValuesAnotherClassTheTexts)
+{
+    Page source(-100);
+    source.Fill();
+    Page same(-100);
+    same.Copy(&source, false);
+    EXPECT_EQ(same.current.GetInternalValue(), 999);
+    EXPECT_EQ(same.inertia.GetInternalValue(), 12345u);
+    EXPECT_EQ(same.ratio.GetValue(), 1234.5678f);
+    EXPECT_EQ(same.gain.GetValue(), 1.0 / 3.0);
+    EXPECT_EQ(same.position.GetIntegerPart(), source.position.GetIntegerPart());
+    EXPECT_EQ(same.position.GetFraction(), source.position.GetFraction());
+    EXPECT_EQ(same.gear.GetInternalValue(), 3 << 16 | 7);
+    EXPECT_EQ(same.factor.GetValue(), 0.33333334f);
+
+    // Another class (another family's page, whose units may differ) reads the texts.
+    Page other(-200);
+    other.Copy(&source, false);
+    EXPECT_EQ(other.current.GetInternalValue(), 998);  // "7.80"
+    EXPECT_EQ(other.inertia.GetInternalValue(), 12321u); // "0.188"
+    EXPECT_EQ(other.ratio.GetAsString(), "1234.57");
+    EXPECT_NE(other.ratio.GetValue(), 1234.5678f);
+    EXPECT_EQ(other.gear.GetAsString(), "7:3");
+}
+
+TEST(TzCopyProperty, WhatAScaleFollowsGoesFirstTheRestInListOrder)
+{
+    Page page(-100);
+    const std::vector<std::size_t> order = TzCopyOrder(page.GetProperties(), page.GetProperties());
+    EXPECT_EQ(order, (std::vector<std::size_t>{6, 0, 1, 2, 3, 4, 5}));
+    // Lists of different lengths pair only their common part.
+    const std::vector<TzAttribute*> shorter(page.GetProperties().begin(), page.GetProperties().begin() + 2);
+    EXPECT_EQ(TzCopyOrder(shorter, page.GetProperties()), (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(TzCopyOrder(page.GetProperties(), shorter), (std::vector<std::size_t>{0, 1}));
+}
+
+}  // namespace
+}  // namespace tz_copy_property_test
