@@ -198,7 +198,8 @@ constexpr ChildSlot kFivePages[] = {
     {Child::Index, &Make<Index>},    {Child::Homing, &Make<Homing>},
 };
 
-// The other families' drives a Vexa analog mode configuration and its presets copy from.
+// The other families' drives the VexaA, VexaAB and VexaAD mode configurations and their
+// presets copy from.
 constexpr DriveSource kVexaSources[] = {{-559, 0}, {-119, -118}};
 constexpr PresetSource kVexaPresetSources[] = {{-559, 0, 0, false}, {-119, -118, -117, false}};
 // A Brenn drive takes a Pramo drive's presets as they are shown; its copy of a Pramo drive
@@ -221,8 +222,7 @@ constexpr mode_config::CopyStep kVexaTCopySteps[] = {{Child::Preset, false, true
                                                     {Child::Follower, false, true}};
 
 // One Vexa analog variant: its mode class id (the pages count down from it) and version.
-ModeFamily Vexa(int modeId, std::uint32_t version, std::span<const ChildSlot> children, int firstModbus = 0,
-               std::span<const mode_config::CopyStep> copySteps = {})
+ModeFamily Vexa(int modeId, std::uint32_t version, std::span<const ChildSlot> children)
 {
     const auto page = [&](int offset, int nameId, const char* name, std::span<const Def> parameters = {}) {
         return mode_config::PageRecord{.classId = modeId + offset, .version = version, .nameId = nameId,
@@ -230,10 +230,9 @@ ModeFamily Vexa(int modeId, std::uint32_t version, std::span<const ChildSlot> ch
     };
     return {
         .mode = {.classId = modeId, .version = version, .nameId = 4439, .name = "Mode Configuration",
-                 .children = children, .otherDrives = kVexaSources, .corruptTextId = 45510,
-                 .copySteps = copySteps},
+                 .children = children, .otherDrives = kVexaSources, .corruptTextId = 45510},
         .presets = {.page = page(1, 40401, "Preset"), .firstId = 209, .firstNameId = 40010, .limit = 6000,
-                    .motorDefault = true, .otherDrives = kVexaPresetSources, .firstModbus = firstModbus},
+                    .motorDefault = true, .otherDrives = kVexaPresetSources},
         .analog = page(2, 4440, "Analog"),
         .follower = page(3, 4442, "Follower"),
         .index = page(4, 40409, "Indexing"),
@@ -266,9 +265,17 @@ const ModeFamily& VexaAD()
 
 const ModeFamily& VexaT()
 {
-    static const ModeFamily family =
-        Vexa(-699, 516, kFivePages<VexaTAnalog, VexaTPreset, VexaTFollower, VexaTIndex, VexaTHoming>, 211,
-             kVexaTCopySteps);
+    static const ModeFamily family = [] {
+        ModeFamily vexaT =
+            Vexa(-699, 516, kFivePages<VexaTAnalog, VexaTPreset, VexaTFollower, VexaTIndex, VexaTHoming>);
+        vexaT.mode.copySteps = kVexaTCopySteps;
+        // Its mode configuration and presets copy only from their own class: a VexaN or Brenn
+        // drive, or any other family's object, changes nothing.
+        vexaT.mode.otherDrives = {};
+        vexaT.presets.otherDrives = {};
+        vexaT.presets.firstModbus = 211;
+        return vexaT;
+    }();
     return family;
 }
 

@@ -28,11 +28,14 @@
 #include "tests/drives/models/VexaAFactoryScope.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ValueSnapshot.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 #include <stdexcept>
 #include <string>
@@ -249,6 +252,100 @@ TEST_F(ModeConfig, ACopyOfItsOwnClassStopsAtTheFamilysCancelPoints)
                 EXPECT_EQ(to->Page(c.order[k])->GetName()->GetAsString() == "copied", k < copied)
                     << c.modeClass << ", page " << k << ", cancelled in step " << during;
         }
+    }
+}
+
+// Which of the five pages a mode configuration's copy changes, for each kind of source. The
+// destination's values and the source's are first moved off where they stand by different
+// steps, so a page that takes anything shows it. A VexaT mode configuration takes another
+// VexaT one only; a VexaA, VexaAB or VexaAD one also takes a VexaN or a Brenn drive, whose
+// values each page takes by its own rules.
+TEST_F(ModeConfig, EachKindOfSourceChangesOnlyThePagesItsFamilyTakesFromIt)
+{
+    using mode_config::Child;
+    constexpr int kVexaA = VexaADrive::kClassId, kVexaAB = VexaABDrive::kClassId, kVexaAD = VexaADDrive::kClassId,
+                  kVexaT = VexaTDrive::kClassId, kVexaN = VexaNDrive::kClassId, kBrenn = BrennDrive::kClassId,
+                  kPramo = PramoDrive::kClassId;
+    const std::set<Child> all = {Child::Analog, Child::Preset, Child::Follower, Child::Index, Child::Homing};
+    struct Case {
+        int driveClass, modeClass; // the destination
+        int sourceDrive;           // 0: no source
+        std::vector<int> path;     // the source below that drive by class ids (empty: the drive)
+        std::set<Child> changed;
+    } cases[] = {
+        {kVexaT, -699, kVexaT, {-699}, all},
+        {kVexaT, -699, 0, {}, {}},
+        {kVexaT, -699, kVexaT, {}, {}},
+        {kVexaT, -699, kVexaT, {-699, -698}, {}}, // one of its own pages
+        {kVexaT, -699, kVexaN, {}, {}},
+        {kVexaT, -699, kBrenn, {}, {}},
+        {kVexaT, -699, kBrenn, {-118}, {}},
+        {kVexaT, -699, kPramo, {}, {}},
+        {kVexaT, -699, kVexaA, {}, {}},
+        {kVexaT, -699, kVexaA, {-599}, {}},
+        {kVexaT, -699, kVexaAD, {-1299}, {}},
+        {kVexaA, -599, kVexaA, {-599}, all},
+        {kVexaA, -599, kVexaT, {-699}, {}},
+        {kVexaA, -599, kVexaT, {}, {}},
+        {kVexaA, -599, kPramo, {}, {}},
+        {kVexaA, -599, kVexaN, {}, all},
+        {kVexaA, -599, kBrenn, {}, all},
+        {kVexaAD, -1299, kVexaN, {}, all},
+        {kVexaAD, -1299, kBrenn, {}, all},
+        // The VexaAB homing page takes nothing of either drive.
+        {kVexaAB, -899, kVexaN, {}, {Child::Analog, Child::Preset, Child::Follower, Child::Index}},
+        {kVexaAB, -899, kBrenn, {}, {Child::Analog, Child::Preset, Child::Follower, Child::Index}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.modeClass << " <- " << c.sourceDrive << " "
+                                          << ::testing::PrintToString(c.path));
+        std::unique_ptr<TzObject> target(factory.factory.CreateObject(c.driveClass));
+        ASSERT_NE(target, nullptr);
+        target->Init();
+        Perturb(*target, 1);
+        std::unique_ptr<TzObject> drive;
+        TzObject* source = nullptr;
+        if (c.sourceDrive != 0) {
+            drive.reset(factory.factory.CreateObject(c.sourceDrive));
+            ASSERT_NE(drive, nullptr);
+            drive->Init();
+            Perturb(*drive, 2);
+            source = drive.get();
+            for (int classId : c.path) {
+                source = source->GetChild(classId);
+                ASSERT_NE(source, nullptr) << classId;
+            }
+        }
+        auto* mode = dynamic_cast<ModeConfiguration*>(target->GetChild(c.modeClass));
+        ASSERT_NE(mode, nullptr);
+        const auto texts = [&](Child kind) {
+            Snapshot snapshot;
+            Take(*mode->Page(kind), mode->Page(kind)->GetClass(), snapshot);
+            return snapshot;
+        };
+        std::map<Child, Snapshot> before;
+        for (Child kind : all)
+            before[kind] = texts(kind);
+        mode->Copy(source, true);
+        std::set<Child> changed;
+        for (Child kind : all)
+            if (texts(kind) != before[kind])
+                changed.insert(kind);
+        EXPECT_EQ(changed, c.changed);
+    }
+
+    // Given either drive, the VexaT presets page alone keeps its values too.
+    for (int sourceDrive : {kVexaN, kBrenn}) {
+        std::unique_ptr<VexaADrive> vexaT(factory.Make<VexaTDrive>());
+        std::unique_ptr<TzObject> drive(factory.factory.CreateObject(sourceDrive));
+        drive->Init();
+        Perturb(*drive, 2);
+        PresetVelocities& presets = PresetsOf(*vexaT, -699, -698);
+        for (int k = 1; k <= PresetVelocities::kCount; ++k)
+            ASSERT_TRUE(presets.Velocity(k).SetInternalAsString(std::to_string(100 * k)));
+        presets.Copy(drive.get(), true);
+        for (int k = 1; k <= PresetVelocities::kCount; ++k)
+            EXPECT_EQ(presets.Velocity(k).GetInternalAsString(), std::to_string(100 * k)) << sourceDrive << " " << k;
     }
 }
 
