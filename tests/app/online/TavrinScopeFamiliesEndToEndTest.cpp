@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QTreeWidgetItem>
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -260,44 +261,72 @@ std::vector<std::string> Labels(VexaScopeNodeMgr& node)
     return texts;
 }
 
-// The y-axis labels of an automatic range over one capture, on signals whose samples the drive
-// sends in units, tenths and hundredths: the first plot after the read, a plot again of the
-// samples held (a sweep setting changed) and the plot after "Re-Collection" read them once
-// more show the same labels, those of the samples divided once by their signal's factor.
-class TavrinScopeLabels : public TavrinScopeFamilies {};
+// The y-axis labels of an automatic range over one capture: the first plot after the read, a
+// plot again of the samples held (a sweep setting changed) and the plot after "Re-Collection"
+// read them once more show the same labels, those of the samples divided once by their
+// signal's factor.
+class TavrinScopeLabels : public TavrinScopeFamilies {
+protected:
+    // Captures with channel k's words 1000 k + j and expects those labels on every plot.
+    void ExpectTheLabelsOnEveryPlot(VexaScopeNodeMgr& node, const std::vector<std::string>& expected)
+    {
+        m_recorder.channelStep = 1000;
+        ASSERT_TRUE(CaptureAndPlot(node)) << ::testing::PrintToString(m_messages.Texts());
+        EXPECT_EQ(Labels(node), expected) << "the first plot";
 
+        RunEventsUntil([] { return false; }, 200); // the window's polls
+        node.GetScopeView()->GetGraphControl()->GetGraph()->KillData();
+        node.GetScope()->GetSamplesPerDivision().SetAsString("30");
+        EXPECT_EQ(Traces(node), std::vector<int>(4, 300)) << "plotted again";
+        EXPECT_EQ(Labels(node), expected) << "the plot again";
+
+        node.GetScopeView()->GetGraphControl()->GetGraph()->KillData();
+        m_sim.ClearLog();
+        node.DoCommand(VexaScopeNodeMgr::kReCollection);
+        EXPECT_EQ(SentWith("MOT1D"), std::vector<std::string>{"MOT1D"}) << "read again";
+        EXPECT_EQ(Traces(node), std::vector<int>(4, 300));
+        EXPECT_EQ(Labels(node), expected) << "the plot after Re-Collection";
+    }
+};
+
+// Signals whose samples the drive sends in units, tenths and hundredths.
 TEST_P(TavrinScopeLabels, TheFirstPlotAndEveryPlotAgainLabelTheSamplesDividedOnceByTheirFactor)
 {
     VexaScopeNodeMgr* node = OpenTheWindow();
     ASSERT_NE(node, nullptr);
     VexaAScope& scope = *node->GetScope();
     // Velocity Feedback (factor 1), Position Command Count Frequency and Velocity Command
-    // Offset (10), Analog Command - Velocity (100); channel k's words 1000 k + j.
+    // Offset (10), Analog Command - Velocity (100).
     const unsigned codes[] = {0, 7, 13, 20};
     for (int k = 0; k < 4; ++k)
         scope.GetInputSignal(k).SetInternalValue(codes[k]);
-    m_recorder.channelStep = 1000;
-    ASSERT_TRUE(CaptureAndPlot(*node)) << ::testing::PrintToString(m_messages.Texts());
     // A: 0 to 299 over -100 .. 300; B: 100 to 129.9 over 99 .. 135; C: 200 to 229.9 over
     // 198 .. 234; D: 30 to 32.99 over 29.7 .. 33.3.
-    const std::vector<std::string> expected = {"-100", "108", "216", "32.4"};
-    EXPECT_EQ(Labels(*node), expected);
+    ExpectTheLabelsOnEveryPlot(*node, {"-100", "108", "216", "32.4"});
     std::vector<double> d(300);
     scope.GetChannelData(3, d);
     EXPECT_FLOAT_EQ(static_cast<float>(d[299]), 32.99f);
+}
 
-    RunEventsUntil([] { return false; }, 200); // the window's polls
-    node->GetScopeView()->GetGraphControl()->GetGraph()->KillData();
-    scope.GetSamplesPerDivision().SetAsString("30");
-    EXPECT_EQ(Traces(*node), std::vector<int>(4, 300)) << "plotted again";
-    EXPECT_EQ(Labels(*node), expected);
-
-    node->GetScopeView()->GetGraphControl()->GetGraph()->KillData();
-    m_sim.ClearLog();
-    node->DoCommand(VexaScopeNodeMgr::kReCollection);
-    EXPECT_EQ(SentWith("MOT1D"), std::vector<std::string>{"MOT1D"}) << "read again";
-    EXPECT_EQ(Traces(*node), std::vector<int>(4, 300));
-    EXPECT_EQ(Labels(*node), expected);
+// A new drive's own channel signals (Velocity Feedback, Velocity Command, Velocity Error and
+// Current Command) in user units of ten RPM: the three velocities go through the drive's
+// velocity scale, so its factor 10 divides them once; the current scale of a motor without
+// data leaves Current Command as sent.
+TEST_P(TavrinScopeLabels, TheDrivesOwnSignalsInUserUnitsAreDividedOnceByTheVelocityScale)
+{
+    m_drive.SetValue("SET960", "2");        // Displayed Units: User
+    m_drive.SetValue("SET954", "41200000"); // Velocity Scaling Data 10.0, as the drive sends a float
+    VexaScopeNodeMgr* node = OpenTheWindow();
+    ASSERT_NE(node, nullptr);
+    VexaAScope& scope = *node->GetScope();
+    for (int k = 0; k < 4; ++k)
+        ASSERT_EQ(scope.GetInputSignal(k).GetInternalValue(), static_cast<std::uint32_t>(k));
+    // A: 0 to 29.9 over -10 .. 30; B: 100 to 129.9 over 99 .. 135; C: 200 to 229.9 over
+    // 198 .. 234; D: 3000 to 3299 over 2970 .. 3330.
+    ExpectTheLabelsOnEveryPlot(*node, {"-10", "108", "216", "3240"});
+    std::vector<double> a(300);
+    scope.GetChannelData(0, a);
+    EXPECT_FLOAT_EQ(static_cast<float>(a[299]), 29.9f);
 }
 
 // VexaT and the analog line's VexaA.
