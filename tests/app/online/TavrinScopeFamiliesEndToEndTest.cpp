@@ -26,6 +26,7 @@
 #include "tests/drives/models/SoltFixture.h"
 #include "tests/support/SimScopeRecorder.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QTreeWidgetItem>
@@ -62,6 +63,17 @@ void Model(SimAsciiDrive& drive, const char* code, const char* version, const ch
         drive.AnswerEveryRead(unknownReads);
 }
 
+// A linear drive answers "0" to the reads it holds no value for, but holds the scope's settings
+// and scaling (composites 958 and 959): a "0" there is no bit field, and would ask its question
+// at every poll of the window.
+void Linear(SimAsciiDrive& drive, const char* code, const char* version)
+{
+    SetLinearDriveValues(drive, code, version);
+    drive.AnswerEveryRead("0");
+    drive.SetValue("SET958", "00000000000000100510012005000100");
+    drive.SetValue("SET959", "0000006400000000000000640000000000000064000000000000006400000000");
+}
+
 const Family kFamilies[] = {
     {"VexaA", [](SimAsciiDrive&) {}, true, true},
     {"VexaAB", [](SimAsciiDrive& d) { Model(d, "1301", nullptr, "0000"); }, true, true},
@@ -71,9 +83,9 @@ const Family kFamilies[] = {
     {"VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }, true, true},
     {"VexaND", [](SimAsciiDrive& d) { Model(d, "515", "0.90", "0000"); }, true, true, 4, {"-HBR"}},
     {"VexaN", [](SimAsciiDrive& d) { Model(d, "305", "2.05", "0"); }, true, true},
-    {"Travex", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "306", "1.20"), d.AnswerEveryRead("0"); }, true, true},
-    {"Ostrel", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "600", "1.18"), d.AnswerEveryRead("0"); }, false, true},
-    {"Quen", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "400", "1.18"), d.AnswerEveryRead("0"); }, false, true},
+    {"Travex", [](SimAsciiDrive& d) { Linear(d, "306", "1.20"); }, true, true},
+    {"Ostrel", [](SimAsciiDrive& d) { Linear(d, "600", "1.18"); }, false, true},
+    {"Quen", [](SimAsciiDrive& d) { Linear(d, "400", "1.18"); }, false, true},
     {"Brenn", [](SimAsciiDrive& d) { d.SetValue("SET702", "200"), SetSerialDriveValues(d, "1.30.0", "200"); }, false,
      false, 2, {}, true, "Brenn"},
     {"Pramo", [](SimAsciiDrive& d) { d.SetValue("SET702", "0"), SetSerialDriveValues(d, "1.30.0", "200"); }, false,
@@ -188,7 +200,15 @@ TEST_P(TavrinScopeFamilies, ClosingTheWindowOnLineSendsExactlyTheFamilysFrames)
     // Nor does the end of the window write anything: the tree and the window only go on
     // reading until it is gone.
     m_sim.ClearLog();
-    ASSERT_TRUE(RunEventsUntil([&] { return node->GetScopeView() == nullptr; }, 60000));
+    // The frame goes by its deferred delete, which a program's own event loop runs; this test
+    // turns the events by hand, so it runs the deletes too.
+    ASSERT_TRUE(RunEventsUntil(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return node->GetScopeView() == nullptr;
+        },
+        60000))
+        << ::testing::PrintToString(CommandsOf(m_sim)) << ::testing::PrintToString(m_messages.Texts());
     for (const std::string& command : CommandsOf(m_sim))
         EXPECT_TRUE(command.rfind("SET", 0) == 0 || command == "STE" || command == "STS") << command;
     EXPECT_EQ(node->GetScope()->GetTriggerStatus().GetAsString(), "Idle");
