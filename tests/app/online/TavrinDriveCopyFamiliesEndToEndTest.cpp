@@ -1,0 +1,163 @@
+// Tavrin as a user starts it, with a simulated drive of each family on the line: the
+// connected drive in User units holds values its display cannot show exactly; "Copy to
+// Offline and Save" puts it in a file, which is saved, closed and opened again; the drive is
+// given other values; the file's drive dropped on the connected drive (pasted, where the
+// family's node tells the user to use "Replace" for a drop) writes exactly its first values,
+// the units and the factors before the values shown in them.
+
+#include "app/online/TzOnLine.h"
+#include "app/online/TzScanInfo.h"
+#include "app/shell/TzMorvaneApp.h"
+#include "app/shell/TzOffLineDBNodeMgr.h"
+#include "framework/views/TzCommandTarget.h"
+#include "framework/views/TzNodeMgr.h"
+#include "framework/views/TzWorkspaceView.h"
+#include "tests/app/online/HeldCopySupport.h"
+#include "tests/app/online/LinearDriveValues.h"
+#include "tests/app/shell/TavrinProgramFixture.h"
+#include "tests/drives/models/BrennFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QTreeWidgetItem>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tavrin_drive_copy_families_end_to_end_test {
+namespace {
+
+using namespace tztest;
+
+constexpr unsigned kCopyToOffLineAndSave = 32946;
+
+// A family on the line: how its simulated drive answers (over the VexaA values of the
+// program fixture), the values set on it, the command-line words of the edition that takes
+// it, the scan's user settings that look for it at node 1, and whether its node takes the
+// file's drive by a paste rather than a drop.
+struct Family {
+    const char* name;
+    std::function<void(SimAsciiDrive&)> answers;
+    std::vector<HeldRow> rows;
+    std::vector<std::string> edition = {};
+    const char* scanKey = nullptr;
+    bool pasted = false;
+};
+
+void PrintTo(const Family& family, std::ostream* out)
+{
+    *out << family.name;
+}
+
+// The user-unit factors, each of more digits than "%G" shows; two counts of the drive's own
+// list shown in user units; the motor page's currents and inertia, counts between two of the
+// steps the page shows.
+std::vector<HeldRow> Rows(int motorPage, std::vector<HeldRow> own = {{0, 318, 12345, 100}, {0, 319, 23457, 200}})
+{
+    std::vector<HeldRow> rows{{0, 952, 1234.5678, 2.5}, {0, 954, 0.33333334, 7.0}, {0, 956, 2.7182817, 3.0}};
+    rows.insert(rows.end(), own.begin(), own.end());
+    for (const HeldRow& motor : {HeldRow{motorPage, 904, 999, 500}, HeldRow{motorPage, 905, 1003, 300},
+                                 HeldRow{motorPage, 910, 12345, 1000}})
+        rows.push_back(motor);
+    return rows;
+}
+
+const Family kFamilies[] = {
+    {"VexaAD", [](SimAsciiDrive& d) { d.SetValue("SET702", "510"); }, Rows(-1290)},
+    {"VexaT", [](SimAsciiDrive& d) { d.SetValue("SET702", "312"); }, Rows(-690)},
+    {"VexaN", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "305", "2.05"); }, Rows(-549)},
+    {"VexaNB", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "1305", "2.10"); }, Rows(-849)},
+    {"VexaNV", [](SimAsciiDrive& d) { SetVexaNVValues(d); }, Rows(-1490)},
+    {"VexaND", [](SimAsciiDrive& d) { SetVexaNetworkValues(d, "515", "0.90"); }, Rows(-1249), {"-HBR"}},
+    // An Ostrel or a Quen node tells the user to use "Replace" for a drop: its paste takes it.
+    {"Ostrel", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "600", "1.18"), d.AnswerEveryRead("0"); }, Rows(-1190),
+     {}, nullptr, true},
+    {"Quen", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "400", "1.18"), d.AnswerEveryRead("0"); }, Rows(-990), {},
+     nullptr, true},
+    {"Travex", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "306", "1.20"), d.AnswerEveryRead("0"); }, Rows(-787)},
+    // The velocities and the position windows of a serial drive are shown in user units.
+    {"Pramo", [](SimAsciiDrive& d) { d.SetValue("SET702", "0"), SetSerialDriveValues(d, "1.30.0", "200"); },
+     Rows(-127, {{0, 201, 1234, 17}, {0, 212, 4321, 19}, {0, 500, 12345, 100}, {0, 502, 23457, 200}}), {}, "Pramo"},
+};
+
+class TavrinDriveCopyFamilies : public TavrinProgram, public ::testing::WithParamInterface<Family> {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        const Family& family = GetParam();
+        family.answers(m_drive);
+        if (family.scanKey) {
+            SetUserValue("Serial Port", "Baud Rate", "38400");
+            SetUserValue(TzScanInfo::kSection, std::string("Scan") + family.scanKey, "1");
+            SetUserValue(TzScanInfo::kSection, std::string(family.scanKey) + "NodeTo", "1");
+        }
+    }
+
+    // The tree item of the drive below `parent`; null when none.
+    static QTreeWidgetItem* ItemOf(QTreeWidgetItem* parent, const TzObject* drive)
+    {
+        for (int i = 0; parent && i < parent->childCount(); ++i)
+            if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(parent->child(i)); node && node->GetObject() == drive)
+                return parent->child(i);
+        return nullptr;
+    }
+
+    // The file's drive taken by the connected drive's node: dropped on it, or copied and
+    // pasted on it; the node asks first (answered OK).
+    void TakeBack(TzObject* stored, TzNodeMgr& connectedNode)
+    {
+        QTreeWidgetItem* item = ItemOf(m_app->GetOffLineItem(), stored);
+        ASSERT_NE(item, nullptr);
+        m_messages.Clear();
+        if (GetParam().pasted) {
+            TzNodeMgr* storedNode = TzWorkspaceView::NodeMgrOf(item);
+            ASSERT_NE(storedNode, nullptr);
+            ASSERT_TRUE(storedNode->OnCmdMsg(TzCommandId::kCopy, nullptr));
+            TzCmdUI paste;
+            ASSERT_TRUE(connectedNode.OnCmdMsg(TzCommandId::kPaste, &paste));
+            ASSERT_TRUE(paste.enabled);
+            ASSERT_TRUE(connectedNode.OnCmdMsg(TzCommandId::kPaste, nullptr));
+        } else {
+            EXPECT_EQ(Drag(item, connectedNode.GetNode(), false), TzWorkspaceView::kCursorCopy);
+        }
+        // The question names the drive.
+        const std::vector<std::string> asked = m_messages.Texts();
+        ASSERT_FALSE(asked.empty());
+        TzObject* connected = connectedNode.GetObject();
+        ASSERT_TRUE(connected && connected->GetName());
+        EXPECT_EQ(asked.front(), "Are you sure you want to replace the " + connected->GetName()->GetValue() + "?")
+            << ::testing::PrintToString(asked);
+    }
+
+    std::string m_saveAs;
+    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
+};
+
+TEST_P(TavrinDriveCopyFamilies, InUserUnitsCopiedOffLineSavedAndTakenBackEndsWithExactlyItsValues)
+{
+    const Family& family = GetParam();
+    std::vector<std::string> arguments{"Tavrin"};
+    arguments.insert(arguments.end(), family.edition.begin(), family.edition.end());
+    TzObject* connected = StartWithOneDrive(arguments);
+    ASSERT_NE(connected, nullptr);
+    m_app->GetMainFrame()->resize(1280, 800);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    ASSERT_TRUE(m_app->IsDatabaseOpen());
+    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(ItemOf(m_app->GetOnLineNodeMgr()->GetNode(), connected));
+    ASSERT_NE(node, nullptr);
+    ExpectCopiedBackExactly(
+        *connected, family.rows,
+        [&] {
+            return CopySaveAndReopen(*node, kCopyToOffLineAndSave, m_saveAs, std::string(family.name) + ".tdb", false);
+        },
+        [&](TzObject* stored) { TakeBack(stored, *node); }, [&](const std::string& head) { return SentWith(head); },
+        [&] { m_sim.ClearLog(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TavrinDriveCopyFamilies, ::testing::ValuesIn(kFamilies),
+                         [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavrin_drive_copy_families_end_to_end_test
