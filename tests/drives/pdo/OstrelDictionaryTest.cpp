@@ -381,7 +381,7 @@ TEST(OstrelDictionary, TheStoredModesAreFoundBehindAForeignLinkAndTheValuesComeB
 {
     MessageRecorder boxes;
     VexaAFactoryScope factory;
-    OffLineFile file;
+    DeviceOffLineFile file;
     auto made = Made(factory);
     made->Create(&file.device);
     auto& modes = *dynamic_cast<OstrelOperationMode*>(made->GetPage(VexaNetworkDrive::Page::OperationMode));

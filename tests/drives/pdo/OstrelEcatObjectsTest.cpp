@@ -459,7 +459,7 @@ TEST(OstrelEcatObjects, OffLineEditsComeBackAndABrokenLinkIsReportedOnceAndLeave
 {
     MessageRecorder boxes;
     VexaAFactoryScope factory;
-    OffLineFile file;
+    DeviceOffLineFile file;
     auto made = Made(factory);
     made->Create(&file.device);
     TzPdoFolder& folder = FolderOf(*made);

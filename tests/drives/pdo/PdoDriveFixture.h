@@ -67,11 +67,11 @@ inline std::vector<std::string> Sent(const SimDriveLink& link, const std::string
 }
 
 // An off-line database behind a device.
-struct OffLineFile {
+struct DeviceOffLineFile {
     TempDir dir;
     DBStorage db{(dir.Path() / "work").string()};
     VexaNBDevice device;
-    OffLineFile()
+    DeviceOffLineFile()
     {
         db.OpenDB();
         device.SetStorage(&db);

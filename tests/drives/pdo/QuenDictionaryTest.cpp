@@ -519,7 +519,7 @@ TEST_F(QuenLine, ObjectsTravelInTheFormatsOfTheirIdsAndOnlyWritableOnesTakeEdits
     EXPECT_EQ(writable, (Commands{"F030:01", "F030:02", "F030:03"}));
 
     // Off line the same rows take edits.
-    OffLineFile file;
+    DeviceOffLineFile file;
     auto stored = Made(factory);
     stored->Create(&file.device);
     TzAttribute& model = Named(*FolderOf(*stored).GetPage(k3000), "Motor Model");
@@ -727,7 +727,7 @@ TEST(QuenDictionary, TheStoredPagesComeBackFromTheFile)
 {
     MessageRecorder boxes;
     VexaAFactoryScope factory;
-    OffLineFile file;
+    DeviceOffLineFile file;
     auto made = Made(factory);
     made->Create(&file.device);
     TzPdoFolder& folder = FolderOf(*made);
@@ -779,7 +779,7 @@ TEST(QuenDictionary, TheStoredModesSkipAnOstrelModeAndAxisAComesBack)
 {
     MessageRecorder boxes;
     VexaAFactoryScope factory;
-    OffLineFile file;
+    DeviceOffLineFile file;
     auto made = Made(factory);
     made->Create(&file.device);
     TzObject& modes = *made->GetPage(VexaNetworkDrive::Page::OperationMode);

@@ -94,7 +94,7 @@ TEST(TzOperationMode, StoredModesAreFoundAgainAndAForeignLinkIsLeftAlone)
 {
     MessageRecorder boxes;
     VexaAFactoryScope factory;
-    OffLineFile file;
+    DeviceOffLineFile file;
     std::unique_ptr<VexaNBDrive> made(factory.Make<VexaNBDrive>());
     made->Create(&file.device);
     TzOperationMode& modes = ModesOf(*made);
@@ -132,7 +132,7 @@ TEST(TzOperationMode, ADanglingLinkOfAVexaNVFileIsReportedOnceAndDropped)
 {
     MessageRecorder boxes;
     VexaAFactoryScope factory;
-    OffLineFile file;
+    DeviceOffLineFile file;
     std::unique_ptr<VexaNVDrive> made(factory.Make<VexaNVDrive>());
     made->Create(&file.device);
     TzOperationMode& modes = ModesOf(*made);

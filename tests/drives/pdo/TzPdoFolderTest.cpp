@@ -85,7 +85,7 @@ TEST(TzPdoFolder, StoredChildrenAreFoundAgainAndABrokenLinkLeavesTheFile)
 {
     MessageRecorder boxes;
     VexaAFactoryScope factory;
-    OffLineFile file;
+    DeviceOffLineFile file;
     std::unique_ptr<VexaNBDrive> made(factory.Make<VexaNBDrive>());
     made->Create(&file.device);
     TzPdoFolder& folder = FolderOf(*made);

@@ -206,7 +206,7 @@ TEST(TestPanelRecords, TheAxisNodeStartsTheRecordsOfTheLinearDrives)
 TEST(TestPanelRecords, AnOffLinePanelDecodesItsRecordsWhenAttached)
 {
     VexaAFactoryScope factory;
-    OffLineFile file;
+    DeviceOffLineFile file;
     std::unique_ptr<QuenDrive> drive{dynamic_cast<QuenDrive*>(factory.factory.CreateObject(QuenDrive::kClassId))};
     drive->SetNodeNum(1);
     drive->Init();

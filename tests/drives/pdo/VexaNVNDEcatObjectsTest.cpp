@@ -237,7 +237,7 @@ TEST(VexaNVNDEcatObjects, ACopyFromTheDriveIntoTheFileReadsTheMembersInFolderOrd
     OptionsHome home;
     SetCopyDepth(2);
     VexaNDOnLineDrive on{VexaNDComm::Instance(), "515", 90};
-    OffLineFile file;
+    DeviceOffLineFile file;
     auto target = Made<VexaNDDrive>(on.factory);
     target->Create(&file.device);
     FolderOf(*target).Copy(&FolderOf(*on.drive), true);
@@ -259,7 +259,7 @@ TEST(VexaNVNDEcatObjects, StoredChildrenListedOutOfOrderAttachByClass)
 {
     MessageRecorder boxes;
     VexaAFactoryScope factory;
-    OffLineFile file;
+    DeviceOffLineFile file;
     auto made = Made<VexaNVDrive>(factory);
     made->Create(&file.device);
     TzPdoFolder& folder = FolderOf(*made);
