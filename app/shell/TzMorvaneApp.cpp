@@ -1272,8 +1272,8 @@ bool TzMorvaneApp::AttachDatabase(DBStorage* storage)
         // One message for the rows the file lost, however many.
         if (const int rows = storage->GetLeftOutRows(); rows > 0)
             Say(storage->GetLeftOutText() + "\n" +
-                Fill(DamagedRows(rows) + " of %s " + (rows == 1 ? "was" : "were") +
-                         " left out; the file keeps them until it is saved.",
+                Fill(DamagedRows(rows) + " of %s " + (rows == 1 ? "was" : "were") + " left out; the file keeps " +
+                         (rows == 1 ? "it" : "them") + " until it is saved.",
                      FileNamePart(storage->GetFileName())));
         return true;
     } catch (const TzError& error) {

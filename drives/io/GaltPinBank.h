@@ -43,7 +43,8 @@ public:
             m_pins[i]->NameIfEmpty(i + 1);
         }
     }
-    // The first N links fill the pins by position; a broken one leaves its pin as it is.
+    // The first N links fill the pins by position; a broken one leaves its pin as it is, and
+    // the links past them are left out.
     void AttachDBChildren() override
     {
         stored_children::ForEachAt(

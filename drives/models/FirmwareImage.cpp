@@ -417,6 +417,10 @@ void CheckTekhexRecord(const std::string& line, std::size_t number, Walk& walk, 
         walk.hasData = true;
         const std::uint64_t past = static_cast<std::uint64_t>(address) + words;
         reachesChecksumBlock = reachesChecksumBlock || (address < kChecksumBlockEnd && past > kChecksumBlockStart);
+        if (address <= kChecksumWordAddress && past > kChecksumWordAddress) {
+            finding.At(number, "the record gives the word at 0x1FFFF, which holds the image's checksum.");
+            return;
+        }
         TakeAddresses(ranges, address, past, number, finding);
     }
 }

@@ -19,9 +19,10 @@
 //     ("%", block length, type 6, checksum, address length 8, the address, whole 32-bit
 //     words) whose block length is its character count and whose checksum is the sum of
 //     its digits; the termination record (type 8) is there; some word lies in flash
-//     block 4 (0x10000 to 0x1FFFF), which holds the image's checksum word; no two data
-//     records give the same word address; after the termination only white space and the
-//     "VERSION" trailer, the last line that is not blank.
+//     block 4 (0x10000 to 0x1FFFF), which holds the image's checksum word; no data record
+//     gives the word of that checksum (0x1FFFF), which the download programs after the
+//     image; no two data records give the same word address; after the termination only
+//     white space and the "VERSION" trailer, the last line that is not blank.
 //   Binary (".bin": the Vexa analog and network lines, the linear line): the image holds
 //     data after its four-byte tag and is no shorter than the header its download reads.
 //     Which tags a family takes is its node's rule.
@@ -72,6 +73,9 @@ bool ReadTekhexTrailer(const std::string& line, std::string& kind, std::uint32_t
 // 4) and the first address past it.
 constexpr std::uint32_t kChecksumBlockStart = 0x10000;
 constexpr std::uint32_t kChecksumBlockEnd = 0x20000;
+// The word the download programs with the image's checksum once the image is written: an
+// image of its own there would have it programmed twice.
+constexpr std::uint32_t kChecksumWordAddress = 0x1FFFF;
 // How far from the end of the image the trailer is looked for.
 constexpr std::size_t kTrailerReach = 30;
 // What is wrong with an Extended Tekhex image of a Galt drive; empty when the whole image

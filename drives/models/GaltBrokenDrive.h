@@ -8,6 +8,7 @@
 // What the boot-mode node and the command-line loader share (the block table, the record
 // reader and the run state) is galt_flash.
 
+#include "drives/models/FirmwareImage.h"
 #include "framework/model/TzObject.h"
 
 #include <array>
@@ -33,7 +34,7 @@ constexpr int kSeriesAttribute = 135;
 constexpr int kEnterService = 0x83;
 constexpr int kLeaveService = 0x82;
 constexpr std::size_t kMaxRunWords = 48;
-constexpr std::uint32_t kChecksumAddress = 0x1FFFF;
+constexpr std::uint32_t kChecksumAddress = boot_mode::kChecksumWordAddress;
 constexpr std::size_t kBlockCount = 7;
 constexpr std::array<std::uint32_t, kBlockCount> kBlockStarts = {0, 0x2000, 0x3000, 0x4000, 0x10000, 0x20000, 0x30000};
 // The longest erase the drive is waited for: this many status reads 10 ms apart (90 s).

@@ -15,7 +15,8 @@ namespace stored_children {
 // owner is stored. A row the tree cannot take (one that leads to no object, into the owner
 // or above it, to an object of another drive family, or to one another row took) is left
 // out (`TzObject::ForEachStoredChild`: said with the text, or counted for the open's one
-// message) and the next one follows. Only the first `limit` rows are considered.
+// message) and the next one follows. Only the first `limit` rows are considered; the rows
+// after them are left out the same way.
 void ForEach(TzObject& owner, const char* corruptText, const std::function<void(int classId, int instance)>& attach,
              std::size_t limit = std::numeric_limits<std::size_t>::max());
 // The same, with the row's position among the considered rows (a removed row keeps its

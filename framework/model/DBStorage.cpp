@@ -908,6 +908,7 @@ void DBStorage::CollectLeftOut(bool collect)
         rows.push_back(row);
     m_bCollectLeftOut = collect;
     m_taken.clear();
+    m_takenInstances.clear();
     m_leftOutRows.clear();
     if (!collect && !rows.empty())
         DropRows(rows);
@@ -919,10 +920,28 @@ bool DBStorage::TakenByAnother(const ChildRow& row) const
     return taken != m_taken.end() && taken->second != row.row;
 }
 
-void DBStorage::TakeChild(const ChildRow& row)
+namespace {
+
+std::int64_t InstanceKey(int classId, int instance)
 {
-    if (m_bCollectLeftOut)
-        m_taken.emplace(row.object, row.row);
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(classId)) << 32 |
+                                     static_cast<std::uint32_t>(instance));
+}
+
+} // namespace
+
+bool DBStorage::TakenByAnother(const ChildRow& row, int classId, int instance) const
+{
+    const auto taken = m_takenInstances.find(InstanceKey(classId, instance));
+    return taken != m_takenInstances.end() && taken->second != row.row;
+}
+
+void DBStorage::TakeChild(const ChildRow& row, int classId, int instance)
+{
+    if (!m_bCollectLeftOut)
+        return;
+    m_taken.emplace(row.object, row.row);
+    m_takenInstances.emplace(InstanceKey(classId, instance), row.row);
 }
 
 void DBStorage::CountLeftOut(int rows, const std::string& text)

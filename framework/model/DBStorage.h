@@ -130,8 +130,12 @@ public:
     // While an open builds the tree: whether another link row took the row's object into
     // the tree before (the same row walked again has not); outside an open, false.
     bool TakenByAnother(const ChildRow& row) const;
-    // While an open builds the tree: the row takes its object into the tree.
-    void TakeChild(const ChildRow& row);
+    // The same for the class and instance the row's object has: a second Objects row of a
+    // class and instance (a doubled object row) names the object another row took.
+    bool TakenByAnother(const ChildRow& row, int classId, int instance) const;
+    // While an open builds the tree: the row takes its object, of that class and instance,
+    // into the tree.
+    void TakeChild(const ChildRow& row, int classId, int instance);
     int GetLeftOutRows() const { return m_leftOut; }
     // The child rows of the file (the links of every object).
     int LinkCount();
@@ -210,6 +214,7 @@ private:
     std::string m_leftOutText;
     bool m_bCollectLeftOut = false;
     std::unordered_map<std::int32_t, std::int64_t> m_taken;  // object -> the link row that took it
+    std::unordered_map<std::int64_t, std::int64_t> m_takenInstances;  // class and instance -> that row
     std::unordered_map<std::int64_t, ChildRow> m_leftOutRows;  // link rows the open leaves out, by number
     std::function<bool()> m_attachStep;
     bool m_bModified = false;

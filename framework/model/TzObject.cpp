@@ -436,22 +436,24 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText,
         return;
     std::vector<DBStorage::ChildRow> rows;
     db->GetChildRows(owner.m_classId, owner.m_instance, rows);
-    if (rows.size() > limit)
-        rows.resize(limit);
     for (std::size_t position = 0; position < rows.size(); ++position) {
         if (!db->NextAttachStep())
             throw TzError(0, DBStorage::kOpenCancelled);
         const DBStorage::ChildRow& row = rows[position];
         int classId = 0;
         int instance = 0;
-        // An object another row took first (a link repeated, a second parent) goes without
-        // a look: a file may hold thousands of such rows.
-        bool sound = !db->TakenByAnother(row);
+        // A row past those the owner reads (an owner of fixed pages reads one per page)
+        // would stay in the file unseen. An object another row took first (a link repeated,
+        // a second parent) goes without a look: a file may hold thousands of such rows.
+        bool sound = position < limit && !db->TakenByAnother(row);
         try {
             sound = sound && db->FindObject(row.object, classId, instance);
         } catch (const TzError&) {
             sound = false;
         }
+        // A second Objects row of a class and instance another row took (a doubled object
+        // row) would show that object twice.
+        sound = sound && !db->TakenByAnother(row, classId, instance);
         // A link into itself or above would make the tree endless.
         for (const TzObject* above = &owner; sound && above; above = above->m_pParent)
             sound = !(above->m_pDevice == owner.m_pDevice && above->m_classId == classId &&
@@ -462,7 +464,7 @@ void TzObject::ForEachStoredChild(TzObject& owner, const char* corruptText,
                 platform::ShowMessageBox(corruptText);
             continue;
         }
-        db->TakeChild(row);
+        db->TakeChild(row, classId, instance);
         take(position, classId, instance);
     }
 }

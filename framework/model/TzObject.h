@@ -119,9 +119,10 @@ public:
     // child's class id and instance; nothing without an off-line storage or before the
     // owner is stored. A row the tree cannot take is left out (`DBStorage::LeaveOut`: said
     // with `corruptText`, or counted for the open's one message) and the next one follows:
-    // one that leads to no object, to the owner itself or an object above it, to an object
-    // the factory does not let the owner hold, or, while an open builds the tree, to an
-    // object another row took (a child linked twice, or under two parents).
+    // one past the first `limit`, one that leads to no object, to the owner itself or an
+    // object above it, to an object the factory does not let the owner hold, or, while an
+    // open builds the tree, to an object another row took (a child linked twice, under two
+    // parents, or by a second Objects row of its class and instance).
     static void ForEachStoredChild(TzObject& owner, const char* corruptText,
                                    const std::function<void(std::size_t position, int classId, int instance)>& take,
                                    std::size_t limit = std::numeric_limits<std::size_t>::max());

@@ -3,7 +3,7 @@
 // address whose block length is its length and whose checksum fits, its data whole words;
 // some word lies in flash block 4; after the termination only white space and the
 // "VERSION" trailer, which the drive's check finds in the last characters of the file; no
-// word address is given by two data records.
+// word address is given by two data records, and none gives the checksum word (0x1FFFF).
 #include "drives/models/FirmwareImage.h"
 
 #include <cctype>
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         const std::uint64_t past = static_cast<std::uint64_t>(address) + (length - 14) / 8;
         for (std::uint64_t word = address; word < past; ++word)
-            if (!words.insert(word).second)
+            if (word == boot_mode::kChecksumWordAddress || !words.insert(word).second)
                 std::abort();  // a word programmed twice
         reaches = reaches || (length > 14 && address < boot_mode::kChecksumBlockEnd &&
                               past > boot_mode::kChecksumBlockStart);

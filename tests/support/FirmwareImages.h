@@ -208,7 +208,55 @@ inline std::vector<BadImage> BadTekhexImages()
          "Line 4: the record overlaps the data of line 3."},
         {"the same record twice", first + block4 + first + kTermination + kTrailer,
          "Line 3: the record overlaps the data of line 1."},
+        // A word at 0x1FFFF, where the image's checksum word is programmed after the image.
+        {"an 8-word record ending at the checksum word", first + Tekhex(0x1FFF8, Words(8)) + kTermination + kTrailer,
+         "Line 2: the record gives the word at 0x1FFFF, which holds the image's checksum."},
+        {"a 1-word record at the checksum word", first + block4 + Tekhex(0x1FFFF, Words(1)) + kTermination + kTrailer,
+         "Line 3: the record gives the word at 0x1FFFF, which holds the image's checksum."},
+        {"a record over the checksum word into 0x20003", first + block4 + Tekhex(0x1FFFC, Words(8)) + kTermination +
+         kTrailer, "Line 3: the record gives the word at 0x1FFFF, which holds the image's checksum."},
     };
+}
+
+// A good Galt image whose last words run up to the checksum word: one word at 0x2000 and
+// eight ending at 0x1FFFE.
+inline std::string TekhexUpToTheChecksumWord()
+{
+    return Tekhex(0x2000, Words(1)) + Tekhex(0x1FFF7, Words(8, 0xB0000000u)) + kTermination + kTrailer;
+}
+
+// What the Galt program requests (class 16, service 0x85 or 0x91: the address, the count,
+// the words, each little-endian) wrote, by word address.
+inline std::map<std::uint32_t, std::uint32_t> GaltMemory(const std::vector<std::string>& requests)
+{
+    const auto word = [](const std::string& bytes, std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+        return value;
+    };
+    std::map<std::uint32_t, std::uint32_t> memory;
+    for (const std::string& request : requests) {
+        if (request.size() < 8 || static_cast<unsigned char>(request[0]) != 16)
+            continue;
+        const int service = static_cast<unsigned char>(request[1]);
+        if (service != 0x85 && service != 0x91)
+            continue;
+        const std::uint32_t address = word(request, 3);
+        const std::size_t count = static_cast<unsigned char>(request[7]);
+        for (std::size_t i = 0; i < count && 8 + 4 * i + 4 <= request.size(); ++i)
+            memory[address + static_cast<std::uint32_t>(i)] = word(request, 8 + 4 * i);
+    }
+    return memory;
+}
+
+// The memory the image `TekhexUpToTheChecksumWord` leaves, its checksum word `checksum`.
+inline std::map<std::uint32_t, std::uint32_t> UpToTheChecksumWordMemory(std::uint32_t checksum)
+{
+    std::map<std::uint32_t, std::uint32_t> memory{{0x2000, 0xA0000000u}, {0x1FFFF, checksum}};
+    for (std::uint32_t i = 0; i < 8; ++i)
+        memory[0x1FFF7 + i] = 0xB0000000u + i;
+    return memory;
 }
 
 // The image objcopy makes of the bytes ("-I binary -O srec"), its records starting at the

@@ -507,6 +507,10 @@ TEST_F(GaltBoot, ABadImageIsRefusedWholeBeforeAnyFrameGoesToTheDrive)
     // The good image of the same records goes through.
     EXPECT_TRUE(Download(GoodTekhex())) << ::testing::PrintToString(boxes.Texts());
     EXPECT_EQ(flash.runs, (std::vector<std::pair<std::uint32_t, int>>{{0x2000, 1}, {0x10000, 2}, {0x1FFFF, 1}}));
+    // One whose words end just below the checksum word goes in exactly, the checksum after it.
+    drive.ClearRequests();
+    EXPECT_TRUE(Download(TekhexUpToTheChecksumWord())) << ::testing::PrintToString(boxes.Texts());
+    EXPECT_EQ(GaltMemory(drive.Requests()), UpToTheChecksumWordMemory(~flash.checksum));
 }
 
 // What the checks take: line ends of either kind, white space after the end, the count
@@ -528,7 +532,7 @@ TEST(FirmwareImageChecks, SoundImagesOfEitherLineEndPass)
             EXPECT_EQ(in.tellg(), 0) << "rewound";
         }
     }
-    const std::string body = Tekhex(0x2000, Words(1)) + Tekhex(0x1FFF8, Words(8)) + Tekhex(0x1FFF0, Words(8)) +
+    const std::string body = Tekhex(0x2000, Words(1)) + Tekhex(0x1FFF7, Words(8)) + Tekhex(0x1FFEF, Words(8)) +
                              Tekhex(0x2001, Words(1)) + kTermination;
     std::string crlf = body + kTrailer;
     for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2))

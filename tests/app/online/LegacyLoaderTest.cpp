@@ -373,6 +373,14 @@ TEST_F(GaltLoader, ABadImageIsRefusedBeforeTheUpgradeModeIsEntered)
     // No upgrade mode, no erase, no words.
     ExpectRefused(Loader::GaltFW, "Galt", "galt.hex", BadTekhexImages(), [this] { flashServices.clear(); },
                   [this] { return flashServices.empty() && programmed.empty(); });
+    // One whose words end just below the checksum word goes in exactly, the checksum (the
+    // complement of the drive's 0) after it.
+    std::filesystem::remove(dir.File("log.txt"));
+    drive.ClearRequests();
+    bool loaded = false;
+    Run(Loader::GaltFW, File("galt.hex", TekhexUpToTheChecksumWord()), loaded);
+    EXPECT_TRUE(loaded) << Log();
+    EXPECT_EQ(GaltMemory(drive.Requests()), UpToTheChecksumWordMemory(0xFFFFFFFFu));
 }
 
 // A drive already in its boot loader answers only its flash control: the scan's refused

@@ -1,10 +1,11 @@
 // A ".tdb" whose links break the shape of a tree (a link repeated, a page under two drives,
 // an object under itself or under its own page, a page of one drive family under a drive of
-// another) opened by the program: a file without its check value (saved before the program
-// wrote one, or with the value lost) opens without those links, says so once with their
-// number, marks nothing modified and is saved over only when the user says so; the same
-// file with its check value is refused by it. A file with 20,000 repeated links opens in
-// about the time of its distinct rows.
+// another, a second Objects row of a drive linked beside it, a link after the rows an owner
+// of fixed pages reads) opened by the program: a file without its check value (saved
+// before the program wrote one, or with the value lost) opens without those links, says so
+// once with their number, marks nothing modified and is saved over only when the user says
+// so; the same file with its check value is refused by it. A file with 20,000 repeated
+// links opens in about the time of its distinct rows.
 
 #include "framework/model/DBStorage.h"
 #include "platform/Database.h"
@@ -26,6 +27,8 @@ constexpr unsigned kInsertVexaND = 61606;
 constexpr int kRootClass = -181;
 constexpr int kVexaADrive = -600;
 constexpr int kVexaAMotor = -590;
+constexpr int kVexaAModes = -599;   // the mode configuration: five pages, one link each
+constexpr int kVexaAPreset = -598;
 constexpr int kVexaNDDrive = -1259;
 constexpr int kVexaNDMotor = -1249;
 
@@ -84,6 +87,12 @@ int LinkRows(const std::string& path)
     auto count = db.Prepare("SELECT count(*) FROM Integers WHERE Attribute = -1");
     return count.Step() ? static_cast<int>(count.Int64(0)) : -1;
 }
+// A new Objects row of (class, instance), its object number.
+int AddObject(platform::Database& db, int classId, int instance)
+{
+    db.Prepare("INSERT INTO Objects (Class, Instance) VALUES (?, ?)").Bind(1, classId).Bind(2, instance).Execute();
+    return static_cast<int>(db.LastInsertId());
+}
 void Link(platform::Database& db, int parent, int child)
 {
     db.Prepare("INSERT INTO Integers (Object, Attribute, Value) VALUES (?, -1, ?)")
@@ -124,8 +133,9 @@ protected:
     // the text of the first row left out (a drive's pages or the folders'), then the count.
     static bool SaidLeftOut(const std::vector<std::string>& said, int rows)
     {
-        const std::string count = "\n" + DamagedRows(rows) + " of plant.tdb " + (rows == 1 ? "was" : "were") +
-                                  " left out; the file keeps them until it is saved.";
+        const std::string count =
+            rows == 1 ? "\none damaged row of plant.tdb was left out; the file keeps it until it is saved."
+                      : "\n" + DamagedRows(rows) + " of plant.tdb were left out; the file keeps them until it is saved.";
         return said.size() == 1 && (said.front() == "Corrupted data file. Data may have been lost." + count ||
                                     said.front() == "Corrupted project database. Data may have been lost." + count);
     }
@@ -169,6 +179,12 @@ TEST_F(ForbiddenLinks, WithoutACheckValueTheyAreLeftOutOnceAndWithOneTheFileIsRe
         {"a page of a VexaN_D drive under a VexaA drive",
          [](platform::Database& db) {
              return Links{{Object(db, kVexaADrive, 1), ChildOfClass(db, Object(db, kVexaNDDrive, 1), kVexaNDMotor)}};
+         }},
+        {"a second Objects row of a drive's class and instance",
+         [](platform::Database& db) { return Links{{Object(db, kRootClass, 1), AddObject(db, kVexaADrive, 1)}}; }},
+        {"a page linked after the five of a mode configuration",
+         [](platform::Database& db) {
+             return Links{{ChildOfClass(db, Object(db, kVexaADrive, 1), kVexaAModes), AddObject(db, kVexaAPreset, 99)}};
          }},
     };
     int index = 0;

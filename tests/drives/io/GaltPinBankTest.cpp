@@ -166,7 +166,7 @@ TEST_F(GaltPinBanks, ACopyTakesEveryPinAtItsPosition)
     EXPECT_EQ(to.GetPin(1)->GetName()->GetValue(), "Output 1");
 }
 
-TEST_F(GaltPinBanks, OffLineTheFirstSixteenLinksFillThePinsByPositionAndABrokenOneIsDropped)
+TEST_F(GaltPinBanks, OffLineTheFirstSixteenLinksFillThePinsByPositionAndABrokenOneAndTheRestAreDropped)
 {
     TzMasterFactory factory;
     TzObject::SetFactory(&factory);
@@ -197,7 +197,8 @@ TEST_F(GaltPinBanks, OffLineTheFirstSixteenLinksFillThePinsByPositionAndABrokenO
         ASSERT_EQ(root.GetChildren().size(), 1u);
         auto* read = dynamic_cast<TzDigInBankGalt*>(root.GetChildren().front());
         ASSERT_NE(read, nullptr);
-        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Corrupted project database. Data may have been lost."});
+        // The link to nothing, and the seventeenth, past the bank's sixteen pins.
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>(2, "Corrupted project database. Data may have been lost."));
         EXPECT_EQ(read->GetPin(1)->GetName()->GetValue(), "Stored 1");
         EXPECT_EQ(read->GetPin(2)->GetName()->GetValue(), "Input 2") << "the broken link's pin keeps its defaults";
         for (int i = 3; i <= 16; ++i)
@@ -205,6 +206,8 @@ TEST_F(GaltPinBanks, OffLineTheFirstSixteenLinksFillThePinsByPositionAndABrokenO
         std::vector<std::int32_t> links;
         file.Db().GetChildren(TzDigInBankGalt::kClassId, read->GetInstance(), links);
         EXPECT_EQ(std::count(links.begin(), links.end(), 99999), 0) << "the broken link is removed";
+        EXPECT_EQ(std::count(links.begin(), links.end(), rows[15]), 0) << "the seventeenth is removed";
+        EXPECT_EQ(links.size(), 16u);
         // The pin left without a stored object is stored anew with its defaults.
         int row = 0;
         EXPECT_GT(read->GetPin(2)->GetInstance(), 0);

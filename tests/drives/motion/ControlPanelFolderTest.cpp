@@ -1,6 +1,6 @@
 // The analog control panel folder read back from a ".tdb": only as many stored links as it
-// has panels are looked at, a broken one is said once and removed, and the links after it
-// still attach their panels.
+// has panels are read, a broken one is said once and removed, the links after it among
+// those still attach their panels, and the links past them are said and removed.
 
 #include "drives/models/QuenDevice.h"
 #include "drives/models/TravexDevice.h"
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,12 +34,12 @@ struct ControlPanelFolderFile : ::testing::Test {
     VexaAFactoryScope factory;
 };
 
-TEST_F(ControlPanelFolderFile, OfFiveStoredLinksTheFirstThreeAreLookedAtAndABrokenOneIsSaidOnceAndRemoved)
+TEST_F(ControlPanelFolderFile, OfFiveStoredLinksTheFirstThreeAreLookedAtAndTheBrokenOneAndTheRestAreSaidAndRemoved)
 {
     TempDir dir;
     const std::string file = (dir.Path() / "panels.tdb").string();
     const int badObject = 100000;
-    const int unseenBadObject = 100001;
+    const int lastBadObject = 100001;
     int folderInstance = 0;
     std::vector<std::int32_t> stored;
     {
@@ -58,7 +59,7 @@ TEST_F(ControlPanelFolderFile, OfFiveStoredLinksTheFirstThreeAreLookedAtAndABrok
         // two are past the folder's three panels.
         for (std::int32_t link : stored)
             db.RemoveChild(kFolder, folderInstance, link);
-        for (std::int32_t link : {stored[0], badObject, stored[1], stored[2], unseenBadObject})
+        for (std::int32_t link : {stored[0], badObject, stored[1], stored[2], lastBadObject})
             ASSERT_TRUE(db.AddChild(kFolder, folderInstance, link));
         db.SaveDBAs(file);
     }
@@ -69,14 +70,17 @@ TEST_F(ControlPanelFolderFile, OfFiveStoredLinksTheFirstThreeAreLookedAtAndABrok
     device.SetOffLine(true);
     std::unique_ptr<VexaADrive> drive(factory.Make());
     drive->Attach(&device, 1, 0);
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Corrupted project database. Data may have been lost."});
+    // The broken link, then the fourth and fifth, past the folder's three panels: each is
+    // said (no open collects them here) and removed.
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>(3, "Corrupted project database. Data may have been lost."));
     std::vector<std::int32_t> links;
     db.GetChildren(kFolder, folderInstance, links);
-    // The teaching panel's link was the fourth and is not looked at, nor is the fifth: the
-    // panel, left without its row, gets a new one at the end, as every page does.
-    ASSERT_EQ(links.size(), 5u);
-    EXPECT_EQ(std::vector<std::int32_t>(links.begin(), links.begin() + 4),
-              (std::vector<std::int32_t>{stored[0], stored[1], stored[2], unseenBadObject}));
+    // The teaching panel, left without its row, gets a new one at the end, as every page does.
+    ASSERT_EQ(links.size(), 3u);
+    EXPECT_EQ(std::vector<std::int32_t>(links.begin(), links.begin() + 2),
+              (std::vector<std::int32_t>{stored[0], stored[1]}));
+    EXPECT_EQ(std::count(links.begin(), links.end(), stored[2]), 0);
+    EXPECT_EQ(std::count(links.begin(), links.end(), lastBadObject), 0);
     TzObject* folder = drive->GetChild(kFolder);
     ASSERT_NE(folder, nullptr);
     for (int panel : {kVelocity, kControl, kTeaching})

@@ -280,7 +280,7 @@ TEST(GroupModeLists, AFailedHeadingHidesItsRowsButNotTheMainGroupRowsAfterIt)
     EXPECT_EQ(placed, (std::vector<std::pair<std::string, int>>{{"1.00", -1}, {"1.02", -1}, {"New", 0}, {"1.04", 0}}));
 }
 
-TEST_F(GroupModeFolder, OnlyTheFirstSixStoredLinksAreReadAndAForeignClassIsSkipped)
+TEST_F(GroupModeFolder, OnlyTheFirstSixStoredLinksAreReadAForeignClassIsSkippedAndASeventhIsLeftOut)
 {
     TempDir dir;
     const std::string file = (dir.Path() / "groups.tdb").string();
@@ -308,7 +308,7 @@ TEST_F(GroupModeFolder, OnlyTheFirstSixStoredLinksAreReadAndAForeignClassIsSkipp
         db.GetChildren(-879, other->GetChild(-879)->GetInstance(), foreign);
         ASSERT_FALSE(foreign.empty());
         stored[2] = foreign.front();
-        stored.push_back(badObject);                           // a seventh link, never read
+        stored.push_back(badObject);                           // a seventh link, past the six groups
         for (std::int32_t link : stored)
             ASSERT_TRUE(db.AddChild(-579, folderInstance, link));
         db.SaveDBAs(file);
@@ -320,10 +320,10 @@ TEST_F(GroupModeFolder, OnlyTheFirstSixStoredLinksAreReadAndAForeignClassIsSkipp
     device.SetOffLine(true);
     std::unique_ptr<VexaADrive> drive(factory.Make());
     drive->Attach(&device, 1, 0);
-    EXPECT_TRUE(boxes.Texts().empty()) << ::testing::PrintToString(boxes.Texts());
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Corrupted project database. Data may have been lost."});
     std::vector<std::int32_t> links;
     db.GetChildren(-579, folderInstance, links);
-    EXPECT_EQ(std::count(links.begin(), links.end(), badObject), 1) << "the seventh link is left as it is";
+    EXPECT_EQ(std::count(links.begin(), links.end(), badObject), 0) << "the seventh link is left out";
     const auto& groups = drive->GetChild(-579)->GetChildren();
     for (int k : {0, 1, 3, 4, 5}) {
         int classId = 0;

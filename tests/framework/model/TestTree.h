@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ constexpr int kFolder = -181;
 constexpr int kPage = -100;
 constexpr int kGainPage = -520;
 constexpr int kBrokenPage = -521;
+constexpr int kPagePair = -160;
 
 class Folder : public TzObject {
 public:
@@ -100,6 +102,34 @@ public:
     }
 };
 
+// An owner of a fixed pair of pages, made with it, that reads its first two stored links
+// into them by position.
+class PagePair : public TzObject {
+public:
+    std::array<Page*, 2> pages{};
+    PagePair()
+    {
+        SetClass(kPagePair);
+        for (Page*& page : pages) {
+            page = new Page;
+            AddChild(page, false);
+        }
+    }
+    void Init() override
+    {
+        TzObject::Init();
+        for (Page* page : pages)
+            page->Init();
+    }
+    void AttachDBChildren() override
+    {
+        ForEachStoredChild(
+            *this, "Corrupted data file. Data may have been lost.",
+            [this](std::size_t position, int, int instance) { pages[position]->Attach(GetDevice(), instance, 0); },
+            pages.size());
+    }
+};
+
 // Makes the classes above; `onCreate` runs before each object is made.
 class TestFactory : public TzFactory {
 public:
@@ -115,6 +145,8 @@ public:
             return new GainPage;
         if (classId == kBrokenPage)
             return new BrokenPage;
+        if (classId == kPagePair)
+            return new PagePair;
         return nullptr;
     }
     // A gain page never stands under a page.

@@ -120,28 +120,33 @@ TEST_F(ObjectFixture, WhileAnOpenCollectsThemLeftOutRowsAreCountedOnceAndMarkNot
 // message, with nothing marked modified; the rest of the tree is as saved.
 TEST_F(ObjectFixture, LinksTheTreeForbidsAreLeftOutAndCountedByTheOpen)
 {
-    // The root holds folders A and B; A holds page P, B page Q; P holds gain page G, which
-    // no link reaches yet.
+    // The root holds folders A and B and the page pair R; A holds page P, B page Q, R its
+    // two pages; P holds gain page G, which no link reaches yet.
     const std::string saved = (dir.Path() / "plant.tdb").string();
     std::map<std::string, int> number;
+    std::pair<int, int> folderA;
     {
         Workspace w(tmp);
         TzObject* a = w.root.GetChild(kFolder);
         TzObject* b = w.root.GetChild(kFolder);
+        TzObject* r = w.root.GetChild(kPagePair);
         TzObject* p = a->GetChild(kPage);
         b->GetChild(kPage);
         int g = 0;
         w.db.Create(kGainPage, g);
+        folderA = {kFolder, a->GetInstance()};
         const std::pair<const char*, std::pair<int, int>> objects[] = {
-            {"root", {kFolder, 1}}, {"A", {kFolder, a->GetInstance()}}, {"B", {kFolder, b->GetInstance()}},
-            {"P", {kPage, p->GetInstance()}}, {"G", {kGainPage, g}}};
+            {"root", {kFolder, 1}}, {"A", folderA},         {"B", {kFolder, b->GetInstance()}},
+            {"R", {kPagePair, r->GetInstance()}}, {"P", {kPage, p->GetInstance()}}, {"G", {kGainPage, g}}};
         for (const auto& [name, object] : objects)
             ASSERT_TRUE(w.db.FindInstance(object.first, object.second, number[name]));
         w.db.SaveDBAs(saved);
     }
     const struct {
         const char* what;
-        std::vector<std::pair<std::string, std::string>> links;  // parent, child: rows added to the file
+        // parent, child: rows added to the file; the child "A again" is a second Objects row
+        // of A's class and instance, added first.
+        std::vector<std::pair<std::string, std::string>> links;
         int leftOut;
         std::size_t underA, underB;  // children of A and B in the tree
     } cases[] = {
@@ -151,7 +156,12 @@ TEST_F(ObjectFixture, LinksTheTreeForbidsAreLeftOutAndCountedByTheOpen)
         {"a folder under its own page", {{"P", "A"}}, 1, 1, 1},
         {"the root under a folder", {{"B", "root"}}, 1, 1, 1},
         {"a class the parent may not hold", {{"P", "G"}}, 1, 1, 1},
-        {"all of them", {{"root", "A"}, {"B", "P"}, {"A", "A"}, {"P", "A"}, {"B", "root"}, {"P", "G"}}, 6, 1, 1},
+        {"an object row doubled", {{"root", "A again"}}, 1, 1, 1},
+        {"a link after a fixed-page owner's rows", {{"R", "G"}}, 1, 1, 1},
+        {"all of them",
+         {{"root", "A"}, {"B", "P"}, {"A", "A"}, {"P", "A"}, {"B", "root"}, {"P", "G"}, {"root", "A again"},
+          {"R", "G"}},
+         8, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -159,6 +169,11 @@ TEST_F(ObjectFixture, LinksTheTreeForbidsAreLeftOutAndCountedByTheOpen)
         std::filesystem::copy_file(saved, file, std::filesystem::copy_options::overwrite_existing);
         {
             platform::Database db = platform::Database::Open(file);
+            db.Prepare("INSERT INTO Objects (Class, Instance) VALUES (?, ?)")
+                .Bind(1, folderA.first)
+                .Bind(2, folderA.second)
+                .Execute();
+            number["A again"] = static_cast<int>(db.LastInsertId());
             for (const auto& [parent, child] : c.links)
                 db.Prepare("INSERT INTO Integers (Object, Attribute, Value) VALUES (?, -1, ?)")
                     .Bind(1, number[parent])
@@ -176,10 +191,13 @@ TEST_F(ObjectFixture, LinksTheTreeForbidsAreLeftOutAndCountedByTheOpen)
         EXPECT_EQ(db.GetLeftOutRows(), c.leftOut);
         EXPECT_EQ(db.GetLeftOutText(), "Corrupted data file. Data may have been lost.");
         EXPECT_FALSE(db.IsModified());
-        ASSERT_EQ(root.GetChildren().size(), 2u);
+        ASSERT_EQ(root.GetChildren().size(), 3u) << "A, B and R, once each";
         EXPECT_EQ(root.GetChildren()[0]->GetChildren().size(), c.underA);
         EXPECT_EQ(root.GetChildren()[1]->GetChildren().size(), c.underB);
         EXPECT_TRUE(root.GetChildren()[0]->GetChildren()[0]->GetChildren().empty()) << "P holds nothing";
+        const std::vector<TzObject*>& pair = root.GetChildren()[2]->GetChildren();
+        ASSERT_EQ(pair.size(), 2u);
+        EXPECT_TRUE(pair[0]->GetInstance() > 0 && pair[1]->GetInstance() > 0) << "R's own pages, as stored";
         EXPECT_EQ(db.LinkCount(), links - c.leftOut) << "the rows are gone from the working copy";
         root.Detach();
     }
