@@ -3,6 +3,7 @@
 #include "motor_database_editor/app/MessageBox.h"
 #include "motor_database_editor/app/ScreenFit.h"
 #include "motor_database_editor/app/UpdateForm.h"
+#include "motor_database_editor/app/WheelFocus.h"
 #include "motor_database_editor/app/frmAbout.h"
 #include "motor_database_editor/database/MotorDbError.h"
 #include "motor_database_editor/database/Recordset.h"
@@ -76,6 +77,7 @@ QString Cell(const Recordset& rs, int column)
 
 MainWin::MainWin()
 {
+    WheelFocus::Install();
     setWindowTitle(QStringLiteral("Motor Database"));
     resize(Px(12795), Px(7230));
     BuildMenus();
@@ -204,7 +206,7 @@ void MainWin::BuildWindow()
     statusBar()->addPermanentWidget(m_dateLabel);
     statusBar()->addPermanentWidget(m_timeLabel);
 
-    dlgDialog = new QFileDialog(this);
+    dlgDialog = new ScreenFit::FileDialog(this);
     dlgDialog->setOption(QFileDialog::DontUseNativeDialog);
 
     UpdateTimer = new QTimer(this);

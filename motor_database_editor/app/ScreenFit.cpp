@@ -114,4 +114,10 @@ void Fit(QWidget& window, const QShowEvent& event)
         window.move(inside);
 }
 
+void FileDialog::showEvent(QShowEvent* event)
+{
+    QFileDialog::showEvent(event);
+    Fit(*this, *event);
+}
+
 } // namespace kandor::ScreenFit

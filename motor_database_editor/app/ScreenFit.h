@@ -4,6 +4,8 @@
 // opens at the area's size, its contents moved into a scroll area when its layout cannot
 // shrink that far, so that every control stays within reach of the mouse.
 
+#include <QFileDialog>
+
 class QScrollArea;
 class QShowEvent;
 class QWidget;
@@ -17,5 +19,14 @@ void Fit(QWidget& window, const QShowEvent& event);
 // The scroll area that holds the window's contents, or null while they are laid out in the
 // window itself.
 QScrollArea* ScrollAreaOf(const QWidget& window);
+
+// A file dialog that opens fitted to the screen as every other window does.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
 
 } // namespace kandor::ScreenFit

@@ -137,9 +137,9 @@ QString frmGenBlob::SelectFile()
 {
     const QString baseName = m_encoderData ? QStringLiteral("Tef") : QStringLiteral("Blob");
     const QString extension = m_encoderData ? QStringLiteral(".tef") : QStringLiteral(".blb");
-    QFileDialog dialog(this, m_encoderData ? QStringLiteral("Write .tef File") : QStringLiteral("Write Blob File"),
-                       QString(),
-                       m_encoderData ? QStringLiteral("(*.TEF) (*.tef *.TEF)") : QStringLiteral("(*.BLB) (*.blb *.BLB)"));
+    ScreenFit::FileDialog dialog(
+        this, m_encoderData ? QStringLiteral("Write .tef File") : QStringLiteral("Write Blob File"), QString(),
+        m_encoderData ? QStringLiteral("(*.TEF) (*.tef *.TEF)") : QStringLiteral("(*.BLB) (*.blb *.BLB)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -61,7 +61,7 @@ EditRotary::EditRotary(MainWin& main) : MotorEditor(main, QStringLiteral("Rotary
                          "EncoderTypes.EncoderID = 8 or EncoderTypes.EncoderID = 9", "EncoderID", "EncoderName"},
            {"dcCommutation", "Select * FROM CommutationTypes", "CommutationID", "CommutationName"},
            {"dcStartup", "Select * FROM StartupTypes", "StartupID", "StartupName"}},
-          3, 2);
+          3, 1);
     // clang-format on
     AddSideTableButtons();
     // "Gear Ratio:" denominator "Motor revs" "per" numerator "output shaft revs": "per" stands

@@ -130,7 +130,21 @@ void MotorEditor::Build(const std::vector<FrameEntry>& frames, const std::vector
         buttons = new QVBoxLayout;
     buttons->addWidget(btnOK);
     buttons->addWidget(btnHelp);
-    m_grid->addLayout(buttons, buttonRow, buttonColumn, Qt::AlignRight | Qt::AlignBottom);
+    QLayoutItem* cell = m_grid->itemAtPosition(buttonRow, buttonColumn);
+    auto* frame = cell ? qobject_cast<QGroupBox*>(cell->widget()) : nullptr;
+    if (!frame) {
+        m_grid->addLayout(buttons, buttonRow, buttonColumn, Qt::AlignRight | Qt::AlignBottom);
+        return;
+    }
+    // The frame gives the right end of its cells to the buttons, which end where the cells do.
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    m_grid->getItemPosition(m_grid->indexOf(frame), &row, &column, &rowSpan, &columnSpan);
+    m_grid->removeWidget(frame);
+    auto* band = new QHBoxLayout;
+    band->addWidget(frame, 1);
+    band->addLayout(buttons);
+    band->setAlignment(buttons, Qt::AlignBottom);
+    m_grid->addLayout(band, row, column, rowSpan, columnSpan);
 }
 
 QPushButton* MotorEditor::AddFrameButton(const QString& frame, const char* control, const char* caption)

@@ -78,7 +78,8 @@ protected:
     // "Close" and "Help": one above the other, or side by side; at the bottom right of their
     // grid cell either way.
     enum class ButtonRow { Stacked, SideBySide };
-    // Lays the frames and fields out and binds them; buttons go to the given grid cell.
+    // Lays the frames and fields out and binds them; buttons go to the given grid cell, or,
+    // where a frame stands in it, share the frame's cells at its right.
     void Build(const std::vector<FrameEntry>& frames, const std::vector<FieldEntry>& fields,
                const std::vector<ChoiceEntry>& choices, int buttonRow, int buttonColumn,
                ButtonRow buttons = ButtonRow::Stacked);

@@ -63,19 +63,21 @@ TEST_F(EditorLayoutTest, TheGearRatioReadsAsOnePhraseWithPerAtTheRightBetweenIts
 
 TEST_F(EditorLayoutTest, CloseAndHelpStandWhereEachEditorDrawsThem)
 {
-    // Rotary: one above the other at the right of the Mtr/Blob band. Linear: side by side in
-    // the right column, below "Thermal" and above the band. Induction: one above the other
-    // at the bottom right, below the "Mtr Data" frame.
+    // Rotary: one above the other under the right column, flush with its right edge, at the
+    // right of the Mtr/Blob band, which ends before them. Linear: side by side in the right
+    // column, below "Thermal" and above the band. Induction: one above the other at the
+    // bottom right, below the "Mtr Data" frame and flush with it.
     struct Case {
         const char* model;
         bool sideBySide;
-        const char* besideFrame;  // the buttons stand right of it
+        const char* besideFrame;  // the buttons stand right of it, within its height
         const char* aboveFrame;   // the buttons stand below it
         const char* belowFrame;   // the buttons stand above it
+        bool flush;               // Help's right edge is the frame column's
     } const cases[] = {
-        {"R1", false, "Mtr/Blob Data", "Gearing", nullptr},
-        {"L2", true, nullptr, "Thermal", "Mtr/Blob Data"},
-        {"I3", false, nullptr, "Mtr Data", nullptr},
+        {"R1", false, "Mtr/Blob Data", "Gearing", nullptr, true},
+        {"L2", true, nullptr, "Thermal", "Mtr/Blob Data", false},
+        {"I3", false, nullptr, "Mtr Data", nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
@@ -88,10 +90,15 @@ TEST_F(EditorLayoutTest, CloseAndHelpStandWhereEachEditorDrawsThem)
             EXPECT_LT(close.right(), help.left()) << "Close left of Help";
         } else {
             EXPECT_EQ(close.left(), help.left());
+            EXPECT_EQ(close.right(), help.right());
             EXPECT_LT(close.bottom(), help.top()) << "Close above Help";
         }
         if (c.besideFrame) {
-            EXPECT_GT(close.left(), At(*editor, editor->Frame(c.besideFrame)).right());
+            const QRect band = At(*editor, editor->Frame(c.besideFrame));
+            EXPECT_GT(close.left(), band.right());
+            EXPECT_GE(close.top(), band.top());
+            EXPECT_LE(help.bottom(), band.bottom());
+            EXPECT_EQ(band.left(), At(*editor, editor->Frame("General")).left()) << "the band starts at the left";
         }
         if (c.belowFrame) {
             EXPECT_LT(std::max(close.bottom(), help.bottom()), At(*editor, editor->Frame(c.belowFrame)).top());
@@ -100,9 +107,15 @@ TEST_F(EditorLayoutTest, CloseAndHelpStandWhereEachEditorDrawsThem)
         EXPECT_GT(close.top(), above.bottom());
         // At the right: Help's right edge no further than the frame column's, past its middle.
         EXPECT_GT(help.left(), above.center().x());
-        if (!c.besideFrame) {
+        if (c.flush) {
+            EXPECT_EQ(help.right(), above.right());
+        } else {
             EXPECT_LE(help.right(), above.right());
         }
+        // Nothing stands right of the frames: the margin there is the one at the left.
+        const QWidget* general = editor->Frame("General");
+        EXPECT_EQ(general->parentWidget()->width() - 1 - editor->Frame(c.aboveFrame)->geometry().right(),
+                  general->geometry().left());
         EXPECT_TRUE(editor->close());
         Settle();
     }

@@ -1,6 +1,7 @@
 // Kandor's windows on a screen of 1280 by 800 pixels at the scale factor 1.5: every window
 // opens inside the screen and each of its buttons can be reached; a window that fits keeps
 // its own layout. A message box about a motor with a name of 300 characters stays inside it.
+// The mouse wheel over a choice without the focus scrolls the editor and stores nothing.
 
 #include "motor_database_editor/app/MessageBox.h"
 #include "motor_database_editor/app/ScreenFit.h"
@@ -11,6 +12,7 @@
 #include "motor_database_editor/records/frmFlux.h"
 #include "motor_database_editor/records/frmProtection.h"
 #include "tests/motor_database_editor/KandorTestEnvironment.h"
+#include "tests/motor_database_editor/TestScreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,64 +21,51 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 
 namespace kandortest::small_screen_test {
 namespace {
 
-// The offscreen platform with one screen of 1280 by 800 pixels, at the scale factor 1.5: set
-// before the test environment makes the application.
-struct SmallScreen {
-    tztest::TempDir folder;
-    SmallScreen()
-    {
-        const std::string config = folder.File("screen.json");
-        std::ofstream(config) << R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1280, "height": 800}]})";
-        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
-        setenv("QT_SCALE_FACTOR", "1.5", 1);
-    }
-};
-const SmallScreen s_screen;
+// One screen of 1280 by 800 pixels at the scale factor 1.5.
+const TestScreen s_screen(1280, 800, "1.5");
 
-// Whether the rectangle, in global coordinates, lies inside the screen's available area.
-::testing::AssertionResult InsideScreen(const QRect& rect, const QString& what)
-{
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    if (area.contains(rect))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << what.toStdString() << " at (" << rect.x() << ", " << rect.y() << ") "
-                                         << rect.width() << "x" << rect.height() << " outside the screen's "
-                                         << area.width() << "x" << area.height();
-}
-
-// The window inside the screen, frame included, and every button it shows reachable: in
-// sight, or scrolled into sight, and then inside the window's visible part and the screen.
+// The window inside the screen and every named button it shows within reach.
 void ExpectReachable(QWidget& window)
 {
-    SCOPED_TRACE(window.windowTitle().toStdString());
-    EXPECT_TRUE(InsideScreen(window.frameGeometry(), QStringLiteral("the window")));
-    QScrollArea* scroll = kandor::ScreenFit::ScrollAreaOf(window);
-    int buttons = 0;
-    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(&window) || button->objectName().isEmpty())
-            continue;
-        ++buttons;
-        if (scroll && scroll->widget()->isAncestorOf(button)) {
-            scroll->ensureWidgetVisible(button, 0, 0);
-            Settle();
-        }
-        const QRect global(button->mapToGlobal(QPoint()), button->size());
-        const QWidget* shown = scroll && scroll->widget()->isAncestorOf(button) ? scroll->viewport() : &window;
-        const QRect visible(shown->mapToGlobal(QPoint()), shown->size());
-        EXPECT_TRUE(visible.contains(global)) << button->objectName().toStdString() << " out of sight";
-        EXPECT_TRUE(InsideScreen(global, button->objectName()));
+    QList<QWidget*> buttons;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&window) && !button->objectName().isEmpty())
+            buttons << button;
+    EXPECT_FALSE(buttons.isEmpty());
+    ExpectInReach(window, buttons);
+}
+
+// Turns the mouse wheel by the notches (more than 0: towards the user, which scrolls down)
+// with the pointer held over the middle of the widget, as the window system delivers it: to
+// the window, which gives it to the widget under the pointer and, where that one does not
+// take it, to its parents.
+void TurnWheel(QWidget& over, int notches)
+{
+    QWidget* window = over.window();
+    const QPointF at = over.mapTo(window, over.rect().center());
+    const QPointF global = over.mapToGlobal(over.rect().center());
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent event(at, global, QPoint(), QPoint(0, notches > 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        // Straight to the application: sending it would make it a program's own event.
+        QCoreApplication::instance()->notify(window->windowHandle(), &event);
+        Settle();
     }
-    EXPECT_GT(buttons, 0);
 }
 
 class SmallScreenTest : public EveryEditorTest {
@@ -187,6 +176,98 @@ TEST_F(SmallScreenTest, TheMigrationsBoxesAboutAMotorWithAVeryLongNameStayInside
             << box.text.toStdString();
         EXPECT_EQ(box.text.section(QChar(0x2026), 1).section(' ', 1), box.details.section(name, 1).section(' ', 1))
             << "the words after the name are shown as they are";
+    }
+}
+
+TEST_F(SmallScreenTest, TheWheelOverAFieldWithoutTheFocusScrollsTheEditorAndStoresNothing)
+{
+    window.show();
+    Settle();
+    QPointer<kandor::MotorEditor> editor = Open("R1");
+    ASSERT_TRUE(editor);
+    QApplication::setActiveWindow(editor);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    QScrollArea* scroll = kandor::ScreenFit::ScrollAreaOf(*editor);
+    ASSERT_TRUE(scroll) << "the rotary editor scrolls on this screen";
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    // The focus in another field, whose loss would store the record.
+    auto* model = editor->findChild<QLineEdit*>("txtModel");
+    model->setFocus(Qt::TabFocusReason);
+    Settle();
+    const std::string stored = Rows(m_watch, 1);
+    const int version = DataVersion();
+    auto* commutation = editor->findChild<QComboBox*>("dcCommutation");
+    const QString commutationId = commutation->currentData().toString();
+    // A choice that stores at once when it changes, and a box of a number.
+    for (QWidget* field : {static_cast<QWidget*>(commutation), editor->findChild<QWidget*>("txtResistance")}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        bar->setValue(0);
+        Settle();
+        ASSERT_TRUE(scroll->viewport()->rect().contains(field->mapTo(scroll->viewport(), field->rect().center())));
+        TurnWheel(*field, 3);
+        EXPECT_GT(bar->value(), 0) << "the editor scrolls";
+        EXPECT_EQ(QApplication::focusWidget(), model);
+    }
+    EXPECT_EQ(commutation->currentData().toString(), commutationId);
+    EXPECT_EQ(DataVersion(), version) << "nothing stored";
+    EXPECT_EQ(Rows(m_watch, 1), stored);
+
+    // With the focus the choice takes the wheel: another type, stored at once; the editor stays.
+    bar->setValue(0);
+    commutation->setFocus(Qt::TabFocusReason);
+    Settle();
+    TurnWheel(*commutation, 1);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_NE(commutation->currentData().toString(), commutationId);
+    EXPECT_EQ(Query("SELECT CommutationID FROM Motor WHERE MotorID = ?", 1),
+              commutation->currentData().toString().toStdString());
+    EXPECT_TRUE(editor->close());
+}
+
+TEST_F(SmallScreenTest, AChoiceOrANumberBoxTakesTheWheelOnlyWhileItHasTheFocus)
+{
+    // Any such field of any window, in a column taller than its scroll area.
+    QWidget form;
+    auto* scroll = new QScrollArea(&form);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    auto* other = new QLineEdit(body);
+    auto* choice = new QComboBox(body);
+    choice->addItems({"a", "b", "c"});
+    choice->setCurrentIndex(1);
+    auto* number = new QSpinBox(body);
+    number->setValue(5);
+    column->addWidget(other);
+    column->addWidget(choice);
+    column->addWidget(number);
+    column->addSpacing(2000);
+    scroll->setWidget(body);
+    (new QVBoxLayout(&form))->addWidget(scroll);
+    form.resize(300, 300);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QScrollBar* bar = scroll->verticalScrollBar();
+    const auto value = [&] { return choice->currentIndex() + 10 * number->value(); };
+    for (QWidget* field : {static_cast<QWidget*>(choice), static_cast<QWidget*>(number)}) {
+        SCOPED_TRACE(field->metaObject()->className());
+        EXPECT_EQ(field->focusPolicy(), Qt::StrongFocus) << "a click or Tab gives the focus, the wheel not";
+        other->setFocus();
+        bar->setValue(0);
+        Settle();
+        const int before = value();
+        TurnWheel(*field, 2);
+        EXPECT_GT(bar->value(), 0);
+        EXPECT_EQ(value(), before);
+        EXPECT_EQ(QApplication::focusWidget(), other);
+
+        bar->setValue(0);
+        field->setFocus();
+        Settle();
+        TurnWheel(*field, -1);
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_NE(value(), before);
     }
 }
 
