@@ -325,7 +325,7 @@ void GroupNodeMgr::SetupNode()
         main->SetName(GroupName(m_k));
     const std::uint32_t firmware = Firmware();
     const bool hbr = vexa_drive::HbrEdition();
-    const unsigned specials = m_drive ? SpecialsOf(*m_drive) : kNoSpecial;
+    const unsigned specials = m_drive ? SpecialsOf(*m_drive) : unsigned{kNoSpecial};
     std::vector<TzPropertyGroup*> subGroups;
     for (const Shown& shown : ShownRows(m_family->groups[static_cast<std::size_t>(m_k)], firmware, hbr, specials)) {
         if (shown.row->place == Place::Heading) {

@@ -163,7 +163,12 @@ double RuleScale::Base() const
 
 long RuleScale::Units() const
 {
-    const std::size_t at = m_quantity == Quantity::Accel ? AUnits : m_quantity == Quantity::Position ? PUnits : VUnits;
+    // The units' place among the sources of the quantity's own kind.
+    std::size_t at = VUnits;
+    if (m_quantity == Quantity::Accel)
+        at = AUnits;
+    else if (m_quantity == Quantity::Position)
+        at = PUnits;
     TzAttribute* units = Source(at);
     if (!units)
         throw std::out_of_range("no displayed units");
