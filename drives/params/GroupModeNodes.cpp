@@ -494,7 +494,7 @@ std::string GroupNodeMgr::SornLine(TzAttribute* attribute, const std::string& te
     if (m_k == 2 && (name == "Acceleration" || name == "Deceleration")) {
         // Fixed indexes: the rates share their numbers with the ramp times.
         const int axis = Axis();
-        char index[16];
+        char index[32];
         std::snprintf(index, sizeof index, "0x%d%s,-", axis == 2 || axis == 3 ? axis + 1 : 2,
                       name == "Acceleration" ? "206" : "207");
         return SornRecord(*attribute, name, index);
