@@ -216,8 +216,9 @@ TEST(NetworkBodeRun, RefusalsPutBackWhatTheRunChangedAndSayWhatToCheck)
                                              << ::testing::PrintToString(sent);
         const bool wrote = std::find(sent.begin(), sent.end(), "CHP10260") != sent.end();
         EXPECT_EQ(wrote, c.gainsWritten) << c.refused;
-        if (c.gainsWritten)
+        if (c.gainsWritten) {
             EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP102215"), sent.end()) << "restored";
+        }
         EXPECT_EQ(std::find(sent.begin(), sent.end(), "BOD000"), sent.end()) << c.refused;
         EXPECT_EQ(on.Page().Attr("Bode Plot Status").GetAsString().rfind("on idle", 0), 0u) << c.refused;
     }
