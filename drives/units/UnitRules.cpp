@@ -391,13 +391,12 @@ int RuleScale::GetPrecision()
 // Units
 
 RuleUnits::RuleUnits(VexaADrive* drive, const FamilyUnits& family, Text text)
-    : SourceUnits(drive, SourcesOf(family, text), TzUpdate::UnitsChanged), m_family(family), m_text(text)
+    : SourceUnits(drive, SourcesOf(family, text), TzUpdate::UnitsChanged), m_text(text)
 {
 }
 
 RuleUnits::RuleUnits(TzObject* owner, Lookup lookup, const FamilyUnits& family, Text text)
-    : SourceUnits(owner, std::move(lookup), SourcesOf(family, text), TzUpdate::UnitsChanged), m_family(family),
-      m_text(text)
+    : SourceUnits(owner, std::move(lookup), SourcesOf(family, text), TzUpdate::UnitsChanged), m_text(text)
 {
 }
 
