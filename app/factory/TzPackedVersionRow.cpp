@@ -26,7 +26,7 @@ void TzPackedVersionRow::InitCells()
     if (!GetGrid() || GetRow() == 0)
         return;
     StyleValueCell(TzCellStyle().SetControl(TzControlKind::kStatic).SetInterior(kSilver).SetReadOnly(true));
-    Show(true);
+    ShowText(true);
 }
 
 std::string TzPackedVersionRow::Text() const
@@ -35,7 +35,7 @@ std::string TzPackedVersionRow::Text() const
     return numeric ? VersionText(numeric->GetValue()) : std::string();
 }
 
-void TzPackedVersionRow::Show(bool force)
+void TzPackedVersionRow::ShowText(bool force)
 {
     if (!GetAttribute() || GetRow() == 0)
         return;
@@ -51,11 +51,11 @@ void TzPackedVersionRow::Refresh(bool force)
     const auto life = Life();
     GetAttribute()->Refresh(force);
     if (!life.expired())
-        Show(force);
+        ShowText(force);
 }
 
 void TzPackedVersionRow::OnUpdate(platform::Subject* subject, platform::Message* message)
 {
-    if (DispatchValueUpdate(subject, message, [this] { Show(false); }, true))
+    if (DispatchValueUpdate(subject, message, [this] { ShowText(false); }, true))
         TzAttributeRow::OnUpdate(subject, message);
 }

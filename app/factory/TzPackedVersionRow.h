@@ -26,5 +26,5 @@ protected:
 private:
     // The attribute's value as version text; empty without a numeric attribute.
     std::string Text() const;
-    void Show(bool force);
+    void ShowText(bool force);
 };

@@ -23,7 +23,7 @@ public:
         const char* wizardFamily = nullptr;
         const char* wizardKey = nullptr;
         unsigned wizardHelp = 0;
-        std::function<void(TzNodeMgr& node)> runWizard;
+        std::function<void(TzNodeMgr& node)> runWizard = {};
     };
     // The node kind of a class id (null: the drive gets no tree item).
     static const Kind* KindOf(int classId);

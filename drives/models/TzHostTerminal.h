@@ -38,9 +38,9 @@ public:
         int answerHead = 1;
         const char* legend = "* Checksum";
         // History lines the window opens with, the top one first (and in the fields).
-        std::vector<const char*> history;
+        std::vector<const char*> history = {};
         // The preview's text when it is more than one digit (`checksum` is then unused).
-        std::function<std::string(const std::string& text)> checksumText;
+        std::function<std::string(const std::string& text)> checksumText = {};
         // Characters of the drive's checksum at the answer's end (an answer shorter than
         // that shows as the checksum, the answer empty, when the row has checksumText).
         int answerChecksum = 1;

@@ -93,7 +93,7 @@ std::vector<T> Joined(std::vector<T> first, const std::vector<T>& second)
 
 // VexaA's 16-bit tables with a variant's changes.
 struct StatusEdits {
-    std::vector<Edit<vexaa::Warning>> warnings;
+    std::vector<Edit<vexaa::Warning>> warnings = {};
     std::vector<Edit<vexaa::FaultCode>> faults;
 };
 

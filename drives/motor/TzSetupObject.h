@@ -43,7 +43,7 @@ struct Record {
     std::uint32_t version;
     const char* name;
     std::span<const drive_param::Def> table;
-    std::span<const drive_param::Command> commands;
+    std::span<const drive_param::Command> commands = {};
     std::span<const char* const> properties;
     // Writing one of these (reason 17) asks the drive for its reset question.
     std::span<const char* const> resetTriggers;

@@ -325,7 +325,7 @@ void GroupNodeMgr::SetupNode()
         main->SetName(GroupName(m_k));
     const std::uint32_t firmware = Firmware();
     const bool hbr = vexa_drive::HbrEdition();
-    const unsigned specials = m_drive ? SpecialsOf(*m_drive) : kNoSpecial;
+    const unsigned specials = m_drive ? SpecialsOf(*m_drive) : unsigned{kNoSpecial};
     std::vector<TzPropertyGroup*> subGroups;
     for (const Shown& shown : ShownRows(m_family->groups[static_cast<std::size_t>(m_k)], firmware, hbr, specials)) {
         if (shown.row->place == Place::Heading) {
@@ -494,7 +494,7 @@ std::string GroupNodeMgr::SornLine(TzAttribute* attribute, const std::string& te
     if (m_k == 2 && (name == "Acceleration" || name == "Deceleration")) {
         // Fixed indexes: the rates share their numbers with the ramp times.
         const int axis = Axis();
-        char index[16];
+        char index[32];
         std::snprintf(index, sizeof index, "0x%d%s,-", axis == 2 || axis == 3 ? axis + 1 : 2,
                       name == "Acceleration" ? "206" : "207");
         return SornRecord(*attribute, name, index);

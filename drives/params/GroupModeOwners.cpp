@@ -85,7 +85,7 @@ std::string NumberOf(TzAttribute& attribute)
     const int id = field->GetFieldAttribute();
     if (id < 0 || id >= 600 || field->GetFieldStartPos() > 3)
         return ft;
-    char number[16];
+    char number[32];
     std::snprintf(number, sizeof number, "%d.%02d D%d", id / 100, id % 100, 3 - field->GetFieldStartPos());
     return number;
 }

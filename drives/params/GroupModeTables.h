@@ -181,7 +181,7 @@ struct Family {
     // The SORN records give the index and dictionary type of the drive's axis (its node
     // number), and the report data types of `sornTypes`.
     bool sornByAxis = false;
-    std::span<const SornType> sornTypes;
+    std::span<const SornType> sornTypes = {};
 };
 
 const Family& VexaA();

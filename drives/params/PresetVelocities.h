@@ -50,7 +50,6 @@ protected:
 private:
     const PresetRecord& m_presets;
     std::vector<drive_param::Def> m_defs;
-    std::array<TzAttribute*, kCount> m_velocities{};
 };
 
 } // namespace mode_config

@@ -54,7 +54,9 @@ public:
     // Null outside the elements built.
     TzVarValue* GetElement(int index) const;
     int GetElementCount() const { return static_cast<int>(m_elements.size()); }
-    // The Size attribute's count (0 when it is not a count).
+    // The Size attribute's count (0 when it is not a count); the object's stored size is
+    // TzObject's GetSize as before.
+    using TzObject::GetSize;
     int GetSize() const;
     // 1 Long, 2 Float: the code of the selected Type option.
     int GetTypeCode() const;

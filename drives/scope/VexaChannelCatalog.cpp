@@ -1092,6 +1092,12 @@ VexaChannelCatalog::Masks ScopeChannelMasks(Family family, std::uint32_t firmwar
         return {0x19FFFFFF, 0x07FF33FC, 0x0000000F};
     case Family::VexaND:
         break;
+    case Family::Brenn:
+    case Family::Pramo:
+    case Family::Solt:
+        // The serial line's scope pages build their lists with masks of their own
+        // (SerialScope::MakeOptionList): no Vexa line's signal is offered for them.
+        return {};
     }
     return {0x19FFFFFF, 0x0001F3FC, 0};
 }
@@ -1124,6 +1130,10 @@ VexaChannelCatalog::Masks ScopeTriggerMasks(Family family, std::uint32_t firmwar
         return {0x19FFFFFF, 0x07FE33FC, 0x0000000F};
     case Family::VexaND:
         break;
+    case Family::Brenn:
+    case Family::Pramo:
+    case Family::Solt:
+        return {}; // as for the channels
     }
     return {0x19FFFFFF, 0x00100FFF, 0x00100FFF};
 }

@@ -114,7 +114,8 @@ private:
 namespace vexa_catalog {
 // Scope channels and trigger of a VexaA or VexaN drive gate their second and third masks on
 // the drive's firmware version (VexaT only signal 96, from 516); the HBR edition gives VexaN
-// the "Plx" signals in place of the firmware's.
+// the "Plx" signals in place of the firmware's. The serial line's families (Brenn, Pramo,
+// Solt) get empty masks: their scope pages choose masks of their own.
 VexaChannelCatalog::Masks ScopeChannelMasks(VexaChannelCatalog::Family family, std::uint32_t firmware,
                                             bool hbrEdition = false);
 VexaChannelCatalog::Masks ScopeTriggerMasks(VexaChannelCatalog::Family family, std::uint32_t firmware,

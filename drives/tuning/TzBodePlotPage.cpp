@@ -367,7 +367,7 @@ bool TzBodePlotPage::ReadMeasuredData()
         return false;
     int progress = m_record.firstProgress;
     for (int block = 0; block < m_record.maxBlocks && !m_complete; ++block) {
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "%03X", block);
         // A refused block ends the read: what came before is no measurement.
         if (!read->ExecuteWithData(number, true)) {

@@ -46,7 +46,7 @@ struct BodePlotRecord {
     int firstProgress;
     int lastProgress;
     int pollLimitMs; // the longest the drive is polled for the end of its run
-    CopyRule copy;
+    CopyRule copy = {};
 };
 
 // How the measurement waits (milliseconds); tests make it return at once.

@@ -22,12 +22,12 @@ struct ResonantRecord {
     // as text.
     std::span<const char* const> copied;
     std::span<const CopySource> copies;
-    std::span<const VersionText> initTexts;  // values and defaults by the firmware when built
-    std::span<const VersionName> names;      // names by the firmware when built
-    std::span<const VersionRange> ranges;    // on every attach (and when built)
-    std::span<const VersionRange> attachRanges; // on every attach only, each replacing the last
+    std::span<const VersionText> initTexts = {}; // values and defaults by the firmware when built
+    std::span<const VersionName> names = {};     // names by the firmware when built
+    std::span<const VersionRange> ranges = {};   // on every attach (and when built)
+    std::span<const VersionRange> attachRanges = {}; // on every attach only, each replacing the last
     // The widths a same-class copy gives 1 for 0 on a target older than `widthFloorFrom`.
-    std::span<const char* const> widths;
+    std::span<const char* const> widths = {};
     std::uint32_t widthFloorFrom = 0;
 };
 

@@ -142,11 +142,11 @@ struct PageRecord {
     std::span<const Ref> properties;
     std::span<const Ref> status;
     std::span<const drive_param::Command> commands;
-    std::span<const Gate> gates;            // applied before every attach and around a copy
-    std::span<const VersionRange> ranges;   // applied when the page is built
+    std::span<const Gate> gates = {};       // applied before every attach and around a copy
+    std::span<const VersionRange> ranges = {}; // applied when the page is built
     bool modbusByNumber = false;            // each stored parameter's register is its number...
-    std::span<const ModbusRegister> modbus; // ...but these
-    std::span<const CommandFrom> commandsFrom; // commands listed from a firmware on
+    std::span<const ModbusRegister> modbus = {}; // ...but these
+    std::span<const CommandFrom> commandsFrom = {}; // commands listed from a firmware on
     bool gatesByDrive = false; // the gates follow the drive's firmware attribute, not the page's version
     // Rows only the customer's special firmware has (the drive's flag): without it they are
     // disabled and neither read nor written; applied before every attach.

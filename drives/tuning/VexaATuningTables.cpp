@@ -26,7 +26,6 @@ constexpr const char* kPresetVelocities[] = {"Preset Velocity 1", "Preset Veloci
                                              "Preset Velocity 4", "Preset Velocity 5", "Preset Velocity 6",
                                              "Preset Velocity 7"};
 
-const char* DefName(const Def& def) { return def.name; }
 const char* RefName(const Ref& ref) { return ref.name; }
 const char* CopyName(const CopyRow& row) { return row.target.name; }
 

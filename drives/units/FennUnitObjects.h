@@ -40,8 +40,8 @@ public:
 private:
     struct Named {
         const char* name;
-        std::unique_ptr<RuleScale> scale;
-        std::unique_ptr<RuleUnits> units;
+        std::unique_ptr<RuleScale> scale = {};
+        std::unique_ptr<RuleUnits> units = {};
     };
     std::vector<Named> m_objects;
     std::vector<RuleScale*> m_scales;

@@ -163,7 +163,12 @@ double RuleScale::Base() const
 
 long RuleScale::Units() const
 {
-    const std::size_t at = m_quantity == Quantity::Accel ? AUnits : m_quantity == Quantity::Position ? PUnits : VUnits;
+    // The units' place among the sources of the quantity's own kind.
+    std::size_t at = VUnits;
+    if (m_quantity == Quantity::Accel)
+        at = AUnits;
+    else if (m_quantity == Quantity::Position)
+        at = PUnits;
     TzAttribute* units = Source(at);
     if (!units)
         throw std::out_of_range("no displayed units");
@@ -386,13 +391,12 @@ int RuleScale::GetPrecision()
 // Units
 
 RuleUnits::RuleUnits(VexaADrive* drive, const FamilyUnits& family, Text text)
-    : SourceUnits(drive, SourcesOf(family, text), TzUpdate::UnitsChanged), m_family(family), m_text(text)
+    : SourceUnits(drive, SourcesOf(family, text), TzUpdate::UnitsChanged), m_text(text)
 {
 }
 
 RuleUnits::RuleUnits(TzObject* owner, Lookup lookup, const FamilyUnits& family, Text text)
-    : SourceUnits(owner, std::move(lookup), SourcesOf(family, text), TzUpdate::UnitsChanged), m_family(family),
-      m_text(text)
+    : SourceUnits(owner, std::move(lookup), SourcesOf(family, text), TzUpdate::UnitsChanged), m_text(text)
 {
 }
 

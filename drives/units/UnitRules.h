@@ -127,7 +127,6 @@ protected:
 private:
     std::string Compute();
 
-    const FamilyUnits& m_family;
     Text m_text;
 };
 

@@ -334,8 +334,9 @@ TEST_F(EditorTest, AtTheirFirstSizeTheEditorsShowEveryTextWhole)
                 continue;
             // A combo box sized to its contents is as wide as its longest entry needs.
             if (qobject_cast<QComboBox*>(widget) || qobject_cast<QLabel*>(widget)
-                || qobject_cast<QAbstractButton*>(widget))
+                || qobject_cast<QAbstractButton*>(widget)) {
                 EXPECT_GE(widget->width(), widget->sizeHint().width()) << widget->objectName().toStdString();
+            }
         }
         if (std::string(model) != "I3") {
             // The Mtr/Blob band: two columns of fields.

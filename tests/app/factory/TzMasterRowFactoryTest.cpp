@@ -305,8 +305,9 @@ TEST_F(TzMasterRowFactoryTest, ChannelAndVariableRowsComeFromTheOwnerPage)
         std::unique_ptr<TzGridRow> row(factory.CreateRow(Make(&variable, 130, "Value"), false));
         auto* header = dynamic_cast<TzStaticHeader*>(row->GetHeader());
         EXPECT_EQ(header != nullptr, s.header) << "size " << s.size;
-        if (header)
+        if (header) {
             EXPECT_EQ(header->GetHeaderNumber(), "Value");
+        }
     }
 }
 

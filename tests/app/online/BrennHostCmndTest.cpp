@@ -75,8 +75,9 @@ TEST_F(BrennTerminal, ItOpensReadyToReadAParameterAndIsKept)
     terminal->adjustSize();
     QApplication::processEvents();
     for (QWidget* widget : terminal->findChildren<QWidget*>())
-        if (qobject_cast<QLabel*>(widget) || qobject_cast<QPushButton*>(widget))
+        if (qobject_cast<QLabel*>(widget) || qobject_cast<QPushButton*>(widget)) {
             EXPECT_GE(widget->width(), widget->sizeHint().width()) << widget->objectName().toStdString();
+        }
 }
 
 TEST_F(BrennTerminal, TheCommandGoesToTheNodeOfTheNodeField)

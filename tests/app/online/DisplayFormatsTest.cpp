@@ -101,8 +101,9 @@ struct DisplayFormats : RootNodeFixture {
         TzValAttribute* shown = RowNamed(GroupNamed(*tree, "System"), "Power Accumulated Time");
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->GetAsString(), "10:02:03");
-        if (TzValAttribute* status = RowNamed(GroupNamed(*tree, "Touch Probe"), "Touch Probe Status"))
+        if (TzValAttribute* status = RowNamed(GroupNamed(*tree, "Touch Probe"), "Touch Probe Status")) {
             EXPECT_EQ(status->GetAsString(), e.touchProbeText);
+        }
     }
 };
 

@@ -149,8 +149,9 @@ TEST_F(FennScan, FirmwareThatCannotBeReadAttachesTheBootModeDriveAndTooNewNothin
         EXPECT_EQ(message, c.message);
         EXPECT_EQ(attached ? attached->GetClass() : 0, c.attachedClass);
         EXPECT_EQ(online.GetChildren().size(), c.attachedClass ? 1u : 0u);
-        if (attached)
+        if (attached) {
             EXPECT_EQ(online.MakeBrokenDrive(attached), attached) << "already in boot mode";
+        }
     }
 
     drive.SetSilent(-1);

@@ -173,7 +173,7 @@ protected:
     // Whether the simulated drive received the parameter's write with that value.
     bool Received(TzAttribute& attribute) const
     {
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "CHP%03d", attribute.GetAttribute() & 0xFFFF);
         const std::vector<std::string> sent = SentWith(number);
         return std::find(sent.begin(), sent.end(), number + attribute.GetInternalAsString()) != sent.end();

@@ -98,8 +98,9 @@ protected:
     static TzPropertiesGrid* OpenRootPage(QTreeWidgetItem* driveItem)
     {
         TzPropertiesGrid* grid = OpenGrid(driveItem);
-        if (grid)
+        if (grid) {
             EXPECT_TRUE(OpenRow(*grid, "Acceleration"));
+        }
         return grid;
     }
 

@@ -244,7 +244,7 @@ TEST_P(TavrinScopeFamilies, ReCollectionReadsTheCaptureAgainOnlyWhileTheDriveHol
     std::vector<std::string> expected = {"MOT"};
     const int blocks = node->GetScope()->GetNumDataPoints() / m_recorder.wordsPerChannel;
     for (int block = 0; block < blocks; ++block) {
-        char read[8];
+        char read[16];
         std::snprintf(read, sizeof read, "MOT%02X", static_cast<unsigned>(block));
         expected.push_back(read);
     }

@@ -160,8 +160,9 @@ TEST_F(TavrinSerialServiceInfo, TheBrennEditWindowWritesTheOffsetAfterTheService
     TzNodeMgr::RowList rows;
     storedNode->BuildCommandRows(rows);
     for (TzGridRow* row : rows) {
-        if (auto* button = dynamic_cast<TzCommandRow*>(row))
+        if (auto* button = dynamic_cast<TzCommandRow*>(row)) {
             EXPECT_NE(button->GetCommand(), VexaServiceInfoNodeMgr::kEditServiceInfo);
+        }
         delete row;
     }
 }

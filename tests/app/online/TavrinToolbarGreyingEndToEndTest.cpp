@@ -137,8 +137,9 @@ TEST_P(ToolbarGreying, EachNodeThatGreysTheDriveButtonsGreysThemOnTheToolbarAndT
             EXPECT_FALSE(disableAll);
             continue;
         }
-        if (!disableAll)
+        if (!disableAll) {
             EXPECT_FALSE(Checked(kDisableAll));
+        }
         givenBack = givenBack || (disableAll && greyedBefore);
         greyedBefore = !disableAll;
         if (family.greying.count(path)) {
@@ -146,8 +147,9 @@ TEST_P(ToolbarGreying, EachNodeThatGreysTheDriveButtonsGreysThemOnTheToolbarAndT
             EXPECT_FALSE(Enabled(kEnabled)) << "Enabled";
             EXPECT_FALSE(Checked(kEnabled)) << "Enabled";
         }
-        if (family.leaving.count(path))
+        if (family.leaving.count(path)) {
             EXPECT_TRUE(disableAll) << "Disable All";
+        }
     }
     EXPECT_TRUE(!byTheApplication || givenBack || family.greying.empty()) << "no node gave Disable All back";
 

@@ -369,8 +369,9 @@ TEST_F(TzOnLineScan, NodeCommands)
                                    : online.SendNodeCommand(c.node, c.command, message, 0);
         EXPECT_EQ(result, c.result) << c.command;
         EXPECT_EQ(message, c.message) << c.command;
-        if (c.query)
+        if (c.query) {
             EXPECT_EQ(reply, c.reply) << c.command;
+        }
     }
     EXPECT_TRUE(online.GetChildren().empty()) << "the node commands attach nothing";
 }

@@ -180,9 +180,10 @@ TEST_F(NetworkTree, TheRootPagesShowTheOptionTextsOfEveryChoice)
                 << family.name << ": " << attribute->GetName() << " shows " << shown;
         }
         EXPECT_GT(compared, 0) << family.name;
-        if (std::string(family.name) == "VexaNV" || std::string(family.name) == "VexaND")
+        if (std::string(family.name) == "VexaNV" || std::string(family.name) == "VexaND") {
             for (const char* name : {"AC Line Loss Check", "Command Polarity"})
                 EXPECT_TRUE(names.count(name)) << family.name << " " << name;
+        }
     }
 }
 

@@ -77,8 +77,9 @@ TEST_F(CancelledOpen, CancelAsksNothingSaysTheFileWasNotOpenedAndLeavesTheWorksp
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
         // The plant is open, unchanged, before each open.
-        if (!m_app->IsDatabaseOpen())
+        if (!m_app->IsDatabaseOpen()) {
             ASSERT_TRUE(m_app->OpenDocumentFile(m_plant));
+        }
         ASSERT_FALSE(m_app->IsDatabaseModified());
         m_messages.Clear();
         const auto start = std::chrono::steady_clock::now();

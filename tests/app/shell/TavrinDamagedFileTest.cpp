@@ -184,10 +184,12 @@ TEST_F(DamagedFile, EveryOpenSaysWhyAndTheProgramGoesOnWithTheFileUnchanged)
         ASSERT_TRUE(tztest::RunEventsUntil([&] { return !m_app->GetOnLine().IsScanning(); }));
         const std::vector<std::string> atStart = Refusals(damaged);
         ASSERT_EQ(atStart.size(), 2u) << ::testing::PrintToString(atStart);
-        if (c.why)
+        if (c.why) {
             EXPECT_NE(atStart.front().find(std::string("\n")), std::string::npos) << atStart.front();
-        if (c.why)
+        }
+        if (c.why) {
             EXPECT_NE(atStart.front().find(c.why), std::string::npos) << atStart.front();
+        }
         EXPECT_EQ(UserValue("", "LastOpenFile"), "") << "the last file is not offered again";
         ExpectRunningWithoutDatabase("start-up");
 

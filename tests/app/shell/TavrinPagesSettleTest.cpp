@@ -123,8 +123,9 @@ void ExpectSettled(const std::vector<TzGridWnd*>& grids, int ms)
         grids[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         QApplication::processEvents();
         // (A pane that gives the grid another size with the bar lays it out anew.)
-        if (grids[i]->size() == size)
+        if (grids[i]->size() == size) {
             EXPECT_EQ(LayoutOf(*grids[i], false), withBar) << "grid " << i << " without and with its scroll bar";
+        }
     }
 }
 

@@ -66,8 +66,9 @@ protected:
             m_messages.Clear();
         if (!m_app->OpenDocumentFile(saveAs))
             return nullptr;
-        if (quiet)
+        if (quiet) {
             EXPECT_TRUE(m_messages.Texts().empty()) << ::testing::PrintToString(m_messages.Texts());
+        }
         TzKestFolder* root = m_app->GetOffLineRoot();
         EXPECT_TRUE(root && root->GetChildren().size() == 1u);
         return root && root->GetChildren().size() == 1u ? root->GetChildren().front() : nullptr;

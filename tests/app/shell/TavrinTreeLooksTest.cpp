@@ -164,20 +164,22 @@ TEST_F(TavrinTreeLooks, PagesOpenWithTheirTextsWholeAsFarAsThePaneAllows)
         ASSERT_GT(grid->viewport()->width(), 400) << "the page is laid out";
         for (int col : c.wholeColumns)
             EXPECT_FALSE(grid->IsColumnWrapped(col)) << "column " << col;
-        if (c.inSightTo > 0)
+        if (c.inSightTo > 0) {
             EXPECT_LE(grid->columnViewportPosition(c.inSightTo) + grid->GetColWidth(c.inSightTo), grid->viewport()->width())
                 << "value column " << grid->GetColWidth(TzAttributeRow::kValueCol) << ", names "
                 << grid->GetColWidth(kNameCol);
+        }
         const auto [whole, shown] = RowsInSight(*grid);
         EXPECT_GE(whole, std::min(c.rowsInSight, shown)) << shown << " rows shown";
         const QFontMetrics metrics(grid->font());
         for (int row = 1; row <= grid->GetRowCount(); ++row)
             for (int col : {kNameCol, TzAttributeRow::kValueCol, kUnitsCol, 8, 9, 10})
                 if (dynamic_cast<TzAttributeRow*>(grid->RowAt(row)) && grid->GetRowHeight(row) > 0 &&
-                    grid->GetColWidth(col) > 0 && !grid->IsColumnWrapped(col) && grid->GetCoveringCol(row, col) == col)
+                    grid->GetColWidth(col) > 0 && !grid->IsColumnWrapped(col) && grid->GetCoveringCol(row, col) == col) {
                     EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(grid->GetDisplayText(row, col))) + 6,
                               grid->GetColWidth(col))
                         << "row " << row << " column " << col << ": " << grid->GetDisplayText(row, col);
+                }
         m_app->GetMainFrame()->MdiArea()->closeAllSubWindows();
         QApplication::processEvents();
     }

@@ -64,8 +64,9 @@ TEST_F(OutputWindow, DiagnosticLinesNameAFileAndANonZeroLine)
         std::string file;
         int number = 0;
         EXPECT_EQ(TzOutputView::ParseDiagnostic(c.line, file, number), c.found) << c.line;
-        if (c.found)
+        if (c.found) {
             EXPECT_EQ(std::make_pair(file, number), std::make_pair(c.file, c.number)) << c.line;
+        }
     }
 }
 

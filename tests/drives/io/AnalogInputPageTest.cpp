@@ -117,8 +117,9 @@ TEST(AnalogInputs, ANewPageOfEveryFamilyHoldsItsIdsListsValuesAndCommands)
         EXPECT_EQ(page.GetStatus()[0]->GetAttribute(), 0x4000E) << "the current offset monitor first";
 
         EXPECT_DOUBLE_EQ(page.Attr(analog_in::VelocityScale).GetValue(), 500);
-        if (c.velocityScale)
+        if (c.velocityScale) {
             EXPECT_EQ(page.Attr(analog_in::VelocityScale).GetAsString(), c.velocityScale);
+        }
         EXPECT_EQ(page.Attr(analog_in::CurrentScale).GetInternalAsString(), "333");
         EXPECT_EQ(page.Attr(analog_in::CurrentScale).GetAsString(), "33.3");
         EXPECT_EQ(page.Attr(analog_in::VelocityOffset).GetAsString(), "0.0");

@@ -130,8 +130,9 @@ TEST(AnalogOutputs, ANewPageOfEveryFamilyHoldsItsSignalsScalesAndUnits)
         EXPECT_EQ(page.GetChannelOptionList()->GetChannelOptions().size(), c.count);
         for (int channel : {1, 2}) {
             EXPECT_DOUBLE_EQ(page.Scale(channel).GetValue(), c.scale) << channel;
-            if (c.stored)
+            if (c.stored) {
                 EXPECT_EQ(page.Scale(channel).GetInternalAsString(), c.stored) << channel;
+            }
             EXPECT_EQ(page.Scale(channel).GetUnits(), c.units) << channel;
         }
     }
@@ -270,8 +271,9 @@ TEST(AnalogOutputs, CopiesTakeWhatEachFamilyAccepts)
         Select(page, 2, 7);
         ASSERT_TRUE(page.Scale(1).SetValue(42));
         ASSERT_TRUE(page.Scale(2).SetValue(43));
-        if (page.Axis(1))
+        if (page.Axis(1)) {
             ASSERT_TRUE(page.Axis(1)->SetAsString("Axis C"));
+        }
         page.Copy(c.source, true);
         std::vector<std::string> shown;
         for (TzAttribute* attribute : {&page.Selection(1), &page.Selection(2)})
@@ -279,8 +281,9 @@ TEST(AnalogOutputs, CopiesTakeWhatEachFamilyAccepts)
         for (int channel : {1, 2})
             shown.push_back(page.Scale(channel).GetAsString());
         EXPECT_EQ(shown, c.shown);
-        if (page.Axis(1))
+        if (page.Axis(1)) {
             EXPECT_EQ(page.Axis(1)->GetAsString(), "Axis C") << "the axes stay";
+        }
     }
 }
 

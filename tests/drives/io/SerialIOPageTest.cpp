@@ -180,8 +180,9 @@ TEST(SerialIOPages, BrennInputsFollowTheDrivesFirmware)
         }
         in.GetAllocation(5).SetValue("2000");
         EXPECT_EQ(in.GetInput(2).IsValid(), listed);
-        if (listed)
+        if (listed) {
             EXPECT_EQ(in.GetInput(2).GetAsString(), transfer);
+        }
         EXPECT_EQ(in.GetInput(1).GetAsString(), "Drive Enable");
         in.GetAllocation(5).SetValue("0000");
     }

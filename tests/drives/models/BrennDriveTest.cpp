@@ -179,8 +179,9 @@ TEST_F(BrennTest, AStoredDriveIsGatedByItsFirmwareVersion)
             << c.version;
         EXPECT_TRUE(HasOption(*drive, "MODBUS Input Function Control", "Enable")) << c.version;
         EXPECT_EQ(drive->GetMotor()->GetAutoMotorIden().IsHidden(), c.idenHidden) << c.version;
-        if (!c.stored)
+        if (!c.stored) {
             EXPECT_EQ(drive->CpldVersion(), 100u);
+        }
         drive->Detach();
     }
     EXPECT_TRUE(boxes.Texts().empty());

@@ -149,8 +149,9 @@ TEST_F(DriveCopyTable, IntoVexaA)
                                                              {"Analog Output Ch 2 Scale", "500"}};
     for (const auto& [name, value] : analogOut)
         for (TzAttribute* attribute : kept->GetChild(kVexaA + kAnalogOut)->GetProperties())
-            if (attribute->GetName() == name)
+            if (attribute->GetName() == name) {
                 EXPECT_EQ(attribute->GetInternalAsString(), value) << name;
+            }
 
     std::unique_ptr<TzObject> brenn = Make(kBrenn, 2);
     auto& fromBrenn = dynamic_cast<VexaADrive&>(*Make(kVexaA, 1).release());

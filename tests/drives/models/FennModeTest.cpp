@@ -78,8 +78,9 @@ TEST_F(FennMode, EachDriveTypeHasItsPagesInChildOrderFoundById)
         for (int id = -176; id >= -172; --id) {
             const bool has = std::find(c.pages.begin(), c.pages.end(), id) != c.pages.end();
             EXPECT_EQ(mode.GetChild(id) != nullptr, has) << c.modeClass << " " << id;
-            if (has)
+            if (has) {
                 EXPECT_EQ(mode.GetChild(id)->GetClass(), id);
+            }
         }
         for (int other : {-180, -179, -177, -171})
             EXPECT_EQ(mode.GetChild(other), nullptr) << other;

@@ -176,10 +176,11 @@ TEST_F(SameClassCopy, EveryHeldValueArrivesUnchangedInEveryFamilyAndUnits)
             std::vector<std::string> taken;
             for (const auto& [key, held] : source) {
                 const std::string& now = copied[key];
-                if (now == held && before.at(key) != held)
+                if (now == held && before.at(key) != held) {
                     taken.push_back(key);
-                else if (now != before.at(key))
+                } else if (now != before.at(key)) {
                     EXPECT_FALSE(Near(now, held)) << key << ": " << now << " for the source's " << held;
+                }
             }
             // The drive's own values are taken in every family.
             const std::string own = "/" + std::to_string(family) + "/";

@@ -185,8 +185,9 @@ TEST_F(SoltDriveOnLine, TimesReadFromTheDriveSetTheLimitsAndRates)
         EXPECT_EQ(BoolOf(drive, "Acceleration Limits"), c.active) << c.accel;
         EXPECT_EQ(drive.Attr("Acceleration").IsHidden(), !c.active) << c.accel;
         EXPECT_EQ(Ulong(drive, "Acceleration").GetInternalValue(), c.accelRate ? c.accelRate : accelBefore);
-        if (c.decelRate)
+        if (c.decelRate) {
             EXPECT_EQ(Ulong(drive, "Deceleration").GetInternalValue(), c.decelRate);
+        }
     }
     // Nothing is written back while the drive's values are taken.
     const Commands sent = Sent();

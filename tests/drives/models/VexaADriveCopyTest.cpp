@@ -206,8 +206,9 @@ TEST(VexaACopyFromVexaN, ParametersAreTakenFixedOrChangedByTheTable)
     };
     source.GetName()->SetAsString("Line 3");
     for (const Case& c : cases)
-        if (c.source)
+        if (c.source) {
             ASSERT_TRUE(source.Attr(c.name).SetAsString(c.source)) << c.name;
+        }
 
     std::unique_ptr<VexaADrive> target(factory.Make());
     target->Attr("Operation Modes (Main/Override)").SetAsString("Indexing/None");

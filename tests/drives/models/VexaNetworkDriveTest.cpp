@@ -211,8 +211,9 @@ TEST_F(VexaNBOnLine, ResetChecksAsksSavesAndResets)
             sent.erase(sent.begin());
         }
         EXPECT_EQ(sent, c.sent) << c.boxes.front();
-        if (c.answer == platform::MsgAnswer::kYes)
+        if (c.answer == platform::MsgAnswer::kYes) {
             EXPECT_FALSE(drive.IsEcatSavePending());
+        }
     }
     // Each save waits 100 ms, each reset 3000 ms before the drive is asked whether it answers.
     EXPECT_EQ(on.waits, (std::vector<int>{100, 3000, 100, 3000}));

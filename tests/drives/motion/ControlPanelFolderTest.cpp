@@ -147,10 +147,12 @@ TEST_F(ControlPanelFolderFile, TheLinearFoldersAttachTheirPanelAndSayABrokenLink
                 otherObject = driveChildren.front();
                 if (link != Link::Kept)
                     db.RemoveChild(c.folder, folderInstance, stored[0]);
-                if (link == Link::Broken)
+                if (link == Link::Broken) {
                     ASSERT_TRUE(db.AddChild(c.folder, folderInstance, 100000));
-                if (link == Link::OtherClass)
+                }
+                if (link == Link::OtherClass) {
                     ASSERT_TRUE(db.AddChild(c.folder, folderInstance, otherObject));
+                }
                 db.SaveDBAs(file);
             }
             boxes.Clear();

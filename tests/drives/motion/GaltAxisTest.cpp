@@ -128,8 +128,9 @@ TEST(GaltAxisObject, ListsItsSettingsStatusAndServicesAndHandsOutItsRegulators)
 
     // The settings are the program's own: never stored, with their initial values.
     for (TzAttribute* setting : axis.GetProperties())
-        if (setting != axis.GetName())
+        if (setting != axis.GetName()) {
             EXPECT_EQ(setting->GetAttribute(), -1) << setting->GetName();
+        }
     EXPECT_EQ(axis.GetResponse().GetAsString(), "1");
     EXPECT_EQ(axis.GetVelocityIGain().GetAsString(), "Disabled");
     EXPECT_EQ(axis.GetBandwidthFilter().GetAsString(), "Disabled");

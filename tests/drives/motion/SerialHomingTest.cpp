@@ -146,8 +146,9 @@ TEST_F(SerialHomingPages, PropertiesRowsAndStartValuesByFamilyAndEdition)
             EXPECT_EQ(page.Attr(name).GetAsString(), value) << name;
         // A new page shows no value as changed: each default reads as the value is shown.
         for (TzAttribute* a : page.GetProperties()) {
-            if (a->GetName() != "Name")
+            if (a->GetName() != "Name") {
                 EXPECT_EQ(a->GetAsString(), a->GetDefaultValue()) << a->GetName();
+            }
         }
         // The final velocity exists on every Brenn page, whatever the edition.
         EXPECT_EQ(page.Find("Homing Final Velocity") != nullptr, c.driveClass == BrennDrive::kClassId);

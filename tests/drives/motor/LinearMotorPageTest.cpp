@@ -210,8 +210,9 @@ TEST(LinearMotorCopy, APageTakesValuesOnlyFromItsOwnFamily)
         ASSERT_TRUE(page.Attr("Motor Type").SetAsString("Linear"));
         ASSERT_TRUE(page.Attr("Motor Overload Method Selection").SetAsString("I Squared T Method"));
         TzAttribute& pwm = page.Attr("PWM Switching Frequency");
-        if (pwm.GetAsString() == "20kHz")
+        if (pwm.GetAsString() == "20kHz") {
             ASSERT_TRUE(pwm.SetAsString("10kHz"));
+        }
         ASSERT_TRUE(page.GetModelAttribute().SetAsString("NOT IN THE DATABASE"));
     };
     struct Case {

@@ -260,10 +260,11 @@ TEST_F(SoltProgramming, TheImageGoesOutByteByByteBetweenTheSwitchesOfIdentificat
         }());
         const int byte = std::stoi(sed[k].substr(7), nullptr, 16);
         const std::string serial = "A1234";
-        if (k >= 22 && k <= 26)
+        if (k >= 22 && k <= 26) {
             EXPECT_EQ(byte, serial[k - 22]) << k;
-        else if (k >= 27 && k <= 31)
+        } else if (k >= 27 && k <= 31) {
             EXPECT_EQ(byte, ' ') << "the file's bytes " << k;
+        }
         if (k < 79)
             sum += byte;
         else

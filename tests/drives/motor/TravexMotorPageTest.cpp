@@ -254,8 +254,9 @@ TEST_F(TravexMotorPage, CopiesComeFromTravexVexaAAndBrennDrives)
         if (auto* page = dynamic_cast<TzMotorPage*>(source)) {
             ASSERT_TRUE(page->Attr("Motor Overload Method Selection").SetAsString("Thermal Model Method"));
             // The second of the two "SA35" encoders (value 5), which its text cannot tell.
-            if (c.source == TravexDrive::kClassId)
+            if (c.source == TravexDrive::kClassId) {
                 ASSERT_TRUE(static_cast<TzIndexSelection&>(page->CustomEncoderType()).SetValue(4));
+            }
         }
 
         TravexOnLine on{TravexComm::Instance(), "306", 276};
@@ -267,8 +268,9 @@ TEST_F(TravexMotorPage, CopiesComeFromTravexVexaAAndBrennDrives)
         EXPECT_EQ(target.Attr("Motor Overload Method Selection").GetAsString(), c.overload) << c.source;
         EXPECT_EQ(target.GetModelAttribute().GetAsString().starts_with("NOT IN THE DATABASE"), c.copies)
             << c.source << " " << target.GetModelAttribute().GetAsString();
-        if (!c.copies)
+        if (!c.copies) {
             EXPECT_EQ(target.GetModelAttribute().GetAsString(), before) << c.source;
+        }
         // A written model asks for the reset although the copy holds the lookup back.
         EXPECT_EQ(on.drive->IsResetPromptPending(), c.copies) << c.source;
         if (c.source == TravexDrive::kClassId) {

@@ -192,8 +192,9 @@ TEST_F(OstrelPdoNodes, ThePdoMappingPageStoresTheObjectsAndShowsTheMapsOfTheThre
     EXPECT_EQ(mapped.back()->GetName(), "SubIndex 0010");
     EXPECT_EQ(page.GetGroups()[3]->GetNumber(), "1600");
     for (std::size_t i = 3; i < groups.size(); ++i)
-        if (!groups[i].empty())
+        if (!groups[i].empty()) {
             EXPECT_EQ(page.GetGroups()[i]->IsCollapsed(), i != 9 && i != 31) << groups[i];
+        }
     // The status pane shows the EtherCAT state without a heading.
     EXPECT_TRUE(editor.GetStatuses()->GetGroups().empty());
     EXPECT_EQ(editor.GetStatuses()->GetProperties().size(), 3u);
@@ -278,8 +279,9 @@ TEST_F(OstrelPdoNodes, TheReceiveWindowPacksAUserMapAndApplyWritesOnlyItWhereThe
         frame->showMinimized();
     Editor().DoCommand(TzPdoEditorNodeMgr::kEditReceive);
     EXPECT_EQ(Editor().GetWindow(Direction::Receive), window);
-    if (CSizableChildFrame* frame = window->GetParentFrame())
+    if (CSizableChildFrame* frame = window->GetParentFrame()) {
         EXPECT_FALSE(frame->isMinimized());
+    }
     EXPECT_EQ(GroupNames(Editor().GetEditGroup(Direction::Receive)),
               (std::vector<std::string>{"Sync Manager 2 PDO Assignment", "", "User Receive PDO Mapping(Axis A)",
                                         "User Receive PDO Mapping(Axis B)", "User Receive PDO Mapping(Axis C)"}));

@@ -186,8 +186,9 @@ TEST(QuenDictionary, EveryPageHoldsTheRowsOfItsTable)
         EXPECT_EQ(mine.GetDefaultValue(), other.GetDefaultValue());
         const bool opened = index == "10F3:03" || index == "10F3:05";
         EXPECT_EQ(mine.GetFlagValue(), opened ? "rw" : other.GetFlagValue());
-        if (opened)
+        if (opened) {
             EXPECT_EQ(other.GetFlagValue(), "ro");
+        }
     }
 
     // A row beyond its pool is refused and not listed.

@@ -370,8 +370,9 @@ TEST_F(QuenPdoNodes, ThePdoEditorRunsTheQuenCommandsAndEditsMapsNamedWithoutAxis
     EXPECT_EQ(editor.FindCopy(0x1C12)->editors.at(1)->GetDefaultValue(), "0x1600");
     EXPECT_EQ(editor.FindCopy(0x1C13)->editors.at(3)->GetDefaultValue(), "0x1A20");
     for (const auto& group : editor.GetEditGroup(TzPdoEditorNodeMgr::Direction::Receive).GetGroups())
-        if (!group->GetName().empty())
+        if (!group->GetName().empty()) {
             EXPECT_EQ(group->GetProperties().front()->GetName(), "SubIndex  0001") << group->GetName();
+        }
     TzPdoEntryEditor& entry = *editor.FindCopy(0x1700)->editors.at(2);
     EXPECT_EQ(OptionChoices(entry).size(), 71u);
     EXPECT_FALSE(entry.SetAsString("0x60000010 - Travex MOSI")) << "no linear module objects";

@@ -472,8 +472,9 @@ TEST(VexaNVNDDictionary, ACopyIntoAConnectedDriveWritesWhatItsRangeAllows)
         EXPECT_TRUE(index != 0x2600 && index != 0x2601 && index != 0x2609 && index != 0x260A) << command;
     }
     for (TzAttribute* attribute : PageOf(*on.drive, 1).GetProperties()) {
-        if (attribute->GetFlagValue() == "ro")
+        if (attribute->GetFlagValue() == "ro") {
             EXPECT_FALSE(attribute->IsWritable()) << attribute->GetName();
+        }
     }
 
     // The command objects are never sent by a copy.

@@ -134,8 +134,9 @@ TEST(VexaNetworkDictionary, EachPageHoldsItsTableWithIdsByWidthAndSubindex)
             EXPECT_EQ(width, travelsWide ? 16 : WidthOf(entry)) << page->GetEntryIndex(row);
             EXPECT_EQ(subindex, entry.subindex < 0 ? 0 : entry.subindex) << page->GetEntryIndex(row);
         }
-        if (c.readWrite >= 0)
+        if (c.readWrite >= 0) {
             EXPECT_EQ(readWrite, c.readWrite);
+        }
         EXPECT_EQ(unsignedUsed, c.unsignedUsed);
         EXPECT_EQ(signedUsed, c.signedUsed);
         EXPECT_EQ(texts, c.texts);
@@ -463,8 +464,9 @@ TEST_F(VexaNBPages, ACopyWritesOnlyTheUnmaskedEntriesInTableOrder)
         EXPECT_TRUE(index != 0x2600 && index != 0x2601 && index != 0x2609 && index != 0x260A) << command;
     }
     for (TzAttribute* attribute : Page(1).GetProperties())
-        if (attribute->GetFlagValue() == "ro")
+        if (attribute->GetFlagValue() == "ro") {
             EXPECT_FALSE(attribute->IsWritable()) << attribute->GetName();
+        }
 
     // A VexaN page is never copied into a VexaNB one.
     VexaNPDOMap1 vexaN;

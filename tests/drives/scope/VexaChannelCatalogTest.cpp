@@ -454,8 +454,9 @@ TEST(VexaNChannelCatalog, TheScopeChannelListGrowsWithTheFirmwareAndTheHbrEditio
         ASSERT_EQ(ChildNames(*list), c.children);
         EXPECT_EQ(list->FindOption(25), nullptr);
         EXPECT_EQ(Codes(*list->GetChildren().back()), (std::vector<unsigned>{141, 142, 143, 144, 145, 146, 147, 148}));
-        if (c.children.size() == 2)
+        if (c.children.size() == 2) {
             EXPECT_EQ(list->GetChildren().front()->GetChannelOptions().size(), 26u);
+        }
         // Channel codes go out in two hexadecimal digits.
         for (const TzChannelOption* option : list->GetChannelOptions())
             EXPECT_LE(option->GetIndex(), 0xFFu);

@@ -415,8 +415,9 @@ TEST(VexaScopePage, TheVexaNAndVexaTPagesHaveTheirFamilySettings)
     for (TzObject* drive : {static_cast<TzObject*>(n.drive.get()), static_cast<TzObject*>(t.drive.get())})
         for (TzObject* page : drive->GetChildren())
             for (TzAttribute* attribute : page->GetProperties())
-                if (attribute->GetName() == "Motor Type")
+                if (attribute->GetName() == "Motor Type") {
                     ASSERT_TRUE(attribute->SetAsString("Linear"));
+                }
     EXPECT_EQ(n.scope.GetTriggerThresholdAttr().GetDefaultValue(), "0.100");
     EXPECT_EQ(t.scope.GetTriggerThresholdAttr().GetDefaultValue(), "0.100");
     // The drives' catalogues are their own families'.

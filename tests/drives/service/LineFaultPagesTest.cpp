@@ -325,8 +325,9 @@ TEST(LineFaultPages, TheSettingsHaveTheFamilysRangesAndDefaults)
         SCOPED_TRACE(test.drive);
         OffLinePage on(test.drive);
         EXPECT_EQ(on.Page("Following Error Limit").GetInternalAsString(), test.limit);
-        if (test.limitTooBig)
+        if (test.limitTooBig) {
             EXPECT_FALSE(on.Page("Following Error Limit").Validate(test.limitTooBig));
+        }
         TzAttribute& delay = on.Page("AC Line Loss Fault Delay");
         EXPECT_EQ(delay.GetAsString(), "20");
         EXPECT_TRUE(delay.Validate(test.delayMax));

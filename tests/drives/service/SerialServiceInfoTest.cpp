@@ -245,10 +245,11 @@ TEST_F(SoltService, TheServiceWriteGoesFirstAndEveryValueFollowsWhateverItAnswer
     NameList numbers;
     const NameList sent = Sent();
     for (const std::string& command : sent) {
-        if (command.rfind("CHP", 0) == 0)
+        if (command.rfind("CHP", 0) == 0) {
             numbers.push_back(command.substr(3, 3));
-        else if (command != "LIV")
+        } else if (command != "LIV") {
             EXPECT_EQ(command.rfind("ETC", 0), 0u) << command;
+        }
     }
     EXPECT_EQ(numbers, (NameList{"2BC", "2BD", "2C3", "25A", "25B", "25D", "2BE", "2BF", "2C1", "2C0", "2C2"}));
 }

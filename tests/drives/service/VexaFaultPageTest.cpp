@@ -114,8 +114,9 @@ TEST(VexaFaultPage, EachFamilyBuildsTheFlagsOfItsTableAtItsFirmware)
         ASSERT_NE(on.faults, nullptr);
         const std::vector<std::string> names = on.Names();
         EXPECT_EQ(names.size(), test.faults + test.warnings);
-        if (names.size() > test.faults)
+        if (names.size() > test.faults) {
             EXPECT_EQ(names[test.faults], "BAT: Warning : Absolute Encoder Battery");
+        }
         for (const std::string& name : test.present)
             EXPECT_TRUE(Has(names, name)) << name;
         for (const std::string& name : test.absent)
@@ -359,8 +360,9 @@ TEST(VexaFaultPage, TheScaleTypeShowsScaleAndOffsetOnManualOnly)
     for (int k = 0; k < 4; ++k) {
         TzIndexSelection* choice = faults.GetTraceScaleTypeAttr(k);
         EXPECT_TRUE(choice->SetAsString(last[k])) << k;
-        if (beyond[k])
+        if (beyond[k]) {
             EXPECT_FALSE(choice->SetAsString(beyond[k])) << k;
+        }
         EXPECT_TRUE(choice->SetAsString("Auto"));
     }
     TzIndexSelection* type = faults.GetTraceScaleTypeAttr(1);

@@ -112,8 +112,9 @@ TEST(VexaFaultsNode, EachFamilyHasItsRowsGroupsAndEnableState)
         EXPECT_EQ(on.node->GetMenuSubIndex(), 13u);
         EXPECT_EQ(on.node->GetProperties()->GetProperties().size(), test.settings);
         EXPECT_EQ(on.node->GetProperties()->GetGroups().size(), test.detailSetup ? 1u : 0u);
-        if (test.detailSetup)
+        if (test.detailSetup) {
             EXPECT_EQ(on.node->GetProperties()->GetGroups().front()->GetProperties().size(), 5u);
+        }
         EXPECT_EQ(on.node->GetCurrentFaultsGroup().GetProperties().size(), 15u);
         EXPECT_EQ(on.node->GetFaultStateGroup().GetProperties().size(), on.faults->GetFaultFlags().size());
         EXPECT_EQ(on.node->GetCurrentFaultsGroup().GetName(), "Current Faults");
@@ -125,8 +126,9 @@ TEST(VexaFaultsNode, EachFamilyHasItsRowsGroupsAndEnableState)
         ui.checked = true;
         EXPECT_TRUE(on.node->OnCmdMsg(VexaFaultsNodeMgr::kEnableDrive, &ui));
         EXPECT_FALSE(ui.enabled);
-        if (test.network)
+        if (test.network) {
             EXPECT_FALSE(ui.checked);
+        }
     }
 }
 

@@ -170,8 +170,9 @@ TEST(VexaServiceNode, TheVexaAAndVexaTMenuOffersMoveToMarker)
         ASSERT_NE(menu, nullptr);
         ASSERT_GT(menu->actions().size(), 17);
         EXPECT_EQ(Lines(menu->actions()[17]->menu()), test.lines);
-        if (test.lines.size() > 1)
+        if (test.lines.size() > 1) {
             EXPECT_EQ(menu->actions()[17]->menu()->actions()[1]->menu()->actions()[0]->data().toUInt(), 313u);
+        }
     }
 }
 

@@ -46,8 +46,9 @@ inline void ExpectFitsTheSmallScreen(QWidget& window)
     EXPECT_LE(window.frameGeometry().width(), 1280 / scale);
     EXPECT_LE(window.frameGeometry().height(), 800 / scale);
     for (QLabel* label : window.findChildren<QLabel*>())
-        if (label->isVisible() && !label->wordWrap())
+        if (label->isVisible() && !label->wordWrap()) {
             EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->text().toStdString();
+        }
     for (QWidget* button : window.findChildren<QPushButton*>())
         EXPECT_GE(button->width(), button->minimumSizeHint().width());
     if (const char* shot = std::getenv("TAVRIN_AUTOSETUP_SHOT"))

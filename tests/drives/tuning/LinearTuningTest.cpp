@@ -114,8 +114,9 @@ TEST_F(OstrelTuningPage, TheThresholdFollowsTheIGainMode)
     for (const Case& c : cases) {
         ASSERT_TRUE(page.Attr("Velocity Regulator I Gain Mode").SetAsString(c.mode));
         EXPECT_EQ(threshold.IsHidden(), c.hidden) << c.mode;
-        if (c.units)
+        if (c.units) {
             EXPECT_EQ(threshold.GetUnits(), c.units) << c.mode;
+        }
     }
 }
 
@@ -129,8 +130,9 @@ TEST(OstrelTuningCurrents, TheEngineeringModeShowsAmpsWithThreeDecimals)
         auto& current = dynamic_cast<TzValAttribute&>(PageOf<OstrelTuning>(*drive).Attr("U Phase Current"));
         EXPECT_EQ(current.GetUnits(), eng ? "Amps" : "%") << eng;
         EXPECT_EQ(current.GetPrecision(), 3) << eng;
-        if (eng)
+        if (eng) {
             EXPECT_EQ(current.GetAsString(), "0.000");
+        }
     }
 }
 
@@ -245,8 +247,9 @@ TEST_F(OstrelTuningPage, TheNodeShowsTheMainGainsAndItsRowsByTheTestMode)
     TzNodeMgr::RowList rows;
     node.BuildCommandRows(rows);
     for (TzGridRow* row : rows) {
-        if (auto* command = dynamic_cast<TzCommandRow*>(row))
+        if (auto* command = dynamic_cast<TzCommandRow*>(row)) {
             EXPECT_TRUE(command->IsEnabled()) << command->GetText();
+        }
         delete row;
     }
 

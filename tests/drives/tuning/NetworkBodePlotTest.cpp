@@ -113,7 +113,7 @@ struct BodeRun : NetworkOnLine<DriveT, StorageT, DeviceT> {
         for (int i = 0; i < pairs; ++i)
             reply += std::string(i ? "&" : "") + excitation + "&" + response;
         for (int block = 0; block < blocks; ++block) {
-            char command[8];
+            char command[16];
             std::snprintf(command, sizeof command, "BOD%03X", block);
             this->link.drive.SetValue(command, reply);
         }
@@ -216,8 +216,9 @@ TEST(NetworkBodeRun, RefusalsPutBackWhatTheRunChangedAndSayWhatToCheck)
                                              << ::testing::PrintToString(sent);
         const bool wrote = std::find(sent.begin(), sent.end(), "CHP10260") != sent.end();
         EXPECT_EQ(wrote, c.gainsWritten) << c.refused;
-        if (c.gainsWritten)
+        if (c.gainsWritten) {
             EXPECT_NE(std::find(sent.begin(), sent.end(), "CHP102215"), sent.end()) << "restored";
+        }
         EXPECT_EQ(std::find(sent.begin(), sent.end(), "BOD000"), sent.end()) << c.refused;
         EXPECT_EQ(on.Page().Attr("Bode Plot Status").GetAsString().rfind("on idle", 0), 0u) << c.refused;
     }
@@ -491,7 +492,7 @@ void ExpectPocEnableClosesTheComputedLoop(Run& on)
     TzAttribute* positioning = attribute_lookup::OnSiblings(&page, "Smart Tuning Positioning Mode");
     ASSERT_NE(positioning, nullptr);
     ASSERT_NE(positioning->GetField(), nullptr);
-    char smart[8];
+    char smart[16];
     std::snprintf(smart, sizeof smart, "SET%03d", positioning->GetField()->GetFieldAttribute() & 0xFFFF);
     on.link.drive.SetValue(smart, "0000");
     positioning->Refresh(true);

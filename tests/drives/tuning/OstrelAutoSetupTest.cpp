@@ -165,8 +165,9 @@ TEST_F(OstrelWindow, TheConditionsWriteTheirOwnValues)
         EXPECT_TRUE(window->isVisible());
         on.link.Clear();
         Focus(*edit, QEvent::FocusOut);
-        if (!c.written.empty())
+        if (!c.written.empty()) {
             EXPECT_EQ(Writes(on.link.Commands()).size(), 1u) << "leaving writes once more";
+        }
     }
     on.link.Clear();
     auto* pvc = Control<QComboBox>(*window, "1280");

@@ -178,8 +178,9 @@ TEST_F(OstrelTuninglessPage, InitialValuesUnitsAndRanges)
     for (const Case& c : cases) {
         auto& attribute = dynamic_cast<TzValAttribute&>(page.Attr(c.name));
         EXPECT_EQ(attribute.GetAsString(), c.text) << c.name;
-        if (c.units)
+        if (c.units) {
             EXPECT_EQ(attribute.GetUnits(), c.units) << c.name;
+        }
         EXPECT_TRUE(attribute.Validate(c.accepted)) << c.name << " " << c.accepted;
         EXPECT_FALSE(attribute.Validate(c.refused)) << c.name << " " << c.refused;
     }

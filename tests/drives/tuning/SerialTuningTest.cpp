@@ -145,8 +145,9 @@ TEST_F(SerialTuning, TheIntegratorModeSetsTheThresholdsVisibilityAndUnits)
     for (const Case& c : cases) {
         ASSERT_TRUE(mode.SetAsString(c.mode)) << c.mode;
         EXPECT_EQ(threshold.IsHidden(), c.hidden) << c.mode;
-        if (!c.hidden)
+        if (!c.hidden) {
             EXPECT_EQ(threshold.GetUnits(), c.units) << c.mode;
+        }
     }
 }
 

@@ -92,8 +92,9 @@ TEST_F(TactTime, TheGainRowFollowsTheModeAndTheUnitsTheFamily)
         EXPECT_EQ(Control<QLabel>(*window, "1274")->text().toStdString(), c.range) << c.family;
         QLabel* units = Control<QLabel>(*window, "1324");
         EXPECT_EQ(!units->isHidden(), c.units != nullptr) << c.family;
-        if (c.units)
+        if (c.units) {
             EXPECT_EQ(units->text().toStdString(), c.units) << c.family;
+        }
         app.CloseTuningWindows(c.family);
     }
 }
@@ -175,8 +176,9 @@ TEST_F(TactTime, TheWindowFitsTheSmallScreenUnclipped)
     EXPECT_LE(window.width(), 1280 * 2 / 3);
     EXPECT_LE(window.height(), 800 * 2 / 3);
     for (QLabel* label : window.findChildren<QLabel*>())
-        if (label->isVisible())
+        if (label->isVisible()) {
             EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->text().toStdString();
+        }
     if (const char* shot = std::getenv("TAVRIN_TACT_SHOT"))
         window.grab().save(QString::fromUtf8(shot));
     window.StopTimer();

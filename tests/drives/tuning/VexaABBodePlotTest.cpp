@@ -73,7 +73,7 @@ struct BodeOnLine : VexaAnalogOnLine<VexaABDrive, VexaABStorage, VexaABDevice> {
         for (int i = 0; i < pairs; ++i)
             reply += std::string(i ? "&" : "") + "3F800000&40000000";
         for (int block = 0; block < blocks; ++block) {
-            char command[8];
+            char command[16];
             std::snprintf(command, sizeof command, "BOD%03X", block);
             link.drive.SetValue(command, reply);
         }

@@ -241,10 +241,11 @@ TEST_F(Pages, ACopyFromABrennDriveConvertsItsGainsAndFilters)
                                                   {128, "77"},  {117, "3"},   {3, "0120"}};
     for (const auto& [id, text] : values)
         for (TzAttribute* attribute : source->GetProperties())
-            if (attribute->GetAttribute() == id)
+            if (attribute->GetAttribute() == id) {
                 ASSERT_TRUE(id == 117 ? dynamic_cast<TzIndexSelection*>(attribute)->SetValue(3)
                                       : attribute->SetAsString(text))
                     << id;
+            }
     ASSERT_TRUE(tuning.Attr("1st Damping Frequency").SetAsString("12.00"));
 
     tuning.Copy(brenn.get(), true);
@@ -271,8 +272,9 @@ TEST_F(Pages, ACopiedValueOutsideTheTargetsRangeIsSkippedWithItsMessage)
     for (TzObject* child : brenn->GetChildren())
         if (child->GetClass() == BrennTuning::kClassId)
             for (TzAttribute* attribute : child->GetProperties())
-                if (attribute->GetAttribute() == 101)
+                if (attribute->GetAttribute() == 101) {
                     ASSERT_TRUE(attribute->SetAsString("900")); // past the system gain's 500
+                }
     tuning.Copy(brenn.get(), true);
     EXPECT_EQ(tuning.Attr("Main Velocity Regulator Gain").GetAsString(), "30");
     const Texts shown = boxes.Texts();

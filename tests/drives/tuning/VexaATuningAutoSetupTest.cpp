@@ -86,8 +86,9 @@ TEST_F(AutoSetupFamilies, EachTuninglessNodeOpensItsFamilysWindowAndReopeningRep
     std::vector<std::unique_ptr<TzObject>> drives;
     for (const Case& c : cases) {
         drives.push_back(MakeVexaDrive(factory, c.family));
-        if (c.family == std::string("VexaA"))
+        if (c.family == std::string("VexaA")) {
             ASSERT_TRUE(dynamic_cast<VexaADrive&>(*drives.back()).Find("VexaA Current Firmware Version")->SetInternalAsString("522"));
+        }
         const std::unique_ptr<TzTuninglessNodeMgr> familyNode = Node(PageOf<TzTuningless>(*drives.back()));
         familyNode->DoCommand(c.command);
         TzTuningWindow* window = app.GetTuningWindow(c.family, Kind::AutoSetup);

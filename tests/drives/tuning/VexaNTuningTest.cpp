@@ -397,8 +397,9 @@ TEST_F(NetworkTuning, VexaNDsNodeShowsTheChoicesOfItsComposites)
     VexaNDTuningNodeMgr node(&page, nullptr, nullptr);
     node.SetupNode();
     for (TzAttribute* row : node.GetProperties()->GetGroups()[0]->GetProperties())
-        if (row->GetName() == kMode)
+        if (row->GetName() == kMode) {
             EXPECT_EQ(row, page.Find(tuning::Ref{kMode, -1}));
+        }
 }
 
 // ---- on line --------------------------------------------------------------------------------

@@ -526,8 +526,9 @@ TEST(UnitRulesTest, EachNetworkFamilyHasItsRows)
         for (const char* kind : {"AnalogOut1Units", "AnalogOut2Units"}) {
             EXPECT_EQ(set.UnitsOf(kind) != nullptr, c.analogOutputs) << c.word << " " << kind;
             // The pages hold no signal list yet: no signal is found, the text is empty.
-            if (TzUnits* units = set.UnitsOf(kind))
+            if (TzUnits* units = set.UnitsOf(kind)) {
                 EXPECT_EQ(units->GetUnits(), "") << c.word;
+            }
         }
         for (const char* kind : {"VelocityScale", "PositionScale", "AccelScale", "CurrentScale"})
             EXPECT_NE(set.ScaleOf(kind), nullptr) << c.word << " " << kind;

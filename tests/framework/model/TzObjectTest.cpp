@@ -258,9 +258,10 @@ TEST_F(ObjectFixture, AnExchangeFileNestedDeeperThan256LevelsIsRefused)
         top.Init();
         const bool read = top.Import(in);
         EXPECT_EQ(read, depth <= 256);
-        if (!read)
+        if (!read) {
             EXPECT_EQ(user.Texts(), std::vector<std::string>{"The import file nests objects more than 256 levels "
                                                              "deep. Unable to complete import."});
+        }
     }
 }
 

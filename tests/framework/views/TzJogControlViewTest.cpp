@@ -150,10 +150,10 @@ TEST_F(JogControlTest, AHeldJogButtonIsReleasedOnceWhenThePaneLosesIt)
         {"hidden", forward, [&] { pane->hide(); }},
         {"deactivated", forward, [&] {
              frame->activateWindow();
-             QTest::qWaitForWindowActive(frame, 1000);
+             EXPECT_TRUE(QTest::qWaitForWindowActive(frame, 1000));
              other.show();
              other.activateWindow();
-             QTest::qWaitForWindowActive(&other, 1000);
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&other, 1000));
          }},
     };
     for (const auto& c : cases) {

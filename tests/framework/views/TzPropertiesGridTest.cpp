@@ -520,8 +520,9 @@ TEST_F(GridFixture, ColumnsUpToTheUnitsFitTheWidthByWrappingNamesThenUnits)
         if (c.unitsWrap || c.namesWrap) {
             EXPECT_LE(unitsEnd(), grid->viewport()->width()) << "the units in sight";
             EXPECT_GT(grid->GetRowHeight(1), oneLine) << "the wrapped row is taller";
-            if (!c.unitsWrap)
+            if (!c.unitsWrap) {
                 EXPECT_EQ(grid->GetColWidth(kUnitsCol), units) << "the units keep their width";
+            }
         } else {
             EXPECT_EQ(grid->GetColWidth(kUnitsCol), units);
             EXPECT_EQ(grid->GetColWidth(kNameCol), name);

@@ -160,7 +160,7 @@ TEST_F(Services, AHeldRowIsReleasedOnceWhenTheGridLosesIt)
         {"deactivated", [&] {
              other.show();
              other.activateWindow();
-             QTest::qWaitForWindowActive(&other, 1000);
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&other, 1000));
          }},
     };
     frame->window()->show();
