@@ -103,11 +103,15 @@ protected:
         }
     }
 
-    // The drive's own item in the tree, or null.
-    QTreeWidgetItem* DriveItem(TzObject* drive) const
+    // The program started with the family's edition and its drive on the line: the drive's
+    // own item in the tree, or null after a failure.
+    QTreeWidgetItem* StartWithTheDrive()
     {
-        TzTreeItem* online = m_app->GetOnLineNodeMgr()->GetNode();
-        for (int i = 0; i < online->childCount(); ++i)
+        std::vector<std::string> arguments{"Tavrin"};
+        arguments.insert(arguments.end(), GetParam().edition.begin(), GetParam().edition.end());
+        TzObject* drive = StartWithOneDrive(arguments);
+        TzTreeItem* online = drive ? m_app->GetOnLineNodeMgr()->GetNode() : nullptr;
+        for (int i = 0; online && i < online->childCount(); ++i)
             if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(online->child(i)); node && node->GetObject() == drive)
                 return online->child(i);
         return nullptr;
@@ -119,13 +123,9 @@ protected:
 TEST_P(ToolbarGreying, EachNodeThatGreysTheDriveButtonsGreysThemOnTheToolbarAndTheNextNodeGivesThemBack)
 {
     const Family& family = GetParam();
-    std::vector<std::string> arguments{"Tavrin"};
-    arguments.insert(arguments.end(), family.edition.begin(), family.edition.end());
-    TzObject* drive = StartWithOneDrive(arguments);
-    ASSERT_NE(drive, nullptr);
-    TzWorkspaceView& tree = *m_app->GetWorkspaceView();
-    QTreeWidgetItem* driveItem = DriveItem(drive);
+    QTreeWidgetItem* driveItem = StartWithTheDrive();
     ASSERT_NE(driveItem, nullptr);
+    TzWorkspaceView& tree = *m_app->GetWorkspaceView();
     std::vector<std::pair<std::string, QTreeWidgetItem*>> nodes;
     Collect(driveItem, "", nodes);
     std::set<std::string> paths;
@@ -193,11 +193,7 @@ TEST_P(ToolbarGreying, EachNodeThatGreysTheDriveButtonsGreysThemOnTheToolbarAndT
 TEST_P(ToolbarGreying, TheEnabledButtonIsDrawnCheckedWhileTheDriveIsEnabledWhereTheNodeLeavesIt)
 {
     const Family& family = GetParam();
-    std::vector<std::string> arguments{"Tavrin"};
-    arguments.insert(arguments.end(), family.edition.begin(), family.edition.end());
-    TzObject* drive = StartWithOneDrive(arguments);
-    ASSERT_NE(drive, nullptr);
-    QTreeWidgetItem* driveItem = DriveItem(drive);
+    QTreeWidgetItem* driveItem = StartWithTheDrive();
     ASSERT_NE(driveItem, nullptr);
     QAction* enabled = Frame().CommandAction(kEnabled);
     ASSERT_NE(enabled, nullptr);
