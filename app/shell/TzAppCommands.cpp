@@ -306,7 +306,9 @@ const std::vector<Command> kCommands = {
     Window(32789, nullptr, "Run the program\nRun"),
     Window(32790, nullptr, "Stop the program\nStop"),
     Window(32791, nullptr, "Kill the program\nKill"),
-    Window(TzCommandId::kEnableDrive, nullptr, "Enable or disable the drive\nEnabled"),
+    // Checked while the drive of the window or node reports itself enabled.
+    {.id = TzCommandId::kEnableDrive, .text = "&Enabled", .prompt = "Enable or disable the drive\nEnabled",
+     .target = Target::Window, .checkable = true},
     {.id = 32850, .prompt = "Disable all connected drives\nDisable All", .target = Target::App,
      .rule = &OnUpdateDisableAll, .action = &DisableAll},
     Window(TzCommandId::kResetDrive, nullptr, "Reset the drive\nReset"),
@@ -342,6 +344,8 @@ const std::vector<TzAppCommands::Menu> kMainMenu = {
     {"&Tools",
      {32793, 33114, 32794, 0, TzMorvaneApp::kCmdMotorDatabase, 0, TzMorvaneApp::kCmdRestoreHiddenMessages,
       TzMorvaneApp::kCmdUserOptions}},
+    // Its first two items stay; a node that gets the focus removes the others.
+    {"&Commands", {TzCommandId::kEnableDrive, 0}},
     {"&Window", {32922, 0, 61803, 42570}, true},
     {"&Help",
      {TzMainFrame::kCmdHelpContents, TzMainFrame::kCmdReleaseNotes, TzMorvaneApp::kCmdTipOfDay, 0,

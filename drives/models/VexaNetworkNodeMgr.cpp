@@ -120,7 +120,7 @@ const VexaNetworkNodeMgr::Family& VexaNetworkNodeMgr::VexaNB()
 {
     static const Family family{"VexaNB", 513, 1700, 1750, 42836, kVexaNBChildren,
                                &TzPdoFolderNodeMgr::Make<VexaNBPDOMapModeNodeMgr>,
-                               &TzPdoFolderNodeMgr::Make<VexaNBOperationModeNodeMgr>};
+                               &TzPdoFolderNodeMgr::Make<VexaNBOperationModeNodeMgr>, true};
     return family;
 }
 
@@ -350,6 +350,13 @@ bool VexaNetworkNodeMgr::OnCmdMsg(unsigned commandId, TzCmdUI* ui)
         case kResetToFactorySettings:
         case kSetupWizard:
             ui->Enable(false);
+            return true;
+        // Greyed and unchecked on the VexaNB root, as on the drive's other nodes that grey them.
+        case kEnableDrive:
+        case kDisableAll:
+            if (!m_family.greysDriveCommands)
+                return TzNodeMgr::OnCmdMsg(commandId, ui);
+            ui->Grey();
             return true;
         default:
             if (commandId == m_family.saveCommand) {

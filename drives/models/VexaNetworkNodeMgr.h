@@ -23,6 +23,7 @@ public:
         kProperties = 32782,
         kUpgradeFirmware = 32848,
         kBatchDownload = 397,
+        kDisableAll = 32850,  // the application's command that disables all drives
         // Entries of the menu that the network root node does not take.
         kVelocityControlPanel = 42549,
         kResetToFactorySettings = 42834,
@@ -56,6 +57,7 @@ public:
         std::span<const Child> children;
         FolderNode ecatObjectsNode = nullptr;  // null: the folder's plain page node
         FolderNode operationModeNode = nullptr;  // of "ECAT OP Mode"; null: the plain page node
+        bool greysDriveCommands = false;  // "Enabled" and "Disable All" greyed and unchecked on the node
     };
     static const Family& VexaN();
     static const Family& VexaNB();

@@ -90,34 +90,59 @@ QColor TzGraphDisplay::GetLabelColor() const
     return m_pLabelColor ? m_pLabelColor->GetColor() : m_color;
 }
 
-int TzGraphDisplay::DrawScatterLabels(QPainter* painter, const QRectF& plotArea) const
+std::vector<TzGraphDisplay::ShownLabel> TzGraphDisplay::ShownLabels(const QFontMetrics& metrics,
+                                                                    const QRectF& plotArea, int& width) const
 {
     constexpr double kEpsilon = 2.220446e-16;
+    std::vector<ShownLabel> shown;
+    width = 0;
     if (std::fabs(m_maxX - m_minX) <= kEpsilon && std::fabs(m_maxY - m_minY) <= kEpsilon)
-        return 0;
+        return shown;
     if (m_series->count() == 0 || m_maxY <= m_minY)
-        return 0;
+        return shown;
     TzOscilloscopeScale scale;
     scale.SetChannel(m_channel);
     scale.SetYLabels(m_yLabels);
-    const QFontMetrics metrics(painter->font());
-    const auto labels = scale.CreateLabels(m_minY, m_maxY, plotArea.height(), metrics.height());
-    painter->save();
-    painter->setPen(GetLabelColor());
     int widest = 0;
-    for (const auto& label : labels) {
+    for (const auto& label : scale.CreateLabels(m_minY, m_maxY, plotArea.height(), metrics.height())) {
         if (label.text.empty())
             continue;
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(label.text)));
+        shown.push_back({label.value, label.text});
+    }
+    if (!shown.empty())
+        width = widest + 10;
+    return shown;
+}
+
+int TzGraphDisplay::LabelWidth(const QFontMetrics& metrics, const QRectF& plotArea) const
+{
+    int width = 0;
+    ShownLabels(metrics, plotArea, width);
+    return width;
+}
+
+int TzGraphDisplay::DrawScatterLabels(QPainter* painter, const QRectF& plotArea) const
+{
+    const QFontMetrics metrics(painter->font());
+    int width = 0;
+    const std::vector<ShownLabel> labels = ShownLabels(metrics, plotArea, width);
+    m_painted.clear();
+    if (labels.empty())
+        return width;
+    painter->save();
+    painter->setPen(GetLabelColor());
+    for (const ShownLabel& label : labels) {
+        m_painted.push_back(label.text);
         const QString text = QString::fromStdString(label.text);
         const double share = (label.value - m_minY) / (m_maxY - m_minY);
         const double y = plotArea.bottom() - share * plotArea.height();
-        const int width = metrics.horizontalAdvance(text);
-        widest = std::max(widest, width);
-        const QRectF box(plotArea.left() - width - 6, y - metrics.height() / 2.0, width + 2, metrics.height());
+        const int textWidth = metrics.horizontalAdvance(text);
+        const QRectF box(plotArea.left() - textWidth - 6, y - metrics.height() / 2.0, textWidth + 2, metrics.height());
         painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
     }
     painter->restore();
     if (m_pLabelColor)
         m_pLabelColor->update();
-    return widest + 10;
+    return width;
 }

@@ -10,8 +10,12 @@
 #include <QPointF>
 #include <QPointer>
 
+#include <string>
+#include <vector>
+
 #include "framework/views/TzSwatchButton.h"
 
+class QFontMetrics;
 class QLineSeries;
 class QPainter;
 class QRectF;
@@ -48,15 +52,26 @@ public:
     // The colour of the value labels: the colour button's, else the trace's.
     QColor GetLabelColor() const;
 
-    // Draws the value labels left of the plot area (in the painter's coordinates); returns
-    // the width the widest label needs.
+    // The width left of the plot area that the value labels need in that font (0 when the
+    // display writes none): the first pass of the labels' layout.
+    int LabelWidth(const QFontMetrics& metrics, const QRectF& plotArea) const;
+    // Draws the value labels left of the plot area (in the painter's coordinates): the
+    // second pass, once the plot area leaves them room. Returns LabelWidth.
     int DrawScatterLabels(QPainter* painter, const QRectF& plotArea) const;
+    // The label texts the last drawing wrote, lowest grid line first.
+    const std::vector<std::string>& GetPaintedLabels() const { return m_painted; }
 
     QLineSeries* GetSeries() const { return m_series; }
     QValueAxis* GetAxisY() const { return m_axisY; }
 
 private:
     friend class TzGraph;
+    struct ShownLabel {
+        double value;
+        std::string text;
+    };
+    // The labels with a text, and the width the widest needs.
+    std::vector<ShownLabel> ShownLabels(const QFontMetrics& metrics, const QRectF& plotArea, int& width) const;
     void Attach(TzGraph* graph, bool showGrid);
 
     QLineSeries* m_series;
@@ -68,4 +83,5 @@ private:
     double m_timeBetweenDivisions = 0.0;
     double m_minX = 0.0, m_maxX = 0.0, m_minY = 0.0, m_maxY = 0.0;
     QColor m_color = Qt::black;
+    mutable std::vector<std::string> m_painted;
 };

@@ -5,7 +5,9 @@
 // and reads the blocks again when it answers "TOK", else says so and reads nothing; the
 // serial line's windows have no "Re-Collection". On VexaT and VexaA the y-axis labels of a
 // capture's first plot, of a plot again of the held samples and of the plot after
-// "Re-Collection" are those of the samples divided once by their signal's factor.
+// "Re-Collection" are those of the samples divided once by their signal's factor. On every
+// family the screen shows, after the first capture and after a re-layout, the labels that the
+// samples give and nothing of an earlier paint.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
@@ -24,8 +26,10 @@
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
 #include "tests/drives/models/SoltFixture.h"
+#include "tests/support/ScreenImage.h"
 #include "tests/support/SimScopeRecorder.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
@@ -52,7 +56,14 @@ struct Family {
     std::vector<std::string> edition = {};
     bool scanned = true; // found by the scan; else attached as the boot-mode conversion does
     const char* scanKey = nullptr; // the scan's user settings that look for the family at node 1
+    std::vector<std::string> firstLabels = {}; // the labels a capture of 1000 c + j shows, where pinned
+    int wordsPerBlock = 10; // the words of each channel in a block of the capture
 };
+
+void PrintTo(const Family& family, std::ostream* out)
+{
+    *out << family.name;
+}
 
 void Model(SimAsciiDrive& drive, const char* code, const char* version, const char* unknownReads)
 {
@@ -89,7 +100,7 @@ const Family kFamilies[] = {
     {"Brenn", [](SimAsciiDrive& d) { d.SetValue("SET702", "200"), SetSerialDriveValues(d, "1.30.0", "200"); }, false,
      false, 2, {}, true, "Brenn"},
     {"Pramo", [](SimAsciiDrive& d) { d.SetValue("SET702", "0"), SetSerialDriveValues(d, "1.30.0", "200"); }, false,
-     false, 2, {}, true, "Pramo"},
+     false, 2, {}, true, "Pramo", {}, 22},
     {"Solt", [](SimAsciiDrive& d) { SetSoltValues(d); }, false, false, 2, {}, false},
 };
 
@@ -101,6 +112,7 @@ protected:
         const Family& family = GetParam();
         family.values(m_drive);
         m_recorder.channels = family.channels;
+        m_recorder.wordsPerChannel = family.wordsPerBlock;
         m_sim.SetResponder(m_recorder.Over(m_drive));
         if (!family.scanned) {
             TzScanInfo scan;
@@ -263,6 +275,102 @@ TEST_P(TavrinScopeFamilies, ReCollectionReadsTheCaptureAgainOnlyWhileTheDriveHol
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScopeFamily, TavrinScopeFamilies, ::testing::ValuesIn(kFamilies), NameOf);
+
+// The value labels the chart's last paint wrote, each channel its own grid line (A the lowest).
+std::vector<std::string> PaintedLabels(VexaScopeNodeMgr& node)
+{
+    std::vector<std::string> texts;
+    TzGraph* graph = node.GetScopeView()->GetGraphControl()->GetGraph();
+    for (int i = 0; i < graph->GetComponentCount(); ++i)
+        for (const std::string& text : graph->GetComponent(i)->GetPaintedLabels())
+            texts.push_back(text);
+    return texts;
+}
+
+// The value labels the captured samples give: each shown channel's automatic range over its
+// samples, channel k writing the k-th grid line.
+std::vector<std::string> LabelsOfTheSamples(VexaScopeNodeMgr& node)
+{
+    std::vector<std::string> texts;
+    VexaAScope& scope = *node.GetScope();
+    for (int channel = 0; channel < scope.GetChannelsNum(); ++channel) {
+        if (!scope.IsChannelEnabled(channel) || !scope.IsChannelDataValid(channel))
+            continue;
+        std::vector<double> samples(static_cast<std::size_t>(scope.GetNumSamples()), 0.0);
+        scope.GetChannelData(channel, samples);
+        const TzScopeRange range = TzScopeRange::Automatic(samples);
+        TzOscilloscopeScale scale;
+        scale.SetChannel(channel);
+        for (const TzOscilloscopeScale::Label& label : scale.CreateLabels(range.minimum, range.maximum, 400, 10))
+            if (!label.text.empty())
+                texts.push_back(label.text);
+    }
+    return texts;
+}
+
+// The first capture of a window as the screen shows it: the chart's pixels are those a new
+// paint of it draws (no label of an earlier paint left beside the new ones), and its labels
+// those the samples give; so again after "Show Commands" off and on lays the window out anew.
+// The VexaT drive that reads "0000" for every parameter but its name, 412, 206 and 207 showed
+// -1000 / 10800 / 21600 / 32400 before: the axes that a first range widens moved the plot
+// area, and only the moved series were painted again.
+class TavrinScopeFirstPaint : public TavrinScopeFamilies {
+protected:
+    // The screen shows what a paint draws now (the window's paints may still be coming).
+    static bool ShowsWhatAPaintDraws(TzGraphControl& chart)
+    {
+        return RunEventsUntil([&] { return ShownOnScreen(chart) == PaintedNow(chart); }, 3000);
+    }
+};
+
+TEST_P(TavrinScopeFirstPaint, TheScreenShowsTheLabelsOfTheSamplesAfterTheFirstCaptureAndAfterARelayout)
+{
+    VexaScopeNodeMgr* node = OpenTheWindow();
+    ASSERT_NE(node, nullptr);
+    m_recorder.channelStep = 1000;
+    m_sim.ClearLog();
+    ASSERT_TRUE(CaptureAndPlot(*node)) << ::testing::PrintToString(m_messages.Texts())
+                                       << ::testing::PrintToString(CommandsOf(m_sim));
+    TzGraphControl& chart = *node->GetScopeView()->GetGraphControl();
+    const std::vector<std::string> expected = LabelsOfTheSamples(*node);
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(GetParam().channels));
+    if (!GetParam().firstLabels.empty())
+        EXPECT_EQ(expected, GetParam().firstLabels);
+
+    EXPECT_TRUE(ShowsWhatAPaintDraws(chart)) << "the first capture";
+    EXPECT_EQ(PaintedLabels(*node), expected) << "the first capture";
+
+    QCheckBox* showCommands = node->GetScopeView()->GetCheckBox(TzScopeView::kShowCommands);
+    ASSERT_NE(showCommands, nullptr);
+    showCommands->click();
+    RunEventsFor(50);
+    showCommands->click();
+    EXPECT_TRUE(showCommands->isChecked());
+    EXPECT_TRUE(ShowsWhatAPaintDraws(chart)) << "after the relayout";
+    EXPECT_EQ(PaintedLabels(*node), expected) << "after the relayout";
+}
+
+// The VexaT drive of the report: model code 302, "0000" for every parameter but its name,
+// 412, 206 and 207.
+void BareVexaT(SimAsciiDrive& drive)
+{
+    for (const char* read : {"STE", "SET960", "SET953", "SET952", "SET955", "SET954", "SET957", "SET956", "MDM78",
+                             "SET007", "SET950", "SET123", "SET004", "SET509", "SET530", "MDM19", "SET611", "SET700",
+                             "SET708", "SET709", "MDM31", "MDM42", "MDM43", "MDM73", "MDM74", "MDM75", "MDM99",
+                             "MDE800"})
+        drive.SetValue(read, "0000");
+    for (int parameter = 900; parameter <= 927; ++parameter)
+        drive.SetValue("SET" + std::to_string(parameter), "0000");
+    drive.SetValue("SET702", "302");
+    drive.AnswerEveryRead("0000");
+}
+
+const Family kBareVexaT[] = {
+    {"VexaT302", &BareVexaT, true, true, 4, {}, true, nullptr, {"-100", "1080", "2160", "3240"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryScopeFamily, TavrinScopeFirstPaint, ::testing::ValuesIn(kFamilies), NameOf);
+INSTANTIATE_TEST_SUITE_P(TheReportedVexaT, TavrinScopeFirstPaint, ::testing::ValuesIn(kBareVexaT), NameOf);
 
 // The value labels the chart writes, each channel its own grid line (A the lowest).
 std::vector<std::string> Labels(VexaScopeNodeMgr& node)

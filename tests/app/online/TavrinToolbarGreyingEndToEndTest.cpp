@@ -3,7 +3,9 @@
 // them shows them greyed and unchecked, whatever the application's rule says; the next node
 // that does not grey them gives them back to their usual owners. "Enabled" is the drive's
 // command and also follows a node's window; "Disable All" is the application's, and in a
-// node's window its rule decides.
+// node's window its rule decides. With the drive enabled on the line, "Enabled" (the toolbar
+// button and the Commands menu's "&Enabled", one action) is drawn checked where the node leaves
+// it enabled, and unchecked once the drive is disabled.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzOnLineNodeMgr.h"
@@ -19,6 +21,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTreeWidgetItem>
@@ -96,6 +103,19 @@ protected:
         }
     }
 
+    // The program started with the family's edition and its drive on the line: the drive's
+    // own item in the tree, or null after a failure.
+    QTreeWidgetItem* StartWithTheDrive()
+    {
+        std::vector<std::string> arguments{"Tavrin"};
+        arguments.insert(arguments.end(), GetParam().edition.begin(), GetParam().edition.end());
+        TzObject* drive = StartWithOneDrive(arguments);
+        TzTreeItem* online = drive ? m_app->GetOnLineNodeMgr()->GetNode() : nullptr;
+        for (int i = 0; online && i < online->childCount(); ++i)
+            if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(online->child(i)); node && node->GetObject() == drive)
+                return online->child(i);
+        return nullptr;
+    }
     // The start-up choice and every other dialog cancelled, every question answered No.
     DialogDriver m_dialogs{[](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, ""); }};
 };
@@ -103,17 +123,9 @@ protected:
 TEST_P(ToolbarGreying, EachNodeThatGreysTheDriveButtonsGreysThemOnTheToolbarAndTheNextNodeGivesThemBack)
 {
     const Family& family = GetParam();
-    std::vector<std::string> arguments{"Tavrin"};
-    arguments.insert(arguments.end(), family.edition.begin(), family.edition.end());
-    TzObject* drive = StartWithOneDrive(arguments);
-    ASSERT_NE(drive, nullptr);
-    TzWorkspaceView& tree = *m_app->GetWorkspaceView();
-    QTreeWidgetItem* driveItem = nullptr;
-    TzTreeItem* online = m_app->GetOnLineNodeMgr()->GetNode();
-    for (int i = 0; i < online->childCount() && !driveItem; ++i)
-        if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(online->child(i)); node && node->GetObject() == drive)
-            driveItem = online->child(i);
+    QTreeWidgetItem* driveItem = StartWithTheDrive();
     ASSERT_NE(driveItem, nullptr);
+    TzWorkspaceView& tree = *m_app->GetWorkspaceView();
     std::vector<std::pair<std::string, QTreeWidgetItem*>> nodes;
     Collect(driveItem, "", nodes);
     std::set<std::string> paths;
@@ -177,11 +189,74 @@ TEST_P(ToolbarGreying, EachNodeThatGreysTheDriveButtonsGreysThemOnTheToolbarAndT
     EXPECT_TRUE(windows > 0 || family.greying.empty());
 }
 
+// The drive enabled and disabled on the line while its own node is the command target: the
+// button and the menu item show its state, checked and drawn so, unless the node greys them;
+// a node that greys them shows them greyed and unchecked while the drive is enabled.
+TEST_P(ToolbarGreying, TheEnabledButtonIsDrawnCheckedWhileTheDriveIsEnabledWhereTheNodeLeavesIt)
+{
+    const Family& family = GetParam();
+    QTreeWidgetItem* driveItem = StartWithTheDrive();
+    ASSERT_NE(driveItem, nullptr);
+    QAction* enabled = Frame().CommandAction(kEnabled);
+    ASSERT_NE(enabled, nullptr);
+    EXPECT_TRUE(enabled->isCheckable());
+    QMenu* commands = nullptr;
+    for (QAction* top : Frame().menuBar()->actions())
+        if (top->menu() && top->text() == QStringLiteral("&Commands"))
+            commands = top->menu();
+    ASSERT_NE(commands, nullptr);
+    ASSERT_GE(commands->actions().size(), 2);
+    EXPECT_EQ(commands->actions()[0], enabled);
+    EXPECT_EQ(enabled->text().toStdString(), "&Enabled");
+    EXPECT_TRUE(commands->actions()[1]->isSeparator());
+    auto* button = qobject_cast<QToolButton*>(Frame().ToolBar(TzMainFrame::kEnableToolBar)->widgetForAction(enabled));
+    ASSERT_NE(button, nullptr);
+
+    const bool rootGreys = family.greying.count("") > 0;
+    TzWorkspaceView& tree = *m_app->GetWorkspaceView();
+    tree.setCurrentItem(driveItem);
+    m_drive.SetEnabled(false);
+    EXPECT_EQ(Enabled(kEnabled), !rootGreys);
+    EXPECT_FALSE(Checked(kEnabled));
+    EXPECT_FALSE(button->isChecked());
+    RunEventsFor(20);
+    const QImage unchecked = button->grab().toImage();
+
+    m_drive.SetEnabled(true);
+    EXPECT_EQ(Enabled(kEnabled), !rootGreys);
+    EXPECT_EQ(Checked(kEnabled), !rootGreys) << "the drive enabled";
+    EXPECT_EQ(button->isChecked(), !rootGreys);
+    RunEventsFor(20);
+    if (!rootGreys)
+        EXPECT_NE(button->grab().toImage(), unchecked) << "drawn checked";
+
+    // A node that greys the buttons shows them greyed and unchecked while the drive is enabled.
+    std::vector<std::pair<std::string, QTreeWidgetItem*>> nodes;
+    Collect(driveItem, "", nodes);
+    for (const auto& [path, item] : nodes) {
+        if (!family.greying.count(path))
+            continue;
+        SCOPED_TRACE(path);
+        tree.setCurrentItem(item);
+        EXPECT_FALSE(Enabled(kEnabled));
+        EXPECT_FALSE(Checked(kEnabled));
+        EXPECT_FALSE(button->isChecked());
+    }
+
+    tree.setCurrentItem(driveItem);
+    m_drive.SetEnabled(false);
+    EXPECT_EQ(Enabled(kEnabled), !rootGreys);
+    EXPECT_FALSE(Checked(kEnabled)) << "the drive disabled";
+    RunEventsFor(20);
+    EXPECT_EQ(button->grab().toImage(), unchecked) << "drawn unchecked";
+}
+
 void AnswersAsVexaA(SimAsciiDrive&) {}
 
 // The nodes of each family that grey both buttons, and some that leave "Disable All" alone:
 // the Faults node of a network drive greys "Enabled" alone, the Monitor node greys nothing
-// of VexaNV, VexaND and Ostrel drives, the scope node only of VexaND drives.
+// of VexaNV, VexaND and Ostrel drives, the scope node only of VexaND drives; the VexaNB
+// root greys both, as the drive's Motor and tuning nodes do.
 const Family kFamilies[] = {
     {"VexaA", &AnswersAsVexaA, {}, {"Control Panel/Velocity Control"},
      {"", "Monitor", "Motor", "Tuning", "Faults", "Oscilloscope", "Control Panel"}},
@@ -202,9 +277,9 @@ const Family kFamilies[] = {
          drive.AnswerEveryRead("0000");
      },
      {},
-     {"Monitor", "Motor", "Encoders", "Tuning", "Resonant Suppression", "ServiceInfo", "Digital Inputs",
+     {"", "Monitor", "Motor", "Encoders", "Tuning", "Resonant Suppression", "ServiceInfo", "Digital Inputs",
       "Control Panel", "Control Panel/Velocity Control"},
-     {"", "Faults", "Oscilloscope"}},
+     {"Faults", "Oscilloscope"}},
     // A VexaN drive on the line greys "Disable All" by the application's rule.
     {"VexaN",
      [](SimAsciiDrive& drive) {

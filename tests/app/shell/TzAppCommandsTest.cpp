@@ -254,7 +254,7 @@ TEST_F(MainWindow, EveryCommandHasItsPlaceTextAndRuleInThreeStates)
         {32789, nullptr, kProgram, "Run", false, false, false},
         {32790, nullptr, kProgram, "Stop", false, false, false},
         {32791, nullptr, kProgram, "Kill", false, false, false},
-        {42500, nullptr, kEnable, "Enabled", false, false, false},
+        {42500, "&Commands", kEnable, "&Enabled", false, false, false},
         // The serial port exists from the first scan on, and no VexaN drive is connected.
         {32850, nullptr, kEnable, "Disable All", true, true, true},
         {32853, nullptr, kEnable, "Reset", false, false, false},
