@@ -51,9 +51,13 @@ std::vector<MotorModel> ParseMotorModels(const std::string& text)
             continue;
         name = name.substr(first, last - first + 1);
         try {
+            // Decimal, or hexadecimal after "0x": a leading zero is no octal mark.
+            const bool hex = code.size() > 2 && code[0] == '0' && (code[1] == 'x' || code[1] == 'X');
+            if (!std::isdigit(static_cast<unsigned char>(code[hex ? 2 : 0])))
+                continue;
             std::size_t used = 0;
-            const unsigned long value = std::stoul(code, &used, 0);
-            if (used != code.size() || value > 0xFFFFFFFFul)
+            const unsigned long value = std::stoul(hex ? code.substr(2) : code, &used, hex ? 16 : 10);
+            if (used != code.size() - (hex ? 2 : 0) || value > 0xFFFFFFFFul)
                 continue;
             rows.push_back({static_cast<std::uint32_t>(value), name});
         } catch (const std::exception&) {

@@ -334,8 +334,9 @@ TEST_P(TavrinScopeFirstPaint, TheScreenShowsTheLabelsOfTheSamplesAfterTheFirstCa
     TzGraphControl& chart = *node->GetScopeView()->GetGraphControl();
     const std::vector<std::string> expected = LabelsOfTheSamples(*node);
     ASSERT_EQ(expected.size(), static_cast<std::size_t>(GetParam().channels));
-    if (!GetParam().firstLabels.empty())
+    if (!GetParam().firstLabels.empty()) {
         EXPECT_EQ(expected, GetParam().firstLabels);
+    }
 
     EXPECT_TRUE(ShowsWhatAPaintDraws(chart)) << "the first capture";
     EXPECT_EQ(PaintedLabels(*node), expected) << "the first capture";

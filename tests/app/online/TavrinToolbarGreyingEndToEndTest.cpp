@@ -227,8 +227,9 @@ TEST_P(ToolbarGreying, TheEnabledButtonIsDrawnCheckedWhileTheDriveIsEnabledWhere
     EXPECT_EQ(Checked(kEnabled), !rootGreys) << "the drive enabled";
     EXPECT_EQ(button->isChecked(), !rootGreys);
     RunEventsFor(20);
-    if (!rootGreys)
+    if (!rootGreys) {
         EXPECT_NE(button->grab().toImage(), unchecked) << "drawn checked";
+    }
 
     // A node that greys the buttons shows them greyed and unchecked while the drive is enabled.
     std::vector<std::pair<std::string, QTreeWidgetItem*>> nodes;

@@ -457,15 +457,18 @@ TEST(BrennMotorModels, TheCatalogueFileAddsRowsAfterTheStandardEntry)
 {
     TempDir dir;
     const std::string file = dir.File("BrennMotorModels.txt");
-    std::ofstream(file) << "# code, name\n0x30101 Orm-A100\n196865\tPel B200  \r\nno code here\n0x1\n-5 Minus\n";
+    std::ofstream(file) << "# code, name\n0x30101 Orm-A100\n196865\tPel B200  \r\nno code here\n0x1\n-5 Minus\n0100 Leading Zero\n0x-5 Hex Minus\n";
     brenn::LoadMotorModels(file);
     const auto& rows = brenn::MotorModels();
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].code, 0x90000u);
     EXPECT_EQ(rows[1].code, 0x30101u);
     EXPECT_EQ(rows[1].name, "Orm-A100");
     EXPECT_EQ(rows[2].code, 196865u);
     EXPECT_EQ(rows[2].name, "Pel B200");
+    // A leading zero is decimal, as the format says.
+    EXPECT_EQ(rows[3].code, 100u);
+    EXPECT_EQ(rows[3].name, "Leading Zero");
     EXPECT_STREQ(brenn::DefaultMotorModel(), "Orm-A100");
     EXPECT_TRUE(brenn::IsMakerSeries("PEL B200"));
     EXPECT_FALSE(brenn::IsMakerSeries("Pe"));
