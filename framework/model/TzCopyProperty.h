@@ -19,8 +19,10 @@ class TzAttribute;
 TZTOOLS_API void TzCopyProperty(TzAttribute& from, TzAttribute& to, bool sameClass);
 
 // The positions of two property lists paired up by position (as many as the shorter list
-// has) in the order a copy sends them: first those that a scale or units object of the
-// target or the source follows (a units selection, a user-unit factor), then the rest, each
-// group in list order. So that no value goes over before what gives it its meaning.
+// has) in the order a copy sends them: first those that a scale or units object of their own
+// object follows, in the target or the source (a drive's units selection, its user-unit
+// factors), then the rest, each group in list order. So that no value goes over before what
+// gives it its meaning, and everything else goes in the list's order (a motor page's model
+// before the data its lookup would fill).
 TZTOOLS_API std::vector<std::size_t> TzCopyOrder(const std::vector<TzAttribute*>& from,
                                                   const std::vector<TzAttribute*>& to);

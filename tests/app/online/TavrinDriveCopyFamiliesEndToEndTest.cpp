@@ -3,7 +3,9 @@
 // Offline and Save" puts it in a file, which is saved, closed and opened again; the drive is
 // given other values; the file's drive dropped on the connected drive (pasted, where the
 // family's node tells the user to use "Replace" for a drop) writes exactly its first values,
-// the units and the factors before the values shown in them.
+// the units and the factors before the values shown in them. The drive's motor is a custom
+// motor of the motor database, whose record has other data: the paste writes the model before
+// the motor data, and the record's lookup leaves the drive's own.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
@@ -16,11 +18,13 @@
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
+#include "tests/drives/motor/MotorSetupTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QTreeWidgetItem>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,8 +38,9 @@ constexpr unsigned kCopyToOffLineAndSave = 32946;
 
 // A family on the line: how its simulated drive answers (over the VexaA values of the
 // program fixture), the values set on it, the command-line words of the edition that takes
-// it, the scan's user settings that look for it at node 1, and whether its node takes the
-// file's drive by a paste rather than a drop.
+// it, the scan's user settings that look for it at node 1, whether its node takes the
+// file's drive by a paste rather than a drop, and whether its motor page is one whose model
+// looks up the motor database.
 struct Family {
     const char* name;
     std::function<void(SimAsciiDrive&)> answers;
@@ -43,7 +48,11 @@ struct Family {
     std::vector<std::string> edition = {};
     const char* scanKey = nullptr;
     bool pasted = false;
+    bool looksUpModel = true;
 };
+
+// The drive's custom motor; its record holds 2 A, 3000 RPM and 2500 lines.
+constexpr const char* kCustomMotor = "CUST-1BA";
 
 void PrintTo(const Family& family, std::ostream* out)
 {
@@ -78,7 +87,8 @@ const Family kFamilies[] = {
     {"Travex", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "306", "1.20"), d.AnswerEveryRead("0"); }, Rows(-787)},
     // The velocities and the position windows of a serial drive are shown in user units.
     {"Pramo", [](SimAsciiDrive& d) { d.SetValue("SET702", "0"), SetSerialDriveValues(d, "1.30.0", "200"); },
-     Rows(-127, {{0, 201, 1234, 17}, {0, 212, 4321, 19}, {0, 500, 12345, 100}, {0, 502, 23457, 200}}), {}, "Pramo"},
+     Rows(-127, {{0, 201, 1234, 17}, {0, 212, 4321, 19}, {0, 500, 12345, 100}, {0, 502, 23457, 200}}), {}, "Pramo",
+     false, false},
 };
 
 class TavrinDriveCopyFamilies : public TavrinProgram, public ::testing::WithParamInterface<Family> {
@@ -88,6 +98,8 @@ protected:
         TavrinProgram::SetUp();
         const Family& family = GetParam();
         family.answers(m_drive);
+        if (family.looksUpModel)
+            m_drive.SetValue("SET950", kCustomMotor);
         if (family.scanKey) {
             SetUserValue("Serial Port", "Baud Rate", "38400");
             SetUserValue(TzScanInfo::kSection, std::string("Scan") + family.scanKey, "1");
@@ -142,18 +154,42 @@ TEST_P(TavrinDriveCopyFamilies, InUserUnitsCopiedOffLineSavedAndTakenBackEndsWit
     arguments.insert(arguments.end(), family.edition.begin(), family.edition.end());
     TzObject* connected = StartWithOneDrive(arguments);
     ASSERT_NE(connected, nullptr);
+    std::vector<HeldRow> rows = family.rows;
+    const int motorPage = rows.back().page;
+    if (family.looksUpModel) {
+        AddMotor(TzGlobalDataMgr::Instance()->GetMotorDatabase(), {.id = 1, .model = kCustomMotor});
+        // The lines and the speed, which the record holds too.
+        rows.push_back({motorPage, 912, 4096, 1000});
+        rows.push_back({motorPage, 913, 1234, 2000});
+    }
     m_app->GetMainFrame()->resize(1280, 800);
     m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
     ASSERT_TRUE(m_app->IsDatabaseOpen());
     TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(ItemOf(m_app->GetOnLineNodeMgr()->GetNode(), connected));
     ASSERT_NE(node, nullptr);
     ExpectCopiedBackExactly(
-        *connected, family.rows,
+        *connected, rows,
         [&] {
             return CopySaveAndReopen(*node, kCopyToOffLineAndSave, m_saveAs, std::string(family.name) + ".tdb", false);
         },
         [&](TzObject* stored) { TakeBack(stored, *node); }, [&](const std::string& head) { return SentWith(head); },
         [&] { m_sim.ClearLog(); });
+    if (!family.looksUpModel)
+        return;
+    // The model went to the drive before the last write of each of the motor data.
+    const std::vector<std::string> frames = SentWith("CHP");
+    const auto position = [&](const std::string& head, bool last) {
+        std::ptrdiff_t found = -1;
+        for (std::size_t k = 0; k < frames.size() && (last || found < 0); ++k)
+            if (frames[k].rfind(head, 0) == 0)
+                found = static_cast<std::ptrdiff_t>(k);
+        return found;
+    };
+    const std::ptrdiff_t model = position("CHP950", false);
+    ASSERT_GE(model, 0) << ::testing::PrintToString(frames);
+    for (const HeldRow& row : rows)
+        if (row.page == motorPage)
+            EXPECT_GT(position(platform::FormatC("CHP%03d", row.id), true), model) << row.id << " after the model";
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TavrinDriveCopyFamilies, ::testing::ValuesIn(kFamilies),
