@@ -5,12 +5,15 @@
 // family's node tells the user to use "Replace" for a drop) writes exactly its first values,
 // the units and the factors before the values shown in them. The drive's motor is a custom
 // motor of the motor database, whose record has other data: the paste writes the model before
-// the motor data, and the record's lookup leaves the drive's own.
+// the motor data, and the record's lookup leaves the drive's own. A choice of the drive holds
+// a value that no option has (and a Pramo drive, without a model catalogue, its model): the
+// file and the paste keep it, and no frame carries the invalid entry.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
@@ -39,8 +42,9 @@ constexpr unsigned kCopyToOffLineAndSave = 32946;
 // A family on the line: how its simulated drive answers (over the VexaA values of the
 // program fixture), the values set on it, the command-line words of the edition that takes
 // it, the scan's user settings that look for it at node 1, whether its node takes the
-// file's drive by a paste rather than a drop, and whether its motor page is one whose model
-// looks up the motor database.
+// file's drive by a paste rather than a drop, whether its motor page is one whose model
+// looks up the motor database, and a choice of its own list that holds 7, which none of its
+// options has.
 struct Family {
     const char* name;
     std::function<void(SimAsciiDrive&)> answers;
@@ -49,10 +53,34 @@ struct Family {
     const char* scanKey = nullptr;
     bool pasted = false;
     bool looksUpModel = true;
+    int heldChoice = 511;
 };
 
 // The drive's custom motor; its record holds 2 A, 3000 RPM and 2500 lines.
 constexpr const char* kCustomMotor = "CUST-1BA";
+constexpr const char* kPramoModel = "589824";
+
+// The value that the choice of the parameter (on the drive's own list, or on its page)
+// holds as no option has it; empty when it holds an option.
+std::string Unlisted(TzObject& drive, int page, int id)
+{
+    auto* choice = dynamic_cast<TzIndexSelection*>(ById(drive, page, id));
+    if (!choice)
+        return "no choice " + std::to_string(id);
+    choice->Refresh(false);
+    return choice->GetUnlisted() ? std::to_string(*choice->GetUnlisted()) : std::string();
+}
+
+// The texts of the object and its pages that name the invalid entry of a choice.
+void ExpectNoInvalidText(TzObject& object)
+{
+    for (TzAttribute* attribute : object.GetProperties())
+        if (dynamic_cast<TzStringAttribute*>(attribute))
+            EXPECT_EQ(attribute->GetAsString().find(TzOptions::kInvalidText), std::string::npos)
+                << object.GetClass() << " " << attribute->GetName();
+    for (TzObject* child : object.GetChildren())
+        ExpectNoInvalidText(*child);
+}
 
 void PrintTo(const Family& family, std::ostream* out)
 {
@@ -88,7 +116,7 @@ const Family kFamilies[] = {
     // The velocities and the position windows of a serial drive are shown in user units.
     {"Pramo", [](SimAsciiDrive& d) { d.SetValue("SET702", "0"), SetSerialDriveValues(d, "1.30.0", "200"); },
      Rows(-127, {{0, 201, 1234, 17}, {0, 212, 4321, 19}, {0, 500, 12345, 100}, {0, 502, 23457, 200}}), {}, "Pramo",
-     false, false},
+     false, false, 213},
 };
 
 class TavrinDriveCopyFamilies : public TavrinProgram, public ::testing::WithParamInterface<Family> {
@@ -100,6 +128,10 @@ protected:
         family.answers(m_drive);
         if (family.looksUpModel)
             m_drive.SetValue("SET950", kCustomMotor);
+        m_drive.SetValue(platform::FormatC("SET%03d", family.heldChoice), "7");
+        // The Pramo drive's model code, of no catalogue the program has.
+        if (family.scanKey)
+            m_drive.SetValue("SET001", kPramoModel);
         if (family.scanKey) {
             SetUserValue("Serial Port", "Baud Rate", "38400");
             SetUserValue(TzScanInfo::kSection, std::string("Scan") + family.scanKey, "1");
@@ -167,13 +199,26 @@ TEST_P(TavrinDriveCopyFamilies, InUserUnitsCopiedOffLineSavedAndTakenBackEndsWit
     ASSERT_TRUE(m_app->IsDatabaseOpen());
     TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(ItemOf(m_app->GetOnLineNodeMgr()->GetNode(), connected));
     ASSERT_NE(node, nullptr);
+    TzObject* file = nullptr;
     ExpectCopiedBackExactly(
         *connected, rows,
         [&] {
-            return CopySaveAndReopen(*node, kCopyToOffLineAndSave, m_saveAs, std::string(family.name) + ".tdb", false);
+            file = CopySaveAndReopen(*node, kCopyToOffLineAndSave, m_saveAs, std::string(family.name) + ".tdb", false);
+            return file;
         },
         [&](TzObject* stored) { TakeBack(stored, *node); }, [&](const std::string& head) { return SentWith(head); },
         [&] { m_sim.ClearLog(); });
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Unlisted(*file, 0, family.heldChoice), "7");
+    ExpectNoInvalidText(*file);
+    EXPECT_EQ(m_drive.Value(platform::FormatC("SET%03d", family.heldChoice)), "7");
+    if (family.scanKey) {
+        EXPECT_EQ(Unlisted(*file, 0, 1), kPramoModel);
+        EXPECT_EQ(Unlisted(*file, -127, 1), kPramoModel);
+        EXPECT_EQ(m_drive.Value("SET001"), kPramoModel);
+    }
+    for (const std::string& frame : SentWith(""))
+        EXPECT_EQ(frame.find("-99999"), std::string::npos) << frame;
     if (!family.looksUpModel)
         return;
     // The model went to the drive before the last write of each of the motor data.
