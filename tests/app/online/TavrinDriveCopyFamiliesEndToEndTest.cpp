@@ -17,6 +17,7 @@
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "drives/motor/TzMotorPage.h"
 #include "tests/app/online/HeldCopySupport.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
@@ -43,8 +44,9 @@ constexpr unsigned kCopyToOffLineAndSave = 32946;
 // program fixture), the values set on it, the command-line words of the edition that takes
 // it, the scan's user settings that look for it at node 1, whether its node takes the
 // file's drive by a paste rather than a drop, whether its motor page is one whose model
-// looks up the motor database, and a choice of its own list that holds 7, which none of its
-// options has.
+// looks up the motor database, a choice of its own list that holds 7, which none of its
+// options has, and (for the motor copy) whether the drive holds another model when the file's
+// drive comes back.
 struct Family {
     const char* name;
     std::function<void(SimAsciiDrive&)> answers;
@@ -54,6 +56,7 @@ struct Family {
     bool pasted = false;
     bool looksUpModel = true;
     int heldChoice = 511;
+    bool otherModel = false;
 };
 
 // The drive's custom motor; its record holds 2 A, 3000 RPM and 2500 lines.
@@ -69,6 +72,16 @@ std::string Unlisted(TzObject& drive, int page, int id)
         return "no choice " + std::to_string(id);
     choice->Refresh(false);
     return choice->GetUnlisted() ? std::to_string(*choice->GetUnlisted()) : std::string();
+}
+
+// The position of the first (or the last) frame that begins with the head; -1 when none.
+std::ptrdiff_t FramePosition(const std::vector<std::string>& frames, const std::string& head, bool last)
+{
+    std::ptrdiff_t found = -1;
+    for (std::size_t k = 0; k < frames.size() && (last || found < 0); ++k)
+        if (frames[k].rfind(head, 0) == 0)
+            found = static_cast<std::ptrdiff_t>(k);
+    return found;
 }
 
 // The texts of the object and its pages that name the invalid entry of a choice.
@@ -223,21 +236,101 @@ TEST_P(TavrinDriveCopyFamilies, InUserUnitsCopiedOffLineSavedAndTakenBackEndsWit
         return;
     // The model went to the drive before the last write of each of the motor data.
     const std::vector<std::string> frames = SentWith("CHP");
-    const auto position = [&](const std::string& head, bool last) {
-        std::ptrdiff_t found = -1;
-        for (std::size_t k = 0; k < frames.size() && (last || found < 0); ++k)
-            if (frames[k].rfind(head, 0) == 0)
-                found = static_cast<std::ptrdiff_t>(k);
-        return found;
-    };
-    const std::ptrdiff_t model = position("CHP950", false);
+    const std::ptrdiff_t model = FramePosition(frames, "CHP950", false);
     ASSERT_GE(model, 0) << ::testing::PrintToString(frames);
     for (const HeldRow& row : rows)
         if (row.page == motorPage)
-            EXPECT_GT(position(platform::FormatC("CHP%03d", row.id), true), model) << row.id << " after the model";
+            EXPECT_GT(FramePosition(frames, platform::FormatC("CHP%03d", row.id), true), model)
+                << row.id << " after the model";
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TavrinDriveCopyFamilies, ::testing::ValuesIn(kFamilies),
+                         [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+// A connected drive whose custom motor has data other than its record's: "Copy to Offline and
+// Save", the file saved and opened again, its drive pasted back onto the drive holding the
+// same model with other data, or another model with its record's data: the drive ends with
+// exactly its first data, the model written before them. A VexaA drive below firmware 514
+// copies its motor page by the value list.
+class TavrinMotorCopy : public TavrinDriveCopyFamilies {};
+
+TEST_P(TavrinMotorCopy, ACustomMotorCopiedOffLineAndPastedBackEndsWithExactlyTheDrivesData)
+{
+    const Family& family = GetParam();
+    TzObject* connected = StartWithOneDrive({"Tavrin"});
+    ASSERT_NE(connected, nullptr);
+    constexpr const char* kOtherMotor = "CUST-2BA";
+    platform::Database& motors = TzGlobalDataMgr::Instance()->GetMotorDatabase();
+    AddMotor(motors, {.id = 1, .model = kCustomMotor});
+    AddMotor(motors, {.id = 2, .model = kOtherMotor, .resistance = 4.0, .maximumSpeed = 4500, .lines = 1024});
+    m_app->GetMainFrame()->resize(1280, 800);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(ItemOf(m_app->GetOnLineNodeMgr()->GetNode(), connected));
+    ASSERT_NE(node, nullptr);
+    const int page = family.rows.back().page;
+    TzMotorPage* motor = nullptr;
+    for (TzObject* child : connected->GetChildren())
+        if (child->GetClass() == page)
+            motor = dynamic_cast<TzMotorPage*>(child);
+    ASSERT_NE(motor, nullptr);
+    // The continuous current, the lines, the speed and the resistance: none the record's.
+    const std::pair<int, std::uint32_t> data[] = {{905, 1003}, {912, 10000}, {913, 1234}, {902, 777}};
+    for (const auto& [id, value] : data)
+        SetHeld(*ById(*connected, page, id), value);
+
+    TzObject* stored = CopySaveAndReopen(*node, kCopyToOffLineAndSave, m_saveAs, std::string(family.name) + ".tdb",
+                                         false);
+    ASSERT_NE(stored, nullptr);
+    for (const auto& [id, value] : data) {
+        TzAttribute* kept = ById(*stored, page, id);
+        ASSERT_NE(kept, nullptr) << id;
+        kept->Refresh(false);
+        std::string held;
+        ASSERT_TRUE(Held(*kept, held)) << id;
+        EXPECT_EQ(held, std::to_string(value)) << "stored " << id;
+    }
+
+    if (family.otherModel) {
+        // Another model chosen on the drive, which took its record's data.
+        ASSERT_TRUE(motor->GetModelAttribute().SetAsString(kOtherMotor));
+        EXPECT_EQ(m_drive.Value("SET912"), "1024");
+    } else {
+        for (const auto& [id, value] : data)
+            SetHeld(*ById(*connected, page, id), value / 2 + 1);
+    }
+    m_sim.ClearLog();
+    TakeBack(stored, *node);
+    const std::vector<std::string> frames = SentWith("CHP");
+    const std::ptrdiff_t model = FramePosition(frames, "CHP950", false);
+    ASSERT_GE(model, 0) << ::testing::PrintToString(frames);
+    EXPECT_EQ(m_drive.Value("SET950").substr(0, 8), kCustomMotor);
+    for (const auto& [id, value] : data) {
+        EXPECT_EQ(m_drive.Value(platform::FormatC("SET%03d", id)), std::to_string(value)) << id;
+        EXPECT_GT(FramePosition(frames, platform::FormatC("CHP%03d", id), true), model) << id << " after the model";
+    }
+}
+
+// Each drive holds, when its file's drive comes back, the same model with other data, or
+// another model.
+void SetVexaA200(SimAsciiDrive& d) { d.SetValue("VER", "2.00"); }
+// Below firmware 512 the drive's status is the older status text.
+void SetVexaA110(SimAsciiDrive& d)
+{
+    d.SetValue("VER", "1.10");
+    d.SetValue("STS", " P00000RDY0");
+}
+const Family kMotorFamilies[] = {
+    {.name = "VexaNV_SameModel", .answers = SetVexaNVValues, .rows = Rows(-1490)},
+    {.name = "VexaNV_OtherModel", .answers = SetVexaNVValues, .rows = Rows(-1490), .otherModel = true},
+    {.name = "VexaA_SameModel", .answers = [](SimAsciiDrive&) {}, .rows = Rows(-590)},
+    {.name = "VexaA_OtherModel", .answers = [](SimAsciiDrive&) {}, .rows = Rows(-590), .otherModel = true},
+    {.name = "VexaA_2_00_SameModel", .answers = SetVexaA200, .rows = Rows(-590)},
+    {.name = "VexaA_2_00_OtherModel", .answers = SetVexaA200, .rows = Rows(-590), .otherModel = true},
+    {.name = "VexaA_1_10_SameModel", .answers = SetVexaA110, .rows = Rows(-590)},
+    {.name = "VexaA_1_10_OtherModel", .answers = SetVexaA110, .rows = Rows(-590), .otherModel = true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Families, TavrinMotorCopy, ::testing::ValuesIn(kMotorFamilies),
                          [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 
 }  // namespace
