@@ -2,7 +2,8 @@
 // Pramo drive from the Insert menu (no Pramo model table is installed, so its model
 // selection holds only the entry of an unknown value) dropped on the connected drive
 // writes the standard motor entry and no unknown model, and the connected drive copied into
-// a saved ".tdb" holds none either.
+// a saved ".tdb" holds none either. Dropped on a connected Pramo drive, the new drive writes
+// no model at all: the drive keeps the model code it holds.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
@@ -139,6 +140,58 @@ TEST_F(TavrinPramoIntoBrenn, ANewPramoDriveDroppedOnTheConnectedBrennWritesNoUnk
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(bytes.find(kUnknown), std::string::npos);
+}
+
+// A Pramo drive found by the scan, running a motor whose code no catalogue of the program has.
+class TavrinPramoIntoPramo : public TavrinProgram {
+protected:
+    void SetUp() override
+    {
+        TavrinProgram::SetUp();
+        m_drive.SetValue("SET702", "0");
+        SetSerialDriveValues(m_drive, "1.30.0", "200");
+        m_drive.SetValue("SET001", std::to_string(0x90000));
+        SetUserValue("Serial Port", "Baud Rate", "38400");
+        SetUserValue(TzScanInfo::kSection, "ScanPramo", "1");
+        SetUserValue(TzScanInfo::kSection, "PramoNodeTo", "1");
+    }
+
+    std::string m_saveAs;
+    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
+};
+
+TEST_F(TavrinPramoIntoPramo, ANewPramoDriveDroppedOnTheConnectedPramoLeavesItsModel)
+{
+    TzObject* connected = StartWithOneDrive();
+    ASSERT_NE(dynamic_cast<PramoDrive*>(connected), nullptr);
+    m_app->GetMainFrame()->resize(1280, 800);
+    ASSERT_TRUE(m_app->OnCommand(TzMorvaneApp::kCmdFileNew));
+    QAction* insert = m_app->GetMainFrame()->CommandAction(kInsertPramo);
+    ASSERT_NE(insert, nullptr);
+    m_app->GetMainFrame()->UpdateCommandStates();
+    insert->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 1);
+    QTreeWidgetItem* item = m_app->GetOffLineItem()->child(0);
+    QTreeWidgetItem* target = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+    ASSERT_TRUE(item && target);
+    m_sim.ClearLog();
+    m_messages.Clear();
+    m_messages.Answer(platform::MsgAnswer::kOk);
+    m_messages.Answer(platform::MsgAnswer::kNo); // a reset question the copy may leave
+    EXPECT_EQ(Drag(item, target, false), TzWorkspaceView::kCursorCopy);
+    RunEventsUntil([] { return false; }, 500);
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_EQ(m_messages.Texts().front(), "Are you sure you want to replace the Drive?");
+
+    const std::vector<std::string> sent = CommandsOf(m_sim);
+    EXPECT_FALSE(SentWith("CHP").empty()) << ::testing::PrintToString(sent);
+    EXPECT_EQ(SentWith("CHP001"), std::vector<std::string>{}) << ::testing::PrintToString(sent);
+    for (const std::string& frame : sent) {
+        EXPECT_EQ(frame.find("-99999"), std::string::npos) << frame;
+        EXPECT_EQ(frame.find(kUnknown), std::string::npos) << frame;
+    }
+    EXPECT_EQ(m_drive.Value("SET001"), std::to_string(0x90000));
 }
 
 }  // namespace
