@@ -48,11 +48,56 @@ TzAttribute* Parameter(TzObject& object, int number)
     return nullptr;
 }
 
-class TavrinPramoIntoBrenn : public TavrinProgram {
+// The program with one connected drive, into which a new Pramo drive of the Insert menu is
+// dropped.
+class NewPramoDropped : public TavrinProgram {
+protected:
+    // The new Pramo drive's tree item dropped on the connected drive, which asks first
+    // (answered OK); the frames sent since are the drop's.
+    void DropOnConnected(TzObject* pramo)
+    {
+        QTreeWidgetItem* item = nullptr;
+        for (int i = 0; i < m_app->GetOffLineItem()->childCount(); ++i)
+            if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(m_app->GetOffLineItem()->child(i));
+                node && node->GetObject() == pramo)
+                item = m_app->GetOffLineItem()->child(i);
+        QTreeWidgetItem* target = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+        ASSERT_TRUE(item && target);
+        m_sim.ClearLog();
+        m_messages.Clear();
+        m_messages.Answer(platform::MsgAnswer::kOk);
+        m_messages.Answer(platform::MsgAnswer::kNo); // a reset question the copy may leave
+        EXPECT_EQ(Drag(item, target, false), TzWorkspaceView::kCursorCopy);
+        RunEventsUntil([] { return false; }, 500);
+        ASSERT_FALSE(m_messages.Texts().empty());
+        EXPECT_EQ(m_messages.Texts().front(), "Are you sure you want to replace the Drive?");
+    }
+    // "Pramo" of the Insert menu: the one drive of the new workspace.
+    TzObject* InsertPramo()
+    {
+        EXPECT_TRUE(m_app->OnCommand(TzMorvaneApp::kCmdFileNew));
+        QAction* insert = m_app->GetMainFrame()->CommandAction(kInsertPramo);
+        EXPECT_NE(insert, nullptr);
+        if (!insert)
+            return nullptr;
+        m_app->GetMainFrame()->UpdateCommandStates();
+        EXPECT_TRUE(insert->isEnabled());
+        insert->trigger();
+        QApplication::processEvents();
+        const std::vector<TzObject*> offLine = m_app->GetOffLineRoot()->GetChildren();
+        EXPECT_EQ(offLine.size(), 1u);
+        return offLine.size() == 1u && offLine.front()->GetClass() == PramoDrive::kClassId ? offLine.front() : nullptr;
+    }
+
+    std::string m_saveAs;
+    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
+};
+
+class TavrinPramoIntoBrenn : public NewPramoDropped {
 protected:
     void SetUp() override
     {
-        TavrinProgram::SetUp();
+        NewPramoDropped::SetUp();
         SetSerialDriveValues(m_drive, "1.39.5");
         m_drive.SetValue("SET702", "200");
         // The drive runs the standard motor.
@@ -60,9 +105,6 @@ protected:
         SetUserValue(TzScanInfo::kSection, "ScanBrenn", "1");
         SetUserValue(TzScanInfo::kSection, "BrennNodeTo", "1");
     }
-
-    std::string m_saveAs;
-    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
 
 TEST_F(TavrinPramoIntoBrenn, ANewPramoDriveDroppedOnTheConnectedBrennWritesNoUnknownModel)
@@ -70,40 +112,15 @@ TEST_F(TavrinPramoIntoBrenn, ANewPramoDriveDroppedOnTheConnectedBrennWritesNoUnk
     auto* brenn = dynamic_cast<BrennDrive*>(StartWithOneDrive());
     ASSERT_NE(brenn, nullptr);
     m_app->GetMainFrame()->resize(1280, 800);
-    ASSERT_TRUE(m_app->OnCommand(TzMorvaneApp::kCmdFileNew));
-
-    // "Pramo" of the Insert menu.
-    QAction* insert = m_app->GetMainFrame()->CommandAction(kInsertPramo);
-    ASSERT_NE(insert, nullptr);
-    m_app->GetMainFrame()->UpdateCommandStates();
-    ASSERT_TRUE(insert->isEnabled());
-    insert->trigger();
-    QApplication::processEvents();
-    const std::vector<TzObject*> offLine = m_app->GetOffLineRoot()->GetChildren();
-    ASSERT_EQ(offLine.size(), 1u);
-    TzObject* pramo = offLine.front();
-    ASSERT_EQ(pramo->GetClass(), PramoDrive::kClassId);
+    TzObject* pramo = InsertPramo();
+    ASSERT_NE(pramo, nullptr);
     TzObject* pramoMotor = pramo->GetChild(kPramoMotor);
     ASSERT_NE(pramoMotor, nullptr);
     ASSERT_NE(Parameter(*pramoMotor, 1), nullptr);
     ASSERT_EQ(Parameter(*pramoMotor, 1)->GetAsString(), kUnknown);
 
-    // Dropped on the connected drive, which asks first (answered OK).
-    QTreeWidgetItem* item = nullptr;
-    for (int i = 0; i < m_app->GetOffLineItem()->childCount(); ++i)
-        if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(m_app->GetOffLineItem()->child(i));
-            node && node->GetObject() == pramo)
-            item = m_app->GetOffLineItem()->child(i);
+    DropOnConnected(pramo);
     QTreeWidgetItem* target = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
-    ASSERT_TRUE(item && target);
-    m_sim.ClearLog();
-    m_messages.Clear();
-    m_messages.Answer(platform::MsgAnswer::kOk);
-    m_messages.Answer(platform::MsgAnswer::kNo); // a reset question the copy may leave
-    EXPECT_EQ(Drag(item, target, false), TzWorkspaceView::kCursorCopy);
-    RunEventsUntil([] { return false; }, 500);
-    ASSERT_FALSE(m_messages.Texts().empty());
-    EXPECT_EQ(m_messages.Texts().front(), "Are you sure you want to replace the Drive?");
 
     // The drive takes the standard entry once and no model of the Pramo drive.
     const std::vector<std::string> sent = CommandsOf(m_sim);
@@ -143,11 +160,11 @@ TEST_F(TavrinPramoIntoBrenn, ANewPramoDriveDroppedOnTheConnectedBrennWritesNoUnk
 }
 
 // A Pramo drive found by the scan, running a motor whose code no catalogue of the program has.
-class TavrinPramoIntoPramo : public TavrinProgram {
+class TavrinPramoIntoPramo : public NewPramoDropped {
 protected:
     void SetUp() override
     {
-        TavrinProgram::SetUp();
+        NewPramoDropped::SetUp();
         m_drive.SetValue("SET702", "0");
         SetSerialDriveValues(m_drive, "1.30.0", "200");
         m_drive.SetValue("SET001", std::to_string(0x90000));
@@ -155,9 +172,6 @@ protected:
         SetUserValue(TzScanInfo::kSection, "ScanPramo", "1");
         SetUserValue(TzScanInfo::kSection, "PramoNodeTo", "1");
     }
-
-    std::string m_saveAs;
-    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
 
 TEST_F(TavrinPramoIntoPramo, ANewPramoDriveDroppedOnTheConnectedPramoLeavesItsModel)
@@ -165,25 +179,9 @@ TEST_F(TavrinPramoIntoPramo, ANewPramoDriveDroppedOnTheConnectedPramoLeavesItsMo
     TzObject* connected = StartWithOneDrive();
     ASSERT_NE(dynamic_cast<PramoDrive*>(connected), nullptr);
     m_app->GetMainFrame()->resize(1280, 800);
-    ASSERT_TRUE(m_app->OnCommand(TzMorvaneApp::kCmdFileNew));
-    QAction* insert = m_app->GetMainFrame()->CommandAction(kInsertPramo);
-    ASSERT_NE(insert, nullptr);
-    m_app->GetMainFrame()->UpdateCommandStates();
-    insert->trigger();
-    QApplication::processEvents();
-    ASSERT_EQ(m_app->GetOffLineItem()->childCount(), 1);
-    QTreeWidgetItem* item = m_app->GetOffLineItem()->child(0);
-    QTreeWidgetItem* target = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
-    ASSERT_TRUE(item && target);
-    m_sim.ClearLog();
-    m_messages.Clear();
-    m_messages.Answer(platform::MsgAnswer::kOk);
-    m_messages.Answer(platform::MsgAnswer::kNo); // a reset question the copy may leave
-    EXPECT_EQ(Drag(item, target, false), TzWorkspaceView::kCursorCopy);
-    RunEventsUntil([] { return false; }, 500);
-    ASSERT_FALSE(m_messages.Texts().empty());
-    EXPECT_EQ(m_messages.Texts().front(), "Are you sure you want to replace the Drive?");
-
+    TzObject* pramo = InsertPramo();
+    ASSERT_NE(pramo, nullptr);
+    DropOnConnected(pramo);
     const std::vector<std::string> sent = CommandsOf(m_sim);
     EXPECT_FALSE(SentWith("CHP").empty()) << ::testing::PrintToString(sent);
     EXPECT_EQ(SentWith("CHP001"), std::vector<std::string>{}) << ::testing::PrintToString(sent);
