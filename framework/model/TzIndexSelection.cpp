@@ -1,8 +1,6 @@
 #include "framework/model/TzIndexSelection.h"
 
 #include "framework/model/TzAttributeField.h"
-#include "framework/model/TzError.h"
-#include "framework/model/TzUpdate.h"
 #include "framework/model/TzLongOptions.h"
 #include "framework/model/TzOptions.h"
 #include "platform/CText.h"

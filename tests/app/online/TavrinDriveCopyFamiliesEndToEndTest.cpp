@@ -87,10 +87,12 @@ std::ptrdiff_t FramePosition(const std::vector<std::string>& frames, const std::
 // The texts of the object and its pages that name the invalid entry of a choice.
 void ExpectNoInvalidText(TzObject& object)
 {
-    for (TzAttribute* attribute : object.GetProperties())
-        if (dynamic_cast<TzStringAttribute*>(attribute))
+    for (TzAttribute* attribute : object.GetProperties()) {
+        if (dynamic_cast<TzStringAttribute*>(attribute)) {
             EXPECT_EQ(attribute->GetAsString().find(TzOptions::kInvalidText), std::string::npos)
                 << object.GetClass() << " " << attribute->GetName();
+        }
+    }
     for (TzObject* child : object.GetChildren())
         ExpectNoInvalidText(*child);
 }
@@ -238,10 +240,12 @@ TEST_P(TavrinDriveCopyFamilies, InUserUnitsCopiedOffLineSavedAndTakenBackEndsWit
     const std::vector<std::string> frames = SentWith("CHP");
     const std::ptrdiff_t model = FramePosition(frames, "CHP950", false);
     ASSERT_GE(model, 0) << ::testing::PrintToString(frames);
-    for (const HeldRow& row : rows)
-        if (row.page == motorPage)
+    for (const HeldRow& row : rows) {
+        if (row.page == motorPage) {
             EXPECT_GT(FramePosition(frames, platform::FormatC("CHP%03d", row.id), true), model)
                 << row.id << " after the model";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TavrinDriveCopyFamilies, ::testing::ValuesIn(kFamilies),

@@ -209,9 +209,11 @@ TEST_F(SameClassCopy, EveryHeldValueArrivesUnchangedInEveryFamilyAndUnits)
             }
             // A motor page takes every value of the source, none from the record of its model.
             for (const std::string& page : motorPages)
-                for (const auto& [key, held] : source)
-                    if (key.rfind(page, 0) == 0)
+                for (const auto& [key, held] : source) {
+                    if (key.rfind(page, 0) == 0) {
                         EXPECT_EQ(copied[key], held) << key;
+                    }
+                }
             // The drive's own values are taken in every family.
             const std::string own = "/" + std::to_string(family) + "/";
             EXPECT_NE(std::count_if(taken.begin(), taken.end(),
