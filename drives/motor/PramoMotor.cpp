@@ -34,6 +34,9 @@ void PramoMotor::OnOwnUpdate(TzAttribute* subject)
     TzDevice* device = GetDevice();
     if (!device || !device->IsOffLine())
         return;
+    // A selection that holds none of its models (no catalogue installed) names no model.
+    if (!GetCatalogueModel().HoldsOption())
+        return;
     const std::string selected = GetCatalogueModel().GetAsString();
     if (!motor_page::SameModel(selected, GetModelAttribute().GetAsString()))
         GetModelAttribute().SetAsString(selected);

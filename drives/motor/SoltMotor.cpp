@@ -129,6 +129,10 @@ void SoltMotor::Copy(TzObject* source, bool withChildren)
     const AttributeList& to = GetProperties();
     for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
         from[i]->Refresh(false);
+        // A value goes over as it is held (a choice's stored value no option has as well);
+        // a choice that holds none of its options gives nothing.
+        if (to[i]->TakeValueOf(*from[i]))
+            continue;
         auto* toChoice = dynamic_cast<TzIndexSelection*>(to[i]);
         auto* fromChoice = dynamic_cast<TzIndexSelection*>(from[i]);
         auto* toValue = dynamic_cast<TzValAttribute*>(to[i]);

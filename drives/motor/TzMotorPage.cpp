@@ -394,6 +394,8 @@ void TzMotorPage::CopyValues(TzObject& page, bool fromBrenn)
         "Motor thermal resistance : winding to encoder", "Motor thermal capacitance : winding to encoder",
         "Motor thermal resistance : winding to ambient", "Motor thermal capacitance : winding to ambient",
         "Commutation type", "Startup Type", "Integral Limits"};
+    // A page of this class gives each value as it holds it.
+    const bool sameClass = page.GetClass() == GetClass();
     for (const char* name : kOrder) {
         const std::string own = name;
         TzAttribute* to = own == "Encoder type"              ? m_customEncoder
@@ -406,6 +408,8 @@ void TzMotorPage::CopyValues(TzObject& page, bool fromBrenn)
         }
         TzAttribute* from = ByParameter(page, to->GetAttribute());
         if (!from)
+            continue;
+        if (sameClass && to->TakeValueOf(*from))
             continue;
         if (auto* choice = dynamic_cast<TzIndexSelection*>(to)) {
             if (auto* fromChoice = dynamic_cast<TzIndexSelection*>(from))
@@ -420,6 +424,12 @@ void TzMotorPage::CopyValues(TzObject& page, bool fromBrenn)
             to->SetAsString(from->GetAsString());
         }
     }
+    // The lines are also shown in counts, by a row of the same parameter that the list does
+    // not copy: it holds what the lines now hold, or a save of the page would store its own
+    // value over them.
+    if (TzAttribute* counts = Find("Motor Side Encoder Resolution"))
+        if (TzAttribute* lines = Find("Encoder-lines/Revolution"); lines && counts->GetAttribute() == lines->GetAttribute())
+            counts->TakeValueOf(*lines);
 }
 
 void TzMotorPage::OnUpdate(platform::Subject* subject, platform::Message* message)

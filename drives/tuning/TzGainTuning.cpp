@@ -262,6 +262,10 @@ void TzGainTuningBase::GatedCopy(TzGainTuningBase& source)
         if (!from[i]->IsReadable() || !to[i]->IsWritable())
             continue;
         from[i]->Refresh(false);
+        // A value goes over as it is held; a composite by its text, less the fields this
+        // firmware does not write.
+        if (from[i]->GetName() == to[i]->GetName() && to[i]->TakeValueOf(*from[i]))
+            continue;
         to[i]->SetAsString(m_body.KeepUnwrittenFields(m_record.page, to[i], from[i]->GetAsString(), firmware));
     }
     source.ApplyGates(GateForm::Apply);

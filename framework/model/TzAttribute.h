@@ -176,9 +176,9 @@ public:
     virtual std::uint32_t GetInternalAsUINT() { return 0xFFFFFFFF; }
     // Takes the value another attribute of this very kind holds, as it holds it (no text
     // between them, so nothing is rounded and no units are read), through the usual write;
-    // true when the kind did so, whatever the write answered. False, with nothing done,
-    // for a source of another kind, a kind whose text already is its value, or one whose
-    // scale factor differs: those go over by their text.
+    // true when the kind did so, whatever the write answered; the factors the two show
+    // their values by do not matter. False, with nothing done, for a source of another
+    // kind or size, or a kind whose text already is its value: those go over by their text.
     virtual bool TakeValueOf(TzAttribute& source);
     const std::string& GetPrevAsString() const { return Texts().prevText; }
     void SetPrevAsString(const std::string& text) { EditTexts().prevText = text; }

@@ -2,11 +2,12 @@
 // One property of a copy, as TzObject::Copy takes each: the source's value read again, then
 // taken over. Between the objects of one class (a drive into another of its class, a drive
 // on line into its off-line copy and back) a value goes over as it is held, so that nothing
-// is rounded to the digits of its text and no units are read into it; a choice, a text and
-// any property of an object of another class go over by their text (a choice whose text
-// another option shares by its option value). The order of a copy sends first what other
-// values are scaled by or shown in units of. For a copy that sends some properties in an
-// order of its own.
+// is rounded to the digits of its text and no units are read into it, and a choice whose
+// stored value no option has goes over as that value (one holding none of its options, its
+// invalid entry, gives nothing); another choice, a text and any property of an object of
+// another class go over by their text (a choice whose text another option shares by its
+// option value). The order of a copy sends first what other values of the object are scaled
+// by or shown in units of. For a copy that sends some properties in an order of its own.
 
 #include "framework/model/TzModelExport.h"
 
@@ -19,8 +20,10 @@ class TzAttribute;
 TZTOOLS_API void TzCopyProperty(TzAttribute& from, TzAttribute& to, bool sameClass);
 
 // The positions of two property lists paired up by position (as many as the shorter list
-// has) in the order a copy sends them: first those that a scale or units object of the
-// target or the source follows (a units selection, a user-unit factor), then the rest, each
-// group in list order. So that no value goes over before what gives it its meaning.
+// has) in the order a copy sends them: first those that a scale or units object of their own
+// object follows, in the target or the source (a drive's units selection, its user-unit
+// factors), then the rest, each group in list order. So that no value goes over before what
+// gives it its meaning, and everything else goes in the list's order (a motor page's model
+// before the data its lookup would fill).
 TZTOOLS_API std::vector<std::size_t> TzCopyOrder(const std::vector<TzAttribute*>& from,
                                                   const std::vector<TzAttribute*>& to);

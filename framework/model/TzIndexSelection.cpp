@@ -6,6 +6,8 @@
 #include "platform/CText.h"
 #include "platform/MessageBox.h"
 
+#include <typeinfo>
+
 TzIndexSelection::TzIndexSelection(TzDevice*& device) : TzAttribute(device) {}
 
 TzIndexSelection::~TzIndexSelection()
@@ -136,9 +138,11 @@ bool TzIndexSelection::SetValue(int index)
         }
         SetPrevAsString(GetAsString());
         m_index = chosen;
+        m_unlisted.reset();
         UpdateAllObservers(TzUpdate::ValueWritten);
     } else {
         m_index = index;
+        m_unlisted.reset();
         if (GetDefaultValue().empty())
             UpdateDefaultValue();
     }
@@ -159,6 +163,41 @@ void TzIndexSelection::SetInvalid()
     Redisplay();
 }
 
+bool TzIndexSelection::HoldsOption() const
+{
+    return m_pOptions && m_pOptions->IsValid(m_index) && m_pOptions->GetAsString(m_index) != TzOptions::kInvalidText;
+}
+
+bool TzIndexSelection::TakeValueOf(TzAttribute& source)
+{
+    auto* same = dynamic_cast<TzIndexSelection*>(&source);
+    if (!same || typeid(*same) != typeid(*this) || !m_pOptions || GetField() || same->GetField())
+        return false;
+    if (!same->m_unlisted)
+        return !same->HoldsOption();
+    const std::int64_t value = *same->m_unlisted;
+    // A list of this firmware that offers the value takes it as its option.
+    if (int index = -1; m_pOptions->IndexOfHeld(value, index)) {
+        SetValue(index);
+        return true;
+    }
+    if (!IsWriteValid() || GetAttribute() == -1) {
+        m_unlisted = value;
+        return true;
+    }
+    try {
+        if (!m_pOptions->WriteHeld(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), value))
+            return true;
+    } catch (const TzError& error) {
+        SendCommWarnHistory(ErrorText(error));
+        return true;
+    }
+    SetPrevAsString(GetAsString());
+    m_unlisted = value;
+    UpdateAllObservers(TzUpdate::ValueWritten);
+    return true;
+}
+
 bool TzIndexSelection::Refresh(bool force)
 {
     if (TzAttribute::Refresh(force))
@@ -166,7 +205,18 @@ bool TzIndexSelection::Refresh(bool force)
     if (!m_pOptions)
         return false;
     return RefreshValue(m_index, force, [this](int& index) {
-        return m_pOptions->ReadValue(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), index);
+        std::optional<std::int64_t> held;
+        if (!m_pOptions->ReadHeld(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), held))
+            return m_pOptions->ReadValue(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), index);
+        if (!held)
+            return false;
+        // A value that no option has keeps the choice shown before, and is kept as it is.
+        if (!m_pOptions->IndexOfHeld(*held, index)) {
+            m_unlisted = held;
+            return false;
+        }
+        m_unlisted.reset();
+        return true;
     });
 }
 
@@ -175,6 +225,8 @@ bool TzIndexSelection::Save()
     if (TzAttributeField* field = GetField())
         return field->SetLongIndex(m_index);
     if (!IsWriteValid() || GetAttribute() == -1 || !m_pOptions)
+        return true;
+    if (m_unlisted && m_pOptions->WriteHeld(GetStorage(), OwnerClass(), OwnerInstance(), GetAttribute(), *m_unlisted))
         return true;
     return WriteOption(m_index);
 }

@@ -5,6 +5,9 @@
 
 #include "framework/model/TzAttribute.h"
 
+#include <cstdint>
+#include <optional>
+
 class TzOptions;
 
 class TZTOOLS_API TzIndexSelection : public TzAttribute {
@@ -27,6 +30,17 @@ public:
     virtual bool SetValue(int index);
     // Selects the invalid entry (the last option of the list).
     void SetInvalid();
+    // Whether the choice is one of its list's options (neither none nor the invalid entry).
+    bool HoldsOption() const;
+    // The stored value that no option has, when the last read found one (the choice then
+    // shows the option it showed before) or a copy gave one; empty otherwise. A list of
+    // whole-number values only.
+    const std::optional<std::int64_t>& GetUnlisted() const { return m_unlisted; }
+    // Between choices of one kind: a source that holds a value no option has gives that
+    // value, written as it is (held until the save when this choice has no storage yet); a
+    // source that holds no option of its list gives nothing, and nothing is written. False
+    // for a source holding an option: it goes over by its option.
+    bool TakeValueOf(TzAttribute& source) override;
 
     // "Unexpected Value" without a choice, else the option's text.
     std::string GetAsString() override;
@@ -39,7 +53,8 @@ public:
     bool SetInternalAsFormattedString(const std::string& text, int selector) override;
     bool Exists() override;
     bool Refresh(bool force) override;
-    // A storage error is not caught here: it reaches the caller.
+    // A storage error is not caught here: it reaches the caller. A value that no option has
+    // is saved as it is held.
     bool Save() override;
 
 protected:
@@ -54,4 +69,5 @@ private:
 
     int m_index = -1;
     TzOptions* m_pOptions = nullptr;
+    std::optional<std::int64_t> m_unlisted;
 };

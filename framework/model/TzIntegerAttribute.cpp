@@ -172,7 +172,9 @@ bool TzIntegerAttribute<T>::TakeValueOf(TzAttribute& source)
     if (typeid(source) != typeid(*this))
         return false;
     const auto& same = static_cast<const TzIntegerAttribute<T>&>(source);
-    if (same.GetDataSize() != GetDataSize() || same.GetScale() != GetScale())
+    // The factor a value is shown by does not change what it holds (a scope's sample
+    // period follows the drive's switching frequency): the held value goes over as it is.
+    if (same.GetDataSize() != GetDataSize())
         return false;
     SetInternalValue(same.m_value);
     return true;

@@ -3,6 +3,7 @@
 #include "framework/model/TzStorage.h"
 #include "framework/model/TzStringTable.h"
 
+#include <optional>
 #include <utility>
 
 template <typename T>
@@ -49,13 +50,40 @@ void TzIntegerOptions<T>::AddInvalid()
 template <typename T>
 bool TzIntegerOptions<T>::ReadValue(TzStorage* storage, int classId, int instance, int attribute, int& index)
 {
+    std::optional<std::int64_t> held;
+    ReadHeld(storage, classId, instance, attribute, held);
+    return held && IndexOfHeld(*held, index);
+}
+
+template <typename T>
+bool TzIntegerOptions<T>::ReadHeld(TzStorage* storage, int classId, int instance, int attribute,
+                                   std::optional<std::int64_t>& held)
+{
     T value = 0;
     bool read = false;
     if constexpr (std::is_signed_v<T>)
         read = storage->ReadLong(classId, instance, attribute, value, m_dataSize);
     else
         read = storage->ReadUlong(classId, instance, attribute, value, m_dataSize);
-    return read && GetIndex(value, index);
+    held = read ? std::optional<std::int64_t>(value) : std::nullopt;
+    return true;
+}
+
+template <typename T>
+bool TzIntegerOptions<T>::IndexOfHeld(std::int64_t value, int& index) const
+{
+    return std::in_range<T>(value) && GetIndex(static_cast<T>(value), index);
+}
+
+template <typename T>
+bool TzIntegerOptions<T>::WriteHeld(TzStorage* storage, int classId, int instance, int attribute, std::int64_t value)
+{
+    if (!std::in_range<T>(value))
+        return false;
+    if constexpr (std::is_signed_v<T>)
+        return storage->WriteLong(classId, instance, attribute, static_cast<T>(value), m_dataSize);
+    else
+        return storage->WriteUlong(classId, instance, attribute, static_cast<T>(value), m_dataSize);
 }
 
 template <typename T>

@@ -35,6 +35,10 @@ public:
     bool ReadValue(TzStorage* storage, int classId, int instance, int attribute, int& index) override;
     bool UseBackup(int& index) override;
     bool WriteValue(TzStorage* storage, int classId, int instance, int attribute, int index) override;
+    bool ReadHeld(TzStorage* storage, int classId, int instance, int attribute,
+                  std::optional<std::int64_t>& held) override;
+    bool IndexOfHeld(std::int64_t value, int& index) const override;
+    bool WriteHeld(TzStorage* storage, int classId, int instance, int attribute, std::int64_t value) override;
 
 private:
     std::vector<T> m_values;

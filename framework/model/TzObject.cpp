@@ -584,9 +584,15 @@ void TzCopyProperty(TzAttribute& from, TzAttribute& to, bool sameClass)
 std::vector<std::size_t> TzCopyOrder(const std::vector<TzAttribute*>& from, const std::vector<TzAttribute*>& to)
 {
     const std::size_t count = std::min(from.size(), to.size());
+    // Only a scale or units object of the attribute's own object counts: a drive's scales
+    // also follow the data of its motor page, whose order there (the model before the data
+    // its lookup fills) is the page's own.
     const auto followed = [](TzAttribute* attribute) {
-        return attribute && attribute->AnyObserver([](platform::Observer* observer) {
-            return dynamic_cast<TzScale*>(observer) || dynamic_cast<TzUnits*>(observer);
+        return attribute && attribute->AnyObserver([attribute](platform::Observer* observer) {
+            if (auto* scale = dynamic_cast<TzScale*>(observer))
+                return scale->GetObject() == attribute->GetObject();
+            auto* units = dynamic_cast<TzUnits*>(observer);
+            return units && units->GetObject() == attribute->GetObject();
         });
     };
     std::vector<std::size_t> order;

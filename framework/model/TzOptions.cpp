@@ -13,6 +13,21 @@ void TzOptions::AddOption(std::string text, std::uint32_t firstVersion, bool use
     m_useBackup.push_back(useBackup ? 1 : 0);
 }
 
+bool TzOptions::ReadHeld(TzStorage*, int, int, int, std::optional<std::int64_t>&)
+{
+    return false;
+}
+
+bool TzOptions::IndexOfHeld(std::int64_t, int&) const
+{
+    return false;
+}
+
+bool TzOptions::WriteHeld(TzStorage*, int, int, int, std::int64_t)
+{
+    return false;
+}
+
 void TzOptions::Reserve(std::size_t count)
 {
     m_texts.reserve(count);

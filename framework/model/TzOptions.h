@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,16 @@ public:
     virtual bool UseBackup(int& index) = 0;
     // Writes the option's value; false without writing for an invalid index.
     virtual bool WriteValue(TzStorage* storage, int classId, int instance, int attribute, int index) = 0;
+    // The stored value as it is, whether an option has it or not, for a kind of whole-number
+    // values: true, with `held` the value when the read returned true (empty when it returned
+    // false). False, reading nothing, for the other kinds. A TzError reaches the caller.
+    virtual bool ReadHeld(TzStorage* storage, int classId, int instance, int attribute,
+                          std::optional<std::int64_t>& held);
+    // The first option of a held value; false (index untouched) when none.
+    virtual bool IndexOfHeld(std::int64_t value, int& index) const;
+    // Writes a held value as it is (one that no option may have); false without writing for
+    // a kind without such values or a value outside its range.
+    virtual bool WriteHeld(TzStorage* storage, int classId, int instance, int attribute, std::int64_t value);
 
     int GetCount() const { return static_cast<int>(m_texts.size()); }
     // Room for this many options in all, so that adding them allocates once per list.

@@ -3,24 +3,32 @@
 // Offline and Save" puts it in a file, which is saved, closed and opened again; the drive is
 // given other values; the file's drive dropped on the connected drive (pasted, where the
 // family's node tells the user to use "Replace" for a drop) writes exactly its first values,
-// the units and the factors before the values shown in them.
+// the units and the factors before the values shown in them. The drive's motor is a custom
+// motor of the motor database, whose record has other data: the paste writes the model before
+// the motor data, and the record's lookup leaves the drive's own. A choice of the drive holds
+// a value that no option has (and a Pramo drive, without a model catalogue, its model): the
+// file and the paste keep it, and no frame carries the invalid entry.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
 #include "app/shell/TzMorvaneApp.h"
 #include "app/shell/TzOffLineDBNodeMgr.h"
+#include "framework/model/TzStringAttribute.h"
 #include "framework/views/TzCommandTarget.h"
 #include "framework/views/TzNodeMgr.h"
 #include "framework/views/TzWorkspaceView.h"
+#include "drives/motor/TzMotorPage.h"
 #include "tests/app/online/HeldCopySupport.h"
 #include "tests/app/online/LinearDriveValues.h"
 #include "tests/app/shell/TavrinProgramFixture.h"
 #include "tests/drives/models/BrennFixture.h"
+#include "tests/drives/motor/MotorSetupTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QTreeWidgetItem>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,8 +42,11 @@ constexpr unsigned kCopyToOffLineAndSave = 32946;
 
 // A family on the line: how its simulated drive answers (over the VexaA values of the
 // program fixture), the values set on it, the command-line words of the edition that takes
-// it, the scan's user settings that look for it at node 1, and whether its node takes the
-// file's drive by a paste rather than a drop.
+// it, the scan's user settings that look for it at node 1, whether its node takes the
+// file's drive by a paste rather than a drop, whether its motor page is one whose model
+// looks up the motor database, a choice of its own list that holds 7, which none of its
+// options has, and (for the motor copy) whether the drive holds another model when the file's
+// drive comes back.
 struct Family {
     const char* name;
     std::function<void(SimAsciiDrive&)> answers;
@@ -43,7 +54,48 @@ struct Family {
     std::vector<std::string> edition = {};
     const char* scanKey = nullptr;
     bool pasted = false;
+    bool looksUpModel = true;
+    int heldChoice = 511;
+    bool otherModel = false;
 };
+
+// The drive's custom motor; its record holds 2 A, 3000 RPM and 2500 lines.
+constexpr const char* kCustomMotor = "CUST-1BA";
+constexpr const char* kPramoModel = "589824";
+
+// The value that the choice of the parameter (on the drive's own list, or on its page)
+// holds as no option has it; empty when it holds an option.
+std::string Unlisted(TzObject& drive, int page, int id)
+{
+    auto* choice = dynamic_cast<TzIndexSelection*>(ById(drive, page, id));
+    if (!choice)
+        return "no choice " + std::to_string(id);
+    choice->Refresh(false);
+    return choice->GetUnlisted() ? std::to_string(*choice->GetUnlisted()) : std::string();
+}
+
+// The position of the first (or the last) frame that begins with the head; -1 when none.
+std::ptrdiff_t FramePosition(const std::vector<std::string>& frames, const std::string& head, bool last)
+{
+    std::ptrdiff_t found = -1;
+    for (std::size_t k = 0; k < frames.size() && (last || found < 0); ++k)
+        if (frames[k].rfind(head, 0) == 0)
+            found = static_cast<std::ptrdiff_t>(k);
+    return found;
+}
+
+// The texts of the object and its pages that name the invalid entry of a choice.
+void ExpectNoInvalidText(TzObject& object)
+{
+    for (TzAttribute* attribute : object.GetProperties()) {
+        if (dynamic_cast<TzStringAttribute*>(attribute)) {
+            EXPECT_EQ(attribute->GetAsString().find(TzOptions::kInvalidText), std::string::npos)
+                << object.GetClass() << " " << attribute->GetName();
+        }
+    }
+    for (TzObject* child : object.GetChildren())
+        ExpectNoInvalidText(*child);
+}
 
 void PrintTo(const Family& family, std::ostream* out)
 {
@@ -78,7 +130,8 @@ const Family kFamilies[] = {
     {"Travex", [](SimAsciiDrive& d) { SetLinearDriveValues(d, "306", "1.20"), d.AnswerEveryRead("0"); }, Rows(-787)},
     // The velocities and the position windows of a serial drive are shown in user units.
     {"Pramo", [](SimAsciiDrive& d) { d.SetValue("SET702", "0"), SetSerialDriveValues(d, "1.30.0", "200"); },
-     Rows(-127, {{0, 201, 1234, 17}, {0, 212, 4321, 19}, {0, 500, 12345, 100}, {0, 502, 23457, 200}}), {}, "Pramo"},
+     Rows(-127, {{0, 201, 1234, 17}, {0, 212, 4321, 19}, {0, 500, 12345, 100}, {0, 502, 23457, 200}}), {}, "Pramo",
+     false, false, 213},
 };
 
 class TavrinDriveCopyFamilies : public TavrinProgram, public ::testing::WithParamInterface<Family> {
@@ -88,6 +141,12 @@ protected:
         TavrinProgram::SetUp();
         const Family& family = GetParam();
         family.answers(m_drive);
+        if (family.looksUpModel)
+            m_drive.SetValue("SET950", kCustomMotor);
+        m_drive.SetValue(platform::FormatC("SET%03d", family.heldChoice), "7");
+        // The Pramo drive's model code, of no catalogue the program has.
+        if (family.scanKey)
+            m_drive.SetValue("SET001", kPramoModel);
         if (family.scanKey) {
             SetUserValue("Serial Port", "Baud Rate", "38400");
             SetUserValue(TzScanInfo::kSection, std::string("Scan") + family.scanKey, "1");
@@ -142,21 +201,140 @@ TEST_P(TavrinDriveCopyFamilies, InUserUnitsCopiedOffLineSavedAndTakenBackEndsWit
     arguments.insert(arguments.end(), family.edition.begin(), family.edition.end());
     TzObject* connected = StartWithOneDrive(arguments);
     ASSERT_NE(connected, nullptr);
+    std::vector<HeldRow> rows = family.rows;
+    const int motorPage = rows.back().page;
+    if (family.looksUpModel) {
+        AddMotor(TzGlobalDataMgr::Instance()->GetMotorDatabase(), {.id = 1, .model = kCustomMotor});
+        // The lines and the speed, which the record holds too.
+        rows.push_back({motorPage, 912, 4096, 1000});
+        rows.push_back({motorPage, 913, 1234, 2000});
+    }
     m_app->GetMainFrame()->resize(1280, 800);
     m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
     ASSERT_TRUE(m_app->IsDatabaseOpen());
     TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(ItemOf(m_app->GetOnLineNodeMgr()->GetNode(), connected));
     ASSERT_NE(node, nullptr);
+    TzObject* file = nullptr;
     ExpectCopiedBackExactly(
-        *connected, family.rows,
+        *connected, rows,
         [&] {
-            return CopySaveAndReopen(*node, kCopyToOffLineAndSave, m_saveAs, std::string(family.name) + ".tdb", false);
+            file = CopySaveAndReopen(*node, kCopyToOffLineAndSave, m_saveAs, std::string(family.name) + ".tdb", false);
+            return file;
         },
         [&](TzObject* stored) { TakeBack(stored, *node); }, [&](const std::string& head) { return SentWith(head); },
         [&] { m_sim.ClearLog(); });
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Unlisted(*file, 0, family.heldChoice), "7");
+    ExpectNoInvalidText(*file);
+    EXPECT_EQ(m_drive.Value(platform::FormatC("SET%03d", family.heldChoice)), "7");
+    if (family.scanKey) {
+        EXPECT_EQ(Unlisted(*file, 0, 1), kPramoModel);
+        EXPECT_EQ(Unlisted(*file, -127, 1), kPramoModel);
+        EXPECT_EQ(m_drive.Value("SET001"), kPramoModel);
+    }
+    for (const std::string& frame : SentWith(""))
+        EXPECT_EQ(frame.find("-99999"), std::string::npos) << frame;
+    if (!family.looksUpModel)
+        return;
+    // The model went to the drive before the last write of each of the motor data.
+    const std::vector<std::string> frames = SentWith("CHP");
+    const std::ptrdiff_t model = FramePosition(frames, "CHP950", false);
+    ASSERT_GE(model, 0) << ::testing::PrintToString(frames);
+    for (const HeldRow& row : rows) {
+        if (row.page == motorPage) {
+            EXPECT_GT(FramePosition(frames, platform::FormatC("CHP%03d", row.id), true), model)
+                << row.id << " after the model";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TavrinDriveCopyFamilies, ::testing::ValuesIn(kFamilies),
+                         [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+// A connected drive whose custom motor has data other than its record's: "Copy to Offline and
+// Save", the file saved and opened again, its drive pasted back onto the drive holding the
+// same model with other data, or another model with its record's data: the drive ends with
+// exactly its first data, the model written before them. A VexaA drive below firmware 514
+// copies its motor page by the value list.
+class TavrinMotorCopy : public TavrinDriveCopyFamilies {};
+
+TEST_P(TavrinMotorCopy, ACustomMotorCopiedOffLineAndPastedBackEndsWithExactlyTheDrivesData)
+{
+    const Family& family = GetParam();
+    TzObject* connected = StartWithOneDrive({"Tavrin"});
+    ASSERT_NE(connected, nullptr);
+    constexpr const char* kOtherMotor = "CUST-2BA";
+    platform::Database& motors = TzGlobalDataMgr::Instance()->GetMotorDatabase();
+    AddMotor(motors, {.id = 1, .model = kCustomMotor});
+    AddMotor(motors, {.id = 2, .model = kOtherMotor, .resistance = 4.0, .maximumSpeed = 4500, .lines = 1024});
+    m_app->GetMainFrame()->resize(1280, 800);
+    m_app->GetMainFrame()->OnCommand(TzMorvaneApp::kCmdFileNew);
+    TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(ItemOf(m_app->GetOnLineNodeMgr()->GetNode(), connected));
+    ASSERT_NE(node, nullptr);
+    const int page = family.rows.back().page;
+    TzMotorPage* motor = nullptr;
+    for (TzObject* child : connected->GetChildren())
+        if (child->GetClass() == page)
+            motor = dynamic_cast<TzMotorPage*>(child);
+    ASSERT_NE(motor, nullptr);
+    // The continuous current, the lines, the speed and the resistance: none the record's.
+    const std::pair<int, std::uint32_t> data[] = {{905, 1003}, {912, 10000}, {913, 1234}, {902, 777}};
+    for (const auto& [id, value] : data)
+        SetHeld(*ById(*connected, page, id), value);
+
+    TzObject* stored = CopySaveAndReopen(*node, kCopyToOffLineAndSave, m_saveAs, std::string(family.name) + ".tdb",
+                                         false);
+    ASSERT_NE(stored, nullptr);
+    for (const auto& [id, value] : data) {
+        TzAttribute* kept = ById(*stored, page, id);
+        ASSERT_NE(kept, nullptr) << id;
+        kept->Refresh(false);
+        std::string held;
+        ASSERT_TRUE(Held(*kept, held)) << id;
+        EXPECT_EQ(held, std::to_string(value)) << "stored " << id;
+    }
+
+    if (family.otherModel) {
+        // Another model chosen on the drive, which took its record's data.
+        ASSERT_TRUE(motor->GetModelAttribute().SetAsString(kOtherMotor));
+        EXPECT_EQ(m_drive.Value("SET912"), "1024");
+    } else {
+        for (const auto& [id, value] : data)
+            SetHeld(*ById(*connected, page, id), value / 2 + 1);
+    }
+    m_sim.ClearLog();
+    TakeBack(stored, *node);
+    const std::vector<std::string> frames = SentWith("CHP");
+    const std::ptrdiff_t model = FramePosition(frames, "CHP950", false);
+    ASSERT_GE(model, 0) << ::testing::PrintToString(frames);
+    EXPECT_EQ(m_drive.Value("SET950").substr(0, 8), kCustomMotor);
+    for (const auto& [id, value] : data) {
+        EXPECT_EQ(m_drive.Value(platform::FormatC("SET%03d", id)), std::to_string(value)) << id;
+        EXPECT_GT(FramePosition(frames, platform::FormatC("CHP%03d", id), true), model) << id << " after the model";
+    }
+}
+
+// Each drive holds, when its file's drive comes back, the same model with other data, or
+// another model.
+void SetVexaA200(SimAsciiDrive& d) { d.SetValue("VER", "2.00"); }
+// Below firmware 512 the drive's status is the older status text.
+void SetVexaA110(SimAsciiDrive& d)
+{
+    d.SetValue("VER", "1.10");
+    d.SetValue("STS", " P00000RDY0");
+}
+const Family kMotorFamilies[] = {
+    {.name = "VexaNV_SameModel", .answers = SetVexaNVValues, .rows = Rows(-1490)},
+    {.name = "VexaNV_OtherModel", .answers = SetVexaNVValues, .rows = Rows(-1490), .otherModel = true},
+    {.name = "VexaA_SameModel", .answers = [](SimAsciiDrive&) {}, .rows = Rows(-590)},
+    {.name = "VexaA_OtherModel", .answers = [](SimAsciiDrive&) {}, .rows = Rows(-590), .otherModel = true},
+    {.name = "VexaA_2_00_SameModel", .answers = SetVexaA200, .rows = Rows(-590)},
+    {.name = "VexaA_2_00_OtherModel", .answers = SetVexaA200, .rows = Rows(-590), .otherModel = true},
+    {.name = "VexaA_1_10_SameModel", .answers = SetVexaA110, .rows = Rows(-590)},
+    {.name = "VexaA_1_10_OtherModel", .answers = SetVexaA110, .rows = Rows(-590), .otherModel = true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Families, TavrinMotorCopy, ::testing::ValuesIn(kMotorFamilies),
                          [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 
 }  // namespace

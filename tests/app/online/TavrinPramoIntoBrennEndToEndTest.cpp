@@ -2,7 +2,8 @@
 // Pramo drive from the Insert menu (no Pramo model table is installed, so its model
 // selection holds only the entry of an unknown value) dropped on the connected drive
 // writes the standard motor entry and no unknown model, and the connected drive copied into
-// a saved ".tdb" holds none either.
+// a saved ".tdb" holds none either. Dropped on a connected Pramo drive, the new drive writes
+// no model at all: the drive keeps the model code it holds.
 
 #include "app/online/TzOnLine.h"
 #include "app/online/TzScanInfo.h"
@@ -47,11 +48,56 @@ TzAttribute* Parameter(TzObject& object, int number)
     return nullptr;
 }
 
-class TavrinPramoIntoBrenn : public TavrinProgram {
+// The program with one connected drive, into which a new Pramo drive of the Insert menu is
+// dropped.
+class NewPramoDropped : public TavrinProgram {
+protected:
+    // The new Pramo drive's tree item dropped on the connected drive, which asks first
+    // (answered OK); the frames sent since are the drop's.
+    void DropOnConnected(TzObject* pramo)
+    {
+        QTreeWidgetItem* item = nullptr;
+        for (int i = 0; i < m_app->GetOffLineItem()->childCount(); ++i)
+            if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(m_app->GetOffLineItem()->child(i));
+                node && node->GetObject() == pramo)
+                item = m_app->GetOffLineItem()->child(i);
+        QTreeWidgetItem* target = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
+        ASSERT_TRUE(item && target);
+        m_sim.ClearLog();
+        m_messages.Clear();
+        m_messages.Answer(platform::MsgAnswer::kOk);
+        m_messages.Answer(platform::MsgAnswer::kNo); // a reset question the copy may leave
+        EXPECT_EQ(Drag(item, target, false), TzWorkspaceView::kCursorCopy);
+        RunEventsUntil([] { return false; }, 500);
+        ASSERT_FALSE(m_messages.Texts().empty());
+        EXPECT_EQ(m_messages.Texts().front(), "Are you sure you want to replace the Drive?");
+    }
+    // "Pramo" of the Insert menu: the one drive of the new workspace.
+    TzObject* InsertPramo()
+    {
+        EXPECT_TRUE(m_app->OnCommand(TzMorvaneApp::kCmdFileNew));
+        QAction* insert = m_app->GetMainFrame()->CommandAction(kInsertPramo);
+        EXPECT_NE(insert, nullptr);
+        if (!insert)
+            return nullptr;
+        m_app->GetMainFrame()->UpdateCommandStates();
+        EXPECT_TRUE(insert->isEnabled());
+        insert->trigger();
+        QApplication::processEvents();
+        const std::vector<TzObject*> offLine = m_app->GetOffLineRoot()->GetChildren();
+        EXPECT_EQ(offLine.size(), 1u);
+        return offLine.size() == 1u && offLine.front()->GetClass() == PramoDrive::kClassId ? offLine.front() : nullptr;
+    }
+
+    std::string m_saveAs;
+    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
+};
+
+class TavrinPramoIntoBrenn : public NewPramoDropped {
 protected:
     void SetUp() override
     {
-        TavrinProgram::SetUp();
+        NewPramoDropped::SetUp();
         SetSerialDriveValues(m_drive, "1.39.5");
         m_drive.SetValue("SET702", "200");
         // The drive runs the standard motor.
@@ -59,9 +105,6 @@ protected:
         SetUserValue(TzScanInfo::kSection, "ScanBrenn", "1");
         SetUserValue(TzScanInfo::kSection, "BrennNodeTo", "1");
     }
-
-    std::string m_saveAs;
-    DialogDriver m_dialogs{[this](QDialog& dialog) { return AnswerNoOrSaveAs(dialog, m_saveAs); }};
 };
 
 TEST_F(TavrinPramoIntoBrenn, ANewPramoDriveDroppedOnTheConnectedBrennWritesNoUnknownModel)
@@ -69,40 +112,15 @@ TEST_F(TavrinPramoIntoBrenn, ANewPramoDriveDroppedOnTheConnectedBrennWritesNoUnk
     auto* brenn = dynamic_cast<BrennDrive*>(StartWithOneDrive());
     ASSERT_NE(brenn, nullptr);
     m_app->GetMainFrame()->resize(1280, 800);
-    ASSERT_TRUE(m_app->OnCommand(TzMorvaneApp::kCmdFileNew));
-
-    // "Pramo" of the Insert menu.
-    QAction* insert = m_app->GetMainFrame()->CommandAction(kInsertPramo);
-    ASSERT_NE(insert, nullptr);
-    m_app->GetMainFrame()->UpdateCommandStates();
-    ASSERT_TRUE(insert->isEnabled());
-    insert->trigger();
-    QApplication::processEvents();
-    const std::vector<TzObject*> offLine = m_app->GetOffLineRoot()->GetChildren();
-    ASSERT_EQ(offLine.size(), 1u);
-    TzObject* pramo = offLine.front();
-    ASSERT_EQ(pramo->GetClass(), PramoDrive::kClassId);
+    TzObject* pramo = InsertPramo();
+    ASSERT_NE(pramo, nullptr);
     TzObject* pramoMotor = pramo->GetChild(kPramoMotor);
     ASSERT_NE(pramoMotor, nullptr);
     ASSERT_NE(Parameter(*pramoMotor, 1), nullptr);
     ASSERT_EQ(Parameter(*pramoMotor, 1)->GetAsString(), kUnknown);
 
-    // Dropped on the connected drive, which asks first (answered OK).
-    QTreeWidgetItem* item = nullptr;
-    for (int i = 0; i < m_app->GetOffLineItem()->childCount(); ++i)
-        if (TzNodeMgr* node = TzWorkspaceView::NodeMgrOf(m_app->GetOffLineItem()->child(i));
-            node && node->GetObject() == pramo)
-            item = m_app->GetOffLineItem()->child(i);
+    DropOnConnected(pramo);
     QTreeWidgetItem* target = m_app->GetOnLineNodeMgr()->GetNode()->child(0);
-    ASSERT_TRUE(item && target);
-    m_sim.ClearLog();
-    m_messages.Clear();
-    m_messages.Answer(platform::MsgAnswer::kOk);
-    m_messages.Answer(platform::MsgAnswer::kNo); // a reset question the copy may leave
-    EXPECT_EQ(Drag(item, target, false), TzWorkspaceView::kCursorCopy);
-    RunEventsUntil([] { return false; }, 500);
-    ASSERT_FALSE(m_messages.Texts().empty());
-    EXPECT_EQ(m_messages.Texts().front(), "Are you sure you want to replace the Drive?");
 
     // The drive takes the standard entry once and no model of the Pramo drive.
     const std::vector<std::string> sent = CommandsOf(m_sim);
@@ -139,6 +157,39 @@ TEST_F(TavrinPramoIntoBrenn, ANewPramoDriveDroppedOnTheConnectedBrennWritesNoUnk
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(bytes.find(kUnknown), std::string::npos);
+}
+
+// A Pramo drive found by the scan, running a motor whose code no catalogue of the program has.
+class TavrinPramoIntoPramo : public NewPramoDropped {
+protected:
+    void SetUp() override
+    {
+        NewPramoDropped::SetUp();
+        m_drive.SetValue("SET702", "0");
+        SetSerialDriveValues(m_drive, "1.30.0", "200");
+        m_drive.SetValue("SET001", std::to_string(0x90000));
+        SetUserValue("Serial Port", "Baud Rate", "38400");
+        SetUserValue(TzScanInfo::kSection, "ScanPramo", "1");
+        SetUserValue(TzScanInfo::kSection, "PramoNodeTo", "1");
+    }
+};
+
+TEST_F(TavrinPramoIntoPramo, ANewPramoDriveDroppedOnTheConnectedPramoLeavesItsModel)
+{
+    TzObject* connected = StartWithOneDrive();
+    ASSERT_NE(dynamic_cast<PramoDrive*>(connected), nullptr);
+    m_app->GetMainFrame()->resize(1280, 800);
+    TzObject* pramo = InsertPramo();
+    ASSERT_NE(pramo, nullptr);
+    DropOnConnected(pramo);
+    const std::vector<std::string> sent = CommandsOf(m_sim);
+    EXPECT_FALSE(SentWith("CHP").empty()) << ::testing::PrintToString(sent);
+    EXPECT_EQ(SentWith("CHP001"), std::vector<std::string>{}) << ::testing::PrintToString(sent);
+    for (const std::string& frame : sent) {
+        EXPECT_EQ(frame.find("-99999"), std::string::npos) << frame;
+        EXPECT_EQ(frame.find(kUnknown), std::string::npos) << frame;
+    }
+    EXPECT_EQ(m_drive.Value("SET001"), std::to_string(0x90000));
 }
 
 }  // namespace

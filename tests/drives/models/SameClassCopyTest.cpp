@@ -3,7 +3,9 @@
 // between two shown steps, a floating value of more digits than "%G" shows), the two drives
 // show their values in different units, and after the copy every held value is the
 // source's, in the database and after the file is saved and opened again. The values that
-// others are scaled by go over before the values scaled by them.
+// others are scaled by go over before the values scaled by them. The motor database holds
+// the two drives' custom motor with other data: a motor page's copy, which writes the model
+// again, keeps every value of the source.
 
 #include "drives/models/BrennDrive.h"
 #include "drives/models/OstrelDrive.h"
@@ -21,6 +23,7 @@
 #include "drives/models/VexaNDrive.h"
 #include "drives/models/VexaNVDrive.h"
 #include "drives/models/VexaTDrive.h"
+#include "drives/motor/TzMotorPage.h"
 #include "framework/model/Tz3232Attribute.h"
 #include "framework/model/TzCopyProperty.h"
 #include "framework/model/TzDoubleAttribute.h"
@@ -33,8 +36,8 @@
 #include "framework/model/TzUlongAttribute.h"
 #include "platform/CText.h"
 #include "tests/drives/models/VexaAFactoryScope.h"
+#include "tests/drives/motor/MotorSetupTestSupport.h"
 #include "tests/support/HeldValues.h"
-#include "tests/support/MessageRecorder.h"
 #include "tests/support/OffLineFile.h"
 
 #include <gtest/gtest.h>
@@ -106,10 +109,11 @@ TzIndexSelection* UnitsOf(TzObject& drive)
             return dynamic_cast<TzIndexSelection*>(attribute);
     return nullptr;
 }
+// The units a drive offers (its list's invalid entry is none of them).
 int UnitsCount(TzObject& drive)
 {
     TzIndexSelection* units = UnitsOf(drive);
-    return units && units->GetOptions() ? units->GetOptions()->GetCount() : 1;
+    return units && units->GetOptions() ? units->GetOptions()->GetCount() - 1 : 1;
 }
 void SetUnits(TzObject& drive, int index)
 {
@@ -139,8 +143,28 @@ const int kFamilies[] = {VexaADrive::kClassId,  VexaABDrive::kClassId, VexaADDri
                          PramoDrive::kClassId,  SoltDrive::kClassId,   TzDrive::kClassId,     TzDrive::kIndexingClassId,
                          TzLumeq::kClassId};
 
-struct SameClassCopy : ::testing::Test {
-    MessageRecorder boxes;
+// The custom motor both drives hold, whose record in the motor database has other data.
+constexpr const char* kCustomMotor = "CUST-1BA";
+
+// Each motor page of the drive (the pages of the motor page engine) given the custom motor;
+// their places in the held values, "/drive/page/".
+std::vector<std::string> HoldCustomMotor(TzObject& drive)
+{
+    std::vector<std::string> pages;
+    for (TzObject* child : drive.GetChildren())
+        if (auto* motor = dynamic_cast<TzMotorPage*>(child)) {
+            motor->GetModelAttribute().SetAsString(kCustomMotor);
+            pages.push_back("/" + std::to_string(drive.GetClass()) + "/" + std::to_string(child->GetClass()) + "/");
+        }
+    return pages;
+}
+
+struct SameClassCopy : MotorDatabaseTest {
+    void SetUp() override
+    {
+        MotorDatabaseTest::SetUp();
+        AddMotor(TzGlobalDataMgr::Instance()->GetMotorDatabase(), {.id = 1, .model = kCustomMotor});
+    }
     VexaAFactoryScope factory;
 };
 
@@ -160,6 +184,8 @@ TEST_F(SameClassCopy, EveryHeldValueArrivesUnchangedInEveryFamilyAndUnits)
             to->Init();
             file.Add(from);
             file.Add(to);
+            const std::vector<std::string> motorPages = HoldCustomMotor(*from);
+            HoldCustomMotor(*to);
             // The two show their values in different units.
             SetUnits(*from, unit);
             SetUnits(*to, (unit + 1) % units);
@@ -182,6 +208,13 @@ TEST_F(SameClassCopy, EveryHeldValueArrivesUnchangedInEveryFamilyAndUnits)
                     EXPECT_FALSE(Near(now, held)) << key << ": " << now << " for the source's " << held;
                 }
             }
+            // A motor page takes every value of the source, none from the record of its model.
+            for (const std::string& page : motorPages)
+                for (const auto& [key, held] : source) {
+                    if (key.rfind(page, 0) == 0) {
+                        EXPECT_EQ(copied[key], held) << key;
+                    }
+                }
             // The drive's own values are taken in every family.
             const std::string own = "/" + std::to_string(family) + "/";
             EXPECT_NE(std::count_if(taken.begin(), taken.end(),

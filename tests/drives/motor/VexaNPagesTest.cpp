@@ -238,10 +238,13 @@ TEST(VexaNMotorCopy, AnOlderVexaNPageGivesItsValueListAndNotItsMotorCode)
         TzMotorPage& source = MotorOf(*from);
         auto& sourceCode = static_cast<TzIndexSelection&>(source.Attr("ZYN Motor Model"));
         ASSERT_GE(sourceCode.GetOptions()->GetCount(), 2);
-        const std::string chosen = sourceCode.GetOptions()->GetAsString(1);
+        const std::string chosen = sourceCode.GetOptions()->GetAsString(0);
         ASSERT_TRUE(sourceCode.SetAsString(chosen));
         ASSERT_TRUE(source.Attr("Phase-phase Motor Resistance").SetAsString("3.000"));
         TzMotorPage& target = MotorOf(*to);
+        // The target holds no code of the list (a copy never gives that entry, so the
+        // source holds a code of it).
+        static_cast<TzIndexSelection&>(target.Attr("ZYN Motor Model")).SetInvalid();
         const std::string code = target.Attr("ZYN Motor Model").GetAsString();
         ASSERT_NE(code, chosen);
         target.Copy(&source, false);

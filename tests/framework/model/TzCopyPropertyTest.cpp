@@ -1,7 +1,7 @@
 // The shared copy of an object's properties: between two objects of one class each numeric
 // kind takes the value the source holds, so nothing is rounded to its text; into an object
-// of another class the text goes over as before; what a scale object follows is sent before
-// everything else.
+// of another class the text goes over as before; what a scale object of the object itself
+// follows is sent before everything else.
 
 #include "framework/model/Tz3232Attribute.h"
 #include "framework/model/TzCopyProperty.h"
@@ -53,6 +53,7 @@ public:
     explicit Page(int classId)
     {
         SetClass(classId);
+        scale.SetObject(this);
         int id = 10;
         for (TzAttribute* attribute : std::vector<TzAttribute*>{&current, &inertia, &ratio, &gain, &position, &gear,
                                                                 &factor}) {
@@ -110,9 +111,14 @@ TEST(TzCopyProperty, OneClassTakesTheHeldValuesAnotherClassTheTexts)
     EXPECT_EQ(other.gear.GetAsString(), "7:3");
 }
 
-TEST(TzCopyProperty, WhatAScaleFollowsGoesFirstTheRestInListOrder)
+TEST(TzCopyProperty, WhatItsOwnScaleFollowsGoesFirstTheRestInListOrder)
 {
     Page page(-100);
+    // A scale of another object (a drive's, following its motor page's current) leaves the
+    // value in its place.
+    TzObject drive;
+    FollowingScale driveScale(page.current);
+    driveScale.SetObject(&drive);
     const std::vector<std::size_t> order = TzCopyOrder(page.GetProperties(), page.GetProperties());
     EXPECT_EQ(order, (std::vector<std::size_t>{6, 0, 1, 2, 3, 4, 5}));
     // Lists of different lengths pair only their common part.
