@@ -296,8 +296,16 @@ TEST_P(TavrinMotorCopy, ACustomMotorCopiedOffLineAndPastedBackEndsWithExactlyThe
 
     if (family.otherModel) {
         // Another model chosen on the drive, which took its record's data.
+        m_messages.Clear();
         ASSERT_TRUE(motor->GetModelAttribute().SetAsString(kOtherMotor));
         EXPECT_EQ(m_drive.Value("SET912"), "1024");
+        // The change asks for the drive's reset at the next idle moment, as the user meets it
+        // before taking the file's drive back (answered No); asked later, during the paste,
+        // its answer would reach the copy instead.
+        m_messages.Answer(platform::MsgAnswer::kNo);
+        ASSERT_TRUE(RunEventsUntil([&] { return !m_messages.Texts().empty(); }));
+        EXPECT_EQ(m_messages.Texts(),
+                  std::vector<std::string>{"The drive must be reset to make your change take effect. Reset drive now?"});
     } else {
         for (const auto& [id, value] : data)
             SetHeld(*ById(*connected, page, id), value / 2 + 1);
