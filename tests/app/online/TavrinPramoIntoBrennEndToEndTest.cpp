@@ -199,7 +199,9 @@ TEST_F(TavrinPramoIntoPramo, ANewPramoDriveDroppedOnTheConnectedPramoLeavesItsMo
 }
 
 // The Pramo model table installed as a common editor saves it, with a UTF-8 byte-order mark;
-// the program reads it from the install folder when the first Pramo drive is made.
+// the program reads it from the install folder when the first Pramo drive is made. The
+// table is read once a process, so the suite needs a process of its own, as CTest gives
+// every suite: run with the suites above in one process, it finds their empty table.
 class TavrinPramoCatalogueFile : public NewPramoDropped {
 protected:
     void SetUp() override
